@@ -18,6 +18,8 @@ using String = std::u16string;
 using AString = std::vector<String>;
 using AInteger = std::vector<int32_t>;
 using ABoolean = std::vector<bool>;
+// Raw bytes of a file or of an encoded text.
+using TBytes = std::vector<uint8_t>;
 
 // Days since 1899-12-30 with the time of day as the fraction, as the desktop toolkit counts.
 using TDateTime = double;
@@ -27,6 +29,26 @@ struct TPoint {
     int32_t Y = 0;
     bool operator==(const TPoint&) const = default;
 };
+
+// A rectangle in device pixels; Right and Bottom are exclusive for areas.
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+struct TRectF {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+    bool operator==(const TRectF&) const = default;
+};
+
+// A colour as 0xAARRGGBB: alpha in the top byte.
+using TAlphaColor = uint32_t;
 
 // A set over an unscoped enumeration whose members count from 0 up to Count - 1.
 template <typename E, size_t Count>

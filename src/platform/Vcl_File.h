@@ -1,0 +1,73 @@
+#pragma once
+// Files and folders of the system. Names are UTF-16 Strings here and UTF-8 bytes on the
+// disk; paths use "/" as separator, are case-sensitive and have no drive letters.
+//
+// Every routine reports failure by its result (false, -1, empty); only running out of memory
+// while reading a file throws (std::bad_alloc).
+// A writer's work is written with WriteFileAtomic: a new file beside the target, flushed to the
+// disk and renamed over it, so a failed write never leaves a half-written file behind.
+
+#include <cstdint>
+
+#include "platform/Vcl_Types.h"
+
+// The folder name of the program under the user's folders.
+inline constexpr const Char* ProgramFolderName = u"Vellumo3";
+
+bool FileExists(const String& name);    // a file or a link to one; false for a folder
+bool DirectoryExists(const String& name);
+// Size in bytes; -1 when there is no such file.
+int64_t FileSizeOf(const String& name);
+// Last-write time in local time; false when the file or folder cannot be read.
+bool FileTimeStamp(const String& name, TDateTime& stamp);
+
+// One entry of a folder listing.
+struct TFileEntry {
+    String Name;          // name and extension, without the folder
+    bool IsFolder = false;
+    int64_t Size = 0;     // bytes; 0 for a folder
+    TDateTime Stamp = 0;  // last write, local time
+};
+using AFileEntry = std::vector<TFileEntry>;
+
+// Whether Name matches Mask: "*" stands for any run of elements, "?" for one element;
+// letters are compared exactly (file names are case-sensitive).
+bool MatchesMask(const String& name, const String& mask);
+// The entries of Folder (not "." and "..") whose names match Mask, sorted by name; folders only
+// with IncludeFolders. A missing folder gives an empty list.
+AFileEntry ListFolder(const String& folder, const String& mask, bool includeFolders = false);
+
+// Copies a file, replacing an existing target, and keeps the source's last-write time.
+bool CopyFileTo(const String& source, const String& target);
+// Moves or renames a file or folder, replacing an existing target file; works across
+// file systems for files.
+bool MoveFileTo(const String& source, const String& target);
+// True also when there was no such file.
+bool DeleteFileAt(const String& name);
+// Removes a folder with everything in it (links are removed, never followed).
+// True also when there was no such folder.
+bool DeleteFolderTree(const String& folder);
+// Creates a folder and its missing parents; true when it exists afterwards.
+bool ForceFolders(const String& folder);
+
+// The user's folders from the desktop's settings (XDG), without a trailing "/";
+// empty when the system gives none.
+String UserDataFolder();       // application data, e.g. ~/.local/share
+String UserConfigFolder();     // configuration, e.g. ~/.config
+String UserDocumentsFolder();  // documents, e.g. ~/Documents
+String SystemTempFolder();     // e.g. /tmp
+// The program's own folders under them: <user folder>/Vellumo3 (not created here).
+String ProgramDataFolder();
+String ProgramConfigFolder();
+String ProgramDocumentsFolder();
+String ProgramTempFolder();
+
+// Reads the whole file, or its first MaxBytes bytes when MaxBytes >= 0.
+bool ReadFileBytes(const String& name, TBytes& bytes, int64_t maxBytes = -1);
+// Writes Bytes to a new file in the target's folder, flushes it to the disk and renames it over
+// the target, keeping the target's permissions. On any failure the new file is removed, the
+// target stays as it was, and the result is false.
+bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size);
+inline bool WriteFileAtomic(const String& name, const TBytes& bytes) {
+    return WriteFileAtomic(name, bytes.data(), bytes.size());
+}

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Vcl_DateTime.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
+
+String ReadAll(const String& name) {
+    TBytes b;
+    if (!ReadFileBytes(name, b)) return u"<unreadable>";
+    return Utf8ToString(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+// A fresh folder under the system's temp folder, removed after the test.
+class VclFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-file-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = Utf8ToString(tmpl);
+    }
+    void TearDown() override { DeleteFolderTree(dir); }
+    String At(const String& name) const { return dir + u"/" + name; }
+    String dir;
+};
+
+}  // namespace
+
+TEST_F(VclFile, ExistsSizeStampAndJapaneseNames) {
+    const String name = At(u"原稿 𠮟.txt");
+    EXPECT_FALSE(FileExists(name));
+    EXPECT_EQ(FileSizeOf(name), -1);
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("abc")));
+    EXPECT_TRUE(FileExists(name));
+    EXPECT_FALSE(DirectoryExists(name));
+    EXPECT_TRUE(DirectoryExists(dir));
+    EXPECT_FALSE(FileExists(dir));
+    EXPECT_EQ(FileSizeOf(name), 3);
+    TDateTime stamp = 0;
+    ASSERT_TRUE(FileTimeStamp(name, stamp));
+    EXPECT_LT(std::abs(stamp - Now()), 60.0 / 86400);
+    EXPECT_EQ(ReadAll(name), u"abc");
+    TBytes head;
+    ASSERT_TRUE(ReadFileBytes(name, head, 2));
+    EXPECT_EQ(head, Bytes("ab"));
+}
+
+TEST_F(VclFile, SizeBeyondFourGigabytes) {
+    const String name = At(u"sparse.bin");
+    const int64_t size = (int64_t(1) << 32) + 100;
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("")));
+    ASSERT_EQ(::truncate(StringToUtf8(name).c_str(), size), 0);
+    EXPECT_EQ(FileSizeOf(name), size);
+}
+
+TEST_F(VclFile, MaskListingIsCaseSensitiveAndSorted) {
+    for (const String n : {u"b.txt", u"a.txt", u"A.TXT", u"c.txt.bak", u"README", u"x1.md"})
+        ASSERT_TRUE(WriteFileAtomic(At(n), Bytes("x")));
+    ASSERT_TRUE(ForceFolders(At(u"sub.txt/deeper")));
+    auto names = [&](const String& mask, bool folders = false) {
+        String r;
+        for (const TFileEntry& e : ListFolder(dir, mask, folders)) r += e.Name + (e.IsFolder ? u"/ " : u" ");
+        return r;
+    };
+    EXPECT_EQ(names(u"*.txt"), u"a.txt b.txt ");
+    EXPECT_EQ(names(u"*.txt", true), u"a.txt b.txt sub.txt/ ");
+    EXPECT_EQ(names(u"?.TXT"), u"A.TXT ");
+    EXPECT_EQ(names(u"x?.*"), u"x1.md ");
+    EXPECT_EQ(names(u"*.*"), u"A.TXT README a.txt b.txt c.txt.bak x1.md ");
+    EXPECT_EQ(names(u"*"), u"A.TXT README a.txt b.txt c.txt.bak x1.md ");
+    EXPECT_EQ(ListFolder(At(u"missing"), u"*").size(), 0u);
+    EXPECT_TRUE(MatchesMask(u"ab*cd", u"a*d"));
+    EXPECT_FALSE(MatchesMask(u"abc", u"a?"));
+    EXPECT_TRUE(MatchesMask(u"あいう", u"?い*"));
+}
+
+TEST_F(VclFile, CopyMoveDeleteAndFolderTrees) {
+    const String a = At(u"a.txt");
+    ASSERT_TRUE(WriteFileAtomic(a, Bytes("first")));
+    ASSERT_TRUE(ForceFolders(At(u"x/y/z")));
+    EXPECT_TRUE(DirectoryExists(At(u"x/y/z")));
+
+    ASSERT_TRUE(WriteFileAtomic(At(u"x/b.txt"), Bytes("old")));
+    ASSERT_TRUE(CopyFileTo(a, At(u"x/b.txt")));
+    EXPECT_EQ(ReadAll(At(u"x/b.txt")), u"first");
+    TDateTime sa = 0, sb = 0;
+    struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, StringToUtf8(a).c_str(), old, 0), 0);
+    ASSERT_TRUE(CopyFileTo(a, At(u"x/c.txt")));
+    ASSERT_TRUE(FileTimeStamp(a, sa));
+    ASSERT_TRUE(FileTimeStamp(At(u"x/c.txt"), sb));
+    EXPECT_DOUBLE_EQ(sa, sb);
+    EXPECT_FALSE(CopyFileTo(At(u"none"), At(u"x/d.txt")));
+
+    ASSERT_TRUE(MoveFileTo(a, At(u"x/y/moved.txt")));
+    EXPECT_FALSE(FileExists(a));
+    EXPECT_EQ(ReadAll(At(u"x/y/moved.txt")), u"first");
+    EXPECT_FALSE(MoveFileTo(At(u"none"), At(u"x/e.txt")));
+
+    EXPECT_TRUE(DeleteFileAt(At(u"x/c.txt")));
+    EXPECT_FALSE(FileExists(At(u"x/c.txt")));
+    EXPECT_TRUE(DeleteFileAt(At(u"x/c.txt")));  // already gone
+    EXPECT_TRUE(DeleteFolderTree(At(u"x")));
+    EXPECT_FALSE(DirectoryExists(At(u"x")));
+    EXPECT_TRUE(DeleteFolderTree(At(u"x")));
+    EXPECT_FALSE(ForceFolders(u""));
+}
+
+TEST_F(VclFile, AtomicWriteKeepsPermissionsAndLinks) {
+    const String real = At(u"real.txt"), link = At(u"link.txt");
+    ASSERT_TRUE(WriteFileAtomic(real, Bytes("v1")));
+    ASSERT_EQ(::chmod(StringToUtf8(real).c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("real.txt", StringToUtf8(link).c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomic(link, Bytes("v2")));
+    struct stat st;
+    ASSERT_EQ(::lstat(StringToUtf8(link).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(StringToUtf8(real).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadAll(real), u"v2");
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no temporary file is left behind";
+}
+
+// A write that fails part-way must leave the old file whole and no temporary file behind.
+// The file-size limit makes write() fail even for root, who ignores folder permissions.
+TEST_F(VclFile, FailedAtomicWriteLeavesTargetWhole) {
+    const String name = At(u"novel.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
+
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TBytes big(100000, 'x');
+    const bool wrote = WriteFileAtomic(name, big);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(ReadAll(name), u"the old text");
+    EXPECT_EQ(ListFolder(dir, u"*").size(), 1u);
+
+    EXPECT_FALSE(WriteFileAtomic(At(u"no/such/folder.txt"), Bytes("x")));
+    EXPECT_FALSE(WriteFileAtomic(dir, Bytes("x"))) << "a folder is never replaced";
+    EXPECT_TRUE(DirectoryExists(dir));
+}
+
+TEST_F(VclFile, ReadOnlyFolderRefusesTheWrite) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    const String sub = At(u"ro"), name = At(u"ro/a.txt");
+    ASSERT_TRUE(ForceFolders(sub));
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("kept")));
+    ASSERT_EQ(::chmod(StringToUtf8(sub).c_str(), 0555), 0);
+    EXPECT_FALSE(WriteFileAtomic(name, Bytes("lost")));
+    ::chmod(StringToUtf8(sub).c_str(), 0755);
+    EXPECT_EQ(ReadAll(name), u"kept");
+}
+
+TEST(VclFileFolders, UserFoldersEndInTheProgramFolder) {
+    EXPECT_FALSE(UserDataFolder().empty());
+    EXPECT_EQ(ProgramDataFolder(), UserDataFolder() + u"/Vellumo3");
+    EXPECT_EQ(ProgramConfigFolder(), UserConfigFolder() + u"/Vellumo3");
+    EXPECT_EQ(ProgramTempFolder(), SystemTempFolder() + u"/Vellumo3");
+    EXPECT_NE(ProgramDataFolder().back(), u'/');
+}
+
+// Day counts of the toolkit: 0 is 1899-12-30, negative days keep a forward time of day.
+TEST(VclDateTime, EncodeDecodeAgreeWithTheToolkitDayCount) {
+    struct Row { int y, m, d, h, n, s, ms; double value; };
+    const Row rows[] = {
+        {1899, 12, 30, 0, 0, 0, 0, 0.0},
+        {1900, 1, 1, 0, 0, 0, 0, 2.0},
+        {1899, 12, 29, 6, 0, 0, 0, -1.25},
+        {2000, 2, 29, 12, 0, 0, 0, 36585.5},
+        {1970, 1, 1, 0, 0, 0, 0, 25569.0},
+        {2026, 1, 2, 3, 4, 5, 678, 46024 + (3 * 3600 + 4 * 60 + 5.678) / 86400},
+        {1, 1, 1, 0, 0, 0, 0, -693593.0},
+        {9999, 12, 31, 23, 59, 59, 999, 2958465 + 86399.999 / 86400},
+    };
+    for (const Row& r : rows) {
+        TDateTime v = -9e9;
+        ASSERT_TRUE(TryEncodeDateTime(r.y, r.m, r.d, r.h, r.n, r.s, r.ms, v)) << r.y;
+        EXPECT_NEAR(v, r.value, 1e-9) << r.y << "-" << r.m << "-" << r.d;
+        int y, m, d, h, n, s, ms;
+        DecodeDateTime(r.value, y, m, d, h, n, s, ms);
+        EXPECT_EQ((std::vector<int>{y, m, d, h, n, s, ms}),
+                  (std::vector<int>{r.y, r.m, r.d, r.h, r.n, r.s, r.ms}));
+    }
+    TDateTime v = 7;
+    EXPECT_FALSE(TryEncodeDate(2023, 2, 29, v));
+    EXPECT_FALSE(TryEncodeDate(0, 1, 1, v));
+    EXPECT_FALSE(TryEncodeTime(24, 0, 0, 0, v));
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(DaysInMonth(2000, 2), 29);
+    // A value a hair below midnight rounds to the next day, not to 24:00.
+    int y, m, d, h, n, s, ms;
+    DecodeDateTime(2.0 - 1e-10, y, m, d, h, n, s, ms);
+    EXPECT_EQ((std::vector<int>{y, m, d, h}), (std::vector<int>{1900, 1, 1, 0}));
+}
+
+TEST(VclDateTime, NowIsLocalTime) {
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    const TDateTime tokyo = UnixTimeToLocalDateTime(0);
+    unsetenv("TZ");
+    tzset();
+    if (tokyo == 25569.0) GTEST_SKIP() << "no time-zone data";
+    EXPECT_NEAR(tokyo, 25569.0 + 9.0 / 24, 1e-9);
+    const TDateTime now = Now();
+    EXPECT_GT(now, 46000);
+    EXPECT_EQ(Date(), std::trunc(now));
+}
