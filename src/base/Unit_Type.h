@@ -663,3 +663,6 @@ extern const Char* const EncodeKindNames[TEncodeKindCount];
 extern const Char* const FileKindExtensions[TFileKindCount];
 extern const Char* const FileKindFilterNames[TFileKindCount];
 extern const Char* const ImageFileKindExtensions[TImageFileKindCount];
+
+// The shared value records (positions, ranges, dates, window layouts...).
+#include "base/Unit_TypeRecord.h"
