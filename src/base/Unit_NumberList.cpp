@@ -1,0 +1,53 @@
+#include "base/Unit_NumberList.h"
+
+#include <algorithm>
+
+#include "platform/Vcl_String.h"
+
+int32_t TNumberList::Find(int32_t Number) const {
+    const auto it = std::find(Items_.begin(), Items_.end(), Number);
+    return it == Items_.end() ? -1 : static_cast<int32_t>(it - Items_.begin());
+}
+
+void TNumberList::Sort() { std::sort(Items_.begin(), Items_.end()); }
+
+void TNumberList::DelNumber(int32_t Number) { DelInteger(Items_, Number); }
+
+void TNumberList::Exchange(int32_t Index1, int32_t Index2) {
+    if (Index1 < 0 || Index1 >= Count() || Index2 < 0 || Index2 >= Count()) return;
+    std::swap(Items_[static_cast<size_t>(Index1)], Items_[static_cast<size_t>(Index2)]);
+}
+
+int32_t TNumberList::Number(int32_t Index) const {
+    if (Index < 0 || Index >= Count()) return -1;
+    return Items_[static_cast<size_t>(Index)];
+}
+
+void TNumberList::SetNumber(int32_t Index, int32_t Value) {
+    if (Index < 0 || Index >= Count()) return;
+    Items_[static_cast<size_t>(Index)] = Value;
+}
+
+String TNumberList::IniText() const {
+    String r;
+    for (size_t i = 0; i < Items_.size(); ++i) {
+        if (i > 0) r += u',';
+        r += IntToStr(Items_[i]);
+    }
+    return r;
+}
+
+void TNumberList::SetIniText(const String& Text) {
+    Clear();
+    if (Text.empty()) return;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = Text.find(u',', start);
+        const size_t end = comma == String::npos ? Text.size() : comma;
+        const size_t bar = Text.find(u'|', start);
+        const size_t numberEnd = (bar != String::npos && bar < end) ? bar : end;
+        AddNumber(StrToIntDef(Text.substr(start, numberEnd - start), 0));
+        if (comma == String::npos) break;
+        start = comma + 1;
+    }
+}
