@@ -1,0 +1,293 @@
+#include "platform/Vcl_IniFile.h"
+
+#include <QStringDecoder>
+#include <unordered_map>
+
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+
+// Escaped form of a name or value that would not survive one ini line: the marker "\*"
+// followed by the text with "\" written "\\", CR "\r" and LF "\n". A text that itself begins
+// with the marker is escaped too, so every text reads back as written. Files of the desktop
+// toolkit never hold the marker: a line break cannot be stored there, and "*" cannot begin a
+// path after a backslash.
+namespace {
+
+constexpr Char kMarker[] = u"\\*";
+
+bool NeedsEscape(const String& s) {
+    if (s.size() >= 2 && s[0] == u'\\' && s[1] == u'*') return true;
+    for (Char c : s)
+        if (c == u'\r' || c == u'\n') return true;
+    return false;
+}
+
+String Escape(const String& s) {
+    if (!NeedsEscape(s)) return s;
+    String r = kMarker;
+    for (Char c : s) {
+        switch (c) {
+            case u'\\': r += u"\\\\"; break;
+            case u'\r': r += u"\\r"; break;
+            case u'\n': r += u"\\n"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
+String Unescape(const String& s) {
+    if (s.size() < 2 || s[0] != u'\\' || s[1] != u'*') return s;
+    String r;
+    r.reserve(s.size());
+    for (size_t i = 2; i < s.size(); ++i) {
+        Char c = s[i];
+        if (c == u'\\' && i + 1 < s.size()) {
+            const Char n = s[++i];
+            c = n == u'r' ? u'\r' : n == u'n' ? u'\n' : n;
+        }
+        r += c;
+    }
+    return r;
+}
+
+// The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
+// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote.
+String DecodeIniBytes(const TBytes& b) {
+    const char* p = reinterpret_cast<const char*>(b.data());
+    const qsizetype n = static_cast<qsizetype>(b.size());
+    auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
+        return QString(d.decode(QByteArrayView(p + skip, n - skip))).toStdU16String();
+    };
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
+    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return decode(QStringDecoder::Utf8, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(p, n));
+    if (!utf8.hasError()) return text.toStdU16String();
+    QStringDecoder ansi("CP932");
+    if (ansi.isValid()) return QString(ansi.decode(QByteArrayView(p, n))).toStdU16String();
+    return text.toStdU16String();
+}
+
+struct Line {
+    String Key;    // the whole line when it is no Key=Value pair
+    String Value;
+    bool IsPair = true;
+};
+
+struct Section {
+    String Name;
+    std::vector<Line> Lines;
+    // Upper-cased key -> index of its first line; rebuilt after a delete.
+    mutable std::unordered_map<String, int32_t> Index;
+    mutable bool IndexValid = false;
+
+    int32_t Find(const String& ident) const {
+        if (!IndexValid) {
+            Index.clear();
+            for (size_t i = 0; i < Lines.size(); ++i)
+                if (Lines[i].IsPair) Index.emplace(UpperCase(Lines[i].Key), static_cast<int32_t>(i));
+            IndexValid = true;
+        }
+        const auto it = Index.find(UpperCase(ident));
+        return it == Index.end() ? -1 : it->second;
+    }
+    void Append(Line line) {
+        if (IndexValid && line.IsPair)
+            Index.emplace(UpperCase(line.Key), static_cast<int32_t>(Lines.size()));
+        Lines.push_back(std::move(line));
+    }
+    bool HasKeys() const {
+        for (const Line& l : Lines)
+            if (l.IsPair) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+struct TMemIniFile::Impl {
+    String FileName;
+    std::vector<Section> Sections;
+    std::unordered_map<String, size_t> SectionIndex;  // upper-cased name -> position
+
+    const Section* FindSection(const String& name) const {
+        const auto it = SectionIndex.find(UpperCase(name));
+        return it == SectionIndex.end() ? nullptr : &Sections[it->second];
+    }
+    Section* FindSection(const String& name) {
+        const auto it = SectionIndex.find(UpperCase(name));
+        return it == SectionIndex.end() ? nullptr : &Sections[it->second];
+    }
+    Section& AddSection(const String& name) {
+        if (Section* s = FindSection(name)) return *s;
+        SectionIndex.emplace(UpperCase(name), Sections.size());
+        Sections.push_back(Section{name, {}, {}, false});
+        return Sections.back();
+    }
+    void Clear() {
+        Sections.clear();
+        SectionIndex.clear();
+    }
+    void Parse(const String& text) {
+        Clear();
+        Section* current = nullptr;
+        size_t start = 0;
+        const size_t n = text.size();
+        while (start < n) {
+            size_t end = start;
+            while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+            const String s = Trim(text.substr(start, end - start));
+            if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n') ++end;
+            start = end + 1;
+            if (s.empty() || s[0] == u';') continue;
+            if (s[0] == u'[' && s.back() == u']' && s.size() >= 2) {
+                current = &AddSection(Unescape(Trim(s.substr(1, s.size() - 2))));
+                continue;
+            }
+            if (!current) continue;
+            const size_t eq = s.find(u'=');
+            if (eq == String::npos)
+                current->Append(Line{s, String(), false});
+            else
+                current->Append(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
+        }
+    }
+};
+
+TMemIniFile::TMemIniFile(const String& fileName) : impl_(std::make_unique<Impl>()) {
+    impl_->FileName = fileName;
+    Reload();
+}
+
+TMemIniFile::~TMemIniFile() = default;
+
+const String& TMemIniFile::FileName() const { return impl_->FileName; }
+
+bool TMemIniFile::Reload() {
+    impl_->Clear();
+    TBytes bytes;
+    if (!ReadFileBytes(impl_->FileName, bytes)) return false;
+    impl_->Parse(DecodeIniBytes(bytes));
+    return true;
+}
+
+String TMemIniFile::ReadString(const String& section, const String& ident, const String& def) const {
+    const Section* s = impl_->FindSection(section);
+    if (!s) return def;
+    const int32_t i = s->Find(ident);
+    return i < 0 ? def : s->Lines[static_cast<size_t>(i)].Value;
+}
+
+void TMemIniFile::WriteString(const String& section, const String& ident, const String& value) {
+    Section& s = impl_->AddSection(section);
+    const int32_t i = s.Find(ident);
+    if (i >= 0)
+        s.Lines[static_cast<size_t>(i)].Value = value;
+    else
+        s.Append(Line{ident, value, true});
+}
+
+int32_t TMemIniFile::ReadInteger(const String& section, const String& ident, int32_t def) const {
+    const Section* s = impl_->FindSection(section);
+    const int32_t i = s ? s->Find(ident) : -1;
+    return i < 0 ? def : StrToIntDef(s->Lines[static_cast<size_t>(i)].Value, def);
+}
+
+void TMemIniFile::WriteInteger(const String& section, const String& ident, int32_t value) {
+    WriteString(section, ident, IntToStr(value));
+}
+
+bool TMemIniFile::ReadBool(const String& section, const String& ident, bool def) const {
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteBool(const String& section, const String& ident, bool value) {
+    WriteString(section, ident, value ? u"1" : u"0");
+}
+
+void TMemIniFile::ReadSection(const String& section, TStringList& strings) const {
+    strings.Clear();
+    if (const Section* s = impl_->FindSection(section))
+        for (const Line& l : s->Lines)
+            if (l.IsPair) strings.Add(l.Key);
+}
+
+void TMemIniFile::ReadSections(TStringList& strings) const {
+    strings.Clear();
+    for (const Section& s : impl_->Sections) strings.Add(s.Name);
+}
+
+void TMemIniFile::ReadSectionValues(const String& section, TStringList& strings) const {
+    strings.Clear();
+    if (const Section* s = impl_->FindSection(section))
+        for (const Line& l : s->Lines) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
+}
+
+bool TMemIniFile::SectionExists(const String& section) const {
+    const Section* s = impl_->FindSection(section);
+    return s && s->HasKeys();
+}
+
+bool TMemIniFile::ValueExists(const String& section, const String& ident) const {
+    const Section* s = impl_->FindSection(section);
+    return s && s->Find(ident) >= 0;
+}
+
+void TMemIniFile::EraseSection(const String& section) {
+    const auto it = impl_->SectionIndex.find(UpperCase(section));
+    if (it == impl_->SectionIndex.end()) return;
+    const size_t at = it->second;
+    impl_->Sections.erase(impl_->Sections.begin() + static_cast<std::ptrdiff_t>(at));
+    impl_->SectionIndex.erase(it);
+    for (auto& [name, pos] : impl_->SectionIndex)
+        if (pos > at) --pos;
+}
+
+void TMemIniFile::DeleteKey(const String& section, const String& ident) {
+    Section* s = impl_->FindSection(section);
+    if (!s) return;
+    const int32_t i = s->Find(ident);
+    if (i < 0) return;
+    s->Lines.erase(s->Lines.begin() + i);
+    s->IndexValid = false;
+}
+
+void TMemIniFile::Clear() { impl_->Clear(); }
+
+String TMemIniFile::FileText() const {
+    String r;
+    for (const Section& s : impl_->Sections) {
+        r += u"[";
+        r += Escape(s.Name);
+        r += u"]\r\n";
+        for (const Line& l : s.Lines) {
+            if (l.IsPair) {
+                r += Escape(l.Key);
+                r += u"=";
+                r += Escape(l.Value);
+            } else {
+                r += l.Key;
+            }
+            r += u"\r\n";
+        }
+        r += u"\r\n";
+    }
+    return r;
+}
+
+bool TMemIniFile::UpdateFile() const {
+    const String text = FileText();
+    TBytes bytes;
+    bytes.reserve(2 + text.size() * 2);
+    bytes.push_back(0xFF);
+    bytes.push_back(0xFE);
+    for (Char c : text) {
+        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(c >> 8));
+    }
+    return WriteFileAtomic(impl_->FileName, bytes);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// TMemIniFile: an ini file held whole in memory and written whole.
+//
+// On disk: UTF-16 little-endian with a byte-order mark, "[Section]" header lines, "Key=Value"
+// lines and an empty line after each section. Reading also takes UTF-16 BE and UTF-8 with or
+// without a mark (and CP932 when the bytes are not UTF-8). Lines are trimmed and blanks around
+// the first "=" removed; empty lines, lines starting with ";" and lines before the first
+// section are dropped.
+//
+// Section and key names are compared without regard to the case of the ASCII letters; sections
+// and keys keep the order in which they were first written; a key that is written again keeps
+// its place. A value, key or section name holding a line break is stored on one line in an
+// escaped form (see Vcl_IniFile.cpp) and read back unchanged.
+//
+// Nothing reaches the disk until UpdateFile, which replaces the file atomically.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Vcl_Types.h"
+
+class TStringList;
+
+class TMemIniFile {
+public:
+    // Loads FileName when it exists and can be read; otherwise starts empty.
+    explicit TMemIniFile(const String& fileName);
+    ~TMemIniFile();
+    TMemIniFile(const TMemIniFile&) = delete;
+    TMemIniFile& operator=(const TMemIniFile&) = delete;
+
+    const String& FileName() const;
+    // Reads the file again, dropping what is in memory; false when it cannot be read
+    // (the contents are then empty).
+    bool Reload();
+
+    // A missing key gives Default; a key with an empty value gives the empty text.
+    String ReadString(const String& section, const String& ident, const String& def) const;
+    void WriteString(const String& section, const String& ident, const String& value);
+    // A value that is no decimal integer gives Default.
+    int32_t ReadInteger(const String& section, const String& ident, int32_t def) const;
+    void WriteInteger(const String& section, const String& ident, int32_t value);
+    // Any integer other than 0 is true; written as "1" or "0".
+    bool ReadBool(const String& section, const String& ident, bool def) const;
+    void WriteBool(const String& section, const String& ident, bool value);
+
+    // Fill Strings (cleared first): the keys of a section, the section names, or the
+    // "Key=Value" lines of a section.
+    void ReadSection(const String& section, TStringList& strings) const;
+    void ReadSections(TStringList& strings) const;
+    void ReadSectionValues(const String& section, TStringList& strings) const;
+    // A section exists when it holds at least one key.
+    bool SectionExists(const String& section) const;
+    bool ValueExists(const String& section, const String& ident) const;
+    void EraseSection(const String& section);
+    void DeleteKey(const String& section, const String& ident);
+    void Clear();
+
+    // The file's text as it would be written (without the byte-order mark).
+    String FileText() const;
+    // Writes the whole file (a new file renamed over the old one); false when that failed,
+    // the old file then being unchanged.
+    bool UpdateFile() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

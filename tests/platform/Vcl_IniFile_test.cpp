@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+
+namespace {
+
+TBytes Utf16LeWithBom(const String& text) {
+    TBytes b{0xFF, 0xFE};
+    for (Char c : text) {
+        b.push_back(static_cast<uint8_t>(c & 0xFF));
+        b.push_back(static_cast<uint8_t>(c >> 8));
+    }
+    return b;
+}
+
+TBytes Raw(std::string_view s) { return TBytes(s.begin(), s.end()); }
+
+class VclIniFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-ini-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = Utf8ToString(tmpl);
+        name = dir + u"/設定.ini";
+    }
+    void TearDown() override { DeleteFolderTree(dir); }
+    String dir, name;
+};
+
+}  // namespace
+
+TEST_F(VclIniFile, WritesUtf16WithBomInOrderAndReadsBack) {
+    {
+        TMemIniFile ini(name);
+        ini.WriteString(u"Option", u"StyleName", u"標準");
+        ini.WriteInteger(u"Option", u"Width", -42);
+        ini.WriteBool(u"Option", u"Visible", true);
+        ini.WriteString(u"/home/a/原稿.txt", u"Comment", u"𠮟る");
+        ini.WriteString(u"OPTION", u"stylename", u"縦書き");  // same key: keeps its place
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TBytes bytes;
+    ASSERT_TRUE(ReadFileBytes(name, bytes));
+    EXPECT_EQ(bytes, Utf16LeWithBom(
+        u"[Option]\r\nStyleName=縦書き\r\nWidth=-42\r\nVisible=1\r\n\r\n"
+        u"[/home/a/原稿.txt]\r\nComment=𠮟る\r\n\r\n"));
+
+    TMemIniFile back(name);
+    EXPECT_EQ(back.ReadString(u"option", u"STYLENAME", u"x"), u"縦書き");
+    EXPECT_EQ(back.ReadInteger(u"Option", u"Width", 0), -42);
+    EXPECT_TRUE(back.ReadBool(u"Option", u"Visible", false));
+    EXPECT_EQ(back.ReadString(u"/home/a/原稿.txt", u"comment", u""), u"𠮟る");
+    EXPECT_EQ(back.ReadString(u"/home/a/原稿.TXT", u"comment", u"d"), u"𠮟る")
+        << "ASCII case is ignored in section names";
+}
+
+TEST_F(VclIniFile, ReadingDefaultsAndNumbers) {
+    ASSERT_TRUE(WriteFileAtomic(name, Raw(
+        "; comment\r\nstray=before any section\r\n[S]\r\n  Key  =  value with  blanks  \r\n"
+        "Empty=\r\nNum=12x\r\nBool=2\r\nZero=0\r\nno pair line\r\nKey=second\r\n[ Other ]\r\n")));
+    TMemIniFile ini(name);
+    EXPECT_EQ(ini.ReadString(u"S", u"Key", u""), u"value with  blanks");
+    EXPECT_EQ(ini.ReadString(u"S", u"Empty", u"def"), u"") << "present but empty is not missing";
+    EXPECT_EQ(ini.ReadString(u"S", u"Missing", u"def"), u"def");
+    EXPECT_EQ(ini.ReadString(u"Nowhere", u"Key", u"def"), u"def");
+    EXPECT_EQ(ini.ReadString(u"", u"stray", u"def"), u"def");
+    EXPECT_EQ(ini.ReadInteger(u"S", u"Num", 7), 7);
+    EXPECT_EQ(ini.ReadInteger(u"S", u"Missing", 7), 7);
+    EXPECT_TRUE(ini.ReadBool(u"S", u"Bool", false));
+    EXPECT_FALSE(ini.ReadBool(u"S", u"Zero", true));
+    EXPECT_TRUE(ini.ReadBool(u"S", u"Num", true)) << "no integer: the default";
+
+    TStringList keys;
+    ini.ReadSection(u"s", keys);
+    EXPECT_EQ(keys.Items(), (AString{u"Key", u"Empty", u"Num", u"Bool", u"Zero", u"Key"}));
+    ini.ReadSections(keys);
+    EXPECT_EQ(keys.Items(), (AString{u"S", u"Other"}));
+    ini.ReadSectionValues(u"S", keys);
+    EXPECT_EQ(keys[0], u"Key=value with  blanks");
+    EXPECT_EQ(keys[5], u"no pair line");
+    EXPECT_TRUE(ini.SectionExists(u"S"));
+    EXPECT_FALSE(ini.SectionExists(u"Other")) << "a section without keys";
+    EXPECT_TRUE(ini.ValueExists(u"S", u"EMPTY"));
+    EXPECT_FALSE(ini.ValueExists(u"S", u"no pair line"));
+}
+
+TEST_F(VclIniFile, EraseDeleteAndRewrite) {
+    TMemIniFile ini(name);
+    for (const String s : {u"A", u"B", u"C"}) {
+        ini.WriteString(s, u"1", s + u"1");
+        ini.WriteString(s, u"2", s + u"2");
+    }
+    ini.EraseSection(u"b");
+    ini.DeleteKey(u"A", u"1");
+    ini.DeleteKey(u"A", u"missing");
+    ini.WriteString(u"A", u"1", u"again");  // a deleted key comes back at the end
+    ini.WriteString(u"c", u"3", u"C3");
+    EXPECT_EQ(ini.FileText(), u"[A]\r\n2=A2\r\n1=again\r\n\r\n[C]\r\n1=C1\r\n2=C2\r\n3=C3\r\n\r\n");
+    EXPECT_FALSE(ini.SectionExists(u"B"));
+    EXPECT_EQ(ini.ReadString(u"C", u"1", u""), u"C1");
+    ini.Clear();
+    EXPECT_EQ(ini.FileText(), u"");
+}
+
+// A text with line breaks must come back whole and must not become keys of its own.
+TEST_F(VclIniFile, LineBreaksInValuesAndNamesRoundTrip) {
+    const String values[] = {
+        u"line 1\r\nline 2\r\n[Injected]\r\nKey=evil",
+        u"\\*looks like the marker",
+        u"a\\b\nc\rd\\",
+        u"C:\\Users\\a\\原稿.txt",
+    };
+    {
+        TMemIniFile ini(name);
+        for (size_t i = 0; i < std::size(values); ++i)
+            ini.WriteString(u"S", IntToStr(static_cast<int64_t>(i)), values[i]);
+        ini.WriteString(u"/odd\nfolder/x.txt", u"k", u"v");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile back(name);
+    for (size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(back.ReadString(u"S", IntToStr(static_cast<int64_t>(i)), u""), values[i]) << i;
+    EXPECT_FALSE(back.SectionExists(u"Injected"));
+    EXPECT_EQ(back.ReadString(u"/odd\nfolder/x.txt", u"k", u""), u"v");
+    TStringList sections;
+    back.ReadSections(sections);
+    EXPECT_EQ(sections.Count(), 2);
+}
+
+TEST_F(VclIniFile, ReadsUtf8AndLegacyFilesAndKeepsTheOldFileOnFailure) {
+    const std::pair<TBytes, const char16_t*> files[] = {
+        {Raw("\xEF\xBB\xBF[S]\r\nk=\xE7\xB8\xA6\r\n"), u"縦"},        // UTF-8 with mark
+        {Raw("[S]\nk=\xE7\xB8\xA6\n"), u"縦"},                           // UTF-8 without mark
+        {Raw("[S]\r\nk=\x8F\x63\r\n"), u"縦"},                          // CP932
+        {TBytes{0xFE, 0xFF, 0, '[', 0, 'S', 0, ']', 0, '\n', 0, 'k', 0, '=', 0x7E, 0x26}, u"縦"},
+    };
+    for (const auto& [bytes, expected] : files) {
+        ASSERT_TRUE(WriteFileAtomic(name, bytes));
+        TMemIniFile ini(name);
+        EXPECT_EQ(ini.ReadString(u"S", u"k", u"?"), expected);
+    }
+    TMemIniFile missing(dir + u"/none.ini");
+    EXPECT_EQ(missing.ReadString(u"S", u"k", u"d"), u"d");
+
+    TMemIniFile ini(name);
+    ini.WriteString(u"S", u"k", u"new");
+    ASSERT_TRUE(ForceFolders(dir + u"/asfolder.ini"));
+    TMemIniFile blocked(dir + u"/asfolder.ini");
+    blocked.WriteString(u"S", u"k", u"v");
+    EXPECT_FALSE(blocked.UpdateFile());
+    EXPECT_TRUE(DirectoryExists(dir + u"/asfolder.ini"));
+}
