@@ -1,0 +1,313 @@
+// Visible characters, hidden elements and half-width columns: the stepping every other routine
+// of the library (and every caret move, count and wrap of the editor) is built on.
+
+#include "base/Unit_Str.h"
+
+#include <climits>
+
+#include "base/Unit_StrKernel.h"
+
+using namespace StrKernel;
+
+RStrOption StrOption;
+bool& StrAdvancedUnicodeEnable = StrOption.AdvancedUnicodeEnable;
+int32_t& StrTabLength = StrOption.TabLength;
+String& StrVerticalRowChar = StrOption.VerticalRowChar;
+
+// ---------------------------------------------------------------------------------------------
+// Element tests
+// ---------------------------------------------------------------------------------------------
+
+bool IsHighSurrogateAt(const String& Text, int32_t I) {
+    const RText T(Text);
+    return T.InRange(I) && IsHigh(T.At(I));
+}
+
+bool IsLowSurrogateAt(const String& Text, int32_t I) {
+    const RText T(Text);
+    return T.InRange(I) && IsLow(T.At(I));
+}
+
+uint32_t GetCodePointAt(const String& Text, int32_t I) { return CodePointAt(RText(Text), I); }
+
+bool IsSkinToneModifierAt(const String& Text, int32_t I) { return IsSkinToneAt(RText(Text), I); }
+
+int32_t GetVariationSelectorLength(const String& Text, int32_t I) {
+    return SelectorLengthAt(RText(Text), I);
+}
+
+bool IsVariationSelectorAt(const String& Text, int32_t I) { return SelectorLengthAt(RText(Text), I) > 0; }
+
+int32_t GetCombiningMarkLength(const String& Text, int32_t I) {
+    return CombiningLengthAt(RText(Text), I);
+}
+
+bool IsCombiningMarkAt(const String& Text, int32_t I) { return CombiningLengthAt(RText(Text), I) > 0; }
+
+bool IsZeroWidthJoinerAt(const String& Text, int32_t I) { return IsJoinerAt(RText(Text), I); }
+
+bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option) {
+    return IsHankakuAt(RText(Text), I, Option.AdvancedUnicodeEnable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visible characters
+// ---------------------------------------------------------------------------------------------
+
+int32_t GetNextCharElement(const String& Text, int32_t I, RHiddenElements HiddenElements,
+                           const RStrOption& Option) {
+    return NextChar(RText(Text), I, HiddenElements, Option.AdvancedUnicodeEnable);
+}
+
+int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenElements,
+                          const RStrOption& Option) {
+    return CharTop(RText(Text), I, HiddenElements, Option.AdvancedUnicodeEnable);
+}
+
+AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
+    const RText T(Text);
+    const int32_t Len = T.Len;
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    AInteger Result;
+    Result.reserve(static_cast<size_t>(Len));
+    int32_t B = 1;
+    while (B <= Len) {
+        while (B <= Len && HiddenElements.At(B)) ++B;
+        if (B > Len) break;
+        // The second half of a pair is never a start; a lone low surrogate is a character of
+        // its own, as in stepping.
+        if (B > 1 && IsLow(T.At(B)) && IsHigh(T.At(B - 1))) {
+            ++B;
+            continue;
+        }
+        if (Advanced && !CannotExtend(T.At(B))) {
+            // Modifiers, selectors and combining marks never start a character, in whatever
+            // order they follow a base.
+            if (IsSkinToneAt(T, B)) { B += 2; continue; }
+            if (const int32_t L = SelectorLengthAt(T, B)) { B += L; continue; }
+            if (const int32_t L = CombiningLengthAt(T, B)) { B += L; continue; }
+            while (B < Len && T.At(B) == ZeroWidthJoiner) {
+                ++B;
+                B += (B < Len && IsHigh(T.At(B))) ? 2 : 1;
+                if (IsSkinToneAt(T, B)) B += 2;
+                B += SelectorLengthAt(T, B);
+                B += CombiningLengthAt(T, B);
+            }
+        }
+        if (B <= Len && !HiddenElements.At(B)) Result.push_back(B);
+        B += (B < Len && IsHigh(T.At(B))) ? 2 : 1;
+    }
+    return Result;
+}
+
+int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements) {
+    const int32_t Len = static_cast<int32_t>(Text.size());
+    if (Len == 0 || HiddenElements.IsEmpty()) return 1;
+    int32_t I = 1;
+    while (I <= Len && HiddenElements.At(I)) ++I;
+    return I;
+}
+
+int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option) {
+    const RText T(Text);
+    if (!T.InRange(I)) return 0;
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    return NextChar(T, I, {}, Advanced) - CharTop(T, I, {}, Advanced);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counting
+// ---------------------------------------------------------------------------------------------
+
+int32_t GetCharLengthInRange(const String& Text, int32_t Start, int32_t End,
+                             RHiddenElements HiddenElements, const RStrOption& Option) {
+    const RText T(Text);
+    if (T.Len == 0) return 0;
+    if (End > T.Len) End = T.Len;
+    // A start before the text counts from the first element, not one character more.
+    int32_t E = Start < 1 ? 1 : Start;
+    int32_t Count = 0;
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    while (E <= End) {
+        E = NextChar(T, E, HiddenElements, Advanced);
+        ++Count;
+    }
+    return Count;
+}
+
+int32_t GetCharLength(const String& Text, const RStrOption& Option) {
+    return GetCharLengthInRange(Text, 1, INT_MAX, {}, Option);
+}
+
+int32_t GetCharLengthWithoutLineBreak(const String& Text, bool ExcludeSpaces, const RStrOption& Option) {
+    int32_t Count = GetCharLength(Text, Option);
+    const size_t Len = Text.size();
+    for (size_t K = 0; K < Len; ++K) {
+        const Char C = Text[K];
+        if (C == u'\r' && K + 1 < Len && Text[K + 1] == u'\n') {
+            Count -= 2;
+            ++K;
+        } else if (ExcludeSpaces && (C == u' ' || C == u'\u3000')) {
+            --Count;
+        }
+    }
+    return Count;
+}
+
+int32_t ElementToCharIndex(const String& Text, int32_t I, RHiddenElements HiddenElements,
+                           const RStrOption& Option) {
+    const RText T(Text);
+    if (T.Len == 0) return 0;
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t N = 1;
+    for (int32_t E = 1; E < I;) {
+        E = NextChar(T, E, HiddenElements, Advanced);
+        ++N;
+        if (E > T.Len) break;
+    }
+    return N;
+}
+
+static int32_t SkipHidden(int32_t Start, int32_t Len, const RHiddenElements& Hidden) {
+    while (Start <= Len && Hidden.At(Start)) ++Start;
+    return Start;
+}
+
+int32_t ElementToCharIndexFrom(const String& Text, int32_t Start, int32_t I,
+                               RHiddenElements HiddenElements, const RStrOption& Option) {
+    const RText T(Text);
+    if (T.Len == 0) return 1;
+    Start = SkipHidden(Start < 1 ? 1 : Start, T.Len, HiddenElements);
+    if (Start >= I) return 1;
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t N = 1;
+    for (int32_t E = Start; E < I && E <= T.Len;) {
+        E = NextChar(T, E, HiddenElements, Advanced);
+        ++N;
+    }
+    return N;
+}
+
+int32_t CharIndexToElement(const String& Text, int32_t Start, int32_t N,
+                           RHiddenElements HiddenElements, const RStrOption& Option) {
+    const RText T(Text);
+    if (T.Len == 0) return 1;
+    int32_t E = SkipHidden(Start < 1 ? 1 : Start, T.Len, HiddenElements);
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    for (int32_t K = 1; K < N; ++K) {
+        E = NextChar(T, E, HiddenElements, Advanced);
+        if (E > T.Len) return T.Len + 1;
+    }
+    return E;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading characters
+// ---------------------------------------------------------------------------------------------
+
+String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option) {
+    const RText T(Text);
+    if (!T.InRange(I)) return String();
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    const int32_t Top = CharTop(T, I, {}, Advanced);
+    const int32_t Next = NextChar(T, I, {}, Advanced);
+    if (Next <= Top) return String();
+    return Text.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
+}
+
+String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option) {
+    const RText T(Text);
+    if (N < 1 || T.Len == 0) return String();
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t E = 1;
+    for (int32_t K = 1; K < N; ++K) {
+        E = NextChar(T, E, {}, Advanced);
+        if (E > T.Len) return String();
+    }
+    return GetCharAtElement(Text, E, Option);
+}
+
+String LeftChars(const String& Text, int32_t N, bool AddEllipsis, int32_t EllipsisKind,
+                 const RStrOption& Option) {
+    if (N <= 0) return String();
+    const RText T(Text);
+    if (T.Len <= N) return Text;
+    // Find the end of the first N - 1 characters and whether there are N at all.
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t E = 1;
+    int32_t CutEnd = 1;
+    int32_t Count = 0;
+    while (E <= T.Len && Count < N) {
+        E = NextChar(T, E, {}, Advanced);
+        ++Count;
+        if (Count == N - 1) CutEnd = E;
+    }
+    if (Count < N) return Text;
+    String Result = Text.substr(0, static_cast<size_t>(CutEnd - 1));
+    if (AddEllipsis) {
+        if (EllipsisKind == 0) Result += u"...";
+        else if (EllipsisKind == 1) Result += u"\u2026";
+    }
+    return Result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Half-width columns
+// ---------------------------------------------------------------------------------------------
+
+int32_t CharIndexToHankakuColumn(const String& Text, int32_t N, RHiddenElements HiddenElements,
+                                 const RStrOption& Option) {
+    const RText T(Text);
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t Col = 1;
+    int32_t E = 1;
+    for (int32_t K = 1; K < N && E <= T.Len; ++K) {
+        Col = AddCharWidth(T, E, Col, Option);
+        E = NextChar(T, E, HiddenElements, Advanced);
+    }
+    return Col;
+}
+
+int32_t GetCharHankakuLength(const String& Text, int32_t N, RHiddenElements HiddenElements,
+                             const RStrOption& Option) {
+    return CharIndexToHankakuColumn(Text, N + 1, HiddenElements, Option) -
+           CharIndexToHankakuColumn(Text, N, HiddenElements, Option);
+}
+
+int32_t ElementToHankakuColumn(const String& Text, int32_t Start, int32_t I,
+                               RHiddenElements HiddenElements, const RStrOption& Option) {
+    return CharIndexToHankakuColumn(
+        Text, ElementToCharIndexFrom(Text, Start, I, HiddenElements, Option), HiddenElements, Option);
+}
+
+int32_t GetHankakuLength(const String& Text, const RStrOption& Option) {
+    // One walk: the same as the column at Length + 1, less 1.
+    const RText T(Text);
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t Col = 1;
+    for (int32_t E = 1; E <= T.Len;) {
+        Col = AddCharWidth(T, E, Col, Option);
+        E = NextChar(T, E, {}, Advanced);
+    }
+    return Col - 1;
+}
+
+int32_t HankakuColumnToElement(const String& Text, int32_t Start, int32_t Col,
+                               RHiddenElements HiddenElements, const RStrOption& Option) {
+    if (Col <= 1) return 1;
+    const RText T(Text);
+    const bool Advanced = Option.AdvancedUnicodeEnable;
+    int32_t Column = 1;
+    for (int32_t E = Start < 1 ? 1 : Start; E <= T.Len;) {
+        Column = AddCharWidth(T, E, Column, Option);
+        E = NextChar(T, E, HiddenElements, Advanced);
+        if (Column >= Col) return E;
+    }
+    return T.Len + 1;
+}
+
+int32_t HankakuColumnToCharIndex(const String& Text, int32_t Col, RHiddenElements HiddenElements,
+                                 const RStrOption& Option) {
+    return ElementToCharIndexFrom(Text, 1, HankakuColumnToElement(Text, 1, Col, HiddenElements, Option),
+                                  HiddenElements, Option);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// Unit_Str: the string and character library of the whole program.
+//
+// Two units of text, never to be mixed up:
+//  - Element: one UTF-16 code unit (Char). Element indexes are 1-based: 1 is the first element,
+//    Length the last, and Length + 1 the place after the end.
+//  - Visible character: what the user sees as one character. A base (one element or a surrogate
+//    pair), then optionally one skin-tone modifier, any variation selectors, any combining marks,
+//    and any joiner links (zero-width joiner, base, optional modifier, at most one selector, at
+//    most one combining mark). Visible-character indexes (CharIndex) are 1-based too.
+// Widths are counted in half-width columns: a half-width character is 1, any other visible
+// character 2, and a tab reaches the column after the next tab stop. Columns are 1-based and
+// always counted from the first element of the text.
+//
+// Every routine accepts an empty text and indexes outside the text and answers with a fixed
+// value (0, 1, Length + 1 or an empty text); none throws.
+//
+// The routines are pure functions of their arguments and of the three module settings below.
+// The settings are read through an RStrOption that defaults to the module-wide StrOption, so a
+// worker thread can run on its own copy while the window rewrites the module-wide one.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Vcl_Types.h"
+
+// ---------------------------------------------------------------------------------------------
+// Module settings
+// ---------------------------------------------------------------------------------------------
+
+// The settings that change how text is cut into visible characters and measured. The window
+// copies them from the style of every pane it applies (the pane applied last wins).
+struct RStrOption {
+    // true: surrogate pairs, modifiers, selectors, combining marks and joiner sequences form one
+    // visible character; false: only surrogate pairs are joined.
+    bool AdvancedUnicodeEnable = true;
+    // Width of a tab stop in half-width columns; 0 or less measures a tab like any character.
+    int32_t TabLength = 4;
+    // The characters that form digit runs of automatic vertical-in-horizontal setting.
+    String VerticalRowChar = u"0123456789";
+};
+
+// The module-wide settings, written by the window on the main thread.
+extern RStrOption StrOption;
+// The three settings by their own names (they alias the fields of StrOption).
+extern bool& StrAdvancedUnicodeEnable;
+extern int32_t& StrTabLength;
+extern String& StrVerticalRowChar;
+
+// ---------------------------------------------------------------------------------------------
+// Hidden elements
+// ---------------------------------------------------------------------------------------------
+
+// The elements of one text that are markup hidden in view, as an ABoolean of Length + 1 entries:
+// entry I flags element I and entry 0 belongs to no element. An empty (or absent) mask hides
+// nothing, and an index beyond the mask's last entry counts as not hidden.
+// This is a view: the mask it is made from must outlive it. Routines never change the mask.
+class RHiddenElements {
+public:
+    constexpr RHiddenElements() = default;
+    constexpr RHiddenElements(std::nullptr_t) {}
+    RHiddenElements(const ABoolean& Mask) : mask_(&Mask) {}
+    RHiddenElements(const ABoolean* Mask) : mask_(Mask) {}
+
+    bool IsEmpty() const { return mask_ == nullptr || mask_->empty(); }
+    // True when element I is flagged as hidden.
+    bool At(int32_t I) const {
+        return mask_ != nullptr && I >= 0 && static_cast<size_t>(I) < mask_->size() && (*mask_)[I];
+    }
+
+private:
+    const ABoolean* mask_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Element tests: (Text, I) with a 1-based element index; false or 0 outside 1..Length.
+// ---------------------------------------------------------------------------------------------
+
+bool IsHighSurrogateAt(const String& Text, int32_t I);
+bool IsLowSurrogateAt(const String& Text, int32_t I);
+// The code point at I; a low surrogate gives the code point of its pair. A lone surrogate gives 0.
+uint32_t GetCodePointAt(const String& Text, int32_t I);
+// U+1F3FB..1F3FF.
+bool IsSkinToneModifierAt(const String& Text, int32_t I);
+// 1 for U+FE00..FE0F, 2 for U+E0100..E01EF (a surrogate pair), else 0.
+int32_t GetVariationSelectorLength(const String& Text, int32_t I);
+bool IsVariationSelectorAt(const String& Text, int32_t I);
+// 1 for the combining enclosing marks U+20DD..20E4 and the kana voiced marks U+3099, U+309A.
+int32_t GetCombiningMarkLength(const String& Text, int32_t I);
+bool IsCombiningMarkAt(const String& Text, int32_t I);
+bool IsZeroWidthJoinerAt(const String& Text, int32_t I);
+// Whether the visible character that begins at element I is half-width.
+bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+
+// ---------------------------------------------------------------------------------------------
+// Visible characters
+// ---------------------------------------------------------------------------------------------
+
+// The element at which the visible character after the one that begins at I starts (1 for
+// I < 1, Length + 1 at or beyond the end). Hidden elements directly after the base are stepped
+// over with the character.
+int32_t GetNextCharElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                           const RStrOption& Option = StrOption);
+// The first element of the visible character that contains element I.
+int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                          const RStrOption& Option = StrOption);
+// The first element of every visible character that is not hidden, in text order.
+AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements = {},
+                             const RStrOption& Option = StrOption);
+// The first element that is not hidden (1 without a mask, Length + 1 when all are hidden).
+int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements);
+// The number of elements of the visible character that contains I (0 outside the text).
+int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+
+// Counting visible characters.
+int32_t GetCharLengthInRange(const String& Text, int32_t Start, int32_t End,
+                             RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+int32_t GetCharLength(const String& Text, const RStrOption& Option = StrOption);
+// GetCharLength less 2 for every CR LF; with ExcludeSpaces also less every U+0020 and U+3000.
+int32_t GetCharLengthWithoutLineBreak(const String& Text, bool ExcludeSpaces,
+                                      const RStrOption& Option = StrOption);
+// The CharIndex of element I, counted from element 1 (0 for an empty text).
+int32_t ElementToCharIndex(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                           const RStrOption& Option = StrOption);
+// The CharIndex of element I counted from element Start; an I inside a character gives the
+// index of the next character.
+int32_t ElementToCharIndexFrom(const String& Text, int32_t Start, int32_t I,
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// The element of the N-th visible character counted from Start (Length + 1 past the end).
+int32_t CharIndexToElement(const String& Text, int32_t Start, int32_t N,
+                           RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+
+// Reading characters.
+String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option = StrOption);
+// The text cut to room for N visible characters including a one-character ellipsis:
+// EllipsisKind 0 "...", 1 "…".
+String LeftChars(const String& Text, int32_t N, bool AddEllipsis, int32_t EllipsisKind,
+                 const RStrOption& Option = StrOption);
+
+// Half-width columns.
+int32_t CharIndexToHankakuColumn(const String& Text, int32_t N, RHiddenElements HiddenElements = {},
+                                 const RStrOption& Option = StrOption);
+int32_t GetCharHankakuLength(const String& Text, int32_t N, RHiddenElements HiddenElements = {},
+                             const RStrOption& Option = StrOption);
+int32_t ElementToHankakuColumn(const String& Text, int32_t Start, int32_t I,
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// The width of the whole text in half-width columns.
+int32_t GetHankakuLength(const String& Text, const RStrOption& Option = StrOption);
+// The element reached at column Col from element Start; a column inside a full-width character
+// gives the character after it, Length + 1 when the text ends first.
+int32_t HankakuColumnToElement(const String& Text, int32_t Start, int32_t Col,
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+int32_t HankakuColumnToCharIndex(const String& Text, int32_t Col, RHiddenElements HiddenElements = {},
+                                 const RStrOption& Option = StrOption);
+
+// ---------------------------------------------------------------------------------------------
+// Numbers as text. Every number is written with ASCII digits and "." as the decimal separator,
+// whatever the locale, because these texts are stored in setting files.
+// ---------------------------------------------------------------------------------------------
+
+// Decimal text, "-" before a negative value.
+String IntToText(int32_t Value);
+// 0 when the text is longer than 10 elements (not Default); else an optional sign and decimal
+// digits read as an Integer, or Default when the text is not one or is out of range.
+int32_t TextToInt(const String& Text, int32_t Default);
+// The IntToText of each item joined by Separator.
+String IntegersToText(const AInteger& Values, const String& Separator);
+// The items between "," read by TextToInt(item, 0); an empty last item after a trailing "," is
+// not added, an empty item elsewhere gives 0.
+AInteger CommaTextToIntegers(const String& Text);
