@@ -1,0 +1,129 @@
+#include "platform/Vcl_Application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QObject>
+#include <QString>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The application object outlives every caller; argv must stay valid as long as it does.
+int appArgc = 1;
+char appArg0[] = "vellumo";
+char* appArgv[] = {appArg0, nullptr};
+
+bool terminating = false;
+bool titleSet = false;
+String title;
+
+std::function<void()> onActivate;
+std::function<void()> onDeactivate;
+QMetaObject::Connection stateConnection;
+
+std::string ReadExeLink() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0) return std::string();
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+String DefaultTitle() {
+    const QString path = QString::fromStdString(ReadExeLink());
+    QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    // The toolkit's default title stops at the first "." of the file name.
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name.toStdU16String();
+}
+
+void ConnectStateSignal() {
+    if (stateConnection) return;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    stateConnection = QObject::connect(app, &QGuiApplication::applicationStateChanged,
+                                       [](Qt::ApplicationState state) {
+                                           if (state == Qt::ApplicationActive) {
+                                               if (onActivate) onActivate();
+                                           } else if (onDeactivate) {
+                                               onDeactivate();
+                                           }
+                                       });
+}
+
+}  // namespace
+
+void Vcl_EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    // Without a display the program runs headless rather than aborting.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new QApplication(appArgc, appArgv);
+    ConnectStateSignal();
+}
+
+bool Vcl_HasApplication() { return QCoreApplication::instance() != nullptr; }
+
+String Vcl_ApplicationTitle() {
+    if (!titleSet) {
+        title = DefaultTitle();
+        titleSet = true;
+    }
+    return title;
+}
+
+void Vcl_SetApplicationTitle(const String& value) {
+    title = value;
+    titleSet = true;
+}
+
+String Vcl_ExeFileName() { return QString::fromStdString(ReadExeLink()).toStdU16String(); }
+
+AString Vcl_CommandLineParameters() {
+    // Read from the kernel so that the parameters are known before any application object exists.
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    AString result;
+    size_t start = 0;
+    bool first = true;
+    while (start < all.size()) {
+        size_t end = all.find('\0', start);
+        if (end == std::string::npos) end = all.size();
+        if (!first) result.push_back(QString::fromLocal8Bit(all.data() + start,
+                                                            static_cast<qsizetype>(end - start))
+                                         .toStdU16String());
+        first = false;
+        start = end + 1;
+    }
+    return result;
+}
+
+void Vcl_ProcessMessages() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void Vcl_TerminateApplication() {
+    terminating = true;
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+bool Vcl_IsTerminated() {
+    return terminating || !QCoreApplication::instance() || QCoreApplication::closingDown();
+}
+
+void Vcl_SetOnActivate(std::function<void()> handler) {
+    onActivate = std::move(handler);
+    ConnectStateSignal();
+}
+
+void Vcl_SetOnDeactivate(std::function<void()> handler) {
+    onDeactivate = std::move(handler);
+    ConnectStateSignal();
+}

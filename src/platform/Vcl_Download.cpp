@@ -1,0 +1,90 @@
+#include "platform/Vcl_Download.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace {
+
+QString Q(const String& s) { return QString::fromStdU16String(s); }
+
+size_t WriteToFd(char* data, size_t size, size_t count, void* user) {
+    const int fd = *static_cast<int*>(user);
+    const size_t total = size * count;
+    size_t done = 0;
+    while (done < total) {
+        const ssize_t n = ::write(fd, data + done, total - done);
+        if (n <= 0) return 0;  // a short count makes the transfer fail
+        done += static_cast<size_t>(n);
+    }
+    return total;
+}
+
+bool IsHttpAddress(const QString& url) {
+    return url.startsWith(u"http://", Qt::CaseInsensitive) || url.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool Vcl_DownloadFile(const String& url, const String& fileName, int32_t timeoutSeconds) {
+    const QString qurl = Q(url);
+    if (fileName.empty() || !IsHttpAddress(qurl)) return false;
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    const std::string target = Q(fileName).toLocal8Bit().toStdString();
+    std::string temp = target + ".part-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+
+    CURL* curl = curl_easy_init();
+    bool ok = curl != nullptr;
+    if (ok) {
+        int sink = fd;
+        // Non-ASCII parts of the address are sent percent-encoded.
+        const std::string u = QUrl(qurl).toEncoded().toStdString();
+        curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFd);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        ok = curl_easy_perform(curl) == CURLE_OK;
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        ok = ok && status >= 200 && status < 300;
+        curl_easy_cleanup(curl);
+    }
+    if (ok) {
+        struct stat st {};
+        const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+String Vcl_FileSha256(const String& fileName) {
+    QFile file(Q(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return String();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return String();
+    return QString::fromLatin1(hash.result().toHex()).toStdU16String();
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TestHttpServer.h"
+#include "platform/Vcl_Download.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+std::string TempFolder() {
+    char name[] = "/tmp/vellumo-download-XXXXXX";
+    return ::mkdtemp(name);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
+    TestHttpServer server;
+    server.Set("/ok.txt", 200, "new content");
+    server.Set("/gone.txt", 500, "server error page");
+    const std::string folder = TempFolder();
+    const std::string target = folder + "/file.txt";
+    WriteAll(target, "old");
+
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/missing.txt")), Utf8ToString(target)));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/gone.txt")), Utf8ToString(target)));
+    EXPECT_EQ(ReadAll(target), "old");
+
+    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url("/ok.txt?nocache=1")), Utf8ToString(target)));
+    EXPECT_EQ(ReadAll(target), "new content");
+    EXPECT_EQ(server.Requests().back(), "/ok.txt?nocache=1");
+
+    // No partial files are left beside the target.
+    EXPECT_EQ(std::system(("test $(ls " + folder + " | wc -l) -eq 1").c_str()), 0);
+}
+
+TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
+    const std::string folder = TempFolder();
+    WriteAll(folder + "/secret", "x");
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder + "/secret"), Utf8ToString(folder + "/copy")));
+    EXPECT_FALSE(std::ifstream(folder + "/copy"));
+    int port;
+    {
+        TestHttpServer closed;  // take a free port, then let it go
+        port = std::stoi(closed.Url("").substr(17));
+    }
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("http://127.0.0.1:" + std::to_string(port) + "/x"),
+                                  Utf8ToString(folder + "/copy")));
+}
+
+TEST(VclDownload, Sha256OfAFile) {
+    const std::string folder = TempFolder();
+    WriteAll(folder + "/abc", "abc");
+    EXPECT_EQ(Vcl_FileSha256(Utf8ToString(folder + "/abc")),
+              u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Vcl_FileSha256(Utf8ToString(folder + "/none")), u"");
+}
