@@ -9,17 +9,13 @@
 // TColor is the toolkit order: red in bits 0-7, green 8-15, blue 16-23, high byte 0 (system
 // colour constants use the high byte).
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
-#include "platform/Vcl_Types.h"
+#include "base/Unit_Type.h"
 
-using TAlphaColor = uint32_t;
+// TAlphaColor (platform types) and the colour lists AColor and AGridColor (the 20 colours of the
+// colour chooser's grid: regular and history colours) come with the shared records.
 using TColor = int32_t;
-// The colour grid of the colour chooser: regular and history colours.
-using AGridColor = std::array<TAlphaColor, 20>;
-using AColor = std::vector<TAlphaColor>;
 
 inline constexpr TAlphaColor AlphaColorBlack = 0xFF000000u;
 inline constexpr TAlphaColor AlphaColorWhite = 0xFFFFFFFFu;
