@@ -1,0 +1,238 @@
+// Marker spans: the pairing rules every notation is read by.
+//
+// The routines run on every string of a document whenever it is analysed, so each works in
+// time linear in the string's length: the markers are listed once, and the later lookups are
+// binary searches in those lists instead of fresh scans of the string.
+
+#include <algorithm>
+#include <string_view>
+
+#include "document/Unit_Markup.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+// Every place (1-based) where Marker begins in S, overlapping places included: the answers of
+// "the first Marker at or after P" for every P.
+AInteger AllMarkerPlaces(const String& S, const String& Marker) {
+    AInteger Places;
+    if (Marker.empty()) return Places;
+    const std::u16string_view View(S);
+    for (size_t At = View.find(Marker); At != std::u16string_view::npos;
+         At = View.find(Marker, At + 1))
+        Places.push_back(static_cast<int32_t>(At) + 1);
+    return Places;
+}
+
+// The first place of Places at or after From; 0 when none.
+int32_t FirstPlaceFrom(const AInteger& Places, int32_t From) {
+    const auto It = std::lower_bound(Places.begin(), Places.end(), From);
+    return It == Places.end() ? 0 : *It;
+}
+
+// The start markers a notation reads: all non-overlapping places, left to right.
+AInteger StartMarkerPlaces(const String& S, const String& StartText) {
+    AInteger Places;
+    const int32_t MarkerLength = Length(StartText);
+    for (int32_t P : AllMarkerPlaces(S, StartText))
+        if (Places.empty() || P >= Places.back() + MarkerLength) Places.push_back(P);
+    return Places;
+}
+
+// Flags whole ranges of a hidden-element array while skipping what an earlier range of the same
+// call already flagged, so nested spans over one long stretch cost their length once.
+class THiddenRangeMarker {
+public:
+    explicit THiddenRangeMarker(ABoolean& Hidden) : Hidden_(Hidden) {}
+
+    // Ranges arrive with falling starts (the spans are visited from the last to the first).
+    void Mark(int32_t From, int32_t To) {
+        From = std::max(From, 0);
+        To = std::min(To, static_cast<int32_t>(Hidden_.size()) - 1);
+        if (From > To) return;
+        int32_t Cursor = From;
+        int32_t MergedTo = To;
+        // Merged_ keeps disjoint flagged ranges, the one with the lowest start at the back.
+        while (!Merged_.empty() && Merged_.back().StartPosition <= To + 1) {
+            const RRange Next = Merged_.back();
+            Merged_.pop_back();
+            Fill(Cursor, Next.StartPosition - 1);
+            Cursor = std::max(Cursor, Next.EndPosition + 1);
+            MergedTo = std::max(MergedTo, Next.EndPosition);
+        }
+        Fill(Cursor, To);
+        Merged_.push_back(MakeRange(From, MergedTo));
+    }
+
+private:
+    void Fill(int32_t From, int32_t To) {
+        for (int32_t I = From; I <= To; ++I) Hidden_[static_cast<size_t>(I)] = true;
+    }
+
+    ABoolean& Hidden_;
+    ARange Merged_;
+};
+
+// The text being cut by DeleteEnclosedTexts: an untouched head of the original string followed
+// by a tail that spans have already been cut from. Spans are cut from the last start marker to
+// the first, so every cut begins at the front of the tail. The tail is kept reversed (its front
+// at the back of the buffer), which makes moving the head's last element onto the tail and
+// cutting the tail's front cheap, and the places where markers begin in the tail are kept as
+// stacks in the same order.
+class TCutText {
+public:
+    TCutText(const String& S, const String& StartText, const String& EndText)
+        : S_(S), StartText_(StartText), EndText_(EndText), HeadEnd_(Length(S) + 1) {
+        Tail_.reserve(S.size());
+    }
+
+    // Moves the head's elements from Element on to the front of the tail.
+    void TakeFrom(int32_t Element) {
+        for (int32_t I = HeadEnd_ - 1; I >= Element; --I) {
+            Tail_.push_back(S_[static_cast<size_t>(I - 1)]);
+            const int32_t At = static_cast<int32_t>(Tail_.size()) - 1;
+            if (BeginsAtFront(EndText_)) EndAt_.push_back(At);
+            if (BeginsAtFront(StartText_)) StartAt_.push_back(At);
+        }
+        HeadEnd_ = std::min(HeadEnd_, Element);
+    }
+
+    // Offset in the tail (0 = its front) of the first end marker at or after Offset; -1 when
+    // none. Only markers near the front are passed over, so this is constant time.
+    int32_t EndFrom(int32_t Offset) const { return FirstFrom(EndAt_, Offset); }
+    int32_t StartFrom(int32_t Offset) const { return FirstFrom(StartAt_, Offset); }
+
+    // Cuts the tail's first Count elements.
+    void CutFront(int32_t Count) {
+        Tail_.resize(Tail_.size() - static_cast<size_t>(Count));
+        const int32_t Size = static_cast<int32_t>(Tail_.size());
+        while (!EndAt_.empty() && EndAt_.back() >= Size) EndAt_.pop_back();
+        while (!StartAt_.empty() && StartAt_.back() >= Size) StartAt_.pop_back();
+    }
+
+    String Result() const {
+        String R = S_.substr(0, static_cast<size_t>(HeadEnd_ - 1));
+        R.append(Tail_.rbegin(), Tail_.rend());
+        return R;
+    }
+
+private:
+    // Whether Marker begins at the tail's front element.
+    bool BeginsAtFront(const String& Marker) const {
+        if (Marker.empty() || Marker.size() > Tail_.size()) return false;
+        const size_t Last = Tail_.size() - 1;
+        for (size_t K = 0; K < Marker.size(); ++K)
+            if (Tail_[Last - K] != Marker[K]) return false;
+        return true;
+    }
+
+    int32_t FirstFrom(const AInteger& Stack, int32_t Offset) const {
+        const int32_t Size = static_cast<int32_t>(Tail_.size());
+        for (auto It = Stack.rbegin(); It != Stack.rend(); ++It) {
+            const int32_t TailOffset = Size - 1 - *It;
+            if (TailOffset >= Offset) return TailOffset;
+        }
+        return -1;
+    }
+
+    const String& S_;
+    const String& StartText_;
+    const String& EndText_;
+    int32_t HeadEnd_;  // the first element of S_ that is no longer in the head
+    String Tail_;
+    AInteger EndAt_;
+    AInteger StartAt_;
+};
+
+}  // namespace
+
+ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
+    ARange Spans;
+    if (StartText.empty()) return Spans;
+    const AInteger Starts = StartMarkerPlaces(S, StartText);
+    if (Starts.empty()) return Spans;
+    const int32_t StartLength = Length(StartText);
+    if (EndText.empty()) {
+        for (int32_t P : Starts) Spans.push_back(MakeRange(P, P + StartLength - 1));
+        return Spans;
+    }
+    const AInteger Ends = StartMarkerPlaces(S, EndText);
+    const int32_t EndLength = Length(EndText);
+    const size_t StartCount = Starts.size();
+    const size_t EndCount = Ends.size();
+    size_t K = 0;
+    size_t J = 0;
+    while (K < StartCount) {
+        // A stray end marker before this start marker would otherwise pair with it and shift
+        // every later pair of the string.
+        while (J < EndCount && Ends[J] < Starts[K]) ++J;
+        if (J >= EndCount) break;
+        size_t A = J;
+        size_t Step = 1;
+        if (K + 1 < StartCount && Ends[J] > Starts[K + 1] && J + 1 < EndCount) {
+            A = J + 1;
+            Step = 2;
+        }
+        Spans.push_back(MakeRange(Starts[K], Ends[A] + EndLength - 1));
+        K += Step;
+        J += Step;
+    }
+    return Spans;
+}
+
+int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String& EndText,
+                          bool Nest, ABoolean& HiddenElements) {
+    if (StartText.empty()) return 0;
+    const AInteger Starts = StartMarkerPlaces(S, StartText);
+    if (Starts.empty()) return 0;
+    const int32_t Len = Length(S);
+    const int32_t StartLength = Length(StartText);
+    const bool RubyBracket = StartText == u"《";
+    const AInteger EndPlaces = AllMarkerPlaces(S, EndText);
+    const AInteger StartPlaces = Nest ? AllMarkerPlaces(S, StartText) : AInteger();
+    THiddenRangeMarker Marker(HiddenElements);
+    int32_t Count = 0;
+    for (auto It = Starts.rbegin(); It != Starts.rend(); ++It) {
+        const int32_t P = *It;
+        if (RubyBracket && ((P < Len && S[static_cast<size_t>(P)] == u'《') ||
+                            (P > 1 && S[static_cast<size_t>(P - 2)] == u'《')))
+            continue;
+        int32_t E = EndText.empty() ? P + StartLength - 1 : FirstPlaceFrom(EndPlaces, P + 2);
+        if (E == 0) continue;
+        if (Nest) {
+            const int32_t Inner = FirstPlaceFrom(StartPlaces, P + 1);
+            if (Inner != 0 && Inner < E) {
+                E = FirstPlaceFrom(EndPlaces, E + 1);
+                if (E == 0) break;
+            }
+        }
+        Marker.Mark(P, E);
+        Count += E - P + 1;
+    }
+    return Count;
+}
+
+void DeleteEnclosedTexts(const String& StartText, const String& EndText, bool Nest, String& S) {
+    if (StartText.empty() || EndText.empty()) return;
+    const AInteger Starts = StartMarkerPlaces(S, StartText);
+    if (Starts.empty()) return;
+    const int32_t StartLength = Length(StartText);
+    TCutText Text(S, StartText, EndText);
+    bool Cut = false;
+    for (auto It = Starts.rbegin(); It != Starts.rend(); ++It) {
+        Text.TakeFrom(*It);
+        // The start marker now begins the tail, so tail offsets are distances from it.
+        int32_t E = Text.EndFrom(2);
+        if (E < 0 || E - StartLength <= 0) continue;
+        if (Nest) {
+            const int32_t Inner = Text.StartFrom(1);
+            if (Inner >= 0 && Inner < E) {
+                E = Text.EndFrom(E + 1);
+                if (E < 0) break;
+            }
+        }
+        Text.CutFront(E + 1);
+        Cut = true;
+    }
+    if (Cut) S = Text.Result();
+}
