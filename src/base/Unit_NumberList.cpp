@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Vcl_String.h"
+#include "base/Unit_Str.h"
 
 int32_t TNumberList::Find(int32_t Number) const {
     const auto it = std::find(Items_.begin(), Items_.end(), Number);
@@ -32,7 +32,7 @@ String TNumberList::IniText() const {
     String r;
     for (size_t i = 0; i < Items_.size(); ++i) {
         if (i > 0) r += u',';
-        r += IntToStr(Items_[i]);
+        r += IntToText(Items_[i]);
     }
     return r;
 }
@@ -46,7 +46,7 @@ void TNumberList::SetIniText(const String& Text) {
         const size_t end = comma == String::npos ? Text.size() : comma;
         const size_t bar = Text.find(u'|', start);
         const size_t numberEnd = (bar != String::npos && bar < end) ? bar : end;
-        AddNumber(StrToIntDef(Text.substr(start, numberEnd - start), 0));
+        AddNumber(TextToInt(Text.substr(start, numberEnd - start), 0));
         if (comma == String::npos) break;
         start = comma + 1;
     }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
 // Decimal digits grouped by three with ",", as the caret position text shows line and column.
 String GroupedNumber(int32_t value) {
-    const String digits = IntToStr(value);
+    const String digits = IntToText(value);
     const size_t sign = (!digits.empty() && digits[0] == u'-') ? 1 : 0;
     const size_t n = digits.size() - sign;
     if (n <= 3) return digits;
@@ -134,7 +135,7 @@ void RWindowLayout::NewWindowLayout(const RDim& PrimaryMonitorDim) {
 }
 
 String RDate::KanjiText() const {
-    return IntToStr(Year) + u"年" + IntToStr(Month) + u"月" + IntToStr(Day) + u"日";
+    return IntToText(Year) + u"年" + IntToText(Month) + u"月" + IntToText(Day) + u"日";
 }
 
 float RFontSizeRatios::GetFontSizeRatio(int32_t FontScale) const {
@@ -172,13 +173,13 @@ void SetDimPortrait(RDim& Dim, bool Portrait) {
     if (IsDimPortrait(Dim) != Portrait) Dim.ExchangeWidthHeight();
 }
 
-String DimToText(const RDim& Dim) { return IntToStr(Dim.Width) + u":" + IntToStr(Dim.Height); }
+String DimToText(const RDim& Dim) { return IntToText(Dim.Width) + u":" + IntToText(Dim.Height); }
 
 void TextToDim(RDim& Dim, const String& Text) {
     const int32_t colon = Pos(u":", Text);
     if (colon == 0) return;
-    Dim.Width = StrToIntDef(Copy(Text, 1, colon - 1), 0);
-    Dim.Height = StrToIntDef(Copy(Text, colon + 1, Length(Text)), 0);
+    Dim.Width = TextToInt(Copy(Text, 1, colon - 1), 0);
+    Dim.Height = TextToInt(Copy(Text, colon + 1, Length(Text)), 0);
 }
 
 RRange MakeRange(int32_t StartPosition, int32_t EndPosition) {

@@ -288,3 +288,28 @@ bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size) {
     SyncFolder(prefix.empty() ? std::string(".") : prefix);
     return true;
 }
+
+bool RenameFileTo(const String& source, const String& target) {
+    if (source.empty() || target.empty()) return false;
+    return ::rename(Sys(source).c_str(), Sys(target).c_str()) == 0;
+}
+
+bool FlushFileToDisk(const String& name) {
+    if (name.empty()) return false;
+    const int fd = ::open(Sys(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+String SymbolicLinkTarget(const String& name) {
+    if (name.empty()) return String();
+    const std::string path = Sys(name);
+    struct stat lst;
+    if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return String();
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return String();
+    const String r = Utf8ToString(real);
+    std::free(real);
+    return r;
+}

@@ -71,3 +71,12 @@ bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size);
 inline bool WriteFileAtomic(const String& name, const TBytes& bytes) {
     return WriteFileAtomic(name, bytes.data(), bytes.size());
 }
+
+// Renames a file within one file system, replacing an existing target in one step; false when
+// the two lie on different file systems (nothing is copied) or on any other failure.
+bool RenameFileTo(const String& source, const String& target);
+// Flushes a file's data to the disk; false when it cannot be opened or flushed.
+bool FlushFileToDisk(const String& name);
+// The full name of the file or folder a symbolic link points to (links followed to the end);
+// empty when Name is no link or the link leads nowhere.
+String SymbolicLinkTarget(const String& name);

@@ -1,0 +1,143 @@
+#pragma once
+// The program's one vocabulary for files and folders. The module has two blocks, each with its
+// own source file: folders, file names, file lists and backup names (All_FileFolder.cpp) and the
+// text files in every encoding (All_FileText.cpp).
+//
+// Names: FileNameWithPathWithExt is a full name (folder, name and extension),
+// FileNameWithoutPathWithExt the name and extension, FileNameWithoutPathWithoutExt the bare name,
+// FileNameWithPathWithoutExt the full name without extension. A "Path" is a folder text ending in
+// "/", a "Dir" the same folder without it. An extension is written without its dot (txt, png).
+// Paths use "/" as the separator, are case-sensitive and have no drive letters.
+//
+// Errors never escape the routines except where a routine says it raises (EFileError): the
+// result (false, 0, empty) reports them. Empty names are no error: the routine returns at once.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "base/Unit_Type.h"
+
+class TStringList;
+
+// =============================================================================================
+// Folders, file names, file lists and backup names (All_FileFolder.cpp)
+// =============================================================================================
+
+// A failure that a folder routine passes on to its caller.
+class EFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr Char PathDelimiter = u'/';
+
+// One file of a listing; the list that holds it as the object of a line shares its ownership.
+class TFileInfo {
+public:
+    String FileNameWithPathWithExt;
+    String FileNameWithoutPathWithoutExt;
+    int64_t FileSize = 0;  // bytes; 0 when the file was not found
+    RDate StampDate;       // last write, local time
+    RTime StampTime;
+};
+
+// --- The program's folders. The folder name under the user's folders is the program name
+// (All_AppName, "Vellumo3" for the editor). With Create a missing folder is made with its
+// parents before the name is returned.
+String All_AppName();       // the program file's name without folder and extension
+String All_AppNameLower();  // the same with A-Z lowered
+String All_ExePath();       // the program file's folder with "/"
+String All_DataDir(bool Create);  // the user's data folder (XDG) + "/" + program name
+String All_DataPath(bool Create);
+String All_IniFileName();  // All_DataPath (created) + program name + ".ini"
+String All_DocumentDir(bool Create);  // the user's documents folder + "/" + program name
+String All_DocumentPath(bool Create);
+String All_TempPath(bool Create);  // All_DataPath + "Temp/"
+
+// --- Names (texts only; the disk is not touched).
+String All_FilePath(const String& Name);  // folder with "/", empty for a bare name
+String All_FileNameWithoutPathWithExt(const String& Name);
+String All_FileNameWithoutPathWithoutExt(const String& Name);
+String All_FileNameWithPathWithoutExt(const String& Name);
+// Extension without the dot; empty when there is none. A name that only begins with a dot
+// (".profile") has none.
+String All_FileExt(const String& Name);
+String All_ChangeFileExt(const String& Name, const String& Ext);
+// Full name without extension + Suffix + the extension with its dot.
+String All_AddFileNameSuffix(const String& Name, const String& Suffix);
+// Dir with "/" appended unless it ends with one; an empty text stays empty.
+String All_IncludePathDelimiter(const String& Dir);
+// True when the text holds a "/" and ends with one.
+bool All_IsPathWithDelimiter(const String& Text);
+// Name and extension in double quotes.
+String All_QuotedFileName(const String& Name);
+// The name cut to its title: after the first "」" of a name beginning with "「", after the first
+// "』" of one beginning with "『" (IsDoubleBracket then true), else before the first "_".
+String All_TitlePartFileName(const String& Name, bool& IsDoubleBracket);
+
+// --- Document ids. The id of a document is the CRC-32 of its full name exactly as the file
+// system compares it (no case folding on Linux: two files that differ only in case are two
+// documents), written as ten decimal digits. Backups, trash and auto-saved copies are named by it.
+String All_DocumentIdText(const String& Name);
+// id + "_" + name with extension.
+String All_DocumentIdFileName(const String& Name);
+// Folder with "/" + id + "_" + yyyymmdd + hhmmss + "_" + name with extension: in the name part
+// characters 1-10 are the id, 11 "_", 12-19 the date, 20-25 the time, 26 "_", then the name.
+String All_BackupFileName(const String& Name);
+String All_BackupFileNameAt(const String& Name, TDateTime Stamp);
+
+// --- Ages of backups, by which old ones are thinned: 0 for an empty or impossible stamp, then
+// 1 (up to a minute) to 22 (six years and more).
+int32_t All_ElapsedTimeKind(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Minute);
+int32_t All_ElapsedTimeKindAt(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Minute,
+                              TDateTime NowTime);
+// The age of the stamp inside a backup name without folder.
+int32_t All_BackupFileElapsedTimeKind(const String& BackupName);
+int32_t All_BackupFileElapsedTimeKindAt(const String& BackupName, TDateTime NowTime);
+
+// --- Folders and files on disk.
+bool All_DirectoryExists(const String& Dir);
+bool All_ForceDirectories(const String& Dir);
+int64_t All_FileSize(const String& Name);  // 0 when there is no such file
+TBigSizeFileKind All_BigSizeFileKind(int64_t Size);
+TBigSizeFileKind All_FileSizeAndKind(const String& Name, int64_t& Size, TBigSizeFileKind& Kind);
+// The target of a link (a symbolic link stands in for the desktop's shortcut files); any other
+// name, and a link that leads nowhere, unchanged.
+String All_LinkTarget(const String& Name);
+// Last write in local time; an empty date and time when the file cannot be read.
+void All_FileStamp(const String& Name, RDate& Date, RTime& Time);
+std::unique_ptr<TFileInfo> All_CreateFileInfo(const String& Name);
+// Fills List (cleared first) with the files of Dir matching NameMask + "." + Ext, then with the
+// targets of the links in Dir whose extension is Ext (the mask does not apply to links). With
+// WithFileInfo every line carries a TFileInfo. Sort orders the lines by name without regard to
+// case; otherwise SortByStamp (with WithFileInfo) orders them oldest first.
+void All_GetFileList(const String& Dir, const String& NameMask, const String& Ext, bool WithoutPath,
+                     bool WithoutExt, bool WithFileInfo, bool Sort, bool SortByStamp, TStringList& List);
+void All_GetAllFileList(const String& Dir, const String& Ext, TStringList& List);
+// Number of entries in the folder that are not folders.
+int32_t All_FileCount(const String& Dir);
+// Move and copy never put the target at risk: the data goes to a new file beside the target,
+// which replaces the target in one step only once it is complete. On failure the target is as
+// it was and the result false. A move within one file system is a plain rename.
+bool All_MoveFile(const String& Source, const String& Target, bool CreateFolder);
+bool All_CopyFile(const String& Source, const String& Target);
+// Copies the contents of the Source folder into Target (created when missing); raises EFileError.
+void All_CopyDirectory(const String& Source, const String& Target);
+// False for an empty name or when the file cannot be deleted; true also when there was no file.
+bool All_DeleteFile(const String& Name);
+// Deletes the folder with its contents and creates it again empty; raises EFileError.
+void All_ClearDirectory(const String& Dir);
+// Deletes the folder with its contents; raises EFileError.
+void All_DeleteDirectory(const String& Dir);
+
+// --- Kind of a file by its extension (A-Z lowered, compared exactly).
+bool All_IsPictureFile(const String& Name);  // png, jpg, bmp, gif
+bool All_IsPdfFile(const String& Name);      // pdf
+bool All_IsSoundFile(const String& Name);    // wav, mp3
+bool All_IsMovieFile(const String& Name);    // mp4, mov
+bool All_IsTextFile(const String& Name);     // txt
+
+// =============================================================================================
+// Text files and encodings (All_FileText.cpp)
+// =============================================================================================
