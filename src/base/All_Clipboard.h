@@ -1,0 +1,26 @@
+#pragma once
+// The system clipboard as the program uses it, and the program-wide error event through which
+// routines report the failures they catch.
+
+#include <functional>
+
+#include "platform/Vcl_Types.h"
+
+// Caption (a short Japanese title), the routine's name ("Class.Method" or the routine's own
+// name) and the failure's message.
+using EErrorMessage = std::function<void(const String& Caption, const String& RoutineName, const String& ErrorMessage)>;
+
+// Set once at program start by the application object to its error handler (which shows the
+// message and offers to mail an error report). A raiser calls it only when it is set and carries
+// on after it returns.
+extern EErrorMessage OnErrorMessage;
+// Calls OnErrorMessage when it is set.
+void RaiseErrorMessage(const String& Caption, const String& RoutineName, const String& ErrorMessage);
+
+// True when the clipboard offers text.
+bool All_HasClipboardText();
+// Puts Text on the clipboard as Unicode text.
+void All_TextToClipboard(const String& Text);
+// The clipboard's text, or the empty text when it offers none. A failure to read is reported
+// through the error event ("クリップボードエラー") and gives the empty text.
+String All_TextFromClipboard();

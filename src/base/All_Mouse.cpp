@@ -1,0 +1,32 @@
+#include "base/All_Mouse.h"
+
+#include <cstdlib>
+
+#include "drawing/All_Screen.h"
+#include "platform/Vcl_String.h"
+
+int32_t MouseDownOffset = ScreenDpiScale(2);
+
+void RMouse::Init() {
+    const TShiftState upShift = MouseUpShift;
+    *this = RMouse{};
+    MouseUpShift = upShift;
+}
+
+bool All_IsMouseDragStart(TPoint DownPoint, TPoint Point) {
+    return std::abs(DownPoint.X - Point.X) > 8 || std::abs(DownPoint.Y - Point.Y) > 8;
+}
+
+bool All_IsPointNear(int32_t Distance, TPoint PointA, TPoint PointB) {
+    const int32_t d = ScreenDpiUnscale(Distance);
+    return std::abs(PointA.X - PointB.X) < d && std::abs(PointA.Y - PointB.Y) < d;
+}
+
+int32_t All_CursorBaseSize() {
+    // The X cursor size the desktop exports; the pointer's base size in primary-monitor pixels.
+    const char* value = std::getenv("XCURSOR_SIZE");
+    if (!value) return 0;
+    int32_t size = 0;
+    if (!TryStrToInt(Utf8ToString(value), size) || size <= 0) return 0;
+    return static_cast<int32_t>(static_cast<double>(size) * ScreenPixelsPerInch / PrimaryMonitorPixelsPerInch);
+}

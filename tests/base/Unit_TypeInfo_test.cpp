@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "base/Unit_TypeInfo.h"
+
+TEST(UnitTypeInfo, MarkupStatusOfSitesAndNotations) {
+    struct Row {
+        bool Vl, Aozora, Novel;
+        TNovelKind Kind;
+        bool Enable, Rubi, AozoraRubi, Boten;
+        int32_t Status;
+    };
+    const Row rows[] = {
+        {false, false, true, nlkPixiv, true, false, false, false, 129},
+        {false, true, false, nlkNarou, true, true, true, true, 1000},
+        {false, false, true, nlkKakuyomu, true, true, true, true, 101},
+        {false, false, true, nlkNarou, true, true, true, false, 100},
+        {false, false, true, nlkMonogatary, true, false, false, false, 114},
+        {true, false, false, nlkTales, true, true, false, true, 10028},
+        {false, false, false, nlkKakuyomu, false, false, false, false, 1},
+    };
+    for (const Row& r : rows) {
+        RMarkupStatus m;
+        m.Reflect(r.Vl, r.Aozora, r.Novel, r.Kind);
+        EXPECT_EQ(m.Enable, r.Enable) << r.Status;
+        EXPECT_EQ(m.RubiEnable(), r.Rubi) << r.Status;
+        EXPECT_EQ(m.AozoraRubiEnable(), r.AozoraRubi) << r.Status;
+        EXPECT_EQ(m.BotenEnable(), r.Boten) << r.Status;
+        EXPECT_EQ(m.StatusValue(), r.Status);
+    }
+    // 25 of the 30 sites write ruby like the Aozora Bunko, 8 have emphasis dots.
+    int rubi = 0, boten = 0;
+    for (int k = 0; k < TNovelKindCount; ++k) {
+        RMarkupStatus m;
+        m.Reflect(false, false, true, static_cast<TNovelKind>(k));
+        rubi += m.AozoraRubiEnable();
+        boten += m.BotenEnable();
+    }
+    EXPECT_EQ(rubi, 25);
+    EXPECT_EQ(boten, 8);
+}
+
+TEST(UnitTypeInfo, MenuItemFromConstantEntry) {
+    ACommandItem commands(3);
+    commands[2].Caption = u"保存";
+    commands[2].Icon = u"\uE74E";
+    commands[2].UseDialog = true;
+    commands[2].DefaultShortcut = 0x4000 | 'S';
+    commands[2].CustomizeShortcut = 0x71;
+
+    RMenuItem item;
+    item.MenuCaption = u"keep";
+    item.Check = true;
+    RMenuItemConst entry;
+    entry.CommandNo = 2;
+    entry.SubMenuCommandNo = 7;
+    entry.SubMenuExists = true;
+    item.ReflectMenuItemConst(entry, commands);
+    EXPECT_EQ(item.Caption, u"保存");
+    EXPECT_EQ(item.ShortCutText, u"Ctrl+S F2");
+    EXPECT_TRUE(item.UseDialog);
+    EXPECT_TRUE(item.SubMenuExists);
+    EXPECT_FALSE(item.Check);
+    EXPECT_EQ(item.SubMenuCommandNo, 7);
+    EXPECT_EQ(item.MenuCaption, u"keep");  // not touched
+
+    entry.CommandNo = 99;  // outside the table: an empty entry
+    item.ReflectMenuItemConst(entry, commands);
+    EXPECT_EQ(item.Caption, u"");
+    EXPECT_EQ(item.ShortCutText, u"");
+}
+
+TEST(UnitTypeInfo, InitValues) {
+    RDialogPrintOption print;
+    print.Copies = 9;
+    print.OpenPDF = false;
+    print.Init();
+    EXPECT_EQ(print.Copies, 1);
+    EXPECT_EQ(print.FromPageNo, 1);
+    EXPECT_TRUE(print.OpenPDF);
+    RSaveOptionDialogOption save;
+    save.Init();
+    EXPECT_EQ(save.AutoSaveKind, asCustNewAppli);
+    EXPECT_EQ(save.AutoSaveTimerInterval, 5);
+    RDocumentInfo info;
+    info.Kanji = 4;
+    info.EncodeKind = etSJIS;
+    info.Init();
+    EXPECT_EQ(info.Kanji, 0);
+    EXPECT_EQ(info.EncodeKind, etResearch);
+    EXPECT_TRUE(info.CreateDate.IsEmpty());
+}
