@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/Vcl_String.h"
 #include "platform/Vcl_Types.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -155,6 +156,41 @@ int32_t HankakuColumnToCharIndex(const String& Text, int32_t Col, RHiddenElement
                                  const RStrOption& Option = StrOption);
 
 // ---------------------------------------------------------------------------------------------
+// Character-type conversion
+// ---------------------------------------------------------------------------------------------
+
+// Kind 0: to full width (half-width katakana with their voiced pairs first, then ASCII digits,
+// half-width signs and ASCII letters); 1: to half width by the same tables backwards;
+// 2: katakana to hiragana; 3: hiragana to katakana; 4: ASCII and full-width letters to upper
+// case; 5: to lower case. Any other kind leaves the text unchanged. A half-width katakana with
+// its voiced mark (two elements) becomes one full-width letter, so kind 0 can shorten a text.
+String ConvertCharType(const String& Text, int32_t Kind);
+// Text with every occurrence of the i-th element of FromChars replaced by the i-th element of
+// ToChars, pair after pair (each pair applies to the result of the pairs before it).
+String ReplaceCharsByTable(const String& Text, const String& FromChars, const String& ToChars);
+// The 26 voiced half-width pairs, then the 55 plain half-width katakana, to full width.
+String HankakuKatakanaToZenkaku(const String& Text);
+// The same backwards; full-width letters without a half-width form stay.
+String ZenkakuKatakanaToHankaku(const String& Text);
+
+// ---------------------------------------------------------------------------------------------
+// General string routines
+// ---------------------------------------------------------------------------------------------
+
+// The pieces between the non-overlapping occurrences of Separator, the piece after the last one
+// included even when empty; the whole text as one item when Separator does not occur; empty for
+// an empty text.
+AString SplitText(const String& Text, const String& Separator);
+
+// Texts of Boolean values in setting files.
+String BoolToText01(bool Value);  // "1" or "0"
+// Style 0: "1" / "0"; 1: "true" / "false"; 2: "真" / "偽"; 3: "○" / "×"; -1: "1" / empty;
+// any other style: empty.
+String BoolToText(bool Value, int32_t Style);
+// True exactly when Text is "1".
+bool TextToBool(const String& Text);
+
+// ---------------------------------------------------------------------------------------------
 // Numbers as text. Every number is written with ASCII digits and "." as the decimal separator,
 // whatever the locale, because these texts are stored in setting files.
 // ---------------------------------------------------------------------------------------------
@@ -169,3 +205,61 @@ String IntegersToText(const AInteger& Values, const String& Separator);
 // The items between "," read by TextToInt(item, 0); an empty last item after a trailing "," is
 // not added, an empty item elsewhere gives 0.
 AInteger CommaTextToIntegers(const String& Text);
+// Digit grouping: T := IntToText(Value), padded on the left to Width with "0" (ZeroPad) or with
+// spaces; with Comma a separator goes after every three characters from the right (never before
+// the first): "," when Value >= 1000, a space below, so padded numbers keep their width.
+String IntToTextFormat(int32_t Value, int32_t Width, bool Comma, bool ZeroPad);
+// As IntToTextFormat, with "," as the separator always.
+String Int64ToTextFormat(int64_t Value, int32_t Width, bool Comma, bool ZeroPad);
+// IntToTextFormat(Value, 0, true, false): 1234567 gives 1,234,567.
+String IntToCommaText(int32_t Value);
+
+// Singles. Fixed-point text with Digits decimals rounded to 7 significant digits; with Signed
+// "+" before a positive value and a space before zero.
+String SingleToText(float Value, int32_t Digits, bool Signed);
+// 0 when the text is longer than 10 elements; else the number it holds (optional sign, digits,
+// "." and exponent, blanks around ignored), or Default when it holds none.
+float TextToSingle(const String& Text, float Default);
+// Setting files keep Singles as whole hundredths: 1.239 gives 123.
+String SingleToHundredthsText(float Value);
+// TextToSingle(Text, DefaultHundredths) / 100.
+float HundredthsTextToSingle(const String& Text, int32_t DefaultHundredths);
+
+// Numbering styles: N written as the N-th character of the style's list (empty outside 1..its
+// length), and read back as the 1-based place of the given character in the list (0 when absent).
+String IntToCircledNumber(int32_t N);         // ① .. ㊿ (1-50)
+int32_t CircledNumberToInt(const String& Text);
+String IntToBlackCircledNumber(int32_t N);    // ❶ .. ⓴ (1-20)
+int32_t BlackCircledNumberToInt(const String& Text);
+String IntToRomanNumeral(int32_t N);          // Ⅰ .. Ⅻ (1-12)
+int32_t RomanNumeralToInt(const String& Text);
+String IntToSmallRomanNumeral(int32_t N);     // ⅰ .. ⅻ (1-12)
+int32_t SmallRomanNumeralToInt(const String& Text);
+String IntToUpperAlphabet(int32_t N);         // A .. Z
+int32_t UpperAlphabetToInt(const String& Text);
+String IntToLowerAlphabet(int32_t N);         // a .. z
+int32_t LowerAlphabetToInt(const String& Text);
+String IntToHiraganaAiueo(int32_t N);         // あいうえお .. ん (1-46)
+int32_t HiraganaAiueoToInt(const String& Text);
+String IntToKatakanaAiueo(int32_t N);         // アイウエオ .. ン (1-46)
+int32_t KatakanaAiueoToInt(const String& Text);
+String IntToHiraganaIroha(int32_t N);         // いろは .. す (1-47)
+int32_t HiraganaIrohaToInt(const String& Text);
+String IntToKatakanaIroha(int32_t N);         // イロハ .. ス (1-47)
+int32_t KatakanaIrohaToInt(const String& Text);
+
+// Full-width digits, "－" for a minus sign.
+String IntToZenkakuText(int32_t Value);
+// Kanji digits one by one: 2024 gives 二〇二四.
+String IntToKanjiDigits(int32_t Value);
+// Kanji numerals with units: 12345 gives 一万二千三百四十五, 10 gives 十; 0 and negative values
+// give an empty text.
+String IntToKanjiNumber(int32_t Value);
+// Kanji digits read one by one (二〇二四 gives 2024); a text with other characters, units among
+// them, gives 0.
+int32_t KanjiNumberToInt(const String& Text);
+
+// The name of a character for file names: the code point at element 1 as eight upper-case
+// hexadecimal digits, then "_" and the code point of every element from the third on (a low
+// surrogate names its pair). Stored names depend on exactly this form.
+String GetCodePointsHexText(const String& Text);

@@ -181,4 +181,11 @@ inline int32_t AddCharWidth(RText T, int32_t I, int32_t Col, const RStrOption& O
     return Col + (IsHankakuAt(T, I, Option.AdvancedUnicodeEnable) ? 1 : 2);
 }
 
+// Folds Text for finding: to full width unless DistinguishWidth, katakana to hiragana unless
+// DistinguishKana, letters to upper case unless DistinguishCase. Origins, when given, receives
+// one entry per element of the result (the 1-based element of Text it was made from) and a last
+// entry Length(Text) + 1, so positions found in the folded text map back to the original.
+String FoldText(const String& Text, bool DistinguishWidth, bool DistinguishKana, bool DistinguishCase,
+                AInteger* Origins);
+
 }  // namespace StrKernel
