@@ -36,11 +36,7 @@ int32_t ExtensionDot(const String& Name) {
     return static_cast<int32_t>(dot) + 1;
 }
 
-String ZeroPadded(int32_t Value, int32_t Width) {
-    String t = IntToText(Value);
-    if (Length(t) < Width) t.insert(0, static_cast<size_t>(Width - Length(t)), u'0');
-    return t;
-}
+String ZeroPadded(int32_t Value, int32_t Width) { return IntToTextFormat(Value, Width, false, true); }
 
 String LowerExt(const String& Name) { return LowerCase(All_FileExt(Name)); }
 
@@ -197,10 +193,7 @@ String All_TitlePartFileName(const String& Name, bool& IsDoubleBracket) {
 // --- Document ids and backup names --------------------------------------------------------
 
 String All_DocumentIdText(const String& Name) {
-    const uint32_t crc = TextChecksum(Name, false, false);
-    String digits = IntToStr(static_cast<int64_t>(crc));
-    digits.insert(0, 10 - digits.size(), u'0');
-    return digits;
+    return Int64ToTextFormat(TextChecksum(Name, false, false), 10, false, true);
 }
 
 String All_DocumentIdFileName(const String& Name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Unit_Str.h"
+#include "platform/Vcl_String.h"
 
 int32_t TNumberList::Find(int32_t Number) const {
     const auto it = std::find(Items_.begin(), Items_.end(), Number);
@@ -40,14 +41,8 @@ String TNumberList::IniText() const {
 void TNumberList::SetIniText(const String& Text) {
     Clear();
     if (Text.empty()) return;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = Text.find(u',', start);
-        const size_t end = comma == String::npos ? Text.size() : comma;
-        const size_t bar = Text.find(u'|', start);
-        const size_t numberEnd = (bar != String::npos && bar < end) ? bar : end;
-        AddNumber(TextToInt(Text.substr(start, numberEnd - start), 0));
-        if (comma == String::npos) break;
-        start = comma + 1;
+    for (const String& item : SplitText(Text, u",")) {
+        const int32_t bar = Pos(u"|", item);
+        AddNumber(TextToInt(bar > 0 ? Copy(item, 1, bar - 1) : item, 0));
     }
 }

@@ -8,21 +8,8 @@
 
 namespace {
 
-// Decimal digits grouped by three with ",", as the caret position text shows line and column.
-String GroupedNumber(int32_t value) {
-    const String digits = IntToText(value);
-    const size_t sign = (!digits.empty() && digits[0] == u'-') ? 1 : 0;
-    const size_t n = digits.size() - sign;
-    if (n <= 3) return digits;
-    String r;
-    r.reserve(digits.size() + n / 3);
-    r.append(digits, 0, sign);
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) r.push_back(u',');
-        r.push_back(digits[sign + i]);
-    }
-    return r;
-}
+// Line and column grouped by three with ",", as the caret position text shows them.
+String GroupedNumber(int32_t value) { return IntToTextFormat(value, 0, true, false); }
 
 }  // namespace
 

@@ -19,7 +19,8 @@
 #include "base/Unit_Type.h"
 #include "platform/Vcl_Types.h"
 
-class TWork;  // one pane of one document (layout/Edit_Work.h); records only point at it
+class TWork;        // one pane of one document (layout/Edit_Work.h); records only point at it
+class TStringList;  // platform/Vcl_StringList.h
 
 // Dynamic arrays of the module (0-based; empty means no elements). AString, AInteger and
 // ABoolean come from the platform types.
@@ -28,6 +29,7 @@ using ASingle = std::vector<float>;
 using APoint = std::vector<TPoint>;
 using ARect = std::vector<TRect>;
 using AColor = std::vector<TAlphaColor>;
+using AStrings = std::vector<TStringList*>;  // text lists owned elsewhere
 // Fixed arrays of the colour grid.
 using AGridColor = std::array<TAlphaColor, 20>;
 using AGridRect = std::array<TRect, 20>;
