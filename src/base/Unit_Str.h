@@ -174,6 +174,31 @@ String HankakuKatakanaToZenkaku(const String& Text);
 String ZenkakuKatakanaToHankaku(const String& Text);
 
 // ---------------------------------------------------------------------------------------------
+// Character kinds, emoji and word classes
+// ---------------------------------------------------------------------------------------------
+
+// Kind codes of GetCharKindAt: 0 no character (outside the text), 1 half-width space,
+// 2 full-width space, 3 ASCII digit, 4 half-width bracket or quote, 5 half-width punctuation or
+// symbol, 6 ASCII letter, 7 half-width katakana, 8 full-width digit, 9 full-width punctuation or
+// bracket, 10 full-width symbol, 11 full-width letter, 12 katakana, 13 hiragana, 14 kanji and
+// kanji-like marks, 15 kanbun marks, 19 anything else. The lists are tested on the first element
+// of the visible character, so every character in U+1F000..1F3FF is kind 10.
+int32_t GetCharKindAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+// Whether the code point at I is an emoji (a keycap digit, # or * directly followed by U+20E3
+// included); what follows the code point does not change the answer.
+bool IsEmojiAt(const String& Text, int32_t I);
+// The word class of the character at I: the kind with ASCII letters joined to ASCII digits (3)
+// and full-width letters to full-width digits (8); with MailMode 17 for a half-width character of
+// an e-mail address, with UrlMode 18 for one of a URL.
+int32_t GetWordClassAt(const String& Text, int32_t I, bool MailMode, bool UrlMode,
+                       const RStrOption& Option = StrOption);
+// True when the text is not empty and holds only ASCII (full-width) digits.
+bool IsAllHankakuDigits(const String& Text);
+bool IsAllZenkakuDigits(const String& Text);
+// True when the text is not empty and occurs in the list of characters that must not begin a line.
+bool IsProhibitTopChar(const String& Text);
+
+// ---------------------------------------------------------------------------------------------
 // General string routines
 // ---------------------------------------------------------------------------------------------
 

@@ -188,4 +188,7 @@ inline int32_t AddCharWidth(RText T, int32_t I, int32_t Col, const RStrOption& O
 String FoldText(const String& Text, bool DistinguishWidth, bool DistinguishKana, bool DistinguishCase,
                 AInteger* Origins);
 
+// The word class of the visible character that contains I, taken out of the text on its own.
+int32_t WordClassOfCharAt(RText T, int32_t I, bool MailMode, bool UrlMode, bool Advanced);
+
 }  // namespace StrKernel
