@@ -141,3 +141,45 @@ bool All_IsTextFile(const String& Name);     // txt
 // =============================================================================================
 // Text files and encodings (All_FileText.cpp)
 // =============================================================================================
+//
+// A text file is a sequence of lines. Reading ends a line at CR LF, a lone LF or a lone CR; a
+// last line without a break is kept, a break at the very end adds no empty line, NUL is ordinary
+// content. Writing puts CR LF after every line, the last one included. The encoding's own
+// byte-order mark is skipped when reading; whether one is written is the string list's WriteBOM
+// flag (etUTF8N clears it, etUTF8 sets it, other kinds leave it as it is).
+
+#include "platform/Vcl_Encoding.h"
+
+// What a load or save met besides success: invalid byte sequences read as U+FFFD, and characters
+// the encoding lacks written as a substitute. A caller warns before a save would lose them.
+struct RTextFileReport {
+    int64_t InvalidByteCount = 0;
+    int64_t FirstInvalidByte = -1;  // 0-based offset in the file body, -1 when none
+    int64_t UnmappableCount = 0;
+};
+
+// Detection code of a byte buffer: 0 binary or empty, 2 undecided Shift-JIS or EUC-JP, 932
+// Shift-JIS, 1200/1201 UTF-16 LE/BE by mark, 1252 nothing conclusive, 20932 EUC-JP, 50220 JIS,
+// 65001 UTF-8 by mark, 65002 UTF-8 without mark.
+int32_t All_DetectCodePage(const uint8_t* Buffer, int32_t Length);
+// The encoding of a file from its first 512 bytes; the extensions html and htm are UTF-8
+// without reading. Raises EFileError when the file cannot be read.
+TEncodeKind All_DetectEncodeKind(const String& FileName);
+// etResearch, etUTF8N, etUTF8 and etUnknown all give UTF-8.
+TTextEncoding All_EncodeKindToEncoding(TEncodeKind EncodeKind);
+// Replaces the lines of Strings by those of the file. EncodeKind names the encoding (etResearch:
+// detect it) and returns the kind used. When detection's guess cannot read the file cleanly but
+// UTF-8, EUC-JP or Shift-JIS can, that one is used. Result 0 on success (also when Strings is
+// missing), 2 when memory ran out, -1 on any other failure; never raises.
+int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
+                                RTextFileReport* Report = nullptr);
+// Writes the lines of Strings in the kind's encoding to a new file and renames it over FileName.
+// Raises EFileError when that fails; the old file is then unchanged. Nothing happens when
+// Strings is missing.
+void All_SaveStringsToFile(const String& FileName, TStringList* Strings, TEncodeKind EncodeKind,
+                           RTextFileReport* Report = nullptr);
+// When no file of that name exists, creates one holding only the UTF-16 LE byte-order mark.
+void All_CreateEmptyTextFile(const String& FileName);
+// Whether the file looks binary (over its first 4096 bytes); a missing file is not, a file that
+// cannot be read is.
+bool All_IsBinaryFile(const String& FileName);

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/All_File.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+
+namespace {
+
+TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
+
+TBytes Fixture(const std::string& name) {
+    std::ifstream f(std::string(VELLUMO_TEST_DATA) + "/encoding/" + name, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const TBytes& b) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string r;
+    for (uint8_t c : b) {
+        r += digits[c >> 4];
+        r += digits[c & 15];
+        r += ' ';
+    }
+    return r;
+}
+
+class AllFileText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-text-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = Utf8ToString(tmpl);
+    }
+    void TearDown() override { DeleteFolderTree(dir); }
+    String At(const String& name) const { return dir + u"/" + name; }
+    String Put(const String& name, const TBytes& bytes) const {
+        EXPECT_TRUE(WriteFileAtomic(At(name), bytes));
+        return At(name);
+    }
+    TBytes Get(const String& name) const {
+        TBytes b;
+        EXPECT_TRUE(ReadFileBytes(name, b));
+        return b;
+    }
+    String dir;
+};
+
+}  // namespace
+
+// The byte rules of the detection, each row one rule or edge.
+TEST(AllFileDetect, CodePageByTheByteRules) {
+    struct Row { std::string bytes; int32_t code; const char* why; };
+    const Row rows[] = {
+        {"", 0, "empty"},
+        {"\xFF\xFE" "A", 1200, "UTF-16 LE mark"},
+        {"\xFE\xFF" "A", 1201, "UTF-16 BE mark"},
+        {"\xFF\xFE", 1252, "a 2-byte file carries no mark"},
+        {"\xEF\xBB\xBF" "A", 65001, "UTF-8 mark"},
+        {"\xEF\xBB\xBF", 2, "a 3-byte file carries no mark"},
+        {"hello, world", 1252, "ASCII"},
+        {"\x83\x65\x83\x58\x83\x67", 932, "テスト in Shift-JIS"},
+        {"\xA5\xC6\xA5\xB9\xA5\xC8", 2, "テスト in EUC-JP: undecided"},
+        {"\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88", 65002, "テスト in UTF-8"},
+        {"\xE3\x81\x82", 932, "あ in UTF-8, too short for the UTF-8 scan"},
+        {"\xE3\x81\x82\r\n", 65002, "あ in UTF-8 with CR LF"},
+        {"caf\xC3\xA9s", 2, "é in UTF-8: C3 is no UTF-8 lead for the scan"},
+        {"\xF0\x9F\x98\x80" "ab", 65002, "an emoji in UTF-8"},
+        {"\x1B$B$\"", 50220, "ESC $ B"},
+        {"\x1B$@$\"", 50220, "ESC $ @"},
+        {"\x1B(Babc", 1252, "ESC ( B alone"},
+        {"ab\x01" "cd", 0, "a control byte"},
+        {"abc\xFF" "de", 0, "FF"},
+        {"ab\x01", 1252, "the last two bytes are not tested"},
+        {"\x8E\xB1x", 2, "8E with a half-width kana"},
+        {"\x8E\x40x", 932, "8E with a Shift-JIS trail"},
+        {"\xB0\xF1x", 20932, "A1-DF then F0-FE"},
+        {"\xB0\xE5x", 20932, "A1-DF then E0-EF"},
+        {"\xB0\x41x", 932, "A1-DF then ASCII"},
+        {"\xB0\xA0x", 1252, "A1-DF then A0"},
+        {"\xF5\xA1x", 20932, "F0-FE"},
+        {"\xE5\xFDx", 20932, "E0-EF then FD"},
+        {"\xE5\xFFx", 1252, "E0-EF then FF: nothing"},
+        {"\x80\xA0\x80\xA0", 1252, "80 and A0: nothing"},
+        {"\xA4\xA2\x82\xA0xx", 932, "undecided, then Shift-JIS"},
+        {"\xA4\xA2\x01xx", 0, "undecided, then binary"},
+    };
+    for (const Row& r : rows) {
+        const TBytes b = Bytes(r.bytes);
+        EXPECT_EQ(All_DetectCodePage(b.data(), static_cast<int32_t>(b.size())), r.code) << r.why;
+    }
+}
+
+TEST_F(AllFileText, EncodeKindOfFilesAndTheHtmlRule) {
+    struct Row { const char16_t* name; std::string bytes; TEncodeKind kind; };
+    const Row rows[] = {
+        {u"sjis.txt", "\x83\x65\x83\x58\x83\x67", etSJIS},
+        {u"ascii.txt", "plain", etSJIS},
+        {u"euc.txt", "\xB4\xC1\xBB\xFAxx", etEUCJP},
+        {u"undecided.txt", "\xA5\xC6\xA5\xB9\xA5\xC8", etResearch},
+        {u"utf8.txt", "\xE3\x83\x86\xE3\x82\xB9", etUTF8N},
+        {u"bom.txt", "\xEF\xBB\xBFxy", etUTF8},
+        {u"le.txt", std::string("\xFF\xFEx\0", 4), etUTF16LE},
+        {u"be.txt", std::string("\xFE\xFF\0x", 4), etUTF16BE},
+        {u"jis.txt", "\x1B$B$\"\x1B(B", etJIS},
+        {u"binary.txt", std::string("a\0b\0c\0", 6), etResearch},
+        {u"empty.txt", "", etResearch},
+        {u"page.HTML", "\x83\x65\x83\x58", etUTF8N},
+        {u"x.htm", "\x83\x65\x83\x58", etUTF8N},
+        {u"x.h", "\x83\x65\x83\x58", etSJIS},    // only html and htm themselves are web pages
+        {u"x.ml", "\x83\x65\x83\x58", etSJIS},
+        {u"x.htm.txt", "\x83\x65\x83\x58", etSJIS},
+        {u"html", "\x83\x65\x83\x58", etSJIS},
+    };
+    for (const Row& r : rows) {
+        const String name = Put(r.name, Bytes(r.bytes));
+        EXPECT_EQ(All_DetectEncodeKind(name), r.kind) << StringToUtf8(r.name);
+    }
+    EXPECT_EQ(All_DetectEncodeKind(At(u"missing.html")), etUTF8N) << "not read";
+    EXPECT_THROW(All_DetectEncodeKind(At(u"missing.txt")), EFileError);
+    EXPECT_EQ(All_EncodeKindToEncoding(etResearch), teUTF8);
+    EXPECT_EQ(All_EncodeKindToEncoding(etUnknown), teUTF8);
+    EXPECT_EQ(All_EncodeKindToEncoding(etSJIS), teANSI);
+}
+
+// Every fixture loads in the detected (or, for UTF-7, named) kind and saves back byte for byte.
+TEST_F(AllFileText, FixturesLoadAndSaveByteForByte) {
+    struct Row { const char* file; TEncodeKind given; TEncodeKind used; };
+    const Row rows[] = {
+        {"cp932.txt", etResearch, etSJIS},
+        {"eucjp.txt", etResearch, etEUCJP},
+        {"jis.txt", etResearch, etJIS},
+        {"utf7.txt", etUTF7, etUTF7},
+        {"utf8n.txt", etResearch, etUTF8N},
+        {"utf8bom.txt", etResearch, etUTF8},
+        {"utf16le.txt", etResearch, etUTF16LE},
+        {"utf16be.txt", etResearch, etUTF16BE},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const TBytes original = Fixture(r.file);
+        const String name = Put(Utf8ToString(r.file), original);
+        TStringList lines;
+        TEncodeKind kind = r.given;
+        RTextFileReport report;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+        EXPECT_EQ(kind, r.used);
+        EXPECT_EQ(report.InvalidByteCount, 0);
+        EXPECT_EQ(lines[0], u"｜吾輩《わがはい》は猫である。名前はまだ無い。");
+        All_SaveStringsToFile(name, &lines, kind, &report);
+        EXPECT_EQ(report.UnmappableCount, 0);
+        EXPECT_EQ(Hex(Get(name)), Hex(original));
+    }
+}
+
+// Where the byte rules guess an encoding that cannot read the file but another reads it
+// cleanly, the clean one is taken; clean guesses stand.
+TEST_F(AllFileText, DetectionFallsBackToTheEncodingThatReadsCleanly) {
+    struct Row { std::string bytes; TEncodeKind used; const char16_t* firstLine; int64_t invalid; };
+    const Row rows[] = {
+        {"\xA5\xC6\xA5\xB9\xA5\xC8", etEUCJP, u"テスト", 0},       // undecided EUC-JP
+        {"\xE3\x81\x82", etUTF8N, u"あ", 0},                        // 3-byte UTF-8 taken for Shift-JIS
+        {"caf\xC3\xA9s!", etUTF8N, u"cafés!", 0},                   // undecided, UTF-8 reads it
+        {"caf\xC3\xA9", etSJIS, u"cafﾃｩ", 0},                       // the rules see ASCII: it stands
+        {"\x83\x65\x83\x58\x83\x67", etSJIS, u"テスト", 0},        // clean guess stands
+        {"\xA4\xA2\xA4\xA4", etEUCJP, u"あい", 0},                  // clean as EUC-JP and Shift-JIS
+        {"\xFF\xFF" "abc", etUTF8N, u"\uFFFD\uFFFDabc", 2},         // nothing reads it: as the rules say
+        {"", etUTF8N, nullptr, 0},
+    };
+    for (const Row& r : rows) {
+        const String name = Put(u"guess.txt", Bytes(r.bytes));
+        TStringList lines;
+        TEncodeKind kind = etResearch;
+        RTextFileReport report;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+        EXPECT_EQ(kind, r.used) << Hex(Bytes(r.bytes));
+        EXPECT_EQ(report.InvalidByteCount, r.invalid) << Hex(Bytes(r.bytes));
+        if (r.firstLine) {
+            ASSERT_EQ(lines.Count(), 1);
+            EXPECT_EQ(lines[0], r.firstLine);
+        } else {
+            EXPECT_EQ(lines.Count(), 0);
+        }
+    }
+}
+
+TEST_F(AllFileText, LoadReportsInvalidBytesOfANamedEncoding) {
+    const String name = Put(u"sjis.txt", Bytes("\x82\xA0\r\nok\x80\r\n"));
+    TStringList lines;
+    TEncodeKind kind = etUTF8N;
+    RTextFileReport report;
+    ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+    EXPECT_EQ(kind, etUTF8N) << "a named kind is kept";
+    EXPECT_EQ(report.InvalidByteCount, 3);
+    EXPECT_EQ(report.FirstInvalidByte, 0);
+    EXPECT_EQ(lines.Items(), (AString{u"\uFFFD\uFFFD", u"ok\uFFFD"}));
+}
+
+TEST_F(AllFileText, LineBreaksOnReading) {
+    struct Row { std::string bytes; AString lines; };
+    const Row rows[] = {
+        {"a\r\rb", {u"a", u"", u"b"}},
+        {"a\r\n", {u"a"}},
+        {"a\nb\rc\r\nd", {u"a", u"b", u"c", u"d"}},
+        {"a\r\n\r\n", {u"a", u""}},
+        {std::string("x\0y\n", 4), {String(u"x\0y", 3)}},
+    };
+    for (const Row& r : rows) {
+        const String name = Put(u"lines.txt", Bytes(r.bytes));
+        TStringList lines;
+        TEncodeKind kind = etUTF8N;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind), 0);
+        EXPECT_EQ(lines.Items(), r.lines);
+    }
+}
+
+TEST_F(AllFileText, SavedBytesAndTheStickyMark) {
+    struct Row { TEncodeKind kind; AString lines; std::string bytes; };
+    const Row rows[] = {
+        {etUTF8N, {u"a", u"b"}, "a\r\nb\r\n"},
+        {etUTF8, {u"a", u"b"}, "\xEF\xBB\xBF" "a\r\nb\r\n"},
+        {etUTF16LE, {u"a", u"b"}, std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14)},
+        {etUTF16BE, {u"あ"}, std::string("\xFE\xFF\x30\x42\0\r\0\n", 8)},
+        {etResearch, {u"a"}, "\xEF\xBB\xBF" "a\r\n"},
+        {etSJIS, {u"あ"}, "\x82\xA0\r\n"},
+        {etJIS, {u"ｱ"}, "\x1B$B%\"\x1B(B\r\n"},
+        {etUTF8N, {}, ""},
+        {etUTF16LE, {}, "\xFF\xFE"},
+    };
+    for (const Row& r : rows) {
+        TStringList lines(r.lines);
+        const String name = At(u"out.txt");
+        All_SaveStringsToFile(name, &lines, r.kind);
+        EXPECT_EQ(Hex(Get(name)), Hex(Bytes(r.bytes))) << static_cast<int>(r.kind);
+    }
+    // A list once saved without a mark keeps writing none; etUTF8 sets the mark again.
+    TStringList lines({u"a"});
+    All_SaveStringsToFile(At(u"1.txt"), &lines, etUTF8N);
+    All_SaveStringsToFile(At(u"2.txt"), &lines, etUTF16LE);
+    EXPECT_EQ(Hex(Get(At(u"2.txt"))), Hex(Bytes(std::string("a\0\r\0\n\0", 6))));
+    All_SaveStringsToFile(At(u"3.txt"), &lines, etUTF8);
+    All_SaveStringsToFile(At(u"4.txt"), &lines, etUTF16LE);
+    EXPECT_EQ(Get(At(u"4.txt"))[0], 0xFF);
+
+    TStringList lossy({u"𠮟る"});
+    RTextFileReport report;
+    All_SaveStringsToFile(At(u"5.txt"), &lossy, etSJIS, &report);
+    EXPECT_EQ(report.UnmappableCount, 1);
+    EXPECT_EQ(Hex(Get(At(u"5.txt"))), Hex(Bytes("?\x82\xE9\r\n")));
+    All_SaveStringsToFile(At(u"6.txt"), nullptr, etSJIS);
+    EXPECT_FALSE(FileExists(At(u"6.txt")));
+}
+
+// A save that fails part-way raises and leaves the old file whole. The file-size limit makes the
+// write fail even for root, whom a read-only folder does not stop.
+TEST_F(AllFileText, InterruptedSaveKeepsTheOldFile) {
+    const TBytes original = Fixture("cp932.txt");
+    const String name = Put(u"原稿.txt", original);
+    TStringList big;
+    for (int i = 0; i < 2000; ++i) big.Add(u"吾輩は猫である。名前はまだ無い。");
+
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false;
+    try {
+        All_SaveStringsToFile(name, &big, etSJIS);
+    } catch (const EFileError&) {
+        raised = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(Get(name), original);
+    EXPECT_EQ(ListFolder(dir, u"*").size(), 1u) << "no temporary file is left";
+
+    EXPECT_THROW(All_SaveStringsToFile(At(u"no/folder.txt"), &big, etSJIS), EFileError);
+
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(StringToUtf8(dir).c_str(), 0555), 0);
+        EXPECT_THROW(All_SaveStringsToFile(name, &big, etSJIS), EFileError);
+        ::chmod(StringToUtf8(dir).c_str(), 0755);
+        EXPECT_EQ(Get(name), original);
+    }
+}
+
+TEST_F(AllFileText, LoadFailures) {
+    TStringList lines({u"old"});
+    TEncodeKind kind = etResearch;
+    EXPECT_EQ(All_LoadStringsFromFile(At(u"missing.txt"), &lines, kind), -1);
+    kind = etSJIS;
+    EXPECT_EQ(All_LoadStringsFromFile(At(u"missing.txt"), &lines, kind), -1);
+    EXPECT_EQ(All_LoadStringsFromFile(At(u"missing.txt"), nullptr, kind), 0);
+    ASSERT_TRUE(ForceFolders(At(u"folder.txt")));
+    kind = etUTF8N;
+    EXPECT_EQ(All_LoadStringsFromFile(At(u"folder.txt"), &lines, kind), -1);
+}
+
+TEST_F(AllFileText, CreateEmptyTextFileNeverTouchesAnExistingOne) {
+    All_CreateEmptyTextFile(At(u"new.txt"));
+    EXPECT_EQ(Get(At(u"new.txt")), (TBytes{0xFF, 0xFE}));
+    const String kept = Put(u"kept.txt", Bytes("text"));
+    All_CreateEmptyTextFile(kept);
+    EXPECT_EQ(Get(kept), Bytes("text"));
+}
+
+TEST_F(AllFileText, BinaryFilesByNulAndControlShares) {
+    auto withBytes = [](size_t size, size_t count, char c) {
+        std::string s(size, 'x');
+        for (size_t i = 0; i < count; ++i) s[i * 7 + 3] = c;
+        return s;
+    };
+    struct Row { std::string bytes; bool binary; const char* why; };
+    const Row rows[] = {
+        {"", false, "empty"},
+        {"plain text\r\n\ttab", false, "text"},
+        {withBytes(100, 2, '\0'), true, "2 % NUL"},
+        {withBytes(100, 1, '\0'), false, "1 % NUL is not more than 1 %"},
+        {withBytes(100, 11, '\x1B'), true, "11 % control bytes"},
+        {withBytes(100, 10, '\x1B'), false, "10 % control bytes"},
+        {std::string("\xFF\xFE" "a\0b\0c\0", 8), false, "UTF-16 LE mark"},
+        {std::string("\xFE\xFF\0a\0b\0c", 8), false, "UTF-16 BE mark"},
+        {std::string("\0\0\xFE\xFF\0\0\0a", 8), false, "UTF-32 BE mark"},
+        {std::string("\xEF\xBB\xBF\0\0\0", 6), false, "UTF-8 mark"},
+        {std::string("a\0b\0c\0", 6), true, "UTF-16 without a mark"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(All_IsBinaryFile(Put(u"b.bin", Bytes(r.bytes))), r.binary) << r.why;
+    std::string late(5000, 'x');
+    late[4500] = '\0';
+    late[4600] = '\0';
+    EXPECT_FALSE(All_IsBinaryFile(Put(u"late.bin", Bytes(late)))) << "only 4096 bytes are looked at";
+    EXPECT_FALSE(All_IsBinaryFile(At(u"missing.bin")));
+}
