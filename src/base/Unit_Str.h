@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/Unit_Type.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_Types.h"
 
@@ -197,6 +198,46 @@ bool IsAllHankakuDigits(const String& Text);
 bool IsAllZenkakuDigits(const String& Text);
 // True when the text is not empty and occurs in the list of characters that must not begin a line.
 bool IsProhibitTopChar(const String& Text);
+
+// ---------------------------------------------------------------------------------------------
+// Finding in text. The find text comes first and the searched text second (except in
+// FindEnclosingPair). Positions are 1-based elements of the searched text as given, also when
+// the search folds it; 0 means none. Matches never overlap, and a match that begins on a hidden
+// element is no match.
+// ---------------------------------------------------------------------------------------------
+
+// Options: with the empty set both texts are compared as they are; with any other set both are
+// folded (NormalizeFindText) in every category the set does not distinguish: foZenHan keeps
+// widths apart, foHiraKana hiragana and katakana, foUpLowCase letter cases; foWord asks for
+// whole words. So {foWord} alone folds all three categories.
+
+// The first position of FindText in Text, compared as they are.
+int32_t FindTextPos(const String& FindText, const String& Text);
+// The first accepted position at or after Offset.
+int32_t FindTextPosEx(const String& FindText, const String& Text, int32_t Offset, const SFindOption& Options,
+                      RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// All non-overlapping positions, compared as they are.
+AInteger FindAllTextPos(const String& FindText, const String& Text);
+AInteger FindAllTextPosEx(const String& FindText, const String& Text, const SFindOption& Options,
+                          RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// The number of positions of FindAllTextPos (0 for an empty find text).
+int32_t CountText(const String& FindText, const String& Text);
+// The inclusive element range of every match in Text (a folded match of ガ over ｶﾞ covers both
+// elements).
+ARange FindAllTextRanges(const String& FindText, const String& Text, const SFindOption& Options,
+                         RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// The last position of FindAllTextPos below Pos, 0 when none.
+int32_t FindTextPosBefore(const String& FindText, const String& Text, int32_t Pos);
+// (position of the nearest OpenText before Pos, position of the first CloseText after it) when
+// that CloseText lies at or after Pos; else (0, 0). Only the nearest opening text is tried.
+RRange FindEnclosingPair(const String& Text, const String& OpenText, const String& CloseText, int32_t Pos,
+                         RHiddenElements HiddenElements = {});
+// Text folded to full width (unless DistinguishWidth), katakana to hiragana (unless
+// DistinguishKana) and letters to upper case (unless DistinguishCase), in this order.
+String NormalizeFindText(const String& Text, bool DistinguishWidth, bool DistinguishKana, bool DistinguishCase);
+// Whether the Len elements at P stand as a whole word: the characters before and after are
+// missing, separators, or not half-width.
+bool IsWholeWordAt(const String& Text, int32_t P, int32_t Len, const RStrOption& Option = StrOption);
 
 // ---------------------------------------------------------------------------------------------
 // General string routines

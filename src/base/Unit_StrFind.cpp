@@ -1,0 +1,189 @@
+// Finding in text: first match, all matches, ranges, the last match before a place and
+// enclosing pairs, with optional folding of widths, kana and case, whole words and hidden
+// elements.
+//
+// A folded search runs on folded copies of both texts, but every answer is given in the text
+// the caller passed: folding can join two elements into one (ｶﾞ into ガ), so the fold keeps, for
+// each folded element, the element it came from, and positions, ranges, the whole-word test and
+// the hidden-element mask all go through that map.
+
+#include <algorithm>
+
+#include "base/Unit_Str.h"
+#include "base/Unit_StrKernel.h"
+
+using namespace StrKernel;
+
+namespace {
+
+bool IsWordSeparator(Char C) {
+    switch (C) {
+        case u' ': case u'\'': case u',': case u'.': case u'!': case u'?': case u':': case u';':
+        case u'[': case u']': case u'(': case u')': case u'{': case u'}': case u'<': case u'>':
+        case u'&': case u'%': case u'$': case u'#': case u'"': case u'-': case u'=': case u'/':
+        case u'^': case u'\\': case u'|': case u'@': case u'*': case u'+':
+            return true;
+        default:
+            return false;
+    }
+}
+
+RRange RangeOf(int32_t First, int32_t Last) {
+    RRange R;
+    R.RelfectRange(First, Last);
+    return R;
+}
+
+bool IsBoundary(RText T, int32_t I, bool Advanced) {
+    return IsWordSeparator(T.At(I)) || !IsHankakuAt(T, I, Advanced);
+}
+
+bool WholeWordAt(RText T, int32_t P, int32_t Len, bool Advanced) {
+    if (P < 1 || P > T.Len) return false;
+    if (P > 1 && !IsBoundary(T, CharTop(T, P - 1, {}, Advanced), Advanced)) return false;
+    const int32_t After = P + Len;
+    if (After <= T.Len && !IsBoundary(T, After, Advanced)) return false;
+    return true;
+}
+
+// One prepared search: the find text and the searched text, folded when the options ask for it,
+// and the map from folded elements back to the caller's text.
+class TSearch {
+public:
+    TSearch(const String& FindText, const String& Text, const SFindOption& Options, RHiddenElements Hidden,
+            const RStrOption& Option)
+        : text_(Text), hidden_(Hidden), option_(Option), whole_word_(Options.Contains(foWord)),
+          folded_(!Options.IsEmpty()) {
+        if (folded_) {
+            const bool W = Options.Contains(foZenHan), K = Options.Contains(foHiraKana),
+                       C = Options.Contains(foUpLowCase);
+            find_ = FoldText(FindText, W, K, C, nullptr);
+            searched_ = FoldText(Text, W, K, C, &origins_);
+        }
+        find_ref_ = folded_ ? &find_ : &FindText;
+        searched_ref_ = folded_ ? &searched_ : &Text;
+    }
+
+    // The index in the searched text (0-based) where a search from element Offset of the
+    // caller's text begins.
+    size_t StartIndex(int32_t Offset) const {
+        if (Offset < 1) Offset = 1;
+        if (!folded_) return static_cast<size_t>(Offset) - 1;
+        return static_cast<size_t>(std::lower_bound(origins_.begin(), origins_.end() - 1, Offset) - origins_.begin());
+    }
+
+    // The next accepted match at or after index From: its first and last element in the
+    // caller's text. From moves past the occurrence found, accepted or not.
+    bool Next(size_t& From, int32_t& First, int32_t& Last) {
+        const String& F = *find_ref_;
+        const String& T = *searched_ref_;
+        if (F.empty()) return false;
+        while (From < T.size()) {
+            const size_t At = T.find(F, From);
+            if (At == String::npos) {
+                From = T.size();
+                return false;
+            }
+            From = At + F.size();
+            First = folded_ ? origins_[At] : static_cast<int32_t>(At) + 1;
+            const int32_t End = folded_ ? origins_[At + F.size()] : static_cast<int32_t>(At + F.size()) + 1;
+            if (hidden_.At(First)) continue;
+            if (whole_word_ && !WholeWordAt(RText(text_), First, End - First, option_.AdvancedUnicodeEnable))
+                continue;
+            Last = End - 1;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const String& text_;
+    RHiddenElements hidden_;
+    const RStrOption& option_;
+    bool whole_word_;
+    bool folded_;
+    String find_, searched_;
+    AInteger origins_;  // folded element (0-based) -> element of text_; last entry Length + 1
+    const String* find_ref_;
+    const String* searched_ref_;
+};
+
+}  // namespace
+
+int32_t FindTextPos(const String& FindText, const String& Text) {
+    return FindTextPosEx(FindText, Text, 1, SFindOption());
+}
+
+int32_t FindTextPosEx(const String& FindText, const String& Text, int32_t Offset, const SFindOption& Options,
+                      RHiddenElements HiddenElements, const RStrOption& Option) {
+    if (FindText.empty() || Text.empty() || Offset > static_cast<int32_t>(Text.size())) return 0;
+    TSearch Search(FindText, Text, Options, HiddenElements, Option);
+    size_t From = Search.StartIndex(Offset);
+    int32_t First = 0, Last = 0;
+    return Search.Next(From, First, Last) ? First : 0;
+}
+
+AInteger FindAllTextPos(const String& FindText, const String& Text) {
+    return FindAllTextPosEx(FindText, Text, SFindOption());
+}
+
+AInteger FindAllTextPosEx(const String& FindText, const String& Text, const SFindOption& Options,
+                          RHiddenElements HiddenElements, const RStrOption& Option) {
+    AInteger Result;
+    if (FindText.empty() || Text.empty()) return Result;
+    TSearch Search(FindText, Text, Options, HiddenElements, Option);
+    size_t From = 0;
+    int32_t First = 0, Last = 0;
+    while (Search.Next(From, First, Last)) Result.push_back(First);
+    return Result;
+}
+
+int32_t CountText(const String& FindText, const String& Text) {
+    if (FindText.empty()) return 0;
+    int32_t Count = 0;
+    for (size_t At = Text.find(FindText); At != String::npos; At = Text.find(FindText, At + FindText.size()))
+        ++Count;
+    return Count;
+}
+
+ARange FindAllTextRanges(const String& FindText, const String& Text, const SFindOption& Options,
+                         RHiddenElements HiddenElements, const RStrOption& Option) {
+    ARange Result;
+    if (FindText.empty() || Text.empty()) return Result;
+    TSearch Search(FindText, Text, Options, HiddenElements, Option);
+    size_t From = 0;
+    int32_t First = 0, Last = 0;
+    while (Search.Next(From, First, Last)) Result.push_back(RangeOf(First, Last));
+    return Result;
+}
+
+int32_t FindTextPosBefore(const String& FindText, const String& Text, int32_t Pos) {
+    const AInteger All = FindAllTextPos(FindText, Text);
+    for (auto It = All.rbegin(); It != All.rend(); ++It)
+        if (*It < Pos) return *It;
+    return 0;
+}
+
+RRange FindEnclosingPair(const String& Text, const String& OpenText, const String& CloseText, int32_t Pos,
+                         RHiddenElements HiddenElements) {
+    if (OpenText.empty() || CloseText.empty()) return RRange();
+    const AInteger Opens = FindAllTextPosEx(OpenText, Text, SFindOption(), HiddenElements);
+    int32_t B = 0;
+    for (auto It = Opens.rbegin(); It != Opens.rend(); ++It)
+        if (*It < Pos) {
+            B = *It;
+            break;
+        }
+    if (B == 0) return RRange();
+    const int32_t C = FindTextPosEx(CloseText, Text, B + 1, SFindOption(), HiddenElements);
+    if (C != 0 && C >= Pos) return RangeOf(B, C);
+    return RRange();
+}
+
+String NormalizeFindText(const String& Text, bool DistinguishWidth, bool DistinguishKana, bool DistinguishCase) {
+    return FoldText(Text, DistinguishWidth, DistinguishKana, DistinguishCase, nullptr);
+}
+
+bool IsWholeWordAt(const String& Text, int32_t P, int32_t Len, const RStrOption& Option) {
+    return WholeWordAt(RText(Text), P, Len, Option.AdvancedUnicodeEnable);
+}
