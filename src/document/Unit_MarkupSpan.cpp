@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/Unit_Str.h"
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
 
@@ -32,11 +33,7 @@ int32_t FirstPlaceFrom(const AInteger& Places, int32_t From) {
 
 // The start markers a notation reads: all non-overlapping places, left to right.
 AInteger StartMarkerPlaces(const String& S, const String& StartText) {
-    AInteger Places;
-    const int32_t MarkerLength = Length(StartText);
-    for (int32_t P : AllMarkerPlaces(S, StartText))
-        if (Places.empty() || P >= Places.back() + MarkerLength) Places.push_back(P);
-    return Places;
+    return FindAllTextPos(StartText, S);
 }
 
 // Flags whole ranges of a hidden-element array while skipping what an earlier range of the same
