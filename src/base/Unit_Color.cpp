@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -169,13 +170,8 @@ String GridColorToCommaText(const AGridColor& Colors) {
 
 AGridColor CommaTextToGridColor(const String& Text) {
     AGridColor colors{};
-    size_t index = 0, start = 0;
-    while (!Text.empty() && index < colors.size()) {
-        const size_t comma = Text.find(u',', start);
-        colors[index++] = TextToAlphaColor(Text.substr(start, comma == String::npos ? String::npos : comma - start), 0);
-        if (comma == String::npos) break;
-        start = comma + 1;
-    }
+    const AString items = SplitText(Text, u",");
+    for (size_t i = 0; i < items.size() && i < colors.size(); ++i) colors[i] = TextToAlphaColor(items[i], 0);
     return colors;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/All_File.h"
+#include "base/Unit_Str.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -162,10 +164,11 @@ std::unique_ptr<THoliday> SharedHoliday;
 AGengoInfos GengoInfos;
 bool GengoInfosLoaded = false;
 
-String DataFolder() {
-    String folder = CalendarDataPath.empty() ? ProgramDataFolder() : CalendarDataPath;
-    if (!folder.empty() && folder.back() != u'/') folder += u'/';
-    return folder;
+// The folder of the user's calendar files, ending in "/": the program's data folder unless
+// SetCalendarDataPath chose another. Create makes the program's data folder when missing.
+String DataFolder(bool Create) {
+    if (CalendarDataPath.empty()) return All_DataPath(Create);
+    return All_IncludePathDelimiter(CalendarDataPath);
 }
 
 // The lines of a UTF-8 text file (a byte-order mark is skipped; CR LF, LF and CR end a line and
@@ -190,7 +193,7 @@ bool ReadUtf8Lines(const String& fileName, AString& lines) {
 }
 
 int32_t ColumnNumber(const String& line, int32_t index, int32_t count, int32_t def) {
-    return StrToIntDef(Copy(line, index, count), def);
+    return TextToInt(Copy(line, index, count), def);
 }
 
 const RGengoInfo kBuiltInGengo[] = {
@@ -525,11 +528,10 @@ void SetCalendarDataPath(const String& Folder) {
     SunCache.Valid = false;
 }
 
-String GetCalendarDataPath() { return DataFolder(); }
+String GetCalendarDataPath() { return DataFolder(false); }
 
 THoliday::THoliday(const String& DataPath) {
-    String folder = DataPath;
-    if (!folder.empty() && folder.back() != u'/') folder += u'/';
+    const String folder = All_IncludePathDelimiter(DataPath);
     ForceFolders(folder);
     if (FileExists(folder + u"Holiday.txt")) {
         ReadHolidayFile(folder + u"Holiday.txt");
@@ -640,7 +642,7 @@ String THoliday::GetHolidayText(const RDate& Date) const {
 
 namespace {
 THoliday& SharedHolidayFor(const RDate& Date) {
-    if (!SharedHoliday) SharedHoliday = std::make_unique<THoliday>(DataFolder());
+    if (!SharedHoliday) SharedHoliday = std::make_unique<THoliday>(DataFolder(true));
     SharedHoliday->RefreshHoliday(Date.Year, 0);
     return *SharedHoliday;
 }
@@ -663,7 +665,7 @@ void LoadGengoInfos() {
     if (GengoInfosLoaded) return;
     GengoInfosLoaded = true;
     GengoInfos.clear();
-    const String fileName = DataFolder() + u"Gengo.txt";
+    const String fileName = DataFolder(false) + u"Gengo.txt";
     AString lines;
     if (FileExists(fileName) && ReadUtf8Lines(fileName, lines)) {
         for (const String& line : lines) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Unit_Str.h"
+
 std::function<int32_t()> LinePropertyScreenPixelsPerInch;
 
 bool SameThousandths(float A, float B) {
@@ -168,4 +170,158 @@ void RIndent::InitMadomidashi() {
         Madomidashi.Init();
     else
         Init();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+namespace {
+
+// An ordinal read from a stored text; a value outside the enumeration (a damaged or hand-edited
+// file) reads as Default, so drawing code never indexes past its tables.
+template <typename E>
+E ReadOrdinal(const String& Text, int32_t Default, int32_t Count) {
+    const int32_t v = TextToInt(Text, Default);
+    return static_cast<E>(v >= 0 && v < Count ? v : Default);
+}
+
+bool Outside(float Value, double Low, double High) { return Value <= Low || Value >= High; }
+
+// Hundredths with a failure report: false when the text is there but is no number. An empty
+// item takes the default.
+bool TryHundredths(const String& Text, int32_t DefaultHundredths, float& Value) {
+    if (!Text.empty() && std::isnan(TextToSingle(Text, std::nanf("")))) return false;
+    Value = HundredthsTextToSingle(Text, DefaultHundredths);
+    return true;
+}
+
+}  // namespace
+
+String LinePropertyToMarkupText(const RLineProperty& LineProperty) {
+    const RLineProperty& p = LineProperty;
+    String s;
+    auto add = [&s](Char key, const String& value) {
+        if (!s.empty()) s += u'|';
+        s += key;
+        s += value;
+    };
+    if (p.BosenKind != bskNone) add(u'b', IntToText(p.BosenKind));
+    if (p.LineKind != lkNone) add(u'k', IntToText(p.LineKind));
+    if (p.LineWidth > 0) add(u'w', IntToText(p.LineWidth));
+    if (Outside(p.LineWidthRatio, 0.049, 0.051)) add(u'r', SingleToHundredthsText(p.LineWidthRatio));
+    if (Outside(p.PositionRatio, 0.54, 0.56)) add(u'p', SingleToHundredthsText(p.PositionRatio));
+    // Compared with opaque black, not with the default 0: the default colour writes c-1.
+    if (p.Color != AlphaColorBlack) add(u'c', AlphaColorToText(p.Color));
+    if (Outside(p.Opacity, 0.99, 1.01)) add(u'o', SingleToHundredthsText(p.Opacity));
+    if (p.EdgeKind != ekFlat) add(u'e', IntToText(p.EdgeKind));
+    if (p.DrawingSideOfText != stBack) add(u's', IntToText(p.DrawingSideOfText));
+    return s;
+}
+
+RLineProperty MarkupTextToLineProperty(const String& Text) {
+    RLineProperty p;
+    for (const String& item : SplitText(Text, u"|")) {
+        if (item.empty()) continue;
+        const String value = item.substr(1);
+        switch (item[0]) {
+            case u'b':
+                p.BosenKind = ReadOrdinal<TBosenKind>(value, 1, TBosenKindCount);
+                p.Color = 0;
+                break;
+            case u'k': p.LineKind = ReadOrdinal<TLineKind>(value, 1, TLineKindCount); break;
+            case u'w': p.LineWidth = TextToInt(value, 0); break;
+            case u'r': p.LineWidthRatio = HundredthsTextToSingle(value, 5); break;
+            case u'p': p.PositionRatio = HundredthsTextToSingle(value, 55); break;
+            case u'c': p.Color = TextToAlphaColor(value, 0); break;
+            case u'o': p.Opacity = HundredthsTextToSingle(value, 100); break;
+            case u'e': p.EdgeKind = ReadOrdinal<TEdgeKind>(value, 1, TEdgeKindCount); break;
+            case u's': p.DrawingSideOfText = ReadOrdinal<TDrawingSideOfText>(value, 1, TDrawingSideOfTextCount); break;
+            default: break;
+        }
+    }
+    return p;
+}
+
+String LinePropertyToIniText(const RLineProperty& LineProperty) {
+    const RLineProperty& p = LineProperty;
+    return IntToText(p.BosenKind) + u',' + IntToText(p.LineKind) + u',' + IntToText(p.LineWidth) + u',' +
+           SingleToHundredthsText(p.LineWidthRatio) + u',' + SingleToHundredthsText(p.PositionRatio) + u',' +
+           AlphaColorToText(p.Color) + u',' + SingleToHundredthsText(p.Opacity) + u',' + IntToText(p.EdgeKind) +
+           u',' + IntToText(p.DrawingSideOfText);
+}
+
+RLineProperty IniTextToLineProperty(const String& Text) {
+    RLineProperty p;
+    const AString items = SplitText(Text, u",");
+    const size_t n = items.size();
+    if (n >= 1) {
+        p.BosenKind = ReadOrdinal<TBosenKind>(items[0], 1, TBosenKindCount);
+        p.Color = 0;
+    }
+    if (n >= 2) p.LineKind = ReadOrdinal<TLineKind>(items[1], 1, TLineKindCount);
+    if (n >= 3) p.LineWidth = TextToInt(items[2], 0);
+    // A broken ratio or opacity makes the whole property untrustworthy: back to the defaults.
+    if ((n >= 4 && !TryHundredths(items[3], 5, p.LineWidthRatio)) ||
+        (n >= 5 && !TryHundredths(items[4], 55, p.PositionRatio)))
+        return RLineProperty();
+    if (n >= 6) p.Color = TextToAlphaColor(items[5], AlphaColorBlack);
+    if (n >= 7 && !TryHundredths(items[6], 100, p.Opacity)) return RLineProperty();
+    if (n >= 8) p.EdgeKind = ReadOrdinal<TEdgeKind>(items[7], 1, TEdgeKindCount);
+    if (n >= 9) p.DrawingSideOfText = ReadOrdinal<TDrawingSideOfText>(items[8], 1, TDrawingSideOfTextCount);
+    return p;
+}
+
+String LeadingToText(const RLeading& Leading) {
+    auto text = [](float v) { return v == 0 ? String() : SingleToText(v, 2, false); };
+    return text(Leading.X) + u'|' + text(Leading.Y);
+}
+
+void TextToLeading(RLeading& Leading, const String& Text) {
+    const AString items = SplitText(Text, u"|");
+    if (items.size() >= 1) Leading.X = TextToSingle(items[0], 0);
+    if (items.size() >= 2) Leading.Y = TextToSingle(items[1], 0);
+}
+
+String IndentToIniText(const RIndent& Indent) {
+    if (!Indent.Enable) return String();
+    String s = IntToText(Indent.IndentHankakuLength);
+    if (Indent.TopIndentEnable || Indent.Madomidashi.Enable) {
+        // Without a first-line indent the item is written as -1, which reads back as "no
+        // first-line indent"; a 0 there would read back as a first line at column 0.
+        s += u'|';
+        s += Indent.TopIndentEnable ? IntToText(Indent.TopIndentHankakuLength) : String(u"-1");
+    }
+    if (Indent.Madomidashi.Enable)
+        s += u'|' + IntToText(Indent.Madomidashi.MadomidashiTargetCharLength) + u'|' +
+             IntToText(Indent.Madomidashi.MadomidashiFontScale);
+    return s;
+}
+
+void IniTextToIndent(RIndent& Indent, const String& Text) {
+    Indent.Init();
+    if (Text.empty()) return;
+    const AString items = SplitText(Text, u"|");
+    const int32_t indent = TextToInt(items[0], 0);
+    if (indent < 0) return;
+    Indent.Enable = true;
+    Indent.IndentHankakuLength = indent;
+    if (items.size() >= 2) {
+        const int32_t top = TextToInt(items[1], 0);
+        if (top < 0) {
+            Indent.TopIndentHankakuLength = Indent.IndentHankakuLength;
+        } else {
+            Indent.TopIndentHankakuLength = top;
+            Indent.TopIndentEnable = true;
+        }
+    }
+    Indent.Madomidashi.Enable = items.size() >= 3;
+    if (items.size() >= 3) {
+        const int32_t chars = TextToInt(items[2], 0);
+        if (chars > 0) Indent.Madomidashi.MadomidashiTargetCharLength = chars;
+    }
+    if (items.size() >= 4) {
+        // A window heading may be set smaller than the text: negative scales are kept too.
+        const int32_t scale = TextToInt(items[3], 0);
+        if (scale != 0) Indent.Madomidashi.MadomidashiFontScale = scale;
+    }
 }
