@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "base/Unit_DateTime.h"
 #include "base/Unit_DateTimeStr.h"
@@ -12,11 +15,15 @@ namespace {
 class DateTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto path = std::filesystem::temp_directory_path() / "vellumo-datetext-empty";
-        std::filesystem::create_directories(path);
-        SetCalendarDataPath(Utf8ToString(path.string()));
+        std::filesystem::create_directories(path_);
+        SetCalendarDataPath(Utf8ToString(path_.string()));
     }
-    void TearDown() override { SetCalendarDataPath(String()); }
+    void TearDown() override {
+        SetCalendarDataPath(String());
+        std::filesystem::remove_all(path_);
+    }
+    const std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / ("vellumo-datetext-" + std::to_string(::getpid()));
 };
 
 const RDate kDate = MakeDate(2026, 1, 2);  // a Friday

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "base/Unit_DateTime.h"
 #include "platform/Vcl_String.h"
 
@@ -15,10 +17,14 @@ const std::string kCalendarData = std::string(VELLUMO_TEST_DATA) + "/calendar";
 String DataFolder(const char* sub) { return Utf8ToString(kCalendarData + "/" + sub); }
 
 // An empty folder of its own, so the user's real holiday and era files never take part.
+std::filesystem::path EmptyFolderPath() {
+    return std::filesystem::temp_directory_path() /
+           ("vellumo-calendar-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
 String EmptyFolder() {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vellumo-calendar-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto path = EmptyFolderPath();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return Utf8ToString(path.string());
@@ -43,7 +49,10 @@ std::map<std::string, std::string> PublishedHolidays() {
 class CalendarTest : public ::testing::Test {
 protected:
     void SetUp() override { SetCalendarDataPath(EmptyFolder()); }
-    void TearDown() override { SetCalendarDataPath(String()); }
+    void TearDown() override {
+        SetCalendarDataPath(String());
+        std::filesystem::remove_all(EmptyFolderPath());
+    }
 };
 
 }  // namespace
