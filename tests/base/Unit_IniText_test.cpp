@@ -142,6 +142,7 @@ TEST(UnitIniText, RecordsRoundTrip) {
     EXPECT_EQ(keyBack.CommandName, u"FileSave");
     EXPECT_FALSE(keyBack.UseDefaultKey);
     key.ReflectKeyData(static_cast<TShortCut>(scCtrl | 0xBC), u"Comma");  // the "," key
+    EXPECT_EQ(KeyDataToIniText(key), u"Ctrl+%2C,Comma,0");
     IniTextToKeyData(keyBack, KeyDataToIniText(key));
     EXPECT_EQ(keyBack.Shortcut, key.Shortcut) << U8(KeyDataToIniText(key));
     EXPECT_EQ(keyBack.CommandName, u"Comma");
