@@ -1,0 +1,29 @@
+# Sources generated at build time from data kept in the repository.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The option table: settings/OptionTable.tsv holds one row per option; the generator writes the
+# option index, the descriptor table and the pane style record's field access from it.
+set(OPTION_TABLE_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
+set(OPTION_TABLE_OUTPUTS
+  ${OPTION_TABLE_DIR}/settings/OptionIndex.inc
+  ${OPTION_TABLE_DIR}/settings/StyleWorkFields.inc
+  ${OPTION_TABLE_DIR}/OptionTable.cpp
+  ${OPTION_TABLE_DIR}/StyleWorkAccess.cpp)
+add_custom_command(
+  OUTPUT ${OPTION_TABLE_OUTPUTS}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
+          ${OPTION_TABLE_DIR}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
+  # Outputs whose text did not change are left alone, so Ninja (restat) recompiles only
+  # what a change of the table touched.
+  COMMENT "Generating the option table"
+  VERBATIM)
+add_custom_target(vellumo_option_table DEPENDS ${OPTION_TABLE_OUTPUTS})
+target_sources(vellumo_core PRIVATE ${OPTION_TABLE_OUTPUTS})
+target_include_directories(vellumo_core PUBLIC ${OPTION_TABLE_DIR})
+add_dependencies(vellumo_core vellumo_option_table)

@@ -1,0 +1,66 @@
+#pragma once
+// The option descriptor table: for every TOptionIndex its display name, its place in the
+// category tree of the option editor, its value labels, its unit label, the kind of its value
+// and its default. All generic option code (ini reading and writing, the style records, the
+// application and document options, the option editor) works through this table.
+//
+// OptionDefaults is generated from settings/OptionTable.tsv; it is constant data compiled into
+// the program and needs no initialisation.
+
+#include <cstdint>
+
+#include "base/Unit_Color.h"
+#include "base/Unit_LineProperty.h"
+#include "base/Unit_Value.h"
+#include "platform/Vcl_StringList.h"
+#include "platform/Vcl_Types.h"
+#include "settings/Edit_OptionIndex.h"
+
+struct ROptionDefault {
+    const Char* DisplayName;
+    // Comma-separated words: the store word ("ウィンドウスタイル", "ワークスタイル",
+    // "文書オプション" or "アプリオプション") first, then the category words.
+    const Char* CategoryCommaText;
+    // The document bookkeeping options (window layout, location, counts, dates, history).
+    bool Internal;
+    // The labels of the values as comma text in value order (False first for a Boolean,
+    // ordinal 0 first for an Integer); empty when the labels come from elsewhere or there are
+    // none.
+    const Char* ListCommaText;
+    const Char* UnitStr;
+    int32_t Kind;  // TOptionValueKind
+    // The default; only the member of Kind is meaningful (DefaultS for both text kinds).
+    bool DefaultB;
+    int32_t DefaultN;
+    float DefaultF;
+    const Char* DefaultS;
+    TAlphaColor DefaultC;
+    RLineProperty DefaultL;
+};
+
+extern const ROptionDefault OptionDefaults[TOptionIndexCount];
+// The member names of TOptionIndex ("oiStyleName" ...), in ordinal order.
+extern const Char* const OptionIdentifiers[TOptionIndexCount];
+// For an Integer option that holds an enumeration, the number of its members (a stored value
+// outside 0 .. count - 1 is not a member); 0 for every other option.
+extern const int32_t OptionEnumerationCounts[TOptionIndexCount];
+
+// The default of an option: Kind from the descriptor and the member of that kind from the
+// descriptor default; the other members are those of a cleared RValue.
+RValue GetOptionDefault(TOptionIndex OptionIndex);
+
+// True when both values carry the same kind and the same value of that kind: Singles compared
+// as numbers (a NaN equals nothing), texts exactly (case and width count), line properties by
+// RLineProperty::Equal. Different kinds are unequal; a kind outside 0 .. 6 counts as equal.
+bool EqualOptionValue(const RValue& Value1, const RValue& Value2);
+
+// The option names shown by the option editor of every window: one program-wide list of
+// display names in ordinal order, each item carrying its option ordinal as its object (read it
+// with OptionNameListIndex). Created on first use; the last refresh wins.
+TStringList& OptionNameList();
+TOptionIndex OptionNameListIndex(int32_t Row);
+// The category filter of the option editor: empty or "すべての設定項目" takes every option,
+// any other text the options whose category path holds it (an exact substring test).
+extern String OptionNameFilter;
+// Refills OptionNameList from OptionDefaults by OptionNameFilter.
+void RefreshOptionNameList();
