@@ -248,6 +248,91 @@ bool IsWholeWordAt(const String& Text, int32_t P, int32_t Len, const RStrOption&
 // an empty text.
 AString SplitText(const String& Text, const String& Separator);
 
+// The text without leading and trailing U+0020 and U+3000 spaces.
+String TrimSpaces(const String& Text);
+// Text repeated Count times (empty when Count <= 0).
+String RepeatText(const String& Text, int32_t Count);
+// A blank Width half-width columns wide: Width half-width spaces when HalfWidthOnly, else
+// Width div 2 full-width spaces and one half-width space for an odd Width.
+String GetSpaceText(int32_t Width, bool HalfWidthOnly);
+// Text between two double quotes.
+String QuoteText(const String& Text);
+// Every occurrence of OldText replaced, case-sensitive, left to right without overlap.
+String ReplaceAllText(const String& Text, const String& OldText, const String& NewText);
+// Every CR LF written as the two characters backslash and n.
+String EscapeLineBreaks(const String& Text);
+// The first position at or after Start whose element is not in Chars; Length + 1 when all are;
+// Start itself when Start > Length.
+int32_t SkipCharsInSet(const String& Chars, const String& Text, int32_t Start);
+// The part of Text before the first SubText; the whole text when SubText does not occur.
+String TextBeforeSubText(const String& Text, const String& SubText);
+// At the first element of Text that occurs in Delimiter (P): Head := the text before P, Rest :=
+// the text after P skipping Length(Delimiter) elements. Without one: Head empty, Rest = Text.
+void SplitAtDelimiter(const String& Text, const String& Delimiter, String& Head, String& Rest);
+// The text before / after the first element that occurs in Delimiter; empty when there is none.
+String TextBeforeDelimiter(const String& Text, const String& Delimiter);
+String TextAfterDelimiter(const String& Text, const String& Delimiter);
+
+// Words: runs of visible characters of one word class (GetWordClassAt of each character taken
+// out of the text). Hidden elements are stepped over.
+// The first element of the word that contains I (1 for I <= 0, Length + 1 beyond the text).
+int32_t GetWordStartElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                            const RStrOption& Option = StrOption);
+// The last element of the word that contains I (1 for I <= 0, Length + 1 beyond the text).
+int32_t GetWordEndElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                          const RStrOption& Option = StrOption);
+// The inclusive range of the word at I; with MailMode (UrlMode) only a run of e-mail address
+// (URL) characters counts. (0, 0) outside the text or when the mode's class is not at I.
+RRange GetWordRange(const String& Text, int32_t I, RHiddenElements HiddenElements, bool MailMode, bool UrlMode,
+                    const RStrOption& Option = StrOption);
+// GetWordRange with an end one past the word, for selecting; (0, 0) stays (0, 0).
+RRange GetWordSelectRange(const String& Text, int32_t I, RHiddenElements HiddenElements, bool MailMode,
+                          bool UrlMode, const RStrOption& Option = StrOption);
+// The text of the word at I.
+String GetWordAtElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
+                        const RStrOption& Option = StrOption);
+
+// E-mail addresses and URLs that the editor underlines and opens.
+// More than 6 elements, a ".", a first "@" after the first element, only address characters.
+bool IsMailAddressText(const String& Text);
+// The range of every e-mail address around an "@", each address once.
+ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements = {},
+                             const RStrOption& Option = StrOption);
+// Every URL longer than 10 elements from "http://", then "https://", then "file:///".
+ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+// The address or URL whose range contains I; empty when none.
+String GetMailAddressAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+String GetUrlAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+// Text begins with "https://" or "http://".
+bool IsUrlText(const String& Text);
+// The whole text is one e-mail address (the check of the user's address).
+bool IsMailAddress(const String& Text);
+
+// Automatic vertical-in-horizontal: short runs of half-width digits, or of "!" and "?", that are
+// set upright in vertical writing.
+// 1 for "!" or "?", 2 for a character of VerticalRowChar, else 0 (also outside the text).
+int32_t GetVerticalRowGroupAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+// The run of one group through I: RunLength elements long (2..MaxLength; 4 or more only in
+// parentheses), with a space, a full-width character or nothing on each side; PosInRun is the
+// place of I in it (1 for its first element). Both 0 when there is no such run.
+void GetVerticalRowRun(const String& Text, int32_t I, int32_t MaxLength, int32_t& PosInRun, int32_t& RunLength,
+                       const RStrOption& Option = StrOption);
+// The first character start at which a run begins, or 0.
+int32_t GetFirstVerticalRowElement(const String& Text, int32_t MaxLength, RHiddenElements HiddenElements = {},
+                                   const RStrOption& Option = StrOption);
+// The range of every run in text order (only the first when OnlyFirst).
+ARange FindVerticalRowRanges(const String& Text, int32_t MaxLength, bool OnlyFirst,
+                             RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+
+// Punctuation pairs that the layout treats as one: 1 at the first character of a pair, 2 at the
+// second, 0 otherwise.
+// 。 followed by 」 or ） (1 and 2), 、 followed by 」 or ） (1 and 0).
+int32_t GetKutenKakkoPart(const String& Text, int32_t I);
+// Non-overlapping pairs of ―― (U+2015); the third dash of a run of three is 0.
+int32_t GetDoubleDashPart(const String& Text, int32_t I);
+// Non-overlapping pairs of …… (U+2026).
+int32_t GetDoubleEllipsisPart(const String& Text, int32_t I);
+
 // Texts of Boolean values in setting files.
 String BoolToText01(bool Value);  // "1" or "0"
 // Style 0: "1" / "0"; 1: "true" / "false"; 2: "真" / "偽"; 3: "○" / "×"; -1: "1" / empty;
