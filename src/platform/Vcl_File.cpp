@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -262,23 +263,27 @@ bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size) {
     const std::string base = target.substr(prefix.size());
     if (base.empty()) return false;
 
-    // The new file takes the permissions of the one it replaces, or the usual ones for a new file.
-    mode_t mode = 0;
+    // The new file takes the permissions of the one it replaces; a first file gets the usual ones
+    // (0666 less the umask, applied by open itself: reading the umask would change it for every
+    // thread).
     struct stat st;
     const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (replacing) {
-        if (!S_ISREG(st.st_mode)) return false;
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    if (replacing && !S_ISREG(st.st_mode)) return false;
+    const mode_t mode = replacing ? (st.st_mode & 07777) : 0;
 
-    std::string temp = prefix + "." + base + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        static std::atomic<uint32_t> counter{0};
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%d.%u", static_cast<int>(::getpid()),
+                      static_cast<unsigned>(counter.fetch_add(1)));
+        temp = prefix + "." + base + suffix;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data, size) && (!replacing || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) {

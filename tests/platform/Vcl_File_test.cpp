@@ -129,6 +129,13 @@ TEST_F(VclFile, AtomicWriteKeepsPermissionsAndLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(ReadAll(real), u"v2");
     EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no temporary file is left behind";
+
+    const mode_t oldMask = ::umask(027);
+    const bool wrote = WriteFileAtomic(At(u"new.txt"), Bytes("x"));
+    ::umask(oldMask);
+    ASSERT_TRUE(wrote);
+    ASSERT_EQ(::stat(StringToUtf8(At(u"new.txt")).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "a first file gets 0666 less the umask";
 }
 
 // A write that fails part-way must leave the old file whole and no temporary file behind.
