@@ -18,6 +18,10 @@
 class TStringList;
 class RHiddenElements;
 
+// The font in which every icon character of the program's own controls is drawn; set when the
+// program starts, emptied when it ends.
+extern String IconFontName;
+
 // Statistics and metadata of one document, shown by the document-information dialog.
 struct RDocumentInfo {
     String Title;

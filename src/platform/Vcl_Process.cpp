@@ -1,6 +1,8 @@
 #include "platform/Vcl_Process.h"
 
 #include <QDesktopServices>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -54,10 +56,13 @@ bool Vcl_OpenMailAddress(const String& address) {
     return QDesktopServices::openUrl(url);
 }
 
-bool Vcl_IsExecutableFile(const String& fileName) {
+bool Vcl_IsProgramFile(const String& fileName) {
     if (fileName.empty()) return false;
     const QFileInfo info(Q(fileName));
-    return info.isFile() && info.isExecutable();
+    if (!info.isFile() || !info.isExecutable()) return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.read(4) == QByteArray("\x7f" "ELF", 4);
 }
 
 String Vcl_ComputerName() {

@@ -23,8 +23,10 @@ bool Vcl_OpenMailAddress(const String& address);
 // True for a text that carries one of the address schemes that Vcl_OpenAddress accepts.
 bool Vcl_IsOpenableAddress(const String& text);
 
-// True when Name is a regular file that the user may execute.
-bool Vcl_IsExecutableFile(const String& fileName);
+// True when Name is a compiled program (an ELF file) that the user may execute. Scripts and
+// documents that merely carry the execute bit (as every file on some removable media does) are
+// not programs: they go to the desktop's opener like any document.
+bool Vcl_IsProgramFile(const String& fileName);
 
 // The computer's host name; empty when the system does not give one.
 String Vcl_ComputerName();
