@@ -141,22 +141,11 @@ inline int32_t CharTop(RText T, int32_t I, const RHiddenElements& Hidden, bool A
     }
 }
 
-// Whether the character that begins at element I is half-width.
-inline bool IsHankakuAt(RText T, int32_t I, bool Advanced) {
-    if (!T.InRange(I)) return false;
-    const Char C = T.At(I);
-    if (C >= 0x20 && C <= 0x7E) {
-        // ASCII: only a following selector or combining mark makes it full-width.
-        if (Advanced && I < T.Len && !CannotExtend(T.At(I + 1)) &&
-            (CombiningLengthAt(T, I + 1) > 0 || SelectorLengthAt(T, I + 1) > 0))
-            return false;
-        return true;
-    }
-    if (IsHigh(C)) return false;
-    if (Advanced && I < T.Len && !CannotExtend(T.At(I + 1)) &&
-        (CombiningLengthAt(T, I + 1) > 0 || SelectorLengthAt(T, I + 1) > 0))
-        return false;
-    if (C < 0xA2) return false;
+// Whether element C lies in the half-width ranges (the test of the character that begins with it,
+// before the look at a following selector or combining mark).
+inline bool InHankakuRange(Char C) {
+    if (C < 0x7F) return C >= 0x20;
+    if (C >= 0x3000 && C < 0xFF61) return false;  // the bulk of Japanese text
     if (C <= 0xFF) {
         switch (C) {
             case 0xA2: case 0xA3: case 0xA5: case 0xA6: case 0xAC: case 0xAF: return true;
@@ -164,12 +153,22 @@ inline bool IsHankakuAt(RText T, int32_t I, bool Advanced) {
         }
         return (C >= 0xC0 && C <= 0xD6) || (C >= 0xD8 && C <= 0xF6) || C >= 0xF8;
     }
-    if (C == 0x20A9) return true;
-    if ((C >= 0x27E6 && C <= 0x27ED) || C == 0x2985 || C == 0x2986) return true;
-    if (C < 0xFF61) return false;
+    if (C < 0xFF61)
+        return C == 0x20A9 || (C >= 0x27E6 && C <= 0x27ED) || C == 0x2985 || C == 0x2986;
     return (C <= 0xFFBE) || (C >= 0xFFC2 && C <= 0xFFC7) || (C >= 0xFFCA && C <= 0xFFCF) ||
            (C >= 0xFFD2 && C <= 0xFFD7) || (C >= 0xFFDA && C <= 0xFFDC) ||
            (C >= 0xFFE8 && C <= 0xFFEE);
+}
+
+// Whether the character that begins at element I is half-width.
+inline bool IsHankakuAt(RText T, int32_t I, bool Advanced) {
+    if (!T.InRange(I)) return false;
+    const Char C = T.At(I);
+    if (IsHigh(C)) return false;
+    if (Advanced && I < T.Len && !CannotExtend(T.At(I + 1)) &&
+        (CombiningLengthAt(T, I + 1) > 0 || SelectorLengthAt(T, I + 1) > 0))
+        return false;
+    return InHankakuRange(C);
 }
 
 // The column after a character that starts at column Col (half-width units).

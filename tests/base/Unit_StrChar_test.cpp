@@ -262,3 +262,23 @@ TEST(UnitStr, ColumnsAndElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole-text width takes a shortcut for plain characters; it must agree with the column
+// reached by the general stepping, whatever the text holds.
+TEST(UnitStr, WholeWidthAgreesWithColumns) {
+    const String Texts[] = {
+        u"吾輩は猫である。\t名前はまだ無い。",
+        Cps({'a', 0x304B, 0x3099, '\t', 0x1F468, 0x200D, 0x1F469, 'b', 0xFF76, 0xFF9E}),
+        Cps({'1', 0xFE0F, 0x20E3, 0x845B, 0xE0100, 0xDC00, 'x', 0xD800}),
+        Cps({0x200D, 'a', 0x200D, 0x1F44D, 0x1F3FD, 0x200D}),
+        Cps({'a', 0xFE0F, 0x00E9, 0x0301, 0xFF71, 0x3099, '\t', '\t'}),
+    };
+    for (const RStrOption& O : {RStrOption(), Basic(), WithTab(0), WithTab(8)})
+        for (const String& T : Texts)
+            EXPECT_EQ(GetHankakuLength(T, O),
+                      ElementToHankakuColumn(T, 1, static_cast<int32_t>(T.size()) + 1, {}, O) - 1);
+}
+
+}  // namespace
