@@ -1,0 +1,903 @@
+// Aozora Bunko notation: notes, ruby, accents, repeat marks, gaiji codes and the paragraph-level
+// state. Every routine runs over each string whenever a pane is analysed or drawn, so each is
+// linear in the string's length: markers are listed once and walked in order, and searches are
+// bounded by the text they belong to (an accent key is looked for only between its brackets).
+
+#include "document/Unit_AozoraMarkup.h"
+
+#include <string_view>
+
+#include "base/Unit_JapaneseColor.h"
+#include "base/Unit_Str.h"
+#include "document/Unit_Markup.h"
+#include "platform/Vcl_String.h"
+
+const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
+    u"", u"",
+    u"傍点", u"白ゴマ傍点", u"丸傍点", u"白丸傍点", u"黒三角傍点", u"白三角傍点", u"二重丸傍点",
+    u"蛇の目傍点", u"ばつ傍点",
+    u"左に傍点", u"左に白ゴマ傍点", u"左に丸傍点", u"左に白丸傍点", u"左に黒三角傍点",
+    u"左に白三角傍点", u"左に二重丸傍点", u"左に蛇の目傍点", u"左にばつ傍点",
+    u"傍線", u"二重傍線", u"上線", u"二重上線", u"打ち消し線", u"二重打ち消し線", u"鎖線", u"破線",
+    u"波線", u"大波線", u"手書き線", u"マーカー",
+    u"左に傍線", u"左に二重傍線", u"左に上線", u"左に二重上線", u"左に打ち消し線",
+    u"左に二重打ち消し線", u"左に鎖線", u"左に破線", u"左に小波線", u"左に波線", u"左に手書き線",
+    u"左にマーカー",
+    u"罫囲み", u"色", u"地色", u"太字", u"斜体", u"強調", u"縦中横", u"上付き小文字", u"下付き小文字",
+    u"行右小書き", u"行左小書き", u"割り注", u"訓点", u"送り仮名", u"", u"のルビ", u"左にルビ付き",
+    u"注記付き", u"左に注記付き", u"「ママ」の注記", u"はママ", u"左に「ママ」の注記",
+    u"大見出し", u"中見出し", u"小見出し", u"同行大見出し", u"同行中見出し", u"同行小見出し",
+    u"窓大見出し", u"窓中見出し", u"窓小見出し", u"窓見出し", u"大きな文字", u"小さな文字",
+    u"アクセント分解文字", u"置き換え文字",
+};
+
+namespace {
+
+using View = std::u16string_view;
+constexpr size_t npos = View::npos;
+
+const String NoteOpen = u"［＃";
+const String NoteClose = u"］";
+const String RubyOpen = u"《";
+const String RubyClose = u"》";
+
+// A note whose whole text occurs in this list is a kanbun return mark.
+constexpr View ReturnMarkList =
+    u"㆑㆒㆓㆔㆕㆖㆗㆘㆙㆚㆛㆜㆝㆞㆟レ一二三四上中下甲乙丙丁天地人㆒㆑㆓㆑㆔㆑㆕㆑㆖㆑㆗㆑㆘㆑㆙㆑"
+    u"㆚㆑㆛㆑㆜㆑㆝㆑㆞㆑㆟㆑一レ二レ三レ四レ上レ中レ下レ甲レ乙レ丙レ丁レ天レ地レ人";
+
+// Accented Latin letters: a letter followed by one accent sign, and the letter shown.
+struct RAccentRow {
+    const char16_t* Key;
+    const char16_t* Letter;
+};
+constexpr RAccentRow AccentTable[] = {
+    {u"a`", u"\u00E0"}, {u"e`", u"\u00E8"}, {u"i`", u"\u00EC"}, {u"n`", u"\u01F9"},
+    {u"o`", u"\u00F2"}, {u"u`", u"\u00F9"}, {u"A`", u"\u00C0"}, {u"E`", u"\u00C8"},
+    {u"I`", u"\u00CC"}, {u"N`", u"\u01F8"}, {u"O`", u"\u00D2"}, {u"U`", u"\u00D9"},
+    {u"a'", u"\u00E1"}, {u"c'", u"\u0107"}, {u"e'", u"\u00E9"}, {u"i'", u"\u00ED"},
+    {u"l'", u"\u013A"}, {u"m'", u"\u1E3F"}, {u"n'", u"\u0144"}, {u"o'", u"\u00F3"},
+    {u"r'", u"\u0155"}, {u"s'", u"\u015B"}, {u"u'", u"\u00FA"}, {u"y'", u"\u00FD"},
+    {u"z'", u"\u017A"}, {u"A'", u"\u00C1"}, {u"C'", u"\u0106"}, {u"E'", u"\u00C9"},
+    {u"I'", u"\u00CD"}, {u"L'", u"\u0139"}, {u"M'", u"\u1E3E"}, {u"N'", u"\u0143"},
+    {u"O'", u"\u00D3"}, {u"R'", u"\u0154"}, {u"S'", u"\u015A"}, {u"U'", u"\u00DA"},
+    {u"Y'", u"\u00DD"}, {u"Z'", u"\u0179"}, {u"a^", u"\u00E2"}, {u"c^", u"\u0109"},
+    {u"e^", u"\u00EA"}, {u"g^", u"\u011D"}, {u"h^", u"\u0125"}, {u"i^", u"\u00EE"},
+    {u"j^", u"\u0135"}, {u"o^", u"\u00F4"}, {u"s^", u"\u015D"}, {u"u^", u"\u00FB"},
+    {u"A^", u"\u00C2"}, {u"C^", u"\u0108"}, {u"E^", u"\u00CA"}, {u"G^", u"\u011C"},
+    {u"H^", u"\u0124"}, {u"I^", u"\u00CE"}, {u"J^", u"\u0134"}, {u"O^", u"\u00D4"},
+    {u"S^", u"\u015C"}, {u"U^", u"\u00DB"}, {u"a~", u"\u00E3"}, {u"e~", u"\u1EBD"},
+    {u"i~", u"\u0129"}, {u"n~", u"\u00F1"}, {u"o~", u"\u00F5"}, {u"u~", u"\u0169"},
+    {u"A~", u"\u00C3"}, {u"E~", u"\u1EBC"}, {u"I~", u"\u0128"}, {u"N~", u"\u00D1"},
+    {u"O~", u"\u00D5"}, {u"U~", u"\u0168"}, {u"a:", u"\u00E4"}, {u"e:", u"\u00EB"},
+    {u"i:", u"\u00EF"}, {u"o:", u"\u00F6"}, {u"u:", u"\u00FC"}, {u"y:", u"\u00FF"},
+    {u"A:", u"\u00C4"}, {u"E:", u"\u00CB"}, {u"I:", u"\u00CF"}, {u"O:", u"\u00D6"},
+    {u"U:", u"\u00DC"}, {u"a&", u"\u00E5"}, {u"u&", u"\u016F"}, {u"A&", u"\u00C5"},
+    {u"U&", u"\u016E"}, {u"a_", u"\u0101"}, {u"e_", u"\u0113"}, {u"i_", u"\u012B"},
+    {u"o_", u"\u014D"}, {u"u_", u"\u016B"}, {u"A_", u"\u0100"}, {u"E_", u"\u0112"},
+    {u"I_", u"\u012A"}, {u"O_", u"\u014C"}, {u"U_", u"\u016A"}, {u"c,", u"\u00E7"},
+    {u"s,", u"\u015F"}, {u"t,", u"\u0163"}, {u"C,", u"\u00C7"}, {u"S,", u"\u015E"},
+    {u"T,", u"\u0162"}, {u"d/", u"\u0111"}, {u"h/", u"\u0127"}, {u"i/", u"\u0268"},
+    {u"l/", u"\u0142"}, {u"o/", u"\u00F8"}, {u"D/", u"\u0110"}, {u"L/", u"\u0141"},
+    {u"O/", u"\u00D8"}, {u"s&", u"\u00DF"}, {u"ae&", u"\u00E6"}, {u"AE&", u"\u00C6"},
+    {u"oe&", u"\u0153"}, {u"OE&", u"\u0152"},
+};
+static_assert(sizeof(AccentTable) / sizeof(AccentTable[0]) == 114);
+
+bool Contains(View S, View Sub) { return S.find(Sub) != npos; }
+bool StartsWith(View S, View Prefix) { return S.substr(0, Prefix.size()) == Prefix; }
+bool EndsWith(View S, View Suffix) {
+    return S.size() >= Suffix.size() && S.substr(S.size() - Suffix.size()) == Suffix;
+}
+
+bool IsFlagged(const ABoolean& Hidden, int32_t I) {
+    return I >= 0 && static_cast<size_t>(I) < Hidden.size() && Hidden[static_cast<size_t>(I)];
+}
+
+void Flag(ABoolean& Hidden, int32_t I, int32_t& Count) {
+    if (I >= 0 && static_cast<size_t>(I) < Hidden.size()) {
+        Hidden[static_cast<size_t>(I)] = true;
+        ++Count;
+    }
+}
+
+// A number written in half-width or full-width digits.
+int32_t ReadNumber(const String& Text, int32_t Default) {
+    return TextToInt(ConvertCharType(Text, 1), Default);
+}
+int32_t ReadNumber(View Text, int32_t Default) { return ReadNumber(String(Text), Default); }
+
+// A code point as UTF-16; empty for 0, a surrogate or a value beyond Unicode.
+String CodePointText(uint32_t Cp) {
+    String R;
+    if (Cp == 0 || (Cp >= 0xD800 && Cp <= 0xDFFF) || Cp > 0x10FFFF) return R;
+    if (Cp >= 0x10000) {
+        Cp -= 0x10000;
+        R += static_cast<Char>(0xD800 + (Cp >> 10));
+        R += static_cast<Char>(0xDC00 + (Cp & 0x3FF));
+    } else {
+        R += static_cast<Char>(Cp);
+    }
+    return R;
+}
+
+int32_t HexDigit(Char C) {
+    if (C >= u'0' && C <= u'9') return C - u'0';
+    if (C >= u'A' && C <= u'F') return C - u'A' + 10;
+    if (C >= u'a' && C <= u'f') return C - u'a' + 10;
+    return -1;
+}
+
+// One note of a string: the elements of its "［" and its "］", and the text between "［＃" and "］".
+struct RNote {
+    int32_t Start = 0;
+    int32_t End = 0;
+    String Text;
+};
+
+std::vector<RNote> ReadNotes(const String& S) {
+    std::vector<RNote> Notes;
+    if (S.find(NoteOpen) == String::npos) return Notes;
+    for (const RRange& Span : FindEnclosedSpans(S, NoteOpen, NoteClose)) {
+        RNote Note;
+        Note.Start = Span.StartPosition;
+        Note.End = Span.EndPosition;
+        const int32_t TextLength = Span.EndPosition - Span.StartPosition - 2;
+        if (TextLength > 0)
+            Note.Text = S.substr(static_cast<size_t>(Span.StartPosition + 1),
+                                 static_cast<size_t>(TextLength));
+        Notes.push_back(std::move(Note));
+    }
+    return Notes;
+}
+
+// Which kinds each form of note may select.
+bool IsQuoteFormKind(int32_t K) { return (K >= 2 && K <= 55) || K == 59 || (K >= 63 && K <= 77); }
+bool IsBlockFormKind(int32_t K) { return (K >= 2 && K <= 55) || (K >= 60 && K <= 62) || (K >= 66 && K <= 77); }
+// The kinds that change character sizes, all the line breaker asks for.
+bool IsLayoutKind(int32_t K) { return (K >= 50 && K <= 55) || (K >= 66 && K <= 77); }
+bool IsHeadingKind(int32_t K) { return K >= akHeading3 && K <= akHeadingMado0; }
+
+TAozoraKind StoredKind(TAozoraKind Kind) {
+    if (Kind == akSmallRight) return akSmallUpper;
+    if (Kind == akSmallLeft) return akSmallUnder;
+    return Kind;
+}
+
+// The "」" that closes the "「" at Open (0-based), passing over the gaiji notes a quote may hold
+// ("「※［＃「口＋亡」、第3水準1-14-90］る」に傍点"); the first "」" after Open when no other
+// closes it, npos when there is none.
+size_t QuoteClose(View T, size_t Open) {
+    int32_t Depth = 0;
+    for (size_t I = Open + 1; I < T.size(); ++I) {
+        const Char C = T[I];
+        if (C == u'［' && I + 1 < T.size() && T[I + 1] == u'＃') {
+            ++Depth;
+            ++I;
+        } else if (C == u'］' && Depth > 0) {
+            --Depth;
+        } else if (C == u'」' && Depth == 0) {
+            return I;
+        }
+    }
+    return T.find(u'」', Open + 1);
+}
+
+// The number of visible characters of a quoted text, with its own notation hidden as the view
+// hides it in the string.
+int32_t VisibleCharCount(const String& Text) {
+    if (Text.empty()) return 0;
+    if (View(Text).find_first_of(u"［《｜〔／") == npos) return GetCharLength(Text);
+    ABoolean Hidden;
+    MakeAozoraHiddenElements(Text, Hidden);
+    return static_cast<int32_t>(CalcCharTopElements(Text, Hidden).size());
+}
+
+// The visible characters of S after element From, notation not counted.
+int32_t VisibleCharsAfter(const String& S, int32_t From, ABoolean& Hidden) {
+    const int32_t Len = Length(S);
+    if (Hidden.empty()) MakeAozoraHiddenElements(S, Hidden);
+    int32_t Start = From + 1;
+    while (Start <= Len && IsFlagged(Hidden, Start)) ++Start;
+    return Start > Len ? 0 : GetCharLengthInRange(S, Start, Len, Hidden);
+}
+
+// The element a gaiji note replaces: the one before the note (the "※").
+int32_t ElementBeforeNote(int32_t NoteStart, const ABoolean& Hidden) {
+    int32_t E = NoteStart - 1;
+    while (E > 1 && IsFlagged(Hidden, E)) --E;
+    return E;
+}
+
+// Gaiji notes: "U+20B9F" or a JIS X 0213 plane-row-cell code.
+bool ReadCharacterCode(const RNote& Note, const ABoolean& Hidden, RAozoraMarkupInfo& Info) {
+    const View T(Note.Text);
+    const int32_t L = static_cast<int32_t>(T.size());
+    bool IsCode = false;
+    if (L >= 6) {
+        const size_t U = T.find(u"U+");
+        if (U != npos) {
+            // Every hex digit counts: U+20B9F is one character beyond the BMP.
+            uint32_t Value = 0;
+            for (size_t I = U + 2; I < T.size() && HexDigit(T[I]) >= 0; ++I) {
+                Value = Value * 16 + static_cast<uint32_t>(HexDigit(T[I]));
+                if (Value > 0x10FFFF) break;
+            }
+            Info.ReplaceChar = CodePointText(Value);
+            IsCode = true;
+        }
+    }
+    if (!IsCode && L >= 5) {
+        int32_t B = 0;
+        size_t Level = T.find(u"第3水準");
+        if (Level == npos) Level = T.find(u"第4水準");
+        if (Level != npos) {
+            B = static_cast<int32_t>(Level) + 5;
+        } else {
+            // A code at the end of the note, found by its two "-" (1 = the last element).
+            const auto FromEnd = [&](int32_t K) { return K <= L ? T[static_cast<size_t>(L - K)] : Char(0); };
+            if (FromEnd(6) == u'-' && FromEnd(3) == u'-')
+                B = L - 6;
+            else if (FromEnd(5) == u'-' && (FromEnd(3) == u'-' || FromEnd(2) == u'-'))
+                B = L - 5;
+            else if (FromEnd(4) == u'-' && FromEnd(2) == u'-')
+                B = L - 4;
+        }
+        if (B >= 1 && B >= L - 6) {
+            Info.ReplaceChar = JisCodeTextToText(Copy(Note.Text, B, 7));
+            IsCode = true;
+        }
+    }
+    if (!IsCode) return false;
+    Info.Kind = akReplaceChar;
+    const int32_t E = ElementBeforeNote(Note.Start, Hidden);
+    Info.TargetStartElement = E;
+    Info.TargetEndElement = E;
+    Info.Enable = true;
+    return true;
+}
+
+// "「target」に傍点": the kind is the longest kind text that ends the note.
+void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Vertical,
+                   const ABoolean& Hidden, RAozoraMarkupInfo& Info, AAozoraMarkupInfo& Result) {
+    const View T(Note.Text);
+    const int32_t L = static_cast<int32_t>(T.size());
+    TAozoraKind Kind = akNone;
+    for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
+        if (!IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        if (K == akVerticalRow && !Vertical) continue;
+        if (EndsWith(T, AozoraKindTexts[K])) {
+            Kind = static_cast<TAozoraKind>(K);
+            break;
+        }
+    }
+    if (Kind == akNone) return;
+
+    // The target covers as many visible characters before the note as the quote shows; the
+    // quoted text itself is not compared with it.
+    const int32_t Q = static_cast<int32_t>(QuoteClose(T, 0)) + 1;
+    int32_t End = Note.Start - 1;
+    while (End > 1 && IsFlagged(Hidden, End)) --End;
+    if (End < 1) return;
+    int32_t Start = GetCharTopElement(S, End, Hidden);
+    const int32_t Count = VisibleCharCount(Copy(Note.Text, 2, Q - 2));
+    for (int32_t K = 1; K < Count && Start > 1; ++K) Start = GetCharTopElement(S, Start - 1, Hidden);
+    Info.TargetStartElement = Start;
+    Info.TargetEndElement = End;
+
+    switch (Kind) {
+    case akTextColor:
+        Info.TextColor = JapaneseColorNameToAlphaColor(Copy(Note.Text, Q + 2, L - Q - 2));
+        break;
+    case akBackColor:
+        Info.BackColor = JapaneseColorNameToAlphaColor(Copy(Note.Text, Q + 2, L - Q - 3));
+        break;
+    case akRubiLeft: {
+        // "「base」の左に「ruby」のルビ"
+        const size_t From = static_cast<size_t>(Q + 4);
+        const size_t Close = From <= T.size() ? T.find(u'」', From) : npos;
+        Info.Text = Close == npos ? Copy(Note.Text, Q + 5, L) : String(T.substr(From, Close - From));
+        break;
+    }
+    case akBigFontScale:
+    case akSmallFontScale: {
+        const int32_t Size = ReadNumber(Copy(Note.Text, Q + 2, 1), 0);
+        Info.FontScale = Kind == akSmallFontScale ? -Size : Size;
+        break;
+    }
+    default:
+        if (IsHeadingKind(Kind)) Info.FontScale = AozoraHeadingFontScale(Kind);
+        break;
+    }
+    Info.Kind = StoredKind(Kind);
+    Info.Enable = true;
+    Result.push_back(Info);
+}
+
+// "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
+// first later note ending in "終わり" (or the string's last note): a block never encloses the
+// end note of another kind.
+void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
+                   RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
+    const View T(Notes[NoteNo].Text);
+    const String& EndText = Notes[EndNo].Text;
+    for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
+        if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        const View KindText(AozoraKindTexts[K]);
+        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != KindText : T != KindText)
+            continue;
+        String E = EndText;
+        String Annotation;
+        if (K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange) {
+            // "左に「ruby」のルビ付き終わり", "「note」の注記付き終わり": the annotation sits in the end note.
+            const size_t Open = E.find(u'「');
+            const size_t Close = Open == String::npos ? String::npos : QuoteClose(E, Open);
+            if (Close != String::npos) {
+                Annotation = ReplaceAozoraGaijiCodes(E.substr(Open + 1, Close - Open - 1));
+                E = Close + 2 <= E.size() ? E.substr(Close + 2) : String();
+                if (K != akChukiRange) E.insert(0, u"左に");
+            }
+        }
+        if (E.size() != KindText.size() + 3 || !StartsWith(E, KindText) || !EndsWith(E, u"終わり"))
+            continue;
+
+        const RNote& Middle = Notes[NoteNo + 1];
+        Info.TargetStartElement = Notes[NoteNo].End + 1;
+        Info.TargetEndElement = Notes[EndNo].Start - 1;
+        if (EndNo == NoteNo + 2 && Notes[EndNo].Start == Middle.End + 1)
+            Info.TargetEndElement = Middle.Start - 1;
+        const TAozoraKind Kind = static_cast<TAozoraKind>(K);
+        if (Kind == akTextColor) Info.TextColor = JapaneseColorNameToAlphaColor(Notes[NoteNo].Text);
+        if (Kind == akBackColor) Info.BackColor = JapaneseColorNameToAlphaColor(Notes[NoteNo].Text);
+        if (Kind == akRubiLeftRange || Kind == akChukiRange || Kind == akChukiLeftRange)
+            Info.Text = Annotation;
+        if (IsHeadingKind(Kind)) Info.FontScale = AozoraHeadingFontScale(Kind);
+        if (Kind == akBigFontScale || Kind == akSmallFontScale) {
+            const int32_t Size = ReadNumber(Copy(Notes[NoteNo].Text, 1, 1), 0);
+            Info.FontScale = Kind == akSmallFontScale ? -Size : Size;
+        }
+        Info.Kind = StoredKind(Kind);
+        Info.Enable = true;
+        Result.push_back(Info);
+        return;
+    }
+}
+
+// "一［＃二］", "読［＃（ム）］": return marks and okurigana on the character before the note.
+void ReadKuntenOkuri(const String& S, const RNote& Note, const ABoolean& Hidden,
+                     RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
+    const View T(Note.Text);
+    if (Note.Start <= 1) return;
+    if (ReturnMarkList.find(T) != npos) {
+        Info.Kind = akKunten;
+        Info.KaeriStr = Note.Text;
+    } else if (T.size() >= 2 && T[0] == u'（' && T.find(u'）', 1) != npos) {
+        Info.Kind = akOkuri;
+        Info.OkuriStr = Note.Text.substr(1, T.size() - 2);
+    } else {
+        return;
+    }
+    Info.TargetStartElement = GetCharTopElement(S, Note.Start - 1, Hidden);
+    Info.TargetEndElement = GetNextCharElement(S, Info.TargetStartElement) - 1;
+    Info.Enable = true;
+    Result.push_back(Info);
+}
+
+// Each "〔" and the first "〕" after it, as 1-based elements.
+template <typename Visit>
+void ForEachAccentBracket(const String& S, Visit&& VisitPair) {
+    size_t From = 0;
+    for (;;) {
+        const size_t Open = S.find(u'〔', From);
+        if (Open == String::npos) return;
+        const size_t Close = S.find(u'〕', Open + 1);
+        if (Close == String::npos) return;
+        VisitPair(static_cast<int32_t>(Open) + 1, static_cast<int32_t>(Close) + 1);
+        From = Close + 1;
+    }
+}
+
+// Every occurrence (1-based, left to right, not overlapping) of each accent key strictly between
+// the brackets at Open and Close, row by row.
+template <typename Visit>
+void ForEachAccentKey(const String& S, int32_t Open, int32_t Close, Visit&& VisitKey) {
+    const View Inside = View(S).substr(static_cast<size_t>(Open), static_cast<size_t>(Close - Open - 1));
+    for (const RAccentRow& Row : AccentTable) {
+        const View Key(Row.Key);
+        for (size_t At = Inside.find(Key); At != npos; At = Inside.find(Key, At + Key.size()))
+            VisitKey(Open + 1 + static_cast<int32_t>(At), Row);
+    }
+}
+
+}  // namespace
+
+void RAozoraBlock::Init() { *this = RAozoraBlock{}; }
+
+int32_t AozoraHeadingFontScale(TAozoraKind Kind) {
+    switch (Kind) {
+    case akHeading3: case akHeadingInLine3: case akHeadingMado3: return 3;
+    case akHeading2: case akHeadingInLine2: case akHeadingMado2: return 2;
+    case akHeading1: case akHeadingInLine1: case akHeadingMado1: return 1;
+    default: return 0;
+    }
+}
+
+AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Vertical,
+                                       const ABoolean& HiddenElements) {
+    AAozoraMarkupInfo Result;
+    const std::vector<RNote> Notes = ReadNotes(S);
+    if (Notes.empty()) return Result;
+    const size_t Last = Notes.size() - 1;
+    // For each note, the first later note ending in "終わり" (Last when there is none).
+    std::vector<size_t> EndNoteOf(Notes.size(), Last);
+    for (size_t I = Notes.size(), Next = Last; I-- > 0;) {
+        EndNoteOf[I] = Next;
+        if (EndsWith(Notes[I].Text, u"終わり")) Next = I;
+    }
+
+    for (size_t I = 0; I < Notes.size(); ++I) {
+        const RNote& Note = Notes[I];
+        const View T(Note.Text);
+        if (T.empty() || Contains(T, u"終わり］")) continue;
+        RAozoraMarkupInfo Info;
+        Info.Text = Note.Text;
+        if (!LayoutOnly && ReadCharacterCode(Note, HiddenElements, Info)) {
+            Result.push_back(Info);
+            continue;
+        }
+        if (T[0] == u'「' && T.find(u'」', 1) != npos) {
+            ReadQuoteForm(S, Note, LayoutOnly, Vertical, HiddenElements, Info, Result);
+            continue;
+        }
+        if (I < Last) ReadBlockForm(Notes, I, EndNoteOf[I], LayoutOnly, Info, Result);
+        ReadKuntenOkuri(S, Note, HiddenElements, Info, Result);
+    }
+    return Result;
+}
+
+AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements) {
+    AAozoraMarkupInfo Result;
+    if (S.find(RubyOpen) == String::npos) return Result;
+    const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
+    const int32_t Len = Length(S);
+    AInteger Bars;
+    for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
+        Bars.push_back(static_cast<int32_t>(At) + 1);
+    size_t NextBar = 0;  // spans come in text order, so the bars are walked once
+    int32_t Bar = 0;     // the last "｜" before the current span
+    int32_t PreviousStart = 0;
+    for (const RRange& Span : Spans) {
+        const int32_t St = Span.StartPosition;
+        const int32_t En = Span.EndPosition;
+        while (NextBar < Bars.size() && Bars[NextBar] < St) Bar = Bars[NextBar++];
+        const bool Doubled = St < Len && S[static_cast<size_t>(St)] == u'《';
+        const int32_t PreviousSpanStart = PreviousStart;
+        PreviousStart = St;
+        if (Doubled) continue;  // "《《強調》》" is web-novel emphasis, no ruby
+
+        RAozoraMarkupInfo Info;
+        Info.Kind = akRubi;
+        if (En - St - 1 > 0) Info.Text = S.substr(static_cast<size_t>(St), static_cast<size_t>(En - St - 1));
+        if (Bar > 0 && (PreviousSpanStart == 0 || Bar > PreviousSpanStart)) {
+            Info.TargetStartElement = Bar + 1;
+            Info.TargetEndElement = St - 1;
+        } else {
+            int32_t End = St - 1;
+            while (End >= 2 && IsFlagged(HiddenElements, End)) --End;
+            if (End < 1) continue;
+            // The word is read in the text as written, so a base never runs back over the
+            // hidden ruby or note before it ("漢字《かんじ》本《ほん》" gives "本" its own ruby).
+            Info.TargetStartElement = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            Info.TargetEndElement = End;
+        }
+        if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
+        Info.Enable = true;
+        Result.push_back(Info);
+    }
+    return Result;
+}
+
+RAozoraMarkupInfo GetAozoraRubiInfoOfPosition(const String& S, int32_t Position,
+                                              const ABoolean& HiddenElements) {
+    for (const RAozoraMarkupInfo& Info : GetAozoraRubiInfos(S, HiddenElements))
+        if (Position >= Info.TargetStartElement && Position <= Info.TargetEndElement) return Info;
+    return RAozoraMarkupInfo{};
+}
+
+AAozoraAccents GetAozoraAccents(const String& S, const ABoolean& /*HiddenElements*/) {
+    AAozoraAccents Result;
+    ForEachAccentBracket(S, [&](int32_t Open, int32_t Close) {
+        ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
+            Result.push_back(RAozoraAccent{At, String(Row.Letter)});
+        });
+    });
+    return Result;
+}
+
+AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenElements) {
+    AAozoraKunojitens Result;
+    if (HiddenElements.empty()) return Result;
+    const size_t Len = S.size();
+    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
+        const int32_t P = static_cast<int32_t>(At) + 1;
+        if (IsFlagged(HiddenElements, P)) continue;
+        if (At + 1 < Len && S[At + 1] == u'＼')
+            Result.push_back(RAozoraKunojiten{kjNormal, P});
+        else if (At + 2 < Len && S[At + 1] == u'″' && S[At + 2] == u'＼')
+            Result.push_back(RAozoraKunojiten{kjDakuten, P});
+    }
+    return Result;
+}
+
+void GetAozoraVerticalRowKind(const String& /*S*/, int32_t Element, const AAozoraMarkupInfo& Notes,
+                              RSmallCharInfoForCharSize& Info) {
+    for (const RAozoraMarkupInfo& Note : Notes) {
+        if (Element < Note.TargetStartElement || Element > Note.TargetEndElement) continue;
+        switch (Note.Kind) {
+        case akVerticalRow: Info.Kind = sckVerticalRow; break;
+        case akSmallUpper: Info.Kind = sckSmallUpper; break;
+        case akSmallUnder: Info.Kind = sckSmallUnder; break;
+        case akWarichu: Info.Kind = sckWarichu; break;
+        case akKunten:
+            Info.Kind = sckKaeri;
+            Info.KaeriStr = Note.KaeriStr;
+            break;
+        case akOkuri:
+            Info.Kind = sckOkuri;
+            Info.OkuriStr = Note.OkuriStr;
+            break;
+        default: break;
+        }
+        if (Info.Kind <= sckWarichu) {
+            Info.No = Element - Note.TargetStartElement + 1;
+            Info.Length = Note.TargetElementLength();
+        }
+    }
+}
+
+void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
+    RAozoraBlock& B = Block;
+    // What the open blocks carry into this string.
+    B.KaiPage = false;
+    B.Madomidashi.Init();
+    if (B.MidashiBlockDoing) {
+        B.MidashiLevel = B.MidashiBlockLevel;
+    } else {
+        B.MidashiLevel = 0;
+        B.MidashiBlockLevel = 0;
+    }
+    if (B.JisageBlockDoing) {
+        B.JisageIndent = B.JisageBlockIndent;
+    } else {
+        B.JisageIndent.Init();
+        B.JisageBlockIndent.Init();
+    }
+    if (B.JitukiBlockDoing) {
+        B.JitukiEnable = true;
+        B.JiyoseReverseIndentHankakuLength = 0;
+    }
+    if (B.JiyoseBlockDoing) {
+        B.JitukiEnable = true;
+        B.JiyoseReverseIndentHankakuLength = B.JiyoseBlockReverseIndentHankakuLength;
+    }
+    if (!B.JitukiBlockDoing && !B.JiyoseBlockDoing) {
+        B.JitukiEnable = false;
+        B.JiyoseReverseIndentHankakuLength = 0;
+    }
+    B.InLineJitukiJiyoseCharLength = 0;
+    B.CenteringEnable = B.CenteringBlockDoing;
+    if (B.JizumeBlockDoing) {
+        B.JizumeJizumeHanakuLength = B.JizumeBlockJizumeHankakuLength;
+    } else {
+        B.JizumeJizumeHanakuLength = 0;
+        B.JizumeBlockJizumeHankakuLength = 0;
+    }
+    B.KeikakomiKind = B.KeikakomBlockDoing ? kkMiddle : kkNone;
+    B.BoldEnable = B.BoldBlockDoing;
+    if (!B.BoldBlockDoing) B.BoldBlockEnable = false;
+    B.ItalicEnable = B.ItalicBlockDoing;
+    if (!B.ItalicBlockDoing) B.ItalicBlockEnable = false;
+    if (B.FontSizeBlockDoing) {
+        B.FontSizeSizeNumber = B.FontSizeBlockSizeNumber;
+    } else {
+        B.FontSizeSizeNumber = 0;
+        B.FontSizeBlockSizeNumber = 0;
+    }
+
+    const std::vector<RNote> Notes = ReadNotes(S);
+    ABoolean Hidden;  // made on first use, for the in-line flush length
+    const auto SetIndent = [&B](auto&& Change) {
+        Change(B.JisageIndent);
+        Change(B.JisageBlockIndent);
+    };
+    for (const RNote& Note : Notes) {
+        const View T(Note.Text);
+        if (T == u"改ページ") B.KaiPage = true;
+
+        // End notes close their block; the string that holds one keeps what it took over.
+        if (T == u"ここで大見出し終わり" || T == u"ここで中見出し終わり" || T == u"ここで小見出し終わり") {
+            B.MidashiBlockDoing = false;
+            continue;
+        }
+        if (T == u"ここで字下げ終わり") { B.JisageBlockDoing = false; continue; }
+        if (T == u"ここで地付き終わり") { B.JitukiBlockDoing = false; continue; }
+        if (T == u"ここで字上げ終わり") { B.JiyoseBlockDoing = false; continue; }
+        if (T == u"ここで中央揃え終わり") { B.CenteringBlockDoing = false; continue; }
+        if (T == u"ここで字詰め終わり") { B.JizumeBlockDoing = false; continue; }
+        if (T == u"ここで罫囲み終わり") {
+            B.KeikakomBlockDoing = false;
+            B.KeikakomiKind = B.KeikakomiKind == kkStart ? kkNone : kkEnd;
+            continue;
+        }
+        if (T == u"ここで太字終わり") { B.BoldBlockDoing = false; continue; }
+        if (T == u"ここで斜体終わり") { B.ItalicBlockDoing = false; continue; }
+        if (T == u"ここで大きな文字終わり" || T == u"ここで小さな文字終わり") {
+            B.FontSizeBlockDoing = false;
+            continue;
+        }
+
+        const bool IsBlock = StartsWith(T, u"ここから");
+        const View R = IsBlock ? T.substr(4) : View();
+
+        // Window heading: the text between the note that opens it and the next note.
+        int32_t MadoSize = -1;
+        if (Contains(T, u"窓見出し")) MadoSize = 0;
+        else if (Contains(T, u"窓大見出し")) MadoSize = 3;
+        else if (Contains(T, u"窓中見出し")) MadoSize = 2;
+        else if (Contains(T, u"窓小見出し")) MadoSize = 1;
+        if (MadoSize >= 0) {
+            int32_t H = 1;
+            int32_t N = 0;
+            if (StartsWith(S, NoteOpen)) {
+                H = Pos(NoteClose, S, 3) + 1;
+                N = Pos(NoteOpen, S, 3);
+            } else {
+                N = Pos(NoteOpen, S);
+            }
+            if (N == 0) continue;
+            const String Heading = Copy(S, H, N - H);
+            RMadomidashi& M = B.Madomidashi;
+            M.Enable = true;
+            M.MadomidashiFontScale = MadoSize;
+            M.MadomidashiTargetStartElement = H;
+            M.MadomidashiTargetEndElement = N - 1;
+            M.MadomidashiTargetLength = N - H;
+            M.MadomidashiTargetHankakuLength = GetHankakuLength(Heading);
+            M.MadomidashiTargetCharLength = GetCharLength(Heading);
+            continue;
+        }
+
+        if (!B.MidashiBlockDoing && Contains(T, u"見出し")) {
+            // An in-line or window heading is laid out with its paragraph: nothing after it
+            // in this string is paragraph-level.
+            if (Contains(T, u"同行") || Contains(T, u"窓")) return;
+            if (IsBlock) B.MidashiBlockDoing = true;
+            const size_t At = T.find(u"見出し");
+            const Char Size = At > 0 ? T[At - 1] : Char(0);
+            const int32_t Level = Size == u'大' ? 1 : Size == u'中' ? 2 : Size == u'小' ? 3 : 0;
+            B.MidashiLevel = Level;
+            if (Level > 0) B.MidashiBlockLevel = Level;
+            continue;
+        }
+
+        // The number before the next "字下げ" after "折り返して" in R; Default without one.
+        const auto WrapIndent = [&R](int32_t Default, bool& Present) {
+            const size_t Fold = R.find(u"折り返して");
+            Present = Fold != npos;
+            if (!Present) return Default;
+            const size_t From = Fold + 5;
+            const size_t Jisage = R.find(u"字下げ", From);
+            return ReadNumber(R.substr(From, Jisage == npos ? npos : Jisage - From), Default);
+        };
+
+        if (Contains(R, u"改行天付き")) {
+            B.JisageBlockDoing = true;
+            bool Fold = false;
+            const int32_t N = WrapIndent(0, Fold);
+            if (N < 0) continue;
+            SetIndent([N](RIndent& I) {
+                I.Enable = true;
+                I.IndentHankakuLength = 2 * N;
+                I.TopIndentEnable = true;
+                I.TopIndentHankakuLength = 0;
+            });
+        } else if (Contains(T, u"字下げ")) {
+            if (IsBlock) B.JisageBlockDoing = true;
+            const size_t From = IsBlock ? 4 : 0;
+            const size_t Jisage = T.find(u"字下げ");
+            const View Number = Jisage > From ? T.substr(From, Jisage - From) : View();
+            const int32_t N = Number.empty() ? -1 : ReadNumber(Number, -1);
+            if (N < 0) continue;
+            SetIndent([N](RIndent& I) {
+                I.Enable = true;
+                I.IndentHankakuLength = 2 * N;
+                I.TopIndentHankakuLength = 2 * N;
+            });
+            bool Fold = false;
+            const int32_t M = WrapIndent(0, Fold);
+            if (Fold) {
+                if (M < 0) continue;
+                // "ここから2字下げ、折り返して3字下げ": first lines 4, the others 6.
+                SetIndent([M](RIndent& I) {
+                    I.IndentHankakuLength = 2 * M;
+                    I.TopIndentEnable = true;
+                });
+            }
+        } else if (!B.JitukiBlockDoing && Contains(T, u"地付き")) {
+            if (IsBlock) B.JitukiBlockDoing = true;
+            B.JitukiEnable = true;
+            if (Note.Start > 1) B.InLineJitukiJiyoseCharLength = VisibleCharsAfter(S, Note.End, Hidden);
+            B.JiyoseReverseIndentHankakuLength = 0;
+        } else if (!B.JiyoseBlockDoing && Contains(T, u"字上げ")) {
+            // "地から3字上げ", "ここから地から3字上げ"
+            const size_t From = IsBlock ? 7 : 3;
+            const size_t Jiage = T.find(u"字上げ");
+            const View Number = Jiage > From ? T.substr(From, Jiage - From) : View();
+            const int32_t N = Number.empty() ? 0 : ReadNumber(Number, 0);
+            if (N <= 0) continue;
+            if (IsBlock) B.JiyoseBlockDoing = true;
+            B.JitukiEnable = true;
+            if (Note.Start > 1) B.InLineJitukiJiyoseCharLength = VisibleCharsAfter(S, Note.End, Hidden);
+            B.JiyoseReverseIndentHankakuLength = 2 * N;
+            B.JiyoseBlockReverseIndentHankakuLength = 2 * N;
+        } else if (!B.CenteringBlockDoing && Contains(T, u"中央揃え")) {
+            if (IsBlock) B.CenteringBlockDoing = true;
+            B.CenteringEnable = true;
+        } else if (IsBlock && !B.JizumeBlockDoing && Contains(T, u"字詰め")) {
+            // "ここから30字詰め"
+            const size_t Jizume = T.find(u"字詰め");
+            const int32_t N = Jizume > 4 ? ReadNumber(T.substr(4, Jizume - 4), 0) : 0;
+            if (N <= 0) continue;
+            B.JizumeBlockDoing = true;
+            B.JizumeJizumeHanakuLength = 2 * N;
+            B.JizumeBlockJizumeHankakuLength = 2 * N;
+        } else if (IsBlock && !B.BoldBlockDoing && Contains(T, u"太字")) {
+            B.BoldBlockDoing = true;
+            B.BoldEnable = true;
+            B.BoldBlockEnable = true;
+        } else if (IsBlock && !B.ItalicBlockDoing && Contains(T, u"斜体")) {
+            B.ItalicBlockDoing = true;
+            B.ItalicEnable = true;
+            B.ItalicBlockEnable = true;
+        } else if (IsBlock && !B.FontSizeBlockDoing && T.size() >= 12 && T.substr(9, 3) == u"な文字") {
+            // "ここから2段階大きな文字"
+            const int32_t N = ReadNumber(T.substr(4, 1), 0);
+            if (N <= 0) continue;
+            B.FontSizeBlockDoing = true;
+            const int32_t Size = T[7] == u'大' ? N : -N;
+            B.FontSizeSizeNumber = Size;
+            B.FontSizeBlockSizeNumber = Size;
+        } else if (IsBlock && Contains(T, u"罫囲み")) {
+            B.KeikakomBlockDoing = true;
+            B.KeikakomiKind = kkStart;
+        }
+    }
+}
+
+int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
+    const size_t Size = S.size() + 1;
+    if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
+    int32_t Count = 0;
+    if (S.find(NoteOpen) != String::npos)
+        Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
+    if (S.find(RubyOpen) != String::npos) {
+        const int32_t RubyCount = MarkEnclosedSpans(S, RubyOpen, RubyClose, true, HiddenElements);
+        Count += RubyCount;
+        if (RubyCount > 0)
+            for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
+                Flag(HiddenElements, static_cast<int32_t>(At) + 1, Count);
+    }
+    ForEachAccentBracket(S, [&](int32_t Open, int32_t Close) {
+        Flag(HiddenElements, Open, Count);
+        Flag(HiddenElements, Close, Count);
+        ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
+            const int32_t KeyLength = static_cast<int32_t>(View(Row.Key).size());
+            for (int32_t K = 1; K < KeyLength; ++K) Flag(HiddenElements, At + K, Count);
+        });
+    });
+    const size_t Len = S.size();
+    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
+        const int32_t P = static_cast<int32_t>(At) + 1;
+        if (IsFlagged(HiddenElements, P)) continue;
+        if (At + 1 < Len && S[At + 1] == u'＼') {
+            Flag(HiddenElements, P + 1, Count);
+        } else if (At + 2 < Len && S[At + 1] == u'″' && S[At + 2] == u'＼') {
+            Flag(HiddenElements, P + 1, Count);
+            Flag(HiddenElements, P + 2, Count);
+        }
+    }
+    return Count;
+}
+
+void DeleteAozoraMarkup(String& S) {
+    if (S.empty()) return;
+    if (S.find(NoteOpen) != String::npos) DeleteEnclosedTexts(NoteOpen, NoteClose, true, S);
+
+    // Ruby goes exactly as the view hides it (a doubled "《《" is no ruby), and every bar with it.
+    ABoolean Cut;
+    const auto CutFlagged = [&S, &Cut]() {
+        String Kept;
+        Kept.reserve(S.size());
+        for (size_t I = 0; I < S.size(); ++I)
+            if (!Cut[I + 1]) Kept += S[I];
+        S.swap(Kept);
+    };
+    const bool HasRuby = S.find(RubyOpen) != String::npos;
+    const bool HasBar = S.find(u'｜') != String::npos;
+    if (HasRuby || HasBar) {
+        Cut.assign(S.size() + 1, false);
+        if (HasRuby) MarkEnclosedSpans(S, RubyOpen, RubyClose, true, Cut);
+        for (size_t I = 0; I < S.size(); ++I)
+            if (S[I] == u'｜') Cut[I + 1] = true;
+        CutFlagged();
+    }
+
+    // Accented letters keep their letters and lose their accent signs and brackets.
+    if (S.find(u'〔') != String::npos || S.find(u'〕') != String::npos) {
+        Cut.assign(S.size() + 1, false);
+        ForEachAccentBracket(S, [&](int32_t Open, int32_t Close) {
+            ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
+                Cut[static_cast<size_t>(At) + View(Row.Key).size() - 1] = true;
+            });
+        });
+        for (size_t I = 0; I < S.size(); ++I)
+            if (S[I] == u'〔' || S[I] == u'〕') Cut[I + 1] = true;
+        CutFlagged();
+    }
+
+    // The long repeat marks become their single characters.
+    if (S.find(u'／') != String::npos) {
+        String Kept;
+        Kept.reserve(S.size());
+        for (size_t I = 0; I < S.size(); ++I) {
+            if (S[I] == u'／' && I + 1 < S.size() && S[I + 1] == u'＼') {
+                Kept += u'〱';
+                ++I;
+            } else if (S[I] == u'／' && I + 2 < S.size() && S[I + 1] == u'″' && S[I + 2] == u'＼') {
+                Kept += u'〲';
+                I += 2;
+            } else {
+                Kept += S[I];
+            }
+        }
+        S.swap(Kept);
+    }
+}
+
+String JisCodeTextToText(const String& CodeText) {
+    const int32_t L = Length(CodeText);
+    if (L < 5 || L > 7) return String();
+    const int32_t Plane = TextToInt(Copy(CodeText, 1, 1), 0);
+    int32_t Row = 0;
+    int32_t Cell = 0;
+    if (L == 7) {
+        Row = TextToInt(Copy(CodeText, 3, 2), 0);
+        Cell = TextToInt(Copy(CodeText, 6, 2), 0);
+    } else if (L == 5) {
+        Row = TextToInt(Copy(CodeText, 3, 1), 0);
+        Cell = TextToInt(Copy(CodeText, 5, 1), 0);
+    } else if (CodeText[3] == u'-') {
+        Row = TextToInt(Copy(CodeText, 3, 1), 0);
+        Cell = TextToInt(Copy(CodeText, 5, 2), 0);
+    } else {
+        Row = TextToInt(Copy(CodeText, 3, 2), 0);
+        Cell = TextToInt(Copy(CodeText, 6, 1), 0);
+    }
+    return Jis0213ToText(Plane, Row, Cell);
+}
+
+String ReplaceAozoraGaijiCodes(const String& S) {
+    if (S.size() <= 4) return S;
+    const size_t Dash1 = S.find(u'-');
+    if (Dash1 == String::npos) return S;
+    const size_t Dash2 = S.find(u'-', Dash1 + 1);
+    if (Dash2 == String::npos) return S;
+    const size_t Close = S.find(u'］', Dash2 + 1);
+    if (Close == String::npos) return S;
+    const size_t Open = View(S).substr(0, Dash1).rfind(u"［＃");
+    if (Open == npos) return S;
+    // The "※" before the note goes with it; a note without one replaces only itself.
+    const size_t From = Open > 0 && S[Open - 1] == u'※' ? Open - 1 : Open;
+    const String Code = S.substr(Dash1 - 1, Close - (Dash1 - 1));
+    return S.substr(0, From) + JisCodeTextToText(Code) + S.substr(Close + 1);
+}

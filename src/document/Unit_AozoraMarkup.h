@@ -1,0 +1,139 @@
+#pragma once
+// Unit_AozoraMarkup: the Aozora Bunko notation of a document.
+//
+// A manuscript in this notation carries notes in "［＃" … "］" that decorate the text before them
+// ("猫［＃「猫」に傍点］") or a block between a start note and an end note ("［＃傍点］猫［＃傍点終わり］"),
+// paragraph-level notes (indents, flush, centring, headings, boxes, page breaks) that the string
+// table carries from paragraph to paragraph, ruby written "｜base《ruby》" or "base《ruby》",
+// accented Latin letters spelt inside "〔" … "〕" ("〔cafe'〕"), the long repeat marks "／＼" and
+// "／″＼", kanbun return marks and okurigana, and gaiji notes that name a character by its JIS X
+// 0213 position or Unicode value ("※［＃「木＋吶のつくり」、第3水準1-85-54］").
+//
+// Every routine works on one string (one paragraph). Positions are 1-based UTF-16 element
+// indexes; HiddenElements is the string's hidden-element array (Length + 1 entries, entry 0
+// unused, empty = nothing hidden). Malformed notation is simply not recognised: no routine
+// reports an error, and none keeps state between calls (the plain-text removal also runs on the
+// counting thread).
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Unit_Color.h"
+#include "base/Unit_LineProperty.h"
+#include "base/Unit_Type.h"
+#include "document/Unit_Jis3_4.h"
+#include "platform/Vcl_Types.h"
+
+// The note text that selects each kind; empty for the kinds that are produced otherwise
+// (akNone, akComment, akRubi). Indexed by TAozoraKind.
+extern const char16_t* const AozoraKindTexts[TAozoraKindCount];
+
+// One recognised piece of notation that decorates text.
+struct RAozoraMarkupInfo {
+    bool Enable = false;  // true for every entry produced
+    TAozoraKind Kind = akNone;
+    int32_t TargetStartElement = 0;  // the decorated text, inclusive
+    int32_t TargetEndElement = 0;
+    String Text;  // the note's whole text, or the ruby or annotation of the ruby kinds
+    TAlphaColor TextColor = 0;  // colour notes; 0 = none
+    TAlphaColor BackColor = 0;
+    String KaeriStr;     // akKunten: the return mark
+    String OkuriStr;     // akOkuri: the okurigana
+    String ReplaceChar;  // akReplaceChar: the character shown; empty when the code is unknown
+    int32_t FontScale = 0;  // heading and size notes; negative = smaller
+
+    void Init() { *this = RAozoraMarkupInfo{}; }
+    // Meaningful for akGomaBoten … akBatuBoten; the view takes 9 more off for the left kinds.
+    TBotenKind BotenKind() const { return static_cast<TBotenKind>(Kind - 1); }
+    int32_t TargetElementLength() const { return TargetEndElement - TargetStartElement + 1; }
+};
+using AAozoraMarkupInfo = std::vector<RAozoraMarkupInfo>;
+
+// An accented Latin letter shown in place of its spelt-out key.
+struct RAozoraAccent {
+    int32_t ElementEndex = 0;  // the element of the base letter
+    String ReplaceChar;        // the accented letter
+};
+using AAozoraAccents = std::vector<RAozoraAccent>;
+
+// A long repeat mark.
+struct RAozoraKunojiten {
+    TKunojitenKind Kind = kjNone;  // kjNormal "／＼", kjDakuten "／″＼"
+    int32_t ElementIndex = 0;      // the element of the "／"
+
+    RRange Range() const { return MakeRange(ElementIndex, ElementIndex); }
+};
+using AAozoraKunojitens = std::vector<RAozoraKunojiten>;
+
+// The paragraph-level state that runs from string to string: the string table Inits it before
+// the first string and hands it to AnalyzeAozoraBlock for every string in document order.
+// Lengths are in half-width units (n characters = 2n).
+struct RAozoraBlock {
+    int32_t StringNoInKeikakomi = -1;  // kept for the string table
+    int32_t StartStringNoInKeikakomi = -1;
+    bool KaiPage = false;  // a page break in this string
+    RIndent JisageIndent;  // this string's indent
+    bool JisageBlockDoing = false;
+    RIndent JisageBlockIndent;
+    bool JitukiEnable = false;  // this string is set flush to the line end
+    bool JitukiBlockDoing = false;
+    int32_t JiyoseReverseIndentHankakuLength = 0;  // distance from the line end
+    bool JiyoseBlockDoing = false;
+    int32_t JiyoseBlockReverseIndentHankakuLength = 0;
+    int32_t InLineJitukiJiyoseCharLength = 0;  // characters after an in-line note set flush
+    bool CenteringEnable = false;
+    bool CenteringBlockDoing = false;
+    int32_t MidashiLevel = 0;  // heading level 1 to 3 of this string, 0 none
+    bool MidashiBlockDoing = false;
+    int32_t MidashiBlockLevel = 0;
+    RMadomidashi Madomidashi;  // a window heading in this string
+    bool BoldEnable = false;
+    bool BoldBlockDoing = false;
+    bool BoldBlockEnable = false;
+    bool ItalicEnable = false;
+    bool ItalicBlockDoing = false;
+    bool ItalicBlockEnable = false;
+    int32_t JizumeJizumeHanakuLength = 0;  // line length limit
+    bool JizumeBlockDoing = false;
+    int32_t JizumeBlockJizumeHankakuLength = 0;
+    TKeikakomiKind KeikakomiKind = kkNone;
+    bool KeikakomBlockDoing = false;
+    int32_t FontSizeSizeNumber = 0;  // size step
+    bool FontSizeBlockDoing = false;
+    int32_t FontSizeBlockSizeNumber = 0;
+
+    void Init();
+};
+
+// The notes of S that decorate text. LayoutOnly (the line breaker) keeps only what changes
+// character sizes and skips character codes; Vertical admits "縦中横" in the 「」 form.
+AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Vertical,
+                                       const ABoolean& HiddenElements);
+// The "《》" ruby of S.
+AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements);
+// The first ruby whose target holds Position; an Init record when none.
+RAozoraMarkupInfo GetAozoraRubiInfoOfPosition(const String& S, int32_t Position,
+                                              const ABoolean& HiddenElements);
+// The accented letters of S, grouped by accent-table row within each bracket pair.
+AAozoraAccents GetAozoraAccents(const String& S, const ABoolean& HiddenElements);
+// The long repeat marks of S; empty without a hidden-element array.
+AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenElements);
+// The small-character kind of Element for line breaking, from the notes that hold it (a later
+// note overrides an earlier one).
+void GetAozoraVerticalRowKind(const String& S, int32_t Element, const AAozoraMarkupInfo& Notes,
+                              RSmallCharInfoForCharSize& Info);
+// The paragraph-level notes of S, updating the state carried from the previous string.
+void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block);
+// Flags what the view hides; returns the number of elements flagged. The array is grown to
+// Length(S) + 1 entries when it is shorter.
+int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements);
+// Removes the notation for plain text.
+void DeleteAozoraMarkup(String& S);
+// The character of a plane-row-cell code text such as "1-85-54" (5 to 7 elements); empty when
+// the text is no code or the table has no character there.
+String JisCodeTextToText(const String& CodeText);
+// S with its first gaiji note "※［＃" … "］" that ends in a plane-row-cell code replaced by the
+// character.
+String ReplaceAozoraGaijiCodes(const String& S);
+// 3 for the "大" heading kinds, 2 for "中", 1 for "小", 0 otherwise.
+int32_t AozoraHeadingFontScale(TAozoraKind Kind);
