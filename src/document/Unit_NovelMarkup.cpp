@@ -1,0 +1,290 @@
+// Web-novel notations. Every syntax is read once per string into runs that know both what they
+// decorate and where their marks are; hiding and plain-text removal work from the same runs, so
+// the view never hides a mark the site would show, and export never loses text the site would
+// print (a parenthesis that is no ruby stays). Each reader walks its marker lists once, so a
+// string costs time linear in its length.
+
+#include "document/Unit_NovelMarkup.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "base/Unit_Str.h"
+#include "document/Unit_Markup.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+using View = std::u16string_view;
+
+constexpr int32_t Unlimited = std::numeric_limits<int32_t>::max();
+
+// A run that a site reads, with the marks around it (1-based, inclusive; empty ranges unused).
+// A run without Info.Enable is a bare escape bar: a mark with nothing to decorate.
+struct RNovelRun {
+    RNovelMarkupInfo Info;
+    RRange Marks[2];
+};
+using ANovelRun = std::vector<RNovelRun>;
+
+bool IsOneElementBar(const String& Bar) { return Bar == u"｜" || Bar == u"|"; }
+
+// The last place of a sorted list that is below Limit, walking forward as Limit grows.
+class TPlaceWalker {
+public:
+    explicit TPlaceWalker(AInteger Places) : Places_(std::move(Places)) {}
+    int32_t LastBelow(int32_t Limit) {
+        while (Next_ < Places_.size() && Places_[Next_] < Limit) Last_ = Places_[Next_++];
+        return Last_;
+    }
+
+private:
+    AInteger Places_;
+    size_t Next_ = 0;
+    int32_t Last_ = 0;
+};
+
+AInteger MarkerPlaces(const String& S, const String& Marker) {
+    if (Marker.empty() || S.find(Marker) == String::npos) return AInteger();
+    return FindAllTextPos(Marker, S);
+}
+
+void FindRubiRuns(const String& S, const String& Open, const String& Close, const String& Bar,
+                  const String& Bar2, int32_t MaxBase, int32_t MaxRubi, bool AllowNoBar,
+                  const ABoolean& HiddenElements, ANovelRun& Runs) {
+    if (S.find(Open) == String::npos) return;
+    const ARange Spans = FindEnclosedSpans(S, Open, Close);
+    const int32_t Len = Length(S);
+    const int32_t OpenLength = Length(Open);
+    const int32_t CloseLength = Length(Close);
+    TPlaceWalker Bars(MarkerPlaces(S, Bar));
+    TPlaceWalker Bars2(MarkerPlaces(S, Bar2));
+    int32_t PreviousStart = 0;
+    for (size_t I = 0; I < Spans.size(); ++I) {
+        const int32_t St = Spans[I].StartPosition;
+        const int32_t En = Spans[I].EndPosition;
+        const int32_t PreviousSpanStart = PreviousStart;
+        PreviousStart = St;
+        if (Open == u"《" && St < Len && S[static_cast<size_t>(St)] == u'《') continue;  // emphasis
+
+        RNovelRun Run;
+        RNovelMarkupInfo& Info = Run.Info;
+        const int32_t RubiStart = St + OpenLength;
+        const int32_t RubiLength = En - CloseLength + 1 - RubiStart;
+        if (RubiLength > 0) Info.RubiText = S.substr(static_cast<size_t>(RubiStart - 1), static_cast<size_t>(RubiLength));
+
+        // The nearer bar starts the base, whichever of the two spellings it is.
+        int32_t G = Bars.LastBelow(St);
+        const String* BarText = &Bar;
+        const int32_t G2 = Bars2.LastBelow(St);
+        if (G2 > G) {
+            G = G2;
+            BarText = &Bar2;
+        }
+        const int32_t BarLength = Length(*BarText);
+        if (G > 0 && G + BarLength <= St && (I == 0 || G > PreviousSpanStart)) {
+            Info.TargetStartElement = G + BarLength;
+            Info.TargetEndElement = St - 1;
+            if (Info.TargetStartElement > Info.TargetEndElement) {
+                // "｜《": the bar shows the bracket as text, and nothing after it is read.
+                if (IsOneElementBar(*BarText)) {
+                    RNovelRun Escape;
+                    Escape.Marks[0] = MakeRange(G, G);
+                    Runs.push_back(Escape);
+                }
+                return;
+            }
+            Run.Marks[0] = MakeRange(G, G + BarLength - 1);
+        } else {
+            if (!AllowNoBar) continue;
+            int32_t End = St - 1;
+            while (End >= 2 && HiddenElements.size() > static_cast<size_t>(End) && HiddenElements[static_cast<size_t>(End)])
+                --End;
+            if (End < 1) continue;
+            // The word as written: a base never runs back over a hidden mark before it.
+            Info.TargetStartElement = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            Info.TargetEndElement = End;
+            if (Info.TargetStartElement < 1) continue;
+        }
+        const int32_t BaseLength = Info.TargetEndElement - Info.TargetStartElement + 1;
+        if (BaseLength < 1 || BaseLength > MaxBase) continue;
+        if (Info.RubiText.empty() || Length(Info.RubiText) > MaxRubi) continue;
+        Info.Enable = true;
+        Info.MarkupKind = nlmkRubi;
+        Run.Marks[1] = MakeRange(St, En);
+        Runs.push_back(Run);
+    }
+}
+
+void FindSharpRubiRuns(const String& S, ANovelRun& Runs) {
+    if (S.find(u"__#") == String::npos) return;
+    const AInteger Closers = FindAllTextPos(u"__#", S);
+    TPlaceWalker Openers(FindAllTextPos(u"__", S));
+    TPlaceWalker Sharps(FindAllTextPos(u"#", S));
+    int32_t PreviousCloser = 0;
+    int32_t PreviousOpener = 0;
+    for (const int32_t C : Closers) {
+        const int32_t O = Openers.LastBelow(C - 1);
+        const bool OpenerUsable = O > 0 && (PreviousCloser == 0 || O > PreviousCloser + 2);
+        PreviousCloser = C;
+        if (!OpenerUsable) continue;
+        const int32_t B = Sharps.LastBelow(O);
+        const bool BaseUsable = B > 0 && B > PreviousOpener;
+        PreviousOpener = O;
+        if (!BaseUsable) continue;
+        RNovelRun Run;
+        RNovelMarkupInfo& Info = Run.Info;
+        Info.TargetStartElement = B + 1;
+        Info.TargetEndElement = O - 1;
+        if (C - O - 2 > 0) Info.RubiText = S.substr(static_cast<size_t>(O + 1), static_cast<size_t>(C - O - 2));
+        // One-character bases are read: "#本__ほん__#" is as much ruby as "#漢字__かんじ__#".
+        if (Info.TargetEndElement < Info.TargetStartElement || Info.RubiText.empty()) continue;
+        Info.Enable = true;
+        Info.MarkupKind = nlmkRubi;
+        Run.Marks[0] = MakeRange(B, B);
+        Run.Marks[1] = MakeRange(O, C + 2);
+        Runs.push_back(Run);
+    }
+}
+
+void FindBotenRuns(const String& S, const String& Open, const String& Close, ANovelRun& Runs) {
+    if (S.find(Open) == String::npos) return;
+    const int32_t OpenLength = Length(Open);
+    const int32_t CloseLength = Length(Close);
+    for (const RRange& Span : FindEnclosedSpans(S, Open, Close)) {
+        const int32_t Start = Span.StartPosition + OpenLength;
+        const int32_t End = Span.EndPosition - CloseLength;
+        // One emphasised character is read like a longer run.
+        if (End < Start) continue;
+        RNovelRun Run;
+        RNovelMarkupInfo& Info = Run.Info;
+        Info.Enable = true;
+        Info.MarkupKind = nlmkBoten;
+        Info.BotenKind = btMaruBoten;
+        Info.TargetStartElement = Start;
+        Info.TargetEndElement = End;
+        Run.Marks[0] = MakeRange(Span.StartPosition, Start - 1);
+        Run.Marks[1] = MakeRange(End + 1, Span.EndPosition);
+        Runs.push_back(Run);
+    }
+}
+
+// Every run the site of MarkupStatus reads, syntax by syntax.
+ANovelRun ReadRuns(const String& S, const RMarkupStatus& MarkupStatus, const ABoolean& HiddenElements) {
+    ANovelRun Runs;
+    if (S.empty()) return Runs;
+    const TNovelKind K = MarkupStatus.NovelKind;
+    if (NovelSiteReads(NovelBarRubiSites, K)) {
+        const int32_t MaxBase = K == nlkNarou ? 10 : K == nlkKakuyomu ? 20 : Unlimited;
+        const int32_t MaxRubi = K == nlkNarou ? 20 : K == nlkKakuyomu ? 50 : Unlimited;
+        FindRubiRuns(S, u"《", u"》", u"｜", u"|", MaxBase, MaxRubi,
+                     NovelSiteReads(NovelNoBarRubiSites, K), HiddenElements, Runs);
+    }
+    if (NovelSiteReads(NovelParenRubiSites, K))
+        FindRubiRuns(S, u"(", u")", u"｜", u"|", 10, 20, false, HiddenElements, Runs);
+    if (NovelSiteReads(NovelZenkakuParenRubiSites, K))
+        FindRubiRuns(S, u"（", u"）", u"｜", u"|", 10, 20, false, HiddenElements, Runs);
+    if (NovelSiteReads(NovelBotenSites, K)) FindBotenRuns(S, u"《《", u"》》", Runs);
+    if (NovelSiteReads(NovelSharpRubiSites, K)) FindSharpRubiRuns(S, Runs);
+    if (NovelSiteReads(NovelColonSites, K)) {
+        FindRubiRuns(S, u"(", u")", u":", String(), Unlimited, Unlimited, false, HiddenElements, Runs);
+        FindBotenRuns(S, u":", u"|", Runs);
+    }
+    if (NovelSiteReads(NovelBracketRubiSites, K))
+        FindRubiRuns(S, u" > ", u"]]", u"[[rb:", String(), Unlimited, Unlimited, false, HiddenElements, Runs);
+    return Runs;
+}
+
+ANovelMarkupInfo InfosOf(const ANovelRun& Runs) {
+    ANovelMarkupInfo Infos;
+    for (const RNovelRun& Run : Runs)
+        if (Run.Info.Enable) Infos.push_back(Run.Info);
+    return Infos;
+}
+
+// Flags the marks of Runs in Flags (grown to the string's size); returns the elements flagged.
+int32_t FlagMarks(const ANovelRun& Runs, int32_t Len, ABoolean& Flags) {
+    if (Flags.size() < static_cast<size_t>(Len) + 1) Flags.resize(static_cast<size_t>(Len) + 1, false);
+    int32_t Count = 0;
+    for (const RNovelRun& Run : Runs)
+        for (const RRange& Mark : Run.Marks) {
+            if (Mark.IsEmpty()) continue;
+            for (int32_t I = std::max(Mark.StartPosition, 1); I <= Mark.EndPosition && I <= Len; ++I) {
+                Flags[static_cast<size_t>(I)] = true;
+                ++Count;
+            }
+        }
+    return Count;
+}
+
+}  // namespace
+
+ANovelMarkupInfo FindNovelRubis(const String& S, const String& Open, const String& Close,
+                                const String& Bar, const String& Bar2, int32_t MaxBase,
+                                int32_t MaxRubi, bool AllowNoBar, const ABoolean& HiddenElements) {
+    ANovelRun Runs;
+    FindRubiRuns(S, Open, Close, Bar, Bar2, MaxBase, MaxRubi, AllowNoBar, HiddenElements, Runs);
+    return InfosOf(Runs);
+}
+
+ANovelMarkupInfo FindNovelSharpRubis(const String& S, const ABoolean& /*HiddenElements*/) {
+    ANovelRun Runs;
+    FindSharpRubiRuns(S, Runs);
+    return InfosOf(Runs);
+}
+
+ANovelMarkupInfo FindNovelBotens(const String& S, const String& Open, const String& Close) {
+    ANovelRun Runs;
+    FindBotenRuns(S, Open, Close, Runs);
+    return InfosOf(Runs);
+}
+
+void AddNovelMarkupInfos(const RMarkupStatus& MarkupStatus, TNovelMarkupKind MarkupKind,
+                         const ANovelMarkupInfo& Found, ANovelMarkupInfo& Result) {
+    for (const RNovelMarkupInfo& F : Found) {
+        RNovelMarkupInfo Info;
+        Info.Enable = true;
+        Info.NovelKind = MarkupStatus.NovelKind;
+        Info.MarkupKind = MarkupKind;
+        Info.TargetStartElement = F.TargetStartElement;
+        Info.TargetEndElement = F.TargetEndElement;
+        if (MarkupKind == nlmkRubi) Info.RubiText = F.RubiText;
+        if (MarkupKind == nlmkBoten) Info.BotenKind = F.BotenKind;
+        Result.push_back(Info);
+    }
+}
+
+ANovelMarkupInfo GetNovelMarkupInfos(const String& S, const RMarkupStatus& MarkupStatus,
+                                     const ABoolean& HiddenElements) {
+    ANovelMarkupInfo Result;
+    for (const RNovelRun& Run : ReadRuns(S, MarkupStatus, HiddenElements))
+        if (Run.Info.Enable) AddNovelMarkupInfos(MarkupStatus, Run.Info.MarkupKind, {Run.Info}, Result);
+    return Result;
+}
+
+RNovelMarkupInfo GetNovelBotenInfoOfPosition(const String& S, int32_t Position,
+                                             const ABoolean& /*HiddenElements*/) {
+    for (const RNovelMarkupInfo& Info : FindNovelBotens(S, u"《《", u"》》"))
+        if (Info.BotenKind != btNone && Position >= Info.TargetStartElement &&
+            Position <= Info.TargetEndElement)
+            return Info;
+    return RNovelMarkupInfo{};
+}
+
+int32_t MakeNovelHiddenElements(const String& S, const RMarkupStatus& MarkupStatus,
+                                ABoolean& HiddenElements) {
+    return FlagMarks(ReadRuns(S, MarkupStatus, HiddenElements), Length(S), HiddenElements);
+}
+
+void DeleteNovelMarkup(const RMarkupStatus& MarkupStatus, String& S) {
+    const ANovelRun Runs = ReadRuns(S, MarkupStatus, ABoolean());
+    if (Runs.empty()) return;
+    ABoolean Cut;
+    FlagMarks(Runs, Length(S), Cut);
+    String Kept;
+    Kept.reserve(S.size());
+    for (size_t I = 0; I < S.size(); ++I)
+        if (!Cut[I + 1]) Kept += S[I];
+    S.swap(Kept);
+}
