@@ -1,0 +1,82 @@
+#include "platform/Vcl_Dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Vcl_Application.h"
+
+namespace {
+
+QString Q(const String& s) { return QString::fromStdU16String(s); }
+
+std::function<void()> modalHook;
+
+QWidget* Owner(void* ownerWindow) {
+    if (ownerWindow) return static_cast<QWidget*>(ownerWindow);
+    return QApplication::activeWindow();
+}
+
+// Runs the dialog modally, giving the hook its turn once the dialog is up.
+int RunModal(QDialog& dialog) {
+    if (modalHook) {
+        std::function<void()> hook = std::move(modalHook);
+        modalHook = nullptr;
+        QTimer::singleShot(0, &dialog, std::move(hook));
+    }
+    return dialog.exec();
+}
+
+}  // namespace
+
+bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t options, const String& title,
+                             const String& fileNameLabel, const String& okLabel, void* ownerWindow) {
+    items.clear();
+    Vcl_EnsureApplication();
+    QFileDialog dialog(Owner(ownerWindow));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!startFolder.empty()) dialog.setDirectory(Q(startFolder));
+    if (!title.empty()) dialog.setWindowTitle(Q(title));
+    if (!fileNameLabel.empty()) dialog.setLabelText(QFileDialog::FileName, Q(fileNameLabel));
+    if (!okLabel.empty()) dialog.setLabelText(QFileDialog::Accept, Q(okLabel));
+    if (options & fdoNoLinkFollowing) dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    QDir::Filters filter = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
+    if (options & fdoShowHidden) filter |= QDir::Hidden;
+    dialog.setFilter(filter);
+    if (options & (fdoHidePinnedPlaces | fdoMultiSelect)) {
+        // The desktop's own picker offers neither; the toolkit's does.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        if (options & fdoHidePinnedPlaces) dialog.setSidebarUrls({});
+        if (options & fdoMultiSelect)
+            for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+                view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    if (RunModal(dialog) != QDialog::Accepted) return false;
+    for (const QString& path : dialog.selectedFiles()) {
+        if (path.isEmpty()) continue;
+        items.push_back(path.toStdU16String());
+        if (!(options & fdoMultiSelect)) break;
+    }
+    return true;
+}
+
+void Vcl_ShowMessageDialog(const String& caption, const String& text, void* ownerWindow) {
+    Vcl_EnsureApplication();
+    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Close, Owner(ownerWindow));
+    RunModal(box);
+}
+
+void Vcl_SetModalDialogHook(std::function<void()> hook) { modalHook = std::move(hook); }
+
+bool Vcl_AnswerActiveModalDialog(bool accept) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return false;
+    if (accept) dialog->accept();
+    else dialog->reject();
+    return true;
+}

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "base/All_SystemDialog.h"
+#include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_String.h"
+
+TEST(AllSystemDialog, FolderPickerCancelAndConfirm) {
+    char name[] = "/tmp/vellumo-folder-XXXXXX";
+    const String start = Utf8ToString(::mkdtemp(name));
+
+    String folder = start;
+    Vcl_SetModalDialogHook([] { EXPECT_TRUE(Vcl_AnswerActiveModalDialog(false)); });
+    EXPECT_FALSE(All_SelectFolder(folder));
+    EXPECT_EQ(folder, start);
+
+    Vcl_SetModalDialogHook([] { EXPECT_TRUE(Vcl_AnswerActiveModalDialog(true)); });
+    folder = start;
+    EXPECT_TRUE(All_SelectFolder(folder));
+    EXPECT_EQ(folder, start);  // confirmed without moving: the start folder is the choice
+
+    AString items{u"old"};
+    Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
+    EXPECT_FALSE(All_ExecuteFolderDialog(start, items, 1 | 4 | 8, u"題", u"", u"選択", nullptr));
+    EXPECT_TRUE(items.empty());
+}
+
+TEST(AllSystemDialog, FrameRoutinesDoNothingWithoutComposition) {
+    All_CheckDwmComposition();
+    EXPECT_FALSE(DwmCompositionEnabled);
+    for (uint32_t message : {0x031Eu, 0x031Fu, 0x0001u}) EXPECT_FALSE(All_DwmMessage(nullptr, message));
+    EXPECT_FALSE(All_ExtendFrameIntoClient(nullptr));
+}
