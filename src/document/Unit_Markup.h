@@ -1,6 +1,12 @@
 #pragma once
 // What the three markup notations share: spans between a start marker and an end marker inside
-// one string (found, flagged hidden, deleted).
+// one string (found, flagged hidden, deleted); where a paragraph's body begins after its leading
+// tags; the hidden-element array of a string; the removal of every switched-on notation (plain
+// text export, search texts, heading texts); and the recognition of headings by their leading
+// marks. RMarkupStatus says which notations are on; every routine takes it.
+//
+// The routines keep no state between calls and read only constant tables, so the counting
+// thread may run them while the main thread does too.
 //
 // Every notation (own tags, Aozora notes and ruby, web-novel ruby and emphasis) is such a span,
 // so the pairing rules here decide what the notations recognise. Positions are 1-based UTF-16
@@ -13,7 +19,10 @@
 #include <cstdint>
 
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
 #include "platform/Vcl_Types.h"
+
+class TStringList;
 
 // The spans of S, each from the first element of a start marker to the last element of its end
 // marker. Start markers pair with end markers in order; a start marker whose end marker comes
@@ -34,3 +43,75 @@ int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String
 // removed before the one around it. A span whose end marker directly follows its start marker
 // ("[=]") is kept; without EndText nothing is deleted.
 void DeleteEnclosedTexts(const String& StartText, const String& EndText, bool Nest, String& S);
+
+// ---------------------------------------------------------------------------------------------
+// Body, hidden elements and plain text
+// ---------------------------------------------------------------------------------------------
+
+// The first element of the paragraph's body: after the paragraph tag and the run open tags that
+// follow it (own tags on), then after one leading Aozora note (Aozora on).
+int32_t BodyTopElement(const String& S, const RMarkupStatus& MarkupStatus);
+
+// The hidden-element array of S: the markup of every switched-on notation, and, when the caller
+// passes them (headers hidden in the view), the heading's level header, its one-character header
+// and a script scene mark with the blank after each. A list that is nullptr is not given. Empty
+// when nothing is given that could hide anything.
+ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts,
+                            const TStringList* LevelHeaderFoldedTexts,
+                            const TStringList* LevelHeaderCheckedTexts,
+                            const TStringList* LevelHeaderFoldedCheckedTexts,
+                            const String& OneCharHeaderText, bool IsDaihonHeader,
+                            const RMarkupStatus& MarkupStatus);
+
+// S without any switched-on notation.
+void DeleteMarkup(const RMarkupStatus& MarkupStatus, String& S);
+// S := its Count elements from Index, without markup and, for a text that begins at the string
+// start, without the heading's header: a level header (and one blank), a one-character header
+// (and its blanks), a numbered header, a scene mark. Headers not passed are kept.
+void DeleteMarkupAndHeaders(int32_t Index, int32_t Count, const TStringList* LevelHeaderTexts,
+                            const TStringList* LevelHeaderFoldedTexts,
+                            const TStringList* LevelHeaderCheckedTexts,
+                            const TStringList* LevelHeaderFoldedCheckedTexts,
+                            const String& OneCharHeaderText, const String& NumberPrevText,
+                            const String& NumberNextText, bool IrohaEnable, bool AiueoEnable,
+                            bool IsDaihonHeader, const RMarkupStatus& MarkupStatus, String& S);
+
+// ---------------------------------------------------------------------------------------------
+// Headings by their leading marks
+// ---------------------------------------------------------------------------------------------
+
+// A level header at the body's start: Level is its 1-based place in its list (the longest item
+// wins, as the items are tried from the last), with the folded and checked lists setting Folded
+// and Checked. Level 0 when none.
+void GetLevelHeaderInfo(const String& S, const TStringList* LevelHeaderTexts,
+                        const TStringList* LevelHeaderFoldedTexts,
+                        const TStringList* LevelHeaderCheckedTexts,
+                        const TStringList* LevelHeaderFoldedCheckedTexts,
+                        const RMarkupStatus& MarkupStatus, int32_t& Level, int32_t& HeaderLength,
+                        bool& Folded, bool& Checked);
+// 0 when the body does not begin with one of the characters of OneCharHeaderText; 2 when that
+// character is followed by a blank, else 1.
+int32_t OneCharHeaderKind(const String& S, const String& OneCharHeaderText,
+                          const RMarkupStatus& MarkupStatus);
+// A numbered header at StartIndex: an optional opening bracket from NumberPrevText, a number in
+// one of the numbering styles, and a closing character from NumberNextText at the same place as
+// the opening one. Number is its value, HeaderLength its length, NextHeaderText the header of
+// the number after it. The caller treats the string as a heading when Number > 0 and
+// HeaderLength > 0.
+void AnalyzeNumberHeader(const String& S, const String& NumberPrevText,
+                         const String& NumberNextText, int32_t StartIndex, bool SpacesOnly,
+                         bool IrohaEnable, bool AiueoEnable, const RMarkupStatus& MarkupStatus,
+                         int32_t& Number, int32_t& HeaderLength, String& NextHeaderText);
+// AnalyzeNumberHeader at the body's start.
+void GetNumberHeaderInfo(const String& S, const String& NumberPrevText,
+                         const String& NumberNextText, bool IrohaEnable, bool AiueoEnable,
+                         const RMarkupStatus& MarkupStatus, int32_t& Number,
+                         String& NextHeaderText);
+
+// The script scene marks; a mark's 1-based place is the line's mark index and, as an ordinal of
+// TSceneHashiraKind, the kind of the scene.
+inline constexpr const char16_t* SceneHashiraMarks = u"＃○●◎□■△▲▽◇◆▼";
+// 0 .. 12: the mark that begins the body, 0 when none.
+int32_t SceneHashiraMarkIndex(const String& S, const RMarkupStatus& MarkupStatus);
+// Deletes the scene mark that begins the body.
+void DeleteSceneHashiraMark(const RMarkupStatus& MarkupStatus, String& S);

@@ -7,8 +7,11 @@
 
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
 
 namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
 
 std::string Show(const ARange& Spans) {
     std::string R;
@@ -201,4 +204,211 @@ TEST(MarkerSpans, MarkAndDeleteAgreeWithThePlainRules) {
             }
         }
     }
+}
+
+// --- Body start, hidden elements and plain text ---
+
+namespace {
+
+RMarkupStatus Markup(bool Own, bool Aozora, bool Novel = false, TNovelKind Kind = nlkNarou) {
+    RMarkupStatus Status;
+    Status.Reflect(Own, Aozora, Novel, Kind);
+    return Status;
+}
+
+const String NumberPrev = u" 　(（[［【〈《〔";
+const String NumberNext = u" 　)）]］】〉》〕.．、";
+
+}  // namespace
+
+TEST(MarkupBody, BodyBeginsAfterTheLeadingTags) {
+    const std::tuple<const char16_t*, RMarkupStatus, int32_t> Cases[] = {
+        {u"[=lv1][<0]第一章[>0=bl]", Markup(true, false), 11},
+        {u"［＃ここから２字下げ］本文", Markup(false, true), 12},
+        {u"[=lv1]［＃大見出し］章", Markup(true, true), 14},
+        {u"[=lv1]［＃大見出し］章", Markup(false, true), 1},   // the own tag is text here
+        {u"[=lv1][<0x", Markup(true, false), 7},              // an open tag without "]" ends it
+        {u"［＃未完", Markup(false, true), 1},
+        {u"本文", Markup(true, true), 1},
+        {u"", Markup(true, true), 1},
+    };
+    for (const auto& [S, Status, Top] : Cases) EXPECT_EQ(BodyTopElement(S, Status), Top) << U8(S);
+}
+
+TEST(MarkupBody, HiddenElementsHideMarkupAndTheHeadersPassed) {
+    const TStringList Levels(AString{u"□", u"□□", u"□□□"});
+    auto Show = [](const ABoolean& Hidden) { return Hidden.empty() ? std::string("empty") : ShowHidden(Hidden); };
+    // Nothing given: nothing can be hidden.
+    EXPECT_EQ(Show(MakeHiddenElements(u"□ 見出し", nullptr, nullptr, nullptr, nullptr, u"", false, Markup(false, false))),
+              "empty");
+    EXPECT_EQ(Show(MakeHiddenElements(u"□ 見出し", nullptr, nullptr, nullptr, nullptr, u"□■", false, Markup(false, false))),
+              "##...");
+    EXPECT_EQ(Show(MakeHiddenElements(u"[<0]□□ 本文[>0=bl]", &Levels, nullptr, nullptr, nullptr, u"", false,
+                                      Markup(true, false))),
+              "#######..#######");
+    // Script marks hide a half-width blank after them, not a full-width one.
+    EXPECT_EQ(Show(MakeHiddenElements(u"○ 場面", nullptr, nullptr, nullptr, nullptr, u"", true, Markup(false, false))),
+              "##..");
+    EXPECT_EQ(Show(MakeHiddenElements(u"○　場面", nullptr, nullptr, nullptr, nullptr, u"", true, Markup(false, false))),
+              "#...");
+    EXPECT_EQ(MakeHiddenElements(u"", nullptr, nullptr, nullptr, nullptr, u"□", false, Markup(false, false)).size(), 1u);
+}
+
+TEST(MarkupBody, DeleteMarkupRemovesEveryNotationSwitchedOn) {
+    const std::tuple<const char16_t*, RMarkupStatus, const char16_t*> Cases[] = {
+        {u"[=lv1]［＃大見出し］第一章《だいいっしょう》", Markup(true, true, true), u"第一章"},
+        {u"[=lv1][<0]第一章[>0=bl]", Markup(true, false), u"第一章"},
+        {u"[=lv1]第一章《だいいっしょう》", Markup(false, true), u"[=lv1]第一章"},
+        {u"[=lv1]第一章", Markup(false, false), u"[=lv1]第一章"},
+    };
+    for (const auto& [In, Status, Out] : Cases) {
+        String S = In;
+        DeleteMarkup(Status, S);
+        EXPECT_EQ(U8(S), U8(Out)) << U8(In);
+    }
+}
+
+TEST(MarkupBody, DeleteMarkupAndHeadersOfAHeading) {
+    const TStringList Levels(AString{u"□", u"□□", u"□□□"});
+    const RMarkupStatus Own = Markup(true, false);
+    struct RCase {
+        const char16_t* S;
+        int32_t Index;
+        const TStringList* Levels;
+        const char16_t* OneChar;
+        bool Number;
+        bool Daihon;
+        const char16_t* Result;
+    };
+    const RCase Cases[] = {
+        {u"□□ 本文", 1, &Levels, u"", false, false, u"本文"},
+        {u"[<0]□□ 本文[>0=bl]", 1, &Levels, u"", false, false, u"本文"},
+        {u"x□□本文", 2, &Levels, u"", false, false, u"□□本文"},   // not at the string start
+        {u"■　見出し", 1, nullptr, u"□■", false, false, u"見出し"},
+        {u"（3）章", 1, nullptr, u"", true, false, u"章"},
+        {u"1. はじめに", 1, nullptr, u"", true, false, u" はじめに"},  // digits keep the blank
+        {u"本文", 1, nullptr, u"", true, false, u"本文"},
+        {u"○場面", 1, nullptr, u"", false, true, u"場面"},
+        {u"[<0]abcdef[>0=bl]", 5, nullptr, u"", false, false, u"abcd"},
+    };
+    for (const RCase& C : Cases) {
+        String S = C.S;
+        DeleteMarkupAndHeaders(C.Index, 4, C.Levels, nullptr, nullptr, nullptr, C.OneChar,
+                               C.Number ? NumberPrev : String(), C.Number ? NumberNext : String(),
+                               false, false, C.Daihon, Own, S);
+        if (C.Index == 1) {
+            S = C.S;
+            DeleteMarkupAndHeaders(1, Length(S), C.Levels, nullptr, nullptr, nullptr, C.OneChar,
+                                   C.Number ? NumberPrev : String(), C.Number ? NumberNext : String(),
+                                   false, false, C.Daihon, Own, S);
+        }
+        EXPECT_EQ(U8(S), U8(C.Result)) << U8(C.S);
+    }
+}
+
+// --- Headings ---
+
+TEST(MarkupHeadings, LevelHeaders) {
+    const TStringList Plain(AString{u"□", u"□□", u"□□□", u"□□□□", u"□□□□□"});
+    const TStringList Folded(AString{u"■", u"■■"});
+    const TStringList Checked(AString{u"☑"});
+    const TStringList FoldedChecked(AString{u"☒", u"☒☒"});
+    struct RCase {
+        const char16_t* S;
+        int32_t Level, HeaderLength;
+        bool Folded, Checked;
+    };
+    const RCase Cases[] = {
+        {u"□□□本文", 3, 3, false, false},   // the longest item that matches wins
+        {u"■■本文", 2, 2, true, false},
+        {u"☑本文", 1, 1, false, true},
+        {u"☒☒本文", 2, 2, true, true},
+        {u"本□文", 0, 0, false, false},
+        {u"□", 0, 0, false, false},          // too short to be a heading
+        {u"[<0]□本文[>0=bl]", 1, 1, false, false},
+    };
+    for (const RCase& C : Cases) {
+        int32_t Level = -1, HeaderLength = -1;
+        bool F = true, K = true;
+        GetLevelHeaderInfo(C.S, &Plain, &Folded, &Checked, &FoldedChecked, Markup(true, false), Level,
+                           HeaderLength, F, K);
+        EXPECT_EQ(Level, C.Level) << U8(C.S);
+        EXPECT_EQ(HeaderLength, C.HeaderLength) << U8(C.S);
+        EXPECT_EQ(F, C.Folded) << U8(C.S);
+        EXPECT_EQ(K, C.Checked) << U8(C.S);
+    }
+    int32_t Level = -1, HeaderLength = -1;
+    bool F = true, K = true;
+    GetLevelHeaderInfo(u"□本文", nullptr, &Folded, nullptr, nullptr, Markup(false, false), Level, HeaderLength, F, K);
+    EXPECT_EQ(Level, 0);  // without the plain list nothing is a level header
+}
+
+TEST(MarkupHeadings, OneCharacterHeaders) {
+    const std::pair<const char16_t*, int32_t> Cases[] = {
+        {u"■ 見出し", 2}, {u"■　見出し", 2}, {u"■見出し", 1}, {u"■", 1}, {u"見出し", 0}, {u"", 0},
+        {u"[<0]■[>0=bl]見出し", 1},
+    };
+    for (const auto& [S, Kind] : Cases)
+        EXPECT_EQ(OneCharHeaderKind(S, u"□■◇◆○●", Markup(true, false)), Kind) << U8(S);
+}
+
+TEST(MarkupHeadings, NumberedHeaders) {
+    struct RCase {
+        const char16_t* S;
+        bool SpacesOnly, Iroha, Aiueo;
+        int32_t Number, HeaderLength;
+        const char16_t* Next;
+    };
+    const RCase Cases[] = {
+        {u"1. はじめに", false, false, false, 1, 2, u"2. "},
+        {u"（3）章", false, false, false, 3, 3, u"（4）"},
+        {u"（3]章", false, false, false, 0, 0, u""},          // the brackets do not pair
+        {u"① 章", false, false, false, 1, 2, u"② "},
+        {u"①章", false, false, false, 0, 0, u""},
+        {u"（①）章", false, false, false, 0, 0, u""},          // circled numbers take no brackets
+        {u"09. 章", false, false, false, 9, 3, u"10. "},
+        {u"9. 章", false, false, false, 9, 2, u"10. "},
+        {u"1.. 章", false, false, false, 1, 2, u"2.. "},
+        {u"1.. 章", true, false, false, 1, 2, u"2."},
+        {u"１．章", false, false, false, 1, 2, u"２．"},
+        {u"Ⅲ　章", false, false, false, 3, 2, u"Ⅳ　"},
+        {u"B) 節", false, false, false, 2, 3, u"C) "},
+        {u"三、章", false, false, false, 3, 2, u"四、"},
+        {u"十、章", false, false, false, 0, 2, u"一、"},       // kanji numbers read digit by digit
+        {u"い. 章", false, false, false, 0, 0, u""},
+        {u"い. 章", false, true, false, 1, 3, u"ろ. "},
+        {u"い. 章", false, false, true, 2, 3, u"う. "},
+        {u"12345678901. 章", false, false, false, 0, 12, u"          1. "},  // too long to read
+        {u"本文", false, false, false, 0, 0, u""},
+    };
+    for (const RCase& C : Cases) {
+        int32_t Number = -1, HeaderLength = -1;
+        String Next = u"x";
+        AnalyzeNumberHeader(C.S, NumberPrev, NumberNext, 1, C.SpacesOnly, C.Iroha, C.Aiueo,
+                            Markup(false, false), Number, HeaderLength, Next);
+        EXPECT_EQ(Number, C.Number) << U8(C.S);
+        EXPECT_EQ(HeaderLength, C.HeaderLength) << U8(C.S);
+        EXPECT_EQ(U8(Next), U8(C.Next)) << U8(C.S);
+    }
+    int32_t Number = -1, HeaderLength = -1;
+    String Next;
+    AnalyzeNumberHeader(u"1. 章", NumberPrev, u"", 1, false, false, false, Markup(false, false), Number,
+                        HeaderLength, Next);
+    EXPECT_EQ(Number, 0);
+    GetNumberHeaderInfo(u"[=lv1]2. 章", NumberPrev, NumberNext, false, false, Markup(true, false), Number, Next);
+    EXPECT_EQ(Number, 2);
+    EXPECT_EQ(U8(Next), "3. ");
+}
+
+TEST(MarkupHeadings, SceneMarks) {
+    const std::pair<const char16_t*, int32_t> Cases[] = {
+        {u"＃第一話", 1}, {u"○ 公園", 2}, {u"▼", 12}, {u"公園", 0}, {u"", 0}, {u"[<0]◎x[>0=bl]", 4},
+    };
+    for (const auto& [S, Index] : Cases) EXPECT_EQ(SceneHashiraMarkIndex(S, Markup(true, false)), Index) << U8(S);
+    String S = u"[<0]◎x[>0=bl]";
+    DeleteSceneHashiraMark(Markup(true, false), S);
+    EXPECT_EQ(U8(S), "[<0]x[>0=bl]");
+    S = u"公園";
+    DeleteSceneHashiraMark(Markup(true, false), S);
+    EXPECT_EQ(U8(S), U8(u"公園"));
 }
