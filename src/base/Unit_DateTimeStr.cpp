@@ -18,20 +18,6 @@ const Char* const kWeekdayNames[7] = {u"日", u"月", u"火", u"水", u"木", u"
 const Char* const kWeekdayEnglish[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
                                         u"Thursday", u"Friday", u"Saturday"};
 
-String Upper(const String& s) {
-    String r = s;
-    for (Char& c : r)
-        if (c >= u'a' && c <= u'z') c = static_cast<Char>(c - 32);
-    return r;
-}
-
-String Lower(const String& s) {
-    String r = s;
-    for (Char& c : r)
-        if (c >= u'A' && c <= u'Z') c = static_cast<Char>(c + 32);
-    return r;
-}
-
 String Left(const String& s, size_t n) { return s.substr(0, std::min(n, s.size())); }
 
 // The styles shared by months and days (0 to 4).
@@ -106,9 +92,9 @@ String MonthToText(int32_t Month, int32_t Style) {
     switch (Style) {
         case 5: return kMonthNames[Month - 1];
         case 6: return kMonthReadings[Month - 1];
-        case 7: return Upper(english);
+        case 7: return UpperCase(english);
         case 8: return english;
-        case 9: return Upper(Left(english, 3));
+        case 9: return UpperCase(Left(english, 3));
         default: return Left(english, 3);
     }
 }
@@ -120,14 +106,14 @@ String WeekdayToText(int32_t WeekdayNo, int32_t Style) {
     const String english = kWeekdayEnglish[WeekdayNo];
     switch (Style) {
         case 0: return kWeekdayNames[WeekdayNo];
-        case 1: return Upper(english);
+        case 1: return UpperCase(english);
         case 2: return english;
-        case 3: return Upper(Left(english, 3));
+        case 3: return UpperCase(Left(english, 3));
         case 4: return Left(english, 3);
-        case 5: return Upper(Left(english, 2));
+        case 5: return UpperCase(Left(english, 2));
         case 6: return Left(english, 2);
         case 7: return Left(english, 1);
-        case 8: return Lower(Left(english, 1));
+        case 8: return LowerCase(Left(english, 1));
         default: return String();
     }
 }

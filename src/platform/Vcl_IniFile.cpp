@@ -8,16 +8,20 @@
 #include "platform/Vcl_StringList.h"
 
 // Escaped form of a name or value that would not survive one ini line: the marker "\*"
-// followed by the text with "\" written "\\", CR "\r" and LF "\n". A text that itself begins
-// with the marker is escaped too, so every text reads back as written. Files of the desktop
-// toolkit never hold the marker: a line break cannot be stored there, and "*" cannot begin a
-// path after a backslash.
+// followed by the text with "\" written "\\", CR "\r", LF "\n", TAB "\t" and a blank at the end
+// "\s". Reading trims each line, so a text with a line break or a blank or tab at either end
+// takes this form; a text that itself begins with the marker is escaped too, so every text
+// reads back as written. Files of the desktop toolkit never hold the marker: a line break
+// cannot be stored there, and "*" cannot begin a path after a backslash.
 namespace {
 
 constexpr Char kMarker[] = u"\\*";
 
+bool IsTrimmed(Char c) { return c == u' ' || c == u'\t'; }
+
 bool NeedsEscape(const String& s) {
     if (s.size() >= 2 && s[0] == u'\\' && s[1] == u'*') return true;
+    if (!s.empty() && (IsTrimmed(s.front()) || IsTrimmed(s.back()))) return true;
     for (Char c : s)
         if (c == u'\r' || c == u'\n') return true;
     return false;
@@ -26,11 +30,21 @@ bool NeedsEscape(const String& s) {
 String Escape(const String& s) {
     if (!NeedsEscape(s)) return s;
     String r = kMarker;
-    for (Char c : s) {
+    size_t tail = s.size();
+    while (tail > 0 && s[tail - 1] == u' ') --tail;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const Char c = s[i];
         switch (c) {
             case u'\\': r += u"\\\\"; break;
             case u'\r': r += u"\\r"; break;
             case u'\n': r += u"\\n"; break;
+            case u'\t': r += u"\\t"; break;
+            case u' ':
+                if (i >= tail) {
+                    r += u"\\s";
+                    break;
+                }
+                [[fallthrough]];
             default: r += c;
         }
     }
@@ -45,7 +59,7 @@ String Unescape(const String& s) {
         Char c = s[i];
         if (c == u'\\' && i + 1 < s.size()) {
             const Char n = s[++i];
-            c = n == u'r' ? u'\r' : n == u'n' ? u'\n' : n;
+            c = n == u'r' ? u'\r' : n == u'n' ? u'\n' : n == u't' ? u'\t' : n == u's' ? u' ' : n;
         }
         r += c;
     }

@@ -108,13 +108,18 @@ TEST_F(VclIniFile, EraseDeleteAndRewrite) {
     EXPECT_EQ(ini.FileText(), u"");
 }
 
-// A text with line breaks must come back whole and must not become keys of its own.
+// A text with line breaks must come back whole and must not become keys of its own; blanks
+// and tabs at either end survive the trimming of lines on reading.
 TEST_F(VclIniFile, LineBreaksInValuesAndNamesRoundTrip) {
     const String values[] = {
         u"line 1\r\nline 2\r\n[Injected]\r\nKey=evil",
         u"\\*looks like the marker",
         u"a\\b\nc\rd\\",
         u"C:\\Users\\a\\原稿.txt",
+        u" 第",
+        u"章 ",
+        u"\t  ",
+        u" ",
     };
     {
         TMemIniFile ini(name);
