@@ -523,3 +523,60 @@ TEST(VlMarkupParagraph, MargeOverlaysOneChange) {
     EXPECT_EQ(D.Indent.IndentHankakuLength, 0);
     EXPECT_TRUE(D.Indent.Madomidashi.Enable);  // the window heading survives an indent reset
 }
+
+// --- Manuscripts: what the view hides, the runs it reads and the plain text ---
+
+namespace {
+
+// S with every hidden element shown as "#".
+String Masked(const String& S, const ABoolean& Hidden) {
+    String R = S;
+    for (size_t I = 0; I < R.size(); ++I)
+        if (I + 1 < Hidden.size() && Hidden[I + 1]) R[I] = u'#';
+    return R;
+}
+
+// Every run as Id, run text and code list.
+String RunsText(const String& S, const AVlMarkupInfo& Runs) {
+    String R;
+    for (const RVlMarkupInfo& Run : Runs)
+        R += Run.IdStr + u":" + Run.TargetStr(S) + u":" + VlMarkupInfoToCodeText(Run) + u" ";
+    return R;
+}
+
+}  // namespace
+
+TEST(VlMarkupManuscripts, MaskRunsAndPlainText) {
+    struct RCase {
+        const char16_t* S;
+        const char16_t* Mask;
+        const char16_t* Runs;
+        const char16_t* Paragraph;
+        const char16_t* Plain;
+    };
+    const RCase Cases[] = {
+        {u"[=lv1,kp][<0]第一章[>0=bl,fs2]　旅立ち", u"#############第一章###########　旅立ち",
+         u"0:第一章:bl,fs2 ", u"lv1,kp", u"第一章　旅立ち"},
+        {u"彼は[<0]走[>0=rbはし]った。[<1]本当に[>1=nt作者注]", u"彼は####走#########った。####本当に##########",
+         u"0:走:rbはし 1:本当に:nt作者注 ", u"", u"彼は走った。本当に"},
+        {u"[<0]赤い[<1]花[>1=bt1]が[>0=tcFF0000]咲く", u"####赤い####花########が#############咲く",
+         u"0:赤い[<1]花[>1=bt1]が:tcFF0000 1:花:bt1 ", u"", u"赤い花が咲く"},
+        {u"[=ii2]第[<0]12[>0=vr,sc0]話[<1]注釈[>1=sc3,wc]", u"######第####12###########話####注釈###########",
+         u"0:12:vr,sc0 1:注釈:sc3,wc ", u"ii2", u"第12話注釈"},
+        {u"[<0]未完の[>0=", u"####未完の[>0=", u"", u"", u"未完の[>0="},
+        {u"全角の［＜0］は文字", u"全角の［＜0］は文字", u"", u"", u"全角の［＜0］は文字"},
+    };
+    RMarkupStatus Own;
+    Own.Reflect(true, false, false, nlkNarou);
+    for (const RCase& C : Cases) {
+        const String S = C.S;
+        const ABoolean Hidden =
+            MakeHiddenElements(S, nullptr, nullptr, nullptr, nullptr, String(), false, Own);
+        EXPECT_EQ(U8(Masked(S, Hidden)), U8(C.Mask)) << U8(S);
+        EXPECT_EQ(U8(RunsText(S, GetVlMarkupInfos(S, Hidden))), U8(C.Runs)) << U8(S);
+        EXPECT_EQ(U8(VlMarkupParagraphInfoToCodeText(GetVlMarkupParagraphInfo(S))), U8(C.Paragraph)) << U8(S);
+        String Plain = S;
+        DeleteMarkup(Own, Plain);
+        EXPECT_EQ(U8(Plain), U8(C.Plain)) << U8(S);
+    }
+}
