@@ -1,8 +1,29 @@
 #include "base/Unit_TypeInfo.h"
 
 #include "base/All_Menu.h"
+#include "base/Unit_Str.h"
 
 void RDocumentInfo::Init() { *this = RDocumentInfo{}; }
+
+void CountCharKinds(const String& Text, RHiddenElements HiddenElements, RDocumentInfo& DocumentInfo) {
+    if (Text.empty()) return;
+    RDocumentInfo& d = DocumentInfo;
+    // Counter of each kind code; codes 15 to 19 (and any other) go to Etc.
+    int32_t* const counters[] = {
+        nullptr,           &d.HankakuSpace,    &d.ZenkakuSpace,    &d.HankakuNumber,   &d.HanDivideSymbol,
+        &d.HankakuSymbol,  &d.HankakuAlphabet, &d.HanKakuKatakana, &d.ZenkakuNumber,   &d.ZenDivideSymbol,
+        &d.ZenkakuSymbol,  &d.ZenkakuAlphabet, &d.ZenKakuKatakana, &d.Hiragana,        &d.Kanji,
+    };
+    for (int32_t element : CalcCharTopElements(Text, HiddenElements)) {
+        if (IsEmojiAt(Text, element)) {
+            ++d.Emoji;
+            continue;
+        }
+        const int32_t kind = GetCharKindAt(Text, element);
+        if (kind >= 1 && kind <= 14) ++*counters[kind];
+        else if (kind != 0) ++d.Etc;
+    }
+}
 
 void RScenarioInfo::Init() { *this = RScenarioInfo{}; }
 

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Unit_Str.h"
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_Menu.h"
 #include "platform/Vcl_Types.h"
 
 class TStringList;
-class RHiddenElements;
 
 // The font in which every icon character of the program's own controls is drawn; set when the
 // program starts, emptied when it ends.
@@ -78,7 +78,7 @@ struct RDocumentInfo {
 // DocumentInfo: an emoji to Emoji, every other character to the counter of its kind, kinds 15
 // and 19 to Etc. Counters are only added to; the caller clears the record first. Fallback is
 // not touched.
-void CountCharKinds(const String& Text, const RHiddenElements& HiddenElements, RDocumentInfo& DocumentInfo);
+void CountCharKinds(const String& Text, RHiddenElements HiddenElements, RDocumentInfo& DocumentInfo);
 
 // Statistics of a script.
 struct RScenarioInfo {

@@ -89,3 +89,28 @@ TEST(UnitTypeInfo, InitValues) {
     EXPECT_EQ(info.EncodeKind, etResearch);
     EXPECT_TRUE(info.CreateDate.IsEmpty());
 }
+
+TEST(UnitTypeInfo, CountCharKindsAddsToTheCounters) {
+    RDocumentInfo info;
+    info.Init();
+    info.Fallback = 7;
+    CountCharKinds(u"aあ\U0001F600\u3000", nullptr, info);
+    EXPECT_EQ(info.HankakuAlphabet, 1);
+    EXPECT_EQ(info.Hiragana, 1);
+    EXPECT_EQ(info.Emoji, 1);
+    EXPECT_EQ(info.ZenkakuSpace, 1);
+
+    // Added to, never reset; hidden elements are not counted; kanbun marks go to Etc.
+    const String text = u"漢字[x]\u3190ｱ";
+    ABoolean hidden(text.size() + 1, false);
+    for (int i = 3; i <= 5; ++i) hidden[i] = true;  // "[x]"
+    CountCharKinds(text, hidden, info);
+    EXPECT_EQ(info.Kanji, 2);
+    EXPECT_EQ(info.HankakuAlphabet, 1);
+    EXPECT_EQ(info.HanDivideSymbol, 0);
+    EXPECT_EQ(info.Etc, 1);
+    EXPECT_EQ(info.HanKakuKatakana, 1);
+    EXPECT_EQ(info.Fallback, 7);
+    CountCharKinds(u"", nullptr, info);
+    EXPECT_EQ(info.Kanji, 2);
+}
