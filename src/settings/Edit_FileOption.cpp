@@ -1,0 +1,218 @@
+#include "settings/Edit_FileOption.h"
+
+#include <algorithm>
+
+#include "base/All_File.h"
+#include "base/Unit_IniText.h"
+#include "platform/Vcl_File.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_OptionIni.h"
+
+namespace {
+
+RValue OfKind(TOptionIndex OptionIndex) {
+    RValue v;
+    v.Kind = OptionDefaults[OptionIndex].Kind;
+    return v;
+}
+
+}  // namespace
+
+TEditFileOption::TEditFileOption()
+    : FKeyword(std::make_unique<TStringList>()),
+      FBookmark(std::make_unique<TNumberList>()),
+      FDiffOldFileNameHistory(std::make_unique<TStringList>()) {
+    InitFileOption();
+}
+
+TEditFileOption::~TEditFileOption() = default;
+
+void TEditFileOption::InitFileOption() {
+    for (int32_t i = FirstDocumentOption; i <= LastDocumentOption; ++i) {
+        const auto index = static_cast<TOptionIndex>(i);
+        SetValue(index, GetOptionDefault(index));
+    }
+}
+
+bool TEditFileOption::IsInOptionFolder() const {
+    return All_FilePath(FOwnerFileNameWithPathWithExt) == AppOption().FileOptionPath;
+}
+
+void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
+    FOwnerFileNameWithPathWithExt = Value;
+    FSectionName = Value;
+    const String& folder = AppOption().FileOptionPath;
+    if (!folder.empty() && !All_DirectoryExists(folder)) All_ForceDirectories(folder);
+    // Without an option folder there is no place for the file: the options stay in memory
+    // rather than landing in whatever the current folder happens to be.
+    FOptionFileNameWithPathWithExt =
+        folder.empty() ? String() : folder + All_FileNameWithPathWithoutExt(All_DocumentIdFileName(Value)) + u".ini";
+    FIniFileExists = !FOptionFileNameWithPathWithExt.empty() && FileExists(FOptionFileNameWithPathWithExt);
+    FIniFile.reset();
+    if (FIniFileExists) {
+        FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt);
+        ReadIniFileOption();
+    }
+}
+
+void TEditFileOption::ReadIniFileOption() {
+    if (!FIniFile || FSectionName.empty()) return;
+    if (IsInOptionFolder()) return;
+    InitFileOption();
+    for (int32_t i = FirstDocumentOption; i <= LastDocumentOption; ++i) {
+        const auto index = static_cast<TOptionIndex>(i);
+        SetValue(index, ReadIniOptionValue(*FIniFile, FSectionName, 0, GetOptionDefault(index), index));
+    }
+}
+
+bool TEditFileOption::WriteIniFileOption() {
+    if (FOptionFileNameWithPathWithExt.empty() || FSectionName.empty()) return false;
+    if (IsInOptionFolder()) return false;
+    if (FIniFile) {
+        FIniFile->Clear();
+    } else {
+        All_CreateEmptyTextFile(FOptionFileNameWithPathWithExt);
+        FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt);
+    }
+    for (int32_t i = FirstDocumentOption; i <= LastDocumentOption; ++i) {
+        const auto index = static_cast<TOptionIndex>(i);
+        WriteIniOptionValue(*FIniFile, FSectionName, 0, GetOptionDefault(index), GetValue(index), index);
+    }
+    return FIniFile->UpdateFile();
+}
+
+RValue TEditFileOption::GetValue(TOptionIndex OptionIndex) const {
+    RValue v = OfKind(OptionIndex);
+    switch (OptionIndex) {
+    case oiWindowLayout: v.S = WindowLayoutToIniText(FWindowLayout); break;
+    case oiDocumentLocation: v.S = DocumentLocation.IsEmpty() ? String() : DocumentLocationToIniText(DocumentLocation); break;
+    case oiMadeByVellumo: v.B = MadeByVellumo; break;
+    case oiFileUseCount: v.N = FileUseCount; break;
+    case oiDocumentCreateDate: v.S = DateToIniText(DocumentCreateDate); break;
+    case oiDocumentFirstLoadDate: v.S = DateToIniText(DocumentFirstLoadDate); break;
+    case oiDiffOldFileNameHistory: v.S = FDiffOldFileNameHistory->CommaText(); break;
+    case oiAutoSave: v.B = AutoSave; break;
+    case oiEncodeKind: v.N = EncodeKind; break;
+    case oiFileStyleName: v.S = FileStyleName; break;
+    case oiDocumentWriterName: v.S = DocumentWriterName; break;
+    case oiDocumentGenre: v.S = DocumentGenre; break;
+    case oiDocumentTitle: v.S = DocumentTitle; break;
+    case oiDocumentNumbering: v.S = DocumentNumbering; break;
+    case oiDocumentDeadlineDate: v.S = DateToIniText(DocumentDeadlineDate); break;
+    case oiDocumentDeadlineInputDate: v.S = DateToIniText(DocumentDeadlineInputDate); break;
+    case oiDocumentDeadlineCharCount: v.N = DocumentDeadlineCharCount; break;
+    case oiDocumentDeadlinePaperCount: v.F = DocumentDeadlinePaperCount; break;
+    case oiDocumentDeadlineDaihonPageCount: v.F = DocumentDeadlineDaihonPageCount; break;
+    case oiDocumentDeadlineScenarioTime: v.F = DocumentDeadlineScenarioTime; break;
+    case oiScenarioPageTime: v.N = ScenarioPageTime; break;
+    case oiScenarioTitleTime: v.N = ScenarioTitleTime; break;
+    case oiDocumentDeadlineGenkoPaperCount: v.F = DocumentDeadlineGenkoPaperCount; break;
+    case oiKeyword: v.S = FKeyword->Text(); break;
+    case oiBookmark: v.S = FBookmark->IniText(); break;
+    case oiSidebarVisibleOfFile: v.B = SidebarVisibleOfFile; break;
+    case oiSidebarKindOfFile: v.N = SidebarKindOfFile; break;
+    case oiComment: v.S = Comment; break;
+    default: break;
+    }
+    return v;
+}
+
+void TEditFileOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {
+    switch (OptionIndex) {
+    case oiWindowLayout:
+        // The empty text is no stored layout (a new window's layout is the window's business).
+        if (Value.S.empty()) FWindowLayout.Init();
+        else IniTextToWindowLayout(FWindowLayout, Value.S);
+        break;
+    case oiDocumentLocation:
+        if (Value.S.empty()) DocumentLocation.Init();
+        else IniTextToDocumentLocation(DocumentLocation, Value.S);
+        break;
+    case oiMadeByVellumo: MadeByVellumo = Value.B; break;
+    case oiFileUseCount: FileUseCount = Value.N; break;
+    case oiDocumentCreateDate: IniTextToDate(DocumentCreateDate, Value.S); break;
+    case oiDocumentFirstLoadDate: IniTextToDate(DocumentFirstLoadDate, Value.S); break;
+    case oiDiffOldFileNameHistory:
+        if (!Value.S.empty()) FDiffOldFileNameHistory->SetCommaText(Value.S);
+        break;
+    case oiAutoSave: AutoSave = Value.B; break;
+    case oiEncodeKind:
+        EncodeKind = Value.N >= 0 && Value.N < TEncodeKindCount ? static_cast<TEncodeKind>(Value.N) : etResearch;
+        break;
+    case oiFileStyleName: FileStyleName = Value.S; break;
+    case oiDocumentWriterName: DocumentWriterName = Value.S; break;
+    case oiDocumentGenre: DocumentGenre = Value.S; break;
+    case oiDocumentTitle: DocumentTitle = Value.S; break;
+    case oiDocumentNumbering: DocumentNumbering = Value.S; break;
+    case oiDocumentDeadlineDate: IniTextToDate(DocumentDeadlineDate, Value.S); break;
+    case oiDocumentDeadlineInputDate: IniTextToDate(DocumentDeadlineInputDate, Value.S); break;
+    case oiDocumentDeadlineCharCount: DocumentDeadlineCharCount = Value.N; break;
+    case oiDocumentDeadlinePaperCount: DocumentDeadlinePaperCount = Value.F; break;
+    case oiDocumentDeadlineDaihonPageCount: DocumentDeadlineDaihonPageCount = Value.F; break;
+    case oiDocumentDeadlineScenarioTime: DocumentDeadlineScenarioTime = Value.F; break;
+    case oiScenarioPageTime: ScenarioPageTime = Value.N; break;
+    case oiScenarioTitleTime: ScenarioTitleTime = Value.N; break;
+    case oiDocumentDeadlineGenkoPaperCount: DocumentDeadlineGenkoPaperCount = Value.F; break;
+    case oiKeyword:
+        if (!Value.S.empty()) FKeyword->SetText(Value.S);
+        break;
+    case oiBookmark:
+        if (!Value.S.empty()) FBookmark->SetIniText(Value.S);
+        break;
+    case oiSidebarVisibleOfFile: SidebarVisibleOfFile = Value.B; break;
+    case oiSidebarKindOfFile:
+        SidebarKindOfFile = Value.N >= 0 && Value.N < TSidebarKindCount ? static_cast<TSidebarKind>(Value.N) : sbFile;
+        break;
+    case oiComment: Comment = Value.S; break;
+    default: break;
+    }
+}
+
+bool TEditFileOption::EqualOptionBaseFileOption(TOptionIndex OptionIndex) const {
+    return GetValue(OptionIndex).Equal(GetOptionDefault(OptionIndex));
+}
+
+void TEditFileOption::SetWindowLayout(const RWindowLayout& Value) {
+    FWindowLayout.MonitorIndex = Value.MonitorIndex;
+    FWindowLayout.Maximized = Value.Maximized;
+    if (Value.Maximized) return;
+    FWindowLayout.Left = Value.Left;
+    FWindowLayout.Top = Value.Top;
+    FWindowLayout.Width = Value.Width;
+    FWindowLayout.Height = Value.Height;
+}
+
+void TEditFileOption::AddDiffOldFileNameHistory(const String& OldFileName) {
+    if (OldFileName.empty()) return;
+    TStringList& history = *FDiffOldFileNameHistory;
+    for (int32_t i = history.Count() - 1; i >= 0; --i)
+        if (history[i] == OldFileName) history.Delete(i);
+    history.Insert(0, OldFileName);
+    WriteIniFileOption();
+}
+
+void TEditFileOption::ClearDeadline() {
+    DocumentDeadlineCharCount = 0;
+    DocumentDeadlinePaperCount = 0;
+    DocumentDeadlineDaihonPageCount = 0;
+    DocumentDeadlineScenarioTime = 0;
+    DocumentDeadlineGenkoPaperCount = 0;
+    DocumentDeadlineDate.Init();
+    DocumentDeadlineInputDate.Init();
+}
+
+void TEditFileOption::AddBookmark(int32_t StringNo) {
+    if (StringNo < 0) return;
+    if (FBookmark->Find(StringNo) >= 0) return;
+    FBookmark->AddNumber(StringNo);
+    FBookmark->Sort();
+}
+
+void TEditFileOption::DelBookmark(int32_t StringNo) { FBookmark->DelNumber(StringNo); }
+
+void TEditFileOption::ClearBookmark() { FBookmark->Clear(); }
+
+int32_t TEditFileOption::BookmarkCount() const { return FBookmark->Count(); }
+
+int32_t TEditFileOption::BookmarkIndexToStringNo(int32_t Index) const { return FBookmark->Number(Index); }

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "base/All_File.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+
+namespace {
+
+class EditFileOption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/vellumo-fileoption-XXXXXX";
+        dir = Utf8ToString(::mkdtemp(name)) + u"/";
+        option.FileOptionPath = dir + u"FileOption/";
+        SetAppOption(&option);
+    }
+    void TearDown() override {
+        SetAppOption(nullptr);
+        DeleteFolderTree(dir);
+    }
+    String dir;
+    TAppOption option;
+};
+
+}  // namespace
+
+TEST_F(EditFileOption, FirstWriteMakesTheFileNamedByTheDocumentId) {
+    const String doc = dir + u"原稿.txt";
+    TEditFileOption o;
+    o.SetOwnerFileNameWithPathWithExt(doc);
+    EXPECT_FALSE(o.IniFileExists());
+    EXPECT_TRUE(DirectoryExists(dir + u"FileOption"));
+    const String expected = dir + u"FileOption/" + All_DocumentIdText(doc) + u"_原稿.ini";
+    EXPECT_EQ(o.OptionFileNameWithPathWithExt(), expected);
+    EXPECT_FALSE(FileExists(expected));
+
+    // Every option at its default: the file holds no section.
+    ASSERT_TRUE(o.WriteIniFileOption());
+    ASSERT_TRUE(FileExists(expected));
+    {
+        TMemIniFile ini(expected);
+        EXPECT_FALSE(ini.SectionExists(doc));
+    }
+
+    o.DocumentTitle = u"吾輩は猫である";
+    ASSERT_TRUE(o.WriteIniFileOption());
+    TMemIniFile ini(expected);
+    EXPECT_EQ(ini.ReadString(doc, u"DocumentTitle", u""), u"吾輩は猫である");
+    EXPECT_FALSE(ini.ValueExists(doc, u"ScenarioPageTime"));  // defaults are not written
+}
+
+TEST_F(EditFileOption, EveryOptionReadsBackAsWritten) {
+    const String doc = dir + u"a.txt";
+    {
+        TEditFileOption o;
+        o.SetOwnerFileNameWithPathWithExt(doc);
+        o.AutoSave = true;
+        o.EncodeKind = etEUCJP;
+        o.FileStyleName = u"原稿用紙";
+        o.DocumentWriterName = u"夏目";
+        o.DocumentGenre = u"小説";
+        o.DocumentNumbering = u"第一話";
+        o.DocumentDeadlineCharCount = 4000;
+        o.DocumentDeadlinePaperCount = 10.5f;
+        o.DocumentDeadlineDaihonPageCount = 0.7f;
+        o.DocumentDeadlineScenarioTime = 30;
+        o.ScenarioPageTime = 55;
+        o.ScenarioTitleTime = 0;
+        o.DocumentDeadlineGenkoPaperCount = 12.25f;
+        o.DocumentDeadlineDate = {2025, 3, 31};
+        o.DocumentDeadlineInputDate = {2025, 1, 2};
+        o.Keyword()->SetText(u"猫\r\n名前, 無い\r\n");
+        o.AddBookmark(10);
+        o.AddBookmark(3);
+        o.SidebarVisibleOfFile = true;
+        o.SidebarKindOfFile = sbBookmark;
+        o.Comment = u"一行目\r\n二行目";
+        RWindowLayout layout;
+        layout.ReflectLayout(1, 10, 20, 800, 600);
+        o.SetWindowLayout(layout);
+        o.DocumentLocation.StringNo = 12;
+        o.DocumentLocation.ElementIndex = 5;
+        o.DocumentLocation.ScrollLineVolume = 7;
+        o.MadeByVellumo = true;
+        o.IncFileUseCount();
+        o.DocumentCreateDate = {2024, 12, 24};
+        o.DocumentFirstLoadDate = {2024, 12, 25};
+        o.AddDiffOldFileNameHistory(dir + u"old 1.txt");  // writes the file
+    }
+    TEditFileOption r;
+    r.SetOwnerFileNameWithPathWithExt(doc);
+    EXPECT_TRUE(r.IniFileExists());
+    EXPECT_TRUE(r.AutoSave);
+    EXPECT_EQ(r.EncodeKind, etEUCJP);
+    EXPECT_EQ(r.FileStyleName, u"原稿用紙");
+    EXPECT_EQ(r.DocumentWriterName, u"夏目");
+    EXPECT_EQ(r.DocumentGenre, u"小説");
+    EXPECT_EQ(r.DocumentNumbering, u"第一話");
+    EXPECT_EQ(r.DocumentDeadlineCharCount, 4000);
+    EXPECT_FLOAT_EQ(r.DocumentDeadlinePaperCount, 10.5f);
+    EXPECT_FLOAT_EQ(r.DocumentDeadlineDaihonPageCount, 0.7f);
+    EXPECT_FLOAT_EQ(r.DocumentDeadlineScenarioTime, 30);
+    EXPECT_EQ(r.ScenarioPageTime, 55);
+    EXPECT_EQ(r.ScenarioTitleTime, 0);
+    EXPECT_FLOAT_EQ(r.DocumentDeadlineGenkoPaperCount, 12.25f);
+    EXPECT_TRUE(r.DocumentDeadlineDate.Equal({2025, 3, 31}));
+    EXPECT_TRUE(r.DocumentDeadlineInputDate.Equal({2025, 1, 2}));
+    EXPECT_EQ(r.Keyword()->Items(), (AString{u"猫", u"名前, 無い"}));
+    EXPECT_EQ(r.Bookmark()->Integers(), (AInteger{3, 10}));
+    EXPECT_TRUE(r.SidebarVisibleOfFile);
+    EXPECT_EQ(r.SidebarKindOfFile, sbBookmark);
+    EXPECT_EQ(r.Comment, u"一行目\r\n二行目");
+    EXPECT_EQ(r.WindowLayout().MonitorIndex, 1);
+    EXPECT_EQ(r.WindowLayout().Width, 800);
+    EXPECT_EQ(r.DocumentLocation.StringNo, 12);
+    EXPECT_EQ(r.DocumentLocation.ElementIndex, 5);
+    EXPECT_EQ(r.DocumentLocation.ScrollLineVolume, 7);
+    EXPECT_TRUE(r.MadeByVellumo);
+    EXPECT_EQ(r.FileUseCount, 1);
+    EXPECT_TRUE(r.DocumentCreateDate.Equal({2024, 12, 24}));
+    EXPECT_TRUE(r.DocumentFirstLoadDate.Equal({2024, 12, 25}));
+    EXPECT_EQ(r.DiffOldFileNameHistory()->Items(), (AString{dir + u"old 1.txt"}));
+    EXPECT_FALSE(r.EqualOptionBaseFileOption(oiAutoSave));
+    EXPECT_TRUE(TEditFileOption().EqualOptionBaseFileOption(oiBookmark));
+}
+
+TEST_F(EditFileOption, BookmarksLayoutsDeadlinesAndHistory) {
+    TEditFileOption o;
+    EXPECT_EQ(o.BookmarkCount(), 0);
+    EXPECT_EQ(o.BookmarkIndexToStringNo(0), -1);
+    o.AddBookmark(10);
+    o.AddBookmark(10);
+    o.AddBookmark(3);
+    o.AddBookmark(-1);
+    EXPECT_EQ(o.Bookmark()->Integers(), (AInteger{3, 10}));
+    EXPECT_EQ(o.BookmarkIndexToStringNo(1), 10);
+    EXPECT_EQ(o.BookmarkIndexToStringNo(2), -1);
+    o.DelBookmark(3);
+    EXPECT_EQ(o.BookmarkCount(), 1);
+    o.ClearBookmark();
+    EXPECT_EQ(o.BookmarkCount(), 0);
+
+    RWindowLayout normal;
+    normal.ReflectLayout(0, 100, 50, 900, 700);
+    o.SetWindowLayout(normal);
+    RWindowLayout maximized;
+    maximized.MonitorIndex = 2;
+    maximized.Maximized = true;
+    o.SetWindowLayout(maximized);
+    EXPECT_EQ(o.WindowLayout().MonitorIndex, 2);
+    EXPECT_TRUE(o.WindowLayout().Maximized);
+    EXPECT_EQ(o.WindowLayout().Left, 100);
+    EXPECT_EQ(o.WindowLayout().Width, 900);
+
+    o.ScenarioPageTime = 60;
+    o.DocumentDeadlineCharCount = 100;
+    o.DocumentDeadlineDate = {2025, 1, 1};
+    o.ClearDeadline();
+    EXPECT_EQ(o.DocumentDeadlineCharCount, 0);
+    EXPECT_TRUE(o.DocumentDeadlineDate.IsEmpty());
+    EXPECT_EQ(o.ScenarioPageTime, 60);
+    EXPECT_EQ(o.ScenarioTitleTime, 30);
+
+    o.AddDiffOldFileNameHistory(u"a");
+    o.AddDiffOldFileNameHistory(u"b");
+    o.AddDiffOldFileNameHistory(u"a");
+    o.AddDiffOldFileNameHistory(u"");
+    EXPECT_EQ(o.DiffOldFileNameHistory()->Items(), (AString{u"a", u"b"}));
+}
+
+TEST_F(EditFileOption, DocumentInTheOptionFolderHasNoOptionFile) {
+    const String doc = dir + u"FileOption/memo.txt";
+    {
+        TEditFileOption o;
+        o.SetOwnerFileNameWithPathWithExt(doc);
+        o.DocumentTitle = u"x";
+        EXPECT_FALSE(o.WriteIniFileOption());
+    }
+    EXPECT_EQ(ListFolder(dir + u"FileOption", u"*").size(), 0u);
+    TEditFileOption again;
+    again.SetOwnerFileNameWithPathWithExt(doc);
+    EXPECT_EQ(again.DocumentTitle, u"");
+}
