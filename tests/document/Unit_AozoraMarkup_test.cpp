@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -427,4 +431,84 @@ TEST(AozoraMarkup, BoxesAndTextBlocks) {
     EXPECT_EQ(B[13].FontSizeSizeNumber, 2);
     EXPECT_EQ(B[14].FontSizeSizeNumber, -1);
     EXPECT_TRUE(B[15].ItalicEnable && B[15].ItalicBlockEnable);
+}
+
+namespace {
+
+std::vector<String> ReadLines(const std::string& Path) {
+    std::ifstream File(Path, std::ios::binary);
+    std::vector<String> Lines;
+    std::string Line;
+    while (std::getline(File, Line)) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        Lines.push_back(Utf8ToString(Line));
+    }
+    return Lines;
+}
+
+// True when a paragraph-level reading of the note changes nothing.
+bool BlockUntouched(const String& Note) {
+    RAozoraBlock B;
+    B.Init();
+    AnalyzeAozoraBlock(Note, B);
+    return !B.KaiPage && !B.JisageIndent.Enable && !B.JisageBlockDoing && !B.JitukiEnable &&
+           !B.JitukiBlockDoing && !B.JiyoseBlockDoing && !B.CenteringEnable && B.MidashiLevel == 0 &&
+           !B.MidashiBlockDoing && !B.Madomidashi.Enable && !B.BoldEnable && !B.ItalicEnable &&
+           B.JizumeJizumeHanakuLength == 0 && B.KeikakomiKind == kkNone && B.FontSizeSizeNumber == 0;
+}
+
+}  // namespace
+
+// A sample manuscript with every form of the notation: each of the kinds is recognised at least
+// once, and its plain text is the manuscript as a reader of the printed book would type it.
+TEST(AozoraMarkup, SampleOfEveryAnnotation) {
+    const std::vector<String> Lines = ReadLines(std::string(VELLUMO_TEST_DATA) + "/aozora/annotations.txt");
+    const std::vector<String> Plain = ReadLines(std::string(VELLUMO_TEST_DATA) + "/aozora/annotations_plain.txt");
+    ASSERT_FALSE(Lines.empty());
+    ASSERT_EQ(Lines.size(), Plain.size());
+    std::vector<bool> Seen(TAozoraKindCount, false);
+    for (size_t L = 0; L < Lines.size(); ++L) {
+        const String& S = Lines[L];
+        SCOPED_TRACE("line " + std::to_string(L + 1) + ": " + StringToUtf8(S));
+        const ABoolean Hidden = HiddenOf(S);
+        AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, Hidden);
+        const AAozoraMarkupInfo Vertical = GetAozoraMarkupInfos(S, false, true, Hidden);
+        Infos.insert(Infos.end(), Vertical.begin(), Vertical.end());
+        for (const RAozoraMarkupInfo& Info : Infos) {
+            Seen[Info.Kind] = true;
+            // Right and left small letters are stored as upper and lower ones.
+            for (TAozoraKind Small : {akSmallRight, akSmallLeft})
+                if (Info.Text.size() >= 5 && Info.Text.substr(Info.Text.size() - 5) == AozoraKindTexts[Small])
+                    Seen[Small] = true;
+        }
+        const AAozoraMarkupInfo Rubies = GetAozoraRubiInfos(S, Hidden);
+        if (!Rubies.empty()) Seen[akRubi] = true;
+        if (!GetAozoraAccents(S, Hidden).empty()) Seen[akAccent] = true;
+        // A note no reader takes (the line reads the same without it) is a comment for the
+        // reader of the source: hidden all the same.
+        for (const RRange& Span : FindEnclosedSpans(S, u"［＃", u"］")) {
+            const size_t From = static_cast<size_t>(Span.StartPosition - 1);
+            const size_t Count = static_cast<size_t>(Span.EndPosition - Span.StartPosition + 1);
+            String Without = S;
+            Without.erase(From, Count);
+            const ABoolean WithoutHidden = HiddenOf(Without);
+            const String Note = S.substr(From, Count);
+            const bool Read = Note.find(u"終わり］") != String::npos || !BlockUntouched(Note) ||
+                              GetAozoraMarkupInfos(Without, false, false, WithoutHidden).size() +
+                                      GetAozoraMarkupInfos(Without, false, true, WithoutHidden).size() !=
+                                  Infos.size();
+            if (!Read) {
+                Seen[akComment] = true;
+                for (int32_t I = Span.StartPosition; I <= Span.EndPosition; ++I) EXPECT_TRUE(Hidden[I]);
+            }
+        }
+        if (Infos.empty() && Rubies.empty() && std::find(Hidden.begin(), Hidden.end(), true) == Hidden.end())
+            Seen[akNone] = true;
+
+        String Text = S;
+        DeleteAozoraMarkup(Text);
+        EXPECT_EQ(StringToUtf8(Text), StringToUtf8(Plain[L]));
+    }
+    for (int32_t K = 0; K < TAozoraKindCount; ++K)
+        EXPECT_TRUE(Seen[K]) << "kind " << K << " " << StringToUtf8(AozoraKindTexts[K]);
 }
