@@ -60,7 +60,7 @@ enum TPain : int32_t {
 };
 inline constexpr int32_t TPainCount = 16;
 
-// Hit-test areas of a window (see SArea and RPositionInfo, Part 1.101).
+// Hit-test areas of a window (see SArea and RPositionInfo).
 enum TArea : int32_t {
     arNone, arMainMenuBar, arMainMenuButton, arFileTab, arToolbar, arActionbar, arSidebar,
     arSidebarInmargin, arSidebarBatu, arSidebarBatuSensor, arSidebarIcon, arSidebarSplit,
