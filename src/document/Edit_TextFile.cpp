@@ -1,0 +1,329 @@
+#include "document/Edit_TextFile.h"
+
+#include <cmath>
+#include <exception>
+
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "base/Unit_DateTime.h"
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Unit_Markup.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+// Whether the main pane of the named window style writes vertically. The style list answers
+// this once it holds the window styles; until then every style counts as horizontal.
+bool MainWorkVerticalOfStyle(const String& StyleName) {
+    (void)StyleName;
+    return false;
+}
+
+}  // namespace
+
+// --- TEditTextFile -----------------------------------------------------------------------------
+
+TEditTextFile::TEditTextFile(TWin* Win)
+    : FWin(Win),
+      FTextList(std::make_unique<TStringList>()),
+      FFileOption(std::make_unique<TEditFileOption>()),
+      FUndo(std::make_unique<TEditUndo>(Win)) {
+    NewEmptyFile();
+}
+
+TEditTextFile::~TEditTextFile() {
+    FDialogValueItemTexts.reset();
+    TimerAutoSave.reset();
+    Clear();
+    FFileOption.reset();
+    FUndo.reset();
+    FTextList.reset();
+}
+
+void TEditTextFile::Clear() {
+    FFileOption->InitFileOption();
+    FUndo->Clear();
+    FTextList->Clear();
+}
+
+void TEditTextFile::NewEmptyFile() {
+    FTextList->Clear();
+    FTextList->Add(String());
+    FFileNameWithPathWithExt = NewFileName;
+    EncodeKind = etUTF8N;
+    StampDate.Init();
+    StampTime.Init();
+    IsNewEmpty = true;
+    IsNew = true;
+    Modified = false;
+    BigSizeFileKind = bfkNormalSize;
+    FUndo->Clear();
+    FFileOption->InitFileOption();
+}
+
+int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKind AEncodeKind) {
+    FFileOption->SetOwnerFileNameWithPathWithExt(FileNameWithPathWithExt);
+    if (AEncodeKind != etResearch) {
+        EncodeKind = AEncodeKind;
+        if (FFileOption->EncodeKind != AEncodeKind) {
+            FFileOption->EncodeKind = AEncodeKind;
+            if (IsTempFileForExportPdf) FFileOption->WriteIniFileOption();
+        }
+    } else {
+        EncodeKind = FFileOption->EncodeKind;
+    }
+    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, FTextList.get(), EncodeKind);
+    if (result != 0) {
+        FFileNameWithPathWithExt.clear();
+        BigSizeFileKind = bfkNormalSize;
+        return result;
+    }
+    if (FTextList->Count() == 0) FTextList->Add(String());
+    FFileNameWithPathWithExt = FileNameWithPathWithExt;
+    FFileOption->EncodeKind = EncodeKind;
+    IsNewEmpty = false;
+    IsNew = false;
+    Modified = false;
+    return 0;
+}
+
+bool TEditTextFile::SaveFile() {
+    if (!All_DirectoryExists(All_FilePath(FFileNameWithPathWithExt))) {
+        // The window's form owns the message once windows hand out their forms.
+        ExecuteDialogMes(nullptr, u"パスが存在しないため保存することができません。");
+        return false;
+    }
+    try {
+        All_SaveStringsToFile(FFileNameWithPathWithExt, FTextList.get(), EncodeKind);
+    } catch (const std::exception& e) {
+        RaiseErrorMessage(u"ファイルを保存することができません。",
+                          u"TEditTextFile.SaveFile\u3000FEncodeKind=" + IntToText(EncodeKind) + u"\u3000" + u"Ext=" +
+                              All_FileExt(FFileNameWithPathWithExt),
+                          Utf8ToString(e.what()));
+        return false;
+    }
+    Modified = false;
+    IsNewEmpty = false;
+    IsNew = false;
+    if (Created && FFileOption->DocumentCreateDate.IsEmpty()) {
+        RefreshToday();
+        FFileOption->DocumentCreateDate = TodayDate;
+    }
+    return true;
+}
+
+bool TEditTextFile::SavePlainTextFile(const String& FileNameWithPathWithExt, const RMarkupStatus& MarkupStatus) {
+    TStringList plain;
+    for (int32_t i = 0; i < FTextList->Count(); ++i) {
+        String line = (*FTextList)[i];
+        DeleteMarkup(MarkupStatus, line);
+        plain.Add(line);
+    }
+    try {
+        All_SaveStringsToFile(FileNameWithPathWithExt, &plain, EncodeKind);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// The pane's own string table keeps a bookmark flag per string for drawing; the document's
+// options keep the list that is stored. Until panes carry their string tables the options'
+// list answers for both.
+bool TEditTextFile::GetBookmark(TWork* Work, int32_t StringNo) const {
+    if (!Work) return false;
+    return FFileOption->Bookmark()->Find(StringNo) >= 0;
+}
+
+void TEditTextFile::SetBookmark(TWork* Work, int32_t StringNo, bool Value) {
+    if (!Work) return;
+    if (Value) FFileOption->AddBookmark(StringNo);
+    else FFileOption->DelBookmark(StringNo);
+}
+
+void TEditTextFile::ClearBookmark() { FFileOption->ClearBookmark(); }
+
+void TEditTextFile::ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind) {
+    FileSize = AFileSize;
+    BigSizeFileKind = ABigSizeFileKind;
+}
+
+void TEditTextFile::RefreshTimeStamp() { All_FileStamp(FFileNameWithPathWithExt, StampDate, StampTime); }
+
+bool TEditTextFile::ExistsFileNameWithPath() const {
+    return FFileNameWithPathWithExt.find(PathDelimiter) != String::npos;
+}
+
+bool TEditTextFile::RefreshNewFileName() {
+    if (ExistsFileNameWithPath()) return false;
+    const String stem = FileNameWithoutPathWithoutExt();
+    const String& folder = AppOption().DefaultDocumentPath;
+    for (int32_t n = 0;; ++n) {
+        const String candidate = folder + stem + u"_" + IntToTextFormat(n, 3, false, true) + u".txt";
+        if (!FileExists(candidate)) {
+            FFileNameWithPathWithExt = candidate;
+            return true;
+        }
+    }
+}
+
+bool TEditTextFile::AutoSaveEnable() const {
+    switch (AppOption().AutoSaveKind) {
+    case asNone: return false;
+    case asCust: return FFileOption->AutoSave;
+    case asCustNew: return FFileOption->AutoSave && IsNew;
+    case asCustNewAppli: return FFileOption->AutoSave || IsNew || FFileOption->MadeByVellumo;
+    case asAll: return true;
+    }
+    return false;
+}
+
+bool TEditTextFile::IsNeedAnalyze(const RDim& Dim) const {
+    if (MainWorkVerticalOfStyle(FFileOption->FileStyleName)) return Dim.Height != LastResizeDim.Height;
+    return Dim.Width != LastResizeDim.Width;
+}
+
+String TEditTextFile::GetIdStr() const { return All_DocumentIdText(FFileNameWithPathWithExt); }
+
+TStringList* TEditTextFile::GetDialogValueItemTexts(const String& FileNameWithPathWithExt) {
+    if (!FDialogValueItemTexts) FDialogValueItemTexts = std::make_unique<TStringList>();
+    TStringList& lines = *FDialogValueItemTexts;
+    lines.Clear();
+    // Kilobytes rounded half to even, as everywhere in the program.
+    const auto kilobytes = static_cast<int32_t>(std::nearbyint(FileSize / 1000.0));
+    lines.Add(u"場所|" + All_FilePath(FileNameWithPathWithExt));
+    lines.Add(u"ファイル名|" + All_FileNameWithoutPathWithExt(FileNameWithPathWithExt));
+    lines.Add(u"エンコード|" + String(EncodeKindNames[EncodeKind]));
+    lines.Add(u"サイズ|" + IntToTextFormat(kilobytes, 0, true, false) + u"KB");
+    return FDialogValueItemTexts.get();
+}
+
+void TEditTextFile::SetFileNameWithPathWithExt(const String& Value) {
+    if (Value.empty() || Value == FFileNameWithPathWithExt) return;
+    FFileNameWithPathWithExt = Value;
+}
+
+String TEditTextFile::PathName() const { return All_FilePath(FFileNameWithPathWithExt); }
+
+String TEditTextFile::FileNameWithoutPathWithExt() const {
+    return All_FileNameWithoutPathWithExt(FFileNameWithPathWithExt);
+}
+
+String TEditTextFile::FileNameWithPathWithoutExt() const {
+    return All_FileNameWithPathWithoutExt(FFileNameWithPathWithExt);
+}
+
+String TEditTextFile::FileNameWithoutPathWithoutExt() const {
+    return All_FileNameWithoutPathWithoutExt(FFileNameWithPathWithExt);
+}
+
+// --- TEditTextFileList -------------------------------------------------------------------------
+
+TEditTextFileList::TEditTextFileList(TWin* Win)
+    : FWin(Win),
+      FFileNameListWithPathWithExt(std::make_unique<TStringList>()),
+      FFileNameWithoutPathWithoutExtList(std::make_unique<TStringList>()) {}
+
+TEditTextFileList::~TEditTextFileList() { Clear(); }
+
+TEditTextFile* TEditTextFileList::TextFile(int32_t Index) const {
+    if (Index < 0 || Index >= Count()) return nullptr;
+    return FItems[static_cast<size_t>(Index)].get();
+}
+
+TEditTextFile* TEditTextFileList::AddTextFile() {
+    FItems.push_back(std::make_unique<TEditTextFile>(FWin));
+    FItems.back()->Index = Count() - 1;
+    return FItems.back().get();
+}
+
+void TEditTextFileList::DeleteTextFile(int32_t Index) {
+    if (Index < 0 || Index >= Count()) return;
+    FItems.erase(FItems.begin() + Index);
+    for (int32_t i = Index; i < Count(); ++i) FItems[static_cast<size_t>(i)]->Index = i;
+    if (Index < FFileNameListWithPathWithExt->Count()) FFileNameListWithPathWithExt->Delete(Index);
+    if (Index < FFileNameWithoutPathWithoutExtList->Count()) FFileNameWithoutPathWithoutExtList->Delete(Index);
+}
+
+int32_t TEditTextFileList::FindFileIndex(const String& FileNameWithPathWithExt) const {
+    for (int32_t i = 0; i < Count(); ++i)
+        if (FItems[static_cast<size_t>(i)]->FileNameWithPathWithExt() == FileNameWithPathWithExt) return i;
+    return -1;
+}
+
+TStringList* TEditTextFileList::FileNameListWithPathWithExt() {
+    FFileNameListWithPathWithExt->Clear();
+    for (const auto& file : FItems) FFileNameListWithPathWithExt->Add(file->FileNameWithPathWithExt());
+    return FFileNameListWithPathWithExt.get();
+}
+
+TStringList* TEditTextFileList::FileNameWithoutPathWithoutExtList() {
+    FFileNameWithoutPathWithoutExtList->Clear();
+    for (const auto& file : FItems) FFileNameWithoutPathWithoutExtList->Add(file->FileNameWithoutPathWithoutExt());
+    return FFileNameWithoutPathWithoutExtList.get();
+}
+
+int32_t TEditTextFileList::LoadFile(const String& FileName, TEncodeKind EncodeKind) {
+    TEditTextFile* untouched = nullptr;
+    if (Count() == 1 && FItems[0]->IsNewEmpty && !FItems[0]->Modified) untouched = FItems[0].get();
+    TEditTextFile* file = AddTextFile();
+    const int32_t result = file->LoadFile(FileName, EncodeKind);
+    if (result != 0) {
+        DeleteTextFile(file->Index);
+        return result;
+    }
+    if (untouched) DeleteTextFile(untouched->Index);
+    // The panes that show the loaded document count its characters anew once panes keep counts.
+    return 0;
+}
+
+void TEditTextFileList::ChangeFileName(int32_t Index, const String& FileName) {
+    TEditTextFile* file = TextFile(Index);
+    if (!file) return;
+    file->SetFileNameWithPathWithExt(FileName);
+    if (Index < FFileNameListWithPathWithExt->Count())
+        FFileNameListWithPathWithExt->Put(Index, file->FileNameWithPathWithExt());
+    if (Index < FFileNameWithoutPathWithoutExtList->Count())
+        FFileNameWithoutPathWithoutExtList->Put(Index, file->FileNameWithoutPathWithoutExt());
+}
+
+void TEditTextFileList::SaveFileOption(int32_t Index, const RWindowLayout& WindowLayout,
+                                       const RDocumentLocation& DocumentLocation, TSidebarKind SidebarKind) {
+    TEditTextFile* file = TextFile(Index);
+    if (!file || file->IsTempFileForExportPdf) return;
+    TEditFileOption& option = *file->Option();
+    option.SetWindowLayout(WindowLayout);
+    option.DocumentLocation = DocumentLocation;
+    option.SidebarKindOfFile = SidebarKind;
+    option.WriteIniFileOption();
+}
+
+void TEditTextFileList::Renumber() {
+    for (int32_t i = 0; i < Count(); ++i) FItems[static_cast<size_t>(i)]->Index = i;
+}
+
+void TEditTextFileList::RebuildNameLists() {
+    FileNameListWithPathWithExt();
+    FileNameWithoutPathWithoutExtList();
+}
+
+void TEditTextFileList::TextFileMove(int32_t FromIndex, int32_t ToIndex) {
+    if (!TextFile(FromIndex) || !TextFile(ToIndex) || FromIndex == ToIndex) return;
+    auto moved = std::move(FItems[static_cast<size_t>(FromIndex)]);
+    FItems.erase(FItems.begin() + FromIndex);
+    FItems.insert(FItems.begin() + ToIndex, std::move(moved));
+    Renumber();
+    RebuildNameLists();
+}
+
+void TEditTextFileList::TextFileExchage(int32_t Index1, int32_t Index2) {
+    if (!TextFile(Index1) || !TextFile(Index2)) return;
+    std::swap(FItems[static_cast<size_t>(Index1)], FItems[static_cast<size_t>(Index2)]);
+    Renumber();
+    RebuildNameLists();
+}
+
+void TEditTextFileList::Clear() { FItems.clear(); }

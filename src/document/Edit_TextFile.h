@@ -1,0 +1,160 @@
+#pragma once
+// The documents of an editor window.
+//
+// TEditTextFile is one open document: its text as a list of strings (one per paragraph, without
+// line breaks), its file name and encoding, size class, time stamp, new/modified state, its
+// options (TEditFileOption), its undo history and its auto-save timer. It reads and writes the
+// text; the window's document manager does everything the user sees around that (confirmations,
+// backups, tabs, export).
+//
+// TEditTextFileList holds the documents of one window in file-tab order and owns them. The
+// document at place i always has Index i.
+//
+// A save never harms the file on disk: the text goes to a new file that replaces the old one
+// only once it is complete. A failed save reports itself and leaves the document modified.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
+#include "base/Unit_TypeRecord.h"
+#include "editing/Edit_Undo.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_FileOption.h"
+
+class TWin;            // the editor window (shell/Edit_Win.h)
+class TWork;           // a pane of a document (layout/Edit_Work.h)
+class TTimerAutoSave;  // the document's auto-save timer (made by the window's timer unit)
+
+// The name of a document that was never saved: no folder.
+inline constexpr const Char* NewFileName = u"新規文書.txt";
+
+class TEditTextFile {
+public:
+    // An empty new document of the window.
+    explicit TEditTextFile(TWin* Win);
+    TEditTextFile(const TEditTextFile&) = delete;
+    TEditTextFile& operator=(const TEditTextFile&) = delete;
+    virtual ~TEditTextFile();
+
+    // Options to their defaults, undo history and text emptied.
+    void Clear();
+    // One empty string, the name "新規文書.txt", UTF-8 without byte-order mark, no stamp, new and
+    // untouched, normal size, empty undo history, default options. FileSize stays.
+    void NewEmptyFile();
+    // Reads the file into the text (detecting the encoding when EncodeKind is etResearch and the
+    // options fix none). 0 on success; otherwise the result of the text-file reader, and the
+    // document has no name.
+    int32_t LoadFile(const String& FileNameWithPathWithExt, TEncodeKind EncodeKind);
+    // Writes the text to the full name in the document's encoding. False, with a message, when
+    // the folder does not exist; false, through the error event, when the write fails; the old
+    // file, the text and the state flags are then unchanged.
+    bool SaveFile();
+    // A copy of the text with every markup of MarkupStatus removed, in the document's encoding.
+    // The document does not change. False when the file could not be written.
+    bool SavePlainTextFile(const String& FileNameWithPathWithExt, const RMarkupStatus& MarkupStatus);
+
+    // Bookmarks of the document, by pane and string number.
+    bool GetBookmark(TWork* Work, int32_t StringNo) const;
+    void SetBookmark(TWork* Work, int32_t StringNo, bool Value);
+    void ClearBookmark();
+
+    void ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind);
+    // StampDate and StampTime := the file's last write.
+    void RefreshTimeStamp();
+    // Gives a new document its first name with a folder: DefaultDocumentPath + bare name + "_" +
+    // the first free three-digit number + ".txt". False, with nothing changed, when the name has
+    // a folder already.
+    bool RefreshNewFileName();
+    // True when the full name has a folder.
+    bool ExistsFileNameWithPath() const;
+    // Whether the document saves itself, by the application's auto-save kind.
+    bool AutoSaveEnable() const;
+    // True when a body of size Dim needs the text wrapped again: only the extent along the lines
+    // counts (the height in vertical writing, the width in horizontal writing).
+    bool IsNeedAnalyze(const RDim& Dim) const;
+    // The document id of the full name.
+    String GetIdStr() const;
+    // The four lines "label|value" of the file-information dialog (place, name, encoding, size).
+    TStringList* GetDialogValueItemTexts(const String& FileNameWithPathWithExt);
+
+    // Names. The writer ignores an empty name and the current one.
+    const String& FileNameWithPathWithExt() const { return FFileNameWithPathWithExt; }
+    void SetFileNameWithPathWithExt(const String& Value);
+    String PathName() const;                       // folder with "/"
+    String FileNameWithoutPathWithExt() const;
+    String FileNameWithPathWithoutExt() const;
+    String FileNameWithoutPathWithoutExt() const;
+
+    TStringList* TextList() const { return FTextList.get(); }
+    TEditFileOption* Option() const { return FFileOption.get(); }
+    TEditUndo* Undo() const { return FUndo.get(); }
+    TWin* Win() const { return FWin; }
+
+    int32_t Index = 0;  // place in the window's document list
+    TEncodeKind EncodeKind = etUTF8N;
+    int32_t FileSize = 0;
+    TBigSizeFileKind BigSizeFileKind = bfkNormalSize;
+    RDate StampDate;
+    RTime StampTime;
+    bool IsNewEmpty = true;  // the untouched empty document of NewEmptyFile
+    bool IsNew = true;       // never saved to or loaded from a file
+    bool Modified = false;   // the text differs from the file
+    bool Created = false;    // made as a new file in this run: the first save stamps the creation date
+    RDim LastResizeDim;      // body size at the last re-wrap
+    bool IsImage = false;
+    bool IsTempFileForExportPdf = false;
+    // The auto-save timer; owned by the document once the window's timer unit made it.
+    std::shared_ptr<TTimerAutoSave> TimerAutoSave;
+
+private:
+    TWin* FWin;
+    std::unique_ptr<TStringList> FTextList;
+    std::unique_ptr<TEditFileOption> FFileOption;
+    std::unique_ptr<TEditUndo> FUndo;
+    String FFileNameWithPathWithExt;
+    std::unique_ptr<TStringList> FDialogValueItemTexts;
+};
+
+class TEditTextFileList {
+public:
+    explicit TEditTextFileList(TWin* Win);
+    TEditTextFileList(const TEditTextFileList&) = delete;
+    TEditTextFileList& operator=(const TEditTextFileList&) = delete;
+    virtual ~TEditTextFileList();
+
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    // The document at Index; null outside 0 .. Count - 1.
+    TEditTextFile* TextFile(int32_t Index) const;
+    // A new empty document appended at the end.
+    TEditTextFile* AddTextFile();
+    void DeleteTextFile(int32_t Index);
+    // Index of the first document with exactly this full name (letter case counts); -1 when none.
+    int32_t FindFileIndex(const String& FileNameWithPathWithExt) const;
+    // The full names / the bare names of all documents in tab order (rebuilt by each call).
+    TStringList* FileNameListWithPathWithExt();
+    TStringList* FileNameWithoutPathWithoutExtList();
+    // Opens a file as a further document. While the window holds only its untouched new
+    // document, the loaded one replaces it. 0 on success; otherwise the reader's result and the
+    // documents are as before.
+    int32_t LoadFile(const String& FileName, TEncodeKind EncodeKind);
+    void ChangeFileName(int32_t Index, const String& FileName);
+    // Stores the window layout, view position and sidebar kind in the document's options and
+    // writes them; nothing for a missing document or the temporary PDF-export document.
+    void SaveFileOption(int32_t Index, const RWindowLayout& WindowLayout, const RDocumentLocation& DocumentLocation,
+                        TSidebarKind SidebarKind);
+    void TextFileMove(int32_t FromIndex, int32_t ToIndex);
+    void TextFileExchage(int32_t Index1, int32_t Index2);
+    void Clear();
+
+private:
+    void Renumber();
+    void RebuildNameLists();
+
+    TWin* FWin;
+    std::vector<std::unique_ptr<TEditTextFile>> FItems;
+    std::unique_ptr<TStringList> FFileNameListWithPathWithExt;
+    std::unique_ptr<TStringList> FFileNameWithoutPathWithoutExtList;
+};

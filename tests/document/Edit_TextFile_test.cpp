@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "base/Unit_DateTime.h"
+#include "document/Edit_TextFile.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+class EditTextFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/vellumo-textfile-XXXXXX";
+        dir = Utf8ToString(::mkdtemp(name)) + u"/";
+        option.FileOptionPath = dir + u"FileOption/";
+        option.DefaultDocumentPath = dir + u"Documents/";
+        ForceFolders(option.DefaultDocumentPath);
+        SetAppOption(&option);
+    }
+    void TearDown() override {
+        SetAppOption(nullptr);
+        OnErrorMessage = nullptr;
+        DeleteFolderTree(dir);
+    }
+    // Writes Lines in Kind through the text-file writer.
+    String Put(const String& name, const AString& lines, TEncodeKind kind) {
+        TStringList list(lines);
+        All_SaveStringsToFile(dir + name, &list, kind);
+        return dir + name;
+    }
+    TBytes Bytes(const String& name) {
+        TBytes b;
+        ReadFileBytes(name, b);
+        return b;
+    }
+    String dir;
+    TAppOption option;
+};
+
+const AString Manuscript = {u"吾輩は猫である。", u"名前は「まだ」無い。ｶﾀｶﾅも①も", u""};
+
+}  // namespace
+
+TEST_F(EditTextFile, NewDocument) {
+    TEditTextFile file(nullptr);
+    EXPECT_EQ(file.TextList()->Items(), (AString{u""}));
+    EXPECT_EQ(file.FileNameWithPathWithExt(), u"新規文書.txt");
+    EXPECT_EQ(file.FileNameWithoutPathWithoutExt(), u"新規文書");
+    EXPECT_FALSE(file.ExistsFileNameWithPath());
+    EXPECT_EQ(file.EncodeKind, etUTF8N);
+    EXPECT_TRUE(file.IsNewEmpty);
+    EXPECT_TRUE(file.IsNew);
+    EXPECT_FALSE(file.Modified);
+    file.FileSize = 77;
+    file.Modified = true;
+    file.NewEmptyFile();
+    EXPECT_EQ(file.FileSize, 77);  // left as it was
+    EXPECT_FALSE(file.Modified);
+}
+
+// Every encoding reads back as the text that was written, detected where the bytes tell it.
+TEST_F(EditTextFile, LoadsEveryEncoding) {
+    struct Row { TEncodeKind Kind; TEncodeKind Asked; };
+    const Row rows[] = {
+        {etUTF8N, etResearch}, {etUTF8, etResearch},   {etUTF16LE, etResearch}, {etUTF16BE, etResearch},
+        {etSJIS, etResearch},  {etEUCJP, etResearch},  {etJIS, etResearch},     {etUTF7, etUTF7},
+    };
+    for (const Row& r : rows) {
+        const String name = Put(u"enc" + IntToStr(r.Kind) + u".txt", Manuscript, r.Kind);
+        TEditTextFile file(nullptr);
+        ASSERT_EQ(file.LoadFile(name, r.Asked), 0) << r.Kind;
+        // ISO-2022-JP has no half-width katakana: they are written full width.
+        AString expected = Manuscript;
+        if (r.Kind == etJIS) expected[1] = u"名前は「まだ」無い。カタカナも①も";
+        EXPECT_EQ(file.TextList()->Items(), expected) << r.Kind;
+        EXPECT_EQ(file.EncodeKind, r.Kind);
+        EXPECT_EQ(file.Option()->EncodeKind, r.Kind);
+        EXPECT_EQ(file.FileNameWithPathWithExt(), name);
+        EXPECT_FALSE(file.IsNew);
+        EXPECT_FALSE(file.IsNewEmpty);
+    }
+}
+
+TEST_F(EditTextFile, LoadEdges) {
+    WriteFileAtomic(dir + u"empty.txt", TBytes{});
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(dir + u"empty.txt", etResearch), 0);
+    EXPECT_EQ(file.TextList()->Items(), (AString{u""}));
+
+    // An encoding stored in the document's options wins over detection.
+    const String name = Put(u"sjis.txt", Manuscript, etSJIS);
+    {
+        TEditTextFile first(nullptr);
+        ASSERT_EQ(first.LoadFile(name, etSJIS), 0);
+        first.Option()->DocumentTitle = u"題";
+        ASSERT_TRUE(first.Option()->WriteIniFileOption());
+    }
+    TEditTextFile again(nullptr);
+    ASSERT_EQ(again.LoadFile(name, etResearch), 0);
+    EXPECT_EQ(again.EncodeKind, etSJIS);
+
+    TEditTextFile missing(nullptr);
+    EXPECT_NE(missing.LoadFile(dir + u"none.txt", etResearch), 0);
+    EXPECT_EQ(missing.FileNameWithPathWithExt(), u"");
+}
+
+TEST_F(EditTextFile, SaveAndSaveUnderANewName) {
+    const String name = Put(u"原稿.txt", Manuscript, etSJIS);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+    file.TextList()->Put(0, u"吾輩は犬である。");
+    file.Modified = true;
+    file.Created = true;
+    ASSERT_TRUE(file.SaveFile());
+    EXPECT_FALSE(file.Modified);
+    TEditTextFile check(nullptr);
+    ASSERT_EQ(check.LoadFile(name, etSJIS), 0);
+    EXPECT_EQ((*check.TextList())[0], u"吾輩は犬である。");
+    EXPECT_TRUE(file.Option()->DocumentCreateDate.Equal(GetTodayDate()));
+
+    // Under a new name in another encoding: the old file stays as it was.
+    const TBytes before = Bytes(name);
+    file.SetFileNameWithPathWithExt(dir + u"写し.txt");
+    file.EncodeKind = etUTF16LE;
+    file.TextList()->Put(1, u"別の行");
+    ASSERT_TRUE(file.SaveFile());
+    EXPECT_EQ(Bytes(name), before);
+    const TBytes copy = Bytes(dir + u"写し.txt");
+    ASSERT_GE(copy.size(), 2u);
+    EXPECT_EQ(copy[0], 0xFF);  // UTF-16 LE with its byte-order mark
+    EXPECT_EQ(copy[1], 0xFE);
+
+    // A new document saved for the first time loses its new flags.
+    TEditTextFile fresh(nullptr);
+    ASSERT_TRUE(fresh.RefreshNewFileName());
+    ASSERT_TRUE(fresh.SaveFile());
+    EXPECT_FALSE(fresh.IsNew);
+    EXPECT_FALSE(fresh.IsNewEmpty);
+    EXPECT_TRUE(FileExists(fresh.FileNameWithPathWithExt()));
+}
+
+// A failed write keeps the file on disk whole, keeps the document modified and reports it.
+TEST_F(EditTextFile, FailedSaveKeepsTheOldFile) {
+    const String name = Put(u"長編.txt", Manuscript, etUTF8N);
+    const TBytes before = Bytes(name);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+    for (int i = 0; i < 3000; ++i) file.TextList()->Add(u"吾輩は猫である。名前はまだ無い。");
+    file.Modified = true;
+
+    String caption, routine;
+    OnErrorMessage = [&](const String& c, const String& r, const String&) {
+        caption = c;
+        routine = r;
+    };
+    // The file-size limit makes the write fail even for root.
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = file.SaveFile();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_TRUE(file.Modified);
+    EXPECT_EQ(Bytes(name), before);
+    EXPECT_EQ(caption, u"ファイルを保存することができません。");
+    EXPECT_EQ(routine, u"TEditTextFile.SaveFile\u3000FEncodeKind=1\u3000Ext=txt");
+    EXPECT_EQ(ListFolder(dir, u"*.txt*").size(), 1u) << "no temporary file is left";
+
+    // A folder that does not exist: a message, nothing written.
+    file.SetFileNameWithPathWithExt(dir + u"gone/長編.txt");
+    bool messageShown = false;
+    Vcl_SetModalDialogHook([&] { messageShown = Vcl_AnswerActiveModalDialog(true); });
+    EXPECT_FALSE(file.SaveFile());
+    EXPECT_TRUE(messageShown);
+    EXPECT_TRUE(file.Modified);
+}
+
+TEST_F(EditTextFile, NumberedNamesForNewDocuments) {
+    WriteFileAtomic(option.DefaultDocumentPath + u"新規文書_000.txt", TBytes{});
+    WriteFileAtomic(option.DefaultDocumentPath + u"新規文書_001.txt", TBytes{});
+    TEditTextFile file(nullptr);
+    ASSERT_TRUE(file.RefreshNewFileName());
+    EXPECT_EQ(file.FileNameWithPathWithExt(), option.DefaultDocumentPath + u"新規文書_002.txt");
+    EXPECT_FALSE(file.RefreshNewFileName());
+    EXPECT_EQ(file.FileNameWithPathWithExt(), option.DefaultDocumentPath + u"新規文書_002.txt");
+}
+
+TEST_F(EditTextFile, AutoSaveByTheApplicationsKind) {
+    struct Row { TAutoSaveKind Kind; bool AutoSave, IsNew, Made, Result; };
+    const Row rows[] = {
+        {asNone, true, true, true, false},         {asCust, true, false, false, true},
+        {asCust, false, true, true, false},        {asCustNew, true, false, false, false},
+        {asCustNew, true, true, false, true},      {asCustNewAppli, false, false, true, true},
+        {asCustNewAppli, false, true, false, true}, {asCustNewAppli, false, false, false, false},
+        {asAll, false, false, false, true},
+    };
+    for (const Row& r : rows) {
+        option.AutoSaveKind = r.Kind;
+        TEditTextFile file(nullptr);
+        file.Option()->AutoSave = r.AutoSave;
+        file.Option()->MadeByVellumo = r.Made;
+        file.IsNew = r.IsNew;
+        EXPECT_EQ(file.AutoSaveEnable(), r.Result) << r.Kind << r.AutoSave << r.IsNew << r.Made;
+    }
+}
+
+TEST_F(EditTextFile, InformationLinesAndWrapNeed) {
+    TEditTextFile file(nullptr);
+    file.EncodeKind = etSJIS;
+    file.FileSize = 1234567;
+    TStringList* lines = file.GetDialogValueItemTexts(u"/home/a/原稿.txt");
+    EXPECT_EQ(lines->Items(),
+              (AString{u"場所|/home/a/", u"ファイル名|原稿.txt", u"エンコード|Shift-JIS", u"サイズ|1,235KB"}));
+    file.FileSize = 2500;  // halves go to the even neighbour
+    EXPECT_EQ((*file.GetDialogValueItemTexts(u"x.txt"))[3], u"サイズ|2KB");
+
+    file.LastResizeDim.Width = 800;
+    file.LastResizeDim.Height = 600;
+    RDim taller = file.LastResizeDim;
+    taller.Height = 900;
+    RDim wider = file.LastResizeDim;
+    wider.Width = 1000;
+    EXPECT_FALSE(file.IsNeedAnalyze(taller));
+    EXPECT_TRUE(file.IsNeedAnalyze(wider));
+}
+
+TEST_F(EditTextFile, PlainTextCopyLeavesTheDocumentAlone) {
+    TEditTextFile file(nullptr);
+    file.TextList()->Clear();
+    file.TextList()->Add(u"｜吾輩《わがはい》は猫である。");
+    file.Modified = true;
+    RMarkupStatus status;
+    status.Reflect(false, true, false, nlkNarou);
+    ASSERT_TRUE(file.SavePlainTextFile(dir + u"plain.txt", status));
+    TStringList read;
+    TEncodeKind kind = etResearch;
+    ASSERT_EQ(All_LoadStringsFromFile(dir + u"plain.txt", &read, kind), 0);
+    EXPECT_EQ(read.Items(), (AString{u"吾輩は猫である。"}));
+    EXPECT_EQ(kind, etUTF8N);
+    EXPECT_EQ((*file.TextList())[0], u"｜吾輩《わがはい》は猫である。");
+    EXPECT_EQ(file.FileNameWithPathWithExt(), u"新規文書.txt");
+    EXPECT_TRUE(file.Modified);
+}
+
+// --- The documents of a window ------------------------------------------------------------------
+
+TEST_F(EditTextFile, OpeningReplacesTheUntouchedNewDocument) {
+    const String a = Put(u"a.txt", {u"a"}, etUTF8N);
+    const String b = Put(u"b.txt", {u"b"}, etUTF8N);
+    TEditTextFileList list(nullptr);
+    list.AddTextFile();  // the window starts with a new document
+    ASSERT_EQ(list.LoadFile(a, etResearch), 0);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.TextFile(0)->FileNameWithPathWithExt(), a);
+    EXPECT_EQ(list.TextFile(0)->Index, 0);
+    ASSERT_EQ(list.LoadFile(b, etResearch), 0);
+    EXPECT_EQ(list.Count(), 2);  // a second file adds a tab
+
+    // A new document with text in it is not replaced; a failed load changes nothing.
+    TEditTextFileList other(nullptr);
+    other.AddTextFile()->Modified = true;
+    ASSERT_EQ(other.LoadFile(a, etResearch), 0);
+    EXPECT_EQ(other.Count(), 2);
+    EXPECT_NE(other.LoadFile(dir + u"none.txt", etResearch), 0);
+    EXPECT_EQ(other.Count(), 2);
+    EXPECT_EQ(other.TextFile(1)->FileNameWithPathWithExt(), a);
+}
+
+TEST_F(EditTextFile, ListKeepsIndexesAndNameLists) {
+    TEditTextFileList list(nullptr);
+    for (const char16_t* name : {u"/d/A.txt", u"/d/b.txt", u"/d/c.txt", u"/d/a.txt"})
+        list.AddTextFile()->SetFileNameWithPathWithExt(name);
+    EXPECT_EQ(list.FindFileIndex(u"/d/a.txt"), 3);  // letter case counts
+    EXPECT_EQ(list.FindFileIndex(u"/d/B.txt"), -1);
+    EXPECT_EQ(list.TextFile(4), nullptr);
+    EXPECT_EQ(list.TextFile(-1), nullptr);
+
+    list.TextFileMove(3, 0);
+    EXPECT_EQ(list.FileNameWithoutPathWithoutExtList()->Items(), (AString{u"a", u"A", u"b", u"c"}));
+    list.TextFileExchage(1, 3);
+    EXPECT_EQ(list.FileNameListWithPathWithExt()->Items(), (AString{u"/d/a.txt", u"/d/c.txt", u"/d/b.txt", u"/d/A.txt"}));
+    list.DeleteTextFile(1);
+    list.DeleteTextFile(9);
+    EXPECT_EQ(list.Count(), 3);
+    list.ChangeFileName(2, u"/e/z.txt");
+    list.ChangeFileName(7, u"/e/y.txt");
+    for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list.TextFile(i)->Index, i);
+    EXPECT_EQ(list.FileNameListWithPathWithExt()->Items(), (AString{u"/d/a.txt", u"/d/b.txt", u"/e/z.txt"}));
+    EXPECT_EQ(list.FileNameWithoutPathWithoutExtList()->Items(), (AString{u"a", u"b", u"z"}));
+}
+
+// Bookmarks travel with the document's options and come back when it is opened again.
+TEST_F(EditTextFile, BookmarksAreKept) {
+    const String name = Put(u"栞.txt", Manuscript, etUTF8N);
+    TWork pane;
+    {
+        TEditTextFileList list(nullptr);
+        ASSERT_EQ(list.LoadFile(name, etResearch), 0);
+        TEditTextFile* file = list.TextFile(0);
+        file->SetBookmark(&pane, 10, true);
+        file->SetBookmark(&pane, 10, true);
+        file->SetBookmark(&pane, 3, true);
+        file->SetBookmark(nullptr, 5, true);  // no pane: nothing
+        file->SetBookmark(&pane, 7, true);
+        file->SetBookmark(&pane, 7, false);
+        RWindowLayout layout;
+        layout.ReflectLayout(0, 1, 2, 640, 480);
+        RDocumentLocation location;
+        location.ElementIndex = 4;
+        location.StringNo = 1;
+        list.SaveFileOption(0, layout, location, sbBookmark);
+    }
+    TEditTextFileList list(nullptr);
+    ASSERT_EQ(list.LoadFile(name, etResearch), 0);
+    TEditTextFile* file = list.TextFile(0);
+    EXPECT_EQ(file->Option()->Bookmark()->Integers(), (AInteger{3, 10}));
+    EXPECT_TRUE(file->GetBookmark(&pane, 10));
+    EXPECT_FALSE(file->GetBookmark(&pane, 5));
+    EXPECT_FALSE(file->GetBookmark(nullptr, 10));
+    EXPECT_EQ(file->Option()->SidebarKindOfFile, sbBookmark);
+    EXPECT_EQ(file->Option()->DocumentLocation.ElementIndex, 4);
+    EXPECT_EQ(file->Option()->WindowLayout().Width, 640);
+    file->ClearBookmark();
+    EXPECT_EQ(file->Option()->BookmarkCount(), 0);
+
+    // The temporary PDF-export document never writes its options.
+    file->IsTempFileForExportPdf = true;
+    const String optionFile = file->Option()->OptionFileNameWithPathWithExt();
+    const TBytes before = Bytes(optionFile);
+    list.SaveFileOption(0, RWindowLayout{}, RDocumentLocation{}, sbFile);
+    EXPECT_EQ(Bytes(optionFile), before);
+}
