@@ -20,16 +20,24 @@
 #include "base/Unit_TypeInfo.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_SingleInstance.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
 extern char** environ;
 
 namespace {
 
-std::string TempFolder() {
-    char name[] = "/tmp/vellumo-process-XXXXXX";
-    return ::mkdtemp(name);
-}
+// A scratch folder removed with everything in it at the end of the test.
+struct TempFolder {
+    TempFolder() {
+        char name[] = "/tmp/vellumo-process-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~TempFolder() { DeleteFolderTree(Utf8ToString(path)); }
+    operator const std::string&() const { return path; }
+    std::string operator+(const std::string& tail) const { return path + tail; }
+    std::string path;
+};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -132,7 +140,7 @@ TEST(AllFileProcess, HandOverTextOfParameters) {
 }
 
 TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     EXPECT_FALSE(All_ExecuteFile(u""));
     // A name with blanks, quotes and shell syntax is one argument, never a command line.
     const std::string odd = folder + "/a \"b\" $(touch pwned); c.txt";
@@ -157,7 +165,7 @@ TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
 }
 
 TEST(AllFileProcess, WaitsForTheOutputFileBetweenPolls) {
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     const std::string program = folder + "/out";
     WriteAll(program, "");
     std::thread writer([program] {
@@ -184,7 +192,7 @@ TEST(AllFileProcess, WaitsForTheOutputFileBetweenPolls) {
 TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
     TestHttpServer server;
     server.Set("/page", 200, "body");
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     const String target = U(folder + "/page.txt");
     ASSERT_TRUE(All_DownloadFile(U(server.Url("/page")), target));
     ASSERT_TRUE(All_DownloadFile(U(server.Url("/page?id=3")), target));
@@ -229,7 +237,7 @@ TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
     EXPECT_EQ(latest, u"12");
 
     // The published checksum does not match the file: it is kept and not started.
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     server.Set("/soft/download/velm312.exe", 200, installer);
     EXPECT_EQ(All_DownloadAndOpen(U(folder + "/velm312.exe")), 2);
     EXPECT_EQ(ReadAll(folder + "/velm312.exe"), installer);

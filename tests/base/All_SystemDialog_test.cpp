@@ -6,6 +6,7 @@
 
 #include "base/All_SystemDialog.h"
 #include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
 TEST(AllSystemDialog, FolderPickerCancelAndConfirm) {
@@ -26,6 +27,7 @@ TEST(AllSystemDialog, FolderPickerCancelAndConfirm) {
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(All_ExecuteFolderDialog(start, items, 1 | 4 | 8, u"題", u"", u"選択", nullptr));
     EXPECT_TRUE(items.empty());
+    DeleteFolderTree(start);
 }
 
 TEST(AllSystemDialog, FrameRoutinesDoNothingWithoutComposition) {

@@ -8,14 +8,22 @@
 
 #include "TestHttpServer.h"
 #include "platform/Vcl_Download.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
-std::string TempFolder() {
-    char name[] = "/tmp/vellumo-download-XXXXXX";
-    return ::mkdtemp(name);
-}
+// A scratch folder removed with everything in it at the end of the test.
+struct TempFolder {
+    TempFolder() {
+        char name[] = "/tmp/vellumo-download-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~TempFolder() { DeleteFolderTree(Utf8ToString(path)); }
+    operator const std::string&() const { return path; }
+    std::string operator+(const std::string& tail) const { return path + tail; }
+    std::string path;
+};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,7 +40,7 @@ TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
     TestHttpServer server;
     server.Set("/ok.txt", 200, "new content");
     server.Set("/gone.txt", 500, "server error page");
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     const std::string target = folder + "/file.txt";
     WriteAll(target, "old");
 
@@ -45,13 +53,13 @@ TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
     EXPECT_EQ(server.Requests().back(), "/ok.txt?nocache=1");
 
     // No partial files are left beside the target.
-    EXPECT_EQ(std::system(("test $(ls " + folder + " | wc -l) -eq 1").c_str()), 0);
+    EXPECT_EQ(ListFolder(Utf8ToString(folder.path), u"*").size(), 1u);
 }
 
 TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     WriteAll(folder + "/secret", "x");
-    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder + "/secret"), Utf8ToString(folder + "/copy")));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder.path + "/secret"), Utf8ToString(folder + "/copy")));
     EXPECT_FALSE(std::ifstream(folder + "/copy"));
     int port;
     {
@@ -63,7 +71,7 @@ TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
 }
 
 TEST(VclDownload, Sha256OfAFile) {
-    const std::string folder = TempFolder();
+    const TempFolder folder;
     WriteAll(folder + "/abc", "abc");
     EXPECT_EQ(Vcl_FileSha256(Utf8ToString(folder + "/abc")),
               u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
