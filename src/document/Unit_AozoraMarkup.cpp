@@ -194,9 +194,10 @@ int32_t VisibleCharCount(const String& Text) {
 }
 
 // The visible characters of S after element From, notation not counted.
-int32_t VisibleCharsAfter(const String& S, int32_t From, ABoolean& Hidden) {
+int32_t VisibleCharsAfter(const String& S, int32_t From) {
     const int32_t Len = Length(S);
-    if (Hidden.empty()) MakeAozoraHiddenElements(S, Hidden);
+    ABoolean Hidden;
+    MakeAozoraHiddenElements(S, Hidden);
     int32_t Start = From + 1;
     while (Start <= Len && IsFlagged(Hidden, Start)) ++Start;
     return Start > Len ? 0 : GetCharLengthInRange(S, Start, Len, Hidden);
@@ -605,7 +606,11 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
     }
 
     const std::vector<RNote> Notes = ReadNotes(S);
-    ABoolean Hidden;  // made on first use, for the in-line flush length
+    // The characters after the last in-line flush note are counted once, when the notes are read.
+    int32_t FlushAfter = 0;
+    const auto CountFlushedChars = [&]() {
+        if (FlushAfter > 0) B.InLineJitukiJiyoseCharLength = VisibleCharsAfter(S, FlushAfter);
+    };
     const auto SetIndent = [&B](auto&& Change) {
         Change(B.JisageIndent);
         Change(B.JisageBlockIndent);
@@ -670,7 +675,10 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         if (!B.MidashiBlockDoing && Contains(T, u"見出し")) {
             // An in-line or window heading is laid out with its paragraph: nothing after it
             // in this string is paragraph-level.
-            if (Contains(T, u"同行") || Contains(T, u"窓")) return;
+            if (Contains(T, u"同行") || Contains(T, u"窓")) {
+                CountFlushedChars();
+                return;
+            }
             if (IsBlock) B.MidashiBlockDoing = true;
             const size_t At = T.find(u"見出し");
             const Char Size = At > 0 ? T[At - 1] : Char(0);
@@ -726,7 +734,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         } else if (!B.JitukiBlockDoing && Contains(T, u"地付き")) {
             if (IsBlock) B.JitukiBlockDoing = true;
             B.JitukiEnable = true;
-            if (Note.Start > 1) B.InLineJitukiJiyoseCharLength = VisibleCharsAfter(S, Note.End, Hidden);
+            if (Note.Start > 1) FlushAfter = Note.End;
             B.JiyoseReverseIndentHankakuLength = 0;
         } else if (!B.JiyoseBlockDoing && Contains(T, u"字上げ")) {
             // "地から3字上げ", "ここから地から3字上げ"
@@ -737,7 +745,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             if (N <= 0) continue;
             if (IsBlock) B.JiyoseBlockDoing = true;
             B.JitukiEnable = true;
-            if (Note.Start > 1) B.InLineJitukiJiyoseCharLength = VisibleCharsAfter(S, Note.End, Hidden);
+            if (Note.Start > 1) FlushAfter = Note.End;
             B.JiyoseReverseIndentHankakuLength = 2 * N;
             B.JiyoseBlockReverseIndentHankakuLength = 2 * N;
         } else if (!B.CenteringBlockDoing && Contains(T, u"中央揃え")) {
@@ -772,6 +780,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             B.KeikakomiKind = kkStart;
         }
     }
+    CountFlushedChars();
 }
 
 int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {

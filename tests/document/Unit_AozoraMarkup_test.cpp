@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "document/Unit_AozoraMarkup.h"
@@ -511,4 +512,34 @@ TEST(AozoraMarkup, SampleOfEveryAnnotation) {
     }
     for (int32_t K = 0; K < TAozoraKindCount; ++K)
         EXPECT_TRUE(Seen[K]) << "kind " << K << " " << StringToUtf8(AozoraKindTexts[K]);
+}
+
+// Whole real manuscripts: every note is hidden, and plain text keeps no notation but the empty
+// brackets of the legend at the top ("《》：ルビ", "［＃］：入力者注").
+TEST(AozoraMarkup, CorpusManuscripts) {
+    namespace fs = std::filesystem;
+    const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
+    if (!fs::is_directory(Folder)) GTEST_SKIP() << "corpus folder absent";
+    int32_t Notes = 0;
+    int32_t Headings = 0;
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Folder)) {
+        if (Entry.path().extension() != ".txt") continue;
+        for (const String& S : ReadLines(Entry.path().string())) {
+            SCOPED_TRACE(Entry.path().filename().string() + ": " + StringToUtf8(S));
+            const ABoolean Hidden = HiddenOf(S);
+            for (const RRange& Span : FindEnclosedSpans(S, u"［＃", u"］")) {
+                ++Notes;
+                for (int32_t I = Span.StartPosition; I <= Span.EndPosition; ++I) ASSERT_TRUE(Hidden[I]);
+            }
+            for (const RAozoraMarkupInfo& Info : GetAozoraMarkupInfos(S, false, true, Hidden))
+                if (Info.Kind == akHeading2) ++Headings;
+            String Plain = S;
+            DeleteAozoraMarkup(Plain);
+            Plain = StringReplaceAll(StringReplaceAll(Plain, u"《》", u""), u"［＃］", u"");
+            for (const String& Mark : {u"［＃", u"《", u"》", u"｜", u"〔", u"／＼"})
+                EXPECT_EQ(Plain.find(Mark), String::npos) << StringToUtf8(Mark);
+        }
+    }
+    EXPECT_GT(Notes, 500);
+    EXPECT_GT(Headings, 100);  // the numbered chapters of the novels
 }
