@@ -21,7 +21,8 @@
 TStringList StartParamTexts;
 bool IsWindows11 = false;
 String IconFontName;
-String UpdateFolderAddress = u"https://www.vlproject.jp/soft/download/";
+// The maker's download location is a setting of the build (CMake: VELLUMO_UPDATE_ADDRESS).
+String UpdateFolderAddress = Utf8ToString(VELLUMO_UPDATE_ADDRESS);
 
 namespace {
 
