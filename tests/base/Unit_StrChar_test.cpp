@@ -25,6 +25,9 @@ struct CharCase {
     AInteger Starts;       // with the full grammar
     AInteger BasicStarts;  // with only surrogate pairs joined
 };
+// Test names carry the case's name; without this the runner prints the record's raw bytes.
+void PrintTo(const CharCase& c, std::ostream* os) { *os << c.Name; }
+
 
 // Each row lists where the visible characters start. Stepping forward from each start must reach
 // the next one, stepping back from every element of a character must reach its start, and the
