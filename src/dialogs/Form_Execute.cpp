@@ -12,3 +12,11 @@ void ExecuteDialogMes(TForm* Owner, const String& Mes) {
     Vcl_ShowMessageDialog(Vcl_ApplicationTitle(), Mes, nullptr);
     DialogExecuting = false;
 }
+
+bool ExecuteDialogOkCancel(TForm* Owner, const String& Mes) {
+    (void)Owner;
+    DialogExecuting = true;
+    const bool ok = Vcl_ShowConfirmDialog(Vcl_ApplicationTitle(), Mes, nullptr);
+    DialogExecuting = false;
+    return ok;
+}

@@ -16,3 +16,5 @@ extern bool DialogExecuting;
 
 // A message with a close button, owned by Owner (the application when null).
 void ExecuteDialogMes(TForm* Owner, const String& Mes);
+// A question with OK and Cancel; true when the user chose OK.
+bool ExecuteDialogOkCancel(TForm* Owner, const String& Mes);

@@ -9,6 +9,7 @@
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Unit_Markup.h"
+#include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
@@ -54,6 +55,7 @@ void TEditTextFile::NewEmptyFile() {
     FTextList->Add(String());
     FFileNameWithPathWithExt = NewFileName;
     EncodeKind = etUTF8N;
+    FLoadedWithInvalidBytes = false;
     StampDate.Init();
     StampTime.Init();
     IsNewEmpty = true;
@@ -75,7 +77,9 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     } else {
         EncodeKind = FFileOption->EncodeKind;
     }
-    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, FTextList.get(), EncodeKind);
+    RTextFileReport report;
+    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, FTextList.get(), EncodeKind, &report);
+    FLoadedWithInvalidBytes = result == 0 && report.InvalidByteCount > 0;
     if (result != 0) {
         FFileNameWithPathWithExt.clear();
         BigSizeFileKind = bfkNormalSize;
@@ -90,12 +94,35 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     return 0;
 }
 
+// A save must never drop a writer's text unnoticed: characters the document's encoding lacks
+// would be written as "?", and bytes that were invalid when the file was read are already
+// replacement characters. Either way the user decides before the file is replaced.
+bool TEditTextFile::ConfirmLossBeforeSave() {
+    if (EncodeKind == etSJIS || EncodeKind == etEUCJP || EncodeKind == etJIS) {
+        const REncodeResult encoded = EncodeText(All_EncodeKindToEncoding(EncodeKind), FTextList->Text());
+        if (encoded.UnmappableCount > 0 &&
+            !ExecuteDialogOkCancel(nullptr, u"文字コード「" + String(EncodeKindNames[EncodeKind]) +
+                                                u"」で保存できない文字が" + IntToText(encoded.UnmappableCount) +
+                                                u"文字あります。\r\n保存するとそれらの文字は「?」に置き換わります。"
+                                                u"保存しますか？"))
+            return false;
+    }
+    if (FLoadedWithInvalidBytes) {
+        if (!ExecuteDialogOkCancel(nullptr, u"このファイルには、読み込んだ文字コードとして正しくないバイトがありました。"
+                                            u"\r\n保存すると元のバイトは失われます。保存しますか？"))
+            return false;
+        FLoadedWithInvalidBytes = false;
+    }
+    return true;
+}
+
 bool TEditTextFile::SaveFile() {
     if (!All_DirectoryExists(All_FilePath(FFileNameWithPathWithExt))) {
         // The window's form owns the message once windows hand out their forms.
         ExecuteDialogMes(nullptr, u"パスが存在しないため保存することができません。");
         return false;
     }
+    if (!ConfirmLossBeforeSave()) return false;
     try {
         All_SaveStringsToFile(FFileNameWithPathWithExt, FTextList.get(), EncodeKind);
     } catch (const std::exception& e) {

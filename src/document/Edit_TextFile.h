@@ -116,6 +116,11 @@ private:
     std::unique_ptr<TEditUndo> FUndo;
     String FFileNameWithPathWithExt;
     std::unique_ptr<TStringList> FDialogValueItemTexts;
+    // The file held bytes that are invalid in its encoding (read as U+FFFD): a save would
+    // replace them, so the first save asks.
+    bool FLoadedWithInvalidBytes = false;
+
+    bool ConfirmLossBeforeSave();
 };
 
 class TEditTextFileList {

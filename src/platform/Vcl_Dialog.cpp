@@ -71,6 +71,16 @@ void Vcl_ShowMessageDialog(const String& caption, const String& text, void* owne
     RunModal(box);
 }
 
+bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* ownerWindow) {
+    Vcl_EnsureApplication();
+    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    Owner(ownerWindow));
+    box.setDefaultButton(QMessageBox::Cancel);
+    const int result = RunModal(box);
+    // A click answers with the button; Vcl_AnswerActiveModalDialog answers with accept/reject.
+    return result == QMessageBox::Ok || result == QDialog::Accepted;
+}
+
 void Vcl_SetModalDialogHook(std::function<void()> hook) { modalHook = std::move(hook); }
 
 bool Vcl_AnswerActiveModalDialog(bool accept) {

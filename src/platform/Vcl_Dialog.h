@@ -28,6 +28,8 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
 
 // A message with a close button; returns when it is closed.
 void Vcl_ShowMessageDialog(const String& caption, const String& text, void* ownerWindow);
+// A question with OK and Cancel buttons; true when the user confirmed.
+bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* ownerWindow);
 
 // Runs Hook once, right after the next modal dialog has opened (an empty function removes it).
 void Vcl_SetModalDialogHook(std::function<void()> hook);

@@ -192,6 +192,53 @@ TEST_F(EditTextFile, FailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(file.Modified);
 }
 
+// A save that would lose text asks first: characters the encoding lacks, and bytes that were
+// invalid when the file was read. Cancel keeps the file and the modified state.
+TEST_F(EditTextFile, LossySaveAsksFirst) {
+    struct Case {
+        const char* what;
+        std::string bytes;     // the file as it is on disk
+        TEncodeKind kind;
+        String added;          // a line typed into the document
+    };
+    const Case cases[] = {
+        {"character Shift-JIS lacks", "\x88\xa2\r\n", etSJIS, u"𠮟る"},
+        {"invalid byte in UTF-8", "ok\xff\r\n", etUTF8N, u"追記"},
+    };
+    for (const Case& c : cases) {
+        const String name = dir + u"lossy.txt";
+        const TBytes before(c.bytes.begin(), c.bytes.end());
+        ASSERT_TRUE(WriteFileAtomic(name, before));
+        TEditTextFile file(nullptr);
+        ASSERT_EQ(file.LoadFile(name, c.kind), 0) << c.what;
+        file.TextList()->Add(c.added);
+        file.Modified = true;
+
+        bool asked = false;
+        Vcl_SetModalDialogHook([&] { asked = Vcl_AnswerActiveModalDialog(false); });
+        EXPECT_FALSE(file.SaveFile()) << c.what;
+        EXPECT_TRUE(asked) << c.what;
+        EXPECT_TRUE(file.Modified) << c.what;
+        EXPECT_EQ(Bytes(name), before) << c.what;
+
+        Vcl_SetModalDialogHook([&] { Vcl_AnswerActiveModalDialog(true); });
+        EXPECT_TRUE(file.SaveFile()) << c.what;
+        EXPECT_FALSE(file.Modified) << c.what;
+        EXPECT_NE(Bytes(name), before) << c.what;
+        Vcl_SetModalDialogHook(nullptr);
+    }
+
+    // Text that the encoding holds whole saves without a question.
+    const String name = Put(u"clean.txt", Manuscript, etSJIS);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etSJIS), 0);
+    bool asked = false;
+    Vcl_SetModalDialogHook([&] { asked = Vcl_AnswerActiveModalDialog(false); });
+    EXPECT_TRUE(file.SaveFile());
+    EXPECT_FALSE(asked);
+    Vcl_SetModalDialogHook(nullptr);
+}
+
 TEST_F(EditTextFile, NumberedNamesForNewDocuments) {
     WriteFileAtomic(option.DefaultDocumentPath + u"新規文書_000.txt", TBytes{});
     WriteFileAtomic(option.DefaultDocumentPath + u"新規文書_001.txt", TBytes{});
