@@ -235,14 +235,15 @@ bool IsMailAddressText(const String& Text) {
 
 ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
     ARange Result;
+    // Every "@" of one run gives the run's range, so the run is measured and judged once: the
+    // range is listed once, and a long run of "@" costs its length, not its length squared.
+    RRange Run;
     for (int32_t P : FindAllTextPosEx(u"@", Text, SFindOption(), HiddenElements, Option)) {
+        if (!Run.IsEmpty() && P >= Run.StartPosition && P <= Run.EndPosition) continue;
         const RRange R = GetWordRange(Text, P, HiddenElements, true, false, Option);
-        if (R.IsEmpty() || !IsMailAddressText(RangeText(Text, R))) continue;
-        // Two "@" in one run give the same range; it is listed once.
-        if (!Result.empty() && Result.back().StartPosition == R.StartPosition &&
-            Result.back().EndPosition == R.EndPosition)
-            continue;
-        Result.push_back(R);
+        if (R.IsEmpty()) continue;
+        Run = R;
+        if (IsMailAddressText(RangeText(Text, R))) Result.push_back(R);
     }
     return Result;
 }
@@ -278,7 +279,10 @@ bool IsUrlText(const String& Text) {
 
 bool IsMailAddress(const String& Text) {
     static const TRegEx MailAddress(u"^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$");
-    return MailAddress.IsMatch(Text);
+    // "$" also matches before a final line break; the address must be the whole text, or a
+    // trailing line break would reach the mail header the address is written into.
+    const RRegExMatch M = MailAddress.Match(Text);
+    return M.Success && M.Index == 1 && M.Length == static_cast<int32_t>(Text.size());
 }
 
 // ---------------------------------------------------------------------------------------------

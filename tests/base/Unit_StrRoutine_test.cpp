@@ -130,6 +130,14 @@ TEST(UnitStrRoutine, MailAddresses) {
     EXPECT_EQ(Stop[0].EndPosition, 8);
     // Two "@" in one run: the range is listed once.
     EXPECT_EQ(FindMailAddressRanges(u"ab@c@d.ef").size(), 1u);
+    // A long run of "@" is measured once, not once for every "@" in it.
+    String Long;
+    for (int K = 0; K < 50000; ++K) Long += u"a@";
+    Long += u".de x";
+    const ARange LongRun = FindMailAddressRanges(Long);
+    ASSERT_EQ(LongRun.size(), 1u);
+    EXPECT_EQ(LongRun[0].StartPosition, 1);
+    EXPECT_EQ(LongRun[0].EndPosition, 100003);
     // An "@" on hidden markup starts nothing.
     EXPECT_TRUE(FindMailAddressRanges(u"ab@c.de", HiddenMask(7, {3})).empty());
 
@@ -141,6 +149,7 @@ TEST(UnitStrRoutine, MailAddresses) {
     EXPECT_FALSE(IsMailAddress(u"user@example.c"));
     EXPECT_FALSE(IsMailAddress(u"ユーザー@example.com"));
     EXPECT_FALSE(IsMailAddress(u"a@b.com\nx@y.com"));
+    EXPECT_FALSE(IsMailAddress(u"a@b.com\n"));  // a trailing line break is not part of an address
 }
 
 TEST(UnitStrRoutine, Urls) {
