@@ -38,13 +38,22 @@ void SplitShortCutText(const String& Text, bool& Shift, bool& Ctrl, bool& Alt, S
         if (item == u"Shift") Shift = true;
         else if (item == u"Ctrl") Ctrl = true;
         else if (item == u"Alt") Alt = true;
-        else KeyName = item;
+        else {
+            KeyName = item;
+            // A "+" that ends the text belongs to the key's name ("Ctrl+Num +").
+            if (plus != String::npos && plus + 1 == Text.size()) {
+                KeyName += u'+';
+                break;
+            }
+        }
         if (plus == String::npos) break;
         start = plus + 1;
     }
 }
 
 TShortCut TextToShortCutEx(const String& Text) {
+    // The display text of the application key reads back as that key.
+    if (Text == u"MenuKey") return VkApps;
     bool shift, ctrl, alt;
     String keyName;
     SplitShortCutText(Text, shift, ctrl, alt, keyName);

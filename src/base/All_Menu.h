@@ -13,8 +13,9 @@ String ShortCutToDisplayText(TShortCut ShortCut);
 // (only after a non-empty text) and the text of Second.
 String ShortCutsToText(TShortCut First, TShortCut Second);
 // Splits a text at "+": the items "Shift", "Ctrl" and "Alt" set their flags; any other item is
-// the key name (a later one replaces an earlier one).
+// the key name (a later one replaces an earlier one). A "+" that ends the text belongs to the
+// key name ("Ctrl+Num +" gives Ctrl and "Num +").
 void SplitShortCutText(const String& Text, bool& Shift, bool& Ctrl, bool& Alt, String& KeyName);
 // A key name of exactly five elements "Num d" with a digit d is the numeric-keypad digit d with the modifiers
-// found; anything else is read by the toolkit.
+// found; "MenuKey" is the application key; anything else is read by the toolkit.
 TShortCut TextToShortCutEx(const String& Text);

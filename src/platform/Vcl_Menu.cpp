@@ -10,6 +10,8 @@ namespace {
 
 using KeyNames = std::array<String, 256>;
 
+// The names of the key customisation's key list ("Print", "Num .") are the names here, so that
+// a key chosen there reads back as its key.
 KeyNames MakeKeyNames() {
     KeyNames n;
     n[0x08] = u"BkSp";
@@ -29,7 +31,7 @@ KeyNames MakeKeyNames() {
     n[0x26] = u"Up";
     n[0x27] = u"Right";
     n[0x28] = u"Down";
-    n[0x2C] = u"Prnt Scrn";
+    n[0x2C] = u"Print";
     n[0x2D] = u"Ins";
     n[0x2E] = u"Del";
     for (int k = 0; k <= 9; ++k) {
@@ -43,7 +45,7 @@ KeyNames MakeKeyNames() {
     n[0x6A] = u"Num *";
     n[0x6B] = u"Num +";
     n[0x6D] = u"Num -";
-    n[0x6E] = u"Num Del";
+    n[0x6E] = u"Num .";
     n[0x6F] = u"Num /";
     for (int k = 1; k <= 24; ++k) n[0x6F + k] = u"F" + IntToStr(k);
     n[0x90] = u"Num Lock";

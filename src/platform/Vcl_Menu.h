@@ -8,8 +8,8 @@
 //
 // The texts are the toolkit's: modifiers "Shift+", "Ctrl+", "Alt+" in this order, then the key's
 // name: "BkSp", "Tab", "Enter", "Esc", "Space", "PgUp", "PgDn", "End", "Home", "Left", "Up",
-// "Right", "Down", "Ins", "Del", letters and digits as themselves, "F1" to "F24", the numeric
-// keypad as "Num 0" to "Num 9", "Num *", "Num +", "Num -", "Num Del", "Num /", and the names of
+// "Right", "Down", "Print", "Ins", "Del", letters and digits as themselves, "F1" to "F24", the
+// numeric keypad as "Num 0" to "Num 9", "Num *", "Num +", "Num -", "Num .", "Num /", and the names of
 // the other keys of a Japanese keyboard (Vcl_KeyName). Every name is unique, so a text read back
 // gives the same shortcut.
 

@@ -175,7 +175,12 @@ bool Vcl_SingleInstanceHandOver(const String& name, const String& text, int32_t 
     socket.write(reinterpret_cast<const char*>(message.data()), static_cast<qint64>(message.size()));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(timeoutMs)) return false;
-    if (!socket.waitForReadyRead(timeoutMs)) return false;
+    if (!socket.waitForReadyRead(timeoutMs)) {
+        // Still connected: the running instance is busy (a long task, or a dialog of its own up)
+        // and takes the text once it is free. Going on as a further instance would open the same
+        // documents twice. A refused message ends the connection instead.
+        return socket.state() == QLocalSocket::ConnectedState;
+    }
     char ack = 0;
     return socket.read(&ack, 1) == 1 && ack == AckByte;
 }

@@ -8,7 +8,8 @@
 //
 // Wire form of one hand-over, little-endian: a 32-bit tag (0, ignored), a 32-bit byte count, then
 // that many bytes of UTF-16 LE text ending in a NUL element. The receiver answers with one byte
-// once the text has been handled, so a hand-over returns only after the running instance took it.
+// once the text has been handled, so a hand-over normally returns only after the running
+// instance took it; a receiver that is busy past the time limit gets the text later.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,8 @@ String Vcl_SingleInstanceFolder();
 bool Vcl_SingleInstanceLock(const String& name);
 
 // Sends Text to the instance listening under Name and waits at most TimeoutMs for its answer.
-// True when it confirmed; false when none listens or it did not answer in time.
+// True when it confirmed, or when it keeps the connection open without answering in time (busy:
+// the text waits for it); false when none listens or it dropped the message.
 bool Vcl_SingleInstanceHandOver(const String& name, const String& text, int32_t timeoutMs = 5000);
 
 // Starts listening under Name (replacing a socket left behind by an ended process). Each

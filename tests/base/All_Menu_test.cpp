@@ -30,6 +30,24 @@ TEST(AllMenu, ReadingShortcutTexts) {
     for (const Row& r : rows)
         EXPECT_EQ(TextToShortCutEx(r.Text), r.ShortCut) << std::string(r.Text, r.Text + std::char_traits<char16_t>::length(r.Text));
 
+    // The display text of the application key reads back as that key.
+    EXPECT_EQ(TextToShortCutEx(ShortCutToDisplayText(93)), 93);
+
+    // Every line of the key customisation's key list reads as the key of that name, with the
+    // modifiers in the order that dialog writes them.
+    const char16_t* keyList[] = {
+        u"BkSp", u"Tab", u"Enter", u"Space", u"PgUp", u"PgDn", u"End", u"Home", u"Left", u"Up", u"Right",
+        u"Down", u"Print", u"Ins", u"Del", u"0", u"9", u"A", u"Z", u"Num 0", u"Num 9", u"Num *", u"Num +",
+        u"Num -", u"Num .", u"Num /", u"F1", u"F12",
+    };
+    for (const char16_t* key : keyList) {
+        const TShortCut plain = TextToShortCutEx(key);
+        const std::string name(key, key + std::char_traits<char16_t>::length(key));
+        EXPECT_NE(plain, 0) << name;
+        EXPECT_EQ(ShortCutToText(plain), key) << name;
+        EXPECT_EQ(TextToShortCutEx(String(u"Alt+Ctrl+Shift+") + key), plain | 0xE000) << name;
+    }
+
     // Every key name, keypad digits included, reads back through the program's reading.
     for (int key = 0; key <= 0xFF; ++key) {
         for (TShortCut mods : {0, 0x2000, 0x4000, 0x8000, 0xE000}) {
@@ -52,6 +70,20 @@ TEST(AllMenu, SplitShortCutText) {
     EXPECT_TRUE(alt);
     EXPECT_FALSE(shift);
     EXPECT_EQ(name, u"");
+
+    // A "+" that ends the text is part of the key's name.
+    struct Row { const char16_t* Text; bool Ctrl; const char16_t* KeyName; };
+    const Row rows[] = {
+        {u"Ctrl+Num +", true, u"Num +"},
+        {u"Num +", false, u"Num +"},
+        {u"Ctrl+", true, u""},
+        {u"", false, u""},
+    };
+    for (const Row& r : rows) {
+        SplitShortCutText(r.Text, shift, ctrl, alt, name);
+        EXPECT_EQ(ctrl, r.Ctrl);
+        EXPECT_EQ(name, r.KeyName);
+    }
 }
 
 TEST(AllMenu, KeyToShortCut) {

@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
 
@@ -57,4 +60,21 @@ TEST(VclSingleInstance, FolderIsOwnerOnlyAndTheLockIsKept) {
     EXPECT_EQ(::access(lock.c_str(), F_OK), 0);
     ::unlink(lock.c_str());
     ::unlink((StringToUtf8(folder) + "/VclLockTest" + pid + ".lock").c_str());
+}
+
+// A running instance that is busy past the time limit (here: its message loop does not run while
+// the hand-over waits) still gets the text later, and the later start counts as handed over
+// instead of going on as a second instance. A name nobody listens under is no hand-over.
+TEST(VclSingleInstance, BusyReceiverGetsTheTextLater) {
+    const String name = u"VclBusyTest" + IntToStr(::getpid());
+    std::vector<String> received;
+    ASSERT_TRUE(Vcl_SingleInstanceListen(name, [&](const String& text) { received.push_back(text); }));
+    EXPECT_TRUE(Vcl_SingleInstanceHandOver(name, u"a.txt\r\n", 200));
+    EXPECT_TRUE(received.empty());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) Vcl_ProcessMessages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], u"a.txt\r\n");
+    Vcl_SingleInstanceStopListening();
+    EXPECT_FALSE(Vcl_SingleInstanceHandOver(name, u"b.txt\r\n", 200));
 }
