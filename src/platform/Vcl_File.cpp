@@ -269,6 +269,9 @@ bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size) {
     struct stat st;
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (replacing && !S_ISREG(st.st_mode)) return false;
+    // The rename would replace a file that may not be written (no write bit left, which marks a
+    // file read-only, or one the user lacks the right to write): refused as writing in place is.
+    if (replacing && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
     const mode_t mode = replacing ? (st.st_mode & 07777) : 0;
 
     std::string temp;

@@ -65,8 +65,9 @@ String ProgramTempFolder();
 // Reads the whole file, or its first MaxBytes bytes when MaxBytes >= 0.
 bool ReadFileBytes(const String& name, TBytes& bytes, int64_t maxBytes = -1);
 // Writes Bytes to a new file in the target's folder, flushes it to the disk and renames it over
-// the target, keeping the target's permissions. On any failure the new file is removed, the
-// target stays as it was, and the result is false.
+// the target, keeping the target's permissions. A target that may not be written (read-only:
+// no write bit) is refused. On any failure the new file is removed, the target stays as it was,
+// and the result is false.
 bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size);
 inline bool WriteFileAtomic(const String& name, const TBytes& bytes) {
     return WriteFileAtomic(name, bytes.data(), bytes.size());

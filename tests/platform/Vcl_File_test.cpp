@@ -164,6 +164,19 @@ TEST_F(VclFile, FailedAtomicWriteLeavesTargetWhole) {
     EXPECT_TRUE(DirectoryExists(dir));
 }
 
+// A file marked read-only is not replaced behind the user's back, also not by root.
+TEST_F(VclFile, ReadOnlyFileRefusesTheWrite) {
+    const String name = At(u"finished.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("final draft")));
+    ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0444), 0);
+    EXPECT_FALSE(WriteFileAtomic(name, Bytes("lost")));
+    EXPECT_EQ(ReadAll(name), u"final draft");
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no temporary file is left behind";
+    ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0644), 0);
+    EXPECT_TRUE(WriteFileAtomic(name, Bytes("v2")));
+    EXPECT_EQ(ReadAll(name), u"v2");
+}
+
 TEST_F(VclFile, ReadOnlyFolderRefusesTheWrite) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     const String sub = At(u"ro"), name = At(u"ro/a.txt");
