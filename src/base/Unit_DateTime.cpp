@@ -692,6 +692,11 @@ void GetGengo(const RDate& Date, int32_t& Index, int32_t& GengoYear) {
     const int32_t dayNo = GetDayNo(Date);
     for (int32_t i = static_cast<int32_t>(GengoInfos.size()) - 1; i >= 0; --i) {
         const RGengoInfo& g = GengoInfos[static_cast<size_t>(i)];
+        // An empty or unreadable line of the era file leaves zeros, whose day number 0 would
+        // otherwise take in 1858-11-17 and every invalid date: such an era never matches.
+        if (g.StartYear < 1 || g.StartMonth < 1 || g.StartDay < 1 || g.EndYear < 1 || g.EndMonth < 1 ||
+            g.EndDay < 1)
+            continue;
         if (dayNo >= GetDayNoOf(g.StartYear, g.StartMonth, g.StartDay) &&
             dayNo <= GetDayNoOf(g.EndYear, g.EndMonth, g.EndDay)) {
             Index = i;

@@ -231,6 +231,15 @@ TEST_F(CalendarTest, Eras) {
     for (const Row& r : common) check(r);
     check({MakeDate(2100, 1, 1), u"X", u"未来", 1});
     EXPECT_EQ(GetGengoChar(6), u"");
+
+    // Empty and unreadable lines hold zeros: they match no date, not even day number 0.
+    const auto broken = EmptyFolderPath() / "broken";
+    std::filesystem::create_directories(broken);
+    std::ofstream(broken / "Gengo.txt") << "1989010820190430H平成\n\nxxxxyyzz\n";
+    SetCalendarDataPath(Utf8ToString(broken.string()));
+    check({MakeDate(1858, 11, 17), u"", u"", 0});
+    check({RDate(), u"", u"", 0});
+    check({MakeDate(2000, 1, 1), u"H", u"平成", 12});
 }
 
 TEST_F(CalendarTest, SunriseAndSunset) {
