@@ -194,7 +194,9 @@ String TStringList::JoinDelimited(Char delimiter, Char quote, bool strict) const
 void TStringList::SplitDelimited(const String& text, Char delimiter, Char quote, bool strict) {
     Clear();
     const size_t n = text.size();
-    auto blank = [&](size_t i) { return !strict && i < n && text[i] >= 1 && text[i] <= u' '; };
+    // A NUL outside quotes ends an unquoted entry like a blank and is skipped like one: left in
+    // place it would end every entry before it began, and reading would never finish.
+    auto blank = [&](size_t i) { return !strict && i < n && text[i] <= u' '; };
     size_t p = 0;
     while (blank(p)) ++p;
     while (p < n) {

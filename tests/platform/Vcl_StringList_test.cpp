@@ -83,6 +83,14 @@ TEST(VclStringList, ReadingCommaTextInBothModes) {
             l.SetCommaText(r.text);
         EXPECT_EQ(l.Items(), r.items) << (r.strict ? "strict " : "standard ") << l.Count();
     }
+    // A NUL (a damaged settings value) ends an unquoted entry; quoted, it is content.
+    TStringList nul;
+    nul.SetCommaText(String(u"a\0b,c\0", 7));
+    EXPECT_EQ(nul.Items(), (AString{u"a", u"b", u"c"}));
+    const TStringList withNul(AString{String(u"x\0y", 3), u"z"});
+    nul.SetCommaText(withNul.CommaText());
+    EXPECT_EQ(nul.Items(), withNul.Items());
+
     TStringList strict({u"a b", u"c"});
     strict.StrictDelimiter = true;
     EXPECT_EQ(strict.DelimitedText(), u"a b,c");
