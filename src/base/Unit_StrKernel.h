@@ -120,17 +120,28 @@ inline int32_t CharTop(RText T, int32_t I, const RHiddenElements& Hidden, bool A
             --A;
             if (A > 1 && IsLow(T.At(A)) && IsHigh(T.At(A - 1))) --A;
         };
+        // Stepping forward takes a modifier before the selectors and any number of selectors
+        // before the marks, so going back the selectors are all passed and a modifier is looked
+        // for again behind them (base, modifier, U+FE0F is one character).
+        auto BackOverSelectors = [&] {
+            bool Passed = false;
+            while (A > 1 && SelectorLengthAt(T, A) > 0) {
+                StepBack();
+                Passed = true;
+            }
+            if (Passed && A > 1 && IsSkinToneAt(T, A)) StepBack();
+        };
         if (A > 1 && IsSkinToneAt(T, A)) StepBack();
-        while (A > 1 && SelectorLengthAt(T, A) > 0) StepBack();
+        BackOverSelectors();
         while (A > 1 && CombiningLengthAt(T, A) > 0) {
             StepBack();
             if (IsSkinToneAt(T, A)) StepBack();
-            if (SelectorLengthAt(T, A) > 0) StepBack();
+            BackOverSelectors();
         }
         if (A > 1 && T.At(A) == ZeroWidthJoiner) {
             StepBack();
             if (IsSkinToneAt(T, A)) StepBack();
-            if (SelectorLengthAt(T, A) > 0) StepBack();
+            BackOverSelectors();
         }
         // The character goes on to the left of a joiner.
         if (A > 1 && T.At(A - 1) == ZeroWidthJoiner) {
