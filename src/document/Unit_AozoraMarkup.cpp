@@ -244,7 +244,8 @@ bool ReadCharacterCode(const RNote& Note, const ABoolean& Hidden, RAozoraMarkupI
             else if (FromEnd(4) == u'-' && FromEnd(2) == u'-')
                 B = L - 4;
         }
-        if (B >= 1 && B >= L - 6) {
+        // The code must begin within the last 7 elements: "第3水準" with nothing after it is no code.
+        if (B >= 1 && B >= L - 6 && B <= L) {
             Info.ReplaceChar = JisCodeTextToText(Copy(Note.Text, B, 7));
             IsCode = true;
         }

@@ -182,6 +182,9 @@ TEST(AozoraMarkup, CharacterCodes) {
         EXPECT_EQ(Infos[0].TargetStartElement, 2);
         EXPECT_EQ(Infos[0].TargetEndElement, 2);
     }
+    // A level named without a code after it is no character code.
+    for (const String& Note : {String(u"※［＃「木」、第3水準］"), String(u"※［＃「木」、第4水準］")})
+        EXPECT_TRUE(GetAozoraMarkupInfos(Note, false, false, HiddenOf(Note)).empty()) << StringToUtf8(Note);
     // A note in front of the gaiji note is stepped over to reach the "※".
     const String S = u"※［＃注］［＃「木＋吶のつくり」、第3水準1-85-54］";
     const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, HiddenOf(S));
