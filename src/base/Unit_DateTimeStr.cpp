@@ -1,7 +1,7 @@
 #include "base/Unit_DateTimeStr.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Str.h"
@@ -213,8 +213,8 @@ String FormatDateTimeText(const String& Format, const RDate& Date, const RTime& 
         size_t Length;  // the letter and its digits
         String Text;
     };
-    std::array<RSlot, 6> slots;
-    size_t count = 0;
+    std::vector<RSlot> slots;
+    slots.reserve(6);
     const Char codes[6] = {u'y', u'm', u'd', u'w', u't', u'h'};
     for (Char code : codes) {
         const size_t at = Format.find(code);
@@ -231,16 +231,15 @@ String FormatDateTimeText(const String& Format, const RDate& Date, const RTime& 
             case u't': text = TimeToText(Time, style); break;
             default: text = GetHolidayTextWithSpace(Date, style); break;
         }
-        slots[count++] = RSlot{at, 1 + digits.size(), std::move(text)};
+        slots.push_back(RSlot{at, 1 + digits.size(), std::move(text)});
     }
-    std::sort(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const RSlot& a, const RSlot& b) { return a.At < b.At; });
+    std::sort(slots.begin(), slots.end(), [](const RSlot& a, const RSlot& b) { return a.At < b.At; });
     String result;
     size_t from = 0;
-    for (size_t i = 0; i < count; ++i) {
-        result.append(Format, from, slots[i].At - from);
-        result += slots[i].Text;
-        from = slots[i].At + slots[i].Length;
+    for (const RSlot& slot : slots) {
+        result.append(Format, from, slot.At - from);
+        result += slot.Text;
+        from = slot.At + slot.Length;
     }
     result.append(Format, from, String::npos);
     return result;

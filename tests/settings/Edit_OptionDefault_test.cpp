@@ -123,12 +123,12 @@ TEST(OptionTable, CompiledTableMatchesTheDataFile) {
             default: ADD_FAILURE() << "kind";
         }
         // Only the member of the kind carries a default.
-        if (D.Kind != ovkBoolean) EXPECT_FALSE(D.DefaultB);
-        if (D.Kind != ovkInteger) EXPECT_EQ(D.DefaultN, 0);
-        if (D.Kind != ovkSingle) EXPECT_EQ(D.DefaultF, 0.0f);
-        if (D.Kind != ovkColor) EXPECT_EQ(D.DefaultC, 0u);
-        if (D.Kind != ovkString && D.Kind != ovkTexts) EXPECT_EQ(U8(D.DefaultS), "");
-        if (D.Kind != ovkLineProperty) EXPECT_TRUE(D.DefaultL.Equal(RLineProperty()));
+        if (D.Kind != ovkBoolean) { EXPECT_FALSE(D.DefaultB); }
+        if (D.Kind != ovkInteger) { EXPECT_EQ(D.DefaultN, 0); }
+        if (D.Kind != ovkSingle) { EXPECT_EQ(D.DefaultF, 0.0f); }
+        if (D.Kind != ovkColor) { EXPECT_EQ(D.DefaultC, 0u); }
+        if (D.Kind != ovkString && D.Kind != ovkTexts) { EXPECT_EQ(U8(D.DefaultS), ""); }
+        if (D.Kind != ovkLineProperty) { EXPECT_TRUE(D.DefaultL.Equal(RLineProperty())); }
     }
 }
 
@@ -221,7 +221,7 @@ TEST(OptionTable, SelectedRows) {
         EXPECT_EQ(U8(D.DisplayName), R.Name);
         EXPECT_EQ(U8(D.CategoryCommaText), R.Category);
         EXPECT_EQ(U8(D.UnitStr), R.Unit);
-        if (R.Labels) EXPECT_EQ(U8(D.ListCommaText), R.Labels);
+        if (R.Labels) { EXPECT_EQ(U8(D.ListCommaText), R.Labels); }
     }
     // Labels of an enumeration name its members, one per member.
     for (TOptionIndex i : {oiWorkDivideKind, oiPageBackImageAlignment, oiNovelKind, oiGaplineKind, oiLineNoKind}) {

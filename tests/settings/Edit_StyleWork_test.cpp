@@ -30,7 +30,7 @@ RValue ChangedValue(TOptionIndex i) {
             V.N = Count > 0 ? (V.N + 1 + i % (Count - 1)) % Count : V.N + 7 + i;
             break;
         }
-        case ovkSingle: V.F = static_cast<float>((std::nearbyint(V.F * 1000.0) + 123 + i) / 1000.0); break;
+        case ovkSingle: V.F = static_cast<float>((std::nearbyint(V.F * 1000.0) + 123 + static_cast<int>(i)) / 1000.0); break;
         case ovkColor: V.C = i % 2 ? (V.C ^ 0x00123456u) | 0xFF000000u : 0x80000000u | (V.C ^ 0x00654321u); break;
         case ovkString:
         case ovkTexts:
