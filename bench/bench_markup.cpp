@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchCorpus.h"
 #include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_NovelMarkup.h"
 #include "platform/Vcl_String.h"
@@ -28,16 +28,9 @@ struct RManuscript {
 // absent.
 const RManuscript& Novel() {
     static const RManuscript Text = [] {
-        namespace fs = std::filesystem;
         RManuscript R;
-        const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
-        std::vector<fs::path> Files;
-        std::error_code Ec;
-        for (fs::directory_iterator It(Folder, Ec), End; !Ec && It != End; It.increment(Ec))
-            if (It->path().extension() == ".txt") Files.push_back(It->path());
-        std::sort(Files.begin(), Files.end());
         std::vector<std::string> Dense;
-        for (const fs::path& F : Files) {
+        for (const std::filesystem::path& F : CorpusFiles()) {
             std::ifstream In(F, std::ios::binary);
             for (std::string Line; std::getline(In, Line);) {
                 if (!Line.empty() && Line.back() == '\r') Line.pop_back();

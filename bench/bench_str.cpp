@@ -4,13 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "BenchCorpus.h"
 #include "base/Unit_Str.h"
 
 namespace {
@@ -18,18 +14,7 @@ namespace {
 // The corpus repeated to about 10 MB of UTF-8; empty when the corpus is absent.
 const String& Novel() {
     static const String Text = [] {
-        namespace fs = std::filesystem;
-        const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
-        std::vector<fs::path> Files;
-        std::error_code Ec;
-        for (fs::directory_iterator It(Folder, Ec), End; !Ec && It != End; It.increment(Ec))
-            if (It->path().extension() == ".txt") Files.push_back(It->path());
-        std::sort(Files.begin(), Files.end());
-        std::string All;
-        for (const fs::path& F : Files) {
-            std::ifstream In(F, std::ios::binary);
-            All.append(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-        }
+        const std::string All = ReadCorpus();
         if (All.empty()) return String();
         std::string Big;
         while (Big.size() < 10u * 1024 * 1024) Big += All;

@@ -6,14 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <malloc.h>
 #include <string>
-#include <vector>
 
+#include "BenchCorpus.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_VlMarkup.h"
 #include "platform/Vcl_String.h"
@@ -56,18 +52,7 @@ String ToOwnTags(const String& Line, int32_t LineNo) {
 // when the corpus is absent.
 const AString& Novel() {
     static const AString Lines = [] {
-        namespace fs = std::filesystem;
-        const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
-        std::vector<fs::path> Files;
-        std::error_code Ec;
-        for (fs::directory_iterator It(Folder, Ec), End; !Ec && It != End; It.increment(Ec))
-            if (It->path().extension() == ".txt") Files.push_back(It->path());
-        std::sort(Files.begin(), Files.end());
-        std::string All;
-        for (const fs::path& F : Files) {
-            std::ifstream In(F, std::ios::binary);
-            All.append(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-        }
+        const std::string All = ReadCorpus();
         AString Result;
         if (All.empty()) return Result;
         AString Source;
