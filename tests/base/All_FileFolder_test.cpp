@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "base/All_File.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_File.h"
@@ -21,12 +20,7 @@ String U(const std::string& s) { return Utf8ToString(s); }
 // A fresh folder per test, removed afterwards.
 class AllFileFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/vl-folder-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        Dir = U(tmpl);
-    }
-    void TearDown() override { DeleteFolderTree(Dir); }
+    void SetUp() override { ASSERT_FALSE(Folder.path.empty()); }
 
     String Put(const String& name, const std::string& content) {
         const String full = Dir + u"/" + name;
@@ -51,7 +45,8 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, StringToUtf8(name).c_str(), times, 0), 0);
     }
 
-    String Dir;
+    const TempFolder Folder{"vl-folder-"};
+    const String Dir = Folder.Name();
 };
 
 }  // namespace
@@ -327,16 +322,13 @@ TEST_F(AllFileFolder, FailedCopyLeavesTargetIntact) {
     const String dst = Put(u"target.txt", "the writer's previous text");
 
     // Files may grow to 64 KB only: the copy fails in the middle of its data.
-    struct rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool moved = All_MoveFile(src, dst, false);
-    const bool copied = All_CopyFile(src, dst);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool moved = true, copied = true;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.Active());
+        moved = All_MoveFile(src, dst, false);
+        copied = All_CopyFile(src, dst);
+    }
 
     EXPECT_FALSE(moved);
     EXPECT_FALSE(copied);

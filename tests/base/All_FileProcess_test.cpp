@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
@@ -26,25 +24,6 @@
 extern char** environ;
 
 namespace {
-
-// A scratch folder removed with everything in it at the end of the test.
-struct TempFolder {
-    TempFolder() {
-        char name[] = "/tmp/vellumo-process-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempFolder() { DeleteFolderTree(Utf8ToString(path)); }
-    operator const std::string&() const { return path; }
-    std::string operator+(const std::string& tail) const { return path + tail; }
-    std::string path;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 String U(const std::string& s) { return Utf8ToString(s); }
 
@@ -140,7 +119,7 @@ TEST(AllFileProcess, HandOverTextOfParameters) {
 }
 
 TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
-    const TempFolder folder;
+    const TempFolder folder("vellumo-process-");
     EXPECT_FALSE(All_ExecuteFile(u""));
     // A name with blanks, quotes and shell syntax is one argument, never a command line.
     const std::string odd = folder + "/a \"b\" $(touch pwned); c.txt";
@@ -165,7 +144,7 @@ TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
 }
 
 TEST(AllFileProcess, WaitsForTheOutputFileBetweenPolls) {
-    const TempFolder folder;
+    const TempFolder folder("vellumo-process-");
     const std::string program = folder + "/out";
     WriteAll(program, "");
     std::thread writer([program] {
@@ -192,7 +171,7 @@ TEST(AllFileProcess, WaitsForTheOutputFileBetweenPolls) {
 TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
     TestHttpServer server;
     server.Set("/page", 200, "body");
-    const TempFolder folder;
+    const TempFolder folder("vellumo-process-");
     const String target = U(folder + "/page.txt");
     ASSERT_TRUE(All_DownloadFile(U(server.Url("/page")), target));
     ASSERT_TRUE(All_DownloadFile(U(server.Url("/page?id=3")), target));
@@ -237,7 +216,7 @@ TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
     EXPECT_EQ(latest, u"12");
 
     // The published checksum does not match the file: it is kept and not started.
-    const TempFolder folder;
+    const TempFolder folder("vellumo-process-");
     server.Set("/soft/download/velm312.exe", 200, installer);
     EXPECT_EQ(All_DownloadAndOpen(U(folder + "/velm312.exe")), 2);
     EXPECT_EQ(ReadAll(folder + "/velm312.exe"), installer);

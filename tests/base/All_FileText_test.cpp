@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
-#include <iterator>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "base/All_File.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -14,32 +11,9 @@
 
 namespace {
 
-TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
-
-TBytes Fixture(const std::string& name) {
-    std::ifstream f(std::string(VELLUMO_TEST_DATA) + "/encoding/" + name, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-std::string Hex(const TBytes& b) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string r;
-    for (uint8_t c : b) {
-        r += digits[c >> 4];
-        r += digits[c & 15];
-        r += ' ';
-    }
-    return r;
-}
-
 class AllFileText : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-text-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = Utf8ToString(tmpl);
-    }
-    void TearDown() override { DeleteFolderTree(dir); }
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
     String At(const String& name) const { return dir + u"/" + name; }
     String Put(const String& name, const TBytes& bytes) const {
         EXPECT_TRUE(WriteFileAtomic(At(name), bytes));
@@ -50,7 +24,8 @@ protected:
         EXPECT_TRUE(ReadFileBytes(name, b));
         return b;
     }
-    String dir;
+    const TempFolder folder{"vellumo-text-"};
+    const String dir = folder.Name();
 };
 
 }  // namespace
@@ -145,7 +120,7 @@ TEST_F(AllFileText, FixturesLoadAndSaveByteForByte) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
-        const TBytes original = Fixture(r.file);
+        const TBytes original = EncodingFixture(r.file);
         const String name = Put(Utf8ToString(r.file), original);
         TStringList lines;
         TEncodeKind kind = r.given;
@@ -261,25 +236,21 @@ TEST_F(AllFileText, SavedBytesAndTheStickyMark) {
 // A save that fails part-way raises and leaves the old file whole. The file-size limit makes the
 // write fail even for root, whom a read-only folder does not stop.
 TEST_F(AllFileText, InterruptedSaveKeepsTheOldFile) {
-    const TBytes original = Fixture("cp932.txt");
+    const TBytes original = EncodingFixture("cp932.txt");
     const String name = Put(u"原稿.txt", original);
     TStringList big;
     for (int i = 0; i < 2000; ++i) big.Add(u"吾輩は猫である。名前はまだ無い。");
 
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 8192;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     bool raised = false;
-    try {
-        All_SaveStringsToFile(name, &big, etSJIS);
-    } catch (const EFileError&) {
-        raised = true;
+    {
+        const FileSizeLimit limit(8192);
+        ASSERT_TRUE(limit.Active());
+        try {
+            All_SaveStringsToFile(name, &big, etSJIS);
+        } catch (const EFileError&) {
+            raised = true;
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(raised);
     EXPECT_EQ(Get(name), original);
     EXPECT_EQ(ListFolder(dir, u"*").size(), 1u) << "no temporary file is left";

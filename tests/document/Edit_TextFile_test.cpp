@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 
+#include "TestFiles.h"
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
@@ -22,8 +18,7 @@ namespace {
 class EditTextFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/vellumo-textfile-XXXXXX";
-        dir = Utf8ToString(::mkdtemp(name)) + u"/";
+        ASSERT_FALSE(folder.path.empty());
         option.FileOptionPath = dir + u"FileOption/";
         option.DefaultDocumentPath = dir + u"Documents/";
         ForceFolders(option.DefaultDocumentPath);
@@ -32,7 +27,6 @@ protected:
     void TearDown() override {
         SetAppOption(nullptr);
         OnErrorMessage = nullptr;
-        DeleteFolderTree(dir);
     }
     // Writes Lines in Kind through the text-file writer.
     String Put(const String& name, const AString& lines, TEncodeKind kind) {
@@ -45,7 +39,8 @@ protected:
         ReadFileBytes(name, b);
         return b;
     }
-    String dir;
+    const TempFolder folder{"vellumo-textfile-"};
+    const String dir = folder.Name() + u"/";
     TAppOption option;
 };
 
@@ -165,16 +160,12 @@ TEST_F(EditTextFile, FailedSaveKeepsTheOldFile) {
         caption = c;
         routine = r;
     };
-    // The file-size limit makes the write fail even for root.
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = file.SaveFile();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved_ok = true;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active());
+        saved_ok = file.SaveFile();
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_TRUE(file.Modified);

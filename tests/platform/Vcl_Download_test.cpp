@@ -1,46 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "platform/Vcl_Download.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
-namespace {
-
-// A scratch folder removed with everything in it at the end of the test.
-struct TempFolder {
-    TempFolder() {
-        char name[] = "/tmp/vellumo-download-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempFolder() { DeleteFolderTree(Utf8ToString(path)); }
-    operator const std::string&() const { return path; }
-    std::string operator+(const std::string& tail) const { return path + tail; }
-    std::string path;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-}  // namespace
-
 TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
     TestHttpServer server;
     server.Set("/ok.txt", 200, "new content");
     server.Set("/gone.txt", 500, "server error page");
-    const TempFolder folder;
+    const TempFolder folder("vellumo-download-");
     const std::string target = folder + "/file.txt";
     WriteAll(target, "old");
 
@@ -57,7 +30,7 @@ TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
 }
 
 TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
-    const TempFolder folder;
+    const TempFolder folder("vellumo-download-");
     WriteAll(folder + "/secret", "x");
     EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder.path + "/secret"), Utf8ToString(folder + "/copy")));
     EXPECT_FALSE(std::ifstream(folder + "/copy"));
@@ -71,7 +44,7 @@ TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
 }
 
 TEST(VclDownload, Sha256OfAFile) {
-    const TempFolder folder;
+    const TempFolder folder("vellumo-download-");
     WriteAll(folder + "/abc", "abc");
     EXPECT_EQ(Vcl_FileSha256(Utf8ToString(folder + "/abc")),
               u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "TestFiles.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
-TBytes ReadFixture(const std::string& name) {
-    std::ifstream f(std::string(VELLUMO_TEST_DATA) + "/encoding/" + name, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // The UTF-8 source text with CR LF after every line, as the fixtures hold it.
 String Source(const std::string& name) {
-    const TBytes b = ReadFixture(name);
+    const TBytes b = EncodingFixture(name);
     String s = Utf8ToString(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     return StringReplaceAll(s, u"\n", u"\r\n");
-}
-
-TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
-
-std::string Hex(const TBytes& b) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string r;
-    for (uint8_t c : b) {
-        r += digits[c >> 4];
-        r += digits[c & 15];
-        r += ' ';
-    }
-    return r;
 }
 
 }  // namespace
@@ -50,7 +30,7 @@ TEST(VclEncoding, FixturesRoundTripByteForByte) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
-        const TBytes file = ReadFixture(r.file);
+        const TBytes file = EncodingFixture(r.file);
         ASSERT_GT(file.size(), 100u);
         const TBytes mark(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(r.mark));
         if (r.mark > 0) {

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
-TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
-
-String ReadAll(const String& name) {
+String ReadText(const String& name) {
     TBytes b;
     if (!ReadFileBytes(name, b)) return u"<unreadable>";
     return Utf8ToString(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
@@ -24,14 +21,10 @@ String ReadAll(const String& name) {
 // A fresh folder under the system's temp folder, removed after the test.
 class VclFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-file-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = Utf8ToString(tmpl);
-    }
-    void TearDown() override { DeleteFolderTree(dir); }
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
     String At(const String& name) const { return dir + u"/" + name; }
-    String dir;
+    const TempFolder folder{"vellumo-file-"};
+    const String dir = folder.Name();
 };
 
 }  // namespace
@@ -49,7 +42,7 @@ TEST_F(VclFile, ExistsSizeStampAndJapaneseNames) {
     TDateTime stamp = 0;
     ASSERT_TRUE(FileTimeStamp(name, stamp));
     EXPECT_LT(std::abs(stamp - Now()), 60.0 / 86400);
-    EXPECT_EQ(ReadAll(name), u"abc");
+    EXPECT_EQ(ReadText(name), u"abc");
     TBytes head;
     ASSERT_TRUE(ReadFileBytes(name, head, 2));
     EXPECT_EQ(head, Bytes("ab"));
@@ -92,7 +85,7 @@ TEST_F(VclFile, CopyMoveDeleteAndFolderTrees) {
 
     ASSERT_TRUE(WriteFileAtomic(At(u"x/b.txt"), Bytes("old")));
     ASSERT_TRUE(CopyFileTo(a, At(u"x/b.txt")));
-    EXPECT_EQ(ReadAll(At(u"x/b.txt")), u"first");
+    EXPECT_EQ(ReadText(At(u"x/b.txt")), u"first");
     TDateTime sa = 0, sb = 0;
     struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, StringToUtf8(a).c_str(), old, 0), 0);
@@ -104,7 +97,7 @@ TEST_F(VclFile, CopyMoveDeleteAndFolderTrees) {
 
     ASSERT_TRUE(MoveFileTo(a, At(u"x/y/moved.txt")));
     EXPECT_FALSE(FileExists(a));
-    EXPECT_EQ(ReadAll(At(u"x/y/moved.txt")), u"first");
+    EXPECT_EQ(ReadText(At(u"x/y/moved.txt")), u"first");
     EXPECT_FALSE(MoveFileTo(At(u"none"), At(u"x/e.txt")));
 
     EXPECT_TRUE(DeleteFileAt(At(u"x/c.txt")));
@@ -127,7 +120,7 @@ TEST_F(VclFile, AtomicWriteKeepsPermissionsAndLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(::stat(StringToUtf8(real).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(ReadAll(real), u"v2");
+    EXPECT_EQ(ReadText(real), u"v2");
     EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no temporary file is left behind";
 
     const mode_t oldMask = ::umask(027);
@@ -144,19 +137,15 @@ TEST_F(VclFile, FailedAtomicWriteLeavesTargetWhole) {
     const String name = At(u"novel.txt");
     ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
 
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TBytes big(100000, 'x');
-    const bool wrote = WriteFileAtomic(name, big);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool wrote = true;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active());
+        wrote = WriteFileAtomic(name, TBytes(100000, 'x'));
+    }
 
     EXPECT_FALSE(wrote);
-    EXPECT_EQ(ReadAll(name), u"the old text");
+    EXPECT_EQ(ReadText(name), u"the old text");
     EXPECT_EQ(ListFolder(dir, u"*").size(), 1u);
 
     EXPECT_FALSE(WriteFileAtomic(At(u"no/such/folder.txt"), Bytes("x")));
@@ -170,11 +159,11 @@ TEST_F(VclFile, ReadOnlyFileRefusesTheWrite) {
     ASSERT_TRUE(WriteFileAtomic(name, Bytes("final draft")));
     ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0444), 0);
     EXPECT_FALSE(WriteFileAtomic(name, Bytes("lost")));
-    EXPECT_EQ(ReadAll(name), u"final draft");
+    EXPECT_EQ(ReadText(name), u"final draft");
     EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no temporary file is left behind";
     ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0644), 0);
     EXPECT_TRUE(WriteFileAtomic(name, Bytes("v2")));
-    EXPECT_EQ(ReadAll(name), u"v2");
+    EXPECT_EQ(ReadText(name), u"v2");
 }
 
 TEST_F(VclFile, ReadOnlyFolderRefusesTheWrite) {
@@ -185,7 +174,7 @@ TEST_F(VclFile, ReadOnlyFolderRefusesTheWrite) {
     ASSERT_EQ(::chmod(StringToUtf8(sub).c_str(), 0555), 0);
     EXPECT_FALSE(WriteFileAtomic(name, Bytes("lost")));
     ::chmod(StringToUtf8(sub).c_str(), 0755);
-    EXPECT_EQ(ReadAll(name), u"kept");
+    EXPECT_EQ(ReadText(name), u"kept");
 }
 
 TEST(VclFileFolders, UserFoldersEndInTheProgramFolder) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_String.h"
@@ -19,18 +20,12 @@ TBytes Utf16LeWithBom(const String& text) {
     return b;
 }
 
-TBytes Raw(std::string_view s) { return TBytes(s.begin(), s.end()); }
-
 class VclIniFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-ini-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = Utf8ToString(tmpl);
-        name = dir + u"/設定.ini";
-    }
-    void TearDown() override { DeleteFolderTree(dir); }
-    String dir, name;
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
+    const TempFolder folder{"vellumo-ini-"};
+    const String dir = folder.Name();
+    const String name = dir + u"/設定.ini";
 };
 
 }  // namespace
@@ -61,7 +56,7 @@ TEST_F(VclIniFile, WritesUtf16WithBomInOrderAndReadsBack) {
 }
 
 TEST_F(VclIniFile, ReadingDefaultsAndNumbers) {
-    ASSERT_TRUE(WriteFileAtomic(name, Raw(
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes(
         "; comment\r\nstray=before any section\r\n[S]\r\n  Key  =  value with  blanks  \r\n"
         "Empty=\r\nNum=12x\r\nBool=2\r\nZero=0\r\nno pair line\r\nKey=second\r\n[ Other ]\r\n")));
     TMemIniFile ini(name);
@@ -140,9 +135,9 @@ TEST_F(VclIniFile, LineBreaksInValuesAndNamesRoundTrip) {
 
 TEST_F(VclIniFile, ReadsUtf8AndLegacyFilesAndKeepsTheOldFileOnFailure) {
     const std::pair<TBytes, const char16_t*> files[] = {
-        {Raw("\xEF\xBB\xBF[S]\r\nk=\xE7\xB8\xA6\r\n"), u"縦"},        // UTF-8 with mark
-        {Raw("[S]\nk=\xE7\xB8\xA6\n"), u"縦"},                           // UTF-8 without mark
-        {Raw("[S]\r\nk=\x8F\x63\r\n"), u"縦"},                          // CP932
+        {Bytes("\xEF\xBB\xBF[S]\r\nk=\xE7\xB8\xA6\r\n"), u"縦"},        // UTF-8 with mark
+        {Bytes("[S]\nk=\xE7\xB8\xA6\n"), u"縦"},                           // UTF-8 without mark
+        {Bytes("[S]\r\nk=\x8F\x63\r\n"), u"縦"},                          // CP932
         {TBytes{0xFE, 0xFF, 0, '[', 0, 'S', 0, ']', 0, '\n', 0, 'k', 0, '=', 0x7E, 0x26}, u"縦"},
     };
     for (const auto& [bytes, expected] : files) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Registry.h"
 #include "platform/Vcl_String.h"
@@ -11,18 +12,14 @@ namespace {
 
 class VclRegistry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = StringToUtf8(SystemTempFolder()) + "/vellumo-reg-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = Utf8ToString(tmpl);
-        file = dir + u"/Vellumo3/registry.ini";
-    }
-    void TearDown() override { DeleteFolderTree(dir); }
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
     mode_t Mode() const {
         struct stat st;
         return ::stat(StringToUtf8(file).c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
     }
-    String dir, file;
+    const TempFolder folder{"vellumo-reg-"};
+    const String dir = folder.Name();
+    const String file = dir + u"/Vellumo3/registry.ini";
 };
 
 }  // namespace

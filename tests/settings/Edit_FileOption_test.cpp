@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <string>
 
+#include "TestFiles.h"
 #include "base/All_File.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
@@ -16,16 +15,13 @@ namespace {
 class EditFileOption : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/vellumo-fileoption-XXXXXX";
-        dir = Utf8ToString(::mkdtemp(name)) + u"/";
+        ASSERT_FALSE(folder.path.empty());
         option.FileOptionPath = dir + u"FileOption/";
         SetAppOption(&option);
     }
-    void TearDown() override {
-        SetAppOption(nullptr);
-        DeleteFolderTree(dir);
-    }
-    String dir;
+    void TearDown() override { SetAppOption(nullptr); }
+    const TempFolder folder{"vellumo-fileoption-"};
+    const String dir = folder.Name() + u"/";
     TAppOption option;
 };
 

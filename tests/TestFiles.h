@@ -1,0 +1,94 @@
+#pragma once
+// Helpers for tests that write and read files: a scratch folder, a file-size limit that makes a
+// write fail part-way, the encoding fixtures and byte strings written out for comparisons.
+
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_Types.h"
+
+// A fresh folder under the system's temp folder, its name Prefix and six random characters,
+// removed with everything in it when the object goes. Path is empty when it could not be made.
+struct TempFolder {
+    explicit TempFolder(const std::string& prefix) {
+        std::string name = StringToUtf8(SystemTempFolder()) + "/" + prefix + "XXXXXX";
+        if (::mkdtemp(name.data())) path = name;
+    }
+    ~TempFolder() {
+        if (!path.empty()) DeleteFolderTree(Utf8ToString(path));
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    String Name() const { return Utf8ToString(path); }
+    operator const std::string&() const { return path; }
+    std::string operator+(const std::string& tail) const { return path + tail; }
+
+    std::string path;
+};
+
+// While it lives, files may grow to Bytes only and SIGXFSZ is ignored, so that a write past the
+// limit fails with an error: the one way to make a write fail part-way even for root, whom
+// folder permissions do not stop. Active is false when the limit could not be set.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved_;
+        small.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        if (oldHandler_ == SIG_ERR) return;
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Active() const { return active_; }
+
+private:
+    struct rlimit saved_ {};
+    void (*oldHandler_)(int) = SIG_ERR;
+    bool active_ = false;
+};
+
+inline TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }
+
+// A file of tests/data/encoding as it is stored.
+inline TBytes EncodingFixture(const std::string& name) {
+    std::ifstream f(std::string(VELLUMO_TEST_DATA) + "/encoding/" + name, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Bytes as "41 0D 0A ", so that a failed comparison shows where they differ.
+inline std::string Hex(const TBytes& b) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string r;
+    for (uint8_t c : b) {
+        r += digits[c >> 4];
+        r += digits[c & 15];
+        r += ' ';
+    }
+    return r;
+}
+
+// A whole file as bytes; empty when it cannot be read.
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
