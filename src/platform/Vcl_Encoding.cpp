@@ -57,6 +57,27 @@ private:
     size_t used_ = 0;
 };
 
+// One iconv call from In into the sink; iconv's answer, with errno saying why it stopped.
+size_t ConvertInto(Iconv& cd, char** in, size_t* inLeft, Sink& sink) {
+    char* out = sink.Out();
+    size_t outLeft = sink.Left();
+    const size_t rc = cd(in, inLeft, &out, &outLeft);
+    sink.Advance(out);
+    return rc;
+}
+
+// Writes what the converter still owes into the sink, growing it as needed.
+void FlushInto(Iconv& cd, Sink& sink) {
+    for (;;) {
+        char* out = sink.Out();
+        size_t outLeft = sink.Left();
+        const bool ok = cd.Flush(&out, &outLeft);
+        sink.Advance(out);
+        if (ok || errno != E2BIG) break;
+        sink.Grow();
+    }
+}
+
 void AppendDecoded(RDecodeResult& r, const Sink& sink) {
     const size_t units = sink.Size() / 2;
     const size_t at = r.Text.size();
@@ -78,11 +99,7 @@ void DecodeIconv(const char* from, const uint8_t* data, size_t size, int64_t bas
     size_t inLeft = size;
     const Char replacement = 0xFFFD;
     while (inLeft > 0) {
-        char* out = sink.Out();
-        size_t outLeft = sink.Left();
-        const size_t rc = cd(&in, &inLeft, &out, &outLeft);
-        sink.Advance(out);
-        if (rc != static_cast<size_t>(-1)) break;
+        if (ConvertInto(cd, &in, &inLeft, sink) != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
             sink.Grow();
         } else if (errno == EILSEQ) {
@@ -97,14 +114,7 @@ void DecodeIconv(const char* from, const uint8_t* data, size_t size, int64_t bas
             inLeft = 0;
         }
     }
-    for (;;) {
-        char* out = sink.Out();
-        size_t outLeft = sink.Left();
-        const bool ok = cd.Flush(&out, &outLeft);
-        sink.Advance(out);
-        if (ok || errno != E2BIG) break;
-        sink.Grow();
-    }
+    FlushInto(cd, sink);
     AppendDecoded(r, sink);
 }
 
@@ -120,11 +130,7 @@ REncodeResult EncodeIconv(const char* to, const String& text, std::string_view s
     char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
     size_t inLeft = text.size() * 2;
     while (inLeft > 0) {
-        char* out = sink.Out();
-        size_t outLeft = sink.Left();
-        const size_t rc = cd(&in, &inLeft, &out, &outLeft);
-        sink.Advance(out);
-        if (rc != static_cast<size_t>(-1)) break;
+        if (ConvertInto(cd, &in, &inLeft, sink) != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
             sink.Grow();
             continue;
@@ -133,27 +139,13 @@ REncodeResult EncodeIconv(const char* to, const String& text, std::string_view s
         const size_t unit = (text.size() * 2 - inLeft) / 2;
         size_t skip = 1;
         if (IsHigh(text[unit]) && unit + 1 < text.size() && IsLow(text[unit + 1])) skip = 2;
-        for (;;) {
-            char* o = sink.Out();
-            size_t ol = sink.Left();
-            const bool ok = cd.Flush(&o, &ol);
-            sink.Advance(o);
-            if (ok || errno != E2BIG) break;
-            sink.Grow();
-        }
+        FlushInto(cd, sink);
         sink.Append(substitute.data(), substitute.size());
         ++r.UnmappableCount;
         in += skip * 2;
         inLeft -= skip * 2;
     }
-    for (;;) {
-        char* out = sink.Out();
-        size_t outLeft = sink.Left();
-        const bool ok = cd.Flush(&out, &outLeft);
-        sink.Advance(out);
-        if (ok || errno != E2BIG) break;
-        sink.Grow();
-    }
+    FlushInto(cd, sink);
     r.Bytes.assign(reinterpret_cast<const uint8_t*>(sink.Data()),
                    reinterpret_cast<const uint8_t*>(sink.Data()) + sink.Size());
     return r;
