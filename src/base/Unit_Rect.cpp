@@ -27,6 +27,21 @@ void PickThirdColumn(TRect& r, const TRect& whole, bool rightToLeft, int32_t col
     }
 }
 
+// The row of three equal rows, counted from the top.
+void PickThirdRow(TRect& r, const TRect& whole, int32_t row) {
+    const int32_t h = whole.Bottom - whole.Top;
+    const int32_t y1 = whole.Top + h / 3;
+    const int32_t y2 = whole.Top + (2 * h) / 3;
+    if (row == 0) {
+        r.Bottom = y1;
+    } else if (row == 1) {
+        r.Top = y1;
+        r.Bottom = y2;
+    } else {
+        r.Top = y2;
+    }
+}
+
 // Two columns split at x: the left one keeps Left, the right one keeps Right.
 void PickHalfColumn(TRect& r, bool rightToLeft, int32_t column, int32_t x) {
     const bool left = (column == 0) != rightToLeft;
@@ -132,17 +147,7 @@ TRect GetDividedRect(const TRect& Rect, bool RightToLeft, int32_t DivideCount, i
         if (!inRange) Index = 5;
         if (w < h) {
             // Three rows of two columns.
-            const int32_t y1 = Rect.Top + h / 3;
-            const int32_t y2 = Rect.Top + (2 * h) / 3;
-            const int32_t row = Index / 2;
-            if (row == 0) {
-                r.Bottom = y1;
-            } else if (row == 1) {
-                r.Top = y1;
-                r.Bottom = y2;
-            } else {
-                r.Top = y2;
-            }
+            PickThirdRow(r, Rect, Index / 2);
             PickHalfColumn(r, RightToLeft, Index % 2, Rect.Right - w / 2);
         } else {
             // Two rows of three columns.
@@ -157,17 +162,7 @@ TRect GetDividedRect(const TRect& Rect, bool RightToLeft, int32_t DivideCount, i
     }
     case 9: {
         if (!inRange) Index = 8;
-        const int32_t y1 = Rect.Top + h / 3;
-        const int32_t y2 = Rect.Top + (2 * h) / 3;
-        const int32_t row = Index / 3;
-        if (row == 0) {
-            r.Bottom = y1;
-        } else if (row == 1) {
-            r.Top = y1;
-            r.Bottom = y2;
-        } else {
-            r.Top = y2;
-        }
+        PickThirdRow(r, Rect, Index / 3);
         PickThirdColumn(r, Rect, RightToLeft, Index % 3);
         return r;
     }
