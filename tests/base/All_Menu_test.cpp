@@ -53,7 +53,7 @@ TEST(AllMenu, ReadingShortcutTexts) {
         for (TShortCut mods : {0, 0x2000, 0x4000, 0x8000, 0xE000}) {
             const TShortCut sc = static_cast<TShortCut>(key | mods);
             const String text = ShortCutToText(sc);
-            if (!text.empty()) EXPECT_EQ(TextToShortCutEx(text), sc) << key;
+            if (!text.empty()) { EXPECT_EQ(TextToShortCutEx(text), sc) << key; }
         }
     }
 }

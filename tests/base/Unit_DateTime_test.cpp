@@ -222,7 +222,7 @@ TEST_F(CalendarTest, Eras) {
         EXPECT_EQ(GetGengoChar(index), r.Char) << Iso(r.Date);
         EXPECT_EQ(GetGengoName(index), r.Name) << Iso(r.Date);
         EXPECT_EQ(year, r.Year) << Iso(r.Date);
-        if (r.Year == 0) EXPECT_EQ(index, -1);
+        if (r.Year == 0) { EXPECT_EQ(index, -1); }
     };
     for (const Row& r : common) check(r);
     check({MakeDate(2100, 1, 1), u"R", u"令和", 82});

@@ -202,7 +202,7 @@ void ExpectSameIndent(const RIndent& a, const RIndent& b, const String& text) {
     EXPECT_EQ(a.Enable, b.Enable) << t;
     EXPECT_EQ(a.IndentHankakuLength, b.IndentHankakuLength) << t;
     EXPECT_EQ(a.TopIndentEnable, b.TopIndentEnable) << t;
-    if (a.TopIndentEnable) EXPECT_EQ(a.TopIndentHankakuLength, b.TopIndentHankakuLength) << t;
+    if (a.TopIndentEnable) { EXPECT_EQ(a.TopIndentHankakuLength, b.TopIndentHankakuLength) << t; }
     EXPECT_EQ(a.Madomidashi.Enable, b.Madomidashi.Enable) << t;
     EXPECT_EQ(a.Madomidashi.MadomidashiTargetCharLength, b.Madomidashi.MadomidashiTargetCharLength) << t;
     EXPECT_EQ(a.Madomidashi.MadomidashiFontScale, b.Madomidashi.MadomidashiFontScale) << t;

@@ -539,8 +539,8 @@ TEST(AozoraMarkup, CorpusManuscripts) {
             String Plain = S;
             DeleteAozoraMarkup(Plain);
             Plain = StringReplaceAll(StringReplaceAll(Plain, u"《》", u""), u"［＃］", u"");
-            for (const String& Mark : {u"［＃", u"《", u"》", u"｜", u"〔", u"／＼"})
-                EXPECT_EQ(Plain.find(Mark), String::npos) << StringToUtf8(Mark);
+            for (const char16_t* Mark : {u"［＃", u"《", u"》", u"｜", u"〔", u"／＼"})
+                EXPECT_EQ(Plain.find(Mark), String::npos) << StringToUtf8(String(Mark));
         }
     }
     EXPECT_GT(Notes, 500);
