@@ -6,6 +6,7 @@
 #include "platform/Vcl_String.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Edit_StyleDefaultTable.h"
 
 namespace {
 
@@ -54,6 +55,41 @@ TEST(StyleDefault, EveryBuiltinStyleIsBuiltByName) {
         Init.Init();
         EXPECT_TRUE(Sub.EqualWork(Init)) << PaneDifferences(Sub, Init);
         EXPECT_TRUE(S.WorkStyles[wpSub2].EqualWork(Init));
+    }
+}
+
+// A style's own settings are what its built pane holds: the last word is always its own.
+TEST(StyleDefault, EveryOwnSettingHolds) {
+    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
+        const RWorkStyle W = Pane(DefaultStyleNames[i]);
+        const RBuiltinStyle& Style = BuiltinStyles[i];
+        for (int32_t k = 0; k < Style.SettingCount; ++k) {
+            const RStyleSetting& S = BuiltinStyleSettings[Style.FirstSetting + k];
+            const RValue V = W.GetValue(S.OptionIndex);
+            const RLineProperty& L = V.L;
+            const std::string Where = StringToUtf8(DefaultStyleNames[i]) + " " + StringToUtf8(OptionIdentifiers[S.OptionIndex]);
+            switch (S.Kind) {
+                case sskValue:
+                    switch (V.Kind) {
+                        case ovkBoolean: EXPECT_EQ(V.B, S.B) << Where; break;
+                        case ovkInteger: EXPECT_EQ(V.N, S.N) << Where; break;
+                        case ovkSingle: EXPECT_EQ(V.F, S.F) << Where; break;
+                        case ovkColor: EXPECT_EQ(V.C, S.C) << Where; break;
+                        default: EXPECT_EQ(V.S, String(S.S)) << Where; break;
+                    }
+                    break;
+                case sskLineBosenKind: EXPECT_EQ(L.BosenKind, S.N) << Where; break;
+                case sskLineLineKind: EXPECT_EQ(L.LineKind, S.N) << Where; break;
+                case sskLineWidth: EXPECT_EQ(L.LineWidth, S.N) << Where; break;
+                case sskLineWidthRatio: EXPECT_EQ(L.LineWidthRatio, S.F) << Where; break;
+                case sskLinePositionRatio: EXPECT_EQ(L.PositionRatio, S.F) << Where; break;
+                case sskLineColor: EXPECT_EQ(L.Color, S.C) << Where; break;
+                case sskLineOpacity: EXPECT_EQ(L.Opacity, S.F) << Where; break;
+                case sskLineEdgeKind: EXPECT_EQ(L.EdgeKind, S.N) << Where; break;
+                case sskLineDrawingSideOfText: EXPECT_EQ(L.DrawingSideOfText, S.N) << Where; break;
+                default: break;
+            }
+        }
     }
 }
 
