@@ -37,8 +37,10 @@ add_custom_command(
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyleGen.py
           ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyles.tsv
           ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
           ${OPTION_TABLE_DIR}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyleGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
           ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTableGen.py
           ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyles.tsv
           ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv

@@ -29,7 +29,9 @@ name where it differs). The generator checks every name, kind, unit and parent a
 OptionTable.tsv and the style names; enumeration members are checked by the compiler, which
 rejects a member of the wrong enumeration.
 
-Output (written only when its text changes): BuiltinStyleTable.cpp.
+Output (written only when its text changes): BuiltinStyleTable.cpp, which also holds the
+member names of the enumerations of the pane options and of TBosenKind and TLineKind, read from
+base/Unit_Type.h (the style difference lists name members, not numbers).
 """
 
 import os
@@ -184,6 +186,36 @@ def read_styles(path):
     return rows
 
 
+def read_enum_members(path):
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    enums = {}
+    for m in re.finditer(r'enum (T\w+) : int32_t \{([^}]*)\}', text):
+        members = [x.strip() for x in re.sub(r'//[^\n]*', '', m.group(2)).split(',') if x.strip()]
+        if any(not IDENT_RE.match(x) for x in members):
+            raise TableError(f'{path}: {m.group(1)} has members with explicit values')
+        enums[m.group(1)] = members
+    return enums
+
+
+def member_name_tables(options, enums):
+    out = ['\nnamespace {\n']
+    used = sorted({r['type'] for r in options.values() if r['type'] and r['type'] != 'AInteger'} |
+                  {'TBosenKind', 'TLineKind'})
+    for e in used:
+        out.append(f'const Char* const {e}Names[] = {{' +
+                   ', '.join(cpp_string(n) for n in enums[e]) + '};\n')
+    out.append('}  // namespace\n\n')
+    out.append('const Char* const* const PaneOptionMemberNames[LastPaneOption - FirstPaneOption + 1] = {\n')
+    for r in sorted(options.values(), key=lambda r: int(r['index'])):
+        t = r['type']
+        out.append(f'    {t + "Names" if t and t != "AInteger" else "nullptr"},\n')
+    out.append('};\n')
+    out.append('const Char* const* const BosenKindNames = TBosenKindNames;\n')
+    out.append('const Char* const* const LineKindNames = TLineKindNames;\n')
+    return ''.join(out)
+
+
 def generate(styles, options):
     names = [r['name'] for r in styles]
     if len(set(names)) != len(names) or any(',' in n or not n for n in names):
@@ -235,17 +267,18 @@ def generate(styles, options):
 
 
 def main(argv):
-    if len(argv) != 4:
-        print('usage: BuiltinStyleGen.py BuiltinStyles.tsv OptionTable.tsv OUTPUT_DIR',
+    if len(argv) != 5:
+        print('usage: BuiltinStyleGen.py BuiltinStyles.tsv OptionTable.tsv Unit_Type.h OUTPUT_DIR',
               file=sys.stderr)
         return 2
-    styles_path, options_path, out_dir = argv[1:]
+    styles_path, options_path, enum_path, out_dir = argv[1:]
     try:
         options = {}
         for row in read_table(options_path):
             if row['store'] == 'pane':
                 options[row['field'] or row['identifier'][2:]] = row
         text = generate(read_styles(styles_path), options)
+        text += member_name_tables(options, read_enum_members(enum_path))
     except TableError as e:
         print(f'error: {e}', file=sys.stderr)
         return 1

@@ -1,7 +1,8 @@
 #pragma once
 // The data of the 166 built-in styles, generated from settings/BuiltinStyles.tsv by
 // settings/BuiltinStyleGen.py: per style its window-level attributes, its parents and the list
-// of its own settings of the main pane. Only Edit_StyleDefault reads it; every other module
+// of its own settings of the main pane, and the member names of the pane options' enumerations.
+// Only Edit_StyleDefault (and the difference list of Edit_StyleWin) read it; every other module
 // builds styles through Edit_StyleDefault.h.
 
 #include <cstdint>
@@ -61,3 +62,9 @@ constexpr int32_t EnumValue(E Member) {
 
 extern const RBuiltinStyle BuiltinStyles[DefaultStyleCount];
 extern const RStyleSetting BuiltinStyleSettings[];
+
+// The member names of the enumeration of each pane option (indexed by ordinal - FirstPaneOption;
+// nullptr for an option that holds no enumeration), and of the two line-property enumerations.
+extern const Char* const* const PaneOptionMemberNames[LastPaneOption - FirstPaneOption + 1];
+extern const Char* const* const BosenKindNames;
+extern const Char* const* const LineKindNames;

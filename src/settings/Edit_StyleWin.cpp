@@ -1,9 +1,14 @@
 #include "settings/Edit_StyleWin.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Edit_StyleDefaultTable.h"
 
 void RWinStyle::InitWinStyle() {
     for (int32_t i = FirstWindowOption; i <= LastWindowOption; ++i) {
@@ -229,4 +234,134 @@ void RWinStyle::CopyWinStyleColor(const RWinStyle& WinStyle) {
             Value.C = WinStyle.WorkStyles[p].GetValue(OptionIndex).C;
             WorkStyles[p].SetValue(OptionIndex, Value);
         }
+}
+
+namespace {
+
+// The enumerated pane options listed whether or not they differ, by their record field name.
+constexpr struct {
+    TOptionIndex OptionIndex;
+    const Char* Field;
+} AlwaysListedEnumerations[] = {
+    {oiPaperArrange, u"PaperArrange"}, {oiPaperDivideKind, u"PaperDivideKind"},
+    {oiPaperNombreHeaderDecoKind, u"PaperNombreHeaderDecoKind"}, {oiPaperNombreFooterDecoKind, u"PaperNombreFooterDecoKind"},
+    {oiPageNombreHeaderDecoKind, u"PageNombreHeaderDecoKind"}, {oiPageNombreFooterDecoKind, u"PageNombreFooterDecoKind"},
+    {oiPartitionNombreHeaderDecoKind, u"PartitionNombreHeaderDecoKind"},
+    {oiPartitionNombreFooterDecoKind, u"PartitionNombreFooterDecoKind"},
+    {oiPageBackImageAlignment, u"PageBackImageAlignment"}, {oiOutlineKind, u"OutlineKind"},
+    {oiHeadingFixDirection, u"HeadingFixDirection"}, {oiHeadingFixLevelKind, u"HeadingFixLevelKind"},
+    {oiLineNoKind, u"LineNoKind"}, {oiBookmarkLineNoKind, u"BookmarkLineNoKind"},
+    {oiNoteMarkPosition, u"NotemarkPosition"}, {oiNoteMarkNumberKind, u"NotemarkNumberKind"},
+    {oiNoteMarkMarkKind, u"NotemarkMarkKind"}, {oiNoteMarkKakkoKind, u"NotemarkKakkoKind"},
+    {oiWrapKind, u"WrapKind"}, {oiSerifuTriggerKind, u"SerifuTriggerKind"},
+    {oiCaretIndicatorKind, u"CaretIndicatorKind"}, {oiSymbolHankakuSpaceKind, u"SymbolHankakuSpaceKind"},
+    {oiSymbolZenkakuSpaceKind, u"SymbolZenkakuSpaceKind"}, {oiGaplineKind, u"GaplineKind"},
+    {oiGyobiKind, u"GyobiKind"}, {oiOutlinebarLineNoKind, u"OutlinebarLineNoKind"},
+    {oiOutlinebarTreelineKind, u"OutlinebarTreeLineKind"}, {oiOutlinebarTreeKnotKind, u"OutlinebarTreeKnotKind"},
+};
+
+constexpr struct {
+    const Char* Text;
+    const Char* Identifier;
+} CodingIdentifiers[] = {
+    {u"ＭＳ ゴシック", u"MsGothic"}, {u"ＭＳ Ｐゴシック", u"MsPGothic"}, {u"ＭＳ 明朝", u"MsMincyo"},
+    {u"ＭＳ Ｐ明朝", u"MsPMincyo"}, {u"BIZ UDゴシック", u"BizUDGothic"}, {u"游ゴシック", u"YuGothic"},
+    {u"Yu Gothic UI", u"YuGothicUI"}, {u"Arial", u"Arial"}, {u"メイリオ", u"Meiryo"},
+    {u"Times New Roman", u"TimesNewRoman"},
+    {u"※・□■◇◆○●◎§①②③④⑤⑥⑦⑧⑨⑩", u"CVellumo2ViewIndentStr"},
+    {u";.､｡、。，．｣」』）〕］｝〉】", u"CVellumo2HangStr"},
+    {u"]}):;?!ﾞﾟ･~・：；？！゛゜‐’”）〕］｝〉」』】", u"CVellumo2ProhibitTopStr"},
+    {u"[{(‘“（〔［｛〈「『【", u"CVellumo2ProhibitBottomStr"},
+    {u"□,■,○,●,◎,△,▲,◇,◆,§", u"CVellumo2HeadingStrs"},
+};
+
+String TwoDecimals(float Value) {
+    char Buffer[64];
+    const auto R = std::to_chars(Buffer, Buffer + sizeof Buffer, static_cast<double>(Value), std::chars_format::fixed, 2);
+    return Utf8ToString(std::string(Buffer, R.ptr));
+}
+
+String CodingColor(TAlphaColor Color) {
+    if (Color == 0) return u"claNone";
+    if (Color == AlphaColorWhite) return u"claWhite";
+    if (Color == AlphaColorBlack) return u"claBlack";
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    String Text = u"$FF";
+    for (int Shift = 20; Shift >= 0; Shift -= 4) Text += static_cast<Char>(Digits[(Color >> Shift) & 0xF]);
+    return Text;
+}
+
+String MemberName(const Char* const* Names, int32_t Count, int32_t Value) {
+    if (Names && Value >= 0 && Value < Count) return Names[Value];
+    return IntToStr(Value);
+}
+
+bool ThousandthsDiffer(float A, float B) {
+    return std::trunc(static_cast<double>(A) * 1000) != std::trunc(static_cast<double>(B) * 1000);
+}
+
+String CodingLine(const String& Key, const String& Value) { return u"    " + Key + u":=" + Value + u";"; }
+
+String CodingLineProperty(const String& Key, const RLineProperty& D, const RLineProperty& V) {
+    if (V.Equal(D)) return u"";
+    AString Lines;
+    auto add = [&](const Char* Member, const String& Value) { Lines.push_back(CodingLine(Key + u"." + Member, Value)); };
+    if (V.BosenKind != D.BosenKind) add(u"BosenKind", MemberName(BosenKindNames, TBosenKindCount, V.BosenKind));
+    if (V.LineKind != D.LineKind) add(u"LineKind", MemberName(LineKindNames, TLineKindCount, V.LineKind));
+    if (V.BosenKind != 0 || V.LineKind != 0) {
+        if (V.LineWidth != D.LineWidth) add(u"LineWidth", IntToStr(V.LineWidth));
+        if (!SameThousandths(V.LineWidthRatio, D.LineWidthRatio)) add(u"LineWidthRatio", TwoDecimals(V.LineWidthRatio));
+        if (!SameThousandths(V.PositionRatio, D.PositionRatio)) add(u"PositionRatio", TwoDecimals(V.PositionRatio));
+        if (V.Color != D.Color) add(u"Color", CodingColor(V.Color));
+        if (!SameThousandths(V.Opacity, D.Opacity)) add(u"Opacity", TwoDecimals(V.Opacity));
+        if (V.EdgeKind != D.EdgeKind) add(u"EdgeKind", IntToStr(V.EdgeKind));
+        if (V.DrawingSideOfText != D.DrawingSideOfText) add(u"DrawingSideOfText", IntToStr(V.DrawingSideOfText));
+    }
+    String Text;
+    for (const String& Line : Lines) Text += (Text.empty() ? u"" : u"\r\n") + Line;
+    return Text;
+}
+
+// The assignment text of one option, empty when there is nothing to say.
+String CodingText(TOptionIndex OptionIndex, const RValue& D, const RValue& V) {
+    for (const auto& E : AlwaysListedEnumerations)
+        if (E.OptionIndex == OptionIndex)
+            return CodingLine(E.Field, MemberName(PaneOptionMemberNames[OptionIndex - FirstPaneOption],
+                                                  OptionEnumerationCounts[OptionIndex], V.N));
+    const String Key = OptionIndexToIniKey(OptionIndex, 0);
+    switch (OptionDefaults[OptionIndex].Kind) {
+        case ovkBoolean: return V.B == D.B ? u"" : CodingLine(Key, V.B ? u"true" : u"false");
+        case ovkInteger: return V.N == D.N ? u"" : CodingLine(Key, IntToStr(V.N));
+        case ovkSingle: return ThousandthsDiffer(V.F, D.F) ? CodingLine(Key, TwoDecimals(V.F)) : u"";
+        case ovkColor: return V.C == D.C ? u"" : CodingLine(Key, CodingColor(V.C));
+        case ovkString:
+        case ovkTexts: {
+            if (V.S.empty() || OptionIndex == oiCategory || OptionIndex == oiWorkBaseStyleName) return u"";
+            if (V.S == D.S && OptionIndex != oiStyleName && OptionIndex != oiBaseStyleName) return u"";
+            for (const auto& C : CodingIdentifiers)
+                if (V.S == C.Text) return CodingLine(Key, C.Identifier);
+            return CodingLine(Key, u"'" + V.S + u"'");
+        }
+        case ovkLineProperty: return CodingLineProperty(Key, D.L, V.L);
+        default: return u"";
+    }
+}
+
+}  // namespace
+
+void RWinStyle::GetCodingTexts(const RWinStyle& DefaultStyle, TStringList* SL) const {
+    if (!SL) return;
+    SL->Clear();
+    auto add = [&](const String& Text) {
+        if (!Text.empty()) SL->Add(Text);
+    };
+    for (TOptionIndex i : {oiCategory, oiWorkDivideKind, oiWorkDivideLineWidth, oiOnlySidebarEditor})
+        add(CodingText(i, DefaultStyle.GetValue(i), GetValue(i)));
+    for (int32_t p = 0; p <= GetHighWorkPain(); ++p)
+        for (int32_t i = FirstPaneOption; i <= LastPaneOption; ++i) {
+            const auto OptionIndex = static_cast<TOptionIndex>(i);
+            add(CodingText(OptionIndex, DefaultStyle.WorkStyles[p].GetValue(OptionIndex),
+                           WorkStyles[p].GetValue(OptionIndex)));
+        }
+    SL->Sort();
 }

@@ -15,6 +15,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_Value.h"
 #include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Types.h"
 #include "settings/Edit_OptionIndex.h"
 #include "settings/Edit_StyleWork.h"
@@ -93,4 +94,11 @@ struct RWinStyle {
         WorkStyles[wpMain].ChangeColor(NormalFontTextColor, NormalFontBackColor, SelectFontBackColor, CaretColor);
     }
     void ReflectZoom(int32_t Zoom) { WorkStyles[wpMain].Zoom = Zoom; }
+
+    // The differences from DefaultStyle as source-like assignment lines ("    Key:=Value;"),
+    // sorted without regard to case: the window options Category .. OnlySidebarEditor, then every
+    // pane option of the panes in use. Enumerations are written by member name, fonts and the
+    // standard character lists by identifier; the 28 enumerations of the page, heading, note,
+    // wrap and symbol layout are listed even when equal. A tool for writing styles by hand.
+    void GetCodingTexts(const RWinStyle& DefaultStyle, TStringList* SL) const;
 };

@@ -318,3 +318,42 @@ TEST(Actionbar, ThirteenButtonsInOrder) {
     EXPECT_EQ(sizeof(TCommand), 2u);
     EXPECT_EQ(TCommandCount, 1383);
 }
+
+// The difference list names members, fonts and character lists and lists the 28 layout
+// enumerations even when equal.
+TEST(StyleWin, CodingTextsListTheDifferences) {
+    const RWinStyle Standard = Built(u"標準");
+    RWinStyle S = Standard;
+    S.WorkDivideLineWidth = 3;
+    RWorkStyle& M = S.WorkStyles[wpMain];
+    M.Vertical = true;
+    M.NormalFontName = u"ＭＳ 明朝";
+    M.NormalFontSize = 13.32f;
+    M.LineSpaceRatio = 0.6004f;  // the same thousandths: not listed
+    M.NormalFontBackColor = AlphaColorWhite;
+    M.CaretColor = 0;
+    M.FindFontTextColor = 0xFF123456u;
+    M.WrapHangStr = u";.､｡、。，．｣」』）〕］｝〉】";
+    M.PageBackImageFileName = u"a.png";
+    M.WrapKind = wrLength;
+    M.GaplineLineProperty.LineKind = lkWave;
+    M.GaplineLineProperty.Color = 0xFF102030u;
+    S.WorkStyles[wpSub1].Vertical = true;  // a pane not in use
+    TStringList SL;
+    SL.Add(u"old");
+    S.GetCodingTexts(Standard, &SL);
+    const std::string Text = StringToUtf8(SL.Text());
+    for (const char* Line : {"    WorkDivideLineWidth:=3;", "    Vertical:=true;", "    NormalFontName:=MsMincyo;",
+                             "    NormalFontSize:=13.32;", "    NormalFontBackColor:=claWhite;", "    CaretColor:=claNone;",
+                             "    FindFontTextColor:=$FF123456;", "    WrapHangStr:=CVellumo2HangStr;",
+                             "    PageBackImageFileName:='a.png';", "    WrapKind:=wrLength;",
+                             "    PaperArrange:=paAuto;", "    NotemarkKakkoKind:=nkkKakko;",
+                             "    GaplineLineProperty.LineKind:=lkWave;\r\n    GaplineLineProperty.Color:=$FF102030;"})
+        EXPECT_NE(Text.find(Line), std::string::npos) << Line;
+    EXPECT_EQ(Text.find("LineSpaceRatio"), std::string::npos);
+    EXPECT_EQ(Text.find("old"), std::string::npos);
+    EXPECT_EQ(SL.Count(), 28 + 10);  // WrapKind is one of the 28
+    for (int32_t i = 1; i < SL.Count(); ++i)
+        EXPECT_LE(CompareText(SL[i - 1], SL[i]), 0) << StringToUtf8(SL[i]);
+    S.GetCodingTexts(Standard, nullptr);  // nothing to fill
+}
