@@ -27,3 +27,25 @@ add_custom_target(vellumo_option_table DEPENDS ${OPTION_TABLE_OUTPUTS})
 target_sources(vellumo_core PRIVATE ${OPTION_TABLE_OUTPUTS})
 target_include_directories(vellumo_core PUBLIC ${OPTION_TABLE_DIR})
 add_dependencies(vellumo_core vellumo_option_table)
+
+# The built-in styles: settings/BuiltinStyles.tsv holds one row per style (window attributes,
+# parents, own settings of the main pane); the generator checks it against the option table and
+# writes the data tables that Edit_StyleDefault applies.
+set(BUILTIN_STYLE_OUTPUT ${OPTION_TABLE_DIR}/BuiltinStyleTable.cpp)
+add_custom_command(
+  OUTPUT ${BUILTIN_STYLE_OUTPUT}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyleGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyles.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
+          ${OPTION_TABLE_DIR}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyleGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/base/Unit_Type.h
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/BuiltinStyles.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+  COMMENT "Generating the built-in style tables"
+  VERBATIM)
+add_custom_target(vellumo_builtin_styles DEPENDS ${BUILTIN_STYLE_OUTPUT})
+target_sources(vellumo_core PRIVATE ${BUILTIN_STYLE_OUTPUT})
+add_dependencies(vellumo_core vellumo_builtin_styles)

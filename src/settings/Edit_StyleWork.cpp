@@ -1,6 +1,7 @@
 #include "settings/Edit_StyleWork.h"
 
 #include "settings/Edit_OptionIni.h"
+#include "settings/Edit_StyleDefault.h"
 
 const Char* const NombreTemplates[NombreTemplateCount] = {
     u"&p", u"\u2015 &p \u2015", u"< &p >", u"[ &p ]", u"【&p】", u"〈&p〉", u"&F \uFF0D &p",
@@ -167,6 +168,12 @@ void RWorkStyle::NormalFontSizeUp() {
 
 void RWorkStyle::NormalFontSizeDown() {
     if (NormalFontSize > 3) NormalFontSize -= 0.5f;
+}
+
+void RWorkStyle::NormalFontSizeStandard() {
+    RWorkStyle Standard;
+    SetDefaultWorkStyle(WorkBaseStyleName, Standard);
+    NormalFontSize = Standard.NormalFontSize;
 }
 
 void RWorkStyle::ChangeColor(TAlphaColor ANormalFontTextColor, TAlphaColor ANormalFontBackColor,

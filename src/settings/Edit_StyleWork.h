@@ -79,6 +79,8 @@ struct RWorkStyle {
     // Half-point steps of the body font size, within 3 .. 100 points.
     void NormalFontSizeUp();
     void NormalFontSizeDown();
+    // The body font size of the built-in style named by WorkBaseStyleName; nothing else changes.
+    void NormalFontSizeStandard();
     // Sets the basic colour scheme: text, back, selection back and caret, the line numbers
     // inverted and the gap lines half way between text and back.
     void ChangeColor(TAlphaColor ANormalFontTextColor, TAlphaColor ANormalFontBackColor,
