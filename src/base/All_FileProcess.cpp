@@ -14,6 +14,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_Download.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_Process.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
@@ -145,13 +146,23 @@ String All_HandOverText(const TStringList& Params) {
     return text;
 }
 
+AString All_HandOverParameters(const TStringList& Params) {
+    AString parameters;
+    for (int32_t i = 0; i < Params.Count(); ++i) {
+        const String& p = Params[i];
+        const bool isSwitch = SameText(p, u"/q") || SameText(p, u"/r");
+        parameters.push_back(isSwitch ? p : AbsoluteFileName(p));
+    }
+    return parameters;
+}
+
 bool All_IsAlreadyRunning(const String& WindowClassName) {
     singleInstanceName = All_ApplicationTitle();
     if (Vcl_SingleInstanceLock(singleInstanceName)) return false;
-    return Vcl_SingleInstanceHandOver(HandOverName(WindowClassName), All_HandOverText(StartParamTexts));
+    return Vcl_SingleInstanceHandOver(HandOverName(WindowClassName), All_HandOverParameters(StartParamTexts));
 }
 
-bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const String& Text)> OnHandOver) {
+bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver) {
     return Vcl_SingleInstanceListen(HandOverName(WindowClassName), std::move(OnHandOver));
 }
 

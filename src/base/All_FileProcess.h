@@ -61,17 +61,22 @@ void All_SupportToolCommand(const String& BodyFileName, const String& Subject, S
 // --- The single running instance.
 
 // The single-instance test at start-up, under the application's title at that moment. The first
-// start takes the lock and gets false. A later start hands its parameters (StartParamTexts) to
-// the running instance's main window, whose class is WindowClassName, and gets true once that
-// window took them: the caller then ends this process. When the running instance has no such
-// window listening, the result is false and the start goes on as a further instance.
+// start takes the lock and gets false. A later start hands its parameters (StartParamTexts,
+// file names made absolute: All_HandOverParameters) to the running instance's main window, whose
+// class is WindowClassName, and gets true once that window took them: the caller then ends this
+// process. When the running instance has no such window listening, the result is false and the
+// start goes on as a further instance.
 bool All_IsAlreadyRunning(const String& WindowClassName);
-// Called by the first instance's main window once it exists: from now on every later start's
-// hand-over text (each parameter followed by CR LF; empty for a start without parameters) reaches
-// OnHandOver on the main thread. The window splits the text into lines, opens each as a
+// Called by the first instance's main window once it exists: from now on the parameters of every
+// later start reach OnHandOver on the main thread, each whole (a name may hold any character),
+// file names absolute; none for a start without parameters. The window opens each file as a
 // document and shows itself. False when the socket cannot be made.
-bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const String& Text)> OnHandOver);
-// The hand-over text of a list of parameters: each followed by CR LF.
+bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver);
+// The parameters as a later start hands them over: the switches "/q" and "/r" (any case) as they
+// are, every other parameter a file name made absolute against this process's working folder, so
+// that the running instance opens the file the user named here, not one in its own folder.
+AString All_HandOverParameters(const TStringList& Params);
+// The text form of a list of parameters: each followed by CR LF.
 String All_HandOverText(const TStringList& Params);
 
 // --- Downloads and the update server.

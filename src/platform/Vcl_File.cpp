@@ -511,6 +511,27 @@ bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* 
     return false;
 }
 
+String AbsoluteFileName(const String& name) {
+    if (name.empty() || name[0] == u'/') return name;
+    const size_t slash = name.rfind(u'/');
+    const std::string folder = slash == String::npos ? std::string(".") : Sys(name.substr(0, slash + 1));
+    const String last = slash == String::npos ? name : name.substr(slash + 1);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (real) {
+        String r = Utf8ToString(real);
+        std::free(real);
+        if (r.empty() || r.back() != u'/') r += u'/';
+        return r + last;
+    }
+    // A folder that does not exist (yet): the name against the working folder as it stands.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return name;
+    String r = Utf8ToString(cwd);
+    std::free(cwd);
+    if (r.empty() || r.back() != u'/') r += u'/';
+    return r + name;
+}
+
 bool RenameFileTo(const String& source, const String& target) {
     if (source.empty() || target.empty()) return false;
     return ::rename(Sys(source).c_str(), Sys(target).c_str()) == 0;

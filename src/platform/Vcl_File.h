@@ -83,6 +83,11 @@ inline bool WriteFileAtomic(const String& name, const TBytes& bytes, int* error 
     return WriteFileAtomic(name, bytes.data(), bytes.size(), error);
 }
 
+// The full name of Name against the process's working folder: a name that begins with "/" as it
+// is; otherwise its folder part resolved as the system resolves it ("..", ".", links to folders)
+// when that folder exists, and the name itself (the last part) as given.
+String AbsoluteFileName(const String& name);
+
 // Renames a file within one file system, replacing an existing target in one step; false when
 // the two lie on different file systems (nothing is copied) or on any other failure.
 bool RenameFileTo(const String& source, const String& target);
