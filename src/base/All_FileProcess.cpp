@@ -168,9 +168,10 @@ bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(
 
 // --- Downloads and the update server -----------------------------------------------------------
 
-bool All_DownloadFile(const String& Url, const String& FileName) {
+bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds) {
     const String separator = Url.find(u'?') == String::npos ? u"?" : u"&";
-    return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName);
+    return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName, MaxBytes,
+                            TimeoutSeconds);
 }
 
 bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion) {
@@ -179,7 +180,7 @@ bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String&
     bool result = false;
     try {
         const String fileName = All_TempPath(true) + Prefix + u"version.txt";
-        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName)) {
+        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes)) {
             TStringList lines;
             if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0) {
                 LatestVersion = lines[0];
@@ -200,7 +201,9 @@ bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String&
 String All_UpdateInstallerSha256() { return installerSha256; }
 
 int32_t All_DownloadAndOpen(const String& FileName) {
-    if (!All_DownloadFile(UpdateFolderAddress + All_FileNameWithoutPathWithExt(FileName), FileName)) return 1;
+    if (!All_DownloadFile(UpdateFolderAddress + All_FileNameWithoutPathWithExt(FileName), FileName, InstallerMaxBytes,
+                          InstallerTimeoutSeconds))
+        return 1;
     // Never start what the maker did not publish: the file stays for the user to look at.
     if (installerSha256.empty() || Vcl_FileSha256(FileName) != installerSha256) return 2;
     return All_ExecuteFile(FileName) ? 0 : 2;
@@ -209,7 +212,8 @@ int32_t All_DownloadAndOpen(const String& FileName) {
 String All_InformationText(const String& Prefix) {
     try {
         const String fileName = All_TempPath(true) + Prefix + u"information.txt";
-        if (!All_DownloadFile(UpdateFolderAddress + Prefix + u"information.txt", fileName)) return String();
+        if (!All_DownloadFile(UpdateFolderAddress + Prefix + u"information.txt", fileName, InformationFileMaxBytes))
+            return String();
         TStringList lines;
         const bool read = LoadUtf8Lines(fileName, lines);
         All_DeleteFile(fileName);

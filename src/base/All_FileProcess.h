@@ -81,10 +81,19 @@ String All_HandOverText(const TStringList& Params);
 
 // --- Downloads and the update server.
 
-// Downloads Url with "nocache=" + the local time in seconds since 1970 appended as a query
-// parameter ("?", or "&" when Url already has a query) into FileName. True on success; on any
-// failure false, and FileName is left as it was.
-bool All_DownloadFile(const String& Url, const String& FileName);
+// Bounds of downloaded bodies: a larger body fails its download and nothing of it is kept.
+inline constexpr int64_t DownloadMaxBytes = 64ll << 20;           // any file (a web page)
+inline constexpr int64_t VersionFileMaxBytes = 4096;              // the version file
+inline constexpr int64_t InformationFileMaxBytes = 1ll << 20;     // the news text
+inline constexpr int64_t InstallerMaxBytes = 512ll << 20;         // an installer
+inline constexpr int32_t InstallerTimeoutSeconds = 30 * 60;
+
+// Downloads Url (HTTPS only, also after redirects) with "nocache=" + the local time in seconds
+// since 1970 appended as a query parameter ("?", or "&" when Url already has a query) into
+// FileName, taking at most MaxBytes. True on success; on any failure false, and FileName is left
+// as it was.
+bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes = DownloadMaxBytes,
+                      int32_t TimeoutSeconds = 60);
 // Fetches Prefix + "version.txt" from the update folder. True when its first line, as a number,
 // is above CurrentVersion; LatestVersion gets that line. A second line holding a SHA-256 (64 hex
 // digits) is kept as the checksum of the installer of that version (All_UpdateInstallerSha256).
@@ -99,7 +108,8 @@ int32_t All_DownloadAndOpen(const String& FileName);
 // CR LF; empty on any failure.
 String All_InformationText(const String& Prefix);
 // The title of a web page: the text after "<title>" up to "</title>" on the first line that
-// holds "<title>" (exact lower case); empty when the page cannot be fetched.
+// holds "<title>" (exact lower case); empty when the page cannot be fetched (an "http" page
+// among them: downloads take HTTPS only).
 String All_HtmlTitle(const String& Url);
 // The support id: the decimal CRC-32 (10 digits, zero-padded) of the computer's name followed by
 // MailAddress, upper-cased. Throws std::runtime_error when the computer's name cannot be read.

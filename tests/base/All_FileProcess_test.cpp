@@ -208,7 +208,7 @@ TEST(AllFileProcess, WaitsForTheOutputFileBeforeStartingIt) {
 }
 
 TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     server.Set("/page", 200, "body");
     const TempFolder folder("vellumo-process-");
     const String target = U(folder + "/page.txt");
@@ -225,7 +225,7 @@ TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
 }
 
 TEST(AllFileProcess, PageTitles) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     server.Set("/a", 200, "<html>\n<head><title>作品の題</title></head>\n");
     server.Set("/b", 200, "<HTML><TITLE>Upper</TITLE>\n");
     server.Set("/c", 200, "<title>open\n</title>\n");
@@ -235,10 +235,13 @@ TEST(AllFileProcess, PageTitles) {
     // A page that cannot be fetched has no title, whatever an earlier download left behind.
     WriteAll(StringToUtf8(All_TempPath(true)) + "HtmlUrl.txt", "<title>stale</title>\n");
     EXPECT_EQ(All_HtmlTitle(U(server.Url("/missing"))), u"");
+    TestHttpServer plain;
+    plain.Set("/a", 200, "<title>over http</title>\n");
+    EXPECT_EQ(All_HtmlTitle(U(plain.Url("/a"))), u"") << "downloads take HTTPS only";
 }
 
 TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     const std::string installer = "installer bytes";
     // A well-formed checksum that is not the installer's.
     const std::string sha = "a0c5e1b9d0d0e2cc2bd0c4a6d8c6c1c7bd3db94c0e3a9d3c4c4b3b0f0b5b5a1a";
@@ -272,6 +275,11 @@ TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
     EXPECT_FALSE(All_CheckUpdate(u"velm", u"11", latest));
     EXPECT_EQ(latest, u"");
     EXPECT_EQ(::access((StringToUtf8(All_TempPath(false)) + "velmversion.txt").c_str(), F_OK), -1);
+
+    // A version file beyond its small bound is no version file at all.
+    server.Set("/soft/download/velmversion.txt", 200, "14\r\n" + std::string(VersionFileMaxBytes, ' '));
+    EXPECT_FALSE(All_CheckUpdate(u"velm", u"12", latest));
+    EXPECT_EQ(latest, u"");
 
     server.Set("/soft/download/velminformation.txt", 200, "お知らせ\n2025.01.01\n");
     EXPECT_EQ(All_InformationText(u"velm"), u"お知らせ\r\n2025.01.01\r\n");
