@@ -352,6 +352,8 @@ String TMemIniFile::FileText() const {
     return r;
 }
 
+void TMemIniFile::SetFileText(const String& text) { impl_->Parse(text); }
+
 bool TMemIniFile::UpdateFile() const {
     const String text = FileText();
     TBytes bytes;

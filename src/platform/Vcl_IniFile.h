@@ -62,6 +62,8 @@ public:
 
     // The file's text as it would be written (without the byte-order mark).
     String FileText() const;
+    // Replaces what is in memory by Text read as the file's contents (FileText's inverse).
+    void SetFileText(const String& text);
     // Writes the whole file (a new file renamed over the old one); false when that failed,
     // the old file then being unchanged.
     bool UpdateFile() const;
