@@ -24,6 +24,14 @@ String ReadText(const String& name) {
     return Utf8ToString(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
+// Writes 100,000 bytes under a file-size limit of 4 KiB, so that the write fails part-way (also
+// for root, whom folder permissions do not stop).
+bool WriteBeyondSizeLimit(const String& name, int* error = nullptr) {
+    const FileSizeLimit limit(4096);
+    EXPECT_TRUE(limit.Active());
+    return WriteFileAtomic(name, TBytes(100000, 'x'), error);
+}
+
 // A fresh folder under the system's temp folder, removed after the test.
 class VclFile : public ::testing::Test {
 protected:
@@ -158,14 +166,7 @@ TEST_F(VclFile, FailedAtomicWriteLeavesTargetWhole) {
     const String name = At(u"novel.txt");
     ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
 
-    bool wrote = true;
-    {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.Active());
-        wrote = WriteFileAtomic(name, TBytes(100000, 'x'));
-    }
-
-    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(WriteBeyondSizeLimit(name));
     EXPECT_EQ(ReadText(name), u"the old text");
     EXPECT_EQ(ListFolder(dir, u"*").size(), 1u);
 
@@ -340,13 +341,7 @@ TEST_F(VclFile, HardLinkedFileKeepsItsLinks) {
     EXPECT_EQ(ReadText(name), u"x") << "a shorter text leaves nothing of the longer one";
 
     // A rewrite in place that fails part-way puts the old contents back.
-    bool wrote = true;
-    {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.Active());
-        wrote = WriteFileAtomic(name, TBytes(100000, 'y'));
-    }
-    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(WriteBeyondSizeLimit(name));
     EXPECT_EQ(ReadText(name), u"x");
     EXPECT_EQ(StatOf(other).st_nlink, 2u);
     EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
@@ -417,7 +412,9 @@ TEST_F(VclFile, StaleNewFilesOfKilledSavesAreRemoved) {
         {".others.~vl" + dead + "-0", ::geteuid() != 0},  // chowned to another user below when root
     };
     for (const auto& r : rows) WriteAll(folder + "/" + r.Name, "stale contents");
-    if (::geteuid() == 0) ASSERT_EQ(::chown((folder + "/.others.~vl" + dead + "-0").c_str(), 1234, 1234), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((folder + "/.others.~vl" + dead + "-0").c_str(), 1234, 1234), 0);
+    }
     const int holder = ::open((folder + "/.locked.~vl" + dead + "-0").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
@@ -450,10 +447,6 @@ TEST_F(VclFile, FailedSaveTellsWhy) {
         EXPECT_EQ(errno, r.Error);
     }
     int error = 0;
-    {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.Active());
-        EXPECT_FALSE(WriteFileAtomic(At(u"big.txt"), TBytes(100000, 'x'), &error));
-    }
+    EXPECT_FALSE(WriteBeyondSizeLimit(At(u"big.txt"), &error));
     EXPECT_EQ(error, EFBIG);
 }
