@@ -52,7 +52,14 @@ String TemporaryNameBeside(const String& Target) {
     static std::atomic<uint32_t> counter{0};
     static const uint32_t seed = std::random_device{}();
     const String path = All_FilePath(Target);
-    const String base = u"." + All_FileNameWithoutPathWithExt(Target) + u".";
+    // The hidden name shows only as much of the target's name as keeps it within the 255 bytes
+    // a file name may have, so a target with a long name can be copied over too.
+    String shown = All_FileNameWithoutPathWithExt(Target);
+    while (!shown.empty() && StringToUtf8(shown).size() > 255 - 20) {
+        shown.pop_back();
+        if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF) shown.pop_back();
+    }
+    const String base = u"." + shown + u".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const uint32_t n = seed ^ (counter.fetch_add(1) * 2654435761u);
         const String name = path + base + IntToStr(n) + u".part";

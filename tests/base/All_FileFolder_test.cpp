@@ -340,6 +340,13 @@ TEST_F(AllFileFolder, MoveCopyAndDelete) {
     EXPECT_TRUE(All_DeleteFile(dst));  // no file any more: still true
     EXPECT_FALSE(All_DeleteFile(u""));
     EXPECT_EQ(ListFolder(Dir, u"*.part").size(), 0u);
+
+    // Targets whose names reach the length limit are copied over too.
+    for (const String& name : {String(250, u'n'), String(84, u'あ') + u".t"}) {
+        const String longTarget = Put(name, "old");
+        EXPECT_TRUE(All_CopyFile(Put(u"source.txt", "copied"), longTarget));
+        EXPECT_EQ(Read(longTarget), "copied");
+    }
 }
 
 // A move or copy that fails half way through its data never touches the target.
