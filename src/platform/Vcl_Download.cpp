@@ -59,7 +59,9 @@ bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxByte
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     const std::string target = Q(fileName).toLocal8Bit().toStdString();
-    std::string temp = target + ".part-XXXXXX";
+    // A short hidden name beside the target, whatever the length of the target's own name.
+    const size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".download-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
 

@@ -27,6 +27,11 @@ TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
 
     // No partial files are left beside the target.
     EXPECT_EQ(ListFolder(Utf8ToString(folder.path), u"*").size(), 1u);
+
+    // A target whose name reaches the length limit.
+    const std::string longName = folder + "/" + std::string(250, 'n');
+    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url("/ok.txt")), Utf8ToString(longName), 1000));
+    EXPECT_EQ(ReadAll(longName), "new content");
 }
 
 TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
