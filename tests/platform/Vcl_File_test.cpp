@@ -425,6 +425,30 @@ TEST_F(VclFile, StaleNewFilesOfKilledSavesAreRemoved) {
     EXPECT_EQ(ReadText(At(u"doc.txt")), u"saved");
 }
 
+// A save killed part-way (here by the file-size signal, whose default action ends the process)
+// leaves its hidden new file; the next save into the folder removes it.
+TEST_F(VclFile, NewFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const String name = At(u"novel.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit noCore {0, 0}, small {8192, 8192};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteFileAtomic(name, TBytes(100000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was killed";
+    ASSERT_EQ(ListFolder(dir, u".*").size(), 1u) << "its new file stayed behind";
+    EXPECT_EQ(ReadText(name), u"the old text");
+    ASSERT_TRUE(WriteFileAtomic(At(u"other.txt"), Bytes("next save")));
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+    EXPECT_EQ(ReadText(name), u"the old text");
+}
+
 TEST_F(VclFile, FailedSaveTellsWhy) {
     const String readOnly = At(u"finished.txt");
     ASSERT_TRUE(WriteFileAtomic(readOnly, Bytes("x")));
