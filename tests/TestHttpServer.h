@@ -2,27 +2,44 @@
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests of downloads: it answers each request from a
 // table of paths (the query is kept in the request log and ignored for the look-up) and closes
 // the connection after each answer. Runs on its own thread until destroyed.
+//
+// With Tls it speaks HTTPS with a certificate for 127.0.0.1 made when it starts, and the
+// program's downloads trust that certificate while the server lives.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/Vcl_Download.h"
+#include "platform/Vcl_String.h"
+
 class TestHttpServer {
 public:
+    enum Scheme { Http, Tls };
+
     struct Response {
         int Status = 200;
         std::string Body;
+        std::string Location;     // a Location header when not empty
+        bool SendLength = true;   // without Content-Length the body runs to the end of the connection
     };
 
-    TestHttpServer() {
+    explicit TestHttpServer(Scheme scheme = Http) : scheme_(scheme) {
+        if (scheme_ == Tls) MakeTlsContext();
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -43,16 +60,22 @@ public:
         ::shutdown(fd_, SHUT_RDWR);
         ::close(fd_);
         thread_.join();
+        if (ctx_) {
+            Vcl_SetDownloadTrustedCertificates(String());
+            SSL_CTX_free(ctx_);
+            std::remove(certificateFile_.c_str());
+        }
     }
 
-    void Set(const std::string& path, int status, const std::string& body) {
+    void Set(const std::string& path, int status, const std::string& body) { Set(path, Response{status, body, std::string(), true}); }
+    void Set(const std::string& path, const Response& response) {
         std::lock_guard<std::mutex> lock(mutex_);
-        responses_[path] = Response{status, body};
+        responses_[path] = response;
     }
 
-    // "http://127.0.0.1:<port>" + Path.
+    // "http://127.0.0.1:<port>" + Path ("https://" with Tls).
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return std::string(scheme_ == Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
     }
 
     // The request targets received so far, with their queries.
@@ -62,20 +85,77 @@ public:
     }
 
 private:
+    // A key and a self-signed certificate for 127.0.0.1, written where the downloads find it.
+    void MakeTlsContext() {
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        X509* cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                                   -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX v3;
+        X509V3_set_ctx_nodb(&v3);
+        X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
+            X509_add_ext(cert, ext, -1);
+            X509_EXTENSION_free(ext);
+        }
+        X509_sign(cert, key, EVP_sha256());
+        ctx_ = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(ctx_, cert);
+        SSL_CTX_use_PrivateKey(ctx_, key);
+        char name_[] = "/tmp/vellumo-test-cert-XXXXXX";
+        const int fd = ::mkstemp(name_);
+        certificateFile_ = name_;
+        FILE* f = ::fdopen(fd, "w");
+        PEM_write_X509(f, cert);
+        std::fclose(f);
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        Vcl_SetDownloadTrustedCertificates(Utf8ToString(certificateFile_));
+    }
+
     void Run() {
         while (!stop_) {
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) break;
-            Serve(client);
+            SSL* ssl = nullptr;
+            if (ctx_) {
+                ssl = SSL_new(ctx_);
+                SSL_set_fd(ssl, client);
+                if (SSL_accept(ssl) != 1) {
+                    SSL_free(ssl);
+                    ::close(client);
+                    continue;
+                }
+            }
+            Serve(client, ssl);
+            if (ssl) {
+                SSL_shutdown(ssl);
+                SSL_free(ssl);
+            }
             ::close(client);
         }
     }
 
-    void Serve(int client) {
+    ssize_t Receive(int client, SSL* ssl, char* buf, size_t size) {
+        return ssl ? SSL_read(ssl, buf, static_cast<int>(size)) : ::recv(client, buf, size, 0);
+    }
+    ssize_t Send(int client, SSL* ssl, const char* data, size_t size) {
+        return ssl ? SSL_write(ssl, data, static_cast<int>(size)) : ::send(client, data, size, MSG_NOSIGNAL);
+    }
+
+    void Serve(int client, SSL* ssl) {
         std::string request;
         char buf[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(client, buf, sizeof(buf), 0);
+            const ssize_t n = Receive(client, ssl, buf, sizeof(buf));
             if (n <= 0) return;
             request.append(buf, static_cast<size_t>(n));
         }
@@ -83,24 +163,29 @@ private:
         const size_t s2 = request.find(' ', s1 + 1);
         const std::string target = request.substr(s1 + 1, s2 - s1 - 1);
         const std::string path = target.substr(0, target.find('?'));
-        Response response{404, "not found"};
+        Response response{404, "not found", std::string(), true};
         {
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(target);
             auto it = responses_.find(path);
             if (it != responses_.end()) response = it->second;
         }
-        const std::string head = "HTTP/1.0 " + std::to_string(response.Status) + " X\r\nContent-Length: " +
-                                 std::to_string(response.Body.size()) + "\r\nConnection: close\r\n\r\n";
+        std::string head = "HTTP/1.0 " + std::to_string(response.Status) + " X\r\n";
+        if (response.SendLength) head += "Content-Length: " + std::to_string(response.Body.size()) + "\r\n";
+        if (!response.Location.empty()) head += "Location: " + response.Location + "\r\n";
+        head += "Connection: close\r\n\r\n";
         const std::string all = head + response.Body;
         size_t done = 0;
         while (done < all.size()) {
-            const ssize_t n = ::send(client, all.data() + done, all.size() - done, MSG_NOSIGNAL);
+            const ssize_t n = Send(client, ssl, all.data() + done, all.size() - done);
             if (n <= 0) return;
             done += static_cast<size_t>(n);
         }
     }
 
+    Scheme scheme_ = Http;
+    SSL_CTX* ctx_ = nullptr;
+    std::string certificateFile_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

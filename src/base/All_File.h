@@ -109,7 +109,8 @@ String All_LinkTarget(const String& Name);
 void All_FileStamp(const String& Name, RDate& Date, RTime& Time);
 std::unique_ptr<TFileInfo> All_CreateFileInfo(const String& Name);
 // Fills List (cleared first) with the files of Dir matching NameMask + "." + Ext, then with the
-// targets of the links in Dir whose extension is Ext (the mask does not apply to links). With
+// targets of the links in Dir whose extension is Ext (the mask does not apply to links). Both
+// compare the extension without regard to the case of the ASCII letters ("A.TXT" is a "txt"). With
 // WithFileInfo every line carries a TFileInfo. Sort orders the lines by name without regard to
 // case; otherwise SortByStamp (with WithFileInfo) orders them oldest first.
 void All_GetFileList(const String& Dir, const String& NameMask, const String& Ext, bool WithoutPath,
@@ -130,6 +131,14 @@ bool All_DeleteFile(const String& Name);
 void All_ClearDirectory(const String& Dir);
 // Deletes the folder with its contents; raises EFileError.
 void All_DeleteDirectory(const String& Dir);
+
+// --- Why a file could not be written, in the writer's words, from the system's error number that
+// the platform's file routines report (WriteFileAtomic's Error): disk full, read-only place, no
+// permission, name too long ... An unknown number is given as such.
+String All_FileErrorReason(int32_t ErrorNumber);
+// The message of a failed save: "「" + FileName + "」を保存できませんでした。" + the reason. A save
+// raises EFileError with this text (UTF-8) as its message.
+String All_FileSaveErrorMessage(const String& FileName, int32_t ErrorNumber);
 
 // --- Kind of a file by its extension (A-Z lowered, compared exactly).
 bool All_IsPictureFile(const String& Name);  // png, jpg, bmp, gif

@@ -1,6 +1,7 @@
 // Folders, file names, file lists and backup names of All_File.
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cmath>
 #include <random>
@@ -51,7 +52,14 @@ String TemporaryNameBeside(const String& Target) {
     static std::atomic<uint32_t> counter{0};
     static const uint32_t seed = std::random_device{}();
     const String path = All_FilePath(Target);
-    const String base = u"." + All_FileNameWithoutPathWithExt(Target) + u".";
+    // The hidden name shows only as much of the target's name as keeps it within the 255 bytes
+    // a file name may have, so a target with a long name can be copied over too.
+    String shown = All_FileNameWithoutPathWithExt(Target);
+    while (!shown.empty() && StringToUtf8(shown).size() > 255 - 20) {
+        shown.pop_back();
+        if (!shown.empty() && shown.back() >= 0xD800 && shown.back() <= 0xDBFF) shown.pop_back();
+    }
+    const String base = u"." + shown + u".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const uint32_t n = seed ^ (counter.fetch_add(1) * 2654435761u);
         const String name = path + base + IntToStr(n) + u".part";
@@ -97,6 +105,33 @@ void CopyFolderContents(const String& Source, const String& Target) {
 }
 
 }  // namespace
+
+// --- Why a file could not be written ------------------------------------------------------
+
+String All_FileErrorReason(int32_t ErrorNumber) {
+    switch (ErrorNumber) {
+        case ENOSPC: return u"ディスクの空き容量が足りません。";
+        case EDQUOT: return u"ディスクの使用量が上限に達しています。";
+        case EFBIG: return u"ファイルが大きすぎます。";
+        case EROFS: return u"読み取り専用の場所には保存できません。";
+        case EACCES:
+        case EPERM: return u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。";
+        case ENAMETOOLONG: return u"ファイル名が長すぎます。";
+        case ENOENT:
+        case ENOTDIR: return u"保存先のフォルダーが見つかりません。";
+        case EISDIR: return u"同じ名前のフォルダーがあります。";
+        case ELOOP: return u"シンボリックリンクが循環しています。";
+        case EINVAL: return u"通常のファイルではないため保存できません。";
+        case EIO: return u"ディスクの読み書きでエラーが起きました。";
+        case ETXTBSY:
+        case EBUSY: return u"ファイルが使用中です。";
+        default: return u"システムのエラーです（エラー番号 " + IntToStr(ErrorNumber) + u"）。";
+    }
+}
+
+String All_FileSaveErrorMessage(const String& FileName, int32_t ErrorNumber) {
+    return u"「" + FileName + u"」を保存できませんでした。" + All_FileErrorReason(ErrorNumber);
+}
 
 // --- The program's folders ----------------------------------------------------------------
 
@@ -324,9 +359,10 @@ void All_GetFileList(const String& Dir, const String& NameMask, const String& Ex
         lines.push_back(std::move(l));
     };
 
-    // Files matching the mask; links are listed below, by their targets.
+    // Files matching the mask, their extension in any ASCII case as for the links' targets below
+    // (a writer who saved "A.TXT" finds it among the "txt" files); links are listed below.
     const String mask = NameMask + u"." + Ext;
-    for (const TFileEntry& e : ListFolder(path, mask, false)) {
+    for (const TFileEntry& e : ListFolder(path, mask, false, true)) {
         if (!SymbolicLinkTarget(path + e.Name).empty()) continue;
         add(path + e.Name, WithoutPath ? e.Name : path + e.Name);
     }

@@ -14,6 +14,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_Download.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_Process.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
@@ -145,21 +146,32 @@ String All_HandOverText(const TStringList& Params) {
     return text;
 }
 
+AString All_HandOverParameters(const TStringList& Params) {
+    AString parameters;
+    for (int32_t i = 0; i < Params.Count(); ++i) {
+        const String& p = Params[i];
+        const bool isSwitch = SameText(p, u"/q") || SameText(p, u"/r");
+        parameters.push_back(isSwitch ? p : AbsoluteFileName(p));
+    }
+    return parameters;
+}
+
 bool All_IsAlreadyRunning(const String& WindowClassName) {
     singleInstanceName = All_ApplicationTitle();
     if (Vcl_SingleInstanceLock(singleInstanceName)) return false;
-    return Vcl_SingleInstanceHandOver(HandOverName(WindowClassName), All_HandOverText(StartParamTexts));
+    return Vcl_SingleInstanceHandOver(HandOverName(WindowClassName), All_HandOverParameters(StartParamTexts));
 }
 
-bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const String& Text)> OnHandOver) {
+bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver) {
     return Vcl_SingleInstanceListen(HandOverName(WindowClassName), std::move(OnHandOver));
 }
 
 // --- Downloads and the update server -----------------------------------------------------------
 
-bool All_DownloadFile(const String& Url, const String& FileName) {
+bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds) {
     const String separator = Url.find(u'?') == String::npos ? u"?" : u"&";
-    return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName);
+    return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName, MaxBytes,
+                            TimeoutSeconds);
 }
 
 bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion) {
@@ -168,7 +180,7 @@ bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String&
     bool result = false;
     try {
         const String fileName = All_TempPath(true) + Prefix + u"version.txt";
-        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName)) {
+        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes)) {
             TStringList lines;
             if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0) {
                 LatestVersion = lines[0];
@@ -189,7 +201,9 @@ bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String&
 String All_UpdateInstallerSha256() { return installerSha256; }
 
 int32_t All_DownloadAndOpen(const String& FileName) {
-    if (!All_DownloadFile(UpdateFolderAddress + All_FileNameWithoutPathWithExt(FileName), FileName)) return 1;
+    if (!All_DownloadFile(UpdateFolderAddress + All_FileNameWithoutPathWithExt(FileName), FileName, InstallerMaxBytes,
+                          InstallerTimeoutSeconds))
+        return 1;
     // Never start what the maker did not publish: the file stays for the user to look at.
     if (installerSha256.empty() || Vcl_FileSha256(FileName) != installerSha256) return 2;
     return All_ExecuteFile(FileName) ? 0 : 2;
@@ -198,7 +212,8 @@ int32_t All_DownloadAndOpen(const String& FileName) {
 String All_InformationText(const String& Prefix) {
     try {
         const String fileName = All_TempPath(true) + Prefix + u"information.txt";
-        if (!All_DownloadFile(UpdateFolderAddress + Prefix + u"information.txt", fileName)) return String();
+        if (!All_DownloadFile(UpdateFolderAddress + Prefix + u"information.txt", fileName, InformationFileMaxBytes))
+            return String();
         TStringList lines;
         const bool read = LoadUtf8Lines(fileName, lines);
         All_DeleteFile(fileName);

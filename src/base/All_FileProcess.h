@@ -61,25 +61,39 @@ void All_SupportToolCommand(const String& BodyFileName, const String& Subject, S
 // --- The single running instance.
 
 // The single-instance test at start-up, under the application's title at that moment. The first
-// start takes the lock and gets false. A later start hands its parameters (StartParamTexts) to
-// the running instance's main window, whose class is WindowClassName, and gets true once that
-// window took them: the caller then ends this process. When the running instance has no such
-// window listening, the result is false and the start goes on as a further instance.
+// start takes the lock and gets false. A later start hands its parameters (StartParamTexts,
+// file names made absolute: All_HandOverParameters) to the running instance's main window, whose
+// class is WindowClassName, and gets true once that window took them: the caller then ends this
+// process. When the running instance has no such window listening, the result is false and the
+// start goes on as a further instance.
 bool All_IsAlreadyRunning(const String& WindowClassName);
-// Called by the first instance's main window once it exists: from now on every later start's
-// hand-over text (each parameter followed by CR LF; empty for a start without parameters) reaches
-// OnHandOver on the main thread. The window splits the text into lines, opens each as a
+// Called by the first instance's main window once it exists: from now on the parameters of every
+// later start reach OnHandOver on the main thread, each whole (a name may hold any character),
+// file names absolute; none for a start without parameters. The window opens each file as a
 // document and shows itself. False when the socket cannot be made.
-bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const String& Text)> OnHandOver);
-// The hand-over text of a list of parameters: each followed by CR LF.
+bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver);
+// The parameters as a later start hands them over: the switches "/q" and "/r" (any case) as they
+// are, every other parameter a file name made absolute against this process's working folder, so
+// that the running instance opens the file the user named here, not one in its own folder.
+AString All_HandOverParameters(const TStringList& Params);
+// The text form of a list of parameters: each followed by CR LF.
 String All_HandOverText(const TStringList& Params);
 
 // --- Downloads and the update server.
 
-// Downloads Url with "nocache=" + the local time in seconds since 1970 appended as a query
-// parameter ("?", or "&" when Url already has a query) into FileName. True on success; on any
-// failure false, and FileName is left as it was.
-bool All_DownloadFile(const String& Url, const String& FileName);
+// Bounds of downloaded bodies: a larger body fails its download and nothing of it is kept.
+inline constexpr int64_t DownloadMaxBytes = 64ll << 20;           // any file (a web page)
+inline constexpr int64_t VersionFileMaxBytes = 4096;              // the version file
+inline constexpr int64_t InformationFileMaxBytes = 1ll << 20;     // the news text
+inline constexpr int64_t InstallerMaxBytes = 512ll << 20;         // an installer
+inline constexpr int32_t InstallerTimeoutSeconds = 30 * 60;
+
+// Downloads Url (HTTPS only, also after redirects) with "nocache=" + the local time in seconds
+// since 1970 appended as a query parameter ("?", or "&" when Url already has a query) into
+// FileName, taking at most MaxBytes. True on success; on any failure false, and FileName is left
+// as it was.
+bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes = DownloadMaxBytes,
+                      int32_t TimeoutSeconds = 60);
 // Fetches Prefix + "version.txt" from the update folder. True when its first line, as a number,
 // is above CurrentVersion; LatestVersion gets that line. A second line holding a SHA-256 (64 hex
 // digits) is kept as the checksum of the installer of that version (All_UpdateInstallerSha256).
@@ -94,7 +108,8 @@ int32_t All_DownloadAndOpen(const String& FileName);
 // CR LF; empty on any failure.
 String All_InformationText(const String& Prefix);
 // The title of a web page: the text after "<title>" up to "</title>" on the first line that
-// holds "<title>" (exact lower case); empty when the page cannot be fetched.
+// holds "<title>" (exact lower case); empty when the page cannot be fetched (an "http" page
+// among them: downloads take HTTPS only).
 String All_HtmlTitle(const String& Url);
 // The support id: the decimal CRC-32 (10 digits, zero-padded) of the computer's name followed by
 // MailAddress, upper-cased. Throws std::runtime_error when the computer's name cannot be read.

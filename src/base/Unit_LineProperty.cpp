@@ -187,14 +187,6 @@ E ReadOrdinal(const String& Text, int32_t Default, int32_t Count) {
 
 bool Outside(float Value, double Low, double High) { return Value <= Low || Value >= High; }
 
-// Hundredths with a failure report: false when the text is there but is no number. An empty
-// item takes the default.
-bool TryHundredths(const String& Text, int32_t DefaultHundredths, float& Value) {
-    if (!Text.empty() && std::isnan(TextToSingle(Text, std::nanf("")))) return false;
-    Value = HundredthsTextToSingle(Text, DefaultHundredths);
-    return true;
-}
-
 }  // namespace
 
 String LinePropertyToMarkupText(const RLineProperty& LineProperty) {
@@ -260,12 +252,11 @@ RLineProperty IniTextToLineProperty(const String& Text) {
     }
     if (n >= 2) p.LineKind = ReadOrdinal<TLineKind>(items[1], 1, TLineKindCount);
     if (n >= 3) p.LineWidth = TextToInt(items[2], 0);
-    // A broken ratio or opacity makes the whole property untrustworthy: back to the defaults.
-    if ((n >= 4 && !TryHundredths(items[3], 5, p.LineWidthRatio)) ||
-        (n >= 5 && !TryHundredths(items[4], 55, p.PositionRatio)))
-        return RLineProperty();
+    // An item that is no number takes its own default; the items around it stay as written.
+    if (n >= 4) p.LineWidthRatio = HundredthsTextToSingle(items[3], 5);
+    if (n >= 5) p.PositionRatio = HundredthsTextToSingle(items[4], 55);
     if (n >= 6) p.Color = TextToAlphaColor(items[5], AlphaColorBlack);
-    if (n >= 7 && !TryHundredths(items[6], 100, p.Opacity)) return RLineProperty();
+    if (n >= 7) p.Opacity = HundredthsTextToSingle(items[6], 100);
     if (n >= 8) p.EdgeKind = ReadOrdinal<TEdgeKind>(items[7], 1, TEdgeKindCount);
     if (n >= 9) p.DrawingSideOfText = ReadOrdinal<TDrawingSideOfText>(items[8], 1, TDrawingSideOfTextCount);
     return p;

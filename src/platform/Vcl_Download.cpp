@@ -18,51 +18,76 @@ namespace {
 
 QString Q(const String& s) { return QString::fromStdU16String(s); }
 
-size_t WriteToFd(char* data, size_t size, size_t count, void* user) {
-    const int fd = *static_cast<int*>(user);
+// Where the body goes and how much of it may come.
+struct Sink {
+    int Fd = -1;
+    int64_t Written = 0;
+    int64_t MaxBytes = 0;
+};
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
+    Sink& sink = *static_cast<Sink*>(user);
     const size_t total = size * count;
+    // A body beyond its bound fails the transfer (a short count does), whatever its header said.
+    if (static_cast<int64_t>(total) > sink.MaxBytes - sink.Written) return 0;
     size_t done = 0;
     while (done < total) {
-        const ssize_t n = ::write(fd, data + done, total - done);
-        if (n <= 0) return 0;  // a short count makes the transfer fail
+        const ssize_t n = ::write(sink.Fd, data + done, total - done);
+        if (n <= 0) return 0;
         done += static_cast<size_t>(n);
     }
+    sink.Written += static_cast<int64_t>(total);
     return total;
 }
 
-bool IsHttpAddress(const QString& url) {
-    return url.startsWith(u"http://", Qt::CaseInsensitive) || url.startsWith(u"https://", Qt::CaseInsensitive);
-}
+bool IsHttpsAddress(const QString& url) { return url.startsWith(u"https://", Qt::CaseInsensitive); }
+
+std::mutex trustMutex;
+std::string trustedCertificates;
 
 }  // namespace
 
-bool Vcl_DownloadFile(const String& url, const String& fileName, int32_t timeoutSeconds) {
+void Vcl_SetDownloadTrustedCertificates(const String& pemFile) {
+    std::lock_guard<std::mutex> lock(trustMutex);
+    trustedCertificates = Q(pemFile).toLocal8Bit().toStdString();
+}
+
+bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds) {
     const QString qurl = Q(url);
-    if (fileName.empty() || !IsHttpAddress(qurl)) return false;
+    if (fileName.empty() || maxBytes < 0 || !IsHttpsAddress(qurl)) return false;
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     const std::string target = Q(fileName).toLocal8Bit().toStdString();
-    std::string temp = target + ".part-XXXXXX";
+    // A short hidden name beside the target, whatever the length of the target's own name.
+    const size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".download-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
 
     CURL* curl = curl_easy_init();
     bool ok = curl != nullptr;
     if (ok) {
-        int sink = fd;
+        Sink sink{fd, 0, maxBytes};
+        std::string trusted;
+        {
+            std::lock_guard<std::mutex> lock(trustMutex);
+            trusted = trustedCertificates;
+        }
         // Non-ASCII parts of the address are sent percent-encoded.
         const std::string u = QUrl(qurl).toEncoded().toStdString();
         curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFd);
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+        if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
         ok = curl_easy_perform(curl) == CURLE_OK;
         long status = 0;

@@ -8,8 +8,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
+#include <string_view>
+#include <sys/file.h>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +119,15 @@ bool FileTimeStamp(const String& name, TDateTime& stamp) {
     return true;
 }
 
-bool MatchesMask(const String& name, const String& mask) {
+bool MatchesMask(const String& name, const String& mask, bool extensionAnyCase) {
+    if (extensionAnyCase) {
+        // The extensions folded to one case; the rest is compared as it stands.
+        const auto foldExtension = [](const String& s) {
+            const size_t dot = s.rfind(u'.');
+            return dot == String::npos ? s : s.substr(0, dot + 1) + UpperCase(s.substr(dot + 1));
+        };
+        return MatchesMask(foldExtension(name), foldExtension(mask));
+    }
     const Char* n = name.data();
     const Char* m = mask.data();
     if (MatchesFrom(n, n + name.size(), m, m + mask.size())) return true;
@@ -126,7 +139,7 @@ bool MatchesMask(const String& name, const String& mask) {
     return false;
 }
 
-AFileEntry ListFolder(const String& folder, const String& mask, bool includeFolders) {
+AFileEntry ListFolder(const String& folder, const String& mask, bool includeFolders, bool extensionAnyCase) {
     AFileEntry result;
     std::error_code ec;
     fs::directory_iterator it(SysPath(folder), ec), end;
@@ -134,7 +147,7 @@ AFileEntry ListFolder(const String& folder, const String& mask, bool includeFold
     for (; it != end; it.increment(ec)) {
         if (ec) break;
         const String name = Utf8ToString(it->path().filename().native());
-        if (!MatchesMask(name, mask)) continue;
+        if (!MatchesMask(name, mask, extensionAnyCase)) continue;
         struct stat st;
         if (::stat(it->path().c_str(), &st) != 0) continue;  // a dangling link
         const bool isFolder = S_ISDIR(st.st_mode);
@@ -246,55 +259,277 @@ bool ReadFileBytes(const String& name, TBytes& bytes, int64_t maxBytes) {
     return ok;
 }
 
-bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size) {
-    if (name.empty()) return false;
-    std::string target = Sys(name);
-    // A link stays a link: the file it points to is the one replaced.
-    struct stat lst;
-    if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        char* real = ::realpath(target.c_str(), nullptr);
-        if (real) {
-            target = real;
-            std::free(real);
+namespace {
+
+// Hidden files beside a target while it is saved: "." + the start of the name + a tag + the
+// writing process's id + "-" + a counter. The new file of a save carries ".~vl", the complete
+// copy kept while a file is rewritten in place ".~vlbak".
+constexpr std::string_view kNewFileTag = ".~vl";
+constexpr std::string_view kBackupTag = ".~vlbak";
+
+// Follows a chain of symbolic links to the name that is finally written: a link stays a link,
+// also one that leads to no file yet (the file is then made where it points).
+bool FollowLinks(std::string& path, int& error) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat lst;
+        if (::lstat(path.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode)) return true;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOENT;
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        if (link[0] == '/') {
+            path = link;
+        } else {
+            const size_t slash = path.rfind('/');
+            path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
         }
     }
+    error = ELOOP;
+    return false;
+}
+
+size_t NameLimit(const std::string& folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+}
+
+// A hidden name beside Base that never passes the file system's name limit: the part of Base
+// that it shows is cut (at a character boundary) to leave room for the tag.
+std::string HiddenName(const std::string& base, std::string_view tag, uint32_t counter, size_t limit) {
+    std::string suffix(tag);
+    suffix += std::to_string(::getpid());
+    suffix += '-';
+    suffix += std::to_string(counter);
+    const size_t room = limit > suffix.size() + 1 ? limit - suffix.size() - 1 : 0;
+    size_t keep = std::min(base.size(), room);
+    while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+    return "." + base.substr(0, keep) + suffix;
+}
+
+// Creates a new hidden file beside the target and locks it for as long as it is open, so that no
+// other process takes it for a stale one.
+int CreateHidden(const std::string& prefix, const std::string& base, std::string_view tag, mode_t mode,
+                 std::string& name, int& error) {
+    static std::atomic<uint32_t> counter{0};
+    const size_t limit = NameLimit(prefix);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix + HiddenName(base, tag, counter.fetch_add(1), limit);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
+        if (errno != EEXIST) break;
+    }
+    error = errno;
+    return -1;
+}
+
+// The process id in the name of a save's new file (".name.~vl<pid>-<n>"); 0 for any other name,
+// the backups of in-place rewrites included: those hold the only whole copy after a kill.
+pid_t NewFileWriter(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const size_t tag = name.rfind(kNewFileTag);
+    if (tag == std::string_view::npos || tag == 0) return 0;
+    std::string_view rest = name.substr(tag + kNewFileTag.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+    const auto digits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// Removes the new files of saves into Folder whose writing process is gone (killed during a
+// save). A file is taken only when its name has the form above, it is a regular file of this
+// user, its process no longer exists and nobody holds its lock.
+void RemoveStaleNewFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t pid = NewFileWriter(entry->d_name);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Copies everything from one open file to another, from their starts; false with errno set.
+bool CopyWhole(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0) return false;
+    std::vector<uint8_t> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        if (!WriteAll(to, buffer.data(), static_cast<size_t>(n))) return false;
+    }
+}
+
+// Replaces the contents of the file itself, for a file whose owner or group a new file cannot
+// take, or which has other hard links: its identity (owner, group, mode, links) stays as it is.
+// A complete copy is made and flushed first; it is removed only once the new contents are on the
+// disk, and a failed write puts the old contents back from it (the copy stays when even that fails).
+bool RewriteInPlace(const std::string& target, const std::string& prefix, const std::string& base,
+                    const uint8_t* data, size_t size, int& error) {
+    const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (file < 0) {
+        error = errno;
+        return false;
+    }
+    std::string backup;
+    const int copy = CreateHidden(prefix, base, kBackupTag, 0600, backup, error);
+    if (copy < 0) {
+        ::close(file);
+        return false;
+    }
+    bool ok = CopyWhole(file, copy) && ::fsync(copy) == 0;
+    if (!ok) {
+        error = errno;
+        ::close(copy);
+        ::unlink(backup.c_str());
+        ::close(file);
+        return false;
+    }
+    SyncFolder(prefix.empty() ? std::string(".") : prefix);
+    ok = ::lseek(file, 0, SEEK_SET) == 0 && WriteAll(file, data, size) &&
+         ::ftruncate(file, static_cast<off_t>(size)) == 0 && ::fsync(file) == 0;
+    bool keepCopy = false;
+    if (!ok) {
+        error = errno;
+        struct stat old;
+        keepCopy = !(::fstat(copy, &old) == 0 && CopyWhole(copy, file) && ::ftruncate(file, old.st_size) == 0 &&
+                     ::fsync(file) == 0);
+    }
+    if (::close(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    ::close(copy);
+    if (!keepCopy) ::unlink(backup.c_str());
+    return ok;
+}
+
+bool WriteFileSafely(const String& name, const uint8_t* data, size_t size, int& error) {
+    if (name.empty()) {
+        error = ENOENT;
+        return false;
+    }
+    std::string target = Sys(name);
+    if (!FollowLinks(target, error)) return false;
     const size_t slash = target.rfind('/');
     const std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string base = target.substr(prefix.size());
-    if (base.empty()) return false;
+    if (base.empty()) {
+        error = EISDIR;
+        return false;
+    }
 
-    // The new file takes the permissions of the one it replaces; a first file gets the usual ones
-    // (0666 less the umask, applied by open itself: reading the umask would change it for every
-    // thread).
     struct stat st;
     const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (replacing && !S_ISREG(st.st_mode)) return false;
+    if (!replacing && errno != ENOENT) {
+        error = errno;
+        return false;
+    }
+    if (replacing && !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
     // The rename would replace a file that may not be written (no write bit left, which marks a
     // file read-only, or one the user lacks the right to write): refused as writing in place is.
-    if (replacing && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
-    const mode_t mode = replacing ? (st.st_mode & 07777) : 0;
-
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        static std::atomic<uint32_t> counter{0};
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%d.%u", static_cast<int>(::getpid()),
-                      static_cast<unsigned>(counter.fetch_add(1)));
-        temp = prefix + "." + base + suffix;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+    if (replacing && (st.st_mode & 0222) == 0) {
+        error = EACCES;
+        return false;
     }
+    if (replacing && ::access(target.c_str(), W_OK) != 0) {
+        error = errno;
+        return false;
+    }
+    RemoveStaleNewFiles(prefix);
+    // Other names of the same file would keep the old contents after a rename.
+    if (replacing && st.st_nlink > 1) return RewriteInPlace(target, prefix, base, data, size, error);
+
+    // The new file takes the permissions, owner and group of the one it replaces; a first file
+    // gets the usual ones (0666 less the umask, applied by open itself: reading the umask would
+    // change it for every thread).
+    std::string temp;
+    const int fd = CreateHidden(prefix, base, kNewFileTag, replacing ? 0600 : 0666, temp, error);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, data, size) && (!replacing || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (replacing) {
+        struct stat made;
+        const bool sameOwner = ::fstat(fd, &made) == 0 && made.st_uid == st.st_uid && made.st_gid == st.st_gid;
+        if (!sameOwner && ::fchown(fd, made.st_uid == st.st_uid ? uid_t(-1) : st.st_uid,
+                                   made.st_gid == st.st_gid ? gid_t(-1) : st.st_gid) != 0) {
+            // This user cannot give a new file that owner or group: a rename would hand the file
+            // to the saver and change who may read it.
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return RewriteInPlace(target, prefix, base, data, size, error);
+        }
+    }
+    bool ok = WriteAll(fd, data, size) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    if (!ok) error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     SyncFolder(prefix.empty() ? std::string(".") : prefix);
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* error) {
+    int code = 0;
+    if (WriteFileSafely(name, data, size, code)) return true;
+    if (code == 0) code = EIO;
+    if (error) *error = code;
+    errno = code;
+    return false;
+}
+
+String AbsoluteFileName(const String& name) {
+    if (name.empty() || name[0] == u'/') return name;
+    const size_t slash = name.rfind(u'/');
+    const std::string folder = slash == String::npos ? std::string(".") : Sys(name.substr(0, slash + 1));
+    const String last = slash == String::npos ? name : name.substr(slash + 1);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (real) {
+        String r = Utf8ToString(real);
+        std::free(real);
+        if (r.empty() || r.back() != u'/') r += u'/';
+        return r + last;
+    }
+    // A folder that does not exist (yet): the name against the working folder as it stands.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return name;
+    String r = Utf8ToString(cwd);
+    std::free(cwd);
+    if (r.empty() || r.back() != u'/') r += u'/';
+    return r + name;
 }
 
 bool RenameFileTo(const String& source, const String& target) {

@@ -31,11 +31,14 @@ struct TFileEntry {
 using AFileEntry = std::vector<TFileEntry>;
 
 // Whether Name matches Mask: "*" stands for any run of elements, "?" for one element;
-// letters are compared exactly (file names are case-sensitive).
-bool MatchesMask(const String& name, const String& mask);
+// letters are compared exactly (file names are case-sensitive). With ExtensionAnyCase the parts
+// after the last "." of name and mask (the extensions) are compared without regard to the case
+// of the ASCII letters, so "*.txt" also takes "A.TXT".
+bool MatchesMask(const String& name, const String& mask, bool extensionAnyCase = false);
 // The entries of Folder (not "." and "..") whose names match Mask, sorted by name; folders only
 // with IncludeFolders. A missing folder gives an empty list.
-AFileEntry ListFolder(const String& folder, const String& mask, bool includeFolders = false);
+AFileEntry ListFolder(const String& folder, const String& mask, bool includeFolders = false,
+                      bool extensionAnyCase = false);
 
 // Copies a file, replacing an existing target, and keeps the source's last-write time.
 bool CopyFileTo(const String& source, const String& target);
@@ -65,13 +68,25 @@ String ProgramTempFolder();
 // Reads the whole file, or its first MaxBytes bytes when MaxBytes >= 0.
 bool ReadFileBytes(const String& name, TBytes& bytes, int64_t maxBytes = -1);
 // Writes Bytes to a new file in the target's folder, flushes it to the disk and renames it over
-// the target, keeping the target's permissions. A target that may not be written (read-only:
-// no write bit) is refused. On any failure the new file is removed, the target stays as it was,
-// and the result is false.
-bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size);
-inline bool WriteFileAtomic(const String& name, const TBytes& bytes) {
-    return WriteFileAtomic(name, bytes.data(), bytes.size());
+// the target, keeping the target's permissions, owner and group. A symbolic link stays a link:
+// the file it points to is written, also when there is none yet. Where a new file cannot take
+// the target's owner or group, and for a file with other hard links, the file is rewritten in
+// place instead, after a complete copy of it has been flushed to the disk (removed once the new
+// contents are on the disk; kept, hidden beside the file, only when even putting the old contents
+// back failed). A target that may not be written (read-only: no write bit) is refused. The hidden
+// new file's name never passes the file system's name limit, and the new files of saves into the
+// folder that were killed are removed (only this user's, only when their process is gone).
+// On failure the result is false, the target stays as it was, and Error (when given) and errno
+// hold the system's error number (ENOSPC, EDQUOT, EROFS, EACCES, ENAMETOOLONG, EISDIR ...).
+bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* error = nullptr);
+inline bool WriteFileAtomic(const String& name, const TBytes& bytes, int* error = nullptr) {
+    return WriteFileAtomic(name, bytes.data(), bytes.size(), error);
 }
+
+// The full name of Name against the process's working folder: a name that begins with "/" as it
+// is; otherwise its folder part resolved as the system resolves it ("..", ".", links to folders)
+// when that folder exists, and the name itself (the last part) as given.
+String AbsoluteFileName(const String& name);
 
 // Renames a file within one file system, replacing an existing target in one step; false when
 // the two lie on different file systems (nothing is copied) or on any other failure.

@@ -8,27 +8,42 @@
 #include "platform/Vcl_StringList.h"
 
 // Escaped form of a name or value that would not survive one ini line: the marker "\*"
-// followed by the text with "\" written "\\", CR "\r", LF "\n", TAB "\t" and a blank at the end
-// "\s". Reading trims each line, so a text with a line break or a blank or tab at either end
-// takes this form; a text that itself begins with the marker is escaped too, so every text
-// reads back as written. Files of the desktop toolkit never hold the marker: a line break
-// cannot be stored there, and "*" cannot begin a path after a backslash.
+// followed by the text with "\" written "\\", CR "\r", LF "\n", TAB "\t", a blank at the end
+// "\s", and every other element below U+0020, and "=", as "\u" with four hex digits. Reading
+// trims each line of everything up to U+0020, splits a pair at its first "=", drops lines that
+// begin with ";" and takes "[...]" as a section, so these texts take the escaped form: one with a
+// line break or an element up to U+0020 at either end, one that begins with the marker, and a
+// key that holds "=" or begins with ";" or "[". Every name and value then reads back as written.
+// Texts without the marker read exactly as they always did, and so do the escaped texts older
+// writers made (they never wrote "\u": a "\" of the text was always doubled). Files of the
+// desktop toolkit never hold the marker: a line break cannot be stored there, and "*" cannot
+// begin a path after a backslash.
 namespace {
 
 constexpr Char kMarker[] = u"\\*";
 
-bool IsTrimmed(Char c) { return c == u' ' || c == u'\t'; }
+enum class TextRole { Section, Key, Value };
 
-bool NeedsEscape(const String& s) {
+bool LostByTrimming(Char c) { return c <= u' '; }
+
+bool NeedsEscape(const String& s, TextRole role) {
+    if (s.empty()) return false;
     if (s.size() >= 2 && s[0] == u'\\' && s[1] == u'*') return true;
-    if (!s.empty() && (IsTrimmed(s.front()) || IsTrimmed(s.back()))) return true;
+    if (LostByTrimming(s.front()) || LostByTrimming(s.back())) return true;
+    if (role == TextRole::Key && (s[0] == u';' || s[0] == u'[')) return true;
     for (Char c : s)
-        if (c == u'\r' || c == u'\n') return true;
+        if (c == u'\r' || c == u'\n' || (c == u'=' && role == TextRole::Key)) return true;
     return false;
 }
 
-String Escape(const String& s) {
-    if (!NeedsEscape(s)) return s;
+void AppendCodeEscape(String& r, Char c) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    r += u"\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) r += static_cast<Char>(Digits[(c >> shift) & 0xF]);
+}
+
+String Escape(const String& s, TextRole role) {
+    if (!NeedsEscape(s, role)) return s;
     String r = kMarker;
     size_t tail = s.size();
     while (tail > 0 && s[tail - 1] == u' ') --tail;
@@ -39,16 +54,39 @@ String Escape(const String& s) {
             case u'\r': r += u"\\r"; break;
             case u'\n': r += u"\\n"; break;
             case u'\t': r += u"\\t"; break;
+            case u'=': AppendCodeEscape(r, c); break;
             case u' ':
                 if (i >= tail) {
                     r += u"\\s";
                     break;
                 }
-                [[fallthrough]];
-            default: r += c;
+                r += c;
+                break;
+            default:
+                if (c < u' ') AppendCodeEscape(r, c);
+                else r += c;
         }
     }
     return r;
+}
+
+int HexValue(Char c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return -1;
+}
+
+// The element of "\u" + four hex digits at S[At], or -1 when they are not there.
+int32_t CodeEscapeAt(const String& s, size_t at) {
+    if (at + 4 > s.size()) return -1;
+    int32_t v = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const int d = HexValue(s[at + k]);
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
 }
 
 String Unescape(const String& s) {
@@ -59,7 +97,13 @@ String Unescape(const String& s) {
         Char c = s[i];
         if (c == u'\\' && i + 1 < s.size()) {
             const Char n = s[++i];
-            c = n == u'r' ? u'\r' : n == u'n' ? u'\n' : n == u't' ? u'\t' : n == u's' ? u' ' : n;
+            const int32_t code = n == u'u' ? CodeEscapeAt(s, i + 1) : -1;
+            if (code >= 0) {
+                c = static_cast<Char>(code);
+                i += 4;
+            } else {
+                c = n == u'r' ? u'\r' : n == u'n' ? u'\n' : n == u't' ? u'\t' : n == u's' ? u' ' : n;
+            }
         }
         r += c;
     }
@@ -90,35 +134,51 @@ struct Line {
     String Key;    // the whole line when it is no Key=Value pair
     String Value;
     bool IsPair = true;
+    bool Deleted = false;  // a deleted key's line until the section is compacted
 };
 
+// The lines of one section with an index of its keys that stays valid across writes and
+// deletes: a delete leaves a hole that later compaction closes, so rewriting every key of a
+// section (delete, then write, as the option writer does) costs time linear in the keys.
 struct Section {
     String Name;
     std::vector<Line> Lines;
-    // Upper-cased key -> index of its first line; rebuilt after a delete.
-    mutable std::unordered_map<String, int32_t> Index;
-    mutable bool IndexValid = false;
+    // Upper-cased key -> the lines holding it, first one first (a file may hold a key twice:
+    // the first one is read, and once it is deleted the next one).
+    std::unordered_map<String, std::vector<int32_t>> Index;
+    size_t DeletedCount = 0;
 
     int32_t Find(const String& ident) const {
-        if (!IndexValid) {
-            Index.clear();
-            for (size_t i = 0; i < Lines.size(); ++i)
-                if (Lines[i].IsPair) Index.emplace(UpperCase(Lines[i].Key), static_cast<int32_t>(i));
-            IndexValid = true;
-        }
         const auto it = Index.find(UpperCase(ident));
-        return it == Index.end() ? -1 : it->second;
+        return it == Index.end() ? -1 : it->second.front();
     }
     void Append(Line line) {
-        if (IndexValid && line.IsPair)
-            Index.emplace(UpperCase(line.Key), static_cast<int32_t>(Lines.size()));
+        if (line.IsPair) Index[UpperCase(line.Key)].push_back(static_cast<int32_t>(Lines.size()));
         Lines.push_back(std::move(line));
     }
-    bool HasKeys() const {
-        for (const Line& l : Lines)
-            if (l.IsPair) return true;
-        return false;
+    void Delete(const String& ident) {
+        const auto it = Index.find(UpperCase(ident));
+        if (it == Index.end()) return;
+        Line& line = Lines[static_cast<size_t>(it->second.front())];
+        line.Deleted = true;
+        line.Key.clear();
+        line.Value.clear();
+        ++DeletedCount;
+        if (it->second.size() == 1) Index.erase(it);
+        else it->second.erase(it->second.begin());
+        if (DeletedCount > 64 && DeletedCount * 2 > Lines.size()) Compact();
     }
+    void Compact() {
+        std::vector<Line> kept;
+        kept.reserve(Lines.size() - DeletedCount);
+        for (Line& l : Lines)
+            if (!l.Deleted) kept.push_back(std::move(l));
+        Lines.clear();
+        Index.clear();
+        DeletedCount = 0;
+        for (Line& l : kept) Append(std::move(l));
+    }
+    bool HasKeys() const { return !Index.empty(); }
 };
 
 }  // namespace
@@ -139,7 +199,7 @@ struct TMemIniFile::Impl {
     Section& AddSection(const String& name) {
         if (Section* s = FindSection(name)) return *s;
         SectionIndex.emplace(UpperCase(name), Sections.size());
-        Sections.push_back(Section{name, {}, {}, false});
+        Sections.push_back(Section{name, {}, {}, 0});
         return Sections.back();
     }
     void Clear() {
@@ -227,7 +287,7 @@ void TMemIniFile::ReadSection(const String& section, TStringList& strings) const
     strings.Clear();
     if (const Section* s = impl_->FindSection(section))
         for (const Line& l : s->Lines)
-            if (l.IsPair) strings.Add(l.Key);
+            if (l.IsPair && !l.Deleted) strings.Add(l.Key);
 }
 
 void TMemIniFile::ReadSections(TStringList& strings) const {
@@ -238,7 +298,8 @@ void TMemIniFile::ReadSections(TStringList& strings) const {
 void TMemIniFile::ReadSectionValues(const String& section, TStringList& strings) const {
     strings.Clear();
     if (const Section* s = impl_->FindSection(section))
-        for (const Line& l : s->Lines) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
+        for (const Line& l : s->Lines)
+            if (!l.Deleted) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
 }
 
 bool TMemIniFile::SectionExists(const String& section) const {
@@ -264,10 +325,7 @@ void TMemIniFile::EraseSection(const String& section) {
 void TMemIniFile::DeleteKey(const String& section, const String& ident) {
     Section* s = impl_->FindSection(section);
     if (!s) return;
-    const int32_t i = s->Find(ident);
-    if (i < 0) return;
-    s->Lines.erase(s->Lines.begin() + i);
-    s->IndexValid = false;
+    s->Delete(ident);
 }
 
 void TMemIniFile::Clear() { impl_->Clear(); }
@@ -276,13 +334,14 @@ String TMemIniFile::FileText() const {
     String r;
     for (const Section& s : impl_->Sections) {
         r += u"[";
-        r += Escape(s.Name);
+        r += Escape(s.Name, TextRole::Section);
         r += u"]\r\n";
         for (const Line& l : s.Lines) {
+            if (l.Deleted) continue;
             if (l.IsPair) {
-                r += Escape(l.Key);
+                r += Escape(l.Key, TextRole::Key);
                 r += u"=";
-                r += Escape(l.Value);
+                r += Escape(l.Value, TextRole::Value);
             } else {
                 r += l.Key;
             }
@@ -292,6 +351,8 @@ String TMemIniFile::FileText() const {
     }
     return r;
 }
+
+void TMemIniFile::SetFileText(const String& text) { impl_->Parse(text); }
 
 bool TMemIniFile::UpdateFile() const {
     const String text = FileText();

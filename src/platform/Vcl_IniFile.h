@@ -9,8 +9,12 @@
 //
 // Section and key names are compared without regard to the case of the ASCII letters; sections
 // and keys keep the order in which they were first written; a key that is written again keeps
-// its place. A value, key or section name holding a line break is stored on one line in an
-// escaped form (see Vcl_IniFile.cpp) and read back unchanged.
+// its place. Any value, key or section name reads back exactly as written: one that the line
+// form would change (a line break, a control character or blank at either end, a key holding "="
+// or beginning with ";" or "[") is stored in an escaped form (see Vcl_IniFile.cpp).
+//
+// Deleting a key and writing it again (it then moves to the end of its section) takes constant
+// time: a section's key index stays valid across deletes and writes.
 //
 // Nothing reaches the disk until UpdateFile, which replaces the file atomically.
 
@@ -58,6 +62,8 @@ public:
 
     // The file's text as it would be written (without the byte-order mark).
     String FileText() const;
+    // Replaces what is in memory by Text read as the file's contents (FileText's inverse).
+    void SetFileText(const String& text);
     // Writes the whole file (a new file renamed over the old one); false when that failed,
     // the old file then being unchanged.
     bool UpdateFile() const;

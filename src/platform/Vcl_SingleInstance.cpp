@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QString>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -17,12 +18,15 @@
 #include <memory>
 
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_File.h"
 
 namespace {
 
 constexpr uint32_t MaxHandOverBytes = 16u * 1024u * 1024u;
 constexpr char AckByte = 0x06;
 constexpr int HeaderBytes = 8;
+constexpr uint32_t TextTag = 0;     // CR LF after each parameter, NUL-terminated
+constexpr uint32_t FramedTag = 1;   // a count before each parameter
 
 QString Q(const String& s) { return QString::fromStdU16String(s); }
 
@@ -61,7 +65,7 @@ std::map<QString, int>& HeldLocks() {
 }
 
 QLocalServer* server = nullptr;
-std::function<void(const String&)> serverHandler;
+std::function<void(const AString&)> serverHandler;
 
 bool PeerIsThisUser(QLocalSocket* socket) {
     struct ucred cred {};
@@ -85,14 +89,14 @@ void ServeConnection(QLocalSocket* socket) {
         const QByteArray chunk = socket->readAll();
         buffer->insert(buffer->end(), chunk.begin(), chunk.end());
         bool complete = false;
-        String text;
-        const bool ok = Vcl_DecodeHandOver(*buffer, complete, text);
+        AString parameters;
+        const bool ok = Vcl_DecodeHandOver(*buffer, complete, parameters);
         if (!complete) return;
         if (!ok) {
             socket->abort();
             return;
         }
-        if (serverHandler) serverHandler(text);
+        if (serverHandler) serverHandler(parameters);
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();
@@ -101,18 +105,52 @@ void ServeConnection(QLocalSocket* socket) {
 
 }  // namespace
 
-String Vcl_SingleInstanceFolder() {
-    static String cached;
-    if (!cached.empty()) return cached;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) return String();
+namespace {
+
+// A folder that this user alone can enter: a real folder (no link), owned by this user, without
+// any right for the group or others.
+bool IsPrivateFolder(const std::string& folder) {
     struct stat st {};
-    const QByteArray native = folder.toLocal8Bit();
-    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return String();
-    // Only a folder that this user alone can enter keeps others from the lock and the socket.
-    if (st.st_uid != ::getuid() || (st.st_mode & 077) != 0) return String();
-    cached = folder.toStdU16String();
-    return cached;
+    return !folder.empty() && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+// Makes Folder (its parent must exist) or takes it when it is already this user's own; a folder
+// of this user that others may enter is closed to them.
+bool MakePrivateFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return false;
+    return IsPrivateFolder(folder);
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+String Vcl_SingleInstanceFolder() {
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime)) return QString::fromLocal8Bit(runtime).toStdU16String();
+    // Both the first start and every later one take the first folder of this list that works,
+    // so they meet in the same one.
+    std::string temp = Environment("TMPDIR");
+    if (temp.empty()) temp = "/tmp";
+    std::string cache = Environment("XDG_CACHE_HOME");
+    if (cache.empty() && !Environment("HOME").empty()) cache = Environment("HOME") + "/.cache";
+    const std::string uid = std::to_string(::getuid());
+    const std::string inTemp = temp + "/vellumo3-runtime-" + uid;
+    if (MakePrivateFolder(inTemp)) return QString::fromLocal8Bit(inTemp).toStdU16String();
+    if (cache.empty()) return String();
+    const std::string program = cache + "/" + QString::fromStdU16String(ProgramFolderName).toStdString();
+    ::mkdir(cache.c_str(), 0700);
+    ::mkdir(program.c_str(), 0700);
+    const std::string inCache = program + "/runtime";
+    if (MakePrivateFolder(inCache)) return QString::fromLocal8Bit(inCache).toStdU16String();
+    return String();
 }
 
 bool Vcl_SingleInstanceLock(const String& name) {
@@ -130,26 +168,29 @@ bool Vcl_SingleInstanceLock(const String& name) {
     return true;
 }
 
-TBytes Vcl_EncodeHandOver(const String& text) {
+TBytes Vcl_EncodeHandOver(const AString& parameters) {
     QByteArray b;
-    const uint32_t count = static_cast<uint32_t>((text.size() + 1) * 2);
-    PutU32(b, 0);
-    PutU32(b, count);
-    for (Char c : text) {
-        b.append(static_cast<char>(c & 0xFF));
-        b.append(static_cast<char>(c >> 8));
+    size_t count = 0;
+    for (const String& p : parameters) count += 4 + 2 * p.size();
+    PutU32(b, FramedTag);
+    PutU32(b, static_cast<uint32_t>(count));
+    for (const String& p : parameters) {
+        PutU32(b, static_cast<uint32_t>(p.size()));
+        for (Char c : p) {
+            b.append(static_cast<char>(c & 0xFF));
+            b.append(static_cast<char>(c >> 8));
+        }
     }
-    b.append('\0');
-    b.append('\0');
     return TBytes(b.begin(), b.end());
 }
 
-bool Vcl_DecodeHandOver(const TBytes& bytes, bool& complete, String& text) {
-    text.clear();
+bool Vcl_DecodeHandOver(const TBytes& bytes, bool& complete, AString& parameters) {
+    parameters.clear();
     complete = false;
     if (bytes.size() < HeaderBytes) return false;
+    const uint32_t tag = GetU32(bytes.data());
     const uint32_t count = GetU32(bytes.data() + 4);
-    if (count > MaxHandOverBytes || count < 2 || count % 2 != 0) {
+    if (count > MaxHandOverBytes || (tag != TextTag && tag != FramedTag)) {
         complete = true;
         return false;
     }
@@ -157,21 +198,45 @@ bool Vcl_DecodeHandOver(const TBytes& bytes, bool& complete, String& text) {
     complete = true;
     if (bytes.size() != HeaderBytes + size_t(count)) return false;
     const uint8_t* p = bytes.data() + HeaderBytes;
-    const size_t elements = count / 2;
-    if (p[count - 2] != 0 || p[count - 1] != 0) return false;
-    text.resize(elements - 1);
-    for (size_t i = 0; i + 1 < elements; ++i) text[i] = Char(p[2 * i] | (p[2 * i + 1] << 8));
+    const auto element = [p](size_t at) { return Char(p[at] | (p[at + 1] << 8)); };
+    if (tag == FramedTag) {
+        size_t at = 0;
+        while (at < count) {
+            if (count - at < 4) return false;
+            const uint32_t length = GetU32(p + at);
+            at += 4;
+            if (length > (count - at) / 2) return false;
+            String item(length, u'\0');
+            for (uint32_t i = 0; i < length; ++i, at += 2) item[i] = element(at);
+            parameters.push_back(std::move(item));
+        }
+        return true;
+    }
+    // The text form: each parameter followed by CR LF, then a NUL.
+    if (count < 2 || count % 2 != 0 || p[count - 2] != 0 || p[count - 1] != 0) return false;
+    String line;
+    for (size_t at = 0; at + 2 < count; at += 2) {
+        const Char c = element(at);
+        if (c == u'\n' && !line.empty() && line.back() == u'\r') {
+            line.pop_back();
+            parameters.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) parameters.push_back(std::move(line));
     return true;
 }
 
-bool Vcl_SingleInstanceHandOver(const String& name, const String& text, int32_t timeoutMs) {
+bool Vcl_SingleInstanceHandOver(const String& name, const AString& parameters, int32_t timeoutMs) {
     const QString path = PathIn(name, ".socket");
     if (path.isEmpty()) return false;
     Vcl_EnsureApplication();
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs)) return false;
-    const TBytes message = Vcl_EncodeHandOver(text);
+    const TBytes message = Vcl_EncodeHandOver(parameters);
     socket.write(reinterpret_cast<const char*>(message.data()), static_cast<qint64>(message.size()));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(timeoutMs)) return false;
@@ -185,7 +250,7 @@ bool Vcl_SingleInstanceHandOver(const String& name, const String& text, int32_t 
     return socket.read(&ack, 1) == 1 && ack == AckByte;
 }
 
-bool Vcl_SingleInstanceListen(const String& name, std::function<void(const String& text)> handler) {
+bool Vcl_SingleInstanceListen(const String& name, std::function<void(const AString& parameters)> handler) {
     const QString path = PathIn(name, ".socket");
     if (path.isEmpty()) return false;
     Vcl_EnsureApplication();

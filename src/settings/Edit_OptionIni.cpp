@@ -1,5 +1,6 @@
 #include "settings/Edit_OptionIni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,14 @@ int32_t ScaledRound(float Value, double Scale) {
 }
 
 int32_t SingleToThousandths(float Value) { return ScaledRound(Value, 1000.0); }
+
+// The thousandths as files written before the rounding rule hold them: truncated toward zero.
+int32_t SingleToTruncatedThousandths(float Value) {
+    const double T = std::trunc(static_cast<double>(Value) * 1000.0);
+    if (std::isnan(T)) return 0;
+    return static_cast<int32_t>(std::clamp<double>(T, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
 
 int HexDigit(Char C) {
     if (C >= u'0' && C <= u'9') return C - u'0';
@@ -99,7 +108,9 @@ float ReadIniOptionSingle(const TMemIniFile& IniFile, const String& Section, int
                           TOptionIndex OptionIndex, float Default) {
     const int32_t D = SingleToThousandths(Default);
     const int32_t N = IniFile.ReadInteger(Section, OptionIndexToIniKey(OptionIndex, SubNo), D);
-    if (N == D) return Default;
+    // Files written before values were rounded hold the reference truncated (0.7 as "699"):
+    // that text still names the reference, not a value one thousandth below it.
+    if (N == D || N == SingleToTruncatedThousandths(Default)) return Default;
     return static_cast<float>(N / 1000.0);
 }
 

@@ -12,13 +12,15 @@
 //   Integer   decimal. An enumeration read back outside its members gives the default.
 //   Single    thousandths: the value times 1000 rounded to the nearest integer, so a value reads
 //             back as written (0.7 stays 0.7 however often it is saved). Read: the integer
-//             divided by 1000; the default's own thousandths give the default itself, unrounded.
+//             divided by 1000; the default's own thousandths, rounded or truncated as older
+//             writers stored them (0.7 as "699"), give the default itself, unrounded.
 //   Colour    "-1" for no colour; RRGGBB for an opaque colour; AARRGGBB when the alpha is not
 //             opaque. The default's own text gives the default itself.
 //   String    the text itself (line breaks are kept by the ini file's escaped form).
 //   Line      the nine members of RLineProperty joined by "," (LinePropertyToIniText), its
 //             ratios and opacity as the nearest hundredths. Empty or missing: the default.
-// Older texts (truncated thousandths and hundredths, six-digit colours) read as they always did.
+// Older texts read as they always did, except: a six-digit colour read against a translucent
+// reference is that opaque colour (it used to give the reference itself when the digits matched).
 //
 // Writers write a value only when it differs from the reference (what the option is without a
 // stored key: the descriptor default or the base style's value); the key is deleted first, so a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -288,6 +289,36 @@ TEST_F(AllFileFolder, LinksListTheirTargets) {
     EXPECT_EQ(list.Items(), (AString{u"own.txt", u"real.txt"}));  // pic.txt points at a png
 }
 
+// Files and links' targets take the extension in any ASCII case, the name part as it stands.
+TEST_F(AllFileFolder, ExtensionsInAnyCase) {
+    for (const String n : {u"A.TXT", u"b.Txt", u"c.txt", u"d.txt.bak", u"E.TXTX", u"F.ＴＸＴ"}) Put(u"list/" + n, "x");
+    const String target = Put(u"elsewhere/G.TxT", "g");
+    ASSERT_EQ(::symlink(StringToUtf8(target).c_str(), StringToUtf8(Dir + u"/list/link").c_str()), 0);
+    TStringList list;
+    All_GetFileList(Dir + u"/list", u"*", u"txt", true, false, false, true, false, list);
+    EXPECT_EQ(list.Items(), (AString{u"A.TXT", u"b.Txt", u"c.txt", u"G.TxT"}));
+    All_GetFileList(Dir + u"/list", u"A", u"Txt", true, false, false, true, false, list);
+    EXPECT_EQ(list.Items(), (AString{u"A.TXT", u"G.TxT"}));
+    All_GetFileList(Dir + u"/list", u"a", u"txt", true, false, false, true, false, list);
+    EXPECT_EQ(list.Items(), (AString{u"G.TxT"})) << "the name part keeps its case";
+}
+
+TEST(AllFileErrors, SaveMessagesSayWhy) {
+    const struct {
+        int32_t Error;
+        const char16_t* Reason;
+    } rows[] = {
+        {ENOSPC, u"ディスクの空き容量が足りません。"},
+        {EROFS, u"読み取り専用の場所には保存できません。"},
+        {EACCES, u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。"},
+        {ENAMETOOLONG, u"ファイル名が長すぎます。"},
+        {12345, u"システムのエラーです（エラー番号 12345）。"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(All_FileErrorReason(r.Error), r.Reason) << r.Error;
+    EXPECT_EQ(All_FileSaveErrorMessage(u"/home/a/原稿.txt", ENOSPC),
+              u"「/home/a/原稿.txt」を保存できませんでした。ディスクの空き容量が足りません。");
+}
+
 // --- Moving, copying and deleting ---------------------------------------------------------
 
 TEST_F(AllFileFolder, MoveCopyAndDelete) {
@@ -309,6 +340,13 @@ TEST_F(AllFileFolder, MoveCopyAndDelete) {
     EXPECT_TRUE(All_DeleteFile(dst));  // no file any more: still true
     EXPECT_FALSE(All_DeleteFile(u""));
     EXPECT_EQ(ListFolder(Dir, u"*.part").size(), 0u);
+
+    // Targets whose names reach the length limit are copied over too.
+    for (const String& name : {String(250, u'n'), String(84, u'あ') + u".t"}) {
+        const String longTarget = Put(name, "old");
+        EXPECT_TRUE(All_CopyFile(Put(u"source.txt", "copied"), longTarget));
+        EXPECT_EQ(Read(longTarget), "copied");
+    }
 }
 
 // A move or copy that fails half way through its data never touches the target.

@@ -29,7 +29,8 @@ String U(const std::string& s) { return Utf8ToString(s); }
 
 // Starts this test program again as a later start of the program named Title, with the given
 // parameters and main-window class; returns its process id.
-pid_t StartLaterStart(const std::string& title, const std::string& windowClass, const std::string& params) {
+pid_t StartLaterStart(const std::string& title, const std::string& windowClass, const std::string& params,
+                      const std::string& folder = std::string()) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back("VELLUMO_LATER_START=" + title);
@@ -42,8 +43,12 @@ pid_t StartLaterStart(const std::string& title, const std::string& windowClass, 
     std::string filter = "--gtest_filter=AllFileProcessLaterStart.HandOver";
     char* argv[] = {exe.data(), filter.data(), nullptr};
     pid_t pid = 0;
-    if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    return pid;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
 }
 
 // Runs the message loop until the child ends; its exit code, or -1 after a timeout.
@@ -87,18 +92,25 @@ TEST(AllFileProcess, SecondStartHandsItsParametersToTheFirst) {
     // The display title changes after the test; the window still listens under the first one.
     Vcl_SetApplicationTitle(u"Vellumo 3");
 
-    std::vector<String> received;
-    ASSERT_TRUE(All_ListenForLaterStarts(u"TFormTestMain", [&](const String& text) { received.push_back(text); }));
+    std::vector<AString> received;
+    ASSERT_TRUE(All_ListenForLaterStarts(u"TFormTestMain", [&](const AString& params) { received.push_back(params); }));
 
-    // A later start with two parameters, one holding a blank: it hands them over and ends (0).
-    EXPECT_EQ(WaitWithMessages(StartLaterStart(title, "TFormTestMain", "a.txt|b c.txt")), 0);
+    // A later start in another folder with relative names, one holding a blank and one a line
+    // break, and a switch: it hands them over (absolute, each whole) and ends (0).
+    const TempFolder folder("vellumo-handover-");
+    ASSERT_EQ(::mkdir((folder + "/work").c_str(), 0755), 0);
+    const std::string real = StringToUtf8(AbsoluteFileName(U(folder.path)));
+    EXPECT_EQ(WaitWithMessages(StartLaterStart(title, "TFormTestMain", "../a.txt|b c.txt|two\nlines.txt|/Q|/abs/x.txt",
+                                               folder + "/work")),
+              0);
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], u"a.txt\r\nb c.txt\r\n");
+    EXPECT_EQ(received[0], (AString{U(real + "/a.txt"), U(real + "/work/b c.txt"), U(real + "/work/two\nlines.txt"),
+                                    u"/Q", u"/abs/x.txt"}));
 
     // Without parameters it still reaches the window (which shows itself) and ends.
     EXPECT_EQ(WaitWithMessages(StartLaterStart(title, "TFormTestMain", "")), 0);
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1], u"");
+    EXPECT_TRUE(received[1].empty());
 
     // A running instance without such a window: the later start goes on (1 = false).
     EXPECT_EQ(WaitWithMessages(StartLaterStart(title, "TFormOther", "x.txt")), 1);
@@ -114,8 +126,29 @@ TEST(AllFileProcess, HandOverTextOfParameters) {
     params.Add(u"b c.txt");
     const String text = All_HandOverText(params);
     EXPECT_EQ(text.size(), 16u);
-    EXPECT_EQ(Vcl_EncodeHandOver(text).size() - 8, 34u);
+    EXPECT_EQ((text.size() + 1) * 2, 34u);  // the byte count of the text form
     EXPECT_EQ(All_HandOverText(TStringList()), u"");
+}
+
+// File names become absolute against the sender's working folder; switches stay as they are.
+TEST(AllFileProcess, HandOverParametersAreAbsolute) {
+    const TempFolder folder("vellumo-handover-");
+    ASSERT_EQ(::mkdir((folder + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink((folder + "/sub").c_str(), (folder + "/link").c_str()), 0);
+    char* saved = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir((folder + "/sub").c_str()), 0);
+    const std::string real = StringToUtf8(AbsoluteFileName(U(folder.path)));
+    TStringList params;
+    for (const char* p : {"a.txt", "../b.txt", "./c d.txt", "../link/../e.txt", "missing/f.txt", "/q", "/R", "/x.txt",
+                          "/qq", "q"})
+        params.Add(U(p));
+    const AString expected = {U(real + "/sub/a.txt"), U(real + "/b.txt"), U(real + "/sub/c d.txt"),
+                              U(real + "/e.txt"), U(real + "/sub/missing/f.txt"), u"/q", u"/R", u"/x.txt", u"/qq",
+                              U(real + "/sub/q")};
+    const AString got = All_HandOverParameters(params);
+    ::chdir(saved);
+    std::free(saved);
+    EXPECT_EQ(got, expected);
 }
 
 TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
@@ -143,33 +176,39 @@ TEST(AllFileProcess, ProgramsGetTheirArgumentsAsTheyAre) {
     EXPECT_EQ(arguments, (AString{u"/tmp/T/Feed back.txt", u"A \"B\" C"}));
 }
 
-TEST(AllFileProcess, WaitsForTheOutputFileBetweenPolls) {
+// With Wait the program is started only once its file holds data, and progress is reported
+// while it waits. The file is written from the progress report itself, so nothing depends on
+// how fast the machine is.
+TEST(AllFileProcess, WaitsForTheOutputFileBeforeStartingIt) {
     const TempFolder folder("vellumo-process-");
-    const std::string program = folder + "/out";
+    const std::string program = folder + "/out", marker = folder + "/started";
     WriteAll(program, "");
-    std::thread writer([program] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        WriteAll(program + ".tmp", ReadAll("/usr/bin/true"));
-        ::chmod((program + ".tmp").c_str(), 0755);
-        ::rename((program + ".tmp").c_str(), program.c_str());
-    });
-    int calls = 0;
-    int32_t lastSeconds = -1;
-    const bool started = All_ExecuteFile(U(program), {u"x"}, true, [&](int32_t seconds, const String& caption, const String&) {
-        ++calls;
-        lastSeconds = seconds;
+    int reportsAfterData = 0;
+    bool written = false;
+    const bool started = All_ExecuteFile(U(program), {U(marker)}, true,
+                                         [&](int32_t seconds, const String& caption, const String& message) {
+        EXPECT_GE(seconds, 0);
         EXPECT_EQ(caption, u"ファイルを出力しています...");
+        EXPECT_EQ(message, u"数十秒ほどかかる場合があります。");
+        if (written) ++reportsAfterData;
+        EXPECT_NE(::access(marker.c_str(), F_OK), 0) << "not started before the file holds data";
+        if (!written) {
+            WriteAll(program + ".tmp", "#!/bin/sh\n: > \"$1\"\n");
+            ::chmod((program + ".tmp").c_str(), 0755);
+            ::rename((program + ".tmp").c_str(), program.c_str());
+            written = true;
+        }
     });
-    writer.join();
     EXPECT_TRUE(started);
-    // About four polls in 400 ms: it sleeps between polls instead of spinning.
-    EXPECT_GE(calls, 1);
-    EXPECT_LE(calls, 20);
-    EXPECT_EQ(lastSeconds, 0);
+    EXPECT_TRUE(written) << "progress was reported while the file was empty";
+    EXPECT_EQ(reportsAfterData, 0) << "the wait ends once the file holds data";
+    for (int i = 0; i < 500 && ::access(marker.c_str(), F_OK) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(::access(marker.c_str(), F_OK), 0) << "the program ran";
 }
 
 TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     server.Set("/page", 200, "body");
     const TempFolder folder("vellumo-process-");
     const String target = U(folder + "/page.txt");
@@ -186,7 +225,7 @@ TEST(AllFileProcess, DownloadAppendsNoCacheAndFailsCleanly) {
 }
 
 TEST(AllFileProcess, PageTitles) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     server.Set("/a", 200, "<html>\n<head><title>作品の題</title></head>\n");
     server.Set("/b", 200, "<HTML><TITLE>Upper</TITLE>\n");
     server.Set("/c", 200, "<title>open\n</title>\n");
@@ -196,10 +235,13 @@ TEST(AllFileProcess, PageTitles) {
     // A page that cannot be fetched has no title, whatever an earlier download left behind.
     WriteAll(StringToUtf8(All_TempPath(true)) + "HtmlUrl.txt", "<title>stale</title>\n");
     EXPECT_EQ(All_HtmlTitle(U(server.Url("/missing"))), u"");
+    TestHttpServer plain;
+    plain.Set("/a", 200, "<title>over http</title>\n");
+    EXPECT_EQ(All_HtmlTitle(U(plain.Url("/a"))), u"") << "downloads take HTTPS only";
 }
 
 TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     const std::string installer = "installer bytes";
     // A well-formed checksum that is not the installer's.
     const std::string sha = "a0c5e1b9d0d0e2cc2bd0c4a6d8c6c1c7bd3db94c0e3a9d3c4c4b3b0f0b5b5a1a";
@@ -233,6 +275,11 @@ TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
     EXPECT_FALSE(All_CheckUpdate(u"velm", u"11", latest));
     EXPECT_EQ(latest, u"");
     EXPECT_EQ(::access((StringToUtf8(All_TempPath(false)) + "velmversion.txt").c_str(), F_OK), -1);
+
+    // A version file beyond its small bound is no version file at all.
+    server.Set("/soft/download/velmversion.txt", 200, "14\r\n" + std::string(VersionFileMaxBytes, ' '));
+    EXPECT_FALSE(All_CheckUpdate(u"velm", u"12", latest));
+    EXPECT_EQ(latest, u"");
 
     server.Set("/soft/download/velminformation.txt", 200, "お知らせ\n2025.01.01\n");
     EXPECT_EQ(All_InformationText(u"velm"), u"お知らせ\r\n2025.01.01\r\n");

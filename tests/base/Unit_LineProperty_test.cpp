@@ -134,8 +134,19 @@ TEST(UnitLineProperty, ReadingStoredTexts) {
     EXPECT_EQ(p.BosenKind, bskDoubleUnder);
     EXPECT_EQ(p.Color, 0u);
     EXPECT_TRUE(IniTextToLineProperty(u"").Equal(RLineProperty()));
-    // A ratio that is no number resets the whole property.
-    EXPECT_TRUE(IniTextToLineProperty(u"3,2,1,x,55").Equal(RLineProperty()));
+    // An item that is no number takes its own default; every other item is kept as written.
+    const struct {
+        const char16_t* Text;
+        RLineProperty Expected;
+    } unreadable[] = {
+        {u"3,2,1,x,60,FF0000,50,2,1", Property(bskDoubleUnder, lkDot, 1, 0.05f, 0.6f, 0xFFFF0000, 0.5f, ekRound, stFront)},
+        {u"3,2,1,20,?,FF0000,50,2,1", Property(bskDoubleUnder, lkDot, 1, 0.2f, 0.55f, 0xFFFF0000, 0.5f, ekRound, stFront)},
+        {u"3,2,1,20,60,zz,50,2,1", Property(bskDoubleUnder, lkDot, 1, 0.2f, 0.6f, AlphaColorBlack, 0.5f, ekRound, stFront)},
+        {u"3,2,1,20,60,FF0000,1e,2,1", Property(bskDoubleUnder, lkDot, 1, 0.2f, 0.6f, 0xFFFF0000, 1, ekRound, stFront)},
+        {u"3,2,1,x,y,FF0000,z", Property(bskDoubleUnder, lkDot, 1, 0.05f, 0.55f, 0xFFFF0000, 1, ekFlat, stBack)},
+    };
+    for (const auto& row : unreadable)
+        EXPECT_TRUE(IniTextToLineProperty(row.Text).Equal(row.Expected)) << StringToUtf8(row.Text);
     p = IniTextToLineProperty(u"0,2,0,10,55,ABCDEF");
     EXPECT_EQ(p.LineKind, lkDot);
     EXPECT_EQ(p.Color, 0xFFABCDEFu);

@@ -10,37 +10,92 @@
 #include "platform/Vcl_String.h"
 
 TEST(VclDownload, SuccessReplacesTheFileAndFailuresLeaveItAlone) {
-    TestHttpServer server;
+    TestHttpServer server(TestHttpServer::Tls);
     server.Set("/ok.txt", 200, "new content");
     server.Set("/gone.txt", 500, "server error page");
     const TempFolder folder("vellumo-download-");
     const std::string target = folder + "/file.txt";
     WriteAll(target, "old");
 
-    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/missing.txt")), Utf8ToString(target)));
-    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/gone.txt")), Utf8ToString(target)));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/missing.txt")), Utf8ToString(target), 1000));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url("/gone.txt")), Utf8ToString(target), 1000));
     EXPECT_EQ(ReadAll(target), "old");
 
-    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url("/ok.txt?nocache=1")), Utf8ToString(target)));
+    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url("/ok.txt?nocache=1")), Utf8ToString(target), 1000));
     EXPECT_EQ(ReadAll(target), "new content");
     EXPECT_EQ(server.Requests().back(), "/ok.txt?nocache=1");
 
     // No partial files are left beside the target.
     EXPECT_EQ(ListFolder(Utf8ToString(folder.path), u"*").size(), 1u);
+
+    // A target whose name reaches the length limit.
+    const std::string longName = folder + "/" + std::string(250, 'n');
+    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url("/ok.txt")), Utf8ToString(longName), 1000));
+    EXPECT_EQ(ReadAll(longName), "new content");
 }
 
 TEST(VclDownload, RefusesOtherSchemesAndClosedPorts) {
     const TempFolder folder("vellumo-download-");
     WriteAll(folder + "/secret", "x");
-    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder.path + "/secret"), Utf8ToString(folder + "/copy")));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("file://" + folder.path + "/secret"), Utf8ToString(folder + "/copy"), 1000));
     EXPECT_FALSE(std::ifstream(folder + "/copy"));
     int port;
     {
         TestHttpServer closed;  // take a free port, then let it go
         port = std::stoi(closed.Url("").substr(17));
     }
-    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("http://127.0.0.1:" + std::to_string(port) + "/x"),
-                                  Utf8ToString(folder + "/copy")));
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString("https://127.0.0.1:" + std::to_string(port) + "/x"),
+                                  Utf8ToString(folder + "/copy"), 1000));
+}
+
+// Only HTTPS, also after redirects: a redirect to http, or an http address, fetches nothing; a
+// redirect to another https address is followed.
+TEST(VclDownload, HttpsOnlyAlsoAfterRedirects) {
+    TestHttpServer secure(TestHttpServer::Tls);
+    TestHttpServer plain;
+    plain.Set("/file.txt", 200, "from plain http");
+    secure.Set("/file.txt", 200, "from https");
+    const struct {
+        std::string Path;
+        std::string Location;
+        bool Fetched;
+    } rows[] = {
+        {"/to-http", plain.Url("/file.txt"), false},
+        {"/to-https", secure.Url("/file.txt"), true},
+        {"/to-relative", "/file.txt", true},
+        {"/to-file", "file:///etc/hostname", false},
+    };
+    const TempFolder folder("vellumo-download-");
+    const std::string target = folder + "/file.txt";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Path);
+        secure.Set(r.Path, TestHttpServer::Response{302, "moved", r.Location});
+        WriteAll(target, "old");
+        EXPECT_EQ(Vcl_DownloadFile(Utf8ToString(secure.Url(r.Path)), Utf8ToString(target), 1000), r.Fetched);
+        EXPECT_EQ(ReadAll(target), r.Fetched ? "from https" : "old");
+    }
+    EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(plain.Url("/file.txt")), Utf8ToString(target), 1000));
+    EXPECT_EQ(plain.Requests().size(), 0u) << "no request ever reached the http server";
+    EXPECT_EQ(ListFolder(Utf8ToString(folder.path), u"*").size(), 1u);
+}
+
+// A body beyond its bound fails the download, announced or not, and nothing of it is kept.
+TEST(VclDownload, BodiesBeyondTheirBoundAreRefused) {
+    TestHttpServer server(TestHttpServer::Tls);
+    const std::string body(5000, 'x');
+    server.Set("/sized", TestHttpServer::Response{200, body, "", true});
+    server.Set("/unsized", TestHttpServer::Response{200, body, "", false});
+    const TempFolder folder("vellumo-download-");
+    const std::string target = folder + "/file.bin";
+    for (const char* path : {"/sized", "/unsized"}) {
+        SCOPED_TRACE(path);
+        WriteAll(target, "old");
+        EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(server.Url(path)), Utf8ToString(target), 4999));
+        EXPECT_EQ(ReadAll(target), "old");
+        EXPECT_EQ(ListFolder(Utf8ToString(folder.path), u"*").size(), 1u) << "nothing of the body is kept";
+        EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(server.Url(path)), Utf8ToString(target), 5000));
+        EXPECT_EQ(ReadAll(target), body);
+    }
 }
 
 TEST(VclDownload, Sha256OfAFile) {

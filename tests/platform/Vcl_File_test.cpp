@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "TestFiles.h"
 #include "platform/Vcl_DateTime.h"
@@ -16,6 +22,14 @@ String ReadText(const String& name) {
     TBytes b;
     if (!ReadFileBytes(name, b)) return u"<unreadable>";
     return Utf8ToString(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+// Writes 100,000 bytes under a file-size limit of 4 KiB, so that the write fails part-way (also
+// for root, whom folder permissions do not stop).
+bool WriteBeyondSizeLimit(const String& name, int* error = nullptr) {
+    const FileSizeLimit limit(4096);
+    EXPECT_TRUE(limit.Active());
+    return WriteFileAtomic(name, TBytes(100000, 'x'), error);
 }
 
 // A fresh folder under the system's temp folder, removed after the test.
@@ -75,6 +89,21 @@ TEST_F(VclFile, MaskListingIsCaseSensitiveAndSorted) {
     EXPECT_TRUE(MatchesMask(u"ab*cd", u"a*d"));
     EXPECT_FALSE(MatchesMask(u"abc", u"a?"));
     EXPECT_TRUE(MatchesMask(u"あいう", u"?い*"));
+
+    // With the extension in any case: only the part after the last "." folds, ASCII only.
+    const struct {
+        const char16_t* Name;
+        const char16_t* Mask;
+        bool Matches;
+    } rows[] = {
+        {u"A.TXT", u"*.txt", true},    {u"a.Txt", u"?.tXT", true},  {u"A.TXT", u"a.txt", false},
+        {u"x.TXT.bak", u"*.txt", false}, {u"x.ＴＸＴ", u"*.txt", false}, {u"README", u"*.*", true},
+        {u"a.b.TXT", u"*.txt", true},  {u"x.TXT", u"*", true},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(MatchesMask(r.Name, r.Mask, true), r.Matches) << StringToUtf8(r.Name) << " " << StringToUtf8(r.Mask);
+    EXPECT_EQ(names(u"*.txt").size(), 12u);
+    EXPECT_EQ(ListFolder(dir, u"*.txt", false, true).size(), 3u);
 }
 
 TEST_F(VclFile, CopyMoveDeleteAndFolderTrees) {
@@ -137,14 +166,7 @@ TEST_F(VclFile, FailedAtomicWriteLeavesTargetWhole) {
     const String name = At(u"novel.txt");
     ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
 
-    bool wrote = true;
-    {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.Active());
-        wrote = WriteFileAtomic(name, TBytes(100000, 'x'));
-    }
-
-    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(WriteBeyondSizeLimit(name));
     EXPECT_EQ(ReadText(name), u"the old text");
     EXPECT_EQ(ListFolder(dir, u"*").size(), 1u);
 
@@ -231,4 +253,224 @@ TEST(VclDateTime, NowIsLocalTime) {
     const TDateTime now = Now();
     EXPECT_GT(now, 46000);
     EXPECT_EQ(Date(), std::trunc(now));
+}
+
+// --- Saves that keep the file's identity: owner, group, links, names at the length limit.
+
+namespace {
+
+struct stat StatOf(const String& name) {
+    struct stat st {};
+    ::stat(StringToUtf8(name).c_str(), &st);
+    return st;
+}
+
+// Runs Body in a child process under another user id (65534) with the groups given, and gives
+// its exit status; the test process stays root.
+int AsOtherUser(gid_t primary, const std::vector<gid_t>& groups, const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(primary) != 0 || ::setuid(65534) != 0)
+            ::_exit(90);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+}  // namespace
+
+TEST_F(VclFile, RootSavingAnotherUsersFileKeepsOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const String name = At(u"theirs.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("v1")));
+    ASSERT_EQ(::chown(StringToUtf8(name).c_str(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 02640), 0);
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("v2")));
+    const struct stat st = StatOf(name);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+    EXPECT_EQ(ReadText(name), u"v2");
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+}
+
+// A user who may write a file but cannot give a new file its owner or group gets the file
+// rewritten in place: same file, same owner, group and mode, nothing hidden left beside it.
+TEST_F(VclFile, UserSavingASharedFileKeepsWhoMayReadIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of several users";
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0777), 0);
+    const struct {
+        const char* Name;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
+        bool SameFile;  // rewritten in place rather than replaced
+    } rows[] = {
+        {"group-shared.txt", 1234, 4000, 0660, true},  // another user's file, shared through a group
+        {"own-in-group.txt", 65534, 4000, 0640, false},  // own file in a secondary group: the new file takes it
+        {"other-writable.txt", 1234, 1234, 0666, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const String name = At(Utf8ToString(r.Name));
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes("old contents")));
+        ASSERT_EQ(::chown(StringToUtf8(name).c_str(), r.Owner, r.Group), 0);
+        ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), r.Mode), 0);
+        const ino_t before = StatOf(name).st_ino;
+        EXPECT_EQ(AsOtherUser(65534, {65534, 4000}, [&] { return WriteFileAtomic(name, Bytes("new")) ? 0 : 1; }), 0);
+        const struct stat st = StatOf(name);
+        EXPECT_EQ(ReadText(name), u"new");
+        EXPECT_EQ(st.st_uid, r.Owner);
+        EXPECT_EQ(st.st_gid, r.Group);
+        EXPECT_EQ(st.st_mode & 07777, r.Mode);
+        EXPECT_EQ(st.st_ino == before, r.SameFile);
+        EXPECT_EQ(ListFolder(dir, u".*").size(), 0u) << "no copy or new file left";
+    }
+}
+
+TEST_F(VclFile, HardLinkedFileKeepsItsLinks) {
+    const String name = At(u"draft.txt"), other = At(u"linked.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
+    ASSERT_EQ(::link(StringToUtf8(name).c_str(), StringToUtf8(other).c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("new, shorter")));
+    EXPECT_EQ(StatOf(name).st_nlink, 2u);
+    EXPECT_EQ(ReadText(other), u"new, shorter");
+    ASSERT_TRUE(WriteFileAtomic(other, Bytes("x")));
+    EXPECT_EQ(ReadText(name), u"x") << "a shorter text leaves nothing of the longer one";
+
+    // A rewrite in place that fails part-way puts the old contents back.
+    EXPECT_FALSE(WriteBeyondSizeLimit(name));
+    EXPECT_EQ(ReadText(name), u"x");
+    EXPECT_EQ(StatOf(other).st_nlink, 2u);
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+}
+
+// A link that leads to no file yet is kept: the file is made where it points, through any chain.
+TEST_F(VclFile, DanglingLinkIsWrittenWhereItPoints) {
+    ASSERT_TRUE(ForceFolders(At(u"sub")));
+    ASSERT_EQ(::symlink("sub/target.txt", StringToUtf8(At(u"first")).c_str()), 0);
+    ASSERT_EQ(::symlink("first", StringToUtf8(At(u"second")).c_str()), 0);
+    ASSERT_EQ(::symlink(StringToUtf8(At(u"sub/absolute.txt")).c_str(), StringToUtf8(At(u"third")).c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomic(At(u"second"), Bytes("via two links")));
+    ASSERT_TRUE(WriteFileAtomic(At(u"third"), Bytes("absolute")));
+    struct stat st;
+    for (const String link : {u"first", u"second", u"third"}) {
+        ASSERT_EQ(::lstat(StringToUtf8(At(link)).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << StringToUtf8(link);
+    }
+    EXPECT_EQ(ReadText(At(u"sub/target.txt")), u"via two links");
+    EXPECT_EQ(ReadText(At(u"sub/absolute.txt")), u"absolute");
+
+    ASSERT_EQ(::symlink("loop", StringToUtf8(At(u"loop")).c_str()), 0);
+    int error = 0;
+    EXPECT_FALSE(WriteFileAtomic(At(u"loop"), Bytes("x"), &error));
+    EXPECT_EQ(error, ELOOP);
+}
+
+TEST_F(VclFile, NamesUpToTheLengthLimitCanBeSaved) {
+    const std::string kana = "\xE3\x81\x82";  // three bytes
+    std::string threeByteName;
+    for (int i = 0; i < 85; ++i) threeByteName += kana;
+    for (const std::string& n : {std::string(247, 'a'), std::string(250, 'b'), std::string(253, 'c') + ".t",
+                                 threeByteName, std::string(240, 'd') + ".txt"}) {
+        SCOPED_TRACE(n.size());
+        const String name = At(Utf8ToString(n));
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes("v1")));
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes("v2")));
+        EXPECT_EQ(ReadText(name), u"v2");
+        const String linked = At(Utf8ToString("L" + n.substr((n[0] & 0x80) ? 3 : 1)));
+        ASSERT_EQ(::link(StringToUtf8(name).c_str(), StringToUtf8(linked).c_str()), 0);
+        EXPECT_TRUE(WriteFileAtomic(name, Bytes("v3"))) << "the copy of an in-place rewrite fits too";
+        EXPECT_EQ(ReadText(linked), u"v3");
+    }
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+}
+
+// New files of saves that were killed are removed by the next save into their folder; nothing
+// that a live process may still write, a backup, another user's file or a look-alike is touched.
+TEST_F(VclFile, StaleNewFilesOfKilledSavesAreRemoved) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), self = std::to_string(::getpid());
+    const struct {
+        std::string Name;
+        bool Removed;
+    } rows[] = {
+        {".doc.txt.~vl" + dead + "-0", true},
+        {".a much longer name that was cut.~vl" + dead + "-17", true},
+        {".doc.txt.~vl" + self + "-999", false},  // this process: a save of another thread
+        {".doc.txt.~vl1-0", false},               // a live process
+        {".doc.txt.~vlbak" + dead + "-0", false},  // the only whole copy after a killed rewrite
+        {"doc.txt.~vl" + dead + "-0", false},
+        {".doc.txt.~vl" + dead + "-0x", false},
+        {".doc.txt.~vl" + dead + "-", false},
+        {".doc.txt.~vl-" + dead, false},
+        {".locked.~vl" + dead + "-0", false},  // its lock is held (a writer on another machine)
+        {".others.~vl" + dead + "-0", ::geteuid() != 0},  // chowned to another user below when root
+    };
+    for (const auto& r : rows) WriteAll(folder + "/" + r.Name, "stale contents");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((folder + "/.others.~vl" + dead + "-0").c_str(), 1234, 1234), 0);
+    }
+    const int holder = ::open((folder + "/.locked.~vl" + dead + "-0").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileAtomic(At(u"doc.txt"), Bytes("saved")));
+    ::close(holder);
+    for (const auto& r : rows)
+        EXPECT_EQ(FileExists(At(Utf8ToString(r.Name))), !r.Removed) << r.Name;
+    EXPECT_EQ(ReadText(At(u"doc.txt")), u"saved");
+}
+
+// A save killed part-way (here by the file-size signal, whose default action ends the process)
+// leaves its hidden new file; the next save into the folder removes it.
+TEST_F(VclFile, NewFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const String name = At(u"novel.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("the old text")));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit noCore {0, 0}, small {8192, 8192};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteFileAtomic(name, TBytes(100000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was killed";
+    ASSERT_EQ(ListFolder(dir, u".*").size(), 1u) << "its new file stayed behind";
+    EXPECT_EQ(ReadText(name), u"the old text");
+    ASSERT_TRUE(WriteFileAtomic(At(u"other.txt"), Bytes("next save")));
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+    EXPECT_EQ(ReadText(name), u"the old text");
+}
+
+TEST_F(VclFile, FailedSaveTellsWhy) {
+    const String readOnly = At(u"finished.txt");
+    ASSERT_TRUE(WriteFileAtomic(readOnly, Bytes("x")));
+    ASSERT_EQ(::chmod(StringToUtf8(readOnly).c_str(), 0444), 0);
+    const struct {
+        String Name;
+        int Error;
+    } rows[] = {
+        {At(Utf8ToString(std::string(300, 'n'))), ENAMETOOLONG},
+        {At(u"no/such/folder.txt"), ENOENT},
+        {dir, EISDIR},
+        {readOnly, EACCES},
+        {u"", ENOENT},
+    };
+    for (const auto& r : rows) {
+        int error = 0;
+        errno = 0;
+        EXPECT_FALSE(WriteFileAtomic(r.Name, Bytes("x"), &error));
+        EXPECT_EQ(error, r.Error) << StringToUtf8(r.Name);
+        EXPECT_EQ(errno, r.Error);
+    }
+    int error = 0;
+    EXPECT_FALSE(WriteBeyondSizeLimit(At(u"big.txt"), &error));
+    EXPECT_EQ(error, EFBIG);
 }

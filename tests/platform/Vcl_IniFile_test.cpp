@@ -133,6 +133,99 @@ TEST_F(VclIniFile, LineBreaksInValuesAndNamesRoundTrip) {
     EXPECT_EQ(sections.Count(), 2);
 }
 
+// Any section, key and value reads back as written, whatever the line form would make of it.
+TEST_F(VclIniFile, EveryNameAndValueRoundTrips) {
+    const struct {
+        String Section, Key, Value;
+    } rows[] = {
+        {u"S", u"\x01lead", u"\x1Ftrail\x07"},
+        {u"S", u"ctl\x02", String(1, u'\0') + u"nul"},
+        {u"S", u"a=b", u"=c="},
+        {u"S", u";not a comment", u";v"},
+        {u"S", u"[Injected", u"x]"},
+        {u"S", u"[Whole]", u""},
+        {u"S", u"=", u"\\u0041"},
+        {u"S", u"\\*k", u"\\u00"},
+        {u"S", u"", u"empty key"},
+        {u"\x03sec\x04", u"k", u"v"},
+        {u"", u"k", u"in a section without name"},
+        {u" sec ", u" k ", u" v "},
+        {u"a]b", u"k", u"\r"},
+    };
+    {
+        TMemIniFile ini(name);
+        for (const auto& r : rows) ini.WriteString(r.Section, r.Key, r.Value);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile back(name);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(StringToUtf8(r.Key));
+        EXPECT_TRUE(back.ValueExists(r.Section, r.Key));
+        EXPECT_EQ(back.ReadString(r.Section, r.Key, u"?"), r.Value);
+    }
+    TStringList sections;
+    back.ReadSections(sections);
+    EXPECT_EQ(sections.Items(), (AString{u"S", u"\x03sec\x04", u"", u" sec ", u"a]b"}));
+    TStringList keys;
+    back.ReadSection(u"S", keys);
+    EXPECT_EQ(keys.Count(), 9) << "no key became a section or a comment";
+}
+
+// Files written before the escape took control characters and "=" read exactly as they did.
+TEST_F(VclIniFile, OlderTextsReadAsBefore) {
+    const struct {
+        const char16_t* Line;  // one line of section [S]
+        const char16_t* Key;
+        const char16_t* Value;
+    } rows[] = {
+        {u"k=\\*a\\\\b\\nc\\s", u"k", u"a\\b\nc "},
+        {u"k=\\*\\tx\\q", u"k", u"\txq"},
+        {u"k=\\*\\u12", u"k", u"u12"},
+        {u"k=\\u0041", u"k", u"\\u0041"},
+        {u"k=C:\\u0041\\x", u"k", u"C:\\u0041\\x"},
+        {u"\\*a\\sb=v", u"a b", u"v"},
+        {u"k = a=b ", u"k", u"a=b"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes("[S]\r\n" + StringToUtf8(r.Line) + "\r\n")));
+        TMemIniFile ini(name);
+        EXPECT_EQ(ini.ReadString(u"S", r.Key, u"?"), r.Value) << StringToUtf8(r.Line);
+    }
+}
+
+// Deleting keys leaves no trace: the remaining keys keep their order, a file holding a key twice
+// reads the second once the first is deleted, and many deletes and rewrites keep every key.
+TEST_F(VclIniFile, DeletesKeepTheKeyIndexValid) {
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("[S]\r\nk=first\r\nm=1\r\nK=second\r\n")));
+    TMemIniFile ini(name);
+    ini.DeleteKey(u"S", u"k");
+    EXPECT_EQ(ini.ReadString(u"S", u"k", u"?"), u"second");
+    ini.DeleteKey(u"S", u"K");
+    EXPECT_FALSE(ini.ValueExists(u"S", u"k"));
+    EXPECT_TRUE(ini.SectionExists(u"S"));
+    ini.DeleteKey(u"S", u"m");
+    EXPECT_FALSE(ini.SectionExists(u"S")) << "no keys left";
+
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 500; ++i) {
+            const String key = u"Key" + IntToStr(i);
+            ini.DeleteKey(u"S", key);
+            ini.WriteString(u"S", key, IntToStr(round * 1000 + i));
+        }
+    TStringList keys;
+    ini.ReadSection(u"S", keys);
+    ASSERT_EQ(keys.Count(), 500);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(keys[i], u"Key" + IntToStr(i));
+        EXPECT_EQ(ini.ReadString(u"S", u"Key" + IntToStr(i), u"?"), IntToStr(2000 + i));
+    }
+    ini.DeleteKey(u"S", u"Key0");
+    ini.WriteString(u"S", u"Key0", u"last");
+    ini.ReadSection(u"S", keys);
+    EXPECT_EQ(keys[499], u"Key0");
+    EXPECT_EQ(ini.FileText().find(u"Key0=2000"), String::npos);
+}
+
 TEST_F(VclIniFile, ReadsUtf8AndLegacyFilesAndKeepsTheOldFileOnFailure) {
     const std::pair<TBytes, const char16_t*> files[] = {
         {Bytes("\xEF\xBB\xBF[S]\r\nk=\xE7\xB8\xA6\r\n"), u"縦"},        // UTF-8 with mark

@@ -73,10 +73,27 @@ TEST(OptionIni, SinglesAsNearestThousandths) {
     MemIni Ini;
     Ini.WriteString(S, u"LineSpaceRatio", u"699");  // written by the truncating writer
     EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.5f), 0.699f);
+    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.7f), 0.7f) << "the reference, truncated";
     Ini.WriteString(S, u"LineSpaceRatio", u"123");  // the default's own thousandths
     EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.1234f), 0.1234f);
     Ini.WriteString(S, u"LineSpaceRatio", u"0.5");  // no integer
     EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.25f), 0.25f);
+}
+
+// Every Single option's default, stored truncated by older writers (0.6 as "599"), reads back
+// as that default, not one thousandth below it; stored rounded it reads the same.
+TEST(OptionIni, TruncatedDefaultsOfEverySingleOptionReadAsTheDefault) {
+    for (int32_t I = 0; I < TOptionIndexCount; ++I) {
+        const auto Option = static_cast<TOptionIndex>(I);
+        if (OptionDefaults[I].Kind != ovkSingle) continue;
+        const float Default = OptionDefaults[I].DefaultF;
+        const double Scaled = static_cast<double>(Default) * 1000.0;
+        for (const double Thousandths : {std::trunc(Scaled), std::nearbyint(Scaled)}) {
+            MemIni Ini;
+            Ini.WriteString(S, OptionIndexToIniKey(Option, 0), IntToStr(static_cast<int64_t>(Thousandths)));
+            EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, Option, Default), Default) << StringToUtf8(OptionIndexToIniKey(Option, 0));
+        }
+    }
 }
 
 // Colours: "-1" for none, six digits when opaque, eight when the alpha is not opaque.
