@@ -168,10 +168,11 @@ bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(
 
 // --- Downloads and the update server -----------------------------------------------------------
 
-bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds) {
+bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds,
+                      bool AllowHttp) {
     const String separator = Url.find(u'?') == String::npos ? u"?" : u"&";
     return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName, MaxBytes,
-                            TimeoutSeconds);
+                            TimeoutSeconds, AllowHttp);
 }
 
 bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion) {
@@ -227,7 +228,8 @@ String All_HtmlTitle(const String& Url) {
     try {
         const String fileName = All_TempPath(true) + u"HtmlUrl.txt";
         // A failed download must not read an earlier page left in the file.
-        if (!All_DownloadFile(Url, fileName)) {
+        // Any web page the writer names, plain http too: only its title is shown.
+        if (!All_DownloadFile(Url, fileName, DownloadMaxBytes, 60, true)) {
             All_DeleteFile(fileName);
             return String();
         }

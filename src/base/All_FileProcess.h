@@ -93,7 +93,7 @@ inline constexpr int32_t InstallerTimeoutSeconds = 30 * 60;
 // FileName, taking at most MaxBytes. True on success; on any failure false, and FileName is left
 // as it was.
 bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes = DownloadMaxBytes,
-                      int32_t TimeoutSeconds = 60);
+                      int32_t TimeoutSeconds = 60, bool AllowHttp = false);
 // Fetches Prefix + "version.txt" from the update folder. True when its first line, as a number,
 // is above CurrentVersion; LatestVersion gets that line. A second line holding a SHA-256 (64 hex
 // digits) is kept as the checksum of the installer of that version (All_UpdateInstallerSha256).

@@ -41,6 +41,7 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
 }
 
 bool IsHttpsAddress(const QString& url) { return url.startsWith(u"https://", Qt::CaseInsensitive); }
+bool IsHttpAddress(const QString& url) { return url.startsWith(u"http://", Qt::CaseInsensitive); }
 
 std::mutex trustMutex;
 std::string trustedCertificates;
@@ -52,9 +53,12 @@ void Vcl_SetDownloadTrustedCertificates(const String& pemFile) {
     trustedCertificates = Q(pemFile).toLocal8Bit().toStdString();
 }
 
-bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds) {
+bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds,
+                      bool allowHttp) {
     const QString qurl = Q(url);
-    if (fileName.empty() || maxBytes < 0 || !IsHttpsAddress(qurl)) return false;
+    if (fileName.empty() || maxBytes < 0) return false;
+    if (!IsHttpsAddress(qurl) && !(allowHttp && IsHttpAddress(qurl))) return false;
+    const char* const schemes = allowHttp ? "http,https" : "https";
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -77,8 +81,8 @@ bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxByte
         // Non-ASCII parts of the address are sent percent-encoded.
         const std::string u = QUrl(qurl).toEncoded().toStdString();
         curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, schemes);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);

@@ -235,9 +235,13 @@ TEST(AllFileProcess, PageTitles) {
     // A page that cannot be fetched has no title, whatever an earlier download left behind.
     WriteAll(StringToUtf8(All_TempPath(true)) + "HtmlUrl.txt", "<title>stale</title>\n");
     EXPECT_EQ(All_HtmlTitle(U(server.Url("/missing"))), u"");
+    // A page read only for its title may be plain http; other schemes are never fetched.
     TestHttpServer plain;
     plain.Set("/a", 200, "<title>over http</title>\n");
-    EXPECT_EQ(All_HtmlTitle(U(plain.Url("/a"))), u"") << "downloads take HTTPS only";
+    EXPECT_EQ(All_HtmlTitle(U(plain.Url("/a"))), u"over http");
+    EXPECT_EQ(All_HtmlTitle(u"file:///etc/hostname"), u"");
+    String ignored;
+    EXPECT_FALSE(All_DownloadFile(U(plain.Url("/a")), All_TempPath(true) + u"plain.txt")) << "downloads take HTTPS only";
 }
 
 TEST(AllFileProcess, UpdateCheckAndCheckedInstaller) {
