@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
 
 namespace {

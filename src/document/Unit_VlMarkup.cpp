@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "document/Unit_VlMarkupCode.h"
 #include "platform/Vcl_String.h"
 
@@ -40,7 +40,7 @@ String VlMarkupInfoToCodeText(const RVlMarkupInfo& Info) {
     if (LinePropertyHasLine(Info.LineProperty))
         W.Add(u"lp", LinePropertyToMarkupText(Info.LineProperty));
     if (Info.FontScale != 0) W.Add(u"fs", IntToText(Info.FontScale));
-    if (Info.SmallCharKind != sckNone) W.Add(u"sc", IntToText(Info.SmallCharKind - 1));
+    if (Info.SmallCharKind != sckNone) W.Add(u"sc", IntToText(static_cast<int32_t>(static_cast<int64_t>(Info.SmallCharKind) - 1)));
     if (Info.Warichu) W.Add(u"wc");
     if (Info.BotenKind != btNone) W.Add(u"bt", IntToText(Info.BotenKind));
     if (Info.BotenKindReverse != btNone) W.Add(u"br", IntToText(Info.BotenKindReverse));
@@ -65,16 +65,18 @@ void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
         case VlMarkupCode(u"ep"): Info.Emphasis = true; break;
         case VlMarkupCode(u"tc"): Info.TextColor = TextToAlphaColor(String(Value), 0); break;
         case VlMarkupCode(u"bc"): Info.BackColor = TextToAlphaColor(String(Value), 0); break;
-        case VlMarkupCode(u"to"): Info.TextOpacity = HundredthsTextToSingle(String(Value), 100); break;
-        case VlMarkupCode(u"bo"): Info.BackOpacity = HundredthsTextToSingle(String(Value), 100); break;
+        case VlMarkupCode(u"to"): Info.TextOpacity = VlMarkupHundredths(Value, 100); break;
+        case VlMarkupCode(u"bo"): Info.BackOpacity = VlMarkupHundredths(Value, 100); break;
         case VlMarkupCode(u"vr"):
             Info.VerticalRow = true;
             Info.SmallCharKind = sckVerticalRow;
             break;
-        case VlMarkupCode(u"lp"): Info.LineProperty = MarkupTextToLineProperty(String(Value)); break;
+        case VlMarkupCode(u"lp"): Info.LineProperty = VlMarkupLineProperty(Value); break;
         case VlMarkupCode(u"fs"): Info.FontScale = TextToInt(String(Value), 0); break;
         case VlMarkupCode(u"sc"):
-            Info.SmallCharKind = static_cast<TSmallCharKind>(TextToInt(String(Value), 0) + 1);
+            // Kinds outside the list are kept as read; the sum wraps instead of overflowing.
+            Info.SmallCharKind = static_cast<TSmallCharKind>(
+                static_cast<int32_t>(static_cast<int64_t>(TextToInt(String(Value), 0)) + 1));
             break;
         case VlMarkupCode(u"wc"):
             Info.Warichu = true;
