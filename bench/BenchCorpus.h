@@ -2,6 +2,8 @@
 // The manuscripts the benchmarks read: the ".txt" files of the corpus's "aozora" folder, in name
 // order so that every run reads the same text. None when the corpus is absent.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/Vcl_String.h"
 
 inline std::vector<std::filesystem::path> CorpusFiles() {
     namespace fs = std::filesystem;
@@ -29,4 +33,39 @@ inline std::string ReadCorpus() {
         All.append(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
     }
     return All;
+}
+
+// Every paragraph of the manuscripts (every line, with or without markup) as UTF-16 strings,
+// repeated until they hold at least Bytes bytes of UTF-16 text (2 bytes per element); empty when
+// the corpus is absent. A "whole novel" in the benchmarks is this: every paragraph.
+inline std::vector<String> CorpusParagraphs(size_t Bytes) {
+    std::vector<String> Source;
+    const String Text = Utf8ToString(ReadCorpus());
+    for (size_t From = 0; From < Text.size();) {
+        size_t End = Text.find(u'\n', From);
+        if (End == String::npos) End = Text.size();
+        String Line = Text.substr(From, End - From);
+        if (!Line.empty() && Line.back() == u'\r') Line.pop_back();
+        Source.push_back(std::move(Line));
+        From = End + 1;
+    }
+    std::vector<String> Result;
+    if (Source.empty()) return Result;
+    size_t Have = 0;
+    while (Have < Bytes)
+        for (const String& Line : Source) {
+            Result.push_back(Line);
+            Have += Line.size() * 2;
+        }
+    return Result;
+}
+
+// The figures every text benchmark reports: MB/s of UTF-16 text and characters (UTF-16
+// elements) per second.
+template <typename State>
+void ReportText(State& S, const std::vector<String>& Paragraphs) {
+    int64_t Elements = 0;
+    for (const String& P : Paragraphs) Elements += static_cast<int64_t>(P.size());
+    S.SetBytesProcessed(static_cast<int64_t>(S.iterations()) * Elements * 2);
+    S.counters["chars/s"] = benchmark::Counter(static_cast<double>(Elements), benchmark::Counter::kIsIterationInvariantRate);
 }

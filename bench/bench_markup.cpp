@@ -1,65 +1,40 @@
-// Reading the Aozora Bunko notation and the web-novel notations over a whole novel: about 10 MB
-// of real manuscripts (the paragraphs of the Aozora corpus that hold ruby or notes, repeated),
-// one string per paragraph. Each pass does per string what analysis, line breaking, the view and
-// plain-text export do. A last benchmark joins the paragraphs into one ever longer string to
-// show that the cost grows linearly with a string's length. Throughput is reported per byte of
-// the manuscript as stored (UTF-8).
+// Reading the Aozora Bunko notation and the web-novel notations over a whole novel: every
+// paragraph of the real manuscripts, repeated to about 20 MB of UTF-16 text, one string per
+// paragraph. Each pass does per string what analysis, line breaking, the view and plain-text
+// export do. BM_AllNotations reads 50 MB with the three notations on at once, as a document with
+// every notation switched on is read. A last benchmark joins the paragraphs into one ever longer
+// string to show that the cost grows linearly with a string's length. Figures: MB/s of UTF-16
+// text (2 bytes per element) and characters per second.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchCorpus.h"
 #include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_Markup.h"
 #include "document/Unit_NovelMarkup.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
-struct RManuscript {
-    AString Lines;
-    int64_t Utf8Bytes = 0;
-};
-
-// The dense paragraphs of the corpus repeated to about 10 MB of UTF-8; empty when the corpus is
-// absent.
-const RManuscript& Novel() {
-    static const RManuscript Text = [] {
-        RManuscript R;
-        std::vector<std::string> Dense;
-        for (const std::filesystem::path& F : CorpusFiles()) {
-            std::ifstream In(F, std::ios::binary);
-            for (std::string Line; std::getline(In, Line);) {
-                if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-                if (Line.find("《") != std::string::npos || Line.find("［＃") != std::string::npos)
-                    Dense.push_back(Line);
-            }
-        }
-        if (Dense.empty()) return R;
-        while (R.Utf8Bytes < 10 * 1024 * 1024)
-            for (const std::string& Line : Dense) {
-                R.Lines.push_back(Utf8ToString(Line));
-                R.Utf8Bytes += static_cast<int64_t>(Line.size()) + 2;
-            }
-        return R;
-    }();
-    return Text;
+// The whole novel: every paragraph of the corpus, repeated to about 20 MB of UTF-16 text (10 M
+// elements); empty when the corpus is absent.
+const std::vector<String>& Novel() {
+    static const std::vector<String> Paragraphs = CorpusParagraphs(20u << 20);
+    return Paragraphs;
 }
 
 bool Ready(benchmark::State& State) {
-    if (Novel().Lines.empty()) {
+    if (Novel().empty()) {
         State.SkipWithError("corpus folder absent");
         return false;
     }
     return true;
 }
 
-void Done(benchmark::State& State) {
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * Novel().Utf8Bytes);
-}
+void Done(benchmark::State& State) { ReportText(State, Novel()); }
 
 // What the string table, the line breaker and the view read of every paragraph.
 void ReadAozora(const String& S, RAozoraBlock& Block) {
@@ -78,7 +53,7 @@ void BM_AozoraAnalysis(benchmark::State& State) {
     for (auto _ : State) {
         RAozoraBlock Block;
         Block.Init();
-        for (const String& S : Novel().Lines) ReadAozora(S, Block);
+        for (const String& S : Novel()) ReadAozora(S, Block);
         benchmark::DoNotOptimize(Block);
     }
     Done(State);
@@ -88,7 +63,7 @@ BENCHMARK(BM_AozoraAnalysis)->Unit(benchmark::kMillisecond);
 void BM_AozoraPlainText(benchmark::State& State) {
     if (!Ready(State)) return;
     for (auto _ : State) {
-        for (const String& Line : Novel().Lines) {
+        for (const String& Line : Novel()) {
             String S = Line;
             DeleteAozoraMarkup(S);
             benchmark::DoNotOptimize(S);
@@ -105,7 +80,7 @@ void BM_NovelAnalysis(benchmark::State& State) {
     RMarkupStatus Status;
     Status.Reflect(false, false, true, static_cast<TNovelKind>(State.range(0)));
     for (auto _ : State) {
-        for (const String& Line : Novel().Lines) {
+        for (const String& Line : Novel()) {
             ABoolean Hidden;
             MakeNovelHiddenElements(Line, Status, Hidden);
             benchmark::DoNotOptimize(GetNovelMarkupInfos(Line, Status, Hidden));
@@ -124,7 +99,7 @@ void BM_AozoraOneLongParagraph(benchmark::State& State) {
     if (!Ready(State)) return;
     const size_t Want = static_cast<size_t>(State.range(0));
     String S;
-    for (size_t I = 0; S.size() < Want; ++I) S += Novel().Lines[I % Novel().Lines.size()];
+    for (size_t I = 0; S.size() < Want; ++I) S += Novel()[I % Novel().size()];
     S.resize(Want);
     for (auto _ : State) {
         RAozoraBlock Block;
@@ -134,9 +109,32 @@ void BM_AozoraOneLongParagraph(benchmark::State& State) {
         DeleteAozoraMarkup(Plain);
         benchmark::DoNotOptimize(Plain);
     }
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(StringToUtf8(S).size()));
+    ReportText(State, std::vector<String>{S});
     State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_AozoraOneLongParagraph)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// The three notations at once over 50 MB of UTF-16 text: the hidden-element array and the plain
+// text of every paragraph, with own tags, Aozora and web-novel (Kakuyomu) markup all on.
+void BM_AllNotations(benchmark::State& State) {
+    static const std::vector<String> Paragraphs = CorpusParagraphs(50u << 20);
+    if (Paragraphs.empty()) {
+        State.SkipWithError("corpus folder absent");
+        return;
+    }
+    RMarkupStatus Status;
+    Status.Reflect(true, true, true, nlkKakuyomu);
+    for (auto _ : State) {
+        for (const String& Line : Paragraphs) {
+            benchmark::DoNotOptimize(
+                MakeHiddenElements(Line, nullptr, nullptr, nullptr, nullptr, String(), false, Status));
+            String S = Line;
+            DeleteMarkup(Status, S);
+            benchmark::DoNotOptimize(S);
+        }
+    }
+    ReportText(State, Paragraphs);
+}
+BENCHMARK(BM_AllNotations)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,11 +2,11 @@
 // Aozora corpus repeated) with every ruby turned into a ruby run, every note into a note run and
 // a paragraph tag on every tenth paragraph, so that runs are dense. Each pass does per string
 // what analysis and plain-text export do: the hidden-element array, the runs, the paragraph tag,
-// the notes, and the text without tags. Throughput is reported per UTF-16 byte of the text.
+// the notes, and the text without tags. Every paragraph of the novel is read, tagged or not.
+// Figures: MB/s of UTF-16 text (2 bytes per element) and characters per second.
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <string>
 
 #include "BenchCorpus.h"
@@ -48,7 +48,7 @@ String ToOwnTags(const String& Line, int32_t LineNo) {
     return R;
 }
 
-// The corpus in own tags, repeated to about 10 MB of UTF-8, one string per paragraph; empty
+// The corpus in own tags, repeated to about 20 MB of UTF-16, one string per paragraph; empty
 // when the corpus is absent.
 const AString& Novel() {
     static const AString Lines = [] {
@@ -66,20 +66,14 @@ const AString& Novel() {
             From = End + 1;
         }
         size_t Bytes = 0;
-        while (Bytes < 10u * 1024 * 1024)
+        while (Bytes < 20u * 1024 * 1024)
             for (const String& Line : Source) {
                 Result.push_back(Line);
-                Bytes += StringToUtf8(Line).size() + 2;
+                Bytes += Line.size() * 2;
             }
         return Result;
     }();
     return Lines;
-}
-
-int64_t NovelBytes() {
-    int64_t Bytes = 0;
-    for (const String& Line : Novel()) Bytes += static_cast<int64_t>(Line.size()) * 2;
-    return Bytes;
 }
 
 bool Ready(benchmark::State& State) {
@@ -111,7 +105,7 @@ void BM_VlMarkupAnalysis(benchmark::State& State) {
         benchmark::DoNotOptimize(Notes);
     }
     State.counters["runs"] = static_cast<double>(Runs) / static_cast<double>(State.iterations());
-    State.SetBytesProcessed(State.iterations() * NovelBytes());
+    ReportText(State, Novel());
 }
 BENCHMARK(BM_VlMarkupAnalysis)->Unit(benchmark::kMillisecond);
 
@@ -128,22 +122,12 @@ void BM_VlMarkupPlainText(benchmark::State& State) {
         }
         benchmark::DoNotOptimize(Kept);
     }
-    State.SetBytesProcessed(State.iterations() * NovelBytes());
+    ReportText(State, Novel());
 }
 BENCHMARK(BM_VlMarkupPlainText)->Unit(benchmark::kMillisecond);
 
 // The novel as one string of N elements, so that any cost growing faster than the length shows
-// in the fitted complexity. The run records of one such string reach tens of MB; left to its
-// defaults the allocator hands each iteration fresh mapped pages for them, and on a virtual
-// machine the page faults then cost more than the parsing (measured: 4 M elements took 530 ms
-// instead of 96 ms). Keeping freed memory in the heap measures the parser itself.
-const bool HeapKept = [] {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 64 << 20);
-    return true;
-}();
-
+// in the fitted complexity.
 void BM_VlMarkupOneString(benchmark::State& State) {
     if (!Ready(State)) return;
     String S;
@@ -157,7 +141,7 @@ void BM_VlMarkupOneString(benchmark::State& State) {
         DeleteVlMarkupTags(Plain);
         benchmark::DoNotOptimize(Plain);
     }
-    State.SetBytesProcessed(State.iterations() * State.range(0) * 2);
+    ReportText(State, AString{S});
     State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_VlMarkupOneString)->RangeMultiplier(4)->Range(1 << 16, 1 << 22)->Complexity(benchmark::oN)

@@ -3,6 +3,7 @@
 
 #include "FuzzText.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_StringList.h"
 
 namespace {

@@ -1,48 +1,27 @@
 #pragma once
-// What the three markup notations share: spans between a start marker and an end marker inside
-// one string (found, flagged hidden, deleted); where a paragraph's body begins after its leading
-// tags; the hidden-element array of a string; the removal of every switched-on notation (plain
+// What the three markup notations share at the level of a paragraph: where its body begins after
+// its leading tags; its hidden-element array; the removal of every switched-on notation (plain
 // text export, search texts, heading texts); and the recognition of headings by their leading
 // marks. RMarkupStatus says which notations are on; every routine takes it.
 //
+// This module calls the notations. The marker spans they are all read by live in
+// Unit_MarkupSpan.h, which the notations include themselves, so that no notation includes its
+// caller.
+//
 // The routines keep no state between calls and read only constant tables, so the counting
-// thread may run them while the main thread does too.
-//
-// Every notation (own tags, Aozora notes and ruby, web-novel ruby and emphasis) is such a span,
-// so the pairing rules here decide what the notations recognise. Positions are 1-based UTF-16
-// element indexes of the string; markers are compared exactly, element by element.
-//
-// A hidden-element array (ABoolean) holds one entry per element of its string plus an entry 0
-// that holds nothing (size = length + 1); true marks an element the view does not show and that
-// the text routines skip. An empty array hides nothing.
+// thread may run them while the main thread does too. Positions are 1-based UTF-16 element
+// indexes of the string. A hidden-element array (ABoolean) holds one entry per element of its
+// string plus an entry 0 that holds nothing (size = length + 1); true marks an element the view
+// does not show and that the text routines skip. An empty array hides nothing.
 
 #include <cstdint>
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
+#include "document/Unit_MarkupSpan.h"  // until every notation includes it itself
 #include "platform/Vcl_Types.h"
 
 class TStringList;
-
-// The spans of S, each from the first element of a start marker to the last element of its end
-// marker. Start markers pair with end markers in order; a start marker whose end marker comes
-// after the next start marker (nesting) takes the end marker after that one. An end marker that
-// begins before the start marker it would pair with closes nothing and is passed over.
-// Without EndText, every start marker is a span of its own.
-ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText);
-
-// Flags the spans of S in HiddenElements (entries beyond the array are ignored) and returns the
-// number of elements spanned. The start markers are visited from the last to the first; a span
-// ends at the element where the first end marker from two elements after its start begins
-// (callers use one-element end markers). With Nest, a span that holds another start marker runs
-// to the end marker after its first one. A doubled "《" is no ruby bracket and is passed over.
-int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String& EndText,
-                          bool Nest, ABoolean& HiddenElements);
-
-// Deletes the spans of S, from the last start marker to the first, so that a nested span is
-// removed before the one around it. A span whose end marker directly follows its start marker
-// ("[=]") is kept; without EndText nothing is deleted.
-void DeleteEnclosedTexts(const String& StartText, const String& EndText, bool Nest, String& S);
 
 // ---------------------------------------------------------------------------------------------
 // Body, hidden elements and plain text

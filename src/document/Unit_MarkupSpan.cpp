@@ -4,11 +4,12 @@
 // time linear in the string's length: the markers are listed once, and the later lookups are
 // binary searches in those lists instead of fresh scans of the string.
 
+#include "document/Unit_MarkupSpan.h"
+
 #include <algorithm>
 #include <string_view>
 
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
 
 namespace {

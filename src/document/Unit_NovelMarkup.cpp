@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -50,29 +50,61 @@ AInteger MarkerPlaces(const String& S, const String& Marker) {
     return FindAllTextPos(Marker, S);
 }
 
+// The ruby brackets of one syntax: each Open with the first Close after it, when no other Open
+// comes between them. A ruby text never holds a bracket of its own, so a ruby inside an outer
+// pair of brackets ("《――|堪能《たんのう》…》") is read, and the outer pair stays text.
+ARange InnermostSpans(const String& S, const String& Open, const String& Close) {
+    ARange Spans;
+    const AInteger Opens = MarkerPlaces(S, Open);
+    if (Opens.empty()) return Spans;
+    const AInteger Closes = MarkerPlaces(S, Close);
+    const int32_t OpenLength = Length(Open);
+    size_t C = 0;
+    for (size_t O = 0; O < Opens.size(); ++O) {
+        const int32_t After = Opens[O] + OpenLength;
+        while (C < Closes.size() && Closes[C] < After) ++C;
+        if (C == Closes.size()) break;
+        if (O + 1 < Opens.size() && Opens[O + 1] < Closes[C]) continue;
+        Spans.push_back(MakeRange(Opens[O], Closes[C] + Length(Close) - 1));
+    }
+    return Spans;
+}
+
 void FindRubiRuns(const String& S, const String& Open, const String& Close, const String& Bar,
                   const String& Bar2, int32_t MaxBase, int32_t MaxRubi, bool AllowNoBar,
                   const ABoolean& HiddenElements, ANovelRun& Runs) {
     if (S.find(Open) == String::npos) return;
-    const ARange Spans = FindEnclosedSpans(S, Open, Close);
+    const ARange Spans = InnermostSpans(S, Open, Close);
     const int32_t Len = Length(S);
     const int32_t OpenLength = Length(Open);
     const int32_t CloseLength = Length(Close);
+    const bool Doubled = Open == u"《";
     TPlaceWalker Bars(MarkerPlaces(S, Bar));
     TPlaceWalker Bars2(MarkerPlaces(S, Bar2));
+    auto Hidden = [&](int32_t I) {
+        return HiddenElements.size() > static_cast<size_t>(I) && HiddenElements[static_cast<size_t>(I)];
+    };
+    // The last walks back over hidden elements and over a word, so that rubies after one long
+    // word, or after a long stretch of hidden notation, do not walk it again each.
+    int32_t WalkFrom = 0, WalkTo = 0;
+    int32_t WordEnd = 0, WordStart = 0;
     int32_t PreviousStart = 0;
     for (size_t I = 0; I < Spans.size(); ++I) {
         const int32_t St = Spans[I].StartPosition;
         const int32_t En = Spans[I].EndPosition;
         const int32_t PreviousSpanStart = PreviousStart;
         PreviousStart = St;
-        if (Open == u"《" && St < Len && S[static_cast<size_t>(St)] == u'《') continue;  // emphasis
+        // "《《" is emphasis, not a ruby bracket.
+        if (Doubled && ((St < Len && S[static_cast<size_t>(St)] == u'《') ||
+                        (St > 1 && S[static_cast<size_t>(St - 2)] == u'《')))
+            continue;
 
         RNovelRun Run;
         RNovelMarkupInfo& Info = Run.Info;
         const int32_t RubiStart = St + OpenLength;
         const int32_t RubiLength = En - CloseLength + 1 - RubiStart;
         if (RubiLength > 0) Info.RubiText = S.substr(static_cast<size_t>(RubiStart - 1), static_cast<size_t>(RubiLength));
+        const bool RubiFits = !Info.RubiText.empty() && Length(Info.RubiText) <= MaxRubi;
 
         // The nearer bar starts the base, whichever of the two spellings it is.
         int32_t G = Bars.LastBelow(St);
@@ -97,19 +129,31 @@ void FindRubiRuns(const String& S, const String& Open, const String& Close, cons
             }
             Run.Marks[0] = MakeRange(G, G + BarLength - 1);
         } else {
-            if (!AllowNoBar) continue;
+            if (!AllowNoBar || !RubiFits) continue;
             int32_t End = St - 1;
-            while (End >= 2 && HiddenElements.size() > static_cast<size_t>(End) && HiddenElements[static_cast<size_t>(End)])
+            const int32_t From = End;
+            while (End >= 2 && Hidden(End)) {
+                if (End <= WalkFrom && End > WalkTo) {
+                    End = WalkTo;
+                    break;
+                }
                 --End;
+            }
+            WalkFrom = From;
+            WalkTo = End;
             if (End < 1) continue;
             // The word as written: a base never runs back over a hidden mark before it.
-            Info.TargetStartElement = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            if (End != WordEnd) {
+                WordEnd = End;
+                WordStart = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            }
+            Info.TargetStartElement = WordStart;
             Info.TargetEndElement = End;
             if (Info.TargetStartElement < 1) continue;
         }
         const int32_t BaseLength = Info.TargetEndElement - Info.TargetStartElement + 1;
         if (BaseLength < 1 || BaseLength > MaxBase) continue;
-        if (Info.RubiText.empty() || Length(Info.RubiText) > MaxRubi) continue;
+        if (!RubiFits) continue;
         Info.Enable = true;
         Info.MarkupKind = nlmkRubi;
         Run.Marks[1] = MakeRange(St, En);

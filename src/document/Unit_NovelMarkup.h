@@ -70,7 +70,8 @@ int32_t MakeNovelHiddenElements(const String& S, const RMarkupStatus& MarkupStat
 void DeleteNovelMarkup(const RMarkupStatus& MarkupStatus, String& S);
 
 // Ruby of one bracketed syntax: base after the nearer of Bar and Bar2 (Bar2 may be empty), ruby
-// between Open and Close. Without a bar the ruby goes to the preceding word when AllowNoBar.
+// between Open and the first Close after it, when no other Open comes between (a ruby inside an
+// outer pair of brackets is read; the outer pair stays text). Without a bar the ruby goes to the preceding word when AllowNoBar.
 // A base or ruby longer than MaxBase or MaxRubi elements is no ruby. A bar directly before Open
 // ("｜《") escapes the bracket and ends the reading of this syntax for the string.
 ANovelMarkupInfo FindNovelRubis(const String& S, const String& Open, const String& Close,

@@ -3,18 +3,17 @@
 #include "document/Unit_VlMarkup.h"
 
 #include <algorithm>
-#include <set>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "document/Unit_VlMarkupCode.h"
 #include "platform/Vcl_String.h"
 
 namespace {
-
-String IdOpenTag(const String& Id) { return u"[<" + Id + u"]"; }
-String IdCloseTag(const String& Id) { return u"[>" + Id + u"="; }
 
 bool Contains(const String& S, std::u16string_view Text) {
     return std::u16string_view(S).find(Text) != std::u16string_view::npos;
@@ -40,7 +39,7 @@ String VlMarkupInfoToCodeText(const RVlMarkupInfo& Info) {
     if (LinePropertyHasLine(Info.LineProperty))
         W.Add(u"lp", LinePropertyToMarkupText(Info.LineProperty));
     if (Info.FontScale != 0) W.Add(u"fs", IntToText(Info.FontScale));
-    if (Info.SmallCharKind != sckNone) W.Add(u"sc", IntToText(Info.SmallCharKind - 1));
+    if (Info.SmallCharKind != sckNone) W.Add(u"sc", IntToText(static_cast<int32_t>(static_cast<int64_t>(Info.SmallCharKind) - 1)));
     if (Info.Warichu) W.Add(u"wc");
     if (Info.BotenKind != btNone) W.Add(u"bt", IntToText(Info.BotenKind));
     if (Info.BotenKindReverse != btNone) W.Add(u"br", IntToText(Info.BotenKindReverse));
@@ -54,10 +53,31 @@ String VlMarkupInfoToCodeText(const RVlMarkupInfo& Info) {
     return W.Text();
 }
 
+namespace {
+
+// The small-character kind an item sets, whatever else it sets; false for an item of another code.
+bool ReadSmallCharKindCode(uint32_t Code, std::u16string_view Value, TSmallCharKind& Kind) {
+    switch (Code) {
+    case VlMarkupCode(u"vr"): Kind = sckVerticalRow; return true;
+    case VlMarkupCode(u"sc"):
+        // Kinds outside the list are kept as read; the sum wraps instead of overflowing.
+        Kind = static_cast<TSmallCharKind>(
+            static_cast<int32_t>(static_cast<int64_t>(TextToInt(String(Value), 0)) + 1));
+        return true;
+    case VlMarkupCode(u"wc"): Kind = sckWarichu; return true;
+    case VlMarkupCode(u"kt"): Kind = sckKaeri; return true;
+    case VlMarkupCode(u"ok"): Kind = sckOkuri; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
     if (CodeText.empty()) return;
     Info.Enable = true;
     ForEachVlMarkupCode(CodeText, [&Info](uint32_t Code, std::u16string_view Value) {
+        ReadSmallCharKindCode(Code, Value, Info.SmallCharKind);
         switch (Code) {
         case VlMarkupCode(u"fn"): Info.FontName = String(Value); break;
         case VlMarkupCode(u"bl"): Info.Bold = true; break;
@@ -65,33 +85,18 @@ void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
         case VlMarkupCode(u"ep"): Info.Emphasis = true; break;
         case VlMarkupCode(u"tc"): Info.TextColor = TextToAlphaColor(String(Value), 0); break;
         case VlMarkupCode(u"bc"): Info.BackColor = TextToAlphaColor(String(Value), 0); break;
-        case VlMarkupCode(u"to"): Info.TextOpacity = HundredthsTextToSingle(String(Value), 100); break;
-        case VlMarkupCode(u"bo"): Info.BackOpacity = HundredthsTextToSingle(String(Value), 100); break;
-        case VlMarkupCode(u"vr"):
-            Info.VerticalRow = true;
-            Info.SmallCharKind = sckVerticalRow;
-            break;
-        case VlMarkupCode(u"lp"): Info.LineProperty = MarkupTextToLineProperty(String(Value)); break;
+        case VlMarkupCode(u"to"): Info.TextOpacity = VlMarkupHundredths(Value, 100); break;
+        case VlMarkupCode(u"bo"): Info.BackOpacity = VlMarkupHundredths(Value, 100); break;
+        case VlMarkupCode(u"vr"): Info.VerticalRow = true; break;
+        case VlMarkupCode(u"lp"): Info.LineProperty = VlMarkupLineProperty(Value); break;
         case VlMarkupCode(u"fs"): Info.FontScale = TextToInt(String(Value), 0); break;
-        case VlMarkupCode(u"sc"):
-            Info.SmallCharKind = static_cast<TSmallCharKind>(TextToInt(String(Value), 0) + 1);
-            break;
-        case VlMarkupCode(u"wc"):
-            Info.Warichu = true;
-            Info.SmallCharKind = sckWarichu;
-            break;
+        case VlMarkupCode(u"wc"): Info.Warichu = true; break;
         case VlMarkupCode(u"bt"): Info.BotenKind = static_cast<TBotenKind>(TextToInt(String(Value), 1)); break;
         case VlMarkupCode(u"br"):
             Info.BotenKindReverse = static_cast<TBotenKind>(TextToInt(String(Value), 1));
             break;
-        case VlMarkupCode(u"kt"):
-            Info.KaeriStr = String(Value);
-            Info.SmallCharKind = sckKaeri;
-            break;
-        case VlMarkupCode(u"ok"):
-            Info.OkuriStr = String(Value);
-            Info.SmallCharKind = sckOkuri;
-            break;
+        case VlMarkupCode(u"kt"): Info.KaeriStr = String(Value); break;
+        case VlMarkupCode(u"ok"): Info.OkuriStr = String(Value); break;
         case VlMarkupCode(u"rb"): Info.RubiStr = String(Value); break;
         case VlMarkupCode(u"rr"): Info.RubiStrReverse = String(Value); break;
         case VlMarkupCode(u"nt"):
@@ -214,113 +219,334 @@ RStringPoint RNoteInfo::TargetStartStringPoint() const {
 // Finding runs
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+using View = std::u16string_view;
+
+// The places of the markers that own tags are made of, listed once per string, so that every
+// search of a reader is a lookup instead of a fresh scan from the paragraph's start. A writer's
+// whole novel may be one paragraph, and the line breaker reads it on every keystroke.
+class TVlTagScanner {
+public:
+    explicit TVlTagScanner(const String& S) : S_(S) {
+        const size_t Len = S.size();
+        for (size_t I = 0; I < Len; ++I) {
+            const Char C = S[I];
+            const int32_t P = static_cast<int32_t>(I) + 1;
+            if (C == u']') Brackets_.push_back(P);
+            else if (C == u'=') Equals_.push_back(P);
+            else if (C == u'[' && I + 1 < Len) {
+                if (S[I + 1] == u'<') Opens_.push_back(P);
+                else if (S[I + 1] == u'>') Closes_.push_back(P);
+            }
+        }
+    }
+
+    const AInteger& Opens() const { return Opens_; }
+    const AInteger& Closes() const { return Closes_; }
+    // The first "]", "=", "[<" or "[>" at or after From; 0 when none.
+    int32_t NextBracket(int32_t From) const { return FirstFrom(Brackets_, From); }
+    int32_t NextEqual(int32_t From) const { return FirstFrom(Equals_, From); }
+    int32_t NextOpen(int32_t From) const { return FirstFrom(Opens_, From); }
+    int32_t NextClose(int32_t From) const { return FirstFrom(Closes_, From); }
+
+    // Pos("[<" Id "]", S, 1).
+    int32_t FirstOpenTag(View Id) {
+        if (Id.find(u']') != View::npos) return Pos(u"[<" + String(Id) + u"]", S_, 1);
+        if (!OpenIndexed_) IndexOpens();
+        const auto It = FirstOpen_.find(Id);
+        return It == FirstOpen_.end() ? 0 : It->second;
+    }
+
+    // Pos("[>" Id "=", S, From).
+    int32_t CloseTagFrom(View Id, int32_t From) {
+        const AInteger* Places = CloseTagPlaces(Id);
+        if (!Places) return Pos(u"[>" + String(Id) + u"=", S_, From);
+        return FirstFrom(*Places, From);
+    }
+
+    // Every place of "[>" Id "=" in order; nullptr when Id holds "=" (then the caller searches).
+    const AInteger* CloseTagPlaces(View Id) {
+        static const AInteger None;
+        if (Id.find(u'=') != View::npos) return nullptr;
+        if (!CloseIndexed_) IndexCloses();
+        const auto It = CloseTags_.find(Id);
+        return It == CloseTags_.end() ? &None : &It->second;
+    }
+
+    View Slice(int32_t Start, int32_t End) const {  // elements Start .. End - 1
+        return View(S_).substr(static_cast<size_t>(Start - 1), static_cast<size_t>(End - Start));
+    }
+
+private:
+    static int32_t FirstFrom(const AInteger& Places, int32_t From) {
+        const auto It = std::lower_bound(Places.begin(), Places.end(), From);
+        return It == Places.end() ? 0 : *It;
+    }
+
+    // An open tag's Id runs to the first "]" after "[<"; the first tag of each Id is kept.
+    void IndexOpens() {
+        OpenIndexed_ = true;
+        for (const int32_t P : Opens_) {
+            const int32_t End = NextBracket(P + 2);
+            if (End == 0) break;
+            FirstOpen_.emplace(Slice(P + 2, End), P);
+        }
+    }
+
+    // A close tag "[>" Id "=" with an Id without "=" begins at a "[>" whose first "=" after it
+    // ends exactly that Id.
+    void IndexCloses() {
+        CloseIndexed_ = true;
+        for (const int32_t P : Closes_) {
+            const int32_t Eq = NextEqual(P + 2);
+            if (Eq == 0) break;
+            CloseTags_[Slice(P + 2, Eq)].push_back(P);
+        }
+    }
+
+    const String& S_;
+    AInteger Brackets_, Equals_, Opens_, Closes_;
+    bool OpenIndexed_ = false;
+    bool CloseIndexed_ = false;
+    std::unordered_map<View, int32_t> FirstOpen_;
+    std::unordered_map<View, AInteger> CloseTags_;
+};
+
+// The hidden elements a run text is narrowed past: the first shown element from a place on, and
+// the last one up to a place, each answered in constant time.
+class TShownElements {
+public:
+    explicit TShownElements(const ABoolean& Hidden) {
+        const int32_t Last = static_cast<int32_t>(Hidden.size()) - 1;
+        Last_ = Last;
+        if (Last < 1) return;
+        Next_.assign(static_cast<size_t>(Last) + 1, 0);
+        Previous_.assign(static_cast<size_t>(Last) + 1, 0);
+        for (int32_t I = 0; I <= Last; ++I)
+            Previous_[static_cast<size_t>(I)] =
+                I > 0 && Hidden[static_cast<size_t>(I)] ? Previous_[static_cast<size_t>(I - 1)] : I;
+        for (int32_t I = Last; I >= 0; --I)
+            Next_[static_cast<size_t>(I)] =
+                I < Last && Hidden[static_cast<size_t>(I)] ? Next_[static_cast<size_t>(I + 1)] : I;
+    }
+    // From P on while P lies below the array's last index and is hidden.
+    int32_t Forward(int32_t P) const { return P >= 0 && P < Last_ ? Next_[static_cast<size_t>(P)] : P; }
+    // Back from P while P is above 0, within the array and hidden.
+    int32_t Back(int32_t P) const { return P > 0 && P <= Last_ ? Previous_[static_cast<size_t>(P)] : P; }
+
+private:
+    int32_t Last_ = -1;
+    AInteger Next_, Previous_;
+};
+
+// The small-character kind and the note flag of a code list, as line breaking asks for them.
+void ReadRunKind(View Codes, uint8_t& Kind, bool& Note) {
+    TSmallCharKind K = sckNone;
+    Note = false;
+    ForEachVlMarkupCode(Codes, [&](uint32_t Code, View Value) {
+        ReadSmallCharKindCode(Code, Value, K);
+        if (Code == VlMarkupCode(u"nt")) Note = true;
+    });
+    Kind = K >= sckNone && K <= scNotemarkTarget ? static_cast<uint8_t>(K) : AVlMarkupInfo::OtherKind;
+}
+
+}  // namespace
+
+RVlMarkupInfo AVlMarkupInfo::operator[](size_t Index) const {
+    const REntry& E = Entries_[Index];
+    if (E.Whole >= 0) return Whole_[static_cast<size_t>(E.Whole)];
+    const String& S = *Text_;
+    RVlMarkupInfo Run;
+    const int32_t IdLength = E.OpenEnd - E.Open - 2;
+    Run.IdStr = S.substr(static_cast<size_t>(E.Open + 1), static_cast<size_t>(IdLength));
+    Run.MarkupHeaderStartElement = E.Open;
+    Run.MarkupHeaderEndElement = E.OpenEnd;
+    Run.MarkupHeaderLength = E.OpenEnd - E.Open + 1;
+    Run.MarkupFooterStartElement = E.Close;
+    Run.MarkupFooterEndElement = E.CloseEnd;
+    Run.MarkupFooterLength = E.CloseEnd - E.Close + 1;
+    Run.TargetStartElement = E.TargetStart;
+    Run.TargetEndElement = E.TargetEnd;
+    Run.TargetElementLength = std::max(E.TargetEnd - E.TargetStart + 1, 0);
+    const int32_t CodesStart = E.Close + IdLength + 3;
+    Run.OptionStartElement = CodesStart;
+    Run.OptionEndElement = E.CloseEnd - 1;
+    CodeTextToVlMarkupInfo(Run, S.substr(static_cast<size_t>(CodesStart - 1), static_cast<size_t>(E.CloseEnd - CodesStart)));
+    return Run;
+}
+
+RVlMarkupInfo& AVlMarkupInfo::emplace_back() {
+    REntry E{};
+    E.Whole = static_cast<int32_t>(Whole_.size());
+    Entries_.push_back(E);
+    return Whole_.emplace_back();
+}
+
+void AVlMarkupInfo::clear() {
+    Entries_.clear();
+    Whole_.clear();
+    Text_.reset();
+}
+
+int32_t AVlMarkupInfo::TargetStartElement(size_t Index) const {
+    const REntry& E = Entries_[Index];
+    return E.Whole >= 0 ? Whole_[static_cast<size_t>(E.Whole)].TargetStartElement : E.TargetStart;
+}
+
+int32_t AVlMarkupInfo::TargetEndElement(size_t Index) const {
+    const REntry& E = Entries_[Index];
+    return E.Whole >= 0 ? Whole_[static_cast<size_t>(E.Whole)].TargetEndElement : E.TargetEnd;
+}
+
+TSmallCharKind AVlMarkupInfo::SmallCharKind(size_t Index) const {
+    const REntry& E = Entries_[Index];
+    if (E.Whole >= 0) return Whole_[static_cast<size_t>(E.Whole)].SmallCharKind;
+    return E.Kind == OtherKind ? static_cast<TSmallCharKind>(-1) : static_cast<TSmallCharKind>(E.Kind);
+}
+
+bool AVlMarkupInfo::NoteTarget(size_t Index) const {
+    const REntry& E = Entries_[Index];
+    return E.Whole >= 0 ? Whole_[static_cast<size_t>(E.Whole)].NoteTarget : E.Note;
+}
+
 AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) {
     AVlMarkupInfo Runs;
-    const int32_t LastHidden = static_cast<int32_t>(HiddenElements.size()) - 1;
-    auto IsHidden = [&](int32_t I) { return I >= 0 && I <= LastHidden && HiddenElements[I]; };
+    if (S.find(u"[<") == String::npos) return Runs;
+    TVlTagScanner Tags(S);
+    const TShownElements Shown(HiddenElements);
+    // Runs that share a close tag (one Id opened again and again) read its code list once.
+    int32_t KindClose = 0;
+    uint8_t Kind = 0;
+    bool Note = false;
     int32_t From = 1;
     for (;;) {
-        const int32_t Open = Pos(u"[<", S, From);
+        const int32_t Open = Tags.NextOpen(From);
         if (Open == 0) break;
-        const int32_t OpenEnd = Pos(u"]", S, Open + 2);
+        const int32_t OpenEnd = Tags.NextBracket(Open + 2);
         if (OpenEnd == 0) break;
-        const String Id = Copy(S, Open + 2, OpenEnd - Open - 2);
-        const int32_t Close = Pos(IdCloseTag(Id), S, OpenEnd + 1);
+        const View Id = Tags.Slice(Open + 2, OpenEnd);
+        if (Id.empty()) break;
+        const int32_t Close = Tags.CloseTagFrom(Id, OpenEnd + 1);
         if (Close == 0) break;
-        const int32_t CodesStart = Close + Length(Id) + 3;
-        const int32_t CloseEnd = Pos(u"]", S, CodesStart);
-        if (CloseEnd == 0 || Id.empty() || CloseEnd == CodesStart) break;
-
-        int32_t TStart = OpenEnd + 1;
-        while (TStart < LastHidden && IsHidden(TStart)) ++TStart;
-        int32_t TEnd = Close - 1;
-        while (TEnd > 0 && IsHidden(TEnd)) --TEnd;
-
-        RVlMarkupInfo& Run = Runs.emplace_back();
-        Run.IdStr = Id;
-        Run.MarkupHeaderStartElement = Open;
-        Run.MarkupHeaderEndElement = OpenEnd;
-        Run.MarkupHeaderLength = OpenEnd - Open + 1;
-        Run.MarkupFooterStartElement = Close;
-        Run.MarkupFooterEndElement = CloseEnd;
-        Run.MarkupFooterLength = CloseEnd - Close + 1;
-        Run.TargetStartElement = TStart;
-        Run.TargetEndElement = TEnd;
-        Run.TargetElementLength = std::max(TEnd - TStart + 1, 0);
-        Run.OptionStartElement = CodesStart;
-        Run.OptionEndElement = CloseEnd - 1;
-        CodeTextToVlMarkupInfo(Run, Copy(S, CodesStart, CloseEnd - CodesStart));
+        const int32_t CodesStart = Close + static_cast<int32_t>(Id.size()) + 3;
+        const int32_t CloseEnd = Tags.NextBracket(CodesStart);
+        if (CloseEnd == 0 || CloseEnd == CodesStart) break;
+        if (Close != KindClose) {
+            ReadRunKind(Tags.Slice(CodesStart, CloseEnd), Kind, Note);
+            KindClose = Close;
+        }
+        AVlMarkupInfo::REntry E;
+        E.Open = Open;
+        E.OpenEnd = OpenEnd;
+        E.Close = Close;
+        E.CloseEnd = CloseEnd;
+        E.TargetStart = Shown.Forward(OpenEnd + 1);
+        E.TargetEnd = Shown.Back(Close - 1);
+        E.Whole = -1;
+        E.Kind = Kind;
+        E.Note = Note;
+        Runs.AddRead(E);
         // Runs nested in this one come next.
         From = OpenEnd + 1;
+    }
+    if (!Runs.empty()) {
+        Runs.SetText(std::make_shared<const String>(S));
+        Runs.Trim();
     }
     return Runs;
 }
 
-RVlMarkupInfo GetVlMarkupInfoOfPosition(const String& S, int32_t Position, int32_t Skip) {
+namespace {
+
+// The run of GetVlMarkupInfoOfPosition, once its close tag and open tag are known.
+RVlMarkupInfo RunOfTags(const String& S, int32_t Open, int32_t Close, int32_t Eq, int32_t End) {
     RVlMarkupInfo Info;
-    const int32_t Len = Length(S);
-    if (Len == 0 || Position < 1 || Position > Len) return Info;
-    int32_t Cursor = Position;
-    for (int32_t Count = 0;; ++Count) {
-        const int32_t Close = Pos(u"[>", S, Cursor);
-        const int32_t Eq = Close == 0 ? 0 : Pos(u"=", S, Close + 2);
-        const int32_t End = Eq == 0 ? 0 : Pos(u"]", S, Eq + 1);
-        if (End == 0) return Info;
-        const String Id = Copy(S, Close + 2, Eq - Close - 2);
-        const int32_t Open = Pos(IdOpenTag(Id), S, 1);
-        if (Open != 0 && Open <= Position && Count >= Skip) {
-            const int32_t IdLength = Length(Id);
-            Info.IdStr = Id;
-            Info.OptionStartElement = Close + IdLength + 3;
-            Info.OptionEndElement = End - 1;
-            CodeTextToVlMarkupInfo(Info, Copy(S, Eq + 1, End - Eq - 1));
-            Info.MarkupHeaderStartElement = Open;
-            Info.MarkupHeaderLength = IdLength + 3;
-            Info.MarkupHeaderEndElement = Open + Info.MarkupHeaderLength - 1;
-            Info.MarkupFooterStartElement = Close;
-            Info.MarkupFooterLength = End - Close + 1;
-            Info.MarkupFooterEndElement = End;
-            Info.TargetStartElement = Open + IdLength + 3;
-            Info.TargetEndElement = Close - 1;
-            Info.TargetElementLength = Info.TargetEndElement - Info.TargetStartElement + 1;
-            return Info;
-        }
-        Cursor = End + 1;
-        if (Cursor > Len) return Info;
-    }
+    const int32_t IdLength = Eq - Close - 2;
+    Info.IdStr = S.substr(static_cast<size_t>(Close + 1), static_cast<size_t>(IdLength));
+    Info.OptionStartElement = Close + IdLength + 3;
+    Info.OptionEndElement = End - 1;
+    CodeTextToVlMarkupInfo(Info, S.substr(static_cast<size_t>(Eq), static_cast<size_t>(End - Eq - 1)));
+    Info.MarkupHeaderStartElement = Open;
+    Info.MarkupHeaderLength = IdLength + 3;
+    Info.MarkupHeaderEndElement = Open + Info.MarkupHeaderLength - 1;
+    Info.MarkupFooterStartElement = Close;
+    Info.MarkupFooterLength = End - Close + 1;
+    Info.MarkupFooterEndElement = End;
+    Info.TargetStartElement = Open + IdLength + 3;
+    Info.TargetEndElement = Close - 1;
+    Info.TargetElementLength = Info.TargetEndElement - Info.TargetStartElement + 1;
+    return Info;
 }
 
-bool ExistsVlMarkupRunOfPosition(const String& S, int32_t Position) {
-    return GetVlMarkupInfoOfPosition(S, Position, 0).Enable;
+}  // namespace
+
+RVlMarkupInfo GetVlMarkupInfoOfPosition(const String& S, int32_t Position, int32_t Skip) {
+    const int32_t Len = Length(S);
+    if (Len == 0 || Position < 1 || Position > Len) return RVlMarkupInfo();
+    // The close tags are walked forward once; only the open tags are looked up, at first by a
+    // plain search (a caret's run is usually found at the first close tag) and from the second
+    // on in an index of the whole string.
+    const View Text(S);
+    std::optional<TVlTagScanner> Tags;
+    int32_t Cursor = Position;
+    for (int32_t Count = 0;; ++Count) {
+        const size_t CloseAt = Text.find(u"[>", static_cast<size_t>(Cursor - 1));
+        if (CloseAt == View::npos) return RVlMarkupInfo();
+        const size_t EqAt = Text.find(u'=', CloseAt + 2);
+        if (EqAt == View::npos) return RVlMarkupInfo();
+        const size_t EndAt = Text.find(u']', EqAt + 1);
+        if (EndAt == View::npos) return RVlMarkupInfo();
+        const int32_t Close = static_cast<int32_t>(CloseAt) + 1;
+        const int32_t Eq = static_cast<int32_t>(EqAt) + 1;
+        const int32_t End = static_cast<int32_t>(EndAt) + 1;
+        const View Id = Text.substr(CloseAt + 2, EqAt - CloseAt - 2);
+        int32_t Open = 0;
+        if (Count == 0) {
+            Open = Pos(u"[<" + String(Id) + u"]", S, 1);
+        } else {
+            if (!Tags) Tags.emplace(S);
+            Open = Tags->FirstOpenTag(Id);
+        }
+        if (Open != 0 && Open <= Position && Count >= Skip) return RunOfTags(S, Open, Close, Eq, End);
+        Cursor = End + 1;
+        if (Cursor > Len) return RVlMarkupInfo();
+    }
 }
 
 void GetVlMarkupVerticalRowKind(const String& /*S*/, int32_t Element, bool AtStart,
                                 const AVlMarkupInfo& Runs, RSmallCharInfoForCharSize& Info) {
-    for (const RVlMarkupInfo& Run : Runs) {
-        if (Element < Run.TargetStartElement || Element > Run.TargetEndElement) continue;
-        switch (Run.SmallCharKind) {
+    for (size_t I = 0; I < Runs.size(); ++I) {
+        const int32_t Start = Runs.TargetStartElement(I);
+        const int32_t End = Runs.TargetEndElement(I);
+        if (Element < Start || Element > End) continue;
+        const TSmallCharKind Kind = Runs.SmallCharKind(I);
+        switch (Kind) {
         case sckVerticalRow:
         case sckSmallUpper:
         case sckSmallUnder:
-        case sckWarichu: Info.Kind = Run.SmallCharKind; break;
+        case sckWarichu: Info.Kind = Kind; break;
         case sckKaeri:
             Info.Kind = sckKaeri;
-            Info.KaeriStr = Run.KaeriStr;
+            Info.KaeriStr = Runs[I].KaeriStr;
             break;
         case sckOkuri:
             Info.Kind = sckOkuri;
-            Info.OkuriStr = Run.OkuriStr;
+            Info.OkuriStr = Runs[I].OkuriStr;
             break;
         default: break;
         }
         if (Info.Kind <= sckWarichu) {
-            Info.No = Element - Run.TargetStartElement + 1;
-            Info.Length = Run.TargetEndElement - Run.TargetStartElement + 1;
+            Info.No = Element - Start + 1;
+            Info.Length = End - Start + 1;
         }
-        if (Run.NoteTarget &&
-            Element == (AtStart ? Run.TargetStartElement : Run.TargetEndElement))
-            Info.Kind = scNotemarkTarget;
+        if (Runs.NoteTarget(I) && Element == (AtStart ? Start : End)) Info.Kind = scNotemarkTarget;
     }
+}
+
+
+bool ExistsVlMarkupRunOfPosition(const String& S, int32_t Position) {
+    return GetVlMarkupInfoOfPosition(S, Position, 0).Enable;
 }
 
 bool VlMarkupMayAffectRows(const String& S) {
@@ -415,13 +641,9 @@ void DeleteRunTags(const RVlMarkupInfo& Run, String& S, int32_t& Place) {
     Place = PlaceAfterDelete(Place, Run.MarkupHeaderStartElement, Run.MarkupHeaderLength);
 }
 
-}  // namespace
-
-// Offset and Position are places in the text as the caller gave it; they follow the text while
-// tags before them are deleted, so a run is judged by where its tag stood.
-
-void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
-    Offset = std::max(Offset, 1);
+// The runs deleted one at a time, each looked up in the text as it stands. Used for a string
+// whose tags do not stand alone (TTagText), where a deletion may join text into a new tag.
+void DeleteRunsFromOneByOne(int32_t Offset, String& S) {
     int32_t From = Offset;
     for (;;) {
         const int32_t Close = Pos(u"[>", S, From);
@@ -436,7 +658,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
     }
 }
 
-void DeleteVlMarkupRunsBefore(int32_t Position, String& S) {
+void DeleteRunsBeforeOneByOne(int32_t Position, String& S) {
     for (;;) {
         const int32_t Open = Pos(u"[<", S, 1);
         if (Open == 0 || Open >= Position) return;
@@ -446,34 +668,271 @@ void DeleteVlMarkupRunsBefore(int32_t Position, String& S) {
     }
 }
 
+// The own tags of a string whose every "[<" and "[>" stands alone: it ends at its first "]"
+// with no "[" before that, a close tag holds its "=", and no "[" stands right before a tag. Then
+// deleting whole tags never joins text into a new tag, the text as it stands has exactly the
+// tags of the text as given, and a run can be paired on the tags as they were. Deletions are
+// noted, not made, and the text is cut once at the end.
+class TTagText {
+public:
+    struct RTag {
+        int32_t Start;  // the "["
+        int32_t Eq;     // a close tag's "="
+        int32_t End;    // the "]"
+        View Id;
+        bool Alive;
+    };
+    std::vector<RTag> Opens, Closes;
+
+    // False when a tag does not stand alone.
+    bool Read(const String& S) {
+        const int32_t Len = Length(S);
+        for (int32_t P = 1; P < Len; ++P) {
+            const Char Kind = S[static_cast<size_t>(P)];
+            if (S[static_cast<size_t>(P - 1)] != u'[' || (Kind != u'<' && Kind != u'>')) continue;
+            if (P > 1 && S[static_cast<size_t>(P - 2)] == u'[') return false;
+            RTag Tag{P, 0, 0, View(), true};
+            for (int32_t I = P + 2; I <= Len && Tag.End == 0; ++I) {
+                const Char C = S[static_cast<size_t>(I - 1)];
+                if (C == u'[') return false;
+                if (C == u'=' && Tag.Eq == 0) Tag.Eq = I;
+                if (C == u']') Tag.End = I;
+            }
+            if (Tag.End == 0) return false;
+            const bool Open = Kind == u'<';
+            if (!Open && Tag.Eq == 0) return false;
+            const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
+            Tag.Id = View(S).substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2));
+            (Open ? Opens : Closes).push_back(Tag);
+            P = Tag.End;
+        }
+        Deleted_.assign(static_cast<size_t>(Len) + 1, 0);
+        return true;
+    }
+
+    // Where an element that is still there stands in the text as it is now.
+    int32_t Current(int32_t Element) const {
+        int32_t Before = 0;
+        for (int32_t I = Element - 1; I > 0; I -= I & -I) Before += Deleted_[static_cast<size_t>(I)];
+        return Element - Before;
+    }
+
+    // Deletes a tag and keeps Place on the same text.
+    void Delete(RTag& Tag, int32_t& Place) {
+        const int32_t Count = Tag.End - Tag.Start + 1;
+        Place = PlaceAfterDelete(Place, Current(Tag.Start), Count);
+        for (int32_t I = Tag.Start; I < static_cast<int32_t>(Deleted_.size()); I += I & -I)
+            Deleted_[static_cast<size_t>(I)] += Count;
+        Tag.Alive = false;
+        Cut_.push_back(MakeRange(Tag.Start, Tag.End));
+    }
+
+    String Result(const String& S) {
+        std::sort(Cut_.begin(), Cut_.end(),
+                  [](const RRange& A, const RRange& B) { return A.StartPosition < B.StartPosition; });
+        String R;
+        R.reserve(S.size());
+        int32_t Done = 1;
+        for (const RRange& Cut : Cut_) {
+            R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Cut.StartPosition - Done));
+            Done = Cut.EndPosition + 1;
+        }
+        R.append(S, static_cast<size_t>(Done - 1), String::npos);
+        return R;
+    }
+
+    bool Cut() const { return !Cut_.empty(); }
+
+private:
+    AInteger Deleted_;  // a Fenwick tree of the elements deleted before a place
+    ARange Cut_;
+};
+
+// The tags of one kind by Id, each list in text order, walked forward past the deleted ones.
+class TTagsById {
+public:
+    explicit TTagsById(std::vector<TTagText::RTag>& Tags) : Tags_(Tags) {
+        for (size_t I = 0; I < Tags.size(); ++I) Lists_[Tags[I].Id].Indexes.push_back(I);
+    }
+    // The first tag with Id that is still there and begins at or after From; nullptr when none.
+    TTagText::RTag* First(View Id, int32_t From) {
+        const auto It = Lists_.find(Id);
+        if (It == Lists_.end()) return nullptr;
+        RList& L = It->second;
+        while (L.Next < L.Indexes.size()) {
+            TTagText::RTag& Tag = Tags_[L.Indexes[L.Next]];
+            if (Tag.Alive && Tag.Start >= From) return &Tag;
+            ++L.Next;
+        }
+        return nullptr;
+    }
+
+private:
+    struct RList {
+        std::vector<size_t> Indexes;
+        size_t Next = 0;
+    };
+    std::vector<TTagText::RTag>& Tags_;
+    std::unordered_map<View, RList> Lists_;
+};
+
+}  // namespace
+
+// Offset and Position are places in the text as the caller gave it; they follow the text while
+// tags before them are deleted, so a run is judged by where its tag stood.
+
+void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
+    Offset = std::max(Offset, 1);
+    TTagText T;
+    if (!T.Read(S)) {
+        DeleteRunsFromOneByOne(Offset, S);
+        return;
+    }
+    std::vector<TTagText::RTag>& Closes = T.Closes;
+    TTagsById FirstOpen(T.Opens);
+    const size_t Count = Closes.size();
+    auto NextAlive = [&](size_t I) {
+        while (I < Count && !Closes[I].Alive) ++I;
+        return I;
+    };
+    // The run of a close tag starting the search: the first close tag from it on whose Id was
+    // opened at or before it. Close tags between the start and Resume are known to have none.
+    size_t I = 0;
+    while (I < Count && Closes[I].Start < Offset) ++I;
+    size_t Resume = I;
+    // When every close tag from a start on has no run, a later start can only find one through
+    // an open tag between the two starts.
+    int32_t NoRunFrom = 0;
+    auto OpenBetween = [&](int32_t After, int32_t UpTo) {
+        const auto It = std::upper_bound(T.Opens.begin(), T.Opens.end(), After,
+                                         [](int32_t P, const TTagText::RTag& Tag) { return P < Tag.Start; });
+        return It != T.Opens.end() && It->Start <= UpTo;
+    };
+    size_t FirstClose = 0;
+    while (I < Count) {
+        TTagText::RTag& Start = Closes[I];
+        if (T.Current(Start.Start) <= 1) break;
+        if (NoRunFrom != 0 && !OpenBetween(NoRunFrom, Start.Start)) {
+            NoRunFrom = Start.Start;
+            I = Resume = NextAlive(I + 1);
+            continue;
+        }
+        size_t J = NextAlive(std::max(Resume, I));
+        TTagText::RTag* Open = nullptr;
+        for (; J < Count; J = NextAlive(J + 1)) {
+            Open = FirstOpen.First(Closes[J].Id, 0);
+            if (Open && Open->Start <= Start.Start) break;
+        }
+        if (J == Count) {
+            NoRunFrom = Start.Start;
+            I = Resume = NextAlive(I + 1);
+            continue;
+        }
+        NoRunFrom = 0;
+        TTagText::RTag& Close = Closes[J];
+        if (Close.End == Close.Eq + 1) {  // an empty code list is no run
+            I = Resume = NextAlive(I + 1);
+            continue;
+        }
+        T.Delete(Close, Offset);
+        T.Delete(*Open, Offset);
+        if (J == I) {
+            I = Resume = NextAlive(I + 1);
+        } else {
+            Resume = J + 1;
+        }
+        // The search starts again at Offset, where a close tag may now begin the text.
+        FirstClose = NextAlive(FirstClose);
+        if (Offset <= 1 && FirstClose < Count && T.Current(Closes[FirstClose].Start) <= 1) break;
+    }
+    if (T.Cut()) S = T.Result(S);
+}
+
+void DeleteVlMarkupRunsBefore(int32_t Position, String& S) {
+    TTagText T;
+    if (!T.Read(S)) {
+        DeleteRunsBeforeOneByOne(Position, S);
+        return;
+    }
+    TTagsById CloseOf(T.Closes);
+    // Every deletion takes the first open tag, so the open tags are taken in order.
+    for (TTagText::RTag& Open : T.Opens) {
+        if (T.Current(Open.Start) >= Position) break;
+        TTagText::RTag* Close = CloseOf.First(Open.Id, Open.Start);
+        if (!Close || Close->End == Close->Eq + 1) break;
+        T.Delete(*Close, Position);
+        T.Delete(Open, Position);
+    }
+    if (T.Cut()) S = T.Result(S);
+}
+
 void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
     // The pairs are found on the text as it stands and the new Ids written in one pass at the
     // end, so a new Id can never be taken for an old one and no stand-in text is needed. A close
     // tag that has been given a new Id is not paired again.
+    if (S.find(u"[<") == String::npos) return;
     struct RIdPlace {
         int32_t Start;   // first element of the Id
         int32_t Length;  // elements of the old Id
         int32_t No;
     };
     std::vector<RIdPlace> Places;
-    std::set<int32_t> Taken;  // close tags already given a new Id
+    TVlTagScanner Tags(S);
+    // The close tags of each Id, each list with the next one not yet taken (found by jumps that
+    // shorten as they are followed).
+    struct RCloseList {
+        const AInteger* Places;
+        AInteger Next;
+        int32_t Untaken(int32_t I) {
+            while (I < static_cast<int32_t>(Next.size()) && Next[static_cast<size_t>(I)] != I) {
+                const int32_t Up = Next[static_cast<size_t>(I)];
+                if (Up < static_cast<int32_t>(Next.size())) Next[static_cast<size_t>(I)] = Next[static_cast<size_t>(Up)];
+                I = Up;
+            }
+            return I;
+        }
+    };
+    std::unordered_map<View, RCloseList> Lists;
+    std::unordered_set<int32_t> Taken;  // every close tag given a new Id
     int32_t Cursor = 1;
     int32_t No = StartNo;
     for (;;) {
-        const int32_t Open = Pos(u"[<", S, Cursor);
+        const int32_t Open = Tags.NextOpen(Cursor);
         if (Open == 0) break;
-        const int32_t OpenEnd = Pos(u"]", S, Open + 3);
+        const int32_t OpenEnd = Tags.NextBracket(Open + 3);
         if (OpenEnd == 0) break;
-        const String Id = Copy(S, Open + 2, OpenEnd - Open - 2);
-        const String CloseTag = IdCloseTag(Id);
-        int32_t Close = Pos(CloseTag, S, OpenEnd + 1);
-        while (Close != 0 && Taken.contains(Close))
-            Close = Pos(CloseTag, S, Close + 1);
+        const View Id = Tags.Slice(Open + 2, OpenEnd);
+        const int32_t IdLength = static_cast<int32_t>(Id.size());
+        int32_t Close = 0;
+        RCloseList* List = nullptr;
+        int32_t Index = 0;
+        if (const AInteger* ClosePlaces = Tags.CloseTagPlaces(Id)) {
+            auto [It, New] = Lists.try_emplace(Id, RCloseList{ClosePlaces, AInteger()});
+            List = &It->second;
+            if (New) {
+                List->Next.resize(ClosePlaces->size());
+                for (size_t K = 0; K < List->Next.size(); ++K) List->Next[K] = static_cast<int32_t>(K);
+            }
+            Index = List->Untaken(static_cast<int32_t>(
+                std::lower_bound(ClosePlaces->begin(), ClosePlaces->end(), OpenEnd + 1) - ClosePlaces->begin()));
+            // A tag taken for an Id holding "=" (searched below) is passed over here too.
+            while (Index < static_cast<int32_t>(ClosePlaces->size()) &&
+                   Taken.contains((*ClosePlaces)[static_cast<size_t>(Index)])) {
+                List->Next[static_cast<size_t>(Index)] = Index + 1;
+                Index = List->Untaken(Index);
+            }
+            if (Index < static_cast<int32_t>(ClosePlaces->size())) Close = (*ClosePlaces)[static_cast<size_t>(Index)];
+        } else {
+            const String CloseTag = u"[>" + String(Id) + u"=";
+            Close = Pos(CloseTag, S, OpenEnd + 1);
+            while (Close != 0 && Taken.contains(Close)) Close = Pos(CloseTag, S, Close + 1);
+        }
         if (Close != 0) {
-            const int32_t CloseEnd = Pos(u"]", S, Close);
+            const int32_t CloseEnd = Tags.NextBracket(Close);
             if (CloseEnd != 0 && CloseEnd - Close > 4) {
-                Places.push_back({Close + 2, Length(Id), No});
-                Places.push_back({Open + 2, Length(Id), No});
+                Places.push_back({Close + 2, IdLength, No});
+                Places.push_back({Open + 2, IdLength, No});
+                if (List) List->Next[static_cast<size_t>(Index)] = Index + 1;
                 Taken.insert(Close);
             }
         }
@@ -517,35 +976,48 @@ String FontSizeVlMarkupText(const String& S, int32_t Size) {
 void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNumber,
                           ANoteInfo& Notes, int32_t& Count) {
     Count = 0;
-    for (int32_t Close = Pos(u"[>", S, 1); Close != 0; Close = Pos(u"[>", S, Close + 2)) {
-        const int32_t End = Pos(u"]", S, Close);
-        const int32_t Eq = Pos(u"=", S, Close);
+    if (S.find(u"[>") == String::npos) return;
+    TVlTagScanner Tags(S);
+    for (const int32_t Close : Tags.Closes()) {
+        const int32_t End = Tags.NextBracket(Close);
+        const int32_t Eq = Tags.NextEqual(Close);
         if (End == 0 || Eq == 0 || End < Eq) continue;
         if (S.compare(static_cast<size_t>(Eq), 2, u"nt") != 0) continue;
-        const String Id = Copy(S, Close + 2, Eq - Close - 2);
-        const int32_t Open = Pos(IdOpenTag(Id), S, 1);
+        const View Id = Tags.Slice(Close + 2, Eq);
+        const int32_t Open = Tags.FirstOpenTag(Id);
         if (Open == 0) continue;
+        const int32_t IdLength = static_cast<int32_t>(Id.size());
         RNoteInfo& Note = Notes.emplace_back();
         Note.NoteNumber = FirstNoteNumber + Count;
         Note.StringNo = StringNo;
-        Note.TargetStartElement = Open + Length(Id) + 3;
+        Note.TargetStartElement = Open + IdLength + 3;
         Note.TargetLength = Close - Note.TargetStartElement;
-        Note.ReferenceStartElement = Close + Length(Id) + 5;
+        Note.ReferenceStartElement = Close + IdLength + 5;
         Note.ReferenceLength = End - Eq - 3;
         ++Count;
     }
 }
 
 int32_t NoteIndexOfPosition(const String& S, int32_t Position) {
+    if (S.find(u"[>") == String::npos) return -1;
+    TVlTagScanner Tags(S);
+    AInteger NoteMarks;  // every "=nt"
+    const View Text(S);
+    for (size_t At = Text.find(u"=nt"); At != View::npos; At = Text.find(u"=nt", At + 3))
+        NoteMarks.push_back(static_cast<int32_t>(At) + 1);
+    size_t NextMark = 0;
     int32_t Previous = 1;
     int32_t Index = 0;
-    for (int32_t Close = Pos(u"[>", S, 1); Close != 0; Close = Pos(u"[>", S, Close + 2), ++Index) {
-        const int32_t Open = Pos(u"[<", S, Previous);
-        const int32_t Note = Pos(u"=nt", S, Close);
-        const int32_t End = Pos(u"]", S, Close);
+    for (const int32_t Close : Tags.Closes()) {
+        const int32_t Open = Tags.NextOpen(Previous);
+        while (NextMark < NoteMarks.size() && NoteMarks[NextMark] < Close) ++NextMark;
+        const int32_t Note = NextMark < NoteMarks.size() ? NoteMarks[NextMark] : 0;
+        const int32_t End = Tags.NextBracket(Close);
         Previous = Close;
-        if (Open == 0 || Note == 0 || End == 0) continue;
-        if (Open < Note && Note < End && Position > Open && Position < Note) return Index;
+        if (Open != 0 && Note != 0 && End != 0 && Open < Note && Note < End && Position > Open &&
+            Position < Note)
+            return Index;
+        ++Index;
     }
     return -1;
 }

@@ -22,6 +22,9 @@
 // markup: nothing is reported.
 
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/Unit_Color.h"
@@ -99,7 +102,70 @@ struct RVlMarkupInfo {
         TargetEndElement = 0;
     }
 };
-using AVlMarkupInfo = std::vector<RVlMarkupInfo>;
+
+// The runs of one string, as GetVlMarkupInfos reads them. A run read from the text is kept as the
+// places of its tags and its small-character kind (32 bytes), with one shared copy of the string;
+// its full record, texts included, is read back from that copy when it is asked for, so a
+// paragraph dense with runs costs a few bytes per element. Elements are handed out by value;
+// runs that are not read from the text (a window heading) are kept whole.
+class AVlMarkupInfo {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = RVlMarkupInfo;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = RVlMarkupInfo;
+        const_iterator(const AVlMarkupInfo* List, size_t Index) : List_(List), Index_(Index) {}
+        RVlMarkupInfo operator*() const { return (*List_)[Index_]; }
+        const_iterator& operator++() {
+            ++Index_;
+            return *this;
+        }
+        bool operator==(const const_iterator& Other) const { return Index_ == Other.Index_; }
+
+    private:
+        const AVlMarkupInfo* List_;
+        size_t Index_;
+    };
+
+    size_t size() const { return Entries_.size(); }
+    bool empty() const { return Entries_.empty(); }
+    RVlMarkupInfo operator[](size_t Index) const;
+    RVlMarkupInfo front() const { return (*this)[0]; }
+    RVlMarkupInfo back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    // Appends a whole record (not read from the text) and returns it for filling in.
+    RVlMarkupInfo& emplace_back();
+    void push_back(const RVlMarkupInfo& Info) { emplace_back() = Info; }
+    void clear();
+
+    // What GetVlMarkupVerticalRowKind needs of a run, without reading its record.
+    int32_t TargetStartElement(size_t Index) const;
+    int32_t TargetEndElement(size_t Index) const;
+    TSmallCharKind SmallCharKind(size_t Index) const;
+    bool NoteTarget(size_t Index) const;
+
+    // One run: the places of its tags and run text (1-based) and what line breaking asks of it.
+    struct REntry {
+        int32_t Open, OpenEnd, Close, CloseEnd, TargetStart, TargetEnd;
+        int32_t Whole;  // -1: read from the text; else the index of the record in Whole_
+        uint8_t Kind;   // the small-character kind; OtherKind for a value outside the kinds
+        bool Note;
+    };
+    static constexpr uint8_t OtherKind = 0xFF;
+    // For the reader: the string the entries point into, then the entries.
+    void SetText(std::shared_ptr<const String> Text) { Text_ = std::move(Text); }
+    void AddRead(const REntry& Entry) { Entries_.push_back(Entry); }
+    void Trim() { Entries_.shrink_to_fit(); }
+
+private:
+    std::shared_ptr<const String> Text_;
+    std::vector<REntry> Entries_;
+    std::deque<RVlMarkupInfo> Whole_;
+};
 
 // A note: a run whose close tag reads "[>" Id "=nt" comment "]". Notes are numbered through the
 // whole document in the order of their close tags.

@@ -2,9 +2,13 @@
 // Reading and writing the code lists of the own markup (character runs and paragraph tags).
 // Internal to the own-markup modules.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
+#include "base/Unit_LineProperty.h"
+#include "base/Unit_Str.h"
 #include "platform/Vcl_Types.h"
 
 // A two-letter code as one number, so that a reader can switch on it.
@@ -26,6 +30,31 @@ void ForEachVlMarkupCode(std::u16string_view CodeText, F&& Visit) {
         if (Comma == std::u16string_view::npos) return;
         From = Comma + 1;
     }
+}
+
+// Opacities and ratios are written as whole hundredths. A value read is kept within the range
+// where a float holds every whole hundredth exactly (and a value that is no number reads as the
+// default), so that what the writer makes of it reads back to the same text: a huge "bo3e20"
+// would otherwise be written as 2147483647 and read back as 2147483600.
+inline constexpr float VlMarkupHundredthsLimit = 1000000.0f;
+
+inline float VlMarkupKeptHundredths(float Value, int32_t DefaultHundredths) {
+    if (std::isnan(Value)) return static_cast<float>(DefaultHundredths) / 100.0f;
+    return std::clamp(Value, -VlMarkupHundredthsLimit / 100.0f, VlMarkupHundredthsLimit / 100.0f);
+}
+
+inline float VlMarkupHundredths(std::u16string_view Value, int32_t DefaultHundredths) {
+    return VlMarkupKeptHundredths(HundredthsTextToSingle(String(Value), DefaultHundredths),
+                                  DefaultHundredths);
+}
+
+// A line property of a code list, its ratios and opacity kept as VlMarkupHundredths keeps them.
+inline RLineProperty VlMarkupLineProperty(std::u16string_view Value) {
+    RLineProperty P = MarkupTextToLineProperty(String(Value));
+    P.LineWidthRatio = VlMarkupKeptHundredths(P.LineWidthRatio, 5);
+    P.PositionRatio = VlMarkupKeptHundredths(P.PositionRatio, 55);
+    P.Opacity = VlMarkupKeptHundredths(P.Opacity, 100);
+    return P;
 }
 
 // A free-text value in a form that cannot end its item or its tag: "[", "]" and "," become the

@@ -128,21 +128,21 @@ void CodeTextToVlMarkupParagraphInfo(RVlMarkupParagraphInfo& Info, const String&
             Info.KeikakomiKind = static_cast<TKeikakomiKind>(TextToInt(String(Value), 0));
             break;
         case VlMarkupCode(u"sl"):
-            Info.SeparatorLineProperty = MarkupTextToLineProperty(String(Value));
+            Info.SeparatorLineProperty = VlMarkupLineProperty(Value);
             break;
         case VlMarkupCode(u"kp"): Info.KaiPage = true; break;
         case VlMarkupCode(u"bl"): Info.ParagraphBold = true; break;
         case VlMarkupCode(u"it"): Info.ParagraphItalic = true; break;
         case VlMarkupCode(u"tc"): Info.ParagraphTextColor = TextToAlphaColor(String(Value), 0); break;
         case VlMarkupCode(u"to"):
-            Info.ParagraphTextOpacity = HundredthsTextToSingle(String(Value), 100);
+            Info.ParagraphTextOpacity = VlMarkupHundredths(Value, 100);
             break;
         case VlMarkupCode(u"bc"): Info.ParagraphBackColor = TextToAlphaColor(String(Value), 0); break;
         case VlMarkupCode(u"bo"):
-            Info.ParagraphBackOpacity = HundredthsTextToSingle(String(Value), 100);
+            Info.ParagraphBackOpacity = VlMarkupHundredths(Value, 100);
             break;
         case VlMarkupCode(u"lp"):
-            Info.ParagraphLineProperty = MarkupTextToLineProperty(String(Value));
+            Info.ParagraphLineProperty = VlMarkupLineProperty(Value);
             break;
         default: break;
         }

@@ -158,7 +158,11 @@ void TEditFileOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {
         if (!Value.S.empty()) FKeyword->SetText(Value.S);
         break;
     case oiBookmark:
-        if (!Value.S.empty()) FBookmark->SetIniText(Value.S);
+        if (!Value.S.empty()) {
+            FBookmark->SetIniText(Value.S);
+            const AInteger Read = FBookmark->Integers();
+            FBookmarkInOrder = std::is_sorted(Read.begin(), Read.end());
+        }
         break;
     case oiSidebarVisibleOfFile: SidebarVisibleOfFile = Value.B; break;
     case oiSidebarKindOfFile:
@@ -204,14 +208,35 @@ void TEditFileOption::ClearDeadline() {
 
 void TEditFileOption::AddBookmark(int32_t StringNo) {
     if (StringNo < 0) return;
-    if (FBookmark->Find(StringNo) >= 0) return;
-    FBookmark->AddNumber(StringNo);
-    FBookmark->Sort();
+    TNumberList& List = *FBookmark;
+    if (!FBookmarkInOrder) {
+        // A list read from an option file may come in any order: sorted once, kept so after.
+        if (List.Find(StringNo) >= 0) return;
+        List.AddNumber(StringNo);
+        List.Sort();
+        FBookmarkInOrder = true;
+        return;
+    }
+    // The place by binary search; a number added after the last (the common case) moves nothing.
+    int32_t Low = 0;
+    int32_t High = List.Count();
+    while (Low < High) {
+        const int32_t Middle = Low + (High - Low) / 2;
+        if (List.Number(Middle) < StringNo) Low = Middle + 1;
+        else High = Middle;
+    }
+    if (Low < List.Count() && List.Number(Low) == StringNo) return;
+    List.AddNumber(StringNo);
+    for (int32_t I = List.Count() - 1; I > Low; --I) List.SetNumber(I, List.Number(I - 1));
+    List.SetNumber(Low, StringNo);
 }
 
 void TEditFileOption::DelBookmark(int32_t StringNo) { FBookmark->DelNumber(StringNo); }
 
-void TEditFileOption::ClearBookmark() { FBookmark->Clear(); }
+void TEditFileOption::ClearBookmark() {
+    FBookmark->Clear();
+    FBookmarkInOrder = true;
+}
 
 int32_t TEditFileOption::BookmarkCount() const { return FBookmark->Count(); }
 

@@ -49,8 +49,9 @@ public:
 
     // Keywords, one per line.
     TStringList* Keyword() const { return FKeyword.get(); }
-    // Bookmarked string numbers, sorted ascending without duplicates.
-    TNumberList* Bookmark() const { return FBookmark.get(); }
+    // Bookmarked string numbers, sorted ascending without duplicates. Changed only through the
+    // bookmark operations below, which keep that order.
+    const TNumberList* Bookmark() const { return FBookmark.get(); }
     // Older versions the document was compared with, newest first.
     TStringList* DiffOldFileNameHistory() const { return FDiffOldFileNameHistory.get(); }
 
@@ -109,6 +110,8 @@ private:
 
     std::unique_ptr<TStringList> FKeyword;
     std::unique_ptr<TNumberList> FBookmark;
+    // Whether FBookmark is known to be ascending, so that a number can go to its place directly.
+    bool FBookmarkInOrder = true;
     std::unique_ptr<TStringList> FDiffOldFileNameHistory;
     String FOptionFileNameWithPathWithExt;
     std::unique_ptr<TMemIniFile> FIniFile;

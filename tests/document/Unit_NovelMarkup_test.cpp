@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "base/Unit_Str.h"
 #include "document/Unit_NovelMarkup.h"
 #include "platform/Vcl_String.h"
 
@@ -99,6 +102,12 @@ TEST(NovelMarkup, ManuscriptsBySite) {
         {nlkFujossy, u":強調|", {{2, 3, u""}}, "x--x", u"強調"},
         {nlkMonogatary, u"｜漢字《かんじ》a|b", {}, std::string(11, '-'), u"｜漢字《かんじ》a|b"},
         {nlkNarou, u"a|b", {}, "---", u"a|b"},
+        // A ruby inside an outer pair of brackets is read; the outer pair stays text.
+        {nlkKakuyomu, u"《ふむ。|堪能《たんのう》…》", {{6, 7, u"たんのう"}}, "----x--xxxxxx--",
+         u"《ふむ。堪能…》"},
+        {nlkKakuyomu, u"彼は《食事は堪能《たんのう》》", {{7, 8, u"たんのう"}}, "--------xxxxxx-",
+         u"彼は《食事は堪能》"},
+        {nlkNarou, u"(注|本(ほん))", {{4, 4, u"ほん"}}, "--x-xxxx-", u"(注本)"},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::to_string(C.Site) + ": " + StringToUtf8(C.S));
@@ -173,4 +182,68 @@ TEST(NovelMarkup, RubyFinderParameters) {
     ASSERT_EQ(Found.size(), 1u);
     EXPECT_EQ(Found[0].TargetStartElement, 1);
     EXPECT_EQ(Found[0].TargetEndElement, 2);
+}
+
+namespace {
+
+// The bar-less base as the rules read it, walked afresh for every ruby: back over hidden
+// elements, then to the start of the word.
+std::vector<RRun> PlainNoBarRubis(const String& S, const ABoolean& Hidden) {
+    std::vector<RRun> Runs;
+    const int32_t Len = static_cast<int32_t>(S.size());
+    for (int32_t St = 1; St <= Len; ++St) {
+        if (S[static_cast<size_t>(St - 1)] != u'《') continue;
+        const size_t CloseAt = S.find(u'》', static_cast<size_t>(St));
+        const size_t NextOpen = S.find(u'《', static_cast<size_t>(St));
+        if (CloseAt == String::npos || (NextOpen != String::npos && NextOpen < CloseAt)) continue;
+        if ((St < Len && S[static_cast<size_t>(St)] == u'《') || (St > 1 && S[static_cast<size_t>(St - 2)] == u'《'))
+            continue;
+        const String Rubi = S.substr(static_cast<size_t>(St), CloseAt - static_cast<size_t>(St));
+        if (Rubi.empty()) continue;
+        int32_t End = St - 1;
+        while (End >= 2 && Hidden.size() > static_cast<size_t>(End) && Hidden[static_cast<size_t>(End)]) --End;
+        if (End < 1) continue;
+        const int32_t Start = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+        if (Start < 1) continue;
+        Runs.push_back({Start, End, Rubi});
+    }
+    return Runs;
+}
+
+std::string RunsText(const std::vector<RRun>& Runs) {
+    std::string R;
+    for (const RRun& Run : Runs)
+        R += std::to_string(Run.Start) + "-" + std::to_string(Run.End) + ":" + StringToUtf8(Run.Rubi) + " ";
+    return R;
+}
+
+}  // namespace
+
+// The bar-less reader keeps its place over a long word and over hidden notation, and gives the
+// rubies the plain walk gives: rubies after one long word (their brackets hidden, as with the
+// Aozora notation on too), and random strings of brackets, kanji, kana and hidden stretches.
+TEST(NovelMarkup, BarlessBasesAsThePlainWalk) {
+    auto Check = [](const String& S, const ABoolean& Hidden) {
+        std::vector<RRun> Runs;
+        for (const RNovelMarkupInfo& Info : FindNovelRubis(S, u"《", u"》", u"｜", u"|", 2147483647, 2147483647, true, Hidden))
+            Runs.push_back({Info.TargetStartElement, Info.TargetEndElement, Info.RubiText});
+        EXPECT_EQ(RunsText(Runs), RunsText(PlainNoBarRubis(S, Hidden))) << StringToUtf8(S);
+    };
+    String Long(300, u'漢');
+    for (int32_t I = 0; I < 50; ++I) Long += u"《かん》";
+    ABoolean Hidden(Long.size() + 1, false);
+    for (size_t I = 300; I < Long.size(); ++I) Hidden[I + 1] = true;
+    Check(Long, Hidden);
+    Check(Long, ABoolean());
+
+    const char16_t* const Pieces[] = {u"《", u"》", u"漢", u"字", u"か", u"a", u"。", u"《《", u"》》"};
+    std::mt19937 Random(1103);
+    for (int32_t Round = 0; Round < 2000; ++Round) {
+        String S;
+        const int32_t Count = static_cast<int32_t>(Random() % 20);
+        for (int32_t I = 0; I < Count; ++I) S += Pieces[Random() % std::size(Pieces)];
+        ABoolean H(S.size() + 1, false);
+        for (size_t I = 1; I < H.size(); ++I) H[I] = Random() % 3 == 0;
+        Check(S, H);
+    }
 }

@@ -489,6 +489,34 @@ TEST(VlMarkupParagraph, EveryCodeWritesAndReadsBack) {
     EXPECT_EQ(U8(CenterVlMarkupText(u"x")), "[=cr]x");
 }
 
+// Whatever a code list holds, what the writer makes of it reads back to the same text: a huge
+// or broken number is kept within the range a whole hundredth survives.
+TEST(VlMarkupParagraph, WrittenCodesReadBackTheSame) {
+    const std::pair<const char16_t*, const char16_t*> Cases[] = {
+        {u"bo3e20", u"bo1000000"},
+        {u"to-3e20", u"to-1000000"},
+        {u"to2147483647", u"to1000000"},
+        {u"bo1e39", u""},  // beyond a float: the default
+        {u"lpk1|o3e20", u"lpk1|c-1|o1000000"},
+        {u"slk1|r-1e30|p9e9", u"slk1|r-1000000|p1000000|c-1"},
+        {u"to37", u"to37"},
+        {u"bo999999", u"bo999999"},
+    };
+    for (const auto& [In, Out] : Cases) {
+        RVlMarkupParagraphInfo Info;
+        CodeTextToVlMarkupParagraphInfo(Info, In);
+        const String Written = VlMarkupParagraphInfoToCodeText(Info);
+        EXPECT_EQ(U8(Written), U8(Out)) << U8(In);
+        RVlMarkupParagraphInfo Back;
+        CodeTextToVlMarkupParagraphInfo(Back, Written);
+        EXPECT_EQ(U8(VlMarkupParagraphInfoToCodeText(Back)), U8(Written)) << U8(In);
+        // A character run reads opacities and lines the same way.
+        const String Run = NormalizeVlMarkupCodeText(In);
+        EXPECT_EQ(U8(NormalizeVlMarkupCodeText(Run)), U8(Run)) << U8(In);
+    }
+    EXPECT_EQ(U8(NormalizeVlMarkupCodeText(u"sc2147483647")), "sc2147483647");
+}
+
 TEST(VlMarkupParagraph, MargeOverlaysOneChange) {
     RVlMarkupParagraphInfo Tagged = GetVlMarkupParagraphInfo(u"[=lv1,ri4|2,bl,tcFF0000]x");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TestFiles.h"
@@ -125,6 +126,42 @@ TEST_F(EditFileOption, EveryOptionReadsBackAsWritten) {
     EXPECT_EQ(r.DiffOldFileNameHistory()->Items(), (AString{dir + u"old 1.txt"}));
     EXPECT_FALSE(r.EqualOptionBaseFileOption(oiAutoSave));
     EXPECT_TRUE(TEditFileOption().EqualOptionBaseFileOption(oiBookmark));
+}
+
+// Bookmarks go to their place by binary search; the list is the same as the plain "append, then
+// sort everything" would give, also for a list read from a file in another order.
+TEST_F(EditFileOption, BookmarksGoToTheirPlace) {
+    auto Plain = [](AInteger List, int32_t StringNo) {
+        if (StringNo < 0 || std::find(List.begin(), List.end(), StringNo) != List.end()) return List;
+        List.push_back(StringNo);
+        std::sort(List.begin(), List.end());
+        return List;
+    };
+    struct RCase {
+        const char16_t* Stored;  // the option file's text; empty for a new list
+        AInteger Adds;
+    };
+    const RCase Cases[] = {
+        {u"", {5, 1, 9, 1, 3, 12, 0, -4, 7, 9, 2, 100, 50}},
+        {u"", {1, 2, 3, 4, 5}},
+        {u"", {5, 4, 3, 2, 1}},
+        {u"9,3,7", {7, 5, 1}},   // unsorted from the file: a number already there changes nothing
+        {u"9,3,7", {4, 8}},      // the first new number sorts the list once
+        {u"2,2,8", {2, 5}},      // duplicates of an old file stay
+    };
+    for (const RCase& C : Cases) {
+        TEditFileOption o;
+        RValue Stored;
+        Stored.Kind = 4;  // a text
+        Stored.S = C.Stored;
+        o.SetValue(oiBookmark, Stored);
+        AInteger Expected = o.Bookmark()->Integers();
+        for (int32_t N : C.Adds) {
+            o.AddBookmark(N);
+            Expected = Plain(Expected, N);
+            EXPECT_EQ(o.Bookmark()->Integers(), Expected) << StringToUtf8(C.Stored) << " + " << N;
+        }
+    }
 }
 
 TEST_F(EditFileOption, BookmarksLayoutsDeadlinesAndHistory) {
