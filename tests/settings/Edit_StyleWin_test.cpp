@@ -241,7 +241,10 @@ TEST(StyleWin, StyleFileValuesAreRangeChecked) {
     EXPECT_EQ(S.WorkStyles[wpMain].LineNoKind, Base.WorkStyles[wpMain].LineNoKind);
     EXPECT_EQ(S.WorkStyles[wpMain].GaplineKind, gkGenko);
     EXPECT_EQ(S.WorkStyles[wpMain].NormalFontSize, Base.WorkStyles[wpMain].NormalFontSize);
-    EXPECT_TRUE(S.WorkStyles[wpMain].GaplineLineProperty.Equal(RLineProperty()));
+    // A line text keeps its readable items; the unreadable width ratio takes its default.
+    RLineProperty Gapline;
+    Gapline.LineKind = static_cast<TLineKind>(1);
+    EXPECT_TRUE(S.WorkStyles[wpMain].GaplineLineProperty.Equal(Gapline));
     EXPECT_EQ(S.WorkStyles[wpMain].WrapHankakuLength, 44);
     DeleteFileAt(File);
 }
