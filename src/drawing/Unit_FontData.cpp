@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
 
@@ -433,7 +434,7 @@ RLeading GetFontLeading(const String& FontName, bool Vertical, TAllDrawPlatform 
 
 String FontDataToText(const RFontData& d) {
     const String fields[] = {
-        d.FontName,
+        EncodeRecordTextItem(d.FontName),
         Flag(d.FixedPitch),
         LeadingToText(d.DirectWriteLeading()),
         LeadingToText(d.DirectWriteVerticalLeading()),
@@ -472,7 +473,7 @@ void TextToFontData(RFontData& d, const String& Text) {
     auto flag = [&next](bool& b) { if (const String* s = next()) b = *s == u"1"; };
     auto ratio = [&next](float& f) { if (const String* s = next()) f = TextToSingle(*s, 0); };
     auto leading = [&next](RLeading l, auto set) { if (const String* s = next()) { TextToLeading(l, *s); set(l); } };
-    if (const String* s = next()) d.FontName = *s;
+    if (const String* s = next()) d.FontName = DecodeRecordTextItem(*s);
     flag(d.FixedPitch);
     leading(d.DirectWriteLeading(), [&d](const RLeading& l) { d.SetDirectWriteLeading(l); });
     leading(d.DirectWriteVerticalLeading(), [&d](const RLeading& l) { d.SetDirectWriteVerticalLeading(l); });

@@ -118,7 +118,8 @@ RLeading GetBuiltInFontLeading(const String& FontName, bool Vertical);
 RLeading GetFontLeading(const String& FontName, bool Vertical, TAllDrawPlatform Platform);
 
 // The one-line text form in which the application options store measured fonts: 36 fields,
-// each followed by ",". Kana arrays keep two digits per entry (0.00 .. 0.99).
+// each followed by ",". Kana arrays keep two digits per entry (0.00 .. 0.99). A "," in the name
+// is written "%2C" (EncodeRecordTextItem), so such a name does not shift the fields after it.
 String FontDataToText(const RFontData& FontData);
 // Reads the text form into FontData: an empty text changes nothing; fields missing at the end
 // keep their values; a number that does not read is 0 and a flag other than "1" false.

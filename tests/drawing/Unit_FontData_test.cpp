@@ -97,6 +97,13 @@ TEST(FontData, TextFormRoundTripsAndReadsShortTexts) {
         EXPECT_EQ(back, expected);
     }
 
+    // A name with "," keeps the fields after it in place.
+    RFontData comma = FindBuiltInFontData(u"メイリオ");
+    comma.FontName = u"A, B %2C";
+    RFontData commaBack;
+    TextToFontData(commaBack, FontDataToText(comma));
+    EXPECT_EQ(commaBack, comma);
+
     // Kana entries keep two digits: a negative entry reads back as 0, 1.25 as 0.25.
     RFontData kana;
     kana.VHiraganaEnable = true;
