@@ -14,7 +14,6 @@
 //   Texts written before this rule hold no escapes and read back the same.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "base/Unit_Type.h"
@@ -131,10 +130,6 @@ void IniTextToDate(RDate& Date, const String& Text);
 // hhmm; empty for an empty time.
 String TimeToIniText(const RTime& Time);
 void IniTextToTime(RTime& Time, const String& Text);
-
-// The size of the primary monitor, for the placement of a window that has none stored. The
-// screen module sets it; unset, 1920 x 1080 is taken.
-extern std::function<RDim()> PrimaryMonitorDimForNewWindow;
 
 // MonitorIndex, Left, Top, Width, Height, Maximized joined by "," (or by "|" for the bar text);
 // an empty layout writes the empty text, and the empty text reads as a new window's layout.

@@ -9,7 +9,6 @@
 // hundredths: the value times 100, truncated. Equality of ratios is by thousandths.
 
 #include <cstdint>
-#include <functional>
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Type.h"
@@ -36,10 +35,6 @@ struct RLineProperty {
     // Pattern fields of an Aozora Bunko line note.
     void ReflectAozoraKind(TAozoraKind AozoraKind);
 };
-
-// The screen's pixels per inch, asked by ReflectBosenKind (dotted side lines are thicker on
-// denser screens). The screen module sets it; unset, 96 is taken.
-extern std::function<int32_t()> LinePropertyScreenPixelsPerInch;
 
 bool SameThousandths(float A, float B);
 bool LinePropertyHasLine(const RLineProperty& LineProperty);
