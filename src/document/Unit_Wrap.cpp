@@ -84,6 +84,16 @@ int32_t FirstCharTail(const String& S, int32_t Start, RHiddenElements Hidden) {
     return GetNextCharElement(S, Top, Hidden) - 1;
 }
 
+// The window heading of the paragraph tag, which line breaking in pixels sizes as the view draws it.
+void ReadWindowHeading(TWrap::RParagraph& P) {
+    if (!P.S.starts_with(u"[=")) return;
+    const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(P.S);
+    if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
+        P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
+        P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
+    }
+}
+
 // Round with halves to the even neighbour.
 int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
 
@@ -351,13 +361,7 @@ AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, 
         AddVlMarkupMadomidashiRun(S, P.Runs);
         Measured = true;
     }
-    if (M.VlMarkupEnable && S.starts_with(u"[=")) {
-        const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(S);
-        if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
-            P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
-            P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
-        }
-    }
+    if (M.VlMarkupEnable) ReadWindowHeading(P);
     if (M.AozoraMarkupEnable) {
         P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
         Measured = true;
@@ -424,13 +428,7 @@ int32_t TWrap::GetNoWrapDrawWidth(const String& S, int32_t FontScaleInParagraph,
     if (M.VlMarkupEnable) {
         P.Runs = GetVlMarkupInfos(S, HiddenElements);
         AddVlMarkupMadomidashiRun(S, P.Runs);
-        if (S.starts_with(u"[=")) {
-            const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(S);
-            if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
-                P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
-                P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
-            }
-        }
+        ReadWindowHeading(P);
     }
     if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
