@@ -1,0 +1,609 @@
+#include "document/Unit_Wrap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/Unit_Scenario.h"
+#include "document/Unit_ViewChar.h"
+#include "platform/Vcl_String.h"
+
+// ---------------------------------------------------------------------------------------------
+// Small-character runs
+// ---------------------------------------------------------------------------------------------
+
+RSmallCharInfoForCharSize GetVerticalRowInfo(const String& S, int32_t ElementIndex, const AVlMarkupInfo& Runs,
+                                             const AAozoraMarkupInfo& Notes, bool VerticalRowAuto, bool Vertical,
+                                             bool NotemarkAtTargetStart, int32_t VerticalRowMaxCharLength) {
+    RSmallCharInfoForCharSize Info;
+    if (VerticalRowAuto && Vertical) {
+        int32_t No = 0, RunLength = 0;
+        GetVerticalRowRun(S, ElementIndex, VerticalRowMaxCharLength, No, RunLength);
+        if (RunLength > 0) {
+            Info.Kind = sckVerticalRow;
+            Info.No = No;
+            Info.Length = RunLength;
+            Info.KaeriStr = Copy(S, ElementIndex - No + 1, RunLength);
+            return Info;
+        }
+    }
+    if (!Notes.empty()) GetAozoraVerticalRowKind(S, ElementIndex, Notes, Info);
+    if (!Runs.empty()) GetVlMarkupVerticalRowKind(S, ElementIndex, NotemarkAtTargetStart, Runs, Info);
+    return Info;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The markup of one paragraph
+// ---------------------------------------------------------------------------------------------
+
+struct TWrap::RParagraph {
+    const String& S;
+    RHiddenElements Hidden;
+    int32_t Len = 0;
+    AVlMarkupInfo Runs;
+    AAozoraMarkupInfo Notes;
+    // Some element may belong to a small-character run (else every element is sckNone).
+    bool NeedInfo = false;
+    // The window heading of the paragraph tag: its last element, its columns (jizume only), its
+    // font scale.
+    int32_t HeadingEnd = 0;
+    int32_t HeadingColumns = 0;
+    int32_t HeadingFontScale = 0;
+    int32_t FontScaleInParagraph = 0;
+    int32_t StartNoteNumber = 0;
+    // The speaker name's length when names are spaced out in pixels; 0 when S is no dialogue.
+    int32_t SerifuNameLength = 0;
+
+    RParagraph(const String& AS, const ABoolean& AHidden) : S(AS), Hidden(AHidden), Len(Length(AS)) {}
+};
+
+namespace {
+
+bool InSet(const String& Set, Char C) { return Set.find(C) != String::npos; }
+
+// The first element at or after I that is not hidden; Len + 1 when none.
+int32_t NextVisible(const String& S, int32_t I, RHiddenElements Hidden) {
+    const int32_t Len = Length(S);
+    if (I < 1) I = 1;
+    while (I <= Len && Hidden.At(I)) ++I;
+    return I;
+}
+
+// The first element of the visible character that holds the last element at or before I that
+// is not hidden; 0 when none.
+int32_t LastVisibleTop(const String& S, int32_t I, RHiddenElements Hidden) {
+    if (I > Length(S)) I = Length(S);
+    while (I >= 1 && Hidden.At(I)) --I;
+    return I < 1 ? 0 : GetCharTopElement(S, I, Hidden);
+}
+
+// The last element of the first visible character at or after Start, with the hidden elements
+// after it: the shortest line that begins at Start. Start - 1 when no character follows.
+int32_t FirstCharTail(const String& S, int32_t Start, RHiddenElements Hidden) {
+    const int32_t Top = NextVisible(S, Start, Hidden);
+    if (Top > Length(S)) return Length(S);
+    return GetNextCharElement(S, Top, Hidden) - 1;
+}
+
+// The window heading of the paragraph tag, which line breaking in pixels sizes as the view draws it.
+void ReadWindowHeading(TWrap::RParagraph& P) {
+    if (!P.S.starts_with(u"[=")) return;
+    const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(P.S);
+    if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
+        P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
+        P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
+    }
+}
+
+// Round with halves to the even neighbour.
+int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------------------------
+
+AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, int32_t FixedPitchHankakuLength,
+                                int32_t TopIndentHankakuLength, int32_t SecondIndentHankakuLength,
+                                int32_t IndentHankakuLength, int32_t TopIndentSize, int32_t SecondIndentSize,
+                                int32_t IndentSize, int32_t JizumeHankakuLength, int32_t FontScaleInParagraph,
+                                int32_t StartNoteNumber, const ABoolean& HiddenElements) {
+    const RWrapOption& O = WrapOption;
+    const int32_t Len = Length(S);
+    if (O.WrapKind == wrNone) {
+        // The widest line decides the pane's scroll width; only a paragraph longer than every
+        // one measured so far can be wider, so shorter ones are not measured.
+        if (Len > FMaxLengthOfParagraph || FMaxLengthOfParagraph == 0) {
+            FDrawWidthOfNoWrapline = std::max(FDrawWidthOfNoWrapline,
+                                              GetNoWrapDrawWidth(S, FontScaleInParagraph, StartNoteNumber, HiddenElements));
+            FMaxLengthOfParagraph = Len;
+        }
+        return AInteger{Len};
+    }
+    if (JizumeHankakuLength >= 1)
+        return GetFixedPitchTailElements(S, true, JizumeHankakuLength, TopIndentHankakuLength,
+                                         SecondIndentHankakuLength, IndentHankakuLength, HiddenElements);
+    if (O.WrapKind == wrLength && O.WrapHankakuLength >= 8)
+        return GetFixedPitchTailElements(S, false, O.WrapHankakuLength, TopIndentHankakuLength,
+                                         SecondIndentHankakuLength, IndentHankakuLength, HiddenElements);
+    if (O.FixedPitch) {
+        int32_t Width = FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
+        if (Width - IndentHankakuLength < 8) {
+            Width = IndentHankakuLength + 8;
+            FIsWrapLengthMin = true;
+        }
+        return GetFixedPitchTailElements(S, false, Width, TopIndentHankakuLength, SecondIndentHankakuLength,
+                                         IndentHankakuLength, HiddenElements);
+    }
+    const int32_t Width = ProportionalDrawWidth > 0 ? ProportionalDrawWidth : FProportionalWrapDrawWidth;
+    return GetProportionalTailElements(S, Width, TopIndentSize, SecondIndentSize, IndentSize, FontScaleInParagraph,
+                                       StartNoteNumber, HiddenElements);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Breaking in half-width columns
+// ---------------------------------------------------------------------------------------------
+
+AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t Width, int32_t TopIndentHankakuLength,
+                                          int32_t SecondIndentHankakuLength, int32_t IndentHankakuLength,
+                                          const ABoolean& HiddenElements) {
+    const RWrapOption& O = WrapOption;
+    const int32_t Len = Length(S);
+    if (Width <= 0) return AInteger();
+    if (2 * Len <= Width - IndentHankakuLength) return AInteger{Len};
+    RParagraph P(S, HiddenElements);
+    const RMarkupStatus& M = O.MarkupStatus;
+    // Markup is read once per paragraph; own tags only when the quick test finds a tag that can
+    // change widths.
+    if (Len >= 11 && M.VlMarkupEnable && VlMarkupMayAffectRows(S)) {
+        const RVlMarkupParagraphInfo Paragraph = GetVlMarkupParagraphInfo(S);
+        if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
+            P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
+            if (Jizume) P.HeadingColumns = Paragraph.Indent.Madomidashi.MadomidashiTargetHankakuLength;
+        }
+        P.Runs = GetVlMarkupInfos(S, HiddenElements);
+    }
+    if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+    P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
+    const int32_t NamePad =
+        O.SerifuNameRestoreEnable
+            ? GetSerifuNameRestoreHankakuLength(S, O.SerifuNameRestoreCharLength, O.SerifuName3CharRestoreEnable,
+                                                O.SerifuNameBottomAlignmentEnable, O.SerifuTriggerIsDivide,
+                                                O.SerifuAcrossMultiStringEnable, O.VerticalRowAuto,
+                                                O.VerticalRowMaxCharLength, M)
+            : 0;
+    AInteger Result;
+    for (int32_t Line = 0, Start = 1; Start <= Len; ++Line) {
+        int32_t W;
+        if (Line == 0 && NamePad > 0)
+            W = Width - NamePad;
+        else if (Jizume)
+            W = Width;
+        else
+            W = Width - (Line == 0 ? TopIndentHankakuLength : Line == 1 ? SecondIndentHankakuLength : IndentHankakuLength);
+        if (P.HeadingEnd > 0 && Line <= 1) {
+            W -= O.MadomidashiHankakuLength;
+            if (Line == 1) W -= P.HeadingColumns;
+        }
+        if (W < 1) return AInteger{Len};
+        int32_t Count;
+        if (W >= 2 * (Len - Start + 1)) {
+            Count = Len - Start + 1;
+        } else {
+            int32_t Tail = GetFixedPitchTailElement(P, Start, W);
+            // A character wider than the line still forms a line of its own.
+            if (Tail < Start) Tail = FirstCharTail(S, Start, P.Hidden);
+            Count = FinishTail(S, Start, Tail, P.Hidden) - Start + 1;
+        }
+        Result.push_back(Count);
+        Start += Count;
+    }
+    if (Result.empty()) Result.push_back(0);
+    return Result;
+}
+
+RSmallCharInfoForCharSize TWrap::SmallCharInfo(const RParagraph& P, int32_t Index) const {
+    if (!P.NeedInfo) return RSmallCharInfoForCharSize();
+    const RWrapOption& O = WrapOption;
+    return GetVerticalRowInfo(P.S, Index, P.Runs, P.Notes, O.VerticalRowAuto, O.Vertical,
+                              O.NotemarkPosition == npnTopLineSpace, O.VerticalRowMaxCharLength);
+}
+
+int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) const {
+    const RWrapOption& O = WrapOption;
+    const String& S = P.S;
+    if (Start < 1) return 0;
+    const int32_t Tab = O.TabLength;
+    int32_t Col = 1;  // the column where the next character begins
+    int32_t Idx = Start;
+    int32_t Tail = 0;
+    while (Idx <= P.Len && Col <= Width) {
+        if (!P.Hidden.At(Idx)) {
+            const RSmallCharInfoForCharSize Info = SmallCharInfo(P, Idx);
+            if (O.Vertical && Info.Kind == sckVerticalRow && Info.No == 1) {
+                // A vertical-in-horizontal run stands upright in one full-width cell.
+                Col += 2;
+                Idx += Info.Length - 1;
+            } else if (Info.Kind == sckSmallUpper || Info.Kind == sckSmallUnder) {
+                Col += 1;
+            } else if (Info.Kind == sckWarichu) {
+                // Two lines of half size: the first half of the run takes the columns.
+                Col += Info.No <= std::max(1, RoundEven(Info.Length / 2.0)) ? 1 : 0;
+            } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
+                Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
+            } else if (IsHankakuCharAt(S, Idx)) {
+                Col += 1;
+            } else if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Idx)) > 0) {
+                Col += (O.FixedPitch || Part == 1) ? 1 : 2;
+            } else {
+                Col += 2;
+            }
+        }
+        Idx = GetNextCharElement(S, Idx, P.Hidden);
+        if (Col <= Width + 1) Tail = Idx - 1;
+        // A run needs two columns: it never begins in the line's last column.
+        if (O.Vertical && Col >= Width && P.NeedInfo && Idx <= P.Len) {
+            const RSmallCharInfoForCharSize Next = SmallCharInfo(P, Idx);
+            if (Next.Kind == sckVerticalRow && Next.No == 1) break;
+        }
+    }
+    return Tail;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hanging, prohibitions and word wrap
+// ---------------------------------------------------------------------------------------------
+
+int32_t TWrap::AdjustTailForKinsoku(const String& S, int32_t Start, int32_t Tail, RHiddenElements Hidden) const {
+    const RWrapOption& O = WrapOption;
+    const int32_t Len = Length(S);
+    const int32_t FirstTop = NextVisible(S, Start, Hidden);
+    if (Tail < 1 || FirstTop > Len) return Tail;
+
+    int32_t Hung = 0;
+    if (O.WrapTailHangCharLength > 0 && !O.WrapHangStr.empty()) {
+        while (Hung < O.WrapTailHangCharLength) {
+            const int32_t Next = NextVisible(S, Tail + 1, Hidden);
+            if (Next > Len || !InSet(O.WrapHangStr, S[static_cast<size_t>(Next - 1)])) break;
+            Tail = GetNextCharElement(S, Next, Hidden) - 1;
+            ++Hung;
+        }
+        if (Hung > 0) return Tail;
+    }
+    if (!O.WrapTailAdjustEnable) return Tail;
+
+    // A line-ending character that opens something goes to the next line; the line keeps its
+    // first character whatever it is.
+    auto MoveLineEnd = [&](int32_t& T) {
+        bool Moved = false;
+        if (O.WrapProhibitBottomStr.empty()) return false;
+        while (T <= Len) {
+            const int32_t Top = LastVisibleTop(S, T, Hidden);
+            if (Top <= FirstTop || !InSet(O.WrapProhibitBottomStr, S[static_cast<size_t>(Top - 1)])) break;
+            T = Top - 1;
+            Moved = true;
+        }
+        return Moved;
+    };
+    if (MoveLineEnd(Tail)) return Tail;
+
+    // A character that may not begin a line takes the character before it along. Within the
+    // paragraph's first 8 elements nothing is pulled back, and a repeated character ("ゃゃ")
+    // is not split from its twin.
+    if (!O.WrapProhibitTopStr.empty()) {
+        while (Tail >= 9 && Tail < Len) {
+            const int32_t Next = NextVisible(S, Tail + 1, Hidden);
+            if (Next > Len || !InSet(O.WrapProhibitTopStr, S[static_cast<size_t>(Next - 1)])) break;
+            const int32_t Top = LastVisibleTop(S, Tail, Hidden);
+            if (Top <= FirstTop || S[static_cast<size_t>(Top - 1)] == S[static_cast<size_t>(Next - 1)]) break;
+            Tail = Top - 1;
+            MoveLineEnd(Tail);
+        }
+    }
+    return Tail;
+}
+
+int32_t TWrap::AdjustTailForWordwrap(const String& S, int32_t Start, int32_t Tail, RHiddenElements Hidden) const {
+    const int32_t Len = Length(S);
+    if (Tail < 1 || Tail >= Len) return Tail;
+    const int32_t Last = LastVisibleTop(S, Tail, Hidden);
+    const int32_t Next = NextVisible(S, Tail + 1, Hidden);
+    if (Last < 1 || Next > Len) return Tail;
+    const int32_t Kind = GetCharKindAt(S, Last);
+    if ((Kind != 6 && Kind != 3) || GetCharKindAt(S, Next) != Kind) return Tail;
+    // Follow the run back; a run of 22 elements or more is no word to keep whole.
+    constexpr int32_t LongestWord = 21;
+    int32_t RunStart = Last;
+    int32_t Count = 1;
+    for (int32_t I = Last - 1; I >= 1; --I) {
+        if (Hidden.At(I)) continue;
+        if (GetCharKindAt(S, I) != Kind) break;
+        RunStart = I;
+        if (++Count > LongestWord) return Tail;
+    }
+    const int32_t NewTail = RunStart - 1;
+    if (NewTail > Start && NewTail >= FirstCharTail(S, Start, Hidden)) return NewTail;
+    return Tail;
+}
+
+int32_t TWrap::FinishTail(const String& S, int32_t Start, int32_t Tail, RHiddenElements Hidden) const {
+    Tail = AdjustTailForKinsoku(S, Start, Tail, Hidden);
+    if (WrapOption.WrapWordwrapEnable) Tail = AdjustTailForWordwrap(S, Start, Tail, Hidden);
+    return std::max(Tail, FirstCharTail(S, Start, Hidden));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Breaking in pixels
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+bool IsRunKind(TSmallCharKind Kind) {
+    return Kind == sckVerticalRow || Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu;
+}
+
+}  // namespace
+
+AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, int32_t TopIndentSize,
+                                            int32_t SecondIndentSize, int32_t IndentSize,
+                                            int32_t FontScaleInParagraph, int32_t StartNoteNumber,
+                                            const ABoolean& HiddenElements) {
+    const RWrapOption& O = WrapOption;
+    const int32_t Len = Length(S);
+    const int32_t Cell = O.CharWidth + O.CharSpace;
+    RParagraph P(S, HiddenElements);
+    P.FontScaleInParagraph = FontScaleInParagraph;
+    P.StartNoteNumber = StartNoteNumber;
+    bool Measured = FontScaleInParagraph != 0;
+    const RMarkupStatus& M = O.MarkupStatus;
+    if (Len >= 11 && M.VlMarkupEnable && VlMarkupMayAffectCharSize(S)) {
+        P.Runs = GetVlMarkupInfos(S, HiddenElements);
+        AddVlMarkupMadomidashiRun(S, P.Runs);
+        Measured = true;
+    }
+    if (M.VlMarkupEnable) ReadWindowHeading(P);
+    if (M.AozoraMarkupEnable) {
+        P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+        Measured = true;
+    }
+    P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
+    if (O.SerifuNameRestoreEnable)
+        P.SerifuNameLength = SerifuNameCharLength(S, O.SerifuAcrossMultiStringEnable, M);
+    if (!Measured && static_cast<int64_t>(IndentSize) + static_cast<int64_t>(Len) * Cell < DrawWidth)
+        return AInteger{Len};
+
+    AInteger Result;
+    for (int32_t Line = 0, Start = 1; Start <= Len; ++Line) {
+        int32_t W = DrawWidth;
+        if (Line == 0 && TopIndentSize > 0)
+            W -= TopIndentSize;
+        else if (Line == 1 && SecondIndentSize > 0)
+            W -= SecondIndentSize;
+        else if (IndentSize > 0)
+            W -= IndentSize;
+        if (W < 8 * O.CharWidth) {
+            W = 8 * O.CharWidth;
+            FIsWrapLengthMin = true;
+        }
+        int32_t Count;
+        if (!Measured && !O.SerifuNameRestoreEnable && static_cast<int64_t>(Len - Start + 1) * Cell < W)
+            Count = Len - Start + 1;
+        else
+            Count = GetProportionalLineLength(P, Start, W);
+        Result.push_back(Count);
+        Start += Count;
+    }
+    if (Result.empty()) Result.push_back(0);
+    return Result;
+}
+
+int32_t TWrap::GetProportionalLineLength(const RParagraph& P, int32_t Start, int32_t Width) {
+    const RWrapOption& O = WrapOption;
+    const String& S = P.S;
+    int32_t Pos = O.HalfCharSpace;
+    int32_t Run = 0;  // the extent so far, for tab stops
+    int32_t Idx = NextVisible(S, Start, P.Hidden);
+    bool Placed = false;
+    while (Idx <= P.Len) {
+        RSmallCharInfoForCharSize Info;
+        const int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
+        // The line's first character is placed even when it is wider than the line.
+        if (Placed && Pos + Size > Width) return FinishTail(S, Start, Idx - 1, P.Hidden) + 1 - Start;
+        Placed = true;
+        Pos += Size;
+        if (!(IsRunKind(Info.Kind) && Info.No != Info.Length)) Pos += O.CharSpace;
+        Idx = GetNextCharElement(S, Idx, P.Hidden);
+        Run += Size + (Idx > 1 ? O.CharSpace : 0);
+    }
+    return P.Len + 1 - Start;
+}
+
+int32_t TWrap::GetNoWrapDrawWidth(const String& S, int32_t FontScaleInParagraph, int32_t StartNoteNumber,
+                                  const ABoolean& HiddenElements) {
+    const RWrapOption& O = WrapOption;
+    RParagraph P(S, HiddenElements);
+    P.FontScaleInParagraph = FontScaleInParagraph;
+    P.StartNoteNumber = StartNoteNumber;
+    const RMarkupStatus& M = O.MarkupStatus;
+    if (M.VlMarkupEnable) {
+        P.Runs = GetVlMarkupInfos(S, HiddenElements);
+        AddVlMarkupMadomidashiRun(S, P.Runs);
+        ReadWindowHeading(P);
+    }
+    if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
+    P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
+    if (O.SerifuNameRestoreEnable)
+        P.SerifuNameLength = SerifuNameCharLength(S, O.SerifuAcrossMultiStringEnable, M);
+    int32_t Width = 0;
+    int32_t Run = 0;
+    for (int32_t Idx = NextVisible(S, 1, P.Hidden); Idx <= P.Len;) {
+        RSmallCharInfoForCharSize Info;
+        const int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
+        Width += Size;
+        if (!(IsRunKind(Info.Kind) && Info.No != Info.Length)) Width += O.CharSpace;
+        Idx = GetNextCharElement(S, Idx, P.Hidden);
+        Run += Size + (Idx > 1 ? O.CharSpace : 0);
+    }
+    return Width;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pixel size of one character
+// ---------------------------------------------------------------------------------------------
+
+int32_t TWrap::MeasureText(const String& Text, int32_t FontHeight) {
+    const RWrapOption& O = WrapOption;
+    if (Measure != nullptr) return Measure->TextDrawWidth(Text, O.FontName, FontHeight, O.Vertical);
+    const int32_t Base = IsHankakuCharAt(Text, 1) ? O.HankakuCharWidth : O.CharWidth;
+    if (O.FontHeight <= 0 || FontHeight == O.FontHeight) return Base;
+    return static_cast<int32_t>(static_cast<int64_t>(Base) * FontHeight / O.FontHeight);
+}
+
+int32_t TWrap::GetSmallCharDrawSize(const RParagraph& P, int32_t Index, const RSmallCharInfoForCharSize& Info) {
+    const RWrapOption& O = WrapOption;
+    if (Info.Kind == sckNone || Info.No <= 0) return -1;
+    switch (Info.Kind) {
+    case sckVerticalRow:
+        if (!O.Vertical) return -1;
+        // The run takes the length of one character, carried by its first element.
+        if (Info.No >= 2) return 0;
+        if (!O.VerticalRowFontHeightNormal && Info.Length >= O.VerticalRowSmallFontSizeCharCount &&
+            O.VerticalRowSmallFontSizeRatio > 0)
+            return TruncPixels(O.FontHeight * static_cast<double>(O.VerticalRowSmallFontSizeRatio) * 1.4);
+        return O.CharWidth;
+    case sckSmallUpper:
+    case sckSmallUnder: {
+        if (O.FixedPitch) return O.HankakuCharWidth;
+        const int32_t Height = TruncPixels(O.FontHeight * static_cast<double>(O.SmallUpperUnderFontSizeRatio));
+        if (O.Vertical && !IsHankakuCharAt(P.S, Index)) return Height;
+        return MeasureText(GetCharAtElement(P.S, Index), Height);
+    }
+    case sckWarichu:
+        if (Info.No % 2 == 0) return 0;
+        if (O.FixedPitch) return O.HankakuCharWidth;
+        return TruncPixels(O.CharWidth * static_cast<double>(O.WarichuFontSizeRatio));
+    default:
+        return -1;
+    }
+}
+
+int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, RSmallCharInfoForCharSize& Info) {
+    const RWrapOption& O = WrapOption;
+    const RMarkupStatus& M = O.MarkupStatus;
+    const String& S = P.S;
+    Info = RSmallCharInfoForCharSize();
+    int32_t Size = O.CharWidth;
+    if (Index < 1 || Index > P.Len) return Size;
+    const Char C = S[static_cast<size_t>(Index - 1)];
+    Info = SmallCharInfo(P, Index);
+    bool Final = false;
+    bool Small = false;  // the size of a small-character run: not raised to the minimum
+
+    // The long repeat mark "／＼" of the notation draws as one "〱".
+    if (M.AozoraMarkupEnable && (C == u'／' || C == u'″' || C == u'＼')) {
+        Size = C == u'／' ? MeasureText(u"〱", O.FontHeight) : 0;
+        Final = true;
+    }
+    if (!Final && (O.VerticalRowAuto || M.VlMarkupEnable || M.AozoraMarkupEnable)) {
+        const int32_t SmallSize = GetSmallCharDrawSize(P, Index, Info);
+        if (SmallSize >= 0) {
+            Size = SmallSize;
+            Final = Small = true;
+        }
+    }
+    // The font scale: an own-tag run, else a heading or size note, else the paragraph's.
+    int32_t Scale = 0;
+    for (const RVlMarkupInfo& R : P.Runs)
+        if (R.FontScale != 0 && R.TargetStartElement <= Index && Index <= R.TargetEndElement) {
+            Scale = R.FontScale;
+            break;
+        }
+    if (Scale == 0)
+        for (const RAozoraMarkupInfo& N : P.Notes)
+            if (N.FontScale != 0 && N.Kind >= akHeading3 && N.Kind <= akSmallFontScale &&
+                N.TargetStartElement <= Index && Index <= N.TargetEndElement) {
+                Scale = N.FontScale;
+                break;
+            }
+    if (Scale == 0) Scale = P.FontScaleInParagraph;
+    const float Ratio = Scale != 0 ? O.FontSizeRatios.GetFontSizeRatio(Scale) : 0;
+
+    if (!Final && Scale == 0 && Measure != nullptr) {
+        const int32_t Cached = Measure->CachedCharSize(S, Index);
+        if (Cached > 0) {
+            Size = Cached;
+            Final = true;
+        }
+    }
+    const int32_t TabStop = O.CharAndCharSpaceWidthWithTab(O.TabLength);
+    if (!Final && C == u'\t' && TabStop > 0) {
+        Size = TabStop - Run % TabStop;
+        Final = true;
+    }
+    const bool Emoji = IsEmojiAt(S, Index);
+    if (!Final && Emoji && O.Vertical) {
+        Size = O.CharWidth;
+        Final = true;
+    }
+    if (!Final && !Emoji && Measure != nullptr && !Measure->FontHasChar(O.FontName, GetCharAtElement(S, Index))) {
+        Size = O.FontFallbackCharWidth;
+        Final = true;
+    }
+    // Punctuation pairs set narrower than full width.
+    if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Index)) > 0) {
+        Size = TruncPixels(O.CharWidth * static_cast<double>(O.KutotenKagikakkoRatio + (Part == 2 ? 1 : 0)));
+        if (O.FixedPitch) Size -= 2 * O.HalfCharSpace;
+        Final = true;
+        Small = false;
+    } else if (O.DashEnable && GetDoubleDashPart(S, Index) == 1) {
+        Size = O.CharWidth - O.CharSpace - TruncPixels(O.CharWidth * 0.15);
+        Final = true;
+        Small = false;
+    } else if (O.ThreePointLeaderEnable && GetDoubleEllipsisPart(S, Index) == 1) {
+        Size = O.CharWidth - O.CharSpace;
+        Final = true;
+        Small = false;
+    }
+    if (!Final) {
+        if (Emoji) {
+            const String Text = GetCharAtElement(S, Index);
+            Size = Measure != nullptr ? Measure->CachedEmojiSize(Text) : 0;
+            if (Size <= 0) {
+                Size = Measure != nullptr ? Measure->EmojiDrawSize(Text, O.FontHeight, O.Vertical) : O.CharWidth;
+                if (Measure != nullptr) Measure->StoreEmojiSize(Text, Size);
+            }
+        } else {
+            // Kanji all take the full width: they are not measured.
+            Size = GetCharKindAt(S, Index) == 14 ? O.CharWidth : MeasureText(GetCharAtElement(S, Index), O.FontHeight);
+            if (Measure != nullptr) Measure->StoreCharSize(S, Index, Size);
+        }
+    }
+    if (Ratio > 0) {
+        if (O.Vertical && !IsHankakuCharAt(S, Index))
+            Size = TruncPixels(O.FontHeight * static_cast<double>(Ratio));
+        else
+            Size = TruncPixels(Size * static_cast<double>(Ratio));
+    }
+    if (!O.FixedPitch && (Info.Kind == sckKaeri || Info.Kind == sckOkuri) &&
+        O.KanbunFontSizeRatio > O.CharSpaceRatio && (!Info.KaeriStr.empty() || !Info.OkuriStr.empty()))
+        Size += GetKanbunSideLength(Info.KaeriStr, Info.OkuriStr, O.Vertical, O.FontHeight, O.KanbunFontSizeRatio);
+    if (O.NoteEnable && O.NotemarkPosition == npnBottomInLine && Info.Kind == scNotemarkTarget &&
+        P.StartNoteNumber > 0 && Measure != nullptr) {
+        const int32_t Number = P.StartNoteNumber + NoteIndexOfPosition(S, Index);
+        const RDim Mark = Measure->NotemarkSize(O.NotemarkNumberKind, O.NotemarkMarkKind, O.NotemarkKakkoKind, Number,
+                                                O.NotemarkFontName, O.NotemarkFontHeight, O.Vertical);
+        Size += O.Vertical ? Mark.Height : Mark.Width;
+    }
+    if (P.SerifuNameLength > 0 && Index <= std::max(P.SerifuNameLength, O.SerifuNameRestoreCharLength))
+        Size += GetSerifuNameRestoreCellCount(S, Index, O.SerifuNameRestoreCharLength,
+                                              O.SerifuName3CharRestoreEnable, O.SerifuNameBottomAlignmentEnable,
+                                              O.SerifuTriggerIsDivide, O.SerifuAcrossMultiStringEnable,
+                                              O.VerticalRowAuto, O.VerticalRowMaxCharLength, M) *
+                (O.CharWidth + O.CharSpace);
+    if (P.HeadingEnd >= Index) {
+        Size = TruncPixels(O.CharWidth * static_cast<double>(O.FontSizeRatios.GetFontSizeRatio(P.HeadingFontScale)));
+        if (Index == P.HeadingEnd) Size += O.HankakuCharWidth * O.MadomidashiHankakuLength;
+    }
+    if (!Small && Size < 2) Size = 2;
+    return Size;
+}
