@@ -56,22 +56,22 @@ extern String& StrVerticalRowChar;
 // The elements of one text that are markup hidden in view, as an ABoolean of Length + 1 entries:
 // entry I flags element I and entry 0 belongs to no element. An empty (or absent) mask hides
 // nothing, and an index beyond the mask's last entry counts as not hidden.
-// This is a view: the mask it is made from must outlive it. Routines never change the mask.
+// This is a view: the mask it is made from must outlive it and keep its size while the view is
+// used. Routines never change the mask.
 class RHiddenElements {
 public:
     constexpr RHiddenElements() = default;
     constexpr RHiddenElements(std::nullptr_t) {}
-    RHiddenElements(const ABoolean& Mask) : mask_(&Mask) {}
-    RHiddenElements(const ABoolean* Mask) : mask_(Mask) {}
+    RHiddenElements(const ABoolean& Mask) : mask_(&Mask), size_(Mask.size()) {}
+    RHiddenElements(const ABoolean* Mask) : mask_(Mask), size_(Mask != nullptr ? Mask->size() : 0) {}
 
-    bool IsEmpty() const { return mask_ == nullptr || mask_->empty(); }
+    bool IsEmpty() const { return size_ == 0; }
     // True when element I is flagged as hidden.
-    bool At(int32_t I) const {
-        return mask_ != nullptr && I >= 0 && static_cast<size_t>(I) < mask_->size() && (*mask_)[I];
-    }
+    bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < size_ && (*mask_)[I]; }
 
 private:
     const ABoolean* mask_ = nullptr;
+    size_t size_ = 0;  // the mask's size when the view was made (read on every step)
 };
 
 // ---------------------------------------------------------------------------------------------
