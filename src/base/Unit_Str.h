@@ -4,10 +4,14 @@
 // Two units of text, never to be mixed up:
 //  - Element: one UTF-16 code unit (Char). Element indexes are 1-based: 1 is the first element,
 //    Length the last, and Length + 1 the place after the end.
-//  - Visible character: what the user sees as one character. A base (one element or a surrogate
-//    pair), then optionally one skin-tone modifier, any variation selectors, any combining marks,
-//    and any joiner links (zero-width joiner, base, optional modifier, at most one selector, at
-//    most one combining mark). Visible-character indexes (CharIndex) are 1-based too.
+//  - Visible character: what the user sees as one character. A base (one element, or a high
+//    surrogate followed by a low one; a lone surrogate is a base of its own), then optionally one
+//    skin-tone modifier, any variation selectors, any combining marks, and any joiner links
+//    (zero-width joiner, base, optional modifier, at most one selector, at most one combining
+//    mark), in this order; a joiner at the start of a character belongs to it. Visible-character
+//    indexes (CharIndex) are 1-based too.
+//    One stepping rule (forward) cuts every character: stepping back and the list of starts
+//    give exactly the characters that stepping forward gives.
 // Widths are counted in half-width columns: a half-width character is 1, any other visible
 // character 2, and a tab reaches the column after the next tab stop. Columns are 1-based and
 // always counted from the first element of the text.
@@ -99,11 +103,13 @@ bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = S
 // ---------------------------------------------------------------------------------------------
 
 // The element at which the visible character after the one that begins at I starts (1 for
-// I < 1, Length + 1 at or beyond the end). Hidden elements directly after the base are stepped
-// over with the character.
+// I < 1, Length + 1 at or beyond the end). Hidden elements inside and directly after the
+// character are stepped over with it, as if they were not there, so the result is an element
+// that is not hidden or Length + 1.
 int32_t GetNextCharElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
                            const RStrOption& Option = StrOption);
-// The first element of the visible character that contains element I.
+// The first element of the visible character that contains element I: the last start of
+// stepping forward at or before I (1 when only hidden elements lie there).
 int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
                           const RStrOption& Option = StrOption);
 // The first element of every visible character that is not hidden, in text order.
