@@ -416,6 +416,12 @@ String IntToKanjiNumber(int32_t Value);
 // them, gives 0.
 int32_t KanjiNumberToInt(const String& Text);
 
+// Hexadecimal digits as setting files and colour texts write them.
+// The value of a hexadecimal digit (0-9, A-F, a-f); -1 for any other element.
+int32_t HexDigitValue(Char C);
+// The low Digits * 4 bits of Value as Digits upper-case hexadecimal digits, "0"-padded.
+String IntToHexText(uint32_t Value, int32_t Digits);
+
 // The name of a character for file names: the code point at element 1 as eight upper-case
 // hexadecimal digits, then "_" and the code point of every element from the third on (a low
 // surrogate names its pair). Stored names depend on exactly this form.
