@@ -259,6 +259,8 @@ TEST(UnitStr, SteppingForwardBackAndTheListAgree) {
             if (!Starts.empty()) {
                 ASSERT_EQ(GetCharLengthInRange(Text, Starts.front(), Len, Mask, O), static_cast<int32_t>(Starts.size()));
             }
+            // The whole width's shortcut for plain characters measures as the column walk does.
+            ASSERT_EQ(GetHankakuLength(Text, O), CharIndexToHankakuColumn(Text, GetCharLength(Text, O) + 1, {}, O) - 1);
             if (MaskKind != 2) continue;
             // The same text with the hidden units taken out cuts the same characters.
             String Shown;
