@@ -81,10 +81,11 @@ const std::vector<RParagraph>& Paragraphs() {
 
 void BM_GetNextCharElementHidden(benchmark::State& State) {
     if (!Ready(State)) return;
+    const std::vector<RParagraph>& List = Paragraphs();  // made before the timing
     int64_t Chars = 0;
     for (auto _ : State) {
         int32_t Count = 0;
-        for (const RParagraph& P : Paragraphs()) {
+        for (const RParagraph& P : List) {
             const int32_t Len = static_cast<int32_t>(P.Text.size());
             for (int32_t I = GetFirstTextElement(P.Text, P.Hidden); I <= Len;
                  I = GetNextCharElement(P.Text, I, P.Hidden))
@@ -99,10 +100,11 @@ BENCHMARK(BM_GetNextCharElementHidden)->Unit(benchmark::kMillisecond);
 
 void BM_GetCharTopElementBackwardHidden(benchmark::State& State) {
     if (!Ready(State)) return;
+    const std::vector<RParagraph>& List = Paragraphs();  // made before the timing
     int64_t Chars = 0;
     for (auto _ : State) {
         int32_t Count = 0;
-        for (const RParagraph& P : Paragraphs()) {
+        for (const RParagraph& P : List) {
             const int32_t Len = static_cast<int32_t>(P.Text.size());
             for (int32_t I = Len; I >= 1; I = GetCharTopElement(P.Text, I, P.Hidden) - 1) ++Count;
         }
