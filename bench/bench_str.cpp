@@ -1,10 +1,12 @@
 // Stepping and measuring a whole novel: visible characters forward and back, the character
 // count and the half-width width, over about 10 MB of real manuscripts (the Aozora corpus
-// repeated). Throughput is reported per UTF-16 byte of the text.
+// repeated). Throughput is reported per UTF-16 byte of the text (2 bytes per element) and in
+// visible characters per second.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "BenchCorpus.h"
 #include "base/Unit_Str.h"
@@ -31,9 +33,87 @@ bool Ready(benchmark::State& State) {
     return true;
 }
 
-void Done(benchmark::State& State) {
-    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Novel().size()) * 2);
+// The novel's visible characters, counted once.
+int64_t NovelChars() {
+    static const int64_t Count = GetCharLength(Novel());
+    return Count;
 }
+
+// Chars: the visible characters one pass goes through.
+void Done(benchmark::State& State, int64_t Chars = NovelChars()) {
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Novel().size()) * 2);
+    State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * Chars);
+}
+
+// The novel cut into paragraphs, each with the mask that hides its markup as the editor's view
+// does: ruby bars, ruby texts in 《》 and notes in ［＃］.
+struct RParagraph {
+    String Text;
+    ABoolean Hidden;
+};
+
+const std::vector<RParagraph>& Paragraphs() {
+    static const std::vector<RParagraph> List = [] {
+        std::vector<RParagraph> Result;
+        const String& Text = Novel();
+        size_t Start = 0;
+        while (Start < Text.size()) {
+            size_t End = Text.find(u'\n', Start);
+            if (End == String::npos) End = Text.size();
+            RParagraph P;
+            P.Text = Text.substr(Start, End - Start);
+            P.Hidden.assign(P.Text.size() + 1, false);
+            int32_t Depth = 0;
+            for (size_t K = 0; K < P.Text.size(); ++K) {
+                const Char C = P.Text[K];
+                const bool NoteOpen = C == u'［' && K + 1 < P.Text.size() && P.Text[K + 1] == u'＃';
+                if (C == u'《' || NoteOpen) ++Depth;
+                P.Hidden[K + 1] = Depth > 0 || C == u'｜';
+                if ((C == u'》' || C == u'］') && Depth > 0) --Depth;
+            }
+            Result.push_back(std::move(P));
+            Start = End + 1;
+        }
+        return Result;
+    }();
+    return List;
+}
+
+void BM_GetNextCharElementHidden(benchmark::State& State) {
+    if (!Ready(State)) return;
+    const std::vector<RParagraph>& List = Paragraphs();  // made before the timing
+    int64_t Chars = 0;
+    for (auto _ : State) {
+        int32_t Count = 0;
+        for (const RParagraph& P : List) {
+            const int32_t Len = static_cast<int32_t>(P.Text.size());
+            for (int32_t I = GetFirstTextElement(P.Text, P.Hidden); I <= Len;
+                 I = GetNextCharElement(P.Text, I, P.Hidden))
+                ++Count;
+        }
+        benchmark::DoNotOptimize(Count);
+        Chars = Count;
+    }
+    Done(State, Chars);
+}
+BENCHMARK(BM_GetNextCharElementHidden)->Unit(benchmark::kMillisecond);
+
+void BM_GetCharTopElementBackwardHidden(benchmark::State& State) {
+    if (!Ready(State)) return;
+    const std::vector<RParagraph>& List = Paragraphs();  // made before the timing
+    int64_t Chars = 0;
+    for (auto _ : State) {
+        int32_t Count = 0;
+        for (const RParagraph& P : List) {
+            const int32_t Len = static_cast<int32_t>(P.Text.size());
+            for (int32_t I = Len; I >= 1; I = GetCharTopElement(P.Text, I, P.Hidden) - 1) ++Count;
+        }
+        benchmark::DoNotOptimize(Count);
+        Chars = Count;
+    }
+    Done(State, Chars);
+}
+BENCHMARK(BM_GetCharTopElementBackwardHidden)->Unit(benchmark::kMillisecond);
 
 void BM_GetNextCharElement(benchmark::State& State) {
     if (!Ready(State)) return;

@@ -14,23 +14,6 @@ uint8_t Channel(TAlphaColor c, int shift) { return static_cast<uint8_t>((c >> sh
 // Halves to the even neighbour, as every rounding of colour values does.
 int32_t RoundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-int32_t HexDigit(Char c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    return -1;
-}
-
-String HexText(uint32_t value, int32_t digits) {
-    static const char16_t* const kDigits = u"0123456789ABCDEF";
-    String s(static_cast<size_t>(digits), u'0');
-    for (int32_t i = digits - 1; i >= 0; --i) {
-        s[static_cast<size_t>(i)] = kDigits[value & 0xFu];
-        value >>= 4;
-    }
-    return s;
-}
-
 // The toolkit's named colours, in the order its own name lookup tries them.
 struct RColorName {
     const char16_t* Name;
@@ -100,7 +83,7 @@ void SwapAlphaColor(TAlphaColor& A, TAlphaColor& B) { std::swap(A, B); }
 
 String AlphaColorToText(TAlphaColor Color) {
     if (Color == 0) return u"-1";
-    return HexText(Color & 0xFFFFFFu, 6);
+    return IntToHexText(Color & 0xFFFFFFu, 6);
 }
 
 TAlphaColor TextToAlphaColor(const String& Text, TAlphaColor Default) {
@@ -109,7 +92,7 @@ TAlphaColor TextToAlphaColor(const String& Text, TAlphaColor Default) {
     if (Text.size() != 6) return Default;
     uint32_t v = 0;
     for (Char c : Text) {
-        const int32_t d = HexDigit(c);
+        const int32_t d = HexDigitValue(c);
         if (d < 0) return 0;
         v = (v << 4) | static_cast<uint32_t>(d);
     }
@@ -119,7 +102,7 @@ TAlphaColor TextToAlphaColor(const String& Text, TAlphaColor Default) {
 String ColorToText(TColor Color) {
     for (const RColorName& n : kColorNames)
         if (n.Value == Color) return n.Name;
-    return u"$" + HexText(static_cast<uint32_t>(Color), 8);
+    return u"$" + IntToHexText(static_cast<uint32_t>(Color), 8);
 }
 
 TColor TextToColor(const String& Text, TColor Default) {
@@ -144,7 +127,7 @@ TColor TextToColor(const String& Text, TColor Default) {
     if (i >= Text.size()) return Default;
     uint64_t v = 0;
     for (; i < Text.size(); ++i) {
-        const int32_t d = HexDigit(Text[i]);
+        const int32_t d = HexDigitValue(Text[i]);
         if (d < 0 || d >= base) return Default;
         v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
         if (v > 0xFFFFFFFFull) return Default;

@@ -66,53 +66,24 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
 
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
     const RText T(Text);
-    const int32_t Len = T.Len;
     const bool Advanced = Option.AdvancedUnicodeEnable;
     AInteger Result;
-    Result.reserve(static_cast<size_t>(Len));
-    int32_t B = 1;
-    while (B <= Len) {
-        while (B <= Len && HiddenElements.At(B)) ++B;
-        if (B > Len) break;
-        // The second half of a pair is never a start; a lone low surrogate is a character of
-        // its own, as in stepping.
-        if (B > 1 && IsLow(T.At(B)) && IsHigh(T.At(B - 1))) {
-            ++B;
-            continue;
-        }
-        if (Advanced && !CannotExtend(T.At(B))) {
-            // Modifiers, selectors and combining marks never start a character, in whatever
-            // order they follow a base.
-            if (IsSkinToneAt(T, B)) { B += 2; continue; }
-            if (const int32_t L = SelectorLengthAt(T, B)) { B += L; continue; }
-            if (const int32_t L = CombiningLengthAt(T, B)) { B += L; continue; }
-            while (B < Len && T.At(B) == ZeroWidthJoiner) {
-                ++B;
-                B += (B < Len && IsHigh(T.At(B))) ? 2 : 1;
-                if (IsSkinToneAt(T, B)) B += 2;
-                B += SelectorLengthAt(T, B);
-                B += CombiningLengthAt(T, B);
-            }
-        }
-        if (B <= Len && !HiddenElements.At(B)) Result.push_back(B);
-        B += (B < Len && IsHigh(T.At(B))) ? 2 : 1;
-    }
+    Result.reserve(static_cast<size_t>(T.Len));
+    for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len; B = NextChar(T, B, HiddenElements, Advanced))
+        Result.push_back(B);
     return Result;
 }
 
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements) {
-    const int32_t Len = static_cast<int32_t>(Text.size());
-    if (Len == 0 || HiddenElements.IsEmpty()) return 1;
-    int32_t I = 1;
-    while (I <= Len && HiddenElements.At(I)) ++I;
-    return I;
+    if (Text.empty()) return 1;
+    return SkipHidden(RText(Text), 1, HiddenElements);
 }
 
 int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option) {
     const RText T(Text);
     if (!T.InRange(I)) return 0;
-    const bool Advanced = Option.AdvancedUnicodeEnable;
-    return NextChar(T, I, {}, Advanced) - CharTop(T, I, {}, Advanced);
+    const RCharSpan Span = CharSpanAt(T, I, Option.AdvancedUnicodeEnable);
+    return Span.Next - Span.Top;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,16 +139,11 @@ int32_t ElementToCharIndex(const String& Text, int32_t I, RHiddenElements Hidden
     return N;
 }
 
-static int32_t SkipHidden(int32_t Start, int32_t Len, const RHiddenElements& Hidden) {
-    while (Start <= Len && Hidden.At(Start)) ++Start;
-    return Start;
-}
-
 int32_t ElementToCharIndexFrom(const String& Text, int32_t Start, int32_t I,
                                RHiddenElements HiddenElements, const RStrOption& Option) {
     const RText T(Text);
     if (T.Len == 0) return 1;
-    Start = SkipHidden(Start < 1 ? 1 : Start, T.Len, HiddenElements);
+    Start = SkipHidden(T, Start < 1 ? 1 : Start, HiddenElements);
     if (Start >= I) return 1;
     const bool Advanced = Option.AdvancedUnicodeEnable;
     int32_t N = 1;
@@ -192,7 +158,7 @@ int32_t CharIndexToElement(const String& Text, int32_t Start, int32_t N,
                            RHiddenElements HiddenElements, const RStrOption& Option) {
     const RText T(Text);
     if (T.Len == 0) return 1;
-    int32_t E = SkipHidden(Start < 1 ? 1 : Start, T.Len, HiddenElements);
+    int32_t E = SkipHidden(T, Start < 1 ? 1 : Start, HiddenElements);
     const bool Advanced = Option.AdvancedUnicodeEnable;
     for (int32_t K = 1; K < N; ++K) {
         E = NextChar(T, E, HiddenElements, Advanced);
@@ -208,11 +174,8 @@ int32_t CharIndexToElement(const String& Text, int32_t Start, int32_t N,
 String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option) {
     const RText T(Text);
     if (!T.InRange(I)) return String();
-    const bool Advanced = Option.AdvancedUnicodeEnable;
-    const int32_t Top = CharTop(T, I, {}, Advanced);
-    const int32_t Next = NextChar(T, I, {}, Advanced);
-    if (Next <= Top) return String();
-    return Text.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
+    const RCharSpan Span = CharSpanAt(T, I, Option.AdvancedUnicodeEnable);
+    return Text.substr(static_cast<size_t>(Span.Top - 1), static_cast<size_t>(Span.Next - Span.Top));
 }
 
 String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option) {

@@ -4,10 +4,14 @@
 // Two units of text, never to be mixed up:
 //  - Element: one UTF-16 code unit (Char). Element indexes are 1-based: 1 is the first element,
 //    Length the last, and Length + 1 the place after the end.
-//  - Visible character: what the user sees as one character. A base (one element or a surrogate
-//    pair), then optionally one skin-tone modifier, any variation selectors, any combining marks,
-//    and any joiner links (zero-width joiner, base, optional modifier, at most one selector, at
-//    most one combining mark). Visible-character indexes (CharIndex) are 1-based too.
+//  - Visible character: what the user sees as one character. A base (one element, or a high
+//    surrogate followed by a low one; a lone surrogate is a base of its own), then optionally one
+//    skin-tone modifier, any variation selectors, any combining marks, and any joiner links
+//    (zero-width joiner, base, optional modifier, at most one selector, at most one combining
+//    mark), in this order; a joiner at the start of a character belongs to it. Visible-character
+//    indexes (CharIndex) are 1-based too.
+//    One stepping rule (forward) cuts every character: stepping back and the list of starts
+//    give exactly the characters that stepping forward gives.
 // Widths are counted in half-width columns: a half-width character is 1, any other visible
 // character 2, and a tab reaches the column after the next tab stop. Columns are 1-based and
 // always counted from the first element of the text.
@@ -56,22 +60,22 @@ extern String& StrVerticalRowChar;
 // The elements of one text that are markup hidden in view, as an ABoolean of Length + 1 entries:
 // entry I flags element I and entry 0 belongs to no element. An empty (or absent) mask hides
 // nothing, and an index beyond the mask's last entry counts as not hidden.
-// This is a view: the mask it is made from must outlive it. Routines never change the mask.
+// This is a view: the mask it is made from must outlive it and keep its size while the view is
+// used. Routines never change the mask.
 class RHiddenElements {
 public:
     constexpr RHiddenElements() = default;
     constexpr RHiddenElements(std::nullptr_t) {}
-    RHiddenElements(const ABoolean& Mask) : mask_(&Mask) {}
-    RHiddenElements(const ABoolean* Mask) : mask_(Mask) {}
+    RHiddenElements(const ABoolean& Mask) : mask_(&Mask), size_(Mask.size()) {}
+    RHiddenElements(const ABoolean* Mask) : mask_(Mask), size_(Mask != nullptr ? Mask->size() : 0) {}
 
-    bool IsEmpty() const { return mask_ == nullptr || mask_->empty(); }
+    bool IsEmpty() const { return size_ == 0; }
     // True when element I is flagged as hidden.
-    bool At(int32_t I) const {
-        return mask_ != nullptr && I >= 0 && static_cast<size_t>(I) < mask_->size() && (*mask_)[I];
-    }
+    bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < size_ && (*mask_)[I]; }
 
 private:
     const ABoolean* mask_ = nullptr;
+    size_t size_ = 0;  // the mask's size when the view was made (read on every step)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -99,11 +103,13 @@ bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = S
 // ---------------------------------------------------------------------------------------------
 
 // The element at which the visible character after the one that begins at I starts (1 for
-// I < 1, Length + 1 at or beyond the end). Hidden elements directly after the base are stepped
-// over with the character.
+// I < 1, Length + 1 at or beyond the end). Hidden elements inside and directly after the
+// character are stepped over with it, as if they were not there, so the result is an element
+// that is not hidden or Length + 1.
 int32_t GetNextCharElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
                            const RStrOption& Option = StrOption);
-// The first element of the visible character that contains element I.
+// The first element of the visible character that contains element I: the last start of
+// stepping forward at or before I (1 when only hidden elements lie there).
 int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
                           const RStrOption& Option = StrOption);
 // The first element of every visible character that is not hidden, in text order.
@@ -409,6 +415,12 @@ String IntToKanjiNumber(int32_t Value);
 // Kanji digits read one by one (二〇二四 gives 2024); a text with other characters, units among
 // them, gives 0.
 int32_t KanjiNumberToInt(const String& Text);
+
+// Hexadecimal digits as setting files and colour texts write them.
+// The value of a hexadecimal digit (0-9, A-F, a-f); -1 for any other element.
+int32_t HexDigitValue(Char C);
+// The low Digits * 4 bits of Value as Digits upper-case hexadecimal digits, "0"-padded.
+String IntToHexText(uint32_t Value, int32_t Digits);
 
 // The name of a character for file names: the code point at element 1 as eight upper-case
 // hexadecimal digits, then "_" and the code point of every element from the third on (a low

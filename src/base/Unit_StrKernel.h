@@ -74,82 +74,135 @@ inline int32_t CombiningLengthAt(RText T, int32_t I) {
 
 inline bool IsJoinerAt(RText T, int32_t I) { return T.InRange(I) && T.At(I) == ZeroWidthJoiner; }
 
-// The first element of the visible character after the one that begins at I.
+// Stepping works on units: a high surrogate followed by a low one is one unit of two elements,
+// every other element (a lone surrogate among them) a unit of one. A unit is hidden when its
+// first element is.
+inline int32_t UnitLength(RText T, int32_t I) {
+    return (I < T.Len && IsHigh(T.At(I)) && IsLow(T.At(I + 1))) ? 2 : 1;
+}
+
+// The first element of the unit that holds element I (1 <= I <= Len).
+inline int32_t UnitTop(RText T, int32_t I) {
+    return (I > 1 && IsLow(T.At(I)) && IsHigh(T.At(I - 1))) ? I - 1 : I;
+}
+
+// C, or the first unit after C that is not hidden (Len + 1 when none); C starts a unit.
+inline int32_t SkipHidden(RText T, int32_t C, const RHiddenElements& Hidden) {
+    if (Hidden.IsEmpty()) return C;
+    while (C <= T.Len && Hidden.At(C)) C += UnitLength(T, C);
+    return C;
+}
+
+// The start of the last unit before the unit at P that is not hidden; 0 when none.
+inline int32_t PreviousShownUnit(RText T, int32_t P, const RHiddenElements& Hidden) {
+    int32_t Q = P - 1;
+    if (Q >= 1) Q = UnitTop(T, Q);
+    while (Q >= 1 && Hidden.At(Q)) {
+        --Q;
+        if (Q >= 1) Q = UnitTop(T, Q);
+    }
+    return Q < 1 ? 0 : Q;
+}
+
+// Whether the unit at P can only continue a character: a joiner, a skin-tone modifier, a
+// selector or a combining mark.
+inline bool IsExtensionAt(RText T, int32_t P) {
+    const Char C = T.At(P);
+    if (CannotExtend(C)) return false;
+    return C == ZeroWidthJoiner || IsSkinToneAt(T, P) || SelectorLengthAt(T, P) > 0 || CombiningLengthAt(T, P) > 0;
+}
+
+// The end of a character whose base ends before C, over the modifier, selectors, marks and
+// joiner links that follow (kept out of line: most characters have none).
+[[gnu::noinline]] inline int32_t ExtendChar(RText T, int32_t C, const RHiddenElements& Hidden) {
+    const int32_t Len = T.Len;
+    if (IsSkinToneAt(T, C)) C = SkipHidden(T, C + 2, Hidden);
+    for (int32_t L; C <= Len && (L = SelectorLengthAt(T, C)) > 0;) C = SkipHidden(T, C + L, Hidden);
+    for (int32_t L; C <= Len && (L = CombiningLengthAt(T, C)) > 0;) C = SkipHidden(T, C + L, Hidden);
+    while (C <= Len && T.At(C) == ZeroWidthJoiner) {
+        C = SkipHidden(T, C + 1, Hidden);
+        if (C > Len) break;
+        C = SkipHidden(T, C + UnitLength(T, C), Hidden);
+        if (C <= Len && IsSkinToneAt(T, C)) C = SkipHidden(T, C + 2, Hidden);
+        if (const int32_t L = C <= Len ? SelectorLengthAt(T, C) : 0) C = SkipHidden(T, C + L, Hidden);
+        if (const int32_t L = C <= Len ? CombiningLengthAt(T, C) : 0) C = SkipHidden(T, C + L, Hidden);
+    }
+    return C;
+}
+
+// The first element of the visible character after the one that begins at I. This is the one
+// rule of what a visible character is; every other routine that finds character starts steps
+// with it. A character is a base unit, then optionally one skin-tone modifier, any selectors,
+// any combining marks, and any joiner links (joiner, base unit, optional modifier, at most one
+// selector, at most one combining mark), in this order. Hidden units are passed over wherever
+// they stand inside or after the character, as if they were not there; the result is therefore
+// a unit that is not hidden, or Len + 1.
 inline int32_t NextChar(RText T, int32_t I, const RHiddenElements& Hidden, bool Advanced) {
     const int32_t Len = T.Len;
     if (I < 1) return 1;
     if (I > Len) return Len + 1;
-    if (Advanced && T.At(I) == ZeroWidthJoiner) ++I;  // a leading joiner belongs to the next character
-    int32_t C = (I <= Len && IsHigh(T.At(I))) ? I + 2 : I + 1;
-    if (!Hidden.IsEmpty()) {
-        while (C <= Len && Hidden.At(C)) ++C;
-        if (C > Len) return Len + 1;
+    if (Advanced && T.At(I) == ZeroWidthJoiner) {  // a leading joiner belongs to the next character
+        I = SkipHidden(T, I + 1, Hidden);
+        if (I > Len) return Len + 1;
     }
-    if (!Advanced || C > Len || CannotExtend(T.At(C))) return C > Len ? Len + 1 : C;
-    if (IsSkinToneAt(T, C)) C += 2;
-    for (int32_t L; C <= Len && (L = SelectorLengthAt(T, C)) > 0;) C += L;
-    for (int32_t L; C <= Len && (L = CombiningLengthAt(T, C)) > 0;) C += L;
-    while (C <= Len && T.At(C) == ZeroWidthJoiner) {
-        ++C;
-        C += (C < Len && IsHigh(T.At(C))) ? 2 : 1;
-        if (IsSkinToneAt(T, C)) C += 2;
-        C += SelectorLengthAt(T, C);
-        C += CombiningLengthAt(T, C);
-    }
-    return C > Len ? Len + 1 : C;
+    const int32_t C = SkipHidden(T, I + UnitLength(T, I), Hidden);
+    if (!Advanced || C > Len || CannotExtend(T.At(C))) return C;
+    return ExtendChar(T, C, Hidden);
 }
 
-// The first element of the visible character that contains element I.
+// Whether the shown unit at P starts a character whatever comes before it: no character can
+// take it as an extension, and no joiner links it to the one before. A joiner never ends a
+// character, so in a run of joiners right before P the first links, the second is joined, and
+// so on: P is linked exactly when the run is odd.
+inline bool IsSureCharStart(RText T, int32_t P, const RHiddenElements& Hidden) {
+    if (IsExtensionAt(T, P)) return false;
+    bool Linked = false;
+    for (int32_t Q = PreviousShownUnit(T, P, Hidden); Q >= 1 && T.At(Q) == ZeroWidthJoiner;
+         Q = PreviousShownUnit(T, Q, Hidden))
+        Linked = !Linked;
+    return !Linked;
+}
+
+// The character start at or before the shown unit A, found by stepping forward from the last
+// unit before it that surely starts a character.
+[[gnu::noinline]] inline int32_t CharTopFromBefore(RText T, int32_t A, const RHiddenElements& Hidden) {
+    if (IsSureCharStart(T, A, Hidden)) return A;
+    int32_t S = PreviousShownUnit(T, A, Hidden);
+    while (S >= 1 && !IsSureCharStart(T, S, Hidden)) S = PreviousShownUnit(T, S, Hidden);
+    if (S == 0) S = SkipHidden(T, 1, Hidden);
+    for (int32_t N; (N = NextChar(T, S, Hidden, true)) <= A;) S = N;
+    return S;
+}
+
+// The first element of the visible character that contains element I: the last character
+// start of NextChar at or before I (1 when no shown unit lies there). It walks back to a unit
+// that surely starts a character (most often the one at I) and steps forward from there, so it
+// cuts characters exactly as stepping forward does.
 inline int32_t CharTop(RText T, int32_t I, const RHiddenElements& Hidden, bool Advanced) {
     const int32_t Len = T.Len;
-    for (;;) {
-        if (I < 1) return 1;
-        if (I > Len) return Len + 1;
-        int32_t A = I;
-        if (!Hidden.IsEmpty()) {
-            while (A >= 1 && Hidden.At(A)) --A;
-            if (A == 0) return 1;
-        }
-        // A low surrogate belongs to the high one before it; a lone one stands alone, as in
-        // stepping forward.
-        if (A > 1 && IsLow(T.At(A)) && IsHigh(T.At(A - 1))) --A;
-        if (!Advanced || (CannotExtend(T.At(A)) && !(A > 1 && T.At(A - 1) == ZeroWidthJoiner)))
-            return A;
-        auto StepBack = [&] {
-            if (A <= 1) return;
-            --A;
-            if (A > 1 && IsLow(T.At(A)) && IsHigh(T.At(A - 1))) --A;
-        };
-        // Stepping forward takes a modifier before the selectors and any number of selectors
-        // before the marks, so going back the selectors are all passed and a modifier is looked
-        // for again behind them (base, modifier, U+FE0F is one character).
-        auto BackOverSelectors = [&] {
-            bool Passed = false;
-            while (A > 1 && SelectorLengthAt(T, A) > 0) {
-                StepBack();
-                Passed = true;
-            }
-            if (Passed && A > 1 && IsSkinToneAt(T, A)) StepBack();
-        };
-        if (A > 1 && IsSkinToneAt(T, A)) StepBack();
-        BackOverSelectors();
-        while (A > 1 && CombiningLengthAt(T, A) > 0) {
-            StepBack();
-            if (IsSkinToneAt(T, A)) StepBack();
-            BackOverSelectors();
-        }
-        if (A > 1 && T.At(A) == ZeroWidthJoiner) {
-            StepBack();
-            if (IsSkinToneAt(T, A)) StepBack();
-            BackOverSelectors();
-        }
-        // The character goes on to the left of a joiner.
-        if (A > 1 && T.At(A - 1) == ZeroWidthJoiner) {
-            I = A - 2;
-            continue;
-        }
-        return A;
+    if (I < 1) return 1;
+    if (I > Len) return Len + 1;
+    int32_t A = UnitTop(T, I);
+    if (Hidden.At(A)) {
+        A = PreviousShownUnit(T, A, Hidden);
+        if (A == 0) return 1;
     }
+    if (!Advanced) return A;
+    // Most characters: one that nothing extends, right after a shown unit that is no joiner.
+    if (CannotExtend(T.At(A)) && (A == 1 || (T.At(A - 1) != ZeroWidthJoiner && !Hidden.At(UnitTop(T, A - 1)))))
+        return A;
+    return CharTopFromBefore(T, A, Hidden);
+}
+
+// The element range [Top, Next) of the visible character that holds element I, without hidden
+// elements (1 <= I <= Len).
+struct RCharSpan {
+    int32_t Top;
+    int32_t Next;
+};
+inline RCharSpan CharSpanAt(RText T, int32_t I, bool Advanced) {
+    const int32_t Top = CharTop(T, I, {}, Advanced);
+    return {Top, NextChar(T, Top, {}, Advanced)};
 }
 
 // Whether element C lies in the half-width ranges (the test of the character that begins with it,

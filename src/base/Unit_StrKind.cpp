@@ -196,9 +196,8 @@ int32_t KindOfChar(const Char* P, int32_t L) {
 
 int32_t KindAt(RText T, int32_t I, bool Advanced) {
     if (!T.InRange(I)) return 0;
-    const int32_t Top = CharTop(T, I, {}, Advanced);
-    const int32_t Next = NextChar(T, I, {}, Advanced);
-    return KindOfChar(T.S + Top - 1, Next - Top);
+    const RCharSpan Span = CharSpanAt(T, I, Advanced);
+    return KindOfChar(T.S + Span.Top - 1, Span.Next - Span.Top);
 }
 
 bool InList(std::u16string_view List, Char C) { return List.find(C) != std::u16string_view::npos; }
@@ -215,9 +214,8 @@ int32_t ClassAt(RText T, int32_t I, bool MailMode, bool UrlMode, bool Advanced) 
 int32_t StrKernel::WordClassOfCharAt(RText T, int32_t I, bool MailMode, bool UrlMode, bool Advanced) {
     if (!T.InRange(I)) return 0;
     // The class of the visible character taken out of the text on its own.
-    const int32_t Top = CharTop(T, I, {}, Advanced);
-    const int32_t Next = NextChar(T, I, {}, Advanced);
-    return ClassAt(RText(T.S + Top - 1, Next - Top), 1, MailMode, UrlMode, Advanced);
+    const RCharSpan Span = CharSpanAt(T, I, Advanced);
+    return ClassAt(RText(T.S + Span.Top - 1, Span.Next - Span.Top), 1, MailMode, UrlMode, Advanced);
 }
 
 int32_t GetCharKindAt(const String& Text, int32_t I, const RStrOption& Option) {

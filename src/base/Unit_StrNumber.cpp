@@ -361,18 +361,24 @@ int32_t KanjiNumberToInt(const String& Text) {
 // Code-point names
 // ---------------------------------------------------------------------------------------------
 
+int32_t HexDigitValue(Char C) {
+    if (C >= u'0' && C <= u'9') return C - u'0';
+    if (C >= u'A' && C <= u'F') return C - u'A' + 10;
+    if (C >= u'a' && C <= u'f') return C - u'a' + 10;
+    return -1;
+}
+
+String IntToHexText(uint32_t Value, int32_t Digits) {
+    static constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
+    String Text(static_cast<size_t>(Digits > 0 ? Digits : 0), u'0');
+    for (size_t I = Text.size(); I > 0; --I, Value >>= 4) Text[I - 1] = HexDigits[Value & 0xFu];
+    return Text;
+}
+
 String GetCodePointsHexText(const String& Text) {
     if (Text.empty()) return String();
-    auto Hex8 = [](uint32_t Cp, String& Out) {
-        static constexpr char HexDigits[] = "0123456789ABCDEF";
-        for (int Shift = 28; Shift >= 0; Shift -= 4) Out.push_back(static_cast<Char>(HexDigits[(Cp >> Shift) & 0xF]));
-    };
     const StrKernel::RText T(Text);
-    String Result;
-    Hex8(StrKernel::CodePointAt(T, 1), Result);
-    for (int32_t I = 3; I <= T.Len; ++I) {
-        Result.push_back(u'_');
-        Hex8(StrKernel::CodePointAt(T, I), Result);
-    }
+    String Result = IntToHexText(StrKernel::CodePointAt(T, 1), 8);
+    for (int32_t I = 3; I <= T.Len; ++I) Result += u'_' + IntToHexText(StrKernel::CodePointAt(T, I), 8);
     return Result;
 }

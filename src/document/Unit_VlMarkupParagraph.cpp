@@ -1,5 +1,6 @@
 // Own markup: the paragraph tag "[=" CodeList "]" at the start of a string.
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/Unit_Str.h"
@@ -157,14 +158,15 @@ RVlMarkupParagraphInfo GetVlMarkupParagraphInfo(const String& S) {
     CodeTextToVlMarkupParagraphInfo(Info, Copy(S, 3, Close - 3));
     RMadomidashi& Heading = Info.Indent.Madomidashi;
     if (Heading.Enable) {
-        // The heading is the first characters of the paragraph's text.
-        Heading.MadomidashiTargetStartElement = Close + 1;
-        Heading.MadomidashiTargetEndElement =
-            CharIndexToElement(S, Close + 1, Heading.MadomidashiTargetCharLength);
-        Heading.MadomidashiTargetLength =
-            Heading.MadomidashiTargetEndElement - Heading.MadomidashiTargetStartElement + 1;
-        Heading.MadomidashiTargetHankakuLength = GetHankakuLength(
-            Copy(S, Heading.MadomidashiTargetStartElement, Heading.MadomidashiTargetLength));
+        // The heading is the first MadomidashiTargetCharLength visible characters of the
+        // paragraph's text: it ends with the last element of the last of them (a surrogate pair
+        // or a joined emoji whole), or with the text when the text is shorter.
+        const int32_t Start = Close + 1;
+        const int32_t After = CharIndexToElement(S, Start, std::max(Heading.MadomidashiTargetCharLength, 0) + 1);
+        Heading.MadomidashiTargetStartElement = Start;
+        Heading.MadomidashiTargetEndElement = After - 1;
+        Heading.MadomidashiTargetLength = Heading.MadomidashiTargetEndElement - Start + 1;
+        Heading.MadomidashiTargetHankakuLength = GetHankakuLength(Copy(S, Start, Heading.MadomidashiTargetLength));
     }
     Info.EndElement = Close;
     return Info;

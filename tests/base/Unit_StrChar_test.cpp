@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "base/Unit_Str.h"
 #include "base/Unit_StrTestText.h"
 
@@ -51,6 +54,13 @@ const CharCase CharCases[] = {
     {"lone low surrogate", Cps({0xDC00, 'a', 0xDC01}), {1, 2, 3}, {1, 2, 3}},
     {"lone high surrogate at end", Cps({'a', 0xD800}), {1, 2}, {1, 2}},
     {"regional indicators stay apart", Cps({0x1F1EF, 0x1F1F5}), {1, 3}, {1, 3}},
+    {"trailing joiner", Cps({'a', 0x200D}), {1}, {1, 2}},
+    {"modifier after a selector starts anew", Cps({0x1F44D, 0xFE0F, 0x1F3FD, 0xFE0F}), {1, 4}, {1, 3, 4, 6}},
+    {"mark before a selector", Cps({'a', 0x20E3, 0xFE0F, 'b'}), {1, 3, 4}, {1, 2, 3, 4}},
+    {"leading joiner", Cps({0x200D, 'a', 'b'}), {1, 3}, {1, 2, 3}},
+    {"joiner joins a joiner", Cps({'a', 0x200D, 0x200D, 'b'}), {1, 4}, {1, 2, 3, 4}},
+    {"three joiners", Cps({'a', 0x200D, 0x200D, 0x200D, 'b'}), {1}, {1, 2, 3, 4, 5}},
+    {"lone high surrogate before a letter", Cps({0xD800, 'a', 0xD800, 0x200D, 'b'}), {1, 2, 3}, {1, 2, 3, 4, 5}},
 };
 
 class VisibleCharacters : public testing::TestWithParam<CharCase> {};
@@ -171,6 +181,107 @@ TEST(UnitStr, HiddenElements) {
     const String Emoji = Cps({0x1F600, '[', ']', 'x'});
     EXPECT_EQ(GetNextCharElement(Emoji, 1, HiddenMask(5, {3, 4})), 5);
     EXPECT_EQ(CalcCharTopElements(Emoji, HiddenMask(5, {3, 4})), (AInteger{1, 5}));
+}
+
+// Hidden markup is passed over wherever it stands in a character, as if it were not there.
+TEST(UnitStr, HiddenElementsInsideACharacter) {
+    const String Thumb = Cps({0x1F44D, '[', 0x1F3FD, ']', 0xFE0F, 'x'});
+    const ABoolean Mask = HiddenMask(8, {3, 6});
+    EXPECT_EQ(CalcCharTopElements(Thumb, Mask), (AInteger{1, 8}));
+    EXPECT_EQ(GetNextCharElement(Thumb, 1, Mask), 8);
+    EXPECT_EQ(GetCharTopElement(Thumb, 7, Mask), 1);
+    // A selector after hidden markup that follows a selector still belongs to the character.
+    const String Kanji = Cps({0x845B, 0xFE00, '|', 0xFE01, 'a'});
+    EXPECT_EQ(CalcCharTopElements(Kanji, HiddenMask(5, {3})), (AInteger{1, 5}));
+    EXPECT_EQ(GetCharLengthInRange(Kanji, 1, 5, HiddenMask(5, {3})), 2);
+}
+
+// Over random texts of emoji sequences, selectors, joiners, combining marks, lone surrogates and
+// hidden markup: stepping forward, stepping back and the list of starts cut the same characters,
+// and hiding units is the same as taking them out of the text.
+namespace {
+
+const std::vector<uint32_t> Pieces = {'a', '#', 0x304B, 0x845B, 0x1F44D, 0x1F468, 0x1F3FD, 0xFE0F, 0xFE00,
+                                      0xE0100, 0x20E3, 0x3099, 0x200D, 0x200D, 0xD800, 0xDC00};
+
+// Forward starts: from the first shown unit, step by step.
+AInteger ForwardStarts(const String& Text, const ABoolean& Mask, const RStrOption& O) {
+    AInteger Starts;
+    const int32_t Len = static_cast<int32_t>(Text.size());
+    for (int32_t I = GetFirstTextElement(Text, Mask); I <= Len;) {
+        Starts.push_back(I);
+        const int32_t Next = GetNextCharElement(Text, I, Mask, O);
+        if (Next <= I) {
+            ADD_FAILURE() << "no progress at " << I;
+            break;
+        }
+        I = Next;
+    }
+    return Starts;
+}
+
+// Whether element K (1-based) is the low half of a surrogate pair.
+bool IsPairLow(const String& Text, size_t K) {
+    return K >= 2 && Text[K - 1] >= 0xDC00 && Text[K - 1] <= 0xDFFF && Text[K - 2] >= 0xD800 && Text[K - 2] <= 0xDBFF;
+}
+
+}  // namespace
+
+TEST(UnitStr, SteppingForwardBackAndTheListAgree) {
+    std::mt19937 Random(20240611);
+    for (int Round = 0; Round < 4000; ++Round) {
+        String Text;
+        for (uint32_t N = Random() % 14; N > 0; --N) {
+            const uint32_t Cp = Pieces[Random() % Pieces.size()];
+            Text += Cps({Cp});
+        }
+        const int32_t Len = static_cast<int32_t>(Text.size());
+        // No mask, scattered hidden elements, or hidden whole units (as markup hides them).
+        ABoolean Mask;
+        const uint32_t MaskKind = Random() % 3;
+        if (MaskKind > 0) {
+            Mask.assign(Text.size() + 1, false);
+            for (size_t K = 1; K <= Text.size(); ++K) {
+                if (MaskKind == 2 && IsPairLow(Text, K)) Mask[K] = Mask[K - 1];
+                else Mask[K] = Random() % 4 == 0;
+            }
+        }
+        for (const RStrOption& O : {RStrOption(), Basic()}) {
+            SCOPED_TRACE(testing::Message() << "round " << Round << " advanced " << O.AdvancedUnicodeEnable);
+            const AInteger Starts = ForwardStarts(Text, Mask, O);
+            ASSERT_EQ(CalcCharTopElements(Text, Mask, O), Starts);
+            // Stepping back from every element reaches the last start at or before it.
+            for (int32_t E = 1; E <= Len; ++E) {
+                const auto After = std::upper_bound(Starts.begin(), Starts.end(), E);
+                const int32_t Expected = After == Starts.begin() ? 1 : *(After - 1);
+                ASSERT_EQ(GetCharTopElement(Text, E, Mask, O), Expected) << "at " << E;
+            }
+            if (!Starts.empty()) {
+                ASSERT_EQ(GetCharLengthInRange(Text, Starts.front(), Len, Mask, O), static_cast<int32_t>(Starts.size()));
+            }
+            // The whole width's shortcut for plain characters measures as the column walk does.
+            ASSERT_EQ(GetHankakuLength(Text, O), CharIndexToHankakuColumn(Text, GetCharLength(Text, O) + 1, {}, O) - 1);
+            if (MaskKind != 2) continue;
+            // The same text with the hidden units taken out cuts the same characters.
+            String Shown;
+            AInteger Origin;
+            for (size_t K = 1; K <= Text.size(); ++K) {
+                if (Mask[K]) continue;
+                if (!IsPairLow(Text, K)) Origin.push_back(static_cast<int32_t>(K));
+                Shown += Text[K - 1];
+            }
+            // Unit Index of Shown starts at Top[Index]; a high and a low surrogate that only meet
+            // once the hidden units between them are gone form no pair in the text, so skip.
+            AInteger Top;
+            for (size_t K = 1; K <= Shown.size(); ++K)
+                if (!IsPairLow(Shown, K)) Top.push_back(static_cast<int32_t>(K));
+            if (Top.size() != Origin.size()) continue;
+            AInteger Mapped;
+            for (int32_t S : CalcCharTopElements(Shown, {}, O))
+                Mapped.push_back(Origin[static_cast<size_t>(std::lower_bound(Top.begin(), Top.end(), S) - Top.begin())]);
+            ASSERT_EQ(Mapped, Starts);
+        }
+    }
 }
 
 TEST(UnitStr, CountingAndIndexes) {

@@ -163,4 +163,16 @@ TEST(UnitStrNumber, CodePointNames) {
     EXPECT_EQ(GetCodePointsHexText(Cps({0xDC00})), u"00000000");
 }
 
+TEST(UnitStrNumber, HexDigits) {
+    const String Digits = u"0123456789ABCDEFabcdef";
+    const int32_t Values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 10, 11, 12, 13, 14, 15};
+    for (size_t K = 0; K < Digits.size(); ++K) EXPECT_EQ(HexDigitValue(Digits[K]), Values[K]) << K;
+    for (Char C : {u'G', u'g', u'/', u':', u'@', u'`', u' ', u'\uFF10', u'\uFF21'}) EXPECT_EQ(HexDigitValue(C), -1);
+    EXPECT_EQ(IntToHexText(0xFF8000u, 6), u"FF8000");
+    EXPECT_EQ(IntToHexText(0xAu, 4), u"000A");
+    EXPECT_EQ(IntToHexText(0x12345678u, 4), u"5678");  // only the low digits
+    EXPECT_EQ(IntToHexText(0xFFFFFFFFu, 8), u"FFFFFFFF");
+    EXPECT_EQ(IntToHexText(5u, 0), u"");
+}
+
 }  // namespace

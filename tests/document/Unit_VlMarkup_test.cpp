@@ -608,3 +608,30 @@ TEST(VlMarkupManuscripts, MaskRunsAndPlainText) {
         EXPECT_EQ(U8(Plain), U8(C.Plain)) << U8(S);
     }
 }
+
+// --- The window heading: where it ends ---
+
+// The heading is its count of visible characters: it ends with the last element of the last of
+// them, never inside a surrogate pair or a joined emoji, and never past the paragraph's text.
+TEST(VlMarkupWindowHeading, EndsWithItsLastVisibleCharacter) {
+    struct RCase {
+        const char16_t* S;
+        int32_t End, Length, HankakuLength;  // the heading starts after the tag, at 13
+    };
+    const RCase Cases[] = {
+        {u"[=ii2|0|2|0]a𠀋本文", 15, 3, 3},               // ends with a surrogate pair
+        {u"[=ii2|0|2|0]👍🏽い本文", 17, 5, 4},              // a base with its skin tone is one character
+        {u"[=ii2|0|1|0]👨\u200D👩\u200D👧本文", 20, 8, 2}, // a joined family is one character
+        {u"[=ii2|0|5|0]ab", 14, 2, 2},                    // the text is shorter than the heading
+        {u"[=ii2|0|3|0]", 12, 0, 0},                      // no text at all
+        {u"[=ii2|0|0|0]本文", 12, 0, 0},                  // a heading of no characters
+    };
+    for (const RCase& C : Cases) {
+        const RMadomidashi M = GetVlMarkupParagraphInfo(C.S).Indent.Madomidashi;
+        ASSERT_TRUE(M.Enable) << U8(C.S);
+        EXPECT_EQ(M.MadomidashiTargetStartElement, 13) << U8(C.S);
+        EXPECT_EQ(M.MadomidashiTargetEndElement, C.End) << U8(C.S);
+        EXPECT_EQ(M.MadomidashiTargetLength, C.Length) << U8(C.S);
+        EXPECT_EQ(M.MadomidashiTargetHankakuLength, C.HankakuLength) << U8(C.S);
+    }
+}
