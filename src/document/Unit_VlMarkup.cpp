@@ -583,9 +583,10 @@ void AddVlMarkupMadomidashiRun(const String& S, AVlMarkupInfo& Runs) {
         From = Bar + 1;
     }
     if (Items.size() != 4) return;
+    // The heading's count is of visible characters: its end is the one the paragraph tag reads.
     RVlMarkupInfo& Run = Runs.emplace_back();
     Run.TargetStartElement = Close + 1;
-    Run.TargetEndElement = Close + TextToInt(Items[2], 0);
+    Run.TargetEndElement = GetVlMarkupParagraphInfo(S).Indent.Madomidashi.MadomidashiTargetEndElement;
     Run.FontScale = TextToInt(Items[3], 0);
 }
 

@@ -635,3 +635,15 @@ TEST(VlMarkupWindowHeading, EndsWithItsLastVisibleCharacter) {
         EXPECT_EQ(M.MadomidashiTargetHankakuLength, C.HankakuLength) << U8(C.S);
     }
 }
+
+// The pseudo run of the heading covers the same elements as the paragraph tag's heading.
+TEST(VlMarkupWindowHeading, RunCoversTheHeading) {
+    for (const char16_t* S : {u"[=ii2|0|2|1]a𠀋本文", u"[=ii2|0|1|1]👍🏽い本文", u"[=ii2|0|5|1]abc", u"[=ii2|0|3|1]本文です"}) {
+        AVlMarkupInfo Runs;
+        AddVlMarkupMadomidashiRun(S, Runs);
+        ASSERT_EQ(Runs.size(), 1u) << U8(S);
+        const RMadomidashi M = GetVlMarkupParagraphInfo(S).Indent.Madomidashi;
+        EXPECT_EQ(Runs[0].TargetStartElement, M.MadomidashiTargetStartElement) << U8(S);
+        EXPECT_EQ(Runs[0].TargetEndElement, M.MadomidashiTargetEndElement) << U8(S);
+    }
+}
