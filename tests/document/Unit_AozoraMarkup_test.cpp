@@ -93,11 +93,11 @@ TEST(AozoraMarkup, QuotedNoteValues) {
         const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, Vertical, HiddenOf(S));
         return Infos.empty() ? RAozoraMarkupInfo{} : Infos.front();
     };
-    EXPECT_EQ(First(u"空［＃「空」は藍色］").TextColor, 0xFF165E83u);
+    EXPECT_EQ(First(u"空［＃「空」は藍色］").TextColor(), 0xFF165E83u);
     EXPECT_EQ(First(u"空［＃「空」は藍色］").Text, u"「空」は藍色");
-    EXPECT_EQ(First(u"海［＃「海」は藍地色］").BackColor, 0xFF165E83u);
+    EXPECT_EQ(First(u"海［＃「海」は藍地色］").BackColor(), 0xFF165E83u);
     EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").Kind, akTextColor);
-    EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").TextColor, 0u);
+    EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").TextColor(), 0u);
     const RAozoraMarkupInfo Left = First(u"青空［＃「青空」の左に「あおぞら」のルビ］");
     EXPECT_EQ(Left.Kind, akRubiLeft);
     EXPECT_EQ(Left.Text, u"あおぞら");
@@ -178,7 +178,7 @@ TEST(AozoraMarkup, CharacterCodes) {
         SCOPED_TRACE(StringToUtf8(S));
         ASSERT_EQ(Infos.size(), 1u) << Describe(Infos);
         EXPECT_EQ(Infos[0].Kind, akReplaceChar);
-        EXPECT_EQ(Infos[0].ReplaceChar, C.Char);
+        EXPECT_EQ(Infos[0].ReplaceChar(), C.Char);
         EXPECT_EQ(Infos[0].TargetStartElement, 2);
         EXPECT_EQ(Infos[0].TargetEndElement, 2);
     }
@@ -213,8 +213,8 @@ TEST(AozoraMarkup, ReturnMarksAndOkurigana) {
     const String S = u"学［＃二］而時習［＃一］之読［＃（ム）］";
     const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, HiddenOf(S));
     ExpectInfos(Infos, {{akKunten, 1, 1}, {akKunten, 8, 8}, {akOkuri, 14, 14}}, S);
-    EXPECT_EQ(Infos[0].KaeriStr, u"二");
-    EXPECT_EQ(Infos[2].OkuriStr, u"ム");
+    EXPECT_EQ(Infos[0].KaeriStr(), u"二");
+    EXPECT_EQ(Infos[2].OkuriStr(), u"ム");
 
     RSmallCharInfoForCharSize Info;
     GetAozoraVerticalRowKind(S, 8, Infos, Info);
@@ -475,8 +475,9 @@ TEST(AozoraMarkup, SampleOfEveryAnnotation) {
         const String& S = Lines[L];
         SCOPED_TRACE("line " + std::to_string(L + 1) + ": " + StringToUtf8(S));
         const ABoolean Hidden = HiddenOf(S);
-        AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, Hidden);
+        const AAozoraMarkupInfo Horizontal = GetAozoraMarkupInfos(S, false, false, Hidden);
         const AAozoraMarkupInfo Vertical = GetAozoraMarkupInfos(S, false, true, Hidden);
+        std::vector<RAozoraMarkupInfo> Infos(Horizontal.begin(), Horizontal.end());
         Infos.insert(Infos.end(), Vertical.begin(), Vertical.end());
         for (const RAozoraMarkupInfo& Info : Infos) {
             Seen[Info.Kind] = true;
