@@ -11,7 +11,8 @@
 // ten times smaller took over two seconds) or to hold more than 5 GB is not run, and the table
 // says so.
 //
-// Arguments: --max=N runs sizes up to N elements (default 10000000); --no-corpus skips the corpus.
+// Arguments: --max=N runs sizes up to N elements (default 10000000); --only=TEXT runs the inputs
+// whose name holds TEXT; --no-corpus skips the corpus.
 
 #include <malloc.h>
 
@@ -117,10 +118,11 @@ RMeasure Measure(const RCase& C, const String& S, const ABoolean& Hidden) {
     return M;
 }
 
-void Scaling(size_t MaxSize) {
+void Scaling(size_t MaxSize, const char* Only) {
     std::printf("Aozora readers on one paragraph (time of one call; ratio = time / time at a tenth of the size)\n");
     std::printf("%-46s %10s %12s %10s %8s %10s\n", "input", "elements", "time", "MB/s", "ratio", "B/element");
     for (const RCase& C : Cases()) {
+        if (Only && !std::strstr(C.Name, Only)) continue;
         double Previous = 0;
         double PreviousBytes = 0;
         for (size_t N = 10000; N <= MaxSize; N *= 10) {
@@ -294,11 +296,13 @@ void DenseRuby() {
 int main(int argc, char** argv) {
     size_t MaxSize = 10000000;
     bool WithCorpus = true;
+    const char* Only = nullptr;
     for (int I = 1; I < argc; ++I) {
         if (std::strncmp(argv[I], "--max=", 6) == 0) MaxSize = std::strtoull(argv[I] + 6, nullptr, 10);
         if (std::strcmp(argv[I], "--no-corpus") == 0) WithCorpus = false;
+        if (std::strncmp(argv[I], "--only=", 7) == 0) Only = argv[I] + 7;
     }
-    Scaling(MaxSize);
+    Scaling(MaxSize, Only);
     if (WithCorpus) {
         Corpus();
         DenseRuby();

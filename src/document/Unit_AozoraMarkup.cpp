@@ -6,6 +6,7 @@
 #include "document/Unit_AozoraMarkup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -217,6 +218,16 @@ private:
     TRangeCursor Runs_;
 };
 
+// The kind texts as views, measured once: every note is compared with most of them.
+View KindText(int32_t K) {
+    static const auto Texts = [] {
+        std::array<View, TAozoraKindCount> T;
+        for (int32_t I = 0; I < TAozoraKindCount; ++I) T[static_cast<size_t>(I)] = AozoraKindTexts[I];
+        return T;
+    }();
+    return Texts[static_cast<size_t>(K)];
+}
+
 // Which kinds each form of note may select.
 bool IsQuoteFormKind(int32_t K) { return (K >= 2 && K <= 55) || K == 59 || (K >= 63 && K <= 77); }
 bool IsBlockFormKind(int32_t K) { return (K >= 2 && K <= 55) || (K >= 60 && K <= 62) || (K >= 66 && K <= 77); }
@@ -328,10 +339,12 @@ bool ReadCharacterCodeNote(const RNote& Note, THiddenSteps& Steps, RAozoraMarkup
 
 // The kind whose text ends T, the longest first (kinds are tried from the top of the table).
 TAozoraKind QuoteFormKind(View T, bool LayoutOnly, bool Vertical) {
+    if (T.empty()) return akNone;
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
-        if (!IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        const View Text = KindText(K);
+        if (Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
         if (K == akVerticalRow && !Vertical) continue;
-        if (EndsWith(T, AozoraKindTexts[K])) return static_cast<TAozoraKind>(K);
+        if (EndsWith(T, Text)) return static_cast<TAozoraKind>(K);
     }
     return akNone;
 }
@@ -409,10 +422,9 @@ void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo,
     const View EndText = Notes[EndNo].Text;
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
         if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
-        const View KindText(AozoraKindTexts[K]);
-        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != KindText : T != KindText)
-            continue;
-        // The end note must read KindText + "終わり": E is Prefix + Rest.
+        const View Text = KindText(K);
+        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != Text : T != Text) continue;
+        // The end note must read the kind text + "終わり": E is Prefix + Rest.
         View Prefix;
         View Rest = EndText;
         View Annotation;
@@ -436,9 +448,9 @@ void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo,
                 if (K != akChukiRange) Prefix = u"左に";
             }
         }
-        if (Prefix.size() + Rest.size() != KindText.size() + 3) continue;
+        if (Prefix.size() + Rest.size() != Text.size() + 3) continue;
         const String E = String(Prefix) + String(Rest);
-        if (!StartsWith(E, KindText) || !EndsWith(E, u"終わり")) continue;
+        if (!StartsWith(E, Text) || !EndsWith(E, u"終わり")) continue;
 
         const RNote& Middle = Notes[NoteNo + 1];
         Info.TargetStartElement = Notes[NoteNo].End + 1;
