@@ -131,12 +131,10 @@ int32_t HexDigit(Char C) {
     return -1;
 }
 
-// One note of a string: the elements of its "［" and its "］", and the text between "［＃" and "］"
-// (a view into the string).
+// One note of a string: the elements of its "［" and its "］".
 struct RNote {
     int32_t Start = 0;
     int32_t End = 0;
-    View Text;
 };
 
 std::vector<RNote> ReadNotes(const String& S) {
@@ -144,16 +142,15 @@ std::vector<RNote> ReadNotes(const String& S) {
     if (S.find(NoteOpen) == String::npos) return Notes;
     const ARange Spans = FindEnclosedSpans(S, NoteOpen, NoteClose);
     Notes.reserve(Spans.size());
-    for (const RRange& Span : Spans) {
-        RNote Note;
-        Note.Start = Span.StartPosition;
-        Note.End = Span.EndPosition;
-        const int32_t TextLength = Span.EndPosition - Span.StartPosition - 2;
-        if (TextLength > 0)
-            Note.Text = View(S).substr(static_cast<size_t>(Span.StartPosition + 1), static_cast<size_t>(TextLength));
-        Notes.push_back(Note);
-    }
+    for (const RRange& Span : Spans) Notes.push_back(RNote{Span.StartPosition, Span.EndPosition});
     return Notes;
+}
+
+// The text of a note between "［＃" and "］".
+View NoteText(const String& S, const RNote& Note) {
+    const int32_t TextLength = Note.End - Note.Start - 2;
+    if (TextLength <= 0) return View();
+    return View(S).substr(static_cast<size_t>(Note.Start + 1), static_cast<size_t>(TextLength));
 }
 
 // Ranges of elements, disjoint and in order, looked up by a cursor that moves range by range
@@ -322,9 +319,9 @@ bool ReadCharacterCode(View T, String& Replacement) {
 }
 
 // A gaiji note that replaces the element before it (the "※").
-bool ReadCharacterCodeNote(const RNote& Note, THiddenSteps& Steps, RAozoraMarkupInfo& Info) {
+bool ReadCharacterCodeNote(const RNote& Note, View T, THiddenSteps& Steps, RAozoraMarkupInfo& Info) {
     String Replacement;
-    if (!ReadCharacterCode(Note.Text, Replacement)) return false;
+    if (!ReadCharacterCode(T, Replacement)) return false;
     // Every character of the table and every code point is at most two elements.
     Info.Value = 0;
     if (!Replacement.empty()) Info.Value = Replacement[0];
@@ -352,7 +349,7 @@ TAozoraKind QuoteFormKind(View T, bool LayoutOnly, bool Vertical) {
 // "「target」に傍点": the kind is the longest kind text that ends the note.
 void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Vertical, THiddenSteps& Steps,
                    RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
-    const View T = Note.Text;
+    const View T = NoteText(S, Note);
     const int32_t L = static_cast<int32_t>(T.size());
     const TAozoraKind Kind = QuoteFormKind(T, LayoutOnly, Vertical);
     if (Kind == akNone) return;
@@ -416,10 +413,10 @@ struct REndNote {
 // "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
 // first later note ending in "終わり" (or the string's last note): a block never encloses the
 // end note of another kind.
-void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
+void ReadBlockForm(const String& S, const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
                    REndNote& End, RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
-    const View T = Notes[NoteNo].Text;
-    const View EndText = Notes[EndNo].Text;
+    const View T = NoteText(S, Notes[NoteNo]);
+    const View EndText = NoteText(S, Notes[EndNo]);
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
         if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
         const View Text = KindText(K);
@@ -475,7 +472,7 @@ void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo,
 // "一［＃二］", "読［＃（ム）］": return marks and okurigana on the character before the note.
 void ReadKuntenOkuri(const String& S, const RNote& Note, THiddenSteps& Steps, RAozoraMarkupInfo Info,
                      AAozoraMarkupInfo& Result) {
-    const View T = Note.Text;
+    const View T = NoteText(S, Note);
     if (Note.Start <= 1) return;
     if (ReturnMarkList.find(T) != npos)
         Info.Kind = akKunten;
@@ -548,7 +545,8 @@ public:
             String Replacement;
             for (const RNote& Note : ReadNotes(S)) {
                 if (Note.Start < 2 || S[static_cast<size_t>(Note.Start - 2)] != u'※') continue;
-                if (Note.Text.empty() || Note.Text[0] != u'「' || !ReadCharacterCode(Note.Text, Replacement)) continue;
+                const View T = NoteText(S, Note);
+                if (T.empty() || T[0] != u'「' || !ReadCharacterCode(T, Replacement)) continue;
                 // Spans of notes may overlap in malformed text: a gaiji is never inside another.
                 if (Note.Start - 1 > Gaiji_.LastEnd()) Gaiji_.Add(Note.Start - 1, Note.End);
             }
@@ -639,7 +637,7 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
     size_t EndNo = 0;
     const auto EndNoteAfter = [&](size_t I) {
         if (EndNo <= I) EndNo = I + 1;
-        while (EndNo < Last && !EndsWith(Notes[EndNo].Text, u"終わり")) ++EndNo;
+        while (EndNo < Last && !EndsWith(NoteText(S, Notes[EndNo]), u"終わり")) ++EndNo;
         return std::min(EndNo, Last);
     };
     REndNote EndNote;
@@ -648,11 +646,11 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
 
     for (size_t I = 0; I < Notes.size(); ++I) {
         const RNote& Note = Notes[I];
-        const View T = Note.Text;
+        const View T = NoteText(S, Note);
         if (T.empty() || Contains(T, u"終わり］")) continue;
         RAozoraMarkupInfo Info;
         Info.Text = T;
-        if (!LayoutOnly && ReadCharacterCodeNote(Note, Steps, Info)) {
+        if (!LayoutOnly && ReadCharacterCodeNote(Note, T, Steps, Info)) {
             Result.push_back(Info);
             continue;
         }
@@ -660,7 +658,7 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
             ReadQuoteForm(S, Note, LayoutOnly, Vertical, Steps, Info, Result);
             continue;
         }
-        if (I < Last) ReadBlockForm(Notes, I, EndNoteAfter(I), LayoutOnly, EndNote, Info, Result);
+        if (I < Last) ReadBlockForm(S, Notes, I, EndNoteAfter(I), LayoutOnly, EndNote, Info, Result);
         ReadKuntenOkuri(S, Note, Steps, Info, Result);
     }
     if (Result.size() < Notes.size() / 2) Result.shrink_to_fit();
@@ -840,7 +838,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         Change(B.JisageBlockIndent);
     };
     for (const RNote& Note : Notes) {
-        const View T(Note.Text);
+        const View T = NoteText(S, Note);
         if (T == u"改ページ") B.KaiPage = true;
 
         // End notes close their block; the string that holds one keeps what it took over.
