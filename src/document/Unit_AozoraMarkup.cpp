@@ -131,6 +131,38 @@ int32_t HexDigit(Char C) {
     return -1;
 }
 
+// The markers of the notation a string holds, found in one pass: which readers have work, and
+// the places (1-based) of the one-element markers they walk.
+struct RMarkers {
+    bool Note = false;    // "［＃"
+    bool Ruby = false;    // "《"
+    bool Accent = false;  // "〔"
+    bool Gaiji = false;   // "※［＃"
+    AInteger Bars;        // "｜"
+    AInteger Slashes;     // "／"
+};
+
+RMarkers ScanMarkers(const String& S) {
+    RMarkers M;
+    const size_t Len = S.size();
+    for (size_t I = 0; I < Len; ++I) {
+        switch (S[I]) {
+        case u'［':
+            if (I + 1 < Len && S[I + 1] == u'＃') {
+                M.Note = true;
+                if (I > 0 && S[I - 1] == u'※') M.Gaiji = true;
+            }
+            break;
+        case u'《': M.Ruby = true; break;
+        case u'〔': M.Accent = true; break;
+        case u'｜': M.Bars.push_back(static_cast<int32_t>(I) + 1); break;
+        case u'／': M.Slashes.push_back(static_cast<int32_t>(I) + 1); break;
+        default: break;
+        }
+    }
+    return M;
+}
+
 // One note of a string: the elements of its "［" and its "］".
 struct RNote {
     int32_t Start = 0;
@@ -534,14 +566,14 @@ void ForEachAccentSign(const String& S, Visit&& VisitElement) {
 // after it.
 class TRubyBases {
 public:
-    explicit TRubyBases(const String& S) : S_(S), Advanced_(StrOption.AdvancedUnicodeEnable) {
-        if (S.find(u'〔') != String::npos) {
+    TRubyBases(const String& S, const RMarkers& Markers) : S_(S), Advanced_(StrOption.AdvancedUnicodeEnable) {
+        if (Markers.Accent) {
             ForEachAccentSign(S, [this](int32_t I) {
                 if (AccentSigns_.empty()) AccentSigns_.assign(S_.size() + 1, false);
                 AccentSigns_[static_cast<size_t>(I)] = true;
             });
         }
-        if (S.find(u"※［＃") != String::npos) {
+        if (Markers.Gaiji) {
             String Replacement;
             for (const RNote& Note : ReadNotes(S)) {
                 if (Note.Start < 2 || S[static_cast<size_t>(Note.Start - 2)] != u'※') continue;
@@ -670,11 +702,10 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
     if (S.find(RubyOpen) == String::npos) return Result;
     const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
     const int32_t Len = Length(S);
-    AInteger Bars;
-    for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
-        Bars.push_back(static_cast<int32_t>(At) + 1);
+    const RMarkers Markers = ScanMarkers(S);
+    const AInteger& Bars = Markers.Bars;
     THiddenSteps Steps(HiddenElements);
-    TRubyBases Bases(S);
+    TRubyBases Bases(S, Markers);
     Result.reserve(Spans.size());
     size_t NextBar = 0;  // spans come in text order, so the bars are walked once
     int32_t Bar = 0;     // the last "｜" before the current span
@@ -1013,19 +1044,18 @@ int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     const size_t Size = S.size() + 1;
     if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
     int32_t Count = 0;
-    if (S.find(NoteOpen) != String::npos)
-        Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
-    if (S.find(RubyOpen) != String::npos) {
+    const RMarkers Markers = ScanMarkers(S);
+    if (Markers.Note) Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
+    if (Markers.Ruby) {
         const int32_t RubyCount = MarkEnclosedSpans(S, RubyOpen, RubyClose, true, HiddenElements);
         Count += RubyCount;
         if (RubyCount > 0)
-            for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
-                Flag(HiddenElements, static_cast<int32_t>(At) + 1, Count);
+            for (int32_t Bar : Markers.Bars) Flag(HiddenElements, Bar, Count);
     }
-    ForEachAccentSign(S, [&](int32_t I) { Flag(HiddenElements, I, Count); });
+    if (Markers.Accent) ForEachAccentSign(S, [&](int32_t I) { Flag(HiddenElements, I, Count); });
     const size_t Len = S.size();
-    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
-        const int32_t P = static_cast<int32_t>(At) + 1;
+    for (int32_t P : Markers.Slashes) {
+        const size_t At = static_cast<size_t>(P) - 1;
         if (IsFlagged(HiddenElements, P)) continue;
         if (At + 1 < Len && S[At + 1] == u'＼') {
             Flag(HiddenElements, P + 1, Count);
