@@ -1,7 +1,10 @@
 // Aozora Bunko notation: notes, ruby, accents, repeat marks, gaiji codes and the paragraph-level
 // state. Every routine runs over each string whenever a pane is analysed or drawn, so each is
-// linear in the string's length: markers are listed once and walked in order, and searches are
-// bounded by the text they belong to (an accent key is looked for only between its brackets).
+// linear in the string's length whatever the density of the notation: markers are listed once
+// and walked in order, searches are bounded by the text they belong to (an accent key is looked
+// for only between its brackets), and walks back over text keep their place (over hidden
+// elements run by run, over the word before a ruby only as far as the last ruby's walk began).
+// Records view the string instead of copying its texts.
 
 #include "document/Unit_AozoraMarkup.h"
 
