@@ -285,7 +285,8 @@ void DenseRuby() {
     for (size_t I = 0; I < Dense.size(); ++I) Held.push_back(GetAozoraRubiInfos(Dense[I], Masks[I]));
     const double Seconds = std::chrono::duration<double>(Clock::now() - Start).count();
     const size_t After = HeapInUse();
-    std::printf("\nThe corpus with a ruby every 5 characters, %.1f MB of UTF-16\n", static_cast<double>(Elements) * 2 / 1e6);
+    std::printf("\nThe corpus with a ruby every 5 characters, %.1f MB of UTF-16\n",
+                static_cast<double>(Elements) * 2 / 1e6);
     std::printf("  ruby of every paragraph: %.1f MB/s, records held: %.2f B/element\n",
                 static_cast<double>(Elements) * 2 / 1e6 / Seconds,
                 static_cast<double>(After - Before) / static_cast<double>(Elements));

@@ -623,7 +623,8 @@ private:
         // Stepping that joins nothing gives the character the same class in the text.
         if (!Advanced_) return GetWordClassAt(S_, Top, false, false);
         const int32_t Next = GetNextCharElement(S_, Top, RHiddenElements());
-        return GetWordClassAt(S_.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top)), 1, false, false);
+        const String Alone = S_.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
+        return GetWordClassAt(Alone, 1, false, false);
     }
 
     static constexpr int32_t KanjiClass = 14;

@@ -155,8 +155,9 @@ struct RAozoraBlock {
     void Init();
 };
 
-// The notes of S that decorate text; the records view S. LayoutOnly (the line breaker) keeps only what changes
-// character sizes and skips character codes; Vertical admits "縦中横" in the 「」 form.
+// The notes of S that decorate text; the records view S. LayoutOnly (the line breaker) keeps
+// only what changes character sizes and skips character codes; Vertical admits "縦中横" in the
+// 「」 form.
 AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Vertical,
                                        const ABoolean& HiddenElements);
 // The "《》" ruby of S; the records view S. The base of a ruby without a bar is the word before

@@ -654,7 +654,9 @@ constexpr View ReturnMarks =
     u"㆑㆒㆓㆔㆕㆖㆗㆘㆙㆚㆛㆜㆝㆞㆟レ一二三四上中下甲乙丙丁天地人㆒㆑㆓㆑㆔㆑㆕㆑㆖㆑㆗㆑㆘㆑㆙㆑"
     u"㆚㆑㆛㆑㆜㆑㆝㆑㆞㆑㆟㆑一レ二レ三レ四レ上レ中レ下レ甲レ乙レ丙レ丁レ天レ地レ人";
 
-bool Hid(const ABoolean& H, int32_t I) { return I >= 0 && static_cast<size_t>(I) < H.size() && H[static_cast<size_t>(I)]; }
+bool Hid(const ABoolean& H, int32_t I) {
+    return I >= 0 && static_cast<size_t>(I) < H.size() && H[static_cast<size_t>(I)];
+}
 bool Ends(View S, View Suffix) { return S.size() >= Suffix.size() && S.substr(S.size() - Suffix.size()) == Suffix; }
 int32_t Number(const String& Text, int32_t Default) { return TextToInt(ConvertCharType(Text, 1), Default); }
 int32_t Hex(Char C) {
@@ -705,11 +707,16 @@ APlainInfo MarkupInfos(const String& S, bool LayoutOnly, bool Vertical, const AB
     APlainInfo Result;
     std::vector<RNote> Notes;
     for (const RRange& Span : FindEnclosedSpans(S, u"［＃", u"］"))
-        Notes.push_back({Span.StartPosition, Span.EndPosition, Copy(S, Span.StartPosition + 2, Span.EndPosition - Span.StartPosition - 2)});
+        Notes.push_back({Span.StartPosition, Span.EndPosition,
+                         Copy(S, Span.StartPosition + 2, Span.EndPosition - Span.StartPosition - 2)});
     const auto IsQuoteKind = [](int32_t K) { return (K >= 2 && K <= 55) || K == 59 || (K >= 63 && K <= 77); };
-    const auto IsBlockKind = [](int32_t K) { return (K >= 2 && K <= 55) || (K >= 60 && K <= 62) || (K >= 66 && K <= 77); };
+    const auto IsBlockKind = [](int32_t K) {
+        return (K >= 2 && K <= 55) || (K >= 60 && K <= 62) || (K >= 66 && K <= 77);
+    };
     const auto IsLayoutKind = [](int32_t K) { return (K >= 50 && K <= 55) || (K >= 66 && K <= 77); };
-    const auto Stored = [](int32_t K) { return K == akSmallRight ? akSmallUpper : K == akSmallLeft ? akSmallUnder : static_cast<TAozoraKind>(K); };
+    const auto Stored = [](int32_t K) {
+        return K == akSmallRight ? akSmallUpper : K == akSmallLeft ? akSmallUnder : static_cast<TAozoraKind>(K);
+    };
     for (size_t N = 0; N < Notes.size(); ++N) {
         const RNote& Note = Notes[N];
         const String& T = Note.Text;
@@ -768,8 +775,9 @@ APlainInfo MarkupInfos(const String& S, bool LayoutOnly, bool Vertical, const AB
             if (Kind == akTextColor) Info.TextColor = JapaneseColorNameToAlphaColor(Copy(T, Q + 2, L - Q - 2));
             if (Kind == akBackColor) Info.BackColor = JapaneseColorNameToAlphaColor(Copy(T, Q + 2, L - Q - 3));
             if (Kind == akRubiLeft) {
-                const size_t Close = static_cast<size_t>(Q + 4) <= T.size() ? T.find(u'」', static_cast<size_t>(Q + 4)) : npos;
-                Info.Text = Close == npos ? Copy(T, Q + 5, L) : T.substr(static_cast<size_t>(Q + 4), Close - static_cast<size_t>(Q + 4));
+                const size_t From = static_cast<size_t>(Q + 4);
+                const size_t Close = From <= T.size() ? T.find(u'」', From) : npos;
+                Info.Text = Close == npos ? Copy(T, Q + 5, L) : T.substr(From, Close - From);
             }
             if (Kind == akBigFontScale || Kind == akSmallFontScale)
                 Info.FontScale = (Kind == akSmallFontScale ? -1 : 1) * Number(Copy(T, Q + 2, 1), 0);
@@ -784,8 +792,8 @@ APlainInfo MarkupInfos(const String& S, bool LayoutOnly, bool Vertical, const AB
             for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
                 if (!IsBlockKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
                 const View KindText(AozoraKindTexts[K]);
-                if (K >= akBigFontScale ? View(T).substr(std::min<size_t>(3, T.size()), 5) != KindText : View(T) != KindText)
-                    continue;
+                const View Compared = K >= akBigFontScale ? View(T).substr(std::min<size_t>(3, T.size()), 5) : View(T);
+                if (Compared != KindText) continue;
                 String E = Notes[EndNo].Text;
                 String Annotation;
                 if (K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange) {
@@ -961,7 +969,8 @@ TEST(AozoraMarkup, ReadersEqualThePlainAlgorithmOnTheCorpus) {
         for (const String& S : ReadLines(Entry.path().string())) {
             if (S.find(u"［＃") == String::npos && S.find(u"《") == String::npos) continue;
             const ABoolean Hidden = HiddenOf(S);
-            ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, false, true, Hidden)), PlainReader::MarkupInfos(S, false, true, Hidden))
+            ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, false, true, Hidden)),
+                      PlainReader::MarkupInfos(S, false, true, Hidden))
                 << StringToUtf8(S);
             // Lines whose bases the mends change are checked by their own test.
             if (S.find(u"〔") == String::npos && S.find(u"※［＃") == String::npos) {
