@@ -287,7 +287,7 @@ void DenseRuby() {
     const size_t After = HeapInUse();
     std::printf("\nThe corpus with a ruby every 5 characters, %.1f MB of UTF-16\n",
                 static_cast<double>(Elements) * 2 / 1e6);
-    std::printf("  ruby of every paragraph: %.1f MB/s, records held: %.2f B/element\n",
+    std::printf("  ruby of every paragraph, first calls with every result kept: %.1f MB/s, records held: %.2f B/element\n",
                 static_cast<double>(Elements) * 2 / 1e6 / Seconds,
                 static_cast<double>(After - Before) / static_cast<double>(Elements));
 }
