@@ -8,6 +8,15 @@ namespace {
 
 bool InText(int32_t Element, int32_t Len) { return Element >= 1 && Element <= Len; }
 
+// A record's text views the string it was read from; only a block's annotation with its
+// character codes replaced lives in the array's own table.
+bool ViewsString(const RAozoraMarkupInfo& Info, const String& S) {
+    if (Info.Text.empty()) return true;
+    const Char* Data = Info.Text.data();
+    const bool Inside = Data >= S.data() && Data + Info.Text.size() <= S.data() + S.size();
+    return Inside || Info.Kind == akRubiLeftRange || Info.Kind == akChukiRange || Info.Kind == akChukiLeftRange;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -31,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             for (const RAozoraMarkupInfo& Info : Infos) {
                 FuzzCheck(Info.Enable && Info.Kind >= akGomaBoten && Info.Kind <= akReplaceChar);
                 FuzzCheck(Info.Kind != akSmallRight && Info.Kind != akSmallLeft && Info.Kind != akRubi);
+                FuzzCheck(ViewsString(Info, S));
                 if (Info.Kind == akReplaceChar) {
                     FuzzCheck(!LayoutOnly && Info.TargetStartElement == Info.TargetEndElement &&
                               Info.TargetStartElement >= 0 && Info.TargetStartElement < Len);
-                    FuzzCheck(Info.ReplaceChar.size() <= 4);
+                    FuzzCheck(Info.ReplaceChar().size() <= 2);
                 } else if (Info.TargetStartElement <= Info.TargetEndElement) {
                     FuzzCheck(InText(Info.TargetStartElement, Len) && InText(Info.TargetEndElement, Len));
                 }
@@ -47,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
 
     for (const RAozoraMarkupInfo& Ruby : GetAozoraRubiInfos(S, Hidden)) {
-        FuzzCheck(Ruby.Kind == akRubi && InText(Ruby.TargetStartElement, Len));
+        FuzzCheck(Ruby.Kind == akRubi && InText(Ruby.TargetStartElement, Len) && ViewsString(Ruby, S));
         FuzzCheck(Ruby.TargetStartElement <= Ruby.TargetEndElement && Ruby.TargetEndElement < Len);
     }
     ForSomePlaces(S, Pick, [&](int32_t P) { GetAozoraRubiInfoOfPosition(S, P, Hidden); });

@@ -1,10 +1,16 @@
 // Aozora Bunko notation: notes, ruby, accents, repeat marks, gaiji codes and the paragraph-level
 // state. Every routine runs over each string whenever a pane is analysed or drawn, so each is
-// linear in the string's length: markers are listed once and walked in order, and searches are
-// bounded by the text they belong to (an accent key is looked for only between its brackets).
+// linear in the string's length whatever the density of the notation: markers are listed once
+// and walked in order, searches are bounded by the text they belong to (an accent key is looked
+// for only between its brackets), and walks back over text keep their place (over hidden
+// elements run by run, over the word before a ruby only as far as the last ruby's walk began).
+// Records view the string instead of copying its texts.
 
 #include "document/Unit_AozoraMarkup.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "base/Unit_JapaneseColor.h"
@@ -128,27 +134,130 @@ int32_t HexDigit(Char C) {
     return -1;
 }
 
-// One note of a string: the elements of its "［" and its "］", and the text between "［＃" and "］".
+// The markers of the notation a string holds, found in one pass: which readers have work, and
+// the places (1-based) of the one-element markers they walk.
+struct RMarkers {
+    bool Note = false;    // "［＃"
+    bool Ruby = false;    // "《"
+    bool Accent = false;  // "〔"
+    bool Gaiji = false;   // "※［＃"
+    AInteger Bars;        // "｜"
+    AInteger Slashes;     // "／"
+};
+
+RMarkers ScanMarkers(const String& S) {
+    RMarkers M;
+    const size_t Len = S.size();
+    for (size_t I = 0; I < Len; ++I) {
+        switch (S[I]) {
+        case u'［':
+            if (I + 1 < Len && S[I + 1] == u'＃') {
+                M.Note = true;
+                if (I > 0 && S[I - 1] == u'※') M.Gaiji = true;
+            }
+            break;
+        case u'《': M.Ruby = true; break;
+        case u'〔': M.Accent = true; break;
+        case u'｜': M.Bars.push_back(static_cast<int32_t>(I) + 1); break;
+        case u'／': M.Slashes.push_back(static_cast<int32_t>(I) + 1); break;
+        default: break;
+        }
+    }
+    return M;
+}
+
+// One note of a string: the elements of its "［" and its "］".
 struct RNote {
     int32_t Start = 0;
     int32_t End = 0;
-    String Text;
 };
 
 std::vector<RNote> ReadNotes(const String& S) {
     std::vector<RNote> Notes;
     if (S.find(NoteOpen) == String::npos) return Notes;
-    for (const RRange& Span : FindEnclosedSpans(S, NoteOpen, NoteClose)) {
-        RNote Note;
-        Note.Start = Span.StartPosition;
-        Note.End = Span.EndPosition;
-        const int32_t TextLength = Span.EndPosition - Span.StartPosition - 2;
-        if (TextLength > 0)
-            Note.Text = S.substr(static_cast<size_t>(Span.StartPosition + 1),
-                                 static_cast<size_t>(TextLength));
-        Notes.push_back(std::move(Note));
-    }
+    const ARange Spans = FindEnclosedSpans(S, NoteOpen, NoteClose);
+    Notes.reserve(Spans.size());
+    for (const RRange& Span : Spans) Notes.push_back(RNote{Span.StartPosition, Span.EndPosition});
     return Notes;
+}
+
+// The text of a note between "［＃" and "］".
+View NoteText(const String& S, const RNote& Note) {
+    const int32_t TextLength = Note.End - Note.Start - 2;
+    if (TextLength <= 0) return View();
+    return View(S).substr(static_cast<size_t>(Note.Start + 1), static_cast<size_t>(TextLength));
+}
+
+// Ranges of elements, disjoint and in order, looked up by a cursor that moves range by range
+// from where the last lookup left it. Readers look near the note or ruby they read, and move
+// forward through the string, so a walk back over a long stretch costs one step however often
+// the stretch is walked.
+class TRangeCursor {
+public:
+    TRangeCursor() = default;
+    explicit TRangeCursor(ARange Ranges) : Ranges_(std::move(Ranges)) {}
+
+    void Add(int32_t Start, int32_t End) { Ranges_.push_back(MakeRange(Start, End)); }
+    bool Empty() const { return Ranges_.empty(); }
+    int32_t LastEnd() const { return Ranges_.empty() ? 0 : Ranges_.back().EndPosition; }
+
+    // The range that holds I; nullptr when none does.
+    const RRange* Containing(int32_t I) {
+        if (Ranges_.empty()) return nullptr;
+        while (Cursor_ + 1 < Ranges_.size() && Ranges_[Cursor_ + 1].StartPosition <= I) ++Cursor_;
+        while (Cursor_ > 0 && Ranges_[Cursor_].StartPosition > I) --Cursor_;
+        const RRange& R = Ranges_[Cursor_];
+        return R.StartPosition <= I && I <= R.EndPosition ? &R : nullptr;
+    }
+
+private:
+    ARange Ranges_;
+    size_t Cursor_ = 0;
+};
+
+// Steps back over the elements a hidden-element array flags. The runs of flagged elements are
+// listed the first time a step meets one.
+class THiddenSteps {
+public:
+    explicit THiddenSteps(const ABoolean& Hidden) : Hidden_(Hidden) {}
+
+    // The last element at or before I that is not hidden; 0 when every one from 1 to I is.
+    int32_t ShownAtOrBefore(int32_t I) {
+        if (I < 1 || !IsFlagged(Hidden_, I)) return I;
+        if (!Listed_) ListRuns();
+        const RRange* Run = Runs_.Containing(I);
+        return Run ? Run->StartPosition - 1 : I;
+    }
+    // E moved back while it is above 1 and hidden.
+    int32_t ShownOrFirst(int32_t E) { return E <= 1 ? E : std::max(1, ShownAtOrBefore(E)); }
+    // GetCharTopElement (S, I, Hidden), with the hidden elements before I passed in one step.
+    int32_t CharTop(const String& S, int32_t I) { return GetCharTopElement(S, ShownAtOrBefore(I), Hidden_); }
+
+private:
+    void ListRuns() {
+        Listed_ = true;
+        const int32_t Size = static_cast<int32_t>(Hidden_.size());
+        for (int32_t I = 1; I < Size; ++I) {
+            if (!Hidden_[static_cast<size_t>(I)]) continue;
+            const int32_t Start = I;
+            while (I + 1 < Size && Hidden_[static_cast<size_t>(I + 1)]) ++I;
+            Runs_.Add(Start, I);
+        }
+    }
+
+    const ABoolean& Hidden_;
+    bool Listed_ = false;
+    TRangeCursor Runs_;
+};
+
+// The kind texts as views, measured once: every note is compared with most of them.
+View KindText(int32_t K) {
+    static const auto Texts = [] {
+        std::array<View, TAozoraKindCount> T;
+        for (int32_t I = 0; I < TAozoraKindCount; ++I) T[static_cast<size_t>(I)] = AozoraKindTexts[I];
+        return T;
+    }();
+    return Texts[static_cast<size_t>(K)];
 }
 
 // Which kinds each form of note may select.
@@ -157,6 +266,7 @@ bool IsBlockFormKind(int32_t K) { return (K >= 2 && K <= 55) || (K >= 60 && K <=
 // The kinds that change character sizes, all the line breaker asks for.
 bool IsLayoutKind(int32_t K) { return (K >= 50 && K <= 55) || (K >= 66 && K <= 77); }
 bool IsHeadingKind(int32_t K) { return K >= akHeading3 && K <= akHeadingMado0; }
+bool IsAnnotatedBlockKind(int32_t K) { return K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange; }
 
 TAozoraKind StoredKind(TAozoraKind Kind) {
     if (Kind == akSmallRight) return akSmallUpper;
@@ -185,9 +295,10 @@ size_t QuoteClose(View T, size_t Open) {
 
 // The number of visible characters of a quoted text, with its own notation hidden as the view
 // hides it in the string.
-int32_t VisibleCharCount(const String& Text) {
-    if (Text.empty()) return 0;
-    if (View(Text).find_first_of(u"［《｜〔／") == npos) return GetCharLength(Text);
+int32_t VisibleCharCount(View Quoted) {
+    if (Quoted.empty()) return 0;
+    const String Text(Quoted);
+    if (Quoted.find_first_of(u"［《｜〔／") == npos) return GetCharLength(Text);
     ABoolean Hidden;
     MakeAozoraHiddenElements(Text, Hidden);
     return static_cast<int32_t>(CalcCharTopElements(Text, Hidden).size());
@@ -203,18 +314,10 @@ int32_t VisibleCharsAfter(const String& S, int32_t From) {
     return Start > Len ? 0 : GetCharLengthInRange(S, Start, Len, Hidden);
 }
 
-// The element a gaiji note replaces: the one before the note (the "※").
-int32_t ElementBeforeNote(int32_t NoteStart, const ABoolean& Hidden) {
-    int32_t E = NoteStart - 1;
-    while (E > 1 && IsFlagged(Hidden, E)) --E;
-    return E;
-}
-
-// Gaiji notes: "U+20B9F" or a JIS X 0213 plane-row-cell code.
-bool ReadCharacterCode(const RNote& Note, const ABoolean& Hidden, RAozoraMarkupInfo& Info) {
-    const View T(Note.Text);
+// The character a gaiji note gives: "U+20B9F" or a JIS X 0213 plane-row-cell code. False when
+// the note gives none; Replacement is empty when the code names no character.
+bool ReadCharacterCode(View T, String& Replacement) {
     const int32_t L = static_cast<int32_t>(T.size());
-    bool IsCode = false;
     if (L >= 6) {
         const size_t U = T.find(u"U+");
         if (U != npos) {
@@ -224,91 +327,106 @@ bool ReadCharacterCode(const RNote& Note, const ABoolean& Hidden, RAozoraMarkupI
                 Value = Value * 16 + static_cast<uint32_t>(HexDigit(T[I]));
                 if (Value > 0x10FFFF) break;
             }
-            Info.ReplaceChar = CodePointText(Value);
-            IsCode = true;
+            Replacement = CodePointText(Value);
+            return true;
         }
     }
-    if (!IsCode && L >= 5) {
-        int32_t B = 0;
-        size_t Level = T.find(u"第3水準");
-        if (Level == npos) Level = T.find(u"第4水準");
-        if (Level != npos) {
-            B = static_cast<int32_t>(Level) + 5;
-        } else {
-            // A code at the end of the note, found by its two "-" (1 = the last element).
-            const auto FromEnd = [&](int32_t K) { return K <= L ? T[static_cast<size_t>(L - K)] : Char(0); };
-            if (FromEnd(6) == u'-' && FromEnd(3) == u'-')
-                B = L - 6;
-            else if (FromEnd(5) == u'-' && (FromEnd(3) == u'-' || FromEnd(2) == u'-'))
-                B = L - 5;
-            else if (FromEnd(4) == u'-' && FromEnd(2) == u'-')
-                B = L - 4;
-        }
-        // The code must begin within the last 7 elements: "第3水準" with nothing after it is no code.
-        if (B >= 1 && B >= L - 6 && B <= L) {
-            Info.ReplaceChar = JisCodeTextToText(Copy(Note.Text, B, 7));
-            IsCode = true;
-        }
+    if (L < 5) return false;
+    int32_t B = 0;
+    size_t Level = T.find(u"第3水準");
+    if (Level == npos) Level = T.find(u"第4水準");
+    if (Level != npos) {
+        B = static_cast<int32_t>(Level) + 5;
+    } else {
+        // A code at the end of the note, found by its two "-" (1 = the last element).
+        const auto FromEnd = [&](int32_t K) { return K <= L ? T[static_cast<size_t>(L - K)] : Char(0); };
+        if (FromEnd(6) == u'-' && FromEnd(3) == u'-')
+            B = L - 6;
+        else if (FromEnd(5) == u'-' && (FromEnd(3) == u'-' || FromEnd(2) == u'-'))
+            B = L - 5;
+        else if (FromEnd(4) == u'-' && FromEnd(2) == u'-')
+            B = L - 4;
     }
-    if (!IsCode) return false;
+    // The code must begin within the last 7 elements: "第3水準" with nothing after it is no code.
+    if (B < 1 || B < L - 6 || B > L) return false;
+    Replacement = JisCodeTextToText(String(T.substr(static_cast<size_t>(B - 1), 7)));
+    return true;
+}
+
+// A gaiji note that replaces the element before it (the "※").
+bool ReadCharacterCodeNote(const RNote& Note, View T, THiddenSteps& Steps, RAozoraMarkupInfo& Info) {
+    String Replacement;
+    if (!ReadCharacterCode(T, Replacement)) return false;
+    // Every character of the table and every code point is at most two elements.
+    Info.Value = 0;
+    if (!Replacement.empty()) Info.Value = Replacement[0];
+    if (Replacement.size() > 1) Info.Value |= static_cast<uint32_t>(Replacement[1]) << 16;
     Info.Kind = akReplaceChar;
-    const int32_t E = ElementBeforeNote(Note.Start, Hidden);
+    const int32_t E = Steps.ShownOrFirst(Note.Start - 1);
     Info.TargetStartElement = E;
     Info.TargetEndElement = E;
     Info.Enable = true;
     return true;
 }
 
-// "「target」に傍点": the kind is the longest kind text that ends the note.
-void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Vertical,
-                   const ABoolean& Hidden, RAozoraMarkupInfo& Info, AAozoraMarkupInfo& Result) {
-    const View T(Note.Text);
-    const int32_t L = static_cast<int32_t>(T.size());
-    TAozoraKind Kind = akNone;
+// The kind whose text ends T, the longest first (kinds are tried from the top of the table).
+TAozoraKind QuoteFormKind(View T, bool LayoutOnly, bool Vertical) {
+    if (T.empty()) return akNone;
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
-        if (!IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        const View Text = KindText(K);
+        if (Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
         if (K == akVerticalRow && !Vertical) continue;
-        if (EndsWith(T, AozoraKindTexts[K])) {
-            Kind = static_cast<TAozoraKind>(K);
-            break;
-        }
+        if (EndsWith(T, Text)) return static_cast<TAozoraKind>(K);
     }
+    return akNone;
+}
+
+// "「target」に傍点": the kind is the longest kind text that ends the note.
+void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Vertical, THiddenSteps& Steps,
+                   RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
+    const View T = NoteText(S, Note);
+    const int32_t L = static_cast<int32_t>(T.size());
+    const TAozoraKind Kind = QuoteFormKind(T, LayoutOnly, Vertical);
     if (Kind == akNone) return;
 
     // The target covers as many visible characters before the note as the quote shows; the
     // quoted text itself is not compared with it.
     const int32_t Q = static_cast<int32_t>(QuoteClose(T, 0)) + 1;
-    int32_t End = Note.Start - 1;
-    while (End > 1 && IsFlagged(Hidden, End)) --End;
+    const int32_t End = Steps.ShownOrFirst(Note.Start - 1);
     if (End < 1) return;
-    int32_t Start = GetCharTopElement(S, End, Hidden);
-    const int32_t Count = VisibleCharCount(Copy(Note.Text, 2, Q - 2));
-    for (int32_t K = 1; K < Count && Start > 1; ++K) Start = GetCharTopElement(S, Start - 1, Hidden);
+    int32_t Start = Steps.CharTop(S, End);
+    const int32_t Count = VisibleCharCount(T.substr(1, static_cast<size_t>(std::max(0, Q - 2))));
+    for (int32_t K = 1; K < Count && Start > 1; ++K) Start = Steps.CharTop(S, Start - 1);
     Info.TargetStartElement = Start;
     Info.TargetEndElement = End;
 
+    // T from element From (1-based) on, Count elements at most; empty beyond T.
+    const auto Part = [&T, L](int32_t From, int32_t Count) {
+        if (From < 1 || From > L || Count <= 0) return View();
+        return T.substr(static_cast<size_t>(From - 1), static_cast<size_t>(Count));
+    };
     switch (Kind) {
     case akTextColor:
-        Info.TextColor = JapaneseColorNameToAlphaColor(Copy(Note.Text, Q + 2, L - Q - 2));
+        Info.Value = JapaneseColorNameToAlphaColor(String(Part(Q + 2, L - Q - 2)));
         break;
     case akBackColor:
-        Info.BackColor = JapaneseColorNameToAlphaColor(Copy(Note.Text, Q + 2, L - Q - 3));
+        Info.Value = JapaneseColorNameToAlphaColor(String(Part(Q + 2, L - Q - 3)));
         break;
     case akRubiLeft: {
         // "「base」の左に「ruby」のルビ"
         const size_t From = static_cast<size_t>(Q + 4);
         const size_t Close = From <= T.size() ? T.find(u'」', From) : npos;
-        Info.Text = Close == npos ? Copy(Note.Text, Q + 5, L) : String(T.substr(From, Close - From));
+        Info.Text = Close == npos ? Part(Q + 5, L) : T.substr(From, Close - From);
         break;
     }
     case akBigFontScale:
     case akSmallFontScale: {
-        const int32_t Size = ReadNumber(Copy(Note.Text, Q + 2, 1), 0);
-        Info.FontScale = Kind == akSmallFontScale ? -Size : Size;
+        const int32_t Size = ReadNumber(Part(Q + 2, 1), 0);
+        Info.FontScale = static_cast<int16_t>(Kind == akSmallFontScale ? -Size : Size);
         break;
     }
     default:
-        if (IsHeadingKind(Kind)) Info.FontScale = AozoraHeadingFontScale(Kind);
+        if (IsHeadingKind(Kind)) Info.FontScale = static_cast<int16_t>(AozoraHeadingFontScale(Kind));
         break;
     }
     Info.Kind = StoredKind(Kind);
@@ -316,32 +434,55 @@ void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Ver
     Result.push_back(Info);
 }
 
+// What an end note says, read once however many start notes look at it: for the annotated
+// kinds ("左に「ruby」のルビ付き終わり", "「note」の注記付き終わり") the annotation, with its
+// character codes replaced, and the text after the "」" and one particle. Start notes meet their
+// end notes in order, so the last one read is all that is kept.
+struct REndNote {
+    size_t NoteNo = SIZE_MAX;
+    bool Quoted = false;  // a 「」 pair was found
+    View Rest;            // after the "」" and the particle
+    View Annotation;      // a view into the string or a text kept by the result
+};
+
 // "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
 // first later note ending in "終わり" (or the string's last note): a block never encloses the
 // end note of another kind.
-void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
-                   RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
-    const View T(Notes[NoteNo].Text);
-    const String& EndText = Notes[EndNo].Text;
+void ReadBlockForm(const String& S, const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
+                   REndNote& End, RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
+    const View T = NoteText(S, Notes[NoteNo]);
+    const View EndText = NoteText(S, Notes[EndNo]);
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
         if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
-        const View KindText(AozoraKindTexts[K]);
-        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != KindText : T != KindText)
-            continue;
-        String E = EndText;
-        String Annotation;
-        if (K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange) {
-            // "左に「ruby」のルビ付き終わり", "「note」の注記付き終わり": the annotation sits in the end note.
-            const size_t Open = E.find(u'「');
-            const size_t Close = Open == String::npos ? String::npos : QuoteClose(E, Open);
-            if (Close != String::npos) {
-                Annotation = ReplaceAozoraGaijiCodes(E.substr(Open + 1, Close - Open - 1));
-                E = Close + 2 <= E.size() ? E.substr(Close + 2) : String();
-                if (K != akChukiRange) E.insert(0, u"左に");
+        const View Text = KindText(K);
+        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != Text : T != Text) continue;
+        // The end note must read the kind text + "終わり": E is Prefix + Rest.
+        View Prefix;
+        View Rest = EndText;
+        View Annotation;
+        if (IsAnnotatedBlockKind(K)) {
+            if (End.NoteNo != EndNo) {
+                End = REndNote{};
+                End.NoteNo = EndNo;
+                const size_t Open = EndText.find(u'「');
+                const size_t Close = Open == npos ? npos : QuoteClose(EndText, Open);
+                if (Close != npos) {
+                    End.Quoted = true;
+                    const View Quoted = EndText.substr(Open + 1, Close - Open - 1);
+                    const String Replaced = ReplaceAozoraGaijiCodes(String(Quoted));
+                    End.Annotation = View(Replaced) == Quoted ? Quoted : Result.KeepText(Replaced);
+                    End.Rest = Close + 2 <= EndText.size() ? EndText.substr(Close + 2) : View();
+                }
+            }
+            if (End.Quoted) {
+                Annotation = End.Annotation;
+                Rest = End.Rest;
+                if (K != akChukiRange) Prefix = u"左に";
             }
         }
-        if (E.size() != KindText.size() + 3 || !StartsWith(E, KindText) || !EndsWith(E, u"終わり"))
-            continue;
+        if (Prefix.size() + Rest.size() != Text.size() + 3) continue;
+        const String E = String(Prefix) + String(Rest);
+        if (!StartsWith(E, Text) || !EndsWith(E, u"終わり")) continue;
 
         const RNote& Middle = Notes[NoteNo + 1];
         Info.TargetStartElement = Notes[NoteNo].End + 1;
@@ -349,14 +490,12 @@ void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo,
         if (EndNo == NoteNo + 2 && Notes[EndNo].Start == Middle.End + 1)
             Info.TargetEndElement = Middle.Start - 1;
         const TAozoraKind Kind = static_cast<TAozoraKind>(K);
-        if (Kind == akTextColor) Info.TextColor = JapaneseColorNameToAlphaColor(Notes[NoteNo].Text);
-        if (Kind == akBackColor) Info.BackColor = JapaneseColorNameToAlphaColor(Notes[NoteNo].Text);
-        if (Kind == akRubiLeftRange || Kind == akChukiRange || Kind == akChukiLeftRange)
-            Info.Text = Annotation;
-        if (IsHeadingKind(Kind)) Info.FontScale = AozoraHeadingFontScale(Kind);
+        if (Kind == akTextColor || Kind == akBackColor) Info.Value = JapaneseColorNameToAlphaColor(String(T));
+        if (IsAnnotatedBlockKind(Kind)) Info.Text = Annotation;
+        if (IsHeadingKind(Kind)) Info.FontScale = static_cast<int16_t>(AozoraHeadingFontScale(Kind));
         if (Kind == akBigFontScale || Kind == akSmallFontScale) {
-            const int32_t Size = ReadNumber(Copy(Notes[NoteNo].Text, 1, 1), 0);
-            Info.FontScale = Kind == akSmallFontScale ? -Size : Size;
+            const int32_t Size = ReadNumber(T.substr(0, 1), 0);
+            Info.FontScale = static_cast<int16_t>(Kind == akSmallFontScale ? -Size : Size);
         }
         Info.Kind = StoredKind(Kind);
         Info.Enable = true;
@@ -366,20 +505,17 @@ void ReadBlockForm(const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo,
 }
 
 // "一［＃二］", "読［＃（ム）］": return marks and okurigana on the character before the note.
-void ReadKuntenOkuri(const String& S, const RNote& Note, const ABoolean& Hidden,
-                     RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
-    const View T(Note.Text);
+void ReadKuntenOkuri(const String& S, const RNote& Note, THiddenSteps& Steps, RAozoraMarkupInfo Info,
+                     AAozoraMarkupInfo& Result) {
+    const View T = NoteText(S, Note);
     if (Note.Start <= 1) return;
-    if (ReturnMarkList.find(T) != npos) {
+    if (ReturnMarkList.find(T) != npos)
         Info.Kind = akKunten;
-        Info.KaeriStr = Note.Text;
-    } else if (T.size() >= 2 && T[0] == u'（' && T.find(u'）', 1) != npos) {
+    else if (T.size() >= 2 && T[0] == u'（' && T.find(u'）', 1) != npos)
         Info.Kind = akOkuri;
-        Info.OkuriStr = Note.Text.substr(1, T.size() - 2);
-    } else {
+    else
         return;
-    }
-    Info.TargetStartElement = GetCharTopElement(S, Note.Start - 1, Hidden);
+    Info.TargetStartElement = Steps.CharTop(S, Note.Start - 1);
     Info.TargetEndElement = GetNextCharElement(S, Info.TargetStartElement) - 1;
     Info.Enable = true;
     Result.push_back(Info);
@@ -411,7 +547,110 @@ void ForEachAccentKey(const String& S, int32_t Open, int32_t Close, Visit&& Visi
     }
 }
 
+// Every element the accent notation hides: each bracket pair, and the accent sign (and second
+// letter) of each key between them.
+template <typename Visit>
+void ForEachAccentSign(const String& S, Visit&& VisitElement) {
+    ForEachAccentBracket(S, [&](int32_t Open, int32_t Close) {
+        VisitElement(Open);
+        VisitElement(Close);
+        ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
+            const int32_t KeyLength = static_cast<int32_t>(View(Row.Key).size());
+            for (int32_t K = 1; K < KeyLength; ++K) VisitElement(At + K);
+        });
+    });
+}
+
+// The base of a ruby without a bar: the word (GetWordRange's run of one word class) that ends
+// at End, read in the text as written, except that the accent notation's hidden signs and
+// brackets are passed over and a gaiji ("※" and a note that gives the code of a character
+// described in 「」) is one kanji. Ends come in text order; a walk that reaches the character
+// where the last one began takes its answer, so a long word is walked once for all the rubies
+// after it.
+class TRubyBases {
+public:
+    TRubyBases(const String& S, const RMarkers& Markers) : S_(S), Advanced_(StrOption.AdvancedUnicodeEnable) {
+        if (Markers.Accent) {
+            ForEachAccentSign(S, [this](int32_t I) {
+                if (AccentSigns_.empty()) AccentSigns_.assign(S_.size() + 1, false);
+                AccentSigns_[static_cast<size_t>(I)] = true;
+            });
+        }
+        if (Markers.Gaiji) {
+            String Replacement;
+            for (const RNote& Note : ReadNotes(S)) {
+                if (Note.Start < 2 || S[static_cast<size_t>(Note.Start - 2)] != u'※') continue;
+                const View T = NoteText(S, Note);
+                if (T.empty() || T[0] != u'「' || !ReadCharacterCode(T, Replacement)) continue;
+                // Spans of notes may overlap in malformed text: a gaiji is never inside another.
+                if (Note.Start - 1 > Gaiji_.LastEnd()) Gaiji_.Add(Note.Start - 1, Note.End);
+            }
+        }
+    }
+
+    int32_t StartOf(int32_t End) {
+        const int32_t G = Top(End);
+        if (G == LastTop_) return LastStart_;
+        const int32_t Class = ClassOf(G);
+        int32_t Cur = G;
+        while (Cur > 1) {
+            int32_t P = Cur - 1;
+            while (P >= 1 && IsFlagged(AccentSigns_, P)) --P;
+            if (P < 1) break;
+            const int32_t Prev = Top(P);
+            if (Prev >= Cur || ClassOf(Prev) != Class) break;
+            Cur = Prev;
+            if (Cur == LastTop_) {
+                Cur = LastStart_;
+                break;
+            }
+        }
+        LastTop_ = G;
+        LastStart_ = Cur;
+        return Cur;
+    }
+
+private:
+    // The first element of the character that holds P; a gaiji begins at its "※".
+    int32_t Top(int32_t P) {
+        if (const RRange* Gaiji = Gaiji_.Containing(P)) return Gaiji->StartPosition;
+        return GetCharTopElement(S_, P, RHiddenElements());
+    }
+
+    // The word class of the character that begins at Top, taken out of the text on its own.
+    int32_t ClassOf(int32_t Top) {
+        if (const RRange* Gaiji = Gaiji_.Containing(Top); Gaiji && Gaiji->StartPosition == Top) return KanjiClass;
+        // Stepping that joins nothing gives the character the same class in the text.
+        if (!Advanced_) return GetWordClassAt(S_, Top, false, false);
+        const int32_t Next = GetNextCharElement(S_, Top, RHiddenElements());
+        const String Alone = S_.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
+        return GetWordClassAt(Alone, 1, false, false);
+    }
+
+    static constexpr int32_t KanjiClass = 14;
+    const String& S_;
+    const bool Advanced_;
+    ABoolean AccentSigns_;
+    TRangeCursor Gaiji_;
+    int32_t LastTop_ = 0;
+    int32_t LastStart_ = 0;
+};
+
 }  // namespace
+
+String RAozoraMarkupInfo::ReplaceChar() const {
+    String R;
+    if (Kind != akReplaceChar || (Value & 0xFFFF) == 0) return R;
+    R += static_cast<Char>(Value & 0xFFFF);
+    if (Value >> 16) R += static_cast<Char>(Value >> 16);
+    return R;
+}
+
+std::u16string_view AAozoraMarkupInfo::KeepText(String Text) {
+    if (!Texts_) Texts_ = std::make_shared<std::deque<String>>();
+    Texts_->push_back(std::move(Text));
+    return Texts_->back();
+}
 
 void RAozoraBlock::Init() { *this = RAozoraBlock{}; }
 
@@ -430,30 +669,35 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
     const std::vector<RNote> Notes = ReadNotes(S);
     if (Notes.empty()) return Result;
     const size_t Last = Notes.size() - 1;
-    // For each note, the first later note ending in "終わり" (Last when there is none).
-    std::vector<size_t> EndNoteOf(Notes.size(), Last);
-    for (size_t I = Notes.size(), Next = Last; I-- > 0;) {
-        EndNoteOf[I] = Next;
-        if (EndsWith(Notes[I].Text, u"終わり")) Next = I;
-    }
+    // The first note after I ending in "終わり" (Last when there is none), kept as I goes on.
+    size_t EndNo = 0;
+    const auto EndNoteAfter = [&](size_t I) {
+        if (EndNo <= I) EndNo = I + 1;
+        while (EndNo < Last && !EndsWith(NoteText(S, Notes[EndNo]), u"終わり")) ++EndNo;
+        return std::min(EndNo, Last);
+    };
+    REndNote EndNote;
+    THiddenSteps Steps(HiddenElements);
+    Result.reserve(Notes.size());
 
     for (size_t I = 0; I < Notes.size(); ++I) {
         const RNote& Note = Notes[I];
-        const View T(Note.Text);
+        const View T = NoteText(S, Note);
         if (T.empty() || Contains(T, u"終わり］")) continue;
         RAozoraMarkupInfo Info;
-        Info.Text = Note.Text;
-        if (!LayoutOnly && ReadCharacterCode(Note, HiddenElements, Info)) {
+        Info.Text = T;
+        if (!LayoutOnly && ReadCharacterCodeNote(Note, T, Steps, Info)) {
             Result.push_back(Info);
             continue;
         }
         if (T[0] == u'「' && T.find(u'」', 1) != npos) {
-            ReadQuoteForm(S, Note, LayoutOnly, Vertical, HiddenElements, Info, Result);
+            ReadQuoteForm(S, Note, LayoutOnly, Vertical, Steps, Info, Result);
             continue;
         }
-        if (I < Last) ReadBlockForm(Notes, I, EndNoteOf[I], LayoutOnly, Info, Result);
-        ReadKuntenOkuri(S, Note, HiddenElements, Info, Result);
+        if (I < Last) ReadBlockForm(S, Notes, I, EndNoteAfter(I), LayoutOnly, EndNote, Info, Result);
+        ReadKuntenOkuri(S, Note, Steps, Info, Result);
     }
+    if (Result.size() < Notes.size() / 2) Result.shrink_to_fit();
     return Result;
 }
 
@@ -462,9 +706,11 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
     if (S.find(RubyOpen) == String::npos) return Result;
     const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
     const int32_t Len = Length(S);
-    AInteger Bars;
-    for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
-        Bars.push_back(static_cast<int32_t>(At) + 1);
+    const RMarkers Markers = ScanMarkers(S);
+    const AInteger& Bars = Markers.Bars;
+    THiddenSteps Steps(HiddenElements);
+    TRubyBases Bases(S, Markers);
+    Result.reserve(Spans.size());
     size_t NextBar = 0;  // spans come in text order, so the bars are walked once
     int32_t Bar = 0;     // the last "｜" before the current span
     int32_t PreviousStart = 0;
@@ -479,17 +725,16 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
 
         RAozoraMarkupInfo Info;
         Info.Kind = akRubi;
-        if (En - St - 1 > 0) Info.Text = S.substr(static_cast<size_t>(St), static_cast<size_t>(En - St - 1));
+        if (En - St - 1 > 0) Info.Text = View(S).substr(static_cast<size_t>(St), static_cast<size_t>(En - St - 1));
         if (Bar > 0 && (PreviousSpanStart == 0 || Bar > PreviousSpanStart)) {
             Info.TargetStartElement = Bar + 1;
             Info.TargetEndElement = St - 1;
         } else {
-            int32_t End = St - 1;
-            while (End >= 2 && IsFlagged(HiddenElements, End)) --End;
+            const int32_t End = Steps.ShownOrFirst(St - 1);
             if (End < 1) continue;
             // The word is read in the text as written, so a base never runs back over the
             // hidden ruby or note before it ("漢字《かんじ》本《ほん》" gives "本" its own ruby).
-            Info.TargetStartElement = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            Info.TargetStartElement = Bases.StartOf(End);
             Info.TargetEndElement = End;
         }
         if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
@@ -542,11 +787,11 @@ void GetAozoraVerticalRowKind(const String& /*S*/, int32_t Element, const AAozor
         case akWarichu: Info.Kind = sckWarichu; break;
         case akKunten:
             Info.Kind = sckKaeri;
-            Info.KaeriStr = Note.KaeriStr;
+            Info.KaeriStr = String(Note.KaeriStr());
             break;
         case akOkuri:
             Info.Kind = sckOkuri;
-            Info.OkuriStr = Note.OkuriStr;
+            Info.OkuriStr = String(Note.OkuriStr());
             break;
         default: break;
         }
@@ -606,7 +851,18 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         B.FontSizeBlockSizeNumber = 0;
     }
 
+    // The legend of symbols shows the notation as examples.
+    if (S == u"【テキスト中に現れる記号について】") B.LegendDoing = true;
+    if (B.LegendDoing) {
+        const bool Rule = S.size() >= 2 && S.find_first_not_of(u'-') == String::npos;
+        const bool OwnNote = S.starts_with(NoteOpen) && !S.starts_with(u"［＃］");
+        if (Rule) B.LegendDoing = false;
+        if (!OwnNote) return;
+        B.LegendDoing = false;
+    }
+
     const std::vector<RNote> Notes = ReadNotes(S);
+    RMadomidashi WindowHeading;
     // The characters after the last in-line flush note are counted once, when the notes are read.
     int32_t FlushAfter = 0;
     const auto CountFlushedChars = [&]() {
@@ -617,7 +873,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         Change(B.JisageBlockIndent);
     };
     for (const RNote& Note : Notes) {
-        const View T(Note.Text);
+        const View T = NoteText(S, Note);
         if (T == u"改ページ") B.KaiPage = true;
 
         // End notes close their block; the string that holds one keeps what it took over.
@@ -652,24 +908,28 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         else if (Contains(T, u"窓中見出し")) MadoSize = 2;
         else if (Contains(T, u"窓小見出し")) MadoSize = 1;
         if (MadoSize >= 0) {
-            int32_t H = 1;
-            int32_t N = 0;
-            if (StartsWith(S, NoteOpen)) {
-                H = Pos(NoteClose, S, 3) + 1;
-                N = Pos(NoteOpen, S, 3);
-            } else {
-                N = Pos(NoteOpen, S);
+            // The heading is the same for every such note of the string: measured once.
+            if (!WindowHeading.Enable) {
+                int32_t H = 1;
+                int32_t N = 0;
+                if (StartsWith(S, NoteOpen)) {
+                    H = Pos(NoteClose, S, 3) + 1;
+                    N = Pos(NoteOpen, S, 3);
+                } else {
+                    N = Pos(NoteOpen, S);
+                }
+                if (N == 0) continue;
+                const String Heading = Copy(S, H, N - H);
+                RMadomidashi& M = WindowHeading;
+                M.Enable = true;
+                M.MadomidashiTargetStartElement = H;
+                M.MadomidashiTargetEndElement = N - 1;
+                M.MadomidashiTargetLength = N - H;
+                M.MadomidashiTargetHankakuLength = GetHankakuLength(Heading);
+                M.MadomidashiTargetCharLength = GetCharLength(Heading);
             }
-            if (N == 0) continue;
-            const String Heading = Copy(S, H, N - H);
-            RMadomidashi& M = B.Madomidashi;
-            M.Enable = true;
-            M.MadomidashiFontScale = MadoSize;
-            M.MadomidashiTargetStartElement = H;
-            M.MadomidashiTargetEndElement = N - 1;
-            M.MadomidashiTargetLength = N - H;
-            M.MadomidashiTargetHankakuLength = GetHankakuLength(Heading);
-            M.MadomidashiTargetCharLength = GetCharLength(Heading);
+            B.Madomidashi = WindowHeading;
+            B.Madomidashi.MadomidashiFontScale = MadoSize;
             continue;
         }
 
@@ -788,26 +1048,18 @@ int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     const size_t Size = S.size() + 1;
     if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
     int32_t Count = 0;
-    if (S.find(NoteOpen) != String::npos)
-        Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
-    if (S.find(RubyOpen) != String::npos) {
+    const RMarkers Markers = ScanMarkers(S);
+    if (Markers.Note) Count += MarkEnclosedSpans(S, NoteOpen, NoteClose, true, HiddenElements);
+    if (Markers.Ruby) {
         const int32_t RubyCount = MarkEnclosedSpans(S, RubyOpen, RubyClose, true, HiddenElements);
         Count += RubyCount;
         if (RubyCount > 0)
-            for (size_t At = S.find(u'｜'); At != String::npos; At = S.find(u'｜', At + 1))
-                Flag(HiddenElements, static_cast<int32_t>(At) + 1, Count);
+            for (int32_t Bar : Markers.Bars) Flag(HiddenElements, Bar, Count);
     }
-    ForEachAccentBracket(S, [&](int32_t Open, int32_t Close) {
-        Flag(HiddenElements, Open, Count);
-        Flag(HiddenElements, Close, Count);
-        ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
-            const int32_t KeyLength = static_cast<int32_t>(View(Row.Key).size());
-            for (int32_t K = 1; K < KeyLength; ++K) Flag(HiddenElements, At + K, Count);
-        });
-    });
+    if (Markers.Accent) ForEachAccentSign(S, [&](int32_t I) { Flag(HiddenElements, I, Count); });
     const size_t Len = S.size();
-    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
-        const int32_t P = static_cast<int32_t>(At) + 1;
+    for (int32_t P : Markers.Slashes) {
+        const size_t At = static_cast<size_t>(P) - 1;
         if (IsFlagged(HiddenElements, P)) continue;
         if (At + 1 < Len && S[At + 1] == u'＼') {
             Flag(HiddenElements, P + 1, Count);

@@ -16,6 +16,9 @@
 // counting thread).
 
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Unit_Color.h"
@@ -28,26 +31,69 @@
 // (akNone, akComment, akRubi). Indexed by TAozoraKind.
 extern const char16_t* const AozoraKindTexts[TAozoraKindCount];
 
-// One recognised piece of notation that decorates text.
+// One recognised piece of notation that decorates text: 32 bytes, positions and a kind, with its
+// text as a view. The view points into the string the record was read from, or, for an
+// annotation whose character codes were replaced, into the text table of the array that holds
+// the record (AAozoraMarkupInfo): the string, and that array or a copy of it, must outlive the
+// record. What a kind carries besides (a colour, a replacement character, the return mark and
+// the okurigana) is read through the member functions.
 struct RAozoraMarkupInfo {
-    bool Enable = false;  // true for every entry produced
-    TAozoraKind Kind = akNone;
+    std::u16string_view Text;  // the note's whole text, or the ruby or annotation of the ruby kinds
     int32_t TargetStartElement = 0;  // the decorated text, inclusive
     int32_t TargetEndElement = 0;
-    String Text;  // the note's whole text, or the ruby or annotation of the ruby kinds
-    TAlphaColor TextColor = 0;  // colour notes; 0 = none
-    TAlphaColor BackColor = 0;
-    String KaeriStr;     // akKunten: the return mark
-    String OkuriStr;     // akOkuri: the okurigana
-    String ReplaceChar;  // akReplaceChar: the character shown; empty when the code is unknown
-    int32_t FontScale = 0;  // heading and size notes; negative = smaller
+    uint32_t Value = 0;  // akTextColor, akBackColor: the colour; akReplaceChar: its two elements
+    TAozoraKind Kind : 8 = akNone;
+    bool Enable = false;    // true for every entry produced
+    int16_t FontScale = 0;  // heading and size notes; negative = smaller
 
     void Init() { *this = RAozoraMarkupInfo{}; }
     // Meaningful for akGomaBoten … akBatuBoten; the view takes 9 more off for the left kinds.
     TBotenKind BotenKind() const { return static_cast<TBotenKind>(Kind - 1); }
     int32_t TargetElementLength() const { return TargetEndElement - TargetStartElement + 1; }
+    // Colour notes; 0 = none.
+    TAlphaColor TextColor() const { return Kind == akTextColor ? Value : 0; }
+    TAlphaColor BackColor() const { return Kind == akBackColor ? Value : 0; }
+    // akKunten: the return mark (the note's text).
+    std::u16string_view KaeriStr() const { return Kind == akKunten ? Text : std::u16string_view(); }
+    // akOkuri: the okurigana (the note's text inside its parentheses).
+    std::u16string_view OkuriStr() const {
+        return Kind == akOkuri && Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : std::u16string_view();
+    }
+    // akReplaceChar: the character shown (at most two elements); empty when the code is unknown.
+    String ReplaceChar() const;
 };
-using AAozoraMarkupInfo = std::vector<RAozoraMarkupInfo>;
+
+// The records read from one string, in the order they were read, with the texts the reading made
+// that the records view. A copy shares those texts, so its records stay valid when the original
+// goes.
+class AAozoraMarkupInfo {
+public:
+    using value_type = RAozoraMarkupInfo;
+    using iterator = std::vector<RAozoraMarkupInfo>::iterator;
+    using const_iterator = std::vector<RAozoraMarkupInfo>::const_iterator;
+
+    size_t size() const { return Items_.size(); }
+    bool empty() const { return Items_.empty(); }
+    void reserve(size_t Count) { Items_.reserve(Count); }
+    void push_back(const RAozoraMarkupInfo& Info) { Items_.push_back(Info); }
+    RAozoraMarkupInfo& operator[](size_t I) { return Items_[I]; }
+    const RAozoraMarkupInfo& operator[](size_t I) const { return Items_[I]; }
+    const RAozoraMarkupInfo& front() const { return Items_.front(); }
+    const RAozoraMarkupInfo& back() const { return Items_.back(); }
+    iterator begin() { return Items_.begin(); }
+    iterator end() { return Items_.end(); }
+    const_iterator begin() const { return Items_.begin(); }
+    const_iterator end() const { return Items_.end(); }
+    // Releases the room reserved beyond the records.
+    void shrink_to_fit() { Items_.shrink_to_fit(); }
+    // Keeps Text for the records of this array; the view stays valid while the array or a copy
+    // of it lives.
+    std::u16string_view KeepText(String Text);
+
+private:
+    std::vector<RAozoraMarkupInfo> Items_;
+    std::shared_ptr<std::deque<String>> Texts_;  // a deque never moves what it holds
+};
 
 // An accented Latin letter shown in place of its spelt-out key.
 struct RAozoraAccent {
@@ -101,17 +147,24 @@ struct RAozoraBlock {
     int32_t FontSizeSizeNumber = 0;  // size step
     bool FontSizeBlockDoing = false;
     int32_t FontSizeBlockSizeNumber = 0;
+    // Inside the legend of symbols at the top of a manuscript: from the string
+    // "【テキスト中に現れる記号について】" to the next rule of hyphens. Its notes are examples and are
+    // not read; a string that begins with a note of its own (never a legend line) ends it too.
+    bool LegendDoing = false;
 
     void Init();
 };
 
-// The notes of S that decorate text. LayoutOnly (the line breaker) keeps only what changes
-// character sizes and skips character codes; Vertical admits "縦中横" in the 「」 form.
+// The notes of S that decorate text; the records view S. LayoutOnly (the line breaker) keeps
+// only what changes character sizes and skips character codes; Vertical admits "縦中横" in the
+// 「」 form.
 AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Vertical,
                                        const ABoolean& HiddenElements);
-// The "《》" ruby of S.
+// The "《》" ruby of S; the records view S. The base of a ruby without a bar is the word before
+// "《", where accent signs and brackets hidden by the accent notation are passed over and a gaiji
+// ("※" and a note that gives the code of a character described in 「」) is one kanji.
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements);
-// The first ruby whose target holds Position; an Init record when none.
+// The first ruby whose target holds Position; an Init record when none. Its text views S.
 RAozoraMarkupInfo GetAozoraRubiInfoOfPosition(const String& S, int32_t Position,
                                               const ABoolean& HiddenElements);
 // The accented letters of S, grouped by accent-table row within each bracket pair.

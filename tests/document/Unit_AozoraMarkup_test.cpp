@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Unit_JapaneseColor.h"
+#include "base/Unit_Str.h"
 #include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_String.h"
@@ -93,11 +95,11 @@ TEST(AozoraMarkup, QuotedNoteValues) {
         const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, Vertical, HiddenOf(S));
         return Infos.empty() ? RAozoraMarkupInfo{} : Infos.front();
     };
-    EXPECT_EQ(First(u"空［＃「空」は藍色］").TextColor, 0xFF165E83u);
+    EXPECT_EQ(First(u"空［＃「空」は藍色］").TextColor(), 0xFF165E83u);
     EXPECT_EQ(First(u"空［＃「空」は藍色］").Text, u"「空」は藍色");
-    EXPECT_EQ(First(u"海［＃「海」は藍地色］").BackColor, 0xFF165E83u);
+    EXPECT_EQ(First(u"海［＃「海」は藍地色］").BackColor(), 0xFF165E83u);
     EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").Kind, akTextColor);
-    EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").TextColor, 0u);
+    EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").TextColor(), 0u);
     const RAozoraMarkupInfo Left = First(u"青空［＃「青空」の左に「あおぞら」のルビ］");
     EXPECT_EQ(Left.Kind, akRubiLeft);
     EXPECT_EQ(Left.Text, u"あおぞら");
@@ -178,7 +180,7 @@ TEST(AozoraMarkup, CharacterCodes) {
         SCOPED_TRACE(StringToUtf8(S));
         ASSERT_EQ(Infos.size(), 1u) << Describe(Infos);
         EXPECT_EQ(Infos[0].Kind, akReplaceChar);
-        EXPECT_EQ(Infos[0].ReplaceChar, C.Char);
+        EXPECT_EQ(Infos[0].ReplaceChar(), C.Char);
         EXPECT_EQ(Infos[0].TargetStartElement, 2);
         EXPECT_EQ(Infos[0].TargetEndElement, 2);
     }
@@ -213,8 +215,8 @@ TEST(AozoraMarkup, ReturnMarksAndOkurigana) {
     const String S = u"学［＃二］而時習［＃一］之読［＃（ム）］";
     const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, HiddenOf(S));
     ExpectInfos(Infos, {{akKunten, 1, 1}, {akKunten, 8, 8}, {akOkuri, 14, 14}}, S);
-    EXPECT_EQ(Infos[0].KaeriStr, u"二");
-    EXPECT_EQ(Infos[2].OkuriStr, u"ム");
+    EXPECT_EQ(Infos[0].KaeriStr(), u"二");
+    EXPECT_EQ(Infos[2].OkuriStr(), u"ム");
 
     RSmallCharInfoForCharSize Info;
     GetAozoraVerticalRowKind(S, 8, Infos, Info);
@@ -475,8 +477,9 @@ TEST(AozoraMarkup, SampleOfEveryAnnotation) {
         const String& S = Lines[L];
         SCOPED_TRACE("line " + std::to_string(L + 1) + ": " + StringToUtf8(S));
         const ABoolean Hidden = HiddenOf(S);
-        AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, Hidden);
+        const AAozoraMarkupInfo Horizontal = GetAozoraMarkupInfos(S, false, false, Hidden);
         const AAozoraMarkupInfo Vertical = GetAozoraMarkupInfos(S, false, true, Hidden);
+        std::vector<RAozoraMarkupInfo> Infos(Horizontal.begin(), Horizontal.end());
         Infos.insert(Infos.end(), Vertical.begin(), Vertical.end());
         for (const RAozoraMarkupInfo& Info : Infos) {
             Seen[Info.Kind] = true;
@@ -545,4 +548,434 @@ TEST(AozoraMarkup, CorpusManuscripts) {
     }
     EXPECT_GT(Notes, 500);
     EXPECT_GT(Headings, 100);  // the numbered chapters of the novels
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faults found on real manuscripts
+// ---------------------------------------------------------------------------------------------
+
+// A ruby without a bar over a word with an accented letter or a gaiji: the word is the one the
+// reader sees, so hidden accent signs and brackets are passed over and a gaiji is one kanji;
+// other notes and earlier ruby still end the word.
+TEST(AozoraMarkup, RubyBaseOverAccentsAndGaiji) {
+    const String Gaiji = u"※［＃「陷のつくり＋炎」、第3水準1-87-64］";  // 25 elements
+    struct Case {
+        String S;
+        std::vector<RExpected> Expected;
+    } Cases[] = {
+        {u"〔E'tude〕《エチュード》", {{akRubi, 2, 7}}},
+        {u"私は〔E'tude〕《エチュード》", {{akRubi, 4, 9}}},
+        {u"〔cafe'〕《カフェ》", {{akRubi, 2, 5}}},
+        {u"彼の気" + Gaiji + u"《きえん》", {{akRubi, 3, 4}}},
+        {u"街を" + Gaiji + u"歩《かっぽ》", {{akRubi, 3, 28}}},
+        {u"大気" + Gaiji + u"《だいきえん》", {{akRubi, 1, 3}}},
+        {u"うにも" + Gaiji + u"《ろう》", {{akRubi, 4, 4}}},
+        // A gaiji named without a 「」 description is no kanji; nor is a code note without "※".
+        {u"※［＃小書き片仮名ヒ、1-6-84］字《じ》", {{akRubi, 19, 19}}},
+        {u"漢［＃「陷のつくり＋炎」、第3水準1-87-64］字《じ》", {{akRubi, 26, 26}}},
+        // Other notes and the ruby before still end the word.
+        {u"漢［＃注］字《じ》", {{akRubi, 6, 6}}},
+        {u"漢《かん》" + Gaiji + u"《きえん》", {{akRubi, 1, 1}, {akRubi, 6, 6}}},
+    };
+    for (const Case& C : Cases) ExpectInfos(GetAozoraRubiInfos(C.S, HiddenOf(C.S)), C.Expected, C.S);
+}
+
+// The legend of symbols at the top of a manuscript shows notes as examples: they open nothing.
+TEST(AozoraMarkup, LegendOfSymbolsOpensNoBlock) {
+    const String Rule = u"-------------------------------------------------------";
+    const auto B = AnalyzeAll({Rule, u"【テキスト中に現れる記号について】", u"", u"《》：ルビ", u"（例）紳士《しんし》",
+                               u"［＃］：入力者注　主に外字の説明や、傍点の位置の指定",
+                               u"（例）［＃ここから４字下げ、横書き、中央揃え、罫囲み］", u"（例）［＃地から１字上げ］署名",
+                               u"（例）［＃改ページ］", Rule, u"本文", u"［＃ここから４字下げ、横書き、中央揃え、罫囲み］", u"箱"});
+    for (size_t I = 0; I <= 10; ++I) {
+        SCOPED_TRACE(I);
+        EXPECT_FALSE(B[I].JisageIndent.Enable || B[I].JisageBlockDoing);
+        EXPECT_FALSE(B[I].CenteringEnable || B[I].JitukiEnable || B[I].KaiPage);
+        EXPECT_EQ(B[I].KeikakomiKind, kkNone);
+    }
+    EXPECT_FALSE(B[10].LegendDoing);
+    EXPECT_TRUE(B[11].JisageBlockDoing);
+    EXPECT_EQ(B[12].JisageIndent.IndentHankakuLength, 8);
+
+    // A legend whose closing rule is missing ends at the first string that begins with a note.
+    const auto C = AnalyzeAll({u"【テキスト中に現れる記号について】", u"（例）［＃ここから４字下げ］",
+                               u"［＃ここから２字下げ］", u"本文"});
+    EXPECT_FALSE(C[1].JisageBlockDoing);
+    EXPECT_EQ(C[3].JisageIndent.IndentHankakuLength, 4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The readers against the plain algorithm they replace
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A record with every value spelt out, for comparing readers.
+struct RPlainInfo {
+    TAozoraKind Kind = akNone;
+    int32_t Start = 0;
+    int32_t End = 0;
+    String Text;
+    TAlphaColor TextColor = 0;
+    TAlphaColor BackColor = 0;
+    String Kaeri;
+    String Okuri;
+    String Replace;
+    int32_t FontScale = 0;
+
+    bool operator==(const RPlainInfo&) const = default;
+};
+using APlainInfo = std::vector<RPlainInfo>;
+
+std::ostream& operator<<(std::ostream& Out, const RPlainInfo& I) {
+    return Out << "{" << I.Kind << " " << I.Start << "-" << I.End << " '" << StringToUtf8(I.Text) << "' "
+               << I.TextColor << " " << I.BackColor << " '" << StringToUtf8(I.Kaeri) << "' '"
+               << StringToUtf8(I.Okuri) << "' '" << StringToUtf8(I.Replace) << "' " << I.FontScale << "}";
+}
+
+APlainInfo Plain(const AAozoraMarkupInfo& Infos) {
+    APlainInfo R;
+    for (const RAozoraMarkupInfo& I : Infos) {
+        EXPECT_TRUE(I.Enable);
+        R.push_back({I.Kind, I.TargetStartElement, I.TargetEndElement, String(I.Text), I.TextColor(), I.BackColor(),
+                     String(I.KaeriStr()), String(I.OkuriStr()), I.ReplaceChar(), I.FontScale});
+    }
+    return R;
+}
+
+// The readers as first written, each step a plain walk over the text: every walk back over
+// hidden elements goes element by element, every block start copies and reads its end note,
+// and the base of a ruby is GetWordRange's word.
+namespace PlainReader {
+
+using View = std::u16string_view;
+constexpr size_t npos = View::npos;
+constexpr View ReturnMarks =
+    u"㆑㆒㆓㆔㆕㆖㆗㆘㆙㆚㆛㆜㆝㆞㆟レ一二三四上中下甲乙丙丁天地人㆒㆑㆓㆑㆔㆑㆕㆑㆖㆑㆗㆑㆘㆑㆙㆑"
+    u"㆚㆑㆛㆑㆜㆑㆝㆑㆞㆑㆟㆑一レ二レ三レ四レ上レ中レ下レ甲レ乙レ丙レ丁レ天レ地レ人";
+
+bool Hid(const ABoolean& H, int32_t I) {
+    return I >= 0 && static_cast<size_t>(I) < H.size() && H[static_cast<size_t>(I)];
+}
+bool Ends(View S, View Suffix) { return S.size() >= Suffix.size() && S.substr(S.size() - Suffix.size()) == Suffix; }
+int32_t Number(const String& Text, int32_t Default) { return TextToInt(ConvertCharType(Text, 1), Default); }
+int32_t Hex(Char C) {
+    if (C >= u'0' && C <= u'9') return C - u'0';
+    if (C >= u'A' && C <= u'F') return C - u'A' + 10;
+    if (C >= u'a' && C <= u'f') return C - u'a' + 10;
+    return -1;
+}
+String CodePoint(uint32_t Cp) {
+    String R;
+    if (Cp == 0 || (Cp >= 0xD800 && Cp <= 0xDFFF) || Cp > 0x10FFFF) return R;
+    if (Cp >= 0x10000) {
+        R += static_cast<Char>(0xD800 + ((Cp - 0x10000) >> 10));
+        R += static_cast<Char>(0xDC00 + ((Cp - 0x10000) & 0x3FF));
+    } else {
+        R += static_cast<Char>(Cp);
+    }
+    return R;
+}
+size_t QuoteClose(View T, size_t Open) {
+    int32_t Depth = 0;
+    for (size_t I = Open + 1; I < T.size(); ++I) {
+        if (T[I] == u'［' && I + 1 < T.size() && T[I + 1] == u'＃') {
+            ++Depth;
+            ++I;
+        } else if (T[I] == u'］' && Depth > 0) {
+            --Depth;
+        } else if (T[I] == u'」' && Depth == 0) {
+            return I;
+        }
+    }
+    return T.find(u'」', Open + 1);
+}
+int32_t VisibleChars(const String& Text) {
+    if (Text.empty()) return 0;
+    ABoolean Hidden;
+    MakeAozoraHiddenElements(Text, Hidden);
+    return static_cast<int32_t>(CalcCharTopElements(Text, Hidden).size());
+}
+
+struct RNote {
+    int32_t Start;
+    int32_t End;
+    String Text;
+};
+
+APlainInfo MarkupInfos(const String& S, bool LayoutOnly, bool Vertical, const ABoolean& H) {
+    APlainInfo Result;
+    std::vector<RNote> Notes;
+    for (const RRange& Span : FindEnclosedSpans(S, u"［＃", u"］"))
+        Notes.push_back({Span.StartPosition, Span.EndPosition,
+                         Copy(S, Span.StartPosition + 2, Span.EndPosition - Span.StartPosition - 2)});
+    const auto IsQuoteKind = [](int32_t K) { return (K >= 2 && K <= 55) || K == 59 || (K >= 63 && K <= 77); };
+    const auto IsBlockKind = [](int32_t K) {
+        return (K >= 2 && K <= 55) || (K >= 60 && K <= 62) || (K >= 66 && K <= 77);
+    };
+    const auto IsLayoutKind = [](int32_t K) { return (K >= 50 && K <= 55) || (K >= 66 && K <= 77); };
+    const auto Stored = [](int32_t K) {
+        return K == akSmallRight ? akSmallUpper : K == akSmallLeft ? akSmallUnder : static_cast<TAozoraKind>(K);
+    };
+    for (size_t N = 0; N < Notes.size(); ++N) {
+        const RNote& Note = Notes[N];
+        const String& T = Note.Text;
+        const int32_t L = Length(T);
+        if (T.empty() || T.find(u"終わり］") != String::npos) continue;
+        RPlainInfo Info;
+        Info.Text = T;
+        if (!LayoutOnly) {
+            bool Code = false;
+            if (L >= 6 && T.find(u"U+") != String::npos) {
+                uint32_t Value = 0;
+                for (size_t I = T.find(u"U+") + 2; I < T.size() && Hex(T[I]) >= 0 && Value <= 0x10FFFF; ++I)
+                    Value = Value * 16 + static_cast<uint32_t>(Hex(T[I]));
+                Info.Replace = CodePoint(Value);
+                Code = true;
+            }
+            if (!Code && L >= 5) {
+                int32_t B = 0;
+                size_t Level = T.find(u"第3水準");
+                if (Level == npos) Level = T.find(u"第4水準");
+                const auto FromEnd = [&](int32_t K) { return K <= L ? T[static_cast<size_t>(L - K)] : Char(0); };
+                if (Level != npos) B = static_cast<int32_t>(Level) + 5;
+                else if (FromEnd(6) == u'-' && FromEnd(3) == u'-') B = L - 6;
+                else if (FromEnd(5) == u'-' && (FromEnd(3) == u'-' || FromEnd(2) == u'-')) B = L - 5;
+                else if (FromEnd(4) == u'-' && FromEnd(2) == u'-') B = L - 4;
+                if (B >= 1 && B >= L - 6 && B <= L) {
+                    Info.Replace = JisCodeTextToText(Copy(T, B, 7));
+                    Code = true;
+                }
+            }
+            if (Code) {
+                int32_t E = Note.Start - 1;
+                while (E > 1 && Hid(H, E)) --E;
+                Info.Kind = akReplaceChar;
+                Info.Start = Info.End = E;
+                Result.push_back(Info);
+                continue;
+            }
+        }
+        if (T[0] == u'「' && T.find(u'」', 1) != String::npos) {
+            int32_t Kind = akNone;
+            for (int32_t K = akSmallFontScale; K >= akGomaBoten && Kind == akNone; --K)
+                if (IsQuoteKind(K) && !(LayoutOnly && !IsLayoutKind(K)) && !(K == akVerticalRow && !Vertical) &&
+                    Ends(T, AozoraKindTexts[K]))
+                    Kind = K;
+            if (Kind == akNone) continue;
+            const int32_t Q = static_cast<int32_t>(QuoteClose(T, 0)) + 1;
+            int32_t End = Note.Start - 1;
+            while (End > 1 && Hid(H, End)) --End;
+            if (End < 1) continue;
+            int32_t Start = GetCharTopElement(S, End, H);
+            const int32_t Count = VisibleChars(Copy(T, 2, Q - 2));
+            for (int32_t K = 1; K < Count && Start > 1; ++K) Start = GetCharTopElement(S, Start - 1, H);
+            Info.Start = Start;
+            Info.End = End;
+            if (Kind == akTextColor) Info.TextColor = JapaneseColorNameToAlphaColor(Copy(T, Q + 2, L - Q - 2));
+            if (Kind == akBackColor) Info.BackColor = JapaneseColorNameToAlphaColor(Copy(T, Q + 2, L - Q - 3));
+            if (Kind == akRubiLeft) {
+                const size_t From = static_cast<size_t>(Q + 4);
+                const size_t Close = From <= T.size() ? T.find(u'」', From) : npos;
+                Info.Text = Close == npos ? Copy(T, Q + 5, L) : T.substr(From, Close - From);
+            }
+            if (Kind == akBigFontScale || Kind == akSmallFontScale)
+                Info.FontScale = (Kind == akSmallFontScale ? -1 : 1) * Number(Copy(T, Q + 2, 1), 0);
+            Info.FontScale += AozoraHeadingFontScale(static_cast<TAozoraKind>(Kind));
+            Info.Kind = Stored(Kind);
+            Result.push_back(Info);
+            continue;
+        }
+        if (N + 1 < Notes.size()) {
+            size_t EndNo = N + 1;
+            while (EndNo + 1 < Notes.size() && !Ends(Notes[EndNo].Text, u"終わり")) ++EndNo;
+            for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
+                if (!IsBlockKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+                const View KindText(AozoraKindTexts[K]);
+                const View Compared = K >= akBigFontScale ? View(T).substr(std::min<size_t>(3, T.size()), 5) : View(T);
+                if (Compared != KindText) continue;
+                String E = Notes[EndNo].Text;
+                String Annotation;
+                if (K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange) {
+                    const size_t Open = E.find(u'「');
+                    const size_t Close = Open == npos ? npos : QuoteClose(E, Open);
+                    if (Close != npos) {
+                        Annotation = ReplaceAozoraGaijiCodes(E.substr(Open + 1, Close - Open - 1));
+                        E = Close + 2 <= E.size() ? E.substr(Close + 2) : String();
+                        if (K != akChukiRange) E.insert(0, u"左に");
+                    }
+                }
+                if (E != String(KindText) + u"終わり") continue;
+                RPlainInfo Block = Info;
+                Block.Start = Note.End + 1;
+                Block.End = Notes[EndNo].Start - 1;
+                if (EndNo == N + 2 && Notes[EndNo].Start == Notes[N + 1].End + 1) Block.End = Notes[N + 1].Start - 1;
+                if (K == akTextColor) Block.TextColor = JapaneseColorNameToAlphaColor(T);
+                if (K == akBackColor) Block.BackColor = JapaneseColorNameToAlphaColor(T);
+                if (K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange) Block.Text = Annotation;
+                if (K == akBigFontScale || K == akSmallFontScale)
+                    Block.FontScale = (K == akSmallFontScale ? -1 : 1) * Number(Copy(T, 1, 1), 0);
+                Block.FontScale += AozoraHeadingFontScale(static_cast<TAozoraKind>(K));
+                Block.Kind = Stored(K);
+                Result.push_back(Block);
+                break;
+            }
+        }
+        if (Note.Start <= 1) continue;
+        if (ReturnMarks.find(T) != npos) {
+            Info.Kind = akKunten;
+            Info.Kaeri = T;
+        } else if (T.size() >= 2 && T[0] == u'（' && T.find(u'）', 1) != npos) {
+            Info.Kind = akOkuri;
+            Info.Okuri = T.substr(1, T.size() - 2);
+        } else {
+            continue;
+        }
+        Info.Start = GetCharTopElement(S, Note.Start - 1, H);
+        Info.End = GetNextCharElement(S, Info.Start) - 1;
+        Result.push_back(Info);
+    }
+    return Result;
+}
+
+APlainInfo RubiInfos(const String& S, const ABoolean& H) {
+    APlainInfo Result;
+    int32_t PreviousStart = 0;
+    for (const RRange& Span : FindEnclosedSpans(S, u"《", u"》")) {
+        const int32_t St = Span.StartPosition;
+        const int32_t PreviousSpanStart = PreviousStart;
+        PreviousStart = St;
+        if (St < Length(S) && S[static_cast<size_t>(St)] == u'《') continue;
+        RPlainInfo Info;
+        Info.Kind = akRubi;
+        Info.Text = Copy(S, St + 1, Span.EndPosition - St - 1);
+        const size_t Bar = St >= 2 ? S.rfind(u'｜', static_cast<size_t>(St - 2)) : String::npos;
+        if (Bar != String::npos && (PreviousSpanStart == 0 || static_cast<int32_t>(Bar) + 1 > PreviousSpanStart)) {
+            Info.Start = static_cast<int32_t>(Bar) + 2;
+            Info.End = St - 1;
+        } else {
+            int32_t End = St - 1;
+            while (End >= 2 && Hid(H, End)) --End;
+            if (End < 1) continue;
+            Info.Start = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+            Info.End = End;
+        }
+        if (Info.End < Info.Start || Info.Start < 1) continue;
+        Result.push_back(Info);
+    }
+    return Result;
+}
+
+}  // namespace PlainReader
+
+String Repeated(const String& Unit, size_t Count) {
+    String S;
+    for (size_t I = 0; I < Count; ++I) S += Unit;
+    return S;
+}
+
+// The inputs that made the plain readers slow, at small sizes, and a few shapes around them.
+std::vector<String> AdversarialInputs() {
+    const String Gaiji = u"［＃「木＋吶のつくり」、第3水準1-85-54］";
+    return {
+        Repeated(u"猫［＃「猫」に傍点］", 60),
+        u"猫" + Repeated(u"［＃注］", 40) + Repeated(u"［＃「猫猫」に傍点］", 40),
+        Repeated(u"吾輩は猫［＃注］［＃「吾輩は猫」に傍点］", 20),
+        Repeated(u"一［＃二］", 60),
+        Repeated(u"読［＃（ム）］", 40),
+        u"学" + Repeated(u"［＃一］", 40),
+        Repeated(Gaiji, 30),
+        Repeated(u"※" + Gaiji, 30),
+        Repeated(u"［＃左にルビ付き］猫", 40) + u"［＃左に「" + Repeated(u"あ", 200) + u"」のルビ付き終わり］",
+        Repeated(u"［＃注記付き］猫", 20) + u"［＃「※" + Gaiji + u"」の注記付き終わり］" + Repeated(u"［＃左に注記付き］犬", 20) +
+            u"［＃左に「いぬ」の注記付き終わり］",
+        Repeated(u"［＃縦中横］12［＃縦中横終わり］", 40),
+        Repeated(u"［＃傍点］猫［＃太字］だ［＃太字終わり］［＃傍点終わり］", 20),
+        Repeated(u"［＃２段階大きな文字］大［＃「大」に傍線］［＃大きな文字終わり］", 20),
+        Repeated(u"漢《かん》", 60),
+        Repeated(u"漢", 200) + Repeated(u"《か》", 60),
+        Repeated(u"｜漢字《かんじ》と", 30) + Repeated(u"本《ほん》", 30),
+        Repeated(u"「《「》", 40),
+    };
+}
+
+// Every reader's result on S, with and without the hidden-element array, against the plain one.
+void ExpectSameAsPlain(const String& S) {
+    SCOPED_TRACE(StringToUtf8(S.substr(0, 60)));
+    const ABoolean Hidden = HiddenOf(S);
+    for (const ABoolean* Mask : {&Hidden, static_cast<const ABoolean*>(nullptr)}) {
+        const ABoolean& H = Mask ? *Mask : ABoolean();
+        for (bool LayoutOnly : {false, true})
+            for (bool Vertical : {false, true})
+                ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, LayoutOnly, Vertical, H)),
+                          PlainReader::MarkupInfos(S, LayoutOnly, Vertical, H))
+                    << LayoutOnly << Vertical;
+        ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H)), PlainReader::RubiInfos(S, H));
+    }
+}
+
+}  // namespace
+
+TEST(AozoraMarkup, ReadersEqualThePlainAlgorithm) {
+    for (const String& S : AdversarialInputs()) ExpectSameAsPlain(S);
+
+    // Random runs of the same pieces, so that places are kept across every kind of neighbour.
+    const String Pieces[] = {u"猫", u"漢字", u"ひら", u"［＃注］", u"［＃「猫」に傍点］", u"［＃「漢字」は藍色］",
+                             u"［＃二］", u"［＃（ム）］", u"※［＃「木＋吶のつくり」、第3水準1-85-54］",
+                             u"［＃傍点］", u"［＃傍点終わり］", u"［＃左にルビ付き］", u"［＃左に「るび」のルビ付き終わり］",
+                             u"《るび》", u"｜", u"〔e'〕", u"\U00020B9F", u"［＃", u"］"};
+    uint32_t Seed = 12345;
+    const auto Next = [&Seed]() { return (Seed = Seed * 1103515245u + 12345u) >> 16; };
+    for (int Run = 0; Run < 300; ++Run) {
+        String S;
+        const uint32_t Count = 5 + Next() % 40;
+        for (uint32_t I = 0; I < Count; ++I) S += Pieces[Next() % std::size(Pieces)];
+        // The mended ruby bases differ from the plain reader on purpose; they have a test of their own.
+        if (S.find(u"〔") != String::npos || S.find(u"※［＃") != String::npos) {
+            for (bool LayoutOnly : {false, true})
+                ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, LayoutOnly, true, HiddenOf(S))),
+                          PlainReader::MarkupInfos(S, LayoutOnly, true, HiddenOf(S)));
+            continue;
+        }
+        ExpectSameAsPlain(S);
+    }
+}
+
+// A record is positions, a kind and views; a block's annotation is kept once for all its starts.
+TEST(AozoraMarkup, RecordsAreCompact) {
+    static_assert(sizeof(RAozoraMarkupInfo) <= 32);
+    const String S = Repeated(u"［＃左にルビ付き］猫", 3) + u"［＃左に「※［＃「木＋吶のつくり」、第3水準1-85-54］」のルビ付き終わり］";
+    AAozoraMarkupInfo Copy;
+    {
+        const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(S, false, false, HiddenOf(S));
+        ASSERT_EQ(Infos.size(), 3u);
+        for (const RAozoraMarkupInfo& I : Infos) EXPECT_EQ(I.Text.data(), Infos[0].Text.data());
+        Copy = Infos;
+    }
+    // A copy keeps the texts its records view.
+    EXPECT_EQ(Copy[2].Text, u"\u6798");
+    // Every character of the table fits a record's two elements.
+    for (int32_t Plane = 1; Plane <= 2; ++Plane)
+        for (int32_t Row = 1; Row <= 94; ++Row)
+            for (int32_t Cell = 1; Cell <= 94; ++Cell) ASSERT_LE(Jis0213ToText(Plane, Row, Cell).size(), 2u);
+}
+
+TEST(AozoraMarkup, ReadersEqualThePlainAlgorithmOnTheCorpus) {
+    namespace fs = std::filesystem;
+    const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
+    if (!fs::is_directory(Folder)) GTEST_SKIP() << "corpus folder absent";
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Folder)) {
+        if (Entry.path().extension() != ".txt") continue;
+        for (const String& S : ReadLines(Entry.path().string())) {
+            if (S.find(u"［＃") == String::npos && S.find(u"《") == String::npos) continue;
+            const ABoolean Hidden = HiddenOf(S);
+            ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, false, true, Hidden)),
+                      PlainReader::MarkupInfos(S, false, true, Hidden))
+                << StringToUtf8(S);
+            // Lines whose bases the mends change are checked by their own test.
+            if (S.find(u"〔") == String::npos && S.find(u"※［＃") == String::npos) {
+                ASSERT_EQ(Plain(GetAozoraRubiInfos(S, Hidden)), PlainReader::RubiInfos(S, Hidden)) << StringToUtf8(S);
+            }
+        }
+    }
 }
