@@ -15,7 +15,7 @@
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
-#include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
 
 const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
@@ -125,13 +125,6 @@ String CodePointText(uint32_t Cp) {
         R += static_cast<Char>(Cp);
     }
     return R;
-}
-
-int32_t HexDigit(Char C) {
-    if (C >= u'0' && C <= u'9') return C - u'0';
-    if (C >= u'A' && C <= u'F') return C - u'A' + 10;
-    if (C >= u'a' && C <= u'f') return C - u'a' + 10;
-    return -1;
 }
 
 // The markers of the notation a string holds, found in one pass: which readers have work, and
@@ -323,8 +316,8 @@ bool ReadCharacterCode(View T, String& Replacement) {
         if (U != npos) {
             // Every hex digit counts: U+20B9F is one character beyond the BMP.
             uint32_t Value = 0;
-            for (size_t I = U + 2; I < T.size() && HexDigit(T[I]) >= 0; ++I) {
-                Value = Value * 16 + static_cast<uint32_t>(HexDigit(T[I]));
+            for (size_t I = U + 2; I < T.size() && HexDigitValue(T[I]) >= 0; ++I) {
+                Value = Value * 16 + static_cast<uint32_t>(HexDigitValue(T[I]));
                 if (Value > 0x10FFFF) break;
             }
             Replacement = CodePointText(Value);

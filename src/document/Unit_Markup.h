@@ -18,7 +18,6 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
-#include "document/Unit_MarkupSpan.h"  // until every notation includes it itself
 #include "platform/Vcl_Types.h"
 
 class TStringList;

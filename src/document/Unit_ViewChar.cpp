@@ -143,11 +143,11 @@ void RViewCharValue::ReflectAozoraMarkup(const RAozoraMarkupInfo& I, const RLine
         switch (K) {
         case akTextColor:
             Status.Include(csTextColor);
-            TextColor = I.TextColor;
+            TextColor = I.TextColor();
             break;
         case akBackColor:
             Status.Include(csBackColor);
-            BackColor = I.BackColor;
+            BackColor = I.BackColor();
             break;
         case akBold: Status.Include(csBold); break;
         case akItalic: Status.Include(csItalic); break;
@@ -160,15 +160,15 @@ void RViewCharValue::ReflectAozoraMarkup(const RAozoraMarkupInfo& I, const RLine
         case akWarichu: Status.Include(csWarichu); break;
         case akKunten:
             Status.Include(csKaeri);
-            KaeriStr = I.KaeriStr;
+            KaeriStr = String(I.KaeriStr());
             break;
         case akOkuri:
             Status.Include(csOkuri);
-            OkuriStr = I.OkuriStr;
+            OkuriStr = String(I.OkuriStr());
             break;
         case akReplaceChar:
             Status.Include(csReplaceChar);
-            ReplaceChar = I.ReplaceChar;
+            ReplaceChar = I.ReplaceChar();
             break;
         default: break;
         }

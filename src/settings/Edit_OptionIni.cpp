@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_OptionDefault.h"
 
@@ -35,13 +36,6 @@ int32_t SingleToTruncatedThousandths(float Value) {
                                                    std::numeric_limits<int32_t>::max()));
 }
 
-int HexDigit(Char C) {
-    if (C >= u'0' && C <= u'9') return C - u'0';
-    if (C >= u'A' && C <= u'F') return C - u'A' + 10;
-    if (C >= u'a' && C <= u'f') return C - u'a' + 10;
-    return -1;
-}
-
 // Opaque colours and no colour keep the six-digit form every older file holds; a colour with
 // any other alpha is written with it, as AARRGGBB.
 String ColorToOptionText(TAlphaColor Color) {
@@ -57,7 +51,7 @@ TAlphaColor OptionTextToColor(const String& Text, TAlphaColor Default) {
         TAlphaColor Color = 0;
         bool Hex = true;
         for (Char C : Text) {
-            const int D = HexDigit(C);
+            const int D = HexDigitValue(C);
             if (D < 0) { Hex = false; break; }
             Color = (Color << 4) | static_cast<TAlphaColor>(D);
         }

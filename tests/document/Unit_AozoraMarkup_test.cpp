@@ -8,6 +8,7 @@
 #include "base/Unit_Str.h"
 #include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "document/Unit_Markup.h"
+#include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
 
