@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/Vcl_Font.h"
+
 namespace {
 
 // The application object outlives every caller; argv must stay valid as long as it does.
@@ -65,6 +67,9 @@ void Vcl_EnsureApplication() {
     // Without a display the program runs headless rather than aborting.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The toolkit matches font names through the font configuration: the program's names must
+    // be in it before the toolkit's font database is built.
+    Vcl_LoadFontConfiguration();
     new QApplication(appArgc, appArgv);
     ConnectStateSignal();
 }
