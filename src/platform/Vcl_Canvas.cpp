@@ -270,17 +270,23 @@ void TCanvas::StretchBitmap(const TRectF& Rect, const TBitmap& Bitmap, float Opa
 }
 
 void TCanvas::ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy) {
-    if (!Active() || IsPage() || !impl_->Bitmap) return;
-    const QRect area(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    if (IsPage() || !impl_->Bitmap || impl_->Bitmap->Empty()) return;
+    QImage& image = impl_->Bitmap->Internal().Image;
+    const QRect area = QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top) & image.rect();
     if (area.isEmpty()) return;
-    const QImage piece = impl_->Bitmap->Internal().Image.copy(area);
-    QPainter& p = impl_->Painter;
-    p.save();
-    p.resetTransform();
-    p.setClipRect(area);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(Rect.Left + Dx, Rect.Top + Dy), piece);
-    p.restore();
+    const QImage piece = image.copy(area);
+    QPainter own;
+    QPainter* p = &impl_->Painter;
+    if (!Active()) {
+        own.begin(&image);
+        p = &own;
+    }
+    p->save();
+    p->resetTransform();
+    p->setClipRect(area);
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QPoint(area.left() + Dx, area.top() + Dy), piece);
+    p->restore();
 }
 
 std::unique_ptr<TCanvas> NewPageCanvas(QPaintDevice* Device, std::function<bool()> NewPage,

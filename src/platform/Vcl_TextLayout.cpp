@@ -15,6 +15,7 @@
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_CanvasQt.h"
+#include "platform/Vcl_Font.h"
 
 namespace {
 
@@ -75,34 +76,30 @@ struct TFontMatch {
     QString Family;
     QString File;
     int Index = 0;
-    int Weight = 400;
-    bool Slanted = false;
-    bool HasChar = true;
 };
 
 // Characters shown as colour pictures by default.
 bool IsEmojiPresentation(char32_t c) {
     return (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F680 && c <= 0x1F6FF) ||
-           (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x1FA70 && c <= 0x1FAFF);
+           (c >= 0x1F900 && c <= 0x1FAFF);
 }
 
-bool MatchFont(const QString& family, int weight, bool italic, char32_t character, TFontMatch& match) {
+// A font for a character the requested font lacks: a Japanese one where it can be, the colour
+// emoji font for emoji. False when no installed font has the character.
+bool MatchFontForCharacter(char32_t character, int weight, bool italic, TFontMatch& match) {
+    Vcl_LoadFontConfiguration();
     FcPattern* pattern = FcPatternCreate();
-    if (character && IsEmojiPresentation(character)) {
+    if (IsEmojiPresentation(character)) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
         FcPatternAddBool(pattern, FC_COLOR, FcTrue);
     }
-    if (!family.isEmpty())
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
     FcPatternAddDouble(pattern, FC_WEIGHT, FcWeightFromOpenTypeDouble(std::clamp(weight, 1, 1000)));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
-    if (character) {
-        FcCharSet* set = FcCharSetCreate();
-        FcCharSetAddChar(set, character);
-        FcPatternAddCharSet(pattern, FC_CHARSET, set);
-        FcCharSetDestroy(set);
-    }
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, character);
+    FcPatternAddCharSet(pattern, FC_CHARSET, set);
+    FcCharSetDestroy(set);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -110,34 +107,14 @@ bool MatchFont(const QString& family, int weight, bool italic, char32_t characte
     FcPatternDestroy(pattern);
     if (!found) return false;
     FcChar8* text = nullptr;
-    bool ok = FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch;
+    FcCharSet* chars = nullptr;
+    bool ok = FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, character) &&
+              FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch;
     if (ok) match.File = QString::fromUtf8(reinterpret_cast<const char*>(text));
     if (FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch)
         match.Family = QString::fromUtf8(reinterpret_cast<const char*>(text));
     FcPatternGetInteger(found, FC_INDEX, 0, &match.Index);
-    double fcWeight = FC_WEIGHT_REGULAR;
-    if (FcPatternGetDouble(found, FC_WEIGHT, 0, &fcWeight) != FcResultMatch) {
-        int w = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(found, FC_WEIGHT, 0, &w);
-        fcWeight = w;
-    }
-    match.Weight = static_cast<int>(FcWeightToOpenTypeDouble(fcWeight));
-    int slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(found, FC_SLANT, 0, &slant);
-    match.Slanted = slant != FC_SLANT_ROMAN;
-    // The configuration may ask to slant or thicken a face that lacks the style; the program
-    // does that itself, the same on every surface.
-    FcMatrix* matrix = nullptr;
-    if (FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0)
-        match.Slanted = false;
-    FcBool embolden = FcFalse;
-    if (FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden)
-        match.Weight = std::min(match.Weight, 400);
-    if (character) {
-        FcCharSet* set = nullptr;
-        match.HasChar = FcPatternGetCharSet(found, FC_CHARSET, 0, &set) == FcResultMatch &&
-                        FcCharSetHasChar(set, character);
-    }
+    match.Index &= 0xFFFF;
     FcPatternDestroy(found);
     return ok;
 }
@@ -158,6 +135,15 @@ int16_t ReadInt16(const QByteArray& table, int at) {
     return static_cast<int16_t>((static_cast<uint8_t>(table[at]) << 8) | static_cast<uint8_t>(table[at + 1]));
 }
 
+// Weight and slant of the face as its own tables say: usWeightClass, and the italic or oblique
+// bit of fsSelection.
+void ReadFaceStyle(const QRawFont& raw, int& weight, bool& slanted) {
+    const QByteArray os2 = raw.fontTable("OS/2");
+    weight = os2.size() >= 6 ? static_cast<uint16_t>(ReadInt16(os2, 4)) : 400;
+    const int selection = os2.size() >= 64 ? static_cast<uint16_t>(ReadInt16(os2, 62)) : 0;
+    slanted = (selection & 0x0001) || (selection & 0x0200);
+}
+
 // The em box's share above the baseline: from the typographic ascender and descender, else
 // from the horizontal header.
 double AscentPerEm(const QRawFont& raw) {
@@ -174,7 +160,7 @@ double AscentPerEm(const QRawFont& raw) {
     return 0.88;
 }
 
-QRawFont LoadRawFont(const TFontMatch& match) {
+QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
     if (match.Index == 0) {
         QRawFont raw(match.File, kReferenceSize, QFont::PreferNoHinting);
         if (raw.isValid()) return raw;
@@ -182,8 +168,8 @@ QRawFont LoadRawFont(const TFontMatch& match) {
     // A face inside a collection: the toolkit's font database knows its index.
     QFont font(match.Family);
     font.setPixelSize(static_cast<int>(kReferenceSize));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(match.Weight, 100, 900)));
-    font.setStyle(match.Slanted ? QFont::StyleOblique : QFont::StyleNormal);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    font.setStyle(italic ? QFont::StyleOblique : QFont::StyleNormal);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
     return QRawFont::fromFont(font);
@@ -194,14 +180,19 @@ public:
     TFace* ForRequest(const String& family, int weight, bool italic) {
         if (lastFace_ && family == lastFamily_ && weight == lastWeight_ && italic == lastItalic_) return lastFace_;
         const QString qFamily = QString::fromStdU16String(family);
-        const QString key = qFamily + QLatin1Char('|') + QString::number(weight) + (italic ? QStringLiteral("|i") : QStringLiteral("|"));
+        const QString key =
+            qFamily + QLatin1Char('|') + QString::number(weight) + (italic ? QStringLiteral("|i") : QString());
         auto it = byRequest_.find(key);
         TFace* face = nullptr;
         if (it != byRequest_.end()) {
             face = it->second;
         } else {
-            TFontMatch match;
-            if (MatchFont(qFamily, weight, italic, 0, match)) face = Load(match, weight, italic);
+            const RFontFileMatch file = Vcl_MatchFontFile(family, weight, italic);
+            if (!file.FileName.empty()) {
+                const TFontMatch match{QString::fromStdU16String(file.Family),
+                                       QString::fromStdU16String(file.FileName), file.FaceIndex};
+                face = Load(match, weight, italic);
+            }
             byRequest_.emplace(key, face);
         }
         lastFamily_ = family;
@@ -216,39 +207,43 @@ public:
         if (it != primary.Fallback.end()) return it->second;
         TFace* face = nullptr;
         TFontMatch match;
-        if (MatchFont(QString(), weight, italic, character, match) && match.HasChar) face = Load(match, weight, italic);
+        if (MatchFontForCharacter(character, weight, italic, match)) face = Load(match, weight, italic);
         primary.Fallback.emplace(character, face);
         return face;
     }
 
     QString Listing() const {
         QString out;
-        for (const auto& [key, face] : faces_)
-            out += face->Family + QLatin1Char(' ') + QString::number(face->Weight) +
-                   (face->SyntheticBold ? QStringLiteral(" thickened") : QString()) + (face->SyntheticOblique ? QStringLiteral(" slanted") : QString()) +
-                   QLatin1Char(' ') + face->File + QLatin1Char('\n');
+        for (const auto& [key, face] : faces_) {
+            if (!face) continue;
+            out += face->Family + QLatin1Char(' ') + QString::number(face->Weight);
+            if (face->SyntheticBold) out += QStringLiteral(" thickened");
+            if (face->SyntheticOblique) out += QStringLiteral(" slanted");
+            out += QLatin1Char(' ') + face->File + QLatin1Char('\n');
+        }
         return out;
     }
 
 private:
     TFace* Load(const TFontMatch& match, int weight, bool italic) {
-        const bool bold = weight >= 600 && match.Weight < 600;
-        const bool oblique = italic && !match.Slanted;
-        const QString key = match.File + QLatin1Char('#') + QString::number(match.Index) + (bold ? QStringLiteral("b") : QString()) +
-                            (oblique ? QStringLiteral("o") : QString());
-        auto it = faces_.find(key);
+        const QString fileKey = match.File + QLatin1Char('#') + QString::number(match.Index) + QLatin1Char('#') +
+                                QString::number(weight) + (italic ? QStringLiteral("i") : QString());
+        auto it = faces_.find(fileKey);
         if (it != faces_.end()) return it->second.get();
         Vcl_EnsureApplication();
         auto face = std::make_unique<TFace>();
-        face->Reference = LoadRawFont(match);
+        face->Reference = LoadRawFont(match, weight, italic);
         if (!face->Reference.isValid()) {
-            faces_.emplace(key, nullptr);
+            faces_.emplace(fileKey, nullptr);
             return nullptr;
         }
+        bool slanted = false;
+        ReadFaceStyle(face->Reference, face->Weight, slanted);
+        const bool bold = weight >= 600 && face->Weight < 600;
+        const bool oblique = italic && !slanted;
         face->Family = match.Family;
         face->File = match.File;
         face->Index = match.Index;
-        face->Weight = match.Weight;
         face->SyntheticBold = bold;
         face->SyntheticOblique = oblique;
         face->Colour = !face->Reference.fontTable("CBDT").isEmpty() || !face->Reference.fontTable("COLR").isEmpty() ||
@@ -262,7 +257,7 @@ private:
         face->HbFont = hb_font_create(face->HbFace);
         hb_font_set_scale(face->HbFont, face->UnitsPerEm, face->UnitsPerEm);
         TFace* result = face.get();
-        faces_.emplace(key, std::move(face));
+        faces_.emplace(fileKey, std::move(face));
         return result;
     }
 
@@ -658,13 +653,6 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
         painter.restore();
     }
     painter.restore();
-}
-
-String DescribeTextFont(const TTextFont& Font) {
-    TFontMatch match;
-    if (!MatchFont(QString::fromStdU16String(Font.Family), Font.Weight, Font.Italic, 0, match)) return String();
-    return (match.Family + QLatin1Char(' ') + QString::number(match.Weight) + QLatin1Char(' ') + match.File)
-        .toStdU16String();
 }
 
 String ListLoadedTextFonts() { return Registry().Listing().toStdU16String(); }

@@ -67,8 +67,5 @@ struct TTextPaint {
 // Draws the layout with its box's top left at (X, Y) in the canvas's current transform.
 void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y, const TTextPaint& Paint);
 
-// The family, weight and slant that a request resolves to, and its file: "IPAMincho 400
-// /usr/share/fonts/.../ipam.ttf". Empty when nothing matches.
-String DescribeTextFont(const TTextFont& Font);
 // The fonts the program's text loaded so far, one line each (the debug listing).
 String ListLoadedTextFonts();
