@@ -4,8 +4,8 @@
 // (AllDrawBegin) and closed again (AllDrawEnd). Inside a pass every primitive goes to the back
 // end of the current platform:
 //   dpDirectWrite, dpExport  Vcl_Draw_DirectWrite: antialiased, with opacity and colour glyphs;
-//   dpGdi, dpPrint           Vcl_Draw_Gdi: aliased and opaque, vertical text as a vertical "@"
-//                            face sets it; dpPrint draws on a printer's page surface;
+//   dpGdi, dpPrint           Vcl_Draw_Gdi: aliased and opaque, the vertical "@" face made by
+//                            shaping top to bottom; dpPrint draws on a printer's page surface;
 //   dpFireMonkey             nothing.
 //
 // Rules every primitive keeps: outside a pass nothing is drawn; a colour of 0 is no colour

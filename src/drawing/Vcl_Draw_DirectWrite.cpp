@@ -228,7 +228,7 @@ void DwDrawRoundRect(const TRect& Rect, int32_t PenWidth, int32_t Radius, TAlpha
 
 TTextLayout DwCreateTextLayout(const String& Text, const String& Family, bool Vertical, float Size, int32_t Weight,
                                bool Italic) {
-    return TTextLayout(Text, TTextFont{Family, Weight > 0 ? Weight : 400, Italic, Size}, Vertical, vgUnicode);
+    return TTextLayout(Text, TTextFont{Family, Weight > 0 ? Weight : 400, Italic, Size}, Vertical);
 }
 
 void DwDrawText(const RAllDrawTextOption& Request) {
@@ -282,8 +282,8 @@ int32_t DwMeasureText(const String& Text, const String& FontName, int32_t FontHe
     if (length == 0 || FontHeight <= 0) return 0;
     const TMeasureFont& font = MeasureFontOf(FontName);
     const TTextFont textFont{font.Family, font.Weight, false, static_cast<float>(FontHeight)};
-    const float advance = length == Text.size() ? MeasureTextAdvance(Text, textFont, Vertical, vgUnicode)
-                                                : MeasureTextAdvance(Text.substr(0, length), textFont, Vertical, vgUnicode);
+    const float advance = length == Text.size() ? MeasureTextAdvance(Text, textFont, Vertical)
+                                                : MeasureTextAdvance(Text.substr(0, length), textFont, Vertical);
     return RoundEven(advance);
 }
 

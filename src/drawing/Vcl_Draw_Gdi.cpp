@@ -188,7 +188,7 @@ void GdiDrawText(const RAllDrawTextOption& Request) {
     ResolveFontName(Request.FFontName, true, family, weight);
     const float fh = static_cast<float>(Request.FontHeight);
     const TTextLayout layout(Request.Text, TTextFont{family, Request.Bold ? 700 : 400, Request.Italic, fh},
-                             Request.Vertical, vgFullWidth);
+                             Request.Vertical);
     if (layout.Empty()) return;
     const int32_t across = static_cast<int32_t>(fh * Request.Leading.X);
     const int32_t down = static_cast<int32_t>(fh * Request.Leading.Y);

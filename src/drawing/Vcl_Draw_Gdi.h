@@ -1,7 +1,8 @@
 #pragma once
 // The aliased back end of the drawing layer (screen with dpGdi, and printing, dpPrint): every
-// pixel is a colour or untouched, opacity is ignored, vertical text is set as a vertical "@"
-// face sets it (full-width characters upright, half-width ones sideways). The facade (All_Draw)
+// pixel is a colour or untouched, opacity is ignored. The vertical "@" face is the same font
+// shaped top to bottom, so its vertical forms and its measures are those of the antialiased
+// platform; only the face's weight comes from its name (the bold style makes it 700). The facade (All_Draw)
 // has already tested colour, opacity and clip; each operation does nothing without a canvas.
 //
 // Lines follow the one-pixel pen of the desktop's classic drawing: a line covers its start pixel

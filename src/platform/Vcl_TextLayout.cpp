@@ -345,11 +345,9 @@ bool IsSetSolid(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFF) || (c >= 0x31F0 && c <= 0x31FF);
 }
 
-bool IsHalfWidthForm(char32_t c) { return (c >= 0xFF61 && c <= 0xFFDC) || (c >= 0xFFE8 && c <= 0xFFEE); }
-
 // Upright by the characters' vertical orientation: East Asian scripts, full-width forms and the
 // symbol blocks; everything else lies sideways.
-bool IsUprightUnicode(char32_t c) {
+bool IsUpright(char32_t c) {
     if (c < 0x00A7) return false;
     if (c == 0x00A7 || c == 0x00A9 || c == 0x00AE || c == 0x00B1 || c == 0x00BC || c == 0x00BD || c == 0x00BE ||
         c == 0x00D7 || c == 0x00F7)
@@ -374,13 +372,6 @@ bool IsUprightUnicode(char32_t c) {
     if (c >= 0x1F000 && c <= 0x1FAFF) return true;
     if (c >= 0x20000 && c <= 0x3FFFD) return true;
     return false;
-}
-
-// A vertical "@" face: what is full-width in a Japanese font stands, half-width lies.
-bool IsUprightFullWidth(char32_t c) {
-    if (IsHalfWidthForm(c)) return false;
-    if ((c >= 0x0391 && c <= 0x03C9) || (c >= 0x0401 && c <= 0x0451)) return true;
-    return IsUprightUnicode(c);
 }
 
 struct TSegment {
@@ -408,9 +399,8 @@ namespace {
 // their positions are kept; the advance is accumulated the same way either way.
 class TLayoutBuilder {
 public:
-    TLayoutBuilder(const String& text, const TTextFont& font, bool vertical, TVerticalGlyphs glyphs, bool keep,
-                   TTextLayout::Impl& out)
-        : text_(text), font_(font), vertical_(vertical), glyphs_(glyphs), keep_(keep), out_(out) {}
+    TLayoutBuilder(const String& text, const TTextFont& font, bool vertical, bool keep, TTextLayout::Impl& out)
+        : text_(text), font_(font), vertical_(vertical), keep_(keep), out_(out) {}
 
     void Run() {
         out_.Vertical = vertical_;
@@ -433,10 +423,7 @@ public:
                 solid = false;
                 end = after;
             }
-            const TOrientation orientation = !vertical_ ? orHorizontal
-                                             : (glyphs_ == vgUnicode ? IsUprightUnicode(c) : IsUprightFullWidth(c))
-                                                 ? orUpright
-                                                 : orSideways;
+            const TOrientation orientation = !vertical_ ? orHorizontal : IsUpright(c) ? orUpright : orSideways;
             TFace* face = primary;
             const TCachedGlyph* cached = nullptr;
             if (orientation != orSideways) {
@@ -535,7 +522,6 @@ private:
     const String& text_;
     const TTextFont& font_;
     bool vertical_;
-    TVerticalGlyphs glyphs_;
     bool keep_;
     TTextLayout::Impl& out_;
     int runStart_ = 0;
@@ -609,9 +595,9 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
 
 TTextLayout::TTextLayout() : impl_(std::make_shared<Impl>()) {}
 
-TTextLayout::TTextLayout(const String& Text, const TTextFont& Font, bool Vertical, TVerticalGlyphs Glyphs) {
+TTextLayout::TTextLayout(const String& Text, const TTextFont& Font, bool Vertical) {
     auto impl = std::make_shared<Impl>();
-    TLayoutBuilder(Text, Font, Vertical, Glyphs, true, *impl).Run();
+    TLayoutBuilder(Text, Font, Vertical, true, *impl).Run();
     impl_ = std::move(impl);
 }
 
@@ -623,9 +609,9 @@ float TTextLayout::Advance() const { return static_cast<float>(impl_->Advance); 
 float TTextLayout::Width() const { return impl_->Vertical ? impl_->Size : Advance(); }
 float TTextLayout::Height() const { return impl_->Vertical ? Advance() : impl_->Size; }
 
-float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical, TVerticalGlyphs Glyphs) {
+float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical) {
     TTextLayout::Impl measure;
-    TLayoutBuilder(Text, Font, Vertical, Glyphs, false, measure).Run();
+    TLayoutBuilder(Text, Font, Vertical, false, measure).Run();
     return static_cast<float>(measure.Advance);
 }
 

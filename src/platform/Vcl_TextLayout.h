@@ -6,7 +6,8 @@
 //
 // A layout's box in device pixels: horizontally Advance wide and Size high with the baseline at
 // the em box's ascent; vertically Size wide (one column, glyphs centred across it) and Advance
-// high. Characters missing from the font are taken from a fallback font found by fontconfig
+// high. In vertical text kanji, kana, full-width forms, symbols and emoji stand upright, and
+// Latin letters, digits and half-width forms lie on their right side. Characters missing from the font are taken from a fallback font found by fontconfig
 // (colour emoji from the colour emoji font).
 //
 // Japanese characters are set solid, each in its own em box: a kanji, kana or full-width
@@ -27,16 +28,10 @@ struct TTextFont {
     float Size = 0;         // the em size in device pixels
 };
 
-// Which characters stand upright in vertical text. Unicode: by the characters' vertical
-// orientation (kanji, kana, full-width forms, symbols and emoji upright; Latin, digits and
-// half-width forms lie sideways). FullWidth: every full-width character upright, every
-// half-width one (half-width katakana included) sideways, as a vertical "@" face sets them.
-enum TVerticalGlyphs : int32_t { vgUnicode, vgFullWidth };
-
 class TTextLayout {
 public:
     TTextLayout();
-    TTextLayout(const String& Text, const TTextFont& Font, bool Vertical, TVerticalGlyphs Glyphs = vgUnicode);
+    TTextLayout(const String& Text, const TTextFont& Font, bool Vertical);
     ~TTextLayout();
 
     // No font could be had, or the text is empty.
@@ -55,8 +50,7 @@ private:
 };
 
 // The advance of the text as a layout of it would have it, without building the glyph run.
-float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical,
-                         TVerticalGlyphs Glyphs = vgUnicode);
+float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical);
 
 struct TTextPaint {
     TAlphaColor Color = 0xFF000000;  // red, green and blue only
