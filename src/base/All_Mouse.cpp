@@ -2,10 +2,17 @@
 
 #include <cstdlib>
 
-#include "drawing/All_Screen.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 
-int32_t MouseDownOffset = ScreenDpiScale(2);
+int32_t MouseDownOffset = 2;
+
+namespace {
+
+// Scaled once, when the screen is known: during static initialisation it is not.
+const bool mouseDownOffsetScaled = (Vcl_OnScreenKnown([] { MouseDownOffset = ScreenDpiScale(2); }), true);
+
+}  // namespace
 
 void RMouse::Init() {
     const TShiftState upShift = MouseUpShift;

@@ -5,8 +5,8 @@
 
 #include "platform/Vcl_Types.h"
 
-// The number of pixels by which a pressed control draws its content lower (2 at 96 DPI, scaled
-// once when the program starts).
+// The number of pixels by which a pressed control draws its content lower: 2 at 96 DPI, scaled
+// once when the screen becomes known at start.
 extern int32_t MouseDownOffset;
 
 struct RMouse {

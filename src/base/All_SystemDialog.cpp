@@ -1,6 +1,7 @@
 #include "base/All_SystemDialog.h"
 
 #include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_Print.h"
 
 bool DwmCompositionEnabled = false;
 
@@ -17,10 +18,9 @@ bool All_SelectFolder(String& Folder) {
 }
 
 void All_PrinterProperties(void* OwnerWindow, int32_t PrinterIndex) {
-    // The printer's settings belong to the printer state of the print module, which shows this
-    // dialog once it keeps a settings block per printer.
-    (void)OwnerWindow;
-    (void)PrinterIndex;
+    // The printer becomes current; its paper and orientation as confirmed are kept for the
+    // program's later jobs (a cancel keeps them as they were).
+    Vcl_ExecutePrinterSettingsDialog(OwnerWindow, PrinterIndex);
 }
 
 void All_CheckDwmComposition() { DwmCompositionEnabled = false; }

@@ -6,8 +6,8 @@
 
 #include "base/All_File.h"
 #include "base/Unit_Rect.h"
-#include "drawing/All_Screen.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_StringList.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include "base/All_Menu.h"
 #include "base/Unit_Str.h"
 
-std::function<RDim()> PrimaryMonitorDimForNewWindow;
-
 namespace {
 
 template <typename E>
@@ -39,7 +37,7 @@ String LayoutText(const RWindowLayout& Layout, Char Separator) {
 void TextToLayout(RWindowLayout& Layout, const String& Text, const String& Separator) {
     Layout.Init();
     if (Text.empty()) {
-        Layout.NewWindowLayout(PrimaryMonitorDimForNewWindow ? PrimaryMonitorDimForNewWindow() : RDim{1920, 1080});
+        Layout.NewWindowLayout();
         return;
     }
     const AString items = SplitText(Text, Separator);

@@ -132,10 +132,6 @@ void IniTextToDate(RDate& Date, const String& Text);
 String TimeToIniText(const RTime& Time);
 void IniTextToTime(RTime& Time, const String& Text);
 
-// The size of the primary monitor, for the placement of a window that has none stored. The
-// screen module sets it; unset, 1920 x 1080 is taken.
-extern std::function<RDim()> PrimaryMonitorDimForNewWindow;
-
 // MonitorIndex, Left, Top, Width, Height, Maximized joined by "," (or by "|" for the bar text);
 // an empty layout writes the empty text, and the empty text reads as a new window's layout.
 String WindowLayoutToIniText(const RWindowLayout& Layout);

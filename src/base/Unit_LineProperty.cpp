@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "base/Unit_Str.h"
-
-std::function<int32_t()> LinePropertyScreenPixelsPerInch;
+#include "platform/Vcl_Screen.h"
 
 bool SameThousandths(float A, float B) {
     return std::trunc(static_cast<double>(A) * 1000.0) == std::trunc(static_cast<double>(B) * 1000.0);
@@ -54,8 +53,7 @@ void RLineProperty::ReflectBosenKind(TBosenKind BosenKind, bool Vertical) {
         case bskCenter: set(lkSolid, 0.1f, 0.0f, 1.0f); break;
         case bskDoubleCenter: set(lkDouble, 0.1f, 0.0f, 1.0f); break;
         case bskDot: {
-            const int32_t ppi = LinePropertyScreenPixelsPerInch ? LinePropertyScreenPixelsPerInch() : 96;
-            set(lkDot, ppi >= 100 ? 0.1f : 0.05f, 0.55f, 1.0f);
+            set(lkDot, ScreenPixelsPerInch >= 100 ? 0.1f : 0.05f, 0.55f, 1.0f);
             break;
         }
         case bskThickDot: set(lkDot, 0.2f, 0.55f, 1.0f); break;

@@ -37,10 +37,6 @@ struct RLineProperty {
     void ReflectAozoraKind(TAozoraKind AozoraKind);
 };
 
-// The screen's pixels per inch, asked by ReflectBosenKind (dotted side lines are thicker on
-// denser screens). The screen module sets it; unset, 96 is taken.
-extern std::function<int32_t()> LinePropertyScreenPixelsPerInch;
-
 bool SameThousandths(float A, float B);
 bool LinePropertyHasLine(const RLineProperty& LineProperty);
 void ClearLineKind(RLineProperty& LineProperty);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Unit_Str.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -106,6 +107,11 @@ void RWindowLayout::ReflectLayout(int32_t AMonitorIndex, int32_t ALeft, int32_t 
     Width = AWidth;
     Height = AHeight;
     Maximized = false;
+}
+
+void RWindowLayout::NewWindowLayout() {
+    const TRect primary = GetPrimaryMonitorBounds();
+    NewWindowLayout(RDim{primary.Right - primary.Left, primary.Bottom - primary.Top});
 }
 
 void RWindowLayout::NewWindowLayout(const RDim& PrimaryMonitorDim) {

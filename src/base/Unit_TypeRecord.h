@@ -240,8 +240,9 @@ struct RWindowLayout {
     // A maximised layout is never empty, whatever its rectangle.
     bool IsEmpty() const { return !Maximized && (MonitorIndex < 0 || Width == 0 || Height == 0); }
     void ReflectLayout(int32_t AMonitorIndex, int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
-    // The placement of a window that has none stored, on a primary monitor of the given size
-    // (the screen module supplies the size).
+    // The placement of a window that has none stored, on the primary monitor (platform/Vcl_Screen),
+    // or on a primary monitor of the given size.
+    void NewWindowLayout();
     void NewWindowLayout(const RDim& PrimaryMonitorDim);
 };
 

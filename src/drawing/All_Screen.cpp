@@ -1,13 +1,92 @@
 #include "drawing/All_Screen.h"
 
-int32_t ScreenPixelsPerInch = 96;
-int32_t PrimaryMonitorPixelsPerInch = 96;
+#include <algorithm>
 
-int32_t ScreenDpiScale(int32_t Value) {
-    return static_cast<int32_t>(static_cast<double>(Value * ScreenPixelsPerInch) / 96.0);
+#include "base/Unit_Rect.h"
+
+namespace {
+
+RDim DimOf(const TRect& Rect) { return RDim{Rect.Right - Rect.Left, Rect.Bottom - Rect.Top}; }
+
+bool IsMonitorIndex(const AMonitor& Monitors, int32_t Index) {
+    return Index >= 0 && Index < static_cast<int32_t>(Monitors.size());
 }
 
-int32_t ScreenDpiUnscale(int32_t Value) {
-    if (ScreenPixelsPerInch == 0) return Value;
-    return static_cast<int32_t>(static_cast<double>(Value * 96) / ScreenPixelsPerInch);
+int32_t MonitorIndexAtPoint(const AMonitor& Monitors, const TPoint& Point) {
+    for (size_t i = 0; i < Monitors.size(); ++i)
+        if (IsPointInRect(Point, Monitors[i].Bounds)) return static_cast<int32_t>(i);
+    return -1;
 }
+
+}  // namespace
+
+RDim GetMonitorDim(const AMonitor& Monitors, int32_t MonitorIndex) {
+    if (!IsMonitorIndex(Monitors, MonitorIndex)) return RDim{};
+    return DimOf(Monitors[static_cast<size_t>(MonitorIndex)].Bounds);
+}
+
+RDim GetMonitorDim(int32_t MonitorIndex) { return GetMonitorDim(GetMonitors(), MonitorIndex); }
+
+RDim GetPrimaryMonitorDim() { return GetMonitorDim(0); }
+
+RDim GetMonitorDimAtPoint(const AMonitor& Monitors, const TPoint& Point) {
+    return GetMonitorDim(Monitors, MonitorIndexAtPoint(Monitors, Point));
+}
+
+RDim GetMonitorDimAtPoint(const TPoint& Point) { return GetMonitorDimAtPoint(GetMonitors(), Point); }
+
+void GetRectOverhangOfWorkArea(const AMonitor& Monitors, const TRect& Rect, int32_t& DX, int32_t& DY) {
+    DX = 0;
+    DY = 0;
+    for (const RMonitor& monitor : Monitors) {
+        const TRect& area = monitor.WorkArea;
+        if (!IsRectOverlap(Rect, area)) continue;
+        if (Rect.Left < area.Left)
+            DX = Rect.Left - area.Left;
+        else if (Rect.Right > area.Right)
+            DX = Rect.Right - area.Right;
+        if (Rect.Top < area.Top)
+            DY = Rect.Top - area.Top;
+        else if (Rect.Bottom > area.Bottom)
+            DY = Rect.Bottom - area.Bottom;
+    }
+}
+
+void GetRectOverhangOfWorkArea(const TRect& Rect, int32_t& DX, int32_t& DY) {
+    GetRectOverhangOfWorkArea(GetMonitors(), Rect, DX, DY);
+}
+
+RWindowPlacement GetWindowPlacement(const AMonitor& Monitors, const RWindowLayout& Layout) {
+    RWindowPlacement placement;
+    if (Layout.IsEmpty()) return placement;
+    placement.Apply = true;
+    const TPoint topLeft{Layout.Left, Layout.Top};
+    const int32_t under = MonitorIndexAtPoint(Monitors, topLeft);
+    placement.VisibleMonitor = IsMonitorIndex(Monitors, Layout.MonitorIndex) ? Layout.MonitorIndex : std::max(under, 0);
+    int32_t width = Layout.Width;
+    int32_t height = Layout.Height;
+    if (Layout.Maximized) {
+        placement.Maximize = true;
+    } else {
+        const RDim limit = under >= 0 ? GetMonitorDim(Monitors, under) : GetMonitorDim(Monitors, 0);
+        width = std::min(width, limit.Width);
+        height = std::min(height, limit.Height);
+    }
+    placement.Bounds = TRect{Layout.Left, Layout.Top, Layout.Left + width, Layout.Top + height};
+    return placement;
+}
+
+RWindowPlacement GetWindowPlacement(const RWindowLayout& Layout) { return GetWindowPlacement(GetMonitors(), Layout); }
+
+TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds) {
+    const TRect& area = Monitor.WorkArea;
+    const int32_t width = Bounds.Right - Bounds.Left;
+    const int32_t height = Bounds.Bottom - Bounds.Top;
+    int32_t left = std::min(Bounds.Left, area.Right - width);
+    int32_t top = std::min(Bounds.Top, area.Bottom - height);
+    left = std::max(left, area.Left);
+    top = std::max(top, area.Top);
+    return TRect{left, top, left + width, top + height};
+}
+
+void RefreshScreen() {}

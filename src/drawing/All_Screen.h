@@ -1,17 +1,57 @@
 #pragma once
-// The one pixels-per-inch value that scales every 96-DPI size of the program's own controls,
-// margins, lines and hints to the screen in use.
+// Monitors and window placement for the program's windows: monitor sizes, how far a popup
+// sticks out of the work area, and where a stored window layout puts a window.
+//
+// The scaling value itself (ScreenPixelsPerInch, ScreenDpiScale, ScreenDpiUnscale) and the
+// monitor facts live in platform/Vcl_Screen, so that the base library scales with them too; this
+// header includes it.
+//
+// Each routine that looks at monitors has a form that takes the monitor list, so placement rules
+// are tested on any arrangement of monitors; the short form asks the platform for the current one.
 
 #include <cstdint>
 
-// Pixels per inch of the screen that drawing targets now; follows the window being laid out.
-extern int32_t ScreenPixelsPerInch;
-// Pixels per inch of the primary monitor.
-extern int32_t PrimaryMonitorPixelsPerInch;
+#include "base/Unit_Type.h"
+#include "platform/Vcl_Screen.h"
+#include "platform/Vcl_Types.h"
 
-// A 96-DPI size on the current screen: Trunc(Value × ScreenPixelsPerInch / 96), the product in
-// 32-bit integers and the division in floating point (at 144, 3 gives 4 and -3 gives -4).
-int32_t ScreenDpiScale(int32_t Value);
-// The reverse, Trunc(Value × 96 / ScreenPixelsPerInch); at 120, 3 gives 2, so values do not
-// round-trip.
-int32_t ScreenDpiUnscale(int32_t Value);
+// The size of a monitor's bounds; (0, 0) for an index that is not a monitor.
+RDim GetMonitorDim(int32_t MonitorIndex);
+RDim GetMonitorDim(const AMonitor& Monitors, int32_t MonitorIndex);
+// The same for monitor 0.
+RDim GetPrimaryMonitorDim();
+// The size of the first monitor, in monitor order, whose bounds contain the point (right and
+// bottom edges included); (0, 0) when none does.
+RDim GetMonitorDimAtPoint(const TPoint& Point);
+RDim GetMonitorDimAtPoint(const AMonitor& Monitors, const TPoint& Point);
+
+// How far a screen rectangle (a popup menu, a hint) sticks out of the work area of the monitor it
+// lies on: negative to the left or top, positive to the right or bottom, 0 when it does not. The
+// work area is the one the desktop reports (its panels and task bars left out; an auto-hidden
+// panel takes no room). When the rectangle overlaps several monitors the last one that sets a
+// value wins.
+void GetRectOverhangOfWorkArea(const TRect& Rect, int32_t& DX, int32_t& DY);
+void GetRectOverhangOfWorkArea(const AMonitor& Monitors, const TRect& Rect, int32_t& DX, int32_t& DY);
+
+// Where a stored layout puts a window.
+struct RWindowPlacement {
+    bool Apply = false;       // false for an empty layout: the window stays where it is
+    bool Maximize = false;    // maximise after setting Bounds
+    TRect Bounds;             // set twice in a row (the toolkit settles sizes on the second)
+    int32_t VisibleMonitor = 0;  // the monitor the window is then made fully visible on
+};
+
+// The placement of a layout: a maximised layout keeps its (zero) rectangle and is maximised;
+// otherwise the size is cut to the monitor under the layout's top-left point (the primary one when
+// the point lies on none), and the window is made fully visible on the layout's monitor. A stored
+// monitor that has gone (index not below the monitor count) is replaced by the monitor under the
+// top-left point, else the primary one.
+RWindowPlacement GetWindowPlacement(const AMonitor& Monitors, const RWindowLayout& Layout);
+RWindowPlacement GetWindowPlacement(const RWindowLayout& Layout);
+
+// Bounds moved, not resized, so that they lie on the monitor's work area as far as they fit
+// (left and top edges win when the window is larger than the area).
+TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds);
+
+// Called when a window style is applied; the screen needs nothing then.
+void RefreshScreen();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/Vcl_Font.h"
+#include "platform/Vcl_Screen.h"
 
 namespace {
 
@@ -70,8 +71,11 @@ void Vcl_EnsureApplication() {
     // The toolkit matches font names through the font configuration: the program's names must
     // be in it before the toolkit's font database is built.
     Vcl_LoadFontConfiguration();
+    // The program works in device pixels and scales its 96-DPI sizes itself.
+    ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
     new QApplication(appArgc, appArgv);
     ConnectStateSignal();
+    Vcl_ReadScreen();
 }
 
 bool Vcl_HasApplication() { return QCoreApplication::instance() != nullptr; }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_DialogQt.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ QWidget* Owner(void* ownerWindow) {
     return QApplication::activeWindow();
 }
 
-// Runs the dialog modally, giving the hook its turn once the dialog is up.
-int RunModal(QDialog& dialog) {
+}  // namespace
+
+int Vcl_RunModalDialog(QDialog& dialog) {
     if (modalHook) {
         std::function<void()> hook = std::move(modalHook);
         modalHook = nullptr;
@@ -30,8 +32,6 @@ int RunModal(QDialog& dialog) {
     }
     return dialog.exec();
 }
-
-}  // namespace
 
 bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t options, const String& title,
                              const String& fileNameLabel, const String& okLabel, void* ownerWindow) {
@@ -56,7 +56,7 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
             for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
                 view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
-    if (RunModal(dialog) != QDialog::Accepted) return false;
+    if (Vcl_RunModalDialog(dialog) != QDialog::Accepted) return false;
     for (const QString& path : dialog.selectedFiles()) {
         if (path.isEmpty()) continue;
         items.push_back(path.toStdU16String());
@@ -68,7 +68,7 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
 void Vcl_ShowMessageDialog(const String& caption, const String& text, void* ownerWindow) {
     Vcl_EnsureApplication();
     QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Close, Owner(ownerWindow));
-    RunModal(box);
+    Vcl_RunModalDialog(box);
 }
 
 bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* ownerWindow) {
@@ -76,7 +76,7 @@ bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* owne
     QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
                     Owner(ownerWindow));
     box.setDefaultButton(QMessageBox::Cancel);
-    const int result = RunModal(box);
+    const int result = Vcl_RunModalDialog(box);
     // A click answers with the button; Vcl_AnswerActiveModalDialog answers with accept/reject.
     return result == QMessageBox::Ok || result == QDialog::Accepted;
 }

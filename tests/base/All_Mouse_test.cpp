@@ -4,7 +4,7 @@
 
 #include "base/All_Clipboard.h"
 #include "base/All_Mouse.h"
-#include "drawing/All_Screen.h"
+#include "platform/Vcl_Screen.h"
 
 TEST(AllMouse, DragStartAndNearPoints) {
     EXPECT_FALSE(All_IsMouseDragStart({10, 10}, {18, 2}));

@@ -6,7 +6,7 @@
 
 #include "base/All_File.h"
 #include "base/Unit_Hint.h"
-#include "drawing/All_Screen.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 
 // The hint file of this test program ("<program>Hint.ini" beside it), written for the test.

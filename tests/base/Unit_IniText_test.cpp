@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Unit_IniText.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -79,11 +80,10 @@ TEST(UnitIniText, WindowLayouts) {
     EXPECT_EQ(back.Height, -1);
 
     // The empty text places a new window on the primary monitor.
-    PrimaryMonitorDimForNewWindow = [] { return RDim{1000, 800}; };
     IniTextToWindowLayout(back, u"");
-    PrimaryMonitorDimForNewWindow = nullptr;
+    const TRect primary = GetPrimaryMonitorBounds();
     RWindowLayout expected;
-    expected.NewWindowLayout(RDim{1000, 800});
+    expected.NewWindowLayout(RDim{primary.Right - primary.Left, primary.Bottom - primary.Top});
     EXPECT_EQ(WindowLayoutToIniText(back), WindowLayoutToIniText(expected));
     EXPECT_FALSE(back.IsEmpty());
 

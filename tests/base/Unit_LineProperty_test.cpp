@@ -2,6 +2,7 @@
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Value.h"
+#include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -59,9 +60,10 @@ TEST(UnitLineProperty, ReflectingStylesAndNotes) {
     RLineProperty dot;
     dot.ReflectBosenKind(bskDot, false);
     EXPECT_FLOAT_EQ(dot.LineWidthRatio, 0.05f);
-    LinePropertyScreenPixelsPerInch = [] { return 144; };
+    const int32_t saved = ScreenPixelsPerInch;
+    ScreenPixelsPerInch = 144;
     dot.ReflectBosenKind(bskDot, false);
-    LinePropertyScreenPixelsPerInch = nullptr;
+    ScreenPixelsPerInch = saved;
     EXPECT_FLOAT_EQ(dot.LineWidthRatio, 0.1f);
 
     RLineProperty hand;

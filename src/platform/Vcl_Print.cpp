@@ -1,0 +1,166 @@
+#include "platform/Vcl_Print.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_DialogQt.h"
+#include "platform/Vcl_PrintQt.h"
+
+namespace {
+
+QString Q(const String& s) { return QString::fromStdU16String(s); }
+
+// The PDF printer's resolution: the one a Windows print-to-PDF printer reports, so page layouts
+// in dots come out the same.
+constexpr int pdfDpi = 600;
+
+// Papers the PDF printer offers: Letter, Legal, A3, A4, A5, B4 (JIS), B5 (JIS), B4 (ISO) and
+// the Japanese postcard.
+constexpr int32_t pdfPaperIds[] = {1, 5, 8, 9, 11, 12, 13, 42, 43};
+
+struct RPrinterState {
+    bool started = false;
+    String current;  // name of the current printer
+    std::map<String, RPrinterDeviceMode> modes;
+    std::map<String, String> ports;
+};
+
+RPrinterState state;
+
+AString DesktopPrinterNames() {
+    AString names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdU16String());
+    return names;
+}
+
+void Start() {
+    if (state.started) return;
+    Vcl_EnsureApplication();
+    state.started = true;
+    const QString desktopDefault = QPrinterInfo::defaultPrinterName();
+    state.current = desktopDefault.isEmpty() ? String(PrintToPdfPrinterName) : desktopDefault.toStdU16String();
+}
+
+bool IsPdfPrinter(const String& Name) { return Name == PrintToPdfPrinterName; }
+
+QPageSize PageSizeOfPaperId(int32_t PaperId) {
+    const QPageSize::PageSizeId id = QPageSize::id(PaperId);
+    return id == QPageSize::Custom ? QPageSize() : QPageSize(id);
+}
+
+}  // namespace
+
+AString Vcl_PrinterNames() {
+    Start();
+    AString names = DesktopPrinterNames();
+    names.push_back(PrintToPdfPrinterName);
+    return names;
+}
+
+int32_t Vcl_PrinterIndex() {
+    const AString names = Vcl_PrinterNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == state.current) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool Vcl_SetPrinterIndex(int32_t Index) {
+    const AString names = Vcl_PrinterNames();
+    if (Index < 0 || Index >= static_cast<int32_t>(names.size())) return false;
+    state.current = names[static_cast<size_t>(Index)];
+    return true;
+}
+
+RPrinterDevice Vcl_GetPrinterDevice() {
+    Start();
+    RPrinterDevice device;
+    device.Device = state.current;
+    device.Driver = IsPdfPrinter(state.current) ? u"PDF" : u"CUPS";
+    device.Port = state.ports[state.current];
+    device.DeviceMode = state.modes[state.current];
+    return device;
+}
+
+bool Vcl_SetPrinterDevice(const RPrinterDevice& Device) {
+    const AString names = Vcl_PrinterNames();
+    if (std::find(names.begin(), names.end(), Device.Device) == names.end()) return false;
+    state.current = Device.Device;
+    state.ports[Device.Device] = Device.Port;
+    state.modes[Device.Device] = Device.DeviceMode;
+    return true;
+}
+
+std::shared_ptr<QPrinter> Vcl_NewPrinterDevice() {
+    Start();
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const RPrinterDevice device = Vcl_GetPrinterDevice();
+    if (IsPdfPrinter(device.Device)) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(pdfDpi);
+        // A PDF page has no edge the printer cannot reach.
+        printer->setFullPage(true);
+    } else {
+        printer->setPrinterName(Q(device.Device));
+    }
+    const QPageSize size = PageSizeOfPaperId(device.DeviceMode.PaperId);
+    if (size.isValid()) printer->setPageSize(size);
+    if (IsPdfPrinter(device.Device)) printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer->setPageOrientation(device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer->setCopyCount(std::max(device.DeviceMode.Copies, 1));
+    if (!device.Port.empty()) printer->setOutputFileName(Q(device.Port));
+    printer->setFontEmbeddingEnabled(true);
+    printer->setCreator(QStringLiteral("Vellumo3"));
+    return printer;
+}
+
+int32_t Vcl_PrinterDpi() { return Vcl_NewPrinterDevice()->resolution(); }
+
+TPoint Vcl_PrinterPageSize() {
+    const std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
+    const QRect r = printer->pageLayout().paintRectPixels(printer->resolution());
+    return TPoint{r.width(), r.height()};
+}
+
+std::vector<RPaper> Vcl_PaperList() {
+    Start();
+    std::vector<RPaper> papers;
+    auto add = [&papers](const QPageSize& size) {
+        if (size.windowsId() > 0) papers.push_back(RPaper{size.name().toStdU16String(), size.windowsId()});
+    };
+    if (IsPdfPrinter(state.current)) {
+        for (int32_t id : pdfPaperIds) add(PageSizeOfPaperId(id));
+    } else {
+        for (const QPageSize& size : QPrinterInfo::printerInfo(Q(state.current)).supportedPageSizes()) add(size);
+    }
+    return papers;
+}
+
+bool Vcl_PaperSizeMm(int32_t PaperId, float& WidthMm, float& HeightMm) {
+    const QPageSize size = PageSizeOfPaperId(PaperId);
+    if (!size.isValid()) return false;
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    WidthMm = static_cast<float>(mm.width());
+    HeightMm = static_cast<float>(mm.height());
+    return true;
+}
+
+bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex) {
+    if (!Vcl_SetPrinterIndex(PrinterIndex)) return false;
+    const std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
+    QPageSetupDialog dialog(printer.get(), static_cast<QWidget*>(OwnerWindow));
+    if (Vcl_RunModalDialog(dialog) != QDialog::Accepted) return false;
+    RPrinterDevice device = Vcl_GetPrinterDevice();
+    const QPageLayout layout = printer->pageLayout();
+    if (layout.pageSize().windowsId() > 0) device.DeviceMode.PaperId = layout.pageSize().windowsId();
+    device.DeviceMode.Portrait = layout.orientation() == QPageLayout::Portrait;
+    return Vcl_SetPrinterDevice(device);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The toolkit's printer object: the installed printers, the current one, its settings (paper,
+// orientation, copies, output file), its resolution and printable area, its papers, and the
+// driver's settings dialog.
+//
+// Printers are the desktop's (CUPS) printers as the toolkit lists them, followed by the program's
+// own PDF printer, PrintToPdfPrinterName, which writes a PDF file (fonts embedded) to the output
+// file it is given. There is no XPS printer on this platform.
+//
+// Papers are named by their Windows paper ids (9 = A4, 13 = B5 JIS ...), which settings and the
+// paper tables store; the platform maps them to the toolkit's page sizes.
+//
+// A print job: the drawing layer asks the platform-internal Vcl_NewPrinterDevice
+// (platform/Vcl_PrintQt.h) for a paint device set up with the current printer and its settings,
+// begins the document on it, starts each further page with the device's newPage and ends the
+// document when done; a PDF printer's file is complete then.
+//
+// Main thread only. The routines create the application object when there is none.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Vcl_Types.h"
+
+// The program's own printer that writes PDF files.
+inline constexpr const Char* PrintToPdfPrinterName = u"Microsoft Print to PDF";
+
+// The settings that the driver keeps for a printer and every later job uses.
+struct RPrinterDeviceMode {
+    int32_t PaperId = 9;    // Windows paper id; 9 = A4
+    bool Portrait = true;
+    int32_t Copies = 1;
+    bool operator==(const RPrinterDeviceMode&) const = default;
+};
+
+// A printer as the program addresses it. Port is the output file: empty prints to the printer,
+// a file name writes the job to that file (as PDF).
+struct RPrinterDevice {
+    String Device;
+    String Driver;  // "CUPS" for the desktop's printers, "PDF" for the program's PDF printer
+    String Port;
+    RPrinterDeviceMode DeviceMode;
+};
+
+// The printer names, the desktop's printers in the toolkit's order, then the PDF printer.
+AString Vcl_PrinterNames();
+// Index of the current printer in Vcl_PrinterNames; at start the desktop's default printer, else
+// the PDF printer.
+int32_t Vcl_PrinterIndex();
+// Makes the printer of that index current; false (nothing changed) for an index out of range.
+bool Vcl_SetPrinterIndex(int32_t Index);
+
+// The current printer with its settings and output file.
+RPrinterDevice Vcl_GetPrinterDevice();
+// Sets the settings and the output file of the printer named Device (which becomes current);
+// false when no printer has that name.
+bool Vcl_SetPrinterDevice(const RPrinterDevice& Device);
+
+// Horizontal resolution of the current printer in dots per inch (600 for the PDF printer).
+int32_t Vcl_PrinterDpi();
+// The printable area of the current printer's page in dots, for its paper and orientation
+// (the PDF printer prints the whole paper).
+TPoint Vcl_PrinterPageSize();
+
+struct RPaper {
+    String Name;
+    int32_t Id = 0;  // Windows paper id
+};
+// The papers of the current printer, in its order; papers without a Windows id are left out.
+std::vector<RPaper> Vcl_PaperList();
+// The standard size in millimetres of a Windows paper id; false for an unknown id.
+bool Vcl_PaperSizeMm(int32_t PaperId, float& WidthMm, float& HeightMm);
+
+// The settings dialog for the printer of that index: paper and orientation; what the user
+// confirms is kept for that printer's later jobs, a cancel changes nothing. False when there is
+// no such printer or the dialog was cancelled.
+bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex);
