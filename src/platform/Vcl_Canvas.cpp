@@ -1,13 +1,12 @@
 #include "platform/Vcl_Canvas.h"
 
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QPageSize>
 #include <cmath>
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_BitmapQt.h"
 #include "platform/Vcl_CanvasQt.h"
+#include "platform/Vcl_PrintQt.h"
 
 namespace {
 
@@ -299,15 +298,8 @@ std::unique_ptr<TCanvas> NewPageCanvas(QPaintDevice* Device, std::function<bool(
     return std::make_unique<TCanvas>(std::move(impl));
 }
 
-std::unique_ptr<TCanvas> NewPdfCanvas(const String& FileName, float WidthMm, float HeightMm,
-                                      int32_t PixelsPerInch, const String& Title) {
-    Vcl_EnsureApplication();
-    auto writer = std::make_shared<QPdfWriter>(QString::fromStdU16String(FileName));
-    writer->setResolution(PixelsPerInch);
-    writer->setPageSize(QPageSize(QSizeF(WidthMm, HeightMm), QPageSize::Millimeter));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer->setTitle(QString::fromStdU16String(Title));
-    writer->setCreator(QStringLiteral("Vellumo3"));
-    QPdfWriter* device = writer.get();
-    return NewPageCanvas(device, [device] { return device->newPage(); }, nullptr, writer);
+std::unique_ptr<TCanvas> NewPrinterCanvas() {
+    std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
+    QPrinter* device = printer.get();
+    return NewPageCanvas(device, [device] { return device->newPage(); }, nullptr, printer);
 }

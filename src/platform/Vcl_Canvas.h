@@ -100,7 +100,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// A page surface that writes a PDF file: pages of WidthMm × HeightMm at PixelsPerInch, fonts
-// embedded. The file is written by End.
-std::unique_ptr<TCanvas> NewPdfCanvas(const String& FileName, float WidthMm, float HeightMm,
-                                      int32_t PixelsPerInch, const String& Title);
+// A page surface of the current printer (Vcl_Print) with its paper, orientation, copies and
+// output file: Begin begins the print job, NewPage starts each further page, End ends the job
+// (a PDF printer's file is complete then). Coordinates are the printer's dots.
+std::unique_ptr<TCanvas> NewPrinterCanvas();

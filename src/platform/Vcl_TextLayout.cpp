@@ -160,19 +160,25 @@ double AscentPerEm(const QRawFont& raw) {
     return 0.88;
 }
 
+// The face from the toolkit's font database, asked for by the family and the weight and slant
+// the file itself declares, so that the toolkit adds no made-up style of its own and knows the
+// file (a PDF embeds only fonts whose file it knows; others become outlines without text). A
+// face the database does not give as asked is loaded from its file.
 QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
+    QRawFont file;
     if (match.Index == 0) {
-        QRawFont raw(match.File, kReferenceSize, QFont::PreferNoHinting);
-        if (raw.isValid()) return raw;
+        file = QRawFont(match.File, kReferenceSize, QFont::PreferNoHinting);
+        if (file.isValid()) ReadFaceStyle(file, weight, italic);
     }
-    // A face inside a collection: the toolkit's font database knows its index.
     QFont font(match.Family);
     font.setPixelSize(static_cast<int>(kReferenceSize));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
-    font.setStyle(italic ? QFont::StyleOblique : QFont::StyleNormal);
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
-    return QRawFont::fromFont(font);
+    const QRawFont known = QRawFont::fromFont(font);
+    if (known.isValid() && known.familyName().compare(match.Family, Qt::CaseInsensitive) == 0) return known;
+    return file.isValid() ? file : known;
 }
 
 class TFaceRegistry {
@@ -269,9 +275,11 @@ private:
     TFace* lastFace_ = nullptr;
 };
 
+// The faces live as long as the program: the toolkit's font engines must not be released after
+// the toolkit has gone at exit.
 TFaceRegistry& Registry() {
-    static TFaceRegistry registry;
-    return registry;
+    static TFaceRegistry* registry = new TFaceRegistry;
+    return *registry;
 }
 
 hb_buffer_t* SharedBuffer() {
