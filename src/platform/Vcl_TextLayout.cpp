@@ -60,6 +60,16 @@ struct TFace {
         if (HbFace) hb_face_destroy(HbFace);
     }
 
+    // Glyph outlines by size and glyph, for aliased drawing.
+    std::unordered_map<uint64_t, QPainterPath> Outlines;
+
+    const QPainterPath& Outline(float size, quint32 glyph) {
+        const uint64_t key = (uint64_t(std::lround(size * 64)) << 32) | glyph;
+        auto it = Outlines.find(key);
+        if (it == Outlines.end()) it = Outlines.emplace(key, AtSize(size).pathForGlyph(glyph)).first;
+        return it->second;
+    }
+
     const QRawFont& AtSize(float size) {
         const int key = static_cast<int>(std::lround(size * 64));
         auto it = Sized.find(key);
@@ -556,7 +566,7 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
             if (outlines) {
                 QPainterPath path;
                 for (size_t g = from; g < to; ++g) {
-                    QPainterPath glyph = raw.pathForGlyph(segment.Glyphs[g]);
+                    QPainterPath glyph = face.Outline(size, segment.Glyphs[g]);
                     if (slant) glyph = slant->map(glyph);
                     glyph.translate(segment.Positions[g] + QPointF(offset, 0));
                     path.addPath(glyph);
