@@ -14,7 +14,6 @@
 //   Texts written before this rule hold no escapes and read back the same.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "base/Unit_Type.h"

@@ -9,7 +9,6 @@
 // hundredths: the value times 100, truncated. Equality of ratios is by thousandths.
 
 #include <cstdint>
-#include <functional>
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Type.h"

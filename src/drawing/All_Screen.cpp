@@ -89,4 +89,50 @@ TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds) {
     return TRect{left, top, left + width, top + height};
 }
 
+int32_t GetFormMonitorIndex(void* Form) { return Vcl_WindowMonitorIndex(Form); }
+
+RWindowLayout GetFormWindowLayout(void* Form) {
+    RWindowLayout layout;
+    if (!Form) return layout;
+    layout.MonitorIndex = GetFormMonitorIndex(Form);
+    if (Vcl_WindowMaximized(Form)) {
+        layout.Maximized = true;
+        return layout;
+    }
+    const TRect bounds = Vcl_WindowBounds(Form);
+    layout.Left = bounds.Left;
+    layout.Top = bounds.Top;
+    layout.Width = bounds.Right - bounds.Left;
+    layout.Height = bounds.Bottom - bounds.Top;
+    return layout;
+}
+
+void SetFormBounds(void* Form, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    const TRect bounds{Left, Top, Left + Width, Top + Height};
+    Vcl_SetWindowBounds(Form, bounds);
+    Vcl_SetWindowBounds(Form, bounds);
+}
+
+void MakeFormFullyVisible(void* Form, int32_t MonitorIndex) {
+    if (!Form) return;
+    const AMonitor monitors = GetMonitors();
+    const RMonitor& monitor = monitors[IsMonitorIndex(monitors, MonitorIndex) ? static_cast<size_t>(MonitorIndex) : 0];
+    Vcl_SetWindowBounds(Form, MakeRectFullyVisible(monitor, Vcl_WindowBounds(Form)));
+}
+
+void MakeFormFullyVisible(void* Form) { MakeFormFullyVisible(Form, GetFormMonitorIndex(Form)); }
+
+void SetFormWindowLayout(void* Form, const RWindowLayout& Layout) {
+    if (!Form) return;
+    const RWindowPlacement placement = GetWindowPlacement(Layout);
+    if (!placement.Apply) return;
+    const TRect& b = placement.Bounds;
+    SetFormBounds(Form, b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+    if (placement.Maximize) {
+        Vcl_MaximizeWindow(Form);
+        return;
+    }
+    MakeFormFullyVisible(Form, placement.VisibleMonitor);
+}
+
 void RefreshScreen() {}

@@ -53,5 +53,19 @@ RWindowPlacement GetWindowPlacement(const RWindowLayout& Layout);
 // (left and top edges win when the window is larger than the area).
 TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds);
 
+// Window placement of the program's windows, by their opaque handles (null: no window).
+// The monitor the toolkit assigns to the form; -1 for no form.
+int32_t GetFormMonitorIndex(void* Form);
+// The form's placement: an empty layout for no form; a maximised form gives Maximized with a
+// zero rectangle, any other its bounds.
+RWindowLayout GetFormWindowLayout(void* Form);
+// Sets the bounds twice in a row (the toolkit settles a size on the second call).
+void SetFormBounds(void* Form, int32_t Left, int32_t Top, int32_t Width, int32_t Height);
+// Moves the form onto the work area of its monitor (or of the given one).
+void MakeFormFullyVisible(void* Form);
+void MakeFormFullyVisible(void* Form, int32_t MonitorIndex);
+// Restores a stored placement (GetWindowPlacement); nothing for no form or an empty layout.
+void SetFormWindowLayout(void* Form, const RWindowLayout& Layout);
+
 // Called when a window style is applied; the screen needs nothing then.
 void RefreshScreen();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -86,4 +87,26 @@ void Vcl_OnScreenKnown(std::function<void()> Handler) {
         Handler();
     else
         ScreenKnownHandlers().push_back(std::move(Handler));
+}
+
+int32_t Vcl_WindowMonitorIndex(void* Window) {
+    if (!Window) return -1;
+    const int32_t index = static_cast<int32_t>(QGuiApplication::screens().indexOf(static_cast<QWidget*>(Window)->screen()));
+    return index < 0 ? 0 : index;
+}
+
+TRect Vcl_WindowBounds(void* Window) {
+    if (!Window) return TRect{};
+    return ToRect(static_cast<QWidget*>(Window)->geometry());
+}
+
+bool Vcl_WindowMaximized(void* Window) { return Window && static_cast<QWidget*>(Window)->isMaximized(); }
+
+void Vcl_SetWindowBounds(void* Window, const TRect& Bounds) {
+    if (!Window) return;
+    static_cast<QWidget*>(Window)->setGeometry(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
+}
+
+void Vcl_MaximizeWindow(void* Window) {
+    if (Window) static_cast<QWidget*>(Window)->showMaximized();
 }

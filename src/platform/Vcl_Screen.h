@@ -59,3 +59,12 @@ bool Vcl_ScreenKnown();
 // Runs Handler once the screen is known (at once when it is): for the values the program scales
 // once at start, which static initialisation cannot know.
 void Vcl_OnScreenKnown(std::function<void()> Handler);
+
+// The program's windows, by their opaque handles (null: no window). Bounds are the window's
+// outer rectangle in desktop pixels (the program's windows draw their own frame).
+// The monitor the toolkit assigns to the window; -1 for no window.
+int32_t Vcl_WindowMonitorIndex(void* Window);
+TRect Vcl_WindowBounds(void* Window);
+bool Vcl_WindowMaximized(void* Window);
+void Vcl_SetWindowBounds(void* Window, const TRect& Bounds);
+void Vcl_MaximizeWindow(void* Window);

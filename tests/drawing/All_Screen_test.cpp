@@ -86,3 +86,10 @@ TEST(AllScreen, FullyVisibleMovesIntoTheWorkArea) {
     };
     for (const Row& r : rows) EXPECT_EQ(MakeRectFullyVisible(twoMonitors[0], r.Bounds), r.Expected) << r.Bounds.Left;
 }
+
+TEST(AllScreen, NoFormHasNoLayoutAndTakesNone) {
+    EXPECT_EQ(GetFormMonitorIndex(nullptr), -1);
+    EXPECT_TRUE(GetFormWindowLayout(nullptr).IsEmpty());
+    SetFormWindowLayout(nullptr, RWindowLayout{0, 10, 10, 300, 200, false});  // nothing to place
+    MakeFormFullyVisible(nullptr);
+}
