@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "base/Unit_Cust.h"
+#include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
 #include "drawing/Vcl_Draw_Gdi.h"
@@ -18,6 +20,10 @@ int32_t ExportDpi = 96;
 namespace {
 
 TCanvas* passCanvas = nullptr;
+
+// The colour schemes of the controls take their font's leading from the font data.
+RLeading CustLeadingOfFont(const String& FontName) { return GetFontLeading(FontName, false, DrawPlatform); }
+const bool custLeadingInstalled = (CustFontLeading = &CustLeadingOfFont, true);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
+#include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
 #include "drawing/Vcl_Draw_Gdi.h"
@@ -27,8 +28,8 @@ AString VisibleChars(const String& text) {
     return chars;
 }
 
-// The leading corrections of a font for plain text drawing: none until the font data gives them.
-RLeading FontLeading(const String&, bool) { return RLeading(); }
+// The leading corrections of a font for plain text drawing on the current platform.
+RLeading FontLeading(const String& fontName, bool vertical) { return GetFontLeading(fontName, vertical, DrawPlatform); }
 
 }  // namespace
 
