@@ -21,6 +21,9 @@ struct TRequest {
     bool Transparent = true;
     TAlphaColor BackColor = 0;
     TAlphaColor Color = 0xFF000000;
+    bool Rotate90 = false;
+    bool Centering = false;
+    RLeading Leading;
 };
 
 void DrawRequest(const TRequest& q) {
@@ -41,6 +44,9 @@ void DrawRequest(const TRequest& q) {
     r.Transparent = q.Transparent;
     r.BackColor = q.BackColor;
     r.TextColor = q.Color;
+    r.Rotate90 = q.Rotate90;
+    r.Centering = q.Centering;
+    r.Leading = q.Leading;
     AllDrawText();
 }
 
@@ -211,6 +217,46 @@ TEST(AllDrawText, ScreenPlatformsDifferOnlyAsDocumented) {
         EXPECT_NEAR(a.Right, b.Right, 1);
         EXPECT_NEAR(a.Bottom, b.Bottom, 1);
         EXPECT_GT(InkOverlap(dw.InkMask(), gdi.InkMask()), 0.7);
+    }
+}
+
+// A run turned by 90 degrees lies in the column of its cell, its letters on their right side,
+// on both platforms.
+TEST(AllDrawText, TurnedRun) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(PlatformName(platform));
+        const TDrawImage across = Drawn(platform, {.Text = u"ABC"});
+        const TDrawImage turned = Drawn(platform, {.Text = u"ABC", .Rotate90 = true});
+        turned.Save(std::string("turned-") + PlatformName(platform));
+        const TRect box = turned.InkBox();
+        EXPECT_GE(box.Left, 16);
+        EXPECT_LE(box.Right, 16 + 48);
+        EXPECT_GE(box.Top, 16);
+        int hw, hh, vw, vh;
+        const std::vector<bool> expected = CutInk(across, across.InkBox(), true, hw, hh);
+        const std::vector<bool> drawn = CutInk(turned, box, false, vw, vh);
+        EXPECT_GT(ShapeOverlap(drawn, vw, vh, expected, hw, hh), 0.8);
+    }
+}
+
+// Centring along the writing direction and fractional leadings are the antialiased platform's;
+// the aliased one starts at the origin and truncates the leading to whole pixels.
+TEST(AllDrawText, CentringAndLeadingDifferAsDocumented) {
+    const TRequest centred{.Text = u"■", .DrawRect = TRect{16, 16, 316, 64}, .Centering = true};
+    const TRect dw = Drawn(dpDirectWrite, centred).InkBox(), gdi = Drawn(dpGdi, centred).InkBox();
+    EXPECT_NEAR((dw.Left + dw.Right) / 2, 166, 2);
+    EXPECT_LT(gdi.Right, 16 + 48 + 1);
+
+    const TRequest plain{.Text = u"■"};
+    TRequest led = plain;
+    led.Leading = RLeading{0.1f, 0.1f};  // 4.8 pixels at 48
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(PlatformName(platform));
+        const TDrawImage a = Drawn(platform, plain), b = Drawn(platform, led);
+        // The mark's left edge is crisp on the aliased platform: exactly 4 pixels on.
+        if (platform == dpGdi) EXPECT_EQ(b.InkBox().Left - a.InkBox().Left, 4);
+        else EXPECT_NEAR(b.InkBox().Left - a.InkBox().Left, 4.8, 1);
+        EXPECT_NEAR(b.InkBox().Top - a.InkBox().Top, platform == dpGdi ? 4 : 4.8, platform == dpGdi ? 0 : 1);
     }
 }
 
