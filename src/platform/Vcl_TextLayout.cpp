@@ -553,59 +553,63 @@ QColor GlyphColor(TAlphaColor color) {
                   static_cast<int>(color & 0xFF));
 }
 
-void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
-                bool raster) {
-    const QRawFont& raw = face.AtSize(size);
-    const qreal bold = face.SyntheticBold ? std::max<qreal>(1.0, size * kSyntheticBoldPerEm) : 0;
-    // Aliased glyphs are filled outlines: every pixel is the colour or untouched. Colour
-    // pictures have no outline and are drawn as they are.
-    const bool outlines = !paint.Antialias && raster && !face.Colour;
-    const size_t count = segment.Glyphs.size();
-    auto drawOne = [&](size_t from, size_t to, const QTransform* slant) {
-        for (qreal offset : {qreal(0), bold}) {
-            if (outlines) {
-                QPainterPath path;
-                for (size_t g = from; g < to; ++g) {
-                    QPainterPath glyph = face.Outline(size, segment.Glyphs[g]);
-                    if (slant) glyph = slant->map(glyph);
-                    glyph.translate(segment.Positions[g] + QPointF(offset, 0));
-                    path.addPath(glyph);
-                }
-                path.setFillRule(Qt::WindingFill);
-                painter.fillPath(path, painter.pen().color());
-            } else {
-                QGlyphRun run;
-                run.setRawFont(raw);
-                QList<quint32> indexes;
-                QList<QPointF> positions;
-                for (size_t g = from; g < to; ++g) {
-                    indexes.append(segment.Glyphs[g]);
-                    positions.append(slant ? QPointF(0, 0) : segment.Positions[g]);
-                }
-                run.setGlyphIndexes(indexes);
-                run.setPositions(positions);
-                if (slant) {
-                    painter.save();
-                    painter.translate(segment.Positions[from] + QPointF(offset, 0));
-                    painter.setTransform(*slant, true);
-                    painter.drawGlyphRun(QPointF(0, 0), run);
-                    painter.restore();
-                } else {
-                    painter.drawGlyphRun(QPointF(offset, 0), run);
-                }
-            }
-            if (bold == 0) break;
-        }
-    };
-    if (!face.SyntheticOblique) {
-        drawOne(0, count, nullptr);
+// Glyphs [from, to) of a segment moved across by dx, each slanted about its origin when a
+// slant is given: as one filled outline (aliased) or as a glyph run.
+void FillOutlines(QPainter& painter, TFace& face, float size, const TSegment& segment, size_t from, size_t to,
+                  const QTransform* slant, qreal dx) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (size_t g = from; g < to; ++g) {
+        QPainterPath glyph = face.Outline(size, segment.Glyphs[g]);
+        if (slant) glyph = slant->map(glyph);
+        glyph.translate(segment.Positions[g] + QPointF(dx, 0));
+        path.addPath(glyph);
+    }
+    painter.fillPath(path, painter.pen().color());
+}
+
+void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
+             const QTransform* slant, qreal dx) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (size_t g = from; g < to; ++g) {
+        indexes.append(segment.Glyphs[g]);
+        positions.append(slant ? QPointF(0, 0) : segment.Positions[g]);
+    }
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    if (!slant) {
+        painter.drawGlyphRun(QPointF(dx, 0), run);
         return;
     }
-    const QTransform slant(1, 0, -kSyntheticSlant, 1, 0, 0);
-    if (outlines) {
-        drawOne(0, count, &slant);
-    } else {
-        for (size_t g = 0; g < count; ++g) drawOne(g, g + 1, &slant);
+    painter.save();
+    painter.translate(segment.Positions[from] + QPointF(dx, 0));
+    painter.setTransform(*slant, true);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.restore();
+}
+
+void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
+                bool raster) {
+    // Aliased glyphs are filled outlines: every pixel is the colour or untouched (the toolkit's
+    // glyph runs are always antialiased). Colour pictures have no outline and stay pictures.
+    const bool outlines = !paint.Antialias && raster && !face.Colour;
+    const QTransform slantTransform(1, 0, -kSyntheticSlant, 1, 0, 0);
+    const QTransform* slant = face.SyntheticOblique ? &slantTransform : nullptr;
+    std::vector<qreal> offsets{0};
+    if (face.SyntheticBold) offsets.push_back(std::max<qreal>(1.0, size * kSyntheticBoldPerEm));
+    const size_t count = segment.Glyphs.size();
+    for (qreal dx : offsets) {
+        if (outlines) {
+            FillOutlines(painter, face, size, segment, 0, count, slant, dx);
+        } else if (!slant) {
+            DrawRun(painter, face.AtSize(size), segment, 0, count, nullptr, dx);
+        } else {
+            // A slanted glyph turns about its own origin: one run per glyph.
+            for (size_t g = 0; g < count; ++g) DrawRun(painter, face.AtSize(size), segment, g, g + 1, slant, dx);
+        }
     }
 }
 
