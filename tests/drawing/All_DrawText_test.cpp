@@ -281,6 +281,15 @@ TEST(AllDrawText, LoneSpaces) {
     }
 }
 
+// A request whose cell lies outside its clip draws nothing, wherever its origin is.
+TEST(AllDrawText, CellOutsideTheClipDrawsNothing) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        const TDrawImage image = Drawn(platform, {.Text = u"漢", .DrawRect = TRect{200, 200, 248, 248},
+                                                  .ClipRect = TRect{0, 0, 100, 100}});
+        EXPECT_EQ(image.InkCount(), 0) << PlatformName(platform);
+    }
+}
+
 // Measuring equals drawing: a mark drawn after the text lands exactly the measured advance
 // further on, horizontally and vertically, on both screen platforms.
 TEST(AllDrawText, MeasureEqualsDrawnAdvance) {
