@@ -17,13 +17,13 @@ struct TRequest {
     bool Bold = false, Italic = false;
     float Opacity = 1;
     bool Clipping = false;
-    TRect DrawRect, ClipRect;
+    TRect DrawRect{}, ClipRect{};
     bool Transparent = true;
     TAlphaColor BackColor = 0;
     TAlphaColor Color = 0xFF000000;
     bool Rotate90 = false;
     bool Centering = false;
-    RLeading Leading;
+    RLeading Leading{};
 };
 
 void DrawRequest(const TRequest& q) {
