@@ -52,7 +52,9 @@ TEST(AllDrawPrint, VerticalTextToPdf) {
     };
     ASSERT_TRUE(AllDrawBegin(canvas.get(), TRect{0, 0, canvas->Width(), canvas->Height()}));
     for (size_t p = 0; p < std::size(pages); ++p) {
-        if (p > 0) ASSERT_TRUE(canvas->NewPage());
+        if (p > 0) {
+            ASSERT_TRUE(canvas->NewPage());
+        }
         int32_t x = canvas->Width() - 600;
         for (const char16_t* column : pages[p].Columns) {
             AllDrawTextOut(column, x, 600, true, pages[p].Font, size, 0xFF000000, 1);

@@ -254,8 +254,11 @@ TEST(AllDrawText, CentringAndLeadingDifferAsDocumented) {
         SCOPED_TRACE(PlatformName(platform));
         const TDrawImage a = Drawn(platform, plain), b = Drawn(platform, led);
         // The mark's left edge is crisp on the aliased platform: exactly 4 pixels on.
-        if (platform == dpGdi) EXPECT_EQ(b.InkBox().Left - a.InkBox().Left, 4);
-        else EXPECT_NEAR(b.InkBox().Left - a.InkBox().Left, 4.8, 1);
+        if (platform == dpGdi) {
+            EXPECT_EQ(b.InkBox().Left - a.InkBox().Left, 4);
+        } else {
+            EXPECT_NEAR(b.InkBox().Left - a.InkBox().Left, 4.8, 1);
+        }
         EXPECT_NEAR(b.InkBox().Top - a.InkBox().Top, platform == dpGdi ? 4 : 4.8, platform == dpGdi ? 0 : 1);
     }
 }

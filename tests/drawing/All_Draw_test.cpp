@@ -196,8 +196,11 @@ TEST(AllDrawShape, TranslucentLineOnTheAliasedPlatformIsBlended) {
         TDrawImage image(40, 40);
         image.Draw(platform, [&] { AllDrawLineByLineProperty(0, 20, 40, 20, line, 20, 0xFFFFFFFF, TRect{}); });
         const TAlphaColor blended = BlendAlphaColor(0xFFFFFFFF, 0xFF0000FF, 0.5f) & 0xFFFFFF;
-        if (platform == dpGdi) EXPECT_EQ(image.At(20, 20), blended);
-        else EXPECT_NEAR(int(image.At(20, 20) >> 16), int(blended >> 16), 1);
+        if (platform == dpGdi) {
+            EXPECT_EQ(image.At(20, 20), blended);
+        } else {
+            EXPECT_NEAR(int(image.At(20, 20) >> 16), int(blended >> 16), 1);
+        }
     }
 }
 

@@ -79,7 +79,9 @@ TEST(VclTextLayout, AdvancesAlongTheColumn) {
         EXPECT_FLOAT_EQ(layout.Advance(), row.Vertical) << StringToUtf8(row.Text);
         EXPECT_FLOAT_EQ(MeasureTextAdvance(row.Text, font, true), row.Vertical);
         EXPECT_EQ(layout.Empty(), row.Vertical == 0);
-        if (!layout.Empty()) EXPECT_FLOAT_EQ(layout.Width(), 20);
+        if (!layout.Empty()) {
+            EXPECT_FLOAT_EQ(layout.Width(), 20);
+        }
     }
     // The run's context counts: a Latin run is one shaped run (sideways), not letters apart.
     const float ab = MeasureTextAdvance(u"AV", font, true);
