@@ -4,6 +4,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <QBitmap>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -38,6 +39,13 @@ struct TCachedGlyph {
     bool Several = false;
 };
 
+// A glyph drawn without antialiasing: the pixels its antialiased image covers by a quarter or
+// more, so thin strokes never drop out, and where they lie from the glyph's origin.
+struct TAliasedGlyph {
+    QBitmap Bits;
+    QPoint Offset;
+};
+
 struct TFace {
     QString Family;
     QString File;
@@ -60,15 +68,10 @@ struct TFace {
         if (HbFace) hb_face_destroy(HbFace);
     }
 
-    // Glyph outlines by size and glyph, for aliased drawing.
-    std::unordered_map<uint64_t, QPainterPath> Outlines;
+    // Aliased glyphs by size, slant and glyph.
+    std::unordered_map<uint64_t, TAliasedGlyph> Aliased;
 
-    const QPainterPath& Outline(float size, quint32 glyph) {
-        const uint64_t key = (uint64_t(std::lround(size * 64)) << 32) | glyph;
-        auto it = Outlines.find(key);
-        if (it == Outlines.end()) it = Outlines.emplace(key, AtSize(size).pathForGlyph(glyph)).first;
-        return it->second;
-    }
+    const TAliasedGlyph& AliasedGlyph(float size, quint32 glyph, const QTransform* slant);
 
     const QRawFont& AtSize(float size) {
         const int key = static_cast<int>(std::lround(size * 64));
@@ -81,6 +84,40 @@ struct TFace {
         return it->second;
     }
 };
+
+const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTransform* slant) {
+    const uint64_t key = (uint64_t(std::lround(size * 64)) << 33) | (uint64_t(slant != nullptr) << 32) | glyph;
+    auto it = Aliased.find(key);
+    if (it != Aliased.end()) return it->second;
+    const QRawFont& raw = AtSize(size);
+    QRectF bounds = raw.boundingRect(glyph);
+    if (slant) bounds = slant->mapRect(bounds);
+    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    TAliasedGlyph aliased;
+    aliased.Offset = area.topLeft();
+    if (!bounds.isEmpty()) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        if (slant) painter.setTransform(*slant, true);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.end();
+        QImage bits(area.size(), QImage::Format_Mono);
+        bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        bits.fill(0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) >= 64) bits.setPixel(x, y, 1);
+        aliased.Bits = QBitmap::fromImage(bits);
+    }
+    return Aliased.emplace(key, aliased).first->second;
+}
 
 struct TFontMatch {
     QString Family;
@@ -554,18 +591,16 @@ QColor GlyphColor(TAlphaColor color) {
 }
 
 // Glyphs [from, to) of a segment moved across by dx, each slanted about its origin when a
-// slant is given: as one filled outline (aliased) or as a glyph run.
-void FillOutlines(QPainter& painter, TFace& face, float size, const TSegment& segment, size_t from, size_t to,
-                  const QTransform* slant, qreal dx) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+// slant is given: aliased (whole pixels in the pen's colour) or as a glyph run.
+void DrawAliased(QPainter& painter, TFace& face, float size, const TSegment& segment, size_t from, size_t to,
+                 const QTransform* slant, qreal dx) {
+    painter.setBackgroundMode(Qt::TransparentMode);
     for (size_t g = from; g < to; ++g) {
-        QPainterPath glyph = face.Outline(size, segment.Glyphs[g]);
-        if (slant) glyph = slant->map(glyph);
-        glyph.translate(segment.Positions[g] + QPointF(dx, 0));
-        path.addPath(glyph);
+        const TAliasedGlyph& glyph = face.AliasedGlyph(size, segment.Glyphs[g], slant);
+        if (glyph.Bits.isNull()) continue;
+        const QPointF at = segment.Positions[g] + QPointF(dx, 0);
+        painter.drawPixmap(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))) + glyph.Offset, glyph.Bits);
     }
-    painter.fillPath(path, painter.pen().color());
 }
 
 void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
@@ -593,17 +628,17 @@ void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, si
 
 void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
                 bool raster) {
-    // Aliased glyphs are filled outlines: every pixel is the colour or untouched (the toolkit's
-    // glyph runs are always antialiased). Colour pictures have no outline and stay pictures.
-    const bool outlines = !paint.Antialias && raster && !face.Colour;
+    // Aliased glyphs: every pixel is the colour or untouched (the toolkit's glyph runs are always
+    // antialiased). Colour pictures stay pictures; pages get runs, which keep their text.
+    const bool aliased = !paint.Antialias && raster && !face.Colour;
     const QTransform slantTransform(1, 0, -kSyntheticSlant, 1, 0, 0);
     const QTransform* slant = face.SyntheticOblique ? &slantTransform : nullptr;
     std::vector<qreal> offsets{0};
     if (face.SyntheticBold) offsets.push_back(std::max<qreal>(1.0, size * kSyntheticBoldPerEm));
     const size_t count = segment.Glyphs.size();
     for (qreal dx : offsets) {
-        if (outlines) {
-            FillOutlines(painter, face, size, segment, 0, count, slant, dx);
+        if (aliased) {
+            DrawAliased(painter, face, size, segment, 0, count, slant, dx);
         } else if (!slant) {
             DrawRun(painter, face.AtSize(size), segment, 0, count, nullptr, dx);
         } else {
