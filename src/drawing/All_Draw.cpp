@@ -81,8 +81,6 @@ void AllDrawFillCanvas(TCanvas* Canvas, const TRect& Rect, TAlphaColor Color) {
     AllDrawEnd();
 }
 
-TCanvas* AllDrawCanvas() { return DrawPassActive ? passCanvas : nullptr; }
-
 void SetDrawTextOptionFont(RAllDrawTextOption& Option, const String& FontName) {
     Option.FFontName = FontName;
     ResolveFontName(FontName, true, Option.FontFamilyName, Option.FontWeight);

@@ -88,9 +88,6 @@ void ScrollCanvasRect(TCanvas* Canvas, const TRect& Rect, int32_t DX, int32_t DY
 int32_t PointToDot(float Points, int32_t Dpi, float Zoom);
 int32_t DotToPoint(float Dots, int32_t Dpi, float Zoom);
 
-// The canvas of the open pass (none outside a pass).
-TCanvas* AllDrawCanvas();
-
 // ---------------------------------------------------------------------------------------------
 // Shapes, lines and line properties
 // ---------------------------------------------------------------------------------------------
