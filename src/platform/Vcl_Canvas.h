@@ -50,6 +50,7 @@ public:
     bool IsPage() const;
     int32_t Width() const;
     int32_t Height() const;
+    // The printer's resolution for a page surface; 96 for a bitmap.
     int32_t PixelsPerInch() const;
 
     // Opens the surface for drawing; on a page surface this begins the document (print job).
@@ -72,7 +73,8 @@ public:
     // Clockwise on the screen.
     void Rotate(float Degrees);
 
-    // The rectangle painted in the colour, opaque, whatever is below (alpha of the colour kept).
+    // The rectangle painted in the colour, whatever is below: opaque, except that a transparent
+    // bitmap takes the colour's alpha (a clear ground for a PNG with alpha).
     void Clear(const TRect& Rect, TAlphaColor Color);
     void FillRect(const TRectF& Rect, TAlphaColor Color, float Opacity);
     // Only the hatch lines are painted; the gaps keep what is below.
