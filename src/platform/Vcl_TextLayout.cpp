@@ -60,6 +60,9 @@ struct TFace {
     bool SyntheticBold = false;
     bool SyntheticOblique = false;
     bool Colour = false;        // glyphs are colour pictures
+    // The toolkit draws the pictures of some colour fonts at another scale than the font's
+    // metrics say; the face is drawn at a size this much larger, so picture and advance agree.
+    double PictureScale = 1;
     std::unordered_map<char32_t, TCachedGlyph> Glyphs[2];  // horizontal, upright
     std::unordered_map<char32_t, TFace*> Fallback;
 
@@ -78,7 +81,7 @@ struct TFace {
         auto it = Sized.find(key);
         if (it == Sized.end()) {
             QRawFont raw = Reference;
-            raw.setPixelSize(key / 64.0);
+            raw.setPixelSize(key / 64.0 * PictureScale);
             it = Sized.emplace(key, raw).first;
         }
         return it->second;
@@ -228,6 +231,20 @@ QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
     return file.isValid() ? file : known;
 }
 
+// How much larger a colour face must be asked for than its metrics say: the font's own extents
+// of a picture against the picture the toolkit gives at the reference size.
+double PictureScaleOf(TFace& face) {
+    hb_codepoint_t glyph = 0;
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_nominal_glyph(face.HbFont, 0x1F600, &glyph) &&
+        !hb_font_get_nominal_glyph(face.HbFont, 0x2764, &glyph))
+        return 1;
+    if (!hb_font_get_glyph_extents(face.HbFont, glyph, &extents) || extents.width <= 0) return 1;
+    const double expected = double(extents.width) * kReferenceSize / face.UnitsPerEm;
+    const double drawn = face.Reference.boundingRect(glyph).width();
+    return drawn > 0 ? std::clamp(expected / drawn, 0.5, 2.0) : 1;
+}
+
 class TFaceRegistry {
 public:
     TFace* ForRequest(const String& family, int weight, bool italic) {
@@ -309,6 +326,7 @@ private:
         face->UnitsPerEm = static_cast<int>(hb_face_get_upem(face->HbFace));
         face->HbFont = hb_font_create(face->HbFace);
         hb_font_set_scale(face->HbFont, face->UnitsPerEm, face->UnitsPerEm);
+        if (face->Colour) face->PictureScale = PictureScaleOf(*face);
         TFace* result = face.get();
         faces_.emplace(fileKey, std::move(face));
         return result;
