@@ -87,23 +87,23 @@ void PixelDots(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TCanvasPen&
     }
 }
 
-// The family and weight of the last measured font name, kept because measuring asks for the
-// same font again and again.
+// The text font of the last measured font name, kept because measuring asks for the same font
+// again and again (one character at a time while lines are broken).
 struct TMeasureFont {
     String FontName;
-    String Family;
-    int32_t Weight = 400;
+    TTextFont Font;
     bool Valid = false;
 };
 
-const TMeasureFont& MeasureFontOf(const String& fontName) {
+TTextFont& MeasureFontOf(const String& fontName, int32_t fontHeight) {
     static TMeasureFont last;
     if (!last.Valid || last.FontName != fontName) {
         last.FontName = fontName;
-        ResolveFontName(fontName, true, last.Family, last.Weight);
+        ResolveFontName(fontName, true, last.Font.Family, last.Font.Weight);
         last.Valid = true;
     }
-    return last;
+    last.Font.Size = static_cast<float>(fontHeight);
+    return last.Font;
 }
 
 bool IsTrailingWhiteSpace(char16_t c) { return c == u' ' || c == u'\u3000' || c == u'\t'; }
@@ -280,10 +280,9 @@ int32_t DwMeasureText(const String& Text, const String& FontName, int32_t FontHe
     size_t length = Text.size();
     while (length > 0 && IsTrailingWhiteSpace(Text[length - 1])) --length;
     if (length == 0 || FontHeight <= 0) return 0;
-    const TMeasureFont& font = MeasureFontOf(FontName);
-    const TTextFont textFont{font.Family, font.Weight, false, static_cast<float>(FontHeight)};
-    const float advance = length == Text.size() ? MeasureTextAdvance(Text, textFont, Vertical)
-                                                : MeasureTextAdvance(Text.substr(0, length), textFont, Vertical);
+    const TTextFont& font = MeasureFontOf(FontName, FontHeight);
+    const float advance = length == Text.size() ? MeasureTextAdvance(Text, font, Vertical)
+                                                : MeasureTextAdvance(Text.substr(0, length), font, Vertical);
     return RoundEven(advance);
 }
 
