@@ -1,0 +1,193 @@
+#pragma once
+// The one drawing layer of the program. Every window, control, page, print job and exported
+// image is drawn through these routines, inside a drawing pass opened on a canvas
+// (AllDrawBegin) and closed again (AllDrawEnd). Inside a pass every primitive goes to the back
+// end of the current platform:
+//   dpDirectWrite, dpExport  Vcl_Draw_DirectWrite: antialiased, with opacity and colour glyphs;
+//   dpGdi, dpPrint           Vcl_Draw_Gdi: aliased and opaque, the vertical "@" face made by
+//                            shaping top to bottom; dpPrint draws on a printer's page surface;
+//   dpFireMonkey             nothing.
+//
+// Rules every primitive keeps: outside a pass nothing is drawn; a colour of 0 is no colour
+// (shapes and lines draw nothing; text still draws black); an opacity of 0 draws nothing; an
+// empty clip rectangle means no clip, otherwise the primitive's rectangle must overlap it.
+// Colours are TAlphaColor of which only red, green and blue are used: transparency comes from
+// the opacity argument alone. Coordinates are device pixels of the canvas.
+//
+// Main thread only: the module state below is one set for the whole program.
+
+#include <cstdint>
+
+#include "base/Unit_LineProperty.h"
+#include "base/Unit_Type.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
+
+// ---------------------------------------------------------------------------------------------
+// Platform, passes and the current text request
+// ---------------------------------------------------------------------------------------------
+
+// One text drawing request, refilled field by field for every character the renderer draws.
+struct RAllDrawTextOption {
+    TRect DrawRect;          // the text's cell: back fill, base of centring, tested against ClipRect
+    TRect ClipRect;          // empty: no clipping
+    int32_t X = 0;           // left edge of the text's origin
+    int32_t Y = 0;           // top edge of the text's origin
+    String Text;
+    bool Vertical = false;   // characters top to bottom
+    String FontFamilyName;   // family as split from the font name
+    int32_t FontHeight = 0;  // the em size in device pixels
+    int32_t FontWeight = 0;  // 100 to 950, as split from the font name
+    bool Bold = false;       // weight 600 antialiased, the bold style (700) aliased
+    bool Italic = false;     // oblique
+    RLeading Leading;        // the origin moves by FontHeight × Leading.X across and × Leading.Y down
+    TAlphaColor TextColor = 0;
+    TAlphaColor BackColor = 0;
+    bool Transparent = true;  // no back fill
+    float TextOpacity = 1.0f;  // antialiased platforms only
+    bool Rotate90 = false;    // the run turned by 90 degrees clockwise
+    bool Clipping = false;    // glyphs cut to DrawRect ∩ ClipRect
+    bool Centering = false;   // centred in DrawRect along the writing direction (antialiased only)
+    bool EmojiColorEnable = false;
+    bool EmojiColorCashEnable = false;
+    String FFontName;         // the font name exactly as given to SetDrawTextOptionFont
+
+    void Init() { *this = RAllDrawTextOption(); }
+};
+
+extern TAllDrawPlatform DrawPlatform;
+extern bool DrawPassActive;
+extern TRect DrawPassRect;
+// The running print job goes to a PDF printer: frame lines move by one pixel.
+extern bool PrintingToPdf;
+extern RAllDrawTextOption AllDrawTextOption;
+extern bool EmojiCashFileEnable;
+extern String EmojiCashFilePath;
+// Dots per inch of the running image export (set by the export's pane sizing); the double line
+// of an export keeps its gap at that resolution.
+extern int32_t ExportDpi;
+
+inline constexpr int32_t MaxExportImageLength = 16348;
+
+// dpGdi when UseGdi, else dpDirectWrite; nothing while a print job runs (dpPrint).
+void SelectScreenDrawPlatform(bool UseGdi);
+// Opens a pass on Canvas over Rect. Without a canvas the pass stays closed (false). A pass
+// begun while another is open is a programming error: it asserts in debug builds and is refused
+// (false), leaving the open pass as it was. On dpPrint the canvas's document (the print job)
+// begins here.
+bool AllDrawBegin(TCanvas* Canvas, const TRect& Rect);
+// Closes the pass; on dpPrint the print job ends here.
+void AllDrawEnd();
+// A pass of its own that only clears Rect to Color.
+void AllDrawFillCanvas(TCanvas* Canvas, const TRect& Rect, TAlphaColor Color);
+// Family and weight of FontName into the request; the name itself kept in FFontName.
+void SetDrawTextOptionFont(RAllDrawTextOption& Option, const String& FontName);
+// Moves the pixels of Rect by DX, DY, cut to Rect. Bitmap canvases only.
+void ScrollCanvasRect(TCanvas* Canvas, const TRect& Rect, int32_t DX, int32_t DY);
+// Trunc(Points × Dpi / 72 × Zoom) and Trunc(Dots × 72 / Dpi × Zoom).
+int32_t PointToDot(float Points, int32_t Dpi, float Zoom);
+int32_t DotToPoint(float Dots, int32_t Dpi, float Zoom);
+
+// ---------------------------------------------------------------------------------------------
+// Shapes, lines and line properties
+// ---------------------------------------------------------------------------------------------
+// Frame sides, a bit set: 2 left, 4 top, 8 right, 16 bottom.
+inline constexpr int32_t FrameSideLeft = 2;
+inline constexpr int32_t FrameSideTop = 4;
+inline constexpr int32_t FrameSideRight = 8;
+inline constexpr int32_t FrameSideBottom = 16;
+inline constexpr int32_t FrameSideAll = 30;
+
+// Fills the whole pass rectangle, opaque; 0 clears to black.
+void AllDrawClear(TAlphaColor Color);
+void AllDrawFillRectClip(const TRect& Rect, const TRect& Clip, TAlphaColor Color, float Opacity);
+void AllDrawFillRect(const TRect& Rect, TAlphaColor Color);
+// Hatch kinds: 0 rising diagonal, 1 falling diagonal, 2 cross, 3 diagonal cross, 4 horizontal,
+// 5 vertical. Aliased platforms paint only the hatch lines; antialiased ones fill solid.
+void AllDrawHatchRectClip(const TRect& Rect, const TRect& Clip, int32_t HatchKind, TAlphaColor Color, float Opacity);
+// Radius in 96-DPI pixels, scaled to the screen: the corner ellipse's width and height.
+void AllDrawFillRoundRectClip(const TRect& Rect, const TRect& Clip, int32_t Radius, TAlphaColor Color, float Opacity);
+void AllDrawFillRoundRect(const TRect& Rect, int32_t Radius, TAlphaColor Color);
+// Rect without Inner: four bands (the side bands reach one pixel below Inner).
+void AllDrawFillRectExcept(const TRect& Rect, const TRect& Inner, const TRect& Clip, TAlphaColor Color, float Opacity);
+void AllDrawHatchRectExcept(const TRect& Rect, const TRect& Inner, const TRect& Clip, int32_t HatchKind,
+                            TAlphaColor Color, float Opacity);
+void AllDrawFillEllipseClip(const TRect& Rect, const TRect& Clip, TAlphaColor Color, float Opacity);
+void AllDrawFillEllipse(const TRect& Rect, TAlphaColor Color);
+// The pie of the ellipse in Rect from the radial line through Start counter-clockwise to the
+// one through Stop.
+void AllDrawFillPieClip(const TRect& Rect, const TRect& Clip, const TPoint& Start, const TPoint& Stop,
+                        TAlphaColor Color, float Opacity);
+void AllDrawFillTriangleClip(const TPoint& P1, const TPoint& P2, const TPoint& P3, TAlphaColor Color, float Opacity,
+                             const TRect& Clip);
+void AllDrawFillTriangle(const TPoint& P1, const TPoint& P2, const TPoint& P3, TAlphaColor Color);
+void AllDrawFillQuad(const TPoint& P1, const TPoint& P2, const TPoint& P3, const TPoint& P4, TAlphaColor Color,
+                     float Opacity);
+void AllDrawFillPolygon(const APoint& Points, int32_t HighIndex, TAlphaColor Color, float Opacity);
+// With a clip, only a line whose end is right of and below its start, touching the clip, is
+// drawn; horizontal and vertical lines are cut to the clip.
+void AllDrawLineClip(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TLineKind LineKind,
+                     TAlphaColor Color, float Opacity, TEdgeKind EdgeKind, const TRect& Clip);
+void AllDrawSolidLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TAlphaColor Color);
+// Translucent lines on aliased platforms and on exports are the colour blended into BackColor.
+void AllDrawLineByLineProperty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& LineProperty,
+                               int32_t BaseSize, TAlphaColor BackColor, const TRect& Clip);
+// A box or a side line for a text rectangle. PieceKind 1: a box continued from the previous
+// piece (no left side); 2: a box that continues in the next piece (no right side).
+void AllDrawLinePropertyOnRect(const TRect& TextRect, const TRect& Clip, const RLineProperty& LineProperty,
+                               bool Vertical, int32_t BaseSize, TAlphaColor BackColor, int32_t PieceKind);
+// A negative Width puts the frame inside Rect.
+void AllDrawFrameRectStyled(const TRect& Rect, const TRect& Clip, int32_t Width, TLineKind LineKind,
+                            TAlphaColor Color, float Opacity, TEdgeKind EdgeKind, int32_t Sides);
+void AllDrawFrameRectSolid(const TRect& Rect, int32_t Width, TAlphaColor Color);
+void AllDrawFrameRectSolidClip(const TRect& Rect, const TRect& Clip, int32_t Width, TAlphaColor Color, float Opacity);
+void AllDrawFrameRectByLineProperty(const TRect& Rect, const TRect& Clip, const RLineProperty& LineProperty,
+                                    int32_t BaseSize, int32_t Sides);
+void AllDrawRoundRectClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, int32_t Radius, TAlphaColor Color,
+                          float Opacity);
+void AllDrawRoundRect(const TRect& Rect, int32_t PenWidth, int32_t Radius, TAlphaColor Color);
+// Always solid, whatever the kind.
+void AllDrawEllipseClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, TLineKind LineKind, TAlphaColor Color,
+                        float Opacity);
+void AllDrawEllipse(const TRect& Rect, int32_t PenWidth, TAlphaColor Color);
+
+// Bitmaps at (X, Y) or stretched into Rect, with an opacity on antialiased platforms.
+void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity);
+void AllDrawStretchBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity);
+
+// ---------------------------------------------------------------------------------------------
+// Text drawing and measuring
+// ---------------------------------------------------------------------------------------------
+// Text is measured the same way on every platform (the antialiased platform's layout), from the
+// same shaping that draws it.
+
+// Draws AllDrawTextOption on the current platform.
+void AllDrawText();
+// A transparent, unclipped request of the text with the font's leading; nothing for an empty text.
+void AllDrawTextOut(const String& Text, int32_t X, int32_t Y, bool Vertical, const String& FontName,
+                    int32_t FontHeight, TAlphaColor Color, float Opacity);
+void AllDrawTextOutHorz(const String& Text, int32_t X, int32_t Y, const String& FontName, int32_t FontHeight,
+                        TAlphaColor Color);
+// Character by character inside (X, Y, X + Width, Y + Height), breaking lines; "。" and "、"
+// never begin a line alone while the character before them may begin one.
+void AllDrawTextWrapped(const String& Text, int32_t X, int32_t Y, int32_t Width, int32_t Height, int32_t LineSpace,
+                        const String& FontName, int32_t FontHeight, TAlphaColor Color, float Opacity);
+// The characters spread evenly over the rectangle's width (height when Vertical).
+void AllDrawTextJustified(const TRect& Rect, const TRect& Clip, bool CentreAcross, const String& Text, bool Vertical,
+                          const String& FontName, int32_t Size, TAlphaColor Color, float Opacity);
+// Plain canvas drawing outside a pass: Rect filled, Text centred from the canvas origin.
+void FillRectWithCenteredText(TCanvas* Canvas, const TRect& Rect, TAlphaColor TextColor, TAlphaColor BackColor,
+                              const String& Text, const String& FontName, float FontSize);
+
+// The advance of the text (its height when Vertical), trailing spaces included; 0 when empty.
+int32_t GetTextDrawWidth(const String& Text, const String& FontName, int32_t FontHeight, bool Vertical);
+int32_t GetHankakuSpaceWidth(const String& FontName, int32_t FontHeight, bool Vertical);
+int32_t GetZenkakuSpaceWidth(const String& FontName, int32_t FontHeight, bool Vertical);
+// The longest leading part, in whole visible characters, whose characters' advances add up to
+// at most MaxWidth; the text itself when its own advance fits.
+String CutTextToWidth(const String& Text, const String& FontName, int32_t FontHeight, int32_t MaxWidth);
+// The size of the text wrapped character by character at MaxWidth.
+RDim GetWrappedTextDim(const String& Text, int32_t MaxWidth, bool Vertical, int32_t LineSpace, const String& FontName,
+                       int32_t FontHeight);
+// A "/"-separated path with CR LF after some of its "/" so that each line fits MaxWidth.
+String All_WrapPathText(const String& Text, const String& FontName, int32_t FontHeight, int32_t MaxWidth);

@@ -1,0 +1,719 @@
+#include "platform/Vcl_TextLayout.h"
+
+#include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <QBitmap>
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_CanvasQt.h"
+#include "platform/Vcl_Font.h"
+
+namespace {
+
+// Size of the reference copy of a font; drawing takes copies at the sizes drawn.
+constexpr qreal kReferenceSize = 64;
+// Slant of an oblique made by the program, and the offset of a thickened stroke per em.
+constexpr qreal kSyntheticSlant = 0.2;
+constexpr qreal kSyntheticBoldPerEm = 1.0 / 32;
+
+enum TOrientation : uint8_t { orHorizontal, orUpright, orSideways };
+
+// One character shaped alone, in font units. Missing: the font has no glyph for it.
+// Several: it shapes to more than one glyph and is shaped with its run instead.
+struct TCachedGlyph {
+    uint32_t Index = 0;
+    int32_t Advance = 0;
+    int32_t OffsetX = 0;
+    int32_t OffsetY = 0;
+    bool Missing = false;
+    bool Several = false;
+};
+
+// A glyph drawn without antialiasing: the pixels its antialiased image covers by a quarter or
+// more, so thin strokes never drop out, and where they lie from the glyph's origin.
+struct TAliasedGlyph {
+    QBitmap Bits;
+    QPoint Offset;
+};
+
+struct TFace {
+    QString Family;
+    QString File;
+    int Index = 0;
+    int Weight = 400;  // of the face that was found
+    QRawFont Reference;
+    std::map<int, QRawFont> Sized;  // by size in 1/64 pixel
+    hb_face_t* HbFace = nullptr;
+    hb_font_t* HbFont = nullptr;
+    int UnitsPerEm = 1000;
+    double AscentPerEm = 0.88;  // baseline below the top of the em box
+    bool SyntheticBold = false;
+    bool SyntheticOblique = false;
+    bool Colour = false;        // glyphs are colour pictures
+    // The toolkit draws the pictures of some colour fonts at another scale than the font's
+    // metrics say; the face is drawn at a size this much larger, so picture and advance agree.
+    double PictureScale = 1;
+    std::unordered_map<char32_t, TCachedGlyph> Glyphs[2];  // horizontal, upright
+    std::unordered_map<char32_t, TFace*> Fallback;
+
+    ~TFace() {
+        if (HbFont) hb_font_destroy(HbFont);
+        if (HbFace) hb_face_destroy(HbFace);
+    }
+
+    // Aliased glyphs by size, slant and glyph.
+    std::unordered_map<uint64_t, TAliasedGlyph> Aliased;
+
+    const TAliasedGlyph& AliasedGlyph(float size, quint32 glyph, const QTransform* slant);
+
+    const QRawFont& AtSize(float size) {
+        const int key = static_cast<int>(std::lround(size * 64));
+        auto it = Sized.find(key);
+        if (it == Sized.end()) {
+            QRawFont raw = Reference;
+            raw.setPixelSize(key / 64.0 * PictureScale);
+            it = Sized.emplace(key, raw).first;
+        }
+        return it->second;
+    }
+};
+
+const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTransform* slant) {
+    const uint64_t key = (uint64_t(std::lround(size * 64)) << 33) | (uint64_t(slant != nullptr) << 32) | glyph;
+    auto it = Aliased.find(key);
+    if (it != Aliased.end()) return it->second;
+    const QRawFont& raw = AtSize(size);
+    QRectF bounds = raw.boundingRect(glyph);
+    if (slant) bounds = slant->mapRect(bounds);
+    const QRect area = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    TAliasedGlyph aliased;
+    aliased.Offset = area.topLeft();
+    if (!bounds.isEmpty()) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        if (slant) painter.setTransform(*slant, true);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        painter.setPen(Qt::black);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.end();
+        QImage bits(area.size(), QImage::Format_Mono);
+        bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        bits.fill(0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) >= 64) bits.setPixel(x, y, 1);
+        aliased.Bits = QBitmap::fromImage(bits);
+    }
+    return Aliased.emplace(key, aliased).first->second;
+}
+
+struct TFontMatch {
+    QString Family;
+    QString File;
+    int Index = 0;
+};
+
+// Characters shown as colour pictures by default.
+bool IsEmojiPresentation(char32_t c) {
+    return (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F680 && c <= 0x1F6FF) ||
+           (c >= 0x1F900 && c <= 0x1FAFF);
+}
+
+// A font for a character the requested font lacks: a Japanese one where it can be, the colour
+// emoji font for emoji. False when no installed font has the character.
+bool MatchFontForCharacter(char32_t character, int weight, bool italic, TFontMatch& match) {
+    Vcl_LoadFontConfiguration();
+    FcPattern* pattern = FcPatternCreate();
+    if (IsEmojiPresentation(character)) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+        FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+    }
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddDouble(pattern, FC_WEIGHT, FcWeightFromOpenTypeDouble(std::clamp(weight, 1, 1000)));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, character);
+    FcPatternAddCharSet(pattern, FC_CHARSET, set);
+    FcCharSetDestroy(set);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!found) return false;
+    FcChar8* text = nullptr;
+    FcCharSet* chars = nullptr;
+    bool ok = FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, character) &&
+              FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch;
+    if (ok) match.File = QString::fromUtf8(reinterpret_cast<const char*>(text));
+    if (FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch)
+        match.Family = QString::fromUtf8(reinterpret_cast<const char*>(text));
+    FcPatternGetInteger(found, FC_INDEX, 0, &match.Index);
+    match.Index &= 0xFFFF;
+    FcPatternDestroy(found);
+    return ok;
+}
+
+hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* user) {
+    if (tag == 0) return nullptr;
+    const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+    auto* data = new QByteArray(static_cast<QRawFont*>(user)->fontTable(name));
+    if (data->isEmpty()) {
+        delete data;
+        return nullptr;
+    }
+    return hb_blob_create(data->constData(), static_cast<unsigned>(data->size()), HB_MEMORY_MODE_READONLY, data,
+                          [](void* p) { delete static_cast<QByteArray*>(p); });
+}
+
+int16_t ReadInt16(const QByteArray& table, int at) {
+    return static_cast<int16_t>((static_cast<uint8_t>(table[at]) << 8) | static_cast<uint8_t>(table[at + 1]));
+}
+
+// Weight and slant of the face as its own tables say: usWeightClass, and the italic or oblique
+// bit of fsSelection.
+void ReadFaceStyle(const QRawFont& raw, int& weight, bool& slanted) {
+    const QByteArray os2 = raw.fontTable("OS/2");
+    weight = os2.size() >= 6 ? static_cast<uint16_t>(ReadInt16(os2, 4)) : 400;
+    const int selection = os2.size() >= 64 ? static_cast<uint16_t>(ReadInt16(os2, 62)) : 0;
+    slanted = (selection & 0x0001) || (selection & 0x0200);
+}
+
+// The em box's share above the baseline: from the typographic ascender and descender, else
+// from the horizontal header.
+double AscentPerEm(const QRawFont& raw) {
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 72) {
+        const int ascent = ReadInt16(os2, 68), descent = ReadInt16(os2, 70);
+        if (ascent > 0 && ascent - descent > 0) return double(ascent) / (ascent - descent);
+    }
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() >= 8) {
+        const int ascent = ReadInt16(hhea, 4), descent = ReadInt16(hhea, 6);
+        if (ascent > 0 && ascent - descent > 0) return double(ascent) / (ascent - descent);
+    }
+    return 0.88;
+}
+
+// The face from the toolkit's font database, asked for by the family and the weight and slant
+// the file itself declares, so that the toolkit adds no made-up style of its own and knows the
+// file (a PDF embeds only fonts whose file it knows; others become outlines without text). A
+// face the database does not give as asked is loaded from its file.
+QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
+    QRawFont file;
+    if (match.Index == 0) {
+        file = QRawFont(match.File, kReferenceSize, QFont::PreferNoHinting);
+        if (file.isValid()) ReadFaceStyle(file, weight, italic);
+    }
+    QFont font(match.Family);
+    font.setPixelSize(static_cast<int>(kReferenceSize));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont known = QRawFont::fromFont(font);
+    if (known.isValid() && known.familyName().compare(match.Family, Qt::CaseInsensitive) == 0) return known;
+    return file.isValid() ? file : known;
+}
+
+// How much larger a colour face must be asked for than its metrics say: the font's own extents
+// of a picture against the picture the toolkit gives at the reference size.
+double PictureScaleOf(TFace& face) {
+    hb_codepoint_t glyph = 0;
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_nominal_glyph(face.HbFont, 0x1F600, &glyph) &&
+        !hb_font_get_nominal_glyph(face.HbFont, 0x2764, &glyph))
+        return 1;
+    if (!hb_font_get_glyph_extents(face.HbFont, glyph, &extents) || extents.width <= 0) return 1;
+    const double expected = double(extents.width) * kReferenceSize / face.UnitsPerEm;
+    const double drawn = face.Reference.boundingRect(glyph).width();
+    return drawn > 0 ? std::clamp(expected / drawn, 0.5, 2.0) : 1;
+}
+
+class TFaceRegistry {
+public:
+    TFace* ForRequest(const String& family, int weight, bool italic) {
+        if (lastFace_ && family == lastFamily_ && weight == lastWeight_ && italic == lastItalic_) return lastFace_;
+        const QString qFamily = QString::fromStdU16String(family);
+        const QString key =
+            qFamily + QLatin1Char('|') + QString::number(weight) + (italic ? QStringLiteral("|i") : QString());
+        auto it = byRequest_.find(key);
+        TFace* face = nullptr;
+        if (it != byRequest_.end()) {
+            face = it->second;
+        } else {
+            const RFontFileMatch file = Vcl_MatchFontFile(family, weight, italic);
+            if (!file.FileName.empty()) {
+                const TFontMatch match{QString::fromStdU16String(file.Family),
+                                       QString::fromStdU16String(file.FileName), file.FaceIndex};
+                face = Load(match, weight, italic);
+            }
+            byRequest_.emplace(key, face);
+        }
+        lastFamily_ = family;
+        lastWeight_ = weight;
+        lastItalic_ = italic;
+        lastFace_ = face;
+        return face;
+    }
+
+    TFace* ForCharacter(TFace& primary, char32_t character, int weight, bool italic) {
+        auto it = primary.Fallback.find(character);
+        if (it != primary.Fallback.end()) return it->second;
+        TFace* face = nullptr;
+        TFontMatch match;
+        if (MatchFontForCharacter(character, weight, italic, match)) face = Load(match, weight, italic);
+        primary.Fallback.emplace(character, face);
+        return face;
+    }
+
+    QString Listing() const {
+        QString out;
+        for (const auto& [key, face] : faces_) {
+            if (!face) continue;
+            out += face->Family + QLatin1Char(' ') + QString::number(face->Weight);
+            if (face->SyntheticBold) out += QStringLiteral(" thickened");
+            if (face->SyntheticOblique) out += QStringLiteral(" slanted");
+            out += QLatin1Char(' ') + face->File + QLatin1Char('\n');
+        }
+        return out;
+    }
+
+private:
+    TFace* Load(const TFontMatch& match, int weight, bool italic) {
+        const QString fileKey = match.File + QLatin1Char('#') + QString::number(match.Index) + QLatin1Char('#') +
+                                QString::number(weight) + (italic ? QStringLiteral("i") : QString());
+        auto it = faces_.find(fileKey);
+        if (it != faces_.end()) return it->second.get();
+        Vcl_EnsureApplication();
+        auto face = std::make_unique<TFace>();
+        face->Reference = LoadRawFont(match, weight, italic);
+        if (!face->Reference.isValid()) {
+            faces_.emplace(fileKey, nullptr);
+            return nullptr;
+        }
+        bool slanted = false;
+        ReadFaceStyle(face->Reference, face->Weight, slanted);
+        const bool bold = weight >= 600 && face->Weight < 600;
+        const bool oblique = italic && !slanted;
+        face->Family = match.Family;
+        face->File = match.File;
+        face->Index = match.Index;
+        face->SyntheticBold = bold;
+        face->SyntheticOblique = oblique;
+        face->Colour = !face->Reference.fontTable("CBDT").isEmpty() || !face->Reference.fontTable("COLR").isEmpty() ||
+                       !face->Reference.fontTable("sbix").isEmpty();
+        // Colour pictures are neither thickened nor slanted.
+        if (face->Colour) face->SyntheticBold = face->SyntheticOblique = false;
+        face->AscentPerEm = AscentPerEm(face->Reference);
+        face->HbFace = hb_face_create_for_tables(ReferenceTable, new QRawFont(face->Reference),
+                                                 [](void* p) { delete static_cast<QRawFont*>(p); });
+        face->UnitsPerEm = static_cast<int>(hb_face_get_upem(face->HbFace));
+        face->HbFont = hb_font_create(face->HbFace);
+        hb_font_set_scale(face->HbFont, face->UnitsPerEm, face->UnitsPerEm);
+        if (face->Colour) face->PictureScale = PictureScaleOf(*face);
+        TFace* result = face.get();
+        faces_.emplace(fileKey, std::move(face));
+        return result;
+    }
+
+    std::map<QString, std::unique_ptr<TFace>> faces_;  // by file, index and what is made up
+    std::unordered_map<QString, TFace*> byRequest_;
+    String lastFamily_;
+    int lastWeight_ = 0;
+    bool lastItalic_ = false;
+    TFace* lastFace_ = nullptr;
+};
+
+// The faces live as long as the program: the toolkit's font engines must not be released after
+// the toolkit has gone at exit.
+TFaceRegistry& Registry() {
+    static TFaceRegistry* registry = new TFaceRegistry;
+    return *registry;
+}
+
+hb_buffer_t* SharedBuffer() {
+    static hb_buffer_t* buffer = hb_buffer_create();
+    return buffer;
+}
+
+const hb_feature_t kVerticalFeatures[] = {
+    {HB_TAG('v', 'e', 'r', 't'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('v', 'r', 't', '2'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+};
+
+// Shapes Text[start, start + length) (UTF-16 elements) in the face; the rest of the text is the
+// context. Glyphs come out in font units.
+unsigned Shape(TFace& face, const char16_t* text, int textLength, int start, int length, bool upright) {
+    hb_buffer_t* buffer = SharedBuffer();
+    hb_buffer_reset(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text), textLength, static_cast<unsigned>(start),
+                        length);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_direction(buffer, upright ? HB_DIRECTION_TTB : HB_DIRECTION_LTR);
+    static hb_language_t japanese = hb_language_from_string("ja", -1);
+    hb_buffer_set_language(buffer, japanese);
+    hb_shape(face.HbFont, buffer, upright ? kVerticalFeatures : nullptr, upright ? 2 : 0);
+    return hb_buffer_get_length(buffer);
+}
+
+const TCachedGlyph& CachedGlyph(TFace& face, char32_t character, bool upright) {
+    auto& cache = face.Glyphs[upright ? 1 : 0];
+    auto it = cache.find(character);
+    if (it != cache.end()) return it->second;
+    TCachedGlyph glyph;
+    hb_codepoint_t index = 0;
+    if (!hb_font_get_nominal_glyph(face.HbFont, character, &index)) {
+        glyph.Missing = true;
+    } else {
+        char16_t units[2];
+        int length = 1;
+        if (character >= 0x10000) {
+            units[0] = static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+            units[1] = static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+            length = 2;
+        } else {
+            units[0] = static_cast<char16_t>(character);
+        }
+        const unsigned count = Shape(face, units, length, 0, length, upright);
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(SharedBuffer(), nullptr);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(SharedBuffer(), nullptr);
+        if (count != 1) {
+            glyph.Several = true;
+        } else {
+            glyph.Index = info[0].codepoint;
+            glyph.Advance = upright ? -pos[0].y_advance : pos[0].x_advance;
+            glyph.OffsetX = pos[0].x_offset;
+            glyph.OffsetY = pos[0].y_offset;
+        }
+    }
+    return cache.emplace(character, glyph).first->second;
+}
+
+bool IsCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0x3099 && c <= 0x309A) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0000 && c <= 0xE01EF) ||
+           (c >= 0x20D0 && c <= 0x20FF);
+}
+
+// Characters a Japanese font sets alone, each in its own em box.
+bool IsSetSolid(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF && c != 0x3099 && c != 0x309A) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF01 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFF) || (c >= 0x31F0 && c <= 0x31FF);
+}
+
+// Upright by the characters' vertical orientation: East Asian scripts, full-width forms and the
+// symbol blocks; everything else lies sideways.
+bool IsUpright(char32_t c) {
+    if (c < 0x00A7) return false;
+    if (c == 0x00A7 || c == 0x00A9 || c == 0x00AE || c == 0x00B1 || c == 0x00BC || c == 0x00BD || c == 0x00BE ||
+        c == 0x00D7 || c == 0x00F7)
+        return true;
+    if (c < 0x1100) return false;
+    if (c <= 0x11FF) return true;
+    if (c == 0x2016 || c == 0x2020 || c == 0x2021 || c == 0x2030 || c == 0x2031 || c == 0x203B || c == 0x203C ||
+        (c >= 0x2042 && c <= 0x2051 && c != 0x2043 && c != 0x2044) || c == 0x2065)
+        return true;
+    if (c >= 0x20DD && c <= 0x20E4) return true;
+    if (c >= 0x2100 && c <= 0x218F) return true;
+    if (c >= 0x2460 && c <= 0x24FF) return true;
+    if (c >= 0x25A0 && c <= 0x27BF) return true;
+    if (c >= 0x2B50 && c <= 0x2B59) return true;
+    if (c >= 0x2E80 && c <= 0xA4CF) return true;
+    if (c >= 0xA960 && c <= 0xA97F) return true;
+    if (c >= 0xAC00 && c <= 0xD7FF) return true;
+    if (c >= 0xE000 && c <= 0xFAFF) return true;
+    if (c >= 0xFE10 && c <= 0xFE1F) return true;
+    if (c >= 0xFE30 && c <= 0xFE4F) return true;
+    if (c >= 0xFF00 && c <= 0xFFEF) return true;
+    if (c >= 0x1F000 && c <= 0x1FAFF) return true;
+    if (c >= 0x20000 && c <= 0x3FFFD) return true;
+    return false;
+}
+
+struct TSegment {
+    TFace* Face = nullptr;
+    TOrientation Orientation = orHorizontal;
+    double Start = 0;  // pen position where the segment begins, pixels
+    std::vector<quint32> Glyphs;
+    std::vector<QPointF> Positions;
+};
+
+}  // namespace
+
+struct TTextLayout::Impl {
+    bool Vertical = false;
+    float Size = 0;
+    double Advance = 0;
+    TFace* Primary = nullptr;
+    std::vector<TSegment> Segments;
+};
+
+namespace {
+
+// Walks the text once: picks the face and orientation of each character, takes set-solid
+// characters from the advance cache and shapes the rest in runs. With Keep the glyphs and
+// their positions are kept; the advance is accumulated the same way either way.
+class TLayoutBuilder {
+public:
+    TLayoutBuilder(const String& text, const TTextFont& font, bool vertical, bool keep, TTextLayout::Impl& out)
+        : text_(text), font_(font), vertical_(vertical), keep_(keep), out_(out) {}
+
+    void Run() {
+        out_.Vertical = vertical_;
+        out_.Size = font_.Size;
+        if (text_.empty() || font_.Size <= 0) return;
+        TFace* primary = Registry().ForRequest(font_.Family, font_.Weight, font_.Italic);
+        out_.Primary = primary;
+        if (!primary) return;
+        const int n = static_cast<int>(text_.size());
+        int i = 0;
+        while (i < n) {
+            // One item: a character with the marks and selectors that follow it.
+            int next = i;
+            const char32_t c = Decode(next);
+            bool solid = IsSetSolid(c);
+            int end = next;
+            while (end < n) {
+                int after = end;
+                if (!IsCombining(Decode(after))) break;
+                solid = false;
+                end = after;
+            }
+            const TOrientation orientation = !vertical_ ? orHorizontal : IsUpright(c) ? orUpright : orSideways;
+            TFace* face = primary;
+            const TCachedGlyph* cached = nullptr;
+            if (orientation != orSideways) {
+                cached = &CachedGlyph(*primary, c, orientation == orUpright);
+                if (cached->Missing) {
+                    face = Registry().ForCharacter(*primary, c, font_.Weight, font_.Italic);
+                    if (!face) face = primary;
+                    cached = face == primary ? nullptr : &CachedGlyph(*face, c, orientation == orUpright);
+                }
+                if (cached && (cached->Several || cached->Missing || !solid)) cached = nullptr;
+            } else {
+                hb_codepoint_t dummy;
+                if (!hb_font_get_nominal_glyph(primary->HbFont, c, &dummy)) {
+                    face = Registry().ForCharacter(*primary, c, font_.Weight, font_.Italic);
+                    if (!face) face = primary;
+                }
+            }
+            if (cached) {
+                Flush();
+                PlaceCached(*face, orientation, *cached);
+            } else {
+                if (runLength_ > 0 && (runFace_ != face || runOrientation_ != orientation)) Flush();
+                if (runLength_ == 0) {
+                    runStart_ = i;
+                    runFace_ = face;
+                    runOrientation_ = orientation;
+                }
+                runLength_ = end - runStart_;
+            }
+            i = end;
+        }
+        Flush();
+    }
+
+private:
+    char32_t Decode(int& at) const {
+        const char16_t u = text_[at++];
+        if (u >= 0xD800 && u <= 0xDBFF && at < static_cast<int>(text_.size())) {
+            const char16_t v = text_[at];
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                ++at;
+                return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (v - 0xDC00);
+            }
+        }
+        return u;
+    }
+
+    // A sideways run is turned as a whole, so each starts a segment of its own.
+    TSegment& SegmentFor(TFace& face, TOrientation orientation, bool fresh = false) {
+        auto& segments = out_.Segments;
+        if (fresh || segments.empty() || segments.back().Face != &face || segments.back().Orientation != orientation) {
+            segments.push_back(TSegment{&face, orientation, out_.Advance, {}, {}});
+        }
+        return segments.back();
+    }
+
+    void Place(TFace& face, TOrientation orientation, uint32_t index, int32_t advance, int32_t dx, int32_t dy,
+               double sideStart) {
+        const double scale = double(font_.Size) / face.UnitsPerEm;
+        if (keep_) {
+            TSegment& segment = SegmentFor(face, orientation);
+            const double baseline = out_.Primary->AscentPerEm * font_.Size;
+            QPointF at;
+            if (orientation == orUpright)
+                at = QPointF(font_.Size / 2.0 + dx * scale, out_.Advance - dy * scale);
+            else if (orientation == orSideways)
+                at = QPointF(out_.Advance - sideStart + dx * scale, baseline - dy * scale);
+            else
+                at = QPointF(out_.Advance + dx * scale, baseline - dy * scale);
+            segment.Glyphs.push_back(index);
+            segment.Positions.push_back(at);
+        }
+        out_.Advance += advance * scale;
+    }
+
+    void PlaceCached(TFace& face, TOrientation orientation, const TCachedGlyph& glyph) {
+        Place(face, orientation, glyph.Index, glyph.Advance, glyph.OffsetX, glyph.OffsetY, 0);
+    }
+
+    void Flush() {
+        if (runLength_ == 0) return;
+        TFace& face = *runFace_;
+        const unsigned count = Shape(face, text_.data(), static_cast<int>(text_.size()), runStart_, runLength_,
+                                     runOrientation_ == orUpright);
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(SharedBuffer(), nullptr);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(SharedBuffer(), nullptr);
+        const double sideStart = out_.Advance;
+        if (keep_ && runOrientation_ == orSideways) SegmentFor(face, orSideways, true);
+        for (unsigned g = 0; g < count; ++g) {
+            const int32_t advance = runOrientation_ == orUpright ? -pos[g].y_advance : pos[g].x_advance;
+            Place(face, runOrientation_, info[g].codepoint, advance, pos[g].x_offset, pos[g].y_offset, sideStart);
+        }
+        runLength_ = 0;
+    }
+
+    const String& text_;
+    const TTextFont& font_;
+    bool vertical_;
+    bool keep_;
+    TTextLayout::Impl& out_;
+    int runStart_ = 0;
+    int runLength_ = 0;
+    TFace* runFace_ = nullptr;
+    TOrientation runOrientation_ = orHorizontal;
+};
+
+QColor GlyphColor(TAlphaColor color) {
+    return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>(color & 0xFF));
+}
+
+// Glyphs [from, to) of a segment moved across by dx, each slanted about its origin when a
+// slant is given: aliased (whole pixels in the pen's colour) or as a glyph run.
+void DrawAliased(QPainter& painter, TFace& face, float size, const TSegment& segment, size_t from, size_t to,
+                 const QTransform* slant, qreal dx) {
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (size_t g = from; g < to; ++g) {
+        const TAliasedGlyph& glyph = face.AliasedGlyph(size, segment.Glyphs[g], slant);
+        if (glyph.Bits.isNull()) continue;
+        const QPointF at = segment.Positions[g] + QPointF(dx, 0);
+        painter.drawPixmap(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))) + glyph.Offset, glyph.Bits);
+    }
+}
+
+void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
+             const QTransform* slant, qreal dx) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (size_t g = from; g < to; ++g) {
+        indexes.append(segment.Glyphs[g]);
+        positions.append(slant ? QPointF(0, 0) : segment.Positions[g]);
+    }
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    if (!slant) {
+        painter.drawGlyphRun(QPointF(dx, 0), run);
+        return;
+    }
+    painter.save();
+    painter.translate(segment.Positions[from] + QPointF(dx, 0));
+    painter.setTransform(*slant, true);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.restore();
+}
+
+void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
+                bool raster) {
+    // Aliased glyphs: every pixel is the colour or untouched (the toolkit's glyph runs are always
+    // antialiased). Colour pictures stay pictures; pages get runs, which keep their text.
+    const bool aliased = !paint.Antialias && raster && !face.Colour;
+    const QTransform slantTransform(1, 0, -kSyntheticSlant, 1, 0, 0);
+    const QTransform* slant = face.SyntheticOblique ? &slantTransform : nullptr;
+    std::vector<qreal> offsets{0};
+    if (face.SyntheticBold) offsets.push_back(std::max<qreal>(1.0, size * kSyntheticBoldPerEm));
+    const size_t count = segment.Glyphs.size();
+    for (qreal dx : offsets) {
+        if (aliased) {
+            DrawAliased(painter, face, size, segment, 0, count, slant, dx);
+        } else if (!slant) {
+            DrawRun(painter, face.AtSize(size), segment, 0, count, nullptr, dx);
+        } else {
+            // A slanted glyph turns about its own origin: one run per glyph.
+            for (size_t g = 0; g < count; ++g) DrawRun(painter, face.AtSize(size), segment, g, g + 1, slant, dx);
+        }
+    }
+}
+
+}  // namespace
+
+TTextLayout::TTextLayout() : impl_(std::make_shared<Impl>()) {}
+
+TTextLayout::TTextLayout(const String& Text, const TTextFont& Font, bool Vertical) {
+    auto impl = std::make_shared<Impl>();
+    TLayoutBuilder(Text, Font, Vertical, true, *impl).Run();
+    impl_ = std::move(impl);
+}
+
+TTextLayout::~TTextLayout() = default;
+
+bool TTextLayout::Empty() const { return impl_->Segments.empty(); }
+bool TTextLayout::Vertical() const { return impl_->Vertical; }
+float TTextLayout::Advance() const { return static_cast<float>(impl_->Advance); }
+float TTextLayout::Width() const { return impl_->Vertical ? impl_->Size : Advance(); }
+float TTextLayout::Height() const { return impl_->Vertical ? Advance() : impl_->Size; }
+
+float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical) {
+    TTextLayout::Impl measure;
+    TLayoutBuilder(Text, Font, Vertical, false, measure).Run();
+    return static_cast<float>(measure.Advance);
+}
+
+void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y, const TTextPaint& Paint) {
+    if (!Canvas.Active() || Layout.Empty() || Paint.Opacity <= 0) return;
+    const TTextLayout::Impl& layout = Layout.Internal();
+    QPainter& painter = Canvas.Internal().Painter;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, Paint.Antialias);
+    painter.setRenderHint(QPainter::Antialiasing, Paint.Antialias);
+    painter.setPen(GlyphColor(Paint.Color));
+    painter.setBrush(Qt::NoBrush);
+    painter.setOpacity(std::min(Paint.Opacity, 1.0f));
+    const bool raster = !Canvas.IsPage();
+    for (const TSegment& segment : layout.Segments) {
+        painter.save();
+        if (segment.Orientation == orSideways) {
+            // Lying on its right side: the run's top faces the right edge of the column.
+            painter.translate(X + layout.Size, Y + segment.Start);
+            painter.rotate(90);
+        } else {
+            painter.translate(X, Y);
+        }
+        DrawGlyphs(painter, *segment.Face, layout.Size, segment, Paint, raster);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+String ListLoadedTextFonts() { return Registry().Listing().toStdU16String(); }

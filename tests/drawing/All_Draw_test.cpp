@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DrawTestImage.h"
+#include "base/Unit_Color.h"
+#include "drawing/All_Draw.h"
+
+namespace {
+
+constexpr TAlphaColor kBlack = 0xFF000000;
+
+// The painted pixels of an image, as "x,y" texts in reading order, for whole-state comparisons.
+std::vector<std::string> Painted(const TDrawImage& image) {
+    std::vector<std::string> out;
+    for (int y = 0; y < image.Bitmap.Height(); ++y)
+        for (int x = 0; x < image.Bitmap.Width(); ++x)
+            if (image.At(x, y) != 0xFFFFFF) out.push_back(std::to_string(x) + "," + std::to_string(y));
+    return out;
+}
+
+std::vector<std::string> PixelsOf(std::initializer_list<TRect> rects, int width, int height) {
+    std::vector<std::string> out;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (const TRect& r : rects)
+                if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+                    out.push_back(std::to_string(x) + "," + std::to_string(y));
+                    break;
+                }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Passes
+
+TEST(AllDraw, PassWithoutCanvasStaysClosed) {
+    EXPECT_FALSE(AllDrawBegin(nullptr, TRect{0, 0, 10, 10}));
+    EXPECT_FALSE(DrawPassActive);
+    TDrawImage image(10, 10);
+    AllDrawFillRect(TRect{0, 0, 10, 10}, kBlack);
+    EXPECT_EQ(image.InkCount(), 0);
+}
+
+// A second pass begun while one is open is a programming error: debug builds stop on it, and
+// otherwise it is refused, leaving the first pass drawing where it was.
+TEST(AllDraw, NestedPassIsRefused) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        TDrawImage first(10, 10), second(10, 10);
+        DrawPlatform = platform;
+        ASSERT_TRUE(AllDrawBegin(&first.Canvas, TRect{0, 0, 10, 10}));
+        EXPECT_DEBUG_DEATH(
+            {
+                EXPECT_FALSE(AllDrawBegin(&second.Canvas, TRect{0, 0, 10, 10}));
+            },
+            "already open");
+        EXPECT_TRUE(DrawPassActive);
+        AllDrawFillRect(TRect{0, 0, 10, 10}, kBlack);
+        AllDrawEnd();
+        EXPECT_FALSE(DrawPassActive);
+        EXPECT_EQ(first.InkCount(), 100);
+        EXPECT_EQ(second.InkCount(), 0);
+        AllDrawFillRect(TRect{0, 0, 10, 10}, 0xFFFF0000);  // after the pass: nothing
+        EXPECT_EQ(first.ColourfulCount(), 0);
+    }
+    DrawPlatform = dpDirectWrite;
+}
+
+TEST(AllDraw, ScreenPlatformIsKeptWhilePrinting) {
+    DrawPlatform = dpPrint;
+    SelectScreenDrawPlatform(true);
+    EXPECT_EQ(DrawPlatform, dpPrint);
+    DrawPlatform = dpDirectWrite;
+    SelectScreenDrawPlatform(true);
+    EXPECT_EQ(DrawPlatform, dpGdi);
+    SelectScreenDrawPlatform(false);
+    EXPECT_EQ(DrawPlatform, dpDirectWrite);
+}
+
+TEST(AllDraw, PointsAndDots) {
+    EXPECT_EQ(PointToDot(10.5f, 96, 1), 14);
+    EXPECT_EQ(PointToDot(12, 144, 1.5f), 36);
+    EXPECT_EQ(DotToPoint(16, 96, 1), 12);
+}
+
+TEST(AllDraw, TextRequestFont) {
+    RAllDrawTextOption r;
+    r.TextOpacity = 0.2f;
+    r.Transparent = false;
+    r.Init();
+    EXPECT_EQ(r.TextOpacity, 1.0f);
+    EXPECT_TRUE(r.Transparent);
+    SetDrawTextOptionFont(r, u"@メイリオ");
+    EXPECT_EQ(r.FFontName, u"@メイリオ");
+    EXPECT_EQ(r.FontFamilyName, u"メイリオ");
+    EXPECT_EQ(r.FontWeight, 400);
+    SetDrawTextOptionFont(r, u"游明朝 Demibold");
+    EXPECT_EQ(r.FontFamilyName, u"游明朝");
+    EXPECT_EQ(r.FontWeight, 600);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes and lines: the pixels each platform paints
+
+TEST(AllDrawShape, PaintedPixels) {
+    struct Row {
+        const char* Name;
+        TAllDrawPlatform Platform;
+        std::function<void()> Draw;
+        std::initializer_list<TRect> Expected;
+    };
+    const TRect none{};
+    const Row rows[] = {
+        {"aliased thick line is a filled rectangle", dpGdi, [] { AllDrawSolidLine(10, 20, 50, 20, 4, kBlack); },
+         {TRect{10, 18, 50, 22}}},
+        {"aliased odd width", dpGdi, [] { AllDrawSolidLine(10, 20, 50, 20, 3, kBlack); }, {TRect{10, 19, 50, 22}}},
+        {"aliased vertical", dpGdi, [] { AllDrawSolidLine(20, 0, 20, 30, 4, kBlack); }, {TRect{18, 0, 22, 30}}},
+        {"aliased one pixel stops before its end", dpGdi, [] { AllDrawSolidLine(10, 20, 50, 20, 1, kBlack); },
+         {TRect{10, 20, 50, 21}}},
+        {"aliased double line", dpGdi,
+         [] { AllDrawLineClip(10, 20, 50, 20, 2, lkDouble, kBlack, 1, ekFlat, TRect{}); },
+         {TRect{10, 17, 50, 19}, TRect{10, 21, 50, 23}}},
+        {"crisp double line", dpDirectWrite,
+         [] { AllDrawLineClip(10, 20, 50, 20, 2, lkDouble, kBlack, 1, ekFlat, TRect{}); },
+         {TRect{10, 17, 50, 19}, TRect{10, 22, 50, 24}}},
+        {"crisp one-pixel dots", dpDirectWrite,
+         [] { AllDrawLineClip(0, 5, 9, 5, 1, lkDot, kBlack, 1, ekFlat, TRect{}); },
+         {TRect{0, 4, 1, 5}, TRect{2, 4, 3, 5}, TRect{4, 4, 5, 5}, TRect{6, 4, 7, 5}, TRect{8, 4, 9, 5}}},
+        {"crisp frame on the border pixels", dpDirectWrite, [] { AllDrawFrameRectSolid(TRect{0, 0, 10, 10}, 1, kBlack); },
+         {TRect{0, 0, 10, 1}, TRect{0, 9, 10, 10}, TRect{0, 0, 1, 10}, TRect{9, 0, 10, 10}}},
+        {"aliased frame on the border pixels", dpGdi, [] { AllDrawFrameRectSolid(TRect{0, 0, 10, 10}, 1, kBlack); },
+         {TRect{0, 0, 9, 1}, TRect{0, 9, 10, 10}, TRect{0, 0, 1, 10}, TRect{9, 1, 10, 9}}},
+        {"frame inside", dpGdi,
+         [] { AllDrawFrameRectStyled(TRect{0, 0, 20, 20}, TRect{}, -2, lkSolid, kBlack, 1, ekFlat, FrameSideTop); },
+         {TRect{0, 0, 20, 2}}},
+        {"double frame of width 1", dpGdi,
+         [] { AllDrawFrameRectStyled(TRect{30, 30, 50, 50}, TRect{}, 1, lkDouble, kBlack, 1, ekFlat, FrameSideTop); },
+         {TRect{29, 29, 50, 30}, TRect{27, 28, 53, 29}}},
+        {"double frame of width 3", dpGdi,
+         [] { AllDrawFrameRectStyled(TRect{30, 30, 50, 50}, TRect{}, 3, lkDouble, kBlack, 1, ekFlat, FrameSideTop); },
+         {TRect{27, 27, 52, 30}, TRect{22, 23, 58, 26}}},
+        {"clipped line is cut", dpGdi,
+         [] { AllDrawLineClip(0, 5, 100, 5, 1, lkSolid, kBlack, 1, ekFlat, TRect{20, 0, 60, 10}); },
+         {TRect{20, 5, 60, 6}}},
+        {"clip beside the line", dpGdi,
+         [] { AllDrawLineClip(0, 5, 100, 5, 1, lkSolid, kBlack, 1, ekFlat, TRect{20, 6, 60, 10}); }, {none}},
+        {"reversed line with a clip", dpGdi,
+         [] { AllDrawLineClip(50, 10, 10, 10, 1, lkSolid, kBlack, 1, ekFlat, TRect{0, 0, 100, 100}); }, {none}},
+        {"reversed line without a clip", dpGdi,
+         [] { AllDrawLineClip(50, 10, 10, 10, 1, lkSolid, kBlack, 1, ekFlat, TRect{}); }, {TRect{11, 10, 51, 11}}},
+        {"fill cut to its clip", dpDirectWrite,
+         [] { AllDrawFillRectClip(TRect{0, 0, 20, 20}, TRect{10, 10, 40, 40}, kBlack, 1); }, {TRect{10, 10, 20, 20}}},
+        {"fill beside its clip", dpDirectWrite,
+         [] { AllDrawFillRectClip(TRect{0, 0, 20, 20}, TRect{30, 30, 40, 40}, kBlack, 1); }, {none}},
+        {"colour 0 is no colour", dpDirectWrite, [] { AllDrawFillRect(TRect{0, 0, 20, 20}, 0); }, {none}},
+        {"opacity 0 draws nothing", dpGdi, [] { AllDrawFillRectClip(TRect{0, 0, 20, 20}, TRect{}, kBlack, 0); },
+         {none}},
+        {"fill except an inner rectangle", dpGdi,
+         [] { AllDrawFillRectExcept(TRect{0, 0, 10, 10}, TRect{3, 3, 7, 7}, TRect{}, kBlack, 1); },
+         {TRect{0, 0, 10, 3}, TRect{0, 7, 10, 10}, TRect{0, 3, 3, 8}, TRect{7, 3, 10, 8}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TDrawImage image(64, 64);
+        image.Draw(row.Platform, row.Draw);
+        EXPECT_EQ(Painted(image), PixelsOf(row.Expected, 64, 64));
+    }
+}
+
+// Round ends end where the line was asked to end; a dotted aliased line is a row of dots.
+TEST(AllDrawShape, LineEndsAndDots) {
+    TDrawImage round(64, 40);
+    round.Draw(dpDirectWrite, [] { AllDrawLineClip(10, 20, 50, 20, 6, lkSolid, kBlack, 1, ekRound, TRect{}); });
+    const TRect box = round.InkBox();
+    EXPECT_NEAR(box.Left, 10, 1);
+    EXPECT_NEAR(box.Right, 50, 1);
+    EXPECT_EQ(round.InkCount(TRect{0, 0, 9, 40}) + round.InkCount(TRect{51, 0, 64, 40}), 0);
+
+    TDrawImage dots(40, 20);
+    dots.Draw(dpGdi, [] { AllDrawLineClip(0, 10, 20, 10, 4, lkDot, kBlack, 1, ekFlat, TRect{}); });
+    for (int x : {2, 8, 14}) EXPECT_GT(dots.InkCount(TRect{x, 9, x + 2, 11}), 0) << x;
+    EXPECT_EQ(dots.InkCount(), dots.InkCount(TRect{2, 9, 4, 11}) + dots.InkCount(TRect{8, 9, 10, 11}) +
+                                   dots.InkCount(TRect{14, 9, 16, 11}));
+}
+
+// A translucent side line on the aliased platform is its colour blended into the back colour.
+TEST(AllDrawShape, TranslucentLineOnTheAliasedPlatformIsBlended) {
+    RLineProperty line;
+    line.LineKind = lkSolid;
+    line.LineWidth = 2;
+    line.Color = 0xFF0000FF;
+    line.Opacity = 0.5f;
+    for (TAllDrawPlatform platform : {dpGdi, dpDirectWrite}) {
+        TDrawImage image(40, 40);
+        image.Draw(platform, [&] { AllDrawLineByLineProperty(0, 20, 40, 20, line, 20, 0xFFFFFFFF, TRect{}); });
+        const TAlphaColor blended = BlendAlphaColor(0xFFFFFFFF, 0xFF0000FF, 0.5f) & 0xFFFFFF;
+        if (platform == dpGdi) {
+            EXPECT_EQ(image.At(20, 20), blended);
+        } else {
+            EXPECT_NEAR(int(image.At(20, 20) >> 16), int(blended >> 16), 1);
+        }
+    }
+}
+
+// Hatch kind 0 paints rising lines and kind 1 falling ones on the aliased platform; the
+// antialiased platform fills solid with the opacity.
+TEST(AllDrawShape, Hatches) {
+    for (int kind : {0, 1}) {
+        TDrawImage image(32, 32);
+        image.Draw(dpGdi, [&] { AllDrawHatchRectClip(TRect{0, 0, 32, 32}, TRect{}, kind, kBlack, 1); });
+        std::vector<int> phases;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (IsInk(image.Bitmap.Pixel(x, y))) {
+                    const int phase = kind == 0 ? (x + y) % 8 : ((x - y) % 8 + 8) % 8;
+                    if (std::find(phases.begin(), phases.end(), phase) == phases.end()) phases.push_back(phase);
+                }
+        EXPECT_EQ(phases.size(), 1u) << kind;
+        EXPECT_GT(image.InkCount(), 64);
+        EXPECT_LT(image.InkCount(), 32 * 32 / 2);
+    }
+    TDrawImage solid(16, 16);
+    solid.Draw(dpDirectWrite, [] { AllDrawHatchRectClip(TRect{0, 0, 16, 16}, TRect{}, 2, kBlack, 0.5f); });
+    EXPECT_NEAR(int(solid.At(8, 8) & 0xFF), 128, 2);
+    EXPECT_NEAR(int(solid.At(0, 0) & 0xFF), 128, 2);
+}
+
+// A bitmap drawn at opacity 0.5 uses the opacity byte 127 on the antialiased platform and is
+// opaque on the aliased one.
+TEST(AllDrawShape, BitmapOpacity) {
+    TBitmap black(8, 8);
+    black.Fill(kBlack);
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        TDrawImage image(16, 16);
+        image.Draw(platform, [&] { AllDrawBitmap(4, 4, black, 0.5f); });
+        EXPECT_NEAR(int(image.At(8, 8) & 0xFF), platform == dpGdi ? 0 : 128, 1);
+        EXPECT_EQ(image.At(2, 2), 0xFFFFFFu);
+    }
+}
+
+TEST(AllDrawShape, ClearAndShapes) {
+    TDrawImage image(40, 40);
+    image.Draw(dpDirectWrite, [] {
+        AllDrawClear(0);
+        AllDrawFillEllipse(TRect{0, 0, 20, 20}, 0xFFFF0000);
+        AllDrawFillPieClip(TRect{20, 0, 40, 20}, TRect{}, TPoint{40, 10}, TPoint{30, 0}, 0xFF00FF00, 1);
+    });
+    EXPECT_EQ(image.At(39, 39), 0u);        // cleared to black
+    EXPECT_EQ(image.At(10, 10), 0xFF0000u);  // the ellipse's centre
+    EXPECT_EQ(image.At(1, 1), 0u);           // outside the ellipse
+    EXPECT_EQ(image.At(34, 5), 0x00FF00u);   // the pie's upper right quarter
+    EXPECT_EQ(image.At(26, 15), 0u);         // not the lower left
+}
