@@ -18,13 +18,6 @@ constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 inline uint32_t CrcByte(uint32_t crc, uint8_t b) { return kCrcTable[(crc ^ b) & 0xFF] ^ (crc >> 8); }
 
-// White space as the checksum drops it: the C0 spaces, NEL, NO-BREAK SPACE and every space,
-// line or paragraph separator above U+00FF. Each UTF-16 element is tested by itself.
-bool IsChecksumWhiteSpace(Char c) {
-    if (c <= 0xFF) return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
-    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
 
 // The scrambler's alphabet: 91 printable ASCII characters (all but the blank, the quotes and the
 // backslash) in a fixed order. Values already stored depend on this exact order.
@@ -48,6 +41,12 @@ int AlphabetPlace(Char c) { return c < 128 ? kAlphabetIndex[c] : -1; }
 constexpr size_t kRotation = 5;
 
 }  // namespace
+
+bool IsChecksumWhiteSpace(Char c) {
+    if (c <= 0xFF) return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
+    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
 
 uint32_t TextChecksum(const String& Text, bool UpperCase, bool RemoveWhiteSpace) {
     uint32_t crc = 0xFFFFFFFFu;
