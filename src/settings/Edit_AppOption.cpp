@@ -165,7 +165,12 @@ String TAppOption::GetCompoundValue(TOptionIndex OptionIndex) const {
 
 void TAppOption::SetCompoundValue(TOptionIndex OptionIndex, const String& Text) {
     switch (OptionIndex) {
-    case oiNewFileWindowLayout: IniTextToWindowLayout(NewFileWindowLayout, Text); break;
+    case oiNewFileWindowLayout:
+        // The empty text is no stored layout (where a new window goes is the window's business),
+        // so an unchanged option stays equal to its default and is not written.
+        if (Text.empty()) NewFileWindowLayout.Init();
+        else IniTextToWindowLayout(NewFileWindowLayout, Text);
+        break;
     case oiDialogExportPdfOption: IniTextToExportPdfOption(DialogExportPdfOption, Text); break;
     case oiDialogExportOoxmlOption: IniTextToExportOoxmlOption(DialogExportOoxmlOption, Text); break;
     case oiDialogExportImageOption: IniTextToExportImageOption(DialogExportImageOption, Text); break;
