@@ -3,13 +3,16 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # The option table: settings/OptionTable.tsv holds one row per option; the generator writes the
-# option index, the descriptor table and the pane style record's field access from it.
+# option index, the descriptor table and the field access of the pane style record and the
+# application options from it.
 set(OPTION_TABLE_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(OPTION_TABLE_OUTPUTS
   ${OPTION_TABLE_DIR}/settings/OptionIndex.inc
   ${OPTION_TABLE_DIR}/settings/StyleWorkFields.inc
   ${OPTION_TABLE_DIR}/OptionTable.cpp
-  ${OPTION_TABLE_DIR}/StyleWorkAccess.cpp)
+  ${OPTION_TABLE_DIR}/StyleWorkAccess.cpp
+  ${OPTION_TABLE_DIR}/settings/AppOptionFields.inc
+  ${OPTION_TABLE_DIR}/AppOptionAccess.cpp)
 add_custom_command(
   OUTPUT ${OPTION_TABLE_OUTPUTS}
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTableGen.py

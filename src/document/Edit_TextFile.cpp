@@ -16,11 +16,10 @@
 
 namespace {
 
-// Whether the main pane of the named window style writes vertically. The style list answers
-// this once it holds the window styles; until then every style counts as horizontal.
+// Whether the main pane of the named window style writes vertically, by the application's
+// style list (before the list is read, every style has the descriptor defaults: horizontal).
 bool MainWorkVerticalOfStyle(const String& StyleName) {
-    (void)StyleName;
-    return false;
+    return AppOption().StyleList().GetWinStyle(StyleName).WorkStyles[wpMain].Vertical;
 }
 
 }  // namespace

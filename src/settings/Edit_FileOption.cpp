@@ -193,7 +193,31 @@ void TEditFileOption::AddDiffOldFileNameHistory(const String& OldFileName) {
     for (int32_t i = history.Count() - 1; i >= 0; --i)
         if (history[i] == OldFileName) history.Delete(i);
     history.Insert(0, OldFileName);
+    while (history.Count() > DiffOldFileNameHistoryMaxCount) history.Delete(history.Count() - 1);
     WriteIniFileOption();
+}
+
+void TEditFileOption::ChangeStyleNameOfFileOption(const String& OldStyleName, const String& NewStyleName) {
+    if (!OldStyleName.empty() && FileStyleName == OldStyleName) FileStyleName = NewStyleName;
+}
+
+bool ChangeStyleNameOfFileOptions(const String& Folder, const String& OldStyleName, const String& NewStyleName) {
+    if (Folder.empty() || OldStyleName.empty()) return true;
+    const String Key = OptionIndexToIniKey(oiFileStyleName, 0);
+    bool Result = true;
+    for (const TFileEntry& Entry : ListFolder(Folder, u"*.ini")) {
+        TMemIniFile Ini(All_IncludePathDelimiter(Folder) + Entry.Name);
+        TStringList Sections;
+        Ini.ReadSections(Sections);
+        bool Changed = false;
+        for (int32_t i = 0; i < Sections.Count(); ++i) {
+            if (Ini.ReadString(Sections[i], Key, u"") != OldStyleName) continue;
+            Ini.WriteString(Sections[i], Key, NewStyleName);
+            Changed = true;
+        }
+        if (Changed && !Ini.UpdateFile()) Result = false;
+    }
+    return Result;
 }
 
 void TEditFileOption::ClearDeadline() {

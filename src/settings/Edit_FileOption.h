@@ -19,6 +19,8 @@
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_OptionIndex.h"
 
+inline constexpr int32_t DiffOldFileNameHistoryMaxCount = 30;
+
 class TEditFileOption {
 public:
     // Every option at its default; no file bound yet.
@@ -92,8 +94,12 @@ public:
     RDate DocumentFirstLoadDate;
 
     void IncFileUseCount() { ++FileUseCount; }
-    // Moves OldFileName to the top of the comparison history and writes the option file.
+    // Moves OldFileName to the top of the comparison history (at most
+    // DiffOldFileNameHistoryMaxCount entries, the oldest dropped) and writes the option file.
     void AddDiffOldFileNameHistory(const String& OldFileName);
+    // A style was renamed: the document takes the new name when it uses the old one. The caller
+    // writes the option file.
+    void ChangeStyleNameOfFileOption(const String& OldStyleName, const String& NewStyleName);
     // Targets and deadline dates to none; the script timings stay.
     void ClearDeadline();
 
@@ -120,3 +126,8 @@ private:
     String FOwnerFileNameWithPathWithExt;
     RWindowLayout FWindowLayout;
 };
+
+// A style was renamed: every option file in Folder whose document uses OldStyleName is rewritten
+// with NewStyleName (the other keys stay as they are). False when a file that needed the change
+// could not be written (it then keeps the old name).
+bool ChangeStyleNameOfFileOptions(const String& Folder, const String& OldStyleName, const String& NewStyleName);

@@ -15,8 +15,10 @@ columns; the first line names them:
               text itself; Line "[bskX ]lkY wN rF pF cAARRGGBB oF ekZ/stW"
   name        the display name
   type        the C++ type of the stored field when it is not the plain type of the kind: an
-              enumeration of base/Unit_Type.h (its ordinal is the Integer value) or AInteger
-  field       the name of the RWorkStyle field when it differs from the key
+              enumeration of base/Unit_Type.h (its ordinal is the Integer value), AInteger (pane
+              options), or for application options one of the compound types whose text form
+              TAppOption converts by hand (COMPOUND_TYPES)
+  field       the name of the RWorkStyle or TAppOption field when it differs from the key
 
 Texts are stored as they are; a backslash starts an escape (\\t, \\n, \\\\), and no row uses one.
 
@@ -25,6 +27,9 @@ Outputs (written only when their text changes, so a build does not recompile for
   settings/StyleWorkFields.inc  the fields of RWorkStyle, one per pane option
   OptionTable.cpp               OptionDefaults, OptionIdentifiers, OptionEnumerationCounts
   StyleWorkAccess.cpp           RWorkStyle::GetValue and RWorkStyle::SetValue
+  settings/AppOptionFields.inc  the fields of TAppOption, one per application option
+  AppOptionAccess.cpp           TAppOption::GetValue and TAppOption::SetValue (compound fields
+                                go to TAppOption::GetCompoundValue / SetCompoundValue)
 """
 
 import os
@@ -43,6 +48,10 @@ OPTION_COUNT = 799
 INTERNAL = range(569, 576)
 # The pane option whose category path names the document store although it lives in the pane.
 PANE_WITH_DOCUMENT_PATH = 564
+
+# Application option fields held as records or lists; their text forms are converted by hand.
+COMPOUND_TYPES = {'RWindowLayout', 'RDialogExportPdfOption', 'RDialogExportOoxmlOption',
+                  'RDialogExportImageOption', 'AGridColor', 'TStringList', 'RDate', 'RTime'}
 
 LINE_RE = re.compile(
     r'^(?:(bsk\w+) )?(lk\w+) w(-?\d+) r(-?[\d.]+) p(-?[\d.]+) c([0-9A-F]{8}) o(-?[\d.]+) '
@@ -122,14 +131,17 @@ def check_row(row, ordinal, enum_counts):
         if t == 'AInteger':
             if kind != 'String' or row['store'] != 'pane':
                 raise TableError(f'{where}: AInteger needs a pane String option')
+        elif t in COMPOUND_TYPES:
+            if kind not in ('String', 'Texts') or row['store'] != 'application':
+                raise TableError(f'{where}: {t} needs an application text option')
         elif t not in enum_counts:
             raise TableError(f'{where}: unknown enumeration {t}')
         elif kind != 'Int':
             raise TableError(f'{where}: an enumeration must be an Int option')
         elif not 0 <= int(d) < enum_counts[t]:
             raise TableError(f'{where}: default outside {t}')
-    if row['field'] and row['store'] != 'pane':
-        raise TableError(f'{where}: only pane options have fields')
+    if row['field'] and row['store'] not in ('pane', 'application'):
+        raise TableError(f'{where}: only pane and application options have fields')
 
 
 def cpp_string(text):
@@ -200,7 +212,8 @@ def generate(rows):
     table.append('};\n\nconst int32_t OptionEnumerationCounts[TOptionIndexCount] = {\n')
     for r in rows:
         t = r['type']
-        table.append(f'    {t + "Count" if t and t != "AInteger" else "0"},\n')
+        is_enum = t and t != 'AInteger' and t not in COMPOUND_TYPES
+        table.append(f'    {t + "Count" if is_enum else "0"},\n')
     table.append('};\n')
 
     pane = [r for r in rows if r['store'] == 'pane']
@@ -247,7 +260,54 @@ def generate(rows):
         access.append(f'        case {r["identifier"]}: {expr}; break;\n')
     access += ['        default: break;\n', '    }\n', '}\n']
 
+    app = [r for r in rows if r['store'] == 'application']
+    app_fields = [header]
+    for r in app:
+        app_fields.append(f'    {field_type(r)} {field_name(r)}{{}};  // {r["index"]}\n')
+    app_access = [header,
+                  '#include "settings/Edit_AppOption.h"\n\n',
+                  'RValue TAppOption::GetValue(TOptionIndex OptionIndex) const {\n',
+                  '    RValue Result;\n',
+                  '    Result.Kind = OptionDefaults[OptionIndex].Kind;\n',
+                  '    switch (OptionIndex) {\n']
+    compound = [r for r in app if r['type'] in COMPOUND_TYPES]
+    for r in app:
+        if r['type'] in COMPOUND_TYPES:
+            continue
+        name = field_name(r)
+        if r['type']:
+            expr = f'Result.N = static_cast<int32_t>({name})'
+        else:
+            expr = {'Bool': f'Result.B = {name}', 'Int': f'Result.N = {name}',
+                    'Single': f'Result.F = {name}', 'Colour': f'Result.C = {name}',
+                    'String': f'Result.S = {name}', 'Texts': f'Result.S = {name}'}[r['kind']]
+        app_access.append(f'        case {r["identifier"]}: {expr}; break;\n')
+    for r in compound:
+        app_access.append(f'        case {r["identifier"]}:\n')
+    app_access += ['            Result.S = GetCompoundValue(OptionIndex);\n', '            break;\n',
+                   '        default: break;\n', '    }\n', '    return Result;\n', '}\n\n',
+                   'void TAppOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {\n',
+                   '    switch (OptionIndex) {\n']
+    for r in app:
+        if r['type'] in COMPOUND_TYPES:
+            continue
+        name = field_name(r)
+        if r['type']:
+            # An enumeration takes the low byte of the Integer, as the style records do.
+            expr = f'{name} = static_cast<{r["type"]}>(static_cast<uint8_t>(Value.N))'
+        else:
+            expr = {'Bool': f'{name} = Value.B', 'Int': f'{name} = Value.N',
+                    'Single': f'{name} = Value.F', 'Colour': f'{name} = Value.C',
+                    'String': f'{name} = Value.S', 'Texts': f'{name} = Value.S'}[r['kind']]
+        app_access.append(f'        case {r["identifier"]}: {expr}; break;\n')
+    for r in compound:
+        app_access.append(f'        case {r["identifier"]}:\n')
+    app_access += ['            SetCompoundValue(OptionIndex, Value.S);\n', '            break;\n',
+                   '        default: break;\n', '    }\n', '}\n']
+
     return {
+        'settings/AppOptionFields.inc': ''.join(app_fields),
+        'AppOptionAccess.cpp': ''.join(app_access),
         'settings/OptionIndex.inc': index_inc,
         'settings/StyleWorkFields.inc': ''.join(fields),
         'OptionTable.cpp': ''.join(table),

@@ -1,0 +1,303 @@
+#include "settings/Edit_StyleList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Unit_Str.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_StyleDefault.h"
+
+namespace {
+
+constexpr const Char* StyleSectionPrefix = u"Style_";
+constexpr const Char* FallbackCategory = u"その他";
+constexpr const Char* ExportAddPageCategory = u"エクスポートPDF前付け";
+constexpr int32_t ImageViewerStyleIndex = 165;
+
+RWinStyle InitialWinStyle() {
+    RWinStyle Style;
+    Style.InitWinStyle();
+    return Style;
+}
+
+RWinStyle BuiltinWinStyle(const String& Name) {
+    RWinStyle Style;
+    Style.DefaultWinStyle(Name);
+    return Style;
+}
+
+// The custom-style number of a section name ("Style_" + digits only, at least three); -1 for
+// any other section.
+int32_t CustomSectionNumber(const String& Section) {
+    const String Prefix = StyleSectionPrefix;
+    if (Section.size() < Prefix.size() + 3 || Section.size() > Prefix.size() + 9) return -1;
+    if (Section.compare(0, Prefix.size(), Prefix) != 0) return -1;
+    int32_t Number = 0;
+    for (size_t i = Prefix.size(); i < Section.size(); ++i) {
+        const Char c = Section[i];
+        if (c < u'0' || c > u'9') return -1;
+        Number = Number * 10 + (c - u'0');
+    }
+    return Number;
+}
+
+// Category words of a style (comma text split at commas and blanks outside quotes).
+AString CategoryWords(const String& Category) {
+    TStringList Words;
+    Words.SetCommaText(Category);
+    return Words.Items();
+}
+
+}  // namespace
+
+String CustomStyleSectionName(int32_t Number) {
+    return StyleSectionPrefix + IntToTextFormat(Number, 3, false, true);
+}
+
+TEditStyleList::TEditStyleList(TMemIniFile* AIniFile)
+    : FStyleNameList(std::make_unique<TStringList>()),
+      FCustomStyleNameList(std::make_unique<TStringList>()),
+      FAllStyleNameList(std::make_unique<TStringList>()),
+      FAllStyleCategoryTexts(std::make_unique<TStringList>()),
+      FPaperVisibleStyleNameTexts(std::make_unique<TStringList>()),
+      FIniFile(AIniFile) {
+    for (TStringList* List : {FStyleNameList.get(), FCustomStyleNameList.get(), FAllStyleNameList.get(),
+                              FAllStyleCategoryTexts.get(), FPaperVisibleStyleNameTexts.get()}) {
+        List->StrictDelimiter = true;
+        List->SetCaseSensitive(true);
+    }
+}
+
+TEditStyleList::~TEditStyleList() = default;
+
+const RWinStyle* TEditStyleList::FindStyle(const String& StyleName) const {
+    for (const RWinStyle& Style : FWinStyles)
+        if (Style.StyleName == StyleName) return &Style;
+    for (const RWinStyle& Style : FCustomWinStyles)
+        if (Style.StyleName == StyleName) return &Style;
+    return nullptr;
+}
+
+RWinStyle* TEditStyleList::FindStyle(const String& StyleName) {
+    return const_cast<RWinStyle*>(std::as_const(*this).FindStyle(StyleName));
+}
+
+bool TEditStyleList::ExistsStyleName(const String& StyleName) const {
+    return std::any_of(FWinStyles.begin(), FWinStyles.end(),
+                       [&](const RWinStyle& Style) { return Style.StyleName == StyleName; });
+}
+
+bool TEditStyleList::ExistsStyleNameCustom(const String& StyleName) const {
+    return std::any_of(FCustomWinStyles.begin(), FCustomWinStyles.end(),
+                       [&](const RWinStyle& Style) { return Style.StyleName == StyleName; });
+}
+
+bool TEditStyleList::ExistsStyleNameAll(const String& StyleName) const {
+    return ExistsStyleName(StyleName) || ExistsStyleNameCustom(StyleName);
+}
+
+RWinStyle TEditStyleList::GetWinStyle(const String& StyleName) const {
+    const RWinStyle* Style = FindStyle(StyleName.empty() ? String(DefaultStyleNames[0]) : StyleName);
+    return Style ? *Style : InitialWinStyle();
+}
+
+RWinStyle TEditStyleList::GetWinStyleByIndex(int32_t Index) const {
+    if (Index >= 0 && Index < DefaultStyleCount()) return FWinStyles[Index];
+    const int32_t Custom = Index - DefaultStyleCount();
+    if (Index >= 0 && Custom < CustomStyleCount()) return FCustomWinStyles[Custom];
+    return InitialWinStyle();
+}
+
+int32_t TEditStyleList::StyleNameToAllStyleIndex(const String& StyleName) const {
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i)
+        if (FWinStyles[i].StyleName == StyleName) return i;
+    for (int32_t i = 0; i < CustomStyleCount(); ++i)
+        if (FCustomWinStyles[i].StyleName == StyleName) return DefaultStyleCount() + i;
+    return -1;
+}
+
+String TEditStyleList::AllStyleIndexToStyleName(int32_t AllStyleIndex) const {
+    if (AllStyleIndex < 0 || AllStyleIndex >= FAllStyleNameList->Count()) return String();
+    return (*FAllStyleNameList)[AllStyleIndex];
+}
+
+void TEditStyleList::UpdateWinStyle(const RWinStyle& UpdateWinStyle) {
+    if (RWinStyle* Style = FindStyle(UpdateWinStyle.StyleName)) *Style = UpdateWinStyle;
+}
+
+void TEditStyleList::InitStyle(const String& StyleName) {
+    const RWinStyle* Style = FindStyle(StyleName);
+    if (!Style) return;
+    RWinStyle Reset = BuiltinWinStyle(Style->BaseStyleName);
+    Reset.StyleName = Style->StyleName;
+    UpdateWinStyle(Reset);
+}
+
+void TEditStyleList::ResetList() {
+    FWinStyles.assign(::DefaultStyleCount, RWinStyle());
+    for (int32_t i = 0; i < ::DefaultStyleCount; ++i) FWinStyles[i].DefaultWinStyle(DefaultStyleNames[i]);
+    FCustomWinStyles.clear();
+    FStyleNameList->Clear();
+    FCustomStyleNameList->Clear();
+    FAllStyleNameList->Clear();
+}
+
+void TEditStyleList::AddName(const String& Name, bool Custom) {
+    (Custom ? FCustomStyleNameList : FStyleNameList)->Add(Name);
+    FAllStyleNameList->Add(Name);
+}
+
+void TEditStyleList::AllDefaultStyleList() {
+    ResetList();
+    for (const RWinStyle& Style : FWinStyles) AddName(Style.StyleName, false);
+}
+
+String TEditStyleList::GetAddStyleName(const RWinStyle& AddWintyle) const {
+    const String& Name = AddWintyle.StyleName;
+    if (!ExistsStyleNameAll(Name)) return Name;
+    for (int32_t Number = 0;; ++Number) {
+        const String Candidate = Name + u"_" + IntToTextFormat(Number, 3, false, true);
+        if (!ExistsStyleNameAll(Candidate)) return Candidate;
+    }
+}
+
+void TEditStyleList::AddCustomWinStyle(const RWinStyle& AddWintyle) {
+    RWinStyle Style = AddWintyle;
+    Style.StyleName = GetAddStyleName(AddWintyle);
+    FCustomWinStyles.push_back(Style);
+    AddName(Style.StyleName, true);
+}
+
+void TEditStyleList::DeleteCustomWinStyle(const String& StyleName) {
+    for (int32_t i = 0; i < CustomStyleCount(); ++i) {
+        if (FCustomWinStyles[i].StyleName != StyleName) continue;
+        FCustomWinStyles.erase(FCustomWinStyles.begin() + i);
+        FCustomStyleNameList->Delete(i);
+        FAllStyleNameList->Delete(DefaultStyleCount() + i);
+        return;
+    }
+}
+
+bool TEditStyleList::ChangeWinStyleNameOfStyleList(const String& OldStyleName, const String& NewStyleName) {
+    // Two styles of one name could no longer be told apart by any look-up.
+    if (NewStyleName.empty() || (NewStyleName != OldStyleName && ExistsStyleNameAll(NewStyleName))) return false;
+    const int32_t Index = StyleNameToAllStyleIndex(OldStyleName);
+    if (Index < 0) return false;
+    FindStyle(OldStyleName)->StyleName = NewStyleName;
+    FAllStyleNameList->Put(Index, NewStyleName);
+    if (Index < DefaultStyleCount()) FStyleNameList->Put(Index, NewStyleName);
+    else FCustomStyleNameList->Put(Index - DefaultStyleCount(), NewStyleName);
+    return true;
+}
+
+void TEditStyleList::UnenableDarkmode(const String& StyleName) {
+    if (RWinStyle* Style = FindStyle(StyleName)) Style->DarkModeEnable = false;
+}
+
+void TEditStyleList::ReflectImageViewerFileName(const String& FileNameWidthPathWithExt) {
+    if (DefaultStyleCount() <= ImageViewerStyleIndex) return;
+    FWinStyles[ImageViewerStyleIndex].WorkStyles[wpMain].PageBackImageFileName = FileNameWidthPathWithExt;
+}
+
+void TEditStyleList::ChangeColor(const String& StyleName, TAlphaColor NormalFontTextColor,
+                                 TAlphaColor NormalFontBackColor, TAlphaColor SelectFontBackColor,
+                                 TAlphaColor CaretColor) {
+    if (RWinStyle* Style = FindStyle(StyleName))
+        Style->ChangeColor(NormalFontTextColor, NormalFontBackColor, SelectFontBackColor, CaretColor);
+}
+
+const TStringList& TEditStyleList::GetAllStyleCategoryTexts() {
+    FAllStyleCategoryTexts->Clear();
+    for (const RWinStyle& Style : FWinStyles) FAllStyleCategoryTexts->Add(Style.Category);
+    for (const RWinStyle& Style : FCustomWinStyles) FAllStyleCategoryTexts->Add(Style.Category);
+    return *FAllStyleCategoryTexts;
+}
+
+String TEditStyleList::GetAllCategoryCommaText() const {
+    AString Seen;
+    String Result = u"すべて";
+    auto Take = [&](const RWinStyle& Style) {
+        for (const String& Word : CategoryWords(Style.Category)) {
+            if (Word.empty() || Word == FallbackCategory) continue;
+            if (std::find(Seen.begin(), Seen.end(), Word) != Seen.end()) continue;
+            Seen.push_back(Word);
+            Result += u"," + Word;
+        }
+    };
+    for (const RWinStyle& Style : FWinStyles) Take(Style);
+    for (const RWinStyle& Style : FCustomWinStyles) Take(Style);
+    return Result + u"," + FallbackCategory;
+}
+
+const TStringList& TEditStyleList::GetPaperVisibleStyleNameTexts() {
+    FPaperVisibleStyleNameTexts->Clear();
+    for (const auto* Styles : {&FWinStyles, &FCustomWinStyles})
+        for (const RWinStyle& Style : *Styles)
+            if (Style.WorkStyles[wpMain].PaperVisible) FPaperVisibleStyleNameTexts->Add(Style.StyleName);
+    return *FPaperVisibleStyleNameTexts;
+}
+
+String TEditStyleList::PaperVisibleStyleIndexToStyleName(int32_t PaperVisibleStyleIndex) {
+    const TStringList& Names = GetPaperVisibleStyleNameTexts();
+    if (PaperVisibleStyleIndex < 0 || PaperVisibleStyleIndex >= Names.Count()) return String();
+    return Names[PaperVisibleStyleIndex];
+}
+
+const TStringList& TEditStyleList::GetExportAddPageStyleNameTexts() {
+    if (!FExportAddPageStyleNameTexts) {
+        FExportAddPageStyleNameTexts = std::make_unique<TStringList>();
+        FExportAddPageStyleNameTexts->StrictDelimiter = true;
+    }
+    FExportAddPageStyleNameTexts->Clear();
+    for (const RWinStyle& Style : FWinStyles)
+        if (Style.Category.find(ExportAddPageCategory) != String::npos)
+            FExportAddPageStyleNameTexts->Add(Style.StyleName);
+    return *FExportAddPageStyleNameTexts;
+}
+
+void TEditStyleList::ReadFromIniStyleList(const TMemIniFile* IniFile) {
+    if (!IniFile) return;
+    ResetList();
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i) {
+        const String Section = StyleSectionPrefix + String(DefaultStyleNames[i]);
+        if (IniFile->SectionExists(Section)) {
+            const RWinStyle Base = FWinStyles[i];
+            FWinStyles[i].ReadFromIniWinStyle(*IniFile, Section, Base);
+        }
+        AddName(FWinStyles[i].StyleName, false);
+    }
+    std::vector<std::pair<int32_t, String>> Custom;
+    TStringList Sections;
+    IniFile->ReadSections(Sections);
+    for (int32_t i = 0; i < Sections.Count(); ++i) {
+        const int32_t Number = CustomSectionNumber(Sections[i]);
+        if (Number >= 0) Custom.emplace_back(Number, Sections[i]);
+    }
+    std::stable_sort(Custom.begin(), Custom.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (const auto& [Number, Section] : Custom) {
+        const String BaseName = IniFile->ReadString(Section, u"BaseStyleName", u"");
+        const RWinStyle Base =
+            BuiltinWinStyle(DefaultStyleNameToIndex(BaseName) >= 0 ? BaseName : String(DefaultStyleNames[0]));
+        RWinStyle Style = Base;
+        Style.ReadFromIniWinStyle(*IniFile, Section, Base);
+        FCustomWinStyles.push_back(Style);
+        AddName(Style.StyleName, true);
+    }
+}
+
+void TEditStyleList::WriteToIniStyleList(TMemIniFile* IniFile) const {
+    if (!IniFile) return;
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i) {
+        // The picture of the image-viewing style lives only as long as the program runs.
+        if (i == ImageViewerStyleIndex) continue;
+        const RWinStyle& Style = FWinStyles[i];
+        const RWinStyle Base = BuiltinWinStyle(Style.BaseStyleName);
+        if (Style.EqualWinStyle(Base)) continue;
+        Style.WriteToIniWinStyle(*IniFile, StyleSectionPrefix + String(DefaultStyleNames[i]), Base);
+    }
+    for (int32_t k = 0; k < CustomStyleCount(); ++k) {
+        const RWinStyle& Style = FCustomWinStyles[k];
+        Style.WriteToIniWinStyle(*IniFile, CustomStyleSectionName(k), BuiltinWinStyle(Style.BaseStyleName));
+    }
+}

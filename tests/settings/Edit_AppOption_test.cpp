@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "TestFiles.h"
+#include "base/All_Clipboard.h"
+#include "base/Unit_DateTime.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_StyleDefault.h"
+
+namespace {
+
+RValue Text(const String& S) {
+    RValue v;
+    v.Kind = ovkString;
+    v.S = S;
+    return v;
+}
+
+// A user of their own: home, data, config and documents folders in a scratch folder, so that
+// the folders the options resolve never touch the real ones.
+class EditAppOption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder.path.empty());
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* old = ::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        }
+        ::setenv("HOME", folder.path.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+        OnErrorMessage = nullptr;
+    }
+    // A fresh start on the ini file: the object created on it and the file read.
+    std::unique_ptr<TAppOption> Start(TMemIniFile& ini) {
+        auto option = std::make_unique<TAppOption>(&ini);
+        option->ReadIniAppOption();
+        return option;
+    }
+    const TempFolder folder{"vellumo-appoption-"};
+    const String dir = folder.Name() + u"/";
+    const String iniName = dir + u"data/Vellumo3/Vellumo3.ini";
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+}  // namespace
+
+TEST_F(EditAppOption, FreshStartHasTheDefaultsAndWritesNothingButTheFolders) {
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    for (int32_t i = FirstApplicationOption; i <= LastApplicationOption; ++i) {
+        const auto index = static_cast<TOptionIndex>(i);
+        // Filled in from the code or the system on reading: not the descriptor's.
+        if (index == oiToolbarCommandNameTexts || index == oiInputCharCountLastDate ||
+            (i >= oiDefaultDocumentPath && i <= oiEmojiCashFilePath && index != oiTrashMaxCount))
+            continue;
+        EXPECT_TRUE(option->EqualOptionBaseAppOption(index)) << StringToUtf8(OptionIdentifiers[i]);
+    }
+    EXPECT_EQ(option->GetValue(oiToolbarCommandNameTexts).S, ToolbarDefaultOnFileTab);
+    EXPECT_EQ(option->ColorHistory, option->ColorRegular);
+    EXPECT_EQ(option->InternetSearchTexts.Text(), DefaultInternetSearchText());
+    EXPECT_EQ(option->AiPromptTexts.Count(), 8);
+    EXPECT_EQ(option->FileOptionPath, option->DefaultDocumentPath + u"FileOption/");
+    for (const String& path : {option->DefaultDocumentPath, option->FileOptionPath, option->BackupPath,
+                               option->TrashPath, option->ImagePath, option->EmojiCashFilePath}) {
+        EXPECT_EQ(path.rfind(dir, 0), 0u) << StringToUtf8(path);
+        EXPECT_TRUE(DirectoryExists(path)) << StringToUtf8(path);
+    }
+    EXPECT_EQ(option->StyleList().AllStyleCount(), DefaultStyleCount);
+    EXPECT_EQ(option->StyleTabList().CommaText(), GetOptionDefault(oiStyleTabCommaText).S);
+
+    ASSERT_TRUE(option->WriteIniAppOption());
+    TMemIniFile written(iniName);
+    TStringList sections;
+    written.ReadSections(sections);
+    // Only what the start itself decided (the folders and today's date) differs from the defaults.
+    EXPECT_EQ(sections.Items(), AString{u"Option"});
+    TStringList keys;
+    written.ReadSection(u"Option", keys);
+    EXPECT_EQ(keys.IndexOf(u"ToolbarCommandNameTexts"), -1);
+    EXPECT_EQ(keys.IndexOf(u"ColorHistory"), -1);
+}
+
+TEST_F(EditAppOption, EverythingWrittenReadsBackEqual) {
+    const RDate today = GetTodayDate();
+    AString sectionsWritten;
+    {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        option->UiFontSize = 12.25f;
+        option->TrashMaxCount = 17;
+        option->ReplaceConfirm = false;
+        option->HintTextColor = 0xFF102030u;
+        option->WriterName = u"夏目 漱石";
+        option->AppStartKind = askLast;
+        option->SunriseSunsetArea = static_cast<TSunriseSunsetArea>(3);
+        option->NewFileWindowLayout.ReflectLayout(1, 10, 20, 800, 600);
+        option->ColorRegular[5] = 0xFF123456u;
+        option->SetValue(oiEmojiHistoryTexts, Text(u"😊,a b,\"x,y\""));
+        option->SetValue(oiFindHistoryTexts, Text(u"吾輩,猫"));
+        option->ToolbarCommandNameTexts.SetCommaText(u"FileSave,Undo");
+        option->InputCharCountOneDay = 1234;
+        option->InputCharCountLastDate = today;
+        option->FileRegularTexts.Add(u"/home/a/常用.txt");
+        option->ReflectHistoryLastOpenFile(u"/home/a/b, c.txt");
+        option->ReflectHistoryLastOpenFile(u"/home/a/x.txt");
+        RLastWindowFile window;
+        window.WindowLayout.ReflectLayout(0, 1, 2, 300, 400);
+        window.FileIndex = 1;
+        window.FileNamesWithPathWithExt = {u"/home/a/x.txt", u"/home/a/y.txt"};
+        option->LastWindowFiles = {window};
+        option->ReflectUseCountLastOpenFile(u"/home/a/x.txt", 4);
+        option->ReflectUseCountLastOpenFile(u"/home/a/y.txt", 2);
+        option->AddPhrase(u"挨拶", u"こんにちは\r\nさようなら");
+        option->InternetSearchTexts.Add(u"辞書|https://example.org/?q=＊＊＊");
+        option->FilebarGroupAddPathTexts.Add(u"/home/a/資料/");
+        RPrinterData printer;
+        printer.PrinterName = u"Office, 2F";
+        printer.Dpi = 1200;
+        option->ReflectAndSavePrinterInfo(printer);
+        option->AddFontDataText(u"IPAMINCHO", u"IPAMINCHO,1,2,3");
+        RKeyData key;
+        key.ReflectKeyData(0x4000 | 'K', u"FileSave");
+        key.UseDefaultKey = false;
+        option->SetKeyData({key});
+        RWinStyle changed = option->StyleList().GetWinStyle(u"標準");
+        changed.WorkStyles[wpMain].Vertical = !changed.WorkStyles[wpMain].Vertical;
+        option->StyleList().UpdateWinStyle(changed);
+        RWinStyle custom = option->StyleList().GetWinStyle(u"原稿用紙");
+        custom.StyleName = u"私の原稿";
+        custom.WorkStyles[wpMain].Zoom = 150;
+        option->StyleList().AddCustomWinStyle(custom);
+        ASSERT_TRUE(option->WriteIniAppOption());
+
+        TMemIniFile written(iniName);
+        TStringList sections;
+        written.ReadSections(sections);
+        sectionsWritten = sections.Items();
+
+        TMemIniFile again(iniName);
+        auto back = Start(again);
+        for (int32_t i = FirstApplicationOption; i <= LastApplicationOption; ++i) {
+            const auto index = static_cast<TOptionIndex>(i);
+            EXPECT_TRUE(back->GetValue(index).Equal(option->GetValue(index))) << StringToUtf8(OptionIdentifiers[i]);
+        }
+        for (const auto& [a, b] : {std::pair{&back->FileRegularTexts, &option->FileRegularTexts},
+                                   {&back->FileHistoryTexts, &option->FileHistoryTexts},
+                                   {&back->PhraseTexts, &option->PhraseTexts},
+                                   {&back->InternetSearchTexts, &option->InternetSearchTexts},
+                                   {&back->AiPromptTexts, &option->AiPromptTexts},
+                                   {&back->FilebarGroupAddPathTexts, &option->FilebarGroupAddPathTexts}})
+            EXPECT_EQ(a->Items(), b->Items());
+        EXPECT_EQ(back->LastWindowFilesTexts.Items(), option->LastWindowFilesTexts.Items());
+        ASSERT_EQ(back->LastWindowFiles.size(), 1u);
+        EXPECT_EQ(back->LastWindowFiles[0].FileNamesWithPathWithExt, window.FileNamesWithPathWithExt);
+        EXPECT_EQ(back->GetFileUseCountLength(), 2);
+        EXPECT_EQ(back->GetFileUseCountFileName(0), u"/home/a/x.txt");
+        EXPECT_EQ(back->GetFileUseCount(1), 2);
+        EXPECT_EQ(back->GetPrinterData(back->FindPrinter(u"Office, 2F")).Dpi, 1200);
+        EXPECT_EQ(back->FindFontDataText(u"IPAMINCHO"), u"IPAMINCHO,1,2,3");
+        EXPECT_EQ(back->GetCustomShortcutOfCommand(u"FileSave"), 0x4000 | 'K');
+        EXPECT_FALSE(back->KeyCustomizeIsUseDefaultShortcut(u"FileSave"));
+        EXPECT_EQ(back->StyleList().AllStyleNameList().Items(), option->StyleList().AllStyleNameList().Items());
+        for (int32_t i = 0; i < back->StyleList().AllStyleCount(); ++i)
+            EXPECT_TRUE(back->StyleList().GetWinStyleByIndex(i).EqualWinStyle(option->StyleList().GetWinStyleByIndex(i)))
+                << i;
+        back->ExecutedAppOpionIni = true;
+    }
+    EXPECT_EQ(sectionsWritten,
+              (AString{u"Option", u"FileRegular", u"FileHistory", u"LastWindowFiles", u"FileUseCount", u"Phrase",
+                       u"InternetSearch", u"AddPath", u"Printer", u"FontData", u"Key", u"Style_標準",
+                       u"Style_000"}));
+}
+
+// The program ends with a full disk: the write fails, the previous file stays readable, the
+// user hears of it once, and nothing leaves the destructor even when the report itself throws.
+TEST_F(EditAppOption, FailedWriteKeepsThePreviousFileAndIsReportedOnce) {
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    option->WriterName = u"前の名前";
+    ASSERT_TRUE(option->WriteIniAppOption());
+
+    int reports = 0;
+    OnErrorMessage = [&](const String&, const String&, const String& message) {
+        ++reports;
+        EXPECT_NE(message.find(u"Vellumo3.ini"), String::npos);
+        throw std::runtime_error("the error dialog failed too");
+    };
+    option->WriterName = String(20000, u'長');
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_THROW(option->WriteIniAppOption(), std::runtime_error);
+        EXPECT_FALSE(option->WriteIniAppOption());
+        EXPECT_NO_THROW(option.reset());
+    }
+    EXPECT_EQ(reports, 1);
+    TMemIniFile previous(iniName);
+    EXPECT_EQ(previous.ReadString(u"Option", u"WriterName", u""), u"前の名前");
+}
+
+TEST_F(EditAppOption, ResetSettingsAreNeverWrittenAgain) {
+    {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        ASSERT_TRUE(option->WriteIniAppOption());
+        ASSERT_TRUE(DeleteFileAt(iniName));
+        option->ExecutedAppOpionIni = true;
+        option->WriterName = u"x";
+    }
+    EXPECT_FALSE(FileExists(iniName));
+}
+
+TEST_F(EditAppOption, ReadingRestartsTheDayCountAndFillsTheToolbarOfItsPlace) {
+    {
+        ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+        TMemIniFile ini(iniName);
+        ini.WriteString(u"Option", u"InputCharCountLastDate", u"20000101");
+        ini.WriteString(u"Option", u"InputCharCountOneDay", u"99");
+        ini.WriteString(u"Option", u"ToolbarOnFileTab", u"0");
+        ini.WriteString(u"FileHistory", u"1", u"/a.txt");
+        ini.WriteString(u"FileHistory", u"2", u"/b.txt");
+        ini.WriteString(u"FileHistory", u"4", u"/d.txt");
+        ini.WriteString(u"LastWindowFiles", u"1", u"0|0|0|10|10|0,0,/a.txt");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    EXPECT_EQ(option->InputCharCountOneDay, 0);
+    EXPECT_TRUE(option->InputCharCountLastDate.Equal(GetTodayDate()));
+    EXPECT_EQ(option->GetValue(oiToolbarCommandNameTexts).S, ToolbarDefaultOnToolbar);
+    EXPECT_EQ(option->FileHistoryTexts.Items(), (AString{u"/a.txt", u"/b.txt"}));
+    EXPECT_EQ(option->LastWindowFilesTexts.Count(), 0);  // not with the default start kind
+    ASSERT_TRUE(option->WriteIniAppOption());
+    TMemIniFile written(iniName);
+    EXPECT_FALSE(written.SectionExists(u"LastWindowFiles"));
+    EXPECT_FALSE(written.ValueExists(u"Option", u"ToolbarCommandNameTexts"));
+    option->ExecutedAppOpionIni = true;
+}
+
+// --- Lists and histories -----------------------------------------------------------------------
+
+TEST_F(EditAppOption, UseCountsStayOrderedByCountAndBounded) {
+    TAppOption option;
+    option.ReflectUseCountLastOpenFile(u"/A", 5);
+    option.ReflectUseCountLastOpenFile(u"/B", 3);
+    option.ReflectUseCountLastOpenFile(u"/C", 3);
+    auto names = [&] {
+        AString r;
+        for (int32_t i = 0; i < option.GetFileUseCountLength(); ++i) r.push_back(option.GetFileUseCountFileName(i));
+        return r;
+    };
+    EXPECT_EQ(names(), (AString{u"/A", u"/B", u"/C"}));
+    option.ReflectUseCountLastOpenFile(u"/B", 6);
+    EXPECT_EQ(names(), (AString{u"/B", u"/A", u"/C"}));
+    option.ReflectUseCountLastOpenFile(u"新規文書.txt", 9);
+    option.ReflectUseCountLastOpenFile(u"bare.txt", 9);
+    EXPECT_EQ(option.GetFileUseCountLength(), 3);
+    for (int32_t i = 0; i < 40; ++i) option.ReflectUseCountLastOpenFile(u"/n" + IntToStr(i), 10);
+    EXPECT_EQ(option.GetFileUseCountLength(), FileUseCountMaxCount);
+    EXPECT_EQ(option.GetFileUseCountFileName(-1), u"");
+}
+
+TEST_F(EditAppOption, HistoriesMoveToTheTopAndKeepTheirBounds) {
+    TAppOption option;
+    option.ReflectHistoryLastOpenFile(u"新規文書.txt");
+    EXPECT_EQ(option.FileHistoryTexts.Count(), 0);
+    for (int32_t i = 0; i <= FileHistoryMaxCount; ++i) option.ReflectHistoryLastOpenFile(u"/f" + IntToStr(i));
+    EXPECT_EQ(option.FileHistoryTexts.Count(), FileHistoryMaxCount);
+    EXPECT_EQ(option.FileHistoryTexts[0], u"/f30");
+    EXPECT_EQ(option.FileHistoryTexts.IndexOf(u"/f0"), -1);
+
+    for (int32_t i = 0; i < 25; ++i) option.EmojiHistoryAdd(u"e" + IntToStr(i));
+    option.EmojiHistoryAdd(u"e10");
+    EXPECT_EQ(option.EmojiHistoryTexts.Count(), EmojiHistoryMaxCount);
+    EXPECT_EQ(option.EmojiHistoryTexts[0], u"e10");
+    EXPECT_EQ(option.EmojiHistoryTexts[1], u"e24");
+
+    // One search typed letter by letter leaves one entry; deleting back does too.
+    for (const String typed : {u"猫", u"猫で", u"猫であ"}) option.FindHistoryAdd(typed, true);
+    EXPECT_EQ(option.FindHistoryTexts.Items(), AString{u"猫であ"});
+    option.FindHistoryAdd(u"猫で", true);
+    EXPECT_EQ(option.FindHistoryTexts.Items(), AString{u"猫で"});
+    option.FindHistoryAdd(u"犬", false);
+    for (int32_t i = 0; i < 40; ++i) option.FindHistoryAdd(u"語" + IntToStr(i));
+    EXPECT_EQ(option.FindHistoryTexts.Count(), FindHistoryMaxCount);
+
+    for (int32_t i = 0; i < PhraseMaxCount; ++i) EXPECT_TRUE(option.AddPhrase(u"p", u"t"));
+    EXPECT_FALSE(option.AddPhrase(u"十番目", u"t"));
+    EXPECT_EQ(option.PhraseTexts.Count(), PhraseMaxCount);
+}
+
+TEST_F(EditAppOption, ColourHistoryMovesTheChosenColourToTheFront) {
+    TAppOption option;
+    AGridColor start{};
+    for (int32_t i = 0; i < 20; ++i) start[i] = 0xFF000000u + i;
+    const struct {
+        TAlphaColor Chosen;
+        AGridColor Expected;
+    } rows[] = {
+        {start[0], start},
+        {start[3], [&] { AGridColor e = start; e[0] = start[3], e[1] = start[0], e[2] = start[1], e[3] = start[2]; return e; }()},
+        {0xFFABCDEFu, [&] { AGridColor e{}; e[0] = 0xFFABCDEFu; for (int i = 1; i < 20; ++i) e[i] = start[i - 1]; return e; }()},
+    };
+    for (const auto& row : rows) {
+        option.ColorHistory = start;
+        option.ReflectRegularHistoryColor(option.ColorRegular, row.Chosen);
+        EXPECT_EQ(option.ColorHistory, row.Expected) << row.Chosen;
+    }
+}
+
+TEST_F(EditAppOption, CaptionsOfSearchesPromptsAndDecorations) {
+    TAppOption option;
+    option.InternetSearchTexts.SetText(DefaultInternetSearchText());
+    option.AiPromptTexts.SetText(DefaultAiPromptText() + u"空の見出し\r\n");
+    option.RegularDecoTexts.SetText(u"黄|lpk1\r\n|c1\r\nbl\r\n");
+    EXPECT_EQ(option.GetNetSearchCaption(u"吾輩", 1), u"\"吾輩\" を Wikipediaで検索");
+    EXPECT_EQ(option.GetNetSearchCaption(u"吾輩", 5), u"ネットで検索1");
+    EXPECT_EQ(option.GetAiCaption(u"猫", true, 0), u"\"猫\" の 意味をAIに問い合わせ");
+    EXPECT_EQ(option.GetAiCaption(u"猫", false, 8), u"-");
+    EXPECT_EQ(option.GetAiPrompt(8), u"空の見出し");
+    EXPECT_EQ(option.GetRegularDecoCaptionText(0), u"黄");
+    EXPECT_EQ(option.GetRegularDecoCaptionText(2), u"常用装飾3");
+    EXPECT_EQ(option.GetRegularDecoCommandText(2), u"bl");
+    EXPECT_EQ(option.GetRegularDecoCaptionText(3), u"");
+}
+
+TEST_F(EditAppOption, ClearingAsksFirst) {
+    TAppOption option;
+    option.FileRegularTexts.Add(u"/a.txt");
+    EXPECT_FALSE(option.ClearFileRegular());  // nobody to ask: nothing is discarded
+    String asked;
+    option.OnConfirm = [&](const String& mes) { asked = mes; return false; };
+    EXPECT_FALSE(option.ClearFileRegular());
+    EXPECT_EQ(option.FileRegularTexts.Count(), 1);
+    EXPECT_EQ(asked, u"常用文書をクリアします。\r\nよろしいですか？");
+    option.OnConfirm = [](const String&) { return true; };
+    EXPECT_TRUE(option.ClearFileRegular());
+    EXPECT_EQ(option.FileRegularTexts.Count(), 0);
+}
+
+// A renamed style is renamed wherever a name of it is kept: the tab, the application options and
+// the documents' option files (an open document renames its own options).
+TEST_F(EditAppOption, RenamingAStyleReachesTabsOptionsAndDocuments) {
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    SetAppOption(option.get());
+    RWinStyle custom = option->StyleList().GetWinStyle(u"標準");
+    custom.StyleName = u"私の";
+    option->StyleList().AddCustomWinStyle(custom);
+    option->StyleTabList().AddStyleName(u"私の");
+    option->StyleTabCommaText = option->StyleTabList().CommaText();
+    option->NewFileStyle = u"私の";
+    const String usesIt = dir + u"a.txt", other = dir + u"b.txt";
+    for (const auto& [doc, style] : {std::pair{usesIt, u"私の"}, {other, u"標準"}}) {
+        TEditFileOption o;
+        o.SetOwnerFileNameWithPathWithExt(doc);
+        o.FileStyleName = style;
+        o.DocumentTitle = u"題";
+        ASSERT_TRUE(o.WriteIniFileOption());
+    }
+    TEditFileOption open;
+    open.FileStyleName = u"私の";
+
+    EXPECT_FALSE(option->ChangeStyleName(u"私の", u"標準"));  // taken by another style
+    ASSERT_TRUE(option->ChangeStyleName(u"私の", u"新しい名"));
+    open.ChangeStyleNameOfFileOption(u"私の", u"新しい名");
+    EXPECT_EQ(open.FileStyleName, u"新しい名");
+    EXPECT_EQ(option->StyleList().StyleNameToAllStyleIndex(u"新しい名"), DefaultStyleCount);
+    EXPECT_EQ(option->StyleList().StyleNameToAllStyleIndex(u"私の"), -1);
+    EXPECT_GE(option->StyleTabList().Find(u"新しい名"), 0);
+    EXPECT_NE(option->StyleTabCommaText.find(u"新しい名"), String::npos);
+    EXPECT_EQ(option->NewFileStyle, u"新しい名");
+    for (const auto& [doc, style] : {std::pair{usesIt, u"新しい名"}, {other, u"標準"}}) {
+        TEditFileOption o;
+        o.SetOwnerFileNameWithPathWithExt(doc);
+        EXPECT_EQ(o.FileStyleName, style);
+        EXPECT_EQ(o.DocumentTitle, u"題");
+    }
+    SetAppOption(nullptr);
+    option->ExecutedAppOpionIni = true;
+}
