@@ -348,7 +348,7 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
                         A.SubCellStartStringNo = P.SubStart;
                         A.SubCellEndStringNo = P.SubEnd;
                         A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
-                        CloseCell(P, A, Row, s - 1);
+                        CloseCell(P, A, Row, P.CellEnd);
                     }
                     P.CellStart = s + 1;
                     E.IsCellMarkup = true;
