@@ -486,7 +486,8 @@ void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*S
     }
     RefreshMaxStringLength();
     Finish(P, N);
-    FLastAnalyzedCount = N;
+    FLastAnalyzedStart = 0;
+    FLastAnalyzedEnd = N - 1;
     FCarriesValid = true;
 }
 
@@ -567,7 +568,8 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
             break;
         }
     }
-    FLastAnalyzedCount = s - EditStart;
+    FLastAnalyzedStart = EditStart;
+    FLastAnalyzedEnd = s - 1;
 
     // Take over the old tail, its string numbers moved by Delta.
     const int32_t HeadingOffset = Headings ? HeadingInfoList->Count() : 0;

@@ -151,8 +151,9 @@ public:
                                  int32_t InputEndStringNo, THeadingInfoList* HeadingInfoList,
                                  TCellInfoList* CellInfoList, AInteger& KaiPages,
                                  const RStringInfoOption& Option = StringInfoOption);
-    // Strings analysed by the last pass (a measure of how far an edit reached).
-    int32_t LastAnalyzedCount() const { return FLastAnalyzedCount; }
+    // The strings that the last pass analysed (the entries it made again), first and last.
+    int32_t LastAnalyzedStart() const { return FLastAnalyzedStart; }
+    int32_t LastAnalyzedEnd() const { return FLastAnalyzedEnd; }
 
     void RefreshBookmark(int32_t StartStringNo, const TNumberList* Bookmark);
     bool GetBookmark(int32_t StringNo) const;
@@ -246,6 +247,7 @@ private:
     int32_t FMaxStringLengthCount = 0;  // strings of that length
     int32_t FMaxStringCountOfChapter = 0;
     ANoteInfo FNoteInfo;
-    int32_t FLastAnalyzedCount = 0;
+    int32_t FLastAnalyzedStart = 0;
+    int32_t FLastAnalyzedEnd = -1;
     bool FCarriesValid = false;  // the carries belong to the present table
 };
