@@ -110,10 +110,9 @@ AInteger TEditWorkAnalyze::GetCharTopElementsOfAnalyze(int32_t StringNo, TPain P
 }
 
 void TEditWorkAnalyze::RefreshBookmarks() {
-    if (BookmarkList == nullptr) return;
-    // Flags follow the list exactly, also for strings whose entries an edit kept.
-    FStringInfoList.ClearBookmark();
-    FStringInfoList.RefreshBookmark(0, BookmarkList);
+    // The entries an edit kept keep their flags: the editing engine changes a bookmark through
+    // the document, which sets the flag and the list together.
+    if (BookmarkList != nullptr) FStringInfoList.RefreshBookmark(0, BookmarkList);
 }
 
 void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
@@ -146,7 +145,7 @@ int32_t TEditWorkAnalyze::GetHeadingBodyFontScale(int32_t StringNo) const {
     return L > 0 ? FHeadingInfoList->MaxOutlineLevel - L + 2 : 0;
 }
 
-int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(int32_t InsertLineNo, int32_t StringNo) {
+int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo) {
     const RWorkStyle& S = FPane->Style;
     const bool Cells = S.CellEnable && FCellInfoList;
     if (Cells && FStringInfoList.IsCellMarkup(StringNo)) return 0;
@@ -185,7 +184,7 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(int32_t InsertLineNo, int32_t 
         if (Tails.empty()) return 0;
         const int32_t K = static_cast<int32_t>(Tails.size());
         if (Cells) {
-            const int32_t First = InsertLineNo >= 0 ? InsertLineNo : FLineInfoList.Count();
+            const int32_t First = InsertLineNo >= 0 ? InsertLineNo : Target.Count();
             auto Top = [&](bool Mark) { return Mark ? First : -1; };
             auto Bottom = [&](bool Mark) { return Mark ? First + K - 1 : -1; };
             const RStringInfo* E = FStringInfoList.GetStringInfo(StringNo);
@@ -194,11 +193,11 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(int32_t InsertLineNo, int32_t 
                                                  Top(E->IsSubCellTargetCellTop), Bottom(E->IsSubCellTargetCellBottom),
                                                  Top(E->IsSubCellTop), Bottom(E->IsSubCellBottom));
         }
-        FLineInfoList.AddLineInfo(InsertLineNo, StringNo, Tails, I.TopHankaku, I.SecondHankaku, I.Hankaku, I.TopSize,
+        Target.AddLineInfo(InsertLineNo, StringNo, Tails, I.TopHankaku, I.SecondHankaku, I.Hankaku, I.TopSize,
                                   I.SecondSize, I.Size);
         return K;
     }
-    FLineInfoList.AddEmptyLineInfo(InsertLineNo, StringNo, I.TopHankaku, I.TopSize);
+    Target.AddEmptyLineInfo(InsertLineNo, StringNo, I.TopHankaku, I.TopSize);
     return 1;
 }
 
@@ -220,7 +219,7 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
             FMaxLineCountOfChapter = std::max(FMaxLineCountOfChapter, ChapterLines);
             ChapterLines = 0;
         }
-        const int32_t K = AnalyzeLineInfoOfString(-1, s);
+        const int32_t K = AnalyzeLineInfoOfString(FLineInfoList, -1, s);
         ChapterLines += K;
         const int32_t Before = Total;
         Total += K;
@@ -236,6 +235,11 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
 void TEditWorkAnalyze::AnalyzeLineInfoEdited(int32_t EditStart, int32_t DelEnd, int32_t InputEnd) {
     if (DelEnd < EditStart || InputEnd < EditStart || TextList == nullptr) return;
     const RWorkStyle& S = FPane->Style;
+    if (S.CellEnable) {
+        // Cells and their line ranges hang together across the whole table.
+        AnalyzeAll();
+        return;
+    }
     if (S.NeedStringAnalyze()) {
         AInteger KaiPages;
         FStringInfoList.RefreshStringInfoEdited(TextList, EditStart, DelEnd, InputEnd, FHeadingInfoList.get(),
@@ -263,11 +267,13 @@ void TEditWorkAnalyze::AnalyzeLineInfoEdited(int32_t EditStart, int32_t DelEnd, 
     }
     int32_t StartLine = FLineInfoList.StringNoToLineNo(EditStart);
     const int32_t EndLine = FLineInfoList.GetEndLineNoOfStringNo(DelEnd);
-    if (StartLine < 0) StartLine = FLineInfoList.Count();  // strings without lines (cell markup)
-    if (EndLine >= StartLine) FLineInfoList.DelLineInfos(StartLine, EndLine);
-    FLineInfoList.OffsetStringNos(StartLine, InputEnd - DelEnd);
+    if (StartLine < 0) StartLine = FLineInfoList.Count();
     if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
-    for (int32_t s = EditStart; s <= InputEnd; ++s) StartLine += AnalyzeLineInfoOfString(StartLine, s);
+    TLineInfoList Lines;
+    for (int32_t s = EditStart; s <= InputEnd; ++s) AnalyzeLineInfoOfString(Lines, -1, s);
+    const int32_t NewLines = Lines.Count();
+    FLineInfoList.ReplaceLines(StartLine, EndLine, Lines);
+    FLineInfoList.OffsetStringNos(StartLine + NewLines, InputEnd - DelEnd);
 }
 
 void TEditWorkAnalyze::AnalyzeAll() {

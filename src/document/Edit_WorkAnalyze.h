@@ -127,7 +127,8 @@ public:
     int32_t LineCountOfChapter(int32_t StringNo) const;
 
 private:
-    int32_t AnalyzeLineInfoOfString(int32_t InsertLineNo, int32_t StringNo);
+    // Adds the lines of the string to Target (the line table, or lines staged for a replacement).
+    int32_t AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo);
     int32_t GetHeadingBodyFontScale(int32_t StringNo) const;
     void RefreshBookmarks();
 

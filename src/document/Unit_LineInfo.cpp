@@ -52,6 +52,20 @@ void TLineInfoList::DelLineInfos(int32_t StartLineNo, int32_t EndLineNo) {
     FItems.erase(FItems.begin() + StartLineNo, FItems.begin() + EndLineNo + 1);
 }
 
+void TLineInfoList::ReplaceLines(int32_t StartLineNo, int32_t EndLineNo, TLineInfoList& Lines) {
+    StartLineNo = std::clamp(StartLineNo, 0, Count());
+    EndLineNo = std::clamp(EndLineNo, StartLineNo - 1, Count() - 1);
+    const size_t Old = static_cast<size_t>(EndLineNo - StartLineNo + 1);
+    auto Place = FItems.begin() + StartLineNo;
+    if (Old == Lines.FItems.size()) {
+        std::move(Lines.FItems.begin(), Lines.FItems.end(), Place);
+    } else {
+        Place = FItems.erase(Place, Place + static_cast<std::ptrdiff_t>(Old));
+        FItems.insert(Place, std::make_move_iterator(Lines.FItems.begin()), std::make_move_iterator(Lines.FItems.end()));
+    }
+    Lines.Clear();
+}
+
 void TLineInfoList::OffsetStringNo(int32_t LineNo, int32_t Offset) {
     if (InRange(LineNo)) FItems[static_cast<size_t>(LineNo)].StringNo += Offset;
 }

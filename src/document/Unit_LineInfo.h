@@ -60,6 +60,9 @@ public:
     // Removes StartLineNo .. EndLineNo when both lie in the table and End >= Start.
     void DelLineInfos(int32_t StartLineNo, int32_t EndLineNo);
     void OffsetStringNo(int32_t LineNo, int32_t Offset);
+    // Lines StartLineNo .. EndLineNo (none when End < Start) replaced by the lines of Lines, in
+    // place when their count is the same (a long table is not moved for a typed character).
+    void ReplaceLines(int32_t StartLineNo, int32_t EndLineNo, TLineInfoList& Lines);
     // Adds Offset to the string number of every line from StartLineNo to the end.
     void OffsetStringNos(int32_t StartLineNo, int32_t Offset);
 

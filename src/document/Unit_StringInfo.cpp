@@ -541,50 +541,51 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     AInteger KaiPageTail(std::upper_bound(FKaiPages.begin(), FKaiPages.end(), DelEnd), FKaiPages.end());
     P.KaiPages.assign(FKaiPages.begin(), FKaiPages.begin() + static_cast<std::ptrdiff_t>(FirstKaiPage));
 
-    // The old entries and carries after the edit stay aside until the running state meets them.
-    std::vector<RStringInfo> OldTail(std::make_move_iterator(FItems.begin() + DelEnd + 1),
-                                     std::make_move_iterator(FItems.end()));
-    // OldCarries[k]: the old running state after old string DelEnd + k.
-    std::vector<RStringPassCarry> OldCarries(FCarries.begin() + DelEnd, FCarries.end());
+    // The entries of the edited strings are made fresh; those after them move with their strings
+    // and are analysed again in place until the running state meets the old one.
     const int32_t OldMaxLength = FMaxStringLength;
     int32_t RemovedMax = 0;
     for (int32_t I = EditStart; I <= DelEnd; ++I)
         if (FCarries[static_cast<size_t>(I)].Length == OldMaxLength) ++RemovedMax;
-    FItems.resize(static_cast<size_t>(EditStart));
-    FCarries.resize(static_cast<size_t>(EditStart));
+    const RStringPassCarry OldAtDelEnd = FCarries[static_cast<size_t>(DelEnd)];
+    if (Delta == 0) {
+        std::fill(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1, RStringInfo());
+    } else {
+        FItems.erase(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1);
+        FItems.insert(FItems.begin() + EditStart, static_cast<size_t>(InputEnd - EditStart + 1), RStringInfo());
+        FCarries.erase(FCarries.begin() + EditStart, FCarries.begin() + DelEnd + 1);
+        FCarries.insert(FCarries.begin() + EditStart, static_cast<size_t>(InputEnd - EditStart + 1), RStringPassCarry());
+    }
     int32_t s = EditStart;
-    size_t Kept = 0;  // old entries taken over unchanged
+    int32_t TailStart = N;  // the first string whose old entry is kept
     while (s < N) {
-        FItems.emplace_back();
+        // The old state after this string (the same string before the edit), for the strings
+        // after the edited ones.
+        const RStringPassCarry Old = s == InputEnd ? OldAtDelEnd : FCarries[static_cast<size_t>(s)];
+        if (s > InputEnd) FItems[static_cast<size_t>(s)] = RStringInfo();
         AnalyzeString(P, TextList->Strings(s), s);
-        FCarries.push_back(P.C);
+        FCarries[static_cast<size_t>(s)] = P.C;
         const int32_t Last = s++;
-        if (Last < InputEnd) continue;
-        // The new string Last is the old string Last - Delta: when the states after both meet,
-        // every string after it analyses as before.
-        const size_t K = static_cast<size_t>(Last - InputEnd);
-        if (K < OldTail.size() && CarryMeets(P.C, Last, OldCarries[K], Last - Delta)) {
-            Kept = OldTail.size() - K;
+        if (Last >= InputEnd && Last + 1 < N && CarryMeets(P.C, Last, Old, Last - Delta)) {
+            TailStart = s;
             break;
         }
     }
     FLastAnalyzedStart = EditStart;
     FLastAnalyzedEnd = s - 1;
 
-    // Take over the old tail, its string numbers moved by Delta.
+    // The kept entries: string numbers moved by Delta, heading and note numbers after the new ones.
     const int32_t HeadingOffset = Headings ? HeadingInfoList->Count() : 0;
     const int32_t NoteNumberNext = P.NextNoteNumber;
-    const size_t From = OldTail.size() - Kept;
-    const int32_t TailStart = static_cast<int32_t>(FItems.size());
     int32_t FirstTailHeading = -1;
-    for (size_t I = From; I < OldTail.size(); ++I) {
-        RStringInfo& E = OldTail[I];
-        if (E.StartStringNoInKeikakomi >= 0) E.StartStringNoInKeikakomi += Delta;
-        if (E.EndStringNoInKeikakomi >= 0) E.EndStringNoInKeikakomi += Delta;
-        if (E.HeadingIndex >= 0 && FirstTailHeading < 0) FirstTailHeading = E.HeadingIndex;
-        FItems.push_back(std::move(E));
-        FCarries.push_back(OldCarries[I + 1]);
-    }
+    for (int32_t I = TailStart; I < N && FirstTailHeading < 0; ++I)
+        FirstTailHeading = FItems[static_cast<size_t>(I)].HeadingIndex;
+    if (Delta != 0)
+        for (size_t I = static_cast<size_t>(TailStart); I < FItems.size(); ++I) {
+            RStringInfo& E = FItems[I];
+            if (E.StartStringNoInKeikakomi >= 0) E.StartStringNoInKeikakomi += Delta;
+            if (E.EndStringNoInKeikakomi >= 0) E.EndStringNoInKeikakomi += Delta;
+        }
     if (Headings) {
         // The headings of the taken-over strings, renumbered after the new ones before them.
         AInteger Path = P.HeadingPath;
