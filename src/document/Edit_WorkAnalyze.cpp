@@ -1,0 +1,309 @@
+#include "document/Edit_WorkAnalyze.h"
+
+#include <algorithm>
+
+#include "base/Unit_Str.h"
+#include "platform/Vcl_String.h"
+
+void TWorkAnalyzePane::ReflectStringOption(const RMarkupStatus& MarkupStatus) {
+    RStringInfoOption& O = StringOption;
+    O.MarkupStatus = MarkupStatus;
+    O.OutlineEnable = Style.OutlineEnable;
+    O.CellEnable = Style.CellEnable;
+    O.SerifuIndentEnable = Style.SerifuIndentEnable;
+    O.NoteEnable = Style.NoteEnable && MarkupStatus.VlMarkupEnable;
+    O.OutlineKind = Style.OutlineKind;
+    O.CellKind = Style.CellKind;
+    O.SerifuTriggerKind = Style.SerifuTriggerKind;
+    O.SerifuKakko = Style.SerifuKakko;
+    O.SerifuDivider = Style.SerifuDivider;
+    O.SerifuAcrossMultiStringEnable = Style.SerifuAcrossMultiStringEnable;
+    O.CellMaxColCount = Style.CellMaxColCount;
+    O.ReflectLevelHeaderTexts(Style.OutlineKindLevelHeaderText, Style.OutlineKindLevelHeaderFoldedText,
+                              Style.OutlineKindLevelHeaderCheckedText, Style.OutlineKindLevelHeaderFoldedCheckedText);
+    O.OutlineKindOneCharHeaderText = Style.OutlineKindOneCharHeaderText;
+    O.OutlineKindNumberHeaderPrevText = Style.OutlineKindNumberHeaderPrevText;
+    O.OutlineKindNumberHeaderNextText = Style.OutlineKindNumberHeaderNextText;
+    O.OutlineKindNumberHeaderIrohaniEnable = Style.OutlineKindNumberHeaderIrohaniEnable;
+    O.OutlineKindNumberHeaderAiueoEnable = Style.OutlineKindNumberHeaderAiueoEnable;
+}
+
+RParagraphIndents TWorkAnalyzePane::GetParagraphIndents(int32_t, const String&, bool, bool, const RIndent& Indent,
+                                                        const ABoolean&) {
+    RParagraphIndents R;
+    if (Indent.Enable) {
+        R.Hankaku = R.SecondHankaku = Indent.IndentHankakuLength;
+        R.TopHankaku = Indent.TopIndentEnable ? Indent.TopIndentHankakuLength : Indent.IndentHankakuLength;
+    }
+    const int32_t Half = Wrap ? Wrap->WrapOption.HankakuCharWidth : 0;
+    R.TopSize = R.TopWrapSize = R.TopHankaku * Half;
+    R.SecondSize = R.SecondWrapSize = R.SecondHankaku * Half;
+    R.Size = R.WrapSize = R.Hankaku * Half;
+    return R;
+}
+
+TEditWorkAnalyze::TEditWorkAnalyze(TWorkAnalyzePane* Pane) : FPane(Pane) {}
+
+void TEditWorkAnalyze::CreateCellLineHeadingList(bool OutlineEnable, bool CellEnable) {
+    if (OutlineEnable && !FHeadingInfoList) FHeadingInfoList = std::make_unique<THeadingInfoList>();
+    if (CellEnable && !FCellInfoList) FCellInfoList = std::make_unique<TCellInfoList>();
+}
+
+void TEditWorkAnalyze::Clear() {
+    if (FCellInfoList) FCellInfoList->Clear();
+    if (FHeadingInfoList) FHeadingInfoList->Clear();
+    FLineInfoList.Clear();
+    FStringInfoList.Clear();
+}
+
+void TEditWorkAnalyze::NewFile() {
+    Clear();
+    FLineInfoList.AddEmptyLineInfo(-1, 0, 0, 0);
+    FileName = u"新規文書.txt";
+    IsSuperBigFile = false;
+}
+
+int32_t TEditWorkAnalyze::StringTextLength(int32_t StringNo) const {
+    return StringNo >= 0 && StringNo < StringCount() ? static_cast<int32_t>(TextList->Strings(StringNo).size()) : 0;
+}
+String TEditWorkAnalyze::StringNoText(int32_t StringNo) const {
+    return StringNo >= 0 && StringNo < StringCount() ? TextList->Strings(StringNo) : String();
+}
+void TEditWorkAnalyze::ChangeStringNoText(int32_t StringNo, const String& S) {
+    if (StringNo >= 0 && StringNo < StringCount()) TextList->Put(StringNo, S);
+}
+void TEditWorkAnalyze::DelStringNo(int32_t StringNo) {
+    if (StringNo >= 0 && StringNo < StringCount()) TextList->Delete(StringNo);
+}
+void TEditWorkAnalyze::InsertStringNo(int32_t StringNo, const String& S) {
+    if (StringNo >= 0 && StringNo < StringCount()) TextList->Insert(StringNo, S);
+}
+
+int32_t TEditWorkAnalyze::StringPointToLineNo(const RStringPoint& StringPoint) const {
+    int32_t LineNo = FLineInfoList.StringNoToLineNo(StringPoint.StringNo);
+    if (LineNo < 0) return LineNo;
+    while (LineNo + 1 < FLineInfoList.Count() && FLineInfoList.LineNoToStringNo(LineNo + 1) == StringPoint.StringNo &&
+           StringPoint.ElementIndex >= FLineInfoList.StartElement(LineNo + 1))
+        ++LineNo;
+    return LineNo;
+}
+
+ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
+    if (StringNo < 0 || StringNo >= StringCount()) return ABoolean();
+    const RWorkStyle& S = FPane->Style;
+    const RStringInfoOption& O = FPane->StringOption;
+    const bool HideHeader = S.HeadingBodyHeaderHide || Pain == pnHeadingFix;
+    const bool UseCash = Pain != pnHeadingFix && S.HeadingBodyHeaderHide;
+    if (!HideHeader)
+        return FStringInfoList.GetHiddenElements(TextList->Strings(StringNo), StringNo, nullptr, nullptr, nullptr,
+                                                 nullptr, String(), false, UseCash, O);
+    return FStringInfoList.GetHiddenElements(
+        TextList->Strings(StringNo), StringNo, O.OutlineKindLevelHeaderTexts.get(),
+        O.OutlineKindLevelHeaderFoldedTexts.get(), O.OutlineKindLevelHeaderCheckedTexts.get(),
+        O.OutlineKindLevelHeaderFoldedCheckedTexts.get(), S.OutlineKindOneCharHeaderText, FPane->HeadingIsSceneNumber,
+        UseCash, O);
+}
+
+AInteger TEditWorkAnalyze::GetCharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements) {
+    return FStringInfoList.GetCharTopElements(StringNoText(StringNo), StringNo, Pain == pnBody || Pain == pnOnPrinter,
+                                              HiddenElements);
+}
+
+void TEditWorkAnalyze::RefreshBookmarks() {
+    // The entries an edit kept keep their flags: the editing engine changes a bookmark through
+    // the document, which sets the flag and the list together.
+    if (BookmarkList != nullptr) FStringInfoList.RefreshBookmark(0, BookmarkList);
+}
+
+void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
+    if (TextList == nullptr) return;
+    const RWorkStyle& S = FPane->Style;
+    if (S.NeedStringAnalyze()) {
+        AInteger KaiPages;
+        FStringInfoList.RefreshStringInfo(TextList, StartStringNo, FHeadingInfoList.get(), FCellInfoList.get(),
+                                          KaiPages, FPane->StringOption);
+        if (S.OutlineEnable && FHeadingInfoList) {
+            FHeadingInfoList->RefreshViewHeadingCount(FPane->OutlinebarTreeEnable);
+            FPane->ViewHeadingCount = FHeadingInfoList->HeadingCount();
+        }
+        if (S.VlMarkupEnable || S.AozoraMarkupEnable) FPane->RefreshKaiPages(KaiPages);
+    } else {
+        // Without string analysis the table still matches the text: fresh entries, and no
+        // heading or cell that could refer to a string that has moved.
+        FStringInfoList.ResetEntries(StringCount());
+        if (FHeadingInfoList) FHeadingInfoList->Clear();
+        if (FCellInfoList) FCellInfoList->Clear();
+    }
+    RefreshBookmarks();
+}
+
+int32_t TEditWorkAnalyze::GetHeadingBodyFontScale(int32_t StringNo) const {
+    const RWorkStyle& S = FPane->Style;
+    if (FPane->FixedPitch || !S.HeadingBodyFontScaleupEnable || !FStringInfoList.IsHeading(StringNo)) return 0;
+    if (S.OutlineKind != okLevelHeader) return 3;
+    const int32_t L = FHeadingInfoList ? FHeadingInfoList->StringNoToOutlineLevel(StringNo) : 0;
+    return L > 0 ? FHeadingInfoList->MaxOutlineLevel - L + 2 : 0;
+}
+
+int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo) {
+    const RWorkStyle& S = FPane->Style;
+    const bool Cells = S.CellEnable && FCellInfoList;
+    if (Cells && FStringInfoList.IsCellMarkup(StringNo)) return 0;
+    const String& Text = TextList->Strings(StringNo);
+    const ABoolean Hidden = GetHiddenElements(StringNo, pnBody);
+    RIndent Indent;
+    int32_t Jizume = 0, FontScale = 0;
+    bool ScriptIndent = false, IsSubCell = false;
+    RRowCol RowCol;
+    RowCol.Empty();
+    if (S.NeedStringAnalyze()) FStringInfoList.GetBlockIndent(StringNo, Indent, Jizume, FontScale);
+    if (S.CellEnable) {
+        if (FCellInfoList) RowCol = FStringInfoList.CellRowCol(StringNo);
+        IsSubCell = FStringInfoList.IsSubCell(StringNo);
+        ScriptIndent = !S.CellDaihonIndentOnlyBottomColNo || (FCellInfoList && FCellInfoList->CellColCount == RowCol.ColNo + 1);
+    } else {
+        ScriptIndent = S.HashiraIndentEnable || S.TogakiIndentEnable || S.SerifuIndentEnable;
+        if (FontScale == 0) {
+            const int32_t Scale = GetHeadingBodyFontScale(StringNo);
+            if (Scale > 0) FontScale = Scale;
+        }
+    }
+    const RParagraphIndents I = FPane->GetParagraphIndents(StringNo, Text, ScriptIndent, IsSubCell, Indent, Hidden);
+    if (!Text.empty() || S.CellEnable) {
+        int32_t Columns = 0, Pixels = 0;
+        if (Cells) {
+            if (FPane->FixedPitch)
+                Columns = FPane->CellFixedPitchHankakuLength(RowCol);
+            else
+                Pixels = FPane->CellProportionalDrawWidth(RowCol);
+        }
+        const int32_t StartNoteNumber = FPane->NoteEnable ? FStringInfoList.StartNoteNumber(StringNo) : 0;
+        const AInteger Tails = FPane->Wrap->GetTailElements(Text, Pixels, Columns, I.TopHankaku, I.SecondHankaku,
+                                                            I.Hankaku, I.TopWrapSize, I.SecondWrapSize, I.WrapSize,
+                                                            Jizume, FontScale, StartNoteNumber, Hidden);
+        if (Tails.empty()) return 0;
+        const int32_t K = static_cast<int32_t>(Tails.size());
+        if (Cells) {
+            const int32_t First = InsertLineNo >= 0 ? InsertLineNo : Target.Count();
+            auto Top = [&](bool Mark) { return Mark ? First : -1; };
+            auto Bottom = [&](bool Mark) { return Mark ? First + K - 1 : -1; };
+            const RStringInfo* E = FStringInfoList.GetStringInfo(StringNo);
+            if (E != nullptr && E->RowNo >= 0)
+                FCellInfoList->ReflectCellLineNo(E->RowNo, E->ColNo, Top(E->IsCellTop), Bottom(E->IsCellBottom),
+                                                 Top(E->IsSubCellTargetCellTop), Bottom(E->IsSubCellTargetCellBottom),
+                                                 Top(E->IsSubCellTop), Bottom(E->IsSubCellBottom));
+        }
+        Target.AddLineInfo(InsertLineNo, StringNo, Tails, I.TopHankaku, I.SecondHankaku, I.Hankaku, I.TopSize,
+                                  I.SecondSize, I.Size);
+        return K;
+    }
+    Target.AddEmptyLineInfo(InsertLineNo, StringNo, I.TopHankaku, I.TopSize);
+    return 1;
+}
+
+void TEditWorkAnalyze::AnalyzeLineInfo() {
+    const String Bare = FileName.substr(FileName.find_last_of(u'/') == String::npos ? 0 : FileName.find_last_of(u'/') + 1);
+    if (IsSuperBigFile && OnMessage) OnMessage(Bare + u"　【解析中】");
+    FLineInfoList.Clear();
+    if (TextList == nullptr || StringCount() == 0) return;
+    const RWorkStyle& S = FPane->Style;
+    const int32_t N = StringCount();
+    FLineInfoList.SetCapacity(N + N / 2);
+    FMaxLineCountOfChapter = FMaxDrawWidthOfNoWrapline = 0;
+    FPane->SetAnalyzing(true);
+    if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
+    int32_t ChapterLines = 0, Total = 0;
+    for (int32_t s = 0; s < N; ++s) {
+        if (S.OutlineEnable && FHeadingInfoList && !TextList->Strings(s).empty() && FStringInfoList.IsHeading(s) &&
+            FHeadingInfoList->StringNoToHeadingStringNo(s - 1) >= 0) {
+            FMaxLineCountOfChapter = std::max(FMaxLineCountOfChapter, ChapterLines);
+            ChapterLines = 0;
+        }
+        const int32_t K = AnalyzeLineInfoOfString(FLineInfoList, -1, s);
+        ChapterLines += K;
+        const int32_t Before = Total;
+        Total += K;
+        if (S.WrapKind == wrNone && !FPane->PaperVisible)
+            FMaxDrawWidthOfNoWrapline = std::max(FMaxDrawWidthOfNoWrapline, FPane->Wrap->DrawWidthOfNoWrapline());
+        if (IsSuperBigFile && OnMessage && Total / 10000 != Before / 10000 && Total % 10000 == 0)
+            OnMessage(Bare + u"　【解析中】　" + IntToCommaText(Total) + u"行");
+    }
+    FMaxLineCountOfChapter = std::max(FMaxLineCountOfChapter, ChapterLines);
+    FPane->SetAnalyzing(false);
+}
+
+void TEditWorkAnalyze::AnalyzeLineInfoEdited(int32_t EditStart, int32_t DelEnd, int32_t InputEnd) {
+    if (DelEnd < EditStart || InputEnd < EditStart || TextList == nullptr) return;
+    const RWorkStyle& S = FPane->Style;
+    if (S.CellEnable) {
+        // Cells and their line ranges hang together across the whole table.
+        AnalyzeAll();
+        return;
+    }
+    if (S.NeedStringAnalyze()) {
+        AInteger KaiPages;
+        FStringInfoList.RefreshStringInfoEdited(TextList, EditStart, DelEnd, InputEnd, FHeadingInfoList.get(),
+                                                FCellInfoList.get(), KaiPages, FPane->StringOption);
+        if (S.OutlineEnable && FHeadingInfoList) {
+            FHeadingInfoList->RefreshViewHeadingCount(FPane->OutlinebarTreeEnable);
+            FPane->ViewHeadingCount = FHeadingInfoList->HeadingCount();
+        }
+        if (S.VlMarkupEnable || S.AozoraMarkupEnable) FPane->RefreshKaiPages(KaiPages);
+    } else {
+        FStringInfoList.SpliceEntries(EditStart, DelEnd, InputEnd);
+        if (FStringInfoList.Count() != StringCount()) FStringInfoList.ResetEntries(StringCount());
+    }
+    RefreshBookmarks();
+    FPane->RefreshEditStartEndStringNo();
+
+    // The strings whose entries the string pass made again may have a new indent or size even
+    // past the edit (a paragraph block that now runs on): they are wrapped again too.
+    if (S.NeedStringAnalyze()) {
+        const int32_t Before = std::max(0, EditStart - FStringInfoList.LastAnalyzedStart());
+        EditStart -= Before;
+        const int32_t Extra = std::max(0, FStringInfoList.LastAnalyzedEnd() - InputEnd);
+        DelEnd += Extra;
+        InputEnd += Extra;
+    }
+    int32_t StartLine = FLineInfoList.StringNoToLineNo(EditStart);
+    const int32_t EndLine = FLineInfoList.GetEndLineNoOfStringNo(DelEnd);
+    if (StartLine < 0) StartLine = FLineInfoList.Count();
+    if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
+    TLineInfoList Lines;
+    for (int32_t s = EditStart; s <= InputEnd; ++s) AnalyzeLineInfoOfString(Lines, -1, s);
+    const int32_t NewLines = Lines.Count();
+    FLineInfoList.ReplaceLines(StartLine, EndLine, Lines);
+    FLineInfoList.OffsetStringNos(StartLine + NewLines, InputEnd - DelEnd);
+}
+
+void TEditWorkAnalyze::AnalyzeAll() {
+    AnalyzeStringInfo(0);
+    FPane->RefreshEditStartEndStringNo();
+    AnalyzeLineInfo();
+    FPane->RefreshEditStartEndLineNo();
+    if (FPane->Style.CellEnable && FCellInfoList) FCellInfoList->RfreshCellInfosAfterAdd(FPane->Style.LineNoStartOffset);
+}
+
+void TEditWorkAnalyze::BookmarkOffsetStringNo(int32_t StartStringNo, int32_t OffsetVolume) {
+    if (BookmarkList == nullptr) return;
+    for (int32_t I = 0; I < BookmarkList->Count(); ++I)
+        if (BookmarkList->Number(I) >= StartStringNo) BookmarkList->SetNumber(I, BookmarkList->Number(I) + OffsetVolume);
+}
+
+String TEditWorkAnalyze::GetBookmarkbarLabelText() const {
+    return u"しおり　" + IntToStr(BookmarkList ? BookmarkList->Count() : 0) + u"枚";
+}
+
+void TEditWorkAnalyze::GetChapterStartEndStringNo(int32_t StringNo, int32_t& StartStringNo, int32_t& EndStringNo) const {
+    StartStringNo = FHeadingInfoList ? FHeadingInfoList->StringNoToHeadingStringNo(StringNo) : -1;
+    if (StartStringNo >= 0) EndStringNo = FHeadingInfoList->NextSameLevelHeadingStringNo(StringNo) - 1;
+}
+
+int32_t TEditWorkAnalyze::LineCountOfChapter(int32_t StringNo) const {
+    if (!FHeadingInfoList) return 0;
+    const int32_t H = FHeadingInfoList->StringNoToHeadingStringNo(StringNo);
+    const int32_t N = FHeadingInfoList->StringCountOfNode(H);
+    int32_t Lines = 0;
+    for (int32_t I = H; N >= 1 && I < H + N; ++I) Lines += FLineInfoList.LineCountOfString(I);
+    return Lines;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Unit_LineInfo: the line table of one pane, one RLineInfo per view line.
+//
+// A view line shows a piece of one string (paragraph) after wrapping. The table maps the
+// wrap-independent places (string number, element) to the displayed line numbers and back. The
+// pane's analysis is its only writer of lines and keeps these invariants: lines stand in text
+// order; the lines of one string are consecutive with LineNoInString 0, 1, 2, ... and the last
+// of them has Return; the first line of a string starts at element 1 and each further line right
+// after the one before. StringNoToLineNo relies on them for its binary search.
+//
+// Each line may carry its laid-out form (RViewLine) as a cache for drawing. The cache is held
+// out of line, so a table of a long document costs a few words per line until lines are drawn.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Unit_Type.h"
+#include "document/Unit_ViewLine.h"
+#include "platform/Vcl_Types.h"
+
+class TStringList;
+
+struct RLineInfo {
+    int32_t StringNo = 0;
+    int32_t StartElement = 1;     // 1-based element of the string where the line starts
+    int32_t LineTextLength = 0;   // elements the line shows
+    int32_t LineNoInString = 0;
+    int32_t IndentHankakuLength = 0;
+    int32_t IndentSize = 0;       // screen drawing units
+    bool Return = true;           // last line of its string
+    bool ViewLineEnable = false;  // ViewLine holds a valid laid-out line
+    std::unique_ptr<RViewLine> ViewLine;  // nullptr: a cleared view line
+
+    // The analysis fields are equal (the view-line cache is not compared).
+    bool Equal(const RLineInfo& Line) const;
+};
+
+class TLineInfoList {
+public:
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    void Clear() { FItems.clear(); }
+    void SetCapacity(int32_t Capacity) { FItems.reserve(static_cast<size_t>(std::max(Capacity, 0))); }
+    // The line, nullptr outside 0 .. Count - 1.
+    const RLineInfo* GetLineInfo(int32_t Index) const;
+
+    // Writing.
+    // One line of length 0 at element 1, LineNoInString 0, Return; inserted before InsertLineNo
+    // when that is a line of the table, appended otherwise.
+    void AddEmptyLineInfo(int32_t InsertLineNo, int32_t StringNo, int32_t IndentHankakuLength, int32_t IndentSize);
+    // The lines of one string from the element count of each line; the first line takes the top
+    // indents, the second the second indents, every further one the general indents. Inserted
+    // from InsertLineNoOrAdd on when that is 0 or more, appended otherwise; nothing for an empty
+    // Elements.
+    void AddLineInfo(int32_t InsertLineNoOrAdd, int32_t StringNo, const AInteger& Elements,
+                     int32_t TopIndentHankakuLength, int32_t SecondIndentHankakuLength, int32_t IndentHankakuLength,
+                     int32_t TopIndentSize, int32_t SecondIndentSize, int32_t IndentSize);
+    void DelLineInfo(int32_t LineNo);
+    // Removes StartLineNo .. EndLineNo when both lie in the table and End >= Start.
+    void DelLineInfos(int32_t StartLineNo, int32_t EndLineNo);
+    void OffsetStringNo(int32_t LineNo, int32_t Offset);
+    // Lines StartLineNo .. EndLineNo (none when End < Start) replaced by the lines of Lines, in
+    // place when their count is the same (a long table is not moved for a typed character).
+    void ReplaceLines(int32_t StartLineNo, int32_t EndLineNo, TLineInfoList& Lines);
+    // Adds Offset to the string number of every line from StartLineNo to the end.
+    void OffsetStringNos(int32_t StartLineNo, int32_t Offset);
+
+    // Mapping.
+    int32_t LineNoToStringNo(int32_t LineNo) const;
+    // First line of the string; -1 for an empty table or a string without lines.
+    int32_t StringNoToLineNo(int32_t StringNo) const;
+    // Last line of the string; -1 for a string without lines.
+    int32_t GetEndLineNoOfStringNo(int32_t StringNo) const;
+    // 0 for a string without lines.
+    int32_t LineCountOfString(int32_t StringNo) const;
+
+    // Readers; a line outside the table gives the value in the comment.
+    bool IsReturn(int32_t LineNo) const;                // true
+    int32_t StartElement(int32_t LineNo) const;         // 0
+    int32_t EndElement(int32_t LineNo) const;           // 0
+    int32_t LineTextLength(int32_t LineNo) const;       // 0
+    int32_t IndentHankakuLength(int32_t LineNo) const;  // 0
+    int32_t IndentSize(int32_t LineNo) const;           // 0
+    int32_t LineNoInString(int32_t LineNo) const;       // -1
+    bool LineIsTopOfString(int32_t LineNo) const;       // false
+    bool LineIsBottomOfString(int32_t LineNo) const;    // true
+    // The piece of string StringNo of SL that the line shows; empty outside the table.
+    String LineText(const TStringList* SL, int32_t LineNo) const;
+
+    // View-line cache.
+    bool ViewLineCashExists(int32_t LineNo) const;
+    RViewLine GetViewLineChash(int32_t LineNo) const;
+    void ReflectViewLineChash(int32_t LineNo, const RViewLine& ViewLine);
+    ADim GetViewCharDimsFromCash(int32_t LineNo) const;
+    void SetViewCharDimsToCash(int32_t LineNo, const ADim& Dims);
+    void ClearViewLineCash(int32_t StartLineNo, int32_t EndLineNo);
+    void ClearAllViewLineCash();
+
+    // Same lines with the same analysis fields.
+    bool Equal(const TLineInfoList& List) const;
+    // One line per view line: "line: string start+length #no indent/size R".
+    String DebugText() const;
+
+private:
+    bool InRange(int32_t LineNo) const { return LineNo >= 0 && LineNo < Count(); }
+    std::vector<RLineInfo> FItems;
+};

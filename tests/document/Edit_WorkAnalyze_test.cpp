@@ -1,0 +1,136 @@
+// The analysis of a pane: view lines of a small manuscript, a pane whose style needs no string
+// analysis, chapters, and an edit re-analysed incrementally giving the tables of a whole
+// re-analysis (random edits, also at string boundaries).
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document/Edit_WorkAnalyze.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+struct RPane : TWorkAnalyzePane {
+    TWrap Breaker;
+    explicit RPane(bool Markup) {
+        Style.Init();
+        Style.VlMarkupEnable = Markup;
+        Style.AozoraMarkupEnable = Markup;
+        Style.OutlineEnable = true;
+        Style.SerifuIndentEnable = Markup;
+        Breaker.WrapOption.WrapKind = wrLength;
+        Breaker.WrapOption.WrapHankakuLength = 20;
+        Breaker.WrapOption.FixedPitch = true;
+        Breaker.WrapOption.WrapTailAdjustEnable = true;
+        Breaker.WrapOption.MarkupStatus.Reflect(Markup, Markup, false, nlkNarou);
+        Breaker.SetFixedPitchWrapHankakuLength(20);
+        Wrap = &Breaker;
+        FixedPitch = true;
+        RMarkupStatus Status;
+        Status.Reflect(Markup, Markup, false, nlkNarou);
+        ReflectStringOption(Status);
+    }
+};
+
+String Tables(TEditWorkAnalyze& A) {
+    return A.StringInfoList()->DebugText() + u"--\n" + A.HeadingInfoList()->DebugText() + u"--\n" +
+           A.LineInfoList()->DebugText();
+}
+
+TEST(WorkAnalyzeTest, ViewLinesOfManuscript) {
+    RPane Pane(true);
+    TStringList SL;
+    for (const char16_t* L : {u"□第一章", u"", u"あいうえおかきくけこさしすせそ、。たちつてと", u"[<1]注[>1=nt注釈]の文"})
+        SL.Add(L);
+    TNumberList Bookmarks;
+    Bookmarks.AddNumber(2);
+    TEditWorkAnalyze A(&Pane);
+    A.TextList = &SL;
+    A.BookmarkList = &Bookmarks;
+    A.CreateCellLineHeadingList(true, false);
+    A.AnalyzeAll();
+    EXPECT_EQ(StringToUtf8(A.LineInfoList()->DebugText()),
+              "0: s0 1+4 #0 0/0 R\n1: s1 1+0 #0 0/0 R\n2: s2 1+10 #0 0/0\n3: s2 11+10 #1 0/0\n"
+              "4: s2 21+2 #2 0/0 R\n5: s3 1+16 #0 0/0 R\n");
+    EXPECT_TRUE(A.StringInfoList()->GetBookmark(2));
+    EXPECT_EQ(Pane.ViewHeadingCount, 1);
+    EXPECT_EQ(A.LineCountOfChapter(3), 6);
+    EXPECT_EQ(A.MaxLineCountOfChapter(), 6);
+    EXPECT_EQ(A.StringPointToLineNo(RStringPoint{11, 2}), 3);
+    EXPECT_EQ(A.StringPointToLineNo(RStringPoint{10, 2}), 2);
+    EXPECT_EQ(A.GetBookmarkbarLabelText(), u"しおり　1枚");
+    int32_t Start = 0, End = 0;
+    A.GetChapterStartEndStringNo(3, Start, End);
+    EXPECT_EQ(Start, 0);
+}
+
+TEST(WorkAnalyzeTest, PaneWithoutStringAnalysisMatchesText) {
+    RPane Pane(false);
+    Pane.Style.OutlineEnable = false;
+    TStringList SL;
+    for (const char16_t* L : {u"一", u"二", u"三"}) SL.Add(L);
+    TEditWorkAnalyze A(&Pane);
+    A.TextList = &SL;
+    A.CreateCellLineHeadingList(true, false);
+    A.AnalyzeAll();
+    SL.Insert(1, u"挿入");
+    A.AnalyzeLineInfoEdited(1, 1, 2);
+    EXPECT_EQ(A.StringInfoList()->Count(), 4);
+    EXPECT_EQ(A.LineInfoList()->LineNoToStringNo(3), 3);
+    SL.Delete(0);
+    SL.Put(0, u"結合");
+    A.AnalyzeLineInfoEdited(0, 1, 0);
+    EXPECT_EQ(A.StringInfoList()->Count(), 3);
+    EXPECT_EQ(A.LineCount(), 3);
+    EXPECT_EQ(A.LineText(0), u"結合");
+}
+
+TEST(WorkAnalyzeTest, EditedMatchesWholeAnalysis) {
+    const char16_t* Pieces[] = {
+        u"", u"地の文。", u"「台詞", u"続き」", u"□章", u"□□節", u"[=kk1]箱", u"[=kk3]箱終わり", u"[=ii4]下げ",
+        u"[<1]注[>1=nt注釈]", u"［＃ここから２字下げ］", u"［＃ここで字下げ終わり］", u"［＃改ページ］",
+        u"とても長い段落のつもりで書いた文章です。とても長い段落のつもりで書いた文章です。",
+    };
+    constexpr uint32_t PieceCount = sizeof(Pieces) / sizeof(Pieces[0]);
+    std::mt19937 Random(1015);
+    RPane Pane(true);
+    TStringList SL;
+    for (int32_t I = 0; I < 40; ++I) SL.Add(Pieces[Random() % PieceCount]);
+    TEditWorkAnalyze A(&Pane);
+    A.TextList = &SL;
+    A.CreateCellLineHeadingList(true, false);
+    A.AnalyzeAll();
+    for (int32_t Step = 0; Step < 200; ++Step) {
+        const int32_t N = SL.Count();
+        const int32_t EditStart = static_cast<int32_t>(Random() % static_cast<uint32_t>(N));
+        int32_t DelEnd = EditStart, InputEnd = EditStart;
+        switch (Random() % 3) {
+            case 0: {  // type into the string
+                String S = SL.Strings(EditStart);
+                S.insert(S.size() / 2, Random() % 2 ? u"。" : u"あ");
+                SL.Put(EditStart, S);
+                break;
+            }
+            case 1:  // a line break: the string in two
+                SL.Insert(EditStart + 1, Pieces[Random() % PieceCount]);
+                InputEnd = EditStart + 1;
+                break;
+            default:  // join with the next string
+                if (EditStart + 1 >= N) continue;
+                SL.Put(EditStart, SL.Strings(EditStart) + SL.Strings(EditStart + 1));
+                SL.Delete(EditStart + 1);
+                DelEnd = EditStart + 1;
+        }
+        A.AnalyzeLineInfoEdited(EditStart, DelEnd, InputEnd);
+        RPane Pane2(true);
+        TEditWorkAnalyze Whole(&Pane2);
+        Whole.TextList = &SL;
+        Whole.CreateCellLineHeadingList(true, false);
+        Whole.AnalyzeAll();
+        ASSERT_EQ(StringToUtf8(Tables(A)), StringToUtf8(Tables(Whole))) << "step " << Step;
+        ASSERT_TRUE(A.LineInfoList()->Equal(*Whole.LineInfoList()));
+    }
+}
+
+}  // namespace
