@@ -37,6 +37,24 @@ const Char* FindElement(const Char* P, const Char* End, Char C) {
 
 }  // namespace
 
+size_t FindElementAtMost(std::u16string_view S, size_t From, Char Max) {
+    const Char* P = S.data() + std::min(From, S.size());
+    const Char* const End = S.data() + S.size();
+#if defined(__SSE2__)
+    const __m128i Limit = _mm_set1_epi16(static_cast<short>(Max));
+    const __m128i Zero = _mm_setzero_si128();
+    for (; End - P >= 8; P += 8) {
+        // An element is at most Max where the saturated difference is 0.
+        const __m128i Over = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Limit);
+        const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi16(Over, Zero));
+        if (Mask != 0) return static_cast<size_t>(P - S.data()) + (__builtin_ctz(static_cast<unsigned>(Mask)) >> 1);
+    }
+#endif
+    for (; P != End; ++P)
+        if (*P <= Max) break;
+    return static_cast<size_t>(P - S.data());
+}
+
 AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
     AInteger Places;
     if (Marker.empty() || S.size() < Marker.size()) return Places;
