@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
@@ -821,19 +819,26 @@ public:
         int32_t Start;  // the "["
         int32_t Eq;     // a close tag's "="
         int32_t End;    // the "]"
-        View Id;
+        int32_t IdNo;   // the number of its Id in Ids
+        int32_t Rank;   // its place among all tags of the string
         bool Alive;
     };
     std::vector<RTag> Opens, Closes;
+    std::optional<TIdTable> Ids;
 
     // False when a tag does not stand alone.
     bool Read(const String& S) {
+        const View Text(S);
         const int32_t Len = Length(S);
-        for (int32_t P = 1; P < Len; ++P) {
+        std::vector<View> IdOf;
+        int32_t Rank = 0;
+        for (size_t At = FindElementAtMost(Text, 0, u'['); At < Text.size(); At = FindElementAtMost(Text, At + 1, u'[')) {
+            const int32_t P = static_cast<int32_t>(At) + 1;  // S[P] is the element after it
+            if (P >= Len || Text[At] != u'[') continue;
             const Char Kind = S[static_cast<size_t>(P)];
-            if (S[static_cast<size_t>(P - 1)] != u'[' || (Kind != u'<' && Kind != u'>')) continue;
+            if (Kind != u'<' && Kind != u'>') continue;
             if (P > 1 && S[static_cast<size_t>(P - 2)] == u'[') return false;
-            RTag Tag{P, 0, 0, View(), true};
+            RTag Tag{P, 0, 0, 0, Rank++, true};
             for (int32_t I = P + 2; I <= Len && Tag.End == 0; ++I) {
                 const Char C = S[static_cast<size_t>(I - 1)];
                 if (C == u'[') return false;
@@ -844,78 +849,93 @@ public:
             const bool Open = Kind == u'<';
             if (!Open && Tag.Eq == 0) return false;
             const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
-            Tag.Id = View(S).substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2));
+            IdOf.push_back(Text.substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2)));
             (Open ? Opens : Closes).push_back(Tag);
-            P = Tag.End;
+            At = static_cast<size_t>(Tag.End) - 1;
         }
-        Deleted_.assign(static_cast<size_t>(Len) + 1, 0);
+        // The Ids numbered once, so that the tags of one Id are found without comparing texts.
+        Ids.emplace(IdOf.size());
+        size_t O = 0, C = 0;
+        for (const View Id : IdOf) {
+            const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
+            (Open ? Opens[O++] : Closes[C++]).IdNo = Ids->Add(Id);
+        }
+        Deleted_.assign(static_cast<size_t>(Rank) + 1, 0);
         return true;
     }
 
-    // Where an element that is still there stands in the text as it is now.
-    int32_t Current(int32_t Element) const {
+    // Where a tag that is still there begins in the text as it is now.
+    int32_t Current(const RTag& Tag) const {
         int32_t Before = 0;
-        for (int32_t I = Element - 1; I > 0; I -= I & -I) Before += Deleted_[static_cast<size_t>(I)];
-        return Element - Before;
+        for (int32_t I = Tag.Rank; I > 0; I -= I & -I) Before += Deleted_[static_cast<size_t>(I)];
+        return Tag.Start - Before;
     }
 
     // Deletes a tag and keeps Place on the same text.
     void Delete(RTag& Tag, int32_t& Place) {
         const int32_t Count = Tag.End - Tag.Start + 1;
-        Place = PlaceAfterDelete(Place, Current(Tag.Start), Count);
-        for (int32_t I = Tag.Start; I < static_cast<int32_t>(Deleted_.size()); I += I & -I)
+        Place = PlaceAfterDelete(Place, Current(Tag), Count);
+        for (int32_t I = Tag.Rank + 1; I < static_cast<int32_t>(Deleted_.size()); I += I & -I)
             Deleted_[static_cast<size_t>(I)] += Count;
         Tag.Alive = false;
-        Cut_.push_back(MakeRange(Tag.Start, Tag.End));
+        Cut_ = true;
     }
 
-    String Result(const String& S) {
-        std::sort(Cut_.begin(), Cut_.end(),
-                  [](const RRange& A, const RRange& B) { return A.StartPosition < B.StartPosition; });
+    // The text without the deleted tags, the open and close tags walked in text order.
+    String Result(const String& S) const {
         String R;
         R.reserve(S.size());
         int32_t Done = 1;
-        for (const RRange& Cut : Cut_) {
-            R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Cut.StartPosition - Done));
-            Done = Cut.EndPosition + 1;
+        size_t O = 0, C = 0;
+        while (O < Opens.size() || C < Closes.size()) {
+            const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
+            const RTag& Tag = Open ? Opens[O++] : Closes[C++];
+            if (Tag.Alive) continue;
+            R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Tag.Start - Done));
+            Done = Tag.End + 1;
         }
         R.append(S, static_cast<size_t>(Done - 1), String::npos);
         return R;
     }
 
-    bool Cut() const { return !Cut_.empty(); }
+    bool Cut() const { return Cut_; }
 
 private:
-    AInteger Deleted_;  // a Fenwick tree of the elements deleted before a place
-    ARange Cut_;
+    AInteger Deleted_;  // a Fenwick tree by rank (1-based) of the elements deleted in the tags
+    bool Cut_ = false;
 };
 
-// The tags of one kind by Id, each list in text order, walked forward past the deleted ones.
+// The tags of one kind by Id, each group in text order, walked forward past the deleted ones.
 class TTagsById {
 public:
-    explicit TTagsById(std::vector<TTagText::RTag>& Tags) : Tags_(Tags) {
-        for (size_t I = 0; I < Tags.size(); ++I) Lists_[Tags[I].Id].Indexes.push_back(I);
+    TTagsById(std::vector<TTagText::RTag>& Tags, const TIdTable& Ids) : Tags_(Tags) {
+        const size_t Count = static_cast<size_t>(Ids.Count());
+        Start_.assign(Count + 1, 0);
+        for (const TTagText::RTag& Tag : Tags) ++Start_[static_cast<size_t>(Tag.IdNo) + 1];
+        for (size_t I = 0; I < Count; ++I) Start_[I + 1] += Start_[I];
+        Next_.assign(Start_.begin(), Start_.end() - 1);
+        Order_.resize(Tags.size());
+        std::vector<int32_t> Fill(Next_);
+        for (size_t I = 0; I < Tags.size(); ++I)
+            Order_[static_cast<size_t>(Fill[static_cast<size_t>(Tags[I].IdNo)]++)] = static_cast<int32_t>(I);
     }
-    // The first tag with Id that is still there and begins at or after From; nullptr when none.
-    TTagText::RTag* First(View Id, int32_t From) {
-        const auto It = Lists_.find(Id);
-        if (It == Lists_.end()) return nullptr;
-        RList& L = It->second;
-        while (L.Next < L.Indexes.size()) {
-            TTagText::RTag& Tag = Tags_[L.Indexes[L.Next]];
+    // The first tag of Id number IdNo that is still there and begins at or after From; nullptr
+    // when none.
+    TTagText::RTag* First(int32_t IdNo, int32_t From) {
+        int32_t& Next = Next_[static_cast<size_t>(IdNo)];
+        const int32_t End = Start_[static_cast<size_t>(IdNo) + 1];
+        for (; Next < End; ++Next) {
+            TTagText::RTag& Tag = Tags_[static_cast<size_t>(Order_[static_cast<size_t>(Next)])];
             if (Tag.Alive && Tag.Start >= From) return &Tag;
-            ++L.Next;
         }
         return nullptr;
     }
 
 private:
-    struct RList {
-        std::vector<size_t> Indexes;
-        size_t Next = 0;
-    };
     std::vector<TTagText::RTag>& Tags_;
-    std::unordered_map<View, RList> Lists_;
+    std::vector<int32_t> Start_;  // by Id number: its first entry in Order_
+    std::vector<int32_t> Next_;   // by Id number: the entry its walk stands on
+    std::vector<int32_t> Order_;  // indexes into Tags_, grouped by Id
 };
 
 }  // namespace
@@ -931,7 +951,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         return;
     }
     std::vector<TTagText::RTag>& Closes = T.Closes;
-    TTagsById FirstOpen(T.Opens);
+    TTagsById FirstOpen(T.Opens, *T.Ids);
     const size_t Count = Closes.size();
     auto NextAlive = [&](size_t I) {
         while (I < Count && !Closes[I].Alive) ++I;
@@ -953,7 +973,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
     size_t FirstClose = 0;
     while (I < Count) {
         TTagText::RTag& Start = Closes[I];
-        if (T.Current(Start.Start) <= 1) break;
+        if (T.Current(Start) <= 1) break;
         if (NoRunFrom != 0 && !OpenBetween(NoRunFrom, Start.Start)) {
             NoRunFrom = Start.Start;
             I = Resume = NextAlive(I + 1);
@@ -962,7 +982,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         size_t J = NextAlive(std::max(Resume, I));
         TTagText::RTag* Open = nullptr;
         for (; J < Count; J = NextAlive(J + 1)) {
-            Open = FirstOpen.First(Closes[J].Id, 0);
+            Open = FirstOpen.First(Closes[J].IdNo, 0);
             if (Open && Open->Start <= Start.Start) break;
         }
         if (J == Count) {
@@ -985,7 +1005,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         }
         // The search starts again at Offset, where a close tag may now begin the text.
         FirstClose = NextAlive(FirstClose);
-        if (Offset <= 1 && FirstClose < Count && T.Current(Closes[FirstClose].Start) <= 1) break;
+        if (Offset <= 1 && FirstClose < Count && T.Current(Closes[FirstClose]) <= 1) break;
     }
     if (T.Cut()) S = T.Result(S);
 }
@@ -996,11 +1016,11 @@ void DeleteVlMarkupRunsBefore(int32_t Position, String& S) {
         DeleteRunsBeforeOneByOne(Position, S);
         return;
     }
-    TTagsById CloseOf(T.Closes);
+    TTagsById CloseOf(T.Closes, *T.Ids);
     // Every deletion takes the first open tag, so the open tags are taken in order.
     for (TTagText::RTag& Open : T.Opens) {
-        if (T.Current(Open.Start) >= Position) break;
-        TTagText::RTag* Close = CloseOf.First(Open.Id, Open.Start);
+        if (T.Current(Open) >= Position) break;
+        TTagText::RTag* Close = CloseOf.First(Open.IdNo, Open.Start);
         if (!Close || Close->End == Close->Eq + 1) break;
         T.Delete(*Close, Position);
         T.Delete(Open, Position);
