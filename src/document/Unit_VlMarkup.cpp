@@ -258,13 +258,8 @@ private:
 // would cost more than the text.
 class TIdTable {
 public:
-    // Room for up to Most Ids.
-    explicit TIdTable(size_t Most) {
-        size_t Capacity = 16;
-        while (Capacity < Most * 2) Capacity *= 2;
-        Slots_.assign(Capacity, -1);
-    }
     int32_t Add(View Id) {
+        if ((Ids_.size() + 1) * 2 > Slots_.size()) Grow();
         size_t Slot = Hash(Id) & (Slots_.size() - 1);
         for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
             const int32_t Index = Slots_[Slot];
@@ -278,6 +273,7 @@ public:
     }
     // The number of Id; -1 when it was never added.
     int32_t Find(View Id) const {
+        if (Slots_.empty()) return -1;
         size_t Slot = Hash(Id) & (Slots_.size() - 1);
         for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
             const int32_t Index = Slots_[Slot];
@@ -287,6 +283,17 @@ public:
     int32_t Count() const { return static_cast<int32_t>(Ids_.size()); }
 
 private:
+    // Twice the room (the table is kept at most half full, and sized by the Ids, not the tags:
+    // a string may open one Id a million times).
+    void Grow() {
+        Slots_.assign(std::max<size_t>(16, Slots_.size() * 2), -1);
+        for (size_t I = 0; I < Ids_.size(); ++I) {
+            size_t Slot = Hash(Ids_[I]) & (Slots_.size() - 1);
+            while (Slots_[Slot] >= 0) Slot = (Slot + 1) & (Slots_.size() - 1);
+            Slots_[Slot] = static_cast<int32_t>(I);
+        }
+    }
+
     static size_t Hash(View Id) {
         uint64_t H = 14695981039346656037ull;
         for (const Char C : Id) H = (H ^ C) * 1099511628211ull;
@@ -385,7 +392,7 @@ private:
     // without "=" begins at a "[>" whose first "=" after it ends exactly that Id.
     void Index() {
         if (Ids_) return;
-        Ids_.emplace(Opens_.size() + Closes_.size());
+        Ids_.emplace();
         TIdTable& Ids = *Ids_;
         TPlaceWalker Brackets(Brackets_), Equals(Equals_);  // walkers of their own: the places asked for rise
         for (const int32_t P : Opens_) {
@@ -854,7 +861,7 @@ public:
             At = static_cast<size_t>(Tag.End) - 1;
         }
         // The Ids numbered once, so that the tags of one Id are found without comparing texts.
-        Ids.emplace(IdOf.size());
+        Ids.emplace();
         size_t O = 0, C = 0;
         for (const View Id : IdOf) {
             const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
