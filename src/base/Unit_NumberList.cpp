@@ -12,6 +12,11 @@ int32_t TNumberList::Find(int32_t Number) const {
 
 void TNumberList::Sort() { std::sort(Items_.begin(), Items_.end()); }
 
+void TNumberList::InsertNumber(int32_t Index, int32_t Number) {
+    if (Index < 0 || Index > Count()) return;
+    Items_.insert(Items_.begin() + Index, Number);
+}
+
 void TNumberList::DelNumber(int32_t Number) { DelInteger(Items_, Number); }
 
 void TNumberList::Exchange(int32_t Index1, int32_t Index2) {

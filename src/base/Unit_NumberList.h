@@ -20,6 +20,9 @@ public:
     void Sort();
     // Appends Number; duplicates are allowed.
     void AddNumber(int32_t Number) { Items_.push_back(Number); }
+    // Puts Number before the item at Index (at the end for Index = Count); ignored outside that
+    // range. Only the items after the place move.
+    void InsertNumber(int32_t Index, int32_t Number);
     // Removes the first item equal to Number; nothing when absent.
     void DelNumber(int32_t Number);
     // Swaps two items; nothing when either index lies outside the list.

@@ -9,8 +9,69 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
+
+namespace {
+
+// The first element equal to C in [P, End); End when none. Markers are rare in prose, so the
+// readers spend most of their time here: eight elements are compared at once where the
+// processor can.
+const Char* FindElement(const Char* P, const Char* End, Char C) {
+#if defined(__SSE2__)
+    const __m128i Want = _mm_set1_epi16(static_cast<short>(C));
+    for (; End - P >= 8; P += 8) {
+        const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi16(Block, Want));
+        if (Mask != 0) return P + (__builtin_ctz(static_cast<unsigned>(Mask)) >> 1);
+    }
+#endif
+    for (; P != End; ++P)
+        if (*P == C) return P;
+    return End;
+}
+
+}  // namespace
+
+size_t FindElementAtMost(std::u16string_view S, size_t From, Char Max) {
+    const Char* P = S.data() + std::min(From, S.size());
+    const Char* const End = S.data() + S.size();
+#if defined(__SSE2__)
+    const __m128i Limit = _mm_set1_epi16(static_cast<short>(Max));
+    const __m128i Zero = _mm_setzero_si128();
+    for (; End - P >= 8; P += 8) {
+        // An element is at most Max where the saturated difference is 0.
+        const __m128i Over = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Limit);
+        const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi16(Over, Zero));
+        if (Mask != 0) return static_cast<size_t>(P - S.data()) + (__builtin_ctz(static_cast<unsigned>(Mask)) >> 1);
+    }
+#endif
+    for (; P != End; ++P)
+        if (*P <= Max) break;
+    return static_cast<size_t>(P - S.data());
+}
+
+AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
+    AInteger Places;
+    if (Marker.empty() || S.size() < Marker.size()) return Places;
+    const Char* const Begin = S.data();
+    const Char* const Last = Begin + (S.size() - Marker.size() + 1);  // past the last start
+    for (const Char* P = Begin; P < Last;) {
+        P = FindElement(P, Last, Marker[0]);
+        if (P == Last) break;
+        if (std::equal(Marker.begin() + 1, Marker.end(), P + 1)) {
+            Places.push_back(static_cast<int32_t>(P - Begin) + 1);
+            P += Marker.size();
+        } else {
+            ++P;
+        }
+    }
+    return Places;
+}
 
 namespace {
 
@@ -20,6 +81,9 @@ AInteger AllMarkerPlaces(const String& S, const String& Marker) {
     AInteger Places;
     if (Marker.empty()) return Places;
     const std::u16string_view View(S);
+    // A marker that cannot overlap itself (its first element occurs in it only there) has the
+    // same places either way.
+    if (Marker.find(Marker[0], 1) == String::npos) return FindMarkerPlaces(View, Marker);
     for (size_t At = View.find(Marker); At != std::u16string_view::npos;
          At = View.find(Marker, At + 1))
         Places.push_back(static_cast<int32_t>(At) + 1);
@@ -34,7 +98,7 @@ int32_t FirstPlaceFrom(const AInteger& Places, int32_t From) {
 
 // The start markers a notation reads: all non-overlapping places, left to right.
 AInteger StartMarkerPlaces(const String& S, const String& StartText) {
-    return FindAllTextPos(StartText, S);
+    return FindMarkerPlaces(S, StartText);
 }
 
 // Flags whole ranges of a hidden-element array while skipping what an earlier range of the same

@@ -11,9 +11,17 @@
 // thread does too.
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/Unit_Type.h"
 #include "platform/Vcl_Types.h"
+
+// Every place where Marker begins in S, left to right, each search resuming after the marker
+// found before (no overlaps); empty when Marker is empty. The readers list their markers with it.
+AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker);
+// The index (0-based) of the first element of S from From on whose value is at most Max;
+// S.size() when none. Tags are made of ASCII marks, and Japanese prose lies far above them.
+size_t FindElementAtMost(std::u16string_view S, size_t From, Char Max);
 
 // The spans of S, each from the first element of a start marker to the last element of its end
 // marker. Start markers pair with end markers in order; a start marker whose end marker comes

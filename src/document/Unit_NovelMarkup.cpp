@@ -45,10 +45,7 @@ private:
     int32_t Last_ = 0;
 };
 
-AInteger MarkerPlaces(const String& S, const String& Marker) {
-    if (Marker.empty() || S.find(Marker) == String::npos) return AInteger();
-    return FindAllTextPos(Marker, S);
-}
+AInteger MarkerPlaces(const String& S, const String& Marker) { return FindMarkerPlaces(S, Marker); }
 
 // The ruby brackets of one syntax: each Open with the first Close after it, when no other Open
 // comes between them. A ruby text never holds a bracket of its own, so a ruby inside an outer
@@ -73,8 +70,8 @@ ARange InnermostSpans(const String& S, const String& Open, const String& Close) 
 void FindRubiRuns(const String& S, const String& Open, const String& Close, const String& Bar,
                   const String& Bar2, int32_t MaxBase, int32_t MaxRubi, bool AllowNoBar,
                   const ABoolean& HiddenElements, ANovelRun& Runs) {
-    if (S.find(Open) == String::npos) return;
     const ARange Spans = InnermostSpans(S, Open, Close);
+    if (Spans.empty()) return;
     const int32_t Len = Length(S);
     const int32_t OpenLength = Length(Open);
     const int32_t CloseLength = Length(Close);
@@ -145,7 +142,7 @@ void FindRubiRuns(const String& S, const String& Open, const String& Close, cons
             // The word as written: a base never runs back over a hidden mark before it.
             if (End != WordEnd) {
                 WordEnd = End;
-                WordStart = GetWordRange(S, End, RHiddenElements(), false, false).StartPosition;
+                WordStart = GetWordStartElement(S, End);
             }
             Info.TargetStartElement = WordStart;
             Info.TargetEndElement = End;
@@ -162,10 +159,10 @@ void FindRubiRuns(const String& S, const String& Open, const String& Close, cons
 }
 
 void FindSharpRubiRuns(const String& S, ANovelRun& Runs) {
-    if (S.find(u"__#") == String::npos) return;
-    const AInteger Closers = FindAllTextPos(u"__#", S);
-    TPlaceWalker Openers(FindAllTextPos(u"__", S));
-    TPlaceWalker Sharps(FindAllTextPos(u"#", S));
+    const AInteger Closers = MarkerPlaces(S, u"__#");
+    if (Closers.empty()) return;
+    TPlaceWalker Openers(MarkerPlaces(S, u"__"));
+    TPlaceWalker Sharps(MarkerPlaces(S, u"#"));
     int32_t PreviousCloser = 0;
     int32_t PreviousOpener = 0;
     for (const int32_t C : Closers) {
@@ -193,7 +190,6 @@ void FindSharpRubiRuns(const String& S, ANovelRun& Runs) {
 }
 
 void FindBotenRuns(const String& S, const String& Open, const String& Close, ANovelRun& Runs) {
-    if (S.find(Open) == String::npos) return;
     const int32_t OpenLength = Length(Open);
     const int32_t CloseLength = Length(Close);
     for (const RRange& Span : FindEnclosedSpans(S, Open, Close)) {
@@ -324,11 +320,24 @@ int32_t MakeNovelHiddenElements(const String& S, const RMarkupStatus& MarkupStat
 void DeleteNovelMarkup(const RMarkupStatus& MarkupStatus, String& S) {
     const ANovelRun Runs = ReadRuns(S, MarkupStatus, ABoolean());
     if (Runs.empty()) return;
-    ABoolean Cut;
-    FlagMarks(Runs, Length(S), Cut);
+    // The marks in text order, the text between them copied in whole stretches.
+    ARange Cuts;
+    for (const RNovelRun& Run : Runs)
+        for (const RRange& Mark : Run.Marks)
+            if (!Mark.IsEmpty()) Cuts.push_back(Mark);
+    std::sort(Cuts.begin(), Cuts.end(),
+              [](const RRange& A, const RRange& B) { return A.StartPosition < B.StartPosition; });
+    const int32_t Len = Length(S);
     String Kept;
     Kept.reserve(S.size());
-    for (size_t I = 0; I < S.size(); ++I)
-        if (!Cut[I + 1]) Kept += S[I];
+    int32_t Done = 1;  // the first element not yet copied or cut
+    for (const RRange& Cut : Cuts) {
+        const int32_t From = std::max(Cut.StartPosition, 1);
+        const int32_t To = std::min(Cut.EndPosition, Len);
+        if (To < From || To < Done) continue;
+        if (From > Done) Kept.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(From - Done));
+        Done = To + 1;
+    }
+    Kept.append(S, static_cast<size_t>(std::min(Done, Len + 1) - 1), String::npos);
     S.swap(Kept);
 }

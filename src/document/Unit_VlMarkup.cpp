@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
@@ -223,21 +221,108 @@ namespace {
 
 using View = std::u16string_view;
 
+// The answer to "the first place of a sorted list at or after From". Readers ask with rising
+// From almost always, so the answer is walked to from the last one; a From below the last one is
+// searched from the start.
+class TPlaceWalker {
+public:
+    explicit TPlaceWalker(const AInteger& Places) : Places_(Places) {}
+
+    // The index of the first place at or after From; the list's size when none.
+    size_t IndexFrom(int32_t From) {
+        if (From < LastFrom_) Cursor_ = 0;
+        LastFrom_ = From;
+        size_t I = Cursor_;
+        const size_t Count = Places_.size();
+        for (int Step = 0; Step < 8 && I < Count && Places_[I] < From; ++Step) ++I;
+        if (I < Count && Places_[I] < From)
+            I = static_cast<size_t>(std::lower_bound(Places_.begin() + static_cast<std::ptrdiff_t>(I), Places_.end(), From) -
+                                    Places_.begin());
+        Cursor_ = I;
+        return I;
+    }
+    // The first place at or after From; 0 when none.
+    int32_t FirstFrom(int32_t From) {
+        const size_t I = IndexFrom(From);
+        return I < Places_.size() ? Places_[I] : 0;
+    }
+
+private:
+    const AInteger& Places_;
+    size_t Cursor_ = 0;  // every place before it lies below LastFrom_
+    int32_t LastFrom_ = 0;
+};
+
+// The Ids of one string, numbered 0, 1, ... in the order first met, in one flat table with open
+// addressing: a paragraph may hold millions of runs, and a node or a list of its own per Id
+// would cost more than the text.
+class TIdTable {
+public:
+    int32_t Add(View Id) {
+        if ((Ids_.size() + 1) * 2 > Slots_.size()) Grow();
+        size_t Slot = Hash(Id) & (Slots_.size() - 1);
+        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
+            const int32_t Index = Slots_[Slot];
+            if (Index < 0) {
+                Slots_[Slot] = Count();
+                Ids_.push_back(Id);
+                return Slots_[Slot];
+            }
+            if (Ids_[static_cast<size_t>(Index)] == Id) return Index;
+        }
+    }
+    // The number of Id; -1 when it was never added.
+    int32_t Find(View Id) const {
+        if (Slots_.empty()) return -1;
+        size_t Slot = Hash(Id) & (Slots_.size() - 1);
+        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
+            const int32_t Index = Slots_[Slot];
+            if (Index < 0 || Ids_[static_cast<size_t>(Index)] == Id) return Index;
+        }
+    }
+    int32_t Count() const { return static_cast<int32_t>(Ids_.size()); }
+
+private:
+    // Twice the room (the table is kept at most half full, and sized by the Ids, not the tags:
+    // a string may open one Id a million times).
+    void Grow() {
+        Slots_.assign(std::max<size_t>(16, Slots_.size() * 2), -1);
+        for (size_t I = 0; I < Ids_.size(); ++I) {
+            size_t Slot = Hash(Ids_[I]) & (Slots_.size() - 1);
+            while (Slots_[Slot] >= 0) Slot = (Slot + 1) & (Slots_.size() - 1);
+            Slots_[Slot] = static_cast<int32_t>(I);
+        }
+    }
+
+    static size_t Hash(View Id) {
+        uint64_t H = 14695981039346656037ull;
+        for (const Char C : Id) H = (H ^ C) * 1099511628211ull;
+        return static_cast<size_t>(H ^ (H >> 29));
+    }
+    AInteger Slots_;
+    std::vector<View> Ids_;
+};
+
 // The places of the markers that own tags are made of, listed once per string, so that every
 // search of a reader is a lookup instead of a fresh scan from the paragraph's start. A writer's
-// whole novel may be one paragraph, and the line breaker reads it on every keystroke.
+// whole novel may be one paragraph, and the line breaker reads it on every keystroke. Open tags
+// are indexed by Id (first place) and close tags by the Id up to their first "=" (every place,
+// with the "]" that ends the code list), all in flat arrays.
 class TVlTagScanner {
 public:
+    TVlTagScanner(const TVlTagScanner&) = delete;
+    TVlTagScanner& operator=(const TVlTagScanner&) = delete;
     explicit TVlTagScanner(const String& S) : S_(S) {
-        const size_t Len = S.size();
-        for (size_t I = 0; I < Len; ++I) {
-            const Char C = S[I];
+        const View Text(S);
+        const size_t Len = Text.size();
+        for (size_t I = FindElementAtMost(Text, 0, u']'); I < Len; I = FindElementAtMost(Text, I + 1, u']')) {
+            const Char C = Text[I];
             const int32_t P = static_cast<int32_t>(I) + 1;
             if (C == u']') Brackets_.push_back(P);
             else if (C == u'=') Equals_.push_back(P);
             else if (C == u'[' && I + 1 < Len) {
-                if (S[I + 1] == u'<') Opens_.push_back(P);
-                else if (S[I + 1] == u'>') Closes_.push_back(P);
+                if (Text[I + 1] == u'<') Opens_.push_back(P);
+                else if (Text[I + 1] == u'>') Closes_.push_back(P);
             }
         }
     }
@@ -245,99 +330,161 @@ public:
     const AInteger& Opens() const { return Opens_; }
     const AInteger& Closes() const { return Closes_; }
     // The first "]", "=", "[<" or "[>" at or after From; 0 when none.
-    int32_t NextBracket(int32_t From) const { return FirstFrom(Brackets_, From); }
-    int32_t NextEqual(int32_t From) const { return FirstFrom(Equals_, From); }
-    int32_t NextOpen(int32_t From) const { return FirstFrom(Opens_, From); }
-    int32_t NextClose(int32_t From) const { return FirstFrom(Closes_, From); }
+    int32_t NextBracket(int32_t From) { return NextBracket_.FirstFrom(From); }
+    int32_t NextEqual(int32_t From) { return NextEqual_.FirstFrom(From); }
+    int32_t NextOpen(int32_t From) { return NextOpen_.FirstFrom(From); }
 
     // Pos("[<" Id "]", S, 1).
     int32_t FirstOpenTag(View Id) {
         if (Id.find(u']') != View::npos) return Pos(u"[<" + String(Id) + u"]", S_, 1);
-        if (!OpenIndexed_) IndexOpens();
-        const auto It = FirstOpen_.find(Id);
-        return It == FirstOpen_.end() ? 0 : It->second;
+        Index();
+        const int32_t No = Ids_->Find(Id);
+        return No < 0 ? 0 : FirstOpen_[static_cast<size_t>(No)];
     }
 
-    // Pos("[>" Id "=", S, From).
-    int32_t CloseTagFrom(View Id, int32_t From) {
-        const AInteger* Places = CloseTagPlaces(Id);
-        if (!Places) return Pos(u"[>" + String(Id) + u"=", S_, From);
-        return FirstFrom(*Places, From);
+    // Pos("[>" Id "=", S, From); End receives the first "]" after the "=" (0 when none).
+    int32_t CloseTagFrom(View Id, int32_t From, int32_t& End) {
+        if (Id.find(u'=') != View::npos) {
+            const int32_t Close = Pos(u"[>" + String(Id) + u"=", S_, From);
+            End = Close == 0 ? 0 : NextBracket(Close + static_cast<int32_t>(Id.size()) + 3);
+            return Close;
+        }
+        Index();
+        End = 0;
+        const int32_t No = Ids_->Find(Id);
+        if (No < 0) return 0;
+        const size_t First = CloseStart_[static_cast<size_t>(No)];
+        const size_t Last = CloseStart_[static_cast<size_t>(No) + 1];
+        size_t& I = CloseCursor_[static_cast<size_t>(No)];
+        int32_t& Previous = CloseFrom_[static_cast<size_t>(No)];
+        if (From < Previous) I = First;
+        Previous = From;
+        while (I < Last && Closes_[static_cast<size_t>(CloseOrder_[I])] < From) ++I;
+        if (I == Last) return 0;
+        End = CloseEnds_[I];
+        return Closes_[static_cast<size_t>(CloseOrder_[I])];
     }
 
-    // Every place of "[>" Id "=" in order; nullptr when Id holds "=" (then the caller searches).
-    const AInteger* CloseTagPlaces(View Id) {
-        static const AInteger None;
-        if (Id.find(u'=') != View::npos) return nullptr;
-        if (!CloseIndexed_) IndexCloses();
-        const auto It = CloseTags_.find(Id);
-        return It == CloseTags_.end() ? &None : &It->second;
+    // The number of the Id of an open tag or of a close tag (see IdNo); -1 for an Id that no
+    // tag of the string has (or that holds the end mark of its kind of tag).
+    int32_t IdNo(View Id) {
+        Index();
+        return Ids_->Find(Id);
     }
+    // The close tags "[>" Id "=" of the Id of number No are the entries CloseBegin .. CloseEnd - 1
+    // of a list in text order; ClosesIndex gives an entry's index in Closes() and CloseTagEnd
+    // the first "]" after its "=".
+    size_t CloseBegin(int32_t No) const { return No < 0 ? 0 : CloseStart_[static_cast<size_t>(No)]; }
+    size_t CloseEnd(int32_t No) const { return No < 0 ? 0 : CloseStart_[static_cast<size_t>(No) + 1]; }
+    size_t CloseEntries() {
+        Index();
+        return CloseOrder_.size();
+    }
+    int32_t ClosesIndex(size_t Entry) const { return CloseOrder_[Entry]; }
+    int32_t CloseTagEnd(size_t Entry) const { return CloseEnds_[Entry]; }
 
     View Slice(int32_t Start, int32_t End) const {  // elements Start .. End - 1
         return View(S_).substr(static_cast<size_t>(Start - 1), static_cast<size_t>(End - Start));
     }
 
 private:
-    static int32_t FirstFrom(const AInteger& Places, int32_t From) {
-        const auto It = std::lower_bound(Places.begin(), Places.end(), From);
-        return It == Places.end() ? 0 : *It;
-    }
-
-    // An open tag's Id runs to the first "]" after "[<"; the first tag of each Id is kept.
-    void IndexOpens() {
-        OpenIndexed_ = true;
+    // An open tag's Id runs to the first "]" after "[<"; a close tag "[>" Id "=" with an Id
+    // without "=" begins at a "[>" whose first "=" after it ends exactly that Id.
+    void Index() {
+        if (Ids_) return;
+        Ids_.emplace();
+        TIdTable& Ids = *Ids_;
+        TPlaceWalker Brackets(Brackets_), Equals(Equals_);  // walkers of their own: the places asked for rise
         for (const int32_t P : Opens_) {
-            const int32_t End = NextBracket(P + 2);
+            const int32_t End = Brackets.FirstFrom(P + 2);
             if (End == 0) break;
-            FirstOpen_.emplace(Slice(P + 2, End), P);
+            const int32_t No = Ids.Add(Slice(P + 2, End));
+            if (No == static_cast<int32_t>(FirstOpen_.size())) FirstOpen_.push_back(P);
         }
-    }
-
-    // A close tag "[>" Id "=" with an Id without "=" begins at a "[>" whose first "=" after it
-    // ends exactly that Id.
-    void IndexCloses() {
-        CloseIndexed_ = true;
+        AInteger CloseNo, CloseEnd;
+        CloseNo.reserve(Closes_.size());
+        CloseEnd.reserve(Closes_.size());
         for (const int32_t P : Closes_) {
-            const int32_t Eq = NextEqual(P + 2);
+            const int32_t Eq = Equals.FirstFrom(P + 2);
             if (Eq == 0) break;
-            CloseTags_[Slice(P + 2, Eq)].push_back(P);
+            CloseNo.push_back(Ids.Add(Slice(P + 2, Eq)));
+            CloseEnd.push_back(Brackets.FirstFrom(Eq + 1));
+        }
+        const size_t Count = static_cast<size_t>(Ids.Count());
+        FirstOpen_.resize(Count, 0);
+        // The close tags grouped by Id, each group in text order.
+        CloseStart_.assign(Count + 1, 0);
+        for (const int32_t No : CloseNo) ++CloseStart_[static_cast<size_t>(No) + 1];
+        for (size_t I = 0; I < Count; ++I) CloseStart_[I + 1] += CloseStart_[I];
+        CloseOrder_.resize(CloseNo.size());
+        CloseEnds_.resize(CloseNo.size());
+        CloseCursor_.assign(CloseStart_.begin(), CloseStart_.end() - 1);
+        CloseFrom_.assign(Count, 0);
+        std::vector<size_t> Fill(CloseCursor_);
+        for (size_t I = 0; I < CloseNo.size(); ++I) {
+            const size_t At = Fill[static_cast<size_t>(CloseNo[I])]++;
+            CloseOrder_[At] = static_cast<int32_t>(I);
+            CloseEnds_[At] = CloseEnd[I];
         }
     }
 
     const String& S_;
     AInteger Brackets_, Equals_, Opens_, Closes_;
-    bool OpenIndexed_ = false;
-    bool CloseIndexed_ = false;
-    std::unordered_map<View, int32_t> FirstOpen_;
-    std::unordered_map<View, AInteger> CloseTags_;
+    TPlaceWalker NextBracket_{Brackets_}, NextEqual_{Equals_}, NextOpen_{Opens_};
+    std::optional<TIdTable> Ids_;
+    AInteger FirstOpen_;                 // by Id number; 0 when only close tags have the Id
+    std::vector<size_t> CloseStart_;     // by Id number: its first close tag in CloseOrder_
+    AInteger CloseOrder_, CloseEnds_;
+    std::vector<size_t> CloseCursor_;    // by Id number: where CloseTagFrom's walk stands
+    AInteger CloseFrom_;                 // by Id number: the From it was last asked with
 };
 
-// The hidden elements a run text is narrowed past: the first shown element from a place on, and
-// the last one up to a place, each answered in constant time.
+// The hidden elements a run text is narrowed past: the first shown element from a place on
+// (asked with rising places) and the last one before each close tag, without an array as long
+// as the string.
 class TShownElements {
 public:
-    explicit TShownElements(const ABoolean& Hidden) {
-        const int32_t Last = static_cast<int32_t>(Hidden.size()) - 1;
-        Last_ = Last;
-        if (Last < 1) return;
-        Next_.assign(static_cast<size_t>(Last) + 1, 0);
-        Previous_.assign(static_cast<size_t>(Last) + 1, 0);
-        for (int32_t I = 0; I <= Last; ++I)
-            Previous_[static_cast<size_t>(I)] =
-                I > 0 && Hidden[static_cast<size_t>(I)] ? Previous_[static_cast<size_t>(I - 1)] : I;
-        for (int32_t I = Last; I >= 0; --I)
-            Next_[static_cast<size_t>(I)] =
-                I < Last && Hidden[static_cast<size_t>(I)] ? Next_[static_cast<size_t>(I + 1)] : I;
+    TShownElements(const ABoolean& Hidden, const AInteger& Closes)
+        : Hidden_(Hidden), Closes_(Closes), CloseIndex_(Closes) {
+        Last_ = static_cast<int32_t>(Hidden.size()) - 1;
     }
     // From P on while P lies below the array's last index and is hidden.
-    int32_t Forward(int32_t P) const { return P >= 0 && P < Last_ ? Next_[static_cast<size_t>(P)] : P; }
-    // Back from P while P is above 0, within the array and hidden.
-    int32_t Back(int32_t P) const { return P > 0 && P <= Last_ ? Previous_[static_cast<size_t>(P)] : P; }
+    int32_t Forward(int32_t P) {
+        if (Last_ < 1 || P < 0 || P >= Last_) return P;
+        // [From_, To_) is known hidden and To_ shown (or the last index).
+        if (P >= From_ && P <= To_) return To_;
+        int32_t I = P;
+        while (I < Last_ && Hidden_[static_cast<size_t>(I)]) ++I;
+        From_ = P;
+        To_ = I;
+        return I;
+    }
+    // Back from the element before the close tag at Close while above 0, within the array and
+    // hidden.
+    int32_t BackBefore(int32_t Close) {
+        const int32_t P = Close - 1;
+        if (Last_ < 1 || P <= 0 || P > Last_) return P;
+        if (Back_.empty()) {
+            // One sweep answers every close tag.
+            Back_.resize(Closes_.size());
+            int32_t Shown = 0, I = 0;
+            for (size_t K = 0; K < Closes_.size(); ++K) {
+                const int32_t Q = std::min(Closes_[K] - 1, Last_);
+                for (; I <= Q; ++I)
+                    if (I == 0 || !Hidden_[static_cast<size_t>(I)]) Shown = I;
+                Back_[K] = Shown;
+            }
+        }
+        return Back_[CloseIndex_.IndexFrom(Close)];
+    }
 
 private:
+    const ABoolean& Hidden_;
+    const AInteger& Closes_;
+    TPlaceWalker CloseIndex_;
     int32_t Last_ = -1;
-    AInteger Next_, Previous_;
+    int32_t From_ = -1, To_ = -2;
+    AInteger Back_;
 };
 
 // The small-character kind and the note flag of a code list, as line breaking asks for them.
@@ -414,7 +561,7 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
     AVlMarkupInfo Runs;
     if (S.find(u"[<") == String::npos) return Runs;
     TVlTagScanner Tags(S);
-    const TShownElements Shown(HiddenElements);
+    TShownElements Shown(HiddenElements, Tags.Closes());
     // Runs that share a close tag (one Id opened again and again) read its code list once.
     int32_t KindClose = 0;
     uint8_t Kind = 0;
@@ -427,10 +574,10 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
         if (OpenEnd == 0) break;
         const View Id = Tags.Slice(Open + 2, OpenEnd);
         if (Id.empty()) break;
-        const int32_t Close = Tags.CloseTagFrom(Id, OpenEnd + 1);
+        int32_t CloseEnd = 0;
+        const int32_t Close = Tags.CloseTagFrom(Id, OpenEnd + 1, CloseEnd);
         if (Close == 0) break;
         const int32_t CodesStart = Close + static_cast<int32_t>(Id.size()) + 3;
-        const int32_t CloseEnd = Tags.NextBracket(CodesStart);
         if (CloseEnd == 0 || CloseEnd == CodesStart) break;
         if (Close != KindClose) {
             ReadRunKind(Tags.Slice(CodesStart, CloseEnd), Kind, Note);
@@ -442,7 +589,7 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
         E.Close = Close;
         E.CloseEnd = CloseEnd;
         E.TargetStart = Shown.Forward(OpenEnd + 1);
-        E.TargetEnd = Shown.Back(Close - 1);
+        E.TargetEnd = Shown.BackBefore(Close);
         E.Whole = -1;
         E.Kind = Kind;
         E.Note = Note;
@@ -680,19 +827,26 @@ public:
         int32_t Start;  // the "["
         int32_t Eq;     // a close tag's "="
         int32_t End;    // the "]"
-        View Id;
+        int32_t IdNo;   // the number of its Id in Ids
+        int32_t Rank;   // its place among all tags of the string
         bool Alive;
     };
     std::vector<RTag> Opens, Closes;
+    std::optional<TIdTable> Ids;
 
     // False when a tag does not stand alone.
     bool Read(const String& S) {
+        const View Text(S);
         const int32_t Len = Length(S);
-        for (int32_t P = 1; P < Len; ++P) {
+        std::vector<View> IdOf;
+        int32_t Rank = 0;
+        for (size_t At = FindElementAtMost(Text, 0, u'['); At < Text.size(); At = FindElementAtMost(Text, At + 1, u'[')) {
+            const int32_t P = static_cast<int32_t>(At) + 1;  // S[P] is the element after it
+            if (P >= Len || Text[At] != u'[') continue;
             const Char Kind = S[static_cast<size_t>(P)];
-            if (S[static_cast<size_t>(P - 1)] != u'[' || (Kind != u'<' && Kind != u'>')) continue;
+            if (Kind != u'<' && Kind != u'>') continue;
             if (P > 1 && S[static_cast<size_t>(P - 2)] == u'[') return false;
-            RTag Tag{P, 0, 0, View(), true};
+            RTag Tag{P, 0, 0, 0, Rank++, true};
             for (int32_t I = P + 2; I <= Len && Tag.End == 0; ++I) {
                 const Char C = S[static_cast<size_t>(I - 1)];
                 if (C == u'[') return false;
@@ -703,78 +857,93 @@ public:
             const bool Open = Kind == u'<';
             if (!Open && Tag.Eq == 0) return false;
             const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
-            Tag.Id = View(S).substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2));
+            IdOf.push_back(Text.substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2)));
             (Open ? Opens : Closes).push_back(Tag);
-            P = Tag.End;
+            At = static_cast<size_t>(Tag.End) - 1;
         }
-        Deleted_.assign(static_cast<size_t>(Len) + 1, 0);
+        // The Ids numbered once, so that the tags of one Id are found without comparing texts.
+        Ids.emplace();
+        size_t O = 0, C = 0;
+        for (const View Id : IdOf) {
+            const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
+            (Open ? Opens[O++] : Closes[C++]).IdNo = Ids->Add(Id);
+        }
+        Deleted_.assign(static_cast<size_t>(Rank) + 1, 0);
         return true;
     }
 
-    // Where an element that is still there stands in the text as it is now.
-    int32_t Current(int32_t Element) const {
+    // Where a tag that is still there begins in the text as it is now.
+    int32_t Current(const RTag& Tag) const {
         int32_t Before = 0;
-        for (int32_t I = Element - 1; I > 0; I -= I & -I) Before += Deleted_[static_cast<size_t>(I)];
-        return Element - Before;
+        for (int32_t I = Tag.Rank; I > 0; I -= I & -I) Before += Deleted_[static_cast<size_t>(I)];
+        return Tag.Start - Before;
     }
 
     // Deletes a tag and keeps Place on the same text.
     void Delete(RTag& Tag, int32_t& Place) {
         const int32_t Count = Tag.End - Tag.Start + 1;
-        Place = PlaceAfterDelete(Place, Current(Tag.Start), Count);
-        for (int32_t I = Tag.Start; I < static_cast<int32_t>(Deleted_.size()); I += I & -I)
+        Place = PlaceAfterDelete(Place, Current(Tag), Count);
+        for (int32_t I = Tag.Rank + 1; I < static_cast<int32_t>(Deleted_.size()); I += I & -I)
             Deleted_[static_cast<size_t>(I)] += Count;
         Tag.Alive = false;
-        Cut_.push_back(MakeRange(Tag.Start, Tag.End));
+        Cut_ = true;
     }
 
-    String Result(const String& S) {
-        std::sort(Cut_.begin(), Cut_.end(),
-                  [](const RRange& A, const RRange& B) { return A.StartPosition < B.StartPosition; });
+    // The text without the deleted tags, the open and close tags walked in text order.
+    String Result(const String& S) const {
         String R;
         R.reserve(S.size());
         int32_t Done = 1;
-        for (const RRange& Cut : Cut_) {
-            R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Cut.StartPosition - Done));
-            Done = Cut.EndPosition + 1;
+        size_t O = 0, C = 0;
+        while (O < Opens.size() || C < Closes.size()) {
+            const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
+            const RTag& Tag = Open ? Opens[O++] : Closes[C++];
+            if (Tag.Alive) continue;
+            R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Tag.Start - Done));
+            Done = Tag.End + 1;
         }
         R.append(S, static_cast<size_t>(Done - 1), String::npos);
         return R;
     }
 
-    bool Cut() const { return !Cut_.empty(); }
+    bool Cut() const { return Cut_; }
 
 private:
-    AInteger Deleted_;  // a Fenwick tree of the elements deleted before a place
-    ARange Cut_;
+    AInteger Deleted_;  // a Fenwick tree by rank (1-based) of the elements deleted in the tags
+    bool Cut_ = false;
 };
 
-// The tags of one kind by Id, each list in text order, walked forward past the deleted ones.
+// The tags of one kind by Id, each group in text order, walked forward past the deleted ones.
 class TTagsById {
 public:
-    explicit TTagsById(std::vector<TTagText::RTag>& Tags) : Tags_(Tags) {
-        for (size_t I = 0; I < Tags.size(); ++I) Lists_[Tags[I].Id].Indexes.push_back(I);
+    TTagsById(std::vector<TTagText::RTag>& Tags, const TIdTable& Ids) : Tags_(Tags) {
+        const size_t Count = static_cast<size_t>(Ids.Count());
+        Start_.assign(Count + 1, 0);
+        for (const TTagText::RTag& Tag : Tags) ++Start_[static_cast<size_t>(Tag.IdNo) + 1];
+        for (size_t I = 0; I < Count; ++I) Start_[I + 1] += Start_[I];
+        Next_.assign(Start_.begin(), Start_.end() - 1);
+        Order_.resize(Tags.size());
+        std::vector<int32_t> Fill(Next_);
+        for (size_t I = 0; I < Tags.size(); ++I)
+            Order_[static_cast<size_t>(Fill[static_cast<size_t>(Tags[I].IdNo)]++)] = static_cast<int32_t>(I);
     }
-    // The first tag with Id that is still there and begins at or after From; nullptr when none.
-    TTagText::RTag* First(View Id, int32_t From) {
-        const auto It = Lists_.find(Id);
-        if (It == Lists_.end()) return nullptr;
-        RList& L = It->second;
-        while (L.Next < L.Indexes.size()) {
-            TTagText::RTag& Tag = Tags_[L.Indexes[L.Next]];
+    // The first tag of Id number IdNo that is still there and begins at or after From; nullptr
+    // when none.
+    TTagText::RTag* First(int32_t IdNo, int32_t From) {
+        int32_t& Next = Next_[static_cast<size_t>(IdNo)];
+        const int32_t End = Start_[static_cast<size_t>(IdNo) + 1];
+        for (; Next < End; ++Next) {
+            TTagText::RTag& Tag = Tags_[static_cast<size_t>(Order_[static_cast<size_t>(Next)])];
             if (Tag.Alive && Tag.Start >= From) return &Tag;
-            ++L.Next;
         }
         return nullptr;
     }
 
 private:
-    struct RList {
-        std::vector<size_t> Indexes;
-        size_t Next = 0;
-    };
     std::vector<TTagText::RTag>& Tags_;
-    std::unordered_map<View, RList> Lists_;
+    std::vector<int32_t> Start_;  // by Id number: its first entry in Order_
+    std::vector<int32_t> Next_;   // by Id number: the entry its walk stands on
+    std::vector<int32_t> Order_;  // indexes into Tags_, grouped by Id
 };
 
 }  // namespace
@@ -790,7 +959,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         return;
     }
     std::vector<TTagText::RTag>& Closes = T.Closes;
-    TTagsById FirstOpen(T.Opens);
+    TTagsById FirstOpen(T.Opens, *T.Ids);
     const size_t Count = Closes.size();
     auto NextAlive = [&](size_t I) {
         while (I < Count && !Closes[I].Alive) ++I;
@@ -812,7 +981,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
     size_t FirstClose = 0;
     while (I < Count) {
         TTagText::RTag& Start = Closes[I];
-        if (T.Current(Start.Start) <= 1) break;
+        if (T.Current(Start) <= 1) break;
         if (NoRunFrom != 0 && !OpenBetween(NoRunFrom, Start.Start)) {
             NoRunFrom = Start.Start;
             I = Resume = NextAlive(I + 1);
@@ -821,7 +990,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         size_t J = NextAlive(std::max(Resume, I));
         TTagText::RTag* Open = nullptr;
         for (; J < Count; J = NextAlive(J + 1)) {
-            Open = FirstOpen.First(Closes[J].Id, 0);
+            Open = FirstOpen.First(Closes[J].IdNo, 0);
             if (Open && Open->Start <= Start.Start) break;
         }
         if (J == Count) {
@@ -844,7 +1013,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         }
         // The search starts again at Offset, where a close tag may now begin the text.
         FirstClose = NextAlive(FirstClose);
-        if (Offset <= 1 && FirstClose < Count && T.Current(Closes[FirstClose].Start) <= 1) break;
+        if (Offset <= 1 && FirstClose < Count && T.Current(Closes[FirstClose]) <= 1) break;
     }
     if (T.Cut()) S = T.Result(S);
 }
@@ -855,11 +1024,11 @@ void DeleteVlMarkupRunsBefore(int32_t Position, String& S) {
         DeleteRunsBeforeOneByOne(Position, S);
         return;
     }
-    TTagsById CloseOf(T.Closes);
+    TTagsById CloseOf(T.Closes, *T.Ids);
     // Every deletion takes the first open tag, so the open tags are taken in order.
     for (TTagText::RTag& Open : T.Opens) {
-        if (T.Current(Open.Start) >= Position) break;
-        TTagText::RTag* Close = CloseOf.First(Open.Id, Open.Start);
+        if (T.Current(Open) >= Position) break;
+        TTagText::RTag* Close = CloseOf.First(Open.IdNo, Open.Start);
         if (!Close || Close->End == Close->Eq + 1) break;
         T.Delete(*Close, Position);
         T.Delete(Open, Position);
@@ -872,85 +1041,110 @@ void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
     // end, so a new Id can never be taken for an old one and no stand-in text is needed. A close
     // tag that has been given a new Id is not paired again.
     if (S.find(u"[<") == String::npos) return;
-    struct RIdPlace {
-        int32_t Start;   // first element of the Id
-        int32_t Length;  // elements of the old Id
-        int32_t No;
-    };
-    std::vector<RIdPlace> Places;
     TVlTagScanner Tags(S);
-    // The close tags of each Id, each list with the next one not yet taken (found by jumps that
-    // shorten as they are followed).
-    struct RCloseList {
-        const AInteger* Places;
-        AInteger Next;
-        int32_t Untaken(int32_t I) {
-            while (I < static_cast<int32_t>(Next.size()) && Next[static_cast<size_t>(I)] != I) {
-                const int32_t Up = Next[static_cast<size_t>(I)];
-                if (Up < static_cast<int32_t>(Next.size())) Next[static_cast<size_t>(I)] = Next[static_cast<size_t>(Up)];
-                I = Up;
-            }
-            return I;
-        }
+    const AInteger& Opens = Tags.Opens();
+    const AInteger& Closes = Tags.Closes();
+    // The new number and the old Id's length of every open and close tag a run pairs (No -1:
+    // left as it is).
+    struct RNewId {
+        int32_t No = -1;
+        int32_t Length = 0;
     };
-    std::unordered_map<View, RCloseList> Lists;
-    std::unordered_set<int32_t> Taken;  // every close tag given a new Id
+    std::vector<RNewId> OpenIds(Opens.size()), CloseIds(Closes.size());
+    // Over the entries of the close tags grouped by Id: each entry points at or before the next
+    // one not yet taken, every entry it passes being taken (the jumps shorten as they are
+    // followed).
+    AInteger Next(Tags.CloseEntries() + 1);
+    for (size_t K = 0; K < Next.size(); ++K) Next[K] = static_cast<int32_t>(K);
+    auto Untaken = [&Next](size_t I, size_t End) {
+        size_t Root = I;
+        while (Root < End && Next[Root] != static_cast<int32_t>(Root)) Root = static_cast<size_t>(Next[Root]);
+        while (I < Root && I < End) {
+            const size_t Up = static_cast<size_t>(Next[I]);
+            Next[I] = static_cast<int32_t>(Root);
+            I = Up;
+        }
+        return Root;
+    };
+    TPlaceWalker OpenIndex(Opens), CloseIndex(Closes);
+    bool Any = false;
     int32_t Cursor = 1;
     int32_t No = StartNo;
     for (;;) {
-        const int32_t Open = Tags.NextOpen(Cursor);
-        if (Open == 0) break;
+        const size_t OpenAt = OpenIndex.IndexFrom(Cursor);
+        if (OpenAt == Opens.size()) break;
+        const int32_t Open = Opens[OpenAt];
         const int32_t OpenEnd = Tags.NextBracket(Open + 3);
         if (OpenEnd == 0) break;
         const View Id = Tags.Slice(Open + 2, OpenEnd);
         const int32_t IdLength = static_cast<int32_t>(Id.size());
-        int32_t Close = 0;
-        RCloseList* List = nullptr;
-        int32_t Index = 0;
-        if (const AInteger* ClosePlaces = Tags.CloseTagPlaces(Id)) {
-            auto [It, New] = Lists.try_emplace(Id, RCloseList{ClosePlaces, AInteger()});
-            List = &It->second;
-            if (New) {
-                List->Next.resize(ClosePlaces->size());
-                for (size_t K = 0; K < List->Next.size(); ++K) List->Next[K] = static_cast<int32_t>(K);
+        // The close tag's first "]": inside the Id when it holds one.
+        const size_t BracketInId = Id.find(u']');
+        int32_t Close = 0, CloseEnd = 0;
+        size_t CloseAt = 0;
+        size_t Entry = 0;
+        bool Indexed = false;
+        if (Id.find(u'=') == View::npos) {
+            const int32_t IdNo = Tags.IdNo(Id);
+            size_t Low = Tags.CloseBegin(IdNo);
+            const size_t End = Tags.CloseEnd(IdNo);
+            for (size_t High = End; Low < High;) {  // the first entry after the open tag
+                const size_t Middle = Low + (High - Low) / 2;
+                if (Closes[static_cast<size_t>(Tags.ClosesIndex(Middle))] <= OpenEnd) Low = Middle + 1;
+                else High = Middle;
             }
-            Index = List->Untaken(static_cast<int32_t>(
-                std::lower_bound(ClosePlaces->begin(), ClosePlaces->end(), OpenEnd + 1) - ClosePlaces->begin()));
-            // A tag taken for an Id holding "=" (searched below) is passed over here too.
-            while (Index < static_cast<int32_t>(ClosePlaces->size()) &&
-                   Taken.contains((*ClosePlaces)[static_cast<size_t>(Index)])) {
-                List->Next[static_cast<size_t>(Index)] = Index + 1;
-                Index = List->Untaken(Index);
+            // An entry taken by an Id holding "=" (searched below) is passed over here too.
+            Entry = Untaken(Low, End);
+            while (Entry < End && CloseIds[static_cast<size_t>(Tags.ClosesIndex(Entry))].No >= 0) {
+                Next[Entry] = static_cast<int32_t>(Entry) + 1;
+                Entry = Untaken(Entry, End);
             }
-            if (Index < static_cast<int32_t>(ClosePlaces->size())) Close = (*ClosePlaces)[static_cast<size_t>(Index)];
+            if (Entry < End) {
+                Indexed = true;
+                CloseAt = static_cast<size_t>(Tags.ClosesIndex(Entry));
+                Close = Closes[CloseAt];
+                CloseEnd = Tags.CloseTagEnd(Entry);
+            }
         } else {
             const String CloseTag = u"[>" + String(Id) + u"=";
             Close = Pos(CloseTag, S, OpenEnd + 1);
-            while (Close != 0 && Taken.contains(Close)) Close = Pos(CloseTag, S, Close + 1);
-        }
-        if (Close != 0) {
-            const int32_t CloseEnd = Tags.NextBracket(Close);
-            if (CloseEnd != 0 && CloseEnd - Close > 4) {
-                Places.push_back({Close + 2, IdLength, No});
-                Places.push_back({Open + 2, IdLength, No});
-                if (List) List->Next[static_cast<size_t>(Index)] = Index + 1;
-                Taken.insert(Close);
+            while (Close != 0 && CloseIds[CloseIndex.IndexFrom(Close)].No >= 0) Close = Pos(CloseTag, S, Close + 1);
+            if (Close != 0) {
+                CloseAt = CloseIndex.IndexFrom(Close);
+                CloseEnd = Tags.NextBracket(Close + IdLength + 3);
             }
+        }
+        if (Close != 0 && BracketInId != View::npos) CloseEnd = Close + 2 + static_cast<int32_t>(BracketInId);
+        if (Close != 0 && CloseEnd != 0 && CloseEnd - Close > 4) {
+            OpenIds[OpenAt] = {No, IdLength};
+            CloseIds[CloseAt] = {No, IdLength};
+            if (Indexed) Next[Entry] = static_cast<int32_t>(Entry) + 1;
+            Any = true;
         }
         Cursor = OpenEnd + 1;
         ++No;
     }
-    if (Places.empty()) return;
-    std::sort(Places.begin(), Places.end(),
-              [](const RIdPlace& A, const RIdPlace& B) { return A.Start < B.Start; });
+    if (!Any) return;
+    // The new Ids written in text order, open and close tags merged.
     String R;
-    R.reserve(S.size() + Places.size() * 2);
+    R.reserve(S.size() + (Opens.size() + Closes.size()) * 2);
     int32_t Done = 1;  // the first element of S not yet copied
-    for (const RIdPlace& P : Places) {
-        if (P.Start < Done) continue;  // overlaps an Id already rewritten (only in odd Ids)
-        R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(P.Start - Done));
-        R += IntToText(P.No);
-        Done = P.Start + P.Length;
+    auto Write = [&](int32_t Tag, const RNewId& NewId) {
+        const int32_t Start = Tag + 2;
+        if (NewId.No < 0 || Start < Done) return;  // overlaps an Id already rewritten (only in odd Ids)
+        R.append(S, static_cast<size_t>(Done - 1), static_cast<size_t>(Start - Done));
+        R += IntToText(NewId.No);
+        Done = Start + NewId.Length;
+    };
+    size_t A = 0, B = 0;
+    while (A < Opens.size() || B < Closes.size()) {
+        if (B == Closes.size() || (A < Opens.size() && Opens[A] < Closes[B])) {
+            Write(Opens[A], OpenIds[A]);
+            ++A;
+        } else {
+            Write(Closes[B], CloseIds[B]);
+            ++B;
+        }
     }
     R.append(S, static_cast<size_t>(Done - 1), String::npos);
     S = std::move(R);
@@ -977,7 +1171,8 @@ String FontSizeVlMarkupText(const String& S, int32_t Size) {
 void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNumber,
                           ANoteInfo& Notes, int32_t& Count) {
     Count = 0;
-    if (S.find(u"[>") == String::npos) return;
+    // A note is a close tag whose code list begins with "nt".
+    if (S.find(u"=nt") == String::npos || S.find(u"[>") == String::npos) return;
     TVlTagScanner Tags(S);
     for (const int32_t Close : Tags.Closes()) {
         const int32_t End = Tags.NextBracket(Close);

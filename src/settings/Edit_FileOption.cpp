@@ -250,9 +250,7 @@ void TEditFileOption::AddBookmark(int32_t StringNo) {
         else High = Middle;
     }
     if (Low < List.Count() && List.Number(Low) == StringNo) return;
-    List.AddNumber(StringNo);
-    for (int32_t I = List.Count() - 1; I > Low; --I) List.SetNumber(I, List.Number(I - 1));
-    List.SetNumber(Low, StringNo);
+    List.InsertNumber(Low, StringNo);
 }
 
 void TEditFileOption::DelBookmark(int32_t StringNo) { FBookmark->DelNumber(StringNo); }

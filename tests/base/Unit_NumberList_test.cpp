@@ -58,6 +58,13 @@ TEST(UnitNumberList, EditingAndRanges) {
     list.SetNumber(2, 7);
     list.SetNumber(1, 7);
     EXPECT_EQ(list.Integers(), (AInteger{3, 7}));
+    // Insert at the front, the middle and the end; places outside 0 .. Count change nothing.
+    list.InsertNumber(0, 1);
+    list.InsertNumber(2, 5);
+    list.InsertNumber(4, 9);
+    list.InsertNumber(6, 4);
+    list.InsertNumber(-1, 4);
+    EXPECT_EQ(list.Integers(), (AInteger{1, 3, 5, 7, 9}));
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
