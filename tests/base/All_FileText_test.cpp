@@ -37,9 +37,11 @@ TEST(AllFileDetect, CodePageByTheByteRules) {
         {"", 0, "empty"},
         {"\xFF\xFE" "A", 1200, "UTF-16 LE mark"},
         {"\xFE\xFF" "A", 1201, "UTF-16 BE mark"},
-        {"\xFF\xFE", 1252, "a 2-byte file carries no mark"},
+        {"\xFF\xFE", 1200, "an empty UTF-16 LE file is its mark"},
+        {"\xFE\xFF", 1201, "an empty UTF-16 BE file is its mark"},
         {"\xEF\xBB\xBF" "A", 65001, "UTF-8 mark"},
-        {"\xEF\xBB\xBF", 2, "a 3-byte file carries no mark"},
+        {"\xEF\xBB\xBF", 65001, "an empty UTF-8 file with mark"},
+        {"\xFF", 1252, "one byte: no mark"},
         {"hello, world", 1252, "ASCII"},
         {"\x83\x65\x83\x58\x83\x67", 932, "テスト in Shift-JIS"},
         {"\xA5\xC6\xA5\xB9\xA5\xC8", 2, "テスト in EUC-JP: undecided"},
@@ -215,20 +217,29 @@ TEST_F(AllFileText, SavedBytesAndTheStickyMark) {
         All_SaveStringsToFile(name, &lines, r.kind);
         EXPECT_EQ(Hex(Get(name)), Hex(Bytes(r.bytes))) << static_cast<int>(r.kind);
     }
-    // A list once saved without a mark keeps writing none; etUTF8 sets the mark again.
+    // A list once saved without a mark keeps writing none as UTF-8 of an unnamed kind; etUTF8
+    // sets the mark again. UTF-16 always carries its mark, or it would read back garbled.
     TStringList lines({u"a"});
     All_SaveStringsToFile(At(u"1.txt"), &lines, etUTF8N);
-    All_SaveStringsToFile(At(u"2.txt"), &lines, etUTF16LE);
-    EXPECT_EQ(Hex(Get(At(u"2.txt"))), Hex(Bytes(std::string("a\0\r\0\n\0", 6))));
-    All_SaveStringsToFile(At(u"3.txt"), &lines, etUTF8);
-    All_SaveStringsToFile(At(u"4.txt"), &lines, etUTF16LE);
-    EXPECT_EQ(Get(At(u"4.txt"))[0], 0xFF);
+    All_SaveStringsToFile(At(u"2.txt"), &lines, etResearch);
+    EXPECT_EQ(Hex(Get(At(u"2.txt"))), Hex(Bytes("a\r\n")));
+    for (const TEncodeKind utf16 : {etUTF16LE, etUTF16BE}) {
+        All_SaveStringsToFile(At(u"3.txt"), &lines, utf16);
+        TStringList back;
+        TEncodeKind kind = etResearch;
+        ASSERT_EQ(All_LoadStringsFromFile(At(u"3.txt"), &back, kind), 0);
+        EXPECT_EQ(kind, utf16);
+        EXPECT_EQ(back.Items(), lines.Items());
+    }
+    All_SaveStringsToFile(At(u"4.txt"), &lines, etUTF8);
+    All_SaveStringsToFile(At(u"5.txt"), &lines, etResearch);
+    EXPECT_EQ(Hex(Get(At(u"5.txt"))), Hex(Bytes("\xEF\xBB\xBF" "a\r\n")));
 
     TStringList lossy({u"𠮟る"});
     RTextFileReport report;
-    All_SaveStringsToFile(At(u"5.txt"), &lossy, etSJIS, &report);
+    All_SaveStringsToFile(At(u"lossy.txt"), &lossy, etSJIS, &report);
     EXPECT_EQ(report.UnmappableCount, 1);
-    EXPECT_EQ(Hex(Get(At(u"5.txt"))), Hex(Bytes("?\x82\xE9\r\n")));
+    EXPECT_EQ(Hex(Get(At(u"lossy.txt"))), Hex(Bytes("?\x82\xE9\r\n")));
     All_SaveStringsToFile(At(u"6.txt"), nullptr, etSJIS);
     EXPECT_FALSE(FileExists(At(u"6.txt")));
 }
