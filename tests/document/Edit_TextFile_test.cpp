@@ -6,6 +6,7 @@
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
+#include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Dialog.h"
@@ -23,10 +24,14 @@ protected:
         option.DefaultDocumentPath = dir + u"Documents/";
         ForceFolders(option.DefaultDocumentPath);
         SetAppOption(&option);
+        // As the program wires its documents: questions and messages through the dialog facade.
+        SetEditTextFileDialogs([](const String& Mes) { return ExecuteDialogOkCancel(nullptr, Mes); },
+                               [](const String& Mes) { ExecuteDialogMes(nullptr, Mes); });
     }
     void TearDown() override {
         SetAppOption(nullptr);
         OnErrorMessage = nullptr;
+        SetEditTextFileDialogs(nullptr, nullptr);
     }
     // Writes Lines in Kind through the text-file writer.
     String Put(const String& name, const AString& lines, TEncodeKind kind) {
