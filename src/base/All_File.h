@@ -192,9 +192,9 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // The file is opened once and decoded piece by piece straight into the lines, so a load holds
 // the text and a small buffer, never the whole file besides. Detection reads the first piece.
 // When the byte rules' guess is plainly wrong for the whole file, another encoding is taken:
-// UTF-8 when the file is UTF-8 but for a few stray bytes (at least two multi-byte characters
-// and at least twice as many of them as invalid sequences) or when the guess reads with errors
-// and UTF-8 cleanly; else, when the guess reads with errors, the first of EUC-JP and Shift-JIS
+// UTF-8 when the file is UTF-8 but for a few stray bytes (each place of damage small and with at
+// least four undamaged multi-byte characters to it; two in a file without damage) or when the
+// guess reads with errors and UTF-8 cleanly; else, when the guess reads with errors, the first of EUC-JP and Shift-JIS
 // that reads the file cleanly. A few bad bytes in an otherwise valid UTF-8 file are reported,
 // not taken for another encoding. EUC-JP is read with the code table that writes back what it
 // read (teEUCJPStandard when the file holds codes teEUCJP would write in another form and the

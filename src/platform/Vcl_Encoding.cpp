@@ -19,6 +19,8 @@ constexpr const char* kAnsiName = "CP932";            // never "SHIFT_JIS": it l
 constexpr const char* kEucName = "EUC-JP-MS";         // "EUC-JP" lacks ①, ㈱ and 髙
 constexpr const char* kEucStandardName = "EUC-JP";
 constexpr const char* kUtf16 = "UTF-16LE";
+constexpr const char* kUtf7 = "UTF-7";
+constexpr const char* kUtf8 = "UTF-8";
 constexpr Char kReplacement = 0xFFFD;
 // Decoded elements are handed on in pieces of this size; encoded bytes gather in a buffer of
 // twice as many bytes. Small enough to stay in the cache, large enough that the calls per
@@ -31,18 +33,55 @@ const char* IconvName(TTextEncoding encoding) {
         case teANSI: return kAnsiName;
         case teEUCJP: return kEucName;
         case teEUCJPStandard: return kEucStandardName;
-        case teUTF7: return "UTF-7";
-        default: return "UTF-8";
+        case teUTF7: return kUtf7;
+        default: return kUtf8;
     }
+}
+
+// Conversion descriptors kept for reuse by the thread that made them: opening one loads the
+// table's module and closing the last one unloads it again, which took most of the time of
+// reading a short file.
+class IconvPool {
+public:
+    ~IconvPool() {
+        for (const Entry& e : free_) iconv_close(e.cd);
+    }
+    iconv_t Take(const char* to, const char* from) {
+        for (size_t i = 0; i < free_.size(); ++i) {
+            if (free_[i].to == to && free_[i].from == from) {
+                const iconv_t cd = free_[i].cd;
+                free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+                return cd;
+            }
+        }
+        const iconv_t cd = iconv_open(to, from);
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("text encoding not available: ") + from + " -> " + to);
+        return cd;
+    }
+    void Give(const char* to, const char* from, iconv_t cd) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        free_.push_back(Entry{to, from, cd});
+    }
+
+private:
+    struct Entry {
+        const char* to;  // the names are the constants above: compared by address
+        const char* from;
+        iconv_t cd;
+    };
+    std::vector<Entry> free_;
+};
+
+IconvPool& Pool() {
+    thread_local IconvPool pool;
+    return pool;
 }
 
 class Iconv {
 public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("text encoding not available: ") + from + " -> " + to);
-    }
-    ~Iconv() { iconv_close(cd_); }
+    Iconv(const char* to, const char* from) : to_(to), from_(from), cd_(Pool().Take(to, from)) {}
+    ~Iconv() { Pool().Give(to_, from_, cd_); }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
     size_t operator()(char** in, size_t* inLeft, char** out, size_t* outLeft) {
@@ -55,6 +94,8 @@ public:
     void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
 private:
+    const char* to_;
+    const char* from_;
     iconv_t cd_;
 };
 
