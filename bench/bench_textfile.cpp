@@ -1,7 +1,10 @@
 // Reading and writing text files: about 10 MB of real manuscripts (the Aozora corpus repeated)
 // converted by iconv to Shift-JIS and read with detection, the same text written back, and the
 // peak memory of loading a 100 MB file. Throughput is per UTF-16 byte of the text (2 bytes per
-// element); the Shift-JIS load is also set against the iconv program converting the same file.
+// element, line breaks counted as CR LF) and in characters per second; the Shift-JIS load is
+// also set against the iconv program converting the same file (x_iconv: our time over its).
+// The memory figures are per byte of the file: what the loaded text holds (text), the peak of
+// the load (peak) and the peak beyond the loaded text (beyond_text).
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,21 @@ int64_t Elements(const TStringList& lines) {
     return n;
 }
 
+// Characters: elements less the second halves of surrogate pairs.
+int64_t Characters(const TStringList& lines) {
+    int64_t n = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        n += 2;
+        for (const Char c : lines[i]) n += c < 0xDC00 || c > 0xDFFF;
+    }
+    return n;
+}
+
+void Throughput(benchmark::State& state, const TStringList& lines) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Elements(lines) * 2);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Characters(lines));
+}
+
 // Seconds the iconv program takes to convert the file to UTF-16LE, writing to /dev/null; the
 // best of five runs.
 double IconvProgramSeconds(const std::string& file) {
@@ -134,7 +152,7 @@ double IconvProgramSeconds(const std::string& file) {
 void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {
     if (!Ready(state)) return;
     const String name = Utf8ToString(TheFiles().ShiftJis10);
-    int64_t elements = 0;
+    TStringList last;
     double seconds = 0;
     for (auto _ : state) {
         TStringList lines;
@@ -145,9 +163,12 @@ void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {
             return;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        elements = Elements(lines);
+        state.PauseTiming();
+        last = std::move(lines);
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * elements * 2);
+    Throughput(state, last);
+    const int64_t elements = Elements(last);
     const double iconvSeconds = IconvProgramSeconds(TheFiles().ShiftJis10);
     state.counters["iconv_MB/s"] = static_cast<double>(elements) * 2 / iconvSeconds / 1e6;
     state.counters["x_iconv"] = seconds / static_cast<double>(state.iterations()) / iconvSeconds;
@@ -157,14 +178,16 @@ BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseR
 void BM_LoadUtf8_10MBWithDetection(benchmark::State& state) {
     if (!Ready(state)) return;
     const String name = Utf8ToString(TheFiles().Utf8_10);
-    int64_t elements = 0;
+    TStringList last;
     for (auto _ : state) {
         TStringList lines;
         TEncodeKind kind = etResearch;
         All_LoadStringsFromFile(name, &lines, kind);
-        elements = Elements(lines);
+        state.PauseTiming();
+        last = std::move(lines);
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * elements * 2);
+    Throughput(state, last);
 }
 BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -175,7 +198,7 @@ void SaveAs(benchmark::State& state, TEncodeKind kind) {
     All_LoadStringsFromFile(Utf8ToString(TheFiles().Utf8_10), &lines, read);
     const String out = Utf8ToString(TheFiles().Folder + "/out.txt");
     for (auto _ : state) All_SaveStringsToFile(out, &lines, kind);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Elements(lines) * 2);
+    Throughput(state, lines);
 }
 void BM_SaveShiftJis10MB(benchmark::State& state) { SaveAs(state, etSJIS); }
 void BM_SaveUtf8_10MB(benchmark::State& state) { SaveAs(state, etUTF8N); }
@@ -217,9 +240,6 @@ void PeakOfLoading(benchmark::State& state, const std::string& file, int64_t siz
         ::waitpid(pid, nullptr, 0);
         const double b = static_cast<double>(size);
         state.counters["load_result"] = static_cast<double>(figures[3]);
-        state.counters["before_MB"] = static_cast<double>(figures[0]) / 1e6;
-        state.counters["after_MB"] = static_cast<double>(figures[1]) / 1e6;
-        state.counters["peak_MB"] = static_cast<double>(figures[2]) / 1e6;
         state.counters["text_B/fileB"] = static_cast<double>(figures[1] - figures[0]) / b;
         state.counters["peak_B/fileB"] = static_cast<double>(figures[2] - figures[0]) / b;
         state.counters["beyond_text_B/fileB"] = static_cast<double>(figures[2] - figures[1]) / b;

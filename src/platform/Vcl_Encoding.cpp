@@ -25,7 +25,7 @@ constexpr Char kReplacement = 0xFFFD;
 // Decoded elements are handed on in pieces of this size; encoded bytes gather in a buffer of
 // twice as many bytes. Small enough to stay in the cache, large enough that the calls per
 // piece do not count.
-constexpr size_t kPieceUnits = 16384;
+constexpr size_t kPieceUnits = 65536;
 constexpr size_t kPieceBytes = 2 * kPieceUnits;
 
 const char* IconvName(TTextEncoding encoding) {
