@@ -18,8 +18,8 @@ namespace {
 
 constexpr int32_t kDetectBytes = 512;
 constexpr int32_t kBinaryTestBytes = 4096;
-// A load reads the file in pieces of this size. Measured: larger pieces gain nothing, and the
-// piece is all a load holds of the file.
+// A load reads the file in pieces of this size: the piece is all a load holds of the file, and
+// large enough that the work per piece does not count.
 constexpr size_t kPieceBytes = 256 * 1024;
 // Room before a piece for the bytes of a sequence the previous piece cut (at most an escape
 // sequence or a four-byte character).
@@ -198,7 +198,7 @@ public:
         }
     }
     void Finish() {
-        if (!partial_.empty()) Line();
+        if (lines_ && !partial_.empty()) Line();
     }
     // Roughly the memory the lines hold.
     int64_t Bytes() const { return bytes_; }
@@ -258,7 +258,7 @@ public:
         TTextDecoder decoder(encoding);
         LineSink sink(lines);
         const TDecodeSink toLines = [&](const Char* text, size_t n) {
-            if (lines) sink.Add(text, n);
+            if (lines) sink.Add(text, n);  // a reading that only tries an encoding keeps no text
         };
         size_t begin = kCarryBytes;
         // The encoding's own byte-order mark is no text; any other leading bytes are.

@@ -23,8 +23,7 @@ constexpr const char* kUtf7 = "UTF-7";
 constexpr const char* kUtf8 = "UTF-8";
 constexpr Char kReplacement = 0xFFFD;
 // Decoded elements are handed on in pieces of this size; encoded bytes gather in a buffer of
-// twice as many bytes. Small enough to stay in the cache, large enough that the calls per
-// piece do not count.
+// twice as many bytes. Bounded, and large enough that the calls per piece do not count.
 constexpr size_t kPieceUnits = 65536;
 constexpr size_t kPieceBytes = 2 * kPieceUnits;
 
