@@ -605,8 +605,12 @@ TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
         }
         EXPECT_THROW(All_DetectEncodeKind(r.name), EFileError);
     }
-    for (const Row& r : rows)
-        if (r.message == notRegular && r.name != At(u"folder.txt")) EXPECT_TRUE(All_IsBinaryFile(r.name)) << StringToUtf8(r.name);
+    // They are no text files either (a folder is no file at all).
+    for (const Row& r : rows) {
+        if (r.message == notRegular && r.name != At(u"folder.txt")) {
+            EXPECT_TRUE(All_IsBinaryFile(r.name)) << StringToUtf8(r.name);
+        }
+    }
     // The pipe was refused whole: nothing of it was read.
     char rest[8];
     EXPECT_EQ(::read(pipeFd[0], rest, 5), 5);
@@ -618,6 +622,9 @@ TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
 
 // A file larger than the memory there is gets a message in words, before anything is read.
 TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own allocator fails under a lowered data limit";
+#endif
     const String name = Put(u"huge.txt", Bytes("x"));
     std::filesystem::resize_file(StringToUtf8(name), 400u * 1024 * 1024);  // sparse: no disk used
     struct rlimit saved;
