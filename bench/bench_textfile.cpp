@@ -1,8 +1,10 @@
 // Reading and writing text files: about 10 MB of real manuscripts (the Aozora corpus repeated)
 // converted by iconv to Shift-JIS and read with detection, the same text written back, and the
 // peak memory of loading a 100 MB file. Throughput is per UTF-16 byte of the text (2 bytes per
-// element, line breaks counted as CR LF) and in characters per second; the Shift-JIS load is
-// also set against the iconv program converting the same file (x_iconv: our time over its).
+// element, line breaks counted as CR LF) and in characters per second. Loads run in a child
+// process each, as in an editor that has just started, and are timed in processor seconds; the
+// Shift-JIS load is also set against the iconv program converting the same file (x_iconv: our
+// processor time over the program's).
 // The memory figures are per byte of the file: what the loaded text holds (text), the peak of
 // the load (peak) and the peak beyond the loaded text (beyond_text).
 
@@ -128,8 +130,21 @@ void Throughput(benchmark::State& state, const TStringList& lines) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Characters(lines));
 }
 
-// Seconds the iconv program takes to convert the file to UTF-16LE, writing to /dev/null; the
-// best of five runs.
+// Processor seconds (user and system) of a process's own usage.
+double CpuSeconds(const struct rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double OwnCpuSeconds() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
+// Processor seconds the iconv program takes to convert the file to UTF-16LE, writing to
+// /dev/null; the best of five runs. Processor time, not wall time, so that other work on the
+// machine does not count.
 double IconvProgramSeconds(const std::string& file) {
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
@@ -138,58 +153,84 @@ double IconvProgramSeconds(const std::string& file) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         const char* argv[] = {"iconv", "-f", "CP932", "-t", "UTF-16LE", file.c_str(), nullptr};
         pid_t pid;
-        const auto start = std::chrono::steady_clock::now();
         if (posix_spawnp(&pid, "iconv", &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
         int status = 0;
-        ::waitpid(pid, &status, 0);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        struct rusage usage;
+        ::wait4(pid, &status, 0, &usage);
+        const double s = CpuSeconds(usage);
         posix_spawn_file_actions_destroy(&actions);
         best = std::min(best, s);
     }
     return best;
 }
 
-void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {
-    if (!Ready(state)) return;
-    const String name = Utf8ToString(TheFiles().ShiftJis10);
-    TStringList last;
-    double seconds = 0;
-    for (auto _ : state) {
+// Loads the file with detection in a child process, as an editor that has just started does
+// (fresh memory: page faults count), and returns the processor seconds the load took, the
+// UTF-16 elements and the characters of the text; a negative time when the load failed or took
+// another kind than Expected.
+struct LoadFigures {
+    double Seconds = -1;
+    int64_t Elements = 0;
+    int64_t Characters = 0;
+};
+LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
+    int pipeFd[2];
+    LoadFigures figures;
+    if (::pipe(pipeFd) != 0) return figures;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFd[0]);
         TStringList lines;
         TEncodeKind kind = etResearch;
-        const auto start = std::chrono::steady_clock::now();
-        if (All_LoadStringsFromFile(name, &lines, kind) != 0 || kind != etSJIS) {
-            state.SkipWithError("the file did not load as Shift-JIS");
+        const double start = OwnCpuSeconds();
+        const int32_t result = All_LoadStringsFromFile(Utf8ToString(file), &lines, kind);
+        LoadFigures r;
+        r.Seconds = OwnCpuSeconds() - start;
+        if (result != 0 || kind != expected) r.Seconds = -1;
+        r.Elements = Elements(lines);
+        r.Characters = Characters(lines);
+        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
+        _exit(0);
+    }
+    ::close(pipeFd[1]);
+    if (::read(pipeFd[0], &figures, sizeof figures) != sizeof figures) figures.Seconds = -1;
+    ::close(pipeFd[0]);
+    ::waitpid(pid, nullptr, 0);
+    return figures;
+}
+
+void LoadWithDetection(benchmark::State& state, const std::string& file, TEncodeKind expected, bool againstIconv) {
+    if (!Ready(state)) return;
+    LoadFigures last;
+    double best = 1e9;
+    for (auto _ : state) {
+        last = LoadInChild(file, expected);
+        if (last.Seconds < 0) {
+            state.SkipWithError("the file did not load as expected");
             return;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        last = std::move(lines);
-        state.ResumeTiming();
+        state.SetIterationTime(last.Seconds);
+        best = std::min(best, last.Seconds);
     }
-    Throughput(state, last);
-    const int64_t elements = Elements(last);
-    const double iconvSeconds = IconvProgramSeconds(TheFiles().ShiftJis10);
-    state.counters["iconv_MB/s"] = static_cast<double>(elements) * 2 / iconvSeconds / 1e6;
-    state.counters["x_iconv"] = seconds / static_cast<double>(state.iterations()) / iconvSeconds;
+    state.counters["best_ms"] = best * 1000;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * last.Elements * 2);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * last.Characters);
+    if (!againstIconv) return;
+    const double iconvSeconds = IconvProgramSeconds(file);
+    state.counters["iconv_MB/s"] = static_cast<double>(last.Elements) * 2 / iconvSeconds / 1e6;
+    state.counters["iconv_best_ms"] = iconvSeconds * 1000;
+    // The best of each: other work on the machine only ever adds.
+    state.counters["x_iconv"] = best / iconvSeconds;
 }
-BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadUtf8_10MBWithDetection(benchmark::State& state) {
-    if (!Ready(state)) return;
-    const String name = Utf8ToString(TheFiles().Utf8_10);
-    TStringList last;
-    for (auto _ : state) {
-        TStringList lines;
-        TEncodeKind kind = etResearch;
-        All_LoadStringsFromFile(name, &lines, kind);
-        state.PauseTiming();
-        last = std::move(lines);
-        state.ResumeTiming();
-    }
-    Throughput(state, last);
+void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {
+    LoadWithDetection(state, TheFiles().ShiftJis10, etSJIS, true);
 }
-BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_LoadUtf8_10MBWithDetection(benchmark::State& state) {
+    LoadWithDetection(state, TheFiles().Utf8_10, etUTF8N, false);
+}
+BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void SaveAs(benchmark::State& state, TEncodeKind kind) {
     if (!Ready(state)) return;

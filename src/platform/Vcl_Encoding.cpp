@@ -104,54 +104,39 @@ bool In(uint8_t b, uint8_t lo, uint8_t hi) { return b >= lo && b <= hi; }
 
 // ---- Codes a table writes back in another form ----
 //
-// Found by asking iconv itself: every code of the table is read and written back once, so the
-// sets follow the installed tables. Two-byte codes by their two bytes, EUC-JP's three-byte codes
-// (8F a b) by their last two.
+// The codes that iconv's tables read as a character they write with other bytes: in code page
+// 932 the NEC row 13 duplicates of row 2 (87 90 "≒" is written 81 E0), the NEC-selected IBM rows
+// ED and EE (written as the IBM rows FA to FC) and IBM duplicates of NEC row 13 (FA 4A "Ⅰ" is
+// written 87 54); in EUC-JP-MS the row 13 duplicates of row 2 and JIS X 0212 forms (8F A2 B7
+// "～" is written A1 C1). A test reads and writes back every code of both tables to hold these
+// lists to the installed tables. Three-byte EUC-JP codes are written 8F xx yy.
+struct CodeRange {
+    uint32_t First, Last;
+};
+constexpr CodeRange kAnsiChanged[] = {
+    {0x8790, 0x8792}, {0x8795, 0x8797}, {0x879A, 0x879C}, {0xED40, 0xED7E}, {0xED80, 0xEDFC},
+    {0xEE40, 0xEE7E}, {0xEE80, 0xEEEC}, {0xEEEF, 0xEEFC}, {0xFA4A, 0xFA54}, {0xFA58, 0xFA5B},
+};
+constexpr CodeRange kEucChanged[] = {
+    {0xADF0, 0xADF2},     {0xADF5, 0xADF7},     {0xADFA, 0xADFC},     {0x8FA2B7, 0x8FA2B7},
+    {0x8FA2F1, 0x8FA2F1}, {0x8FF3FD, 0x8FF3FE}, {0x8FF4A1, 0x8FF4A8}, {0x8FF4AB, 0x8FF4AD},
+};
+
+// Two-byte codes by their two bytes, EUC-JP's three-byte codes (8F a b) by their last two.
 struct ChangedCodes {
     std::bitset<65536> Two;
     std::bitset<65536> Three;
 };
 
-bool WritesBack(Iconv& decoder, Iconv& encoder, const std::string& code) {
-    char16_t units[8];
-    char* in = const_cast<char*>(code.data());
-    size_t inLeft = code.size();
-    char* out = reinterpret_cast<char*>(units);
-    size_t outLeft = sizeof units;
-    decoder.Reset();
-    if (decoder(&in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return true;  // not a code
-    char back[16];
-    char* from = reinterpret_cast<char*>(units);
-    size_t fromLeft = static_cast<size_t>(out - from);
-    char* to = back;
-    size_t toLeft = sizeof back;
-    encoder.Reset();
-    if (encoder(&from, &fromLeft, &to, &toLeft) == static_cast<size_t>(-1)) return false;
-    return std::string_view(back, static_cast<size_t>(to - back)) == code;
-}
-
-ChangedCodes FindChangedCodes(TTextEncoding encoding) {
-    const char* name = IconvName(encoding);
-    Iconv decoder(kUtf16, name), encoder(name, kUtf16);
+template <size_t N>
+ChangedCodes CodesOf(const CodeRange (&ranges)[N]) {
     ChangedCodes r;
-    auto check = [&](std::bitset<65536>& set, const std::string& code, uint8_t a, uint8_t b) {
-        if (!WritesBack(decoder, encoder, code)) set.set(static_cast<size_t>(a << 8 | b));
-    };
-    if (encoding == teANSI) {
-        for (int a = 0x81; a <= 0xFC; ++a) {
-            if (a >= 0xA0 && a <= 0xDF) continue;
-            for (int b = 0x40; b <= 0xFC; ++b) {
-                const std::string code{static_cast<char>(a), static_cast<char>(b)};
-                check(r.Two, code, static_cast<uint8_t>(a), static_cast<uint8_t>(b));
-            }
-        }
-    } else {
-        for (int a = 0xA1; a <= 0xFE; ++a) {
-            for (int b = 0xA1; b <= 0xFE; ++b) {
-                check(r.Two, {static_cast<char>(a), static_cast<char>(b)}, static_cast<uint8_t>(a), static_cast<uint8_t>(b));
-                check(r.Three, {'\x8F', static_cast<char>(a), static_cast<char>(b)}, static_cast<uint8_t>(a),
-                      static_cast<uint8_t>(b));
-            }
+    for (const CodeRange& range : ranges) {
+        for (uint32_t code = range.First; code <= range.Last; ++code) {
+            if (code > 0xFFFF)
+                r.Three.set(code & 0xFFFF);
+            else
+                r.Two.set(code);
         }
     }
     return r;
@@ -160,11 +145,11 @@ ChangedCodes FindChangedCodes(TTextEncoding encoding) {
 // Null for the encodings whose every code is written back as it was read.
 const ChangedCodes* ChangedCodesOf(TTextEncoding encoding) {
     if (encoding == teANSI) {
-        static const ChangedCodes ansi = FindChangedCodes(teANSI);
+        static const ChangedCodes ansi = CodesOf(kAnsiChanged);
         return &ansi;
     }
     if (encoding == teEUCJP) {
-        static const ChangedCodes euc = FindChangedCodes(teEUCJP);
+        static const ChangedCodes euc = CodesOf(kEucChanged);
         return &euc;
     }
     return nullptr;
