@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <optional>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "base/All_File.h"
