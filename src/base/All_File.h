@@ -154,41 +154,75 @@ bool All_IsTextFile(const String& Name);     // txt
 // A text file is a sequence of lines. Reading ends a line at CR LF, a lone LF or a lone CR; a
 // last line without a break is kept, a break at the very end adds no empty line, NUL is ordinary
 // content. Writing puts CR LF after every line, the last one included. The encoding's own
-// byte-order mark is skipped when reading; whether one is written is the string list's WriteBOM
-// flag (etUTF8N clears it, etUTF8 sets it, other kinds leave it as it is).
+// byte-order mark is skipped when reading; which kinds write one is said at All_EncodeStrings.
 
 #include "platform/Vcl_Encoding.h"
 
-// What a load or save met besides success: invalid byte sequences read as U+FFFD, and characters
-// the encoding lacks written as a substitute. A caller warns before a save would lose them.
+// What a load or save met besides success: invalid byte sequences read as U+FFFD, characters
+// the encoding lacks written as a substitute, characters whose bytes the code table would write
+// in another form. A caller warns before a save would lose or change them.
 struct RTextFileReport {
     int64_t InvalidByteCount = 0;
     int64_t FirstInvalidByte = -1;  // 0-based offset in the file body, -1 when none
+    int64_t UnmappableCount = 0;
+    int64_t ChangedOnSaveCount = 0;
+    // The code table the file was read with. A save in the same kind passes it back (see
+    // All_EncodeStrings), so that what was read is written back.
+    TTextEncoding Encoding = teUTF8;
+    // Why a load failed, in words for the user; empty after success.
+    String ErrorMessage;
+};
+
+// The bytes of a text file and the characters the encoding lacked.
+struct RTextFileBytes {
+    TBytes Bytes;
     int64_t UnmappableCount = 0;
 };
 
 // Detection code of a byte buffer: 0 binary or empty, 2 undecided Shift-JIS or EUC-JP, 932
 // Shift-JIS, 1200/1201 UTF-16 LE/BE by mark, 1252 nothing conclusive, 20932 EUC-JP, 50220 JIS,
-// 65001 UTF-8 by mark, 65002 UTF-8 without mark.
+// 65001 UTF-8 by mark, 65002 UTF-8 without mark. A buffer that holds no more than a mark is
+// recognised by it (an empty UTF-16 or UTF-8 file with mark).
 int32_t All_DetectCodePage(const uint8_t* Buffer, int32_t Length);
 // The encoding of a file from its first 512 bytes; the extensions html and htm are UTF-8
-// without reading. Raises EFileError when the file cannot be read.
+// without reading. Raises EFileError when the file cannot be read or is no regular file.
 TEncodeKind All_DetectEncodeKind(const String& FileName);
-// etResearch, etUTF8N, etUTF8 and etUnknown all give UTF-8.
+// etResearch, etUTF8N, etUTF8 and etUnknown all give UTF-8; etEUCJP gives teEUCJP.
 TTextEncoding All_EncodeKindToEncoding(TEncodeKind EncodeKind);
+// Table when it is one of the kind's code tables (etEUCJP has teEUCJP and teEUCJPStandard),
+// otherwise the kind's own.
+TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // Replaces the lines of Strings by those of the file. EncodeKind names the encoding (etResearch:
-// detect it) and returns the kind used. When detection's guess cannot read the file cleanly but
-// UTF-8, EUC-JP or Shift-JIS can, that one is used. Result 0 on success (also when Strings is
-// missing), 2 when memory ran out, -1 on any other failure; never raises.
+// detect it) and returns the kind used. Result 0 on success (also when Strings is missing), 2
+// when the text would not fit in memory, -1 on any other failure; never raises. A file that
+// cannot be opened or is no regular file (a FIFO, a pipe, a device, a socket, a folder) leaves
+// Strings as it was; Report->ErrorMessage says why a load failed.
+//
+// The file is opened once and decoded piece by piece straight into the lines, so a load holds
+// the text and a small buffer, never the whole file besides. Detection reads the first piece.
+// When the byte rules' guess is plainly wrong for the whole file, another encoding is taken:
+// UTF-8 when the file is UTF-8 but for a few stray bytes (each place of damage small and with at
+// least four undamaged multi-byte characters to it; two in a file without damage) or when the
+// guess reads with errors and UTF-8 cleanly; else, when the guess reads with errors, the first of EUC-JP and Shift-JIS
+// that reads the file cleanly. A few bad bytes in an otherwise valid UTF-8 file are reported,
+// not taken for another encoding. EUC-JP is read with the code table that writes back what it
+// read (teEUCJPStandard when the file holds codes teEUCJP would write in another form and the
+// standard table reads it whole).
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report = nullptr);
-// Writes the lines of Strings in the kind's encoding to a new file and renames it over FileName.
-// Raises EFileError when that fails; the old file is then unchanged. Nothing happens when
+// The bytes a save writes: the byte-order mark, then every line followed by CR LF, encoded in
+// Table (see All_EncodeKindTable). UTF-16 always carries its mark, etUTF8 too, etUTF8N never;
+// the other UTF-8 kinds follow the list's WriteBOM flag, which etUTF8N clears and etUTF8 sets.
+RTextFileBytes All_EncodeStrings(TStringList& Strings, TEncodeKind EncodeKind, TTextEncoding Table);
+// Writes the bytes to a new file and renames it over FileName. Raises EFileError, with the
+// reason in its message, when that fails; the old file is then unchanged.
+void All_WriteTextFile(const String& FileName, const TBytes& Bytes);
+// All_EncodeStrings in the kind's own table, then All_WriteTextFile. Nothing happens when
 // Strings is missing.
 void All_SaveStringsToFile(const String& FileName, TStringList* Strings, TEncodeKind EncodeKind,
                            RTextFileReport* Report = nullptr);
 // When no file of that name exists, creates one holding only the UTF-16 LE byte-order mark.
 void All_CreateEmptyTextFile(const String& FileName);
 // Whether the file looks binary (over its first 4096 bytes); a missing file is not, a file that
-// cannot be read is.
+// cannot be read or is no regular file is.
 bool All_IsBinaryFile(const String& FileName);

@@ -1,7 +1,12 @@
 // Text files in every encoding: reading a file into lines, writing lines to a file, guessing the
 // encoding of an unknown file from its first bytes, and telling text files from binary ones.
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "base/All_File.h"
 #include "platform/Vcl_Encoding.h"
@@ -13,6 +18,23 @@ namespace {
 
 constexpr int32_t kDetectBytes = 512;
 constexpr int32_t kBinaryTestBytes = 4096;
+// A load reads the file in pieces of this size: the piece is all a load holds of the file, and
+// large enough that the work per piece does not count.
+constexpr size_t kPieceBytes = 256 * 1024;
+// Room before a piece for the bytes of a sequence the previous piece cut (at most an escape
+// sequence or a four-byte character).
+constexpr size_t kCarryBytes = 16;
+// What one line costs the list beyond its characters: the entry and the string's allocation.
+constexpr int64_t kLineCost = 96;
+// The memory check projects the whole load from what the first part of the file took.
+constexpr int64_t kProjectAfterBytes = 8 * 1024 * 1024;
+
+const Char* const kNotFound = u"ファイルが見つかりません。";
+const Char* const kNoPermission = u"ファイルを読み込む権限がありません。";
+const Char* const kNotRegular = u"読み込めないファイルの種類です。";
+const Char* const kLinkLoop = u"シンボリックリンクが循環しているため、ファイルを開けません。";
+const Char* const kCannotRead = u"ファイルを読み込むことができません。";
+const Char* const kTooBig = u"ファイルが大きすぎるため、読み込むメモリが足りません。";
 
 bool In(uint8_t b, uint8_t lo, uint8_t hi) { return b >= lo && b <= hi; }
 
@@ -25,29 +47,355 @@ String ExtensionOf(const String& name) {
     return name.substr(dot + 1);
 }
 
-bool StartsWith(const TBytes& bytes, const TBytes& prefix) {
-    return !prefix.empty() && bytes.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), bytes.begin());
+const Char* OpenMessage(TFileOpenResult result) {
+    switch (result) {
+        case foOk: return u"";
+        case foNotFound: return kNotFound;
+        case foNoPermission: return kNoPermission;
+        case foNotRegular: return kNotRegular;
+        case foLinkLoop: return kLinkLoop;
+        case foFailed: break;
+    }
+    return kCannotRead;
 }
 
-// Decodes a whole file in the kind's encoding; the encoding's own byte-order mark at the start
-// is skipped, any other leading bytes are text.
-RDecodeResult DecodeFile(const TBytes& bytes, TEncodeKind kind) {
-    const TTextEncoding encoding = All_EncodeKindToEncoding(kind);
-    const size_t skip = StartsWith(bytes, EncodingPreamble(encoding)) ? EncodingPreamble(encoding).size() : 0;
-    return DecodeText(encoding, bytes.data() + skip, bytes.size() - skip);
+// A load that cannot go on; the result and the message for the caller.
+struct LoadFailure {
+    int32_t Result;
+    const Char* Message;
+};
+
+TEncodeKind KindOfCodePage(int32_t code) {
+    switch (code) {
+        case 932:
+        case 1252: return etSJIS;
+        case 1200: return etUTF16LE;
+        case 1201: return etUTF16BE;
+        case 20932: return etEUCJP;
+        case 50220: return etJIS;
+        case 65001: return etUTF8;
+        case 65002: return etUTF8N;
+        default: return etResearch;
+    }
 }
 
-TBytes ReadWholeFile(const String& fileName) {
-    TBytes bytes;
-    if (!ReadFileBytes(fileName, bytes)) throw EFileError("cannot read the file " + StringToUtf8(fileName));
-    return bytes;
+// Web pages are UTF-8 whatever their first bytes say.
+bool IsWebPage(const String& fileName) {
+    const String ext = UpperCase(ExtensionOf(fileName));
+    return ext == u"HTML" || ext == u"HTM";
 }
 
-void Report(RTextFileReport* report, const RDecodeResult& text) {
-    if (!report) return;
-    report->InvalidByteCount = text.InvalidCount;
-    report->FirstInvalidByte = text.FirstInvalidByte;
+// The bytes read as UTF-8, counted piece by piece. A stray byte damages a few bytes in one place
+// (it may break the character it falls into, or pair with the next byte); another encoding's
+// Japanese text damages nearly every character. So the count keeps places of damage (invalid
+// bytes less than four bytes apart are one place), the invalid bytes, and the complete
+// multi-byte characters outside the places. UTF-8 with a few stray bytes has at least four
+// such characters per place and at most four invalid bytes per place. Measured on the corpus
+// novels: no line of five or more characters in Shift-JIS or EUC-JP passes (the characters per
+// place reach 3.0 and 3.7), and every one of 29,676 short lines in UTF-8 with one random stray
+// byte does. A file without any damage is UTF-8 with two multi-byte characters. The count
+// stops once it is plain that the file is not UTF-8.
+class Utf8Tally {
+public:
+    void Add(const uint8_t* p, size_t size) {
+        for (size_t i = 0; i < size && !dead_; ++i) {
+            const uint8_t b = p[i];
+            if (need_ > 0) {
+                if (In(b, lo_, hi_)) {
+                    lo_ = 0x80;
+                    hi_ = 0xBF;
+                    ++since_;
+                    if (--need_ == 0) ++pending_;
+                    continue;
+                }
+                Invalid();
+            }
+            if (b < 0x80) {
+                ++since_;
+                continue;
+            }
+            lo_ = 0x80;
+            hi_ = 0xBF;
+            if (In(b, 0xC2, 0xDF)) {
+                need_ = 1;
+            } else if (In(b, 0xE0, 0xEF)) {
+                need_ = 2;
+                if (b == 0xE0) lo_ = 0xA0;  // no overlong forms
+                if (b == 0xED) hi_ = 0x9F;  // no surrogates
+            } else if (In(b, 0xF0, 0xF4)) {
+                need_ = 3;
+                if (b == 0xF0) lo_ = 0x90;
+                if (b == 0xF4) hi_ = 0x8F;  // nothing past U+10FFFF
+            } else {
+                Invalid();
+                continue;
+            }
+            ++since_;
+        }
+    }
+    void End() {
+        if (need_ > 0) Invalid();
+        clean_ += pending_;
+        pending_ = 0;
+    }
+    // After End.
+    bool Clean() const { return !dead_ && places_ == 0; }
+    int64_t Valid() const { return clean_; }
+    bool Likely() const {
+        if (dead_) return false;
+        if (places_ == 0) return clean_ >= 2;
+        return clean_ >= 4 * places_ && invalid_ <= 4 * places_;
+    }
+
+private:
+    static constexpr int64_t kApart = 4;
+    void Invalid() {
+        need_ = 0;
+        ++invalid_;
+        if (since_ >= kApart) {
+            ++places_;
+            clean_ += pending_;
+        }
+        pending_ = 0;
+        since_ = 0;
+        if (places_ > 64 && 4 * places_ > clean_) dead_ = true;
+    }
+    int need_ = 0;
+    uint8_t lo_ = 0x80, hi_ = 0xBF;
+    int64_t since_ = kApart;  // bytes since the last invalid one
+    int64_t pending_ = 0;     // characters since the last invalid byte: clean once far enough
+    int64_t clean_ = 0;
+    int64_t places_ = 0;
+    int64_t invalid_ = 0;
+    bool dead_ = false;
+};
+
+// Decoded text split into lines and added to a list: a line ends at CR LF, a lone LF or a lone
+// CR, wherever the pieces are cut.
+class LineSink {
+public:
+    explicit LineSink(TStringList* lines) : lines_(lines) {}
+    void Add(const Char* p, size_t n) {
+        size_t i = 0;
+        if (afterCR_ && n > 0) {
+            if (p[0] == u'\n') i = 1;
+            afterCR_ = false;
+        }
+        while (i < n) {
+            size_t j = i;
+            while (j < n && p[j] != u'\r' && p[j] != u'\n') ++j;
+            partial_.append(p + i, j - i);
+            if (j == n) break;
+            Line();
+            if (p[j] == u'\r') {
+                if (j + 1 == n)
+                    afterCR_ = true;
+                else if (p[j + 1] == u'\n')
+                    ++j;
+            }
+            i = j + 1;
+        }
+    }
+    void Finish() {
+        if (lines_ && !partial_.empty()) Line();
+    }
+    // Roughly the memory the lines hold.
+    int64_t Bytes() const { return bytes_; }
+
+private:
+    void Line() {
+        lines_->Add(partial_);
+        bytes_ += kLineCost + static_cast<int64_t>(partial_.size()) * 2;
+        partial_.clear();
+    }
+    TStringList* lines_;
+    String partial_;
+    bool afterCR_ = false;
+    int64_t bytes_ = 0;
+};
+
+// What one reading of the whole file met.
+struct PassResult {
+    int64_t Invalid = 0;
+    int64_t FirstInvalid = -1;
+    int64_t Changed = 0;
+};
+
+// A file opened once and read from the start as often as the choice of encoding needs; the first
+// piece, read for detection, serves the first reading too. The buffer holds one piece, with
+// room before it for the bytes of a sequence that the previous piece cut.
+class TextFileLoader {
+public:
+    explicit TextFileLoader(const String& name) : buffer_(new uint8_t[kCarryBytes + kPieceBytes]) {
+        const TFileOpenResult opened = file_.Open(name);
+        if (opened != foOk) throw LoadFailure{-1, OpenMessage(opened)};
+        // The text takes at least two bytes for every three of the file (UTF-8 kanji).
+        available_ = AvailableMemoryBytes();
+        if (file_.Size() / 3 * 2 > available_) throw LoadFailure{2, kTooBig};
+        firstSize_ = Fill(firstEnd_, nullptr);
+    }
+
+    // The first bytes of the file, for detection.
+    const uint8_t* Head() const { return buffer_.get() + kCarryBytes; }
+    int32_t HeadSize() const { return static_cast<int32_t>(std::min<size_t>(firstSize_, kDetectBytes)); }
+
+    // Reads the whole file in the encoding; lines go to Lines when given (emptied first), the
+    // bytes to Tally when given.
+    PassResult Read(TTextEncoding encoding, TStringList* lines, Utf8Tally* tally) {
+        size_t have;
+        bool end;
+        if (passes_++ == 0) {
+            have = firstSize_;
+            end = firstEnd_;
+            if (tally) tally->Add(Head(), have);
+        } else {
+            if (!file_.Rewind()) throw LoadFailure{-1, kCannotRead};
+            end = false;
+            have = Fill(end, tally);
+        }
+        if (lines) lines->Clear();
+        TTextDecoder decoder(encoding);
+        LineSink sink(lines);
+        const TDecodeSink toLines = [&](const Char* text, size_t n) {
+            if (lines) sink.Add(text, n);  // a reading that only tries an encoding keeps no text
+        };
+        size_t begin = kCarryBytes;
+        // The encoding's own byte-order mark is no text; any other leading bytes are.
+        const TBytes mark = EncodingPreamble(encoding);
+        if (!mark.empty() && have >= mark.size() && std::equal(mark.begin(), mark.end(), Head())) {
+            begin += mark.size();
+            have -= mark.size();
+        }
+        int64_t done = static_cast<int64_t>(firstSize_);
+        for (;;) {
+            const size_t used = decoder.Decode(buffer_.get() + begin, have, end, toLines);
+            if (end) break;
+            const size_t rest = have - used;
+            if (rest > kCarryBytes) throw std::logic_error("a decoder left more than a cut sequence");
+            std::memmove(buffer_.get() + kCarryBytes - rest, buffer_.get() + begin + used, rest);
+            const size_t n = Fill(end, tally);
+            begin = kCarryBytes - rest;
+            have = rest + n;
+            done += static_cast<int64_t>(n);
+            if (lines && done >= kProjectAfterBytes && file_.Size() > done &&
+                static_cast<double>(sink.Bytes()) / static_cast<double>(done) * static_cast<double>(file_.Size()) >
+                    static_cast<double>(available_))
+                throw LoadFailure{2, kTooBig};
+        }
+        if (tally) tally->End();
+        sink.Finish();
+        return PassResult{decoder.InvalidCount(), decoder.FirstInvalidByte(), decoder.ChangedOnWriteCount()};
+    }
+
+private:
+    // Reads up to a piece into the buffer; the bytes read.
+    size_t Fill(bool& end, Utf8Tally* tally) {
+        uint8_t* at = buffer_.get() + kCarryBytes;
+        size_t got = 0;
+        while (got < kPieceBytes) {
+            const int64_t n = file_.Read(at + got, kPieceBytes - got);
+            if (n < 0) throw LoadFailure{-1, kCannotRead};
+            if (n == 0) {
+                end = true;
+                break;
+            }
+            got += static_cast<size_t>(n);
+        }
+        if (tally) tally->Add(at, got);
+        return got;
+    }
+
+    TFileReader file_;
+    std::unique_ptr<uint8_t[]> buffer_;
+    size_t firstSize_ = 0;
+    bool firstEnd_ = false;
+    int passes_ = 0;
+    int64_t available_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+TEncodeKind FirstClean(TextFileLoader& file, std::initializer_list<TEncodeKind> kinds, TEncodeKind except) {
+    for (const TEncodeKind kind : kinds) {
+        if (kind == except) continue;
+        if (file.Read(All_EncodeKindToEncoding(kind), nullptr, nullptr).Invalid == 0) return kind;
+    }
+    return except;
+}
+
+// Reads the file into Lines in Kind, or in the encoding it plainly has when Guessed (the byte
+// rules chose Kind) and Kind is plainly wrong; Kind and the report tell what was used.
+void ReadChoosing(TextFileLoader& file, TEncodeKind& kind, bool guessed, TStringList* lines, RTextFileReport& report) {
+    TTextEncoding table = All_EncodeKindToEncoding(kind);
+    Utf8Tally tally;
+    PassResult r = file.Read(table, lines, guessed ? &tally : nullptr);
+    if (guessed) {
+        TEncodeKind better = kind;
+        if (table == teUTF8) {
+            if (r.Invalid > 0 && !tally.Likely()) better = FirstClean(file, {etEUCJP, etSJIS}, kind);
+        } else if (tally.Likely() || (r.Invalid > 0 && tally.Clean() && tally.Valid() > 0)) {
+            better = etUTF8N;
+        } else if (r.Invalid > 0) {
+            better = FirstClean(file, {etEUCJP, etSJIS}, kind);
+        }
+        if (better != kind) {
+            kind = better;
+            table = All_EncodeKindToEncoding(kind);
+            r = file.Read(table, lines, nullptr);
+        }
+    }
+    // EUC-JP as standard encoders write it holds codes (～ as 8F A2 B7) that the table with the
+    // NEC and IBM rows writes in another form; the standard table writes back all it reads.
+    if (table == teEUCJP && (r.Changed > 0 || r.Invalid > 0) &&
+        file.Read(teEUCJPStandard, nullptr, nullptr).Invalid == 0) {
+        table = teEUCJPStandard;
+        r = file.Read(table, lines, nullptr);
+    }
+    report.InvalidByteCount = r.Invalid;
+    report.FirstInvalidByte = r.FirstInvalid;
+    report.ChangedOnSaveCount = r.Changed;
+    report.Encoding = table;
+}
+
+// One load; a named kind that cannot be read is read once more in the kind the file appears to
+// have (an undecided guess then stays etResearch and is read as UTF-8).
+int32_t Load(const String& fileName, TStringList* lines, TEncodeKind& encodeKind, RTextFileReport& report,
+             bool retry, bool& retryable) {
+    retryable = false;
+    try {
+        TextFileLoader file(fileName);
+        TEncodeKind kind = retry ? etResearch : encodeKind;
+        bool guessed = false;
+        if (kind == etResearch) {
+            if (IsWebPage(fileName)) {
+                kind = etUTF8N;
+            } else {
+                const int32_t code = All_DetectCodePage(file.Head(), file.HeadSize());
+                kind = KindOfCodePage(code);
+                guessed = code != 1200 && code != 1201 && code != 65001 && code != 50220;
+            }
+        }
+        TEncodeKind used = kind == etResearch ? etUTF8N : kind;
+        ReadChoosing(file, used, guessed && !retry, lines, report);
+        encodeKind = retry && kind == etResearch ? etResearch : used;
+        return 0;
+    } catch (const LoadFailure& failure) {
+        report.ErrorMessage = failure.Message;
+        return failure.Result;
+    } catch (const std::bad_alloc&) {
+        report.ErrorMessage = kTooBig;
+        return 2;
+    } catch (const std::length_error&) {
+        report.ErrorMessage = kTooBig;
+        return 2;
+    } catch (const std::exception&) {
+        // The named encoding cannot read the file here (its table is not installed, say).
+        report.ErrorMessage = kCannotRead;
+        retryable = true;
+        return -1;
+    }
 }
 
 }  // namespace
@@ -55,9 +403,9 @@ void Report(RTextFileReport* report, const RDecodeResult& text) {
 int32_t All_DetectCodePage(const uint8_t* Buffer, int32_t Length) {
     if (!Buffer || Length <= 0) return 0;
     const uint8_t* p = Buffer;
-    if (Length >= 3 && p[0] == 0xFF && p[1] == 0xFE) return 1200;
-    if (Length >= 3 && p[0] == 0xFE && p[1] == 0xFF) return 1201;
-    if (Length >= 4 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return 65001;
+    if (Length >= 2 && p[0] == 0xFF && p[1] == 0xFE) return 1200;
+    if (Length >= 2 && p[0] == 0xFE && p[1] == 0xFF) return 1201;
+    if (Length >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return 65001;
 
     // Japanese double-byte heuristics. The loop stops two bytes before the end, so a rule that
     // reads one or two following bytes always finds them.
@@ -125,24 +473,19 @@ int32_t All_DetectCodePage(const uint8_t* Buffer, int32_t Length) {
 }
 
 TEncodeKind All_DetectEncodeKind(const String& FileName) {
-    // Web pages are UTF-8 whatever their first bytes say.
-    const String ext = UpperCase(ExtensionOf(FileName));
-    if (ext == u"HTML" || ext == u"HTM") return etUTF8N;
-
-    TBytes head;
-    if (!ReadFileBytes(FileName, head, kDetectBytes))
-        throw EFileError("cannot read the file " + StringToUtf8(FileName));
-    switch (All_DetectCodePage(head.data(), static_cast<int32_t>(head.size()))) {
-        case 932:
-        case 1252: return etSJIS;
-        case 1200: return etUTF16LE;
-        case 1201: return etUTF16BE;
-        case 20932: return etEUCJP;
-        case 50220: return etJIS;
-        case 65001: return etUTF8;
-        case 65002: return etUTF8N;
-        default: return etResearch;
+    if (IsWebPage(FileName)) return etUTF8N;
+    TFileReader file;
+    const TFileOpenResult opened = file.Open(FileName);
+    if (opened != foOk) throw EFileError(StringToUtf8(OpenMessage(opened) + (u" " + FileName)));
+    uint8_t head[kDetectBytes];
+    int32_t have = 0;
+    while (have < kDetectBytes) {
+        const int64_t n = file.Read(head + have, static_cast<size_t>(kDetectBytes - have));
+        if (n < 0) throw EFileError(StringToUtf8(kCannotRead + (u" " + FileName)));
+        if (n == 0) break;
+        have += static_cast<int32_t>(n);
     }
+    return KindOfCodePage(All_DetectCodePage(head, have));
 }
 
 TTextEncoding All_EncodeKindToEncoding(TEncodeKind EncodeKind) {
@@ -157,77 +500,64 @@ TTextEncoding All_EncodeKindToEncoding(TEncodeKind EncodeKind) {
     }
 }
 
+TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table) {
+    if (EncodeKind == etEUCJP && Table == teEUCJPStandard) return Table;
+    return All_EncodeKindToEncoding(EncodeKind);
+}
+
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report) {
     if (!Strings) return 0;
-    if (Report) *Report = RTextFileReport();
-    const TEncodeKind given = EncodeKind;
-    try {
-        TEncodeKind kind = given;
-        if (kind == etResearch) {
-            kind = All_DetectEncodeKind(FileName);
-            if (kind == etResearch) kind = etUTF8N;
-        }
-        const TBytes bytes = ReadWholeFile(FileName);
-        RDecodeResult text = DecodeFile(bytes, kind);
-        if (given == etResearch && !text.IsClean()) {
-            // The byte rules look at 512 bytes only; when their guess cannot read the whole file
-            // but another encoding reads it cleanly, that one is meant (undecided EUC-JP text,
-            // a short UTF-8 file taken for Shift-JIS).
-            for (const TEncodeKind other : {etUTF8N, etEUCJP, etSJIS}) {
-                if (All_EncodeKindToEncoding(other) == All_EncodeKindToEncoding(kind)) continue;
-                RDecodeResult alt = DecodeFile(bytes, other);
-                if (alt.IsClean()) {
-                    kind = other;
-                    text = std::move(alt);
-                    break;
-                }
-            }
-        }
-        Strings->SetText(text.Text);
-        EncodeKind = kind;
-        ::Report(Report, text);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 2;
-    } catch (const std::length_error&) {
-        return 2;
-    } catch (...) {
-        if (given == etResearch) return -1;
+    RTextFileReport local;
+    RTextFileReport& report = Report ? *Report : local;
+    report = RTextFileReport();
+    bool retryable = false;
+    const int32_t result = Load(FileName, Strings, EncodeKind, report, false, retryable);
+    if (!retryable || EncodeKind == etResearch) return result;
+    report = RTextFileReport();
+    return Load(FileName, Strings, EncodeKind, report, true, retryable);
+}
+
+RTextFileBytes All_EncodeStrings(TStringList& Strings, TEncodeKind EncodeKind, TTextEncoding Table) {
+    if (EncodeKind == etUTF8N) Strings.WriteBOM = false;
+    if (EncodeKind == etUTF8) Strings.WriteBOM = true;
+    const TTextEncoding encoding = All_EncodeKindTable(EncodeKind, Table);
+    // UTF-16 without its mark would read back as something else: the flag is UTF-8's only.
+    const bool utf16 = encoding == teUTF16LE || encoding == teUTF16BE;
+    RTextFileBytes r;
+    if (utf16 || Strings.WriteBOM) r.Bytes = EncodingPreamble(encoding);
+    size_t elements = 0;
+    for (int32_t i = 0; i < Strings.Count(); ++i) elements += Strings[i].size() + 2;
+    // Enough for the usual text; untouched room costs no memory.
+    r.Bytes.reserve(r.Bytes.size() + elements * (encoding == teUTF8 ? 3 : 2));
+    TTextEncoder encoder(encoding);
+    static const Char kLineBreak[2] = {u'\r', u'\n'};
+    for (int32_t i = 0; i < Strings.Count(); ++i) {
+        const String& line = Strings[i];
+        encoder.Encode(line.data(), line.size(), r.Bytes);
+        encoder.Encode(kLineBreak, 2, r.Bytes);
     }
-    // The named kind failed: read the file once more in the kind it appears to have.
-    try {
-        EncodeKind = All_DetectEncodeKind(FileName);
-        const RDecodeResult text = DecodeFile(ReadWholeFile(FileName), EncodeKind);
-        Strings->SetText(text.Text);
-        ::Report(Report, text);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 2;
-    } catch (...) {
-        return -1;
-    }
+    encoder.Finish(r.Bytes);
+    r.UnmappableCount = encoder.UnmappableCount();
+    return r;
+}
+
+void All_WriteTextFile(const String& FileName, const TBytes& Bytes) {
+    // A new file renamed over the old one: a failed write leaves the old file whole, and the
+    // message says why (disk full, read-only, no permission, name too long ...).
+    int Error = 0;
+    if (!WriteFileAtomic(FileName, Bytes, &Error)) throw EFileError(StringToUtf8(All_FileSaveErrorMessage(FileName, Error)));
 }
 
 void All_SaveStringsToFile(const String& FileName, TStringList* Strings, TEncodeKind EncodeKind,
                            RTextFileReport* Report) {
     if (!Strings) return;
-    if (EncodeKind == etUTF8N) Strings->WriteBOM = false;
-    if (EncodeKind == etUTF8) Strings->WriteBOM = true;
-    const TTextEncoding encoding = All_EncodeKindToEncoding(EncodeKind);
-    REncodeResult body = EncodeText(encoding, Strings->Text());
-    TBytes bytes = Strings->WriteBOM ? EncodingPreamble(encoding) : TBytes();
-    if (bytes.empty()) {
-        bytes = std::move(body.Bytes);
-    } else {
-        bytes.insert(bytes.end(), body.Bytes.begin(), body.Bytes.end());
-    }
+    const RTextFileBytes bytes = All_EncodeStrings(*Strings, EncodeKind, All_EncodeKindToEncoding(EncodeKind));
     if (Report) {
         *Report = RTextFileReport();
-        Report->UnmappableCount = body.UnmappableCount;
+        Report->UnmappableCount = bytes.UnmappableCount;
     }
-    // A new file renamed over the old one: a failed write leaves the old file whole.
-    if (!WriteFileAtomic(FileName, bytes)) throw EFileError("cannot write the file " + StringToUtf8(FileName));
+    All_WriteTextFile(FileName, bytes.Bytes);
 }
 
 void All_CreateEmptyTextFile(const String& FileName) {
@@ -238,19 +568,23 @@ void All_CreateEmptyTextFile(const String& FileName) {
 
 bool All_IsBinaryFile(const String& FileName) {
     if (!FileExists(FileName)) return false;
-    TBytes b;
-    try {
-        if (!ReadFileBytes(FileName, b, kBinaryTestBytes)) return true;
-    } catch (...) {
-        return true;
+    TFileReader file;
+    if (file.Open(FileName) != foOk) return true;
+    uint8_t b[kBinaryTestBytes];
+    size_t n = 0;
+    while (n < sizeof b) {
+        const int64_t got = file.Read(b + n, sizeof b - n);
+        if (got < 0) return true;
+        if (got == 0) break;
+        n += static_cast<size_t>(got);
     }
-    const size_t n = b.size();
     if (n == 0) return false;
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return false;
     if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) return false;
     if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) return false;
     size_t nul = 0, control = 0;
-    for (uint8_t c : b) {
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t c = b[i];
         if (c == 0)
             ++nul;
         else if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)

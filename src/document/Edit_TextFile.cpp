@@ -7,7 +7,6 @@
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Str.h"
-#include "dialogs/Form_Execute.h"
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_File.h"
@@ -15,6 +14,11 @@
 #include "settings/Edit_AppOption.h"
 
 namespace {
+
+EEditUndoFactory UndoFactory;
+
+EEditTextFileQuestion DefaultQuestion;
+EEditTextFileMessage DefaultMessage;
 
 // Whether the main pane of the named window style writes vertically, by the application's
 // style list (before the list is read, every style has the descriptor defaults: horizontal).
@@ -24,13 +28,22 @@ bool MainWorkVerticalOfStyle(const String& StyleName) {
 
 }  // namespace
 
+void SetEditUndoFactory(EEditUndoFactory Factory) { UndoFactory = std::move(Factory); }
+
+void SetEditTextFileDialogs(EEditTextFileQuestion Question, EEditTextFileMessage Message) {
+    DefaultQuestion = std::move(Question);
+    DefaultMessage = std::move(Message);
+}
+
 // --- TEditTextFile -----------------------------------------------------------------------------
 
 TEditTextFile::TEditTextFile(TWin* Win)
-    : FWin(Win),
+    : OnQuestion(DefaultQuestion),
+      OnMessage(DefaultMessage),
+      FWin(Win),
       FTextList(std::make_unique<TStringList>()),
       FFileOption(std::make_unique<TEditFileOption>()),
-      FUndo(std::make_unique<TEditUndo>(Win)) {
+      FUndo(UndoFactory ? UndoFactory(Win) : std::make_unique<TUndo>()) {
     NewEmptyFile();
 }
 
@@ -55,6 +68,9 @@ void TEditTextFile::NewEmptyFile() {
     FFileNameWithPathWithExt = NewFileName;
     EncodeKind = etUTF8N;
     FLoadedWithInvalidBytes = false;
+    FLoadedKind = etUTF8N;
+    FLoadedTable = teUTF8;
+    FChangedOnSaveCount = 0;
     StampDate.Init();
     StampTime.Init();
     IsNewEmpty = true;
@@ -65,7 +81,8 @@ void TEditTextFile::NewEmptyFile() {
     FFileOption->InitFileOption();
 }
 
-int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKind AEncodeKind) {
+int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKind AEncodeKind,
+                                RTextFileReport* Report) {
     FFileOption->SetOwnerFileNameWithPathWithExt(FileNameWithPathWithExt);
     if (AEncodeKind != etResearch) {
         EncodeKind = AEncodeKind;
@@ -76,15 +93,23 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     } else {
         EncodeKind = FFileOption->EncodeKind;
     }
-    RTextFileReport report;
-    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, FTextList.get(), EncodeKind, &report);
-    FLoadedWithInvalidBytes = result == 0 && report.InvalidByteCount > 0;
+    RTextFileReport local;
+    RTextFileReport& report = Report ? *Report : local;
+    // Read beside the text, so that a failed load leaves the text as it was.
+    TStringList loaded;
+    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
     if (result != 0) {
         FFileNameWithPathWithExt.clear();
         BigSizeFileKind = bfkNormalSize;
         return result;
     }
+    loaded.WriteBOM = FTextList->WriteBOM;
+    *FTextList = std::move(loaded);
     if (FTextList->Count() == 0) FTextList->Add(String());
+    FLoadedWithInvalidBytes = report.InvalidByteCount > 0;
+    FLoadedKind = EncodeKind;
+    FLoadedTable = report.Encoding;
+    FChangedOnSaveCount = report.ChangedOnSaveCount;
     FFileNameWithPathWithExt = FileNameWithPathWithExt;
     FFileOption->EncodeKind = EncodeKind;
     IsNewEmpty = false;
@@ -93,38 +118,55 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     return 0;
 }
 
-// A save must never drop a writer's text unnoticed: characters the document's encoding lacks
-// would be written as "?", and bytes that were invalid when the file was read are already
-// replacement characters. Either way the user decides before the file is replaced.
-bool TEditTextFile::ConfirmLossBeforeSave() {
-    if (EncodeKind == etSJIS || EncodeKind == etEUCJP || EncodeKind == etJIS) {
-        const REncodeResult encoded = EncodeText(All_EncodeKindToEncoding(EncodeKind), FTextList->Text());
-        if (encoded.UnmappableCount > 0 &&
-            !ExecuteDialogOkCancel(nullptr, u"文字コード「" + String(EncodeKindNames[EncodeKind]) +
-                                                u"」で保存できない文字が" + IntToText(encoded.UnmappableCount) +
-                                                u"文字あります。\r\n保存するとそれらの文字は「?」に置き換わります。"
-                                                u"保存しますか？"))
-            return false;
-    }
+TTextEncoding TEditTextFile::SaveTable() const {
+    return EncodeKind == FLoadedKind ? All_EncodeKindTable(EncodeKind, FLoadedTable)
+                                     : All_EncodeKindToEncoding(EncodeKind);
+}
+
+bool TEditTextFile::Ask(const String& Mes) const { return OnQuestion && OnQuestion(Mes); }
+
+void TEditTextFile::Tell(const String& Mes) const {
+    if (OnMessage) OnMessage(Mes);
+}
+
+// A save must never drop or change a writer's text unnoticed: characters the document's
+// encoding lacks would be written as "?", bytes that were invalid when the file was read are
+// already replacement characters, and characters whose bytes the code table writes in another
+// form would not give the file its own bytes back. Either way the user decides before the file
+// is replaced.
+bool TEditTextFile::ConfirmLossBeforeSave(const RTextFileBytes& Bytes) {
+    const String kindName = EncodeKindNames[EncodeKind];
+    if (Bytes.UnmappableCount > 0 && (EncodeKind == etSJIS || EncodeKind == etEUCJP || EncodeKind == etJIS) &&
+        !Ask(u"文字コード「" + kindName + u"」で保存できない文字が" + IntToText(Bytes.UnmappableCount) +
+             u"文字あります。\r\n保存するとそれらの文字は「?」に置き換わります。保存しますか？"))
+        return false;
     if (FLoadedWithInvalidBytes) {
-        if (!ExecuteDialogOkCancel(nullptr, u"このファイルには、読み込んだ文字コードとして正しくないバイトがありました。"
-                                            u"\r\n保存すると元のバイトは失われます。保存しますか？"))
+        if (!Ask(u"このファイルには、読み込んだ文字コードとして正しくないバイトがありました。"
+                 u"\r\n保存すると元のバイトは失われます。保存しますか？"))
             return false;
         FLoadedWithInvalidBytes = false;
+    }
+    if (FChangedOnSaveCount > 0 && EncodeKind == FLoadedKind) {
+        if (!Ask(u"文字コード「" + kindName + u"」で読み込んだ文字のうち" + IntToText(FChangedOnSaveCount) +
+                 u"文字は、保存すると元のファイルとは異なるバイトで書き込まれます。\r\n保存しますか？"))
+            return false;
+        FChangedOnSaveCount = 0;
     }
     return true;
 }
 
 bool TEditTextFile::SaveFile() {
     if (!All_DirectoryExists(All_FilePath(FFileNameWithPathWithExt))) {
-        // The window's form owns the message once windows hand out their forms.
-        ExecuteDialogMes(nullptr, u"パスが存在しないため保存することができません。");
+        Tell(u"パスが存在しないため保存することができません。");
         return false;
     }
-    if (!ConfirmLossBeforeSave()) return false;
     try {
-        All_SaveStringsToFile(FFileNameWithPathWithExt, FTextList.get(), EncodeKind);
+        // One encoding serves the questions and the write.
+        const RTextFileBytes bytes = All_EncodeStrings(*FTextList, EncodeKind, SaveTable());
+        if (!ConfirmLossBeforeSave(bytes)) return false;
+        All_WriteTextFile(FFileNameWithPathWithExt, bytes.Bytes);
     } catch (const std::exception& e) {
+        // The write's own reason (disk full, no permission...) reaches the user as it is.
         RaiseErrorMessage(u"ファイルを保存することができません。",
                           u"TEditTextFile.SaveFile\u3000FEncodeKind=" + IntToText(EncodeKind) + u"\u3000" + u"Ext=" +
                               All_FileExt(FFileNameWithPathWithExt),
@@ -149,7 +191,7 @@ bool TEditTextFile::SavePlainTextFile(const String& FileNameWithPathWithExt, con
         plain.Add(line);
     }
     try {
-        All_SaveStringsToFile(FileNameWithPathWithExt, &plain, EncodeKind);
+        All_WriteTextFile(FileNameWithPathWithExt, All_EncodeStrings(plain, EncodeKind, SaveTable()).Bytes);
     } catch (const std::exception&) {
         return false;
     }
@@ -186,7 +228,9 @@ bool TEditTextFile::ExistsFileNameWithPath() const {
 bool TEditTextFile::RefreshNewFileName() {
     if (ExistsFileNameWithPath()) return false;
     const String stem = FileNameWithoutPathWithoutExt();
-    const String& folder = AppOption().DefaultDocumentPath;
+    // A first save must not fail for want of a folder.
+    String folder = All_IncludePathDelimiter(AppOption().DefaultDocumentPath);
+    if (folder.empty() || !All_ForceDirectories(folder)) folder = All_DocumentPath(true);
     for (int32_t n = 0;; ++n) {
         const String candidate = folder + stem + u"_" + IntToTextFormat(n, 3, false, true) + u".txt";
         if (!FileExists(candidate)) {
@@ -262,6 +306,8 @@ TEditTextFile* TEditTextFileList::TextFile(int32_t Index) const {
 
 TEditTextFile* TEditTextFileList::AddTextFile() {
     FItems.push_back(std::make_unique<TEditTextFile>(FWin));
+    if (OnQuestion) FItems.back()->OnQuestion = OnQuestion;
+    if (OnMessage) FItems.back()->OnMessage = OnMessage;
     FItems.back()->Index = Count() - 1;
     return FItems.back().get();
 }
@@ -292,11 +338,11 @@ TStringList* TEditTextFileList::FileNameWithoutPathWithoutExtList() {
     return FFileNameWithoutPathWithoutExtList.get();
 }
 
-int32_t TEditTextFileList::LoadFile(const String& FileName, TEncodeKind EncodeKind) {
+int32_t TEditTextFileList::LoadFile(const String& FileName, TEncodeKind EncodeKind, RTextFileReport* Report) {
     TEditTextFile* untouched = nullptr;
     if (Count() == 1 && FItems[0]->IsNewEmpty && !FItems[0]->Modified) untouched = FItems[0].get();
     TEditTextFile* file = AddTextFile();
-    const int32_t result = file->LoadFile(FileName, EncodeKind);
+    const int32_t result = file->LoadFile(FileName, EncodeKind, Report);
     if (result != 0) {
         DeleteTextFile(file->Index);
         return result;

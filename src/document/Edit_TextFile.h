@@ -11,22 +11,48 @@
 // document at place i always has Index i.
 //
 // A save never harms the file on disk: the text goes to a new file that replaces the old one
-// only once it is complete. A failed save reports itself and leaves the document modified.
+// only once it is complete. A failed save reports itself and leaves the document modified. A
+// document opened and saved unchanged gets its own bytes back (in the code table it was read
+// with); where the encoding cannot give them, the save asks first.
+//
+// The text changes only through the document's own routines (LoadFile, NewEmptyFile, Clear) and
+// through the edit steps of the editor's undo, which work on the non-const TextList(); a const
+// document hands out a const view.
+//
+// The document never opens a dialog itself: it puts its questions and messages through its
+// events, which the window wires to the dialog facade.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "base/All_File.h"
 #include "base/Unit_Type.h"
+#include "base/Unit_Undo.h"
 #include "base/Unit_TypeInfo.h"
 #include "base/Unit_TypeRecord.h"
-#include "editing/Edit_Undo.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_FileOption.h"
 
 class TWin;            // the editor window (shell/Edit_Win.h)
 class TWork;           // a pane of a document (layout/Edit_Work.h)
 class TTimerAutoSave;  // the document's auto-save timer (made by the window's timer unit)
+
+// A question to the user with OK and Cancel: true to go on.
+using EEditTextFileQuestion = std::function<bool(const String& Mes)>;
+// A message to the user.
+using EEditTextFileMessage = std::function<void(const String& Mes)>;
+// The events every document starts with; the program sets them once to the dialog facade
+// (ExecuteDialogOkCancel, ExecuteDialogMes). Without them a question is answered Cancel, so that
+// nothing is lost unasked, and a message goes nowhere.
+void SetEditTextFileDialogs(EEditTextFileQuestion Question, EEditTextFileMessage Message);
+
+// Makes a document's undo history. The editor's undo (editing/Edit_Undo.h, `TEditUndo`, a
+// `TUndo` with its window) installs its maker at start-up with SetEditUndoFactory, so the
+// document keeps the history without depending on the editor; until then a plain `TUndo` is made.
+using EEditUndoFactory = std::function<std::unique_ptr<TUndo>(TWin* Win)>;
+void SetEditUndoFactory(EEditUndoFactory Factory);
 
 // The name of a document that was never saved: no folder.
 inline constexpr const Char* NewFileName = u"新規文書.txt";
@@ -45,12 +71,15 @@ public:
     // untouched, normal size, empty undo history, default options. FileSize stays.
     void NewEmptyFile();
     // Reads the file into the text (detecting the encoding when EncodeKind is etResearch and the
-    // options fix none). 0 on success; otherwise the result of the text-file reader, and the
-    // document has no name.
-    int32_t LoadFile(const String& FileNameWithPathWithExt, TEncodeKind EncodeKind);
+    // options fix none). 0 on success; otherwise the result of the text-file reader, the text is
+    // as it was, and the document has no name. Report (when given) tells what the reader met,
+    // and why it failed.
+    int32_t LoadFile(const String& FileNameWithPathWithExt, TEncodeKind EncodeKind,
+                     RTextFileReport* Report = nullptr);
     // Writes the text to the full name in the document's encoding. False, with a message, when
-    // the folder does not exist; false, through the error event, when the write fails; the old
-    // file, the text and the state flags are then unchanged.
+    // the folder does not exist; false, through the error event with the write's own reason,
+    // when the write fails; false when the user declines a save that would lose or change text.
+    // The old file, the text and the state flags are then unchanged.
     bool SaveFile();
     // A copy of the text with every markup of MarkupStatus removed, in the document's encoding.
     // The document does not change. False when the file could not be written.
@@ -64,9 +93,10 @@ public:
     void ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind);
     // StampDate and StampTime := the file's last write.
     void RefreshTimeStamp();
-    // Gives a new document its first name with a folder: DefaultDocumentPath + bare name + "_" +
-    // the first free three-digit number + ".txt". False, with nothing changed, when the name has
-    // a folder already.
+    // Gives a new document its first name with a folder: DefaultDocumentPath (made when missing;
+    // the program's folder in the user's documents when it is empty or cannot be made) + bare
+    // name + "_" + the first free three-digit number + ".txt". False, with nothing changed, when
+    // the name has a folder already.
     bool RefreshNewFileName();
     // True when the full name has a folder.
     bool ExistsFileNameWithPath() const;
@@ -88,10 +118,17 @@ public:
     String FileNameWithPathWithoutExt() const;
     String FileNameWithoutPathWithoutExt() const;
 
-    TStringList* TextList() const { return FTextList.get(); }
-    TEditFileOption* Option() const { return FFileOption.get(); }
-    TEditUndo* Undo() const { return FUndo.get(); }
+    const TStringList* TextList() const { return FTextList.get(); }
+    TStringList* TextList() { return FTextList.get(); }
+    const TEditFileOption* Option() const { return FFileOption.get(); }
+    TEditFileOption* Option() { return FFileOption.get(); }
+    const TUndo* Undo() const { return FUndo.get(); }
+    TUndo* Undo() { return FUndo.get(); }
     TWin* Win() const { return FWin; }
+
+    // The document's questions and messages to the user (see SetEditTextFileDialogs).
+    EEditTextFileQuestion OnQuestion;
+    EEditTextFileMessage OnMessage;
 
     int32_t Index = 0;  // place in the window's document list
     TEncodeKind EncodeKind = etUTF8N;
@@ -113,14 +150,23 @@ private:
     TWin* FWin;
     std::unique_ptr<TStringList> FTextList;
     std::unique_ptr<TEditFileOption> FFileOption;
-    std::unique_ptr<TEditUndo> FUndo;
+    std::unique_ptr<TUndo> FUndo;
     String FFileNameWithPathWithExt;
     std::unique_ptr<TStringList> FDialogValueItemTexts;
     // The file held bytes that are invalid in its encoding (read as U+FFFD): a save would
     // replace them, so the first save asks.
     bool FLoadedWithInvalidBytes = false;
+    // The kind and code table the file was read with: a save in that kind writes in that table,
+    // and asks first when FChangedOnSaveCount characters would get other bytes than they had.
+    TEncodeKind FLoadedKind = etUTF8N;
+    TTextEncoding FLoadedTable = teUTF8;
+    int64_t FChangedOnSaveCount = 0;
 
-    bool ConfirmLossBeforeSave();
+    // The code table a save in EncodeKind writes.
+    TTextEncoding SaveTable() const;
+    bool Ask(const String& Mes) const;
+    void Tell(const String& Mes) const;
+    bool ConfirmLossBeforeSave(const RTextFileBytes& Bytes);
 };
 
 class TEditTextFileList {
@@ -143,8 +189,8 @@ public:
     TStringList* FileNameWithoutPathWithoutExtList();
     // Opens a file as a further document. While the window holds only its untouched new
     // document, the loaded one replaces it. 0 on success; otherwise the reader's result and the
-    // documents are as before.
-    int32_t LoadFile(const String& FileName, TEncodeKind EncodeKind);
+    // documents are as before. Report as for TEditTextFile.LoadFile.
+    int32_t LoadFile(const String& FileName, TEncodeKind EncodeKind, RTextFileReport* Report = nullptr);
     void ChangeFileName(int32_t Index, const String& FileName);
     // Stores the window layout, view position and sidebar kind in the document's options and
     // writes them; nothing for a missing document or the temporary PDF-export document.
@@ -153,6 +199,12 @@ public:
     void TextFileMove(int32_t FromIndex, int32_t ToIndex);
     void TextFileExchage(int32_t Index1, int32_t Index2);
     void Clear();
+
+    // The questions and messages of the documents this list adds from now on; unset, they keep
+    // the program's (SetEditTextFileDialogs). The window wires them to the dialog facade with
+    // its own form as the owner.
+    EEditTextFileQuestion OnQuestion;
+    EEditTextFileMessage OnMessage;
 
 private:
     void Renumber();

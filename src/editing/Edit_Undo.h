@@ -14,3 +14,7 @@ public:
 private:
     TWin* FWin;
 };
+
+// Makes every new document keep a TEditUndo of its window as its undo history; the program calls
+// it once at start-up.
+void InstallEditUndo();

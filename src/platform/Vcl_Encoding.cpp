@@ -1,27 +1,86 @@
 #include "platform/Vcl_Encoding.h"
 
 #include <bit>
+#include <bitset>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little,
               "Strings are handed to iconv as UTF-16LE bytes");
 
 namespace {
 
-constexpr const char* kAnsiName = "CP932";      // never "SHIFT_JIS": it lacks the NEC and IBM rows
-constexpr const char* kEucName = "EUC-JP-MS";   // "EUC-JP" lacks ①, ㈱ and 髙
+constexpr const char* kAnsiName = "CP932";            // never "SHIFT_JIS": it lacks the NEC and IBM rows
+constexpr const char* kEucName = "EUC-JP-MS";         // "EUC-JP" lacks ①, ㈱ and 髙
+constexpr const char* kEucStandardName = "EUC-JP";
 constexpr const char* kUtf16 = "UTF-16LE";
+constexpr const char* kUtf7 = "UTF-7";
+constexpr const char* kUtf8 = "UTF-8";
+constexpr Char kReplacement = 0xFFFD;
+// Decoded elements are handed on in pieces of this size; encoded bytes gather in a buffer of
+// twice as many bytes. Bounded, and large enough that the calls per piece do not count.
+constexpr size_t kPieceUnits = 65536;
+constexpr size_t kPieceBytes = 2 * kPieceUnits;
+
+const char* IconvName(TTextEncoding encoding) {
+    switch (encoding) {
+        case teANSI: return kAnsiName;
+        case teEUCJP: return kEucName;
+        case teEUCJPStandard: return kEucStandardName;
+        case teUTF7: return kUtf7;
+        default: return kUtf8;
+    }
+}
+
+// Conversion descriptors kept for reuse by the thread that made them: opening one loads the
+// table's module and closing the last one unloads it again, which took most of the time of
+// reading a short file.
+class IconvPool {
+public:
+    ~IconvPool() {
+        for (const Entry& e : free_) iconv_close(e.cd);
+    }
+    iconv_t Take(const char* to, const char* from) {
+        for (size_t i = 0; i < free_.size(); ++i) {
+            if (free_[i].to == to && free_[i].from == from) {
+                const iconv_t cd = free_[i].cd;
+                free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+                return cd;
+            }
+        }
+        const iconv_t cd = iconv_open(to, from);
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("text encoding not available: ") + from + " -> " + to);
+        return cd;
+    }
+    void Give(const char* to, const char* from, iconv_t cd) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        free_.push_back(Entry{to, from, cd});
+    }
+
+private:
+    struct Entry {
+        const char* to;  // the names are the constants above: compared by address
+        const char* from;
+        iconv_t cd;
+    };
+    std::vector<Entry> free_;
+};
+
+IconvPool& Pool() {
+    thread_local IconvPool pool;
+    return pool;
+}
 
 class Iconv {
 public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("text encoding not available: ") + from + " -> " + to);
-    }
-    ~Iconv() { iconv_close(cd_); }
+    Iconv(const char* to, const char* from) : to_(to), from_(from), cd_(Pool().Take(to, from)) {}
+    ~Iconv() { Pool().Give(to_, from_, cd_); }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
     size_t operator()(char** in, size_t* inLeft, char** out, size_t* outLeft) {
@@ -31,151 +90,103 @@ public:
     bool Flush(char** out, size_t* outLeft) {
         return iconv(cd_, nullptr, nullptr, out, outLeft) != static_cast<size_t>(-1);
     }
+    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
 private:
+    const char* to_;
+    const char* from_;
     iconv_t cd_;
 };
 
-// A growing output buffer for iconv.
-class Sink {
-public:
-    explicit Sink(size_t expected) { buf_.resize(expected < 64 ? 64 : expected); }
-    char* Out() { return buf_.data() + used_; }
-    size_t Left() const { return buf_.size() - used_; }
-    void Advance(char* newOut) { used_ = static_cast<size_t>(newOut - buf_.data()); }
-    void Grow() { buf_.resize(buf_.size() * 2); }
-    void Append(const void* data, size_t n) {
-        while (Left() < n) Grow();
-        std::memcpy(Out(), data, n);
-        used_ += n;
-    }
-    size_t Size() const { return used_; }
-    const char* Data() const { return buf_.data(); }
-
-private:
-    std::string buf_;
-    size_t used_ = 0;
-};
-
-// One iconv call from In into the sink; iconv's answer, with errno saying why it stopped.
-size_t ConvertInto(Iconv& cd, char** in, size_t* inLeft, Sink& sink) {
-    char* out = sink.Out();
-    size_t outLeft = sink.Left();
-    const size_t rc = cd(in, inLeft, &out, &outLeft);
-    sink.Advance(out);
-    return rc;
-}
-
-// Writes what the converter still owes into the sink, growing it as needed.
-void FlushInto(Iconv& cd, Sink& sink) {
-    for (;;) {
-        char* out = sink.Out();
-        size_t outLeft = sink.Left();
-        const bool ok = cd.Flush(&out, &outLeft);
-        sink.Advance(out);
-        if (ok || errno != E2BIG) break;
-        sink.Grow();
-    }
-}
-
-void AppendDecoded(RDecodeResult& r, const Sink& sink) {
-    const size_t units = sink.Size() / 2;
-    const size_t at = r.Text.size();
-    r.Text.resize(at + units);
-    std::memcpy(r.Text.data() + at, sink.Data(), units * 2);
-}
-
-void NoteInvalid(RDecodeResult& r, int64_t offset) {
-    if (r.InvalidCount++ == 0) r.FirstInvalidByte = offset;
-}
-
-// Decodes with iconv into r.Text (appended). Base is the offset of Data in the whole input, for
-// the report.
-void DecodeIconv(const char* from, const uint8_t* data, size_t size, int64_t base, RDecodeResult& r) {
-    if (size == 0) return;
-    Iconv cd(kUtf16, from);
-    Sink sink(size * 2 + 16);
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(data));
-    size_t inLeft = size;
-    const Char replacement = 0xFFFD;
-    while (inLeft > 0) {
-        if (ConvertInto(cd, &in, &inLeft, sink) != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) {
-            sink.Grow();
-        } else if (errno == EILSEQ) {
-            NoteInvalid(r, base + static_cast<int64_t>(size - inLeft));
-            sink.Append(&replacement, 2);
-            ++in;
-            --inLeft;
-            cd(nullptr, nullptr, nullptr, nullptr);
-        } else {  // EINVAL: the input ends inside a sequence
-            NoteInvalid(r, base + static_cast<int64_t>(size - inLeft));
-            sink.Append(&replacement, 2);
-            inLeft = 0;
-        }
-    }
-    FlushInto(cd, sink);
-    AppendDecoded(r, sink);
-}
-
 bool IsHigh(Char c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool In(uint8_t b, uint8_t lo, uint8_t hi) { return b >= lo && b <= hi; }
 
-// Encodes with iconv; a character the target lacks becomes Substitute and is counted.
-REncodeResult EncodeIconv(const char* to, const String& text, std::string_view substitute) {
-    REncodeResult r;
-    if (text.empty()) return r;
-    Iconv cd(to, kUtf16);
-    Sink sink(text.size() * 3 + 16);
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
-    size_t inLeft = text.size() * 2;
-    while (inLeft > 0) {
-        if (ConvertInto(cd, &in, &inLeft, sink) != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) {
-            sink.Grow();
-            continue;
+// ---- Codes a table writes back in another form ----
+//
+// The codes that iconv's tables read as a character they write with other bytes: in code page
+// 932 the NEC row 13 duplicates of row 2 (87 90 "≒" is written 81 E0), the NEC-selected IBM rows
+// ED and EE (written as the IBM rows FA to FC) and IBM duplicates of NEC row 13 (FA 4A "Ⅰ" is
+// written 87 54); in EUC-JP-MS the row 13 duplicates of row 2 and JIS X 0212 forms (8F A2 B7
+// "～" is written A1 C1). A test reads and writes back every code of both tables to hold these
+// lists to the installed tables. Three-byte EUC-JP codes are written 8F xx yy.
+struct CodeRange {
+    uint32_t First, Last;
+};
+constexpr CodeRange kAnsiChanged[] = {
+    {0x8790, 0x8792}, {0x8795, 0x8797}, {0x879A, 0x879C}, {0xED40, 0xED7E}, {0xED80, 0xEDFC},
+    {0xEE40, 0xEE7E}, {0xEE80, 0xEEEC}, {0xEEEF, 0xEEFC}, {0xFA4A, 0xFA54}, {0xFA58, 0xFA5B},
+};
+constexpr CodeRange kEucChanged[] = {
+    {0xADF0, 0xADF2},     {0xADF5, 0xADF7},     {0xADFA, 0xADFC},     {0x8FA2B7, 0x8FA2B7},
+    {0x8FA2F1, 0x8FA2F1}, {0x8FF3FD, 0x8FF3FE}, {0x8FF4A1, 0x8FF4A8}, {0x8FF4AB, 0x8FF4AD},
+};
+
+// Two-byte codes by their two bytes, EUC-JP's three-byte codes (8F a b) by their last two.
+struct ChangedCodes {
+    std::bitset<65536> Two;
+    std::bitset<65536> Three;
+};
+
+template <size_t N>
+ChangedCodes CodesOf(const CodeRange (&ranges)[N]) {
+    ChangedCodes r;
+    for (const CodeRange& range : ranges) {
+        for (uint32_t code = range.First; code <= range.Last; ++code) {
+            if (code > 0xFFFF)
+                r.Three.set(code & 0xFFFF);
+            else
+                r.Two.set(code);
         }
-        // EILSEQ (or EINVAL for a high surrogate at the very end): skip one character.
-        const size_t unit = (text.size() * 2 - inLeft) / 2;
-        size_t skip = 1;
-        if (IsHigh(text[unit]) && unit + 1 < text.size() && IsLow(text[unit + 1])) skip = 2;
-        FlushInto(cd, sink);
-        sink.Append(substitute.data(), substitute.size());
-        ++r.UnmappableCount;
-        in += skip * 2;
-        inLeft -= skip * 2;
-    }
-    FlushInto(cd, sink);
-    r.Bytes.assign(reinterpret_cast<const uint8_t*>(sink.Data()),
-                   reinterpret_cast<const uint8_t*>(sink.Data()) + sink.Size());
-    return r;
-}
-
-RDecodeResult DecodeUtf16(const uint8_t* data, size_t size, bool bigEndian) {
-    RDecodeResult r;
-    const size_t units = size / 2;
-    r.Text.resize(units);
-    if (bigEndian) {
-        for (size_t i = 0; i < units; ++i)
-            r.Text[i] = static_cast<Char>((data[2 * i] << 8) | data[2 * i + 1]);
-    } else {
-        std::memcpy(r.Text.data(), data, units * 2);
-    }
-    if (size % 2) {
-        NoteInvalid(r, static_cast<int64_t>(size - 1));
-        r.Text.push_back(0xFFFD);
     }
     return r;
 }
 
-TBytes EncodeUtf16(const String& text, bool bigEndian) {
-    TBytes b(text.size() * 2);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const Char c = text[i];
-        b[2 * i + (bigEndian ? 1 : 0)] = static_cast<uint8_t>(c & 0xFF);
-        b[2 * i + (bigEndian ? 0 : 1)] = static_cast<uint8_t>(c >> 8);
+// Null for the encodings whose every code is written back as it was read.
+const ChangedCodes* ChangedCodesOf(TTextEncoding encoding) {
+    if (encoding == teANSI) {
+        static const ChangedCodes ansi = CodesOf(kAnsiChanged);
+        return &ansi;
     }
-    return b;
+    if (encoding == teEUCJP) {
+        static const ChangedCodes euc = CodesOf(kEucChanged);
+        return &euc;
+    }
+    return nullptr;
+}
+
+// How many codes of the bytes the table would write back in another form. The bytes end
+// between codes; a code cut by their end is not counted.
+int64_t CountChangedCodes(TTextEncoding encoding, const ChangedCodes& codes, const uint8_t* p, size_t size) {
+    int64_t n = 0;
+    size_t i = 0;
+    if (encoding == teANSI) {
+        while (i < size) {
+            const uint8_t a = p[i];
+            if ((In(a, 0x81, 0x9F) || In(a, 0xE0, 0xFC)) && i + 1 < size) {
+                n += codes.Two[static_cast<size_t>(a << 8 | p[i + 1])];
+                i += 2;
+            } else {
+                ++i;
+            }
+        }
+        return n;
+    }
+    while (i < size) {
+        const uint8_t a = p[i];
+        if (a < 0x80) {
+            ++i;
+        } else if (a == 0x8F && i + 2 < size) {
+            n += codes.Three[static_cast<size_t>(p[i + 1] << 8 | p[i + 2])];
+            i += 3;
+        } else if (In(a, 0xA1, 0xFE) && i + 1 < size) {
+            n += codes.Two[static_cast<size_t>(a << 8 | p[i + 1])];
+            i += 2;
+        } else {
+            i += a == 0x8E ? 2 : 1;
+        }
+    }
+    return n;
 }
 
 // ---- ISO-2022-JP over code page 932 ----
@@ -247,127 +258,6 @@ bool IbmToNecSelected(uint8_t& s1, uint8_t& s2) {
     return true;
 }
 
-RDecodeResult DecodeJis(const uint8_t* data, size_t size) {
-    enum Mode { Ascii, Kanji, Kana };
-    RDecodeResult r;
-    r.Text.reserve(size);
-    std::string sjis;             // the current run, rewritten as code page 932
-    std::vector<int64_t> origin;  // input offset of each byte of the run, for the report
-    sjis.reserve(size);
-    auto flush = [&] {
-        if (sjis.empty()) return;
-        RDecodeResult part;
-        DecodeIconv(kAnsiName, reinterpret_cast<const uint8_t*>(sjis.data()), sjis.size(), 0, part);
-        r.Text += part.Text;
-        if (part.InvalidCount > 0) {
-            if (r.InvalidCount == 0) r.FirstInvalidByte = origin[static_cast<size_t>(part.FirstInvalidByte)];
-            r.InvalidCount += part.InvalidCount;
-        }
-        sjis.clear();
-        origin.clear();
-    };
-    auto invalid = [&](size_t at) {
-        flush();
-        NoteInvalid(r, static_cast<int64_t>(at));
-        r.Text.push_back(0xFFFD);
-    };
-    Mode mode = Ascii, beforeShiftOut = Ascii;
-    size_t i = 0;
-    while (i < size) {
-        const uint8_t b = data[i];
-        if (b == 0x1B) {
-            if (i + 2 < size && data[i + 1] == '$' && (data[i + 2] == 'B' || data[i + 2] == '@')) {
-                mode = Kanji;
-                i += 3;
-            } else if (i + 2 < size && data[i + 1] == '(' &&
-                       (data[i + 2] == 'B' || data[i + 2] == 'J' || data[i + 2] == 'H')) {
-                mode = Ascii;
-                i += 3;
-            } else if (i + 2 < size && data[i + 1] == '(' && data[i + 2] == 'I') {
-                mode = Kana;
-                i += 3;
-            } else {
-                invalid(i);
-                ++i;
-            }
-            continue;
-        }
-        if (b == 0x0E) { beforeShiftOut = mode == Kana ? beforeShiftOut : mode; mode = Kana; ++i; continue; }
-        if (b == 0x0F) { mode = beforeShiftOut; ++i; continue; }
-        if (b >= 0x80) { invalid(i); ++i; continue; }
-        if (b < 0x21 || b == 0x7F || mode == Ascii) {
-            // Controls and blanks are the same in every mode; a line break ends no mode here,
-            // but writers return to ASCII before it anyway.
-            sjis.push_back(static_cast<char>(b));
-            origin.push_back(static_cast<int64_t>(i));
-            ++i;
-        } else if (mode == Kana) {
-            if (b <= 0x5F) {
-                sjis.push_back(static_cast<char>(b + 0x80));
-                origin.push_back(static_cast<int64_t>(i));
-            } else {
-                invalid(i);
-            }
-            ++i;
-        } else {  // Kanji
-            uint8_t s1, s2;
-            if (i + 1 < size && data[i + 1] >= 0x21 && data[i + 1] <= 0x7E) {
-                JisToSjis(b, data[i + 1], s1, s2);
-                sjis.push_back(static_cast<char>(s1));
-                sjis.push_back(static_cast<char>(s2));
-                origin.push_back(static_cast<int64_t>(i));
-                origin.push_back(static_cast<int64_t>(i));
-                i += 2;
-            } else {
-                invalid(i);
-                ++i;
-            }
-        }
-    }
-    flush();
-    return r;
-}
-
-REncodeResult EncodeJis(const String& text) {
-    REncodeResult sjis = EncodeIconv(kAnsiName, HalfWidthKanaToFullWidth(text), "?");
-    REncodeResult r;
-    r.UnmappableCount = sjis.UnmappableCount;
-    r.Bytes.reserve(sjis.Bytes.size() + 16);
-    bool kanji = false;
-    auto toAscii = [&] {
-        if (!kanji) return;
-        r.Bytes.insert(r.Bytes.end(), {0x1B, '(', 'B'});
-        kanji = false;
-    };
-    const TBytes& s = sjis.Bytes;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const uint8_t b = s[i];
-        if (b < 0x80) {
-            toAscii();
-            r.Bytes.push_back(b);
-            continue;
-        }
-        uint8_t s1 = b, s2 = i + 1 < s.size() ? s[i + 1] : 0, j1, j2;
-        const bool pair = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        if (pair) ++i;
-        if (pair && s1 >= 0xFA) IbmToNecSelected(s1, s2);
-        if (pair && SjisToJis(s1, s2, j1, j2)) {
-            if (!kanji) {
-                r.Bytes.insert(r.Bytes.end(), {0x1B, '$', 'B'});
-                kanji = true;
-            }
-            r.Bytes.push_back(j1);
-            r.Bytes.push_back(j2);
-        } else {  // user-defined characters and the like: not in JIS
-            toAscii();
-            r.Bytes.push_back('?');
-            ++r.UnmappableCount;
-        }
-    }
-    toAscii();
-    return r;
-}
-
 // Full-width forms of U+FF61..U+FF9F.
 constexpr Char kFullKana[63] = {
     0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
@@ -379,6 +269,410 @@ constexpr Char kFullKana[63] = {
 };
 
 }  // namespace
+
+// ---- Decoding ----
+
+struct TTextDecoder::Impl {
+    explicit Impl(TTextEncoding e) : encoding(e), units(new Char[kPieceUnits]) {
+        if (encoding == teJIS)
+            cd = std::make_unique<Iconv>(kUtf16, kAnsiName);
+        else if (encoding != teUTF16LE && encoding != teUTF16BE)
+            cd = std::make_unique<Iconv>(kUtf16, IconvName(encoding));
+        changedCodes = ChangedCodesOf(encoding);
+    }
+
+    TTextEncoding encoding;
+    std::unique_ptr<Iconv> cd;  // the table; for JIS the code page 932 one
+    const ChangedCodes* changedCodes = nullptr;
+    std::unique_ptr<Char[]> units;  // decoded elements not yet handed to the sink
+    size_t used = 0;
+    const TDecodeSink* sink = nullptr;
+    int64_t consumed = 0;  // bytes of the stream consumed by earlier calls
+    int64_t invalid = 0;
+    int64_t firstInvalid = -1;
+    int64_t changed = 0;
+    // ISO-2022-JP: the mode the escapes set, and the current run of characters rewritten as code
+    // page 932 bytes, with the stream offset of each byte for the report.
+    enum Mode { Ascii, Kanji, Kana };
+    Mode mode = Ascii;
+    Mode beforeShiftOut = Ascii;
+    std::string sjis;
+    std::vector<int64_t> origin;
+
+    void Flush() {
+        if (used > 0) (*sink)(units.get(), used);
+        used = 0;
+    }
+    void Put(Char c) {
+        if (used == kPieceUnits) Flush();
+        units[used++] = c;
+    }
+    void Invalid(int64_t at) {
+        if (invalid++ == 0) firstInvalid = at;
+        Put(kReplacement);
+    }
+
+    // Decodes with iconv. OnInvalid(offset in Data) records an invalid sequence.
+    template <typename F>
+    size_t DecodeIconv(const uint8_t* data, size_t size, bool last, F&& onInvalid) {
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(data));
+        size_t inLeft = size;
+        while (inLeft > 0) {
+            char* out = reinterpret_cast<char*>(units.get() + used);
+            size_t outLeft = (kPieceUnits - used) * 2;
+            const size_t rc = (*cd)(&in, &inLeft, &out, &outLeft);
+            used = static_cast<size_t>(out - reinterpret_cast<char*>(units.get())) / 2;
+            if (rc != static_cast<size_t>(-1)) break;
+            if (errno == E2BIG) {
+                Flush();
+            } else if (errno == EILSEQ) {
+                onInvalid(size - inLeft);
+                ++in;
+                --inLeft;
+                cd->Reset();
+            } else {  // EINVAL: the bytes end inside a sequence
+                if (!last) break;
+                onInvalid(size - inLeft);
+                inLeft = 0;
+            }
+        }
+        return size - inLeft;
+    }
+
+    size_t DecodeUtf16(const uint8_t* data, size_t size, bool last) {
+        const bool big = encoding == teUTF16BE;
+        const size_t pairs = size / 2;
+        for (size_t i = 0; i < pairs;) {
+            if (used == kPieceUnits) Flush();
+            const size_t n = std::min(pairs - i, kPieceUnits - used);
+            const uint8_t* p = data + 2 * i;
+            Char* out = units.get() + used;
+            if (big) {
+                for (size_t k = 0; k < n; ++k) out[k] = static_cast<Char>(p[2 * k] << 8 | p[2 * k + 1]);
+            } else {
+                std::memcpy(out, p, n * 2);
+            }
+            used += n;
+            i += n;
+        }
+        if (size % 2 == 0 || !last) return pairs * 2;
+        Invalid(consumed + static_cast<int64_t>(size - 1));
+        return size;
+    }
+
+    // Decodes the gathered code page 932 run of a JIS stream.
+    void FlushRun() {
+        if (sjis.empty()) return;
+        DecodeIconv(reinterpret_cast<const uint8_t*>(sjis.data()), sjis.size(), true,
+                    [&](size_t at) { Invalid(origin[at]); });
+        sjis.clear();
+        origin.clear();
+    }
+    void RunByte(uint8_t b, size_t at) {
+        sjis.push_back(static_cast<char>(b));
+        origin.push_back(consumed + static_cast<int64_t>(at));
+    }
+    void JisInvalid(size_t at) {
+        FlushRun();
+        Invalid(consumed + static_cast<int64_t>(at));
+    }
+
+    size_t DecodeJis(const uint8_t* data, size_t size, bool last) {
+        size_t i = 0;
+        while (i < size) {
+            const uint8_t b = data[i];
+            if (b == 0x1B) {
+                if (i + 2 >= size && !last) break;  // the escape goes on in the next piece
+                if (i + 2 < size && data[i + 1] == '$' && (data[i + 2] == 'B' || data[i + 2] == '@')) {
+                    mode = Kanji;
+                    i += 3;
+                } else if (i + 2 < size && data[i + 1] == '(' &&
+                           (data[i + 2] == 'B' || data[i + 2] == 'J' || data[i + 2] == 'H')) {
+                    mode = Ascii;
+                    i += 3;
+                } else if (i + 2 < size && data[i + 1] == '(' && data[i + 2] == 'I') {
+                    mode = Kana;
+                    i += 3;
+                } else {
+                    JisInvalid(i);
+                    ++i;
+                }
+                continue;
+            }
+            if (b == 0x0E) {
+                beforeShiftOut = mode == Kana ? beforeShiftOut : mode;
+                mode = Kana;
+                ++i;
+                continue;
+            }
+            if (b == 0x0F) {
+                mode = beforeShiftOut;
+                ++i;
+                continue;
+            }
+            if (b >= 0x80) {
+                JisInvalid(i);
+                ++i;
+                continue;
+            }
+            if (b < 0x21 || b == 0x7F || mode == Ascii) {
+                // Controls and blanks are the same in every mode; a line break ends no mode here,
+                // but writers return to ASCII before it anyway.
+                RunByte(b, i);
+                ++i;
+            } else if (mode == Kana) {
+                if (b <= 0x5F)
+                    RunByte(static_cast<uint8_t>(b + 0x80), i);
+                else
+                    JisInvalid(i);
+                ++i;
+            } else {  // Kanji
+                if (i + 1 >= size && !last) break;
+                uint8_t s1, s2;
+                if (i + 1 < size && data[i + 1] >= 0x21 && data[i + 1] <= 0x7E) {
+                    JisToSjis(b, data[i + 1], s1, s2);
+                    RunByte(s1, i);
+                    RunByte(s2, i);
+                    i += 2;
+                } else {
+                    JisInvalid(i);
+                    ++i;
+                }
+            }
+        }
+        FlushRun();
+        return i;
+    }
+
+    size_t Decode(const uint8_t* data, size_t size, bool last, const TDecodeSink& s) {
+        sink = &s;
+        size_t n;
+        switch (encoding) {
+            case teUTF16LE:
+            case teUTF16BE: n = DecodeUtf16(data, size, last); break;
+            case teJIS: n = DecodeJis(data, size, last); break;
+            default:
+                n = DecodeIconv(data, size, last,
+                                [&](size_t at) { Invalid(consumed + static_cast<int64_t>(at)); });
+                if (last) {
+                    // Whatever a stateful decoder still holds.
+                    char* out = reinterpret_cast<char*>(units.get() + used);
+                    size_t outLeft = (kPieceUnits - used) * 2;
+                    cd->Flush(&out, &outLeft);
+                    used = static_cast<size_t>(out - reinterpret_cast<char*>(units.get())) / 2;
+                }
+                break;
+        }
+        if (changedCodes) changed += CountChangedCodes(encoding, *changedCodes, data, n);
+        Flush();
+        consumed += static_cast<int64_t>(n);
+        sink = nullptr;
+        return n;
+    }
+};
+
+TTextDecoder::TTextDecoder(TTextEncoding encoding) : impl_(std::make_unique<Impl>(encoding)) {}
+TTextDecoder::~TTextDecoder() = default;
+
+size_t TTextDecoder::Decode(const uint8_t* data, size_t size, bool last, const TDecodeSink& sink) {
+    return impl_->Decode(data, size, last, sink);
+}
+int64_t TTextDecoder::InvalidCount() const { return impl_->invalid; }
+int64_t TTextDecoder::FirstInvalidByte() const { return impl_->firstInvalid; }
+int64_t TTextDecoder::ChangedOnWriteCount() const { return impl_->changed; }
+
+// ---- Encoding ----
+
+struct TTextEncoder::Impl {
+    explicit Impl(TTextEncoding e) : encoding(e), scratch(new uint8_t[kPieceBytes]) {
+        if (encoding == teJIS)
+            cd = std::make_unique<Iconv>(kAnsiName, kUtf16);
+        else if (encoding != teUTF8 && encoding != teUTF16LE && encoding != teUTF16BE)
+            cd = std::make_unique<Iconv>(IconvName(encoding), kUtf16);
+    }
+
+    TTextEncoding encoding;
+    std::unique_ptr<Iconv> cd;  // the table; for JIS the code page 932 one
+    std::unique_ptr<uint8_t[]> scratch;
+    int64_t unmappable = 0;
+    bool kanji = false;  // JIS: in the JIS X 0208 mode
+    TBytes sjis;         // JIS: the piece as code page 932 bytes
+
+    static void Append(TBytes& bytes, const uint8_t* from, const uint8_t* to) { bytes.insert(bytes.end(), from, to); }
+
+    void FlushState(TBytes& bytes) {
+        char* out = reinterpret_cast<char*>(scratch.get());
+        size_t outLeft = kPieceBytes;
+        cd->Flush(&out, &outLeft);
+        Append(bytes, scratch.get(), reinterpret_cast<uint8_t*>(out));
+    }
+
+    // A character the table lacks becomes Substitute and is counted.
+    void EncodeIconv(const Char* text, size_t size, TBytes& bytes, std::string_view substitute) {
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(text));
+        size_t inLeft = size * 2;
+        while (inLeft > 0) {
+            char* out = reinterpret_cast<char*>(scratch.get());
+            size_t outLeft = kPieceBytes;
+            const size_t rc = (*cd)(&in, &inLeft, &out, &outLeft);
+            Append(bytes, scratch.get(), reinterpret_cast<uint8_t*>(out));
+            if (rc != static_cast<size_t>(-1)) break;
+            if (errno == E2BIG) continue;
+            // EILSEQ (or EINVAL for a high surrogate at the very end): skip one character.
+            const size_t unit = (size * 2 - inLeft) / 2;
+            const size_t skip = IsHigh(text[unit]) && unit + 1 < size && IsLow(text[unit + 1]) ? 2 : 1;
+            FlushState(bytes);
+            bytes.insert(bytes.end(), substitute.begin(), substitute.end());
+            ++unmappable;
+            in += skip * 2;
+            inLeft -= skip * 2;
+        }
+    }
+
+    void EncodeUtf8(const Char* text, size_t size, TBytes& bytes) {
+        uint8_t* out = scratch.get();
+        size_t k = 0;
+        for (size_t i = 0; i < size; ++i) {
+            if (k + 4 > kPieceBytes) {
+                Append(bytes, out, out + k);
+                k = 0;
+            }
+            const uint32_t c = text[i];
+            if (c < 0x80) {
+                out[k++] = static_cast<uint8_t>(c);
+            } else if (c < 0x800) {
+                out[k++] = static_cast<uint8_t>(0xC0 | c >> 6);
+                out[k++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+            } else if (IsHigh(static_cast<Char>(c)) && i + 1 < size && IsLow(text[i + 1])) {
+                const uint32_t cp = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+                out[k++] = static_cast<uint8_t>(0xF0 | cp >> 18);
+                out[k++] = static_cast<uint8_t>(0x80 | (cp >> 12 & 0x3F));
+                out[k++] = static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3F));
+                out[k++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
+            } else if (IsHigh(static_cast<Char>(c)) || IsLow(static_cast<Char>(c))) {
+                // An unpaired surrogate has no UTF-8 form.
+                out[k++] = 0xEF;
+                out[k++] = 0xBF;
+                out[k++] = 0xBD;
+                ++unmappable;
+            } else {
+                out[k++] = static_cast<uint8_t>(0xE0 | c >> 12);
+                out[k++] = static_cast<uint8_t>(0x80 | (c >> 6 & 0x3F));
+                out[k++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+            }
+        }
+        Append(bytes, out, out + k);
+    }
+
+    void EncodeUtf16(const Char* text, size_t size, TBytes& bytes) {
+        if (encoding == teUTF16LE) {
+            const auto* p = reinterpret_cast<const uint8_t*>(text);
+            Append(bytes, p, p + size * 2);
+            return;
+        }
+        uint8_t* out = scratch.get();
+        for (size_t i = 0; i < size;) {
+            const size_t n = std::min(size - i, kPieceUnits);
+            for (size_t k = 0; k < n; ++k) {
+                out[2 * k] = static_cast<uint8_t>(text[i + k] >> 8);
+                out[2 * k + 1] = static_cast<uint8_t>(text[i + k] & 0xFF);
+            }
+            Append(bytes, out, out + 2 * n);
+            i += n;
+        }
+    }
+
+    void ToAscii(TBytes& bytes) {
+        if (!kanji) return;
+        bytes.insert(bytes.end(), {0x1B, '(', 'B'});
+        kanji = false;
+    }
+
+    void EncodeJis(const Char* text, size_t size, TBytes& bytes) {
+        const String full = HalfWidthKanaToFullWidth(String(text, size));
+        sjis.clear();
+        EncodeIconv(full.data(), full.size(), sjis, "?");
+        const TBytes& s = sjis;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const uint8_t b = s[i];
+            if (b < 0x80) {
+                ToAscii(bytes);
+                bytes.push_back(b);
+                continue;
+            }
+            uint8_t s1 = b, s2 = i + 1 < s.size() ? s[i + 1] : 0, j1, j2;
+            const bool pair = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            if (pair) ++i;
+            if (pair && s1 >= 0xFA) IbmToNecSelected(s1, s2);
+            if (pair && SjisToJis(s1, s2, j1, j2)) {
+                if (!kanji) {
+                    bytes.insert(bytes.end(), {0x1B, '$', 'B'});
+                    kanji = true;
+                }
+                bytes.push_back(j1);
+                bytes.push_back(j2);
+            } else {  // user-defined characters and the like: not in JIS
+                ToAscii(bytes);
+                bytes.push_back('?');
+                ++unmappable;
+            }
+        }
+    }
+
+    void Encode(const Char* text, size_t size, TBytes& bytes) {
+        switch (encoding) {
+            case teUTF8: EncodeUtf8(text, size, bytes); break;
+            case teUTF16LE:
+            case teUTF16BE: EncodeUtf16(text, size, bytes); break;
+            case teJIS: EncodeJis(text, size, bytes); break;
+            default: EncodeIconv(text, size, bytes, "?"); break;
+        }
+    }
+
+    void Finish(TBytes& bytes) {
+        if (encoding == teJIS)
+            ToAscii(bytes);
+        else if (cd)
+            FlushState(bytes);
+    }
+};
+
+TTextEncoder::TTextEncoder(TTextEncoding encoding) : impl_(std::make_unique<Impl>(encoding)) {}
+TTextEncoder::~TTextEncoder() = default;
+
+void TTextEncoder::Encode(const Char* text, size_t size, TBytes& bytes) { impl_->Encode(text, size, bytes); }
+void TTextEncoder::Finish(TBytes& bytes) { impl_->Finish(bytes); }
+int64_t TTextEncoder::UnmappableCount() const { return impl_->unmappable; }
+
+RDecodeResult DecodeText(TTextEncoding encoding, const uint8_t* data, size_t size) {
+    RDecodeResult r;
+    r.Text.reserve(encoding == teUTF16LE || encoding == teUTF16BE ? size / 2 + 1 : size);
+    TTextDecoder decoder(encoding);
+    decoder.Decode(data, size, true, [&](const Char* text, size_t n) { r.Text.append(text, n); });
+    r.InvalidCount = decoder.InvalidCount();
+    r.FirstInvalidByte = decoder.FirstInvalidByte();
+    r.ChangedOnWriteCount = decoder.ChangedOnWriteCount();
+    return r;
+}
+
+REncodeResult EncodeText(TTextEncoding encoding, const String& text) {
+    REncodeResult r;
+    TTextEncoder encoder(encoding);
+    r.Bytes.reserve(text.size() * (encoding == teUTF8 ? 3 : 2));
+    encoder.Encode(text.data(), text.size(), r.Bytes);
+    encoder.Finish(r.Bytes);
+    r.UnmappableCount = encoder.UnmappableCount();
+    return r;
+}
+
+TBytes EncodingPreamble(TTextEncoding encoding) {
+    switch (encoding) {
+        case teUTF8: return {0xEF, 0xBB, 0xBF};
+        case teUTF16LE: return {0xFF, 0xFE};
+        case teUTF16BE: return {0xFE, 0xFF};
+        default: return {};
+    }
+}
 
 String HalfWidthKanaToFullWidth(const String& text) {
     String r;
@@ -408,41 +702,3 @@ String HalfWidthKanaToFullWidth(const String& text) {
     return r;
 }
 
-RDecodeResult DecodeText(TTextEncoding encoding, const uint8_t* data, size_t size) {
-    switch (encoding) {
-        case teUTF16LE: return DecodeUtf16(data, size, false);
-        case teUTF16BE: return DecodeUtf16(data, size, true);
-        case teJIS: return DecodeJis(data, size);
-        default: break;
-    }
-    const char* name = encoding == teANSI ? kAnsiName
-                     : encoding == teEUCJP ? kEucName
-                     : encoding == teUTF7 ? "UTF-7"
-                                          : "UTF-8";
-    RDecodeResult r;
-    r.Text.reserve(size);
-    DecodeIconv(name, data, size, 0, r);
-    return r;
-}
-
-REncodeResult EncodeText(TTextEncoding encoding, const String& text) {
-    switch (encoding) {
-        case teUTF16LE: return REncodeResult{EncodeUtf16(text, false), 0};
-        case teUTF16BE: return REncodeResult{EncodeUtf16(text, true), 0};
-        case teJIS: return EncodeJis(text);
-        case teANSI: return EncodeIconv(kAnsiName, text, "?");
-        case teEUCJP: return EncodeIconv(kEucName, text, "?");
-        case teUTF7: return EncodeIconv("UTF-7", text, "?");
-        case teUTF8: break;
-    }
-    return EncodeIconv("UTF-8", text, "\xEF\xBF\xBD");
-}
-
-TBytes EncodingPreamble(TTextEncoding encoding) {
-    switch (encoding) {
-        case teUTF8: return {0xEF, 0xBB, 0xBF};
-        case teUTF16LE: return {0xFF, 0xFE};
-        case teUTF16BE: return {0xFE, 0xFF};
-        default: return {};
-    }
-}

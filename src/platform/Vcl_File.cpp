@@ -556,3 +556,87 @@ String SymbolicLinkTarget(const String& name) {
     std::free(real);
     return r;
 }
+
+// ---- Reading a file once, in pieces ----
+
+#include <sys/resource.h>
+
+#include <cstring>
+
+TFileReader::~TFileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+TFileOpenResult TFileReader::Open(const String& name) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    size_ = 0;
+    if (name.empty()) return foNotFound;
+    const int fd = ::open(Sys(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+            case ENOENT:
+            case ENOTDIR: return foNotFound;
+            case EACCES:
+            case EPERM: return foNoPermission;
+            case ELOOP: return foLinkLoop;
+            case ENXIO:  // a socket, or a device without a driver
+            case ENODEV: return foNotRegular;
+            default: return foFailed;
+        }
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return foFailed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return foNotRegular;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
+    size_ = st.st_size;
+    return foOk;
+}
+
+int64_t TFileReader::Read(uint8_t* data, size_t size) {
+    if (fd_ < 0) return -1;
+    for (;;) {
+        const ssize_t n = ::read(fd_, data, size > SSIZE_MAX ? SSIZE_MAX : size);
+        if (n >= 0) return n;
+        if (errno != EINTR) return -1;
+    }
+}
+
+bool TFileReader::Rewind() { return fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0; }
+
+namespace {
+
+// A number after Key in a /proc text ("MemAvailable:   123 kB"); -1 when absent.
+int64_t ProcNumber(const char* file, const char* key) {
+    TBytes text;
+    if (!ReadFileBytes(Utf8ToString(file), text, 65536)) return -1;
+    const std::string s(text.begin(), text.end());
+    const size_t at = s.find(key);
+    if (at == std::string::npos) return -1;
+    return std::strtoll(s.c_str() + at + std::strlen(key), nullptr, 10);
+}
+
+}  // namespace
+
+int64_t AvailableMemoryBytes() {
+    int64_t available = INT64_MAX;
+    const int64_t memAvailable = ProcNumber("/proc/meminfo", "MemAvailable:");
+    if (memAvailable >= 0) available = memAvailable * 1024;
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const int64_t used = ProcNumber("/proc/self/status", "VmSize:") * 1024;
+        available = std::min(available, static_cast<int64_t>(limit.rlim_cur) - used);
+    }
+    if (::getrlimit(RLIMIT_DATA, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const int64_t used = ProcNumber("/proc/self/status", "VmData:") * 1024;
+        available = std::min(available, static_cast<int64_t>(limit.rlim_cur) - used);
+    }
+    return std::max<int64_t>(available, 0);
+}

@@ -96,3 +96,31 @@ bool FlushFileToDisk(const String& name);
 // The full name of the file or folder a symbolic link points to (links followed to the end);
 // empty when Name is no link or the link leads nowhere.
 String SymbolicLinkTarget(const String& name);
+
+// A file opened once and read from its start in pieces. Open never waits (a FIFO without a
+// writer would hold a plain open until one comes) and takes regular files only: a FIFO, a pipe,
+// a device, a socket or a folder has no contents that can be read twice and may never end.
+enum TFileOpenResult : int32_t { foOk, foNotFound, foNoPermission, foNotRegular, foLinkLoop, foFailed };
+
+class TFileReader {
+public:
+    TFileReader() = default;
+    ~TFileReader();
+    TFileReader(const TFileReader&) = delete;
+    TFileReader& operator=(const TFileReader&) = delete;
+
+    TFileOpenResult Open(const String& name);
+    int64_t Size() const { return size_; }  // bytes, as the file was opened
+    // Reads up to Size bytes: the count read, 0 at the end, -1 on an error.
+    int64_t Read(uint8_t* data, size_t size);
+    // Back to the start; false on an error.
+    bool Rewind();
+
+private:
+    int fd_ = -1;
+    int64_t size_ = 0;
+};
+
+// The bytes of memory the program may still take: what the system has available, within the
+// process's limits on address space and data. INT64_MAX when nothing can be told.
+int64_t AvailableMemoryBytes();

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "TestFiles.h"
 #include "base/All_File.h"
@@ -24,8 +34,65 @@ protected:
         EXPECT_TRUE(ReadFileBytes(name, b));
         return b;
     }
+public:
+    // Writes the bytes without the atomic write's flushes: for tests that write many files.
+    String PutQuickly(const String& name, const std::string& bytes) const {
+        std::ofstream(StringToUtf8(At(name)), std::ios::binary) << bytes;
+        return At(name);
+    }
+
+protected:
     const TempFolder folder{"vellumo-text-"};
     const String dir = folder.Name();
+};
+
+// UTF-8 text converted by the system's iconv to Encoding, as another program writes it;
+// characters the encoding lacks are left out (as `iconv -c` does).
+std::string Iconv(const std::string& utf8, const char* encoding) {
+    iconv_t cd = iconv_open(encoding, "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << encoding;
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* o = out.data();
+    size_t oLeft = out.size();
+    while (inLeft > 0 && iconv(cd, &in, &inLeft, &o, &oLeft) == static_cast<size_t>(-1)) {
+        do {
+            ++in;
+            --inLeft;
+        } while (inLeft > 0 && (static_cast<uint8_t>(*in) & 0xC0) == 0x80);
+    }
+    iconv(cd, nullptr, nullptr, &o, &oLeft);
+    iconv_close(cd);
+    out.resize(out.size() - oLeft);
+    return out;
+}
+
+// Where two byte strings first differ, for a failure message that stays short.
+std::string FirstDifference(const TBytes& a, const std::string& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == static_cast<uint8_t>(b[i])) ++i;
+    if (i == a.size() && i == b.size()) return "same";
+    return "differ at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size());
+}
+
+// The encodings other programs write Japanese text in, as iconv names them, with the mark a
+// writer puts first and the kind detection must find.
+struct Target {
+    const char* iconv;
+    std::string mark;
+    TEncodeKind kind;
+};
+const Target Targets[] = {
+    {"CP932", "", etSJIS},
+    {"SHIFT_JIS", "", etSJIS},
+    {"EUC-JP", "", etEUCJP},
+    {"EUC-JP-MS", "", etEUCJP},
+    {"ISO-2022-JP", "", etJIS},
+    {"UTF-16LE", "\xFF\xFE", etUTF16LE},
+    {"UTF-16BE", "\xFE\xFF", etUTF16BE},
+    {"UTF-8", "", etUTF8N},
+    {"UTF-8", "\xEF\xBB\xBF", etUTF8},
 };
 
 }  // namespace
@@ -37,9 +104,11 @@ TEST(AllFileDetect, CodePageByTheByteRules) {
         {"", 0, "empty"},
         {"\xFF\xFE" "A", 1200, "UTF-16 LE mark"},
         {"\xFE\xFF" "A", 1201, "UTF-16 BE mark"},
-        {"\xFF\xFE", 1252, "a 2-byte file carries no mark"},
+        {"\xFF\xFE", 1200, "an empty UTF-16 LE file is its mark"},
+        {"\xFE\xFF", 1201, "an empty UTF-16 BE file is its mark"},
         {"\xEF\xBB\xBF" "A", 65001, "UTF-8 mark"},
-        {"\xEF\xBB\xBF", 2, "a 3-byte file carries no mark"},
+        {"\xEF\xBB\xBF", 65001, "an empty UTF-8 file with mark"},
+        {"\xFF", 1252, "one byte: no mark"},
         {"hello, world", 1252, "ASCII"},
         {"\x83\x65\x83\x58\x83\x67", 932, "テスト in Shift-JIS"},
         {"\xA5\xC6\xA5\xB9\xA5\xC8", 2, "テスト in EUC-JP: undecided"},
@@ -215,20 +284,29 @@ TEST_F(AllFileText, SavedBytesAndTheStickyMark) {
         All_SaveStringsToFile(name, &lines, r.kind);
         EXPECT_EQ(Hex(Get(name)), Hex(Bytes(r.bytes))) << static_cast<int>(r.kind);
     }
-    // A list once saved without a mark keeps writing none; etUTF8 sets the mark again.
+    // A list once saved without a mark keeps writing none as UTF-8 of an unnamed kind; etUTF8
+    // sets the mark again. UTF-16 always carries its mark, or it would read back garbled.
     TStringList lines({u"a"});
     All_SaveStringsToFile(At(u"1.txt"), &lines, etUTF8N);
-    All_SaveStringsToFile(At(u"2.txt"), &lines, etUTF16LE);
-    EXPECT_EQ(Hex(Get(At(u"2.txt"))), Hex(Bytes(std::string("a\0\r\0\n\0", 6))));
-    All_SaveStringsToFile(At(u"3.txt"), &lines, etUTF8);
-    All_SaveStringsToFile(At(u"4.txt"), &lines, etUTF16LE);
-    EXPECT_EQ(Get(At(u"4.txt"))[0], 0xFF);
+    All_SaveStringsToFile(At(u"2.txt"), &lines, etResearch);
+    EXPECT_EQ(Hex(Get(At(u"2.txt"))), Hex(Bytes("a\r\n")));
+    for (const TEncodeKind utf16 : {etUTF16LE, etUTF16BE}) {
+        All_SaveStringsToFile(At(u"3.txt"), &lines, utf16);
+        TStringList back;
+        TEncodeKind kind = etResearch;
+        ASSERT_EQ(All_LoadStringsFromFile(At(u"3.txt"), &back, kind), 0);
+        EXPECT_EQ(kind, utf16);
+        EXPECT_EQ(back.Items(), lines.Items());
+    }
+    All_SaveStringsToFile(At(u"4.txt"), &lines, etUTF8);
+    All_SaveStringsToFile(At(u"5.txt"), &lines, etResearch);
+    EXPECT_EQ(Hex(Get(At(u"5.txt"))), Hex(Bytes("\xEF\xBB\xBF" "a\r\n")));
 
     TStringList lossy({u"𠮟る"});
     RTextFileReport report;
-    All_SaveStringsToFile(At(u"5.txt"), &lossy, etSJIS, &report);
+    All_SaveStringsToFile(At(u"lossy.txt"), &lossy, etSJIS, &report);
     EXPECT_EQ(report.UnmappableCount, 1);
-    EXPECT_EQ(Hex(Get(At(u"5.txt"))), Hex(Bytes("?\x82\xE9\r\n")));
+    EXPECT_EQ(Hex(Get(At(u"lossy.txt"))), Hex(Bytes("?\x82\xE9\r\n")));
     All_SaveStringsToFile(At(u"6.txt"), nullptr, etSJIS);
     EXPECT_FALSE(FileExists(At(u"6.txt")));
 }
@@ -255,7 +333,13 @@ TEST_F(AllFileText, InterruptedSaveKeepsTheOldFile) {
     EXPECT_EQ(Get(name), original);
     EXPECT_EQ(ListFolder(dir, u"*").size(), 1u) << "no temporary file is left";
 
-    EXPECT_THROW(All_SaveStringsToFile(At(u"no/folder.txt"), &big, etSJIS), EFileError);
+    // The writer is told why: here, that the folder does not exist.
+    try {
+        All_SaveStringsToFile(At(u"no/folder.txt"), &big, etSJIS);
+        ADD_FAILURE() << "a save into a missing folder succeeded";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(StringToUtf8(All_FileErrorReason(ENOENT))), std::string::npos) << e.what();
+    }
 
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod(StringToUtf8(dir).c_str(), 0555), 0);
@@ -311,4 +395,260 @@ TEST_F(AllFileText, BinaryFilesByNulAndControlShares) {
     late[4600] = '\0';
     EXPECT_FALSE(All_IsBinaryFile(Put(u"late.bin", Bytes(late)))) << "only 4096 bytes are looked at";
     EXPECT_FALSE(All_IsBinaryFile(At(u"missing.bin")));
+}
+
+// --- Round trips through the encodings other programs write --------------------------------------
+
+namespace {
+
+// Writes Source in every target encoding; each file is detected as its kind, read without an
+// invalid byte or a character whose bytes would change, and gives its own bytes back.
+void RoundTripEveryTarget(AllFileText& test, const std::string& source, const std::string& what) {
+    for (const Target& t : Targets) {
+        SCOPED_TRACE(what + " as " + t.iconv + (t.mark.empty() ? "" : " with mark"));
+        const std::string bytes = t.mark + Iconv(source, t.iconv);
+        const String name = test.PutQuickly(u"roundtrip.txt", bytes);
+        TStringList lines;
+        TEncodeKind kind = etResearch;
+        RTextFileReport report;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+        EXPECT_EQ(kind, t.kind);
+        EXPECT_EQ(report.InvalidByteCount, 0);
+        EXPECT_EQ(report.ChangedOnSaveCount, 0);
+        const RTextFileBytes back = All_EncodeStrings(lines, kind, report.Encoding);
+        EXPECT_EQ(back.UnmappableCount, 0);
+        EXPECT_EQ(FirstDifference(back.Bytes, bytes), "same");
+    }
+}
+
+}  // namespace
+
+TEST_F(AllFileText, NovelExcerptsInEveryEncodingComeBackByteForByte) {
+    const TBytes excerpt = EncodingFixture("novels-excerpt.txt");
+    ASSERT_GT(excerpt.size(), 10000u);
+    RoundTripEveryTarget(*this, std::string(excerpt.begin(), excerpt.end()), "novels-excerpt.txt");
+}
+
+TEST_F(AllFileText, CorpusNovelsInEveryEncodingComeBackByteForByte) {
+    const std::filesystem::path folder = std::filesystem::path(VELLUMO_CORPUS) / "aozora";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "corpus folder absent: " << folder;
+    int novels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        RoundTripEveryTarget(*this, ReadAll(entry.path()), entry.path().filename());
+        ++novels;
+    }
+    EXPECT_GT(novels, 0);
+}
+
+// EUC-JP is read with the table that writes back what was read: the standard table for what
+// standard encoders write (～ as 8F A2 B7), the one with the NEC and IBM rows for ① and 髙. A file
+// that needs both keeps the extended table and counts what a save would change.
+TEST_F(AllFileText, EucJpTableChosenPerFile) {
+    struct Row { std::string bytes; TTextEncoding table; int64_t changed; const char16_t* text; };
+    const Row rows[] = {
+        {"\xA4\xA2\x8F\xA2\xB7\xA1\xC1\r\n", teEUCJPStandard, 0, u"あ～〜"},
+        {"\xA4\xA2\xAD\xA1\xA1\xC1\r\n", teEUCJP, 0, u"あ①～"},
+        {"\xA4\xA2\xAD\xA1\x8F\xA2\xB7\r\n", teEUCJP, 1, u"あ①～"},
+        {"\xA4\xA2\xAD\xF0\x8F\xF3\xFD\r\n", teEUCJP, 2, u"あ≒Ⅰ"},
+    };
+    for (const Row& r : rows) {
+        const String name = Put(u"euc.txt", Bytes(r.bytes));
+        TStringList lines;
+        TEncodeKind kind = etEUCJP;
+        RTextFileReport report;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+        EXPECT_EQ(report.Encoding, r.table) << Hex(Bytes(r.bytes));
+        EXPECT_EQ(report.ChangedOnSaveCount, r.changed) << Hex(Bytes(r.bytes));
+        ASSERT_EQ(lines.Count(), 1);
+        EXPECT_EQ(lines[0], r.text);
+        const RTextFileBytes back = All_EncodeStrings(lines, kind, report.Encoding);
+        EXPECT_EQ(back.Bytes == Bytes(r.bytes), r.changed == 0) << Hex(back.Bytes);
+    }
+    // Code page 932 counts its duplicates the same way: 87 9A and ED 40 are written as 81 E6 and
+    // FA 5C.
+    TStringList lines;
+    TEncodeKind kind = etSJIS;
+    RTextFileReport report;
+    ASSERT_EQ(All_LoadStringsFromFile(Put(u"sjis.txt", Bytes("\x87\x9A\xED\x40\x81\xE6\r\n")), &lines, kind, &report), 0);
+    EXPECT_EQ(report.ChangedOnSaveCount, 2);
+}
+
+// Files longer than what a load reads at once, each shifted so that a character, an escape or a
+// line break falls across every cut, read the same as the whole text decoded at once.
+TEST_F(AllFileText, LongFilesReadWholeWhereverTheyAreCut) {
+    int files = 0;
+    auto check = [&](const Target& t, const std::string& utf8) {
+        const std::string body = Iconv(utf8, t.iconv);
+        // A new name each time: rewriting a file makes the file system flush it.
+        const String name = PutQuickly(u"long" + IntToStr(++files) + u".txt", t.mark + body);
+        TStringList lines;
+        TEncodeKind kind = t.kind;
+        RTextFileReport report;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+        EXPECT_EQ(report.InvalidByteCount, 0);
+        TStringList whole;
+        whole.SetText(DecodeText(report.Encoding, Bytes(body)).Text);
+        ASSERT_EQ(lines.Count(), whole.Count());
+        EXPECT_TRUE(lines.Items() == whole.Items());
+    };
+    const TBytes excerpt = EncodingFixture("novels-excerpt.txt");
+    std::string text(excerpt.begin(), excerpt.end());
+    while (text.size() < 300000) text += text;
+    for (const Target& t : Targets) {
+        for (int shift = 0; shift < 4; ++shift) {
+            SCOPED_TRACE(std::string(t.iconv) + " shifted by " + std::to_string(shift));
+            check(t, std::string(static_cast<size_t>(shift), 'y') + text);
+        }
+    }
+    // Every break (CR LF, lone CR, lone LF) at every place of a period of the pattern.
+    const std::string pattern = "xxxxxx\r\nxxxxxx\rxxxxxx\n";
+    std::string breaks;
+    while (breaks.size() < 300000) breaks += pattern;
+    for (size_t shift = 0; shift < pattern.size(); ++shift) {
+        SCOPED_TRACE("breaks shifted by " + std::to_string(shift));
+        check(Targets[7], std::string(shift, 'y') + breaks);
+    }
+}
+
+// A UTF-8 text with one stray byte opens as UTF-8 with the byte reported, wherever the byte is
+// and whatever the byte rules made of the first bytes; never as Shift-JIS or EUC-JP.
+TEST_F(AllFileText, Utf8WithAStrayByteStaysUtf8) {
+    const TBytes excerpt = EncodingFixture("novels-excerpt.txt");
+    TStringList sentences;
+    sentences.SetText(Utf8ToString(std::string(excerpt.begin(), excerpt.end())));
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    int cases = 0;
+    for (int32_t i = 0; i < sentences.Count(); ++i) {
+        const String& line = sentences[i];
+        size_t wide = 0;
+        for (Char c : line) wide += c >= 0x80;
+        if (wide < 5 || line.size() > 60) continue;
+        const std::string utf8 = StringToUtf8(line) + "\r\n";
+        for (int k = 0; k < 12; ++k, ++cases) {
+            std::string bytes = utf8;
+            const uint8_t stray = static_cast<uint8_t>(0x80 + next(0x80));
+            bytes.insert(bytes.begin() + next(static_cast<uint32_t>(utf8.size())), static_cast<char>(stray));
+            const String name = PutQuickly(u"stray" + IntToStr(cases) + u".txt", bytes);
+            TStringList lines;
+            TEncodeKind kind = etResearch;
+            RTextFileReport report;
+            ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 0);
+            EXPECT_EQ(kind, etUTF8N) << Hex(Bytes(bytes));
+            EXPECT_GE(report.InvalidByteCount, 1) << Hex(Bytes(bytes));
+        }
+    }
+    EXPECT_GT(cases, 1000);
+}
+
+// An empty UTF-16 file is its mark alone: an empty UTF-16 text that keeps its mark.
+TEST_F(AllFileText, EmptyMarkedFilesKeepTheirKind) {
+    struct Row { std::string bytes; TEncodeKind kind; };
+    const Row rows[] = {{"\xFF\xFE", etUTF16LE}, {"\xFE\xFF", etUTF16BE}, {"\xEF\xBB\xBF", etUTF8}};
+    for (const Row& r : rows) {
+        const String name = Put(u"empty.txt", Bytes(r.bytes));
+        TStringList lines({u"old"});
+        TEncodeKind kind = etResearch;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind), 0);
+        EXPECT_EQ(kind, r.kind);
+        EXPECT_EQ(lines.Count(), 0);
+        All_SaveStringsToFile(name, &lines, kind);
+        EXPECT_EQ(Get(name), Bytes(r.bytes));
+    }
+}
+
+// --- Files that are not plain files ------------------------------------------------------------
+
+// Each gets a clear error at once, without waiting for a writer or reading without end, and
+// the lines stay as they were.
+TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
+    const std::string base = StringToUtf8(dir);
+    ASSERT_EQ(::mkfifo((base + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((base + "/fifo-written").c_str(), 0600), 0);
+    const int writer = ::open((base + "/fifo-written").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "abc\r\n", 5), 5);
+    int pipeFd[2];
+    ASSERT_EQ(::pipe(pipeFd), 0);
+    std::string lines222;
+    for (int i = 0; i < 222; ++i) lines222 += "line " + std::to_string(i) + "\r\n";
+    ASSERT_EQ(::write(pipeFd[1], lines222.data(), lines222.size()), static_cast<ssize_t>(lines222.size()));
+    ::close(pipeFd[1]);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (base + "/socket").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::symlink((base + "/loop-b").c_str(), (base + "/loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink((base + "/loop-a").c_str(), (base + "/loop-b").c_str()), 0);
+    ASSERT_TRUE(ForceFolders(At(u"folder.txt")));
+
+    const String notRegular = u"読み込めないファイルの種類です。";
+    struct Row { String name; String message; };
+    const Row rows[] = {
+        {At(u"fifo"), notRegular},
+        {At(u"fifo-written"), notRegular},
+        {u"/dev/fd/" + IntToStr(pipeFd[0]), notRegular},
+        {u"/dev/zero", notRegular},
+        {At(u"socket"), notRegular},
+        {At(u"folder.txt"), notRegular},
+        {At(u"loop-a"), u"シンボリックリンクが循環しているため、ファイルを開けません。"},
+        {At(u"missing.txt"), u"ファイルが見つかりません。"},
+    };
+    for (const Row& r : rows) {
+        for (const TEncodeKind given : {etResearch, etSJIS}) {
+            SCOPED_TRACE(StringToUtf8(r.name));
+            TStringList lines({u"old"});
+            TEncodeKind kind = given;
+            RTextFileReport report;
+            EXPECT_EQ(All_LoadStringsFromFile(r.name, &lines, kind, &report), -1);
+            EXPECT_EQ(report.ErrorMessage, r.message);
+            EXPECT_EQ(lines.Items(), (AString{u"old"}));
+        }
+        EXPECT_THROW(All_DetectEncodeKind(r.name), EFileError);
+    }
+    // They are no text files either (a folder is no file at all).
+    for (const Row& r : rows) {
+        if (r.message == notRegular && r.name != At(u"folder.txt")) {
+            EXPECT_TRUE(All_IsBinaryFile(r.name)) << StringToUtf8(r.name);
+        }
+    }
+    // The pipe was refused whole: nothing of it was read.
+    char rest[8];
+    EXPECT_EQ(::read(pipeFd[0], rest, 5), 5);
+    EXPECT_EQ(std::string(rest, 5), "line ");
+    ::close(pipeFd[0]);
+    ::close(writer);
+    ::close(sock);
+}
+
+// A file larger than the memory there is gets a message in words, before anything is read.
+TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own allocator fails under a lowered data limit";
+#endif
+    const String name = Put(u"huge.txt", Bytes("x"));
+    std::filesystem::resize_file(StringToUtf8(name), 400u * 1024 * 1024);  // sparse: no disk used
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &saved), 0);
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long dataKb = 0;
+    while (status >> word)
+        if (word == "VmData:") status >> dataKb;
+    struct rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(dataKb) * 1024 + 64u * 1024 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &small), 0);
+    TStringList lines({u"old"});
+    TEncodeKind kind = etResearch;
+    RTextFileReport report;
+    const int32_t result = All_LoadStringsFromFile(name, &lines, kind, &report);
+    ::setrlimit(RLIMIT_DATA, &saved);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(report.ErrorMessage, u"ファイルが大きすぎるため、読み込むメモリが足りません。");
+    EXPECT_EQ(lines.Items(), (AString{u"old"}));
 }

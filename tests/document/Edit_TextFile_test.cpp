@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "TestFiles.h"
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
+#include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "editing/Edit_Undo.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
@@ -23,10 +28,14 @@ protected:
         option.DefaultDocumentPath = dir + u"Documents/";
         ForceFolders(option.DefaultDocumentPath);
         SetAppOption(&option);
+        // As the program wires its documents: questions and messages through the dialog facade.
+        SetEditTextFileDialogs([](const String& Mes) { return ExecuteDialogOkCancel(nullptr, Mes); },
+                               [](const String& Mes) { ExecuteDialogMes(nullptr, Mes); });
     }
     void TearDown() override {
         SetAppOption(nullptr);
         OnErrorMessage = nullptr;
+        SetEditTextFileDialogs(nullptr, nullptr);
     }
     // Writes Lines in Kind through the text-file writer.
     String Put(const String& name, const AString& lines, TEncodeKind kind) {
@@ -384,4 +393,162 @@ TEST_F(EditTextFile, BookmarksAreKept) {
     const TBytes before = Bytes(optionFile);
     list.SaveFileOption(0, RWindowLayout{}, RDocumentLocation{}, sbFile);
     EXPECT_EQ(Bytes(optionFile), before);
+}
+
+// --- Questions, code tables and marks ------------------------------------------------------------
+
+// A const document hands out const views of its text, options and undo history.
+static_assert(std::is_same_v<decltype(std::declval<const TEditTextFile&>().TextList()), const TStringList*>);
+static_assert(std::is_same_v<decltype(std::declval<const TEditTextFile&>().Option()), const TEditFileOption*>);
+static_assert(std::is_same_v<decltype(std::declval<const TEditTextFile&>().Undo()), const TUndo*>);
+
+// A document keeps the editor's undo history once the editor has installed its maker.
+TEST(EditTextFileUndo, TheEditorsHistoryOnceInstalled) {
+    EXPECT_EQ(dynamic_cast<TEditUndo*>(TEditTextFile(nullptr).Undo()), nullptr);
+    InstallEditUndo();
+    TEditTextFile File(nullptr);
+    EXPECT_NE(dynamic_cast<TEditUndo*>(File.Undo()), nullptr);
+    SetEditUndoFactory(nullptr);
+}
+
+// The document asks through its own events; the list hands its events to the documents it adds.
+// Without an answer a save that would lose text does not happen.
+TEST_F(EditTextFile, QuestionsGoThroughTheDocumentsEvents) {
+    const String name = dir + u"lossy.txt";
+    ASSERT_TRUE(WriteFileAtomic(name, TBytes{0x82, 0xA0, '\r', '\n'}));
+    TEditTextFileList list(nullptr);
+    std::vector<String> asked;
+    list.OnQuestion = [&](const String& Mes) {
+        asked.push_back(Mes);
+        return false;
+    };
+    ASSERT_EQ(list.LoadFile(name, etSJIS), 0);
+    TEditTextFile& file = *list.TextFile(0);
+    file.TextList()->Add(u"𠮟る");
+    file.Modified = true;
+    EXPECT_FALSE(file.SaveFile());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], u"文字コード「Shift-JIS」で保存できない文字が1文字あります。\r\n"
+                        u"保存するとそれらの文字は「?」に置き換わります。保存しますか？");
+    file.OnQuestion = nullptr;
+    EXPECT_FALSE(file.SaveFile()) << "no one to ask: nothing is lost";
+    EXPECT_TRUE(file.Modified);
+
+    String told;
+    file.OnMessage = [&](const String& Mes) { told = Mes; };
+    file.SetFileNameWithPathWithExt(dir + u"gone/lossy.txt");
+    EXPECT_FALSE(file.SaveFile());
+    EXPECT_EQ(told, u"パスが存在しないため保存することができません。");
+}
+
+// EUC-JP as a standard encoder writes it comes back byte for byte without a question; a file
+// that no table can give back asks before its bytes change.
+TEST_F(EditTextFile, EucJpFilesSaveBackTheirOwnBytes) {
+    struct Row { std::string bytes; bool asks; };
+    const Row rows[] = {
+        {"\xA4\xA2\x8F\xA2\xB7\xA1\xC1\r\n", false},  // あ～〜: standard table
+        {"\xA4\xA2\xAD\xA1\r\n", false},              // あ①: the table with the NEC rows
+        {"\xA4\xA2\xAD\xA1\x8F\xA2\xB7\r\n", true},   // both: ～ would become A1 C1
+    };
+    for (const Row& r : rows) {
+        const String name = dir + u"euc.txt";
+        const TBytes before(r.bytes.begin(), r.bytes.end());
+        ASSERT_TRUE(WriteFileAtomic(name, before));
+        TEditTextFile file(nullptr);
+        int questions = 0;
+        bool answer = false;
+        file.OnQuestion = [&](const String&) {
+            ++questions;
+            return answer;
+        };
+        ASSERT_EQ(file.LoadFile(name, etEUCJP), 0);
+        file.Modified = true;
+        EXPECT_EQ(file.SaveFile(), !r.asks) << Hex(before);
+        EXPECT_EQ(questions, r.asks ? 1 : 0) << Hex(before);
+        EXPECT_EQ(Bytes(name), before) << Hex(before);
+        if (!r.asks) continue;
+        answer = true;
+        EXPECT_TRUE(file.SaveFile());
+        EXPECT_EQ(Hex(Bytes(name)), Hex(::Bytes(std::string("\xA4\xA2\xAD\xA1\xA1\xC1\r\n"))));
+    }
+}
+
+// A document once saved as UTF-8 without mark and then switched to UTF-16 is written with the
+// UTF-16 mark and reopens as it was; an empty UTF-16 file opens as an empty UTF-16 document.
+TEST_F(EditTextFile, Utf16AlwaysCarriesItsMark) {
+    const String name = Put(u"mark.txt", Manuscript, etUTF8N);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+    ASSERT_TRUE(file.SaveFile());
+    for (const TEncodeKind utf16 : {etUTF16LE, etUTF16BE}) {
+        file.EncodeKind = utf16;
+        ASSERT_TRUE(file.SaveFile());
+        TEditTextFile again(nullptr);
+        ASSERT_EQ(again.LoadFile(name, etResearch), 0);
+        EXPECT_EQ(again.EncodeKind, utf16);
+        EXPECT_EQ(again.TextList()->Items(), Manuscript);
+    }
+
+    for (const TBytes& empty : {TBytes{0xFF, 0xFE}, TBytes{0xFE, 0xFF}}) {
+        ASSERT_TRUE(WriteFileAtomic(dir + u"empty16.txt", empty));
+        TEditTextFile blank(nullptr);
+        ASSERT_EQ(blank.LoadFile(dir + u"empty16.txt", etResearch), 0);
+        EXPECT_EQ(blank.EncodeKind, empty[0] == 0xFF ? etUTF16LE : etUTF16BE);
+        EXPECT_EQ(blank.TextList()->Items(), (AString{u""}));
+    }
+}
+
+// A file that cannot be read leaves the window's documents as they were and says why; a failed
+// write reaches the error event with the write's own reason.
+TEST_F(EditTextFile, FailuresSayWhy) {
+    TEditTextFileList list(nullptr);
+    list.AddTextFile()->TextList()->Put(0, u"下書き");
+    RTextFileReport report;
+    EXPECT_EQ(list.LoadFile(u"/dev/zero", etResearch, &report), -1);
+    EXPECT_EQ(report.ErrorMessage, u"読み込めないファイルの種類です。");
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.TextFile(0)->TextList()->Items(), (AString{u"下書き"}));
+
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(Put(u"原稿.txt", Manuscript, etUTF8N), etResearch), 0);
+    EXPECT_NE(file.LoadFile(dir + u"none.txt", etResearch), 0);
+    EXPECT_EQ(file.TextList()->Items(), Manuscript) << "a failed load keeps the text";
+
+    for (int i = 0; i < 3000; ++i) file.TextList()->Add(u"吾輩は猫である。名前はまだ無い。");
+    file.SetFileNameWithPathWithExt(dir + u"長編.txt");
+    String shown;
+    OnErrorMessage = [&](const String&, const String&, const String& Message) { shown = Message; };
+    String expected;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(file.SaveFile());
+        try {
+            All_SaveStringsToFile(dir + u"長編.txt", file.TextList(), file.EncodeKind);
+        } catch (const EFileError& e) {
+            expected = Utf8ToString(e.what());
+        }
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
+}
+
+// With the default options (no document folder set) a new document is named in the program's
+// folder of the user's documents, and its first save finds the folder there.
+TEST_F(EditTextFile, NewDocumentsGoToTheDocumentsFolderByDefault) {
+    const std::string home = StringToUtf8(dir) + "home";
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    option.DefaultDocumentPath.clear();
+    TEditTextFile file(nullptr);
+    ASSERT_TRUE(file.RefreshNewFileName());
+    const String expected = All_DocumentPath(false) + u"新規文書_000.txt";
+    EXPECT_EQ(file.FileNameWithPathWithExt(), expected);
+    EXPECT_TRUE(file.SaveFile());
+    EXPECT_TRUE(FileExists(expected));
+    EXPECT_EQ(expected.rfind(Utf8ToString(home), 0), 0u);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -123,3 +123,81 @@ TEST(VclEncoding, HalfWidthKanaBecomeFullWidth) {
     EXPECT_EQ(HalfWidthKanaToFullWidth(u"ﾄﾞﾎﾟﾂﾞ"), u"ドポヅ");
     EXPECT_EQ(HalfWidthKanaToFullWidth(u""), u"");
 }
+
+namespace {
+
+// Decodes the bytes cut in two at Cut, passing what the first call leaves unconsumed again
+// before the second piece, as a reader of a file does.
+RDecodeResult DecodeInTwo(TTextEncoding encoding, const TBytes& bytes, size_t cut) {
+    RDecodeResult r;
+    TTextDecoder decoder(encoding);
+    const TDecodeSink sink = [&](const Char* text, size_t n) { r.Text.append(text, n); };
+    const size_t used = decoder.Decode(bytes.data(), cut, false, sink);
+    EXPECT_LE(cut - used, 16u) << "only a cut sequence stays behind";
+    decoder.Decode(bytes.data() + used, bytes.size() - used, true, sink);
+    r.InvalidCount = decoder.InvalidCount();
+    r.FirstInvalidByte = decoder.FirstInvalidByte();
+    return r;
+}
+
+}  // namespace
+
+// Cut anywhere, text read piece by piece is the text read whole: every fixture at every byte,
+// and invalid bytes are reported at the same places.
+TEST(VclEncoding, DecodingInPiecesEqualsDecodingWhole) {
+    struct Row { const char* file; TTextEncoding encoding; };
+    const Row rows[] = {
+        {"cp932.txt", teANSI},   {"eucjp.txt", teEUCJP},      {"jis.txt", teJIS},          {"utf7.txt", teUTF7},
+        {"utf8n.txt", teUTF8},   {"utf16le.txt", teUTF16LE},  {"utf16be.txt", teUTF16BE},
+    };
+    for (const Row& r : rows) {
+        TBytes bytes = EncodingFixture(r.file);
+        bytes.insert(bytes.begin() + 40, 0xFF);  // an invalid byte in every encoding
+        const RDecodeResult whole = DecodeText(r.encoding, bytes);
+        ASSERT_GE(whole.InvalidCount, 1) << r.file;
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            const RDecodeResult pieces = DecodeInTwo(r.encoding, bytes, cut);
+            ASSERT_EQ(pieces.Text, whole.Text) << r.file << " cut at " << cut;
+            ASSERT_EQ(pieces.InvalidCount, whole.InvalidCount) << r.file << " cut at " << cut;
+            ASSERT_EQ(pieces.FirstInvalidByte, whole.FirstInvalidByte) << r.file << " cut at " << cut;
+        }
+    }
+    // Nothing to read is no text, in every encoding.
+    for (const TTextEncoding e : {teUTF8, teUTF16LE, teUTF16BE, teANSI, teEUCJP, teJIS, teUTF7, teEUCJPStandard}) {
+        const RDecodeResult empty = DecodeText(e, nullptr, 0);
+        EXPECT_TRUE(empty.Text.empty() && empty.IsClean()) << e;
+    }
+}
+
+// A code is counted as changed on writing exactly when the table writes it back as other bytes:
+// every two-byte code of code page 932 and every code of EUC-JP, each decoded alone.
+TEST(VclEncoding, CodesWrittenInAnotherFormAreCounted) {
+    struct Table { TTextEncoding encoding; int64_t expected; };
+    for (const Table& t : {Table{teANSI, 398}, Table{teEUCJP, 24}, Table{teEUCJPStandard, 0}}) {
+        std::vector<std::string> codes;
+        if (t.encoding == teANSI) {
+            for (int a = 0x81; a <= 0xFC; ++a)
+                for (int b = 0x40; b <= 0xFC; ++b)
+                    if (a < 0xA0 || a > 0xDF) codes.push_back({static_cast<char>(a), static_cast<char>(b)});
+        } else {
+            for (int a = 0xA1; a <= 0xFE; ++a)
+                for (int b = 0xA1; b <= 0xFE; ++b) {
+                    codes.push_back({static_cast<char>(a), static_cast<char>(b)});
+                    codes.push_back({'\x8F', static_cast<char>(a), static_cast<char>(b)});
+                }
+        }
+        int64_t changed = 0;
+        for (const std::string& code : codes) {
+            const RDecodeResult read = DecodeText(t.encoding, Bytes(code));
+            if (!read.IsClean()) continue;
+            const bool writtenBack = EncodeText(t.encoding, read.Text).Bytes == Bytes(code);
+            ASSERT_EQ(read.ChangedOnWriteCount, writtenBack ? 0 : 1) << Hex(Bytes(code));
+            changed += read.ChangedOnWriteCount;
+        }
+        EXPECT_EQ(changed, t.expected) << t.encoding;
+    }
+    // Standard encoders' ～ (8F A2 B7): the extended table reads it and writes A1 C1.
+    EXPECT_EQ(Hex(EncodeText(teEUCJP, DecodeText(teEUCJP, Bytes("\x8F\xA2\xB7")).Text).Bytes), "A1 C1 ");
+    EXPECT_EQ(Hex(EncodeText(teEUCJPStandard, DecodeText(teEUCJPStandard, Bytes("\x8F\xA2\xB7")).Text).Bytes),
+              "8F A2 B7 ");
+}

@@ -1,0 +1,300 @@
+// Reading and writing text files: about 10 MB of real manuscripts (the Aozora corpus repeated)
+// converted by iconv to Shift-JIS and read with detection, the same text written back, and the
+// peak memory of loading a 100 MB file. Throughput is per UTF-16 byte of the text (2 bytes per
+// element, line breaks counted as CR LF) and in characters per second. Loads run in a child
+// process each, as in an editor that has just started, and are timed in processor seconds; the
+// Shift-JIS load is also set against the iconv program converting the same file (x_iconv: our
+// processor time over the program's).
+// The memory figures are per byte of the file: what the loaded text holds (text), the peak of
+// the load (peak) and the peak beyond the loaded text (beyond_text).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchCorpus.h"
+#include "base/All_File.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+
+extern char** environ;
+
+namespace {
+
+// UTF-8 bytes converted by iconv to Encoding; characters the encoding lacks are left out, as
+// `iconv -c` does.
+std::string Convert(const std::string& utf8, const char* encoding) {
+    iconv_t cd = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* o = out.data();
+    size_t oLeft = out.size();
+    while (inLeft > 0 && iconv(cd, &in, &inLeft, &o, &oLeft) == static_cast<size_t>(-1)) {
+        // Skip the character the encoding lacks: its lead byte and its continuation bytes.
+        ++in;
+        --inLeft;
+        while (inLeft > 0 && (static_cast<uint8_t>(*in) & 0xC0) == 0x80) {
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    out.resize(out.size() - oLeft);
+    return out;
+}
+
+// A scratch folder with the test files, made on first use and removed at the end.
+struct Files {
+    std::string Folder;
+    std::string ShiftJis10;  // about 10 MB
+    std::string Utf8_10;
+    std::string Utf8_100;  // about 100 MB
+    std::string ShiftJis100;
+    int64_t Size10 = 0, Size100 = 0, SjisSize100 = 0;
+
+    Files() {
+        const std::string all = ReadCorpus();
+        if (all.empty()) return;
+        std::string name = StringToUtf8(SystemTempFolder()) + "/vellumo-bench-XXXXXX";
+        if (!::mkdtemp(name.data())) return;
+        Folder = name;
+        std::string ten;
+        while (ten.size() < 10u * 1000 * 1000) ten += all;
+        Utf8_10 = Write("utf8-10.txt", ten);
+        const std::string sjis = Convert(ten, "CP932");
+        ShiftJis10 = Write("sjis-10.txt", sjis);
+        Size10 = static_cast<int64_t>(sjis.size());
+        std::string hundred;
+        while (hundred.size() < 100u * 1000 * 1000) hundred += ten;
+        Utf8_100 = Write("utf8-100.txt", hundred);
+        Size100 = static_cast<int64_t>(hundred.size());
+        const std::string sjis100 = Convert(hundred, "CP932");
+        ShiftJis100 = Write("sjis-100.txt", sjis100);
+        SjisSize100 = static_cast<int64_t>(sjis100.size());
+    }
+    ~Files() {
+        if (!Folder.empty()) DeleteFolderTree(Utf8ToString(Folder));
+    }
+    std::string Write(const char* name, const std::string& bytes) const {
+        const std::string path = Folder + "/" + name;
+        WriteFileAtomic(Utf8ToString(path), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        return path;
+    }
+};
+
+const Files& TheFiles() {
+    static const Files f;
+    return f;
+}
+
+bool Ready(benchmark::State& state) {
+    if (TheFiles().Folder.empty()) {
+        state.SkipWithError("corpus folder absent");
+        return false;
+    }
+    return true;
+}
+
+int64_t Elements(const TStringList& lines) {
+    int64_t n = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) n += static_cast<int64_t>(lines[i].size()) + 2;
+    return n;
+}
+
+// Characters: elements less the second halves of surrogate pairs.
+int64_t Characters(const TStringList& lines) {
+    int64_t n = 0;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+        n += 2;
+        for (const Char c : lines[i]) n += c < 0xDC00 || c > 0xDFFF;
+    }
+    return n;
+}
+
+void Throughput(benchmark::State& state, const TStringList& lines) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Elements(lines) * 2);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Characters(lines));
+}
+
+// Processor seconds (user and system) of a process's own usage.
+double CpuSeconds(const struct rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double OwnCpuSeconds() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return CpuSeconds(usage);
+}
+
+// Processor seconds the iconv program takes to convert the file to UTF-16LE, writing to
+// /dev/null; the best of five runs. Processor time, not wall time, so that other work on the
+// machine does not count.
+double IconvProgramSeconds(const std::string& file) {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"iconv", "-f", "CP932", "-t", "UTF-16LE", file.c_str(), nullptr};
+        pid_t pid;
+        if (posix_spawnp(&pid, "iconv", &actions, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+        int status = 0;
+        struct rusage usage;
+        ::wait4(pid, &status, 0, &usage);
+        const double s = CpuSeconds(usage);
+        posix_spawn_file_actions_destroy(&actions);
+        best = std::min(best, s);
+    }
+    return best;
+}
+
+// Loads the file with detection in a child process, as an editor that has just started does
+// (fresh memory: page faults count), and returns the processor seconds the load took, the
+// UTF-16 elements and the characters of the text; a negative time when the load failed or took
+// another kind than Expected.
+struct LoadFigures {
+    double Seconds = -1;
+    int64_t Elements = 0;
+    int64_t Characters = 0;
+};
+LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
+    int pipeFd[2];
+    LoadFigures figures;
+    if (::pipe(pipeFd) != 0) return figures;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFd[0]);
+        TStringList lines;
+        TEncodeKind kind = etResearch;
+        const double start = OwnCpuSeconds();
+        const int32_t result = All_LoadStringsFromFile(Utf8ToString(file), &lines, kind);
+        LoadFigures r;
+        r.Seconds = OwnCpuSeconds() - start;
+        if (result != 0 || kind != expected) r.Seconds = -1;
+        r.Elements = Elements(lines);
+        r.Characters = Characters(lines);
+        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
+        _exit(0);
+    }
+    ::close(pipeFd[1]);
+    if (::read(pipeFd[0], &figures, sizeof figures) != sizeof figures) figures.Seconds = -1;
+    ::close(pipeFd[0]);
+    ::waitpid(pid, nullptr, 0);
+    return figures;
+}
+
+void LoadWithDetection(benchmark::State& state, const std::string& file, TEncodeKind expected, bool againstIconv) {
+    if (!Ready(state)) return;
+    LoadFigures last;
+    double best = 1e9;
+    for (auto _ : state) {
+        last = LoadInChild(file, expected);
+        if (last.Seconds < 0) {
+            state.SkipWithError("the file did not load as expected");
+            return;
+        }
+        state.SetIterationTime(last.Seconds);
+        best = std::min(best, last.Seconds);
+    }
+    state.counters["best_ms"] = best * 1000;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * last.Elements * 2);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * last.Characters);
+    if (!againstIconv) return;
+    const double iconvSeconds = IconvProgramSeconds(file);
+    state.counters["iconv_MB/s"] = static_cast<double>(last.Elements) * 2 / iconvSeconds / 1e6;
+    state.counters["iconv_best_ms"] = iconvSeconds * 1000;
+    // The best of each: other work on the machine only ever adds.
+    state.counters["x_iconv"] = best / iconvSeconds;
+}
+
+void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {
+    LoadWithDetection(state, TheFiles().ShiftJis10, etSJIS, true);
+}
+void BM_LoadUtf8_10MBWithDetection(benchmark::State& state) {
+    LoadWithDetection(state, TheFiles().Utf8_10, etUTF8N, false);
+}
+BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void SaveAs(benchmark::State& state, TEncodeKind kind) {
+    if (!Ready(state)) return;
+    TStringList lines;
+    TEncodeKind read = etResearch;
+    All_LoadStringsFromFile(Utf8ToString(TheFiles().Utf8_10), &lines, read);
+    const String out = Utf8ToString(TheFiles().Folder + "/out.txt");
+    for (auto _ : state) All_SaveStringsToFile(out, &lines, kind);
+    Throughput(state, lines);
+}
+void BM_SaveShiftJis10MB(benchmark::State& state) { SaveAs(state, etSJIS); }
+void BM_SaveUtf8_10MB(benchmark::State& state) { SaveAs(state, etUTF8N); }
+BENCHMARK(BM_SaveShiftJis10MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveUtf8_10MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int64_t ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<int64_t>(resident) * ::sysconf(_SC_PAGESIZE);
+}
+
+// Loads the file in a child process (its peak is its own) and reports, per byte of file, the
+// memory the loaded text holds and the peak beyond it.
+void PeakOfLoading(benchmark::State& state, const std::string& file, int64_t size) {
+    if (!Ready(state)) return;
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0) return;
+    for (auto _ : state) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipeFd[0]);
+            const int64_t before = ResidentBytes();
+            TStringList lines;
+            TEncodeKind kind = etResearch;
+            const int32_t result = All_LoadStringsFromFile(Utf8ToString(file), &lines, kind);
+            const int64_t after = ResidentBytes();
+            struct rusage usage;
+            ::getrusage(RUSAGE_SELF, &usage);
+            const int64_t figures[4] = {before, after, static_cast<int64_t>(usage.ru_maxrss) * 1024, result};
+            if (::write(pipeFd[1], figures, sizeof figures) != sizeof figures) _exit(1);
+            _exit(0);
+        }
+        int64_t figures[4] = {0, 0, 0, -1};
+        if (::read(pipeFd[0], figures, sizeof figures) != sizeof figures) state.SkipWithError("no figures");
+        ::waitpid(pid, nullptr, 0);
+        const double b = static_cast<double>(size);
+        state.counters["load_result"] = static_cast<double>(figures[3]);
+        state.counters["text_B/fileB"] = static_cast<double>(figures[1] - figures[0]) / b;
+        state.counters["peak_B/fileB"] = static_cast<double>(figures[2] - figures[0]) / b;
+        state.counters["beyond_text_B/fileB"] = static_cast<double>(figures[2] - figures[1]) / b;
+    }
+    ::close(pipeFd[0]);
+    ::close(pipeFd[1]);
+}
+void BM_PeakMemoryLoadingUtf8_100MB(benchmark::State& state) {
+    PeakOfLoading(state, TheFiles().Utf8_100, TheFiles().Size100);
+}
+void BM_PeakMemoryLoadingShiftJis100MB(benchmark::State& state) {
+    PeakOfLoading(state, TheFiles().ShiftJis100, TheFiles().SjisSize100);
+}
+BENCHMARK(BM_PeakMemoryLoadingUtf8_100MB)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryLoadingShiftJis100MB)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "editing/Edit_Undo.h"
+
+#include "document/Edit_TextFile.h"
+
+void InstallEditUndo() {
+    SetEditUndoFactory([](TWin* Win) -> std::unique_ptr<TUndo> { return std::make_unique<TEditUndo>(Win); });
+}
