@@ -17,6 +17,7 @@
 // Main thread only: the module state below is one set for the whole program.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
@@ -151,9 +152,38 @@ void AllDrawEllipseClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, 
                         float Opacity);
 void AllDrawEllipse(const TRect& Rect, int32_t PenWidth, TAlphaColor Color);
 
-// Bitmaps at (X, Y) or stretched into Rect, with an opacity on antialiased platforms.
+// ---------------------------------------------------------------------------------------------
+// Bitmaps, pictures and image files (All_DrawBitmap.cpp)
+// ---------------------------------------------------------------------------------------------
+// The caller owns every bitmap and picture these routines make.
+
+// The bitmap or picture with its top-left corner at (X, Y): antialiased platforms with the
+// opacity byte Trunc(Opacity × 255), aliased ones opaque.
 void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity);
-void AllDrawStretchBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity);
+void AllDrawPngImage(int32_t X, int32_t Y, const TPngImage& Png, float Opacity);
+// Stretched into Rect; nothing when Opacity ≤ 0.
+void AllStretchDrawBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity);
+// Outside any pass: the bitmap copied onto the canvas at (X, Y).
+void DrawBitmapOnCanvas(TCanvas* Canvas, int32_t X, int32_t Y, const TBitmap* Bitmap);
+
+// An empty bitmap whose alpha counts. Transparent: its pixels start transparent with the red,
+// green and blue of TransparentColor (a colour key is not needed: the alpha says what shows).
+std::unique_ptr<TBitmap> CreateAlphaBitmap(bool Transparent, TAlphaColor TransparentColor);
+// ErrorText empty on success; when the memory cannot be had it holds the message and the
+// bitmap keeps its size and pixels.
+void All_BitmapSetSize(TBitmap* Bitmap, int32_t Width, int32_t Height, String& ErrorText);
+void ClearBitmapPixels(TBitmap* Bitmap);
+// Source's pixels, alpha included, into Dest with Source's top-left corner at (X, Y); what falls
+// outside Dest is skipped.
+void CopyBitmapPixels(int32_t X, int32_t Y, const TBitmap* Source, TBitmap* Dest);
+// A PNG picture of the bitmap: true colour with alpha, every pixel's straight colour and alpha
+// as they are (a half-transparent pixel keeps its colour; it is not darkened by its alpha).
+std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap);
+// The writers: ErrorText empty first, nothing without a bitmap; a failed write leaves no partial
+// file (and an older file of the name as it was) and ErrorText holds the message.
+void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText);
+void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
+void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
 
 // ---------------------------------------------------------------------------------------------
 // Text drawing and measuring

@@ -271,15 +271,3 @@ void AllDrawEllipseClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, 
 void AllDrawEllipse(const TRect& Rect, int32_t PenWidth, TAlphaColor Color) {
     AllDrawEllipseClip(Rect, TRect(), PenWidth, lkSolid, Color, 1);
 }
-
-void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity) {
-    if (!DrawPassActive || Opacity == 0) return;
-    if (Antialiased()) DwDrawBitmap(X, Y, Bitmap, Opacity);
-    else if (Aliased()) GdiDrawBitmap(X, Y, Bitmap);
-}
-
-void AllDrawStretchBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity) {
-    if (!DrawPassActive || Opacity == 0) return;
-    if (Antialiased()) DwStretchDrawBitmap(Rect, Bitmap, Opacity);
-    else if (Aliased()) GdiStretchDrawBitmap(Rect, Bitmap, Opacity);
-}
