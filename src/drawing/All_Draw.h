@@ -24,6 +24,8 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 
+class TEmojiCash;
+
 // ---------------------------------------------------------------------------------------------
 // Platform, passes and the current text request
 // ---------------------------------------------------------------------------------------------
@@ -221,3 +223,44 @@ RDim GetWrappedTextDim(const String& Text, int32_t MaxWidth, bool Vertical, int3
                        int32_t FontHeight);
 // A "/"-separated path with CR LF after some of its "/" so that each line fits MaxWidth.
 String All_WrapPathText(const String& Text, const String& FontName, int32_t FontHeight, int32_t MaxWidth);
+
+// ---------------------------------------------------------------------------------------------
+// Emoji, marks and icons (All_DrawMark.cpp)
+// ---------------------------------------------------------------------------------------------
+
+// The leading of emoji requests. The program's layouts put a glyph's em box at the request's
+// origin and a colour emoji fills that box, so an emoji needs no move of its own.
+inline constexpr RLeading EmojiLeading{0.0f, 0.0f};
+// The font colour emoji are drawn in, and the one-colour font used when colour is off (its
+// outline glyphs take the text colour; colour emoji pictures cannot).
+inline constexpr const Char* EmojiFontName = u"Segoe UI Emoji";
+inline constexpr const Char* EmojiMonoFontName = u"Segoe UI Symbol";
+
+// Draws the text of AllDrawTextOption as an emoji. With colour and the cache on, through Cash
+// (made here when missing; the caller owns it). Page surfaces (printing) always draw colour
+// emoji as pictures (the PDF writer draws no colour glyphs): with the cache off a picture is
+// rendered for the page and no file is touched. Without colour: one-colour text at 98 %.
+void AllDrawCurrentEmoji(std::unique_ptr<TEmojiCash>& Cash);
+// A transparent emoji request of Text at (X, Y) in a Size × Size cell, through the module's own
+// cache.
+void AllDrawEmoji(const String& Text, int32_t X, int32_t Y, int32_t Size, bool EmojiColorEnable,
+                  TAlphaColor TextColor, TAlphaColor BackColor, bool EmojiColorCashEnable);
+int32_t GetEmojiDrawSize(const String& Text, int32_t FontHeight);
+// The module's own emoji cache (made on the first colour emoji it draws).
+TEmojiCash* AllDrawEmojiCash();
+
+// A mark of markup or of a control at (X, Y), Size high: emphasis dots and symbols in "游明朝
+// DemiBold", pictograph marks as one-colour emoji, anything else in FontName, or with an empty
+// FontName as an icon of the program's icon set (a code point without an icon draws a visible
+// placeholder box, never nothing).
+void AllDrawMark(const String& Mark, const String& FontName, int32_t X, int32_t Y, int32_t Size, TAlphaColor Color);
+// Row Index of the return, tab or end-of-file mark table at (X, Y) for a character size Size;
+// nothing for an Index outside the table. In vertical writing the mark is turned by 90 degrees
+// clockwise (pointing to the next column), unless the row has a vertical mark of its own, which
+// stands upright. Clip is the marks' own: empty draws unclipped, whatever text was drawn before.
+void AllDrawReturnMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                       float Opacity, const TRect& Clip = TRect());
+void AllDrawTabMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                    float Opacity, const TRect& Clip = TRect());
+void AllDrawEofMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                    float Opacity, const TRect& Clip = TRect());
