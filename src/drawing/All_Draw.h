@@ -21,6 +21,7 @@
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 
@@ -264,3 +265,36 @@ void AllDrawTabMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t 
                     float Opacity, const TRect& Clip = TRect());
 void AllDrawEofMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
                     float Opacity, const TRect& Clip = TRect());
+
+// ---------------------------------------------------------------------------------------------
+// Clock faces (All_DrawClock.cpp)
+// ---------------------------------------------------------------------------------------------
+// Clock angles are minutes of a 60-unit dial: 0 at the top, 15 right, 30 bottom, 45 left. Sizes
+// follow the rectangle and ScreenPixelsPerInch.
+
+// The point at Ratio × Radius from Centre towards Angle.
+TPoint GetClockDialPoint(float Angle, float Ratio, const TPoint& Centre, float Radius);
+// The two points HalfWidth beside P across a hand pointing towards Angle.
+void GetClockHandBasePoints(float Angle, int32_t HalfWidth, const TPoint& P, TPoint& Q, TPoint& R);
+// The angle of a time on the 24-hour dial: midnight at the bottom (30), noon at the top (60).
+float TimeToDayDialAngle(int32_t Hour, int32_t Minute);
+// A triangular hand from StartPercent to LengthPercent of the radius, WidthPercent wide.
+void DrawClockHand(const TPoint& Centre, float Radius, float Angle, float StartPercent, float LengthPercent,
+                   float WidthPercent, TAlphaColor Color);
+// The 12-hour face, or the 24-hour sun dial that shades the night of Area. Only the disc takes
+// Opacity.
+void DrawAnalogClock(bool SunDial, const TRect& Rect, int32_t Hour, int32_t Minute, TSunriseSunsetArea Area,
+                     TAlphaColor FaceColor, TAlphaColor HandColor, float Opacity);
+
+struct RSegmentClockLayout {
+    TRect AmPm, H1, H2, Colon, M1, M2;
+    int32_t Thickness = 0;
+    int32_t AmPmGap = 0;
+};
+RSegmentClockLayout LayoutSegmentClock(const TRect& Rect, bool Hour24, bool OneDigitHour);
+// One seven-segment digit; a digit outside 0 to 9 lights no segment.
+void DrawSegmentDigit(const TRect& DigitRect, int32_t Digit, int32_t Thickness, TAlphaColor LitColor,
+                      TAlphaColor UnlitColor, float Opacity);
+// Hours and minutes in seven-segment digits with a colon, and "Ａ"/"Ｐ" over "Ｍ" unless Hour24.
+void DrawSegmentClock(const TRect& Rect, const RTime& Time, bool Hour24, TAlphaColor LitColor, TAlphaColor UnlitColor,
+                      float Opacity);

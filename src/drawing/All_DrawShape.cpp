@@ -45,7 +45,7 @@ void FillExcept(const TRect& rect, const TRect& inner, const TRect& clip, TAlpha
 }
 
 void Polygon(const APoint& points, size_t count, TAlphaColor color, float opacity) {
-    if (!DrawPassActive || count == 0) return;
+    if (!CanDraw(color, opacity) || count == 0) return;
     if (Antialiased()) DwFillPolygon(points, count, color, opacity);
     else if (Aliased()) GdiFillPolygon(points, count, color);
 }
