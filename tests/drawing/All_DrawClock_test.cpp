@@ -12,8 +12,6 @@ struct ScreenDpi {
     ~ScreenDpi() { ScreenPixelsPerInch = kept; }
 };
 
-TPoint Centre(const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-
 }  // namespace
 
 // The dial: 0 up, 15 right, 30 down, 45 left; the day dial puts midnight down and noon up.
@@ -92,10 +90,14 @@ TEST(AllDrawClock, SegmentClockHours) {
         image.Save("segment-" + std::to_string(row.Time.Hour));
         EXPECT_GT(image.InkCount(l.AmPm), 10);
         EXPECT_GT(image.InkCount(l.H2), 10);
-        if (row.TwoDigits) EXPECT_GT(image.InkCount(l.H1), 10);
+        if (row.TwoDigits) {
+            EXPECT_GT(image.InkCount(l.H1), 10);
+        }
         EXPECT_GT(image.InkCount(l.Colon), 4);
         EXPECT_GT(image.InkCount(l.M2), 10);
         // Unlit segments of colour 0 are not drawn: the 1 of 13:07 has no left side.
-        if (row.Time.Hour == 13) EXPECT_EQ(image.InkCount(TRect{l.H2.Left, l.H2.Top, l.H2.Left + 4, l.H2.Bottom}), 0);
+        if (row.Time.Hour == 13) {
+            EXPECT_EQ(image.InkCount(TRect{l.H2.Left, l.H2.Top, l.H2.Left + 4, l.H2.Bottom}), 0);
+        }
     }
 }

@@ -22,17 +22,6 @@ bool Colourful(TAlphaColor c) {
     return std::max({r, g, b}) - std::min({r, g, b}) > 80;
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 }  // namespace
 
 // The return mark ↓ stands in horizontal writing and is turned to point to the next column (←)
@@ -48,8 +37,11 @@ TEST(AllDrawMark, ReturnMarkInBothDirections) {
             const TRect box = image.InkBox();
             SCOPED_TRACE(name);
             ASSERT_GT(image.InkCount(), 20);
-            if (vertical) EXPECT_GT(Width(box), Height(box));
-            else EXPECT_GT(Height(box), Width(box));
+            if (vertical) {
+                EXPECT_GT(Width(box), Height(box));
+            } else {
+                EXPECT_GT(Height(box), Width(box));
+            }
             EXPECT_LT(std::abs((box.Left + box.Right) / 2 - 60), 30);
             EXPECT_LT(std::abs((box.Top + box.Bottom) / 2 - 60), 30);
         }
@@ -141,7 +133,7 @@ TEST(AllDrawMark, EmojiWithoutTheCache) {
 // A colour emoji on a printed page is a picture: the PDF, rendered, shows its colours (drawn as
 // text the PDF writer would leave it blank). With the cache off no cache file is written.
 TEST(AllDrawMark, ColourEmojiOnAPdfPage) {
-    if (Output("command -v pdftoppm").empty()) GTEST_SKIP() << "poppler tools absent";
+    if (CommandOutput("command -v pdftoppm").empty()) GTEST_SKIP() << "poppler tools absent";
     TempFolder folder("vellumo-emoji-pdf-");
     const std::string file = folder.path + "/emoji.pdf";
     ASSERT_TRUE(Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(file), {9, true, 1}}));
@@ -159,7 +151,7 @@ TEST(AllDrawMark, ColourEmojiOnAPdfPage) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/cash"));
 
     // 600 dots per inch rendered at 60: the emoji cells are (60, 60)-(90, 90) and (120, 60)-(150, 90).
-    Output("pdftoppm -r 60 -png -singlefile '" + file + "' '" + folder.path + "/page'");
+    CommandOutput("pdftoppm -r 60 -png -singlefile '" + file + "' '" + folder.path + "/page'");
     TBitmap page;
     ASSERT_TRUE(page.LoadFromFile(Utf8ToString(folder + "/page.png")));
     if (const char* out = std::getenv("VELLUMO_TEST_IMAGES")) page.SaveToPngFile(Utf8ToString(std::string(out) + "/emoji-pdf.png"));
