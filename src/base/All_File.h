@@ -18,6 +18,7 @@
 
 #include "base/Unit_Type.h"
 
+class TBitmap;
 class TStringList;
 
 // =============================================================================================
@@ -131,6 +132,10 @@ bool All_DeleteFile(const String& Name);
 void All_ClearDirectory(const String& Dir);
 // Deletes the folder with its contents; raises EFileError.
 void All_DeleteDirectory(const String& Dir);
+// When Bitmap is given and the file exists, the file's picture replaces the bitmap's (PNG, JPEG,
+// BMP, GIF and the other formats the image readers know, told by content); a file that cannot be
+// decoded raises EFileError with the reason. A missing file leaves the bitmap as it was.
+void All_LoadPictureToBitmap(TBitmap* Bitmap, const String& Name);
 
 // --- Why a file could not be written, in the writer's words, from the system's error number that
 // the platform's file routines report (WriteFileAtomic's Error): disk full, read-only place, no

@@ -17,11 +17,15 @@
 // Main thread only: the module state below is one set for the whole program.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
+
+class TEmojiCash;
 
 // ---------------------------------------------------------------------------------------------
 // Platform, passes and the current text request
@@ -151,9 +155,38 @@ void AllDrawEllipseClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, 
                         float Opacity);
 void AllDrawEllipse(const TRect& Rect, int32_t PenWidth, TAlphaColor Color);
 
-// Bitmaps at (X, Y) or stretched into Rect, with an opacity on antialiased platforms.
+// ---------------------------------------------------------------------------------------------
+// Bitmaps, pictures and image files (All_DrawBitmap.cpp)
+// ---------------------------------------------------------------------------------------------
+// The caller owns every bitmap and picture these routines make.
+
+// The bitmap or picture with its top-left corner at (X, Y): antialiased platforms with the
+// opacity byte Trunc(Opacity × 255), aliased ones opaque.
 void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity);
-void AllDrawStretchBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity);
+void AllDrawPngImage(int32_t X, int32_t Y, const TPngImage& Png, float Opacity);
+// Stretched into Rect; nothing when Opacity ≤ 0.
+void AllStretchDrawBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity);
+// Outside any pass: the bitmap copied onto the canvas at (X, Y).
+void DrawBitmapOnCanvas(TCanvas* Canvas, int32_t X, int32_t Y, const TBitmap* Bitmap);
+
+// An empty bitmap whose alpha counts. Transparent: its pixels start transparent with the red,
+// green and blue of TransparentColor (a colour key is not needed: the alpha says what shows).
+std::unique_ptr<TBitmap> CreateAlphaBitmap(bool Transparent, TAlphaColor TransparentColor);
+// ErrorText empty on success; when the memory cannot be had it holds the message and the
+// bitmap keeps its size and pixels.
+void All_BitmapSetSize(TBitmap* Bitmap, int32_t Width, int32_t Height, String& ErrorText);
+void ClearBitmapPixels(TBitmap* Bitmap);
+// Source's pixels, alpha included, into Dest with Source's top-left corner at (X, Y); what falls
+// outside Dest is skipped.
+void CopyBitmapPixels(int32_t X, int32_t Y, const TBitmap* Source, TBitmap* Dest);
+// A PNG picture of the bitmap: true colour with alpha, every pixel's straight colour and alpha
+// as they are (a half-transparent pixel keeps its colour; it is not darkened by its alpha).
+std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap);
+// The writers: ErrorText empty first, nothing without a bitmap; a failed write leaves no partial
+// file (and an older file of the name as it was) and ErrorText holds the message.
+void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText);
+void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
+void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
 
 // ---------------------------------------------------------------------------------------------
 // Text drawing and measuring
@@ -191,3 +224,77 @@ RDim GetWrappedTextDim(const String& Text, int32_t MaxWidth, bool Vertical, int3
                        int32_t FontHeight);
 // A "/"-separated path with CR LF after some of its "/" so that each line fits MaxWidth.
 String All_WrapPathText(const String& Text, const String& FontName, int32_t FontHeight, int32_t MaxWidth);
+
+// ---------------------------------------------------------------------------------------------
+// Emoji, marks and icons (All_DrawMark.cpp)
+// ---------------------------------------------------------------------------------------------
+
+// The leading of emoji requests. The program's layouts put a glyph's em box at the request's
+// origin and a colour emoji fills that box, so an emoji needs no move of its own.
+inline constexpr RLeading EmojiLeading{0.0f, 0.0f};
+// The font colour emoji are drawn in, and the one-colour font used when colour is off (its
+// outline glyphs take the text colour; colour emoji pictures cannot).
+inline constexpr const Char* EmojiFontName = u"Segoe UI Emoji";
+inline constexpr const Char* EmojiMonoFontName = u"Segoe UI Symbol";
+
+// Draws the text of AllDrawTextOption as an emoji. With colour and the cache on, through Cash
+// (made here when missing; the caller owns it). Page surfaces (printing) always draw colour
+// emoji as pictures (the PDF writer draws no colour glyphs): with the cache off a picture is
+// rendered for the page and no file is touched. Without colour: one-colour text at 98 %.
+void AllDrawCurrentEmoji(std::unique_ptr<TEmojiCash>& Cash);
+// A transparent emoji request of Text at (X, Y) in a Size × Size cell, through the module's own
+// cache.
+void AllDrawEmoji(const String& Text, int32_t X, int32_t Y, int32_t Size, bool EmojiColorEnable,
+                  TAlphaColor TextColor, TAlphaColor BackColor, bool EmojiColorCashEnable);
+int32_t GetEmojiDrawSize(const String& Text, int32_t FontHeight);
+// The module's own emoji cache (made on the first colour emoji it draws).
+TEmojiCash* AllDrawEmojiCash();
+
+// A mark of markup or of a control at (X, Y), Size high: emphasis dots and symbols in "游明朝
+// DemiBold", pictograph marks as one-colour emoji, anything else in FontName, or with an empty
+// FontName as an icon of the program's icon set (a code point without an icon draws a visible
+// placeholder box, never nothing).
+void AllDrawMark(const String& Mark, const String& FontName, int32_t X, int32_t Y, int32_t Size, TAlphaColor Color);
+// Row Index of the return, tab or end-of-file mark table at (X, Y) for a character size Size;
+// nothing for an Index outside the table. In vertical writing the mark is turned by 90 degrees
+// clockwise (pointing to the next column), unless the row has a vertical mark of its own, which
+// stands upright. Clip is the marks' own: empty draws unclipped, whatever text was drawn before.
+void AllDrawReturnMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                       float Opacity, const TRect& Clip = TRect());
+void AllDrawTabMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                    float Opacity, const TRect& Clip = TRect());
+void AllDrawEofMark(int32_t Index, int32_t X, int32_t Y, bool Vertical, int32_t Size, TAlphaColor Color,
+                    float Opacity, const TRect& Clip = TRect());
+
+// ---------------------------------------------------------------------------------------------
+// Clock faces (All_DrawClock.cpp)
+// ---------------------------------------------------------------------------------------------
+// Clock angles are minutes of a 60-unit dial: 0 at the top, 15 right, 30 bottom, 45 left. Sizes
+// follow the rectangle and ScreenPixelsPerInch.
+
+// The point at Ratio × Radius from Centre towards Angle.
+TPoint GetClockDialPoint(float Angle, float Ratio, const TPoint& Centre, float Radius);
+// The two points HalfWidth beside P across a hand pointing towards Angle.
+void GetClockHandBasePoints(float Angle, int32_t HalfWidth, const TPoint& P, TPoint& Q, TPoint& R);
+// The angle of a time on the 24-hour dial: midnight at the bottom (30), noon at the top (60).
+float TimeToDayDialAngle(int32_t Hour, int32_t Minute);
+// A triangular hand from StartPercent to LengthPercent of the radius, WidthPercent wide.
+void DrawClockHand(const TPoint& Centre, float Radius, float Angle, float StartPercent, float LengthPercent,
+                   float WidthPercent, TAlphaColor Color);
+// The 12-hour face, or the 24-hour sun dial that shades the night of Area. Only the disc takes
+// Opacity.
+void DrawAnalogClock(bool SunDial, const TRect& Rect, int32_t Hour, int32_t Minute, TSunriseSunsetArea Area,
+                     TAlphaColor FaceColor, TAlphaColor HandColor, float Opacity);
+
+struct RSegmentClockLayout {
+    TRect AmPm, H1, H2, Colon, M1, M2;
+    int32_t Thickness = 0;
+    int32_t AmPmGap = 0;
+};
+RSegmentClockLayout LayoutSegmentClock(const TRect& Rect, bool Hour24, bool OneDigitHour);
+// One seven-segment digit; a digit outside 0 to 9 lights no segment.
+void DrawSegmentDigit(const TRect& DigitRect, int32_t Digit, int32_t Thickness, TAlphaColor LitColor,
+                      TAlphaColor UnlitColor, float Opacity);
+// Hours and minutes in seven-segment digits with a colon, and "Ａ"/"Ｐ" over "Ｍ" unless Hour24.
+void DrawSegmentClock(const TRect& Rect, const RTime& Time, bool Hour24, TAlphaColor LitColor, TAlphaColor UnlitColor,
+                      float Opacity);

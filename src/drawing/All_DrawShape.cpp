@@ -45,7 +45,7 @@ void FillExcept(const TRect& rect, const TRect& inner, const TRect& clip, TAlpha
 }
 
 void Polygon(const APoint& points, size_t count, TAlphaColor color, float opacity) {
-    if (!DrawPassActive || count == 0) return;
+    if (!CanDraw(color, opacity) || count == 0) return;
     if (Antialiased()) DwFillPolygon(points, count, color, opacity);
     else if (Aliased()) GdiFillPolygon(points, count, color);
 }
@@ -270,16 +270,4 @@ void AllDrawEllipseClip(const TRect& Rect, const TRect& Clip, int32_t PenWidth, 
 
 void AllDrawEllipse(const TRect& Rect, int32_t PenWidth, TAlphaColor Color) {
     AllDrawEllipseClip(Rect, TRect(), PenWidth, lkSolid, Color, 1);
-}
-
-void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity) {
-    if (!DrawPassActive || Opacity == 0) return;
-    if (Antialiased()) DwDrawBitmap(X, Y, Bitmap, Opacity);
-    else if (Aliased()) GdiDrawBitmap(X, Y, Bitmap);
-}
-
-void AllDrawStretchBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity) {
-    if (!DrawPassActive || Opacity == 0) return;
-    if (Antialiased()) DwStretchDrawBitmap(Rect, Bitmap, Opacity);
-    else if (Aliased()) GdiStretchDrawBitmap(Rect, Bitmap, Opacity);
 }

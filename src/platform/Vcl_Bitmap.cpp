@@ -1,17 +1,52 @@
 #include "platform/Vcl_Bitmap.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
 #include "platform/Vcl_BitmapQt.h"
 
 namespace {
 
+// Transparent bitmaps (pictures with alpha: emoji, exported images) keep straight pixels, so
+// what is set or read is kept to the bit; opaque ones (back buffers, pages) keep the painters'
+// premultiplied form, which is the faster one to draw into.
 QImage NewImage(int32_t width, int32_t height, bool transparent) {
     if (width <= 0 || height <= 0) return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) image.fill(transparent ? Qt::transparent : Qt::white);
     return image;
 }
 
 QString ToQString(const String& s) { return QString::fromStdU16String(s); }
+
+String FromQString(const QString& s) { return s.toStdU16String(); }
+
+bool Straight(const QImage& image) { return image.format() == QImage::Format_ARGB32; }
+
+// The image in one of the two formats a bitmap keeps (straight for pictures read from files,
+// premultiplied for everything drawn).
+QImage Normalised(const QImage& image) {
+    if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
+// The straight colours of the bitmap; opaque kinds keep the colour and drop the alpha.
+QImage ImageForFile(const QImage& image, TImageFileFormat kind) {
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    if (kind == iffPngAlpha) return straight;
+    return straight.convertToFormat(QImage::Format_RGB32);
+}
+
+const char* FormatName(TImageFileFormat kind) {
+    switch (kind) {
+    case iffJpeg: return "jpeg";
+    case iffBmp: return "bmp";
+    default: return "png";
+    }
+}
 
 }  // namespace
 
@@ -35,33 +70,101 @@ int32_t TBitmap::Width() const { return impl_->Image.width(); }
 int32_t TBitmap::Height() const { return impl_->Image.height(); }
 bool TBitmap::Empty() const { return impl_->Image.isNull(); }
 bool TBitmap::Transparent() const { return impl_->Transparent; }
+void TBitmap::SetTransparent(bool Transparent) { impl_->Transparent = Transparent; }
 
 bool TBitmap::SetSize(int32_t Width, int32_t Height) {
-    impl_->Image = NewImage(Width, Height, impl_->Transparent);
-    return !impl_->Image.isNull() || Width <= 0 || Height <= 0;
+    if (Width <= 0 || Height <= 0) {
+        impl_->Image = QImage();
+        return true;
+    }
+    QImage image = NewImage(Width, Height, impl_->Transparent);
+    if (image.isNull()) return false;
+    impl_->Image = std::move(image);
+    return true;
 }
 
 void TBitmap::Fill(TAlphaColor Color) {
     if (!impl_->Image.isNull()) impl_->Image.fill(QColor::fromRgba(Color));
 }
 
+void TBitmap::ClearPixels() {
+    if (!impl_->Image.isNull()) impl_->Image.fill(0u);
+}
+
 TAlphaColor TBitmap::Pixel(int32_t X, int32_t Y) const {
     const QImage& image = impl_->Image;
     if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return 0;
-    return qUnpremultiply(image.pixel(X, Y));
+    const QRgb p = image.pixel(X, Y);
+    return Straight(image) ? p : qUnpremultiply(p);
+}
+
+void TBitmap::SetPixel(int32_t X, int32_t Y, TAlphaColor Color) {
+    QImage& image = impl_->Image;
+    if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return;
+    image.setPixel(X, Y, Straight(image) ? Color : qPremultiply(Color));
+}
+
+void TBitmap::CopyPixels(int32_t X, int32_t Y, const TBitmap& Source) {
+    QImage& dest = impl_->Image;
+    if (dest.isNull() || Source.Empty()) return;
+    const QImage source = Source.impl_->Image.convertToFormat(dest.format());
+    const int x0 = std::max(0, -X), x1 = std::min(source.width(), dest.width() - X);
+    const int y0 = std::max(0, -Y), y1 = std::min(source.height(), dest.height() - Y);
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + x0;
+        auto* to = reinterpret_cast<QRgb*>(dest.scanLine(y + Y)) + X + x0;
+        std::copy(from, from + (x1 - x0), to);
+    }
 }
 
 bool TBitmap::SaveToPngFile(const String& FileName) const {
+    String error;
+    return SaveToImageFile(FileName, impl_->Transparent ? iffPngAlpha : iffPngOpaque, error);
+}
+
+bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText) const {
+    ErrorText.clear();
     if (impl_->Image.isNull()) return false;
-    const QImage out = impl_->Transparent ? impl_->Image.convertToFormat(QImage::Format_ARGB32)
-                                          : impl_->Image.convertToFormat(QImage::Format_RGB32);
-    return out.save(ToQString(FileName), "PNG");
+    const QString name = ToQString(FileName);
+    auto fail = [&](const QString& reason) {
+        ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)").arg(name, reason));
+        return false;
+    };
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    QImageWriter writer(&file, FormatName(Kind));
+    if (!writer.write(ImageForFile(impl_->Image, Kind))) {
+        file.cancelWriting();
+        return fail(writer.errorString());
+    }
+    if (!file.commit()) return fail(file.errorString());
+    return true;
+}
+
+bool TBitmap::LoadFromFile(const String& FileName, String& ErrorText) {
+    ErrorText.clear();
+    const QString name = ToQString(FileName);
+    QImageReader reader(name);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        ErrorText = FromQString(
+            QStringLiteral("「%1」の画像を読み込めませんでした。(%2)").arg(name, reader.errorString()));
+        return false;
+    }
+    impl_->Transparent = image.hasAlphaChannel();
+    impl_->Image = Normalised(image);
+    return true;
 }
 
 bool TBitmap::LoadFromFile(const String& FileName) {
-    QImage image(ToQString(FileName));
-    if (image.isNull()) return false;
-    impl_->Transparent = image.hasAlphaChannel();
-    impl_->Image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return true;
+    String error;
+    return LoadFromFile(FileName, error);
+}
+
+TPngImage::TPngImage(const TBitmap& Bitmap) : TBitmap(Bitmap) {
+    Impl& impl = Internal();
+    impl.Transparent = true;
+    if (!impl.Image.isNull()) impl.Image = impl.Image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -10,18 +10,6 @@
 
 namespace {
 
-// The standard output of a command line built from fixed words and a temp file name.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 std::string WithoutBlanks(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -34,7 +22,7 @@ std::string WithoutBlanks(const std::string& text) {
 // A print job to the program's PDF printer: two pages of vertical text in two fonts. The file
 // has both pages, both fonts embedded, and the text can be read back out of it.
 TEST(AllDrawPrint, VerticalTextToPdf) {
-    if (Output("command -v pdftotext pdffonts").empty()) GTEST_SKIP() << "poppler tools absent";
+    if (CommandOutput("command -v pdftotext pdffonts").empty()) GTEST_SKIP() << "poppler tools absent";
     TempFolder folder("vellumo-print-");
     const std::string file = folder.path + "/vertical.pdf";
     ASSERT_TRUE(Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(file), {9, true, 1}}));
@@ -64,7 +52,7 @@ TEST(AllDrawPrint, VerticalTextToPdf) {
     AllDrawEnd();
     DrawPlatform = kept;
 
-    const std::string fonts = Output("pdffonts '" + file + "'");
+    const std::string fonts = CommandOutput("pdffonts '" + file + "'");
     EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("IPAexGothic"), std::string::npos) << fonts;
     size_t fontLines = 0;
@@ -79,7 +67,7 @@ TEST(AllDrawPrint, VerticalTextToPdf) {
     EXPECT_GE(fontLines, 2u);
     for (int page : {1, 2}) {
         const std::string text = WithoutBlanks(
-            Output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + file + "' -"));
+            CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + file + "' -"));
         for (const char16_t* column : pages[page - 1].Columns) {
             // Punctuation in its vertical form reads back as its vertical presentation form, and
             // the toolkit's PDF writer reads a kanji that shares its glyph with a Kangxi radical
@@ -89,5 +77,5 @@ TEST(AllDrawPrint, VerticalTextToPdf) {
             EXPECT_NE(text.find(StringToUtf8(words)), std::string::npos) << text;
         }
     }
-    EXPECT_EQ(Output("pdfinfo '" + file + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+    EXPECT_EQ(CommandOutput("pdfinfo '" + file + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
 }

@@ -155,6 +155,8 @@ TEST(AllDrawShape, PaintedPixels) {
         {"fill beside its clip", dpDirectWrite,
          [] { AllDrawFillRectClip(TRect{0, 0, 20, 20}, TRect{30, 30, 40, 40}, kBlack, 1); }, {none}},
         {"colour 0 is no colour", dpDirectWrite, [] { AllDrawFillRect(TRect{0, 0, 20, 20}, 0); }, {none}},
+        {"colour 0 is no colour for polygons", dpGdi,
+         [] { AllDrawFillQuad({0, 0}, {20, 0}, {20, 20}, {0, 20}, 0, 1); }, {none}},
         {"opacity 0 draws nothing", dpGdi, [] { AllDrawFillRectClip(TRect{0, 0, 20, 20}, TRect{}, kBlack, 0); },
          {none}},
         {"fill except an inner rectangle", dpGdi,

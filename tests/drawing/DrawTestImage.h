@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,6 +13,18 @@
 
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_String.h"
+
+// The standard output of a command line built from fixed words and a temp file name.
+inline std::string CommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
 
 // A pixel is ink when it is darker than the white ground by more than a quarter.
 inline bool IsInk(TAlphaColor c) {

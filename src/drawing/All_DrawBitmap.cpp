@@ -1,0 +1,81 @@
+// Bitmaps, pictures and image files of the drawing layer: drawing them in a pass, making and
+// filling bitmaps, and writing them as PNG, JPEG and BMP files.
+
+#include "base/Unit_Str.h"
+#include "drawing/All_Draw.h"
+#include "drawing/Vcl_Draw_DirectWrite.h"
+#include "drawing/Vcl_Draw_Gdi.h"
+
+namespace {
+
+bool Antialiased() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpExport; }
+bool Aliased() { return DrawPlatform == dpGdi || DrawPlatform == dpPrint; }
+
+void Save(const TBitmap* bitmap, const String& fileName, TImageFileFormat kind, String& errorText) {
+    errorText.clear();
+    if (bitmap && !bitmap->Empty()) bitmap->SaveToImageFile(fileName, kind, errorText);
+}
+
+}  // namespace
+
+void AllDrawBitmap(int32_t X, int32_t Y, const TBitmap& Bitmap, float Opacity) {
+    if (!DrawPassActive || Opacity == 0) return;
+    if (Antialiased()) DwDrawBitmap(X, Y, Bitmap, Opacity);
+    else if (Aliased()) GdiDrawBitmap(X, Y, Bitmap);
+}
+
+void AllDrawPngImage(int32_t X, int32_t Y, const TPngImage& Png, float Opacity) { AllDrawBitmap(X, Y, Png, Opacity); }
+
+void AllStretchDrawBitmap(const TRect& Rect, const TBitmap& Bitmap, float Opacity) {
+    if (!DrawPassActive || Opacity <= 0) return;
+    if (Antialiased()) DwStretchDrawBitmap(Rect, Bitmap, Opacity);
+    else if (Aliased()) GdiStretchDrawBitmap(Rect, Bitmap, Opacity);
+}
+
+void DrawBitmapOnCanvas(TCanvas* Canvas, int32_t X, int32_t Y, const TBitmap* Bitmap) {
+    if (!Canvas || !Bitmap) return;
+    const bool opened = !Canvas->Active();
+    if (opened && !Canvas->Begin()) return;
+    Canvas->DrawBitmap(float(X), float(Y), *Bitmap, 1);
+    if (opened) Canvas->End();
+}
+
+std::unique_ptr<TBitmap> CreateAlphaBitmap(bool Transparent, TAlphaColor TransparentColor) {
+    // Every pixel carries its own alpha, so a transparent bitmap needs no colour key: its pixels
+    // start transparent and what is drawn on them shows.
+    static_cast<void>(TransparentColor);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetTransparent(Transparent);
+    return bitmap;
+}
+
+void All_BitmapSetSize(TBitmap* Bitmap, int32_t Width, int32_t Height, String& ErrorText) {
+    ErrorText.clear();
+    if (!Bitmap || Bitmap->SetSize(Width, Height)) return;
+    ErrorText = u"画像の大きさ (" + IntToText(Width) + u" × " + IntToText(Height) +
+                u") のメモリを確保できませんでした。";
+}
+
+void ClearBitmapPixels(TBitmap* Bitmap) {
+    if (Bitmap) Bitmap->ClearPixels();
+}
+
+void CopyBitmapPixels(int32_t X, int32_t Y, const TBitmap* Source, TBitmap* Dest) {
+    if (Source && Dest) Dest->CopyPixels(X, Y, *Source);
+}
+
+std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap) {
+    return std::make_unique<TPngImage>(Bitmap);
+}
+
+void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText) {
+    Save(Bitmap, FileName, WithAlpha ? iffPngAlpha : iffPngOpaque, ErrorText);
+}
+
+void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText) {
+    Save(Bitmap, FileName, iffJpeg, ErrorText);
+}
+
+void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText) {
+    Save(Bitmap, FileName, iffBmp, ErrorText);
+}

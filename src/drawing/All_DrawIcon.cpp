@@ -1,0 +1,161 @@
+#include "drawing/All_DrawIcon.h"
+
+#include <algorithm>
+
+#include "drawing/All_Draw.h"
+
+namespace {
+
+// Shapes in the icon's own square: coordinates from 0 to 1 across and down.
+struct TIconPen {
+    int32_t X, Y, Size;
+    TAlphaColor Color;
+    float Opacity;
+
+    int32_t Px(float u) const { return X + static_cast<int32_t>(u * Size + 0.5f); }
+    int32_t Py(float v) const { return Y + static_cast<int32_t>(v * Size + 0.5f); }
+    TRect R(float l, float t, float r, float b) const { return TRect{Px(l), Py(t), Px(r), Py(b)}; }
+    int32_t Stroke() const { return std::max(1, Size / 12); }
+
+    void Fill(float l, float t, float r, float b) const { AllDrawFillRectClip(R(l, t, r, b), TRect(), Color, Opacity); }
+    void Frame(float l, float t, float r, float b) const {
+        AllDrawFrameRectStyled(R(l, t, r, b), TRect(), -Stroke(), lkSolid, Color, Opacity, ekFlat, FrameSideAll);
+    }
+    void Disc(float l, float t, float r, float b) const { AllDrawFillEllipseClip(R(l, t, r, b), TRect(), Color, Opacity); }
+    void Ring(float l, float t, float r, float b) const {
+        AllDrawEllipseClip(R(l, t, r, b), TRect(), Stroke(), lkSolid, Color, Opacity);
+    }
+    void Line(float x1, float y1, float x2, float y2) const {
+        AllDrawLineClip(Px(x1), Py(y1), Px(x2), Py(y2), Stroke(), lkSolid, Color, Opacity, ekRound, TRect());
+    }
+    void Poly(std::initializer_list<std::pair<float, float>> points) const {
+        APoint p;
+        for (const auto& [u, v] : points) p.push_back(TPoint{Px(u), Py(v)});
+        AllDrawFillPolygon(p, static_cast<int32_t>(p.size()) - 1, Color, Opacity);
+    }
+};
+
+using TIconDrawer = void (*)(const TIconPen&);
+
+struct RIcon {
+    Char CodePoint;
+    TIconDrawer Draw;
+};
+
+// A page with a folded corner, the base of the file icons.
+void Page(const TIconPen& p) {
+    p.Line(0.2f, 0.08f, 0.6f, 0.08f);
+    p.Line(0.6f, 0.08f, 0.8f, 0.28f);
+    p.Line(0.8f, 0.28f, 0.8f, 0.92f);
+    p.Line(0.8f, 0.92f, 0.2f, 0.92f);
+    p.Line(0.2f, 0.92f, 0.2f, 0.08f);
+}
+
+const RIcon kIcons[] = {
+    // The end of the document: a bar with an arrow pointing back along the line.
+    {0xE138, [](const TIconPen& p) {
+         p.Fill(0.78f, 0.2f, 0.88f, 0.8f);
+         p.Poly({{0.12f, 0.5f}, {0.42f, 0.25f}, {0.42f, 0.75f}});
+         p.Fill(0.4f, 0.44f, 0.74f, 0.56f);
+     }},
+    // Flag.
+    {0xE129, [](const TIconPen& p) {
+         p.Fill(0.2f, 0.1f, 0.28f, 0.92f);
+         p.Poly({{0.28f, 0.12f}, {0.82f, 0.3f}, {0.28f, 0.5f}});
+     }},
+    // Page break: two page edges with a gap.
+    {0xE160, [](const TIconPen& p) {
+         p.Frame(0.2f, 0.05f, 0.8f, 0.38f);
+         p.Frame(0.2f, 0.62f, 0.8f, 0.95f);
+         p.Line(0.05f, 0.5f, 0.95f, 0.5f);
+     }},
+    // Drop-down chevron.
+    {0xE019, [](const TIconPen& p) { p.Poly({{0.2f, 0.35f}, {0.8f, 0.35f}, {0.5f, 0.68f}}); }},
+    // Files: a folder.
+    {0xEC50, [](const TIconPen& p) {
+         p.Frame(0.08f, 0.28f, 0.92f, 0.85f);
+         p.Fill(0.08f, 0.16f, 0.45f, 0.3f);
+     }},
+    // Outline: a list of headings.
+    {0xE8A4, [](const TIconPen& p) {
+         for (float v : {0.22f, 0.5f, 0.78f}) {
+             p.Disc(0.1f, v - 0.07f, 0.24f, v + 0.07f);
+             p.Fill(0.34f, v - 0.04f, 0.9f, v + 0.04f);
+         }
+     }},
+    // Find: a magnifier.
+    {0xE71E, [](const TIconPen& p) {
+         p.Ring(0.1f, 0.1f, 0.64f, 0.64f);
+         p.Line(0.58f, 0.58f, 0.9f, 0.9f);
+     }},
+    // Note: a page with lines.
+    {0xEDAD, [](const TIconPen& p) {
+         Page(p);
+         for (float v : {0.4f, 0.58f, 0.76f}) p.Line(0.32f, v, 0.68f, v);
+     }},
+    // Characters: a person.
+    {0xE776, [](const TIconPen& p) {
+         p.Ring(0.32f, 0.08f, 0.68f, 0.44f);
+         p.Line(0.15f, 0.92f, 0.3f, 0.6f);
+         p.Line(0.3f, 0.6f, 0.7f, 0.6f);
+         p.Line(0.7f, 0.6f, 0.85f, 0.92f);
+     }},
+    // Library: books on a shelf.
+    {0xE8F1, [](const TIconPen& p) {
+         p.Frame(0.1f, 0.15f, 0.3f, 0.88f);
+         p.Frame(0.36f, 0.15f, 0.56f, 0.88f);
+         p.Poly({{0.62f, 0.22f}, {0.74f, 0.18f}, {0.92f, 0.84f}, {0.8f, 0.88f}});
+     }},
+    // Idea: a lightning bolt.
+    {0xE945, [](const TIconPen& p) {
+         p.Poly({{0.55f, 0.05f}, {0.2f, 0.55f}, {0.45f, 0.55f}, {0.38f, 0.95f}, {0.8f, 0.4f}, {0.55f, 0.4f}});
+     }},
+    // AI: a four-pointed spark.
+    {0xE99A, [](const TIconPen& p) {
+         p.Poly({{0.5f, 0.05f}, {0.6f, 0.4f}, {0.95f, 0.5f}, {0.6f, 0.6f}, {0.5f, 0.95f}, {0.4f, 0.6f},
+                 {0.05f, 0.5f}, {0.4f, 0.4f}});
+     }},
+    // PDF: a page with a band.
+    {0xEA90, [](const TIconPen& p) {
+         Page(p);
+         p.Fill(0.1f, 0.5f, 0.9f, 0.72f);
+     }},
+    // Print: a printer.
+    {0xE2F6, [](const TIconPen& p) {
+         p.Frame(0.28f, 0.08f, 0.72f, 0.36f);
+         p.Frame(0.08f, 0.36f, 0.92f, 0.72f);
+         p.Frame(0.28f, 0.6f, 0.72f, 0.92f);
+     }},
+    // Settings: a gear.
+    {0xE713, [](const TIconPen& p) {
+         p.Disc(0.2f, 0.2f, 0.8f, 0.8f);
+         p.Fill(0.42f, 0.06f, 0.58f, 0.94f);
+         p.Fill(0.06f, 0.42f, 0.94f, 0.58f);
+         p.Line(0.2f, 0.2f, 0.8f, 0.8f);
+         p.Line(0.2f, 0.8f, 0.8f, 0.2f);
+     }},
+};
+
+const RIcon* FindIcon(const String& icon) {
+    if (icon.size() != 1) return nullptr;
+    for (const RIcon& i : kIcons)
+        if (i.CodePoint == icon[0]) return &i;
+    return nullptr;
+}
+
+}  // namespace
+
+bool AllDrawIconKnown(const String& Icon) { return FindIcon(Icon) != nullptr; }
+
+void AllDrawIcon(const String& Icon, int32_t X, int32_t Y, int32_t Size, TAlphaColor Color, float Opacity) {
+    if (!DrawPassActive || Size <= 0 || Color == 0 || Opacity == 0) return;
+    const TIconPen pen{X, Y, Size, Color, Opacity};
+    if (const RIcon* icon = FindIcon(Icon)) {
+        icon->Draw(pen);
+        return;
+    }
+    // The placeholder of an icon the set does not have.
+    pen.Frame(0.12f, 0.12f, 0.88f, 0.88f);
+    pen.Line(0.12f, 0.12f, 0.88f, 0.88f);
+    pen.Line(0.12f, 0.88f, 0.88f, 0.12f);
+}

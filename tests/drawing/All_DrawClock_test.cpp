@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "DrawTestImage.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
+
+namespace {
+
+struct ScreenDpi {
+    int32_t kept = ScreenPixelsPerInch;
+    explicit ScreenDpi(int32_t dpi) { ScreenPixelsPerInch = dpi; }
+    ~ScreenDpi() { ScreenPixelsPerInch = kept; }
+};
+
+}  // namespace
+
+// The dial: 0 up, 15 right, 30 down, 45 left; the day dial puts midnight down and noon up.
+TEST(AllDrawClock, DialGeometry) {
+    const TPoint c{100, 100};
+    struct Row {
+        float Angle;
+        TPoint Point;
+    };
+    for (const Row& row : {Row{0, {100, 50}}, Row{15, {150, 100}}, Row{30, {100, 150}}, Row{45, {50, 100}}}) {
+        const TPoint p = GetClockDialPoint(row.Angle, 0.5f, c, 100);
+        EXPECT_EQ(p.X, row.Point.X) << row.Angle;
+        EXPECT_EQ(p.Y, row.Point.Y) << row.Angle;
+    }
+    EXPECT_FLOAT_EQ(TimeToDayDialAngle(0, 0), 30);
+    EXPECT_FLOAT_EQ(TimeToDayDialAngle(12, 0), 60);
+    EXPECT_FLOAT_EQ(TimeToDayDialAngle(18, 0), 15);
+    TPoint q, r;
+    GetClockHandBasePoints(0, 5, c, q, r);  // a hand pointing up has its base across
+    EXPECT_EQ(q.X, 95);
+    EXPECT_EQ(r.X, 105);
+    EXPECT_EQ(q.Y, 100);
+}
+
+// 3:00 on the 12-hour face: the hour hand points right, the minute hand up; at 144 pixels per
+// inch the hands are wider than at 96.
+TEST(AllDrawClock, AnalogHandsPointAtTheTime) {
+    int inkAt[2] = {};
+    for (int32_t dpi : {96, 144}) {
+        ScreenDpi screen(dpi);
+        TDrawImage image(100, 100);
+        image.Draw(dpDirectWrite, [&] {
+            DrawAnalogClock(false, TRect{0, 0, 100, 100}, 3, 0, TSunriseSunsetArea(0), 0xFFFFFFFF, 0xFF000000, 1);
+        });
+        image.Save("clock-" + std::to_string(dpi));
+        EXPECT_TRUE(IsInk(image.At(80, 50)));   // hour hand, right
+        EXPECT_TRUE(IsInk(image.At(50, 10)));   // minute hand, up
+        EXPECT_FALSE(IsInk(image.At(20, 50)));  // nothing left
+        EXPECT_FALSE(IsInk(image.At(50, 90)));  // nothing down
+        inkAt[dpi == 144] = image.InkCount();
+    }
+    EXPECT_GT(inkAt[1], inkAt[0]);
+}
+
+// Each digit lights its own segments: sampled at the middle of each segment.
+TEST(AllDrawClock, SegmentDigits) {
+    // Sample points of the segments in a 40 × 80 digit at (10, 10): upper left, lower left, top,
+    // bottom, middle, upper right, lower right.
+    const TPoint at[7] = {{12, 30}, {12, 70}, {30, 11}, {30, 89}, {30, 50}, {48, 30}, {48, 70}};
+    const char* lit[10] = {"1111011", "0000011", "0111110", "0011111", "1000111",
+                           "1011101", "1111101", "0010011", "1111111", "1011111"};
+    for (int digit = -1; digit <= 10; ++digit) {
+        TDrawImage image(60, 100);
+        image.Draw(dpDirectWrite, [&] { DrawSegmentDigit(TRect{10, 10, 50, 90}, digit, 4, 0xFF000000, 0xFFFF0000, 1); });
+        for (int s = 0; s < 7; ++s) {
+            const bool on = digit >= 0 && digit <= 9 && lit[digit][s] == '1';
+            EXPECT_EQ(image.At(at[s].X, at[s].Y), on ? 0x000000u : 0xFF0000u) << digit << " segment " << s;
+        }
+    }
+}
+
+// A 12-hour clock: one hour digit below 10 (0:05 keeps 0), two from 10 (12:40), the afternoon
+// marked with "Ｐ" (13:07 shows 1).
+TEST(AllDrawClock, SegmentClockHours) {
+    ScreenDpi screen(96);
+    const TRect rect{0, 0, 200, 60};
+    EXPECT_EQ(LayoutSegmentClock(rect, false, true).H2.Left, LayoutSegmentClock(rect, false, true).H1.Left);
+    struct Row {
+        RTime Time;
+        bool TwoDigits;
+    };
+    for (const Row& row : {Row{{0, 5}, false}, Row{{12, 40}, true}, Row{{13, 7}, false}}) {
+        const RSegmentClockLayout l = LayoutSegmentClock(rect, false, !row.TwoDigits);
+        TDrawImage image(200, 60);
+        image.Draw(dpDirectWrite, [&] { DrawSegmentClock(rect, row.Time, false, 0xFF000000, 0, 1); });
+        image.Save("segment-" + std::to_string(row.Time.Hour));
+        EXPECT_GT(image.InkCount(l.AmPm), 10);
+        EXPECT_GT(image.InkCount(l.H2), 10);
+        if (row.TwoDigits) {
+            EXPECT_GT(image.InkCount(l.H1), 10);
+        }
+        EXPECT_GT(image.InkCount(l.Colon), 4);
+        EXPECT_GT(image.InkCount(l.M2), 10);
+        // Unlit segments of colour 0 are not drawn: the 1 of 13:07 has no left side.
+        if (row.Time.Hour == 13) {
+            EXPECT_EQ(image.InkCount(TRect{l.H2.Left, l.H2.Top, l.H2.Left + 4, l.H2.Bottom}), 0);
+        }
+    }
+}
