@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Unit_Type.h"
@@ -27,6 +28,7 @@
 class TWin;            // the editor window (shell/Edit_Win.h)
 class TWork;           // a pane of a document (layout/Edit_Work.h)
 class TTimerAutoSave;  // the document's auto-save timer (made by the window's timer unit)
+class TEditWorkAnalyze;  // a pane's analysis of its document (document/Edit_WorkAnalyze.h)
 
 // The name of a document that was never saved: no folder.
 inline constexpr const Char* NewFileName = u"新規文書.txt";
@@ -56,10 +58,20 @@ public:
     // The document does not change. False when the file could not be written.
     bool SavePlainTextFile(const String& FileNameWithPathWithExt, const RMarkupStatus& MarkupStatus);
 
-    // Bookmarks of the document, by pane and string number.
+    // Bookmarks of the document, by pane and string number. The options keep the stored list;
+    // the string table of each pane that shows the document keeps a flag per string. A pane
+    // that registered no analysis answers from the list.
     bool GetBookmark(TWork* Work, int32_t StringNo) const;
     void SetBookmark(TWork* Work, int32_t StringNo, bool Value);
     void ClearBookmark();
+
+    // The analyses of the panes that show this document (not owned). A pane registers its
+    // analysis when it is bound to the document and removes it before it is bound elsewhere or
+    // destroyed; registering a pane again replaces its entry.
+    void AttachWorkAnalyze(TWork* Work, TEditWorkAnalyze* Analyze);
+    void DetachWorkAnalyze(TWork* Work);
+    TEditWorkAnalyze* WorkAnalyze(TWork* Work) const;
+    const std::vector<std::pair<TWork*, TEditWorkAnalyze*>>& WorkAnalyzes() const { return FWorkAnalyzes; }
 
     void ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind);
     // StampDate and StampTime := the file's last write.
@@ -119,6 +131,7 @@ private:
     // The file held bytes that are invalid in its encoding (read as U+FFFD): a save would
     // replace them, so the first save asks.
     bool FLoadedWithInvalidBytes = false;
+    std::vector<std::pair<TWork*, TEditWorkAnalyze*>> FWorkAnalyzes;
 
     bool ConfirmLossBeforeSave();
 };
