@@ -9,6 +9,7 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -360,6 +361,7 @@ TEST_F(EditTextFile, PanesKeepBookmarksAndCountAnew) {
         }
         int32_t EditEndStringNo() const override { return EditEnd; }
     };
+    Vcl_EnsureApplication();  // counting stops while no application runs
     TEditTextFileList list(nullptr);
     list.AddTextFile();
     TWork work1, work2;
