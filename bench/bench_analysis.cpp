@@ -103,7 +103,7 @@ void BM_TypeOneCharacter(benchmark::State& State) {
     int64_t Reached = 0;
     for (auto _ : State) {
         String S = Doc->Text.Strings(Middle);
-        S.insert(S.size() / 2, u"あ");
+        S.insert(S.begin() + static_cast<std::ptrdiff_t>(S.size() / 2), u'あ');
         Doc->Text.Put(Middle, S);
         A.AnalyzeLineInfoEdited(Middle, Middle, Middle);
         Reached = A.StringInfoList()->LastAnalyzedEnd() - A.StringInfoList()->LastAnalyzedStart() + 1;

@@ -7,6 +7,7 @@
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_File.h"
@@ -198,21 +199,51 @@ bool TEditTextFile::SavePlainTextFile(const String& FileNameWithPathWithExt, con
     return true;
 }
 
-// The pane's own string table keeps a bookmark flag per string for drawing; the document's
-// options keep the list that is stored. Until panes carry their string tables the options'
-// list answers for both.
+// ---- Panes that show the document: bookmark flags and character counts ----------------------
+
+void TEditTextFile::AttachWorkAnalyze(TWork* Work, TEditWorkAnalyze* Analyze) {
+    if (!Work || !Analyze) return;
+    DetachWorkAnalyze(Work);
+    FWorkAnalyzes.emplace_back(Work, Analyze);
+}
+
+void TEditTextFile::DetachWorkAnalyze(TWork* Work) {
+    std::erase_if(FWorkAnalyzes, [Work](const auto& Entry) { return Entry.first == Work; });
+}
+
+TEditWorkAnalyze* TEditTextFile::WorkAnalyze(TWork* Work) const {
+    for (const auto& [W, A] : FWorkAnalyzes)
+        if (W == Work) return A;
+    return nullptr;
+}
+
 bool TEditTextFile::GetBookmark(TWork* Work, int32_t StringNo) const {
     if (!Work) return false;
+    if (const TEditWorkAnalyze* A = WorkAnalyze(Work)) return A->GetBookmark(StringNo);
     return FFileOption->Bookmark()->Find(StringNo) >= 0;
 }
 
 void TEditTextFile::SetBookmark(TWork* Work, int32_t StringNo, bool Value) {
     if (!Work) return;
+    // Every pane of the document, so that no pane shows a flag the list no longer has.
+    for (const auto& Entry : FWorkAnalyzes) Entry.second->SetBookmark(StringNo, Value);
     if (Value) FFileOption->AddBookmark(StringNo);
     else FFileOption->DelBookmark(StringNo);
 }
 
-void TEditTextFile::ClearBookmark() { FFileOption->ClearBookmark(); }
+void TEditTextFile::ClearBookmark() {
+    for (const auto& Entry : FWorkAnalyzes) Entry.second->ClearBookmark();
+    FFileOption->ClearBookmark();
+}
+
+// The panes that showed the replaced document show the loaded one and count it anew.
+static void HandOverWorkAnalyzes(TEditTextFile* Replaced, TEditTextFile* Loaded) {
+    if (Replaced)
+        for (const auto& [Work, Analyze] : Replaced->WorkAnalyzes()) Loaded->AttachWorkAnalyze(Work, Analyze);
+    for (const auto& Entry : Loaded->WorkAnalyzes()) Entry.second->AllCharCountDone = false;
+}
+
+// ---- end of the panes' block ------------------------------------------------------------------
 
 void TEditTextFile::ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind) {
     FileSize = AFileSize;
@@ -347,8 +378,8 @@ int32_t TEditTextFileList::LoadFile(const String& FileName, TEncodeKind EncodeKi
         DeleteTextFile(file->Index);
         return result;
     }
+    HandOverWorkAnalyzes(untouched, file);
     if (untouched) DeleteTextFile(untouched->Index);
-    // The panes that show the loaded document count its characters anew once panes keep counts.
     return 0;
 }
 

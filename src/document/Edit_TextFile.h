@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/All_File.h"
@@ -38,6 +39,7 @@
 class TWin;            // the editor window (shell/Edit_Win.h)
 class TWork;           // a pane of a document (layout/Edit_Work.h)
 class TTimerAutoSave;  // the document's auto-save timer (made by the window's timer unit)
+class TEditWorkAnalyze;  // a pane's analysis of its document (document/Edit_WorkAnalyze.h)
 
 // A question to the user with OK and Cancel: true to go on.
 using EEditTextFileQuestion = std::function<bool(const String& Mes)>;
@@ -85,10 +87,20 @@ public:
     // The document does not change. False when the file could not be written.
     bool SavePlainTextFile(const String& FileNameWithPathWithExt, const RMarkupStatus& MarkupStatus);
 
-    // Bookmarks of the document, by pane and string number.
+    // Bookmarks of the document, by pane and string number. The options keep the stored list;
+    // the string table of each pane that shows the document keeps a flag per string. A pane
+    // that registered no analysis answers from the list.
     bool GetBookmark(TWork* Work, int32_t StringNo) const;
     void SetBookmark(TWork* Work, int32_t StringNo, bool Value);
     void ClearBookmark();
+
+    // The analyses of the panes that show this document (not owned). A pane registers its
+    // analysis when it is bound to the document and removes it before it is bound elsewhere or
+    // destroyed; registering a pane again replaces its entry.
+    void AttachWorkAnalyze(TWork* Work, TEditWorkAnalyze* Analyze);
+    void DetachWorkAnalyze(TWork* Work);
+    TEditWorkAnalyze* WorkAnalyze(TWork* Work) const;
+    const std::vector<std::pair<TWork*, TEditWorkAnalyze*>>& WorkAnalyzes() const { return FWorkAnalyzes; }
 
     void ReflectFileSize(int32_t AFileSize, TBigSizeFileKind ABigSizeFileKind);
     // StampDate and StampTime := the file's last write.
@@ -161,6 +173,7 @@ private:
     TEncodeKind FLoadedKind = etUTF8N;
     TTextEncoding FLoadedTable = teUTF8;
     int64_t FChangedOnSaveCount = 0;
+    std::vector<std::pair<TWork*, TEditWorkAnalyze*>> FWorkAnalyzes;
 
     // The code table a save in EncodeKind writes.
     TTextEncoding SaveTable() const;

@@ -82,7 +82,9 @@ void TEditWorkAnalyze::InsertStringNo(int32_t StringNo, const String& S) {
 int32_t TEditWorkAnalyze::StringPointToLineNo(const RStringPoint& StringPoint) const {
     int32_t LineNo = FLineInfoList.StringNoToLineNo(StringPoint.StringNo);
     if (LineNo < 0) return LineNo;
-    while (LineNo + 1 < FLineInfoList.Count() && FLineInfoList.LineNoToStringNo(LineNo + 1) == StringPoint.StringNo &&
+    const int32_t EditEnd = FPane ? FPane->EditEndLineNo() : INT_MAX;
+    while (LineNo + 1 < FLineInfoList.Count() && LineNo + 1 <= EditEnd &&
+           FLineInfoList.LineNoToStringNo(LineNo + 1) == StringPoint.StringNo &&
            StringPoint.ElementIndex >= FLineInfoList.StartElement(LineNo + 1))
         ++LineNo;
     return LineNo;
@@ -138,6 +140,7 @@ void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
 }
 
 int32_t TEditWorkAnalyze::GetHeadingBodyFontScale(int32_t StringNo) const {
+    if (FPane == nullptr) return 0;
     const RWorkStyle& S = FPane->Style;
     if (FPane->FixedPitch || !S.HeadingBodyFontScaleupEnable || !FStringInfoList.IsHeading(StringNo)) return 0;
     if (S.OutlineKind != okLevelHeader) return 3;

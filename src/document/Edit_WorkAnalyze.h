@@ -14,6 +14,8 @@
 // through TWorkAnalyzePane; the pane of the layout derives from it. The document model never
 // knows the pane itself.
 
+#include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     bool FixedPitch = false;
     bool OutlinebarTreeEnable = true;
     int32_t ViewHeadingCount = 0;   // written by the string pass
+    int32_t HeadingStringNo = -1;   // the heading shown in the fixed heading bar
+    RFontSizeRatios FontSizeRatios;
 
     // Fills StringOption from Style and the pane's level-header lists.
     void ReflectStringOption(const RMarkupStatus& MarkupStatus);
@@ -65,6 +69,20 @@ public:
     virtual void RefreshEditStartEndStringNo() {}
     virtual void RefreshEditStartEndLineNo() {}
     virtual void SetAnalyzing(bool) {}
+    // The pane's edit range (strings and view lines); the defaults span the whole text.
+    virtual int32_t EditStartStringNo() const { return 0; }
+    virtual int32_t EditEndStringNo() const { return INT_MAX; }
+    virtual int32_t EditEndLineNo() const { return INT_MAX; }
+    // The line-number column text of a view line for Kind (the drawing layer's numbering);
+    // with IgnoreEditRange false, empty outside the edit range.
+    virtual String GetLineNoText(bool /*IgnoreEditRange*/, int32_t /*StringNo*/, int32_t /*LineNo*/,
+                                 int32_t /*Index*/, TAllLineNoKind /*Kind*/) {
+        return String();
+    }
+    // The 0-based page of the whole text that holds the view line.
+    virtual int32_t LineNoToPageNoInTotal(int32_t /*LineNo*/) { return 0; }
+    // The half-width length the pane's view tables hold for the line; -1 when they hold none.
+    virtual int32_t GetViewHankakuLength(int32_t /*LineNo*/) { return -1; }
 };
 
 class TEditWorkAnalyze {
@@ -117,8 +135,29 @@ public:
     int32_t MaxLineCountOfChapter() const { return FMaxLineCountOfChapter; }
     int32_t MaxDrawWidthOfNoWrapline() const { return FMaxDrawWidthOfNoWrapline; }
 
-    // Bookmarks.
+    // Shown texts: the markup switched on in the pane removed and, where the style hides heading
+    // headers (or the caller asks), the header of a heading's first line.
+    String ViewLineText(int32_t LineNo) const { return ViewLineTextOf(LineNo, false); }
+    String ViewLineTextWithoutHeadingHeader(int32_t LineNo) const { return ViewLineTextOf(LineNo, true); }
+    int32_t ViewLineCharLength(int32_t LineNo) const;
+    int32_t ViewLineCharLengthWithoutSpace(int32_t LineNo) const;
+    int32_t ViewLineHankakuLength(int32_t LineNo);
+    // The whole string as shown; StringNo must be a string of the text.
+    String ViewHeadingTextOfStringNo(int32_t StringNo, bool HideHeader) const;
+    String ViewHeadingTextOfHeandingNo(int32_t HeadingViewLineNo, bool HideHeader) const;
+    int32_t ViewHeadingFixCharLength() const;
+
+    // Heading bodies drawn larger.
+    int32_t GetHeadingBodyFontScale(int32_t StringNo) const;
+    int32_t GetHeadingBodyFontHeight(int32_t StringNo, int32_t NormalFontHeight) const;
+    String GetHeadingBodyNumberText(int32_t StringNo);
+
+    // Bookmarks. The document's list is the stored one; the string table keeps a flag per
+    // string for drawing.
     void ClearBookmark() { FStringInfoList.ClearBookmark(); }
+    // The flag of a string inside the pane's edit range.
+    bool GetBookmark(int32_t StringNo) const;
+    void SetBookmark(int32_t StringNo, bool Value) { FStringInfoList.SetBookmark(StringNo, Value); }
     void BookmarkOffsetStringNo(int32_t StartStringNo, int32_t OffsetVolume);
     String GetBookmarkbarLabelText() const;
 
@@ -126,11 +165,43 @@ public:
     void GetChapterStartEndStringNo(int32_t StringNo, int32_t& StartStringNo, int32_t& EndStringNo) const;
     int32_t LineCountOfChapter(int32_t StringNo) const;
 
+    // Text lists. Each list belongs to this object and is refilled by the next call of the same
+    // routine (the two note lists share one); nullptr where the routine needs a pane it lacks.
+    // The texts of the fixed heading bar: the owner heading of StringNo, then its parents.
+    AString GetHeadingFixLevelStrs(int32_t StringNo, THeadingFixLevelKind HeadingFixLevelKind);
+    TStringList* GetDeleteMarkupTexts();
+    TStringList* GetHeadingTexts(bool AllLevel);
+    // The table of contents in own tags (AddVlMarkup makes no difference): a title, then one
+    // item per heading with its chapter number and its page at the line end.
+    TStringList* GetChapterTexts(bool AddVlMarkup);
+    TStringList* GetNoteTexts(bool WithSeparator, bool WithTargetStr, bool WithReferenceStr);
+    TStringList* GetNoteTextsForPopupMenu();
+    // The note whose annotated text holds the point (the element just after it counts); -1.
+    int32_t GetNoteIndex(const RStringPoint& StringPoint) const;
+    void GetNoteText(int32_t NoteIndex, String& NoteMarkText, String& NoteReferenceText) const;
+    TStringList* GetBookmarkTexts();
+    // The speaker names of a script pane, sorted.
+    TStringList* GetScenarioNameTexts();
+
+    // Character count of the whole document, cached by kind. AllCharCountDone := false asks for
+    // a recount; the counting thread may set it, the editing engine adjusts AllCharCount.
+    void RefreshAllCharCount();
+    int32_t GetAllCharCount(TAllCharCountKind AllCharCountKind);
+    std::atomic<int32_t> AllCharCount{0};
+    std::atomic<bool> AllCharCountDone{false};
+    TAllCharCountKind AllCharCountKind() const { return FAllCharCountKind; }
+
 private:
     // Adds the lines of the string to Target (the line table, or lines staged for a replacement).
     int32_t AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo);
-    int32_t GetHeadingBodyFontScale(int32_t StringNo) const;
     void RefreshBookmarks();
+    String ViewLineTextOf(int32_t LineNo, bool WithoutHeadingHeader) const;
+    // Count elements of the string from Index with the pane's markup removed and, with
+    // HideHeader, the heading header by the style's outline kind.
+    String ViewText(int32_t StringNo, int32_t Index, int32_t Count, bool HideHeader) const;
+    // The note mark of the style for Number.
+    String NoteMarkText(int32_t Number) const;
+    static TStringList* ResultList(std::unique_ptr<TStringList>& List);
 
     TWorkAnalyzePane* FPane;
     TStringInfoList FStringInfoList;
@@ -139,4 +210,7 @@ private:
     std::unique_ptr<TCellInfoList> FCellInfoList;
     int32_t FMaxLineCountOfChapter = 0;
     int32_t FMaxDrawWidthOfNoWrapline = 0;
+    std::unique_ptr<TStringList> FDeleteMarkupTexts, FHeadingTexts, FChapterTexts, FBookmarkTexts, FNoteTexts,
+        FScenarioNameTexts;
+    TAllCharCountKind FAllCharCountKind = accViewWithoutSpace;
 };

@@ -174,6 +174,8 @@ struct TStringInfoList::RPass {
     int32_t Column = 0, CellStart = 0, CellEnd = -1, SubStart = -1, SubEnd = -1, TargetStart = -1, TargetEnd = -1;
     ACellMarkupOption CellOptions;
 
+    RPass(const RStringInfoOption& AOption, THeadingInfoList* AHeadings, TCellInfoList* ACells, AInteger& AKaiPages)
+        : Option(AOption), Headings(AHeadings), Cells(ACells), KaiPages(AKaiPages) {}
     bool DoHeadings() const { return Option.OutlineEnable && Headings != nullptr && !Option.CellEnable; }
     bool DoCells() const { return Option.CellEnable && Cells != nullptr; }
 };

@@ -11,8 +11,10 @@
 #include "base/Unit_DateTime.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Undo.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -351,6 +353,68 @@ TEST_F(EditTextFile, ListKeepsIndexesAndNameLists) {
     for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list.TextFile(i)->Index, i);
     EXPECT_EQ(list.FileNameListWithPathWithExt()->Items(), (AString{u"/d/a.txt", u"/d/b.txt", u"/e/z.txt"}));
     EXPECT_EQ(list.FileNameWithoutPathWithoutExtList()->Items(), (AString{u"a", u"b", u"z"}));
+}
+
+// The panes that show a document keep its bookmarks in their string tables; a loaded document
+// that replaces the untouched new one is counted anew in the panes that showed that one.
+TEST_F(EditTextFile, PanesKeepBookmarksAndCountAnew) {
+    struct RPane : TWorkAnalyzePane {
+        TWrap Breaker;
+        int32_t EditEnd = INT_MAX;
+        RPane() {
+            Style.Init();
+            Breaker.WrapOption.WrapKind = wrLength;
+            Breaker.WrapOption.FixedPitch = true;
+            Breaker.SetFixedPitchWrapHankakuLength(20);
+            Wrap = &Breaker;
+        }
+        int32_t EditEndStringNo() const override { return EditEnd; }
+    };
+    Vcl_EnsureApplication();  // counting stops while no application runs
+    TEditTextFileList list(nullptr);
+    list.AddTextFile();
+    TWork work1, work2;
+    RPane pane1, pane2;
+    TEditWorkAnalyze a1(&pane1), a2(&pane2);
+    const std::pair<TWork*, TEditWorkAnalyze*> panes[] = {{&work1, &a1}, {&work2, &a2}};
+    auto bind = [&](TEditTextFile* file) {
+        for (auto [work, analyze] : panes) {
+            analyze->TextList = file->TextList();
+            file->AttachWorkAnalyze(work, analyze);
+            analyze->AnalyzeAll();
+        }
+    };
+    bind(list.TextFile(0));
+    EXPECT_EQ(a1.GetAllCharCount(accAll), 0);
+    EXPECT_EQ(a2.GetAllCharCount(accAll), 0);
+    ASSERT_EQ(list.LoadFile(Put(u"栞2.txt", AString{u"一行目", u"二行目", u"三行目"}, etUTF8N), etResearch), 0);
+    ASSERT_EQ(list.Count(), 1);
+    TEditTextFile* file = list.TextFile(0);
+    EXPECT_EQ(file->WorkAnalyze(&work1), &a1);
+    EXPECT_FALSE(a1.AllCharCountDone);
+    EXPECT_FALSE(a2.AllCharCountDone);
+    bind(file);
+    EXPECT_EQ(a1.GetAllCharCount(accAll), 9);
+
+    file->SetBookmark(&work1, 2, true);
+    EXPECT_TRUE(a1.StringInfoList()->GetBookmark(2));
+    EXPECT_TRUE(a2.StringInfoList()->GetBookmark(2));
+    EXPECT_TRUE(file->GetBookmark(&work2, 2));
+    pane2.EditEnd = 1;
+    EXPECT_FALSE(file->GetBookmark(&work2, 2));  // outside that pane's edit range
+    file->SetBookmark(&work2, 2, false);
+    EXPECT_FALSE(file->GetBookmark(&work1, 2));
+    EXPECT_EQ(file->Option()->BookmarkCount(), 0);
+    file->SetBookmark(&work1, 0, true);
+    file->ClearBookmark();
+    EXPECT_FALSE(a1.StringInfoList()->GetBookmark(0));
+    EXPECT_FALSE(a2.StringInfoList()->GetBookmark(0));
+    EXPECT_EQ(file->Option()->BookmarkCount(), 0);
+    // A pane that removed its analysis answers from the document's list again.
+    file->DetachWorkAnalyze(&work2);
+    file->SetBookmark(&work1, 1, true);
+    EXPECT_FALSE(a2.StringInfoList()->GetBookmark(1));
+    EXPECT_TRUE(file->GetBookmark(&work2, 1));
 }
 
 // Bookmarks travel with the document's options and come back when it is opened again.
