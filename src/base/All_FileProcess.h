@@ -18,7 +18,8 @@
 
 // The command-line parameters 1 to n of this start (the program's own name not included).
 extern TStringList StartParamTexts;
-// Whether the system is Windows 11; always false here.
+// The look of the current desktop generation (rounded borders, the current icon metrics); always
+// true here.
 extern bool IsWindows11;
 // The folder of the maker's download server, ending in "/soft/download/"; every update-server
 // file name is appended to it. HTTPS, so that the version file and its checksum are the maker's.
