@@ -321,6 +321,8 @@ TForm::TForm(TForm* Owner) : impl_(std::make_unique<Impl>()) {
     impl_->Owner = Owner;
     impl_->Widget = new TFormWidget(impl_.get());
     impl_->Widget->setWindowFlag(Qt::Window);
+    // The window exists from the start (dropped files, frame sizes), as the desktop's forms do.
+    impl_->Widget->winId();
     impl_->Dpi = DpiOf(impl_->Widget->screen());
     impl_->ResizeBuffer(impl_->Widget->width(), impl_->Widget->height());
 }
