@@ -3,6 +3,7 @@
 #include "base/All_FileProcess.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
+#include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -471,24 +472,25 @@ void TFormBase::WindowKeyUp(uint16_t Key, TShiftState Shift) {
 
 void TFormBase::FormImeNotifyOpenStatus() { FormPaint(); }
 
-void TFormBase::WindowInputMethod(const RImeInput& Input) {
+void TFormBase::WindowInputMethod(const void* InputMethodEvent) {
     if (FStopIme) return;
-    ImeInput = Input;
-    const bool hasText = !Input.Preedit.empty() || !Input.Commit.empty();
-    if (!ImeComposing && hasText) {
-        ImeComposing = true;
+    // The composition layer reads the event; the receivers read its report (Vcl_ImeReport).
+    const RVclImeSteps steps = Vcl_ImeTakeInputMethodEvent(InputMethodEvent);
+    if (steps.Start) {
         FormImeStart(Handle());
         FlushPaintCue();
     }
-    if (!ImeComposing) return;
-    FormImeExecute(Handle());
-    FlushPaintCue();
-    if (Input.Preedit.empty()) {
-        ImeComposing = false;
+    if (steps.Composition) {
+        FormImeExecute(Handle());
+        FlushPaintCue();
+    }
+    if (steps.End) {
         FormImeEnd(Handle());
         FlushPaintCue();
     }
 }
+
+void TFormBase::SetImeCursorRect(const TRect& Rect) { Vcl_ImeSetCursorRect(Rect); }
 
 void TFormBase::SetStopIme(bool Value) {
     if (FStopIme == Value) return;

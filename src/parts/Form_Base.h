@@ -107,8 +107,9 @@ public:
     void FormFillColor(TAlphaColor Color);
     void SetSizable(bool Value);
     void SetStopIme(bool Value);
-    // Where the input method's candidate window goes: the active receiver of IME input sets it.
-    void SetImeCursorRect(const TRect& Rect) { ImeCursorRect = Rect; }
+    // Where the input method's candidate window goes (client pixels): the active receiver of IME
+    // input sets it.
+    void SetImeCursorRect(const TRect& Rect);
 
     // --- Properties.
     bool IsFullScreen() const { return FIsFullScreen; }
@@ -133,10 +134,6 @@ public:
 
     // The form's mouse state.
     RMouse Mouse;
-    // The last step of the input method and whether a composition runs.
-    RImeInput ImeInput;
-    bool ImeComposing = false;
-    TRect ImeCursorRect;
 
 protected:
     // Drop the next character once (a key hook that used its key as a command sets it).
@@ -160,8 +157,7 @@ protected:
     void WindowMouseSideButton(int32_t Button) override;
     void WindowKeyDown(uint16_t Key, TShiftState Shift, const String& Text) override;
     void WindowKeyUp(uint16_t Key, TShiftState Shift) override;
-    void WindowInputMethod(const RImeInput& Input) override;
-    TRect WindowInputMethodCursorRect() override { return ImeCursorRect; }
+    void WindowInputMethod(const void* InputMethodEvent) override;
     void WindowFocusIn() override { FormSetFocus(); }
     void WindowFocusOut() override { FormKillFocus(); }
     void WindowActivate() override { FormActivate(); }

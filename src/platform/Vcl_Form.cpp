@@ -24,6 +24,7 @@
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_BitmapQt.h"
+#include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Menu.h"
 
 namespace {
@@ -120,8 +121,7 @@ struct TForm::Impl {
     void SideButton(int32_t b) { Form->WindowMouseSideButton(b); }
     void KeyDown(uint16_t k, TShiftState s, const String& t) { Form->WindowKeyDown(k, s, t); }
     void KeyUp(uint16_t k, TShiftState s) { Form->WindowKeyUp(k, s); }
-    void InputMethod(const RImeInput& i) { Form->WindowInputMethod(i); }
-    TRect InputMethodCursorRect() { return Form->WindowInputMethodCursorRect(); }
+    void InputMethod(const void* e) { Form->WindowInputMethod(e); }
     void FocusIn() { Form->WindowFocusIn(); }
     void FocusOut() { Form->WindowFocusOut(); }
     void Activate() { Form->WindowActivate(); }
@@ -232,23 +232,15 @@ protected:
     }
 
     void inputMethodEvent(QInputMethodEvent* e) override {
-        if (!impl_) return;
-        RImeInput input;
-        input.Preedit = e->preeditString().toStdU16String();
-        input.Commit = e->commitString().toStdU16String();
-        input.Cursor = static_cast<int32_t>(input.Preedit.size());
-        for (const QInputMethodEvent::Attribute& a : e->attributes())
-            if (a.type == QInputMethodEvent::Cursor) input.Cursor = a.start;
-        impl_->InputMethod(input);
+        if (impl_) impl_->InputMethod(e);
         e->accept();
     }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        if (impl_ && query == Qt::ImCursorRectangle) {
-            const TRect r = impl_->InputMethodCursorRect();
-            return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-        }
-        if (query == Qt::ImEnabled) return testAttribute(Qt::WA_InputMethodEnabled);
+        // A window whose input method is detached takes no input-method text.
+        if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        QVariant answer;
+        if (impl_ && Vcl_ImeAnswerInputMethodQuery(static_cast<int32_t>(query), &answer)) return answer;
         return QWidget::inputMethodQuery(query);
     }
 

@@ -56,14 +56,6 @@ inline constexpr uint16_t VK_F9 = 0x78;
 inline constexpr uint16_t VK_F10 = 0x79;
 inline constexpr uint16_t VK_F24 = 0x87;
 
-// An input-method composition step as the window received it: the text being composed (empty
-// when none), the cursor in it (0-based UTF-16 elements) and the text committed by this step.
-struct RImeInput {
-    String Preedit;
-    int32_t Cursor = 0;
-    String Commit;
-};
-
 class TForm {
 public:
     explicit TForm(TForm* Owner = nullptr);
@@ -157,9 +149,8 @@ protected:
     // for keys that type nothing).
     virtual void WindowKeyDown(uint16_t /*Key*/, TShiftState, const String& /*Text*/) {}
     virtual void WindowKeyUp(uint16_t /*Key*/, TShiftState) {}
-    virtual void WindowInputMethod(const RImeInput&) {}
-    // The rectangle (client pixels) the input method's candidate window follows.
-    virtual TRect WindowInputMethodCursorRect() { return TRect{}; }
+    // An input-method event, opaque: the form hands it to the composition layer (Vcl_Ime).
+    virtual void WindowInputMethod(const void* /*InputMethodEvent*/) {}
     virtual void WindowFocusIn() {}
     virtual void WindowFocusOut() {}
     virtual void WindowActivate() {}

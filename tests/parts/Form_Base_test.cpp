@@ -11,6 +11,7 @@
 #include "drawing/All_Draw.h"
 #include "parts/Form_Base.h"
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 
 using namespace formtest;
@@ -75,7 +76,7 @@ public:
     void FormKeyUp(uint16_t key, TShiftState) override { Add("keyup " + std::to_string(key)); }
     void FormMenuKeyUp(uint16_t key, TShiftState) override { Add("menukeyup " + std::to_string(key)); }
     void FormImeStart(void*) override { Add("imestart"); }
-    void FormImeExecute(void*) override { Add("ime " + Utf8(ImeInput.Preedit) + "|" + Utf8(ImeInput.Commit)); }
+    void FormImeExecute(void*) override { Add("ime " + Utf8(Vcl_ImeReport().CompositionStr) + "|" + Utf8(Vcl_ImeReport().ResultStr)); }
     void FormImeEnd(void*) override { Add("imeend"); }
     void FormDropFile(const String& name) override { Add("drop " + Utf8(name)); }
     void FormDpiChanged(int32_t oldDpi) override {
@@ -329,6 +330,25 @@ TEST_F(FormBaseTest, TimersStopWithTheirForm) {
     form.reset();
     Vcl_AdvanceTimerClock(1000);  // no tick reaches the freed form
     EXPECT_EQ(holds, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormBaseTest, InputMethodFollowsTheReceiverAndStops) {
+    TRecordForm form(true);
+    form.Show();
+    form.SetImeCursorRect(TRect{10, 20, 12, 40});
+    EXPECT_EQ(WidgetOf(form)->inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect(10, 20, 2, 20));
+    form.SetStopIme(true);
+    EXPECT_FALSE(WidgetOf(form)->inputMethodQuery(Qt::ImEnabled).toBool());
+    form.Logging = true;
+    Ime(form, "か");
+    Ime(form, "", "可");
+    EXPECT_EQ(Joined(form.Log), "");
+    form.SetStopIme(false);
+    EXPECT_TRUE(WidgetOf(form)->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
 }  // namespace
