@@ -20,7 +20,7 @@
 #include "platform/Vcl_String.h"
 
 TStringList StartParamTexts;
-bool IsWindows11 = false;
+bool IsWindows11 = true;
 String IconFontName;
 // The maker's download location is a setting of the build (CMake: VELLUMO_UPDATE_ADDRESS).
 String UpdateFolderAddress = Utf8ToString(VELLUMO_UPDATE_ADDRESS);

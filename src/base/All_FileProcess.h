@@ -18,7 +18,8 @@
 
 // The command-line parameters 1 to n of this start (the program's own name not included).
 extern TStringList StartParamTexts;
-// Whether the system is Windows 11; always false here.
+// The look of the current desktop generation (rounded borders, the current icon metrics); always
+// true here.
 extern bool IsWindows11;
 // The folder of the maker's download server, ending in "/soft/download/"; every update-server
 // file name is appended to it. HTTPS, so that the version file and its checksum are the maker's.
@@ -108,8 +109,8 @@ int32_t All_DownloadAndOpen(const String& FileName);
 // CR LF; empty on any failure.
 String All_InformationText(const String& Prefix);
 // The title of a web page: the text after "<title>" up to "</title>" on the first line that
-// holds "<title>" (exact lower case); empty when the page cannot be fetched (an "http" page
-// among them: downloads take HTTPS only).
+// holds "<title>" (exact lower case); empty when the page cannot be fetched. The page may be
+// http or https: it is only read for its title (every other download takes https only).
 String All_HtmlTitle(const String& Url);
 // The support id: the decimal CRC-32 (10 digits, zero-padded) of the computer's name followed by
 // MailAddress, upper-cased. Throws std::runtime_error when the computer's name cannot be read.

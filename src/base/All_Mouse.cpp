@@ -25,7 +25,8 @@ bool All_IsMouseDragStart(TPoint DownPoint, TPoint Point) {
 }
 
 bool All_IsPointNear(int32_t Distance, TPoint PointA, TPoint PointB) {
-    const int32_t d = ScreenDpiUnscale(Distance);
+    // The distance is a 96-DPI size: on a denser screen the same hand movement covers more pixels.
+    const int32_t d = ScreenDpiScale(Distance);
     return std::abs(PointA.X - PointB.X) < d && std::abs(PointA.Y - PointB.Y) < d;
 }
 

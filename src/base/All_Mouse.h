@@ -34,7 +34,7 @@ struct RMouse {
 
 // True when the points differ by more than 8 pixels on either axis (fixed, not scaled).
 bool All_IsMouseDragStart(TPoint DownPoint, TPoint Point);
-// True when both distances are below ScreenDpiUnscale(Distance).
+// True when both distances are below ScreenDpiScale(Distance).
 bool All_IsPointNear(int32_t Distance, TPoint PointA, TPoint PointB);
 // The size of the mouse pointer the desktop is set to, in pixels of the current screen; 0 when
 // the desktop sets none, or when its value is not a whole number.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/Vcl_Types.h"
 
@@ -657,6 +658,10 @@ using EProgress = std::function<void(const String& MesText, const String& Commen
 using EMouseDownUpEvent = std::function<void(TMouseButton Button, TShiftState Shift,
                                              TPoint MousePointOnWindow, TPoint MousePointOnScreen)>;
 using EMethodPopupMenuShowExecute = std::function<void(TPoint PointOnScreen)>;
+
+// A form class: makes a new form of that class for an owner (platform/Vcl_Form).
+class TForm;
+using TFormTypeClass = std::function<std::unique_ptr<TForm>(TForm* Owner)>;
 
 // Display texts and extensions, indexed by ordinal.
 extern const Char* const EncodeKindNames[TEncodeKindCount];

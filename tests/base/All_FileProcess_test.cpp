@@ -296,7 +296,7 @@ TEST(AllFileProcess, SupportIdAndStartState) {
     EXPECT_EQ(id.size(), 10u);
     EXPECT_EQ(id, All_SupportIdText(u"WRITER@example.JP"));  // upper-cased before the checksum
     EXPECT_NE(id, All_SupportIdText(u"other@example.jp"));
-    EXPECT_FALSE(IsWindows11);
-    EXPECT_EQ(IconFontName, u"Segoe MDL2 Assets");
+    EXPECT_TRUE(IsWindows11);
+    EXPECT_EQ(IconFontName, u"Segoe Fluent Icons");
     EXPECT_EQ(UpdateFolderAddress.rfind(u"https://", 0), 0u);
 }

@@ -12,9 +12,9 @@ TEST(AllMouse, DragStartAndNearPoints) {
     EXPECT_TRUE(All_IsMouseDragStart({10, 10}, {10, 1}));
 
     const int32_t saved = ScreenPixelsPerInch;
-    ScreenPixelsPerInch = 192;  // the distance is unscaled: 8 becomes 4
-    EXPECT_TRUE(All_IsPointNear(8, {0, 0}, {3, 3}));
-    EXPECT_FALSE(All_IsPointNear(8, {0, 0}, {4, 0}));
+    ScreenPixelsPerInch = 192;  // the distance is a 96-DPI size: 8 becomes 16
+    EXPECT_TRUE(All_IsPointNear(8, {0, 0}, {15, 15}));
+    EXPECT_FALSE(All_IsPointNear(8, {0, 0}, {16, 0}));
     ScreenPixelsPerInch = saved;
     EXPECT_TRUE(All_IsPointNear(8, {0, 0}, {7, -7}));
 }

@@ -1,0 +1,533 @@
+#include "platform/Vcl_Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_BitmapQt.h"
+#include "platform/Vcl_Ime.h"
+#include "platform/Vcl_Menu.h"
+
+namespace {
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier) shift.Include(ssShift);
+    if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
+    if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
+    if (buttons & Qt::LeftButton) shift.Include(ssLeft);
+    if (buttons & Qt::RightButton) shift.Include(ssRight);
+    if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
+    return shift;
+}
+
+uint16_t VirtualKeyOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    default: return Vcl_QtKeyToVirtualKey(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
+    }
+}
+
+Qt::CursorShape ShapeOf(TCursor cursor) {
+    switch (cursor) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragCopyCursor;
+    case crNoDrop: case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crAppStart: return Qt::BusyCursor;
+    case crHelp: return Qt::WhatsThisCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+bool screenCursorSet = false;
+
+int32_t DpiOf(const QScreen* screen) {
+    return screen ? static_cast<int32_t>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+}  // namespace
+
+class TFormWidget;
+
+struct TForm::Impl {
+    TForm* Form = nullptr;
+    TForm* Owner = nullptr;
+    TFormWidget* Widget = nullptr;
+    TBitmap Buffer;
+    std::unique_ptr<TCanvas> BufferCanvas;
+    bool SettingBounds = false;
+    bool ToolPopup = false;
+    bool Sizable = true;
+    int32_t Dpi = 96;
+
+    void ResizeBuffer(int32_t w, int32_t h) {
+        if (w == Buffer.Width() && h == Buffer.Height()) return;
+        // The old picture stays in the corner it covered until the next drawing pass.
+        QImage old = Buffer.Internal().Image;
+        BufferCanvas.reset();
+        Buffer.SetSize(std::max(w, 0), std::max(h, 0));
+        if (!old.isNull() && !Buffer.Empty()) {
+            QPainter p(&Buffer.Internal().Image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, old);
+        }
+        BufferCanvas = std::make_unique<TCanvas>(Buffer);
+    }
+
+    // The hooks are protected members of TForm; this nested type passes events on to them.
+    void ShowingChanging(bool s) { Form->WindowShowingChanging(s); }
+    void ShowingChanged(bool s) { Form->WindowShowingChanged(s); }
+    void Resized(bool byUser) { Form->WindowResized(byUser); }
+    void MouseDown(TMouseButton b, TShiftState s, TPoint p) { Form->WindowMouseDown(b, s, p); }
+    void MouseUp(TMouseButton b, TShiftState s, TPoint p) { Form->WindowMouseUp(b, s, p); }
+    void MouseMove(TShiftState s, TPoint p) { Form->WindowMouseMove(s, p); }
+    void Wheel(TShiftState s, int32_t d, TPoint q) { Form->WindowMouseWheel(s, d, q); }
+    void WheelLevel(TShiftState s, int32_t d) { Form->WindowMouseWheelLevel(s, d); }
+    void Enter() { Form->WindowMouseEnter(); }
+    void Leave() { Form->WindowMouseLeave(); }
+    void SideButton(int32_t b) { Form->WindowMouseSideButton(b); }
+    void KeyDown(uint16_t k, TShiftState s, const String& t) { Form->WindowKeyDown(k, s, t); }
+    void KeyUp(uint16_t k, TShiftState s) { Form->WindowKeyUp(k, s); }
+    void InputMethod(const void* e) { Form->WindowInputMethod(e); }
+    void FocusIn() { Form->WindowFocusIn(); }
+    void FocusOut() { Form->WindowFocusOut(); }
+    void Activate() { Form->WindowActivate(); }
+    void Deactivate() { Form->WindowDeactivate(); }
+    void DpiChanged(int32_t d) { Form->WindowDpiChanged(d); }
+    void DropFiles(const AString& f) { Form->WindowDropFiles(f); }
+    bool CloseQuery() { return Form->WindowCloseQuery(); }
+    void Closed() { Form->WindowClosed(); }
+};
+
+class TFormWidget : public QWidget {
+public:
+    explicit TFormWidget(TForm::Impl* impl) : impl_(impl) {
+        // The program draws every pixel: no erase, no system background.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_InputMethodEnabled);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
+    }
+
+    void Detach() { impl_ = nullptr; }
+
+protected:
+    bool event(QEvent* e) override {
+        if (!impl_) return QWidget::event(e);
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            // Tab and Backtab reach the form like any key; the form moves its own focus.
+            keyPressEvent(static_cast<QKeyEvent*>(e));
+            return true;
+        }
+        case QEvent::WindowActivate:
+            impl_->Activate();
+            return QWidget::event(e);
+        case QEvent::WindowDeactivate:
+            impl_->Deactivate();
+            return QWidget::event(e);
+        case QEvent::ScreenChangeInternal: {
+            const int32_t dpi = DpiOf(screen());
+            if (dpi != impl_->Dpi) {
+                impl_->Dpi = dpi;
+                impl_->DpiChanged(dpi);
+            }
+            return QWidget::event(e);
+        }
+        default: return QWidget::event(e);
+        }
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (!impl_) return;
+        QPainter p(this);
+        const QImage& image = impl_->Buffer.Internal().Image;
+        for (const QRect& r : e->region()) p.drawImage(r, image, r);
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        if (!impl_) return;
+        impl_->ResizeBuffer(width(), height());
+        impl_->Resized(!impl_->SettingBounds && isVisible());
+    }
+
+    void mousePressEvent(QMouseEvent* e) override { Press(e); }
+    // A second click is a press like any other: the form counts clicks itself.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { Press(e); }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!impl_) return;
+        TMouseButton button;
+        if (!ButtonOf(e->button(), button)) return;
+        impl_->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (impl_) impl_->MouseMove(ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+    }
+
+    void wheelEvent(QWheelEvent* e) override {
+        if (!impl_) return;
+        const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+        const QPoint global = e->globalPosition().toPoint();
+        const QPoint delta = e->angleDelta();
+        if (delta.y() != 0) impl_->Wheel(shift, delta.y(), TPoint{global.x(), global.y()});
+        // The toolkit's horizontal delta is positive to the left; the program counts rightwards.
+        if (delta.x() != 0 && impl_) impl_->WheelLevel(shift, -delta.x());
+        e->accept();
+    }
+
+    void enterEvent(QEnterEvent*) override {
+        if (impl_) impl_->Enter();
+    }
+    void leaveEvent(QEvent*) override {
+        if (impl_) impl_->Leave();
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!impl_) return;
+        impl_->KeyDown(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton), e->text().toStdU16String());
+    }
+
+    void keyReleaseEvent(QKeyEvent* e) override {
+        // A held key repeats as presses only, as the desktop's key messages do.
+        if (!impl_ || e->isAutoRepeat()) return;
+        impl_->KeyUp(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton));
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        if (impl_) impl_->InputMethod(e);
+        e->accept();
+    }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        // A window whose input method is detached takes no input-method text.
+        if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        QVariant answer;
+        if (impl_ && Vcl_ImeAnswerInputMethodQuery(static_cast<int32_t>(query), &answer)) return answer;
+        return QWidget::inputMethodQuery(query);
+    }
+
+    void focusInEvent(QFocusEvent*) override {
+        if (impl_) impl_->FocusIn();
+    }
+    void focusOutEvent(QFocusEvent*) override {
+        if (impl_) impl_->FocusOut();
+    }
+    // The form moves the focus between its parts itself.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!impl_) return;
+        AString files;
+        for (const QUrl& url : e->mimeData()->urls())
+            if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdU16String());
+        e->acceptProposedAction();
+        impl_->DropFiles(files);
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (impl_ && !impl_->CloseQuery()) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        if (impl_) {
+            TForm::Impl* impl = impl_;
+            // The close ends after the window has gone from the screen.
+            QTimer::singleShot(0, this, [impl] { impl->Closed(); });
+        }
+    }
+
+private:
+    static TPoint PointOf(const QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        return TPoint{p.x(), p.y()};
+    }
+
+    static bool ButtonOf(Qt::MouseButton b, TMouseButton& button) {
+        switch (b) {
+        case Qt::LeftButton: button = mbLeft; return true;
+        case Qt::RightButton: button = mbRight; return true;
+        case Qt::MiddleButton: button = mbMiddle; return true;
+        default: return false;
+        }
+    }
+
+    void Press(QMouseEvent* e) {
+        if (!impl_) return;
+        if (e->button() == Qt::BackButton || e->button() == Qt::ForwardButton) {
+            impl_->SideButton(e->button() == Qt::BackButton ? 1 : 2);
+            return;
+        }
+        TMouseButton button;
+        if (!ButtonOf(e->button(), button)) return;
+        impl_->MouseDown(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+    }
+
+    TForm::Impl* impl_;
+};
+
+TForm::TForm(TForm* Owner) : impl_(std::make_unique<Impl>()) {
+    Vcl_EnsureApplication();
+    impl_->Form = this;
+    impl_->Owner = Owner;
+    impl_->Widget = new TFormWidget(impl_.get());
+    impl_->Widget->setWindowFlag(Qt::Window);
+    // The window exists from the start (dropped files, frame sizes), as the desktop's forms do.
+    impl_->Widget->winId();
+    impl_->Dpi = DpiOf(impl_->Widget->screen());
+    impl_->ResizeBuffer(impl_->Widget->width(), impl_->Widget->height());
+}
+
+TForm::~TForm() { DestroyWindow(); }
+
+void TForm::DestroyWindow() {
+    if (!impl_->Widget) return;
+    TFormWidget* widget = impl_->Widget;
+    impl_->Widget = nullptr;
+    widget->Detach();
+    widget->hide();
+    delete widget;
+}
+
+void* TForm::Handle() const { return impl_->Widget; }
+
+TForm* TForm::Owner() const { return impl_->Owner; }
+
+String TForm::Caption() const {
+    return impl_->Widget ? impl_->Widget->windowTitle().toStdU16String() : String();
+}
+
+void TForm::SetCaption(const String& Value) {
+    if (impl_->Widget) impl_->Widget->setWindowTitle(QString::fromStdU16String(Value));
+}
+
+int32_t TForm::Left() const { return impl_->Widget ? impl_->Widget->frameGeometry().left() : 0; }
+int32_t TForm::Top() const { return impl_->Widget ? impl_->Widget->frameGeometry().top() : 0; }
+int32_t TForm::Width() const { return impl_->Widget ? impl_->Widget->frameGeometry().width() : 0; }
+int32_t TForm::Height() const { return impl_->Widget ? impl_->Widget->frameGeometry().height() : 0; }
+int32_t TForm::ClientWidth() const { return impl_->Widget ? impl_->Widget->width() : 0; }
+int32_t TForm::ClientHeight() const { return impl_->Widget ? impl_->Widget->height() : 0; }
+
+void TForm::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    QWidget* w = impl_->Widget;
+    if (!w) return;
+    const int32_t frameW = w->frameGeometry().width() - w->width();
+    const int32_t frameH = w->frameGeometry().height() - w->height();
+    impl_->SettingBounds = true;
+    w->move(Left, Top);
+    w->resize(std::max(Width - frameW, 0), std::max(Height - frameH, 0));
+    impl_->SettingBounds = false;
+}
+
+void TForm::SetClientSize(int32_t Width, int32_t Height) {
+    if (!impl_->Widget) return;
+    impl_->SettingBounds = true;
+    impl_->Widget->resize(std::max(Width, 0), std::max(Height, 0));
+    impl_->SettingBounds = false;
+}
+
+TPoint TForm::ClientToScreen(TPoint P) const {
+    if (!impl_->Widget) return P;
+    const QPoint q = impl_->Widget->mapToGlobal(QPoint(P.X, P.Y));
+    return TPoint{q.x(), q.y()};
+}
+
+TPoint TForm::ScreenToClient(TPoint P) const {
+    if (!impl_->Widget) return P;
+    const QPoint q = impl_->Widget->mapFromGlobal(QPoint(P.X, P.Y));
+    return TPoint{q.x(), q.y()};
+}
+
+bool TForm::Visible() const { return impl_->Widget && impl_->Widget->isVisible(); }
+
+void TForm::Show() {
+    if (!impl_->Widget) return;
+    impl_->ShowingChanging(true);
+    if (!impl_->Widget) return;
+    impl_->Widget->show();
+    impl_->ShowingChanged(true);
+}
+
+void TForm::Hide() {
+    if (!impl_->Widget || !impl_->Widget->isVisible()) return;
+    impl_->ShowingChanging(false);
+    if (!impl_->Widget) return;
+    impl_->Widget->hide();
+    impl_->ShowingChanged(false);
+}
+
+void TForm::ShowNoActivate() {
+    if (!impl_->Widget) return;
+    impl_->Widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    impl_->Widget->show();
+    impl_->Widget->raise();
+}
+
+bool TForm::Close() {
+    if (!impl_->Widget) return false;
+    return impl_->Widget->close();
+}
+
+bool TForm::Active() const { return impl_->Widget && impl_->Widget->isActiveWindow(); }
+
+void TForm::BringToFront() {
+    if (!impl_->Widget || impl_->ToolPopup) return;
+    impl_->Widget->raise();
+    impl_->Widget->activateWindow();
+}
+
+void TForm::SetFocus() {
+    if (!impl_->Widget || impl_->ToolPopup) return;
+    impl_->Widget->activateWindow();
+    impl_->Widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm::Minimized() const { return impl_->Widget && impl_->Widget->isMinimized(); }
+
+void TForm::Minimize() {
+    if (impl_->Widget) impl_->Widget->showMinimized();
+}
+
+void TForm::SetFullScreen(bool On) {
+    if (!impl_->Widget) return;
+    if (On) {
+        impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, true);
+        impl_->Widget->showMaximized();
+    } else {
+        impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, !impl_->Sizable);
+        impl_->Widget->showNormal();
+    }
+}
+
+void TForm::SetSizableFrame(bool Sizable) {
+    impl_->Sizable = Sizable;
+    if (!impl_->Widget || impl_->ToolPopup) return;
+    const bool shown = impl_->Widget->isVisible();
+    impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, !Sizable);
+    if (shown) impl_->Widget->show();
+}
+
+void TForm::SetToolPopup(bool On) {
+    impl_->ToolPopup = On;
+    QWidget* w = impl_->Widget;
+    if (!w) return;
+    if (On) {
+        // Override-redirect on X11: placed where the program says, never activated.
+        w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->setAttribute(Qt::WA_X11DoNotAcceptFocus);
+        w->setFocusPolicy(Qt::NoFocus);
+    } else {
+        w->setWindowFlags(Qt::Window);
+        w->setWindowFlag(Qt::FramelessWindowHint, !impl_->Sizable);
+        w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        w->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+bool TForm::ToolPopup() const { return impl_->ToolPopup; }
+
+void TForm::SetCursor(TCursor Cursor) {
+    if (impl_->Widget) impl_->Widget->setCursor(ShapeOf(Cursor));
+}
+
+void TForm::SetInputMethodEnabled(bool On) {
+    if (!impl_->Widget) return;
+    impl_->Widget->setAttribute(Qt::WA_InputMethodEnabled, On);
+    if (QGuiApplication::inputMethod() && impl_->Widget->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void TForm::StartSystemMove() {
+    if (impl_->Widget && impl_->Widget->windowHandle()) impl_->Widget->windowHandle()->startSystemMove();
+}
+
+int32_t TForm::WindowDpi() const { return impl_->Dpi; }
+
+TBitmap& TForm::BackBuffer() { return impl_->Buffer; }
+
+TCanvas* TForm::Canvas() { return impl_->BufferCanvas.get(); }
+
+void TForm::ShowBackBuffer() {
+    if (impl_->Widget && impl_->Widget->isVisible()) impl_->Widget->repaint();
+}
+
+void TForm::ShowBackBufferRect(const TRect& Rect) {
+    if (impl_->Widget && impl_->Widget->isVisible())
+        impl_->Widget->repaint(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top));
+}
+
+TBitmap TForm::GrabWindow() const {
+    TBitmap result;
+    if (!impl_->Widget) return result;
+    const QImage image = impl_->Widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.SetSize(image.width(), image.height());
+    result.Internal().Image = image;
+    return result;
+}
+
+void SetScreenCursor(TCursor Cursor) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (Cursor == crDefault || Cursor == crArrow) {
+        if (screenCursorSet) QGuiApplication::restoreOverrideCursor();
+        screenCursorSet = false;
+        return;
+    }
+    if (screenCursorSet)
+        QGuiApplication::changeOverrideCursor(QCursor(ShapeOf(Cursor)));
+    else
+        QGuiApplication::setOverrideCursor(QCursor(ShapeOf(Cursor)));
+    screenCursorSet = true;
+}
+
+TPoint Vcl_CursorPos() {
+    const QPoint p = QCursor::pos();
+    return TPoint{p.x(), p.y()};
+}
+
+void Vcl_QueueCall(std::function<void()> Call) {
+    Vcl_EnsureApplication();
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(Call));
+}
