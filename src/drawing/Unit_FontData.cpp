@@ -1,10 +1,12 @@
 #include "drawing/Unit_FontData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
+#include "drawing/All_FontMeasure.h"
 #include "platform/Vcl_String.h"
 
 const Char* const VHiraganaChars = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをんゐゑ";
@@ -13,7 +15,7 @@ const Char* const VDakuonChars = u"がぎぐげござじずぜぞだぢづでど
 // Small kana; "ㇷ" stands twice, the second time before the combining semi-voiced mark.
 const Char* const VYouonChars = u"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096\u30A1\u30A3\u30A5\u30A7\u30A9\u30F5\u31F0\u30F6\u31F1\u31F2\u30C3\u31F3\u31F4\u31F5\u31F6\u31F7\u31F7\u309A\u31F8\u31F9\u31FA\u30E3\u30E5\u30E7\u31FB\u31FC\u31FD\u31FE\u31FF\u30EE";
 
-std::function<RFontData(const String& FontName)> FontDataMeasurer;
+std::function<bool(const String& FontName, RFontData& FontData)> FontDataMeasurer = MeasureFontDataByDrawing;
 
 namespace {
 
@@ -373,13 +375,16 @@ String RatiosText(const std::array<float, N>& Ratios) {
     return s + u")";
 }
 
-// Two digits per entry: the third and fourth characters of its two-decimal text.
+// Two digits per entry: the third and fourth characters of its two-decimal text; a negative
+// entry (kana that move down the column) is those of its magnitude after "-". Texts written
+// before negative entries were kept hold no "-" and read as they always did.
 template <size_t N>
 String KanaDigits(bool Enable, const std::array<float, N>& Ratios) {
     if (!Enable) return String();
     String s;
     for (float r : Ratios) {
-        const String text = SingleToText(r, 2, false);
+        const String text = SingleToText(std::fabs(r), 2, false);
+        if (text != u"0.00" && r < 0) s += u'-';
         s += text.substr(std::min<size_t>(2, text.size()), 2);
     }
     return s;
@@ -388,9 +393,13 @@ String KanaDigits(bool Enable, const std::array<float, N>& Ratios) {
 template <size_t N>
 void ReadKanaDigits(const String& Digits, std::array<float, N>& Ratios) {
     if (Digits.empty()) return;
+    size_t at = 0;
     for (size_t k = 0; k < N; ++k) {
-        const size_t at = 2 * k;
-        Ratios[k] = at < Digits.size() ? TextToSingle(u"0." + Digits.substr(at, 2), 0) : 0.0f;
+        const bool negative = at < Digits.size() && Digits[at] == u'-';
+        if (negative) ++at;
+        const float value = at < Digits.size() ? TextToSingle(u"0." + Digits.substr(at, 2), 0) : 0.0f;
+        Ratios[k] = negative ? -value : value;
+        at += 2;
     }
 }
 
@@ -503,12 +512,18 @@ void TextToFontData(RFontData& d, const String& Text) {
     if (const String* s = next()) ReadKanaDigits(*s, d.VYouonRatios);
 }
 
-RFontData MeasureFontData(const String& FontName) {
-    if (FontDataMeasurer) return FontDataMeasurer(FontName);
+RFontData MeasureFontData(const String& FontName, bool* Measured) {
     RFontData d;
-    d.FontName = FontDataKeyName(FontName);
-    const int32_t row = BuiltInRow(d.FontName);
-    if (row >= 0) d.FixedPitch = BuiltIn().Rows[static_cast<size_t>(row)].FixedPitch;
+    bool measured = false;
+    if (FontDataMeasurer) measured = FontDataMeasurer(FontName, d);
+    if (!measured) {
+        // What a font that cannot be measured is drawn with: no corrections, the built-in pitch.
+        d.Init();
+        d.FontName = FontDataKeyName(FontName);
+        const int32_t row = BuiltInRow(d.FontName);
+        if (row >= 0) d.FixedPitch = BuiltIn().Rows[static_cast<size_t>(row)].FixedPitch;
+    }
+    if (Measured != nullptr) *Measured = measured;
     return d;
 }
 

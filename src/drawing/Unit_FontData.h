@@ -14,8 +14,7 @@
 // it knows, and a built-in font whose values it does not carry is treated as not built in, so the
 // options measure it once and keep the result.
 //
-// Measuring is the font-measuring module's: it installs its routine in FontDataMeasurer when the
-// program starts. Until then MeasureFontData gives a record without corrections.
+// Measuring is the font-measuring module's (All_FontMeasure), called through FontDataMeasurer.
 
 #include <array>
 #include <cstdint>
@@ -118,19 +117,23 @@ RLeading GetBuiltInFontLeading(const String& FontName, bool Vertical);
 RLeading GetFontLeading(const String& FontName, bool Vertical, TAllDrawPlatform Platform);
 
 // The one-line text form in which the application options store measured fonts: 36 fields,
-// each followed by ",". Kana arrays keep two digits per entry (0.00 .. 0.99). A "," in the name
-// is written "%2C" (EncodeRecordTextItem), so such a name does not shift the fields after it.
+// each followed by ",". Kana arrays keep two digits per entry (0.00 .. 0.99), with "-" before
+// the digits of a negative entry. A "," in the name is written "%2C" (EncodeRecordTextItem), so
+// such a name does not shift the fields after it.
 String FontDataToText(const RFontData& FontData);
 // Reads the text form into FontData: an empty text changes nothing; fields missing at the end
 // keep their values; a number that does not read is 0 and a flag other than "1" false.
 void TextToFontData(RFontData& FontData, const String& Text);
 
-// Measures a font: set by the font-measuring module. It returns the record for FontName with
-// FontName in key form.
-extern std::function<RFontData(const String& FontName)> FontDataMeasurer;
-// FontDataMeasurer's record; until a measurer is installed, a record without corrections that
-// carries the key and, for a built-in name, its pitch.
-RFontData MeasureFontData(const String& FontName);
+// Measures a font into FontData (name in key form) and tells whether the font itself was
+// measured. The font-measuring module's routine by default; tests put their own.
+extern std::function<bool(const String& FontName, RFontData& FontData)> FontDataMeasurer;
+// The record of FontName measured through FontDataMeasurer. When nothing was measured (no
+// measurer, a font that is not installed, a measure asked inside an open drawing pass) it is a
+// record without corrections carrying the key and, for a built-in name, its pitch, and *Measured
+// is false: such a record describes what is drawn for now and must not be stored as the font's,
+// so the font is measured once it can be.
+RFontData MeasureFontData(const String& FontName, bool* Measured = nullptr);
 
 // Fixed corrections of vertical text printed through the print-to-PDF printer: the first rule
 // whose text occurs in the name (case-sensitive) gives both pairs.

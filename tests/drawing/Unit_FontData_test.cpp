@@ -71,15 +71,24 @@ TEST(FontData, BuiltInRowsAndLeadingsByPlatform) {
 }
 
 TEST(FontData, MeasuringGoesThroughTheInstalledMeasurer) {
-    FontDataMeasurer = [](const String& Name) {
-        RFontData d;
+    const auto installed = FontDataMeasurer;
+    FontDataMeasurer = [](const String& Name, RFontData& d) {
         d.FontName = FontDataKeyName(Name);
         d.DW_RatioY = -0.2f;
-        return d;
+        return Name != u"Missing Font";
     };
-    EXPECT_FLOAT_EQ(MeasureFontData(u"Some Font").DW_RatioY, -0.2f);
+    bool measured = false;
+    EXPECT_FLOAT_EQ(MeasureFontData(u"Some Font", &measured).DW_RatioY, -0.2f);
+    EXPECT_TRUE(measured);
+    // A font that could not be measured gives no corrections and says so, so it is not stored.
+    const RFontData missing = MeasureFontData(u"Missing Font", &measured);
+    EXPECT_FALSE(measured);
+    EXPECT_EQ(missing.FontName, u"MISSING FONT");
+    EXPECT_FLOAT_EQ(missing.DW_RatioY, 0);
     FontDataMeasurer = nullptr;
-    EXPECT_FLOAT_EQ(MeasureFontData(u"Some Font").DW_RatioY, 0);
+    EXPECT_FLOAT_EQ(MeasureFontData(u"Some Font", &measured).DW_RatioY, 0);
+    EXPECT_FALSE(measured);
+    FontDataMeasurer = installed;
 }
 
 TEST(FontData, TextFormRoundTripsAndReadsShortTexts) {
@@ -87,14 +96,12 @@ TEST(FontData, TextFormRoundTripsAndReadsShortTexts) {
     cleared.FontName = u"X";
     EXPECT_EQ(FontDataToText(cleared), u"X,,|,|,|,|,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
 
-    // Every built-in row survives the text form, but for negative kana entries, which read back
-    // as 0 (游明朝's "い" of -0.01).
+    // Every built-in row survives the text form, negative kana entries too (游明朝's "う" of
+    // -0.01).
     for (const RFontData& row : BuiltInFontDataTable()) {
         RFontData back;
         TextToFontData(back, FontDataToText(row));
-        RFontData expected = row;
-        for (float& r : expected.VHiraganaRatios) r = r < 0 ? 0 : r;
-        EXPECT_EQ(back, expected);
+        EXPECT_EQ(back, row);
     }
 
     // A name with "," keeps the fields after it in place.
@@ -104,17 +111,32 @@ TEST(FontData, TextFormRoundTripsAndReadsShortTexts) {
     TextToFontData(commaBack, FontDataToText(comma));
     EXPECT_EQ(commaBack, comma);
 
-    // Kana entries keep two digits: a negative entry reads back as 0, 1.25 as 0.25.
+    // Kana entries keep two digits and their sign: 1.25 reads back as 0.25.
     RFontData kana;
     kana.VHiraganaEnable = true;
     kana.VHiraganaRatios[0] = -0.01f;
     kana.VHiraganaRatios[1] = 1.25f;
     kana.VHiraganaRatios[2] = 0.19f;
+    kana.VHiraganaRatios[3] = -0.3f;
+    kana.VHiraganaRatios[4] = -0.001f;
+    const String text = FontDataToText(kana);
+    EXPECT_NE(text.find(u"-012519-30"), String::npos) << StringToUtf8(text);
+    EXPECT_NE(text.find(u"-012519-3000"), String::npos) << "a negative -0.00 is written as 0.00";
     RFontData back;
-    TextToFontData(back, FontDataToText(kana));
-    EXPECT_FLOAT_EQ(back.VHiraganaRatios[0], 0);
+    TextToFontData(back, text);
+    EXPECT_FLOAT_EQ(back.VHiraganaRatios[0], -0.01f);
     EXPECT_FLOAT_EQ(back.VHiraganaRatios[1], 0.25f);
     EXPECT_FLOAT_EQ(back.VHiraganaRatios[2], 0.19f);
+    EXPECT_FLOAT_EQ(back.VHiraganaRatios[3], -0.3f);
+    EXPECT_FLOAT_EQ(back.VHiraganaRatios[4], 0);
+    // A text written before signs were kept reads as it always did: two digits per entry.
+    RFontData old;
+    TextToFontData(old, u"X,,|,|,|,|,,,,,,,,,,,,,,,,,,,,,,,1,0010.099,,,,,,,");
+    EXPECT_TRUE(old.VHiraganaEnable);
+    EXPECT_FLOAT_EQ(old.VHiraganaRatios[0], 0);
+    EXPECT_FLOAT_EQ(old.VHiraganaRatios[1], 0.1f);
+    EXPECT_FLOAT_EQ(old.VHiraganaRatios[2], 0) << "a pair that does not read is 0";
+    EXPECT_FLOAT_EQ(old.VHiraganaRatios[3], 0.99f);
 
     // A short text sets what it has and leaves the rest; a bad number reads as 0.
     RFontData kept = FindBuiltInFontData(u"游明朝");

@@ -1,0 +1,301 @@
+#include "drawing/All_FontMeasure.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "drawing/All_Draw.h"
+#include "platform/Vcl_Font.h"
+#include "platform/Vcl_String.h"
+
+namespace {
+
+// The leading measure draws a 300-pixel glyph at (600, 600) in a 1500-pixel square, so that a
+// glyph that sits far off its em square still lands in the picture.
+constexpr int32_t kLeadingArea = 1500;
+constexpr int32_t kLeadingOrigin = 600;
+constexpr int32_t kLeadingGlyph = 300;
+constexpr int32_t kMarginArea = 200;
+
+constexpr TAlphaColor kBlack = 0xFF000000;
+constexpr TAlphaColor kWhite = 0xFFFFFFFF;
+
+// A square bitmap and its canvas, made on first use and kept.
+struct TSurface {
+    TBitmap Bitmap;
+    TCanvas Canvas;
+    explicit TSurface(int32_t Size) : Bitmap(Size, Size), Canvas(Bitmap) {}
+};
+
+TSurface& Surface(int32_t Size) {
+    static std::unique_ptr<TSurface> leading, margin;
+    std::unique_ptr<TSurface>& s = Size == kLeadingArea ? leading : margin;
+    if (!s) s = std::make_unique<TSurface>(Size);
+    return *s;
+}
+
+// The draw platform and the current text request as the caller left them, given back when the
+// measure ends however it ends.
+class TBorrowedDrawState {
+public:
+    TBorrowedDrawState() : platform_(DrawPlatform), request_(AllDrawTextOption) {}
+    ~TBorrowedDrawState() {
+        DrawPlatform = platform_;
+        AllDrawTextOption = request_;
+    }
+    TBorrowedDrawState(const TBorrowedDrawState&) = delete;
+    TBorrowedDrawState& operator=(const TBorrowedDrawState&) = delete;
+
+private:
+    TAllDrawPlatform platform_;
+    RAllDrawTextOption request_;
+};
+
+// Draws the request that Fill sets up in white on a black square on the chosen platform. False
+// when no pass could be opened (a pass of the caller's is open).
+template <typename F>
+bool DrawWhiteOnBlack(TSurface& Surface, bool Gdi, F&& Fill) {
+    DrawPlatform = Gdi ? dpGdi : dpDirectWrite;
+    const int32_t size = Surface.Bitmap.Width();
+    if (!AllDrawBegin(&Surface.Canvas, TRect{0, 0, size, size})) return false;
+    AllDrawClear(kBlack);
+    RAllDrawTextOption& r = AllDrawTextOption;
+    r.Init();
+    r.DrawRect = TRect{0, 0, size, size};
+    r.TextColor = kWhite;
+    Fill(r);
+    AllDrawText();
+    AllDrawEnd();
+    return true;
+}
+
+// Which rows and columns of the picture hold ink.
+struct RInkLines {
+    std::vector<bool> Rows, Columns;
+};
+
+template <typename Ink>
+RInkLines InkLines(const TBitmap& Bitmap, Ink&& IsInk) {
+    RInkLines lines{std::vector<bool>(size_t(Bitmap.Height())), std::vector<bool>(size_t(Bitmap.Width()))};
+    for (int32_t y = 0; y < Bitmap.Height(); ++y)
+        for (int32_t x = 0; x < Bitmap.Width(); ++x)
+            if (IsInk(Bitmap.Pixel(x, y))) {
+                lines.Rows[size_t(y)] = true;
+                lines.Columns[size_t(x)] = true;
+            }
+    return lines;
+}
+
+// The ratio that moves the first run of inked lines so that its middle is the middle of the em
+// square: the run starts at First and spans Extent + 1 lines (an ink that reaches the last line,
+// and no ink at all, count an extent of 0; no ink a first line of -1).
+float CentringRatio(const std::vector<bool>& Lines) {
+    const int32_t n = static_cast<int32_t>(Lines.size());
+    int32_t first = -1;
+    for (int32_t i = 0; i < n && first < 0; ++i)
+        if (Lines[size_t(i)]) first = i;
+    int32_t extent = 0;
+    if (first >= 0)
+        for (int32_t i = first + 1; i < n; ++i)
+            if (!Lines[size_t(i)]) {
+                extent = i - first - 1;
+                break;
+            }
+    return static_cast<float>(-((first - kLeadingOrigin) - (kLeadingGlyph - extent) / 2.0) / kLeadingGlyph);
+}
+
+struct RTestGlyph {
+    String Text;
+    bool Horizontal;  // drawn horizontally whatever the direction asked
+    int32_t Height;
+};
+
+// Symbol and Latin fonts have no "襲": they are measured on a glyph of their own.
+RTestGlyph TestGlyphOf(const String& FontName) {
+    if (FontName == u"SEGOE UI SYMBOL") return {u"⚽", true, 300};
+    if (FontName == u"SEGOE FLUENT ICONS" || FontName == u"SEGOE MDL2 ASSETS") return {u"\uE115", true, 300};
+    if (FontName == u"SEGOE UI EMOJI") return {u"🔢", true, 240};
+    if (FontName == u"ARIAL" || FontName == u"ARIAL BOLD" || FontName == u"ARIAL BLACK" ||
+        FontName == u"TIMES NEW ROMAN" || FontName == u"TIMES NEW ROMAN BOLD")
+        return {u"W", true, 300};
+    return {u"襲", false, 300};
+}
+
+// Upper case without blanks: how font names are told apart.
+String FoldedFontName(const String& Name) {
+    String folded;
+    for (Char c : UpperCase(Name))
+        if (c != u' ' && c != u'\u3000') folded += c;
+    return folded;
+}
+
+bool Enabled(float Ratio) { return std::fabs(Ratio) > 0.01f; }
+
+}  // namespace
+
+bool FontIsInstalled(const String& FontName) {
+    const String name = FoldedFontName(!FontName.empty() && FontName[0] == u'@' ? FontName.substr(1) : FontName);
+    if (name.empty()) return false;
+    for (const String& configured : Vcl_ConfiguredFontNames())
+        if (FoldedFontName(configured) == name) return true;
+    if (FoldedFontName(Vcl_MatchFontFile(FontName).Family) == name) return true;
+    // Families known by another name (the Japanese name of a family is listed).
+    for (const RInstalledFontFace& face : Vcl_InstalledFontFaces())
+        if (FoldedFontName(face.Name) == name) return true;
+    return false;
+}
+
+bool IsFixedPitchFont(const String& Key) {
+    return GetTextDrawWidth(u"り", Key, 100, false) == GetTextDrawWidth(u"WW", Key, 100, false);
+}
+
+RLeading MeasureFontLeading(bool Gdi, const String& Key, bool Vertical) {
+    TBorrowedDrawState kept;
+    TSurface& surface = Surface(kLeadingArea);
+    const bool drawn = DrawWhiteOnBlack(surface, Gdi, [&](RAllDrawTextOption& r) {
+        r.X = kLeadingOrigin;
+        r.Y = kLeadingOrigin;
+        SetDrawTextOptionFont(r, UpperCase(Key));
+        const RTestGlyph glyph = TestGlyphOf(r.FFontName);
+        r.Text = glyph.Text;
+        r.Vertical = Vertical && !glyph.Horizontal;
+        r.FontHeight = glyph.Height;
+    });
+    if (!drawn) return RLeading{};
+    const RInkLines ink = InkLines(surface.Bitmap, [](TAlphaColor c) { return (c & 0xFFFFFF) != 0; });
+    // Both platforms move a glyph across the column by the same sign of Leading.X, so the
+    // vertical pair is an ordinary scan on either.
+    return RLeading{CentringRatio(ink.Columns), CentringRatio(ink.Rows)};
+}
+
+RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String& Text, bool Vertical,
+                                  const RLeading& Leading, int32_t Which, bool Rotate90) {
+    TBorrowedDrawState kept;
+    TSurface& surface = Surface(kMarginArea);
+    const bool drawn = DrawWhiteOnBlack(surface, Gdi, [&](RAllDrawTextOption& r) {
+        SetDrawTextOptionFont(r, !FontName.empty() && FontName[0] == u'@' ? FontName.substr(1) : FontName);
+        r.Text = Text;
+        r.Vertical = Vertical;
+        r.FontHeight = kMarginArea;
+        r.Leading = Leading;
+        r.Rotate90 = Rotate90;
+    });
+    RGlyphMargins m;
+    if (!drawn) return m;
+    const RInkLines ink = InkLines(surface.Bitmap, [](TAlphaColor c) {
+        return ((c >> 16) & 0xFF) >= 240 && ((c >> 8) & 0xFF) >= 240 && (c & 0xFF) >= 240;
+    });
+    auto first = [](const std::vector<bool>& lines) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i]) return static_cast<int32_t>(i);
+        return -1;
+    };
+    auto last = [](const std::vector<bool>& lines) {
+        for (size_t i = lines.size(); i-- > 0;)
+            if (lines[i]) return static_cast<int32_t>(i);
+        return -1;
+    };
+    if (first(ink.Rows) < 0) return m;
+    if (Which & GlyphMarginLeft) m.Left = first(ink.Columns);
+    if (Which & GlyphMarginTop) m.Top = first(ink.Rows);
+    if (Which & GlyphMarginRight) m.Right = kMarginArea - last(ink.Columns);
+    if (Which & GlyphMarginBottom) m.Bottom = kMarginArea - last(ink.Rows);
+    return m;
+}
+
+float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RLeading& DwLeading,
+                            const RLeading& GdiLeading) {
+    const int32_t dw = MeasureGlyphMargins(false, FontName, Text, true, DwLeading, GlyphMarginBottom, false).Bottom;
+    const int32_t gdi = MeasureGlyphMargins(true, FontName, Text, true, GdiLeading, GlyphMarginBottom, false).Bottom;
+    return static_cast<float>(dw - gdi) / kMarginArea;
+}
+
+bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
+    d.Init();
+    if (FontName.empty() || DrawPassActive) return false;
+    const String key = FontDataKeyName(FontName);
+    if (!FontIsInstalled(key)) return false;
+    TBorrowedDrawState kept;
+    d.FontName = key;
+    d.FixedPitch = IsFixedPitchFont(key);
+    d.SetDirectWriteLeading(MeasureFontLeading(false, key, false));
+    d.SetDirectWriteVerticalLeading(MeasureFontLeading(false, key, true));
+    d.SetGdiLeading(MeasureFontLeading(true, key, false));
+    d.SetGdiVerticalLeading(MeasureFontLeading(true, key, true));
+
+    // Everything below is drawn vertically with the vertical pair of its platform.
+    const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
+    auto dw = [&](const String& text) {
+        return MeasureGlyphMargins(false, key, text, true, dwLeading, GlyphMarginAll, false);
+    };
+    auto gdi = [&](const String& text) {
+        return MeasureGlyphMargins(true, key, text, true, gdiLeading, GlyphMarginAll, false);
+    };
+    auto shift = [&](const String& text) { return GetVerticalDwGdiShift(key, text, dwLeading, gdiLeading); };
+    auto share = [](int32_t pixels) { return static_cast<float>(pixels) / kMarginArea; };
+    auto turned = [](const RGlyphMargins& m) { return m.Top + m.Bottom < m.Left + m.Right; };
+
+    if (!d.FixedPitch) {
+        d.DW_VKakkoOkosiYRatio = shift(u"（");
+        d.DW_VKakkoOkosiYRatioEnable = share(dw(u"（").Bottom) >= 0.5f && Enabled(d.DW_VKakkoOkosiYRatio);
+        d.DW_VIchiYRatio = shift(u"一");
+        d.DW_VIchiYRatioEnable = share(dw(u"一").Bottom) > 0.53f && Enabled(d.DW_VIchiYRatio);
+        d.DW_VCyoonYRatio = shift(u"ー");
+        d.DW_VCyoonYRatioEnable = Enabled(d.DW_VCyoonYRatio);
+    }
+
+    // "：" centred between its ink's top and bottom when it takes a whole cell.
+    const bool colonFullCell = GetTextDrawWidth(u"：", key, kMarginArea, true) == kMarginArea;
+    auto colon = [&](const RGlyphMargins& m, float& ratio, bool& enable, bool& rotate) {
+        ratio = colonFullCell && share(m.Bottom) > 0.4f ? share((m.Top + m.Bottom) / 2 - m.Top) : 0.0f;
+        enable = share(m.Bottom) > 0.6f && Enabled(ratio);
+        rotate = turned(m);
+    };
+    colon(dw(u"："), d.DW_VCologneYRatio, d.DW_VCologneYRatioEnable, d.DW_VCologneRotate90Enable);
+    colon(gdi(u"："), d.GDI_VCologneYRatio, d.GDI_VCologneYRatioEnable, d.GDI_VCologneRotate90Enable);
+
+    d.DW_VSemiCologneRotate90Enable = share(dw(u"；").Bottom) < 0.3f;
+
+    {
+        const int32_t a = GetTextDrawWidth(u"〝", key, kMarginArea, true);
+        const int32_t dwBottom = dw(u"〝").Bottom, gdiBottom = gdi(u"〝").Bottom;
+        const float s = shift(u"〝");
+        d.DW_VNonokagiOkosiYRatio = s;
+        d.GDI_VNonokagiOkosiYRatio = 0;
+        auto rise = [a](int32_t bottom) { return a > 0 ? static_cast<float>(a + bottom - kMarginArea) / a : 0.0f; };
+        if (s < 0.1f) d.DW_VNonokagiOkosiYRatio = d.GDI_VNonokagiOkosiYRatio = rise(dwBottom);
+        d.DW_VNonokagiOkosiYRatioEnable = a > 100 && rise(dwBottom) > 0.2f && Enabled(d.DW_VNonokagiOkosiYRatio);
+        d.GDI_VNonokagiOkosiYRatioEnable = a > 100 && rise(gdiBottom) > 0.2f && Enabled(d.GDI_VNonokagiOkosiYRatio);
+    }
+    {
+        const RGlyphMargins m = dw(u"〟");
+        const float s = shift(u"〟");
+        d.GDI_VNonokagiUkeYRatio = s < 0.1f ? share(m.Bottom - m.Top) : s;
+        d.GDI_VNonokagiUkeYRatioEnable = share(m.Top) > 0.5f && Enabled(d.GDI_VNonokagiUkeYRatio);
+    }
+    {
+        const RGlyphMargins a = dw(u"←"), b = gdi(u"←");
+        d.GDI_VArrowRotate90Enable = a.Left + a.Right > b.Left + b.Right + 4;
+    }
+    d.DW_VKakkoOkosiRotate90Enable = turned(dw(u"【"));
+    d.DW_VKakkoUkeRotate90Enable = turned(dw(u"】"));
+
+    // Kana that some fonts set too high or low in a column.
+    if (!d.FixedPitch && key != u"MEIRYO UI" && key != u"FIXEDSYS") {
+        auto kana = [&](const Char* chars, auto& ratios, bool& enable) {
+            auto measured = ratios;
+            bool any = false;
+            for (size_t k = 0; k < ratios.size(); ++k) {
+                measured[k] = shift(String(1, chars[k]));
+                any = any || measured[k] > 0.09f;
+            }
+            enable = any;
+            if (any) ratios = measured;
+        };
+        kana(VHiraganaChars, d.VHiraganaRatios, d.VHiraganaEnable);
+        kana(VKatakanaChars, d.VKatakanaRatios, d.VKatakanaEnable);
+        kana(VDakuonChars, d.VDakuonRatios, d.VDakuonEnable);
+        kana(VYouonChars, d.VYouonRatios, d.VYouonEnable);
+    }
+    return true;
+}

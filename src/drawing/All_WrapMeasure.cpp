@@ -1,0 +1,34 @@
+#include "drawing/All_WrapMeasure.h"
+
+#include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
+#include "drawing/All_Notemark.h"
+
+TAllWrapMeasure::TAllWrapMeasure() { Cash.Clear(); }
+
+void TAllWrapMeasure::SetFont(const String& AFontName, int32_t AFontHeight, bool AVertical) {
+    if (AFontName == FontName && AFontHeight == FontHeight && AVertical == Vertical) return;
+    FontName = AFontName;
+    FontHeight = AFontHeight;
+    Vertical = AVertical;
+    Cash.Clear();
+}
+
+int32_t TAllWrapMeasure::TextDrawWidth(const String& Text, const String& AFontName, int32_t AFontHeight,
+                                       bool AVertical) {
+    return GetTextDrawWidth(Text, AFontName, AFontHeight, AVertical);
+}
+
+int32_t TAllWrapMeasure::EmojiDrawSize(const String& Emoji, int32_t AFontHeight, bool AVertical) {
+    return GetTextDrawWidth(Emoji, FontName, AFontHeight, AVertical);
+}
+
+bool TAllWrapMeasure::FontHasChar(const String& AFontName, const String& Text) {
+    return ::FontHasChar(AFontName, Text, 1);
+}
+
+RDim TAllWrapMeasure::NotemarkSize(TNotemarkNumberKind NumberKind, TNotemarkMarkKind MarkKind,
+                                   TNotemarkKakkoKind KakkoKind, int32_t Number, const String& AFontName,
+                                   int32_t AFontHeight, bool AVertical) {
+    return ::NotemarkSize(NumberKind, MarkKind, KakkoKind, Number, AFontName, AFontHeight, AVertical);
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DrawTestImage.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_FontMeasure.h"
+#include "drawing/Unit_FontData.h"
+
+namespace {
+
+// Not in the built-in table: its corrections come from measuring.
+const char16_t* const kUnlisted = u"Noto Serif CJK JP";
+constexpr int32_t kCell = 64;
+
+const RFontData& Measured() {
+    static const RFontData data = [] {
+        RFontData d;
+        EXPECT_TRUE(MeasureFontDataByDrawing(kUnlisted, d));
+        return d;
+    }();
+    return data;
+}
+
+// Text drawn vertically in a cell at (kCell, kCell) with the leading of its platform.
+TDrawImage DrawnInCell(TAllDrawPlatform platform, const String& text, const RLeading& leading) {
+    TDrawImage image(3 * kCell, 3 * kCell);
+    image.Draw(platform, [&] {
+        RAllDrawTextOption& r = AllDrawTextOption;
+        r.Init();
+        SetDrawTextOptionFont(r, kUnlisted);
+        r.Text = text;
+        r.Vertical = true;
+        r.FontHeight = kCell;
+        r.X = kCell;
+        r.Y = kCell;
+        r.Leading = leading;
+        r.TextColor = 0xFF000000;
+        AllDrawText();
+    });
+    return image;
+}
+
+struct PlatformCase {
+    const char* Name;
+    TAllDrawPlatform Platform;
+};
+
+class MeasuredCorrections : public testing::TestWithParam<PlatformCase> {};
+
+// Drawn with the measured vertical pair, the reference glyph's ink is centred in its cell, and
+// 、 and 。 stand in the upper right quarter of theirs, as far from the cell's right edge as from
+// its top, the place of a comma in a column.
+TEST_P(MeasuredCorrections, CentreGlyphsInTheirVerticalCells) {
+    const TAllDrawPlatform platform = GetParam().Platform;
+    const RLeading leading = Measured().GetLeading(true, platform);
+    const TRect cell{kCell, kCell, 2 * kCell, 2 * kCell};
+
+    const TDrawImage kanji = DrawnInCell(platform, u"襲", leading);
+    kanji.Save(std::string("measured_kanji_") + GetParam().Name);
+    const TRect ink = kanji.InkBox();
+    EXPECT_LE(std::abs((ink.Left + ink.Right) - (cell.Left + cell.Right)), 2) << "across";
+    EXPECT_LE(std::abs((ink.Top + ink.Bottom) - (cell.Top + cell.Bottom)), 2) << "along";
+
+    // Horizontally the same.
+    TDrawImage flat(3 * kCell, 3 * kCell);
+    flat.Draw(platform, [&] {
+        AllDrawTextOption.Init();
+        SetDrawTextOptionFont(AllDrawTextOption, kUnlisted);
+        AllDrawTextOption.Text = u"襲";
+        AllDrawTextOption.FontHeight = kCell;
+        AllDrawTextOption.X = AllDrawTextOption.Y = kCell;
+        AllDrawTextOption.Leading = Measured().GetLeading(false, platform);
+        AllDrawTextOption.TextColor = 0xFF000000;
+        AllDrawText();
+    });
+    const TRect flatInk = flat.InkBox();
+    EXPECT_LE(std::abs((flatInk.Left + flatInk.Right) - (cell.Left + cell.Right)), 2) << "horizontal";
+    EXPECT_LE(std::abs((flatInk.Top + flatInk.Bottom) - (cell.Top + cell.Bottom)), 2) << "horizontal";
+
+    for (const String mark : {u"、", u"。"}) {
+        SCOPED_TRACE(StringToUtf8(mark));
+        const TDrawImage image = DrawnInCell(platform, mark, leading);
+        image.Save(std::string("measured_") + StringToUtf8(mark) + "_" + GetParam().Name);
+        const TRect m = image.InkBox();
+        ASSERT_GT(m.Right, m.Left);
+        EXPECT_GE(m.Left, (cell.Left + cell.Right) / 2);
+        EXPECT_LE(m.Right, cell.Right);
+        EXPECT_GE(m.Top, cell.Top);
+        EXPECT_LE(m.Bottom, (cell.Top + cell.Bottom) / 2);
+        EXPECT_LE(std::abs((cell.Right - m.Right) - (m.Top - cell.Top)), kCell / 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, MeasuredCorrections,
+                         testing::Values(PlatformCase{"antialiased", dpDirectWrite}, PlatformCase{"aliased", dpGdi}),
+                         [](const testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.Name); });
+
+TEST(FontMeasure, AMissingFontIsNotMeasured) {
+    RFontData d;
+    d.FontName = u"stale";
+    EXPECT_FALSE(MeasureFontDataByDrawing(u"Vellumo No Such Font", d));
+    EXPECT_EQ(d, RFontData());
+    EXPECT_FALSE(MeasureFontDataByDrawing(u"", d));
+    // Installed under any of its names, or sent to an installed font by the program's names.
+    EXPECT_TRUE(FontIsInstalled(u"IPAMincho"));
+    EXPECT_TRUE(FontIsInstalled(u"IPA明朝"));
+    EXPECT_TRUE(FontIsInstalled(u"@noto serif cjk jp"));
+    EXPECT_TRUE(FontIsInstalled(u"ＭＳ 明朝"));
+    EXPECT_FALSE(FontIsInstalled(u"Vellumo No Such Font"));
+}
+
+TEST(FontMeasure, GivesBackTheTextRequestAndPlatformItBorrowed) {
+    const TAllDrawPlatform platform = DrawPlatform;
+    AllDrawTextOption.Init();
+    AllDrawTextOption.Text = u"the caller's";
+    AllDrawTextOption.FontHeight = 17;
+    DrawPlatform = dpExport;
+    const RLeading leading = MeasureFontLeading(true, u"IPAMINCHO", true);
+    EXPECT_EQ(DrawPlatform, dpExport);
+    EXPECT_EQ(AllDrawTextOption.Text, u"the caller's");
+    EXPECT_EQ(AllDrawTextOption.FontHeight, 17);
+    EXPECT_LT(std::fabs(leading.X), 0.05f);
+    DrawPlatform = platform;
+}
+
+TEST(FontMeasure, MeasuresNothingInsideAnOpenPass) {
+    TDrawImage image(40, 40);
+    image.Draw(dpDirectWrite, [&] {
+        RFontData d;
+        EXPECT_FALSE(MeasureFontDataByDrawing(kUnlisted, d));
+    });
+    EXPECT_EQ(image.InkCount(), 0) << "the caller's canvas is untouched";
+}
+
+TEST(FontMeasure, TellsFixedPitchFonts) {
+    EXPECT_TRUE(IsFixedPitchFont(u"IPAGOTHIC"));
+    EXPECT_FALSE(IsFixedPitchFont(u"IPAPGOTHIC"));
+    EXPECT_FALSE(Measured().FixedPitch);
+}
+
+}  // namespace
