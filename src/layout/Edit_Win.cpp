@@ -2,6 +2,7 @@
 
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Size.h"
@@ -54,6 +55,9 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     ReflectHighSpeedScrollSwitches(*this, *Work);
     Work->LoadPageBackBitmap(Work->WorkStyle.PageBackImageFileName);
     Work->Now.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
+    // The style's paper on the current printer.
+    if (Work->Now.PaperVisible)
+        SetPaperLayout(Work->WorkStyle.PaperSizeKind, Work->WorkStyle.PaperPortrait, PrintableDotSize);
     EditSize->RefreshWorkSizeBeforeInitFont();
     InitWorkFont(*this, *Work);
     RWorkSize& Size = EditSize->WorkSizes[Work->WorkPain];
