@@ -4,6 +4,7 @@
 
 #include "document/Edit_TextFile.h"
 #include "layout/Edit_Win.h"
+#include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkWrap.h"
 
@@ -154,6 +155,19 @@ int32_t TWork::CellProportionalDrawWidth(const RRowCol& RowCol) {
 }
 
 RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable,
-                                             bool IsSubCell, const RIndent& Indent, const ABoolean& Hidden) {
-    return TWorkAnalyzePane::GetParagraphIndents(StringNo, S, ScriptIndentEnable, IsSubCell, Indent, Hidden);
+                                             bool IsSubCell, const RIndent& Indent, const ABoolean&) {
+    const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(*this, StringNo, S, ScriptIndentEnable, IsSubCell, Indent);
+    RParagraphIndents R;
+    R.TopHankaku = L.TopIndentHankakuLength;
+    R.SecondHankaku = L.SecondIndentHankakuLength;
+    R.Hankaku = L.IndentHankakuLength;
+    R.TopSize = L.Screen.TopSize;
+    R.SecondSize = L.Screen.SecondSize;
+    R.Size = L.Screen.Size;
+    // The breaker in use is the printer's while paper is shown: it takes the printer's sizes.
+    const RIndentSizes& Wrap = Now.PaperVisible && this->Wrap->WrapPrinter ? L.Printer : L.Screen;
+    R.TopWrapSize = Wrap.TopSize;
+    R.SecondWrapSize = Wrap.SecondSize;
+    R.WrapSize = Wrap.Size;
+    return R;
 }

@@ -32,7 +32,7 @@ public:
 
     // The breaker the analysis uses: the printer's while the pane shows paper.
     TWrap* ActiveWrap();
-    // The element index at which paragraph S ends each of its view lines.
+    // The element count of each view line of paragraph S.
     AInteger GetWrapTailElements(const String& S, int32_t ProportionalDrawWidth, int32_t FixedPitchHankakuLength,
                                  int32_t TopIndentHankakuLength, int32_t SecondIndentHankakuLength,
                                  int32_t IndentHankakuLength, int32_t TopIndentSize, int32_t SecondIndentSize,
