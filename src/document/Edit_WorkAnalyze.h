@@ -126,10 +126,12 @@ public:
     void GetChapterStartEndStringNo(int32_t StringNo, int32_t& StartStringNo, int32_t& EndStringNo) const;
     int32_t LineCountOfChapter(int32_t StringNo) const;
 
+    // The font scale of a heading drawn enlarged in the body; 0 for any other string.
+    int32_t GetHeadingBodyFontScale(int32_t StringNo) const;
+
 private:
     // Adds the lines of the string to Target (the line table, or lines staged for a replacement).
     int32_t AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo);
-    int32_t GetHeadingBodyFontScale(int32_t StringNo) const;
     void RefreshBookmarks();
 
     TWorkAnalyzePane* FPane;

@@ -7,6 +7,7 @@
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -76,7 +77,8 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
-    if (ExecuteAnalyze && Work->Analyze->TextList) {
-        Work->Analyze->AnalyzeLineInfo();
-    }
+    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
+    Work->View->ViewAllLines();
+    Work->View->RefreshViewTableBody();
+    Work->View->RefreshViewTableHeadingFix();
 }

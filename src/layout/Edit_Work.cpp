@@ -6,16 +6,19 @@
 #include "layout/Edit_Win.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 
 TWork::TWork(TWin* Win) : FWin(Win) {
     Analyze = std::make_unique<TEditWorkAnalyze>(this);
     Wrap = std::make_unique<TEditWorkWrap>(Win, this);
     TWorkAnalyzePane::Wrap = &Wrap->WrapBody;
+    View = std::make_unique<TEditWorkView>(Win, this);
 }
 
 TWork::~TWork() {
     // The engines go before the document they read.
+    View.reset();
     Wrap.reset();
     Analyze.reset();
     if (FOwnsTextFile) delete TextFile;

@@ -33,6 +33,7 @@
 class TWin;
 class TEditTextFile;
 class TEditWorkWrap;
+class TEditWorkView;
 
 class TWork : public TWorkAnalyzePane {
 public:
@@ -50,6 +51,7 @@ public:
     RWorkStyle& WorkStyle = Style;
     std::unique_ptr<TEditWorkAnalyze> Analyze;
     std::unique_ptr<TEditWorkWrap> Wrap;
+    std::unique_ptr<TEditWorkView> View;
 
     TWin* Win() const { return FWin; }
     bool OwnsTextFile() const { return FOwnsTextFile; }

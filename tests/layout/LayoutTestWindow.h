@@ -2,6 +2,7 @@
 // A window of the layout seam with one document, for the layout tests: the style is a built-in
 // style by name, the document's paragraphs are given, the window's client area is fixed.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct LayoutTestWindow {
     std::unique_ptr<TEditTextFile> Doc;
 
     explicit LayoutTestWindow(const String& StyleName, const std::vector<String>& Text = {u""},
-                              TRect Client = TRect{0, 0, 1200, 900}) {
+                              TRect Client = TRect{0, 0, 1200, 900},
+                              const std::function<void(RWorkStyle&)>& Setup = nullptr) {
         Doc = std::make_unique<TEditTextFile>(&Win);
         Doc->Index = 0;
         Doc->TextList()->Clear();
@@ -23,6 +25,7 @@ struct LayoutTestWindow {
         Win.CurrentTextFile = Doc.get();
         Win.WindowRect = Client;
         SetDefaultWinStyle(StyleName, Win.WinStyle);
+        if (Setup) Setup(Win.WinStyle.WorkStyles[wpMain]);
         Win.ReflectWinStyle(true);
     }
     ~LayoutTestWindow() { Win.EditWork.reset(); }
