@@ -80,5 +80,6 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
     Work->View->ViewAllLines();
     Work->View->RefreshViewTableBody();
+    Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     Work->View->RefreshViewTableHeadingFix();
 }

@@ -530,3 +530,40 @@ int32_t TEditWorkView::GetHeadingFixViewCharLength() const {
 String TEditWorkView::GetHeadingFixViewText() const {
     return FViewTableHeadingFix.empty() ? String() : FViewTableHeadingFix[0].ViewText;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The size tables' access
+
+void TEditWorkView::GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t Index, String& ViewText,
+                                                             int32_t& ViewCharLength, ADim& ViewCharDims) const {
+    ViewText.clear();
+    ViewCharLength = 0;
+    ViewCharDims.clear();
+    const AViewTable* T = GetViewTable(Pain);
+    if (!T || !HasRange(*T, Index)) return;
+    const RViewLine& L = (*T)[Index];
+    ViewText = L.ViewText;
+    ViewCharLength = std::max(L.ViewCharLength, 0);
+    if (Pain == pnBody)
+        ViewCharDims = FWork->Analyze->LineInfoList()->GetViewCharDimsFromCash(ViewStartLineNo + Index);
+    else if (Pain != pnOnPrinter)
+        ViewCharDims = L.ViewCharDims;
+}
+
+RViewChar TEditWorkView::GetViewCharFromCash(TPain Pain, int32_t Index, int32_t CharIndex) const {
+    const AViewTable* T = GetViewTable(Pain);
+    if (!T || !HasRange(*T, Index)) return RViewChar();
+    const RViewLine& L = (*T)[Index];
+    if (CharIndex <= 0 || CharIndex > L.ViewCharLength || CharIndex >= static_cast<int32_t>(L.ViewChars.size()))
+        return RViewChar();
+    return L.ViewChars[CharIndex];
+}
+
+int32_t TEditWorkView::GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t Index) const {
+    const AViewTable* T = GetViewTable(Pain);
+    return T && HasRange(*T, Index) ? std::max((*T)[Index].ViewCharLength, 0) : 0;
+}
+
+void TEditWorkView::SetViewCharDimsToCash(int32_t Index, const ADim& ViewCharDims) {
+    FWork->Analyze->LineInfoList()->SetViewCharDimsToCash(ViewStartLineNo + Index, ViewCharDims);
+}

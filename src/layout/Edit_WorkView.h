@@ -56,6 +56,13 @@ public:
     String GetHeadingFixViewText() const;
 
     const AViewTable& ViewTableBody() const { return FViewTableBody; }
+
+    // What the character size tables read and store, by row of the area's table.
+    void GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t ViewTableLineIndex, String& ViewText,
+                                                  int32_t& ViewCharLength, ADim& ViewCharDims) const;
+    RViewChar GetViewCharFromCash(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
+    int32_t GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex) const;
+    void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
     // The shown text of a pane line: its elements less the markup hidden in the body.
     String ViewLineText(int32_t LineNo) const;
 

@@ -15,6 +15,7 @@
 #include "base/Unit_Type.h"
 #include "document/Unit_Wrap.h"
 #include "drawing/All_WrapMeasure.h"
+#include "layout/Edit_WorkCharSizeSpace.h"
 
 class TWin;
 class TWork;
@@ -29,6 +30,9 @@ public:
     std::unique_ptr<TWrap> WrapPrinter;
     TAllWrapMeasure BodyMeasure;
     std::unique_ptr<TAllWrapMeasure> PrinterMeasure;
+    // The character size tables: the body's always, the printer's once paper is shown.
+    std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTableBody;
+    std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTablePrinter;
 
     // The breaker the analysis uses: the printer's while the pane shows paper.
     TWrap* ActiveWrap();
@@ -40,7 +44,17 @@ public:
                                  int32_t StartNoteNumber, const ABoolean& HiddenElements);
     void ClearMaxLengthOfParagraphForWrapNone() { ActiveWrap()->SetMaxLengthOfParagraph(0); }
 
+    // Rebuilds the body's table for the lines in view (with the line caches) and the printer's.
+    void RefreshViewCharSizeSpaceTableBody();
+    // The size of a character of the body on screen or printer; zero for any other area.
+    RDim GetCharSize(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
+    // Characters Start .. End with their gaps; 0 when End < Start.
+    int32_t GetTextsWidth(TPain Pain, int32_t PainLineNo, int32_t StartCharIndex, int32_t EndCharIndex) const;
+    // The line's size along the line with its gaps.
+    int32_t TotalTextWidthWithCharSpace(TPain Pain, int32_t PainLineNo) const;
+
 private:
+    const TViewCharSizeSpaceTable* Table(TPain Pain) const;
     TWin* FWin;
     TWork* FWork;
 };
