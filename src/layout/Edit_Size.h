@@ -53,7 +53,9 @@ struct RWorkSize {
     RDim GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_t& IntervalSize, int32_t& IntervalRest,
                          const RDim& Current) const;
     int32_t GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const;
-    TCellSizes MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin) const;
+    // One column per column of the document's table; OnPrinter: the printer's marks and spaces.
+    TCellSizes MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin,
+                             bool OnPrinter) const;
 
     int32_t GetCellSize(int32_t Index) const;
     int32_t GetCellSizeOnPrinter(int32_t Index) const;

@@ -36,7 +36,8 @@ int32_t RWorkSize::GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const
     return Width;
 }
 
-TCellSizes RWorkSize::MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin) const {
+TCellSizes RWorkSize::MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin,
+                                    bool OnPrinter) const {
     const RWorkStyle& S = FWork->WorkStyle;
     const RWorkNow& N = FWork->Now;
     TCellInfoList* Cells = FWork->Analyze->CellInfoList();
@@ -55,8 +56,12 @@ TCellSizes RWorkSize::MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t Ch
         if (N.CellIntervalVisible && I < static_cast<int32_t>(S.CellColIntervals.size()) && S.CellColIntervals[I] > 0)
             C.CellIntervalSize = Trunc(static_cast<double>(C.CellSize) * S.CellColIntervals[I] / 100);
         C.CellWrapSize = C.CellSize - C.CellIntervalSize - HeadMargin;
-        if (S.SymbolReturnVisible) C.CellWrapSize -= N.HalfCharSpace + N.ReturnWidth;
-        if (S.WrapTailHangCharLength >= 1) C.CellWrapSize -= (S.WrapTailHangCharLength / 2) * N.CharWidthCharSpaceWidth;
+        // The printer's columns lose the printer's line-end mark and hanging characters.
+        if (S.SymbolReturnVisible)
+            C.CellWrapSize -= OnPrinter ? N.HalfCharSpaceOnPrinter + N.ReturnWidthOnPrinter : N.HalfCharSpace + N.ReturnWidth;
+        if (S.WrapTailHangCharLength >= 1)
+            C.CellWrapSize -= (S.WrapTailHangCharLength / 2) *
+                              (OnPrinter ? N.CharWidthOnPrinter + N.CharSpaceOnPrinter : N.CharWidthCharSpaceWidth);
         const int32_t Pitch = CharWidth + CharSpace;
         C.CellFixedPitchWrapHankakuLength = Pitch > 0 ? C.CellWrapSize / Pitch : 0;
     }
@@ -122,11 +127,11 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
     Size.FCellSizesOnPrinter.clear();
     if (S.CellEnable && Work->Analyze->CellInfoList()) {
         Size.FCellSizes = Size.MakeCellSizes(N.PartitionWidth - N.LineNoWidth, N.HankakuCharWidth, N.HalfCharSpace,
-                                             N.LineTextHeadMargin);
+                                             N.LineTextHeadMargin, false);
         if (N.WysiWyg)
             Size.FCellSizesOnPrinter =
                 Size.MakeCellSizes(N.PartitionWidthOnPrinter - N.LineNoWidthOnPrinter, N.HankakuCharWidthOnPrinter,
-                                   N.HalfCharSpaceOnPrinter, N.LineTextHeadMarginOnPrinter);
+                                   N.HalfCharSpaceOnPrinter, N.LineTextHeadMarginOnPrinter, true);
     }
 
     // f. - g. The wrap length and its minimum.

@@ -262,3 +262,39 @@ TEST(PaneSizes, WysiwygLineAdjust) {
 }
 
 }  // namespace
+
+namespace {
+
+// Table columns share the width by their ratios, the rest equally; the printer's columns lose the
+// printer's marks (a dubbing script in three columns).
+TEST(PaneSizes, TableColumns) {
+    LayoutTestWindow W(u"アフレコ台本印刷");
+    TWork& Work = W.Work();
+    ASSERT_NE(Work.Analyze->CellInfoList(), nullptr);
+    Work.Analyze->CellInfoList()->CellColCount = 3;
+    RWorkStyle& S = Work.WorkStyle;
+    RWorkNow& N = Work.Now;
+    const RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    S.SymbolReturnVisible = true;
+    S.WrapTailHangCharLength = 2;
+    N.CellIntervalVisible = false;
+    struct Case { AInteger Ratios; std::vector<int32_t> Sizes; };
+    const Case Cases[] = {{{}, {300, 300, 301}}, {{50}, {450, 225, 226}}, {{20, 30}, {180, 270, 451}}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        S.CellColSizes = C.Ratios;
+        const TCellSizes Screen = Size.MakeCellSizes(901, 7, 1, 5, false);
+        const TCellSizes Printer = Size.MakeCellSizes(901, 7, 1, 5, true);
+        ASSERT_EQ(Screen.size(), 3u);
+        for (int32_t I = 0; I < 3; ++I) {
+            EXPECT_EQ(Screen[I].CellSize, C.Sizes[I]);
+            EXPECT_EQ(Screen[I].CellWrapSize,
+                      C.Sizes[I] - 5 - (N.HalfCharSpace + N.ReturnWidth) - N.CharWidthCharSpaceWidth);
+            EXPECT_EQ(Printer[I].CellWrapSize, C.Sizes[I] - 5 - (N.HalfCharSpaceOnPrinter + N.ReturnWidthOnPrinter) -
+                                                   (N.CharWidthOnPrinter + N.CharSpaceOnPrinter));
+            EXPECT_EQ(Screen[I].CellFixedPitchWrapHankakuLength, Screen[I].CellWrapSize / 8);
+        }
+    }
+}
+
+}  // namespace
