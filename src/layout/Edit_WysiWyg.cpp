@@ -205,3 +205,26 @@ int32_t GetWysiWygLineAdjust(TWin&, TWork& Work, int32_t LineNo, int32_t FirstLi
     const bool Negative = (R < 0) != Work.WorkStyle.Vertical;
     return Negative ? -Share : Share;
 }
+
+int32_t GetWysiWygExtraWidth(TWin& Win, TWork& Work, int32_t LineNo) {
+    const RWorkNow& N = Work.Now;
+    if (!N.WysiWyg || Work.Wrap->WrapBody.IsWrapLengthMin()) return 0;
+    const RWorkSize& Size = Win.EditSize->WorkSizes[Work.WorkPain];
+    if (!N.FixedPitch) {
+        const int32_t PrinterWidth = Size.FProportionalAndFixedPitchWrapDrawWidthOnPrinter;
+        if (PrinterWidth <= 0) return 0;
+        const float Printed = static_cast<float>(Work.Wrap->TotalTextWidthWithCharSpace(pnOnPrinter, LineNo));
+        return Trunc(Printed / PrinterWidth * Size.FProportionalAndFixedPitchWrapDrawWidth) -
+               Work.Wrap->TotalTextWidthWithCharSpace(pnBody, LineNo);
+    }
+    TCellInfoList* Cells = Work.Analyze->CellInfoList();
+    if (!Work.WorkStyle.CellEnable || !Cells) return N.WysiwygRestCharsFixedPitch;
+    const RRowCol RowCol = Cells->GetRowCol(LineNo);
+    if (RowCol.ColNo < 0 || RowCol.ColNo >= static_cast<int32_t>(Size.FCellSizes.size())) return 0;
+    const int32_t Columns = Size.GetFixedPitchHankakuLength(RowCol);
+    const RDim SD = ScreenPageDim(), PD = PrinterPageDim();
+    return Trunc(SD.Width * N.ZoomRatio *
+                 static_cast<float>(static_cast<double>(Columns) *
+                                    (N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter) / PD.Width)) -
+           Columns * (N.HankakuCharWidth + N.HalfCharSpace);
+}

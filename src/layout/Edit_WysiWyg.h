@@ -19,3 +19,5 @@ void RefreshWysiwygSizes(RWorkSize& Size);
 void RefreshWysiwygRests(TWin& Win, TWork& Work);
 // Dots added to the pitch of view line LineNo, the (LineNo - FirstLineNo)-th of its partition.
 int32_t GetWysiWygLineAdjust(TWin& Win, TWork& Work, int32_t LineNo, int32_t FirstLineNo);
+// Dots to add to the screen width of view line LineNo so that it ends where the printed line ends.
+int32_t GetWysiWygExtraWidth(TWin& Win, TWork& Work, int32_t LineNo);

@@ -298,3 +298,24 @@ TEST(PaneSizes, TableColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen width a WYSIWYG line gains to end where the printed line ends: the fixed-pitch rest
+// of the manuscript page, nothing without paper.
+TEST(PaneSizes, WysiwygExtraWidth) {
+    LayoutTestWindow Paper(u"原稿用紙印刷", {u"あいうえお"});
+    EXPECT_EQ(GetWysiWygExtraWidth(Paper.Win, Paper.Work(), 0), Paper.Now().WysiwygRestCharsFixedPitch);
+    const RWorkNow& N = Paper.Now();
+    const RWorkSize& Size = Paper.Win.EditSize->WorkSizes[wpMain];
+    // The fixed-pitch rest: the printed wrap width scaled to the screen page, less the screen's.
+    EXPECT_EQ(N.WysiwygRestCharsFixedPitch,
+              static_cast<int32_t>(ScreenPageDim().Width * N.ZoomRatio *
+                                   static_cast<float>(static_cast<double>(Size.FProportionalAndFixedPitchWrapDrawWidthOnPrinter) /
+                                                      PrinterPageDim().Width)) -
+                  (N.HankakuCharWidth + N.HalfCharSpace) * 40);
+    LayoutTestWindow Screen(u"標準", {u"あいうえお"});
+    EXPECT_EQ(GetWysiWygExtraWidth(Screen.Win, Screen.Work(), 0), 0);
+}
+
+}  // namespace
