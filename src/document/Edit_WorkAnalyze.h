@@ -191,6 +191,7 @@ public:
     std::atomic<bool> AllCharCountDone{false};
     TAllCharCountKind AllCharCountKind() const { return FAllCharCountKind; }
 
+
 private:
     // Adds the lines of the string to Target (the line table, or lines staged for a replacement).
     int32_t AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t InsertLineNo, int32_t StringNo);

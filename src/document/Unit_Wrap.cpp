@@ -551,8 +551,7 @@ int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, 
     }
     // Punctuation pairs set narrower than full width.
     if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Index)) > 0) {
-        Size = TruncPixels(O.CharWidth * static_cast<double>(O.KutotenKagikakkoRatio + (Part == 2 ? 1 : 0)));
-        if (O.FixedPitch) Size -= 2 * O.HalfCharSpace;
+        Size = KutotenKagikakkoSize(O.CharWidth, O.KutotenKagikakkoRatio, Part, O.FixedPitch, O.HalfCharSpace);
         Final = true;
         Small = false;
     } else if (O.DashEnable && GetDoubleDashPart(S, Index) == 1) {
@@ -605,5 +604,11 @@ int32_t TWrap::GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, 
         if (Index == P.HeadingEnd) Size += O.HankakuCharWidth * O.MadomidashiHankakuLength;
     }
     if (!Small && Size < 2) Size = 2;
+    return Size;
+}
+
+int32_t KutotenKagikakkoSize(int32_t CharWidth, float Ratio, int32_t Part, bool FixedPitch, int32_t HalfCharSpace) {
+    int32_t Size = TruncPixels(CharWidth * static_cast<double>(Ratio + (Part == 2 ? 1 : 0)));
+    if (FixedPitch) Size -= 2 * HalfCharSpace;
     return Size;
 }

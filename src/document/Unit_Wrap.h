@@ -97,6 +97,11 @@ RSmallCharInfoForCharSize GetVerticalRowInfo(const String& S, int32_t ElementInd
                                              const AAozoraMarkupInfo& Notes, bool VerticalRowAuto, bool Vertical,
                                              bool NotemarkAtTargetStart, int32_t VerticalRowMaxCharLength);
 
+// The size of one character of a punctuation pair set as a narrower pair ("。」"): Part 1 the
+// first, 2 the second. Line breaking and the character size tables both size pairs with it, so a
+// pair takes on screen the room the breaker gave it.
+int32_t KutotenKagikakkoSize(int32_t CharWidth, float Ratio, int32_t Part, bool FixedPitch, int32_t HalfCharSpace);
+
 class TWrap {
 public:
     RWrapOption WrapOption;

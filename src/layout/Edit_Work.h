@@ -1,21 +1,116 @@
 #pragma once
-// One pane of one document. A window shows each open document in up to three panes; every
-// per-pane engine (analysis, wrapping, view tables, caret, selection, scrolling, editing) hangs
-// off the pane, and the records of the base library refer to it only by pointer (the pane an
-// edit step belongs to, REditResult::Work).
+// TWork: one pane of one document. A window shows each open document in up to three panes; a
+// pane binds the document to its pane style, holds its current state (Now) and owns its per-pane
+// engines: the analysis and its tables, the line breakers with the character size tables, the view
+// tables. The records of the base library refer to a pane only by pointer (the pane an edit step
+// belongs to, REditResult::Work).
 //
-// The pane grows its engines as the subsystems that own them are built; for now it carries the
-// one field the shared records rely on.
+// The pane is the analysis's pane (TWorkAnalyzePane): its style is the field Style, which the pane
+// also names WorkStyle; the indents and the widths of table columns the analysis asks for come from
+// the layout of this pane.
+//
+// Ownership of the document: a pane whose style names a file of its own (WorkFileName) loads that
+// file into a document it creates, and it alone frees it. Whether the pane owns its document is
+// decided once, when the document is bound, and never read again from the style (which the window
+// may have replaced since).
+//
+// TEditWork: the window's store of panes, one set of three pane slots per open document, in
+// file-tab order.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "layout/Edit_Now.h"
+#include "platform/Vcl_Bitmap.h"
+#include "settings/Edit_StyleWork.h"
 
-class TWork {
+class TWin;
+class TEditTextFile;
+class TEditWorkWrap;
+class TEditWorkView;
+
+class TWork : public TWorkAnalyzePane {
 public:
-    TWork() = default;
+    explicit TWork(TWin* Win = nullptr);
     TWork(const TWork&) = delete;
     TWork& operator=(const TWork&) = delete;
-    virtual ~TWork() = default;
+    ~TWork() override;
 
     // Which pane of its document this is.
     TWorkPain WorkPain = wpMain;
+    // The document shown; owned only when OwnsTextFile.
+    TEditTextFile* TextFile = nullptr;
+    RWorkNow Now;
+    // The pane's own copy of its style (the analysis pane's Style).
+    RWorkStyle& WorkStyle = Style;
+    std::unique_ptr<TEditWorkAnalyze> Analyze;
+    std::unique_ptr<TEditWorkWrap> Wrap;
+    std::unique_ptr<TEditWorkView> View;
+
+    TWin* Win() const { return FWin; }
+    bool OwnsTextFile() const { return FOwnsTextFile; }
+    TBitmap* BackImageBitmap() const { return FBackImageBitmap.get(); }
+    const String& BeforePrintStyleName() const { return FBeforePrintStyleName; }
+
+    // Binds the pane to a document and a style.
+    void ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const RWorkStyle& AWorkStyle,
+                     const std::function<void(const String&)>& AOnMessage);
+    bool IsFocused() const;
+    // An empty name loads nothing and answers true; a picture that cannot be read leaves no
+    // picture and answers false.
+    bool LoadPageBackBitmap(const String& FileNameWithPathWithExt);
+    // Page numbering is used by the style (decided when the document is bound).
+    bool NombreEnable() const { return FNombreEnable; }
+
+    bool OverWrite() const { return FOverWrite; }
+    void SetOverWrite(bool Value);
+    bool Preview() const { return FPreview; }
+    // Print preview on this pane: applies the pane's style again with paper shown, and off
+    // again; inside the window's stop-draw bracket.
+    void SetPreview(bool Value);
+
+    // The analysis's questions to the layout.
+    RParagraphIndents GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable, bool IsSubCell,
+                                          const RIndent& Indent, const ABoolean& Hidden) override;
+    int32_t CellFixedPitchHankakuLength(const RRowCol& RowCol) override;
+    int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
+
+private:
+    TWin* FWin;
+    bool FOwnsTextFile = false;
+    bool FNombreEnable = false;
+    String FBeforePrintStyleName;
+    std::unique_ptr<TBitmap> FBackImageBitmap;
+    bool FOverWrite = false;
+    bool FPreview = false;
+};
+
+using TWorkSet = std::array<std::unique_ptr<TWork>, TWorkPainCount>;
+
+class TEditWork {
+public:
+    explicit TEditWork(TWin* Win);
+    TEditWork(const TEditWork&) = delete;
+    TEditWork& operator=(const TEditWork&) = delete;
+
+    int32_t Count() const { return static_cast<int32_t>(FWorkSet.size()); }
+    // Brings the current document's entry in line with the window's division and binds its panes.
+    void ReflectWorks();
+    void DeleteWork(int32_t DeleteIndex);
+    void WorkMove(int32_t FromIndex, int32_t ToIndex);
+    void WorkExchange(int32_t Index1, int32_t Index2);
+    // nullptr outside the entries or for an empty slot.
+    TWork* GetWork(int32_t FileIndex, TWorkPain WorkPainIndex) const;
+    // Replaces the pane of an existing entry; an index outside the entries is ignored.
+    void SetWork(int32_t FileIndex, TWorkPain WorkPainIndex, std::unique_ptr<TWork> Value);
+
+private:
+    TWin* FWin;
+    std::vector<TWorkSet> FWorkSet;
 };

@@ -1,0 +1,187 @@
+#include "layout/Edit_Indent.h"
+
+#include <algorithm>
+
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_Scenario.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+int32_t CountFrom(const String& S, int32_t Element, Char C) {
+    int32_t N = 0;
+    for (int32_t I = std::max(Element, 1); I <= static_cast<int32_t>(S.size()); ++I)
+        if (S[I - 1] == C) ++N;
+    return N;
+}
+
+}  // namespace
+
+RAutoIndent GetAutoIndent(TWork& Work, int32_t StringNo, const String& S, bool ScriptRules, bool InSubCell) {
+    RAutoIndent R;
+    RIndent& I = R.Indent;
+    if (S.empty()) return R;
+    const RWorkStyle& St = Work.WorkStyle;
+    const RWorkNow& N = Work.Now;
+    THeadingInfoList* Headings = Work.Analyze->HeadingInfoList();
+    bool HideHeader = false;
+    int32_t B = 0;  // the element after a recognised header
+    bool Applied = false;
+    auto Enable = [&] { I.Enable = I.TopIndentEnable = true; Applied = true; };
+
+    // a. Script rules.
+    if (ScriptRules && Headings && Headings->TopHeadingStringNo >= 0 && StringNo >= Headings->TopHeadingStringNo) {
+        const TSerifuPosition P = Work.Analyze->StringInfoList()->SerifuPosition(StringNo);
+        if (St.HashiraIndentEnable && Headings->SceneHashiraKind(StringNo) != hkNone) {
+            Enable();
+            I.TopIndentHankakuLength = 0;
+            I.IndentHankakuLength = St.HashiraIndentHankakuLength;
+            HideHeader = !St.HeadingBodyHeaderHide;
+        } else if (St.SerifuIndentEnable && P != spNone) {
+            Enable();
+            I.TopIndentEnable = P == spStart || P == spStartEnd;
+            const int32_t E = SerifuNameCharLength(S, St.SerifuAcrossMultiStringEnable, N.MarkupStatus);
+            const int32_t Restore = St.SerifuNameRestoreCharLength;
+            I.TopIndentHankakuLength = St.SerifuNameRestoreEnable && St.SerifuName3CharRestoreEnable && E == 1 ? 2 : 0;
+            if (St.SerifuNameBottomAlignmentEnable && Restore > 3)
+                I.TopIndentHankakuLength += St.SerifuName3CharRestoreEnable && (E == 1 || E == 2) ? (Restore - 3) * 2
+                                                                                                    : (Restore - E) * 2;
+            I.IndentHankakuLength = InSubCell ? St.SubCellSerifuIndentHankakuLength : St.SerifuIndentHankakuLength;
+            if (I.TopIndentEnable && E == 0) I.TopIndentHankakuLength = Restore > 0 ? Restore * 2 : 6;
+            if (N.VerticalRowAuto && P > spStart) {
+                const ARange Runs = FindVerticalRowRanges(S, St.VerticalRowMaxCharLength, true);
+                if (!Runs.empty() && Runs[0].StartPosition == 1 && E - Runs[0].Length() + 1 < Restore) {
+                    I.TopIndentEnable = true;
+                    I.TopIndentHankakuLength = 2 * E - 2 * Runs[0].Length() + 2;
+                }
+            }
+        } else if (St.TogakiIndentEnable && !InSubCell) {
+            Enable();
+            I.TopIndentHankakuLength = I.IndentHankakuLength = St.TogakiIndentHankakuLength;
+        }
+    }
+    const int32_t Top = BodyTopElement(S, N.MarkupStatus);
+    // b. A heading recognised by its header text.
+    if (!Applied && N.HeadingHeader && St.HeadingIndentEnable && Headings &&
+        Work.Analyze->StringInfoList()->IsHeading(StringNo)) {
+        const int32_t Header = Headings->StringNoToHeadingHeaderLength(StringNo);
+        Enable();
+        I.IndentHankakuLength = GetHankakuLength(S.substr(std::max(Top, 1) - 1, Header));
+        HideHeader = true;
+        B = Top + Header;
+    }
+    // c. A one-character head.
+    if (!Applied && St.TopOneCharIndentEnable && Top >= 1 && Top <= static_cast<int32_t>(S.size()) &&
+        St.TopOneCharIndentOneCharsText.find(S[Top - 1]) != String::npos) {
+        Enable();
+        I.IndentHankakuLength = 2;
+        HideHeader = true;
+        B = Top + 1;
+    }
+    // e. A numbered item.
+    if (!Applied && St.ItemizeNumberEnable && St.ItemizeNumberIndentEnable) {
+        int32_t Number = 0, Length = 0;
+        String Next;
+        AnalyzeNumberHeader(S, St.ItemizeNumberPrevStrs, St.ItemizeNumberDividers, 1, false,
+                            St.ItemizeNumberIrohaniEnable, St.ItemizeNumberAiueoEnable, N.MarkupStatus, Number, Length,
+                            Next);
+        if (Number > 0 && Length > 0) {
+            Enable();
+            I.IndentHankakuLength = GetHankakuLength(S.substr(0, Length));
+            HideHeader = true;
+            B = Length + 1;
+        }
+    }
+    if (I.Enable && I.TopIndentEnable && HideHeader && B > 0) {
+        R.HankakuSpaceCount = CountFrom(S, B, u' ');
+        R.ZenkakuSpaceCount = CountFrom(S, B, u'　');
+    }
+    return R;
+}
+
+RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, bool OnPrinter) {
+    RIndentSizes R;
+    const RIndent& I = A.Indent;
+    if (!I.Enable) return R;
+    const RWorkNow& N = Work.Now;
+    const bool P = OnPrinter && N.WysiWyg;
+    const int32_t Full = P ? N.CharWidthOnPrinter : N.CharWidth;
+    const int32_t Half = P ? N.HankakuCharWidthOnPrinter : N.HankakuCharWidth;
+    const int32_t Space = P ? N.CharSpaceOnPrinter : N.CharSpace;
+    const int32_t HalfSpace = P ? N.HalfCharSpaceOnPrinter : N.HalfCharSpace;
+    const int32_t Height = P ? N.FontHeightOnPrinter : N.FontHeight;
+    const int32_t H2 = Half + HalfSpace, F2 = Full + Space;
+    auto Columns = [&](int32_t M) { return M % 2 == 1 ? M * H2 : F2 * (M / 2); };
+
+    const int32_t M = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
+    R.TopSize = Columns(M);
+    bool Set = false;
+    if (R.TopSize > 0) {
+        R.SecondSize = R.Size = R.TopSize;
+        Set = true;
+    }
+    int32_t K = 0;
+    if (I.TopIndentEnable || !Set) {
+        if (N.FixedPitch) {
+            R.Size = Columns(I.IndentHankakuLength) + A.HankakuSpaceCount * H2 + A.ZenkakuSpaceCount * F2;
+        } else {
+            const int32_t Chars = HankakuColumnToCharIndex(S, I.IndentHankakuLength) - 1;
+            int32_t Width = 0, Element = 0;
+            for (int32_t C = 0; C < Chars && Element < static_cast<int32_t>(S.size()); ++C, ++Element)
+                Width += GetTextDrawWidth(S.substr(Element, 1), N.FontName, Height, Work.WorkStyle.Vertical) + Space;
+            K = std::max(Chars, 0);
+            const int32_t HalfSpaceWidth = P ? N.HankakuSpaceWidthOnPrinter : N.HankakuSpaceWidth;
+            const int32_t FullSpaceWidth = P ? N.ZenkakuSpaceWidthOnPrinter : N.ZenkakuSpaceWidth;
+            R.Size = Width + A.HankakuSpaceCount * (HalfSpace + HalfSpaceWidth) +
+                     A.ZenkakuSpaceCount * (HalfSpace + FullSpaceWidth);
+        }
+    }
+    if (I.Madomidashi.Enable) {
+        const RMadomidashi& Mado = I.Madomidashi;
+        R.TopSize = R.Size;
+        int32_t W;
+        if (N.FixedPitch)
+            W = Mado.MadomidashiTargetHankakuLength % 2 == 1 ? H2 * Mado.MadomidashiTargetHankakuLength
+                                                              : F2 * Mado.MadomidashiTargetCharLength;
+        else {
+            W = 0;
+            const float Ratio = N.FontSizeRatios.GetFontSizeRatio(Mado.MadomidashiFontScale);
+            for (int32_t C = 0; C < Mado.MadomidashiTargetCharLength && C < static_cast<int32_t>(S.size()); ++C)
+                W += Space + static_cast<int32_t>(
+                                 GetTextDrawWidth(S.substr(C, 1), N.FontName, Height, Work.WorkStyle.Vertical) *
+                                 (Ratio > 0 ? Ratio : 1.0f));
+        }
+        R.SecondSize = W + R.Size + Half * Work.WorkStyle.MadomidashiSpaceHankakuLength;
+        K = Mado.MadomidashiTargetCharLength;
+    } else {
+        if (!I.TopIndentEnable) R.TopSize = R.Size;
+        R.SecondSize = R.Size;
+    }
+    if (N.WysiWyg) {
+        const int32_t Extra = 2 * (A.HankakuSpaceCount + K + A.ZenkakuSpaceCount);
+        R.SecondSize += Extra;
+        R.Size += Extra;
+    }
+    return R;
+}
+
+RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t StringNo, const String& S,
+                                                         bool ScriptRules, bool InSubCell, const RIndent& Indent) {
+    RParagraphIndentLengths R;
+    RAutoIndent A;
+    if (Indent.Enable)
+        A.Indent = Indent;
+    else
+        A = GetAutoIndent(Work, StringNo, S, ScriptRules, InSubCell);
+    const RIndent& I = A.Indent;
+    if (!I.Enable) return R;
+    R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
+    R.SecondIndentHankakuLength = I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength;
+    R.IndentHankakuLength = I.IndentHankakuLength;
+    R.Screen = GetIndentSizes(Work, S, A, false);
+    R.Printer = GetIndentSizes(Work, S, A, true);
+    return R;
+}

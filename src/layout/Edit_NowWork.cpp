@@ -1,0 +1,114 @@
+#include "layout/Edit_NowWork.h"
+
+#include "base/Unit_Color.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Win.h"
+#include "layout/Edit_Work.h"
+
+bool DrawingOnScreen() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpGdi; }
+
+namespace {
+
+// The colour of marks that either follow the text colour or have one of their own.
+TAlphaColor FollowTextColor(const RWorkStyle& S, bool Same, TAlphaColor Own) {
+    return Same ? S.NormalFontTextColor : Own;
+}
+
+void FillHeaderTexts(std::unique_ptr<TStringList>& List, const String& CommaText) {
+    if (!List) List = std::make_unique<TStringList>();
+    List->SetCommaText(CommaText);
+}
+
+}  // namespace
+
+void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
+    const RWorkStyle& S = Work.WorkStyle;
+    RWorkNow& N = Work.Now;
+    const bool Printing = DrawPlatform == dpPrint;
+    N.PaperVisible = S.PaperVisible || Work.Preview();
+    N.PaperArrangeVertical = S.PaperArrange == paVertical || (S.PaperArrange == paAuto && !S.PaperPortrait);
+    N.WysiWyg = N.PaperVisible && !Printing;
+    N.VerticalRowAuto = S.Vertical && S.VerticalRowAuto;
+    N.LinePositionFix = N.PaperVisible || S.PageRollEnable || S.PartitionCount > 1;
+    // Wrapping at its minimum length switches this off again once the wrap widths are known.
+    N.WrapOutVisible = S.WrapOutVisible && S.WrapKind != wrNone;
+    N.MarkupStatus.Reflect(S.VlMarkupEnable, S.AozoraMarkupEnable, S.NovelMarkupEnable, S.NovelKind);
+    N.KaiPageEnable = S.KaiPageEnable && (S.VlMarkupEnable || S.AozoraMarkupEnable) && (N.PaperVisible || S.PageRollEnable);
+    N.WrapHankakuLengthEnable = S.WrapKind == wrLength && S.WrapHankakuLength > 0;
+    N.NormalFontSizeAutoEnable = S.NormalFontSizeAutoEnable && !N.PaperVisible &&
+                                 (DrawingOnScreen() || DrawPlatform == dpFireMonkey) && N.WrapHankakuLengthEnable;
+    N.GenkoLineVisible = S.GaplineVisible && (S.GaplineKind == gkGenko || S.GaplineKind == gkGenkoMasu);
+    N.DrawPageBackEnable = S.PageBackDecoVisible && (S.WrapKind == wrAuto || S.NormalFontSizeAutoEnable);
+    N.OutTextToLineNoPartitionInterval = S.WrapKind == wrNone || (S.WrapKind == wrLength && !S.NormalFontSizeAutoEnable);
+    N.OutTextToPageMargin = !N.PaperVisible && !S.PageRollEnable;
+    N.EmojiColorCashEnable = S.EmojiColorCashEnable;
+    N.IsGengko = N.GenkoLineVisible && S.WrapKind == wrLength;
+    N.HeadingIsSceneNumber = S.OutlineEnable && S.OutlineKind == okDaihon;
+    N.IsScenario = N.HeadingIsSceneNumber && S.WrapKind == wrLength;
+    N.StopEdit = S.BackImageOnly || S.ReadOnly;
+    N.GdiOrPrintingPaper = (DrawPlatform == dpGdi || DrawPlatform == dpPrint) && !Win.PdfPrinting;
+    N.PaperDivideCount = N.PaperVisible ? S.GetPaperDivideCount() : 1;
+    N.FontSizeRatios = S.GetFontSizeRatios();
+    N.NoteEnable = S.NoteEnable && S.VlMarkupEnable;
+    N.CellIntervalVisible = S.CellEnable && S.CellColIntervalVisible && !S.CellColIntervals.empty();
+
+    // Colours that follow others.
+    if (S.FreeCaretEnable && S.ForceFixedPitch)
+        N.CaretColor = S.FreeCaretColor;
+    else if (S.CaretAutoColorEnable || S.CaretColor == 0)
+        N.CaretColor = IsDarkAlphaColor(S.NormalFontBackColor, 0.5f) ? TAlphaColor(0xFFFFFFFF) : TAlphaColor(0xFF000000);
+    else
+        N.CaretColor = S.CaretColor;
+    N.RubiTextColor = FollowTextColor(S, S.RubiTextSameColorEnable, S.RubiTextColor);
+    N.BotenTextColor = FollowTextColor(S, S.BotenTextSameColorEnable, S.BotenTextColor);
+    N.KanbunTextColor = FollowTextColor(S, S.KanbunTextSameColorEnable, S.KanbunTextColor);
+
+    // Headings.
+    N.HeadingHeader = S.OutlineEnable && (S.OutlineKind == okLevelHeader || S.OutlineKind == okOneCharHeader ||
+                                          S.OutlineKind == okNumberHeader);
+    N.NodeOnlyMode = S.OutlineEnable && S.NodeOnlyMode;
+    N.HeadingFixVisible = S.OutlineEnable && S.HeadingFixVisible;
+    N.HeadingFixVertical = S.HeadingFixDirection == drLeft || S.HeadingFixDirection == drRight;
+    N.HeadingFixAutoVerticalRow = N.HeadingFixVertical && S.VerticalRowAuto;
+    N.HeadingFixLevelVisible = N.HeadingFixVisible && S.HeadingFixLevelVisible;
+    N.HeadingBodyFontNameEnable = S.HeadingBodyEnable && !S.HeadingBodyFontName.empty();
+    if (S.OutlineEnable && S.OutlineKind == okLevelHeader) {
+        FillHeaderTexts(N.OutlineKindLevelHeaderTexts, S.OutlineKindLevelHeaderText);
+        FillHeaderTexts(N.OutlineKindLevelHeaderFoldedTexts, S.OutlineKindLevelHeaderFoldedText);
+        FillHeaderTexts(N.OutlineKindLevelHeaderCheckedTexts, S.OutlineKindLevelHeaderCheckedText);
+        FillHeaderTexts(N.OutlineKindLevelHeaderFoldedCheckedTexts, S.OutlineKindLevelHeaderFoldedCheckedText);
+    }
+
+    // Page numbers and the page background.
+    N.PageNombreHeaderNeedReDrawInScroll = S.GetNeedPageNombreHeaderRedrawInScroll();
+    N.PageNombreFooterNeedReDrawInScroll = S.GetNeedPageNombreFooterRedrawInScroll();
+    N.PageNombreHeaderLeftRightReverse = S.PageNombreHeaderLeftRightReverse && N.PaperVisible;
+    N.PageNombreFooterLeftRightReverse = S.PageNombreFooterLeftRightReverse && N.PaperVisible;
+    N.PageBackImageEnable = Work.BackImageBitmap() != nullptr;
+    N.PageBackImageAlignment = S.PageBackImageAlignment;
+    N.PageBackImageFileName = N.PageBackImageEnable ? S.PageBackImageFileName : String();
+
+    // What the analysis reads of its pane.
+    Work.PaperVisible = N.PaperVisible;
+    Work.NoteEnable = N.NoteEnable;
+    Work.HeadingIsSceneNumber = N.HeadingIsSceneNumber;
+    Work.ReflectStringOption(N.MarkupStatus);
+}
+
+void ReflectHighSpeedScrollSwitches(TWin& Win, TWork& Work) {
+    const RWorkStyle& S = Work.WorkStyle;
+    RWorkNow& N = Work.Now;
+    N.HighSpeedScrollLineEnable = N.HighSpeedScrollCharEnable = N.HighSpeedScrollPaperEnable = false;
+    if (Work.WorkPain != wpMain || Win.Printing || !DrawingOnScreen()) return;
+    const bool Undivided = Win.WinStyle.WorkDivideKind == wdNoDivide;
+    const bool Wave = S.GaplineVisible && (S.GaplineLineProperty.LineKind == lkSmallWave ||
+                                           S.GaplineLineProperty.LineKind == lkWave ||
+                                           S.GaplineLineProperty.LineKind == lkHand);
+    const bool Find = !Win.FindText.empty();
+    N.HighSpeedScrollLineEnable = Win.Now.ShowSidebar && Undivided && !S.CellEnable && !S.EditPageSeparatorVisible &&
+                                  !S.PageRollEnable && !S.CaretIndicatorVisible && !Wave && !N.PageBackImageEnable &&
+                                  !N.PageNombreFontSizeOver && !Find;
+    N.HighSpeedScrollCharEnable =
+        !N.PageBackImageEnable && !N.PageNombreFontSizeOver && !S.CaretIndicatorVisible && !Find;
+    N.HighSpeedScrollPaperEnable = Undivided && !N.DrawPageBackEnable && !S.CellEnable && !N.PageNombreFontSizeOver;
+}

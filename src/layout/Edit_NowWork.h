@@ -1,0 +1,14 @@
+#pragma once
+// The switches of a pane's current state that follow from several options and from the window
+// (paper shown, WYSIWYG, markup notations, heading kinds, colours that follow others, page-number
+// redraws), worked out each time the pane's style is applied, before its sizes and fonts; and
+// the fast-scroll switches of the window's main pane.
+
+class TWin;
+class TWork;
+
+// The draw target is the screen (the antialiased or the aliased platform).
+bool DrawingOnScreen();
+void ReflectWorkNowSwitches(TWin& Win, TWork& Work);
+// Only for the main pane, when nothing is printing; other panes keep the three switches false.
+void ReflectHighSpeedScrollSwitches(TWin& Win, TWork& Work);

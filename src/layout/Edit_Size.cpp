@@ -1,0 +1,453 @@
+#include "layout/Edit_Size.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "layout/Edit_Win.h"
+#include "layout/Edit_WysiWyg.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Screen.h"
+
+namespace {
+
+int32_t Trunc(double V) { return static_cast<int32_t>(V); }
+
+// The space the line-end and end-of-document marks take, as a ratio of the character size, by the
+// mark the style chooses; a kind outside the table takes none.
+constexpr float ReturnMarkWidthRatios[] = {0.45f, 0.50f, 0.50f, 0.60f, 0.45f, 0.55f, 0.60f, 0.60f,
+                                           0.55f, 0.75f, 0.65f, 0.65f, 0.70f, 0.58f, 0.50f};
+constexpr float EofMarkWidthRatios[] = {0.65f, 0.55f, 0.90f, 0.70f, 0.60f, 0.63f,
+                                        0.63f, 1.10f, 0.70f, 1.10f, 0.90f, 1.05f};
+
+template <size_t N>
+float MarkRatio(const float (&Table)[N], int32_t Kind) {
+    return Kind >= 0 && Kind < static_cast<int32_t>(N) ? Table[Kind] : 0.0f;
+}
+
+// A4 at 96 pixels per inch and at 600 dots per inch: what a paper of no size falls back to.
+constexpr RDim DefaultScreenPageDim{794, 1122};
+constexpr RDim DefaultPrinterPageDim{4960, 7014};
+
+bool Positive(const RDim& D) { return D.Width > 0 && D.Height > 0; }
+
+}  // namespace
+
+RDim ScreenPageDim() { return Positive(ScreenPaperSize) ? ScreenPaperSize : DefaultScreenPageDim; }
+RDim PrinterPageDim() { return Positive(PaperDotSize) ? PaperDotSize : DefaultPrinterPageDim; }
+
+// ---------------------------------------------------------------------------------------------
+// Dimension and zoom
+
+void TEditSize::RefreshWorkSizeBeforeInitFont() {
+    RWinNow& W = FWin->Now;
+    int32_t Width = FWin->WindowRect.Right - FWin->WindowRect.Left;
+    int32_t Height = FWin->WindowRect.Bottom - FWin->WindowRect.Top;
+    if (W.ShowActionbar) Width -= W.ActionbarWidth;
+    if (W.ShowSidebar) Width -= W.SidebarWidth;
+    if (W.ShowFileTab) Height -= W.FileTabHeight;
+    if (W.ShowMainMenuBar) Height -= W.MainMenuBarHeight;
+    if (W.ShowStatusbar) Height -= W.StatusbarHeight;
+    TWork* Main = FWin->MainWork();
+    if (Main && Main->WorkStyle.NodeOnlyMode && Main->WorkStyle.NodeOnlyModeFrameVisible) {
+        Main->Now.NodeOnlyModeFrameWidth = ScreenDpiScale(Main->WorkStyle.NodeOnlyModeFrameWidth);
+        Width -= 2 * Main->Now.NodeOnlyModeFrameWidth;
+        Height -= 2 * Main->Now.NodeOnlyModeFrameWidth;
+    }
+    W.EditorDim = RDim{std::max(Width, 0), std::max(Height, 0)};
+
+    const TWorkDivideKind Kind = FWin->WinStyle.WorkDivideKind;
+    const TWorkPain High = FWin->WinStyle.GetHighWorkPain();
+    for (int32_t P = wpMain; P <= High; ++P) {
+        RWorkSize& R = WorkSizes[P];
+        R.FWin = FWin;
+        R.FWork = FWin->GetWork(TWorkPain(P));
+        int32_t PW = W.EditorDim.Width, PH = W.EditorDim.Height;
+        if (Kind != wdNoDivide) {
+            W.WorkDivideLineWidth = ScreenDpiScale(FWin->WinStyle.WorkDivideLineWidth);
+            const float Ratio = FWin->WinStyle.SubWorkSizeRatio();
+            const int32_t N = High + 1;
+            const bool Main = P == wpMain;
+            switch (Kind) {
+                case wdVert2: case wdVert2Small: case wdVert2Minimum: case wdVert3: {
+                    const int32_t Rest = PW - (N - 1) * W.WorkDivideLineWidth;
+                    const bool Larger = Main && (Kind == wdVert2Small || Kind == wdVert2Minimum);
+                    PW = Trunc(Rest * (Larger ? 1.0f - Ratio : Ratio));
+                    break;
+                }
+                case wdHorz2: case wdHorz2Small: case wdHorz2Minimum: case wdHorz3: {
+                    const int32_t Rest = PH - (N - 1) * W.WorkDivideLineWidth;
+                    const bool Larger = Main && (Kind == wdHorz2Small || Kind == wdHorz2Minimum);
+                    PH = Trunc(Rest * (Larger ? 1.0f - Ratio : Ratio));
+                    break;
+                }
+                case wdBlockVert: case wdBlockVertSmall: case wdBlockVertMinimum:
+                    if (Main) PW = Trunc(PW * (1.0f - Ratio));
+                    else { PW = Trunc(PW * Ratio); PH = Trunc(PH * 0.5); }
+                    break;
+                default:  // the horizontal blocks
+                    if (Main) PH = Trunc(PH * (1.0f - Ratio));
+                    else { PH = Trunc(PH * Ratio); PW = Trunc(PW * 0.5); }
+                    break;
+            }
+        }
+        R.RefreshZoomRatio(RDim{PW, PH});
+    }
+}
+
+void RWorkSize::RefreshZoomRatio(const RDim& Dim) {
+    FWorkDim = Dim;
+    if (!FWork) return;
+    RWorkNow& N = FWork->Now;
+    const int32_t Zoom = FWork->WorkStyle.Zoom;
+    N.BodyWidth = Dim.Width;
+    N.BodyHeight = Dim.Height;
+    const RDim Page = ScreenPageDim();
+    const float W = static_cast<float>(Dim.Width), H = static_cast<float>(Dim.Height);
+    const float FitWidth = (W - 2 * N.PaperOutMargin) / Page.Width;
+    const float FitHeight = (H - 2 * N.PaperOutMargin) / Page.Height;
+    if (DrawPlatform == dpPrint)
+        N.ZoomRatio = 1.0f;
+    else if (Zoom >= 1)
+        N.ZoomRatio = Zoom / 100.0f;
+    else if (!N.PaperVisible || Zoom < -2)
+        // A stored zoom that names no fitting shows the paper at 100 %.
+        N.ZoomRatio = 1.0f;
+    else if (Zoom == 0)
+        N.ZoomRatio = (H > 0 && static_cast<float>(Page.Width) / Page.Height > W / H) ? FitWidth : FitHeight;
+    else if (Zoom == -1)
+        N.ZoomRatio = FitWidth;
+    else
+        N.ZoomRatio = FitHeight;
+    // A body too small to hold its own paper margins still shows something.
+    if (N.ZoomRatio <= 0) N.ZoomRatio = 1.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paper, pages, partitions
+
+int32_t RWorkSize::MmToDot(float Mm, bool OnPrinter) const {
+    const int32_t Printer = MmToPrinterDot(Mm);
+    if (OnPrinter) return Printer;
+    const float Zoom = FWork ? FWork->Now.ZoomRatio : 1.0f;
+    return Trunc(Printer * (static_cast<float>(ScreenPageDim().Width) / PrinterPageDim().Width) * Zoom);
+}
+
+int32_t WorkMmToDot(TWork* Work, float Mm, bool OnPrinter) {
+    if (!Work || !Work->Win()) return 0;
+    return Work->Win()->EditSize->WorkSizes[Work->WorkPain].MmToDot(Mm, OnPrinter);
+}
+
+RDim RWorkSize::GetPaperDim(bool OnPrinter, int32_t W, int32_t H) const {
+    if (OnPrinter) return RDim{W, H};
+    const RWorkNow& N = FWork->Now;
+    if (DrawPlatform == dpPrint) return PrinterPageDim();
+    if (DrawPlatform == dpExport || !N.PaperVisible) return RDim{W, H};
+    const RDim Screen = ScreenPageDim(), Printer = PrinterPageDim();
+    const int32_t Zoom = FWork->WorkStyle.Zoom;
+    bool FitW = Zoom == -1, FitH = Zoom == -2;
+    if (Zoom == 0) {
+        FitW = H > 0 && static_cast<float>(Screen.Width) / Screen.Height > static_cast<float>(W) / H;
+        FitH = !FitW;
+    }
+    if (FitW) {
+        const int32_t Width = W - 2 * N.PaperOutMargin;
+        return RDim{Width, Trunc(static_cast<double>(Width) * Printer.Height / Printer.Width)};
+    }
+    if (FitH) {
+        const int32_t Height = H - 2 * N.PaperOutMargin;
+        return RDim{Trunc(static_cast<double>(Height) * Printer.Width / Printer.Height), Height};
+    }
+    return RDim{Trunc(Screen.Width * N.ZoomRatio), Trunc(Screen.Height * N.ZoomRatio)};
+}
+
+RDim RWorkSize::GetPageDim(int32_t W, int32_t H) const {
+    switch (FWork->Now.PaperDivideCount) {
+        case 2: return W >= H ? RDim{W / 2, H} : RDim{W, H / 2};
+        case 4: return RDim{W / 2, H / 2};
+        case 9: return RDim{W / 3, H / 3};
+        default: return RDim{W, H};
+    }
+}
+
+RDim RWorkSize::GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_t& IntervalSize,
+                                int32_t& IntervalRest, const RDim& Current) const {
+    const RWorkStyle& S = FWork->WorkStyle;
+    const int32_t N = S.PartitionCount;
+    IntervalSize = S.PartitionIntervalSizeRatio > 0 ? Trunc(FontHeight * S.PartitionIntervalSizeRatio) : 0;
+    IntervalRest = 0;
+    if (N <= 0) return Current;
+    int32_t Along, Across, Divided;
+    if (!S.Vertical) {
+        Along = S.PartitionParallel ? (B - (N - 1) * IntervalSize) / N : B;
+        Across = S.PartitionParallel ? C : (C - (N - 1) * IntervalSize) / N;
+        Divided = S.PartitionParallel ? B : C;
+    } else {
+        Along = S.PartitionParallel ? (C - (N - 1) * IntervalSize) / N : C;
+        Across = S.PartitionParallel ? B : (B - (N - 1) * IntervalSize) / N;
+        Divided = S.PartitionParallel ? C : B;
+    }
+    if (IntervalSize > 0) {
+        const int32_t Part = S.PartitionParallel ? Along : Across;
+        IntervalRest = Divided - N * Part - (N - 1) * IntervalSize;
+    }
+    return RDim{Along, Across};
+}
+
+void RWorkSize::RefreshSizeBeforeLoadFile() {
+    if (!FWork) return;
+    const RWorkStyle& S = FWork->WorkStyle;
+    RWorkNow& N = FWork->Now;
+
+    // a. The fixed heading band.
+    if (N.HeadingFixVisible) {
+        N.HeadingFixFontHeight = Trunc(N.FontHeight * S.HeadingFixFontSizeRatio);
+        N.HeadingFixLevelFontHeight = Trunc(N.FontHeight * S.HeadingFixLevelFontSizeRatio);
+        N.HeadingFixLevelMargin = Trunc(N.HeadingFixLevelFontHeight * S.HeadingFixLevelMarginRatio);
+        N.HeadingFixLevelSize = 0;
+        if (N.HeadingFixLevelVisible) {
+            N.HeadingFixLevelSize = N.HeadingFixLevelFontHeight + 2 * N.HeadingFixLevelMargin;
+            if (S.HeadingFixDirection == drRight || S.HeadingFixDirection == drBottom)
+                N.HeadingFixLevelSize += FWin->Now.SideBarDivideLineSize;
+        }
+        N.HeadingFixLineSize = N.HeadingFixFontHeight + 2 * Trunc(N.HeadingFixFontHeight * S.HeadingFixLineSpaceRatio);
+        N.HeadingFixSize = N.HeadingFixLineSize + N.HeadingFixLevelSize;
+        N.HeadingFixCharWidth = Trunc(N.CharWidth * S.HeadingFixFontSizeRatio);
+        N.HeadingFixHankakuCharWidth = N.HeadingFixCharWidth / 2;
+        N.HeadingFixFontFallbackCharWidth = N.HeadingFixCharWidth;
+        N.HeadingFixCharSpace = Trunc(N.HeadingFixCharWidth * S.HeadingFixCharSpaceRatio);
+        N.HeadingFixHalfCharSpace = N.HeadingFixCharSpace / 2;
+        N.HeadingFixHeadMargin = Trunc(N.HeadingFixFontHeight * S.HeadingFixHeadMarginRatio);
+        if (N.HeadingFixVertical) {
+            N.HeadingFixWidth = N.HeadingFixSize;
+            N.HeadingFixHeight = N.BodyHeight;
+        } else {
+            N.HeadingFixWidth = N.BodyWidth;
+            N.HeadingFixHeight = N.HeadingFixSize;
+        }
+        if (S.HeadingFixDirection == drTop || S.HeadingFixDirection == drBottom)
+            N.BodyHeight -= N.HeadingFixSize;
+        else
+            N.BodyWidth -= N.HeadingFixSize;
+    }
+
+    // b. - f. Paper, its margins, pages and their margins on screen.
+    N.PaperOutMargin = Trunc(ScreenDpiScale(S.PaperOutMargin) * N.ZoomRatio);
+    N.PaperInterval = ScreenDpiScale(S.PaperInterval);
+    const RDim Paper = GetPaperDim(false, N.BodyWidth, N.BodyHeight);
+    N.PaperWidth = Paper.Width;
+    N.PaperHeight = Paper.Height;
+    const bool PaperMargins = N.PaperVisible && S.PaperMarginVisible;
+    N.PaperMarginLeft = PaperMargins ? MmToDot(S.PaperMarginLeft, false) : 0;
+    N.PaperMarginRight = PaperMargins ? MmToDot(S.PaperMarginRight, false) : 0;
+    N.PaperMarginTop = PaperMargins ? MmToDot(S.PaperMarginTop, false) : 0;
+    N.PaperMarginBottom = PaperMargins ? MmToDot(S.PaperMarginBottom, false) : 0;
+    N.PaperSizeInBodySize = (N.PaperArrangeVertical && N.PaperWidth + N.PaperInterval <= N.BodyWidth) ||
+                            (!N.PaperArrangeVertical && N.PaperHeight + N.PaperInterval <= N.BodyHeight);
+    const RDim Page = GetPageDim(N.PaperWidth - N.PaperMarginLeft - N.PaperMarginRight,
+                                 N.PaperHeight - N.PaperMarginTop - N.PaperMarginBottom);
+    N.PageWidth = Page.Width;
+    N.PageHeight = Page.Height;
+    N.PageMarginLeft = N.PageMarginTop = N.PageMarginRight = N.PageMarginBottom = 0;
+    if (N.PaperVisible) {
+        if (S.PageMarginVisible) {
+            N.PageMarginLeft = MmToDot(S.PageMarginLeft, false);
+            N.PageMarginTop = MmToDot(S.PageMarginTop, false);
+            N.PageMarginRight = MmToDot(S.PageMarginRight, false);
+            N.PageMarginBottom = MmToDot(S.PageMarginBottom, false);
+        }
+    } else if (S.EditMarginVisible) {
+        N.PageMarginLeft = Trunc(N.PageWidth * S.EditMarginLeft);
+        N.PageMarginRight = Trunc(N.PageWidth * S.EditMarginRight);
+        N.PageMarginTop = Trunc(N.PageHeight * S.EditMarginTop);
+        N.PageMarginBottom = Trunc(N.PageHeight * S.EditMarginBottom);
+    }
+
+    // g. Partitions on screen.
+    const RDim Part = GetPartitionDim(N.PageWidth - N.PageMarginLeft - N.PageMarginRight,
+                                      N.PageHeight - N.PageMarginTop - N.PageMarginBottom, N.FontHeight,
+                                      N.PartitionIntervalSize, N.PartitionIntervalRest,
+                                      RDim{N.PartitionWidth, N.PartitionHeight});
+    N.PartitionWidth = Part.Width;
+    N.PartitionHeight = Part.Height;
+
+    // h. Marks and table rows.
+    const float ReturnRatio = MarkRatio(ReturnMarkWidthRatios, S.SymbolReturnKind);
+    const float EofRatio = MarkRatio(EofMarkWidthRatios, S.SymbolEofKind);
+    N.LineTextHeadMargin = Trunc(N.FontHeight * S.LineTextHeadMarginRatio);
+    N.ReturnWidth = Trunc(N.CharWidth * ReturnRatio);
+    N.EofWidth = Trunc(N.CharWidth * EofRatio);
+    N.RowSpace = S.CellSpaceIsLineHeight ? Trunc(N.FontHeight * (S.LineSpaceRatio + 1)) : Trunc(N.FontHeight * S.CellSpaceRatio);
+    N.HalfRowSpace = N.RowSpace / 2;
+
+    // i. The same chain on the printer.
+    if (N.PaperVisible) {
+        const RDim PPaper = GetPaperDim(true, PrinterPageDim().Width, PrinterPageDim().Height);
+        N.PaperWidthOnPrinter = PPaper.Width;
+        N.PaperHeightOnPrinter = PPaper.Height;
+        int32_t ML = 0, MT = 0, MR = 0, MB = 0;
+        if (S.PaperMarginVisible) {
+            ML = MmToDot(S.PaperMarginLeft, true);
+            MT = MmToDot(S.PaperMarginTop, true);
+            MR = MmToDot(S.PaperMarginRight, true);
+            MB = MmToDot(S.PaperMarginBottom, true);
+        }
+        const RDim PPage = GetPageDim(PPaper.Width - ML - MR, PPaper.Height - MT - MB);
+        N.PageWidthOnPrinter = PPage.Width;
+        N.PageHeightOnPrinter = PPage.Height;
+        int32_t PL = 0, PT = 0, PR = 0, PB = 0;
+        if (S.PageMarginVisible) {
+            PL = MmToDot(S.PageMarginLeft, true);
+            PT = MmToDot(S.PageMarginTop, true);
+            PR = MmToDot(S.PageMarginRight, true);
+            PB = MmToDot(S.PageMarginBottom, true);
+        }
+        const RDim PPart = GetPartitionDim(PPage.Width - PL - PR, PPage.Height - PT - PB, N.FontHeightOnPrinter,
+                                           N.PartitionIntervalSizeOnPrinter, N.PartitionIntervalRestOnPrinter,
+                                           RDim{N.PartitionWidthOnPrinter, N.PartitionHeightOnPrinter});
+        N.PartitionWidthOnPrinter = PPart.Width;
+        N.PartitionHeightOnPrinter = PPart.Height;
+        N.LineTextHeadMarginOnPrinter = Trunc(N.FontHeightOnPrinter * S.LineTextHeadMarginRatio);
+        N.ReturnWidthOnPrinter = S.SymbolReturnVisible ? Trunc(N.CharWidthOnPrinter * ReturnRatio) : 0;
+        N.EofWidthOnPrinter = S.SymbolEofVisible ? Trunc(N.CharWidthOnPrinter * EofRatio) : 0;
+        N.RowSpaceOnPrinter =
+            S.CellSpaceIsLineHeight ? N.LineHeightOnPrinter : Trunc(N.FontHeightOnPrinter * S.CellSpaceRatio);
+        N.HalfRowSpaceOnPrinter = N.RowSpaceOnPrinter / 2;
+    }
+
+    // j. While printing the screen fields take the printer's values.
+    if (DrawPlatform == dpPrint) {
+        N.FontDpi = PrinterDpi;
+        N.FontHeight = N.FontHeightOnPrinter;
+        N.CharWidth = N.CharWidthOnPrinter;
+        N.HankakuCharWidth = N.HankakuCharWidthOnPrinter;
+        N.FontFallbackCharWidth = N.FontFallbackCharWidthOnPrinter;
+        N.LineSpace = N.LineSpaceOnPrinter;
+        N.HalfLineSpace = N.HalfLineSpaceOnPrinter;
+        N.LineHeight = N.LineHeightOnPrinter;
+        N.CharSpace = N.CharSpaceOnPrinter;
+        N.HalfCharSpace = N.HalfCharSpaceOnPrinter;
+        N.PartitionTopBlank = N.PartitionTopBlankOnPrinter;
+        N.SpaceCharSquareLineWidth = N.SpaceCharSquareLineWidthOnPrinter;
+        N.HankakuSpaceWidth = N.HankakuSpaceWidthOnPrinter;
+        N.ZenkakuSpaceWidth = N.ZenkakuSpaceWidthOnPrinter;
+        N.PaperWidth = N.PaperWidthOnPrinter;
+        N.PaperHeight = N.PaperHeightOnPrinter;
+        N.PageWidth = N.PageWidthOnPrinter;
+        N.PageHeight = N.PageHeightOnPrinter;
+        N.PartitionWidth = N.PartitionWidthOnPrinter;
+        N.PartitionHeight = N.PartitionHeightOnPrinter;
+        N.PartitionIntervalSize = N.PartitionIntervalSizeOnPrinter;
+        N.PartitionIntervalRest = N.PartitionIntervalRestOnPrinter;
+        N.LineTextHeadMargin = N.LineTextHeadMarginOnPrinter;
+        N.ReturnWidth = N.ReturnWidthOnPrinter;
+        N.EofWidth = N.EofWidthOnPrinter;
+        N.RowSpace = N.RowSpaceOnPrinter;
+        N.HalfRowSpace = N.HalfRowSpaceOnPrinter;
+    }
+
+    // k. Lines per partition, page and paper.
+    int32_t Lines;
+    const int32_t PrinterPitch = N.FontHeightOnPrinter + N.LineSpaceOnPrinter;
+    if (DrawPlatform == dpExport && FWork->Analyze)
+        Lines = FWork->Analyze->LineCount();
+    else if (S.LineCountInPartition > 0 && (N.PaperVisible || S.PageRollEnable))
+        Lines = S.LineCountInPartition;
+    else if (N.PaperVisible && PrinterPitch > 0)
+        Lines = N.PartitionHeightOnPrinter / PrinterPitch;
+    else
+        Lines = N.LineHeight > 0 ? (N.PartitionHeight - N.PartitionTopBlank) / N.LineHeight : 1;
+    N.LineCountInPartition = std::max(Lines, 1);
+    N.LineCountInPage = N.LineCountInPartition * std::max(S.PartitionCount, 1);
+    N.PageRollPageHeight = N.LineCountInPage * N.LineHeight;
+    N.LineCountInPaper = N.LineCountInPage * N.PaperDivideCount;
+}
+
+void RWorkSize::RefreshSizeAfterLoadfileBeforeAnalyze() { RefreshWysiwygSizes(*this); }
+
+// ---------------------------------------------------------------------------------------------
+// Page numbers
+
+void RefreshNombreSizes(TWin& Win, TWork& Work) {
+    (void)Win;
+    const RWorkStyle& S = Work.WorkStyle;
+    RWorkNow& N = Work.Now;
+    const bool Mm = S.PaperVisible;
+    const bool OnPrinter = DrawPlatform == dpPrint;
+    auto Distance = [&](float DistanceMm, float Ratio, int32_t Base) {
+        return Mm ? WorkMmToDot(&Work, DistanceMm, OnPrinter) : Trunc(Base * Ratio);
+    };
+    // The first paper's and first page's sizes are those of the rectangles drawn for them.
+    if (N.PaperVisible) {
+        const int32_t H = N.PaperHeight;
+        if (S.PaperNombreHeaderVisible) {
+            N.PaperNombreHeaderFontHeight = Trunc(N.FontHeight * S.PaperNombreHeaderFontSizeRatio);
+            N.PaperNombreHeaderDistanceX = Distance(S.PaperNombreHeaderDistanceMmX, S.PaperNombreHeaderDistanceRatioX, H);
+            N.PaperNombreHeaderDistanceY = Distance(S.PaperNombreHeaderDistanceMmY, S.PaperNombreHeaderDistanceRatioY, H);
+        }
+        if (S.PaperNombreFooterVisible) {
+            N.PaperNombreFooterFontHeight = Trunc(N.FontHeight * S.PaperNombreFooterFontSizeRatio);
+            N.PaperNombreFooterDistanceX = Distance(S.PaperNombreFooterDistanceMmX, S.PaperNombreFooterDistanceRatioX, H);
+            N.PaperNombreFooterDistanceY = Distance(S.PaperNombreFooterDistanceMmY, S.PaperNombreFooterDistanceRatioY, H);
+        }
+        if (S.PartitionNombreHeaderVisible) {
+            N.PartitionNombreHeaderFontHeight = Trunc(N.FontHeight * S.PartitionNombreHeaderFontSizeRatio);
+            N.PartitionNombreHeaderDistanceX =
+                Distance(S.PartitionNombreHeaderDistanceMmX, S.PartitionNombreHeaderDistanceRatioX, N.PageWidth);
+            N.PartitionNombreHeaderDistanceY =
+                Distance(S.PartitionNombreHeaderDistanceMmY, S.PartitionNombreHeaderDistanceRatioY, N.PageHeight);
+        }
+        if (S.PartitionNombreFooterVisible) {
+            N.PartitionNombreFooterFontHeight = Trunc(N.FontHeight * S.PartitionNombreFooterFontSizeRatio);
+            N.PartitionNombreFooterDistanceX =
+                Distance(S.PartitionNombreFooterDistanceMmX, S.PartitionNombreFooterDistanceRatioX, N.PageWidth);
+            N.PartitionNombreFooterDistanceY =
+                Distance(S.PartitionNombreFooterDistanceMmY, S.PartitionNombreFooterDistanceRatioY, N.PageHeight);
+        }
+    }
+    N.PageNombreFontSizeOver = false;
+    auto PageFontHeight = [&](float Ratio) {
+        const int32_t H = Trunc(N.FontHeight * Ratio);
+        return N.PaperVisible || N.ZoomRatio <= 0 ? H : Trunc(H / N.ZoomRatio);
+    };
+    if (S.PageNombreHeaderVisible) {
+        N.PageNombreHeaderFontHeight = PageFontHeight(S.PageNombreHeaderFontSizeRatio);
+        N.PageNombreHeaderDistanceX = Distance(S.PageNombreHeaderDistanceMmX, S.PageNombreHeaderDistanceRatioX, N.PageWidth);
+        N.PageNombreHeaderDistanceY = Distance(S.PageNombreHeaderDistanceMmY, S.PageNombreHeaderDistanceRatioY, N.PageHeight);
+        if (N.PageNombreHeaderFontHeight + N.PageNombreHeaderDistanceY > N.PageMarginTop) N.PageNombreFontSizeOver = true;
+    }
+    if (S.PageNombreFooterVisible) {
+        N.PageNombreFooterFontHeight = PageFontHeight(S.PageNombreFooterFontSizeRatio);
+        N.PageNombreFooterDistanceX = Distance(S.PageNombreFooterDistanceMmX, S.PageNombreFooterDistanceRatioX, N.PageWidth);
+        N.PageNombreFooterDistanceY = Distance(S.PageNombreFooterDistanceMmY, S.PageNombreFooterDistanceRatioY, N.PageHeight);
+        if (!N.PageNombreFontSizeOver && N.PageNombreFooterDistanceY > N.PageMarginBottom) N.PageNombreFontSizeOver = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table columns
+
+int32_t RWorkSize::GetCellSize(int32_t Index) const {
+    return Index >= 0 && Index < static_cast<int32_t>(FCellSizes.size()) ? FCellSizes[Index].CellSize : 0;
+}
+int32_t RWorkSize::GetCellSizeOnPrinter(int32_t Index) const {
+    return Index >= 0 && Index < static_cast<int32_t>(FCellSizesOnPrinter.size()) ? FCellSizesOnPrinter[Index].CellSize : 0;
+}
+int32_t RWorkSize::GetCellIntervalSize(int32_t Index) const {
+    return Index >= 0 && Index < static_cast<int32_t>(FCellSizes.size()) ? FCellSizes[Index].CellIntervalSize : 0;
+}
+
+int32_t RWorkSize::GetFixedPitchHankakuLength(const RRowCol& RowCol) const {
+    if (!FWork || !FWork->Now.FixedPitch) return 0;
+    const bool Printer = !FCellSizesOnPrinter.empty() && DrawPlatform != dpPrint;
+    const TCellSizes& Sizes = Printer ? FCellSizesOnPrinter : FCellSizes;
+    return RowCol.ColNo >= 0 && RowCol.ColNo < static_cast<int32_t>(Sizes.size())
+               ? Sizes[RowCol.ColNo].CellFixedPitchWrapHankakuLength : 0;
+}
+
+int32_t RWorkSize::GetCellProportionalDrawWidth(const RRowCol& RowCol) const {
+    if (!FWork || FWork->Now.FixedPitch) return 0;
+    const TCellSizes& Sizes = FCellSizesOnPrinter.empty() ? FCellSizes : FCellSizesOnPrinter;
+    return RowCol.ColNo >= 0 && RowCol.ColNo < static_cast<int32_t>(Sizes.size()) ? Sizes[RowCol.ColNo].CellWrapSize : 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Pane sizes on screen and printer. Every pane is laid out twice: in screen dots at its zoom and
+// in printer dots on the chosen paper, so that the screen can show exactly the lines and pages
+// that will print. TEditSize (one per window) and its three RWorkSize records (one per pane kind)
+// compute the pane's dimension and zoom, then paper, pages, margins, partitions (the columns of
+// text on a page), the fixed heading band and lines per partition, and the page-number sizes;
+// the results go into the pane's current state. The steps that depend on the loaded document
+// (line-number column, wrap widths, table columns, WYSIWYG fitting) are in Edit_WysiWyg.
+//
+// Conversions truncate. No size that divides comes out 0: a paper or page of no size keeps the
+// screen's default paper, and a font is never below 4 dots.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+
+class TWin;
+class TWork;
+
+// One table column on screen or printer.
+struct RCellSize {
+    int32_t CellSize = 0;          // the column's share of the width
+    int32_t CellIntervalSize = 0;  // the gap after it
+    int32_t CellWrapSize = 0;      // the width its text may fill
+    int32_t CellFixedPitchWrapHankakuLength = 0;
+    void Init() { *this = RCellSize(); }
+};
+using TCellSizes = std::vector<RCellSize>;
+
+struct RWorkSize {
+    TWin* FWin = nullptr;
+    TWork* FWork = nullptr;
+    RDim FWorkDim;
+    int32_t FProportionalAndFixedPitchWrapDrawWidth = 0;
+    int32_t FProportionalAndFixedPitchWrapDrawWidthOnPrinter = 0;
+    int32_t FFixedPitchWrapHankakuLength = 0;
+    TCellSizes FCellSizes;
+    TCellSizes FCellSizesOnPrinter;
+
+    // Dimension, body size and zoom of the pane.
+    void RefreshZoomRatio(const RDim& Dim);
+    // Fixed heading band, paper, pages, margins, partitions, marks, row space, lines per partition.
+    void RefreshSizeBeforeLoadFile();
+    // Line-number column, wrap widths, table columns and the WYSIWYG fitting (Edit_WysiWyg).
+    void RefreshSizeAfterLoadfileBeforeAnalyze();
+
+    int32_t MmToDot(float Mm, bool OnPrinter) const;
+    RDim GetPaperDim(bool OnPrinter, int32_t W, int32_t H) const;
+    RDim GetPageDim(int32_t W, int32_t H) const;
+    RDim GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_t& IntervalSize, int32_t& IntervalRest,
+                         const RDim& Current) const;
+    int32_t GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const;
+    // One column per column of the document's table; OnPrinter: the printer's marks and spaces.
+    TCellSizes MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin,
+                             bool OnPrinter) const;
+
+    int32_t GetCellSize(int32_t Index) const;
+    int32_t GetCellSizeOnPrinter(int32_t Index) const;
+    int32_t GetCellIntervalSize(int32_t Index) const;
+    int32_t GetFixedPitchHankakuLength(const RRowCol& RowCol) const;
+    int32_t GetCellProportionalDrawWidth(const RRowCol& RowCol) const;
+};
+
+class TEditSize {
+public:
+    explicit TEditSize(TWin* Win) : FWin(Win) {}
+    std::array<RWorkSize, TWorkPainCount> WorkSizes;
+
+    // The window's editor dimension, every pane's dimension and zoom.
+    void RefreshWorkSizeBeforeInitFont();
+    int32_t GetProportionalAndFixedPitchWrapDrawWidth(TWorkPain P) const {
+        return WorkSizes[P].FProportionalAndFixedPitchWrapDrawWidth;
+    }
+    int32_t GetProportionalAndFixedPitchWrapDrawWidthOnPrinter(TWorkPain P) const {
+        return WorkSizes[P].FProportionalAndFixedPitchWrapDrawWidthOnPrinter;
+    }
+    int32_t GetFixedPitchWrapHankakuLength(TWorkPain P) const { return WorkSizes[P].FFixedPitchWrapHankakuLength; }
+
+private:
+    TWin* FWin;
+};
+
+// The paper of the current printer in screen dots at 100 % and in printer dots; never of no size.
+RDim ScreenPageDim();
+RDim PrinterPageDim();
+// Font heights and offsets of the six page-number items, from the paper and page sizes.
+void RefreshNombreSizes(TWin& Win, TWork& Work);
+// MmToDot of the pane's size record; 0 without a pane.
+int32_t WorkMmToDot(TWork* Work, float Mm, bool OnPrinter);

@@ -1,0 +1,85 @@
+#include "layout/Edit_Win.h"
+
+#include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "layout/Edit_InitFont.h"
+#include "layout/Edit_NowWork.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
+#include "settings/Edit_StyleDefault.h"
+
+TWin::TWin() {
+    WinStyle.InitWinStyle();
+    EditSize = std::make_unique<TEditSize>(this);
+    EditWork = std::make_unique<TEditWork>(this);
+}
+
+TWin::~TWin() = default;
+
+TWork* TWin::GetWork(TWorkPain WorkPain) const {
+    const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
+    return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+}
+
+void TWin::EndStopDraw() {
+    if (--FStopDrawCount <= 0) {
+        FStopDrawCount = 0;
+        FormPaint();
+    }
+}
+
+void TWin::EndStopNoDraw() {
+    if (--FStopDrawCount < 0) FStopDrawCount = 0;
+}
+
+void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
+    FHighWorkPain = WinStyle.GetHighWorkPain();
+    EditWork->ReflectWorks();
+    Now.Init();
+    Now.Pain = pnBody;
+    for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
+        TWork* Work = GetWork(TWorkPain(P));
+        if (!Work) continue;
+        Work->Now.Init();
+        // Sub panes are rebuilt from the built-in style their base names.
+        if (P != wpMain) SetDefaultWorkStyle(Work->WorkStyle.WorkBaseStyleName, Work->WorkStyle);
+        ReflectWorkStyle(Work, ExecuteAnalyze);
+    }
+}
+
+void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
+    if (!Work) return;
+    ReflectWorkNowSwitches(*this, *Work);
+    ReflectHighSpeedScrollSwitches(*this, *Work);
+    Work->LoadPageBackBitmap(Work->WorkStyle.PageBackImageFileName);
+    Work->Now.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
+    // The style's paper on the current printer.
+    if (Work->Now.PaperVisible)
+        SetPaperLayout(Work->WorkStyle.PaperSizeKind, Work->WorkStyle.PaperPortrait, PrintableDotSize);
+    EditSize->RefreshWorkSizeBeforeInitFont();
+    InitWorkFont(*this, *Work);
+    RWorkSize& Size = EditSize->WorkSizes[Work->WorkPain];
+    Size.FWin = this;
+    Size.FWork = Work;
+    Size.RefreshSizeBeforeLoadFile();
+    // The page-number sizes read the paper and page sizes just computed.
+    RefreshNombreSizes(*this, *Work);
+    ReflectHighSpeedScrollSwitches(*this, *Work);
+    InitOptionOfWork(*this, *Work);
+    AnalyzeAndRefresh(Work, ExecuteAnalyze);
+}
+
+void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
+    if (!Work) return;
+    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
+    EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
+    InitWrapWidthOfWork(*this, *Work);
+    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
+    Work->View->ViewAllLines();
+    Work->View->RefreshViewTableBody();
+    Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    Work->View->RefreshViewTableHeadingFix();
+}

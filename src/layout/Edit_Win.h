@@ -1,0 +1,78 @@
+#pragma once
+// TWin: the editor window as page layout sees it. The application shell owns the real window
+// (form, parts, menus, documents, drawing); until it exists this class carries exactly what the
+// layout of panes reads and calls of its window, and the shell's window takes its place with the
+// same members. Nothing here draws: a repaint is counted so that callers can be tested.
+//
+// Applying a style runs here in the order the panes need it: binding documents and styles to the
+// panes (TEditWork::ReflectWorks), resetting the state records, then per pane the state switches,
+// sizes, fonts, page-number sizes, wrap options, analysis, wrap widths, wrapping and the view.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/Unit_Type.h"
+#include "layout/Edit_Now.h"
+#include "settings/Edit_StyleWin.h"
+
+class TEditTextFile;
+class TEditSize;
+class TEditWork;
+class TWork;
+
+class TWin {
+public:
+    TWin();
+    TWin(const TWin&) = delete;
+    TWin& operator=(const TWin&) = delete;
+    virtual ~TWin();
+
+    RWinNow Now;
+    RWinStyle WinStyle;
+    RWinStyle OldWinStyle;
+    TWorkPain FHighWorkPain = wpMain;
+    TWorkPain FFocusWorkPain = wpMain;
+    std::unique_ptr<TEditSize> EditSize;
+    std::unique_ptr<TEditWork> EditWork;
+
+    // The editor form's client rectangle (kept by the window rectangles once they exist).
+    TRect WindowRect;
+    // The document shown (the document manager's current document); not owned.
+    TEditTextFile* CurrentTextFile = nullptr;
+    // Messages of the documents' analysis.
+    std::function<void(const String&)> OnDocumentMessage;
+    // The application's print state: a print job is under way; it goes to a PDF printer.
+    bool Printing = false;
+    bool PdfPrinting = false;
+    // The find engine's current find text.
+    String FindText;
+
+    // Panes of the current document; nullptr when absent.
+    TWork* MainWork() const { return GetWork(wpMain); }
+    TWork* FocusWork() const { return GetWork(FFocusWorkPain); }
+    TWork* GetWork(TWorkPain WorkPain) const;
+
+    // Digits of a pane's line-number column: 4 until the shell counts them.
+    virtual int32_t GetLineNoHankakuLength(TWork* /*Work*/) { return 4; }
+
+    // Stop-draw bracket: nothing is painted while the count is above 0.
+    void BeginStopDraw() { ++FStopDrawCount; }
+    void EndStopDraw();
+    void EndStopNoDraw();
+    void FormPaint() { ++PaintCount; }
+    int32_t StopDrawCount() const { return FStopDrawCount; }
+    int32_t PaintCount = 0;
+
+    // Applies WinStyle to the panes of the current document: binding, state reset, then each
+    // pane from the highest down to the main pane.
+    void ReflectWinStyle(bool ExecuteAnalyze);
+    // Applies one pane's style (switches, sizes, fonts, page-number sizes, wrap options) and,
+    // with ExecuteAnalyze, analyses and wraps its document anew.
+    void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
+    // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
+    void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
+
+private:
+    int32_t FStopDrawCount = 0;
+};

@@ -1,0 +1,176 @@
+#include "layout/Edit_Work.h"
+
+#include <algorithm>
+
+#include "document/Edit_TextFile.h"
+#include "layout/Edit_Win.h"
+#include "layout/Edit_Indent.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
+
+TWork::TWork(TWin* Win) : FWin(Win) {
+    Analyze = std::make_unique<TEditWorkAnalyze>(this);
+    Wrap = std::make_unique<TEditWorkWrap>(Win, this);
+    TWorkAnalyzePane::Wrap = &Wrap->WrapBody;
+    View = std::make_unique<TEditWorkView>(Win, this);
+}
+
+TWork::~TWork() {
+    // The engines go before the document they read.
+    View.reset();
+    Wrap.reset();
+    Analyze.reset();
+    if (FOwnsTextFile) delete TextFile;
+    TextFile = nullptr;
+}
+
+void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const RWorkStyle& AWorkStyle,
+                        const std::function<void(const String&)>& AOnMessage) {
+    WorkPain = AWorkPain;
+    WorkStyle = AWorkStyle;
+    if (!WorkStyle.WorkFileName.empty()) {
+        // A pane that shows a file of its own: loaded once, kept across applications of the style.
+        if (!FOwnsTextFile) {
+            auto* Own = new TEditTextFile(FWin);
+            Own->LoadFile(WorkStyle.WorkFileName, TEncodeKind(0));
+            TextFile = Own;
+            FOwnsTextFile = true;
+        }
+        Analyze->TextList = TextFile->TextList();
+        return;
+    }
+    if (FOwnsTextFile) {
+        // The pane showed a file of its own under an earlier style: that document goes now.
+        delete TextFile;
+        FOwnsTextFile = false;
+    }
+    TextFile = AEditTextFile;
+    Analyze->TextList = TextFile ? TextFile->TextList() : nullptr;
+    Analyze->FileName = TextFile ? TextFile->FileNameWithPathWithExt() : String();
+    Analyze->IsSuperBigFile = TextFile && TextFile->BigSizeFileKind >= bfkSuperBigSize;
+    Analyze->OnMessage = AOnMessage;
+    // The analysis moves bookmarks with the strings they mark after an edit; the order stays.
+    Analyze->BookmarkList = TextFile ? const_cast<TNumberList*>(TextFile->Option()->Bookmark()) : nullptr;
+    Analyze->CreateCellLineHeadingList(WorkStyle.OutlineEnable, WorkStyle.CellEnable);
+    const RWorkStyle& S = WorkStyle;
+    const bool Needed =
+        (Now.PaperVisible && (S.PaperNombreHeaderVisible || S.PaperNombreFooterVisible || S.PageNombreHeaderVisible ||
+                              S.PageNombreFooterVisible || S.PartitionNombreHeaderVisible ||
+                              S.PartitionNombreFooterVisible)) ||
+        (!Now.PaperVisible && (S.PageNombreHeaderVisible || S.PageNombreFooterVisible));
+    FNombreEnable = FNombreEnable || Needed;
+}
+
+bool TWork::IsFocused() const { return FWin && FWin->FFocusWorkPain == WorkPain; }
+
+bool TWork::LoadPageBackBitmap(const String& FileNameWithPathWithExt) {
+    if (FileNameWithPathWithExt.empty()) return true;
+    if (!FBackImageBitmap) FBackImageBitmap = std::make_unique<TBitmap>();
+    if (FBackImageBitmap->LoadFromFile(FileNameWithPathWithExt)) return true;
+    FBackImageBitmap.reset();
+    return false;
+}
+
+void TWork::SetOverWrite(bool Value) {
+    if (Value == FOverWrite) return;
+    FOverWrite = Value;
+    if (FWin) FWin->FormPaint();
+}
+
+void TWork::SetPreview(bool Value) {
+    if (Value == FPreview) return;
+    if (FWin) FWin->BeginStopDraw();
+    FPreview = Value;
+    if (Value) {
+        if (FWin) {
+            FBeforePrintStyleName = FWin->WinStyle.StyleName;
+            FWin->ReflectWorkStyle(this, true);
+        }
+    } else {
+        if (FWin && !FBeforePrintStyleName.empty()) FWin->ReflectWorkStyle(this, true);
+        FBeforePrintStyleName.clear();
+    }
+    if (FWin) FWin->EndStopDraw();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEditWork::TEditWork(TWin* Win) : FWin(Win) {
+    FWorkSet.resize(1);
+    FWorkSet[0][wpMain] = std::make_unique<TWork>(Win);
+}
+
+void TEditWork::ReflectWorks() {
+    if (!FWin || !FWin->CurrentTextFile) return;
+    const int32_t Index = FWin->CurrentTextFile->Index;
+    if (Index < 0 || Index > Count()) return;
+    if (Index == Count()) {
+        FWorkSet.emplace_back();
+        FWorkSet.back()[wpMain] = std::make_unique<TWork>(FWin);
+    }
+    TWorkSet& Set = FWorkSet[Index];
+    const TWorkPain High = FWin->WinStyle.GetHighWorkPain();
+    for (int32_t P = High + 1; P < TWorkPainCount; ++P) Set[P].reset();
+    for (int32_t P = wpMain; P <= High; ++P) {
+        if (!Set[P]) Set[P] = std::make_unique<TWork>(FWin);
+        Set[P]->ReflectWork(TWorkPain(P), FWin->CurrentTextFile, FWin->WinStyle.WorkStyles[P],
+                            FWin->OnDocumentMessage);
+    }
+}
+
+void TEditWork::DeleteWork(int32_t DeleteIndex) {
+    if (DeleteIndex < 0 || DeleteIndex >= Count()) return;
+    FWorkSet.erase(FWorkSet.begin() + DeleteIndex);
+}
+
+void TEditWork::WorkMove(int32_t FromIndex, int32_t ToIndex) {
+    if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= Count() || ToIndex >= Count()) return;
+    TWorkSet Taken = std::move(FWorkSet[FromIndex]);
+    FWorkSet.erase(FWorkSet.begin() + FromIndex);
+    FWorkSet.insert(FWorkSet.begin() + ToIndex, std::move(Taken));
+}
+
+void TEditWork::WorkExchange(int32_t Index1, int32_t Index2) {
+    if (Index1 < 0 || Index2 < 0 || Index1 >= Count() || Index2 >= Count()) return;
+    std::swap(FWorkSet[Index1], FWorkSet[Index2]);
+}
+
+TWork* TEditWork::GetWork(int32_t FileIndex, TWorkPain WorkPainIndex) const {
+    if (FileIndex < 0 || FileIndex >= Count() || WorkPainIndex < 0 || WorkPainIndex >= TWorkPainCount) return nullptr;
+    return FWorkSet[FileIndex][WorkPainIndex].get();
+}
+
+void TEditWork::SetWork(int32_t FileIndex, TWorkPain WorkPainIndex, std::unique_ptr<TWork> Value) {
+    if (FileIndex < 0 || FileIndex >= Count() || WorkPainIndex < 0 || WorkPainIndex >= TWorkPainCount) return;
+    FWorkSet[FileIndex][WorkPainIndex] = std::move(Value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The analysis's questions
+
+int32_t TWork::CellFixedPitchHankakuLength(const RRowCol& RowCol) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetFixedPitchHankakuLength(RowCol) : 0;
+}
+
+int32_t TWork::CellProportionalDrawWidth(const RRowCol& RowCol) {
+    return FWin ? FWin->EditSize->WorkSizes[WorkPain].GetCellProportionalDrawWidth(RowCol) : 0;
+}
+
+RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable,
+                                             bool IsSubCell, const RIndent& Indent, const ABoolean&) {
+    const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(*this, StringNo, S, ScriptIndentEnable, IsSubCell, Indent);
+    RParagraphIndents R;
+    R.TopHankaku = L.TopIndentHankakuLength;
+    R.SecondHankaku = L.SecondIndentHankakuLength;
+    R.Hankaku = L.IndentHankakuLength;
+    R.TopSize = L.Screen.TopSize;
+    R.SecondSize = L.Screen.SecondSize;
+    R.Size = L.Screen.Size;
+    // The breaker in use is the printer's while paper is shown: it takes the printer's sizes.
+    const RIndentSizes& Wrap = Now.PaperVisible && this->Wrap->WrapPrinter ? L.Printer : L.Screen;
+    R.TopWrapSize = Wrap.TopSize;
+    R.SecondWrapSize = Wrap.SecondSize;
+    R.WrapSize = Wrap.Size;
+    return R;
+}

@@ -1,0 +1,569 @@
+#include "layout/Edit_WorkView.h"
+
+#include <algorithm>
+
+#include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_NovelMarkup.h"
+#include "document/Unit_Scenario.h"
+#include "document/Unit_VlMarkup.h"
+#include "layout/Edit_Win.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkWrap.h"
+
+namespace {
+
+bool HasRange(const AViewTable& T, int32_t Index) { return Index >= 0 && Index < static_cast<int32_t>(T.size()); }
+
+bool IsSmallRunStatus(const SCharStatus& S) {
+    return S.Contains(csVerticalRow) || S.Contains(csSmallUpper) || S.Contains(csSmallUnder) || S.Contains(csWarichu);
+}
+
+}  // namespace
+
+void TEditWorkView::ViewAllLines() {
+    const int32_t Count = FWork->Analyze->LineCount();
+    ViewStartLineNo = 0;
+    ViewLineCount = Count;
+    EditStartLineNo = 0;
+    EditEndLineNo = Count - 1;
+}
+
+String TEditWorkView::ViewLineText(int32_t LineNo) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const int32_t StringNo = A.LineInfoList()->LineNoToStringNo(LineNo);
+    if (StringNo < 0) return String();
+    const String S = A.StringNoText(StringNo);
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, pnBody);
+    const int32_t First = A.LineInfoList()->StartElement(LineNo), Last = A.LineInfoList()->EndElement(LineNo);
+    String R;
+    for (int32_t E = std::max(First, 1); E <= Last && E <= static_cast<int32_t>(S.size()); ++E)
+        if (!(E < static_cast<int32_t>(Hidden.size()) && Hidden[E])) R += S[E - 1];
+    return R;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void TEditWorkView::RefreshViewTableBody() {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    TLineInfoList& Lines = *A.LineInfoList();
+    TStringInfoList& Strings = *A.StringInfoList();
+    const RWorkStyle& S = FWork->WorkStyle;
+    FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount, 0)), RViewLine());
+    if (ViewLineCount <= 0 || Lines.Count() == 0) return;
+    const int32_t LastLine = std::min(ViewStartLineNo + ViewLineCount - 1, Lines.Count() - 1);
+    const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo);
+    const int32_t Last = std::min(Lines.LineNoToStringNo(LastLine), A.StringCount() - 1);
+    for (int32_t I = 0; I < ViewLineCount; ++I) {
+        const int32_t L = ViewStartLineNo + I;
+        RViewLine& Row = FViewTableBody[I];
+        if (L < EditStartLineNo || L > EditEndLineNo || L >= Lines.Count()) {
+            Row.ViewCharLength = 0;
+            Row.ViewHankakuLength = 0;
+            continue;
+        }
+        if (Lines.ViewLineCashExists(L)) {
+            Row = Lines.GetViewLineChash(L);
+            continue;
+        }
+        Row.Init();
+        Row.ViewText = ViewLineText(L);
+        Row.ViewCharTopElements = CalcCharTopElements(Row.ViewText);
+        Row.ViewCharLength = static_cast<int32_t>(Row.ViewCharTopElements.size());
+        Row.ViewChars = MakeViewChars(Row.ViewText, Row.ViewCharTopElements, S.Vertical, S.KutotenKagikakkoEnable, S.DashEnable, S.ThreePointLeaderEnable,
+                                      &FWork->Wrap->BodyMeasure);
+        Row.ViewHankakuLength = GetHankakuLength(Row.ViewText);
+        Strings.SetViewCashEnable(Lines.LineNoToStringNo(L), false);
+    }
+    for (int32_t StringNo = std::max(First, 0); StringNo <= Last; ++StringNo) {
+        if (Strings.GetViewCashEnable(StringNo)) continue;
+        if (S.CellEnable && Strings.IsCellMarkup(StringNo)) continue;
+        ClearRubisAndDecoLinesOfString(StringNo);
+        RefreshStringNo(pnBody, StringNo, S.Vertical, FWork->Now.VerticalRowAuto, S.SerifuNameRestoreEnable,
+                        FViewTableBody);
+    }
+    for (int32_t I = 0; I < ViewLineCount; ++I) {
+        const int32_t L = ViewStartLineNo + I;
+        if (L < EditStartLineNo || L > EditEndLineNo || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;
+        Lines.ReflectViewLineChash(L, FViewTableBody[I]);
+        ReflectStringViewCashEnable(L);
+    }
+}
+
+void TEditWorkView::ClearRubisAndDecoLinesOfString(int32_t StringNo) {
+    TLineInfoList& Lines = *FWork->Analyze->LineInfoList();
+    const int32_t First = Lines.StringNoToLineNo(StringNo);
+    if (First < 0) return;
+    const int32_t Count = Lines.LineCountOfString(StringNo);
+    for (int32_t L = First; L < First + Count; ++L) {
+        const int32_t I = L - ViewStartLineNo;
+        if (!HasRange(FViewTableBody, I)) continue;
+        FViewTableBody[I].ViewRubis.clear();
+        FViewTableBody[I].ViewDecoLines.clear();
+    }
+}
+
+void TEditWorkView::ReflectStringViewCashEnable(int32_t LineNo) {
+    TLineInfoList& Lines = *FWork->Analyze->LineInfoList();
+    const int32_t StringNo = Lines.LineNoToStringNo(LineNo);
+    if (StringNo < 0) return;
+    bool All = true;
+    if (FWork->WorkStyle.WrapKind != wrNone) {
+        const int32_t First = LineNo - Lines.LineNoInString(LineNo);
+        const int32_t Count = Lines.LineCountOfString(StringNo);
+        for (int32_t L = First; L < First + Count && All; ++L) All = Lines.ViewLineCashExists(L);
+    }
+    if (All) FWork->Analyze->StringInfoList()->SetViewCashEnable(StringNo, true);
+}
+
+void TEditWorkView::RefreshViewTableHeadingFix() {
+    const int32_t StringNo = FWork->Now.HeadingStringNo;
+    if (!FWork->Now.HeadingFixVisible || StringNo < 0) return;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const String S = A.StringNoText(StringNo);
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, pnHeadingFix);
+    String Text;
+    for (int32_t E = 1; E <= static_cast<int32_t>(S.size()); ++E)
+        if (!(E < static_cast<int32_t>(Hidden.size()) && Hidden[E])) Text += S[E - 1];
+    FViewTableHeadingFix.assign(1, RViewLine());
+    RViewLine& Row = FViewTableHeadingFix[0];
+    Row.ReflectViewLine(Text);
+    Row.ViewChars = MakeViewChars(Text, Row.ViewCharTopElements, FWork->Now.HeadingFixVertical, false, false, false);
+    RefreshStringNo(pnHeadingFix, StringNo, FWork->Now.HeadingFixVertical, FWork->Now.HeadingFixAutoVerticalRow, false,
+                    FViewTableHeadingFix);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The attribute pass
+
+void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto,
+                                    bool SerifuNameRestore, AViewTable& ViewTable) {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const String S = A.StringNoText(StringNo);
+    if (S.empty() || !FWork->TextFile) return;
+    const RWorkStyle& St = FWork->WorkStyle;
+    const RWorkNow& N = FWork->Now;
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, Pain);
+    const AInteger Tops = A.GetCharTopElementsOfAnalyze(StringNo, Pain, Hidden);
+    const RRange Whole{1, static_cast<int32_t>(S.size())};
+    RViewCharValue V;
+    auto Apply = [&](const RRange& R, const RViewCharValue& Value, int32_t NoteNumber = 0) {
+        ReflectViewCharValueOfRange(Pain, ViewTable, S, StringNo, NoteNumber, Tops, R, Value);
+    };
+
+    // 1. Automatic vertical rows.
+    RRange FirstRun;
+    if (VerticalRowAuto && Vertical) {
+        const ARange Runs = FindVerticalRowRanges(S, St.VerticalRowMaxCharLength, false, Hidden);
+        if (!Runs.empty()) FirstRun = Runs[0];
+        for (const RRange& R : Runs) {
+            V.Init();
+            V.Status.Include(csVerticalRow);
+            Apply(R, V);
+        }
+    }
+    // 2. - 3. Own markup and window headings.
+    if (St.VlMarkupEnable) {
+        int32_t Note = A.StringInfoList()->StartNoteNumber(StringNo);
+        for (RVlMarkupInfo Run : GetVlMarkupInfos(S, Hidden)) {
+            if (!Vertical && Run.VerticalRow) continue;
+            if (!St.EmphasisFontEnable) Run.Emphasis = false;
+            V.ReflectVlMarkup(Run);
+            const bool NoteRun = Run.NoteTarget && N.NoteEnable;
+            if (NoteRun) {
+                V.NoteNumber = Note;
+                if (St.NoteTargetBackColor != 0) {
+                    V.BackColor = St.NoteTargetBackColor;
+                    V.BackOpacity = St.NoteTargetBackOpacity;
+                }
+                if (LinePropertyHasLine(St.NoteTargetLineProperty)) V.LineProperty = St.NoteTargetLineProperty;
+            }
+            const RRange R{Run.TargetStartElement, Run.TargetEndElement};
+            Apply(R, V, NoteRun ? Note : 0);
+            if (!V.RubiStr.empty() && !V.RubiStrReverse.empty()) {
+                V.RubiStr.clear();
+                Apply(R, V, NoteRun ? Note : 0);
+            }
+            if (NoteRun) ++Note;
+        }
+        const RMadomidashi Mado = A.StringInfoList()->GetMadomidashi(StringNo);
+        if (Mado.Enable) {
+            V.Init();
+            V.Status.Include(csMadomidashi);
+            V.FontScale = Mado.MadomidashiFontScale;
+            Apply(RRange{Mado.MadomidashiTargetStartElement, Mado.MadomidashiTargetEndElement}, V);
+        }
+    }
+    // 4. - 7. Aozora notes, rubies, accents and long repeat marks.
+    if (St.AozoraMarkupEnable) {
+        for (const RAozoraMarkupInfo& Note : GetAozoraMarkupInfos(S, false, St.Vertical, Hidden)) {
+            const TAozoraKind K = Note.Kind;
+            if ((Pain == pnSidebar || Pain == pnHeadingFix) &&
+                (K == akHeading3 || K == akHeading2 || K == akHeading1 || K == akHeadingInLine3 ||
+                 K == akHeadingInLine2 || K == akHeadingInLine1))
+                continue;
+            if (K == akRubiLeft || K == akRubiLeftRange || K == akChukiRange || K == akChukiLeftRange || K == akMama ||
+                K == akWaMama || K == akMamaLeft) {
+                V.Init();
+                V.Status.Include(csRubi);
+                V.RubiStr = (K == akMama || K == akWaMama || K == akMamaLeft) ? String(u"ママ") : String(Note.Text);
+                if (K == akRubiLeft || K == akRubiLeftRange || K == akMamaLeft) {
+                    V.RubiStrReverse = V.RubiStr;
+                    V.RubiStr.clear();
+                }
+            } else {
+                V.ReflectAozoraMarkup(Note, St.AozoraBosenLineProperty, Vertical);
+            }
+            if (K == akHeadingMado3 || K == akHeadingMado2 || K == akHeadingMado1 || K == akHeadingMado0)
+                V.Status.Include(csMadomidashi);
+            Apply(RRange{Note.TargetStartElement, Note.TargetEndElement}, V);
+        }
+        for (const RAozoraMarkupInfo& Rubi : GetAozoraRubiInfos(S, Hidden)) {
+            V.Init();
+            V.Status.Include(csRubi);
+            V.RubiStr = ReplaceAllText(ReplaceAllText(String(Rubi.Text), u"／＼", u"〱　"), u"／″＼", u"〲　");
+            Apply(RRange{Rubi.TargetStartElement, Rubi.TargetEndElement}, V);
+        }
+        for (const RAozoraAccent& Accent : GetAozoraAccents(S, Hidden)) {
+            V.Init();
+            V.Status.Include(csAccent);
+            V.ReplaceChar = Accent.ReplaceChar;
+            Apply(RRange{Accent.ElementEndex, Accent.ElementEndex}, V);
+        }
+        for (const RAozoraKunojiten& Mark : GetAozoraKunojitens(S, Hidden)) {
+            V.Init();
+            if (Mark.Kind == kjNormal) V.Status.Include(csKunojiten);
+            if (Mark.Kind == kjDakuten) V.Status.Include(csKunojitenDakuten);
+            Apply(Mark.Range(), V);
+        }
+    }
+    // 8. Web-novel markup.
+    if (St.NovelMarkupEnable)
+        for (const RNovelMarkupInfo& Run : GetNovelMarkupInfos(S, N.MarkupStatus, Hidden)) {
+            V.ReflectNovelMarkup(Run);
+            Apply(RRange{Run.TargetStartElement, Run.TargetEndElement}, V);
+        }
+    // 9. - 10. Font scales of headings and paragraphs.
+    THeadingInfoList* Headings = A.HeadingInfoList();
+    if (St.HeadingBodyFontScaleupEnable && St.OutlineEnable && Headings && A.StringInfoList()->IsHeading(StringNo) &&
+        Headings->StringNoToOutlineLevel(StringNo) >= 1) {
+        V.Init();
+        V.Status.Include(csFontScale);
+        V.FontScale = A.GetHeadingBodyFontScale(StringNo);
+        Apply(Whole, V);
+    }
+    if (N.MarkupStatus.Enable && A.StringInfoList()->FontScale(StringNo) != 0) {
+        V.Init();
+        V.Status.Include(csFontScale);
+        V.FontScale = A.StringInfoList()->FontScale(StringNo);
+        Apply(Whole, V);
+    }
+    // 11. Find hits.
+    if (St.FindFontEnable && FWin && !FWin->FindText.empty() && (!FWin->Printing || St.FindFontPrint)) {
+        V.Init();
+        V.Status.Include(csFind);
+        if (Pain == pnHeadingFix)
+            V.ReflectColorAndLine(St.HeadingFixFindTextColor, St.HeadingFixFindBackColor, St.HeadingFixFindBackOpacity,
+                                  St.HeadingFixFindLineProperty);
+        else
+            V.ReflectColorAndLine(St.FindFontTextColor, St.FindFontBackColor, St.FindFontBackOpacity,
+                                  St.FindFontLineProperty);
+        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, SFindOption(), Hidden)) Apply(R, V);
+    }
+    // 13. Mail addresses and URLs.
+    if (St.MailFontEnable) {
+        V.Init();
+        V.Status.Include(csMail);
+        V.ReflectColorAndLine(St.MailFontTextColor, St.MailFontBackColor, St.MailFontBackOpacity, St.MailFontLineProperty);
+        for (const RRange& R : FindMailAddressRanges(S, Hidden)) Apply(R, V);
+    }
+    if (St.UrlFontEnable) {
+        V.Init();
+        V.Status.Include(csUrl);
+        V.ReflectColorAndLine(St.UrlFontTextColor, St.UrlFontBackColor, St.UrlFontBackOpacity, St.UrlFontLineProperty);
+        for (const RRange& R : FindUrlRanges(S, Hidden)) Apply(R, V);
+    }
+    // 14. Speaker names.
+    if (SerifuNameRestore) {
+        int32_t Length = SerifuNameCharLength(S, St.SerifuAcrossMultiStringEnable, N.MarkupStatus);
+        if (Length > 0) {
+            const int32_t Start = N.MarkupStatus.Enable ? BodyTopElement(S, N.MarkupStatus) : 1;
+            V.Init();
+            V.Status.Include(csSerifuName);
+            Apply(RRange{Start, Start + Length - 1}, V);
+            if (!(St.CellEnable && A.StringInfoList()->IsSubCell(StringNo))) {
+                if (FirstRun.StartPosition > 0 && FirstRun.StartPosition <= Length) Length -= FirstRun.Length() - 1;
+                const int32_t R = St.SerifuNameRestoreCharLength;
+                const int32_t LastChar = Start + Length - 1;
+                auto Restore = [&](int32_t Element, int32_t Cells) {
+                    V.SerifuNameRestoreCharLength = Cells;
+                    Apply(RRange{Element, Element}, V);
+                };
+                if (St.SerifuName3CharRestoreEnable && (Length == 1 || Length == 2)) {
+                    Restore(Start, 2);
+                    if (R >= 4 && !St.SerifuNameBottomAlignmentEnable)
+                        Restore(LastChar, St.SerifuTriggerKind == sftDivide && Length == 1 ? R - 1 : R - 2);
+                } else if (!St.SerifuNameBottomAlignmentEnable && Length < R) {
+                    Restore(LastChar, R - Length + 1);
+                }
+            }
+        }
+    }
+}
+
+void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const String& S, int32_t StringNo,
+                                                int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
+                                                const RViewCharValue& Value) {
+    const int32_t Start = Range.StartPosition, End = Range.EndPosition;
+    if (Pain == pnNone || S.empty() || T.empty() || CharTops.empty() || !(0 < Start && Start <= End) ||
+        Start > static_cast<int32_t>(S.size()))
+        return;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    TLineInfoList& Lines = *A.LineInfoList();
+    const bool Body = Pain == pnBody || Pain == pnOnPrinter;
+    const int32_t L = A.StringPointToLineNo(MakeStringPoint(Start, StringNo));
+    int32_t R = 0;
+    if (Body)
+        R = PainLineNoToViewTableLineIndex(pnBody, L);
+    else if (Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline)
+        R = A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, FWork->Now.HeadingIsSceneNumber) : 0;
+    if (!HasRange(T, R)) return;
+
+    size_t K = 0;
+    if (Body) {
+        const int32_t LineStart = Lines.StartElement(L);
+        while (K < CharTops.size() && CharTops[K] < LineStart) ++K;
+    }
+    const bool Ruby = !Value.RubiStr.empty();
+    const bool RubyReverse = !Ruby && !Value.RubiStrReverse.empty();
+    const String& RubyText = Ruby ? Value.RubiStr : Value.RubiStrReverse;
+    const bool Line = LinePropertyHasLine(Value.LineProperty);
+    const bool Small = IsSmallRunStatus(Value.Status);
+    int32_t J = 1, RunCount = 0, InRange = 0, RubiIndex = -1;
+    String RunText;
+    float Ratio = 1.0f;
+    while (K < CharTops.size() && HasRange(T, R)) {
+        RViewLine& Row = T[R];
+        if (J < 1 || J > Row.ViewCharLength || J >= static_cast<int32_t>(Row.ViewChars.size())) break;
+        const int32_t E = CharTops[K];
+        if (Start <= E && E <= End) {
+            RViewChar& C = Row.ViewChars[J];
+            ++InRange;
+            if (Start < End) {
+                C.ContinueKind = E == Start ? cnkStart : E == End ? cnkEnd : cnkMiddle;
+                C.ContinueCharIndex = InRange;
+            } else {
+                C.ContinueKind = cnkOne;
+                C.ContinueCharIndex = 1;
+            }
+            C.ReflectValues(Value);
+            if (FWork->Now.NoteEnable && Value.Status.Contains(csNoteTarget)) {
+                if (E == Start)
+                    C.NoteMark = Start == End || FWork->WorkStyle.NotemarkPosition == npnTopLineSpace;
+                else if (E == End)
+                    C.NoteMark = FWork->WorkStyle.NotemarkPosition == npnBottomInLine;
+                C.NoteNumber = NoteNumber;
+            }
+            if (Small) {
+                C.SmallChar.No = ++RunCount;
+                RunText += C.OneChar;
+                if (E == End) {
+                    for (int32_t I = J - RunCount + 1; I <= J; ++I) {
+                        if (I < 1) continue;
+                        Row.ViewChars[I].SmallChar.Length = RunCount;
+                        Row.ViewChars[I].SmallChar.AllStr = RunText;
+                    }
+                    const TSmallCharKind Kind = C.SmallChar.Kind;
+                    if (Kind == sckSmallUpper || Kind == sckSmallUnder) {
+                        const int32_t FirstOfRun = J - RunCount + 1;
+                        for (int32_t I = std::max(FirstOfRun, 1); I <= J; ++I) Row.ViewChars[I].DelStatus(csVerticalRow);
+                        if (FirstOfRun > 1 && Row.ViewChars[FirstOfRun - 1].SmallChar.Kind == sckVerticalRow) {
+                            Row.ViewChars[FirstOfRun - 1].DelStatus(csVerticalRow);
+                            Row.ViewChars[FirstOfRun - 1].SmallChar.Kind = sckNone;
+                        }
+                    }
+                    return;
+                }
+            }
+            if (Line) {
+                if (E == Start) {
+                    Row.AddViewDecoLine(J, Value.LineProperty, false);
+                    const int32_t Elements = GetCharElementLength(S, E);
+                    if (Elements >= 2 && E + Elements - 1 == End) {
+                        Row.ReflectViewDecoLineEndCharIndex(J, false);
+                        if (!Ruby && !RubyReverse) return;
+                    }
+                }
+                if (E == End) {
+                    Row.ReflectViewDecoLineEndCharIndex(J, false);
+                    if (!Ruby && !RubyReverse) return;
+                }
+            }
+            if (Ruby || RubyReverse) {
+                if (E == Start || (J == 1 && Start < E)) {
+                    Ratio = FWork->Now.FontSizeRatios.GetFontSizeRatio(C.FontScale);
+                    if (Ratio <= 0) Ratio = 1.0f;
+                    RubiIndex = Row.AddViewRubi(J, E, Ratio, RubyReverse);
+                }
+                if (E == End) {
+                    if (!Row.ViewRubis.empty()) Row.ReflectViewRubiEndCharIndexRubiStr(RubiIndex, J, E, RubyText);
+                    return;
+                }
+            }
+        }
+        ++K;
+        if (K >= CharTops.size()) break;
+        const int32_t Next = CharTops[K];
+        if (Pain == pnBody && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo + R) && Start <= E) {
+            if (Small && RunCount > 0) {
+                const TSmallCharKind Kind = Row.ViewChars[J].SmallChar.Kind;
+                if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
+                    for (int32_t I = std::max(J - RunCount + 1, 1); I <= J; ++I) {
+                        Row.ViewChars[I].SmallChar.Length = RunCount;
+                        Row.ViewChars[I].SmallChar.AllStr = RunText;
+                    }
+                    RunCount = 0;
+                    RunText.clear();
+                }
+            }
+            if (Line && !Row.ViewDecoLines.empty() && Next <= End) {
+                Row.ReflectViewDecoLineEndCharIndex(J, true);
+                T[R + 1].AddViewDecoLine(1, Value.LineProperty, true);
+            }
+            if ((Ruby || RubyReverse) && !Row.ViewRubis.empty() && RubiIndex >= 0 && Next <= End) {
+                int32_t FirstLength = J - Row.ViewRubis[RubiIndex].TargetStartCharIndex + 1;
+                String FirstRubi, SecondRubi;
+                RViewLine::DivideRubiStr(S, RubyText, Start, End, FirstLength, FirstRubi, SecondRubi);
+                Row.ReflectViewRubiEndCharIndexRubiStr(RubiIndex, J, Next - 1, FirstRubi);
+                RViewLine& NextRow = T[R + 1];
+                const int32_t Index = NextRow.AddViewRubi(1, 1, Ratio, RubyReverse);
+                NextRow.ReflectViewRubiEndCharIndexRubiStr(Index, FirstLength, End, SecondRubi);
+                return;
+            }
+            ++R;
+            J = 1;
+        } else {
+            ++J;
+        }
+        if (Next > End) break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+int32_t TEditWorkView::PainLineNoToViewTableLineIndex(TPain Pain, int32_t PainLineNo) const {
+    switch (Pain) {
+        case pnSidebar: return PainLineNo;
+        case pnBody: case pnOnPrinter: return PainLineNo - ViewStartLineNo;
+        default: return 0;
+    }
+}
+
+const AViewTable* TEditWorkView::GetViewTable(TPain Pain) const {
+    switch (Pain) {
+        case pnSidebar: return &FViewTableSidebar;
+        case pnHeadingFix: return &FViewTableHeadingFix;
+        case pnBody: case pnOnPrinter: return &FViewTableBody;
+        default: return nullptr;
+    }
+}
+
+const RViewLine* TEditWorkView::Row(TPain Pain, int32_t PainLineNo) const {
+    const AViewTable* T = GetViewTable(Pain);
+    if (!T) return nullptr;
+    const int32_t I = PainLineNoToViewTableLineIndex(Pain, PainLineNo);
+    return HasRange(*T, I) ? &(*T)[I] : nullptr;
+}
+
+RViewChar TEditWorkView::GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    if (!L || CharIndex <= 0 || CharIndex > L->ViewCharLength || CharIndex >= static_cast<int32_t>(L->ViewChars.size()))
+        return RViewChar();
+    return L->ViewChars[CharIndex];
+}
+
+String TEditWorkView::GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
+    return GetViewChar(Pain, PainLineNo, CharIndex).OneChar;
+}
+
+int32_t TEditWorkView::GetViewCharLength(TPain Pain, int32_t PainLineNo) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    return L ? L->ViewCharLength : -1;
+}
+
+int32_t TEditWorkView::GetViewHankakuLength(int32_t LineNo) const {
+    const RViewLine* L = Row(pnBody, LineNo);
+    return L ? L->ViewHankakuLength : -1;
+}
+
+int32_t TEditWorkView::GetViewLineDecoLineCount(TPain Pain, int32_t PainLineNo) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    return L ? static_cast<int32_t>(L->ViewDecoLines.size()) : 0;
+}
+
+RViewDecoLine TEditWorkView::GetViewDecoLine(TPain Pain, int32_t PainLineNo, int32_t DecoLineIndex) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    if (!L || DecoLineIndex < 0 || DecoLineIndex >= static_cast<int32_t>(L->ViewDecoLines.size())) return RViewDecoLine();
+    return L->ViewDecoLines[DecoLineIndex];
+}
+
+int32_t TEditWorkView::GetViewLineRubiCount(TPain Pain, int32_t PainLineNo) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    return L ? static_cast<int32_t>(L->ViewRubis.size()) : 0;
+}
+
+RViewRubi TEditWorkView::GetViewRubi(TPain Pain, int32_t PainLineNo, int32_t RubiIndex) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    if (!L || RubiIndex < 0 || RubiIndex >= static_cast<int32_t>(L->ViewRubis.size())) return RViewRubi();
+    return L->ViewRubis[RubiIndex];
+}
+
+int32_t TEditWorkView::GetHeadingFixViewCharLength() const {
+    return FViewTableHeadingFix.empty() ? 0 : std::max(FViewTableHeadingFix[0].ViewCharLength, 0);
+}
+
+String TEditWorkView::GetHeadingFixViewText() const {
+    return FViewTableHeadingFix.empty() ? String() : FViewTableHeadingFix[0].ViewText;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The size tables' access
+
+void TEditWorkView::GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t Index, String& ViewText,
+                                                             int32_t& ViewCharLength, ADim& ViewCharDims) const {
+    ViewText.clear();
+    ViewCharLength = 0;
+    ViewCharDims.clear();
+    const AViewTable* T = GetViewTable(Pain);
+    if (!T || !HasRange(*T, Index)) return;
+    const RViewLine& L = (*T)[Index];
+    ViewText = L.ViewText;
+    ViewCharLength = std::max(L.ViewCharLength, 0);
+    if (Pain == pnBody)
+        ViewCharDims = FWork->Analyze->LineInfoList()->GetViewCharDimsFromCash(ViewStartLineNo + Index);
+    else if (Pain != pnOnPrinter)
+        ViewCharDims = L.ViewCharDims;
+}
+
+RViewChar TEditWorkView::GetViewCharFromCash(TPain Pain, int32_t Index, int32_t CharIndex) const {
+    const AViewTable* T = GetViewTable(Pain);
+    if (!T || !HasRange(*T, Index)) return RViewChar();
+    const RViewLine& L = (*T)[Index];
+    if (CharIndex <= 0 || CharIndex > L.ViewCharLength || CharIndex >= static_cast<int32_t>(L.ViewChars.size()))
+        return RViewChar();
+    return L.ViewChars[CharIndex];
+}
+
+int32_t TEditWorkView::GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t Index) const {
+    const AViewTable* T = GetViewTable(Pain);
+    return T && HasRange(*T, Index) ? std::max((*T)[Index].ViewCharLength, 0) : 0;
+}
+
+void TEditWorkView::SetViewCharDimsToCash(int32_t Index, const ADim& ViewCharDims) {
+    FWork->Analyze->LineInfoList()->SetViewCharDimsToCash(ViewStartLineNo + Index, ViewCharDims);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The view tables of a pane: the laid-out body lines in view, the one line of the fixed heading
+// and the sidebar's lines. Each row is a view line: its text, its visible characters with every
+// display attribute, its rubies and decoration lines. Drawing, hit-testing, caret movement and
+// the rectangles read characters only through here.
+//
+// A row is made in two stages: its characters from its text alone, then the attribute pass lays
+// over them every attribute that comes from a range of the paragraph (markup runs, automatic
+// vertical rows, window headings, font scales, find hits, mail addresses, URLs and speaker
+// names). The pass works per paragraph, because a range can run over wrapped lines: it is where a
+// small-character run, a side line or a ruby that crosses a line end is divided between rows.
+//
+// Body rows are cached per pane line in the line table, and a paragraph's flag says whether the
+// attribute pass of its cached rows is current, so a scroll builds only the new lines.
+//
+// The range of lines in view and the edit range are the editing engine's; until it exists they
+// are fields here that the window sets (by default every line of the document).
+
+#include <cstdint>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+#include "document/Unit_ViewLine.h"
+
+class TWin;
+class TWork;
+
+class TEditWorkView {
+public:
+    TEditWorkView(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
+
+    // Lines in view and the edit range (pane lines).
+    int32_t ViewStartLineNo = 0;
+    int32_t ViewLineCount = 0;
+    int32_t EditStartLineNo = 0;
+    int32_t EditEndLineNo = -1;
+    // Every line of the document in view and editable.
+    void ViewAllLines();
+
+    void RefreshViewTableBody();
+    void RefreshViewTableHeadingFix();
+    // The attribute pass of one paragraph over the rows of ViewTable.
+    void RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto, bool SerifuNameRestore,
+                         AViewTable& ViewTable);
+
+    int32_t PainLineNoToViewTableLineIndex(TPain Pain, int32_t PainLineNo) const;
+    RViewChar GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
+    String GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
+    int32_t GetViewCharLength(TPain Pain, int32_t PainLineNo) const;
+    int32_t GetViewHankakuLength(int32_t LineNo) const;
+    int32_t GetViewLineDecoLineCount(TPain Pain, int32_t PainLineNo) const;
+    RViewDecoLine GetViewDecoLine(TPain Pain, int32_t PainLineNo, int32_t DecoLineIndex) const;
+    int32_t GetViewLineRubiCount(TPain Pain, int32_t PainLineNo) const;
+    RViewRubi GetViewRubi(TPain Pain, int32_t PainLineNo, int32_t RubiIndex) const;
+    int32_t GetHeadingFixViewCharLength() const;
+    String GetHeadingFixViewText() const;
+
+    const AViewTable& ViewTableBody() const { return FViewTableBody; }
+
+    // What the character size tables read and store, by row of the area's table.
+    void GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t ViewTableLineIndex, String& ViewText,
+                                                  int32_t& ViewCharLength, ADim& ViewCharDims) const;
+    RViewChar GetViewCharFromCash(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
+    int32_t GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex) const;
+    void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
+    // The shown text of a pane line: its elements less the markup hidden in the body.
+    String ViewLineText(int32_t LineNo) const;
+
+private:
+    const AViewTable* GetViewTable(TPain Pain) const;
+    const RViewLine* Row(TPain Pain, int32_t PainLineNo) const;
+    void ClearRubisAndDecoLinesOfString(int32_t StringNo);
+    void ReflectStringViewCashEnable(int32_t LineNo);
+    void ReflectViewCharValueOfRange(TPain Pain, AViewTable& ViewTable, const String& S, int32_t StringNo,
+                                     int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
+                                     const RViewCharValue& Value);
+
+    TWin* FWin;
+    TWork* FWork;
+    AViewTable FViewTableBody;
+    AViewTable FViewTableHeadingFix;
+    AViewTable FViewTableSidebar;
+};

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "LayoutTestWindow.h"
+#include "TestFiles.h"
+#include "layout/Edit_Now.h"
+
+namespace {
+
+// The division of the window decides which panes the current document has.
+TEST(PaneSets, DivisionCreatesAndFreesSubPanes) {
+    LayoutTestWindow W(u"標準");
+    struct Case { TWorkDivideKind Kind; bool Sub1, Sub2; };
+    const Case Cases[] = {{wdVert3, true, true}, {wdVert2, true, false}, {wdNoDivide, false, false},
+                          {wdBlockHorz, true, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        W.Win.WinStyle.WorkDivideKind = C.Kind;
+        W.Win.ReflectWinStyle(false);
+        EXPECT_NE(W.Win.GetWork(wpMain), nullptr);
+        EXPECT_EQ(W.Win.GetWork(wpSub1) != nullptr, C.Sub1);
+        EXPECT_EQ(W.Win.GetWork(wpSub2) != nullptr, C.Sub2);
+        for (TWorkPain P : {wpMain, wpSub1, wpSub2})
+            if (TWork* Work = W.Win.GetWork(P)) {
+                EXPECT_EQ(Work->TextFile, W.Doc.get());
+                EXPECT_EQ(Work->WorkPain, P);
+            }
+    }
+}
+
+TEST(PaneSets, EntriesFollowTheFileTabs) {
+    TWin Win;
+    TEditWork& Works = *Win.EditWork;
+    std::vector<std::unique_ptr<TEditTextFile>> Docs;
+    // Documents opened after the last entry append one entry each; one beyond is ignored.
+    for (int32_t I : {1, 2, 4}) {
+        Docs.push_back(std::make_unique<TEditTextFile>(&Win));
+        Docs.back()->Index = I;
+        Win.CurrentTextFile = Docs.back().get();
+        Works.ReflectWorks();
+    }
+    ASSERT_EQ(Works.Count(), 3);
+    auto Order = [&] {
+        std::vector<TWork*> R;
+        for (int32_t I = 0; I < Works.Count(); ++I) R.push_back(Works.GetWork(I, wpMain));
+        return R;
+    };
+    const std::vector<TWork*> ABC = Order();
+    TWork *A = ABC[0], *B = ABC[1], *C = ABC[2];
+    Works.WorkMove(2, 0);
+    EXPECT_EQ(Order(), (std::vector<TWork*>{C, A, B}));
+    Works.WorkMove(0, 2);
+    EXPECT_EQ(Order(), (std::vector<TWork*>{A, B, C}));
+    Works.WorkMove(1, 3);
+    Works.WorkExchange(0, 5);
+    EXPECT_EQ(Order(), (std::vector<TWork*>{A, B, C}));
+    Works.WorkExchange(0, 2);
+    EXPECT_EQ(Order(), (std::vector<TWork*>{C, B, A}));
+    Works.DeleteWork(-1);
+    Works.DeleteWork(3);
+    EXPECT_EQ(Works.Count(), 3);
+    Works.DeleteWork(2);
+    EXPECT_EQ(Order(), (std::vector<TWork*>{C, B}));
+    EXPECT_EQ(Works.GetWork(5, wpMain), nullptr);
+    EXPECT_EQ(Works.GetWork(0, wpSub2), nullptr);
+    Works.SetWork(9, wpMain, std::make_unique<TWork>(&Win));
+    EXPECT_EQ(Works.Count(), 2);
+    Win.EditWork.reset();
+}
+
+// A pane whose style names a file of its own loads it once and owns it; reused under a style
+// without one, it frees its own document and shows the window's, which it never frees.
+TEST(PaneSets, OwnFileDocumentOwnership) {
+    TempFolder Dir("layout");
+    WriteAll(Dir + "/own.txt", "own text\n");
+    const String Own = Utf8ToString(Dir + "/own.txt");
+    LayoutTestWindow W(u"標準", {u"window text"});
+    W.Win.WinStyle.WorkStyles[wpMain].WorkFileName = Own;
+    W.Win.ReflectWinStyle(true);
+    TWork& Work = W.Work();
+    ASSERT_TRUE(Work.OwnsTextFile());
+    TEditTextFile* OwnDoc = Work.TextFile;
+    EXPECT_NE(OwnDoc, W.Doc.get());
+    EXPECT_EQ(Work.Analyze->StringNoText(0), u"own text");
+    W.Win.ReflectWinStyle(true);
+    EXPECT_EQ(Work.TextFile, OwnDoc);  // loaded once
+
+    W.Win.WinStyle.WorkStyles[wpMain].WorkFileName.clear();
+    W.Win.ReflectWinStyle(true);
+    EXPECT_FALSE(Work.OwnsTextFile());
+    EXPECT_EQ(Work.TextFile, W.Doc.get());
+    EXPECT_EQ(Work.Analyze->StringNoText(0), u"window text");
+    W.Win.EditWork.reset();
+    EXPECT_EQ(W.Doc->TextList()->Count(), 1);  // the window's document outlives the pane
+}
+
+TEST(Pane, PreviewAndPageBackground) {
+    LayoutTestWindow W(u"標準");
+    TWork& Work = W.Work();
+    EXPECT_TRUE(Work.LoadPageBackBitmap(u""));
+    EXPECT_EQ(Work.BackImageBitmap(), nullptr);
+    EXPECT_FALSE(Work.LoadPageBackBitmap(u"/nonexistent/picture.png"));
+    EXPECT_EQ(Work.BackImageBitmap(), nullptr);
+
+    const int32_t Paints = W.Win.PaintCount;
+    Work.SetPreview(true);
+    EXPECT_EQ(W.Win.PaintCount, Paints + 1);
+    EXPECT_EQ(Work.BeforePrintStyleName(), W.Win.WinStyle.StyleName);
+    Work.SetPreview(true);  // unchanged: nothing
+    EXPECT_EQ(W.Win.PaintCount, Paints + 1);
+    Work.SetPreview(false);
+    EXPECT_TRUE(Work.BeforePrintStyleName().empty());
+    EXPECT_FALSE(W.Now().PaperVisible);
+    EXPECT_EQ(W.Win.StopDrawCount(), 0);
+}
+
+// Resetting the state empties the outline header lists but keeps them.
+TEST(PaneState, InitKeepsTheOutlineLists) {
+    RWorkNow N;
+    N.OutlineKindLevelHeaderTexts = std::make_unique<TStringList>();
+    N.OutlineKindLevelHeaderTexts->Add(u"■");
+    TStringList* List = N.OutlineKindLevelHeaderTexts.get();
+    N.FontHeight = 20;
+    N.HeadingStringNo = 7;
+    N.Init();
+    EXPECT_EQ(N.OutlineKindLevelHeaderTexts.get(), List);
+    EXPECT_EQ(List->Count(), 0);
+    EXPECT_EQ(N.HeadingStringNo, -1);
+    EXPECT_EQ(N.FontHeight, 0);
+    EXPECT_EQ(N.PageBackImageAlignment, eaCenter);
+    EXPECT_EQ(N.OutlineKindLevelHeaderFoldedTexts, nullptr);
+}
+
+// Switches of the state that follow several options.
+TEST(PaneState, DerivedSwitches) {
+    LayoutTestWindow W(u"原稿用紙印刷");
+    const RWorkNow& N = W.Now();
+    EXPECT_TRUE(N.GenkoLineVisible);
+    EXPECT_TRUE(N.IsGengko);
+    EXPECT_TRUE(N.LinePositionFix);
+    EXPECT_TRUE(N.PaperArrangeVertical);  // landscape paper arranged automatically
+    EXPECT_TRUE(N.FixedPitch);
+    EXPECT_TRUE(N.WrapHankakuLengthEnable);
+    LayoutTestWindow Script(u"脚本印刷");
+    EXPECT_TRUE(Script.Now().HeadingIsSceneNumber);
+    EXPECT_TRUE(Script.Now().IsScenario);
+    EXPECT_TRUE(Script.Work().HeadingIsSceneNumber);  // what the analysis reads
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A window of the layout seam with one document, for the layout tests: the style is a built-in
+// style by name, the document's paragraphs are given, the window's client area is fixed.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "document/Edit_TextFile.h"
+#include "layout/Edit_Win.h"
+#include "layout/Edit_Work.h"
+#include "settings/Edit_StyleDefault.h"
+
+struct LayoutTestWindow {
+    TWin Win;
+    std::unique_ptr<TEditTextFile> Doc;
+
+    explicit LayoutTestWindow(const String& StyleName, const std::vector<String>& Text = {u""},
+                              TRect Client = TRect{0, 0, 1200, 900},
+                              const std::function<void(RWorkStyle&)>& Setup = nullptr) {
+        Doc = std::make_unique<TEditTextFile>(&Win);
+        Doc->Index = 0;
+        Doc->TextList()->Clear();
+        for (const String& S : Text) Doc->TextList()->Add(S);
+        Win.CurrentTextFile = Doc.get();
+        Win.WindowRect = Client;
+        SetDefaultWinStyle(StyleName, Win.WinStyle);
+        if (Setup) Setup(Win.WinStyle.WorkStyles[wpMain]);
+        Win.ReflectWinStyle(true);
+    }
+    ~LayoutTestWindow() { Win.EditWork.reset(); }
+    TWork& Work() { return *Win.MainWork(); }
+    RWorkNow& Now() { return Win.MainWork()->Now; }
+};
