@@ -3,10 +3,12 @@
 // the line pass at a manuscript-paper width (20 characters per line) and a novel width (40).
 // Throughput is per UTF-16 byte of the text (2 bytes per element); the memory the tables hold is
 // reported per character of text beyond the text itself. Then the re-analysis after typing one
-// character in the middle of documents of 100 KB, 1 MB and 10 MB.
+// character in the middle of documents of 100 KB, 1 MB and 10 MB. VELLUMO_BENCH_ANALYSIS_KB sets
+// another size for the whole analysis (a small one keeps a profiler run short).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -61,9 +63,15 @@ std::unique_ptr<RDocument> MakeDocument(size_t Bytes) {
     return D;
 }
 
+size_t WholeAnalysisBytes() {
+    const char* Kb = std::getenv("VELLUMO_BENCH_ANALYSIS_KB");
+    const long Value = Kb != nullptr ? std::strtol(Kb, nullptr, 10) : 0;
+    return Value > 0 ? static_cast<size_t>(Value) * 1024 : 10u * 1024 * 1024;
+}
+
 void BM_WholeAnalysis(benchmark::State& State) {
     const int32_t Columns = static_cast<int32_t>(State.range(0));
-    static const std::unique_ptr<RDocument> Doc = MakeDocument(10u * 1024 * 1024);
+    static const std::unique_ptr<RDocument> Doc = MakeDocument(WholeAnalysisBytes());
     if (Doc->Text.Count() == 0) {
         State.SkipWithError("corpus absent");
         return;

@@ -1,7 +1,9 @@
 #include "document/Unit_Wrap.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <cstring>
 
 #include "document/Unit_Scenario.h"
 #include "document/Unit_ViewChar.h"
@@ -52,13 +54,16 @@ struct TWrap::RParagraph {
     int32_t StartNoteNumber = 0;
     // The speaker name's length when names are spaced out in pixels; 0 when S is no dialogue.
     int32_t SerifuNameLength = 0;
+    // Breaking in columns, when no element is sized by markup: PlainRun[I] is the number of
+    // elements from I on that are each a shown full-width character of one element, two
+    // columns wide (none elsewhere). Empty when not made.
+    const AInteger* PlainRun = nullptr;
 
     RParagraph(const String& AS, const ABoolean& AHidden) : S(AS), Hidden(AHidden), Len(Length(AS)) {}
 };
 
 namespace {
 
-bool InSet(const String& Set, Char C) { return Set.find(C) != String::npos; }
 
 // The first element at or after I that is not hidden; Len + 1 when none.
 int32_t NextVisible(const String& S, int32_t I, RHiddenElements Hidden) {
@@ -91,6 +96,55 @@ void ReadWindowHeading(TWrap::RParagraph& P) {
     if (Paragraph.Enable && Paragraph.Indent.Madomidashi.Enable) {
         P.HeadingEnd = Paragraph.Indent.Madomidashi.MadomidashiTargetEndElement;
         P.HeadingFontScale = Paragraph.Indent.Madomidashi.MadomidashiFontScale;
+    }
+}
+
+// An element that is neither half of a surrogate pair nor anything that can join, select or
+// combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
+// two such elements a character ends whatever the stepping rules are.
+inline bool IsSimpleElement(Char C) {
+    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
+           C > 0xFE0F;
+}
+
+// GetNextCharElement (S, Idx, Hidden) for 1 <= Idx <= Len, without the call when a simple element
+// is followed by a simple element that is shown (or by the end).
+inline int32_t NextCharQuick(const String& S, int32_t Len, int32_t Idx, RHiddenElements Hidden) {
+    if (IsSimpleElement(S[static_cast<size_t>(Idx - 1)])) {
+        if (Idx == Len) return Len + 1;
+        if (IsSimpleElement(S[static_cast<size_t>(Idx)]) && !Hidden.At(Idx + 1)) return Idx + 1;
+    }
+    return GetNextCharElement(S, Idx, Hidden);
+}
+
+// IsHankakuCharAt (S, Idx) for 1 <= Idx <= Len, without the call for printable ASCII and the
+// full-width block when nothing that could change the answer follows.
+inline bool IsHankakuQuick(const String& S, int32_t Len, int32_t Idx) {
+    if (Idx == Len || IsSimpleElement(S[static_cast<size_t>(Idx)])) {
+        const Char C = S[static_cast<size_t>(Idx - 1)];
+        if (C >= 0x20 && C < 0x7F) return true;
+        if (C >= 0x3000 && C < 0xD800) return false;
+        if (C >= 0xE000 && C < 0xFF61) return false;
+    }
+    return IsHankakuCharAt(S, Idx);
+}
+
+// Fills Run (elements 1..Len, and 0 at Len + 1) for breaking in columns without markup sizes:
+// the length of the run from each element of shown elements that are each a whole character two
+// columns wide: full-width, followed by a shown simple element or the end, and no tab. With
+// KutotenKagikakko the punctuation that may pair up narrower is left out.
+void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko, AInteger& Run) {
+    const int32_t Len = Length(S);
+    Run.assign(static_cast<size_t>(Len) + 2, 0);
+    bool NextSimple = true;  // the element after I is the end, or simple and shown
+    for (int32_t I = Len; I >= 1; --I) {
+        const Char C = S[static_cast<size_t>(I - 1)];
+        const bool Shown = !Hidden.At(I);
+        const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && C != 0x3099 &&
+                               C != 0x309A &&
+                               !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）'));
+        if (Shown && FullWidth && NextSimple) Run[static_cast<size_t>(I)] = Run[static_cast<size_t>(I) + 1] + 1;
+        NextSimple = Shown && IsSimpleElement(C);
     }
 }
 
@@ -165,6 +219,10 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     }
     if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
+    if (!P.NeedInfo) {
+        FillPlainRun(S, HiddenElements, O.KutotenKagikakkoEnable, FPlainRun);
+        P.PlainRun = &FPlainRun;
+    }
     const int32_t NamePad =
         O.SerifuNameRestoreEnable
             ? GetSerifuNameRestoreHankakuLength(S, O.SerifuNameRestoreCharLength, O.SerifuName3CharRestoreEnable,
@@ -218,8 +276,20 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     int32_t Idx = Start;
     int32_t Tail = 0;
     while (Idx <= P.Len && Col <= Width) {
+        // A run of plain full-width characters is taken in one step, as far as each of them still
+        // ends within the line.
+        if (P.PlainRun != nullptr) {
+            const int32_t Steps = std::min((*P.PlainRun)[static_cast<size_t>(Idx)], (Width + 1 - Col) / 2);
+            if (Steps > 0) {
+                Col += 2 * Steps;
+                Idx += Steps;
+                Tail = Idx - 1;
+                continue;
+            }
+        }
         if (!P.Hidden.At(Idx)) {
-            const RSmallCharInfoForCharSize Info = SmallCharInfo(P, Idx);
+            RSmallCharInfoForCharSize Info;
+            if (P.NeedInfo) Info = SmallCharInfo(P, Idx);
             if (O.Vertical && Info.Kind == sckVerticalRow && Info.No == 1) {
                 // A vertical-in-horizontal run stands upright in one full-width cell.
                 Col += 2;
@@ -231,7 +301,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                 Col += Info.No <= std::max(1, RoundEven(Info.Length / 2.0)) ? 1 : 0;
             } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
                 Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
-            } else if (IsHankakuCharAt(S, Idx)) {
+            } else if (IsHankakuQuick(S, P.Len, Idx)) {
                 Col += 1;
             } else if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Idx)) > 0) {
                 Col += (O.FixedPitch || Part == 1) ? 1 : 2;
@@ -239,7 +309,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                 Col += 2;
             }
         }
-        Idx = GetNextCharElement(S, Idx, P.Hidden);
+        Idx = NextCharQuick(S, P.Len, Idx, P.Hidden);
         if (Col <= Width + 1) Tail = Idx - 1;
         // A run needs two columns: it never begins in the line's last column.
         if (O.Vertical && Col >= Width && P.NeedInfo && Idx <= P.Len) {
@@ -254,8 +324,40 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
 // Hanging, prohibitions and word wrap
 // ---------------------------------------------------------------------------------------------
 
+// The three character lists of the rules as bit sets, made again only when a list changed.
+struct TWrap::RKinsokuSets {
+    String HangStr, ProhibitTopStr, ProhibitBottomStr;
+    std::bitset<65536> Hang, ProhibitTop, ProhibitBottom;
+
+    static void Fill(std::bitset<65536>& Set, const String& Text) {
+        for (const Char C : Text) Set.set(C);
+    }
+};
+
+const TWrap::RKinsokuSets& TWrap::KinsokuSets() const {
+    const RWrapOption& O = WrapOption;
+    // Asked once per line: the lists are compared as bytes.
+    auto Same = [](const String& A, const String& B) {
+        return A.size() == B.size() && std::memcmp(A.data(), B.data(), A.size() * sizeof(Char)) == 0;
+    };
+    if (!FKinsokuSets || !Same(FKinsokuSets->HangStr, O.WrapHangStr) ||
+        !Same(FKinsokuSets->ProhibitTopStr, O.WrapProhibitTopStr) ||
+        !Same(FKinsokuSets->ProhibitBottomStr, O.WrapProhibitBottomStr)) {
+        auto Sets = std::make_shared<RKinsokuSets>();
+        Sets->HangStr = O.WrapHangStr;
+        Sets->ProhibitTopStr = O.WrapProhibitTopStr;
+        Sets->ProhibitBottomStr = O.WrapProhibitBottomStr;
+        RKinsokuSets::Fill(Sets->Hang, O.WrapHangStr);
+        RKinsokuSets::Fill(Sets->ProhibitTop, O.WrapProhibitTopStr);
+        RKinsokuSets::Fill(Sets->ProhibitBottom, O.WrapProhibitBottomStr);
+        FKinsokuSets = std::move(Sets);
+    }
+    return *FKinsokuSets;
+}
+
 int32_t TWrap::AdjustTailForKinsoku(const String& S, int32_t Start, int32_t Tail, RHiddenElements Hidden) const {
     const RWrapOption& O = WrapOption;
+    const RKinsokuSets& Sets = KinsokuSets();
     const int32_t Len = Length(S);
     const int32_t FirstTop = NextVisible(S, Start, Hidden);
     if (Tail < 1 || FirstTop > Len) return Tail;
@@ -264,7 +366,7 @@ int32_t TWrap::AdjustTailForKinsoku(const String& S, int32_t Start, int32_t Tail
     if (O.WrapTailHangCharLength > 0 && !O.WrapHangStr.empty()) {
         while (Hung < O.WrapTailHangCharLength) {
             const int32_t Next = NextVisible(S, Tail + 1, Hidden);
-            if (Next > Len || !InSet(O.WrapHangStr, S[static_cast<size_t>(Next - 1)])) break;
+            if (Next > Len || !Sets.Hang[S[static_cast<size_t>(Next - 1)]]) break;
             Tail = GetNextCharElement(S, Next, Hidden) - 1;
             ++Hung;
         }
@@ -279,7 +381,7 @@ int32_t TWrap::AdjustTailForKinsoku(const String& S, int32_t Start, int32_t Tail
         if (O.WrapProhibitBottomStr.empty()) return false;
         while (T <= Len) {
             const int32_t Top = LastVisibleTop(S, T, Hidden);
-            if (Top <= FirstTop || !InSet(O.WrapProhibitBottomStr, S[static_cast<size_t>(Top - 1)])) break;
+            if (Top <= FirstTop || !Sets.ProhibitBottom[S[static_cast<size_t>(Top - 1)]]) break;
             T = Top - 1;
             Moved = true;
         }
@@ -293,7 +395,7 @@ int32_t TWrap::AdjustTailForKinsoku(const String& S, int32_t Start, int32_t Tail
     if (!O.WrapProhibitTopStr.empty()) {
         while (Tail >= 9 && Tail < Len) {
             const int32_t Next = NextVisible(S, Tail + 1, Hidden);
-            if (Next > Len || !InSet(O.WrapProhibitTopStr, S[static_cast<size_t>(Next - 1)])) break;
+            if (Next > Len || !Sets.ProhibitTop[S[static_cast<size_t>(Next - 1)]]) break;
             const int32_t Top = LastVisibleTop(S, Tail, Hidden);
             if (Top <= FirstTop || S[static_cast<size_t>(Top - 1)] == S[static_cast<size_t>(Next - 1)]) break;
             Tail = Top - 1;

@@ -21,6 +21,7 @@
 // options into WrapOption whenever it applies the pane's style.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Unit_Str.h"
 #include "base/Unit_Type.h"
@@ -171,6 +172,12 @@ private:
     // The break of a line that begins at Start after element Tail, with the rules applied and at
     // least the line's first character kept.
     int32_t FinishTail(const String& S, int32_t Start, int32_t Tail, RHiddenElements Hidden) const;
+
+    struct RKinsokuSets;
+    const RKinsokuSets& KinsokuSets() const;
+    // The rules' character lists as sets; shared by copies of the breaker, never changed.
+    mutable std::shared_ptr<const RKinsokuSets> FKinsokuSets;
+    AInteger FPlainRun;  // reused by breaking in columns, so a paragraph allocates nothing
 
     int32_t FProportionalWrapDrawWidth = 0;
     int32_t FFixedPitchWrapHankakuLength = 0;
