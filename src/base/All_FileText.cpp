@@ -98,98 +98,98 @@ bool IsWebPage(const String& fileName) {
 class Utf8Tally {
 public:
     void Add(const uint8_t* p, size_t size) {
-        for (size_t i = 0; i < size && !dead_; ++i) {
+        for (size_t i = 0; i < size && !FDead; ++i) {
             const uint8_t b = p[i];
-            if (need_ > 0) {
-                if (In(b, lo_, hi_)) {
-                    lo_ = 0x80;
-                    hi_ = 0xBF;
-                    ++since_;
-                    if (--need_ == 0) ++pending_;
+            if (FNeed > 0) {
+                if (In(b, FLo, FHi)) {
+                    FLo = 0x80;
+                    FHi = 0xBF;
+                    ++FSince;
+                    if (--FNeed == 0) ++FPending;
                     continue;
                 }
                 Invalid();
             }
             if (b < 0x80) {
-                ++since_;
+                ++FSince;
                 continue;
             }
-            lo_ = 0x80;
-            hi_ = 0xBF;
+            FLo = 0x80;
+            FHi = 0xBF;
             if (In(b, 0xC2, 0xDF)) {
-                need_ = 1;
+                FNeed = 1;
             } else if (In(b, 0xE0, 0xEF)) {
-                need_ = 2;
-                if (b == 0xE0) lo_ = 0xA0;  // no overlong forms
-                if (b == 0xED) hi_ = 0x9F;  // no surrogates
+                FNeed = 2;
+                if (b == 0xE0) FLo = 0xA0;  // no overlong forms
+                if (b == 0xED) FHi = 0x9F;  // no surrogates
             } else if (In(b, 0xF0, 0xF4)) {
-                need_ = 3;
-                if (b == 0xF0) lo_ = 0x90;
-                if (b == 0xF4) hi_ = 0x8F;  // nothing past U+10FFFF
+                FNeed = 3;
+                if (b == 0xF0) FLo = 0x90;
+                if (b == 0xF4) FHi = 0x8F;  // nothing past U+10FFFF
             } else {
                 Invalid();
                 continue;
             }
-            ++since_;
+            ++FSince;
         }
     }
     void End() {
-        if (need_ > 0) Invalid();
-        clean_ += pending_;
-        pending_ = 0;
+        if (FNeed > 0) Invalid();
+        FClean += FPending;
+        FPending = 0;
     }
     // After End.
-    bool Clean() const { return !dead_ && places_ == 0; }
-    int64_t Valid() const { return clean_; }
+    bool Clean() const { return !FDead && FPlaces == 0; }
+    int64_t Valid() const { return FClean; }
     bool Likely() const {
-        if (dead_) return false;
-        if (places_ == 0) return clean_ >= 2;
-        return clean_ >= 4 * places_ && invalid_ <= 4 * places_;
+        if (FDead) return false;
+        if (FPlaces == 0) return FClean >= 2;
+        return FClean >= 4 * FPlaces && FInvalid <= 4 * FPlaces;
     }
 
 private:
     static constexpr int64_t kApart = 4;
     void Invalid() {
-        need_ = 0;
-        ++invalid_;
-        if (since_ >= kApart) {
-            ++places_;
-            clean_ += pending_;
+        FNeed = 0;
+        ++FInvalid;
+        if (FSince >= kApart) {
+            ++FPlaces;
+            FClean += FPending;
         }
-        pending_ = 0;
-        since_ = 0;
-        if (places_ > 64 && 4 * places_ > clean_) dead_ = true;
+        FPending = 0;
+        FSince = 0;
+        if (FPlaces > 64 && 4 * FPlaces > FClean) FDead = true;
     }
-    int need_ = 0;
-    uint8_t lo_ = 0x80, hi_ = 0xBF;
-    int64_t since_ = kApart;  // bytes since the last invalid one
-    int64_t pending_ = 0;     // characters since the last invalid byte: clean once far enough
-    int64_t clean_ = 0;
-    int64_t places_ = 0;
-    int64_t invalid_ = 0;
-    bool dead_ = false;
+    int FNeed = 0;
+    uint8_t FLo = 0x80, FHi = 0xBF;
+    int64_t FSince = kApart;  // bytes since the last invalid one
+    int64_t FPending = 0;     // characters since the last invalid byte: clean once far enough
+    int64_t FClean = 0;
+    int64_t FPlaces = 0;
+    int64_t FInvalid = 0;
+    bool FDead = false;
 };
 
 // Decoded text split into lines and added to a list: a line ends at CR LF, a lone LF or a lone
 // CR, wherever the pieces are cut.
 class LineSink {
 public:
-    explicit LineSink(TStringList* lines) : lines_(lines) {}
+    explicit LineSink(TStringList* lines) : FLines(lines) {}
     void Add(const Char* p, size_t n) {
         size_t i = 0;
-        if (afterCR_ && n > 0) {
+        if (FAfterCR && n > 0) {
             if (p[0] == u'\n') i = 1;
-            afterCR_ = false;
+            FAfterCR = false;
         }
         while (i < n) {
             size_t j = i;
             while (j < n && p[j] != u'\r' && p[j] != u'\n') ++j;
-            partial_.append(p + i, j - i);
+            FPartial.append(p + i, j - i);
             if (j == n) break;
             Line();
             if (p[j] == u'\r') {
                 if (j + 1 == n)
-                    afterCR_ = true;
+                    FAfterCR = true;
                 else if (p[j + 1] == u'\n')
                     ++j;
             }
@@ -197,21 +197,21 @@ public:
         }
     }
     void Finish() {
-        if (lines_ && !partial_.empty()) Line();
+        if (FLines && !FPartial.empty()) Line();
     }
     // Roughly the memory the lines hold.
-    int64_t Bytes() const { return bytes_; }
+    int64_t Bytes() const { return FBytes; }
 
 private:
     void Line() {
-        lines_->Add(partial_);
-        bytes_ += kLineCost + static_cast<int64_t>(partial_.size()) * 2;
-        partial_.clear();
+        FLines->Add(FPartial);
+        FBytes += kLineCost + static_cast<int64_t>(FPartial.size()) * 2;
+        FPartial.clear();
     }
-    TStringList* lines_;
-    String partial_;
-    bool afterCR_ = false;
-    int64_t bytes_ = 0;
+    TStringList* FLines;
+    String FPartial;
+    bool FAfterCR = false;
+    int64_t FBytes = 0;
 };
 
 // What one reading of the whole file met.
@@ -226,30 +226,30 @@ struct PassResult {
 // room before it for the bytes of a sequence that the previous piece cut.
 class TextFileLoader {
 public:
-    explicit TextFileLoader(const String& name) : buffer_(new uint8_t[kCarryBytes + kPieceBytes]) {
-        const TFileOpenResult opened = file_.Open(name);
+    explicit TextFileLoader(const String& name) : FBuffer(new uint8_t[kCarryBytes + kPieceBytes]) {
+        const TFileOpenResult opened = FFile.Open(name);
         if (opened != foOk) throw LoadFailure{-1, OpenMessage(opened)};
         // The text takes at least two bytes for every three of the file (UTF-8 kanji).
-        available_ = AvailableMemoryBytes();
-        if (file_.Size() / 3 * 2 > available_) throw LoadFailure{2, kTooBig};
-        firstSize_ = Fill(firstEnd_, nullptr);
+        FAvailable = AvailableMemoryBytes();
+        if (FFile.Size() / 3 * 2 > FAvailable) throw LoadFailure{2, kTooBig};
+        FFirstSize = Fill(FFirstEnd, nullptr);
     }
 
     // The first bytes of the file, for detection.
-    const uint8_t* Head() const { return buffer_.get() + kCarryBytes; }
-    int32_t HeadSize() const { return static_cast<int32_t>(std::min<size_t>(firstSize_, kDetectBytes)); }
+    const uint8_t* Head() const { return FBuffer.get() + kCarryBytes; }
+    int32_t HeadSize() const { return static_cast<int32_t>(std::min<size_t>(FFirstSize, kDetectBytes)); }
 
     // Reads the whole file in the encoding; lines go to Lines when given (emptied first), the
     // bytes to Tally when given.
     PassResult Read(TTextEncoding encoding, TStringList* lines, Utf8Tally* tally) {
         size_t have;
         bool end;
-        if (passes_++ == 0) {
-            have = firstSize_;
-            end = firstEnd_;
+        if (FPasses++ == 0) {
+            have = FFirstSize;
+            end = FFirstEnd;
             if (tally) tally->Add(Head(), have);
         } else {
-            if (!file_.Rewind()) throw LoadFailure{-1, kCannotRead};
+            if (!FFile.Rewind()) throw LoadFailure{-1, kCannotRead};
             end = false;
             have = Fill(end, tally);
         }
@@ -266,20 +266,20 @@ public:
             begin += mark.size();
             have -= mark.size();
         }
-        int64_t done = static_cast<int64_t>(firstSize_);
+        int64_t done = static_cast<int64_t>(FFirstSize);
         for (;;) {
-            const size_t used = decoder.Decode(buffer_.get() + begin, have, end, toLines);
+            const size_t used = decoder.Decode(FBuffer.get() + begin, have, end, toLines);
             if (end) break;
             const size_t rest = have - used;
             if (rest > kCarryBytes) throw std::logic_error("a decoder left more than a cut sequence");
-            std::memmove(buffer_.get() + kCarryBytes - rest, buffer_.get() + begin + used, rest);
+            std::memmove(FBuffer.get() + kCarryBytes - rest, FBuffer.get() + begin + used, rest);
             const size_t n = Fill(end, tally);
             begin = kCarryBytes - rest;
             have = rest + n;
             done += static_cast<int64_t>(n);
-            if (lines && done >= kProjectAfterBytes && file_.Size() > done &&
-                static_cast<double>(sink.Bytes()) / static_cast<double>(done) * static_cast<double>(file_.Size()) >
-                    static_cast<double>(available_))
+            if (lines && done >= kProjectAfterBytes && FFile.Size() > done &&
+                static_cast<double>(sink.Bytes()) / static_cast<double>(done) * static_cast<double>(FFile.Size()) >
+                    static_cast<double>(FAvailable))
                 throw LoadFailure{2, kTooBig};
         }
         if (tally) tally->End();
@@ -290,10 +290,10 @@ public:
 private:
     // Reads up to a piece into the buffer; the bytes read.
     size_t Fill(bool& end, Utf8Tally* tally) {
-        uint8_t* at = buffer_.get() + kCarryBytes;
+        uint8_t* at = FBuffer.get() + kCarryBytes;
         size_t got = 0;
         while (got < kPieceBytes) {
-            const int64_t n = file_.Read(at + got, kPieceBytes - got);
+            const int64_t n = FFile.Read(at + got, kPieceBytes - got);
             if (n < 0) throw LoadFailure{-1, kCannotRead};
             if (n == 0) {
                 end = true;
@@ -305,12 +305,12 @@ private:
         return got;
     }
 
-    TFileReader file_;
-    std::unique_ptr<uint8_t[]> buffer_;
-    size_t firstSize_ = 0;
-    bool firstEnd_ = false;
-    int passes_ = 0;
-    int64_t available_ = 0;
+    TFileReader FFile;
+    std::unique_ptr<uint8_t[]> FBuffer;
+    size_t FFirstSize = 0;
+    bool FFirstEnd = false;
+    int FPasses = 0;
+    int64_t FAvailable = 0;
 };
 
 }  // namespace

@@ -38,17 +38,17 @@ TSurface& Surface(int32_t Size) {
 // measure ends however it ends.
 class TBorrowedDrawState {
 public:
-    TBorrowedDrawState() : platform_(DrawPlatform), request_(AllDrawTextOption) {}
+    TBorrowedDrawState() : FPlatform(DrawPlatform), FRequest(AllDrawTextOption) {}
     ~TBorrowedDrawState() {
-        DrawPlatform = platform_;
-        AllDrawTextOption = request_;
+        DrawPlatform = FPlatform;
+        AllDrawTextOption = FRequest;
     }
     TBorrowedDrawState(const TBorrowedDrawState&) = delete;
     TBorrowedDrawState& operator=(const TBorrowedDrawState&) = delete;
 
 private:
-    TAllDrawPlatform platform_;
-    RAllDrawTextOption request_;
+    TAllDrawPlatform FPlatform;
+    RAllDrawTextOption FRequest;
 };
 
 // Draws the request that Fill sets up in white on a black square on the chosen platform. False

@@ -20,14 +20,14 @@ TCanvas* compositionCanvas = nullptr;
 // Starts a composition step: false while another is being handled.
 class TImeUpdating {
 public:
-    TImeUpdating() : entered_(!ImeUpdating) { ImeUpdating = true; }
+    TImeUpdating() : FEntered(!ImeUpdating) { ImeUpdating = true; }
     ~TImeUpdating() {
-        if (entered_) ImeUpdating = false;
+        if (FEntered) ImeUpdating = false;
     }
-    bool Entered() const { return entered_; }
+    bool Entered() const { return FEntered; }
 
 private:
-    bool entered_;
+    bool FEntered;
 };
 
 }  // namespace

@@ -50,64 +50,64 @@ const char* FormatName(TImageFileFormat kind) {
 
 }  // namespace
 
-TBitmap::TBitmap() : impl_(std::make_unique<Impl>()) {}
+TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
 
 TBitmap::TBitmap(int32_t Width, int32_t Height, bool Transparent) : TBitmap() {
-    impl_->Transparent = Transparent;
+    FImpl->Transparent = Transparent;
     SetSize(Width, Height);
 }
 
-TBitmap::TBitmap(const TBitmap& Other) : impl_(std::make_unique<Impl>(*Other.impl_)) {}
+TBitmap::TBitmap(const TBitmap& Other) : FImpl(std::make_unique<Impl>(*Other.FImpl)) {}
 
 TBitmap& TBitmap::operator=(const TBitmap& Other) {
-    *impl_ = *Other.impl_;
+    *FImpl = *Other.FImpl;
     return *this;
 }
 
 TBitmap::~TBitmap() = default;
 
-int32_t TBitmap::Width() const { return impl_->Image.width(); }
-int32_t TBitmap::Height() const { return impl_->Image.height(); }
-bool TBitmap::Empty() const { return impl_->Image.isNull(); }
-bool TBitmap::Transparent() const { return impl_->Transparent; }
-void TBitmap::SetTransparent(bool Transparent) { impl_->Transparent = Transparent; }
+int32_t TBitmap::Width() const { return FImpl->Image.width(); }
+int32_t TBitmap::Height() const { return FImpl->Image.height(); }
+bool TBitmap::Empty() const { return FImpl->Image.isNull(); }
+bool TBitmap::Transparent() const { return FImpl->Transparent; }
+void TBitmap::SetTransparent(bool Transparent) { FImpl->Transparent = Transparent; }
 
 bool TBitmap::SetSize(int32_t Width, int32_t Height) {
     if (Width <= 0 || Height <= 0) {
-        impl_->Image = QImage();
+        FImpl->Image = QImage();
         return true;
     }
-    QImage image = NewImage(Width, Height, impl_->Transparent);
+    QImage image = NewImage(Width, Height, FImpl->Transparent);
     if (image.isNull()) return false;
-    impl_->Image = std::move(image);
+    FImpl->Image = std::move(image);
     return true;
 }
 
 void TBitmap::Fill(TAlphaColor Color) {
-    if (!impl_->Image.isNull()) impl_->Image.fill(QColor::fromRgba(Color));
+    if (!FImpl->Image.isNull()) FImpl->Image.fill(QColor::fromRgba(Color));
 }
 
 void TBitmap::ClearPixels() {
-    if (!impl_->Image.isNull()) impl_->Image.fill(0u);
+    if (!FImpl->Image.isNull()) FImpl->Image.fill(0u);
 }
 
 TAlphaColor TBitmap::Pixel(int32_t X, int32_t Y) const {
-    const QImage& image = impl_->Image;
+    const QImage& image = FImpl->Image;
     if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return 0;
     const QRgb p = image.pixel(X, Y);
     return Straight(image) ? p : qUnpremultiply(p);
 }
 
 void TBitmap::SetPixel(int32_t X, int32_t Y, TAlphaColor Color) {
-    QImage& image = impl_->Image;
+    QImage& image = FImpl->Image;
     if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return;
     image.setPixel(X, Y, Straight(image) ? Color : qPremultiply(Color));
 }
 
 void TBitmap::CopyPixels(int32_t X, int32_t Y, const TBitmap& Source) {
-    QImage& dest = impl_->Image;
+    QImage& dest = FImpl->Image;
     if (dest.isNull() || Source.Empty()) return;
-    const QImage source = Source.impl_->Image.convertToFormat(dest.format());
+    const QImage source = Source.FImpl->Image.convertToFormat(dest.format());
     const int x0 = std::max(0, -X), x1 = std::min(source.width(), dest.width() - X);
     const int y0 = std::max(0, -Y), y1 = std::min(source.height(), dest.height() - Y);
     if (x0 >= x1) return;
@@ -120,12 +120,12 @@ void TBitmap::CopyPixels(int32_t X, int32_t Y, const TBitmap& Source) {
 
 bool TBitmap::SaveToPngFile(const String& FileName) const {
     String error;
-    return SaveToImageFile(FileName, impl_->Transparent ? iffPngAlpha : iffPngOpaque, error);
+    return SaveToImageFile(FileName, FImpl->Transparent ? iffPngAlpha : iffPngOpaque, error);
 }
 
 bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText) const {
     ErrorText.clear();
-    if (impl_->Image.isNull()) return false;
+    if (FImpl->Image.isNull()) return false;
     const QString name = ToQString(FileName);
     auto fail = [&](const QString& reason) {
         ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)").arg(name, reason));
@@ -134,7 +134,7 @@ bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, Str
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     QImageWriter writer(&file, FormatName(Kind));
-    if (!writer.write(ImageForFile(impl_->Image, Kind))) {
+    if (!writer.write(ImageForFile(FImpl->Image, Kind))) {
         file.cancelWriting();
         return fail(writer.errorString());
     }
@@ -153,8 +153,8 @@ bool TBitmap::LoadFromFile(const String& FileName, String& ErrorText) {
             QStringLiteral("「%1」の画像を読み込めませんでした。(%2)").arg(name, reader.errorString()));
         return false;
     }
-    impl_->Transparent = image.hasAlphaChannel();
-    impl_->Image = Normalised(image);
+    FImpl->Transparent = image.hasAlphaChannel();
+    FImpl->Image = Normalised(image);
     return true;
 }
 

@@ -56,10 +56,10 @@ public:
     bool LoadFromFile(const String& FileName);
 
     struct Impl;
-    Impl& Internal() const { return *impl_; }
+    Impl& Internal() const { return *FImpl; }
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // A PNG picture: a bitmap whose pixels keep straight alpha, as the PNG file has them.

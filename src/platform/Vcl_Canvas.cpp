@@ -76,104 +76,104 @@ QPaintDevice* TCanvas::Impl::Target() const {
     return nullptr;
 }
 
-TCanvas::TCanvas(TBitmap& Bitmap) : impl_(std::make_unique<Impl>()) { impl_->Bitmap = &Bitmap; }
-TCanvas::TCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+TCanvas::TCanvas(TBitmap& Bitmap) : FImpl(std::make_unique<Impl>()) { FImpl->Bitmap = &Bitmap; }
+TCanvas::TCanvas(std::unique_ptr<Impl> impl) : FImpl(std::move(impl)) {}
 
 TCanvas::~TCanvas() {
     if (Active()) End();
 }
 
-bool TCanvas::IsPage() const { return impl_->Device != nullptr; }
+bool TCanvas::IsPage() const { return FImpl->Device != nullptr; }
 
 int32_t TCanvas::Width() const {
-    QPaintDevice* target = impl_->Target();
+    QPaintDevice* target = FImpl->Target();
     return target ? target->width() : 0;
 }
 
 int32_t TCanvas::Height() const {
-    QPaintDevice* target = impl_->Target();
+    QPaintDevice* target = FImpl->Target();
     return target ? target->height() : 0;
 }
 
 int32_t TCanvas::PixelsPerInch() const {
-    QPaintDevice* target = impl_->Target();
+    QPaintDevice* target = FImpl->Target();
     return target && IsPage() ? target->logicalDpiY() : 96;
 }
 
 bool TCanvas::Begin() {
     if (Active()) return true;
-    QPaintDevice* target = impl_->Target();
+    QPaintDevice* target = FImpl->Target();
     if (!target) return false;
     if (IsPage()) Vcl_EnsureApplication();
-    if (!impl_->Painter.begin(target)) return false;
+    if (!FImpl->Painter.begin(target)) return false;
     SetAntialias(false);
     return true;
 }
 
 void TCanvas::End() {
     if (!Active()) return;
-    impl_->Painter.end();
-    if (impl_->OnEnd) impl_->OnEnd();
+    FImpl->Painter.end();
+    if (FImpl->OnEnd) FImpl->OnEnd();
 }
 
-bool TCanvas::Active() const { return impl_->Painter.isActive(); }
+bool TCanvas::Active() const { return FImpl->Painter.isActive(); }
 
 bool TCanvas::NewPage() {
-    if (!Active() || !impl_->OnNewPage) return false;
-    return impl_->OnNewPage();
+    if (!Active() || !FImpl->OnNewPage) return false;
+    return FImpl->OnNewPage();
 }
 
 void TCanvas::SetAntialias(bool On) {
-    impl_->Antialias = On;
+    FImpl->Antialias = On;
     if (!Active()) return;
-    impl_->Painter.setRenderHint(QPainter::Antialiasing, On);
-    impl_->Painter.setRenderHint(QPainter::SmoothPixmapTransform, On);
+    FImpl->Painter.setRenderHint(QPainter::Antialiasing, On);
+    FImpl->Painter.setRenderHint(QPainter::SmoothPixmapTransform, On);
 }
 
 void TCanvas::SetClipRect(const TRectF& Rect) {
-    if (Active()) impl_->Painter.setClipRect(RectOf(Rect), Qt::IntersectClip);
+    if (Active()) FImpl->Painter.setClipRect(RectOf(Rect), Qt::IntersectClip);
 }
 
 void TCanvas::ResetClip() {
-    if (Active()) impl_->Painter.setClipping(false);
+    if (Active()) FImpl->Painter.setClipping(false);
 }
 
 void TCanvas::SaveState() {
-    if (Active()) impl_->Painter.save();
+    if (Active()) FImpl->Painter.save();
 }
 
 void TCanvas::RestoreState() {
     if (!Active()) return;
-    impl_->Painter.restore();
-    SetAntialias(impl_->Antialias);
+    FImpl->Painter.restore();
+    SetAntialias(FImpl->Antialias);
 }
 
 void TCanvas::Translate(float Dx, float Dy) {
-    if (Active()) impl_->Painter.translate(Dx, Dy);
+    if (Active()) FImpl->Painter.translate(Dx, Dy);
 }
 
 void TCanvas::Rotate(float Degrees) {
-    if (Active()) impl_->Painter.rotate(Degrees);
+    if (Active()) FImpl->Painter.rotate(Degrees);
 }
 
 void TCanvas::Clear(const TRect& Rect, TAlphaColor Color) {
     if (!Active()) return;
-    QPainter& p = impl_->Painter;
+    QPainter& p = FImpl->Painter;
     const QPainter::CompositionMode mode = p.compositionMode();
     if (!IsPage()) p.setCompositionMode(QPainter::CompositionMode_Source);
     QColor c = ColorOf(Color, 1);
-    if (impl_->Bitmap && impl_->Bitmap->Transparent()) c.setAlpha(static_cast<int>(Color >> 24));
+    if (FImpl->Bitmap && FImpl->Bitmap->Transparent()) c.setAlpha(static_cast<int>(Color >> 24));
     p.fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top), c);
     p.setCompositionMode(mode);
 }
 
 void TCanvas::FillRect(const TRectF& Rect, TAlphaColor Color, float Opacity) {
-    if (Active()) impl_->Painter.fillRect(RectOf(Rect), ColorOf(Color, Opacity));
+    if (Active()) FImpl->Painter.fillRect(RectOf(Rect), ColorOf(Color, Opacity));
 }
 
 void TCanvas::HatchRect(const TRect& Rect, TCanvasHatch Hatch, TAlphaColor Color) {
     if (!Active()) return;
-    impl_->Painter.fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
+    FImpl->Painter.fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
                             QBrush(ColorOf(Color, 1), HatchOf(Hatch)));
 }
 
@@ -181,14 +181,14 @@ void TCanvas::FillRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, TA
     if (!Active()) return;
     QPainterPath path;
     path.addRoundedRect(RectOf(Rect), RadiusX, RadiusY);
-    impl_->Painter.fillPath(path, ColorOf(Color, Opacity));
+    FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
 }
 
 void TCanvas::FillEllipse(const TRectF& Rect, TAlphaColor Color, float Opacity) {
     if (!Active()) return;
     QPainterPath path;
     path.addEllipse(RectOf(Rect));
-    impl_->Painter.fillPath(path, ColorOf(Color, Opacity));
+    FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
 }
 
 void TCanvas::FillPie(const TRectF& Rect, float StartDegrees, float SpanDegrees, TAlphaColor Color, float Opacity) {
@@ -198,7 +198,7 @@ void TCanvas::FillPie(const TRectF& Rect, float StartDegrees, float SpanDegrees,
     path.moveTo(r.center());
     path.arcTo(r, StartDegrees, SpanDegrees);
     path.closeSubpath();
-    impl_->Painter.fillPath(path, ColorOf(Color, Opacity));
+    FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
 }
 
 void TCanvas::FillPolygon(const std::vector<TPoint>& Points, size_t Count, TAlphaColor Color, float Opacity) {
@@ -208,12 +208,12 @@ void TCanvas::FillPolygon(const std::vector<TPoint>& Points, size_t Count, TAlph
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
-    impl_->Painter.fillPath(path, ColorOf(Color, Opacity));
+    FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
 }
 
 void TCanvas::DrawLine(float X1, float Y1, float X2, float Y2, const TCanvasPen& Pen) {
     if (!Active()) return;
-    QPainter& p = impl_->Painter;
+    QPainter& p = FImpl->Painter;
     if (Pen.Cap != ccTriangle) {
         p.setPen(PenOf(Pen));
         p.drawLine(QPointF(X1, Y1), QPointF(X2, Y2));
@@ -233,28 +233,28 @@ void TCanvas::DrawPolyline(const std::vector<TPoint>& Points, const TCanvasPen& 
     if (!Active() || Points.size() < 2) return;
     QPolygonF line;
     for (const TPoint& pt : Points) line << QPointF(pt.X, pt.Y);
-    impl_->Painter.setPen(PenOf(Pen));
-    impl_->Painter.setBrush(Qt::NoBrush);
-    impl_->Painter.drawPolyline(line);
+    FImpl->Painter.setPen(PenOf(Pen));
+    FImpl->Painter.setBrush(Qt::NoBrush);
+    FImpl->Painter.drawPolyline(line);
 }
 
 void TCanvas::DrawEllipse(const TRectF& Rect, const TCanvasPen& Pen) {
     if (!Active()) return;
-    impl_->Painter.setPen(PenOf(Pen));
-    impl_->Painter.setBrush(Qt::NoBrush);
-    impl_->Painter.drawEllipse(RectOf(Rect));
+    FImpl->Painter.setPen(PenOf(Pen));
+    FImpl->Painter.setBrush(Qt::NoBrush);
+    FImpl->Painter.drawEllipse(RectOf(Rect));
 }
 
 void TCanvas::DrawRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, const TCanvasPen& Pen) {
     if (!Active()) return;
-    impl_->Painter.setPen(PenOf(Pen));
-    impl_->Painter.setBrush(Qt::NoBrush);
-    impl_->Painter.drawRoundedRect(RectOf(Rect), RadiusX, RadiusY);
+    FImpl->Painter.setPen(PenOf(Pen));
+    FImpl->Painter.setBrush(Qt::NoBrush);
+    FImpl->Painter.drawRoundedRect(RectOf(Rect), RadiusX, RadiusY);
 }
 
 void TCanvas::DrawBitmap(float X, float Y, const TBitmap& Bitmap, float Opacity) {
     if (!Active() || Bitmap.Empty()) return;
-    QPainter& p = impl_->Painter;
+    QPainter& p = FImpl->Painter;
     p.setOpacity(std::clamp(Opacity, 0.0f, 1.0f));
     p.drawImage(QPointF(X, Y), Bitmap.Internal().Image);
     p.setOpacity(1);
@@ -262,20 +262,20 @@ void TCanvas::DrawBitmap(float X, float Y, const TBitmap& Bitmap, float Opacity)
 
 void TCanvas::StretchBitmap(const TRectF& Rect, const TBitmap& Bitmap, float Opacity) {
     if (!Active() || Bitmap.Empty()) return;
-    QPainter& p = impl_->Painter;
+    QPainter& p = FImpl->Painter;
     p.setOpacity(std::clamp(Opacity, 0.0f, 1.0f));
     p.drawImage(RectOf(Rect), Bitmap.Internal().Image);
     p.setOpacity(1);
 }
 
 void TCanvas::ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy) {
-    if (IsPage() || !impl_->Bitmap || impl_->Bitmap->Empty()) return;
-    QImage& image = impl_->Bitmap->Internal().Image;
+    if (IsPage() || !FImpl->Bitmap || FImpl->Bitmap->Empty()) return;
+    QImage& image = FImpl->Bitmap->Internal().Image;
     const QRect area = QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top) & image.rect();
     if (area.isEmpty()) return;
     const QImage piece = image.copy(area);
     QPainter own;
-    QPainter* p = &impl_->Painter;
+    QPainter* p = &FImpl->Painter;
     if (!Active()) {
         own.begin(&image);
         p = &own;

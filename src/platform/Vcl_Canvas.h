@@ -95,11 +95,11 @@ public:
     void ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy);
 
     struct Impl;
-    Impl& Internal() const { return *impl_; }
+    Impl& Internal() const { return *FImpl; }
     explicit TCanvas(std::unique_ptr<Impl> impl);
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // A page surface of the current printer (Vcl_Print) with its paper, orientation, copies and

@@ -43,13 +43,13 @@ const char* IconvName(TTextEncoding encoding) {
 class IconvPool {
 public:
     ~IconvPool() {
-        for (const Entry& e : free_) iconv_close(e.cd);
+        for (const Entry& e : FFree) iconv_close(e.cd);
     }
     iconv_t Take(const char* to, const char* from) {
-        for (size_t i = 0; i < free_.size(); ++i) {
-            if (free_[i].to == to && free_[i].from == from) {
-                const iconv_t cd = free_[i].cd;
-                free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t i = 0; i < FFree.size(); ++i) {
+            if (FFree[i].to == to && FFree[i].from == from) {
+                const iconv_t cd = FFree[i].cd;
+                FFree.erase(FFree.begin() + static_cast<std::ptrdiff_t>(i));
                 return cd;
             }
         }
@@ -60,7 +60,7 @@ public:
     }
     void Give(const char* to, const char* from, iconv_t cd) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        free_.push_back(Entry{to, from, cd});
+        FFree.push_back(Entry{to, from, cd});
     }
 
 private:
@@ -69,7 +69,7 @@ private:
         const char* from;
         iconv_t cd;
     };
-    std::vector<Entry> free_;
+    std::vector<Entry> FFree;
 };
 
 IconvPool& Pool() {
@@ -79,23 +79,23 @@ IconvPool& Pool() {
 
 class Iconv {
 public:
-    Iconv(const char* to, const char* from) : to_(to), from_(from), cd_(Pool().Take(to, from)) {}
-    ~Iconv() { Pool().Give(to_, from_, cd_); }
+    Iconv(const char* to, const char* from) : FTo(to), FFrom(from), FCd(Pool().Take(to, from)) {}
+    ~Iconv() { Pool().Give(FTo, FFrom, FCd); }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
     size_t operator()(char** in, size_t* inLeft, char** out, size_t* outLeft) {
-        return iconv(cd_, in, inLeft, out, outLeft);
+        return iconv(FCd, in, inLeft, out, outLeft);
     }
     // Writes what a stateful encoder still owes (UTF-7's closing "-") and resets the state.
     bool Flush(char** out, size_t* outLeft) {
-        return iconv(cd_, nullptr, nullptr, out, outLeft) != static_cast<size_t>(-1);
+        return iconv(FCd, nullptr, nullptr, out, outLeft) != static_cast<size_t>(-1);
     }
-    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+    void Reset() { iconv(FCd, nullptr, nullptr, nullptr, nullptr); }
 
 private:
-    const char* to_;
-    const char* from_;
-    iconv_t cd_;
+    const char* FTo;
+    const char* FFrom;
+    iconv_t FCd;
 };
 
 bool IsHigh(Char c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -471,15 +471,15 @@ struct TTextDecoder::Impl {
     }
 };
 
-TTextDecoder::TTextDecoder(TTextEncoding encoding) : impl_(std::make_unique<Impl>(encoding)) {}
+TTextDecoder::TTextDecoder(TTextEncoding encoding) : FImpl(std::make_unique<Impl>(encoding)) {}
 TTextDecoder::~TTextDecoder() = default;
 
 size_t TTextDecoder::Decode(const uint8_t* data, size_t size, bool last, const TDecodeSink& sink) {
-    return impl_->Decode(data, size, last, sink);
+    return FImpl->Decode(data, size, last, sink);
 }
-int64_t TTextDecoder::InvalidCount() const { return impl_->invalid; }
-int64_t TTextDecoder::FirstInvalidByte() const { return impl_->firstInvalid; }
-int64_t TTextDecoder::ChangedOnWriteCount() const { return impl_->changed; }
+int64_t TTextDecoder::InvalidCount() const { return FImpl->invalid; }
+int64_t TTextDecoder::FirstInvalidByte() const { return FImpl->firstInvalid; }
+int64_t TTextDecoder::ChangedOnWriteCount() const { return FImpl->changed; }
 
 // ---- Encoding ----
 
@@ -637,12 +637,12 @@ struct TTextEncoder::Impl {
     }
 };
 
-TTextEncoder::TTextEncoder(TTextEncoding encoding) : impl_(std::make_unique<Impl>(encoding)) {}
+TTextEncoder::TTextEncoder(TTextEncoding encoding) : FImpl(std::make_unique<Impl>(encoding)) {}
 TTextEncoder::~TTextEncoder() = default;
 
-void TTextEncoder::Encode(const Char* text, size_t size, TBytes& bytes) { impl_->Encode(text, size, bytes); }
-void TTextEncoder::Finish(TBytes& bytes) { impl_->Finish(bytes); }
-int64_t TTextEncoder::UnmappableCount() const { return impl_->unmappable; }
+void TTextEncoder::Encode(const Char* text, size_t size, TBytes& bytes) { FImpl->Encode(text, size, bytes); }
+void TTextEncoder::Finish(TBytes& bytes) { FImpl->Finish(bytes); }
+int64_t TTextEncoder::UnmappableCount() const { return FImpl->unmappable; }
 
 RDecodeResult DecodeText(TTextEncoding encoding, const uint8_t* data, size_t size) {
     RDecodeResult r;

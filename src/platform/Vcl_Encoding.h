@@ -71,7 +71,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // Encodes text handed over in pieces, appending the bytes (without byte-order mark) to a byte
@@ -90,7 +90,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // Decodes the bytes as they are (a byte-order mark at the start is text here).

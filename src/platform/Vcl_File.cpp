@@ -564,13 +564,13 @@ String SymbolicLinkTarget(const String& name) {
 #include <cstring>
 
 TFileReader::~TFileReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (FFd >= 0) ::close(FFd);
 }
 
 TFileOpenResult TFileReader::Open(const String& name) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    size_ = 0;
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+    FSize = 0;
     if (name.empty()) return foNotFound;
     const int fd = ::open(Sys(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -595,21 +595,21 @@ TFileOpenResult TFileReader::Open(const String& name) {
         return foNotRegular;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    fd_ = fd;
-    size_ = st.st_size;
+    FFd = fd;
+    FSize = st.st_size;
     return foOk;
 }
 
 int64_t TFileReader::Read(uint8_t* data, size_t size) {
-    if (fd_ < 0) return -1;
+    if (FFd < 0) return -1;
     for (;;) {
-        const ssize_t n = ::read(fd_, data, size > SSIZE_MAX ? SSIZE_MAX : size);
+        const ssize_t n = ::read(FFd, data, size > SSIZE_MAX ? SSIZE_MAX : size);
         if (n >= 0) return n;
         if (errno != EINTR) return -1;
     }
 }
 
-bool TFileReader::Rewind() { return fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0; }
+bool TFileReader::Rewind() { return FFd >= 0 && ::lseek(FFd, 0, SEEK_SET) == 0; }
 
 namespace {
 

@@ -110,15 +110,15 @@ public:
     TFileReader& operator=(const TFileReader&) = delete;
 
     TFileOpenResult Open(const String& name);
-    int64_t Size() const { return size_; }  // bytes, as the file was opened
+    int64_t Size() const { return FSize; }  // bytes, as the file was opened
     // Reads up to Size bytes: the count read, 0 at the end, -1 on an error.
     int64_t Read(uint8_t* data, size_t size);
     // Back to the start; false on an error.
     bool Rewind();
 
 private:
-    int fd_ = -1;
-    int64_t size_ = 0;
+    int FFd = -1;
+    int64_t FSize = 0;
 };
 
 // The bytes of memory the program may still take: what the system has available, within the

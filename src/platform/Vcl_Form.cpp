@@ -134,7 +134,7 @@ struct TForm::Impl {
 
 class TFormWidget : public QWidget {
 public:
-    explicit TFormWidget(TForm::Impl* impl) : impl_(impl) {
+    explicit TFormWidget(TForm::Impl* impl) : FImpl(impl) {
         // The program draws every pixel: no erase, no system background.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -145,11 +145,11 @@ public:
         setAcceptDrops(true);
     }
 
-    void Detach() { impl_ = nullptr; }
+    void Detach() { FImpl = nullptr; }
 
 protected:
     bool event(QEvent* e) override {
-        if (!impl_) return QWidget::event(e);
+        if (!FImpl) return QWidget::event(e);
         switch (e->type()) {
         case QEvent::KeyPress: {
             // Tab and Backtab reach the form like any key; the form moves its own focus.
@@ -157,16 +157,16 @@ protected:
             return true;
         }
         case QEvent::WindowActivate:
-            impl_->Activate();
+            FImpl->Activate();
             return QWidget::event(e);
         case QEvent::WindowDeactivate:
-            impl_->Deactivate();
+            FImpl->Deactivate();
             return QWidget::event(e);
         case QEvent::ScreenChangeInternal: {
             const int32_t dpi = DpiOf(screen());
-            if (dpi != impl_->Dpi) {
-                impl_->Dpi = dpi;
-                impl_->DpiChanged(dpi);
+            if (dpi != FImpl->Dpi) {
+                FImpl->Dpi = dpi;
+                FImpl->DpiChanged(dpi);
             }
             return QWidget::event(e);
         }
@@ -175,16 +175,16 @@ protected:
     }
 
     void paintEvent(QPaintEvent* e) override {
-        if (!impl_) return;
+        if (!FImpl) return;
         QPainter p(this);
-        const QImage& image = impl_->Buffer.Internal().Image;
+        const QImage& image = FImpl->Buffer.Internal().Image;
         for (const QRect& r : e->region()) p.drawImage(r, image, r);
     }
 
     void resizeEvent(QResizeEvent*) override {
-        if (!impl_) return;
-        impl_->ResizeBuffer(width(), height());
-        impl_->Resized(!impl_->SettingBounds && isVisible());
+        if (!FImpl) return;
+        FImpl->ResizeBuffer(width(), height());
+        FImpl->Resized(!FImpl->SettingBounds && isVisible());
     }
 
     void mousePressEvent(QMouseEvent* e) override { Press(e); }
@@ -192,47 +192,47 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { Press(e); }
 
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (!impl_) return;
+        if (!FImpl) return;
         TMouseButton button;
         if (!ButtonOf(e->button(), button)) return;
-        impl_->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+        FImpl->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (impl_) impl_->MouseMove(ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+        if (FImpl) FImpl->MouseMove(ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
     void wheelEvent(QWheelEvent* e) override {
-        if (!impl_) return;
+        if (!FImpl) return;
         const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
         const QPoint global = e->globalPosition().toPoint();
         const QPoint delta = e->angleDelta();
-        if (delta.y() != 0) impl_->Wheel(shift, delta.y(), TPoint{global.x(), global.y()});
+        if (delta.y() != 0) FImpl->Wheel(shift, delta.y(), TPoint{global.x(), global.y()});
         // The toolkit's horizontal delta is positive to the left; the program counts rightwards.
-        if (delta.x() != 0 && impl_) impl_->WheelLevel(shift, -delta.x());
+        if (delta.x() != 0 && FImpl) FImpl->WheelLevel(shift, -delta.x());
         e->accept();
     }
 
     void enterEvent(QEnterEvent*) override {
-        if (impl_) impl_->Enter();
+        if (FImpl) FImpl->Enter();
     }
     void leaveEvent(QEvent*) override {
-        if (impl_) impl_->Leave();
+        if (FImpl) FImpl->Leave();
     }
 
     void keyPressEvent(QKeyEvent* e) override {
-        if (!impl_) return;
-        impl_->KeyDown(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton), e->text().toStdU16String());
+        if (!FImpl) return;
+        FImpl->KeyDown(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton), e->text().toStdU16String());
     }
 
     void keyReleaseEvent(QKeyEvent* e) override {
         // A held key repeats as presses only, as the desktop's key messages do.
-        if (!impl_ || e->isAutoRepeat()) return;
-        impl_->KeyUp(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton));
+        if (!FImpl || e->isAutoRepeat()) return;
+        FImpl->KeyUp(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton));
     }
 
     void inputMethodEvent(QInputMethodEvent* e) override {
-        if (impl_) impl_->InputMethod(e);
+        if (FImpl) FImpl->InputMethod(e);
         e->accept();
     }
 
@@ -240,15 +240,15 @@ protected:
         // A window whose input method is detached takes no input-method text.
         if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
         QVariant answer;
-        if (impl_ && Vcl_ImeAnswerInputMethodQuery(static_cast<int32_t>(query), &answer)) return answer;
+        if (FImpl && Vcl_ImeAnswerInputMethodQuery(static_cast<int32_t>(query), &answer)) return answer;
         return QWidget::inputMethodQuery(query);
     }
 
     void focusInEvent(QFocusEvent*) override {
-        if (impl_) impl_->FocusIn();
+        if (FImpl) FImpl->FocusIn();
     }
     void focusOutEvent(QFocusEvent*) override {
-        if (impl_) impl_->FocusOut();
+        if (FImpl) FImpl->FocusOut();
     }
     // The form moves the focus between its parts itself.
     bool focusNextPrevChild(bool) override { return false; }
@@ -257,22 +257,22 @@ protected:
         if (e->mimeData()->hasUrls()) e->acceptProposedAction();
     }
     void dropEvent(QDropEvent* e) override {
-        if (!impl_) return;
+        if (!FImpl) return;
         AString files;
         for (const QUrl& url : e->mimeData()->urls())
             if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdU16String());
         e->acceptProposedAction();
-        impl_->DropFiles(files);
+        FImpl->DropFiles(files);
     }
 
     void closeEvent(QCloseEvent* e) override {
-        if (impl_ && !impl_->CloseQuery()) {
+        if (FImpl && !FImpl->CloseQuery()) {
             e->ignore();
             return;
         }
         e->accept();
-        if (impl_) {
-            TForm::Impl* impl = impl_;
+        if (FImpl) {
+            TForm::Impl* impl = FImpl;
             // The close ends after the window has gone from the screen.
             QTimer::singleShot(0, this, [impl] { impl->Closed(); });
         }
@@ -294,163 +294,163 @@ private:
     }
 
     void Press(QMouseEvent* e) {
-        if (!impl_) return;
+        if (!FImpl) return;
         if (e->button() == Qt::BackButton || e->button() == Qt::ForwardButton) {
-            impl_->SideButton(e->button() == Qt::BackButton ? 1 : 2);
+            FImpl->SideButton(e->button() == Qt::BackButton ? 1 : 2);
             return;
         }
         TMouseButton button;
         if (!ButtonOf(e->button(), button)) return;
-        impl_->MouseDown(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
+        FImpl->MouseDown(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
-    TForm::Impl* impl_;
+    TForm::Impl* FImpl;
 };
 
-TForm::TForm(TForm* Owner) : impl_(std::make_unique<Impl>()) {
+TForm::TForm(TForm* Owner) : FImpl(std::make_unique<Impl>()) {
     Vcl_EnsureApplication();
-    impl_->Form = this;
-    impl_->Owner = Owner;
-    impl_->Widget = new TFormWidget(impl_.get());
-    impl_->Widget->setWindowFlag(Qt::Window);
+    FImpl->Form = this;
+    FImpl->Owner = Owner;
+    FImpl->Widget = new TFormWidget(FImpl.get());
+    FImpl->Widget->setWindowFlag(Qt::Window);
     // The window exists from the start (dropped files, frame sizes), as the desktop's forms do.
-    impl_->Widget->winId();
-    impl_->Dpi = DpiOf(impl_->Widget->screen());
-    impl_->ResizeBuffer(impl_->Widget->width(), impl_->Widget->height());
+    FImpl->Widget->winId();
+    FImpl->Dpi = DpiOf(FImpl->Widget->screen());
+    FImpl->ResizeBuffer(FImpl->Widget->width(), FImpl->Widget->height());
 }
 
 TForm::~TForm() { DestroyWindow(); }
 
 void TForm::DestroyWindow() {
-    if (!impl_->Widget) return;
-    TFormWidget* widget = impl_->Widget;
-    impl_->Widget = nullptr;
+    if (!FImpl->Widget) return;
+    TFormWidget* widget = FImpl->Widget;
+    FImpl->Widget = nullptr;
     widget->Detach();
     widget->hide();
     delete widget;
 }
 
-void* TForm::Handle() const { return impl_->Widget; }
+void* TForm::Handle() const { return FImpl->Widget; }
 
-TForm* TForm::Owner() const { return impl_->Owner; }
+TForm* TForm::Owner() const { return FImpl->Owner; }
 
 String TForm::Caption() const {
-    return impl_->Widget ? impl_->Widget->windowTitle().toStdU16String() : String();
+    return FImpl->Widget ? FImpl->Widget->windowTitle().toStdU16String() : String();
 }
 
 void TForm::SetCaption(const String& Value) {
-    if (impl_->Widget) impl_->Widget->setWindowTitle(QString::fromStdU16String(Value));
+    if (FImpl->Widget) FImpl->Widget->setWindowTitle(QString::fromStdU16String(Value));
 }
 
-int32_t TForm::Left() const { return impl_->Widget ? impl_->Widget->frameGeometry().left() : 0; }
-int32_t TForm::Top() const { return impl_->Widget ? impl_->Widget->frameGeometry().top() : 0; }
-int32_t TForm::Width() const { return impl_->Widget ? impl_->Widget->frameGeometry().width() : 0; }
-int32_t TForm::Height() const { return impl_->Widget ? impl_->Widget->frameGeometry().height() : 0; }
-int32_t TForm::ClientWidth() const { return impl_->Widget ? impl_->Widget->width() : 0; }
-int32_t TForm::ClientHeight() const { return impl_->Widget ? impl_->Widget->height() : 0; }
+int32_t TForm::Left() const { return FImpl->Widget ? FImpl->Widget->frameGeometry().left() : 0; }
+int32_t TForm::Top() const { return FImpl->Widget ? FImpl->Widget->frameGeometry().top() : 0; }
+int32_t TForm::Width() const { return FImpl->Widget ? FImpl->Widget->frameGeometry().width() : 0; }
+int32_t TForm::Height() const { return FImpl->Widget ? FImpl->Widget->frameGeometry().height() : 0; }
+int32_t TForm::ClientWidth() const { return FImpl->Widget ? FImpl->Widget->width() : 0; }
+int32_t TForm::ClientHeight() const { return FImpl->Widget ? FImpl->Widget->height() : 0; }
 
 void TForm::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
-    QWidget* w = impl_->Widget;
+    QWidget* w = FImpl->Widget;
     if (!w) return;
     const int32_t frameW = w->frameGeometry().width() - w->width();
     const int32_t frameH = w->frameGeometry().height() - w->height();
-    impl_->SettingBounds = true;
+    FImpl->SettingBounds = true;
     w->move(Left, Top);
     w->resize(std::max(Width - frameW, 0), std::max(Height - frameH, 0));
-    impl_->SettingBounds = false;
+    FImpl->SettingBounds = false;
 }
 
 void TForm::SetClientSize(int32_t Width, int32_t Height) {
-    if (!impl_->Widget) return;
-    impl_->SettingBounds = true;
-    impl_->Widget->resize(std::max(Width, 0), std::max(Height, 0));
-    impl_->SettingBounds = false;
+    if (!FImpl->Widget) return;
+    FImpl->SettingBounds = true;
+    FImpl->Widget->resize(std::max(Width, 0), std::max(Height, 0));
+    FImpl->SettingBounds = false;
 }
 
 TPoint TForm::ClientToScreen(TPoint P) const {
-    if (!impl_->Widget) return P;
-    const QPoint q = impl_->Widget->mapToGlobal(QPoint(P.X, P.Y));
+    if (!FImpl->Widget) return P;
+    const QPoint q = FImpl->Widget->mapToGlobal(QPoint(P.X, P.Y));
     return TPoint{q.x(), q.y()};
 }
 
 TPoint TForm::ScreenToClient(TPoint P) const {
-    if (!impl_->Widget) return P;
-    const QPoint q = impl_->Widget->mapFromGlobal(QPoint(P.X, P.Y));
+    if (!FImpl->Widget) return P;
+    const QPoint q = FImpl->Widget->mapFromGlobal(QPoint(P.X, P.Y));
     return TPoint{q.x(), q.y()};
 }
 
-bool TForm::Visible() const { return impl_->Widget && impl_->Widget->isVisible(); }
+bool TForm::Visible() const { return FImpl->Widget && FImpl->Widget->isVisible(); }
 
 void TForm::Show() {
-    if (!impl_->Widget) return;
-    impl_->ShowingChanging(true);
-    if (!impl_->Widget) return;
-    impl_->Widget->show();
-    impl_->ShowingChanged(true);
+    if (!FImpl->Widget) return;
+    FImpl->ShowingChanging(true);
+    if (!FImpl->Widget) return;
+    FImpl->Widget->show();
+    FImpl->ShowingChanged(true);
 }
 
 void TForm::Hide() {
-    if (!impl_->Widget || !impl_->Widget->isVisible()) return;
-    impl_->ShowingChanging(false);
-    if (!impl_->Widget) return;
-    impl_->Widget->hide();
-    impl_->ShowingChanged(false);
+    if (!FImpl->Widget || !FImpl->Widget->isVisible()) return;
+    FImpl->ShowingChanging(false);
+    if (!FImpl->Widget) return;
+    FImpl->Widget->hide();
+    FImpl->ShowingChanged(false);
 }
 
 void TForm::ShowNoActivate() {
-    if (!impl_->Widget) return;
-    impl_->Widget->setAttribute(Qt::WA_ShowWithoutActivating);
-    impl_->Widget->show();
-    impl_->Widget->raise();
+    if (!FImpl->Widget) return;
+    FImpl->Widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    FImpl->Widget->show();
+    FImpl->Widget->raise();
 }
 
 bool TForm::Close() {
-    if (!impl_->Widget) return false;
-    return impl_->Widget->close();
+    if (!FImpl->Widget) return false;
+    return FImpl->Widget->close();
 }
 
-bool TForm::Active() const { return impl_->Widget && impl_->Widget->isActiveWindow(); }
+bool TForm::Active() const { return FImpl->Widget && FImpl->Widget->isActiveWindow(); }
 
 void TForm::BringToFront() {
-    if (!impl_->Widget || impl_->ToolPopup) return;
-    impl_->Widget->raise();
-    impl_->Widget->activateWindow();
+    if (!FImpl->Widget || FImpl->ToolPopup) return;
+    FImpl->Widget->raise();
+    FImpl->Widget->activateWindow();
 }
 
 void TForm::SetFocus() {
-    if (!impl_->Widget || impl_->ToolPopup) return;
-    impl_->Widget->activateWindow();
-    impl_->Widget->setFocus(Qt::OtherFocusReason);
+    if (!FImpl->Widget || FImpl->ToolPopup) return;
+    FImpl->Widget->activateWindow();
+    FImpl->Widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool TForm::Minimized() const { return impl_->Widget && impl_->Widget->isMinimized(); }
+bool TForm::Minimized() const { return FImpl->Widget && FImpl->Widget->isMinimized(); }
 
 void TForm::Minimize() {
-    if (impl_->Widget) impl_->Widget->showMinimized();
+    if (FImpl->Widget) FImpl->Widget->showMinimized();
 }
 
 void TForm::SetFullScreen(bool On) {
-    if (!impl_->Widget) return;
+    if (!FImpl->Widget) return;
     if (On) {
-        impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, true);
-        impl_->Widget->showMaximized();
+        FImpl->Widget->setWindowFlag(Qt::FramelessWindowHint, true);
+        FImpl->Widget->showMaximized();
     } else {
-        impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, !impl_->Sizable);
-        impl_->Widget->showNormal();
+        FImpl->Widget->setWindowFlag(Qt::FramelessWindowHint, !FImpl->Sizable);
+        FImpl->Widget->showNormal();
     }
 }
 
 void TForm::SetSizableFrame(bool Sizable) {
-    impl_->Sizable = Sizable;
-    if (!impl_->Widget || impl_->ToolPopup) return;
-    const bool shown = impl_->Widget->isVisible();
-    impl_->Widget->setWindowFlag(Qt::FramelessWindowHint, !Sizable);
-    if (shown) impl_->Widget->show();
+    FImpl->Sizable = Sizable;
+    if (!FImpl->Widget || FImpl->ToolPopup) return;
+    const bool shown = FImpl->Widget->isVisible();
+    FImpl->Widget->setWindowFlag(Qt::FramelessWindowHint, !Sizable);
+    if (shown) FImpl->Widget->show();
 }
 
 void TForm::SetToolPopup(bool On) {
-    impl_->ToolPopup = On;
-    QWidget* w = impl_->Widget;
+    FImpl->ToolPopup = On;
+    QWidget* w = FImpl->Widget;
     if (!w) return;
     if (On) {
         // Override-redirect on X11: placed where the program says, never activated.
@@ -461,48 +461,48 @@ void TForm::SetToolPopup(bool On) {
         w->setFocusPolicy(Qt::NoFocus);
     } else {
         w->setWindowFlags(Qt::Window);
-        w->setWindowFlag(Qt::FramelessWindowHint, !impl_->Sizable);
+        w->setWindowFlag(Qt::FramelessWindowHint, !FImpl->Sizable);
         w->setAttribute(Qt::WA_ShowWithoutActivating, false);
         w->setFocusPolicy(Qt::StrongFocus);
     }
 }
 
-bool TForm::ToolPopup() const { return impl_->ToolPopup; }
+bool TForm::ToolPopup() const { return FImpl->ToolPopup; }
 
 void TForm::SetCursor(TCursor Cursor) {
-    if (impl_->Widget) impl_->Widget->setCursor(ShapeOf(Cursor));
+    if (FImpl->Widget) FImpl->Widget->setCursor(ShapeOf(Cursor));
 }
 
 void TForm::SetInputMethodEnabled(bool On) {
-    if (!impl_->Widget) return;
-    impl_->Widget->setAttribute(Qt::WA_InputMethodEnabled, On);
-    if (QGuiApplication::inputMethod() && impl_->Widget->hasFocus())
+    if (!FImpl->Widget) return;
+    FImpl->Widget->setAttribute(Qt::WA_InputMethodEnabled, On);
+    if (QGuiApplication::inputMethod() && FImpl->Widget->hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void TForm::StartSystemMove() {
-    if (impl_->Widget && impl_->Widget->windowHandle()) impl_->Widget->windowHandle()->startSystemMove();
+    if (FImpl->Widget && FImpl->Widget->windowHandle()) FImpl->Widget->windowHandle()->startSystemMove();
 }
 
-int32_t TForm::WindowDpi() const { return impl_->Dpi; }
+int32_t TForm::WindowDpi() const { return FImpl->Dpi; }
 
-TBitmap& TForm::BackBuffer() { return impl_->Buffer; }
+TBitmap& TForm::BackBuffer() { return FImpl->Buffer; }
 
-TCanvas* TForm::Canvas() { return impl_->BufferCanvas.get(); }
+TCanvas* TForm::Canvas() { return FImpl->BufferCanvas.get(); }
 
 void TForm::ShowBackBuffer() {
-    if (impl_->Widget && impl_->Widget->isVisible()) impl_->Widget->repaint();
+    if (FImpl->Widget && FImpl->Widget->isVisible()) FImpl->Widget->repaint();
 }
 
 void TForm::ShowBackBufferRect(const TRect& Rect) {
-    if (impl_->Widget && impl_->Widget->isVisible())
-        impl_->Widget->repaint(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top));
+    if (FImpl->Widget && FImpl->Widget->isVisible())
+        FImpl->Widget->repaint(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top));
 }
 
 TBitmap TForm::GrabWindow() const {
     TBitmap result;
-    if (!impl_->Widget) return result;
-    const QImage image = impl_->Widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!FImpl->Widget) return result;
+    const QImage image = FImpl->Widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     result.SetSize(image.width(), image.height());
     result.Internal().Image = image;
     return result;

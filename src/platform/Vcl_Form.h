@@ -164,7 +164,7 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // The application-wide cursor; crDefault (and crArrow) leave each window its own.

@@ -232,32 +232,32 @@ struct TMemIniFile::Impl {
     }
 };
 
-TMemIniFile::TMemIniFile(const String& fileName) : impl_(std::make_unique<Impl>()) {
-    impl_->FileName = fileName;
+TMemIniFile::TMemIniFile(const String& fileName) : FImpl(std::make_unique<Impl>()) {
+    FImpl->FileName = fileName;
     Reload();
 }
 
 TMemIniFile::~TMemIniFile() = default;
 
-const String& TMemIniFile::FileName() const { return impl_->FileName; }
+const String& TMemIniFile::FileName() const { return FImpl->FileName; }
 
 bool TMemIniFile::Reload() {
-    impl_->Clear();
+    FImpl->Clear();
     TBytes bytes;
-    if (!ReadFileBytes(impl_->FileName, bytes)) return false;
-    impl_->Parse(DecodeIniBytes(bytes));
+    if (!ReadFileBytes(FImpl->FileName, bytes)) return false;
+    FImpl->Parse(DecodeIniBytes(bytes));
     return true;
 }
 
 String TMemIniFile::ReadString(const String& section, const String& ident, const String& def) const {
-    const Section* s = impl_->FindSection(section);
+    const Section* s = FImpl->FindSection(section);
     if (!s) return def;
     const int32_t i = s->Find(ident);
     return i < 0 ? def : s->Lines[static_cast<size_t>(i)].Value;
 }
 
 void TMemIniFile::WriteString(const String& section, const String& ident, const String& value) {
-    Section& s = impl_->AddSection(section);
+    Section& s = FImpl->AddSection(section);
     const int32_t i = s.Find(ident);
     if (i >= 0)
         s.Lines[static_cast<size_t>(i)].Value = value;
@@ -266,7 +266,7 @@ void TMemIniFile::WriteString(const String& section, const String& ident, const 
 }
 
 int32_t TMemIniFile::ReadInteger(const String& section, const String& ident, int32_t def) const {
-    const Section* s = impl_->FindSection(section);
+    const Section* s = FImpl->FindSection(section);
     const int32_t i = s ? s->Find(ident) : -1;
     return i < 0 ? def : StrToIntDef(s->Lines[static_cast<size_t>(i)].Value, def);
 }
@@ -285,54 +285,54 @@ void TMemIniFile::WriteBool(const String& section, const String& ident, bool val
 
 void TMemIniFile::ReadSection(const String& section, TStringList& strings) const {
     strings.Clear();
-    if (const Section* s = impl_->FindSection(section))
+    if (const Section* s = FImpl->FindSection(section))
         for (const Line& l : s->Lines)
             if (l.IsPair && !l.Deleted) strings.Add(l.Key);
 }
 
 void TMemIniFile::ReadSections(TStringList& strings) const {
     strings.Clear();
-    for (const Section& s : impl_->Sections) strings.Add(s.Name);
+    for (const Section& s : FImpl->Sections) strings.Add(s.Name);
 }
 
 void TMemIniFile::ReadSectionValues(const String& section, TStringList& strings) const {
     strings.Clear();
-    if (const Section* s = impl_->FindSection(section))
+    if (const Section* s = FImpl->FindSection(section))
         for (const Line& l : s->Lines)
             if (!l.Deleted) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
 }
 
 bool TMemIniFile::SectionExists(const String& section) const {
-    const Section* s = impl_->FindSection(section);
+    const Section* s = FImpl->FindSection(section);
     return s && s->HasKeys();
 }
 
 bool TMemIniFile::ValueExists(const String& section, const String& ident) const {
-    const Section* s = impl_->FindSection(section);
+    const Section* s = FImpl->FindSection(section);
     return s && s->Find(ident) >= 0;
 }
 
 void TMemIniFile::EraseSection(const String& section) {
-    const auto it = impl_->SectionIndex.find(UpperCase(section));
-    if (it == impl_->SectionIndex.end()) return;
+    const auto it = FImpl->SectionIndex.find(UpperCase(section));
+    if (it == FImpl->SectionIndex.end()) return;
     const size_t at = it->second;
-    impl_->Sections.erase(impl_->Sections.begin() + static_cast<std::ptrdiff_t>(at));
-    impl_->SectionIndex.erase(it);
-    for (auto& [name, pos] : impl_->SectionIndex)
+    FImpl->Sections.erase(FImpl->Sections.begin() + static_cast<std::ptrdiff_t>(at));
+    FImpl->SectionIndex.erase(it);
+    for (auto& [name, pos] : FImpl->SectionIndex)
         if (pos > at) --pos;
 }
 
 void TMemIniFile::DeleteKey(const String& section, const String& ident) {
-    Section* s = impl_->FindSection(section);
+    Section* s = FImpl->FindSection(section);
     if (!s) return;
     s->Delete(ident);
 }
 
-void TMemIniFile::Clear() { impl_->Clear(); }
+void TMemIniFile::Clear() { FImpl->Clear(); }
 
 String TMemIniFile::FileText() const {
     String r;
-    for (const Section& s : impl_->Sections) {
+    for (const Section& s : FImpl->Sections) {
         r += u"[";
         r += Escape(s.Name, TextRole::Section);
         r += u"]\r\n";
@@ -352,7 +352,7 @@ String TMemIniFile::FileText() const {
     return r;
 }
 
-void TMemIniFile::SetFileText(const String& text) { impl_->Parse(text); }
+void TMemIniFile::SetFileText(const String& text) { FImpl->Parse(text); }
 
 bool TMemIniFile::UpdateFile() const {
     const String text = FileText();
@@ -364,5 +364,5 @@ bool TMemIniFile::UpdateFile() const {
         bytes.push_back(static_cast<uint8_t>(c & 0xFF));
         bytes.push_back(static_cast<uint8_t>(c >> 8));
     }
-    return WriteFileAtomic(impl_->FileName, bytes);
+    return WriteFileAtomic(FImpl->FileName, bytes);
 }

@@ -27,16 +27,16 @@ struct RMatchData {
 
 }  // namespace
 
-TRegEx::TRegEx(const String& Pattern, bool IgnoreCase) : impl_(std::make_unique<TImpl>()) {
+TRegEx::TRegEx(const String& Pattern, bool IgnoreCase) : FImpl(std::make_unique<TImpl>()) {
     uint32_t Flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
     if (IgnoreCase) Flags |= PCRE2_CASELESS;
     int ErrorCode = 0;
     PCRE2_SIZE ErrorOffset = 0;
-    impl_->Code = pcre2_compile(Units(Pattern), Pattern.size(), Flags, &ErrorCode, &ErrorOffset, nullptr);
-    if (impl_->Code == nullptr) {
+    FImpl->Code = pcre2_compile(Units(Pattern), Pattern.size(), Flags, &ErrorCode, &ErrorOffset, nullptr);
+    if (FImpl->Code == nullptr) {
         PCRE2_UCHAR Buffer[256];
         const int N = pcre2_get_error_message(ErrorCode, Buffer, 256);
-        impl_->Error.assign(reinterpret_cast<const Char*>(Buffer), N > 0 ? static_cast<size_t>(N) : 0);
+        FImpl->Error.assign(reinterpret_cast<const Char*>(Buffer), N > 0 ? static_cast<size_t>(N) : 0);
     }
 }
 
@@ -44,11 +44,11 @@ TRegEx::~TRegEx() = default;
 TRegEx::TRegEx(TRegEx&&) noexcept = default;
 TRegEx& TRegEx::operator=(TRegEx&&) noexcept = default;
 
-bool TRegEx::IsValid() const { return impl_ && impl_->Code != nullptr; }
+bool TRegEx::IsValid() const { return FImpl && FImpl->Code != nullptr; }
 
 const String& TRegEx::ErrorText() const {
     static const String None;
-    return impl_ ? impl_->Error : None;
+    return FImpl ? FImpl->Error : None;
 }
 
 bool TRegEx::IsMatch(const String& Text) const { return Match(Text, 1).Success; }
@@ -58,9 +58,9 @@ RRegExMatch TRegEx::Match(const String& Text, int32_t StartIndex) const {
     if (!IsValid()) return Result;
     if (StartIndex < 1) StartIndex = 1;
     if (static_cast<size_t>(StartIndex) > Text.size() + 1) return Result;
-    RMatchData Data(impl_->Code);
+    RMatchData Data(FImpl->Code);
     if (Data.Data == nullptr) return Result;
-    const int Rc = pcre2_match(impl_->Code, Units(Text), Text.size(), static_cast<PCRE2_SIZE>(StartIndex - 1), 0,
+    const int Rc = pcre2_match(FImpl->Code, Units(Text), Text.size(), static_cast<PCRE2_SIZE>(StartIndex - 1), 0,
                                Data.Data, nullptr);
     if (Rc < 0) return Result;  // no match, or the text could not be searched
     const PCRE2_SIZE* Ovector = pcre2_get_ovector_pointer(Data.Data);

@@ -50,5 +50,5 @@ public:
 
 private:
     struct TImpl;
-    std::unique_ptr<TImpl> impl_;
+    std::unique_ptr<TImpl> FImpl;
 };

@@ -36,7 +36,7 @@ bool MakeOwnerOnly(const String& fileName) {
 }  // namespace
 
 TRegistry::TRegistry(const String& fileName)
-    : fileName_(fileName), ini_(std::make_unique<TMemIniFile>(fileName)) {}
+    : FFileName(fileName), FIni(std::make_unique<TMemIniFile>(fileName)) {}
 
 TRegistry::~TRegistry() = default;
 
@@ -46,57 +46,57 @@ String TRegistry::DefaultFileName() {
 }
 
 bool TRegistry::OpenKey(const String& key, bool canCreate) {
-    ini_->Reload();
+    FIni->Reload();
     const String k = NormalKey(key);
     if (k.empty()) return false;
-    if (!canCreate && !ini_->SectionExists(k)) return false;
-    currentKey_ = k;
+    if (!canCreate && !FIni->SectionExists(k)) return false;
+    FCurrentKey = k;
     return true;
 }
 
-void TRegistry::CloseKey() { currentKey_.clear(); }
+void TRegistry::CloseKey() { FCurrentKey.clear(); }
 
 bool TRegistry::KeyExists(const String& key) {
-    ini_->Reload();
-    return ini_->SectionExists(NormalKey(key));
+    FIni->Reload();
+    return FIni->SectionExists(NormalKey(key));
 }
 
 bool TRegistry::DeleteKey(const String& key) {
     const String k = NormalKey(key);
     if (k.empty()) return false;
-    ini_->Reload();
+    FIni->Reload();
     TStringList sections;
-    ini_->ReadSections(sections);
+    FIni->ReadSections(sections);
     for (int32_t i = 0; i < sections.Count(); ++i) {
         const String& s = sections[i];
-        if (SameText(s, k) || StartsText(k + u"/", s)) ini_->EraseSection(s);
+        if (SameText(s, k) || StartsText(k + u"/", s)) FIni->EraseSection(s);
     }
-    if (SameText(currentKey_, k) || StartsText(k + u"/", currentKey_)) currentKey_.clear();
+    if (SameText(FCurrentKey, k) || StartsText(k + u"/", FCurrentKey)) FCurrentKey.clear();
     return Save();
 }
 
 String TRegistry::ReadString(const String& name) const {
-    if (currentKey_.empty()) return String();
-    return ini_->ReadString(currentKey_, name, String());
+    if (FCurrentKey.empty()) return String();
+    return FIni->ReadString(FCurrentKey, name, String());
 }
 
 bool TRegistry::WriteString(const String& name, const String& value) {
-    if (currentKey_.empty()) return false;
-    ini_->WriteString(currentKey_, name, value);
+    if (FCurrentKey.empty()) return false;
+    FIni->WriteString(FCurrentKey, name, value);
     return Save();
 }
 
 bool TRegistry::ValueExists(const String& name) const {
-    return !currentKey_.empty() && ini_->ValueExists(currentKey_, name);
+    return !FCurrentKey.empty() && FIni->ValueExists(FCurrentKey, name);
 }
 
 bool TRegistry::DeleteValue(const String& name) {
-    if (currentKey_.empty() || !ini_->ValueExists(currentKey_, name)) return false;
-    ini_->DeleteKey(currentKey_, name);
+    if (FCurrentKey.empty() || !FIni->ValueExists(FCurrentKey, name)) return false;
+    FIni->DeleteKey(FCurrentKey, name);
     return Save();
 }
 
 bool TRegistry::Save() {
-    if (fileName_.empty() || !MakeOwnerOnly(fileName_)) return false;
-    return ini_->UpdateFile();
+    if (FFileName.empty() || !MakeOwnerOnly(FFileName)) return false;
+    return FIni->UpdateFile();
 }

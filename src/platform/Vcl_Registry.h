@@ -37,7 +37,7 @@ public:
 private:
     bool Save();
 
-    String fileName_;
-    String currentKey_;
-    std::unique_ptr<TMemIniFile> ini_;
+    String FFileName;
+    String FCurrentKey;
+    std::unique_ptr<TMemIniFile> FIni;
 };

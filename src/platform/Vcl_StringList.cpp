@@ -35,37 +35,37 @@ int32_t CompareFolded(const String& a, const String& b) {
 }  // namespace
 
 TStringList::TStringList(const AString& items) {
-    items_.reserve(items.size());
-    for (const String& s : items) items_.push_back(Entry{s, nullptr});
+    FItems.reserve(items.size());
+    for (const String& s : items) FItems.push_back(Entry{s, nullptr});
 }
 
 const TStringList::Entry& TStringList::At(int32_t index) const {
     if (index < 0 || index >= Count()) throw std::out_of_range("string list index out of range");
-    return items_[static_cast<size_t>(index)];
+    return FItems[static_cast<size_t>(index)];
 }
 
 TStringList::Entry& TStringList::At(int32_t index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("string list index out of range");
-    return items_[static_cast<size_t>(index)];
+    return FItems[static_cast<size_t>(index)];
 }
 
 void TStringList::Put(int32_t index, const String& s) {
-    if (sorted_) throw std::logic_error("a sorted string list cannot take a text in place");
+    if (FSorted) throw std::logic_error("a sorted string list cannot take a text in place");
     At(index).Text = s;
 }
 
 AString TStringList::Items() const {
     AString r;
-    r.reserve(items_.size());
-    for (const Entry& e : items_) r.push_back(e.Text);
+    r.reserve(FItems.size());
+    for (const Entry& e : FItems) r.push_back(e.Text);
     return r;
 }
 
 int32_t TStringList::Add(const String& s) { return AddObject(s, nullptr); }
 
 int32_t TStringList::AddObject(const String& s, std::shared_ptr<void> object) {
-    if (!sorted_) {
-        items_.push_back(Entry{s, std::move(object)});
+    if (!FSorted) {
+        FItems.push_back(Entry{s, std::move(object)});
         return Count() - 1;
     }
     int32_t index = 0;
@@ -73,38 +73,38 @@ int32_t TStringList::AddObject(const String& s, std::shared_ptr<void> object) {
         if (Duplicates == dupIgnore) return index;
         if (Duplicates == dupError) throw std::invalid_argument("string list does not allow duplicates");
     }
-    items_.insert(items_.begin() + index, Entry{s, std::move(object)});
+    FItems.insert(FItems.begin() + index, Entry{s, std::move(object)});
     return index;
 }
 
 void TStringList::AddStrings(const TStringList& other) {
     if (&other == this) {
-        const std::vector<Entry> copy = items_;
+        const std::vector<Entry> copy = FItems;
         for (const Entry& e : copy) AddObject(e.Text, e.Object);
         return;
     }
-    for (const Entry& e : other.items_) AddObject(e.Text, e.Object);
+    for (const Entry& e : other.FItems) AddObject(e.Text, e.Object);
 }
 
 void TStringList::Insert(int32_t index, const String& s) { InsertObject(index, s, nullptr); }
 
 void TStringList::InsertObject(int32_t index, const String& s, std::shared_ptr<void> object) {
-    if (sorted_) throw std::logic_error("a sorted string list cannot insert at a place");
+    if (FSorted) throw std::logic_error("a sorted string list cannot insert at a place");
     if (index < 0 || index > Count()) throw std::out_of_range("string list index out of range");
-    items_.insert(items_.begin() + index, Entry{s, std::move(object)});
+    FItems.insert(FItems.begin() + index, Entry{s, std::move(object)});
 }
 
 void TStringList::Delete(int32_t index) {
     At(index);
-    items_.erase(items_.begin() + index);
+    FItems.erase(FItems.begin() + index);
 }
 
-void TStringList::Clear() { items_.clear(); }
+void TStringList::Clear() { FItems.clear(); }
 
 void TStringList::Exchange(int32_t a, int32_t b) { std::swap(At(a), At(b)); }
 
 int32_t TStringList::CompareStrings(const String& a, const String& b) const {
-    if (caseSensitive_) return a < b ? -1 : (a == b ? 0 : 1);
+    if (FCaseSensitive) return a < b ? -1 : (a == b ? 0 : 1);
     return CompareFolded(a, b);
 }
 
@@ -113,22 +113,22 @@ bool TStringList::Find(const String& s, int32_t& index) const {
     int32_t lo = 0, hi = Count();
     while (lo < hi) {
         const int32_t mid = lo + (hi - lo) / 2;
-        if (CompareStrings(items_[static_cast<size_t>(mid)].Text, s) < 0)
+        if (CompareStrings(FItems[static_cast<size_t>(mid)].Text, s) < 0)
             lo = mid + 1;
         else
             hi = mid;
     }
     index = lo;
-    return lo < Count() && CompareStrings(items_[static_cast<size_t>(lo)].Text, s) == 0;
+    return lo < Count() && CompareStrings(FItems[static_cast<size_t>(lo)].Text, s) == 0;
 }
 
 int32_t TStringList::IndexOf(const String& s) const {
-    if (sorted_) {
+    if (FSorted) {
         int32_t index = 0;
         return Find(s, index) ? index : -1;
     }
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (CompareStrings(items_[i].Text, s) == 0) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (CompareStrings(FItems[i].Text, s) == 0) return static_cast<int32_t>(i);
     return -1;
 }
 
@@ -138,10 +138,10 @@ void TStringList::SetObject(int32_t index, std::shared_ptr<void> object) {
 
 String TStringList::Text() const {
     size_t size = 0;
-    for (const Entry& e : items_) size += e.Text.size() + 2;
+    for (const Entry& e : FItems) size += e.Text.size() + 2;
     String r;
     r.reserve(size);
-    for (const Entry& e : items_) {
+    for (const Entry& e : FItems) {
         r += e.Text;
         r += u"\r\n";
     }
@@ -149,26 +149,26 @@ String TStringList::Text() const {
 }
 
 void TStringList::SetText(const String& text) {
-    items_.clear();
+    FItems.clear();
     const size_t n = text.size();
     size_t start = 0;
     while (start < n) {
         size_t i = start;
         while (i < n && text[i] != u'\r' && text[i] != u'\n') ++i;
-        if (sorted_)
+        if (FSorted)
             Add(text.substr(start, i - start));
         else
-            items_.push_back(Entry{text.substr(start, i - start), nullptr});
+            FItems.push_back(Entry{text.substr(start, i - start), nullptr});
         if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
 }
 
 String TStringList::JoinDelimited(Char delimiter, Char quote, bool strict) const {
-    if (items_.size() == 1 && items_[0].Text.empty()) return String(2, quote);
+    if (FItems.size() == 1 && FItems[0].Text.empty()) return String(2, quote);
     String r;
-    for (size_t k = 0; k < items_.size(); ++k) {
-        const String& s = items_[k].Text;
+    for (size_t k = 0; k < FItems.size(); ++k) {
+        const String& s = FItems[k].Text;
         bool quoted = false;
         for (Char c : s) {
             if (c == quote || c == delimiter || (!strict && c <= u' ')) {
@@ -254,8 +254,8 @@ String TStringList::ValueFromIndex(int32_t index) const {
 }
 
 int32_t TStringList::IndexOfName(const String& name) const {
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const String& s = items_[i].Text;
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const String& s = FItems[i].Text;
         const size_t p = s.find(NameValueSeparator);
         if (p != String::npos && CompareStrings(s.substr(0, p), name) == 0)
             return static_cast<int32_t>(i);
@@ -279,9 +279,9 @@ void TStringList::SetValue(const String& name, const String& value) {
     entry += value;
     if (i < 0) {
         Add(entry);
-    } else if (sorted_) {
+    } else if (FSorted) {
         // A new value may move the entry in the order.
-        std::shared_ptr<void> object = std::move(items_[static_cast<size_t>(i)].Object);
+        std::shared_ptr<void> object = std::move(FItems[static_cast<size_t>(i)].Object);
         Delete(i);
         AddObject(entry, std::move(object));
     } else {
@@ -290,21 +290,21 @@ void TStringList::SetValue(const String& name, const String& value) {
 }
 
 void TStringList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), [this](const Entry& a, const Entry& b) {
+    std::stable_sort(FItems.begin(), FItems.end(), [this](const Entry& a, const Entry& b) {
         return CompareStrings(a.Text, b.Text) < 0;
     });
 }
 
 void TStringList::SetSorted(bool sorted) {
-    if (sorted && !sorted_) {
-        sorted_ = true;
+    if (sorted && !FSorted) {
+        FSorted = true;
         Sort();
     }
-    sorted_ = sorted;
+    FSorted = sorted;
 }
 
 void TStringList::SetCaseSensitive(bool caseSensitive) {
-    if (caseSensitive == caseSensitive_) return;
-    caseSensitive_ = caseSensitive;
-    if (sorted_) Sort();
+    if (caseSensitive == FCaseSensitive) return;
+    FCaseSensitive = caseSensitive;
+    if (FSorted) Sort();
 }

@@ -23,8 +23,8 @@ public:
     TStringList() = default;
     explicit TStringList(const AString& items);
 
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
-    bool IsEmpty() const { return items_.empty(); }
+    int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+    bool IsEmpty() const { return FItems.empty(); }
     const String& operator[](int32_t index) const { return At(index).Text; }
     const String& Strings(int32_t index) const { return At(index).Text; }
     // Replaces a text in place; a sorted list does not allow it (std::logic_error).
@@ -85,10 +85,10 @@ public:
 
     // Sort is stable, so entries equal under the case rule keep their order.
     void Sort();
-    bool Sorted() const { return sorted_; }
+    bool Sorted() const { return FSorted; }
     void SetSorted(bool sorted);
     TDuplicates Duplicates = dupIgnore;
-    bool CaseSensitive() const { return caseSensitive_; }
+    bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool caseSensitive);
     // <0, 0, >0 by the list's case rule.
     int32_t CompareStrings(const String& a, const String& b) const;
@@ -106,7 +106,7 @@ private:
     String JoinDelimited(Char delimiter, Char quote, bool strict) const;
     void SplitDelimited(const String& text, Char delimiter, Char quote, bool strict);
 
-    std::vector<Entry> items_;
-    bool sorted_ = false;
-    bool caseSensitive_ = false;
+    std::vector<Entry> FItems;
+    bool FSorted = false;
+    bool FCaseSensitive = false;
 };

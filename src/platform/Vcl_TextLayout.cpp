@@ -248,13 +248,13 @@ double PictureScaleOf(TFace& face) {
 class TFaceRegistry {
 public:
     TFace* ForRequest(const String& family, int weight, bool italic) {
-        if (lastFace_ && family == lastFamily_ && weight == lastWeight_ && italic == lastItalic_) return lastFace_;
+        if (FLastFace && family == FLastFamily && weight == FLastWeight && italic == FLastItalic) return FLastFace;
         const QString qFamily = QString::fromStdU16String(family);
         const QString key =
             qFamily + QLatin1Char('|') + QString::number(weight) + (italic ? QStringLiteral("|i") : QString());
-        auto it = byRequest_.find(key);
+        auto it = FByRequest.find(key);
         TFace* face = nullptr;
-        if (it != byRequest_.end()) {
+        if (it != FByRequest.end()) {
             face = it->second;
         } else {
             const RFontFileMatch file = Vcl_MatchFontFile(family, weight, italic);
@@ -263,12 +263,12 @@ public:
                                        QString::fromStdU16String(file.FileName), file.FaceIndex};
                 face = Load(match, weight, italic);
             }
-            byRequest_.emplace(key, face);
+            FByRequest.emplace(key, face);
         }
-        lastFamily_ = family;
-        lastWeight_ = weight;
-        lastItalic_ = italic;
-        lastFace_ = face;
+        FLastFamily = family;
+        FLastWeight = weight;
+        FLastItalic = italic;
+        FLastFace = face;
         return face;
     }
 
@@ -284,7 +284,7 @@ public:
 
     QString Listing() const {
         QString out;
-        for (const auto& [key, face] : faces_) {
+        for (const auto& [key, face] : FFaces) {
             if (!face) continue;
             out += face->Family + QLatin1Char(' ') + QString::number(face->Weight);
             if (face->SyntheticBold) out += QStringLiteral(" thickened");
@@ -298,13 +298,13 @@ private:
     TFace* Load(const TFontMatch& match, int weight, bool italic) {
         const QString fileKey = match.File + QLatin1Char('#') + QString::number(match.Index) + QLatin1Char('#') +
                                 QString::number(weight) + (italic ? QStringLiteral("i") : QString());
-        auto it = faces_.find(fileKey);
-        if (it != faces_.end()) return it->second.get();
+        auto it = FFaces.find(fileKey);
+        if (it != FFaces.end()) return it->second.get();
         Vcl_EnsureApplication();
         auto face = std::make_unique<TFace>();
         face->Reference = LoadRawFont(match, weight, italic);
         if (!face->Reference.isValid()) {
-            faces_.emplace(fileKey, nullptr);
+            FFaces.emplace(fileKey, nullptr);
             return nullptr;
         }
         bool slanted = false;
@@ -328,16 +328,16 @@ private:
         hb_font_set_scale(face->HbFont, face->UnitsPerEm, face->UnitsPerEm);
         if (face->Colour) face->PictureScale = PictureScaleOf(*face);
         TFace* result = face.get();
-        faces_.emplace(fileKey, std::move(face));
+        FFaces.emplace(fileKey, std::move(face));
         return result;
     }
 
-    std::map<QString, std::unique_ptr<TFace>> faces_;  // by file, index and what is made up
-    std::unordered_map<QString, TFace*> byRequest_;
-    String lastFamily_;
-    int lastWeight_ = 0;
-    bool lastItalic_ = false;
-    TFace* lastFace_ = nullptr;
+    std::map<QString, std::unique_ptr<TFace>> FFaces;  // by file, index and what is made up
+    std::unordered_map<QString, TFace*> FByRequest;
+    String FLastFamily;
+    int FLastWeight = 0;
+    bool FLastItalic = false;
+    TFace* FLastFace = nullptr;
 };
 
 // The faces live as long as the program: the toolkit's font engines must not be released after
@@ -473,16 +473,16 @@ namespace {
 class TLayoutBuilder {
 public:
     TLayoutBuilder(const String& text, const TTextFont& font, bool vertical, bool keep, TTextLayout::Impl& out)
-        : text_(text), font_(font), vertical_(vertical), keep_(keep), out_(out) {}
+        : FText(text), FFont(font), FVertical(vertical), FKeep(keep), FOut(out) {}
 
     void Run() {
-        out_.Vertical = vertical_;
-        out_.Size = font_.Size;
-        if (text_.empty() || font_.Size <= 0) return;
-        TFace* primary = Registry().ForRequest(font_.Family, font_.Weight, font_.Italic);
-        out_.Primary = primary;
+        FOut.Vertical = FVertical;
+        FOut.Size = FFont.Size;
+        if (FText.empty() || FFont.Size <= 0) return;
+        TFace* primary = Registry().ForRequest(FFont.Family, FFont.Weight, FFont.Italic);
+        FOut.Primary = primary;
         if (!primary) return;
-        const int n = static_cast<int>(text_.size());
+        const int n = static_cast<int>(FText.size());
         int i = 0;
         while (i < n) {
             // One item: a character with the marks and selectors that follow it.
@@ -496,13 +496,13 @@ public:
                 solid = false;
                 end = after;
             }
-            const TOrientation orientation = !vertical_ ? orHorizontal : IsUpright(c) ? orUpright : orSideways;
+            const TOrientation orientation = !FVertical ? orHorizontal : IsUpright(c) ? orUpright : orSideways;
             TFace* face = primary;
             const TCachedGlyph* cached = nullptr;
             if (orientation != orSideways) {
                 cached = &CachedGlyph(*primary, c, orientation == orUpright);
                 if (cached->Missing) {
-                    face = Registry().ForCharacter(*primary, c, font_.Weight, font_.Italic);
+                    face = Registry().ForCharacter(*primary, c, FFont.Weight, FFont.Italic);
                     if (!face) face = primary;
                     cached = face == primary ? nullptr : &CachedGlyph(*face, c, orientation == orUpright);
                 }
@@ -510,7 +510,7 @@ public:
             } else {
                 hb_codepoint_t dummy;
                 if (!hb_font_get_nominal_glyph(primary->HbFont, c, &dummy)) {
-                    face = Registry().ForCharacter(*primary, c, font_.Weight, font_.Italic);
+                    face = Registry().ForCharacter(*primary, c, FFont.Weight, FFont.Italic);
                     if (!face) face = primary;
                 }
             }
@@ -518,13 +518,13 @@ public:
                 Flush();
                 PlaceCached(*face, orientation, *cached);
             } else {
-                if (runLength_ > 0 && (runFace_ != face || runOrientation_ != orientation)) Flush();
-                if (runLength_ == 0) {
-                    runStart_ = i;
-                    runFace_ = face;
-                    runOrientation_ = orientation;
+                if (FRunLength > 0 && (FRunFace != face || FRunOrientation != orientation)) Flush();
+                if (FRunLength == 0) {
+                    FRunStart = i;
+                    FRunFace = face;
+                    FRunOrientation = orientation;
                 }
-                runLength_ = end - runStart_;
+                FRunLength = end - FRunStart;
             }
             i = end;
         }
@@ -533,9 +533,9 @@ public:
 
 private:
     char32_t Decode(int& at) const {
-        const char16_t u = text_[at++];
-        if (u >= 0xD800 && u <= 0xDBFF && at < static_cast<int>(text_.size())) {
-            const char16_t v = text_[at];
+        const char16_t u = FText[at++];
+        if (u >= 0xD800 && u <= 0xDBFF && at < static_cast<int>(FText.size())) {
+            const char16_t v = FText[at];
             if (v >= 0xDC00 && v <= 0xDFFF) {
                 ++at;
                 return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (v - 0xDC00);
@@ -546,30 +546,30 @@ private:
 
     // A sideways run is turned as a whole, so each starts a segment of its own.
     TSegment& SegmentFor(TFace& face, TOrientation orientation, bool fresh = false) {
-        auto& segments = out_.Segments;
+        auto& segments = FOut.Segments;
         if (fresh || segments.empty() || segments.back().Face != &face || segments.back().Orientation != orientation) {
-            segments.push_back(TSegment{&face, orientation, out_.Advance, {}, {}});
+            segments.push_back(TSegment{&face, orientation, FOut.Advance, {}, {}});
         }
         return segments.back();
     }
 
     void Place(TFace& face, TOrientation orientation, uint32_t index, int32_t advance, int32_t dx, int32_t dy,
                double sideStart) {
-        const double scale = double(font_.Size) / face.UnitsPerEm;
-        if (keep_) {
+        const double scale = double(FFont.Size) / face.UnitsPerEm;
+        if (FKeep) {
             TSegment& segment = SegmentFor(face, orientation);
-            const double baseline = out_.Primary->AscentPerEm * font_.Size;
+            const double baseline = FOut.Primary->AscentPerEm * FFont.Size;
             QPointF at;
             if (orientation == orUpright)
-                at = QPointF(font_.Size / 2.0 + dx * scale, out_.Advance - dy * scale);
+                at = QPointF(FFont.Size / 2.0 + dx * scale, FOut.Advance - dy * scale);
             else if (orientation == orSideways)
-                at = QPointF(out_.Advance - sideStart + dx * scale, baseline - dy * scale);
+                at = QPointF(FOut.Advance - sideStart + dx * scale, baseline - dy * scale);
             else
-                at = QPointF(out_.Advance + dx * scale, baseline - dy * scale);
+                at = QPointF(FOut.Advance + dx * scale, baseline - dy * scale);
             segment.Glyphs.push_back(index);
             segment.Positions.push_back(at);
         }
-        out_.Advance += advance * scale;
+        FOut.Advance += advance * scale;
     }
 
     void PlaceCached(TFace& face, TOrientation orientation, const TCachedGlyph& glyph) {
@@ -577,30 +577,30 @@ private:
     }
 
     void Flush() {
-        if (runLength_ == 0) return;
-        TFace& face = *runFace_;
-        const unsigned count = Shape(face, text_.data(), static_cast<int>(text_.size()), runStart_, runLength_,
-                                     runOrientation_ == orUpright);
+        if (FRunLength == 0) return;
+        TFace& face = *FRunFace;
+        const unsigned count = Shape(face, FText.data(), static_cast<int>(FText.size()), FRunStart, FRunLength,
+                                     FRunOrientation == orUpright);
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(SharedBuffer(), nullptr);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(SharedBuffer(), nullptr);
-        const double sideStart = out_.Advance;
-        if (keep_ && runOrientation_ == orSideways) SegmentFor(face, orSideways, true);
+        const double sideStart = FOut.Advance;
+        if (FKeep && FRunOrientation == orSideways) SegmentFor(face, orSideways, true);
         for (unsigned g = 0; g < count; ++g) {
-            const int32_t advance = runOrientation_ == orUpright ? -pos[g].y_advance : pos[g].x_advance;
-            Place(face, runOrientation_, info[g].codepoint, advance, pos[g].x_offset, pos[g].y_offset, sideStart);
+            const int32_t advance = FRunOrientation == orUpright ? -pos[g].y_advance : pos[g].x_advance;
+            Place(face, FRunOrientation, info[g].codepoint, advance, pos[g].x_offset, pos[g].y_offset, sideStart);
         }
-        runLength_ = 0;
+        FRunLength = 0;
     }
 
-    const String& text_;
-    const TTextFont& font_;
-    bool vertical_;
-    bool keep_;
-    TTextLayout::Impl& out_;
-    int runStart_ = 0;
-    int runLength_ = 0;
-    TFace* runFace_ = nullptr;
-    TOrientation runOrientation_ = orHorizontal;
+    const String& FText;
+    const TTextFont& FFont;
+    bool FVertical;
+    bool FKeep;
+    TTextLayout::Impl& FOut;
+    int FRunStart = 0;
+    int FRunLength = 0;
+    TFace* FRunFace = nullptr;
+    TOrientation FRunOrientation = orHorizontal;
 };
 
 QColor GlyphColor(TAlphaColor color) {
@@ -668,21 +668,21 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
 
 }  // namespace
 
-TTextLayout::TTextLayout() : impl_(std::make_shared<Impl>()) {}
+TTextLayout::TTextLayout() : FImpl(std::make_shared<Impl>()) {}
 
 TTextLayout::TTextLayout(const String& Text, const TTextFont& Font, bool Vertical) {
     auto impl = std::make_shared<Impl>();
     TLayoutBuilder(Text, Font, Vertical, true, *impl).Run();
-    impl_ = std::move(impl);
+    FImpl = std::move(impl);
 }
 
 TTextLayout::~TTextLayout() = default;
 
-bool TTextLayout::Empty() const { return impl_->Segments.empty(); }
-bool TTextLayout::Vertical() const { return impl_->Vertical; }
-float TTextLayout::Advance() const { return static_cast<float>(impl_->Advance); }
-float TTextLayout::Width() const { return impl_->Vertical ? impl_->Size : Advance(); }
-float TTextLayout::Height() const { return impl_->Vertical ? Advance() : impl_->Size; }
+bool TTextLayout::Empty() const { return FImpl->Segments.empty(); }
+bool TTextLayout::Vertical() const { return FImpl->Vertical; }
+float TTextLayout::Advance() const { return static_cast<float>(FImpl->Advance); }
+float TTextLayout::Width() const { return FImpl->Vertical ? FImpl->Size : Advance(); }
+float TTextLayout::Height() const { return FImpl->Vertical ? Advance() : FImpl->Size; }
 
 float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertical) {
     TTextLayout::Impl measure;

@@ -43,10 +43,10 @@ public:
     float Height() const;
 
     struct Impl;
-    const Impl& Internal() const { return *impl_; }
+    const Impl& Internal() const { return *FImpl; }
 
 private:
-    std::shared_ptr<const Impl> impl_;
+    std::shared_ptr<const Impl> FImpl;
 };
 
 // The advance of the text as a layout of it would have it, without building the glyph run.

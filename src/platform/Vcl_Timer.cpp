@@ -48,25 +48,25 @@ struct TTimer::Impl {
     }
 };
 
-TTimer::TTimer() : impl_(std::make_unique<Impl>()) { impl_->Owner = this; }
+TTimer::TTimer() : FImpl(std::make_unique<Impl>()) { FImpl->Owner = this; }
 
-TTimer::~TTimer() { impl_->Stop(); }
+TTimer::~TTimer() { FImpl->Stop(); }
 
-int32_t TTimer::Interval() const { return impl_->Interval; }
+int32_t TTimer::Interval() const { return FImpl->Interval; }
 
 void TTimer::SetInterval(int32_t Milliseconds) {
-    impl_->Interval = std::max(Milliseconds, 1);
-    if (impl_->Enabled) impl_->Start();
+    FImpl->Interval = std::max(Milliseconds, 1);
+    if (FImpl->Enabled) FImpl->Start();
 }
 
-bool TTimer::Enabled() const { return impl_->Enabled; }
+bool TTimer::Enabled() const { return FImpl->Enabled; }
 
 void TTimer::SetEnabled(bool Value) {
-    impl_->Enabled = Value;
+    FImpl->Enabled = Value;
     if (Value)
-        impl_->Start();
+        FImpl->Start();
     else
-        impl_->Stop();
+        FImpl->Stop();
 }
 
 void Vcl_SetManualTimerClock(bool On) { manualClock = On; }

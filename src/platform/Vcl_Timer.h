@@ -30,7 +30,7 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> FImpl;
 };
 
 // Switches the test clock on (timers wait for Vcl_AdvanceTimerClock) or off (toolkit timers).

@@ -58,27 +58,27 @@ public:
     TSet(std::initializer_list<E> members) {
         for (E m : members) Include(m);
     }
-    void Include(E m) { bits_.set(static_cast<size_t>(m)); }
-    void Exclude(E m) { bits_.reset(static_cast<size_t>(m)); }
-    bool Contains(E m) const { return bits_.test(static_cast<size_t>(m)); }
-    bool IsEmpty() const { return bits_.none(); }
-    void Clear() { bits_.reset(); }
-    size_t Size() const { return bits_.count(); }
-    TSet operator+(const TSet& o) const { TSet r; r.bits_ = bits_ | o.bits_; return r; }
-    TSet operator-(const TSet& o) const { TSet r; r.bits_ = bits_ & ~o.bits_; return r; }
-    TSet operator*(const TSet& o) const { TSet r; r.bits_ = bits_ & o.bits_; return r; }
+    void Include(E m) { FBits.set(static_cast<size_t>(m)); }
+    void Exclude(E m) { FBits.reset(static_cast<size_t>(m)); }
+    bool Contains(E m) const { return FBits.test(static_cast<size_t>(m)); }
+    bool IsEmpty() const { return FBits.none(); }
+    void Clear() { FBits.reset(); }
+    size_t Size() const { return FBits.count(); }
+    TSet operator+(const TSet& o) const { TSet r; r.FBits = FBits | o.FBits; return r; }
+    TSet operator-(const TSet& o) const { TSet r; r.FBits = FBits & ~o.FBits; return r; }
+    TSet operator*(const TSet& o) const { TSet r; r.FBits = FBits & o.FBits; return r; }
     bool operator==(const TSet&) const = default;
     // The set as an integer mask (bit n = member n), for sets of at most 64 members.
-    uint64_t ToMask() const { return bits_.to_ullong(); }
+    uint64_t ToMask() const { return FBits.to_ullong(); }
     static TSet FromMask(uint64_t mask) {
         TSet r;
         for (size_t i = 0; i < Count && i < 64; ++i)
-            if (mask & (uint64_t(1) << i)) r.bits_.set(i);
+            if (mask & (uint64_t(1) << i)) r.FBits.set(i);
         return r;
     }
 
 private:
-    std::bitset<Count> bits_;
+    std::bitset<Count> FBits;
 };
 
 // Mouse buttons and the shift state of an input event, as the window layer reports them.
