@@ -56,20 +56,38 @@ AAozoraMarkupInfo Rubies(const String& S, const ABoolean& Hidden) { return GetAo
 
 const String Gaiji = u"［＃「木＋吶のつくり」、第3水準1-85-54］";
 
+// Left-ruby block starts, each closed by the one end note whose quote fills the rest of N.
+String BlockStartsWithOneEndNote(size_t N) {
+    String S = Repeat(u"［＃左にルビ付き］猫", N / 2);
+    S += u"［＃左に「" + Repeat(u"あ", N - S.size() - 16) + u"」のルビ付き終わり］";
+    return S;
+}
+
+// The notes, then the small-character kind of every element, as line breaking asks for them.
+AAozoraMarkupInfo RowKinds(AAozoraMarkupInfo Infos, const String& S) {
+    int32_t Small = 0;
+    for (int32_t E = 1; E <= static_cast<int32_t>(S.size()); ++E) {
+        RSmallCharInfoForCharSize Info;
+        GetAozoraVerticalRowKind(S, E, Infos, Info);
+        Small += Info.Kind != sckNone;
+    }
+    volatile int32_t Kept = Small;
+    (void)Kept;
+    return Infos;
+}
+
 std::vector<RCase> Cases() {
     return {
         {"quote notes 猫［＃「猫」に傍点］", [](size_t N) { return Repeat(u"猫［＃「猫」に傍点］", N); }, Notes},
         {"return marks 一［＃二］", [](size_t N) { return Repeat(u"一［＃二］", N); }, Notes},
         {"gaiji notes without ※ in a row", [](size_t N) { return Repeat(Gaiji, N); }, Notes},
-        {"block starts, one end note with a long quote",
-         [](size_t N) {
-             String S = Repeat(u"［＃左にルビ付き］猫", N / 2);
-             S += u"［＃左に「" + Repeat(u"あ", N - S.size() - 16) + u"」のルビ付き終わり］";
-             return S;
-         },
-         Notes},
+        {"block starts, one end note with a long quote", BlockStartsWithOneEndNote, Notes},
         {"block starts, line breaker", [](size_t N) { return Repeat(u"［＃縦中横］12［＃縦中横終わり］", N); },
          LayoutNotes},
+        {"small kinds of every element, 一［＃二］", [](size_t N) { return Repeat(u"一［＃二］", N); },
+         [](const String& S, const ABoolean& Hidden) { return RowKinds(LayoutNotes(S, Hidden), S); }},
+        {"small kinds of every element, one end note", BlockStartsWithOneEndNote,
+         [](const String& S, const ABoolean& Hidden) { return RowKinds(Notes(S, Hidden), S); }},
         {"ruby 漢《かん》", [](size_t N) { return Repeat(u"漢《かん》", N); }, Rubies},
         {"rubies after one long word",
          [](size_t N) {

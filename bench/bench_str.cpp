@@ -1,7 +1,7 @@
 // Stepping and measuring a whole novel: visible characters forward and back, the character
 // count and the half-width width, over about 10 MB of real manuscripts (the Aozora corpus
-// repeated). Throughput is reported per UTF-16 byte of the text (2 bytes per element) and in
-// visible characters per second.
+// repeated), and word starts stepping back. Throughput is reported per UTF-16 byte of the text
+// (2 bytes per element) and in visible characters (words for the word steps) per second.
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +114,25 @@ void BM_GetCharTopElementBackwardHidden(benchmark::State& State) {
     Done(State, Chars);
 }
 BENCHMARK(BM_GetCharTopElementBackwardHidden)->Unit(benchmark::kMillisecond);
+
+// Words from the end of each paragraph to its start, as the bar-less ruby of the web-novel
+// notations finds its base: the start of the word before, then the word before that. Items are
+// words.
+void BM_GetWordStartElementBackwardHidden(benchmark::State& State) {
+    if (!Ready(State)) return;
+    const std::vector<RParagraph>& List = Paragraphs();  // made before the timing
+    int64_t Words = 0;
+    for (auto _ : State) {
+        int32_t Count = 0;
+        for (const RParagraph& P : List)
+            for (int32_t I = static_cast<int32_t>(P.Text.size()); I >= 1; I = GetWordStartElement(P.Text, I, P.Hidden) - 1)
+                ++Count;
+        benchmark::DoNotOptimize(Count);
+        Words = Count;
+    }
+    Done(State, Words);
+}
+BENCHMARK(BM_GetWordStartElementBackwardHidden)->Unit(benchmark::kMillisecond);
 
 void BM_GetNextCharElement(benchmark::State& State) {
     if (!Ready(State)) return;

@@ -174,6 +174,16 @@ bool InExtensionKanji(uint32_t Cp) {
            (Cp >= 0x2F800 && Cp <= 0x2FA1F);
 }
 
+// The kind of a character from its first element First and code point Cp, once the rules for
+// characters of two elements have given Default.
+inline int32_t KindOfCodePoint(Char First, uint32_t Cp, int32_t Default) {
+    if (const uint8_t K = KindTable().Kind[First]) return K;
+    if (Cp >= 0x3190 && Cp <= 0x319F) return 15;
+    if ((Cp >= 0x4E00 && Cp <= 0x9FA0) || (Cp >= 0xFA0E && Cp <= 0xFA2D) || (Cp >= 0xFA30 && Cp <= 0xFA6D))
+        return 14;
+    return Default;
+}
+
 // The kind of the visible character Ch (its elements P[0 .. L - 1]).
 int32_t KindOfChar(const Char* P, int32_t L) {
     if (L <= 0) return 0;
@@ -187,11 +197,7 @@ int32_t KindOfChar(const Char* P, int32_t L) {
         else if (InExtensionKanji(Cp))
             return 14;
     }
-    if (const uint8_t K = KindTable().Kind[P[0]]) return K;
-    if (Cp >= 0x3190 && Cp <= 0x319F) return 15;
-    if ((Cp >= 0x4E00 && Cp <= 0x9FA0) || (Cp >= 0xFA0E && Cp <= 0xFA2D) || (Cp >= 0xFA30 && Cp <= 0xFA6D))
-        return 14;
-    return Default;
+    return KindOfCodePoint(P[0], Cp, Default);
 }
 
 int32_t KindAt(RText T, int32_t I, bool Advanced) {
@@ -202,17 +208,34 @@ int32_t KindAt(RText T, int32_t I, bool Advanced) {
 
 bool InList(std::u16string_view List, Char C) { return List.find(C) != std::u16string_view::npos; }
 
+// Words join letters with digits of the same width.
+int32_t ClassOfKind(int32_t K) { return K == 6 ? 3 : K == 11 ? 8 : K; }
+
 int32_t ClassAt(RText T, int32_t I, bool MailMode, bool UrlMode, bool Advanced) {
     if (MailMode && IsHankakuAt(T, I, Advanced) && InList(MailChars, T.At(I))) return 17;
     if (UrlMode && IsHankakuAt(T, I, Advanced) && InList(UrlChars, T.At(I))) return 18;
-    const int32_t K = KindAt(T, I, Advanced);
-    return K == 6 ? 3 : K == 11 ? 8 : K;
+    return ClassOfKind(KindAt(T, I, Advanced));
+}
+
+// ClassAt of a character that is the one element C (not a surrogate): no selector or mark
+// follows it, and its kind is that of C.
+int32_t ClassOfLoneElement(Char C, bool MailMode, bool UrlMode) {
+    if (MailMode && InHankakuRange(C) && InList(MailChars, C)) return 17;
+    if (UrlMode && InHankakuRange(C) && InList(UrlChars, C)) return 18;
+    return ClassOfKind(KindOfCodePoint(C, C, 19));
 }
 
 }  // namespace
 
 int32_t StrKernel::WordClassOfCharAt(RText T, int32_t I, bool MailMode, bool UrlMode, bool Advanced) {
     if (!T.InRange(I)) return 0;
+    // Most characters are one element that nothing extends and no joiner links to the one
+    // before: its class is that of the element alone, with no stepping.
+    const Char C = T.At(I);
+    if (!IsHigh(C) && !IsLow(C) &&
+        (!Advanced || (CannotExtend(C) && (I == 1 || T.At(I - 1) != ZeroWidthJoiner) &&
+                       (I == T.Len || CannotExtend(T.At(I + 1))))))
+        return ClassOfLoneElement(C, MailMode, UrlMode);
     // The class of the visible character taken out of the text on its own.
     const RCharSpan Span = CharSpanAt(T, I, Advanced);
     return ClassAt(RText(T.S + Span.Top - 1, Span.Next - Span.Top), 1, MailMode, UrlMode, Advanced);

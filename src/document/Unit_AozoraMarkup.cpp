@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <set>
 #include <string_view>
 
 #include "base/Unit_JapaneseColor.h"
@@ -769,29 +771,122 @@ AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenEle
     return Result;
 }
 
+// The notes that hold an element are the same between two places where a note's target begins
+// or ends, so the index keeps, for each such stretch, the few notes whose records decide the
+// answer. Going through the notes that hold an element in order, the kind is set by each small
+// kind, return mark and okurigana, and the place (No, Length) by every note read while the kind
+// is a small kind or none. So the kind comes from the last note that sets one, each text from the
+// last note of its kind, and the place from the last note before the first return mark or
+// okurigana that follows the last small kind (or from the last note when none follows); with no
+// small kind among them, that holds only when the kind given was a small kind or none.
+struct AAozoraMarkupInfo::RRowIndex {
+    struct RStretch {
+        int32_t KindNote = -1;   // the last note that sets a kind
+        int32_t KaeriNote = -1;  // the last return mark
+        int32_t OkuriNote = -1;  // the last okurigana
+        int32_t PlaceNote = -1;  // the note that gives the place when the kind given is small or none
+        int32_t PlaceNoteAfterOther = -1;  // the same when the kind given is another one
+    };
+    AInteger Bounds;                 // rising: stretch T is the elements Bounds[T] .. Bounds[T + 1] - 1
+    std::vector<RStretch> Stretches;  // one fewer than Bounds
+};
+
+namespace {
+
+// The small-character kind a note sets; sckNone for the notes that set none.
+TSmallCharKind RowKindOfNote(TAozoraKind Kind) {
+    switch (Kind) {
+    case akVerticalRow: return sckVerticalRow;
+    case akSmallUpper: return sckSmallUpper;
+    case akSmallUnder: return sckSmallUnder;
+    case akWarichu: return sckWarichu;
+    case akKunten: return sckKaeri;
+    case akOkuri: return sckOkuri;
+    default: return sckNone;
+    }
+}
+
+}  // namespace
+
+const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
+    if (const std::shared_ptr<const RRowIndex> Kept = RowIndex_.Index.load()) return *Kept;
+    auto Made = std::make_shared<RRowIndex>();
+    std::vector<int32_t> ByStart, ByEnd;
+    for (size_t I = 0; I < Items_.size(); ++I)
+        if (Items_[I].TargetStartElement <= Items_[I].TargetEndElement) {
+            ByStart.push_back(static_cast<int32_t>(I));
+            Made->Bounds.push_back(Items_[I].TargetStartElement);
+            Made->Bounds.push_back(Items_[I].TargetEndElement + 1);
+        }
+    AInteger& Bounds = Made->Bounds;
+    std::sort(Bounds.begin(), Bounds.end());
+    Bounds.erase(std::unique(Bounds.begin(), Bounds.end()), Bounds.end());
+    ByEnd = ByStart;
+    std::stable_sort(ByStart.begin(), ByStart.end(), [this](int32_t A, int32_t B) {
+        return Items_[size_t(A)].TargetStartElement < Items_[size_t(B)].TargetStartElement;
+    });
+    std::stable_sort(ByEnd.begin(), ByEnd.end(), [this](int32_t A, int32_t B) {
+        return Items_[size_t(A)].TargetEndElement < Items_[size_t(B)].TargetEndElement;
+    });
+    // A sweep over the stretches with the notes that hold them, by role, in record order.
+    std::set<int32_t> All, Small, Other, Kaeri, Okuri;
+    auto Roles = [&](int32_t I) {
+        const TAozoraKind Kind = Items_[size_t(I)].Kind;
+        const TSmallCharKind Row = RowKindOfNote(Kind);
+        std::array<std::set<int32_t>*, 3> Sets{&All, nullptr, nullptr};
+        if (Row != sckNone) Sets[1] = Row <= sckWarichu ? &Small : &Other;
+        if (Kind == akKunten) Sets[2] = &Kaeri;
+        if (Kind == akOkuri) Sets[2] = &Okuri;
+        return Sets;
+    };
+    auto Last = [](const std::set<int32_t>& Set) { return Set.empty() ? -1 : *Set.rbegin(); };
+    Made->Stretches.reserve(Bounds.empty() ? 0 : Bounds.size() - 1);
+    size_t NextStart = 0, NextEnd = 0;
+    for (size_t T = 0; T + 1 < Bounds.size(); ++T) {
+        const int32_t At = Bounds[T];
+        for (; NextEnd < ByEnd.size() && Items_[size_t(ByEnd[NextEnd])].TargetEndElement + 1 == At; ++NextEnd)
+            for (std::set<int32_t>* Set : Roles(ByEnd[NextEnd]))
+                if (Set) Set->erase(ByEnd[NextEnd]);
+        for (; NextStart < ByStart.size() && Items_[size_t(ByStart[NextStart])].TargetStartElement == At; ++NextStart)
+            for (std::set<int32_t>* Set : Roles(ByStart[NextStart]))
+                if (Set) Set->insert(ByStart[NextStart]);
+        RRowIndex::RStretch R;
+        const int32_t LastSmall = Last(Small);
+        R.KindNote = std::max(LastSmall, Last(Other));
+        R.KaeriNote = Last(Kaeri);
+        R.OkuriNote = Last(Okuri);
+        const auto FirstOther = Other.upper_bound(LastSmall);
+        if (FirstOther == Other.end()) {
+            R.PlaceNote = Last(All);
+        } else {
+            const auto Before = All.lower_bound(*FirstOther);
+            R.PlaceNote = Before == All.begin() ? -1 : *std::prev(Before);
+        }
+        R.PlaceNoteAfterOther = LastSmall >= 0 ? R.PlaceNote : -1;
+        Made->Stretches.push_back(R);
+    }
+    std::shared_ptr<const RRowIndex> Expected;
+    std::shared_ptr<const RRowIndex> Built = std::move(Made);
+    // Two threads may build at once; the first kept is the one every caller reads.
+    if (!RowIndex_.Index.compare_exchange_strong(Expected, Built)) return *Expected;
+    return *Built;
+}
+
 void GetAozoraVerticalRowKind(const String& /*S*/, int32_t Element, const AAozoraMarkupInfo& Notes,
                               RSmallCharInfoForCharSize& Info) {
-    for (const RAozoraMarkupInfo& Note : Notes) {
-        if (Element < Note.TargetStartElement || Element > Note.TargetEndElement) continue;
-        switch (Note.Kind) {
-        case akVerticalRow: Info.Kind = sckVerticalRow; break;
-        case akSmallUpper: Info.Kind = sckSmallUpper; break;
-        case akSmallUnder: Info.Kind = sckSmallUnder; break;
-        case akWarichu: Info.Kind = sckWarichu; break;
-        case akKunten:
-            Info.Kind = sckKaeri;
-            Info.KaeriStr = String(Note.KaeriStr());
-            break;
-        case akOkuri:
-            Info.Kind = sckOkuri;
-            Info.OkuriStr = String(Note.OkuriStr());
-            break;
-        default: break;
-        }
-        if (Info.Kind <= sckWarichu) {
-            Info.No = Element - Note.TargetStartElement + 1;
-            Info.Length = Note.TargetElementLength();
-        }
+    if (Notes.empty()) return;
+    const AAozoraMarkupInfo::RRowIndex& Index = Notes.RowIndex();
+    const auto After = std::upper_bound(Index.Bounds.begin(), Index.Bounds.end(), Element);
+    if (After == Index.Bounds.begin() || After == Index.Bounds.end()) return;
+    const auto& R = Index.Stretches[static_cast<size_t>(After - Index.Bounds.begin() - 1)];
+    const int32_t Place = Info.Kind <= sckWarichu ? R.PlaceNote : R.PlaceNoteAfterOther;
+    if (R.KindNote >= 0) Info.Kind = RowKindOfNote(Notes[size_t(R.KindNote)].Kind);
+    if (R.KaeriNote >= 0) Info.KaeriStr = String(Notes[size_t(R.KaeriNote)].KaeriStr());
+    if (R.OkuriNote >= 0) Info.OkuriStr = String(Notes[size_t(R.OkuriNote)].OkuriStr());
+    if (Place >= 0) {
+        const RAozoraMarkupInfo& Note = Notes[size_t(Place)];
+        Info.No = Element - Note.TargetStartElement + 1;
+        Info.Length = Note.TargetElementLength();
     }
 }
 

@@ -15,6 +15,7 @@
 // reports an error, and none keeps state between calls (the plain-text removal also runs on the
 // counting thread).
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -75,13 +76,25 @@ public:
     size_t size() const { return Items_.size(); }
     bool empty() const { return Items_.empty(); }
     void reserve(size_t Count) { Items_.reserve(Count); }
-    void push_back(const RAozoraMarkupInfo& Info) { Items_.push_back(Info); }
-    RAozoraMarkupInfo& operator[](size_t I) { return Items_[I]; }
+    void push_back(const RAozoraMarkupInfo& Info) {
+        Changed();
+        Items_.push_back(Info);
+    }
+    RAozoraMarkupInfo& operator[](size_t I) {
+        Changed();
+        return Items_[I];
+    }
     const RAozoraMarkupInfo& operator[](size_t I) const { return Items_[I]; }
     const RAozoraMarkupInfo& front() const { return Items_.front(); }
     const RAozoraMarkupInfo& back() const { return Items_.back(); }
-    iterator begin() { return Items_.begin(); }
-    iterator end() { return Items_.end(); }
+    iterator begin() {
+        Changed();
+        return Items_.begin();
+    }
+    iterator end() {
+        Changed();
+        return Items_.end();
+    }
     const_iterator begin() const { return Items_.begin(); }
     const_iterator end() const { return Items_.end(); }
     // Releases the room reserved beyond the records.
@@ -90,9 +103,33 @@ public:
     // of it lives.
     std::u16string_view KeepText(String Text);
 
+    // Which notes hold each element, as the small-character kinds of line breaking need them.
+    // Built on the first question (from any number of threads at once) and kept until a record
+    // may change: push_back, or [] or an iterator that can write, drops it. Write records through
+    // a reference taken before such a question only after taking it anew.
+    struct RRowIndex;
+    const RRowIndex& RowIndex() const;
+
 private:
+    // Copies share the index; a change to one array drops only its own.
+    class TRowIndexSlot {
+    public:
+        TRowIndexSlot() = default;
+        TRowIndexSlot(const TRowIndexSlot& Other) : Index(Other.Index.load()) {}
+        TRowIndexSlot& operator=(const TRowIndexSlot& Other) {
+            Index.store(Other.Index.load());
+            return *this;
+        }
+        mutable std::atomic<std::shared_ptr<const RRowIndex>> Index;
+    };
+
+    void Changed() {
+        if (RowIndex_.Index.load(std::memory_order_relaxed)) RowIndex_.Index.store(nullptr);
+    }
+
     std::vector<RAozoraMarkupInfo> Items_;
     std::shared_ptr<std::deque<String>> Texts_;  // a deque never moves what it holds
+    TRowIndexSlot RowIndex_;
 };
 
 // An accented Latin letter shown in place of its spelt-out key.
@@ -172,7 +209,8 @@ AAozoraAccents GetAozoraAccents(const String& S, const ABoolean& HiddenElements)
 // The long repeat marks of S; empty without a hidden-element array.
 AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenElements);
 // The small-character kind of Element for line breaking, from the notes that hold it (a later
-// note overrides an earlier one).
+// note overrides an earlier one). Answered from the array's row index: a binary search, however
+// many notes the string holds.
 void GetAozoraVerticalRowKind(const String& S, int32_t Element, const AAozoraMarkupInfo& Notes,
                               RSmallCharInfoForCharSize& Info);
 // The paragraph-level notes of S, updating the state carried from the previous string.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "base/Unit_Str.h"
 #include "base/Unit_StrTestText.h"
 
@@ -109,6 +112,75 @@ TEST(UnitStrRoutine, WordsStepOverHiddenMarkup) {
     EXPECT_EQ(GetWordEndElement(Text, 2, Hidden), 7);
     // Without the mask the bracket ends the word.
     EXPECT_EQ(GetWordEndElement(Text, 2), 2);
+}
+
+namespace {
+
+// The word class of the visible character that holds element E, the character cut out of the
+// text on its own (the plain way words are classed).
+int32_t ClassOfCharAlone(const String& Text, int32_t E, bool Mail, bool Url, const RStrOption& O) {
+    const int32_t Top = GetCharTopElement(Text, E, {}, O);
+    const String Alone = Text.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(GetCharElementLength(Text, Top, O)));
+    return GetWordClassAt(Alone, 1, Mail, Url, O);
+}
+
+// The word range by stepping character by character with that class.
+RRange PlainWordRange(const String& Text, int32_t I, const ABoolean& Mask, bool Mail, bool Url, const RStrOption& O) {
+    RRange R;
+    const int32_t Len = static_cast<int32_t>(Text.size());
+    if (I < 1 || I > Len) return R;
+    const int32_t G = GetCharTopElement(Text, I, Mask, O);
+    const int32_t Class = ClassOfCharAlone(Text, G, Mail, Url, O);
+    if ((Mail && Class != 17) || (Url && Class != 18)) return R;
+    int32_t Start = G;
+    for (int32_t Prev; Start > 1 && (Prev = GetCharTopElement(Text, Start - 1, Mask, O)) < Start &&
+                       !(Prev < static_cast<int32_t>(Mask.size()) && Mask[Prev]) &&
+                       ClassOfCharAlone(Text, Prev, Mail, Url, O) == Class;)
+        Start = Prev;
+    int32_t End = G;
+    for (;;) {
+        const int32_t Next = GetNextCharElement(Text, End, Mask, O);
+        if (Next > Len) { End = Len; break; }
+        if (ClassOfCharAlone(Text, Next, Mail, Url, O) != Class) { End = Next - 1; break; }
+        End = Next;
+    }
+    R.RelfectRange(Start, End);
+    return R;
+}
+
+}  // namespace
+
+// Words of random texts (letters, digits, kana, kanji, mail marks, emoji, selectors, joiners,
+// marks, lone surrogates, hidden elements) match stepping character by character.
+TEST(UnitStrRoutine, WordsMatchPlainStepping) {
+    const uint32_t Pieces[] = {'a', '1', '@', '.', ' ', 0x304B, 0x845B, 0x30A2, 0xFF21, 0x1F44D, 0x1F3FD,
+                               0xFE0F, 0x20E3, 0x3099, 0x200D, 0xD800, 0xDC00};
+    RStrOption Basic;
+    Basic.AdvancedUnicodeEnable = false;
+    std::mt19937 Random(20261214);
+    for (int Round = 0; Round < 3000; ++Round) {
+        String Text;
+        for (uint32_t N = 1 + Random() % 12; N > 0; --N) Text += Cps({Pieces[Random() % std::size(Pieces)]});
+        ABoolean Mask;
+        if (Random() % 2) {
+            Mask.assign(Text.size() + 1, false);
+            for (size_t K = 1; K <= Text.size(); ++K) Mask[K] = Random() % 5 == 0;
+        }
+        const bool Mail = Random() % 3 == 0, Url = !Mail && Random() % 3 == 0;
+        for (const RStrOption& O : {RStrOption(), Basic}) {
+            for (int32_t E = 1; E <= static_cast<int32_t>(Text.size()); ++E) {
+                SCOPED_TRACE(testing::Message() << "round " << Round << " element " << E << " advanced "
+                                                << O.AdvancedUnicodeEnable);
+                const RRange Plain = PlainWordRange(Text, E, Mask, Mail, Url, O);
+                const RRange R = GetWordRange(Text, E, Mask, Mail, Url, O);
+                ASSERT_EQ(R.StartPosition, Plain.StartPosition);
+                ASSERT_EQ(R.EndPosition, Plain.EndPosition);
+                if (Mail || Url) continue;
+                ASSERT_EQ(GetWordStartElement(Text, E, Mask, O), Plain.StartPosition);
+                ASSERT_EQ(GetWordEndElement(Text, E, Mask, O), Plain.EndPosition);
+            }
+        }
+    }
 }
 
 TEST(UnitStrRoutine, MailAddresses) {

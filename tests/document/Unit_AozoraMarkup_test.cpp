@@ -980,3 +980,95 @@ TEST(AozoraMarkup, ReadersEqualThePlainAlgorithmOnTheCorpus) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The small-character kind of line breaking against the loop over every note
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The plain answer: every note that holds Element, in record order.
+void PlainVerticalRowKind(int32_t Element, const AAozoraMarkupInfo& Notes, RSmallCharInfoForCharSize& Info) {
+    for (const RAozoraMarkupInfo& Note : Notes) {
+        if (Element < Note.TargetStartElement || Element > Note.TargetEndElement) continue;
+        switch (Note.Kind) {
+        case akVerticalRow: Info.Kind = sckVerticalRow; break;
+        case akSmallUpper: Info.Kind = sckSmallUpper; break;
+        case akSmallUnder: Info.Kind = sckSmallUnder; break;
+        case akWarichu: Info.Kind = sckWarichu; break;
+        case akKunten:
+            Info.Kind = sckKaeri;
+            Info.KaeriStr = String(Note.KaeriStr());
+            break;
+        case akOkuri:
+            Info.Kind = sckOkuri;
+            Info.OkuriStr = String(Note.OkuriStr());
+            break;
+        default: break;
+        }
+        if (Info.Kind <= sckWarichu) {
+            Info.No = Element - Note.TargetStartElement + 1;
+            Info.Length = Note.TargetElementLength();
+        }
+    }
+}
+
+// Every element of the notes' string (and one beyond each end), from a blank answer and from
+// answers that already hold a small kind or a return mark.
+void ExpectRowKindsAsPlain(const AAozoraMarkupInfo& Notes, int32_t Length) {
+    for (TSmallCharKind Given : {sckNone, sckWarichu, sckKaeri}) {
+        for (int32_t E = 0; E <= Length + 1; ++E) {
+            RSmallCharInfoForCharSize Plain, Info;
+            Plain.Kind = Info.Kind = Given;
+            Plain.KaeriStr = Info.KaeriStr = u"前";
+            PlainVerticalRowKind(E, Notes, Plain);
+            GetAozoraVerticalRowKind(String(), E, Notes, Info);
+            ASSERT_EQ(Info.Kind, Plain.Kind) << "element " << E << " given " << Given;
+            ASSERT_EQ(Info.No, Plain.No) << "element " << E << " given " << Given;
+            ASSERT_EQ(Info.Length, Plain.Length) << "element " << E << " given " << Given;
+            ASSERT_EQ(Info.KaeriStr, Plain.KaeriStr) << "element " << E << " given " << Given;
+            ASSERT_EQ(Info.OkuriStr, Plain.OkuriStr) << "element " << E << " given " << Given;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(AozoraMarkup, VerticalRowKindEqualsThePlainLoop) {
+    // Notes as read from strings, the dense inputs among them.
+    std::vector<String> Inputs = AdversarialInputs();
+    Inputs.push_back(Repeated(u"学［＃二］而時習［＃一］之読［＃（ム）］", 20));
+    Inputs.push_back(Repeated(u"［＃割り注］注［＃二］釈［＃割り注終わり］", 20));
+    Inputs.push_back(Repeated(u"［＃上付き小文字］2［＃上付き小文字終わり］［＃下付き小文字］n［＃下付き小文字終わり］", 20));
+    Inputs.push_back(u"［＃縦中横］" + Repeated(u"12［＃「2」は縦中横］", 20) + u"［＃縦中横終わり］");
+    for (const String& S : Inputs) {
+        SCOPED_TRACE(StringToUtf8(S.substr(0, 40)));
+        for (bool LayoutOnly : {true, false})
+            ExpectRowKindsAsPlain(GetAozoraMarkupInfos(S, LayoutOnly, true, HiddenOf(S)), static_cast<int32_t>(S.size()));
+    }
+
+    // Random overlapping records of every kind that matters, and some that do not.
+    const TAozoraKind Kinds[] = {akVerticalRow, akSmallUpper, akSmallUnder, akWarichu, akKunten, akOkuri, akGomaBoten};
+    const std::u16string_view Texts[] = {u"二", u"（ム）", u"レ"};
+    uint32_t Seed = 777;
+    const auto Next = [&Seed]() { return (Seed = Seed * 1103515245u + 12345u) >> 16; };
+    for (int Run = 0; Run < 400; ++Run) {
+        AAozoraMarkupInfo Notes;
+        const int32_t Length = 1 + static_cast<int32_t>(Next() % 30);
+        for (uint32_t Count = Next() % 12; Count > 0; --Count) {
+            RAozoraMarkupInfo Note;
+            Note.Kind = Kinds[Next() % std::size(Kinds)];
+            Note.Text = Texts[Next() % std::size(Texts)];
+            Note.TargetStartElement = 1 + static_cast<int32_t>(Next() % static_cast<uint32_t>(Length));
+            Note.TargetEndElement = Note.TargetStartElement - 1 + static_cast<int32_t>(Next() % 8);  // some empty
+            Note.Enable = true;
+            Notes.push_back(Note);
+        }
+        ExpectRowKindsAsPlain(Notes, Length);
+        // A record changed after a question: the next question reads the change.
+        if (!Notes.empty()) {
+            Notes[0].Kind = Notes[0].Kind == akKunten ? akWarichu : akKunten;
+            ExpectRowKindsAsPlain(Notes, Length);
+        }
+    }
+}
