@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "platform/Vcl_Font.h"
@@ -22,7 +25,8 @@ int appArgc = 1;
 char appArg0[] = "vellumo";
 char* appArgv[] = {appArg0, nullptr};
 
-bool terminating = false;
+// Read by worker threads (a count stops when the program ends).
+std::atomic<bool> terminating{false};
 bool titleSet = false;
 String title;
 
@@ -112,6 +116,13 @@ AString Vcl_CommandLineParameters() {
         start = end + 1;
     }
     return result;
+}
+
+void Vcl_RunOnMainThread(std::function<void()> Proc) {
+    QCoreApplication* App = QCoreApplication::instance();
+    if (App == nullptr || !Proc) return;
+    // The application object as context: the call is queued to its (the main) thread.
+    QMetaObject::invokeMethod(App, [Proc = std::move(Proc)]() { Proc(); }, Qt::QueuedConnection);
 }
 
 void Vcl_ProcessMessages() {
