@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/Vcl_Font.h"
@@ -118,11 +120,32 @@ AString Vcl_CommandLineParameters() {
     return result;
 }
 
+namespace {
+
+// Calls handed to the main thread, in the order they came.
+std::mutex mainThreadQueueMutex;
+std::vector<std::function<void()>> mainThreadQueue;
+
+void RunMainThreadQueue() {
+    std::vector<std::function<void()>> Procs;
+    {
+        std::lock_guard<std::mutex> Lock(mainThreadQueueMutex);
+        Procs.swap(mainThreadQueue);
+    }
+    for (auto& Proc : Procs) Proc();
+}
+
+}  // namespace
+
 void Vcl_RunOnMainThread(std::function<void()> Proc) {
     QCoreApplication* App = QCoreApplication::instance();
     if (App == nullptr || !Proc) return;
-    // The application object as context: the call is queued to its (the main) thread.
-    QMetaObject::invokeMethod(App, [Proc = std::move(Proc)]() { Proc(); }, Qt::QueuedConnection);
+    // The call itself waits in our own queue and the loop only gets a wake-up, posted under the
+    // lock: the main thread takes the queue under the same lock, so everything the caller did
+    // before is ordered before the call by a lock that race checkers see (Qt's are not).
+    std::lock_guard<std::mutex> Lock(mainThreadQueueMutex);
+    mainThreadQueue.push_back(std::move(Proc));
+    QMetaObject::invokeMethod(App, [] { RunMainThreadQueue(); }, Qt::QueuedConnection);
 }
 
 void Vcl_ProcessMessages() {
