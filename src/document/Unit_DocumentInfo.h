@@ -78,7 +78,8 @@ public:
     TDocumentInfo(const TDocumentInfo&) = delete;
     TDocumentInfo& operator=(const TDocumentInfo&) = delete;
 
-    // Binding; nullptr unbinds. Rebinding drops a count made for the pane bound before.
+    // Binding; nullptr unbinds. Rebinding drops a count made for the pane bound before, so a
+    // pane (or window) is unbound before it is destroyed; a label may be destroyed at any time.
     void ReflectWin(TDocumentInfoWin* Win);
     void ReflectWork(TDocumentInfoWork* Work);
 

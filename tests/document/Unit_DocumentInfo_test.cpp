@@ -376,6 +376,15 @@ TEST(DocumentInfoTest, WindowClosesWhileCounting) {
             // Finished but not yet delivered.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
+        if (Round % 2 == 0) {
+            // The window goes first: it unbinds its pane, and the label lives on.
+            L->ReflectWork(nullptr);
+            L->ReflectWin(nullptr);
+            D.reset();
+            W.reset();
+            for (int32_t I = 0; I < 20; ++I) Vcl_ProcessMessages();
+            EXPECT_EQ(L->Caption, u"1行 1字　　　　計算中...");  // nothing delivered after unbinding
+        }
         L.reset();
         D.reset();
         W.reset();
