@@ -13,6 +13,12 @@ RAllCharCountSnapshot RAllCharCountSnapshot::Take(const TEditWorkAnalyze& Analyz
     S.Kind = Kind;
     S.Style = Pane.Style;
     S.StringOption = Pane.StringOption;
+    // The level-header lists are held by pointer: the worker gets lists of its own.
+    RStringInfoOption& O = S.StringOption;
+    for (std::shared_ptr<TStringList>* L : {&O.OutlineKindLevelHeaderTexts, &O.OutlineKindLevelHeaderFoldedTexts,
+                                            &O.OutlineKindLevelHeaderCheckedTexts,
+                                            &O.OutlineKindLevelHeaderFoldedCheckedTexts})
+        if (*L) *L = std::make_shared<TStringList>(**L);
     if (Pane.Wrap != nullptr) S.WrapOption = Pane.Wrap->WrapOption;
     S.HeadingIsSceneNumber = Pane.HeadingIsSceneNumber;
     S.NoteEnable = Pane.NoteEnable;

@@ -27,7 +27,7 @@ struct RAllCharCountSnapshot {
     std::shared_ptr<const AString> Strings;  // shared by the request and its owner; never changed
     TAllCharCountKind Kind = accViewWithoutSpace;
     RWorkStyle Style;
-    RStringInfoOption StringOption;  // its level-header lists are shared and never change
+    RStringInfoOption StringOption;  // with level-header lists of its own
     RWrapOption WrapOption;
     bool HeadingIsSceneNumber = false;
     bool NoteEnable = false;
