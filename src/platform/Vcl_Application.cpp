@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/Vcl_Font.h"
@@ -22,7 +27,8 @@ int appArgc = 1;
 char appArg0[] = "vellumo";
 char* appArgv[] = {appArg0, nullptr};
 
-bool terminating = false;
+// Read by worker threads (a count stops when the program ends).
+std::atomic<bool> terminating{false};
 bool titleSet = false;
 String title;
 
@@ -112,6 +118,34 @@ AString Vcl_CommandLineParameters() {
         start = end + 1;
     }
     return result;
+}
+
+namespace {
+
+// Calls handed to the main thread, in the order they came.
+std::mutex mainThreadQueueMutex;
+std::vector<std::function<void()>> mainThreadQueue;
+
+void RunMainThreadQueue() {
+    std::vector<std::function<void()>> Procs;
+    {
+        std::lock_guard<std::mutex> Lock(mainThreadQueueMutex);
+        Procs.swap(mainThreadQueue);
+    }
+    for (auto& Proc : Procs) Proc();
+}
+
+}  // namespace
+
+void Vcl_RunOnMainThread(std::function<void()> Proc) {
+    QCoreApplication* App = QCoreApplication::instance();
+    if (App == nullptr || !Proc) return;
+    // The call itself waits in our own queue and the loop only gets a wake-up, posted under the
+    // lock: the main thread takes the queue under the same lock, so everything the caller did
+    // before is ordered before the call by a lock that race checkers see (Qt's are not).
+    std::lock_guard<std::mutex> Lock(mainThreadQueueMutex);
+    mainThreadQueue.push_back(std::move(Proc));
+    QMetaObject::invokeMethod(App, [] { RunMainThreadQueue(); }, Qt::QueuedConnection);
 }
 
 void Vcl_ProcessMessages() {

@@ -25,6 +25,10 @@ String Vcl_ExeFileName();
 // The command-line parameters 1 to n of this start (without the program's own name).
 AString Vcl_CommandLineParameters();
 
+// Hands Proc to the main thread's message loop: it runs there after the messages already
+// waiting, never inside this call. Safe to call from any thread. Without an application object,
+// or once it is ending, Proc is dropped (nothing would run it).
+void Vcl_RunOnMainThread(std::function<void()> Proc);
 // Runs the window messages that are waiting, then returns.
 void Vcl_ProcessMessages();
 // Ends the message loop after the current message; nothing more is shown.
