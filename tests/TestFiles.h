@@ -41,26 +41,26 @@ struct TempFolder {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved_;
+        if (::getrlimit(RLIMIT_FSIZE, &FSaved) != 0) return;
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = FSaved;
         small.rlim_cur = bytes;
-        active_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+        FActive = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
     ~FileSizeLimit() {
-        if (oldHandler_ == SIG_ERR) return;
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
+        if (FOldHandler == SIG_ERR) return;
+        ::setrlimit(RLIMIT_FSIZE, &FSaved);
+        std::signal(SIGXFSZ, FOldHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    bool Active() const { return active_; }
+    bool Active() const { return FActive; }
 
 private:
-    struct rlimit saved_ {};
-    void (*oldHandler_)(int) = SIG_ERR;
-    bool active_ = false;
+    struct rlimit FSaved {};
+    void (*FOldHandler)(int) = SIG_ERR;
+    bool FActive = false;
 };
 
 inline TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }

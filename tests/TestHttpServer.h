@@ -38,50 +38,50 @@ public:
         bool SendLength = true;   // without Content-Length the body runs to the end of the connection
     };
 
-    explicit TestHttpServer(Scheme scheme = Http) : scheme_(scheme) {
-        if (scheme_ == Tls) MakeTlsContext();
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    explicit TestHttpServer(Scheme scheme = Http) : FScheme(scheme) {
+        if (FScheme == Tls) MakeTlsContext();
+        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
         int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        ::setsockopt(FFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        ::bind(FFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
         socklen_t len = sizeof(addr);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { Run(); });
+        ::getsockname(FFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        FPort = ntohs(addr.sin_port);
+        ::listen(FFd, 8);
+        FThread = std::thread([this] { Run(); });
     }
 
     ~TestHttpServer() {
-        stop_ = true;
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-        if (ctx_) {
+        FStop = true;
+        ::shutdown(FFd, SHUT_RDWR);
+        ::close(FFd);
+        FThread.join();
+        if (FCtx) {
             Vcl_SetDownloadTrustedCertificates(String());
-            SSL_CTX_free(ctx_);
-            std::remove(certificateFile_.c_str());
+            SSL_CTX_free(FCtx);
+            std::remove(FCertificateFile.c_str());
         }
     }
 
     void Set(const std::string& path, int status, const std::string& body) { Set(path, Response{status, body, std::string(), true}); }
     void Set(const std::string& path, const Response& response) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        responses_[path] = response;
+        std::lock_guard<std::mutex> lock(FMutex);
+        FResponses[path] = response;
     }
 
     // "http://127.0.0.1:<port>" + Path ("https://" with Tls).
     std::string Url(const std::string& path) const {
-        return std::string(scheme_ == Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+        return std::string(FScheme == Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(FPort) + path;
     }
 
     // The request targets received so far, with their queries.
     std::vector<std::string> Requests() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return requests_;
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FRequests;
     }
 
 private:
@@ -107,27 +107,27 @@ private:
             X509_EXTENSION_free(ext);
         }
         X509_sign(cert, key, EVP_sha256());
-        ctx_ = SSL_CTX_new(TLS_server_method());
-        SSL_CTX_use_certificate(ctx_, cert);
-        SSL_CTX_use_PrivateKey(ctx_, key);
-        char name_[] = "/tmp/vellumo-test-cert-XXXXXX";
-        const int fd = ::mkstemp(name_);
-        certificateFile_ = name_;
+        FCtx = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(FCtx, cert);
+        SSL_CTX_use_PrivateKey(FCtx, key);
+        char FName[] = "/tmp/vellumo-test-cert-XXXXXX";
+        const int fd = ::mkstemp(FName);
+        FCertificateFile = FName;
         FILE* f = ::fdopen(fd, "w");
         PEM_write_X509(f, cert);
         std::fclose(f);
         X509_free(cert);
         EVP_PKEY_free(key);
-        Vcl_SetDownloadTrustedCertificates(Utf8ToString(certificateFile_));
+        Vcl_SetDownloadTrustedCertificates(Utf8ToString(FCertificateFile));
     }
 
     void Run() {
-        while (!stop_) {
-            const int client = ::accept(fd_, nullptr, nullptr);
+        while (!FStop) {
+            const int client = ::accept(FFd, nullptr, nullptr);
             if (client < 0) break;
             SSL* ssl = nullptr;
-            if (ctx_) {
-                ssl = SSL_new(ctx_);
+            if (FCtx) {
+                ssl = SSL_new(FCtx);
                 SSL_set_fd(ssl, client);
                 if (SSL_accept(ssl) != 1) {
                     SSL_free(ssl);
@@ -165,10 +165,10 @@ private:
         const std::string path = target.substr(0, target.find('?'));
         Response response{404, "not found", std::string(), true};
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            requests_.push_back(target);
-            auto it = responses_.find(path);
-            if (it != responses_.end()) response = it->second;
+            std::lock_guard<std::mutex> lock(FMutex);
+            FRequests.push_back(target);
+            auto it = FResponses.find(path);
+            if (it != FResponses.end()) response = it->second;
         }
         std::string head = "HTTP/1.0 " + std::to_string(response.Status) + " X\r\n";
         if (response.SendLength) head += "Content-Length: " + std::to_string(response.Body.size()) + "\r\n";
@@ -183,14 +183,14 @@ private:
         }
     }
 
-    Scheme scheme_ = Http;
-    SSL_CTX* ctx_ = nullptr;
-    std::string certificateFile_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::map<std::string, Response> responses_;
-    std::vector<std::string> requests_;
+    Scheme FScheme = Http;
+    SSL_CTX* FCtx = nullptr;
+    std::string FCertificateFile;
+    int FFd = -1;
+    int FPort = 0;
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+    std::mutex FMutex;
+    std::map<std::string, Response> FResponses;
+    std::vector<std::string> FRequests;
 };

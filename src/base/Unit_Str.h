@@ -66,16 +66,16 @@ class RHiddenElements {
 public:
     constexpr RHiddenElements() = default;
     constexpr RHiddenElements(std::nullptr_t) {}
-    RHiddenElements(const ABoolean& Mask) : mask_(&Mask), size_(Mask.size()) {}
-    RHiddenElements(const ABoolean* Mask) : mask_(Mask), size_(Mask != nullptr ? Mask->size() : 0) {}
+    RHiddenElements(const ABoolean& Mask) : FMask(&Mask), FSize(Mask.size()) {}
+    RHiddenElements(const ABoolean* Mask) : FMask(Mask), FSize(Mask != nullptr ? Mask->size() : 0) {}
 
-    bool IsEmpty() const { return size_ == 0; }
+    bool IsEmpty() const { return FSize == 0; }
     // True when element I is flagged as hidden.
-    bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < size_ && (*mask_)[I]; }
+    bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < FSize && (*FMask)[I]; }
 
 private:
-    const ABoolean* mask_ = nullptr;
-    size_t size_ = 0;  // the mask's size when the view was made (read on every step)
+    const ABoolean* FMask = nullptr;
+    size_t FSize = 0;  // the mask's size when the view was made (read on every step)
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ constexpr const Char* Hiragana =
 class TCharMap {
 public:
     Char Map(Char C) const {
-        const Char* Page = pages_[C >> 8].get();
+        const Char* Page = FPages[C >> 8].get();
         return Page != nullptr ? Page[C & 0xFF] : C;
     }
 
@@ -61,7 +61,7 @@ public:
         for (; *From != 0 && *To != 0; ++From, ++To) {
             const Char F = *From, T = *To;
             if (F == T) continue;
-            for (Char C : touched_)
+            for (Char C : FTouched)
                 if (Map(C) == F) Set(C, T);
             if (!Touched(F)) Set(F, T);
         }
@@ -69,22 +69,22 @@ public:
 
 private:
     bool Touched(Char C) const {
-        for (Char X : touched_)
+        for (Char X : FTouched)
             if (X == C) return true;
         return false;
     }
     void Set(Char C, Char To) {
-        std::unique_ptr<Char[]>& Page = pages_[C >> 8];
+        std::unique_ptr<Char[]>& Page = FPages[C >> 8];
         if (!Page) {
             Page = std::make_unique<Char[]>(256);
             for (int K = 0; K < 256; ++K) Page[K] = static_cast<Char>((C & 0xFF00) | K);
         }
         Page[C & 0xFF] = To;
-        if (!Touched(C)) touched_.push_back(C);
+        if (!Touched(C)) FTouched.push_back(C);
     }
 
-    std::array<std::unique_ptr<Char[]>, 256> pages_;
-    std::vector<Char> touched_;
+    std::array<std::unique_ptr<Char[]>, 256> FPages;
+    std::vector<Char> FTouched;
 };
 
 // Voiced half-width katakana: the full-width letter for a base (U+FF61..FF9F) and a mark.

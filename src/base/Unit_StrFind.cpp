@@ -52,24 +52,24 @@ class TSearch {
 public:
     TSearch(const String& FindText, const String& Text, const SFindOption& Options, RHiddenElements Hidden,
             const RStrOption& Option)
-        : text_(Text), hidden_(Hidden), option_(Option), whole_word_(Options.Contains(foWord)),
-          folded_(!Options.IsEmpty()) {
-        if (folded_) {
+        : FText(Text), FHidden(Hidden), FOption(Option), whole_word_(Options.Contains(foWord)),
+          FFolded(!Options.IsEmpty()) {
+        if (FFolded) {
             const bool W = Options.Contains(foZenHan), K = Options.Contains(foHiraKana),
                        C = Options.Contains(foUpLowCase);
-            find_ = FoldText(FindText, W, K, C, nullptr);
-            searched_ = FoldText(Text, W, K, C, &origins_);
+            FFind = FoldText(FindText, W, K, C, nullptr);
+            FSearched = FoldText(Text, W, K, C, &FOrigins);
         }
-        find_ref_ = folded_ ? &find_ : &FindText;
-        searched_ref_ = folded_ ? &searched_ : &Text;
+        find_ref_ = FFolded ? &FFind : &FindText;
+        searched_ref_ = FFolded ? &FSearched : &Text;
     }
 
     // The index in the searched text (0-based) where a search from element Offset of the
     // caller's text begins.
     size_t StartIndex(int32_t Offset) const {
         if (Offset < 1) Offset = 1;
-        if (!folded_) return static_cast<size_t>(Offset) - 1;
-        return static_cast<size_t>(std::lower_bound(origins_.begin(), origins_.end() - 1, Offset) - origins_.begin());
+        if (!FFolded) return static_cast<size_t>(Offset) - 1;
+        return static_cast<size_t>(std::lower_bound(FOrigins.begin(), FOrigins.end() - 1, Offset) - FOrigins.begin());
     }
 
     // The next accepted match at or after index From: its first and last element in the
@@ -85,10 +85,10 @@ public:
                 return false;
             }
             From = At + F.size();
-            First = folded_ ? origins_[At] : static_cast<int32_t>(At) + 1;
-            const int32_t End = folded_ ? origins_[At + F.size()] : static_cast<int32_t>(At + F.size()) + 1;
-            if (hidden_.At(First)) continue;
-            if (whole_word_ && !WholeWordAt(RText(text_), First, End - First, option_.AdvancedUnicodeEnable))
+            First = FFolded ? FOrigins[At] : static_cast<int32_t>(At) + 1;
+            const int32_t End = FFolded ? FOrigins[At + F.size()] : static_cast<int32_t>(At + F.size()) + 1;
+            if (FHidden.At(First)) continue;
+            if (whole_word_ && !WholeWordAt(RText(FText), First, End - First, FOption.AdvancedUnicodeEnable))
                 continue;
             Last = End - 1;
             return true;
@@ -97,13 +97,13 @@ public:
     }
 
 private:
-    const String& text_;
-    RHiddenElements hidden_;
-    const RStrOption& option_;
+    const String& FText;
+    RHiddenElements FHidden;
+    const RStrOption& FOption;
     bool whole_word_;
-    bool folded_;
-    String find_, searched_;
-    AInteger origins_;  // folded element (0-based) -> element of text_; last entry Length + 1
+    bool FFolded;
+    String FFind, FSearched;
+    AInteger FOrigins;  // folded element (0-based) -> element of FText; last entry Length + 1
     const String* find_ref_;
     const String* searched_ref_;
 };

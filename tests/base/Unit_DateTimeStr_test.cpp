@@ -15,14 +15,14 @@ namespace {
 class DateTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(path_);
-        SetCalendarDataPath(Utf8ToString(path_.string()));
+        std::filesystem::create_directories(FPath);
+        SetCalendarDataPath(Utf8ToString(FPath.string()));
     }
     void TearDown() override {
         SetCalendarDataPath(String());
-        std::filesystem::remove_all(path_);
+        std::filesystem::remove_all(FPath);
     }
-    const std::filesystem::path path_ =
+    const std::filesystem::path FPath =
         std::filesystem::temp_directory_path() / ("vellumo-datetext-" + std::to_string(::getpid()));
 };
 

@@ -101,7 +101,9 @@ TEST(AozoraMarkup, QuotedNoteValues) {
     EXPECT_EQ(First(u"海［＃「海」は藍地色］").BackColor(), 0xFF165E83u);
     EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").Kind, akTextColor);
     EXPECT_EQ(First(u"空［＃「空」は見知らぬ色］").TextColor(), 0u);
-    const RAozoraMarkupInfo Left = First(u"青空［＃「青空」の左に「あおぞら」のルビ］");
+    // A record's text is a view into its paragraph: the paragraph must outlive the record.
+    const String LeftParagraph = u"青空［＃「青空」の左に「あおぞら」のルビ］";
+    const RAozoraMarkupInfo Left = First(LeftParagraph);
     EXPECT_EQ(Left.Kind, akRubiLeft);
     EXPECT_EQ(Left.Text, u"あおぞら");
     EXPECT_EQ(Left.TargetStartElement, 1);
