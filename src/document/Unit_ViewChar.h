@@ -185,10 +185,10 @@ using AViewRubis = std::vector<RViewRubi>;
 // Module settings
 // ---------------------------------------------------------------------------------------------
 
-// The switches and vertical-writing corrections that MakeViewChars applies. The window fills the
-// module-wide record from the pane whose style it applies last (the pane works the values out
-// per font and drawing platform); a worker takes a copy and passes it.
-struct RViewCharOption {
+// The per-font corrections of vertical glyphs (leadings and quarter turns of brackets, marks and
+// kana), worked out for a pane's font and drawing platform. The pane's current state keeps them and
+// the view-character settings take them over, so they are declared once here.
+struct RVerticalGlyphCorrections {
     bool DW_VerticalKakkoLeadingEnable = false;
     float DW_VerticalKakkoLeading = 0;
     bool DW_VerticalIchiLeadingEnable = false;
@@ -220,6 +220,12 @@ struct RViewCharOption {
     ASingle VerticaDakuonLeading;
     bool VerticaYouonLeadingEnable = false;
     ASingle VerticaYouonLeading;
+};
+
+// The switches and vertical-writing corrections that MakeViewChars applies. The window fills the
+// module-wide record from the pane whose style it applies last (the pane works the values out
+// per font and drawing platform); a worker takes a copy and passes it.
+struct RViewCharOption : RVerticalGlyphCorrections {
     // Which font or output is in use.
     bool VerticalYuFont = false;
     RLeading Rotate90Leading;

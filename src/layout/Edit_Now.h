@@ -17,6 +17,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
 #include "base/Unit_TypeRecord.h"
+#include "document/Unit_ViewChar.h"
 #include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Types.h"
 // The command ids (settings/Edit_CommandMenu.h), whose members clash with the table markup kinds.
@@ -151,7 +152,7 @@ struct RWinNow {
     void Init() { *this = RWinNow(); }
 };
 
-struct RWorkNow {
+struct RWorkNow : RVerticalGlyphCorrections {
     bool PaperVisible = false;
     bool PaperArrangeVertical = false;
     int32_t FontDpi = 0;
@@ -340,36 +341,6 @@ struct RWorkNow {
     bool MicrosoftPrinttoPDFVerticalIPAP = false;
     bool MicrosoftPrinttoPDFVerticalHGP = false;
     bool MicrosoftPrinttoPDFVerticalNoto = false;
-    bool DW_VerticalKakkoLeadingEnable = false;
-    float DW_VerticalKakkoLeading = 0;
-    bool DW_VerticalIchiLeadingEnable = false;
-    float DW_VerticalIchiLeading = 0;
-    bool DW_VerticalCyouonLeadingEnable = false;
-    float DW_VerticalCyouonLeading = 0;
-    bool DW_VerticalCologneLeadingEnable = false;
-    float DW_VerticalCologneLeading = 0;
-    bool DW_VerticalCologneRotate90Enable = false;
-    bool GDI_VerticalCologneLeadingEnable = false;
-    float GDI_VerticalCologneLeading = 0;
-    bool GDI_VerticalCologneRotate90Enable = false;
-    bool DW_VerticalSemiCologneRotate90Enable = false;
-    bool DW_VerticalNonokagiOkosiLeadingEnable = false;
-    float DW_VerticalNonokagiOkosiLeading = 0;
-    bool GDI_VerticalNonokagiOkosiLeadingEnable = false;
-    float GDI_VerticalNonokagiOkosiLeading = 0;
-    bool GDI_VerticalNonokagiUkeLeadingEnable = false;
-    float GDI_VerticalNonokagiUkeLeading = 0;
-    bool GDI_VerticalArrowRotate90Enable = false;
-    bool DW_VKakkoOkosiRotate90Enable = false;
-    bool DW_VKakkoUkeRotate90Enable = false;
-    bool VerticaHiraganaLeadingEnable = false;
-    ASingle VerticaHiraganaLeading;
-    bool VerticaKatakanaLeadingEnable = false;
-    ASingle VerticaKatakanaLeading;
-    bool VerticaDakuonLeadingEnable = false;
-    ASingle VerticaDakuonLeading;
-    bool VerticaYouonLeadingEnable = false;
-    ASingle VerticaYouonLeading;
     RLeading BotenGothicLeading;
     RLeading BotenMincyoLeading;
     RLeading BotenGothicLeadingHankaku;
