@@ -71,29 +71,19 @@ String DeadlineDateText(int32_t Days) {
     return u"〆切から " + IntToText(-Days) + u"日経過";
 }
 
-TAlphaColor PaperFrameColor(int32_t Percent) {
+// The frame colour of a gauge: red past 100 %, then blue, green and olive from the least percent
+// each kind gives them (whole percents), grey below.
+TAlphaColor FrameColorOfPercent(int32_t Percent, int32_t BlueFrom, int32_t GreenFrom, int32_t OliveFrom) {
     if (Percent > 100) return 0xFFEE3333;
-    if (Percent > 95) return 0xFF2266DD;
-    if (Percent > 70) return 0xFF66CC77;
-    if (Percent > 50) return 0xFF88AA55;
+    if (Percent >= BlueFrom) return 0xFF2266DD;
+    if (Percent >= GreenFrom) return 0xFF66CC77;
+    if (Percent >= OliveFrom) return 0xFF88AA55;
     return 0xFF999999;
 }
 
-TAlphaColor ScenarioTimeFrameColor(int32_t Percent) {
-    if (Percent > 100) return 0xFFEE3333;
-    if (Percent > 90) return 0xFF2266DD;
-    if (Percent > 70) return 0xFF66CC77;
-    if (Percent > 50) return 0xFF88AA55;
-    return 0xFF999999;
-}
-
-TAlphaColor CharCountFrameColor(int32_t Percent) {
-    if (Percent > 100) return 0xFFEE3333;
-    if (Percent >= 90) return 0xFF2266DD;
-    if (Percent >= 70) return 0xFF66CC77;
-    if (Percent >= 50) return 0xFF88AA55;
-    return 0xFF999999;
-}
+TAlphaColor PaperFrameColor(int32_t Percent) { return FrameColorOfPercent(Percent, 96, 71, 51); }
+TAlphaColor ScenarioTimeFrameColor(int32_t Percent) { return FrameColorOfPercent(Percent, 91, 71, 51); }
+TAlphaColor CharCountFrameColor(int32_t Percent) { return FrameColorOfPercent(Percent, 90, 70, 50); }
 
 TAlphaColor DeadlineDateFrameColor(int32_t DaysLeft) {
     if (DaysLeft <= 1) return 0xFFEE3333;
