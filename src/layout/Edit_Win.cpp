@@ -7,6 +7,7 @@
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_StyleDefault.h"
@@ -70,6 +71,7 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     ReflectHighSpeedScrollSwitches(*this, *Work);
     InitOptionOfWork(*this, *Work);
     AnalyzeAndRefresh(Work, ExecuteAnalyze);
+    if (Work->Nombre) Work->Nombre->ReflectWorkStyleToNombre(Work->WorkStyle);
 }
 
 void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {

@@ -68,7 +68,8 @@ public:
     // pane from the highest down to the main pane.
     void ReflectWinStyle(bool ExecuteAnalyze);
     // Applies one pane's style (switches, sizes, fonts, page-number sizes, wrap options) and,
-    // with ExecuteAnalyze, analyses and wraps its document anew.
+    // with ExecuteAnalyze, analyses and wraps its document anew; last, the pane's page numbering
+    // takes the style's templates (when the pane has one).
     void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
     // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);

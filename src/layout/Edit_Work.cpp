@@ -6,6 +6,7 @@
 #include "layout/Edit_Win.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 
@@ -18,6 +19,7 @@ TWork::TWork(TWin* Win) : FWin(Win) {
 
 TWork::~TWork() {
     // The engines go before the document they read.
+    Nombre.reset();
     View.reset();
     Wrap.reset();
     Analyze.reset();
@@ -60,6 +62,7 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
                               S.PartitionNombreFooterVisible)) ||
         (!Now.PaperVisible && (S.PageNombreHeaderVisible || S.PageNombreFooterVisible));
     FNombreEnable = FNombreEnable || Needed;
+    if (FNombreEnable && !Nombre) Nombre = std::make_unique<TEditWorkNombre>(FWin, this);
 }
 
 bool TWork::IsFocused() const { return FWin && FWin->FFocusWorkPain == WorkPain; }

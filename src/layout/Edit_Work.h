@@ -34,6 +34,7 @@ class TWin;
 class TEditTextFile;
 class TEditWorkWrap;
 class TEditWorkView;
+class TEditWorkNombre;
 
 class TWork : public TWorkAnalyzePane {
 public:
@@ -65,7 +66,7 @@ public:
     // An empty name loads nothing and answers true; a picture that cannot be read leaves no
     // picture and answers false.
     bool LoadPageBackBitmap(const String& FileNameWithPathWithExt);
-    // Page numbering is used by the style (decided when the document is bound).
+    // Page numbering is used by the style (decided when the document is bound); Nombre exists.
     bool NombreEnable() const { return FNombreEnable; }
 
     bool OverWrite() const { return FOverWrite; }
@@ -80,6 +81,9 @@ public:
                                           const RIndent& Indent, const ABoolean& Hidden) override;
     int32_t CellFixedPitchHankakuLength(const RRowCol& RowCol) override;
     int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
+
+    // Page numbering: made when the style first needs it (NombreEnable), kept until the pane goes.
+    std::unique_ptr<TEditWorkNombre> Nombre;
 
 private:
     TWin* FWin;
