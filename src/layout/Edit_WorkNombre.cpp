@@ -1,6 +1,7 @@
 #include "layout/Edit_WorkNombre.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
