@@ -5,6 +5,7 @@
 #include "drawing/All_Print.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
@@ -15,6 +16,7 @@
 TWin::TWin() {
     WinStyle.InitWinStyle();
     EditSize = std::make_unique<TEditSize>(this);
+    EditRect = std::make_unique<TEditRect>(this);
     EditWork = std::make_unique<TEditWork>(this);
 }
 

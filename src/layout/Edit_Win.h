@@ -17,6 +17,7 @@
 #include "settings/Edit_StyleWin.h"
 
 class TEditTextFile;
+class TEditRect;
 class TEditSize;
 class TEditWork;
 class TWork;
@@ -34,6 +35,8 @@ public:
     TWorkPain FHighWorkPain = wpMain;
     TWorkPain FFocusWorkPain = wpMain;
     std::unique_ptr<TEditSize> EditSize;
+    // The window's rectangle store (made after EditSize).
+    std::unique_ptr<TEditRect> EditRect;
     std::unique_ptr<TEditWork> EditWork;
 
     // The editor form's client rectangle (kept by the window rectangles once they exist).

@@ -35,6 +35,12 @@ class TEditTextFile;
 class TEditWorkWrap;
 class TEditWorkView;
 class TEditWorkNombre;
+class TEditWorkStartEnd;
+class TEditWorkCaret;
+class TEditWorkScroll;
+class TEditWorkCellPartition;
+class TEditWorkCellRect;
+class TScrollbarBody;
 
 class TWork : public TWorkAnalyzePane {
 public:
@@ -50,11 +56,25 @@ public:
     RWorkNow Now;
     // The pane's own copy of its style (the analysis pane's Style).
     RWorkStyle& WorkStyle = Style;
+    // Edit and view ranges; made first, the other engines read it.
+    std::unique_ptr<TEditWorkStartEnd> StartEnd;
     std::unique_ptr<TEditWorkAnalyze> Analyze;
     std::unique_ptr<TEditWorkWrap> Wrap;
     std::unique_ptr<TEditWorkView> View;
+    std::unique_ptr<TEditWorkCaret> Caret;
+    std::unique_ptr<TEditWorkScroll> Scroll;
+    // The table-cell engines: null until the style first enables table cells.
+    std::unique_ptr<TEditWorkCellPartition> CellPartition;
+    std::unique_ptr<TEditWorkCellRect> CellRect;
+    // The pane's two scrollbars over its body.
+    std::unique_ptr<TScrollbarBody> ScrollbarBody;
 
     TWin* Win() const { return FWin; }
+    // The pane's whole rectangle, fixed-heading band and body, from the window's rectangles
+    // (empty while the window has none).
+    TRect WorkRect() const;
+    TRect HeadingFixRect() const;
+    TRect BodyRect() const;
     bool OwnsTextFile() const { return FOwnsTextFile; }
     TBitmap* BackImageBitmap() const { return FBackImageBitmap.get(); }
     const String& BeforePrintStyleName() const { return FBeforePrintStyleName; }
