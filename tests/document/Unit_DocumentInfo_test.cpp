@@ -293,15 +293,20 @@ TEST(DocumentInfoTest, CountWhileEditing) {
         D.SL.Put(I, u"かきくけこ");
         D.SL.Add(u"さしすせそ");
         D.A.AllCharCountDone = false;
-        // The window applies its string settings while the worker counts (the text has no tab).
-        StrTabLength = 4 + I % 2;
-        StrVerticalRowChar = I % 2 ? u"0123456789" : u"0123456789０１２３４５６７８９";
         L.RefreshDocumentInfo();
         if (I % 4 == 0) Vcl_ProcessMessages();
     }
+    // The window applies its string settings (the same joining; the text has no tab) while the
+    // worker counts: the worker reads its own copy, so the thread checker sees no race.
+    int32_t Polls = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        StrAdvancedUnicodeEnable = true;
+        StrTabLength = 4 + ++Polls % 2;
+        StrVerticalRowChar = Polls % 2 ? u"0123456789" : u"0123456789０１２３４５６７８９";
+        return D.A.AllCharCountDone.load();
+    }));
     StrTabLength = 4;
     StrVerticalRowChar = u"0123456789";
-    ASSERT_TRUE(RunUntil([&] { return D.A.AllCharCountDone.load(); }));
     EXPECT_EQ(D.A.AllCharCount, (3000 - 40) * 6 + 40 * 5 + 40 * 5);
     EXPECT_EQ(L.Caption, IntToCommaText((3000 - 40) * 6 + 40 * 5 + 40 * 5) + u"文字");
     // A count whose text changed after it started is not taken: the label counts again.
