@@ -5,6 +5,7 @@
 
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
+#include "drawing/Unit_ReturnEofTab.h"
 #include "layout/Edit_Win.h"
 #include "layout/Edit_WysiWyg.h"
 #include "layout/Edit_Work.h"
@@ -14,16 +15,12 @@ namespace {
 
 int32_t Trunc(double V) { return static_cast<int32_t>(V); }
 
-// The space the line-end and end-of-document marks take, as a ratio of the character size, by the
-// mark the style chooses; a kind outside the table takes none.
-constexpr float ReturnMarkWidthRatios[] = {0.45f, 0.50f, 0.50f, 0.60f, 0.45f, 0.55f, 0.60f, 0.60f,
-                                           0.55f, 0.75f, 0.65f, 0.65f, 0.70f, 0.58f, 0.50f};
-constexpr float EofMarkWidthRatios[] = {0.65f, 0.55f, 0.90f, 0.70f, 0.60f, 0.63f,
-                                        0.63f, 1.10f, 0.70f, 1.10f, 0.90f, 1.05f};
-
+// The room the line-end or end-of-document mark the style chooses keeps, as a ratio of the
+// character size: the drawing layer's mark tables, so the room is what the mark is drawn in. A
+// kind outside the table keeps none.
 template <size_t N>
-float MarkRatio(const float (&Table)[N], int32_t Kind) {
-    return Kind >= 0 && Kind < static_cast<int32_t>(N) ? Table[Kind] : 0.0f;
+float MarkWidthRatio(const RMarkInfo (&Table)[N], int32_t Kind) {
+    return Kind >= 0 && Kind < static_cast<int32_t>(N) ? Table[Kind].WidthRatio : 0.0f;
 }
 
 // A4 at 96 pixels per inch and at 600 dots per inch: what a paper of no size falls back to.
@@ -273,8 +270,8 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
     N.PartitionHeight = Part.Height;
 
     // h. Marks and table rows.
-    const float ReturnRatio = MarkRatio(ReturnMarkWidthRatios, S.SymbolReturnKind);
-    const float EofRatio = MarkRatio(EofMarkWidthRatios, S.SymbolEofKind);
+    const float ReturnRatio = MarkWidthRatio(ReturnMarkTable, S.SymbolReturnKind);
+    const float EofRatio = MarkWidthRatio(EofMarkTable, S.SymbolEofKind);
     N.LineTextHeadMargin = Trunc(N.FontHeight * S.LineTextHeadMarginRatio);
     N.ReturnWidth = Trunc(N.CharWidth * ReturnRatio);
     N.EofWidth = Trunc(N.CharWidth * EofRatio);
