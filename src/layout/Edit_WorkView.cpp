@@ -13,6 +13,8 @@
 #include "layout/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 
 namespace {
 
@@ -262,7 +264,7 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         V.FontScale = A.StringInfoList()->FontScale(StringNo);
         Apply(Whole, V);
     }
-    // 11. Find hits.
+    // 11. Find hits, with the find options the writer chose.
     if (St.FindFontEnable && FWin && !FWin->FindText.empty() && (!FWin->Printing || St.FindFontPrint)) {
         V.Init();
         V.Status.Include(csFind);
@@ -272,7 +274,25 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         else
             V.ReflectColorAndLine(St.FindFontTextColor, St.FindFontBackColor, St.FindFontBackOpacity,
                                   St.FindFontLineProperty);
-        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, SFindOption(), Hidden)) Apply(R, V);
+        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, AppOption().FindOptions(), Hidden)) Apply(R, V);
+    }
+    // 12. Keywords of the document's option file, in list order, matched as they are written.
+    const TEditFileOption* Option = FWork->TextFile->Option();
+    if (St.KeywordFontEnable && Option && Option->IniFileExists() && Option->Keyword()) {
+        V.Init();
+        V.Status.Include(csKeyWord);
+        if (Pain == pnSidebar && FWin)
+            V.ReflectColorAndLine(FWin->Now.SidebarKeywordTextColor, FWin->Now.SidebarKeywordBackColor,
+                                  FWin->Now.SidebarKeywordBackOpacity, FWin->Now.SidebarKeywordLine);
+        else if (Pain == pnHeadingFix)
+            V.ReflectColorAndLine(St.HeadingFixKeywordTextColor, St.HeadingFixKeywordBackColor,
+                                  St.HeadingFixKeywordBackOpacity, St.HeadingFixKeywordLineProperty);
+        else
+            V.ReflectColorAndLine(St.KeywordFontTextColor, St.KeywordFontBackColor, St.KeywordFontBackOpacity,
+                                  St.KeywordFontLineProperty);
+        const TStringList& Keywords = *Option->Keyword();
+        for (int32_t K = 0; K < Keywords.Count(); ++K)
+            for (const RRange& R : FindAllTextRanges(Keywords.Strings(K), S, SFindOption(), Hidden)) Apply(R, V);
     }
     // 13. Mail addresses and URLs.
     if (St.MailFontEnable) {

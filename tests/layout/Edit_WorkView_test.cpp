@@ -2,6 +2,8 @@
 
 #include "LayoutTestWindow.h"
 #include "layout/Edit_WorkView.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 
 namespace {
 
@@ -117,6 +119,42 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewCharLength(pnBody, 1), 3);
     EXPECT_FALSE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(0));
     EXPECT_TRUE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(1));
+}
+
+// Keywords of the document's option file are marked in the keyword colours, also over a line
+// end, only while the style marks keywords and the option file exists; find hits follow the
+// writer's find options (letter case folded unless it is to be told apart).
+TEST(ViewTables, KeywordsAndFindHits) {
+    struct Case { bool KeywordEnable, OptionFile, CaseApart, Keyword, Find; };
+    const Case Cases[] = {
+        {true, true, false, true, true},
+        {true, false, false, false, true},
+        {false, true, true, false, false},
+    };
+    const bool CaseApart = AppOption().FindOptionUpLowCase;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        LayoutTestWindow W = Manuscript({Repeat(u"あ", 19) + u"猫犬です ABC"});
+        RWorkStyle& S = W.Win.WinStyle.WorkStyles[wpMain];
+        S.KeywordFontEnable = C.KeywordEnable;
+        S.KeywordFontTextColor = 0xFF112233;
+        S.FindFontEnable = true;
+        TEditFileOption& Option = *W.Doc->Option();
+        Option.Keyword()->Add(u"");
+        Option.Keyword()->Add(u"猫犬");
+        Option.SetIniFileExists(C.OptionFile);
+        W.Win.FindText = u"abc";
+        AppOption().FindOptionUpLowCase = C.CaseApart;
+        W.Win.ReflectWinStyle(true);
+        TEditWorkView& V = *W.Work().View;
+        for (const RViewChar& K : {V.GetViewChar(pnBody, 0, 20), V.GetViewChar(pnBody, 1, 1)}) {
+            EXPECT_EQ(K.Status.Contains(csKeyWord), C.Keyword);
+            if (C.Keyword) EXPECT_EQ(K.TextColor, 0xFF112233u);
+        }
+        EXPECT_FALSE(V.GetViewChar(pnBody, 1, 2).Status.Contains(csKeyWord));
+        for (int32_t J = 5; J <= 7; ++J) EXPECT_EQ(V.GetViewChar(pnBody, 1, J).Status.Contains(csFind), C.Find);
+    }
+    AppOption().FindOptionUpLowCase = CaseApart;
 }
 
 }  // namespace
