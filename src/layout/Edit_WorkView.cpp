@@ -20,6 +20,10 @@ namespace {
 
 bool HasRange(const AViewTable& T, int32_t Index) { return Index >= 0 && Index < static_cast<int32_t>(T.size()); }
 
+// The outline's sidebar lines show their headings without the header, unless the outline takes
+// one-character heads that the body shows.
+bool OutlineHidesHeader(const RWorkStyle& S) { return !(S.OutlineKind == okOneCharHeader && !S.HeadingBodyHeaderHide); }
+
 bool IsSmallRunStatus(const SCharStatus& S) {
     return S.Contains(csVerticalRow) || S.Contains(csSmallUpper) || S.Contains(csSmallUnder) || S.Contains(csWarichu);
 }
@@ -139,6 +143,64 @@ void TEditWorkView::RefreshViewTableHeadingFix() {
                     FViewTableHeadingFix);
 }
 
+void TEditWorkView::RefreshViewTableSidebar() {
+    if (!FWin) return;
+    RWinNow& W = FWin->Now;
+    W.SidebarLineCount = 0;
+    if (!W.ShowSidebar) return;
+    FViewTableSidebar.clear();
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const RWorkStyle& S = FWork->WorkStyle;
+    std::vector<std::pair<String, int32_t>> Lines;  // text and string of each line
+    switch (W.SidebarKind) {
+        case sbOutline:
+            if (S.OutlineEnable && A.HeadingInfoList()) {
+                const bool HideHeader = OutlineHidesHeader(S);
+                const THeadingInfoList& Headings = *A.HeadingInfoList();
+                for (int32_t K = 0; K < Headings.HeadingCount(); ++K)
+                    Lines.emplace_back(A.ViewHeadingTextOfHeandingNo(K, HideHeader),
+                                       Headings.HeadingViewLineNoToStringNo(K));
+            }
+            break;
+        case sbBookmark:
+            if (FWork->TextFile) {
+                const TEditFileOption& Option = *FWork->TextFile->Option();
+                for (int32_t K = 0; K < Option.BookmarkCount(); ++K) {
+                    const int32_t StringNo = Option.BookmarkIndexToStringNo(K);
+                    Lines.emplace_back(ViewLineText(A.LineInfoList()->StringNoToLineNo(StringNo)), StringNo);
+                }
+            }
+            break;
+        default:  // the find hits come from the find engine; other kinds list no document lines
+            break;
+    }
+    W.SidebarLineCount = static_cast<int32_t>(Lines.size());
+    FViewTableSidebar.assign(Lines.size(), RViewLine());
+    for (size_t K = 0; K < Lines.size(); ++K) {
+        RViewLine& Row = FViewTableSidebar[K];
+        Row.ReflectViewLine(Lines[K].first);
+        Row.ViewChars = MakeViewChars(Lines[K].first, Row.ViewCharTopElements, false, false, false, false);
+    }
+    for (const auto& [Text, StringNo] : Lines)
+        if (StringNo >= 0 && StringNo < A.StringCount())
+            RefreshStringNo(pnSidebar, StringNo, false, false, false, FViewTableSidebar);
+}
+
+int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    switch (FWin ? FWin->Now.SidebarKind : sbFile) {
+        case sbOutline:
+            return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, FWork->Now.HeadingIsSceneNumber)
+                                       : 0;
+        case sbBookmark:
+            return FWork->TextFile ? FWork->TextFile->Option()->Bookmark()->Find(StringNo) : -1;
+        case sbFind:  // no hits without the find engine
+            return -1;
+        default:
+            return 0;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The attribute pass
 
@@ -149,7 +211,11 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
     if (S.empty() || !FWork->TextFile) return;
     const RWorkStyle& St = FWork->WorkStyle;
     const RWorkNow& N = FWork->Now;
-    const ABoolean Hidden = A.GetHiddenElements(StringNo, Pain);
+    // An outline line of the sidebar shows its heading without the header, as the fixed heading
+    // does: its characters are walked with the header hidden, or every range would land on the
+    // characters after its own.
+    const bool HeaderHidden = Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline && OutlineHidesHeader(St);
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, HeaderHidden ? pnHeadingFix : Pain);
     const AInteger Tops = A.GetCharTopElementsOfAnalyze(StringNo, Pain, Hidden);
     const RRange Whole{1, static_cast<int32_t>(S.size())};
     RViewCharValue V;
@@ -349,8 +415,8 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     int32_t R = 0;
     if (Body)
         R = PainLineNoToViewTableLineIndex(pnBody, L);
-    else if (Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline)
-        R = A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, FWork->Now.HeadingIsSceneNumber) : 0;
+    else if (Pain == pnSidebar)
+        R = SidebarRowOfString(StringNo);
     if (!HasRange(T, R)) return;
 
     size_t K = 0;
@@ -549,6 +615,14 @@ int32_t TEditWorkView::GetHeadingFixViewCharLength() const {
 
 String TEditWorkView::GetHeadingFixViewText() const {
     return FViewTableHeadingFix.empty() ? String() : FViewTableHeadingFix[0].ViewText;
+}
+
+int32_t TEditWorkView::GetSidebarViewCharLength(int32_t SidebarLineNo) const {
+    return HasRange(FViewTableSidebar, SidebarLineNo) ? std::max(FViewTableSidebar[SidebarLineNo].ViewCharLength, 0) : 0;
+}
+
+String TEditWorkView::GetSidebarViewText(int32_t SidebarLineNo) const {
+    return HasRange(FViewTableSidebar, SidebarLineNo) ? FViewTableSidebar[SidebarLineNo].ViewText : String();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,11 @@ public:
 
     void RefreshViewTableBody();
     void RefreshViewTableHeadingFix();
+    // The sidebar's lines by the window's sidebar kind: the outline's headings, the document's
+    // bookmarks, the find hits (none until the find engine exists); the window's
+    // SidebarLineCount is their number. With the sidebar hidden the count is 0 and the old lines
+    // stay.
+    void RefreshViewTableSidebar();
     // The attribute pass of one paragraph over the rows of ViewTable.
     void RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto, bool SerifuNameRestore,
                          AViewTable& ViewTable);
@@ -54,6 +59,9 @@ public:
     RViewRubi GetViewRubi(TPain Pain, int32_t PainLineNo, int32_t RubiIndex) const;
     int32_t GetHeadingFixViewCharLength() const;
     String GetHeadingFixViewText() const;
+    // 0 and empty for a sidebar line that does not exist.
+    int32_t GetSidebarViewCharLength(int32_t SidebarLineNo) const;
+    String GetSidebarViewText(int32_t SidebarLineNo) const;
 
     const AViewTable& ViewTableBody() const { return FViewTableBody; }
 
@@ -71,6 +79,8 @@ private:
     const RViewLine* Row(TPain Pain, int32_t PainLineNo) const;
     void ClearRubisAndDecoLinesOfString(int32_t StringNo);
     void ReflectStringViewCashEnable(int32_t LineNo);
+    // The sidebar line that shows the string by the sidebar kind; -1 for none.
+    int32_t SidebarRowOfString(int32_t StringNo) const;
     void ReflectViewCharValueOfRange(TPain Pain, AViewTable& ViewTable, const String& S, int32_t StringNo,
                                      int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
                                      const RViewCharValue& Value);
