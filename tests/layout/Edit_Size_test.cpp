@@ -300,6 +300,56 @@ TEST(PaneSizes, TableColumns) {
     }
 }
 
+// A laid-out table pane in WYSIWYG cuts its printer columns from the printer's partition with
+// the printer's half-width cells, and the breaker takes a column's length from them, except while
+// printing, when the screen's columns hold the printer's values already.
+TEST(PaneSizes, TableColumnsOnThePrinter) {
+    LayoutTestWindow W(u"アフレコ台本印刷");
+    TWork& Work = W.Work();
+    ASSERT_NE(Work.Analyze->CellInfoList(), nullptr);
+    Work.Analyze->CellInfoList()->CellColCount = 3;
+    RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    Size.RefreshSizeAfterLoadfileBeforeAnalyze();
+    const RWorkNow& N = Work.Now;
+    ASSERT_TRUE(N.WysiWyg);
+    ASSERT_EQ(Size.FCellSizesOnPrinter.size(), 3u);
+    int32_t Total = 0;
+    for (int32_t I = 0; I < 3; ++I) {
+        const RCellSize& C = Size.FCellSizesOnPrinter[I];
+        Total += C.CellSize;
+        EXPECT_EQ(C.CellFixedPitchWrapHankakuLength,
+                  C.CellWrapSize / (N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter));
+        EXPECT_GT(C.CellFixedPitchWrapHankakuLength, 0);
+    }
+    EXPECT_EQ(Total, N.PartitionWidthOnPrinter - N.LineNoWidthOnPrinter);
+    ASSERT_TRUE(N.FixedPitch);
+    const RRowCol Second{0, 1};
+    EXPECT_EQ(Size.GetFixedPitchHankakuLength(Second), Size.FCellSizesOnPrinter[1].CellFixedPitchWrapHankakuLength);
+    const TAllDrawPlatform Platform = DrawPlatform;
+    DrawPlatform = dpPrint;
+    EXPECT_EQ(Size.GetFixedPitchHankakuLength(Second), Size.FCellSizes[1].CellFixedPitchWrapHankakuLength);
+    DrawPlatform = Platform;
+}
+
+// A paper of no size falls back to A4 on a 96-PPI screen and a 600-DPI printer, so fitting the
+// paper never divides by nothing.
+TEST(PaneSizes, PaperOfNoSize) {
+    LayoutTestWindow W(u"A4印刷");
+    const RDim Screen = ScreenPaperSize, Printer = PaperDotSize;
+    ScreenPaperSize = RDim{0, 0};
+    PaperDotSize = RDim{0, 1122};
+    EXPECT_EQ(ScreenPageDim().Width, 794);
+    EXPECT_EQ(ScreenPageDim().Height, 1122);
+    EXPECT_EQ(PrinterPageDim().Width, 4960);
+    EXPECT_EQ(PrinterPageDim().Height, 7014);
+    RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    W.Work().WorkStyle.Zoom = 0;
+    Size.RefreshZoomRatio(RDim{600, 900});
+    EXPECT_FLOAT_EQ(W.Now().ZoomRatio, (600.0f - 2 * W.Now().PaperOutMargin) / 794);
+    ScreenPaperSize = Screen;
+    PaperDotSize = Printer;
+}
+
 }  // namespace
 
 namespace {
