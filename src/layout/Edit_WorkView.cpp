@@ -190,8 +190,9 @@ int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
     TEditWorkAnalyze& A = *FWork->Analyze;
     switch (FWin ? FWin->Now.SidebarKind : sbFile) {
         case sbOutline:
-            return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, FWork->Now.HeadingIsSceneNumber)
-                                       : 0;
+            // The outline's lines are the visible headings in order, scenes without a number
+            // among them: a heading's line is its place among all of them, not its scene number.
+            return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, false) : 0;
         case sbBookmark:
             return FWork->TextFile ? FWork->TextFile->Option()->Bookmark()->Find(StringNo) : -1;
         case sbFind:  // no hits without the find engine

@@ -229,6 +229,29 @@ TEST(ViewTables, SidebarLines) {
     EXPECT_EQ(V.GetSidebarViewText(1), u"あとがき");
 }
 
+// In a screenplay's outline a scene without a number has a line of its own: the attributes of the
+// scene after it go to that scene's line, not to the line of the scene number it would have.
+TEST(ViewTables, ScreenplayOutlineLines) {
+    LayoutTestWindow W(u"脚本印刷", {u"○駅前", u"台詞", u"□回想", u"本文", u"○公園の猫"});
+    ASSERT_TRUE(W.Now().HeadingIsSceneNumber);
+    W.Win.WinStyle.WorkStyles[wpMain].KeywordFontEnable = true;
+    W.Doc->Option()->Keyword()->Add(u"猫");
+    W.Doc->Option()->SetIniFileExists(true);
+    W.Win.SidebarCust.FontHeight = 16;
+    W.Win.ReflectWinStyle(true);
+    W.Win.Now.SidebarKind = sbOutline;
+    W.Win.Now.ShowSidebar = true;
+    W.Win.ReflectWorkStyle(&W.Work(), true);
+    TEditWorkView& V = *W.Work().View;
+    ASSERT_EQ(W.Win.Now.SidebarLineCount, 3);
+    const String Last = V.GetSidebarViewText(2);
+    ASSERT_NE(Last.find(u"公園の猫"), String::npos);
+    const int32_t Cat = GetCharLength(Last);
+    EXPECT_TRUE(V.GetViewChar(pnSidebar, 2, Cat).Status.Contains(csKeyWord));
+    for (int32_t J = 1; J <= V.GetSidebarViewCharLength(1); ++J)
+        EXPECT_FALSE(V.GetViewChar(pnSidebar, 1, J).Status.Contains(csKeyWord));
+}
+
 // The fixed heading's line: the chapter's heading, keywords in the heading band's colours,
 // measured in the band's font.
 TEST(ViewTables, FixedHeadingLine) {
