@@ -567,6 +567,23 @@ const RViewLine* TEditWorkView::Row(TPain Pain, int32_t PainLineNo) const {
     return HasRange(*T, I) ? &(*T)[I] : nullptr;
 }
 
+RViewLine* TEditWorkView::Row(TPain Pain, int32_t PainLineNo) {
+    return const_cast<RViewLine*>(static_cast<const TEditWorkView*>(this)->Row(Pain, PainLineNo));
+}
+
+void TEditWorkView::ReflectViewHankakuLengthCash(int32_t LineNo, int32_t ViewHankakuLength) {
+    if (RViewLine* L = Row(pnBody, LineNo)) L->ViewHankakuLength = ViewHankakuLength;
+}
+
+int32_t TEditWorkView::GetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    return L ? L->ViewLineNoTextWidth : 0;
+}
+
+void TEditWorkView::SetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo, int32_t TextWidth) {
+    if (RViewLine* L = Row(Pain, PainLineNo)) L->ViewLineNoTextWidth = TextWidth;
+}
+
 RViewChar TEditWorkView::GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
     const RViewLine* L = Row(Pain, PainLineNo);
     if (!L || CharIndex <= 0 || CharIndex > L->ViewCharLength || CharIndex >= static_cast<int32_t>(L->ViewChars.size()))

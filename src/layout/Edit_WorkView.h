@@ -53,6 +53,11 @@ public:
     String GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
     int32_t GetViewCharLength(TPain Pain, int32_t PainLineNo) const;
     int32_t GetViewHankakuLength(int32_t LineNo) const;
+    // Stores the half-width length into the body row of pane line LineNo; nothing outside.
+    void ReflectViewHankakuLengthCash(int32_t LineNo, int32_t ViewHankakuLength);
+    // The drawn width of a row's line-number text, kept with the row: 0 outside the table.
+    int32_t GetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo) const;
+    void SetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo, int32_t TextWidth);
     int32_t GetViewLineDecoLineCount(TPain Pain, int32_t PainLineNo) const;
     RViewDecoLine GetViewDecoLine(TPain Pain, int32_t PainLineNo, int32_t DecoLineIndex) const;
     int32_t GetViewLineRubiCount(TPain Pain, int32_t PainLineNo) const;
@@ -69,6 +74,9 @@ public:
     void GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t ViewTableLineIndex, String& ViewText,
                                                   int32_t& ViewCharLength, ADim& ViewCharDims) const;
     RViewChar GetViewCharFromCash(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
+    RViewChar GetViewCharForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const {
+        return GetViewCharFromCash(Pain, ViewTableLineIndex, ViewTableCharIndex);
+    }
     int32_t GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex) const;
     void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
     // The shown text of a pane line: its elements less the markup hidden in the body.
@@ -77,6 +85,7 @@ public:
 private:
     const AViewTable* GetViewTable(TPain Pain) const;
     const RViewLine* Row(TPain Pain, int32_t PainLineNo) const;
+    RViewLine* Row(TPain Pain, int32_t PainLineNo);
     void ClearRubisAndDecoLinesOfString(int32_t StringNo);
     void ReflectStringViewCashEnable(int32_t LineNo);
     // The sidebar line that shows the string by the sidebar kind; -1 for none.

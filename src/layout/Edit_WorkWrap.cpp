@@ -189,7 +189,7 @@ void FillCharSizeSpaceOption(RCharSizeSpaceOption& O, TWork& Work, TPain Pain) {
     O.OnGetViewCharFromCash = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharFromCash(A, I, C); };
     O.OnSetViewCharDimsToCash = [View](int32_t I, const ADim& D) { View->SetViewCharDimsToCash(I, D); };
     O.OnGetViewCharLength = [View](TPain A, int32_t I) { return View->GetViewCharLengthForCharSpaceWidth(A, I); };
-    O.OnGetViewChar = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharFromCash(A, I, C); };
+    O.OnGetViewChar = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharForCharSpaceWidth(A, I, C); };
 }
 
 }  // namespace

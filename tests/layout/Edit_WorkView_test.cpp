@@ -108,6 +108,14 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewLineRubiCount(pnBody, 7), 0);
     EXPECT_EQ(V.GetViewCharLength(pnFileTab, 0), -1);
     EXPECT_EQ(V.GetHeadingFixViewCharLength(), 0);
+    V.ReflectViewHankakuLengthCash(1, 9);
+    V.ReflectViewHankakuLengthCash(7, 9);
+    EXPECT_EQ(V.GetViewHankakuLength(1), 9);
+    EXPECT_EQ(V.GetViewHankakuLength(7), -1);
+    V.SetViewLineNoTextWidthCash(pnBody, 2, 31);
+    V.SetViewLineNoTextWidthCash(pnSidebar, 0, 31);
+    EXPECT_EQ(V.GetViewLineNoTextWidthCash(pnBody, 2), 31);
+    EXPECT_EQ(V.GetViewLineNoTextWidthCash(pnSidebar, 0), 0);
     EXPECT_TRUE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(2));
     EXPECT_TRUE(W.Work().Analyze->StringInfoList()->GetViewCashEnable(2));
 
