@@ -1,6 +1,7 @@
 #include "base/Unit_NumberList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
@@ -22,6 +23,18 @@ void TNumberList::DelNumber(int32_t Number) { DelInteger(Items_, Number); }
 void TNumberList::Exchange(int32_t Index1, int32_t Index2) {
     if (Index1 < 0 || Index1 >= Count() || Index2 < 0 || Index2 >= Count()) return;
     std::swap(Items_[static_cast<size_t>(Index1)], Items_[static_cast<size_t>(Index2)]);
+}
+
+void TNumberList::OffsetFrom(int32_t StartNumber, int32_t Offset) {
+    if (Offset == 0) return;
+    AInteger Moved;
+    Moved.reserve(Items_.size());
+    std::unordered_set<int32_t> Seen;
+    for (int32_t N : Items_) {
+        if (N >= StartNumber) N = std::max(N + Offset, StartNumber);
+        if (Seen.insert(N).second) Moved.push_back(N);
+    }
+    Items_ = std::move(Moved);
 }
 
 int32_t TNumberList::Number(int32_t Index) const {

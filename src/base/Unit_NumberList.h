@@ -31,6 +31,11 @@ public:
     int32_t Number(int32_t Index) const;
     // Sets the item at Index; ignored outside the list.
     void SetNumber(int32_t Index, int32_t Value);
+    // Adds Offset to every item at or above StartNumber (strings inserted or removed there). A
+    // negative offset carries no item below StartNumber: the items of removed strings land on
+    // StartNumber. An item that lands on a value already in the list is dropped, so a list
+    // ascending without duplicates stays so.
+    void OffsetFrom(int32_t StartNumber, int32_t Offset);
     // The items in decimal joined by ",".
     String IniText() const;
     // Reads a comma list. Each item counts up to its first "|" (the rest is a note kept by older

@@ -288,9 +288,7 @@ void TEditWorkAnalyze::AnalyzeAll() {
 }
 
 void TEditWorkAnalyze::BookmarkOffsetStringNo(int32_t StartStringNo, int32_t OffsetVolume) {
-    if (BookmarkList == nullptr) return;
-    for (int32_t I = 0; I < BookmarkList->Count(); ++I)
-        if (BookmarkList->Number(I) >= StartStringNo) BookmarkList->SetNumber(I, BookmarkList->Number(I) + OffsetVolume);
+    if (BookmarkList != nullptr) BookmarkList->OffsetFrom(StartStringNo, OffsetVolume);
 }
 
 String TEditWorkAnalyze::GetBookmarkbarLabelText() const {

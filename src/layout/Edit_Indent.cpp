@@ -8,6 +8,7 @@
 #include "document/Unit_Scenario.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -16,6 +17,20 @@ int32_t CountFrom(const String& S, int32_t Element, Char C) {
     for (int32_t I = std::max(Element, 1); I <= static_cast<int32_t>(S.size()); ++I)
         if (S[I - 1] == C) ++N;
     return N;
+}
+
+// The metrics an indent is measured with: the printer's when asked for the printer in WYSIWYG
+// mode (while printing the screen's fields already hold the printer's values), else the screen's.
+struct RIndentMetrics {
+    int32_t Full, Half, Space, HalfSpace, Height, HankakuSpaceWidth, ZenkakuSpaceWidth;
+};
+
+RIndentMetrics IndentMetrics(const RWorkNow& N, bool OnPrinter) {
+    if (OnPrinter && N.WysiWyg)
+        return {N.CharWidthOnPrinter, N.HankakuCharWidthOnPrinter, N.CharSpaceOnPrinter, N.HalfCharSpaceOnPrinter,
+                N.FontHeightOnPrinter, N.HankakuSpaceWidthOnPrinter, N.ZenkakuSpaceWidthOnPrinter};
+    return {N.CharWidth, N.HankakuCharWidth, N.CharSpace, N.HalfCharSpace, N.FontHeight, N.HankakuSpaceWidth,
+            N.ZenkakuSpaceWidth};
 }
 
 }  // namespace
@@ -81,6 +96,17 @@ RAutoIndent GetAutoIndent(TWork& Work, int32_t StringNo, const String& S, bool S
         HideHeader = true;
         B = Top + 1;
     }
+    // d. A list mark of the application's mark list. It does not stop the numbered item's rule:
+    // a number after the mark takes the indent over.
+    if (!Applied && St.ItemizeListmarkEnable && St.ItemizeListmarkIndentEnable && Top >= 1) {
+        const int32_t Length = OneCharHeaderKind(S, AppOption().ItemizeListmarkText, N.MarkupStatus);
+        if (Length > 0) {
+            I.Enable = I.TopIndentEnable = true;
+            I.IndentHankakuLength = GetHankakuLength(S.substr(Top - 1, Length));
+            HideHeader = false;
+            B = Length;
+        }
+    }
     // e. A numbered item.
     if (!Applied && St.ItemizeNumberEnable && St.ItemizeNumberIndentEnable) {
         int32_t Number = 0, Length = 0;
@@ -107,12 +133,9 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
     const RIndent& I = A.Indent;
     if (!I.Enable) return R;
     const RWorkNow& N = Work.Now;
-    const bool P = OnPrinter && N.WysiWyg;
-    const int32_t Full = P ? N.CharWidthOnPrinter : N.CharWidth;
-    const int32_t Half = P ? N.HankakuCharWidthOnPrinter : N.HankakuCharWidth;
-    const int32_t Space = P ? N.CharSpaceOnPrinter : N.CharSpace;
-    const int32_t HalfSpace = P ? N.HalfCharSpaceOnPrinter : N.HalfCharSpace;
-    const int32_t Height = P ? N.FontHeightOnPrinter : N.FontHeight;
+    const RIndentMetrics Metrics = IndentMetrics(N, OnPrinter);
+    const int32_t Full = Metrics.Full, Half = Metrics.Half, Space = Metrics.Space, HalfSpace = Metrics.HalfSpace;
+    const int32_t Height = Metrics.Height;
     const int32_t H2 = Half + HalfSpace, F2 = Full + Space;
     auto Columns = [&](int32_t M) { return M % 2 == 1 ? M * H2 : F2 * (M / 2); };
 
@@ -133,10 +156,8 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
             for (int32_t C = 0; C < Chars && Element < static_cast<int32_t>(S.size()); ++C, ++Element)
                 Width += GetTextDrawWidth(S.substr(Element, 1), N.FontName, Height, Work.WorkStyle.Vertical) + Space;
             K = std::max(Chars, 0);
-            const int32_t HalfSpaceWidth = P ? N.HankakuSpaceWidthOnPrinter : N.HankakuSpaceWidth;
-            const int32_t FullSpaceWidth = P ? N.ZenkakuSpaceWidthOnPrinter : N.ZenkakuSpaceWidth;
-            R.Size = Width + A.HankakuSpaceCount * (HalfSpace + HalfSpaceWidth) +
-                     A.ZenkakuSpaceCount * (HalfSpace + FullSpaceWidth);
+            R.Size = Width + A.HankakuSpaceCount * (HalfSpace + Metrics.HankakuSpaceWidth) +
+                     A.ZenkakuSpaceCount * (HalfSpace + Metrics.ZenkakuSpaceWidth);
         }
     }
     if (I.Madomidashi.Enable) {
@@ -177,11 +198,30 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
     else
         A = GetAutoIndent(Work, StringNo, S, ScriptRules, InSubCell);
     const RIndent& I = A.Indent;
-    if (!I.Enable) return R;
-    R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
-    R.SecondIndentHankakuLength = I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength;
-    R.IndentHankakuLength = I.IndentHankakuLength;
-    R.Screen = GetIndentSizes(Work, S, A, false);
-    R.Printer = GetIndentSizes(Work, S, A, true);
+    if (I.Enable) {
+        R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
+        R.SecondIndentHankakuLength =
+            I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength;
+        R.IndentHankakuLength = I.IndentHankakuLength;
+        R.Screen = GetIndentSizes(Work, S, A, false);
+        R.Printer = GetIndentSizes(Work, S, A, true);
+    }
+    // A heading that shows its number hangs all its lines after the number. The printer's sizes
+    // are measured with the printer's metrics, so the printer's breaker wraps the heading with an
+    // indent of paper size.
+    const RWorkStyle& St = Work.WorkStyle;
+    if (St.OutlineEnable && St.HeadingBodyNumberVisible && Work.Analyze->StringInfoList()->IsHeading(StringNo)) {
+        const String Number = Work.Analyze->GetHeadingBodyNumberText(StringNo);
+        if (!Number.empty()) {
+            auto Width = [&](bool OnPrinter) {
+                const RIndentMetrics M = IndentMetrics(Work.Now, OnPrinter);
+                const int32_t Height = Work.Analyze->GetHeadingBodyFontHeight(StringNo, M.Height);
+                const int32_t W = M.Full + GetTextDrawWidth(Number, St.NormalFontName, Height, St.Vertical);
+                return RIndentSizes{W, W, W};
+            };
+            R.Screen = Width(false);
+            R.Printer = Width(true);
+        }
+    }
     return R;
 }

@@ -92,6 +92,7 @@ void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
     Work.PaperVisible = N.PaperVisible;
     Work.NoteEnable = N.NoteEnable;
     Work.HeadingIsSceneNumber = N.HeadingIsSceneNumber;
+    Work.FontSizeRatios = N.FontSizeRatios;
     Work.ReflectStringOption(N.MarkupStatus);
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
+#include "drawing/Unit_ReturnEofTab.h"
 #include "layout/Edit_Win.h"
 #include "layout/Edit_WysiWyg.h"
 #include "layout/Edit_Work.h"
@@ -14,16 +15,12 @@ namespace {
 
 int32_t Trunc(double V) { return static_cast<int32_t>(V); }
 
-// The space the line-end and end-of-document marks take, as a ratio of the character size, by the
-// mark the style chooses; a kind outside the table takes none.
-constexpr float ReturnMarkWidthRatios[] = {0.45f, 0.50f, 0.50f, 0.60f, 0.45f, 0.55f, 0.60f, 0.60f,
-                                           0.55f, 0.75f, 0.65f, 0.65f, 0.70f, 0.58f, 0.50f};
-constexpr float EofMarkWidthRatios[] = {0.65f, 0.55f, 0.90f, 0.70f, 0.60f, 0.63f,
-                                        0.63f, 1.10f, 0.70f, 1.10f, 0.90f, 1.05f};
-
+// The room the line-end or end-of-document mark the style chooses keeps, as a ratio of the
+// character size: the drawing layer's mark tables, so the room is what the mark is drawn in. A
+// kind outside the table keeps none.
 template <size_t N>
-float MarkRatio(const float (&Table)[N], int32_t Kind) {
-    return Kind >= 0 && Kind < static_cast<int32_t>(N) ? Table[Kind] : 0.0f;
+float MarkWidthRatio(const RMarkInfo (&Table)[N], int32_t Kind) {
+    return Kind >= 0 && Kind < static_cast<int32_t>(N) ? Table[Kind].WidthRatio : 0.0f;
 }
 
 // A4 at 96 pixels per inch and at 600 dots per inch: what a paper of no size falls back to.
@@ -40,7 +37,69 @@ RDim PrinterPageDim() { return Positive(PaperDotSize) ? PaperDotSize : DefaultPr
 // ---------------------------------------------------------------------------------------------
 // Dimension and zoom
 
+namespace {
+
+// The body font's height at Dpi for an exported image.
+int32_t ExportFontHeight(const TWork& Work, int32_t Dpi) {
+    return std::max(1, PointToDot(Work.WorkStyle.NormalFontSize, Dpi, 1.0f));
+}
+
+}  // namespace
+
+int32_t GetExportLineHeight(TWin&, TWork& Work, int32_t Dpi) {
+    const int32_t F = ExportFontHeight(Work, Dpi);
+    return F + Trunc(F * Work.WorkStyle.LineSpaceRatio);
+}
+
+void GetExportCellLineSizes(TWin& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace) {
+    const RWorkStyle& S = Work.WorkStyle;
+    const int32_t F = ExportFontHeight(Work, Dpi);
+    LineHeight = GetExportLineHeight(Win, Work, Dpi);
+    RowSpace = S.CellSpaceIsLineHeight ? Trunc(F * (S.LineSpaceRatio + 1)) : Trunc(F * S.CellSpaceRatio);
+}
+
+void TEditSize::RefreshExportWorkSize() {
+    TWork* Main = FWin->MainWork();
+    if (!Main) return;
+    RWinNow& W = FWin->Now;
+    const RWorkStyle& S = Main->WorkStyle;
+    // The length the text runs along on screen, less the editor's margins.
+    int32_t A;
+    if (!S.Vertical) {
+        A = FWin->WindowRect.Right - FWin->WindowRect.Left - W.ActionbarWidth;
+        if (S.EditMarginVisible) A -= Trunc(A * S.EditMarginLeft) + Trunc(A * S.EditMarginRight);
+    } else {
+        A = FWin->WindowRect.Bottom - FWin->WindowRect.Top - W.MainMenuBarHeight - W.FileTabHeight - W.StatusbarHeight;
+        if (S.EditMarginVisible) A -= Trunc(A * S.EditMarginTop) + Trunc(A * S.EditMarginBottom);
+    }
+    const int32_t L = W.ExportImageWidth > 0 ? W.ExportImageWidth : A;
+    // A window with no room for text exports at the screen's resolution.
+    ExportDpi = A > 0 ? Trunc(static_cast<double>(L) / A * ScreenPixelsPerInch) : ScreenPixelsPerInch;
+    int32_t Length;
+    TCellInfoList* Cells = Main->Analyze->CellInfoList();
+    if (S.CellEnable && Cells && Cells->Count() > 0) {
+        int32_t LineHeight = 0, RowSpace = 0;
+        GetExportCellLineSizes(*FWin, *Main, ExportDpi, LineHeight, RowSpace);
+        Length = Cells->GetTotalSize(LineHeight, RowSpace);
+    } else {
+        Length = (Main->Analyze->LineCount() + 2) * GetExportLineHeight(*FWin, *Main, ExportDpi);
+    }
+    if (S.EditMarginVisible)
+        Length += Trunc(W.ExportImageWidth * S.EditMarginTop) + Trunc(W.ExportImageWidth * S.EditMarginBottom);
+    W.ExportImageHeight = Length;
+    const int32_t Side = std::min(Length, MaxExportImageLength);
+    W.EditorDim = S.Vertical ? RDim{Side, L} : RDim{L, Side};
+    RWorkSize& R = WorkSizes[wpMain];
+    R.FWin = FWin;
+    R.FWork = Main;
+    R.RefreshZoomRatio(W.EditorDim);
+}
+
 void TEditSize::RefreshWorkSizeBeforeInitFont() {
+    if (DrawPlatform == dpExport) {
+        RefreshExportWorkSize();
+        return;
+    }
     RWinNow& W = FWin->Now;
     int32_t Width = FWin->WindowRect.Right - FWin->WindowRect.Left;
     int32_t Height = FWin->WindowRect.Bottom - FWin->WindowRect.Top;
@@ -273,8 +332,8 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
     N.PartitionHeight = Part.Height;
 
     // h. Marks and table rows.
-    const float ReturnRatio = MarkRatio(ReturnMarkWidthRatios, S.SymbolReturnKind);
-    const float EofRatio = MarkRatio(EofMarkWidthRatios, S.SymbolEofKind);
+    const float ReturnRatio = MarkWidthRatio(ReturnMarkTable, S.SymbolReturnKind);
+    const float EofRatio = MarkWidthRatio(EofMarkTable, S.SymbolEofKind);
     N.LineTextHeadMargin = Trunc(N.FontHeight * S.LineTextHeadMarginRatio);
     N.ReturnWidth = Trunc(N.CharWidth * ReturnRatio);
     N.EofWidth = Trunc(N.CharWidth * EofRatio);

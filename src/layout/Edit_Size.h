@@ -80,8 +80,17 @@ public:
     int32_t GetFixedPitchWrapHankakuLength(TWorkPain P) const { return WorkSizes[P].FFixedPitchWrapHankakuLength; }
 
 private:
+    // Image export: the main pane as long as the image, at the resolution that gives it the
+    // wanted width (ExportDpi); the image's length along the pages is capped at
+    // MaxExportImageLength.
+    void RefreshExportWorkSize();
     TWin* FWin;
 };
+
+// The line pitch of an exported image at Dpi: the body font at that resolution (at least 1 dot)
+// with its line space; and the line height and row space of table cells.
+int32_t GetExportLineHeight(TWin& Win, TWork& Work, int32_t Dpi);
+void GetExportCellLineSizes(TWin& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace);
 
 // The paper of the current printer in screen dots at 100 % and in printer dots; never of no size.
 RDim ScreenPageDim();

@@ -85,5 +85,13 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     Work->View->ViewAllLines();
     Work->View->RefreshViewTableBody();
     Work->Wrap->RefreshViewCharSizeSpaceTableBody();
-    Work->View->RefreshViewTableHeadingFix();
+    if (Work->Now.HeadingFixVisible) {
+        Work->View->RefreshViewTableHeadingFix();
+        Work->Wrap->RefreshCharSizeHeadingFix();
+    }
+    // The sidebar lists the main pane's document.
+    if (Work->WorkPain == wpMain && Now.ShowSidebar) {
+        Work->View->RefreshViewTableSidebar();
+        Work->Wrap->RefreshCharSizeSideBar();
+    }
 }

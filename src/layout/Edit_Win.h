@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/Unit_Cust.h"
 #include "base/Unit_Type.h"
 #include "layout/Edit_Now.h"
 #include "settings/Edit_StyleWin.h"
@@ -79,4 +80,9 @@ public:
 
 private:
     int32_t FStopDrawCount = 0;
+
+public:
+    // The sidebar part's font and metrics (the shell's window takes them from its sidebar part):
+    // the sidebar's size table measures its lines in this font.
+    RCust SidebarCust;
 };

@@ -58,6 +58,9 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
             FOwnsTextFile = true;
         }
         Analyze->TextList = TextFile->TextList();
+        // The analysis moves the bookmarks of the document it reads, never those of the window's
+        // document this pane may have shown under an earlier style.
+        Analyze->BookmarkList = TextFile->Option()->Bookmark();
         return;
     }
     if (FOwnsTextFile) {
@@ -71,7 +74,7 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
     Analyze->IsSuperBigFile = TextFile && TextFile->BigSizeFileKind >= bfkSuperBigSize;
     Analyze->OnMessage = AOnMessage;
     // The analysis moves bookmarks with the strings they mark after an edit; the order stays.
-    Analyze->BookmarkList = TextFile ? const_cast<TNumberList*>(TextFile->Option()->Bookmark()) : nullptr;
+    Analyze->BookmarkList = TextFile ? TextFile->Option()->Bookmark() : nullptr;
     Analyze->CreateCellLineHeadingList(WorkStyle.OutlineEnable, WorkStyle.CellEnable);
     // The table-cell engines stay once made, also when the style turns table cells off again.
     if (WorkStyle.CellEnable) {

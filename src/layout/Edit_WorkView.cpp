@@ -13,10 +13,16 @@
 #include "layout/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 
 namespace {
 
 bool HasRange(const AViewTable& T, int32_t Index) { return Index >= 0 && Index < static_cast<int32_t>(T.size()); }
+
+// The outline's sidebar lines show their headings without the header, unless the outline takes
+// one-character heads that the body shows.
+bool OutlineHidesHeader(const RWorkStyle& S) { return !(S.OutlineKind == okOneCharHeader && !S.HeadingBodyHeaderHide); }
 
 bool IsSmallRunStatus(const SCharStatus& S) {
     return S.Contains(csVerticalRow) || S.Contains(csSmallUpper) || S.Contains(csSmallUnder) || S.Contains(csWarichu);
@@ -137,6 +143,65 @@ void TEditWorkView::RefreshViewTableHeadingFix() {
                     FViewTableHeadingFix);
 }
 
+void TEditWorkView::RefreshViewTableSidebar() {
+    if (!FWin) return;
+    RWinNow& W = FWin->Now;
+    W.SidebarLineCount = 0;
+    if (!W.ShowSidebar) return;
+    FViewTableSidebar.clear();
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const RWorkStyle& S = FWork->WorkStyle;
+    std::vector<std::pair<String, int32_t>> Lines;  // text and string of each line
+    switch (W.SidebarKind) {
+        case sbOutline:
+            if (S.OutlineEnable && A.HeadingInfoList()) {
+                const bool HideHeader = OutlineHidesHeader(S);
+                const THeadingInfoList& Headings = *A.HeadingInfoList();
+                for (int32_t K = 0; K < Headings.HeadingCount(); ++K)
+                    Lines.emplace_back(A.ViewHeadingTextOfHeandingNo(K, HideHeader),
+                                       Headings.HeadingViewLineNoToStringNo(K));
+            }
+            break;
+        case sbBookmark:
+            if (FWork->TextFile) {
+                const TEditFileOption& Option = *FWork->TextFile->Option();
+                for (int32_t K = 0; K < Option.BookmarkCount(); ++K) {
+                    const int32_t StringNo = Option.BookmarkIndexToStringNo(K);
+                    Lines.emplace_back(ViewLineText(A.LineInfoList()->StringNoToLineNo(StringNo)), StringNo);
+                }
+            }
+            break;
+        default:  // the find hits come from the find engine; other kinds list no document lines
+            break;
+    }
+    W.SidebarLineCount = static_cast<int32_t>(Lines.size());
+    FViewTableSidebar.assign(Lines.size(), RViewLine());
+    for (size_t K = 0; K < Lines.size(); ++K) {
+        RViewLine& Row = FViewTableSidebar[K];
+        Row.ReflectViewLine(Lines[K].first);
+        Row.ViewChars = MakeViewChars(Lines[K].first, Row.ViewCharTopElements, false, false, false, false);
+    }
+    for (const auto& [Text, StringNo] : Lines)
+        if (StringNo >= 0 && StringNo < A.StringCount())
+            RefreshStringNo(pnSidebar, StringNo, false, false, false, FViewTableSidebar);
+}
+
+int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    switch (FWin ? FWin->Now.SidebarKind : sbFile) {
+        case sbOutline:
+            // The outline's lines are the visible headings in order, scenes without a number
+            // among them: a heading's line is its place among all of them, not its scene number.
+            return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, false) : 0;
+        case sbBookmark:
+            return FWork->TextFile ? FWork->TextFile->Option()->Bookmark()->Find(StringNo) : -1;
+        case sbFind:  // no hits without the find engine
+            return -1;
+        default:
+            return 0;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The attribute pass
 
@@ -147,7 +212,11 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
     if (S.empty() || !FWork->TextFile) return;
     const RWorkStyle& St = FWork->WorkStyle;
     const RWorkNow& N = FWork->Now;
-    const ABoolean Hidden = A.GetHiddenElements(StringNo, Pain);
+    // An outline line of the sidebar shows its heading without the header, as the fixed heading
+    // does: its characters are walked with the header hidden, or every range would land on the
+    // characters after its own.
+    const bool HeaderHidden = Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline && OutlineHidesHeader(St);
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, HeaderHidden ? pnHeadingFix : Pain);
     const AInteger Tops = A.GetCharTopElementsOfAnalyze(StringNo, Pain, Hidden);
     const RRange Whole{1, static_cast<int32_t>(S.size())};
     RViewCharValue V;
@@ -262,7 +331,7 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         V.FontScale = A.StringInfoList()->FontScale(StringNo);
         Apply(Whole, V);
     }
-    // 11. Find hits.
+    // 11. Find hits, with the find options the writer chose.
     if (St.FindFontEnable && FWin && !FWin->FindText.empty() && (!FWin->Printing || St.FindFontPrint)) {
         V.Init();
         V.Status.Include(csFind);
@@ -272,7 +341,25 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         else
             V.ReflectColorAndLine(St.FindFontTextColor, St.FindFontBackColor, St.FindFontBackOpacity,
                                   St.FindFontLineProperty);
-        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, SFindOption(), Hidden)) Apply(R, V);
+        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, AppOption().FindOptions(), Hidden)) Apply(R, V);
+    }
+    // 12. Keywords of the document's option file, in list order, matched as they are written.
+    const TEditFileOption* Option = FWork->TextFile->Option();
+    if (St.KeywordFontEnable && Option && Option->IniFileExists() && Option->Keyword()) {
+        V.Init();
+        V.Status.Include(csKeyWord);
+        if (Pain == pnSidebar && FWin)
+            V.ReflectColorAndLine(FWin->Now.SidebarKeywordTextColor, FWin->Now.SidebarKeywordBackColor,
+                                  FWin->Now.SidebarKeywordBackOpacity, FWin->Now.SidebarKeywordLine);
+        else if (Pain == pnHeadingFix)
+            V.ReflectColorAndLine(St.HeadingFixKeywordTextColor, St.HeadingFixKeywordBackColor,
+                                  St.HeadingFixKeywordBackOpacity, St.HeadingFixKeywordLineProperty);
+        else
+            V.ReflectColorAndLine(St.KeywordFontTextColor, St.KeywordFontBackColor, St.KeywordFontBackOpacity,
+                                  St.KeywordFontLineProperty);
+        const TStringList& Keywords = *Option->Keyword();
+        for (int32_t K = 0; K < Keywords.Count(); ++K)
+            for (const RRange& R : FindAllTextRanges(Keywords.Strings(K), S, SFindOption(), Hidden)) Apply(R, V);
     }
     // 13. Mail addresses and URLs.
     if (St.MailFontEnable) {
@@ -329,8 +416,8 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     int32_t R = 0;
     if (Body)
         R = PainLineNoToViewTableLineIndex(pnBody, L);
-    else if (Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline)
-        R = A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, FWork->Now.HeadingIsSceneNumber) : 0;
+    else if (Pain == pnSidebar)
+        R = SidebarRowOfString(StringNo);
     if (!HasRange(T, R)) return;
 
     size_t K = 0;
@@ -480,6 +567,23 @@ const RViewLine* TEditWorkView::Row(TPain Pain, int32_t PainLineNo) const {
     return HasRange(*T, I) ? &(*T)[I] : nullptr;
 }
 
+RViewLine* TEditWorkView::Row(TPain Pain, int32_t PainLineNo) {
+    return const_cast<RViewLine*>(static_cast<const TEditWorkView*>(this)->Row(Pain, PainLineNo));
+}
+
+void TEditWorkView::ReflectViewHankakuLengthCash(int32_t LineNo, int32_t ViewHankakuLength) {
+    if (RViewLine* L = Row(pnBody, LineNo)) L->ViewHankakuLength = ViewHankakuLength;
+}
+
+int32_t TEditWorkView::GetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo) const {
+    const RViewLine* L = Row(Pain, PainLineNo);
+    return L ? L->ViewLineNoTextWidth : 0;
+}
+
+void TEditWorkView::SetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo, int32_t TextWidth) {
+    if (RViewLine* L = Row(Pain, PainLineNo)) L->ViewLineNoTextWidth = TextWidth;
+}
+
 RViewChar TEditWorkView::GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
     const RViewLine* L = Row(Pain, PainLineNo);
     if (!L || CharIndex <= 0 || CharIndex > L->ViewCharLength || CharIndex >= static_cast<int32_t>(L->ViewChars.size()))
@@ -529,6 +633,14 @@ int32_t TEditWorkView::GetHeadingFixViewCharLength() const {
 
 String TEditWorkView::GetHeadingFixViewText() const {
     return FViewTableHeadingFix.empty() ? String() : FViewTableHeadingFix[0].ViewText;
+}
+
+int32_t TEditWorkView::GetSidebarViewCharLength(int32_t SidebarLineNo) const {
+    return HasRange(FViewTableSidebar, SidebarLineNo) ? std::max(FViewTableSidebar[SidebarLineNo].ViewCharLength, 0) : 0;
+}
+
+String TEditWorkView::GetSidebarViewText(int32_t SidebarLineNo) const {
+    return HasRange(FViewTableSidebar, SidebarLineNo) ? FViewTableSidebar[SidebarLineNo].ViewText : String();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,11 @@ public:
 
     void RefreshViewTableBody();
     void RefreshViewTableHeadingFix();
+    // The sidebar's lines by the window's sidebar kind: the outline's headings, the document's
+    // bookmarks, the find hits (none until the find engine exists); the window's
+    // SidebarLineCount is their number. With the sidebar hidden the count is 0 and the old lines
+    // stay.
+    void RefreshViewTableSidebar();
     // The attribute pass of one paragraph over the rows of ViewTable.
     void RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto, bool SerifuNameRestore,
                          AViewTable& ViewTable);
@@ -48,12 +53,20 @@ public:
     String GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
     int32_t GetViewCharLength(TPain Pain, int32_t PainLineNo) const;
     int32_t GetViewHankakuLength(int32_t LineNo) const;
+    // Stores the half-width length into the body row of pane line LineNo; nothing outside.
+    void ReflectViewHankakuLengthCash(int32_t LineNo, int32_t ViewHankakuLength);
+    // The drawn width of a row's line-number text, kept with the row: 0 outside the table.
+    int32_t GetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo) const;
+    void SetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo, int32_t TextWidth);
     int32_t GetViewLineDecoLineCount(TPain Pain, int32_t PainLineNo) const;
     RViewDecoLine GetViewDecoLine(TPain Pain, int32_t PainLineNo, int32_t DecoLineIndex) const;
     int32_t GetViewLineRubiCount(TPain Pain, int32_t PainLineNo) const;
     RViewRubi GetViewRubi(TPain Pain, int32_t PainLineNo, int32_t RubiIndex) const;
     int32_t GetHeadingFixViewCharLength() const;
     String GetHeadingFixViewText() const;
+    // 0 and empty for a sidebar line that does not exist.
+    int32_t GetSidebarViewCharLength(int32_t SidebarLineNo) const;
+    String GetSidebarViewText(int32_t SidebarLineNo) const;
 
     const AViewTable& ViewTableBody() const { return FViewTableBody; }
 
@@ -61,6 +74,9 @@ public:
     void GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t ViewTableLineIndex, String& ViewText,
                                                   int32_t& ViewCharLength, ADim& ViewCharDims) const;
     RViewChar GetViewCharFromCash(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
+    RViewChar GetViewCharForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const {
+        return GetViewCharFromCash(Pain, ViewTableLineIndex, ViewTableCharIndex);
+    }
     int32_t GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t ViewTableLineIndex) const;
     void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
     // The shown text of a pane line: its elements less the markup hidden in the body.
@@ -69,8 +85,11 @@ public:
 private:
     const AViewTable* GetViewTable(TPain Pain) const;
     const RViewLine* Row(TPain Pain, int32_t PainLineNo) const;
+    RViewLine* Row(TPain Pain, int32_t PainLineNo);
     void ClearRubisAndDecoLinesOfString(int32_t StringNo);
     void ReflectStringViewCashEnable(int32_t LineNo);
+    // The sidebar line that shows the string by the sidebar kind; -1 for none.
+    int32_t SidebarRowOfString(int32_t StringNo) const;
     void ReflectViewCharValueOfRange(TPain Pain, AViewTable& ViewTable, const String& S, int32_t StringNo,
                                      int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
                                      const RViewCharValue& Value);

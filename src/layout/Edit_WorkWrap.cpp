@@ -20,10 +20,28 @@ void TEditWorkWrap::RefreshViewCharSizeSpaceTableBody() {
     }
 }
 
+void TEditWorkWrap::RefreshCharSizeHeadingFix() {
+    if (!ViewCharSizeSpaceTableHeadingFix) return;
+    ViewCharSizeSpaceTableHeadingFix->RefreshViewCharSizeTable(1, false);
+    ViewCharSizeSpaceTableHeadingFix->RefreshViewCharSpaceTable(1);
+}
+
+void TEditWorkWrap::RefreshCharSizeSideBar() {
+    if (!ViewCharSizeSpaceTableSidebar || !FWin) return;
+    const int32_t Count = FWin->Now.SidebarLineCount;
+    ViewCharSizeSpaceTableSidebar->RefreshViewCharSizeTable(Count, false);
+    ViewCharSizeSpaceTableSidebar->RefreshViewCharSpaceTable(Count);
+    // The find engine places its hits on the sidebar lines here once it exists.
+}
+
 const TViewCharSizeSpaceTable* TEditWorkWrap::Table(TPain Pain) const {
-    if (Pain == pnBody) return ViewCharSizeSpaceTableBody.get();
-    if (Pain == pnOnPrinter) return ViewCharSizeSpaceTablePrinter.get();
-    return nullptr;
+    switch (Pain) {
+        case pnBody: return ViewCharSizeSpaceTableBody.get();
+        case pnOnPrinter: return ViewCharSizeSpaceTablePrinter.get();
+        case pnHeadingFix: return ViewCharSizeSpaceTableHeadingFix.get();
+        case pnSidebar: return ViewCharSizeSpaceTableSidebar.get();
+        default: return nullptr;
+    }
 }
 
 RDim TEditWorkWrap::GetCharSize(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
@@ -171,12 +189,12 @@ void FillCharSizeSpaceOption(RCharSizeSpaceOption& O, TWork& Work, TPain Pain) {
     O.OnGetViewCharFromCash = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharFromCash(A, I, C); };
     O.OnSetViewCharDimsToCash = [View](int32_t I, const ADim& D) { View->SetViewCharDimsToCash(I, D); };
     O.OnGetViewCharLength = [View](TPain A, int32_t I) { return View->GetViewCharLengthForCharSpaceWidth(A, I); };
-    O.OnGetViewChar = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharFromCash(A, I, C); };
+    O.OnGetViewChar = [View](TPain A, int32_t I, int32_t C) { return View->GetViewCharForCharSpaceWidth(A, I, C); };
 }
 
 }  // namespace
 
-void InitOptionOfWork(TWin&, TWork& Work) {
+void InitOptionOfWork(TWin& Win, TWork& Work) {
     TEditWorkWrap& W = *Work.Wrap;
     FillWrapOption(W.WrapBody.WrapOption, Work, false);
     if (Work.Now.PaperVisible) {
@@ -192,6 +210,44 @@ void InitOptionOfWork(TWin&, TWork& Work) {
         FillCharSizeSpaceOption(W.ViewCharSizeSpaceTablePrinter->CharSizeSpaceOption, Work, pnOnPrinter);
     }
     FillCharSizeSpaceOption(W.ViewCharSizeSpaceTableBody->CharSizeSpaceOption, Work, pnBody);
+    const RWorkNow& N = Work.Now;
+    if (N.HeadingFixVisible) {
+        if (!W.ViewCharSizeSpaceTableHeadingFix) {
+            W.HeadingFixMeasure = std::make_unique<TAllWrapMeasure>();
+            W.ViewCharSizeSpaceTableHeadingFix =
+                std::make_unique<TViewCharSizeSpaceTable>(pnHeadingFix, W.HeadingFixMeasure.get());
+        }
+        RCharSizeSpaceOption& O = W.ViewCharSizeSpaceTableHeadingFix->CharSizeSpaceOption;
+        FillCharSizeSpaceOption(O, Work, pnHeadingFix);
+        O.FontName = Work.WorkStyle.HeadingFixFontName;
+        O.FontHeight = N.HeadingFixFontHeight;
+        O.FixedPitch = N.HeadingFixFixedPitch;
+        O.CharWidth = N.HeadingFixCharWidth;
+        O.HankakuCharWidth = N.HeadingFixHankakuCharWidth;
+        O.FontFallbackCharWidth = N.HeadingFixFontFallbackCharWidth;
+        O.CharSpace = O.BaseCharSpace = N.HeadingFixCharSpace;
+        O.HalfCharSpace = O.BaseHalfCharSpace = N.HeadingFixHalfCharSpace;
+        O.Vertical = N.HeadingFixVertical;
+        O.VerticalRowAuto = N.HeadingFixAutoVerticalRow;
+        O.FontSizeEnable = false;
+    }
+    if (Win.Now.ShowSidebar) {
+        if (!W.ViewCharSizeSpaceTableSidebar) {
+            W.SidebarMeasure = std::make_unique<TAllWrapMeasure>();
+            W.ViewCharSizeSpaceTableSidebar =
+                std::make_unique<TViewCharSizeSpaceTable>(pnSidebar, W.SidebarMeasure.get());
+        }
+        // Sidebar lines are horizontal, in the sidebar part's font, without character spaces.
+        RCharSizeSpaceOption& O = W.ViewCharSizeSpaceTableSidebar->CharSizeSpaceOption;
+        FillCharSizeSpaceOption(O, Work, pnSidebar);
+        O.Vertical = O.FixedPitch = false;
+        O.FontName = Win.SidebarCust.FontName;
+        O.FontHeight = O.CharWidth = Win.SidebarCust.FontHeight;
+        O.HankakuCharWidth = Win.Now.SidebarHankakuCharWidth;
+        O.FontFallbackCharWidth = Win.Now.SidebarFontFallbackCharWidth;
+        O.CharSpace = O.HalfCharSpace = O.BaseCharSpace = O.BaseHalfCharSpace = 0;
+        O.FontSizeEnable = false;
+    }
     Work.FixedPitch = Work.Now.FixedPitch;
     Work.TWorkAnalyzePane::Wrap = W.ActiveWrap();
 }
@@ -209,4 +265,12 @@ void InitWrapWidthOfWork(TWin& Win, TWork& Work) {
         W.WrapPrinter->SetDrawWidthOfNoWrapline(0);
         W.PrinterMeasure->SetFont(Work.Now.FontName, Work.Now.FontHeightOnPrinter, Work.WorkStyle.Vertical);
     }
+    // The fixed heading's and the sidebar's caches serve their own fonts.
+    auto Prepare = [](TViewCharSizeSpaceTable* Table, TAllWrapMeasure* Measure) {
+        if (!Table) return;
+        const RCharSizeSpaceOption& O = Table->CharSizeSpaceOption;
+        Measure->SetFont(O.FontName, O.FontHeight, O.Vertical);
+    };
+    Prepare(W.ViewCharSizeSpaceTableHeadingFix.get(), W.HeadingFixMeasure.get());
+    Prepare(W.ViewCharSizeSpaceTableSidebar.get(), W.SidebarMeasure.get());
 }

@@ -30,9 +30,15 @@ public:
     std::unique_ptr<TWrap> WrapPrinter;
     TAllWrapMeasure BodyMeasure;
     std::unique_ptr<TAllWrapMeasure> PrinterMeasure;
-    // The character size tables: the body's always, the printer's once paper is shown.
+    // The character size tables: the body's always, the printer's once paper is shown, the fixed
+    // heading's once the pane shows the band, the sidebar's once the window shows its sidebar.
+    // The last two measure in fonts of their own, each with its own character-size cache.
     std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTableBody;
     std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTablePrinter;
+    std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTableHeadingFix;
+    std::unique_ptr<TViewCharSizeSpaceTable> ViewCharSizeSpaceTableSidebar;
+    std::unique_ptr<TAllWrapMeasure> HeadingFixMeasure;
+    std::unique_ptr<TAllWrapMeasure> SidebarMeasure;
 
     // The breaker the analysis uses: the printer's while the pane shows paper.
     TWrap* ActiveWrap();
@@ -46,7 +52,12 @@ public:
 
     // Rebuilds the body's table for the lines in view (with the line caches) and the printer's.
     void RefreshViewCharSizeSpaceTableBody();
-    // The size of a character of the body on screen or printer; zero for any other area.
+    // Rebuilds the fixed heading's table (one line) and the sidebar's (the window's sidebar lines)
+    // when they exist.
+    void RefreshCharSizeHeadingFix();
+    void RefreshCharSizeSideBar();
+    // The size of a character of the body on screen or printer, of the fixed heading or of a
+    // sidebar line; zero for any other area or a table not made.
     RDim GetCharSize(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
     // Characters Start .. End with their gaps; 0 when End < Start.
     int32_t GetTextsWidth(TPain Pain, int32_t PainLineNo, int32_t StartCharIndex, int32_t EndCharIndex) const;

@@ -51,9 +51,11 @@ public:
 
     // Keywords, one per line.
     TStringList* Keyword() const { return FKeyword.get(); }
-    // Bookmarked string numbers, sorted ascending without duplicates. Changed only through the
-    // bookmark operations below, which keep that order.
+    // Bookmarked string numbers, sorted ascending without duplicates. Changed through the
+    // bookmark operations below, and by the analysis of the document's panes, which moves the
+    // numbers with their strings after an edit (TNumberList::OffsetFrom); both keep that order.
     const TNumberList* Bookmark() const { return FBookmark.get(); }
+    TNumberList* Bookmark() { return FBookmark.get(); }
     // Older versions the document was compared with, newest first.
     TStringList* DiffOldFileNameHistory() const { return FDiffOldFileNameHistory.get(); }
 

@@ -6,6 +6,7 @@
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
+#include "platform/Vcl_Screen.h"
 
 namespace {
 
@@ -299,6 +300,56 @@ TEST(PaneSizes, TableColumns) {
     }
 }
 
+// A laid-out table pane in WYSIWYG cuts its printer columns from the printer's partition with
+// the printer's half-width cells, and the breaker takes a column's length from them, except while
+// printing, when the screen's columns hold the printer's values already.
+TEST(PaneSizes, TableColumnsOnThePrinter) {
+    LayoutTestWindow W(u"アフレコ台本印刷");
+    TWork& Work = W.Work();
+    ASSERT_NE(Work.Analyze->CellInfoList(), nullptr);
+    Work.Analyze->CellInfoList()->CellColCount = 3;
+    RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    Size.RefreshSizeAfterLoadfileBeforeAnalyze();
+    const RWorkNow& N = Work.Now;
+    ASSERT_TRUE(N.WysiWyg);
+    ASSERT_EQ(Size.FCellSizesOnPrinter.size(), 3u);
+    int32_t Total = 0;
+    for (int32_t I = 0; I < 3; ++I) {
+        const RCellSize& C = Size.FCellSizesOnPrinter[I];
+        Total += C.CellSize;
+        EXPECT_EQ(C.CellFixedPitchWrapHankakuLength,
+                  C.CellWrapSize / (N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter));
+        EXPECT_GT(C.CellFixedPitchWrapHankakuLength, 0);
+    }
+    EXPECT_EQ(Total, N.PartitionWidthOnPrinter - N.LineNoWidthOnPrinter);
+    ASSERT_TRUE(N.FixedPitch);
+    const RRowCol Second{0, 1};
+    EXPECT_EQ(Size.GetFixedPitchHankakuLength(Second), Size.FCellSizesOnPrinter[1].CellFixedPitchWrapHankakuLength);
+    const TAllDrawPlatform Platform = DrawPlatform;
+    DrawPlatform = dpPrint;
+    EXPECT_EQ(Size.GetFixedPitchHankakuLength(Second), Size.FCellSizes[1].CellFixedPitchWrapHankakuLength);
+    DrawPlatform = Platform;
+}
+
+// A paper of no size falls back to A4 on a 96-PPI screen and a 600-DPI printer, so fitting the
+// paper never divides by nothing.
+TEST(PaneSizes, PaperOfNoSize) {
+    LayoutTestWindow W(u"A4印刷");
+    const RDim Screen = ScreenPaperSize, Printer = PaperDotSize;
+    ScreenPaperSize = RDim{0, 0};
+    PaperDotSize = RDim{0, 1122};
+    EXPECT_EQ(ScreenPageDim().Width, 794);
+    EXPECT_EQ(ScreenPageDim().Height, 1122);
+    EXPECT_EQ(PrinterPageDim().Width, 4960);
+    EXPECT_EQ(PrinterPageDim().Height, 7014);
+    RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    W.Work().WorkStyle.Zoom = 0;
+    Size.RefreshZoomRatio(RDim{600, 900});
+    EXPECT_FLOAT_EQ(W.Now().ZoomRatio, (600.0f - 2 * W.Now().PaperOutMargin) / 794);
+    ScreenPaperSize = Screen;
+    PaperDotSize = Printer;
+}
+
 }  // namespace
 
 namespace {
@@ -318,6 +369,53 @@ TEST(PaneSizes, WysiwygExtraWidth) {
                   (N.HankakuCharWidth + N.HalfCharSpace) * 40);
     LayoutTestWindow Screen(u"標準", {u"あいうえお"});
     EXPECT_EQ(GetWysiWygExtraWidth(Screen.Win, Screen.Work(), 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Image export lays the main pane out as long as the whole document: (lines + 2) line pitches at
+// the resolution that gives the image its wanted width, the pitch from the body font at that
+// resolution; the image's length is capped at MaxExportImageLength and the editor's dimension
+// turns with the writing direction.
+TEST(PaneSizes, ImageExport) {
+    struct Case { bool Vertical; int32_t Lines; bool TwiceAsWide, Capped; };
+    const Case Cases[] = {{false, 1000, false, true}, {false, 10, true, false}, {true, 10, false, false}};
+    const TAllDrawPlatform Platform = DrawPlatform;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        LayoutTestWindow W(u"標準", std::vector<String>(C.Lines, u"行"), TRect{0, 0, 1000, 800}, [&](RWorkStyle& S) {
+            S.Vertical = C.Vertical;
+            S.WrapKind = wrNone;
+            S.EditMarginVisible = true;
+            S.EditMarginLeft = S.EditMarginRight = S.EditMarginTop = S.EditMarginBottom = 0.05f;
+        });
+        ASSERT_EQ(W.Work().Analyze->LineCount(), C.Lines);
+        const RWorkStyle& S = W.Work().WorkStyle;
+        // The length the lines run along: 1000 wide, or 800 high less the bars; less 5 % twice.
+        RWinNow& Now = W.Win.Now;
+        Now.ActionbarWidth = 40;
+        Now.MainMenuBarHeight = Now.FileTabHeight = Now.StatusbarHeight = 20;
+        const int32_t Base = C.Vertical ? 800 - 60 : 1000 - 40;
+        const int32_t A = Base - 2 * static_cast<int32_t>(Base * 0.05f);
+        Now.ExportImageWidth = C.TwiceAsWide ? 2 * A : 0;
+        DrawPlatform = dpExport;
+        W.Win.ReflectWorkStyle(&W.Work(), false);  // the window's bars as set above
+        DrawPlatform = Platform;
+        const int32_t Dpi = C.TwiceAsWide ? 2 * ScreenPixelsPerInch : ScreenPixelsPerInch;
+        EXPECT_EQ(ExportDpi, Dpi);
+        const int32_t F = PointToDot(S.NormalFontSize, Dpi, 1.0f);
+        const int32_t Pitch = F + static_cast<int32_t>(F * S.LineSpaceRatio);
+        const int32_t Margins = 2 * static_cast<int32_t>(Now.ExportImageWidth * 0.05f);
+        EXPECT_EQ(Now.ExportImageHeight, (C.Lines + 2) * Pitch + Margins);
+        const int32_t Side = C.Capped ? MaxExportImageLength : Now.ExportImageHeight;
+        const int32_t Along = C.TwiceAsWide ? 2 * A : A;
+        EXPECT_EQ(Now.EditorDim.Width, C.Vertical ? Side : Along);
+        EXPECT_EQ(Now.EditorDim.Height, C.Vertical ? Along : Side);
+        EXPECT_EQ(W.Now().LineCountInPartition, C.Lines);
+        EXPECT_EQ(W.Now().FontDpi, Dpi);
+    }
 }
 
 }  // namespace

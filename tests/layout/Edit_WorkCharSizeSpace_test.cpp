@@ -90,6 +90,25 @@ TEST(CharSizeTables, PunctuationPairsSizedLikeTheBreaker) {
     }
 }
 
+// A kaeri or okuri character takes on screen the room beside it that the line breaker gives it
+// (the same routine), at the character's height; without a kanbun text, or with a kanbun size
+// not above the character space, it takes none.
+TEST(CharSizeTables, KanbunRoomLikeTheBreaker) {
+    Lines L({u"不知"}, false);
+    RCharSizeSpaceOption& O = L.Table.CharSizeSpaceOption;
+    O.KanbunFontSizeRatio = 0.5f;
+    RViewChar C = L.Rows[0].ViewChars[1];
+    const int32_t Plain = L.Table.GetViewCharSize(0, C).Width;
+    C.SmallChar.Kind = sckKaeri;
+    C.KaeriStr = u"レ";
+    EXPECT_EQ(L.Table.GetViewCharSize(0, C).Width, Plain + GetKanbunSideLength(u"レ", u"", false, 14, 0.5f));
+    C.KaeriStr = u"二";
+    C.OkuriStr = u"ヲ";
+    EXPECT_EQ(L.Table.GetViewCharSize(0, C).Width, Plain + GetKanbunSideLength(u"二", u"ヲ", false, 14, 0.5f));
+    O.CharSpaceRatio = 0.5f;
+    EXPECT_EQ(L.Table.GetViewCharSize(0, C).Width, Plain);
+}
+
 // In a pane showing paper the printer's table measures the same lines in printer dots: a full
 // manuscript line is as long on paper as the printer's wrap width.
 TEST(CharSizeTables, PrinterTableOfAManuscriptPage) {

@@ -2,6 +2,9 @@
 
 #include "LayoutTestWindow.h"
 #include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 
 namespace {
 
@@ -105,6 +108,14 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewLineRubiCount(pnBody, 7), 0);
     EXPECT_EQ(V.GetViewCharLength(pnFileTab, 0), -1);
     EXPECT_EQ(V.GetHeadingFixViewCharLength(), 0);
+    V.ReflectViewHankakuLengthCash(1, 9);
+    V.ReflectViewHankakuLengthCash(7, 9);
+    EXPECT_EQ(V.GetViewHankakuLength(1), 9);
+    EXPECT_EQ(V.GetViewHankakuLength(7), -1);
+    V.SetViewLineNoTextWidthCash(pnBody, 2, 31);
+    V.SetViewLineNoTextWidthCash(pnSidebar, 0, 31);
+    EXPECT_EQ(V.GetViewLineNoTextWidthCash(pnBody, 2), 31);
+    EXPECT_EQ(V.GetViewLineNoTextWidthCash(pnSidebar, 0), 0);
     EXPECT_TRUE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(2));
     EXPECT_TRUE(W.Work().Analyze->StringInfoList()->GetViewCashEnable(2));
 
@@ -117,6 +128,161 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewCharLength(pnBody, 1), 3);
     EXPECT_FALSE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(0));
     EXPECT_TRUE(W.Work().Analyze->LineInfoList()->ViewLineCashExists(1));
+}
+
+// Keywords of the document's option file are marked in the keyword colours, also over a line
+// end, only while the style marks keywords and the option file exists; find hits follow the
+// writer's find options (letter case folded unless it is to be told apart).
+TEST(ViewTables, KeywordsAndFindHits) {
+    struct Case { bool KeywordEnable, OptionFile, CaseApart, Keyword, Find; };
+    const Case Cases[] = {
+        {true, true, false, true, true},
+        {true, false, false, false, true},
+        {false, true, true, false, false},
+    };
+    const bool CaseApart = AppOption().FindOptionUpLowCase;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        LayoutTestWindow W = Manuscript({Repeat(u"あ", 19) + u"猫犬です ABC"});
+        RWorkStyle& S = W.Win.WinStyle.WorkStyles[wpMain];
+        S.KeywordFontEnable = C.KeywordEnable;
+        S.KeywordFontTextColor = 0xFF112233;
+        S.FindFontEnable = true;
+        TEditFileOption& Option = *W.Doc->Option();
+        Option.Keyword()->Add(u"");
+        Option.Keyword()->Add(u"猫犬");
+        Option.SetIniFileExists(C.OptionFile);
+        W.Win.FindText = u"abc";
+        AppOption().FindOptionUpLowCase = C.CaseApart;
+        W.Win.ReflectWinStyle(true);
+        TEditWorkView& V = *W.Work().View;
+        for (const RViewChar& K : {V.GetViewChar(pnBody, 0, 20), V.GetViewChar(pnBody, 1, 1)}) {
+            EXPECT_EQ(K.Status.Contains(csKeyWord), C.Keyword);
+            if (C.Keyword) EXPECT_EQ(K.TextColor, 0xFF112233u);
+        }
+        EXPECT_FALSE(V.GetViewChar(pnBody, 1, 2).Status.Contains(csKeyWord));
+        for (int32_t J = 5; J <= 7; ++J) EXPECT_EQ(V.GetViewChar(pnBody, 1, J).Status.Contains(csFind), C.Find);
+    }
+    AppOption().FindOptionUpLowCase = CaseApart;
+}
+
+// A horizontal page with level headings, keywords marked and an option file with the keyword.
+std::unique_ptr<LayoutTestWindow> Outlined(const std::function<void(RWorkStyle&)>& More = nullptr) {
+    auto W = std::make_unique<LayoutTestWindow>(u"標準",
+                                                 std::vector<String>{u"□第一章", u"本文の猫", u"□第二章の猫", u"あとがき"},
+                                                 TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                                                     S.Vertical = false;
+                                                     S.OutlineEnable = true;
+                                                     S.OutlineKind = okLevelHeader;
+                                                     S.OutlineKindLevelHeaderText = u"□,□□";
+                                                     S.KeywordFontEnable = true;
+                                                     if (More) More(S);
+                                                 });
+    W->Doc->Option()->Keyword()->Add(u"猫");
+    W->Doc->Option()->SetIniFileExists(true);
+    return W;
+}
+
+// The sidebar lists the document's bookmarks or the outline's headings, marks keywords in the
+// sidebar's keyword colours and measures its lines horizontally in the sidebar part's font
+// without character spaces. Find hits are listed by the find engine: none yet. A hidden sidebar
+// has no lines but keeps the old rows.
+TEST(ViewTables, SidebarLines) {
+    const std::unique_ptr<LayoutTestWindow> Window = Outlined();
+    LayoutTestWindow& W = *Window;
+    TEditFileOption& Option = *W.Doc->Option();
+    for (int32_t S : {3, 1, 9}) Option.AddBookmark(S);  // 9 lies beyond the document
+    W.Win.SidebarCust.FontName = W.Work().WorkStyle.NormalFontName;
+    W.Win.SidebarCust.FontHeight = 16;
+    W.Win.Now.SidebarKeywordTextColor = 0xFF445566;
+    TEditWorkView& V = *W.Work().View;
+    TEditWorkWrap& Wrap = *W.Work().Wrap;
+    auto Show = [&](TSidebarKind Kind, bool Shown) {
+        W.Win.Now.SidebarKind = Kind;
+        W.Win.Now.ShowSidebar = Shown;
+        W.Win.ReflectWorkStyle(&W.Work(), true);
+    };
+    struct Case { TSidebarKind Kind; std::vector<String> Texts; int32_t KeywordLine, KeywordChar; };
+    const Case Cases[] = {
+        {sbBookmark, {u"本文の猫", u"あとがき", u""}, 0, 4},
+        {sbOutline, {u"第一章", u"第二章の猫"}, 1, 5},
+        {sbFind, {}, -1, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        Show(C.Kind, true);
+        ASSERT_EQ(W.Win.Now.SidebarLineCount, static_cast<int32_t>(C.Texts.size()));
+        for (int32_t L = 0; L < static_cast<int32_t>(C.Texts.size()); ++L) {
+            EXPECT_EQ(V.GetSidebarViewText(L), C.Texts[L]);
+            EXPECT_EQ(V.GetSidebarViewCharLength(L), GetCharLength(C.Texts[L]));
+            if (C.Texts[L].empty()) continue;
+            EXPECT_EQ(Wrap.GetCharSize(pnSidebar, L, 1).Height, 16);
+            EXPECT_GT(Wrap.GetCharSize(pnSidebar, L, 1).Width, 0);
+            int32_t Widths = 0;
+            for (int32_t J = 1; J <= V.GetSidebarViewCharLength(L); ++J) Widths += Wrap.GetCharSize(pnSidebar, L, J).Width;
+            EXPECT_EQ(Wrap.TotalTextWidthWithCharSpace(pnSidebar, L), Widths);
+        }
+        EXPECT_EQ(V.GetSidebarViewText(static_cast<int32_t>(C.Texts.size())), u"");
+        if (C.KeywordLine >= 0) {
+            const RViewChar K = V.GetViewChar(pnSidebar, C.KeywordLine, C.KeywordChar);
+            EXPECT_TRUE(K.Status.Contains(csKeyWord));
+            EXPECT_EQ(K.TextColor, 0xFF445566u);
+            EXPECT_FALSE(V.GetViewChar(pnSidebar, C.KeywordLine, 1).Status.Contains(csKeyWord));
+        }
+    }
+    Show(sbBookmark, true);
+    Show(sbBookmark, false);
+    V.RefreshViewTableSidebar();
+    EXPECT_EQ(W.Win.Now.SidebarLineCount, 0);
+    EXPECT_EQ(V.GetSidebarViewText(1), u"あとがき");
+}
+
+// In a screenplay's outline a scene without a number has a line of its own: the attributes of the
+// scene after it go to that scene's line, not to the line of the scene number it would have.
+TEST(ViewTables, ScreenplayOutlineLines) {
+    LayoutTestWindow W(u"脚本印刷", {u"○駅前", u"台詞", u"□回想", u"本文", u"○公園の猫"});
+    ASSERT_TRUE(W.Now().HeadingIsSceneNumber);
+    W.Win.WinStyle.WorkStyles[wpMain].KeywordFontEnable = true;
+    W.Doc->Option()->Keyword()->Add(u"猫");
+    W.Doc->Option()->SetIniFileExists(true);
+    W.Win.SidebarCust.FontHeight = 16;
+    W.Win.ReflectWinStyle(true);
+    W.Win.Now.SidebarKind = sbOutline;
+    W.Win.Now.ShowSidebar = true;
+    W.Win.ReflectWorkStyle(&W.Work(), true);
+    TEditWorkView& V = *W.Work().View;
+    ASSERT_EQ(W.Win.Now.SidebarLineCount, 3);
+    const String Last = V.GetSidebarViewText(2);
+    ASSERT_NE(Last.find(u"公園の猫"), String::npos);
+    const int32_t Cat = GetCharLength(Last);
+    EXPECT_TRUE(V.GetViewChar(pnSidebar, 2, Cat).Status.Contains(csKeyWord));
+    for (int32_t J = 1; J <= V.GetSidebarViewCharLength(1); ++J)
+        EXPECT_FALSE(V.GetViewChar(pnSidebar, 1, J).Status.Contains(csKeyWord));
+}
+
+// The fixed heading's line: the chapter's heading, keywords in the heading band's colours,
+// measured in the band's font.
+TEST(ViewTables, FixedHeadingLine) {
+    const std::unique_ptr<LayoutTestWindow> Window = Outlined([](RWorkStyle& S) {
+        S.HeadingFixVisible = true;
+        S.HeadingFixDirection = drTop;
+        S.HeadingFixKeywordTextColor = 0xFF778899;
+    });
+    TWork& Work = Window->Work();
+    ASSERT_TRUE(Work.Now.HeadingFixVisible);
+    ASSERT_TRUE(Work.Wrap->ViewCharSizeSpaceTableHeadingFix);
+    Work.Now.HeadingStringNo = 2;
+    Work.View->RefreshViewTableHeadingFix();
+    Work.Wrap->RefreshCharSizeHeadingFix();
+    const String Text = Work.View->GetHeadingFixViewText();
+    ASSERT_NE(Text.find(u"第二章の猫"), String::npos);
+    const int32_t Cat = Work.View->GetHeadingFixViewCharLength();
+    const RViewChar K = Work.View->GetViewChar(pnHeadingFix, 0, Cat);
+    EXPECT_EQ(K.OneChar, u"猫");
+    EXPECT_TRUE(K.Status.Contains(csKeyWord));
+    EXPECT_EQ(K.TextColor, 0xFF778899u);
+    EXPECT_EQ(Work.Wrap->GetCharSize(pnHeadingFix, 0, Cat).Height, Work.Now.HeadingFixFontHeight);
+    EXPECT_NE(Work.Now.HeadingFixFontHeight, Work.Now.FontHeight);
 }
 
 }  // namespace

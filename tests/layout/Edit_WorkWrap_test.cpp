@@ -2,6 +2,7 @@
 
 #include "LayoutTestWindow.h"
 #include "layout/Edit_Indent.h"
+#include "drawing/All_Draw.h"
 #include "layout/Edit_WorkWrap.h"
 
 namespace {
@@ -110,6 +111,77 @@ TEST(Indents, NumberedItem) {
     EXPECT_GE(A.Indent.IndentHankakuLength, 2);
     const RAutoIndent None = GetAutoIndent(W.Work(), 0, u"ただの本文", false, false);
     EXPECT_FALSE(None.Indent.Enable);
+}
+
+// A list mark of the application's mark list hangs the following lines after the mark and the
+// blank after it; without the switches, or without a mark, there is no indent.
+TEST(Indents, ListMark) {
+    LayoutTestWindow W(u"標準");
+    RWorkStyle& S = W.Work().WorkStyle;
+    S.TopOneCharIndentEnable = false;  // "・" is one of its characters too
+    struct Case { const char16_t* Text; bool IndentEnable; bool Enabled; int32_t Columns; };
+    const Case Cases[] = {
+        {u"・項目", true, true, 2},
+        {u"・　項目", true, true, 4},
+        {u"・ 項目", true, true, 3},
+        {u"▪項目", true, true, GetHankakuLength(u"▪")},
+        {u"項目・", true, false, 0},
+        {u"・項目", false, false, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        S.ItemizeListmarkEnable = true;
+        S.ItemizeListmarkIndentEnable = C.IndentEnable;
+        const RAutoIndent A = GetAutoIndent(W.Work(), 0, C.Text, false, false);
+        EXPECT_EQ(A.Indent.Enable, C.Enabled);
+        EXPECT_EQ(A.Indent.IndentHankakuLength, C.Columns);
+        EXPECT_EQ(A.Indent.TopIndentHankakuLength, 0);
+        // The blanks after a mark belong to the mark, not to the indent's blank count.
+        EXPECT_EQ(A.HankakuSpaceCount + A.ZenkakuSpaceCount, 0);
+    }
+}
+
+// A pane whose line-number column numbers chapters ("第1章" for every heading).
+class ChapterNumberWork : public TWork {
+public:
+    using TWork::TWork;
+    String GetLineNoText(bool, int32_t, int32_t, int32_t, TAllLineNoKind Kind) override {
+        return Kind == nkChapter ? String(u"第1章") : String();
+    }
+};
+
+// A heading that shows its number hangs its lines after the number, scaled up as a heading: on
+// screen with the screen's metrics, for the printer's breaker with the printer's, so a page wraps
+// the heading on paper with an indent of paper size.
+TEST(Indents, NumberedHeadingOnScreenAndPrinter) {
+    LayoutTestWindow W(u"A4縦書き3段", {u"□見出しの行", u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.OutlineKind = okLevelHeader;
+        S.OutlineKindLevelHeaderText = u"□,□□";
+        S.HeadingBodyNumberVisible = true;
+        S.HeadingBodyFontScaleupEnable = true;
+    });
+    W.Win.EditWork->SetWork(0, wpMain, std::make_unique<ChapterNumberWork>(&W.Win));
+    W.Win.ReflectWinStyle(true);
+    TWork& Work = W.Work();
+    const RWorkNow& N = Work.Now;
+    ASSERT_TRUE(Work.Analyze->StringInfoList()->IsHeading(0));
+    ASSERT_TRUE(N.WysiWyg);
+    const int32_t Height = Work.Analyze->GetHeadingBodyFontHeight(0, N.FontHeight);
+    const int32_t HeightOnPrinter = Work.Analyze->GetHeadingBodyFontHeight(0, N.FontHeightOnPrinter);
+    EXPECT_GT(Height, N.FontHeight);
+    const String& Font = Work.WorkStyle.NormalFontName;
+    const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(Work, 0, u"□見出しの行", false, false, RIndent());
+    const int32_t Screen = N.CharWidth + GetTextDrawWidth(u"第1章", Font, Height, true);
+    const int32_t Printer = N.CharWidthOnPrinter + GetTextDrawWidth(u"第1章", Font, HeightOnPrinter, true);
+    for (int32_t Size : {L.Screen.TopSize, L.Screen.SecondSize, L.Screen.Size}) EXPECT_EQ(Size, Screen);
+    for (int32_t Size : {L.Printer.TopSize, L.Printer.SecondSize, L.Printer.Size}) EXPECT_EQ(Size, Printer);
+    // The analysis wraps with the printer's breaker and hands it the printer's sizes.
+    const RParagraphIndents I = Work.GetParagraphIndents(0, u"□見出しの行", false, false, RIndent(), {});
+    EXPECT_EQ(I.WrapSize, Printer);
+    EXPECT_EQ(I.Size, Screen);
+    // A body paragraph has no number and no indent.
+    EXPECT_EQ(GetParagraphIndentHankakuLengths(Work, 1, u"本文", false, false, RIndent()).Printer.Size, 0);
 }
 
 }  // namespace

@@ -149,3 +149,48 @@ TEST(PaneState, DerivedSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The analysis moves the document's own bookmark list (the one its option file keeps) with the
+// strings after an edit: an insert moves the marks at and after its string; a removal of strings
+// brings the marks of the removed strings onto the string where it began, so the list stays
+// ascending without duplicates.
+TEST(PaneSets, BookmarksMoveWithTheirStrings) {
+    LayoutTestWindow W(u"標準", {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"});
+    TEditFileOption& Option = *W.Doc->Option();
+    ASSERT_EQ(W.Work().Analyze->BookmarkList, Option.Bookmark());
+    struct Case { int32_t Start, Offset; AInteger Expected; };
+    const Case Cases[] = {
+        {3, 2, {1, 5, 6, 8}},   // two strings inserted at string 3
+        {3, -2, {1, 3, 4}},     // strings 3 and 4 merged into string 3: the marks 3 and 4 meet
+        {2, -3, {1, 2, 3}},     // the mark 3 of a removed string lands on string 2
+        {0, -5, {0, 1}},        // nothing goes below the first string
+        {7, -1, {1, 3, 4, 6}},  // only the marks at or after the start move
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        Option.ClearBookmark();
+        for (int32_t S : {1, 3, 4, 6}) Option.AddBookmark(S);
+        W.Work().Analyze->BookmarkOffsetStringNo(C.Start, C.Offset);
+        EXPECT_EQ(Option.Bookmark()->Integers(), C.Expected);
+    }
+}
+
+// A pane reused under a style that names a file of its own moves that document's bookmarks,
+// no longer those of the window's document.
+TEST(PaneSets, OwnFilePaneKeepsItsOwnBookmarks) {
+    TempFolder Dir("layout");
+    WriteAll(Dir + "/own.txt", "own\ntext\n");
+    LayoutTestWindow W(u"標準", {u"window", u"text"});
+    W.Doc->Option()->AddBookmark(1);
+    W.Win.WinStyle.WorkStyles[wpMain].WorkFileName = Utf8ToString(Dir + "/own.txt");
+    W.Win.ReflectWinStyle(true);
+    TWork& Work = W.Work();
+    ASSERT_TRUE(Work.OwnsTextFile());
+    EXPECT_EQ(Work.Analyze->BookmarkList, Work.TextFile->Option()->Bookmark());
+    Work.Analyze->BookmarkOffsetStringNo(0, 3);
+    EXPECT_EQ(W.Doc->Option()->Bookmark()->Integers(), AInteger{1});
+}
+
+}  // namespace
