@@ -5,7 +5,7 @@
 
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_WysiWyg.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Screen.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/Edit_TextFile.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkView.h"
