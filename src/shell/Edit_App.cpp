@@ -171,7 +171,11 @@ void TEditApp::OpenLastWindowFiles(const ALastWindowFile& LastWindowFiles) {
     for (size_t i = 0; i < LastWindowFiles.size(); ++i) {
         const RLastWindowFile& Last = LastWindowFiles[i];
         // A further window makes its window object the current one as it is made.
-        if (i >= 1) SdiManager->AddForm(false);
+        if (i >= 1) {
+            // The new window is placed from the active one; during start-up that is the main form.
+            if (!SdiManager->ActiveForm()) SdiManager->SetActive(Main);
+            SdiManager->AddForm(false);
+        }
         if (!Win) break;
         TEditFile& Files = *Win->EditFile;
         if (!Last.FileNamesWithPathWithExt.empty()) {

@@ -100,6 +100,9 @@ bool TEditFile::ChangeFileIndex(int32_t Index) {
 }
 
 bool TEditFile::CloseAllFile() {
+    // Lines under analysis belong to a document still being laid out: its close is refused
+    // rather than pulling the document from under the analysis.
+    if (FWin->FAnalyzing) return false;
     // The panes go before the documents they show.
     for (int32_t i = FileCount() - 1; i >= 0; --i) {
         FWin->EditWork->DeleteWork(i);

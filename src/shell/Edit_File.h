@@ -45,7 +45,7 @@ public:
     // Makes the document at Index current; false outside 0 .. FileCount - 1.
     bool ChangeFileIndex(int32_t Index);
     // Closes every document of the window (none can be modified yet: nothing is asked). True
-    // when they were closed.
+    // when they were closed; false, with nothing closed, while the window analyses lines.
     bool CloseAllFile();
 
     // Closing the last document is closing the window.

@@ -64,8 +64,8 @@ TWin::~TWin() {
 }
 
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
-    const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
-    return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+    if (!CurrentTextFile || !EditWork) return nullptr;
+    return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
 }
 
 bool TWin::IsFocusWork(const TWork* Work) const { return Work && Work->WorkPain == FFocusWorkPain; }

@@ -84,7 +84,12 @@ void TFormEdit::FormShowingChanging(bool Showing, bool FirstShow) {
     TFormSdi::FormShowingChanging(Showing, FirstShow);
     if (!Showing || !FWin) return;
     if (!FWin->FSuperBigSizeFileBootLoading) FormResize(ClientWidth(), ClientHeight());
-    if (SdiFormIndex() == 0 && SdiManager && SdiManager->MainForm() == this && Visible()) SdiManager->ChangeForm(0);
+    // The main form becomes the active window; the manager's show comes back here once.
+    if (SdiFormIndex() == 0 && SdiManager && SdiManager->MainForm() == this && !FShowingMainForm) {
+        FShowingMainForm = true;
+        SdiManager->ChangeForm(0);
+        FShowingMainForm = false;
+    }
 }
 
 void TFormEdit::FormShowingChanged(bool Showing, bool FirstShow) {

@@ -74,6 +74,7 @@ private:
     int32_t FOldClientWidth = 0;
     int32_t FOldClientHeight = 0;
     int32_t FOldDpiOfForm = 0;
+    bool FShowingMainForm = false;
 };
 
 class TFormVellumo3Main : public TFormEdit {
