@@ -508,6 +508,19 @@ TBitmap TForm::GrabWindow() const {
     return result;
 }
 
+TBitmap TForm::GrabWindowFromScreen() const {
+    TBitmap result;
+    if (!FImpl->Widget || !FImpl->Widget->screen()) return result;
+    const QImage image = FImpl->Widget->screen()
+                             ->grabWindow(FImpl->Widget->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return result;
+    result.SetSize(image.width(), image.height());
+    result.Internal().Image = image;
+    return result;
+}
+
 void SetScreenCursor(TCursor Cursor) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (Cursor == crDefault || Cursor == crArrow) {

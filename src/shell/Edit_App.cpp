@@ -41,6 +41,14 @@ Char SwitchOf(const String& Param) {
 // A file named on the command line, relative to the folder the program was started in.
 String CommandLineFileName(const String& Param) { return Param.empty() ? Param : AbsoluteFileName(Param); }
 
+// A new window is placed from the manager's active window. Before the desktop activated any (the
+// start-up, a window shown but not yet focused) that is the application's current window.
+void AddEditForm(bool ExecuteShow, TWin* Current) {
+    if (!SdiManager->ActiveForm() && Current)
+        if (auto* Form = dynamic_cast<TFormSdi*>(Current->Form())) SdiManager->SetActive(Form);
+    SdiManager->AddForm(ExecuteShow);
+}
+
 }  // namespace
 
 bool IsFileInsideFolder(const String& FileName, const String& Folder) {
@@ -171,11 +179,7 @@ void TEditApp::OpenLastWindowFiles(const ALastWindowFile& LastWindowFiles) {
     for (size_t i = 0; i < LastWindowFiles.size(); ++i) {
         const RLastWindowFile& Last = LastWindowFiles[i];
         // A further window makes its window object the current one as it is made.
-        if (i >= 1) {
-            // The new window is placed from the active one; during start-up that is the main form.
-            if (!SdiManager->ActiveForm()) SdiManager->SetActive(Main);
-            SdiManager->AddForm(false);
-        }
+        if (i >= 1) AddEditForm(false, Win);
         if (!Win) break;
         TEditFile& Files = *Win->EditFile;
         if (!Last.FileNamesWithPathWithExt.empty()) {
@@ -276,14 +280,14 @@ void TEditApp::RefreshWindowCaptionbar() {
 
 void TEditApp::WindowAddFileNew(bool MakeNewFile) {
     if (!SdiManager) return;
-    SdiManager->AddForm(true);
+    AddEditForm(true, Win);
     if (MakeNewFile && Win) Win->EditFile->NewFile();
     RefreshWindowCaptionbar();
 }
 
 void TEditApp::WindowAddFile(const String& FileName) {
     if (!SdiManager) return;
-    SdiManager->AddForm(true);
+    AddEditForm(true, Win);
     if (!Win) return;
     Win->EditFile->LoadFile(FileName, etResearch);
     RefreshWindowCaptionbar();
