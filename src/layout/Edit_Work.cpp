@@ -3,24 +3,44 @@
 #include <algorithm>
 
 #include "document/Edit_TextFile.h"
-#include "shell/Edit_Win.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkCellPartition.h"
+#include "layout/Edit_WorkCellRect.h"
+#include "layout/Edit_WorkNombre.h"
+#include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
+#include "shell/Edit_Win.h"
 
 TWork::TWork(TWin* Win) : FWin(Win) {
+    StartEnd = std::make_unique<TEditWorkStartEnd>(Win, this);
     Analyze = std::make_unique<TEditWorkAnalyze>(this);
     Wrap = std::make_unique<TEditWorkWrap>(Win, this);
     TWorkAnalyzePane::Wrap = &Wrap->WrapBody;
     View = std::make_unique<TEditWorkView>(Win, this);
+    Caret = std::make_unique<TEditWorkCaret>(Win, this);
+    Scroll = std::make_unique<TEditWorkScroll>(Win, this);
+    ScrollbarBody = std::make_unique<TScrollbarBody>(Win, this);
 }
 
 TWork::~TWork() {
     // The engines go before the document they read.
+    Nombre.reset();
+    // The engines go before the document they read, each before the engines it reads.
+    ScrollbarBody.reset();
+    Scroll.reset();
+    Caret.reset();
     View.reset();
+    CellPartition.reset();
+    CellRect.reset();
     Wrap.reset();
     Analyze.reset();
+    StartEnd.reset();
     if (FOwnsTextFile) delete TextFile;
     TextFile = nullptr;
 }
@@ -53,6 +73,11 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
     // The analysis moves bookmarks with the strings they mark after an edit; the order stays.
     Analyze->BookmarkList = TextFile ? const_cast<TNumberList*>(TextFile->Option()->Bookmark()) : nullptr;
     Analyze->CreateCellLineHeadingList(WorkStyle.OutlineEnable, WorkStyle.CellEnable);
+    // The table-cell engines stay once made, also when the style turns table cells off again.
+    if (WorkStyle.CellEnable) {
+        if (!CellPartition) CellPartition = std::make_unique<TEditWorkCellPartition>(this);
+        if (!CellRect) CellRect = std::make_unique<TEditWorkCellRect>(FWin, this);
+    }
     const RWorkStyle& S = WorkStyle;
     const bool Needed =
         (Now.PaperVisible && (S.PaperNombreHeaderVisible || S.PaperNombreFooterVisible || S.PageNombreHeaderVisible ||
@@ -60,7 +85,17 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
                               S.PartitionNombreFooterVisible)) ||
         (!Now.PaperVisible && (S.PageNombreHeaderVisible || S.PageNombreFooterVisible));
     FNombreEnable = FNombreEnable || Needed;
+    if (FNombreEnable && !Nombre) Nombre = std::make_unique<TEditWorkNombre>(FWin, this);
 }
+
+TRect TWork::WorkRect() const { return FWin && FWin->EditRect ? FWin->EditRect->GetWorkRect(WorkPain) : TRect(); }
+
+// Read in place: a copy of the pane's record would copy its whole rectangle tree.
+TRect TWork::HeadingFixRect() const {
+    return FWin && FWin->EditRect ? FWin->EditRect->WorksRects[WorkPain].HeadingFixRect : TRect();
+}
+
+TRect TWork::BodyRect() const { return FWin && FWin->EditRect ? FWin->EditRect->WorksRects[WorkPain].BodyRect : TRect(); }
 
 bool TWork::IsFocused() const { return FWin && FWin->FFocusWorkPain == WorkPain; }
 

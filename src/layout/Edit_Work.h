@@ -34,6 +34,13 @@ class TWin;
 class TEditTextFile;
 class TEditWorkWrap;
 class TEditWorkView;
+class TEditWorkNombre;
+class TEditWorkStartEnd;
+class TEditWorkCaret;
+class TEditWorkScroll;
+class TEditWorkCellPartition;
+class TEditWorkCellRect;
+class TScrollbarBody;
 
 class TWork : public TWorkAnalyzePane {
 public:
@@ -49,11 +56,25 @@ public:
     RWorkNow Now;
     // The pane's own copy of its style (the analysis pane's Style).
     RWorkStyle& WorkStyle = Style;
+    // Edit and view ranges; made first, the other engines read it.
+    std::unique_ptr<TEditWorkStartEnd> StartEnd;
     std::unique_ptr<TEditWorkAnalyze> Analyze;
     std::unique_ptr<TEditWorkWrap> Wrap;
     std::unique_ptr<TEditWorkView> View;
+    std::unique_ptr<TEditWorkCaret> Caret;
+    std::unique_ptr<TEditWorkScroll> Scroll;
+    // The table-cell engines: null until the style first enables table cells.
+    std::unique_ptr<TEditWorkCellPartition> CellPartition;
+    std::unique_ptr<TEditWorkCellRect> CellRect;
+    // The pane's two scrollbars over its body.
+    std::unique_ptr<TScrollbarBody> ScrollbarBody;
 
     TWin* Win() const { return FWin; }
+    // The pane's whole rectangle, fixed-heading band and body, from the window's rectangles
+    // (empty while the window has none).
+    TRect WorkRect() const;
+    TRect HeadingFixRect() const;
+    TRect BodyRect() const;
     bool OwnsTextFile() const { return FOwnsTextFile; }
     TBitmap* BackImageBitmap() const { return FBackImageBitmap.get(); }
     const String& BeforePrintStyleName() const { return FBeforePrintStyleName; }
@@ -65,7 +86,7 @@ public:
     // An empty name loads nothing and answers true; a picture that cannot be read leaves no
     // picture and answers false.
     bool LoadPageBackBitmap(const String& FileNameWithPathWithExt);
-    // Page numbering is used by the style (decided when the document is bound).
+    // Page numbering is used by the style (decided when the document is bound); Nombre exists.
     bool NombreEnable() const { return FNombreEnable; }
 
     bool OverWrite() const { return FOverWrite; }
@@ -80,6 +101,9 @@ public:
                                           const RIndent& Indent, const ABoolean& Hidden) override;
     int32_t CellFixedPitchHankakuLength(const RRowCol& RowCol) override;
     int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
+
+    // Page numbering: made when the style first needs it (NombreEnable), kept until the pane goes.
+    std::unique_ptr<TEditWorkNombre> Nombre;
 
 private:
     TWin* FWin;

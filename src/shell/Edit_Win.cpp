@@ -8,8 +8,10 @@
 #include "drawing/All_Screen.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
@@ -40,6 +42,7 @@ private:
 TWin::TWin() {
     WinStyle.InitWinStyle();
     EditSize = std::make_unique<TEditSize>(this);
+    EditRect = std::make_unique<TEditRect>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
 }
@@ -50,6 +53,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
     EditSize = std::make_unique<TEditSize>(this);
+    EditRect = std::make_unique<TEditRect>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
 }
@@ -60,12 +64,18 @@ TWin::~TWin() {
     // document when it goes.
     EditWork.reset();
     EditFile.reset();
+    EditRect.reset();
     EditSize.reset();
 }
 
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     if (!CurrentTextFile || !EditWork) return nullptr;
     return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
+}
+
+void TWin::SetWindowRect(const TRect& Rect) {
+    WindowRect = Rect;
+    if (EditRect) EditRect->WindowRect = Rect;
 }
 
 bool TWin::IsFocusWork(const TWork* Work) const { return Work && Work->WorkPain == FFocusWorkPain; }
@@ -154,7 +164,7 @@ void TWin::RefreshWindowLayout(const RWindowLayout& WindowLayout) {
     if (Layout.IsEmpty()) return;
     SetCurrentDpiByMonitor(Layout.MonitorIndex);
     SetFormWindowLayout(FForm->Handle(), Layout);
-    WindowRect = TRect{0, 0, FForm->ClientWidth(), FForm->ClientHeight()};
+    SetWindowRect(TRect{0, 0, FForm->ClientWidth(), FForm->ClientHeight()});
 }
 
 void TWin::ChangeFullScreen() {
@@ -234,6 +244,7 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     ReflectHighSpeedScrollSwitches(*this, *Work);
     InitOptionOfWork(*this, *Work);
     AnalyzeAndRefresh(Work, ExecuteAnalyze);
+    if (Work->Nombre) Work->Nombre->ReflectWorkStyleToNombre(Work->WorkStyle);
 }
 
 void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {

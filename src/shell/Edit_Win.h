@@ -28,6 +28,7 @@
 
 class TEditFile;
 class TEditTextFile;
+class TEditRect;
 class TEditSize;
 class TEditWork;
 class TFormParts;
@@ -50,12 +51,16 @@ public:
     TWorkPain FHighWorkPain = wpMain;
     TWorkPain FFocusWorkPain = wpMain;
     std::unique_ptr<TEditSize> EditSize;
+    // The window's rectangle store (made after EditSize).
+    std::unique_ptr<TEditRect> EditRect;
     std::unique_ptr<TEditWork> EditWork;
     // The documents of the window and the current one.
     std::unique_ptr<TEditFile> EditFile;
 
     // The editor form's client rectangle (kept by the window rectangles once they exist).
     TRect WindowRect;
+    // The form's client rectangle into WindowRect and the rectangle store's.
+    void SetWindowRect(const TRect& Rect);
     // The document shown: EditFile's current document (a window without a form may set it
     // itself); not owned.
     TEditTextFile* CurrentTextFile = nullptr;
@@ -154,7 +159,8 @@ public:
     // pane from the highest down to the main pane.
     void ReflectWinStyle(bool ExecuteAnalyze);
     // Applies one pane's style (switches, sizes, fonts, page-number sizes, wrap options) and,
-    // with ExecuteAnalyze, analyses and wraps its document anew.
+    // with ExecuteAnalyze, analyses and wraps its document anew; last, the pane's page numbering
+    // takes the style's templates (when the pane has one).
     void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
     // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);

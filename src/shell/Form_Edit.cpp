@@ -52,7 +52,7 @@ TFormEdit::TFormEdit(TForm* AOwner, const String& ClassName) : TFormSdi(AOwner, 
     BorderLineVisible = false;
     SetCaption(All_ApplicationTitle());
     SetTripleClickEnable(true);
-    FWin->WindowRect = TRect{0, 0, ClientWidth(), ClientHeight()};
+    FWin->SetWindowRect(TRect{0, 0, ClientWidth(), ClientHeight()});
     SetActivePartsIndex(-1);
 }
 
@@ -136,7 +136,7 @@ void TFormEdit::FormResize(int32_t Width, int32_t Height) {
     const bool Changed = Width != FOldClientWidth || Height != FOldClientHeight || FWin->FSuperBigSizeFileBootLoading;
     if (Changed) {
         if (GetFormWindowLayout(Handle()).Maximized) FWin->FormPaintClear();
-        FWin->WindowRect = TRect{0, 0, ClientWidth(), ClientHeight()};
+        FWin->SetWindowRect(TRect{0, 0, ClientWidth(), ClientHeight()});
         bool ExecuteAnalyze = false;
         if (TWork* Main = FWin->MainWork()) {
             ExecuteAnalyze = true;

@@ -1,0 +1,95 @@
+#pragma once
+// The caret of a pane, in view terms (RCaret: view line and visible character) and in text terms
+// (RStringPoint: string and UTF-16 element), with the conversions between the two that skip
+// markup hidden in view. Every caret move of the pane goes through MoveCaret: it asks the motion
+// rules for the target of a relative move, updates the selection, the fixed heading and the
+// sidebar, scrolls the caret into view, copies the move to the other panes and repaints as
+// cheaply as it can. FCaret and FStringPoint agree after every MoveCaret; after re-wrapping the
+// callers recompute one from the other (ReCalcCaret, JumpStringPoint).
+//
+// Every method does nothing (or returns its empty result) when the pane is null.
+
+#include <cstdint>
+#include <utility>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+
+class TWin;
+class TWork;
+
+class TEditWorkCaret {
+public:
+    TEditWorkCaret(TWin* Win, TWork* Work);
+    TEditWorkCaret(const TEditWorkCaret&) = delete;
+    TEditWorkCaret& operator=(const TEditWorkCaret&) = delete;
+    virtual ~TEditWorkCaret() = default;
+
+    // The caret; writing stores the record without any side effect.
+    const RCaret& Caret() const { return FCaret; }
+    void SetCaret(const RCaret& Value) { FCaret = Value; }
+    const RStringPoint& StringPoint() const { return FStringPoint; }
+    // The string point of the last edit (written by the edit step).
+    const RStringPoint& LastEditStringPoint() const { return FLastEditStringPoint; }
+    void SetLastEditStringPoint(const RStringPoint& Value) { FLastEditStringPoint = Value; }
+    // The table cell of the caret's view line in table-cell mode.
+    const RRowCol& RowCol() const { return FRowCol; }
+    // The string point before the last move that changed the caret.
+    const RStringPoint& OldStringPoint() const { return FOldStringPoint; }
+    // The column (pixels along the line) that line moves hold on to.
+    int32_t DefaultColPosition() const { return FDefaultColPosition; }
+    void SetDefaultColPosition(int32_t Value) { FDefaultColPosition = Value; }
+    // Direction of the drag auto-scroll timer.
+    TFourDirection TimerScrollDirection() const { return FTimerScrollDirection; }
+    void SetTimerScrollDirection(TFourDirection Value) { FTimerScrollDirection = Value; }
+    TMoveCaretType LastMoveCaretType() const { return FLastMoveCaretType; }
+    // Fired before a move changes the caret.
+    const ESimple& OnJumping() const { return FOnJumping; }
+    void SetOnJumping(ESimple Value) { FOnJumping = std::move(Value); }
+    // True while this caret copies a move made in another pane.
+    bool Synchronizing = false;
+
+    // Conversions (no state changes).
+    RStringPoint CaretToStringPoint(const RCaret& ACaret) const;
+    // HiddenElements null: fetched from the analysis for the string.
+    RCaret StringPointToCaret(const RStringPoint& AStringPoint, const ABoolean* HiddenElements = nullptr) const;
+    // The caret after the last character of a paragraph.
+    RCaret GetBottomCaretOfParagraph(int32_t StringNo) const;
+    // The end of the editable text.
+    RCaret GetEditEndCaret() const;
+
+    // The central move; JumpCaret is the public name of the same call.
+    void MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCaretDirection, TMoveCaretType MoveCaretType);
+    void JumpCaret(const RCaret& ACaret, TMoveCaretDirection MoveCaretDirection, TMoveCaretType MoveCaretType);
+    // MoveCaret to the caret of a string point, which is then kept exactly.
+    void JumpStringPoint(const RStringPoint& AStringPoint, TMoveCaretDirection MoveCaretDirection,
+                         TMoveCaretType MoveCaretType);
+    // A move to a window point.
+    void JumpPosition(const TPoint& PointOnWindow, bool IsDragging);
+    // FCaret from FStringPoint, nothing else (after re-wrapping).
+    void ReCalcCaret();
+    // To the start of the text, clamped into the edit range.
+    void Reset();
+    // DefaultColPosition from the caret.
+    void RefreshDefaultColPosition();
+    // Moves the string point into the text of its table cell.
+    void AdjustStringPointForCellEnable();
+    // After a move: rebuilds the fixed heading and scrolls the sidebar to the caret.
+    void ReflectHeadingFixAndSidebar(TMoveCaretType MoveCaretType);
+    // Places the system caret at the caret rectangle when it lies in a visible partition.
+    bool JumpSystemCaret();
+
+private:
+    TWin* FWin;
+    TWork* FWork;
+    RCaret FCaret;
+    RStringPoint FStringPoint;
+    RStringPoint FLastEditStringPoint;
+    RRowCol FRowCol;
+    RCaret FOldCaret;
+    RStringPoint FOldStringPoint;
+    int32_t FDefaultColPosition = 0;
+    TFourDirection FTimerScrollDirection = drNone;
+    TMoveCaretType FLastMoveCaretType = mcNormal;
+    ESimple FOnJumping;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The sidebar's geometry: the strip cut off the editor area at the window's left or right edge,
+// the sidebar's own controls (title, selectors, inputs, buttons, colour chooser, option editor),
+// the check, line-number and text columns with the close button and the splitter, and every list
+// line with its text, character rectangles and outline buttons. Drawing and hit-testing work from
+// these finished rectangles. The window rectangles (TEditRect) hold one record and keep the
+// control rectangles the layout writes.
+
+#include <cstdint>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+#include "layout/Edit_LineRect.h"
+
+class TWin;
+
+struct RSideBarRects {
+    TRect InmarginRect;  // the inner area below the controls, inside a margin
+    TRect CheckRect;     // outline check boxes (outline without tree only)
+    TRect LineNoRect;
+    TRect BodyRect;  // the line texts
+    TRect VScrollBarRect;
+    TRect HScrollBarRect;
+    TRect BatuRect;        // the close button
+    TRect BatuSensorRect;  // its enlarged hit area
+    TRect SplitRect;       // the splitter at the inner edge
+    ALinesRects LineRects;  // one per list line
+    ARect NodeButtons;
+    ARect NodeButtonSensors;
+    ARect CheckButtons;
+    TWin* FWin = nullptr;
+
+    // Keeps the window, empties the rectangles and arrays.
+    void Init(TWin* Win);
+    // Splits ClientRect into the editor's share (EditorRect) and the sidebar's (SidebarRect) and
+    // lays out the sidebar's controls and columns.
+    void DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect, TRect& SidebarRect);
+    // Lays out every list line.
+    void RefreshSideBarLinesRectAndLineText();
+    // The line whose fold button is at P when its heading has children; -1 otherwise.
+    int32_t IncludeNodeButtonRect(const TPoint& P) const;
+    // The line whose check box is at P; -1 otherwise.
+    int32_t IncludeCheckButton(const TPoint& P) const;
+    // The text band of a line rectangle.
+    TRect GetSidebarTextRect(const TRect& R) const;
+    // Lines of the current kind; Texts receives the text list of kinds that show plain texts
+    // (owned elsewhere), else null.
+    int32_t GetSidebarLineCount(TStringList*& Texts) const;
+};
