@@ -37,6 +37,19 @@ private:
     bool FOld;
 };
 
+// A page background picture that the program ships beside itself is copied into the program's
+// data folder the first time a style names it there. A style is outside input: a name anywhere
+// else gets no copy, and the shipped file must lie in the program's folder.
+void ProvideShippedPageBackImage(const String& Name) {
+    if (Name.empty() || FileExists(Name)) return;
+    const String DataPath = All_DataPath(false);
+    if (Name.compare(0, DataPath.size(), DataPath) != 0 || !IsFileInsideFolder(Name, DataPath)) return;
+    const String Shipped = All_ExePath() + Name.substr(DataPath.size());
+    if (!IsFileInsideFolder(Shipped, All_ExePath()) || !FileExists(Shipped)) return;
+    ForceFolders(All_FilePath(Name));
+    All_CopyFile(Shipped, Name);
+}
+
 }  // namespace
 
 TWin::TWin() {
@@ -228,8 +241,11 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     if (!Work) return;
     ReflectWorkNowSwitches(*this, *Work);
     ReflectHighSpeedScrollSwitches(*this, *Work);
+    ProvideShippedPageBackImage(Work->WorkStyle.PageBackImageFileName);
     Work->LoadPageBackBitmap(Work->WorkStyle.PageBackImageFileName);
     Work->Now.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
+    // Without a picture behind them the line numbers need a ground of their own.
+    if (!Work->Now.PageBackImageEnable && Work->WorkStyle.LineNoBackOpacity == 0) Work->WorkStyle.LineNoBackOpacity = 1;
     // The style's paper on the current printer.
     if (Work->Now.PaperVisible)
         SetPaperLayout(Work->WorkStyle.PaperSizeKind, Work->WorkStyle.PaperPortrait, PrintableDotSize);
