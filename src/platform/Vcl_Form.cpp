@@ -384,7 +384,8 @@ bool TForm::Visible() const { return FImpl->Widget && FImpl->Widget->isVisible()
 void TForm::Show() {
     if (!FImpl->Widget) return;
     FImpl->ShowingChanging(true);
-    if (!FImpl->Widget) return;
+    // A show whose hook ended the application (a start-up that only quits) shows nothing.
+    if (!FImpl->Widget || Vcl_IsTerminated()) return;
     FImpl->Widget->show();
     FImpl->ShowingChanged(true);
 }
