@@ -13,6 +13,7 @@ RStrOption StrOption;
 bool& StrAdvancedUnicodeEnable = StrOption.AdvancedUnicodeEnable;
 int32_t& StrTabLength = StrOption.TabLength;
 String& StrVerticalRowChar = StrOption.VerticalRowChar;
+constinit thread_local const RStrOption* ThreadOwnStrOption = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 // Element tests

@@ -20,8 +20,9 @@
 // value (0, 1, Length + 1 or an empty text); none throws.
 //
 // The routines are pure functions of their arguments and of the three module settings below.
-// The settings are read through an RStrOption that defaults to the module-wide StrOption, so a
-// worker thread can run on its own copy while the window rewrites the module-wide one.
+// The settings are read through an RStrOption argument that defaults to the settings of the
+// calling thread (ThreadStrOption): the module-wide StrOption, unless the thread runs on a copy of
+// its own (RThreadStrOption), so a worker thread never reads what the window rewrites.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,31 @@ extern RStrOption StrOption;
 extern bool& StrAdvancedUnicodeEnable;
 extern int32_t& StrTabLength;
 extern String& StrVerticalRowChar;
+
+// The copy the calling thread runs on; null: the module-wide StrOption.
+extern constinit thread_local const RStrOption* ThreadOwnStrOption;
+
+// The settings the routines read when no RStrOption is passed: the calling thread's own copy, or
+// the module-wide StrOption on a thread without one.
+inline const RStrOption& ThreadStrOption() {
+    return ThreadOwnStrOption != nullptr ? *ThreadOwnStrOption : StrOption;
+}
+
+// While it lives, the calling thread runs on Option (its own copy, which must outlive this);
+// the thread's previous settings come back afterwards. A worker thread takes its copy on the
+// main thread and installs it here before it touches any text.
+class RThreadStrOption {
+public:
+    explicit RThreadStrOption(const RStrOption& Option) : FPrevious(ThreadOwnStrOption) {
+        ThreadOwnStrOption = &Option;
+    }
+    ~RThreadStrOption() { ThreadOwnStrOption = FPrevious; }
+    RThreadStrOption(const RThreadStrOption&) = delete;
+    RThreadStrOption& operator=(const RThreadStrOption&) = delete;
+
+private:
+    const RStrOption* FPrevious;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Hidden elements
@@ -96,7 +122,7 @@ int32_t GetCombiningMarkLength(const String& Text, int32_t I);
 bool IsCombiningMarkAt(const String& Text, int32_t I);
 bool IsZeroWidthJoinerAt(const String& Text, int32_t I);
 // Whether the visible character that begins at element I is half-width.
-bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 
 // ---------------------------------------------------------------------------------------------
 // Visible characters
@@ -107,60 +133,60 @@ bool IsHankakuCharAt(const String& Text, int32_t I, const RStrOption& Option = S
 // character are stepped over with it, as if they were not there, so the result is an element
 // that is not hidden or Length + 1.
 int32_t GetNextCharElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                           const RStrOption& Option = StrOption);
+                           const RStrOption& Option = ThreadStrOption());
 // The first element of the visible character that contains element I: the last start of
 // stepping forward at or before I (1 when only hidden elements lie there).
 int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                          const RStrOption& Option = StrOption);
+                          const RStrOption& Option = ThreadStrOption());
 // The first element of every visible character that is not hidden, in text order.
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements = {},
-                             const RStrOption& Option = StrOption);
+                             const RStrOption& Option = ThreadStrOption());
 // The first element that is not hidden (1 without a mask, Length + 1 when all are hidden).
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements);
 // The number of elements of the visible character that contains I (0 outside the text).
-int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 
 // Counting visible characters.
 int32_t GetCharLengthInRange(const String& Text, int32_t Start, int32_t End,
-                             RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
-int32_t GetCharLength(const String& Text, const RStrOption& Option = StrOption);
+                             RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
+int32_t GetCharLength(const String& Text, const RStrOption& Option = ThreadStrOption());
 // GetCharLength less 2 for every CR LF; with ExcludeSpaces also less every U+0020 and U+3000.
 int32_t GetCharLengthWithoutLineBreak(const String& Text, bool ExcludeSpaces,
-                                      const RStrOption& Option = StrOption);
+                                      const RStrOption& Option = ThreadStrOption());
 // The CharIndex of element I, counted from element 1 (0 for an empty text).
 int32_t ElementToCharIndex(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                           const RStrOption& Option = StrOption);
+                           const RStrOption& Option = ThreadStrOption());
 // The CharIndex of element I counted from element Start; an I inside a character gives the
 // index of the next character.
 int32_t ElementToCharIndexFrom(const String& Text, int32_t Start, int32_t I,
-                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The element of the N-th visible character counted from Start (Length + 1 past the end).
 int32_t CharIndexToElement(const String& Text, int32_t Start, int32_t N,
-                           RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                           RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 
 // Reading characters.
-String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option = StrOption);
-String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option = StrOption);
+String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
+String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option = ThreadStrOption());
 // The text cut to room for N visible characters including a one-character ellipsis:
 // EllipsisKind 0 "...", 1 "…".
 String LeftChars(const String& Text, int32_t N, bool AddEllipsis, int32_t EllipsisKind,
-                 const RStrOption& Option = StrOption);
+                 const RStrOption& Option = ThreadStrOption());
 
 // Half-width columns.
 int32_t CharIndexToHankakuColumn(const String& Text, int32_t N, RHiddenElements HiddenElements = {},
-                                 const RStrOption& Option = StrOption);
+                                 const RStrOption& Option = ThreadStrOption());
 int32_t GetCharHankakuLength(const String& Text, int32_t N, RHiddenElements HiddenElements = {},
-                             const RStrOption& Option = StrOption);
+                             const RStrOption& Option = ThreadStrOption());
 int32_t ElementToHankakuColumn(const String& Text, int32_t Start, int32_t I,
-                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The width of the whole text in half-width columns.
-int32_t GetHankakuLength(const String& Text, const RStrOption& Option = StrOption);
+int32_t GetHankakuLength(const String& Text, const RStrOption& Option = ThreadStrOption());
 // The element reached at column Col from element Start; a column inside a full-width character
 // gives the character after it, Length + 1 when the text ends first.
 int32_t HankakuColumnToElement(const String& Text, int32_t Start, int32_t Col,
-                               RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                               RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 int32_t HankakuColumnToCharIndex(const String& Text, int32_t Col, RHiddenElements HiddenElements = {},
-                                 const RStrOption& Option = StrOption);
+                                 const RStrOption& Option = ThreadStrOption());
 
 // ---------------------------------------------------------------------------------------------
 // Character-type conversion
@@ -190,7 +216,7 @@ String ZenkakuKatakanaToHankaku(const String& Text);
 // bracket, 10 full-width symbol, 11 full-width letter, 12 katakana, 13 hiragana, 14 kanji and
 // kanji-like marks, 15 kanbun marks, 19 anything else. The lists are tested on the first element
 // of the visible character, so every character in U+1F000..1F3FF is kind 10.
-int32_t GetCharKindAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+int32_t GetCharKindAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 // Whether the code point at I is an emoji (a keycap digit, # or * directly followed by U+20E3
 // included); what follows the code point does not change the answer.
 bool IsEmojiAt(const String& Text, int32_t I);
@@ -198,7 +224,7 @@ bool IsEmojiAt(const String& Text, int32_t I);
 // and full-width letters to full-width digits (8); with MailMode 17 for a half-width character of
 // an e-mail address, with UrlMode 18 for one of a URL.
 int32_t GetWordClassAt(const String& Text, int32_t I, bool MailMode, bool UrlMode,
-                       const RStrOption& Option = StrOption);
+                       const RStrOption& Option = ThreadStrOption());
 // True when the text is not empty and holds only ASCII (full-width) digits.
 bool IsAllHankakuDigits(const String& Text);
 bool IsAllZenkakuDigits(const String& Text);
@@ -221,17 +247,17 @@ bool IsProhibitTopChar(const String& Text);
 int32_t FindTextPos(const String& FindText, const String& Text);
 // The first accepted position at or after Offset.
 int32_t FindTextPosEx(const String& FindText, const String& Text, int32_t Offset, const SFindOption& Options,
-                      RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                      RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // All non-overlapping positions, compared as they are.
 AInteger FindAllTextPos(const String& FindText, const String& Text);
 AInteger FindAllTextPosEx(const String& FindText, const String& Text, const SFindOption& Options,
-                          RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                          RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The number of positions of FindAllTextPos (0 for an empty find text).
 int32_t CountText(const String& FindText, const String& Text);
 // The inclusive element range of every match in Text (a folded match of ガ over ｶﾞ covers both
 // elements).
 ARange FindAllTextRanges(const String& FindText, const String& Text, const SFindOption& Options,
-                         RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                         RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The last position of FindAllTextPos below Pos, 0 when none.
 int32_t FindTextPosBefore(const String& FindText, const String& Text, int32_t Pos);
 // (position of the nearest OpenText before Pos, position of the first CloseText after it) when
@@ -243,7 +269,7 @@ RRange FindEnclosingPair(const String& Text, const String& OpenText, const Strin
 String NormalizeFindText(const String& Text, bool DistinguishWidth, bool DistinguishKana, bool DistinguishCase);
 // Whether the Len elements at P stand as a whole word: the characters before and after are
 // missing, separators, or not half-width.
-bool IsWholeWordAt(const String& Text, int32_t P, int32_t Len, const RStrOption& Option = StrOption);
+bool IsWholeWordAt(const String& Text, int32_t P, int32_t Len, const RStrOption& Option = ThreadStrOption());
 
 // ---------------------------------------------------------------------------------------------
 // General string routines
@@ -283,32 +309,32 @@ String TextAfterDelimiter(const String& Text, const String& Delimiter);
 // out of the text). Hidden elements are stepped over.
 // The first element of the word that contains I (1 for I <= 0, Length + 1 beyond the text).
 int32_t GetWordStartElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                            const RStrOption& Option = StrOption);
+                            const RStrOption& Option = ThreadStrOption());
 // The last element of the word that contains I (1 for I <= 0, Length + 1 beyond the text).
 int32_t GetWordEndElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                          const RStrOption& Option = StrOption);
+                          const RStrOption& Option = ThreadStrOption());
 // The inclusive range of the word at I; with MailMode (UrlMode) only a run of e-mail address
 // (URL) characters counts. (0, 0) outside the text or when the mode's class is not at I.
 RRange GetWordRange(const String& Text, int32_t I, RHiddenElements HiddenElements, bool MailMode, bool UrlMode,
-                    const RStrOption& Option = StrOption);
+                    const RStrOption& Option = ThreadStrOption());
 // GetWordRange with an end one past the word, for selecting; (0, 0) stays (0, 0).
 RRange GetWordSelectRange(const String& Text, int32_t I, RHiddenElements HiddenElements, bool MailMode,
-                          bool UrlMode, const RStrOption& Option = StrOption);
+                          bool UrlMode, const RStrOption& Option = ThreadStrOption());
 // The text of the word at I.
 String GetWordAtElement(const String& Text, int32_t I, RHiddenElements HiddenElements = {},
-                        const RStrOption& Option = StrOption);
+                        const RStrOption& Option = ThreadStrOption());
 
 // E-mail addresses and URLs that the editor underlines and opens.
 // More than 6 elements, a ".", a first "@" after the first element, only address characters.
 bool IsMailAddressText(const String& Text);
 // The range of every e-mail address around an "@", each address once.
 ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements = {},
-                             const RStrOption& Option = StrOption);
+                             const RStrOption& Option = ThreadStrOption());
 // Every URL longer than 10 elements from "http://", then "https://", then "file:///".
-ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The address or URL whose range contains I; empty when none.
-String GetMailAddressAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
-String GetUrlAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+String GetMailAddressAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
+String GetUrlAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 // Text begins with "https://" or "http://".
 bool IsUrlText(const String& Text);
 // The whole text is one e-mail address (the check of the user's address).
@@ -317,18 +343,18 @@ bool IsMailAddress(const String& Text);
 // Automatic vertical-in-horizontal: short runs of half-width digits, or of "!" and "?", that are
 // set upright in vertical writing.
 // 1 for "!" or "?", 2 for a character of VerticalRowChar, else 0 (also outside the text).
-int32_t GetVerticalRowGroupAt(const String& Text, int32_t I, const RStrOption& Option = StrOption);
+int32_t GetVerticalRowGroupAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 // The run of one group through I: RunLength elements long (2..MaxLength; 4 or more only in
 // parentheses), with a space, a full-width character or nothing on each side; PosInRun is the
 // place of I in it (1 for its first element). Both 0 when there is no such run.
 void GetVerticalRowRun(const String& Text, int32_t I, int32_t MaxLength, int32_t& PosInRun, int32_t& RunLength,
-                       const RStrOption& Option = StrOption);
+                       const RStrOption& Option = ThreadStrOption());
 // The first character start at which a run begins, or 0.
 int32_t GetFirstVerticalRowElement(const String& Text, int32_t MaxLength, RHiddenElements HiddenElements = {},
-                                   const RStrOption& Option = StrOption);
+                                   const RStrOption& Option = ThreadStrOption());
 // The range of every run in text order (only the first when OnlyFirst).
 ARange FindVerticalRowRanges(const String& Text, int32_t MaxLength, bool OnlyFirst,
-                             RHiddenElements HiddenElements = {}, const RStrOption& Option = StrOption);
+                             RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 
 // Punctuation pairs that the layout treats as one: 1 at the first character of a pair, 2 at the
 // second, 0 otherwise.

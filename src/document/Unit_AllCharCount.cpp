@@ -24,6 +24,7 @@ RAllCharCountSnapshot RAllCharCountSnapshot::Take(const TEditWorkAnalyze& Analyz
     S.NoteEnable = Pane.NoteEnable;
     S.FixedPitch = Pane.FixedPitch;
     S.FontSizeRatios = Pane.FontSizeRatios;
+    S.StrOption = ThreadStrOption();
     // The accessors are not const; the tables are only asked whether they exist.
     auto& A = const_cast<TEditWorkAnalyze&>(Analyze);
     S.OutlineListEnable = A.HeadingInfoList() != nullptr;
@@ -60,6 +61,8 @@ struct RSnapshotPane : TWorkAnalyzePane {
 }  // namespace
 
 std::optional<int32_t> CountAllChars(const RAllCharCountSnapshot& Snapshot, const std::function<bool()>& Cancelled) {
+    // Every string routine of the analysis below reads the snapshot's settings on this thread.
+    const RThreadStrOption OwnStrOption(Snapshot.StrOption);
     RSnapshotPane Pane(Snapshot);
     TStringList Text(Snapshot.Strings ? *Snapshot.Strings : AString());
     TNumberList Bookmarks;

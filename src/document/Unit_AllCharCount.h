@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/Unit_Str.h"
 #include "base/Unit_Type.h"
 #include "document/Edit_WorkAnalyze.h"
 
@@ -35,6 +36,7 @@ struct RAllCharCountSnapshot {
     bool OutlineListEnable = false;  // the pane keeps a heading table
     bool CellListEnable = false;     // the pane keeps a cell table
     RFontSizeRatios FontSizeRatios;
+    RStrOption StrOption;  // the string library's settings: the count never reads the window's
 
     // A snapshot of Analyze's text and of its pane; an empty one (no strings) without either.
     static RAllCharCountSnapshot Take(const TEditWorkAnalyze& Analyze, const TWorkAnalyzePane& Pane,
@@ -43,8 +45,9 @@ struct RAllCharCountSnapshot {
     bool SameText(const TEditWorkAnalyze& Analyze) const;
 };
 
-// Counts the snapshot as GetAllCharCount of its pane would. Cancelled is asked now and then;
-// when it answers true the count stops and the result is std::nullopt.
+// Counts the snapshot as GetAllCharCount of its pane would, on the snapshot's string settings
+// whatever thread runs it. Cancelled is asked now and then; when it answers true the count stops
+// and the result is std::nullopt.
 std::optional<int32_t> CountAllChars(const RAllCharCountSnapshot& Snapshot,
                                      const std::function<bool()>& Cancelled = {});
 

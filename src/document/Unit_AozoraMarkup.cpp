@@ -564,7 +564,7 @@ void ForEachAccentSign(const String& S, Visit&& VisitElement) {
 // after it.
 class TRubyBases {
 public:
-    TRubyBases(const String& S, const RMarkers& Markers) : S_(S), Advanced_(StrOption.AdvancedUnicodeEnable) {
+    TRubyBases(const String& S, const RMarkers& Markers) : S_(S), Advanced_(ThreadStrOption().AdvancedUnicodeEnable) {
         if (Markers.Accent) {
             ForEachAccentSign(S, [this](int32_t I) {
                 if (AccentSigns_.empty()) AccentSigns_.assign(S_.size() + 1, false);

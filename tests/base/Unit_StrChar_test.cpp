@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
 #include "base/Unit_Str.h"
 #include "base/Unit_StrTestText.h"
@@ -107,6 +108,33 @@ TEST(UnitStr, ModuleSettingsAreReadUnlessACopyIsGiven) {
     StrAdvancedUnicodeEnable = true;
     EXPECT_EQ(StrOption.TabLength, 4);
     EXPECT_EQ(StrVerticalRowChar, u"0123456789");
+}
+
+// A worker installs its copy once; every routine it calls without an option then reads the copy,
+// whatever the window writes meanwhile, and the module-wide settings stay the main thread's.
+TEST(UnitStr, AThreadRunsOnItsOwnCopy) {
+    const String Text = Cps({0x304B, 0x3099}) + u"\t";
+    const RStrOption Worker = Basic();  // joined marks off, tab stops of 4
+    int32_t Chars = 0, Columns = 0, Unset = 0;
+    StrTabLength = 12;
+    std::thread([&] {
+        const RThreadStrOption Own(Worker);
+        Chars = GetCharLength(Text);
+        Columns = GetHankakuLength(Text);
+        {
+            RStrOption Nested = Worker;
+            Nested.TabLength = 2;
+            const RThreadStrOption Inner(Nested);
+            EXPECT_EQ(GetHankakuLength(Text), 6);
+        }
+        EXPECT_EQ(&ThreadStrOption(), &Worker);
+    }).join();
+    std::thread([&] { Unset = GetHankakuLength(Text); }).join();
+    EXPECT_EQ(Chars, 3);
+    EXPECT_EQ(Columns, 8);
+    EXPECT_EQ(Unset, 12);  // a thread without a copy reads the module-wide settings
+    EXPECT_EQ(GetCharLength(Text), 2);
+    StrTabLength = 4;
 }
 
 TEST(UnitStr, StepsAtAndBeyondTheEnds) {

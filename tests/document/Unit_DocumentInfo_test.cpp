@@ -8,85 +8,16 @@
 #include <chrono>
 #include <thread>
 
+#include "DocumentInfoTestDoc.h"
 #include "base/Unit_Str.h"
 #include "document/Unit_AllCharCount.h"
 #include "document/Unit_DocumentInfo.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_String.h"
 
+using namespace documentinfotest;
+
 namespace {
-
-// A fixed-pitch pane wrapping at Columns half-width columns.
-struct RPane : TWorkAnalyzePane {
-    TWrap Breaker;
-    explicit RPane(bool Markup, int32_t Columns = 20) {
-        Style.Init();
-        Style.VlMarkupEnable = Markup;
-        Style.AozoraMarkupEnable = Markup;
-        Style.OutlineEnable = true;
-        Style.HeadingBodyHeaderHide = true;
-        Style.WrapKind = wrLength;
-        Style.WrapHankakuLength = Columns;
-        Breaker.WrapOption.WrapKind = wrLength;
-        Breaker.WrapOption.WrapHankakuLength = Columns;
-        Breaker.WrapOption.FixedPitch = true;
-        Breaker.WrapOption.MarkupStatus.Reflect(Markup, Markup, false, nlkNarou);
-        Breaker.SetFixedPitchWrapHankakuLength(Columns);
-        Wrap = &Breaker;
-        FixedPitch = true;
-        RMarkupStatus Status;
-        Status.Reflect(Markup, Markup, false, nlkNarou);
-        ReflectStringOption(Status);
-    }
-};
-
-// A document shown in one pane, as the label sees it.
-struct RDoc : TDocumentInfoWork {
-    RPane Pane;
-    TStringList SL;
-    TNumberList Bookmarks;
-    TEditWorkAnalyze A{&Pane};
-    bool Gengko = false, Scenario = false, Select = false;
-    int32_t SheetLines = 20, PaperLines = 0;
-    RDoc(bool Markup, const AString& Lines, int32_t Columns = 20) : Pane(Markup, Columns) {
-        for (const String& L : Lines) SL.Add(L);
-        A.TextList = &SL;
-        A.BookmarkList = &Bookmarks;
-        A.CreateCellLineHeadingList(true, false);
-        A.AnalyzeAll();
-    }
-    TEditWorkAnalyze* WorkAnalyze() override { return &A; }
-    TWorkAnalyzePane* AnalyzePane() override { return &Pane; }
-    String CaretText() override { return u"1行 1字"; }
-    bool Selected() override { return Select; }
-    int32_t SelectCharCount() override { return 5; }
-    int32_t LineCountInPaper() override { return PaperLines; }
-    int32_t GenkoLineCountInSheet() override { return SheetLines; }
-    bool IsGengko() override { return Gengko; }
-    bool IsScenario() override { return Scenario; }
-    std::unique_ptr<TStringList> ScenarioTexts() override { return std::make_unique<TStringList>(SL.Items()); }
-};
-
-struct RWin : TDocumentInfoWin {
-    TEditFileOption Option;
-    RDate Day{2026, 3, 10};
-    int32_t Invalidated = 0;
-    TEditFileOption* FileOption() override { return &Option; }
-    RDate Today() const override { return Day; }
-    void Invalidate() override { ++Invalidated; }
-};
-
-// Runs the main thread's messages until Done or a generous time has passed.
-template <typename F>
-bool RunUntil(F Done) {
-    const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!Done()) {
-        if (std::chrono::steady_clock::now() > End) return false;
-        Vcl_ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Raw characters per string: 4, 0, 15, 16, 10 (= 45), three of them spaces. Shown with markup:
 // "第一章" (the header hidden), "", "漢字の　文 です。" (7 without spaces), "注の文", and
@@ -116,6 +47,24 @@ TEST(DocumentInfoTest, SnapshotCountsAsThePane) {
     }
     RDoc D(true, Manuscript);
     EXPECT_EQ(CountAllChars(RAllCharCountSnapshot::Take(D.A, D.Pane, accAll), [] { return true; }), std::nullopt);
+}
+
+// The count runs on the string settings the window had when the snapshot was taken, on the worker
+// thread too, while the window changes them: "が" written with a combining mark is one character
+// with joined marks and two without.
+TEST(DocumentInfoTest, SnapshotCarriesTheStringSettings) {
+    Vcl_EnsureApplication();
+    const AString Text = {u"か\u3099き", u"く\u309Aけ"};
+    for (const bool Joined : {true, false}) {
+        StrAdvancedUnicodeEnable = Joined;
+        RDoc D(false, Text);
+        const RAllCharCountSnapshot S = RAllCharCountSnapshot::Take(D.A, D.Pane, accView);
+        StrAdvancedUnicodeEnable = !Joined;
+        std::optional<int32_t> Count;
+        std::thread([&] { Count = CountAllChars(S); }).join();
+        EXPECT_EQ(Count, Joined ? 4 : 6);
+    }
+    StrAdvancedUnicodeEnable = true;
 }
 
 TEST(DocumentInfoTest, CharCountLabelCountsOnTheWorker) {
@@ -347,7 +296,17 @@ TEST(DocumentInfoTest, CountWhileEditing) {
         L.RefreshDocumentInfo();
         if (I % 4 == 0) Vcl_ProcessMessages();
     }
-    ASSERT_TRUE(RunUntil([&] { return D.A.AllCharCountDone.load(); }));
+    // The window applies its string settings (the same joining; the text has no tab) while the
+    // worker counts: the worker reads its own copy, so the thread checker sees no race.
+    int32_t Polls = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        StrAdvancedUnicodeEnable = true;
+        StrTabLength = 4 + ++Polls % 2;
+        StrVerticalRowChar = Polls % 2 ? u"0123456789" : u"0123456789０１２３４５６７８９";
+        return D.A.AllCharCountDone.load();
+    }));
+    StrTabLength = 4;
+    StrVerticalRowChar = u"0123456789";
     EXPECT_EQ(D.A.AllCharCount, (3000 - 40) * 6 + 40 * 5 + 40 * 5);
     EXPECT_EQ(L.Caption, IntToCommaText((3000 - 40) * 6 + 40 * 5 + 40 * 5) + u"文字");
     // A count whose text changed after it started is not taken: the label counts again.
