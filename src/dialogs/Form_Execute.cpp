@@ -3,20 +3,21 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 
-bool DialogExecuting = false;
+RDialogExecuting DialogExecuting;
 
-void ExecuteDialogMes(TForm* Owner, const String& Mes) {
-    // Forms do not yet hand out their window handles; the message box centres on the active window.
-    (void)Owner;
-    DialogExecuting = true;
+// Forms do not yet hand out their window handles; the message box centres on the active window.
+
+void ExecuteDialogMes(TForm* /*Owner*/, const String& Mes) {
+    const TDialogExecutingScope Running;
     Vcl_ShowMessageDialog(Vcl_ApplicationTitle(), Mes, nullptr);
-    DialogExecuting = false;
 }
 
-bool ExecuteDialogOkCancel(TForm* Owner, const String& Mes) {
-    (void)Owner;
-    DialogExecuting = true;
-    const bool ok = Vcl_ShowConfirmDialog(Vcl_ApplicationTitle(), Mes, nullptr);
-    DialogExecuting = false;
-    return ok;
+bool ExecuteDialogOkCancel(TForm* /*Owner*/, const String& Mes) {
+    const TDialogExecutingScope Running;
+    return Vcl_ShowConfirmDialog(Vcl_ApplicationTitle(), Mes, nullptr);
+}
+
+bool ExecuteDialogYesNo(TForm* /*Owner*/, const String& Mes) {
+    const TDialogExecutingScope Running;
+    return Vcl_ShowYesNoDialog(Vcl_ApplicationTitle(), Mes, nullptr);
 }

@@ -7,7 +7,7 @@
 #include "drawing/All_Print.h"
 #include "drawing/Unit_FontName.h"
 #include "layout/Edit_Size.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "platform/Vcl_Screen.h"

@@ -2,7 +2,7 @@
 
 #include "base/Unit_Color.h"
 #include "drawing/All_Draw.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 
 bool DrawingOnScreen() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpGdi; }

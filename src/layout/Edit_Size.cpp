@@ -6,10 +6,10 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "drawing/Unit_ReturnEofTab.h"
-#include "layout/Edit_Win.h"
-#include "layout/Edit_WysiWyg.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Screen.h"
+#include "shell/Edit_Win.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
-#include "layout/Edit_Win.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
 #include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
+#include "shell/Edit_Win.h"
 
 TWork::TWork(TWin* Win) : FWin(Win) {
     StartEnd = std::make_unique<TEditWorkStartEnd>(Win, this);

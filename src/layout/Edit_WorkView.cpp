@@ -10,7 +10,7 @@
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_Scenario.h"
 #include "document/Unit_VlMarkup.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_AppOption.h"

@@ -1,7 +1,7 @@
 #include "layout/Edit_WorkWrap.h"
 
 #include "layout/Edit_Size.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
 

@@ -5,7 +5,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Size.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
 

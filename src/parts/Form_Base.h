@@ -122,6 +122,7 @@ public:
     void SetCaptionbarHide(bool Value) { FCaptionbarHide = Value; }
     int32_t CaptionbarHeight() const { return FCaptionbarHeight; }
     bool HardShadow() const { return FHardShadow; }
+    bool IsNonClientMouseDown() const { return FIsNonClientMouseDown; }
     bool IsCaptionbarMouseDown() const { return FIsCaptionbarMouseDown; }
     bool IsCaptionbarResizeButtonMouseDown() const { return FIsCaptionbarResizeButtonMouseDown; }
     bool TripleClickEnable() const { return FTripleClickEnable; }

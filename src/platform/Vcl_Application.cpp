@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdio>
+#include <exception>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,6 +35,30 @@ bool titleSet = false;
 String title;
 
 std::function<void()> onActivate;
+std::function<void(const String&)> onUnhandledException;
+
+void ReportUnhandled(const char* what) {
+    const String message = QString::fromUtf8(what).toStdU16String();
+    if (onUnhandledException) onUnhandledException(message);
+    else std::fprintf(stderr, "%s\n", what);
+}
+
+// The application object of the program: an exception that escapes an event handler must not
+// unwind through the toolkit's event loop (it cannot), so it is reported and the event dropped.
+class TVclApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            ReportUnhandled(e.what());
+        } catch (...) {
+            ReportUnhandled("unknown exception");
+        }
+        return false;
+    }
+};
 std::function<void()> onDeactivate;
 QMetaObject::Connection stateConnection;
 
@@ -79,9 +105,19 @@ void Vcl_EnsureApplication() {
     Vcl_LoadFontConfiguration();
     // The program works in device pixels and scales its 96-DPI sizes itself.
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
-    new QApplication(appArgc, appArgv);
+    new TVclApplication(appArgc, appArgv);
     ConnectStateSignal();
     Vcl_ReadScreen();
+}
+
+int Vcl_RunApplication() {
+    Vcl_EnsureApplication();
+    if (terminating) return 0;
+    return QApplication::exec();
+}
+
+void Vcl_SetOnUnhandledException(std::function<void(const String& Message)> handler) {
+    onUnhandledException = std::move(handler);
 }
 
 bool Vcl_HasApplication() { return QCoreApplication::instance() != nullptr; }

@@ -11,6 +11,11 @@
 
 // Creates the toolkit's application object when there is none yet. Safe to call often.
 void Vcl_EnsureApplication();
+// Runs the message loop until the application terminates; the loop's exit code.
+int Vcl_RunApplication();
+// Called with the message of an exception that escaped a window event (the event is dropped and
+// the loop goes on); without a handler the message goes to standard error.
+void Vcl_SetOnUnhandledException(std::function<void(const String& Message)> handler);
 // True once an application object exists.
 bool Vcl_HasApplication();
 

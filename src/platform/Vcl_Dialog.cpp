@@ -81,6 +81,15 @@ bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* owne
     return result == QMessageBox::Ok || result == QDialog::Accepted;
 }
 
+bool Vcl_ShowYesNoDialog(const String& caption, const String& text, void* ownerWindow) {
+    Vcl_EnsureApplication();
+    QMessageBox box(QMessageBox::Question, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
+                    Owner(ownerWindow));
+    box.setDefaultButton(QMessageBox::No);
+    const int result = Vcl_RunModalDialog(box);
+    return result == QMessageBox::Yes || result == QDialog::Accepted;
+}
+
 void Vcl_SetModalDialogHook(std::function<void()> hook) { modalHook = std::move(hook); }
 
 bool Vcl_AnswerActiveModalDialog(bool accept) {

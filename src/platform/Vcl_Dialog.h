@@ -30,6 +30,8 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
 void Vcl_ShowMessageDialog(const String& caption, const String& text, void* ownerWindow);
 // A question with OK and Cancel buttons; true when the user confirmed.
 bool Vcl_ShowConfirmDialog(const String& caption, const String& text, void* ownerWindow);
+// A question with Yes and No buttons (No is the default); true for Yes.
+bool Vcl_ShowYesNoDialog(const String& caption, const String& text, void* ownerWindow);
 
 // Runs Hook once, right after the next modal dialog has opened (an empty function removes it).
 void Vcl_SetModalDialogHook(std::function<void()> hook);

@@ -384,7 +384,8 @@ bool TForm::Visible() const { return FImpl->Widget && FImpl->Widget->isVisible()
 void TForm::Show() {
     if (!FImpl->Widget) return;
     FImpl->ShowingChanging(true);
-    if (!FImpl->Widget) return;
+    // A show whose hook ended the application (a start-up that only quits) shows nothing.
+    if (!FImpl->Widget || Vcl_IsTerminated()) return;
     FImpl->Widget->show();
     FImpl->ShowingChanged(true);
 }
@@ -503,6 +504,19 @@ TBitmap TForm::GrabWindow() const {
     TBitmap result;
     if (!FImpl->Widget) return result;
     const QImage image = FImpl->Widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.SetSize(image.width(), image.height());
+    result.Internal().Image = image;
+    return result;
+}
+
+TBitmap TForm::GrabWindowFromScreen() const {
+    TBitmap result;
+    if (!FImpl->Widget || !FImpl->Widget->screen()) return result;
+    const QImage image = FImpl->Widget->screen()
+                             ->grabWindow(FImpl->Widget->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return result;
     result.SetSize(image.width(), image.height());
     result.Internal().Image = image;
     return result;

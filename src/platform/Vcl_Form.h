@@ -123,6 +123,9 @@ public:
     void ShowBackBufferRect(const TRect& Rect);
     // The window's picture as the toolkit paints it.
     TBitmap GrabWindow() const;
+    // What the display server shows of the window's client area now (not the back buffer); an
+    // empty bitmap on a platform without a screen to read.
+    TBitmap GrabWindowFromScreen() const;
 
     // Forgets the window object at once (no more events), keeping the form object; a freed form
     // calls it first.

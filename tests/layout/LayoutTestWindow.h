@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/Edit_TextFile.h"
-#include "layout/Edit_Win.h"
+#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_StyleDefault.h"
 

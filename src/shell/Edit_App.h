@@ -1,0 +1,117 @@
+#pragma once
+// TEditApp: the one application object of the editor. It lives from before the main form to
+// after the last window, and is reached through EditApp. It owns the application options on the
+// application ini file, the user information, the UI colour set and the flags that tell the rest
+// of the program whether it boots, prints or terminates. Win always names the window object of
+// the active editor window (nullptr before the first and after the last).
+//
+// Start-up (ExecuteStartup, on the main form's first show) reads the options and opens what the
+// command line names: every argument is a file, except the exact switch words "/q" (end now) and
+// "/r" (reopen the windows stored in "Reboot.txt" before an update), in any letter case. Without
+// arguments it reopens the last windows (askLast), makes a new document (askNew) or opens nothing
+// (askNone).
+//
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/Unit_Cust.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
+#include "platform/Vcl_StringList.h"
+
+class TAppOption;
+class TMemIniFile;
+class TWin;
+
+class TEditApp {
+public:
+    // The options live on IniFileName (the program's ini file when empty); nothing is read yet.
+    explicit TEditApp(const String& IniFileName = String());
+    TEditApp(const TEditApp&) = delete;
+    TEditApp& operator=(const TEditApp&) = delete;
+    // Writes the options a last time.
+    virtual ~TEditApp();
+
+    RUserInfo UserInfo;
+    // The active window's object.
+    TWin* Win = nullptr;
+
+    const String& IniFileName() const { return FIniFileName; }
+    TAppOption& Option() const { return *FOption; }
+    // True from creation until the first editor window has been laid out.
+    bool Booting() const { return FBooting; }
+    void SetBooting(bool Value) { FBooting = Value; }
+    bool Printing() const { return FPrinting; }
+    void SetPrinting(bool Value) { FPrinting = Value; }
+    bool PdfPrinting() const { return FPdfPrinting; }
+    void SetPdfPrinting(bool Value) { FPdfPrinting = Value; }
+    const RCust& CustUi() const { return FCustUi; }
+    void SetCustUi(const RCust& Value) { FCustUi = Value; }
+    int32_t StyleTabIndexForPopupMenu = -1;
+    bool Terminating() const { return FTerminating; }
+
+    // The start-up sequence; its body runs on the first call only. Parameters are the command
+    // line (program name excluded).
+    void ExecuteStartup(const TStringList& Parameters);
+    // Files handed over by a later start, opened in the active window; the last becomes current.
+    void LoadFileParamTexts(const TStringList& ParamTexts);
+    // The open windows and their documents now.
+    ALastWindowFile GetLastWindowFiles() const;
+    // Stores the open windows for the next start (askLast only), once per run.
+    void ReflectAppStartKind();
+    void RefreshWindowCaptionbar();
+
+    // Further windows, switching and closing.
+    void WindowAddFileNew(bool MakeNewFile);
+    void WindowAddFile(const String& FileName);
+    void WindowChange(int32_t FormIndex);
+    // Closes one window with its documents; false when a document refused.
+    bool WindowClose(int32_t FormIndex);
+    // Quits: stores the open windows, then closes them from the last; a refusal stops it there.
+    void Terminate();
+
+    // Stores the active window's style, applies it again and writes the options.
+    void RefreshChangeAppOptionWinStyle(bool ExecuteAnalyze);
+    bool IsRegularFile(const String& FileName) const;
+    // The active window's style in the style tab; -1 when absent.
+    int32_t GetStyleTabIndex() const;
+    void ReadUserInfoResistry();
+    void WriteUserInfoResistry();
+    void NotAvailable();
+    // The program-wide error event: caption, routine and the exception's message.
+    void ErrorMessageAndSendMailFeedback(const String& Caption, const String& RoutineName, const String& Message);
+
+    // How the program stops (the application's terminate unless a test replaces it).
+    std::function<void()> OnApplicationTerminate;
+
+private:
+    void OpenLastWindowFiles(const ALastWindowFile& LastWindowFiles);
+    bool OpenRebootFiles();
+    void StopApplication();
+    void ApplicationActivate();
+    void ApplicationDeactivate();
+
+    std::unique_ptr<TMemIniFile> FIniFile;
+    std::unique_ptr<TAppOption> FOption;
+    String FIniFileName;
+    RCust FCustUi;
+    bool FBooting = true;
+    bool FPrinting = false;
+    bool FPdfPrinting = false;
+    bool FIsFirstShow = true;
+    bool FLastWindowFilesReflected = false;
+    bool FTerminating = false;
+};
+
+// The application object; set while it exists.
+extern TEditApp* EditApp;
+
+// The name of the update hand-over file in the program's temp folder.
+inline constexpr const Char* RebootFileName = u"Reboot.txt";
+// True when FileName lies inside Folder (links and ".." resolved); the installer named in
+// "Reboot.txt" is deleted only then.
+bool IsFileInsideFolder(const String& FileName, const String& Folder);

@@ -1,0 +1,178 @@
+#pragma once
+// TWin: the object of one editor window. Each editor form owns one; it owns the window's engines
+// (the panes of its documents, the documents, the sizes) and is the hub through which they reach
+// each other: every engine keeps a back reference to its TWin and asks it for the panes, the
+// window style, the stop-draw bracket and the busy state. The application object's Win always
+// names the TWin of the active window.
+//
+// A TWin can live without a form (page layout and its tests make one on its own): it then lays
+// out its panes but never paints; repaints are counted in PaintCount either way.
+//
+// Painting: state changes that would paint several times run inside the stop-draw bracket, and
+// only the outermost EndStopDraw paints, once. Input is taken only while EnableMouseKey: not
+// while a document loads, a style is applied, lines are analysed, the window draws or edits, or
+// the application prints.
+//
+// Applying a style runs here in the order the panes need it: binding documents and styles to the
+// panes (TEditWork::ReflectWorks), resetting the state records, then per pane the state switches,
+// sizes, fonts, page-number sizes, wrap options, analysis, wrap widths, wrapping and the view.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/Unit_Cust.h"
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+#include "layout/Edit_Now.h"
+#include "settings/Edit_StyleWin.h"
+
+class TEditFile;
+class TEditTextFile;
+class TEditRect;
+class TEditSize;
+class TEditWork;
+class TFormParts;
+class TWork;
+
+class TWin {
+public:
+    // A window without a form (layout and its tests).
+    TWin();
+    // The window of an editor form: it becomes the application's current window, and the
+    // documents' messages go to RefreshCaptionbarEvent (the form's caption bar).
+    TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionbarEvent);
+    TWin(const TWin&) = delete;
+    TWin& operator=(const TWin&) = delete;
+    virtual ~TWin();
+
+    RWinNow Now;
+    RWinStyle WinStyle;
+    RWinStyle OldWinStyle;
+    TWorkPain FHighWorkPain = wpMain;
+    TWorkPain FFocusWorkPain = wpMain;
+    std::unique_ptr<TEditSize> EditSize;
+    // The window's rectangle store (made after EditSize).
+    std::unique_ptr<TEditRect> EditRect;
+    std::unique_ptr<TEditWork> EditWork;
+    // The documents of the window and the current one.
+    std::unique_ptr<TEditFile> EditFile;
+
+    // The editor form's client rectangle (kept by the window rectangles once they exist).
+    TRect WindowRect;
+    // The form's client rectangle into WindowRect and the rectangle store's.
+    void SetWindowRect(const TRect& Rect);
+    // The document shown: EditFile's current document (a window without a form may set it
+    // itself); not owned.
+    TEditTextFile* CurrentTextFile = nullptr;
+    // Messages of the documents' analysis.
+    std::function<void(const String&)> OnDocumentMessage;
+    // The application's print state: a print job is under way; it goes to a PDF printer.
+    bool Printing = false;
+    bool PdfPrinting = false;
+    // The find engine's current find text.
+    String FindText;
+
+    // Panes of the current document; nullptr when absent.
+    TWork* MainWork() const { return GetWork(wpMain); }
+    TWork* FocusWork() const { return GetWork(FFocusWorkPain); }
+    TWork* GetWork(TWorkPain WorkPain) const;
+    bool IsFocusWork(const TWork* Work) const;
+    // Focuses a pane and applies its style again (no analysis); NextWork toggles between the
+    // main pane and the first sub pane (from any other pane to the main pane).
+    void ChangeWork(TWorkPain WorkPain);
+    void NextWork();
+    // The document of the focused pane; nullptr without one.
+    TEditTextFile* GetFocusWorkTextFile() const;
+    // Every pane's document-info count is asked for again.
+    void ClearAllCharCountDone();
+
+    // Digits of a pane's line-number column: 4 until the shell counts them.
+    virtual int32_t GetLineNoHankakuLength(TWork* /*Work*/) { return 4; }
+
+    // Stop-draw bracket: nothing is painted while the count is above 0. EndStopDraw paints once
+    // when the outermost bracket ends, EndStopNoDraw does not; an unbalanced end stays at 0.
+    // EndStopDrawForce ends every bracket and drops the repaint the current input event cued.
+    void BeginStopDraw() { ++FStopDrawCount; }
+    void EndStopDraw();
+    void EndStopNoDraw();
+    void EndStopDrawForce();
+    bool StopDraw() const { return FStopDrawCount > 0; }
+    // One repaint at the end of the current input event.
+    void PaintCue();
+    // Repaints the whole window now (counted; drawn only with a form).
+    void FormPaint();
+    // Fills the form's client area with the main pane's back colour (before a maximised window is
+    // laid out again); nothing without a main pane.
+    void FormPaintClear();
+    int32_t StopDrawCount() const { return FStopDrawCount; }
+    int32_t PaintCount = 0;
+
+    TFormParts* Form() const { return FForm; }
+
+    // Busy flags: a document loads, a pane style is applied, lines are analysed, the window is
+    // painted, an edit step runs.
+    bool FFileLoading = false;
+    bool FReflectStyleExecuting = false;
+    bool FAnalyzing = false;
+    bool FDrawing = false;
+    bool FEditing = false;
+    // Boot flags of the document being loaded while the application boots, by size class.
+    bool FFileBootLoading = false;
+    bool FMiddleSizeFileBootLoading = false;
+    bool FBigSizeFileBootLoading = false;
+    bool FSuperBigSizeFileBootLoading = false;
+    // The sidebar state the user chose; the next window-style application shows it.
+    bool FSidebarShowingModeIsVisible = false;
+    TSidebarKind FSidebarShowingKind = sbFile;
+    // The window style as it stood at the end of the last pane analysis (a pane's re-application
+    // compares against it); OldWinStyle is the option-change code's.
+    RWinStyle FOldWinStyle;
+    // Input is taken: nothing of the above runs and the application does not print.
+    bool EnableMouseKey() const;
+
+    // The editor part becomes the active part (the body has the focus), unless suppressed.
+    void ActiveEditor();
+    void BeginDontActiveEditor() { FDontActiveEditor = true; }
+    void EndDontActiveEditor() { FDontActiveEditor = false; }
+
+    // Rebuilds a pane's view tables (body; the fixed heading when shown).
+    void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool RefreshFindInput,
+                     bool RefreshRect);
+    void RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }
+
+    // Places the form by a stored layout (the new-file layout when it is empty; nothing when that
+    // is empty too) and takes its client rectangle.
+    void RefreshWindowLayout(const RWindowLayout& WindowLayout);
+    void ChangeFullScreen();
+    // False for an empty name; true when no such file exists; else the user's answer to
+    // overwriting it.
+    bool CheckOverWrite(const String& FileNameWithPathWithExt);
+
+    // Brings the window in line with its style after anything changed: chooses the style by the
+    // current document, resets the window's state, binds and applies every pane, focuses the main
+    // pane; with ExecuteDraw inside a stop-draw bracket that paints once. The scroll flags belong
+    // to the panes' scrolling and are passed on as it comes.
+    void ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret, bool ReflectDocumentLocation,
+                         bool ExecuteDraw);
+
+    // Applies WinStyle to the panes of the current document: binding, state reset, then each
+    // pane from the highest down to the main pane.
+    void ReflectWinStyle(bool ExecuteAnalyze);
+    // Applies one pane's style (switches, sizes, fonts, page-number sizes, wrap options) and,
+    // with ExecuteAnalyze, analyses and wraps its document anew; last, the pane's page numbering
+    // takes the style's templates (when the pane has one).
+    void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
+    // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
+    void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
+
+private:
+    TFormParts* FForm = nullptr;
+    int32_t FStopDrawCount = 0;
+    bool FDontActiveEditor = false;
+
+public:
+    // The sidebar part's font and metrics (the window takes them from its sidebar part once it
+    // exists): the sidebar's size table measures its lines in this font.
+    RCust SidebarCust;
+};

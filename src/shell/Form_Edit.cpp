@@ -1,0 +1,329 @@
+#include "shell/Form_Edit.h"
+
+#include <cmath>
+
+#include "base/All_FileProcess.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Screen.h"
+#include "platform/Vcl_SingleInstance.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+// The window's own colour and that of the "loading" fill and its text.
+constexpr TAlphaColor FormBackColor = 0xFF182040u;
+constexpr TAlphaColor LoadingTextColor = 0xFFF2F2E6u;
+constexpr uint16_t VK_PROCESSKEY = 229;
+
+// The application option that holds the width of a sidebar kind (96-DPI pixels).
+int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
+    switch (Kind) {
+        case sbFile: return Option.FilebarWidth;
+        case sbOutline: return Option.OutlinebarWidth;
+        case sbFind: return Option.FindbarWidth;
+        case sbBookmark: return Option.BookmarkbarWidth;
+        case sbNote: return Option.NotebarWidth;
+        case sbLibrary: return Option.LibrarybarWidth;
+        case sbCharacter: return Option.CharactorbarWidth;
+        case sbIdea: return Option.IdeabarWidth;
+        case sbAi: return Option.AibarWidth;
+        case sbDiary: return Option.DiarybarWidth;
+        case sbFont: return Option.FontbarWidth;
+        case sbColor: return Option.ColorbarWidth;
+        case sbCust: return Option.CustbarWidth;
+    }
+    return Option.FilebarWidth;
+}
+
+}  // namespace
+
+TFormEdit::TFormEdit(TForm* AOwner, const String& ClassName) : TFormSdi(AOwner, ClassName) {
+    SetClientSize(478, 444);
+    SetSizable(true);
+    FWin = std::make_unique<TWin>(this, [this](const String& Mes) { CaptionbarChange(Mes); });
+    BorderLineVisible = false;
+    SetCaption(All_ApplicationTitle());
+    SetTripleClickEnable(true);
+    FWin->SetWindowRect(TRect{0, 0, ClientWidth(), ClientHeight()});
+    SetActivePartsIndex(-1);
+}
+
+TFormEdit::~TFormEdit() {
+    // The window object goes first: its documents and panes may still ask the form.
+    std::unique_ptr<TWin> Old = std::move(FWin);
+    Old.reset();
+}
+
+bool TFormEdit::InputAllowed() const { return FWin && FWin->EnableMouseKey(); }
+
+void TFormEdit::CaptionbarChange(const String& Mes) {
+    String Text = AppTitle;
+    if (SdiManager && SdiManager->FormCount() > 1) Text += u"　ウィンドウ " + IntToStr(SdiFormIndex() + 1);
+    if (!Mes.empty()) Text += u"　" + Mes;
+    SetCaption(Text);
+}
+
+// --- Showing -----------------------------------------------------------------------------------
+
+void TFormEdit::FormShowingChanging(bool Showing, bool FirstShow) {
+    if (Showing && FWin) {
+        if (FirstShow && EditApp) EditApp->ExecuteStartup(StartParamTexts);
+        TEditFile& Files = *FWin->EditFile;
+        if (FirstShow && SdiFormIndex() == 0 && Files.FileCount() <= 1 &&
+            (Files.FileCount() == 0 || Files.IsNewEmpty(0)))
+            FWin->RefreshWindowLayout(AppOption().NewFileWindowLayout);
+    }
+    TFormSdi::FormShowingChanging(Showing, FirstShow);
+    if (!Showing || !FWin) return;
+    if (!FWin->FSuperBigSizeFileBootLoading) FormResize(ClientWidth(), ClientHeight());
+    // The main form becomes the active window; the manager's show comes back here once.
+    if (SdiFormIndex() == 0 && SdiManager && SdiManager->MainForm() == this && !FShowingMainForm) {
+        FShowingMainForm = true;
+        SdiManager->ChangeForm(0);
+        FShowingMainForm = false;
+    }
+}
+
+void TFormEdit::FormShowingChanged(bool Showing, bool FirstShow) {
+    TFormSdi::FormShowingChanged(Showing, FirstShow);
+    if (Showing && FWin && FWin->FSuperBigSizeFileBootLoading) FormResize(ClientWidth(), ClientHeight());
+}
+
+void TFormEdit::FormFirstEraseBackground() {
+    if (FWin && FWin->FBigSizeFileBootLoading) FormFillClientRect(u"読み込み中...", LoadingTextColor, FormBackColor);
+}
+
+void TFormEdit::FormSetFocus() {
+    if (!FWin) return;
+    if (FWin->FBigSizeFileBootLoading) FormFillClientRect(u"読み込み中...", LoadingTextColor, FormBackColor);
+    if (!(EditApp && EditApp->Booting())) FormPaint();
+}
+
+void TFormEdit::FormKillFocus() {
+    if (!All_IsTerminated()) FormPaint();
+}
+
+void TFormEdit::FormActivate() {
+    if (EditApp && FWin) EditApp->Win = FWin.get();
+    if (FWin && DpiOfForm() != ScreenPixelsPerInch) {
+        ScreenPixelsPerInch = DpiOfForm();
+        FWin->ReflectWinStyle(false, false, false, false, true);
+    }
+    TFormSdi::FormActivate();
+}
+
+void TFormEdit::FormDeactivate() { TFormSdi::FormDeactivate(); }
+
+void TFormEdit::FormDropFile(const String& FileName) {
+    if (!FWin) return;
+    FWin->BeginStopDraw();
+    FWin->EditFile->LoadFile(FileName, etResearch);
+    FWin->EndStopDraw();
+}
+
+// --- Size --------------------------------------------------------------------------------------
+
+void TFormEdit::FormResize(int32_t Width, int32_t Height) {
+    if (!FWin || !Canvas()) return;
+    const bool Changed = Width != FOldClientWidth || Height != FOldClientHeight || FWin->FSuperBigSizeFileBootLoading;
+    if (Changed) {
+        if (GetFormWindowLayout(Handle()).Maximized) FWin->FormPaintClear();
+        FWin->SetWindowRect(TRect{0, 0, ClientWidth(), ClientHeight()});
+        bool ExecuteAnalyze = false;
+        if (TWork* Main = FWin->MainWork()) {
+            ExecuteAnalyze = true;
+            FNeedBigFileAnalyze = true;
+            // Lines that keep their length need no new analysis: the width carries horizontal
+            // lines, the height vertical ones.
+            const bool LineDimSame = Main->WorkStyle.Vertical ? Height == FOldClientHeight : Width == FOldClientWidth;
+            if (Main->WorkStyle.WrapKind == wrAuto && LineDimSame) {
+                ExecuteAnalyze = false;
+                FNeedBigFileAnalyze = false;
+            }
+            FBigFileResizing = (IsNonClientMouseDown() && !IsCaptionbarResizeButtonMouseDown() &&
+                                FWin->EditFile->IsBigSizeFile()) ||
+                               (Main->WorkStyle.NormalFontSizeAutoEnable && FWin->EditFile->IsMiddleSizeFile());
+            if (FBigFileResizing) ExecuteAnalyze = false;
+            if (FWin->Now.ShowSidebar &&
+                FWin->Now.SidebarWidth > static_cast<int32_t>(std::trunc(ClientWidth() * 0.8))) {
+                SidebarWidthOption(AppOption(), FWin->Now.SidebarKind) = static_cast<int32_t>(std::trunc(ClientWidth() * 0.5));
+                ExecuteAnalyze = true;
+            }
+        }
+        if (!FWin->FFileLoading && (!FWin->FFileBootLoading || FWin->FSuperBigSizeFileBootLoading)) {
+            if (TEditTextFile* Doc = FWin->EditFile->GetTextFile()) {
+                const bool SameFile = FResizedFileName.empty() || FResizedFileName == Doc->FileNameWithPathWithExt();
+                const bool SizeChanged = (FOldClientWidth > 0 && FOldClientWidth != Width) ||
+                                         (FOldClientHeight > 0 && FOldClientHeight != Height);
+                // The caret rectangle comes with the window rectangles; until then the caret
+                // counts as inside the pane.
+                const bool ScrollAdjustForCaret = SameFile ? SizeChanged : true;
+                const bool ScrollReset = FWin->FSuperBigSizeFileBootLoading;
+                // The super-big boot flag is also the document-location flag: a super-big
+                // document is laid out here for the first time and takes its stored place then.
+                FWin->ReflectWinStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ScrollReset, true);
+                FResizedFileName = Doc->FileNameWithPathWithExt();
+                if (FWin->FSuperBigSizeFileBootLoading) {
+                    FWin->FSuperBigSizeFileBootLoading = false;
+                    CaptionbarChange(Doc->FileNameWithoutPathWithExt() + u"　【読み込み完了】");
+                    FWin->FormPaint();
+                    Doc->LastResizeDim = FWin->Now.EditorDim;
+                }
+            } else {
+                FWin->ReflectWinStyle(false, false, false, false, true);
+            }
+            FOldClientWidth = Width;
+            FOldClientHeight = Height;
+        }
+    }
+    TFormSdi::FormResize(Width, Height);
+    if (FWin->FFileLoading) return;
+    if (EditApp && EditApp->Booting()) {
+        EditApp->SetBooting(false);
+        if (FWin->FFileBootLoading) FWin->FormPaint();
+    }
+    FWin->FFileBootLoading = false;
+}
+
+void TFormEdit::FormNonClientMouseDown() {
+    if (FWin) FWin->FormPaint();
+    FOldDpiOfForm = DpiOfForm();
+}
+
+void TFormEdit::FormNonClientMouseUp() {
+    if (All_IsTerminated() || !FWin) return;
+    TWork* Work = FWin->FocusWork();
+    if (!Work) return;
+    if (Work->Now.PaperVisible || (FBigFileResizing && FNeedBigFileAnalyze) ||
+        NonClientMouseDownDpiOnScreen != ScreenPixelsPerInch) {
+        FWin->ReflectWinStyle(true, false, true, false, true);
+        FBigFileResizing = false;
+    }
+    if (FWin->EditFile->IsNewEmpty(FWin->EditFile->FileIndex())) {
+        AppOption().NewFileWindowLayout = GetFormWindowLayout(Handle());
+        AppOption().WriteIniAppOption();
+    }
+}
+
+// --- Painting ----------------------------------------------------------------------------------
+
+void TFormEdit::FormDraw() {
+    if (!FWin || FWin->StopDraw()) return;
+    FWin->FDrawing = true;
+    TFormSdi::FormDraw();
+    FWin->FDrawing = false;
+}
+
+// Until the window is rendered it shows the back colour of its main pane (its own colour
+// without a document).
+void TFormEdit::FormPaintBack() {
+    const TWork* Main = FWin ? FWin->MainWork() : nullptr;
+    AllDrawFillRect(GetFormClientRect(), Main ? Main->WorkStyle.NormalFontBackColor : FormBackColor);
+}
+
+void TFormEdit::FormChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor& Cursor) {
+    if ((FWin && FWin->FDrawing) || (EditApp && EditApp->Printing())) return;
+    TFormSdi::FormChangeCursor(Shift, P, Q, Cursor);
+}
+
+// --- Mouse: only while input is allowed ---------------------------------------------------------
+
+void TFormEdit::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseDrag(Shift, P, Q);
+}
+
+void TFormEdit::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseMove(Shift, P, Q);
+}
+
+void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    if (!InputAllowed()) return;
+    TFormSdi::FormMouseDown(Button, Shift, P, Q);
+    if (ActivePartsIndex() < 0) FWin->ActiveEditor();
+}
+
+void TFormEdit::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    if (!InputAllowed()) return;
+    if (!Mouse.IsMouseDown && !Mouse.IsMouseUpBeforeMouseDouwn) Mouse.IsMouseUpBeforeMouseDouwn = true;
+    TFormSdi::FormMouseUp(Button, Shift, P, Q);
+}
+
+void TFormEdit::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseWheel(Shift, WheelDelta, P, Q);
+}
+
+void TFormEdit::FormMouseEnter(TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseEnter(P, Q);
+}
+
+void TFormEdit::FormMouseDoubleClick(TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseDoubleClick(P, Q);
+}
+
+void TFormEdit::FormMouseTripleClick(TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseTripleClick(P, Q);
+}
+
+void TFormEdit::FormMouseHolddown(TPoint P, TPoint Q) {
+    if (InputAllowed()) TFormSdi::FormMouseHolddown(P, Q);
+}
+
+// --- Keys and IME: never under a dialog, never the input method's own keys ----------------------
+
+void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
+    if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
+    TFormSdi::FormKeyDown(Key, KeyChar, Shift);
+}
+
+void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
+    if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
+    TFormSdi::FormKeyUp(Key, Shift);
+}
+
+void TFormEdit::FormImeStart(void* Handle) {
+    if (InputAllowed()) TFormSdi::FormImeStart(Handle);
+}
+
+void TFormEdit::FormImeExecute(void* Handle) {
+    if (InputAllowed()) TFormSdi::FormImeExecute(Handle);
+}
+
+void TFormEdit::FormImeEnd(void* Handle) {
+    if (InputAllowed()) TFormSdi::FormImeEnd(Handle);
+}
+
+// --- Closing -----------------------------------------------------------------------------------
+
+bool TFormEdit::WindowCloseQuery() {
+    if (!FWin) return false;
+    // Lines under analysis belong to a document that is still being laid out: the close is
+    // refused rather than dropping the documents halfway.
+    if (FWin->FAnalyzing || (EditApp && EditApp->Win && EditApp->Win->FAnalyzing)) return false;
+    if (SdiManager && SdiManager->FormCount() == 1 && EditApp) EditApp->ReflectAppStartKind();
+    if (!FWin->EditFile->CloseAllFile()) return false;
+    return TFormSdi::WindowCloseQuery();
+}
+
+// --- The main form -----------------------------------------------------------------------------
+
+TFormVellumo3Main::TFormVellumo3Main(TForm* AOwner) : TFormEdit(AOwner, ClassName) {
+    SetClientSize(811, 781);
+    All_ListenForLaterStarts(ClassName, [this](const AString& Params) { HandOver(Params); });
+}
+
+TFormVellumo3Main::~TFormVellumo3Main() { Vcl_SingleInstanceStopListening(); }
+
+void TFormVellumo3Main::HandOver(const AString& Params) {
+    TStringList List;
+    for (const String& Param : Params) List.Add(Param);
+    if (List.Count() > 0 && EditApp) EditApp->LoadFileParamTexts(List);
+    Show();
+}

@@ -1,0 +1,48 @@
+// The editor program: one instance per user, its main window, the message loop.
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "base/All_Clipboard.h"
+#include "base/All_FileProcess.h"
+#include "parts/Form_Sdi.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_String.h"
+#include "shell/Edit_App.h"
+#include "shell/Form_Edit.h"
+
+int main() {
+    // Popups that must not take the focus and free window placement need X11 (XWayland on a
+    // Wayland desktop); a platform the user names is kept. The program scales its 96-DPI sizes
+    // itself, so the toolkit's scaling stays off.
+    ::setenv("QT_QPA_PLATFORM", "xcb", 0);
+    ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    Vcl_EnsureApplication();
+
+    int ExitCode = 0;
+    // What lives for the whole process comes first: the application object, then the window
+    // manager of the editor windows.
+    auto App = std::make_unique<TEditApp>();
+    auto Sdi = std::make_unique<TSdiManager>([](TForm* Owner) { return std::unique_ptr<TForm>(new TFormEdit(Owner)); });
+    // Under the start-up title: a later start hands its files to the running instance and ends.
+    if (!All_IsAlreadyRunning(TFormVellumo3Main::ClassName)) {
+        Vcl_SetApplicationTitle(AppTitle);
+        Vcl_SetOnUnhandledException(
+            [](const String& Message) { RaiseErrorMessage(u"エラー", u"TApplication.Run", Message); });
+        auto Main = std::make_unique<TFormVellumo3Main>(nullptr);
+        Sdi->SetMainForm(Main.get());
+        Main->Show();
+        try {
+            ExitCode = Vcl_RunApplication();
+        } catch (const std::exception& E) {
+            RaiseErrorMessage(u"エラー", u"TApplication.Run", Utf8ToString(E.what()));
+        }
+        Vcl_SetOnUnhandledException(nullptr);
+        // The windows go before the manager, the manager before the application object.
+        Main.reset();
+    }
+    Sdi.reset();
+    App.reset();
+    return ExitCode;
+}

@@ -1,0 +1,251 @@
+// The application object: start-up by command line and start kind, reopening after an update,
+// storing the open windows, closing windows and quitting.
+
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "base/All_File.h"
+#include "base/Unit_IniText.h"
+#include "drawing/All_Screen.h"
+#include "platform/Vcl_File.h"
+
+namespace {
+
+// --- Start-up by command line -------------------------------------------------------------------
+
+// Parameters name documents by letter ("a" is the scratch user's a.txt), "abs" the absolute name
+// of c.txt, "missing" a file that does not exist; switches and other words pass as they are.
+struct StartupRow {
+    const char* Name;
+    std::vector<std::string> Params;
+    std::vector<std::string> Opened;  // documents of the window, in tab order ("" a new one)
+    int32_t Current;                  // -1 none
+    bool Ended;
+};
+
+class StartupTable : public ::testing::TestWithParam<StartupRow> {};
+
+TEST_P(StartupTable, CommandLineAgainstDocumentsOpened) {
+    const StartupRow& Row = GetParam();
+    ShellTestApp T;
+    auto Doc = [&](const std::string& Letter) -> String {
+        if (Letter.empty()) return String();
+        return T.User.Document(Letter + ".txt");
+    };
+    std::vector<String> Params;
+    for (const std::string& P : Row.Params) {
+        if (P.size() == 1) Params.push_back(Doc(P));
+        else if (P == "abs") Params.push_back(Doc("c"));
+        else if (P == "missing") Params.push_back(Utf8ToString(T.User.Folder + "/docs/missing.txt"));
+        else Params.push_back(Utf8ToString(P));
+    }
+    // Files named relative to the folder the program was started in.
+    std::vector<String> Expected;
+    for (const std::string& O : Row.Opened) Expected.push_back(O.empty() ? String() : Doc(O));
+
+    T.Start(Params);
+    TWin* Win = T.App->Win;
+    ASSERT_NE(Win, nullptr);
+    EXPECT_EQ(ShellTestApp::Documents(Win), Expected);
+    EXPECT_EQ(Win->EditFile->FileIndex(), Row.Current);
+    EXPECT_EQ(T.Ended > 0, Row.Ended);
+    if (Row.Current >= 0) {
+        EXPECT_EQ(Win->CurrentTextFile, Win->EditFile->GetTextFile());
+        EXPECT_NE(Win->MainWork(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartupTable,
+    ::testing::Values(StartupRow{"OneFile", {"a"}, {"a"}, 0, false},
+                      StartupRow{"TwoFilesTheFirstIsCurrent", {"a", "b"}, {"a", "b"}, 0, false},
+                      StartupRow{"QuitBetweenFiles", {"a", "/q", "b"}, {"a"}, 0, true},
+                      StartupRow{"QuitInCapitals", {"a", "/Q", "b"}, {"a"}, 0, true},
+                      StartupRow{"RebootWithoutList", {"/r"}, {""}, 0, false},
+                      StartupRow{"OtherSlashWordIsAFile", {"/x"}, {}, -1, false},
+                      StartupRow{"AbsolutePathIsAFile", {"abs"}, {"c"}, 0, false},
+                      StartupRow{"MissingFileOpensNothing", {"missing", "a"}, {"a"}, 0, false}),
+    [](const ::testing::TestParamInfo<StartupRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(EditAppStartup, RelativeNamesAreTakenFromTheStartFolder) {
+    ShellTestApp T;
+    const String Full = T.User.Document("rel.txt");
+    char Old[4096];
+    ASSERT_NE(::getcwd(Old, sizeof Old), nullptr);
+    ASSERT_EQ(::chdir((T.User.Folder + "/docs").c_str()), 0);
+    T.Start({u"rel.txt"});
+    ASSERT_EQ(::chdir(Old), 0);
+    EXPECT_EQ(ShellTestApp::Documents(T.App->Win), std::vector<String>{Full});
+}
+
+// --- Start kinds without parameters -------------------------------------------------------------
+
+TEST(EditAppStartup, StartKindsNewAndNone) {
+    {
+        ShellTestApp T;
+        T.App->Option().AppStartKind = askNew;
+        T.App->Option().WriteIniAppOption();
+        T.Start();
+        EXPECT_EQ(ShellTestApp::Documents(T.App->Win), std::vector<String>{String()});
+        EXPECT_TRUE(T.App->Win->EditFile->IsNewEmpty(0));
+    }
+    {
+        ShellTestApp T;
+        T.App->Option().AppStartKind = askNone;
+        T.App->Option().WriteIniAppOption();
+        T.Start();
+        EXPECT_EQ(T.App->Win->EditFile->FileCount(), 0);
+        EXPECT_EQ(T.App->Win->MainWork(), nullptr);
+    }
+}
+
+RWindowLayout Layout(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    RWindowLayout L;
+    L.ReflectLayout(0, Left, Top, Width, Height);
+    return L;
+}
+
+TEST(EditAppStartup, LastWindowsReopenWithTheirLayoutsAndCurrentDocuments) {
+    ShellTestApp T;
+    RLastWindowFile First, Second;
+    First.WindowLayout = Layout(40, 50, 700, 500);
+    First.FileIndex = 1;
+    First.FileNamesWithPathWithExt = {T.User.Document("a.txt"), T.User.Document("b.txt")};
+    Second.WindowLayout = Layout(100, 80, 500, 400);
+    Second.FileIndex = 0;
+    Second.FileNamesWithPathWithExt = {String()};
+    T.App->Option().AppStartKind = askLast;
+    T.App->Option().LastWindowFiles = {First, Second};
+    ASSERT_TRUE(T.App->Option().WriteIniAppOption());
+
+    T.Start();
+    ASSERT_EQ(T.Sdi->FormCount(), 2);
+    TWin* W0 = T.Form(0)->Win();
+    TWin* W1 = T.Form(1)->Win();
+    EXPECT_EQ(ShellTestApp::Documents(W0), First.FileNamesWithPathWithExt);
+    EXPECT_EQ(W0->EditFile->FileIndex(), 1);
+    EXPECT_EQ(ShellTestApp::Documents(W1), std::vector<String>{String()});
+    EXPECT_EQ(W1->EditFile->FileIndex(), 0);
+    EXPECT_TRUE(T.Form(0)->Visible());
+    EXPECT_TRUE(T.Form(1)->Visible());
+    for (const auto& [Form, Last] : {std::pair{T.Form(0), First}, std::pair{T.Form(1), Second}}) {
+        const RWindowLayout Now = GetFormWindowLayout(Form->Handle());
+        EXPECT_EQ(Now.Left, Last.WindowLayout.Left);
+        EXPECT_EQ(Now.Top, Last.WindowLayout.Top);
+        EXPECT_EQ(Now.Width, Last.WindowLayout.Width);
+        EXPECT_EQ(Now.Height, Last.WindowLayout.Height);
+    }
+    // What is stored at the end is what was reopened.
+    const ALastWindowFile Again = T.App->GetLastWindowFiles();
+    ASSERT_EQ(Again.size(), 2u);
+    EXPECT_EQ(Again[0].FileNamesWithPathWithExt, First.FileNamesWithPathWithExt);
+    EXPECT_EQ(Again[0].FileIndex, 1);
+    EXPECT_EQ(Again[1].FileNamesWithPathWithExt, Second.FileNamesWithPathWithExt);
+}
+
+// --- Reopening after an update ("Reboot.txt") ---------------------------------------------------
+
+void WriteRebootFile(const AString& Lines) {
+    TStringList List;
+    for (const String& L : Lines) List.Add(L);
+    All_SaveStringsToFile(All_TempPath(true) + RebootFileName, &List, etUTF8);
+}
+
+TEST(EditAppStartup, RebootReopensTheListedWindowsAndDeletesOnlyItsOwnInstaller) {
+    for (const bool OwnInstaller : {true, false}) {
+        ShellTestApp Run;
+        const String Installer = All_TempPath(true) + u"velm3301.exe";
+        const String Elsewhere = Run.User.Document("precious.txt");
+        std::ofstream(StringToUtf8(Installer)) << "installer";
+        RLastWindowFile W;
+        W.WindowLayout = Layout(10, 10, 600, 500);
+        W.FileIndex = 0;
+        W.FileNamesWithPathWithExt = {Run.User.Document("a.txt")};
+        WriteRebootFile({LastWindowFileToIniText(W), OwnInstaller ? Installer : Elsewhere});
+        Run.Start({u"/r"});
+        EXPECT_EQ(ShellTestApp::Documents(Run.App->Win), W.FileNamesWithPathWithExt);
+        EXPECT_FALSE(FileExists(All_TempPath(false) + RebootFileName));
+        if (OwnInstaller) EXPECT_FALSE(FileExists(Installer));
+        else EXPECT_TRUE(FileExists(Elsewhere)) << "a name outside the temp folder is never deleted";
+    }
+}
+
+TEST(EditAppStartup, RebootListWithOnlyTheInstallerLeavesTheWindowEmpty) {
+    ShellTestApp T;
+    WriteRebootFile({All_TempPath(true) + u"velm3301.exe"});
+    T.Start({u"/r"});
+    EXPECT_EQ(T.App->Win->EditFile->FileCount(), 0);
+    EXPECT_FALSE(FileExists(All_TempPath(false) + RebootFileName));
+}
+
+TEST(EditAppStartup, InstallerPlaceIsJudgedAfterLinksAndDots) {
+    ShellScratchUser User;
+    const String Temp = Utf8ToString(User.Folder + "/data/Temp/");
+    ForceFolders(Temp);
+    ::symlink("/etc", (User.Folder + "/data/Temp/link").c_str());
+    EXPECT_TRUE(IsFileInsideFolder(Temp + u"velm3301.exe", Temp));
+    EXPECT_FALSE(IsFileInsideFolder(Temp + u"../precious.txt", Temp));
+    EXPECT_FALSE(IsFileInsideFolder(Temp + u"link/passwd", Temp));
+    EXPECT_FALSE(IsFileInsideFolder(u"/etc/passwd", Temp));
+    EXPECT_FALSE(IsFileInsideFolder(Temp, Temp));
+    EXPECT_FALSE(IsFileInsideFolder(String(), Temp));
+}
+
+// --- Closing and quitting -----------------------------------------------------------------------
+
+TEST(EditAppClose, ClosingTheLastWindowStoresTheOpenFilesAndEnds) {
+    ShellTestApp T;
+    T.App->Option().AppStartKind = askLast;
+    T.App->Option().WriteIniAppOption();
+    const String A = T.User.Document("a.txt"), B = T.User.Document("b.txt");
+    T.Start({A, B});
+    EXPECT_TRUE(T.Main->Close());
+    EXPECT_GT(T.Ended, 0);
+    EXPECT_EQ(T.App->Win->EditFile->FileCount(), 0) << "the documents were closed";
+    // A later run reads what this one stored.
+    TMemIniFile Ini(T.App->IniFileName());
+    TAppOption Stored(&Ini);
+    Stored.ReadIniAppOption();
+    Stored.ExecutedAppOpionIni = true;
+    ASSERT_EQ(Stored.LastWindowFiles.size(), 1u);
+    EXPECT_EQ(Stored.LastWindowFiles[0].FileNamesWithPathWithExt, (AString{A, B}));
+    EXPECT_EQ(Stored.LastWindowFiles[0].FileIndex, 0);
+}
+
+TEST(EditAppClose, TerminateClosesFromTheLastAndStopsAtARefusal) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.App->WindowAddFile(T.User.Document("b.txt"));
+    T.App->WindowAddFile(T.User.Document("c.txt"));
+    ASSERT_EQ(T.Sdi->FormCount(), 3);
+    // The first window is analysing lines: its documents refuse to close.
+    TWin* First = T.Form(0)->Win();
+    First->FAnalyzing = true;
+    T.App->Terminate();
+    EXPECT_FALSE(T.App->Terminating());
+    EXPECT_EQ(T.Ended, 0);
+    ASSERT_EQ(T.Sdi->FormCount(), 1);
+    EXPECT_EQ(T.Form(0)->Win(), First);
+    EXPECT_EQ(First->EditFile->FileCount(), 1) << "a refused close keeps the documents";
+    // Once the analysis ended, the quit goes through.
+    First->FAnalyzing = false;
+    T.App->Terminate();
+    EXPECT_TRUE(T.App->Terminating());
+    EXPECT_GT(T.Ended, 0);
+    EXPECT_EQ(T.App->Win, nullptr);
+}
+
+TEST(EditAppClose, WindowChangeOutsideTheWindowsDoesNothing) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.App->WindowAddFileNew(true);
+    TWin* Second = T.App->Win;
+    for (int32_t Index : {-1, 2}) {
+        T.App->WindowChange(Index);
+        EXPECT_EQ(T.App->Win, Second);
+    }
+    T.App->WindowChange(0);
+    EXPECT_EQ(T.App->Win, T.Main->Win());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Applying window and pane styles through the window object: each style of a small table on a
+// window with one document, against the window's panes and each pane's derived state.
+
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "base/All_File.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_File.h"
+
+namespace {
+
+// One row: the built-in style and what the main pane derives from it. Flags in the order
+// Vertical, PaperVisible, WysiWyg, GenkoLineVisible, IsGengko, IsScenario, HeadingIsSceneNumber,
+// WrapHankakuLengthEnable, LinePositionFix.
+struct StyleRow {
+    const char* Name;
+    const char16_t* Style;
+    TWorkPain HighWorkPain;
+    std::vector<bool> Flags;
+    int32_t PaperDivideCount;
+    bool Cells = false;
+};
+
+std::vector<bool> FlagsOf(const RWorkNow& Now, const RWorkStyle& Style) {
+    return {Style.Vertical,         Now.PaperVisible, Now.WysiWyg,
+            Now.GenkoLineVisible,   Now.IsGengko,     Now.IsScenario,
+            Now.HeadingIsSceneNumber, Now.WrapHankakuLengthEnable, Now.LinePositionFix};
+}
+
+class StyleTable : public ::testing::TestWithParam<StyleRow> {};
+
+TEST_P(StyleTable, PanesDeriveTheirState) {
+    const StyleRow& Row = GetParam();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "「台詞」\n地の文。\n")});
+    TWin& Win = *T.App->Win;
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Row.Style;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    EXPECT_EQ(Win.WinStyle.StyleName, Row.Style);
+    EXPECT_EQ(Win.FHighWorkPain, Row.HighWorkPain);
+    EXPECT_EQ(Win.FFocusWorkPain, wpMain);
+    TWork* Main = Win.MainWork();
+    ASSERT_NE(Main, nullptr);
+    EXPECT_EQ(FlagsOf(Main->Now, Main->WorkStyle), Row.Flags);
+    EXPECT_EQ(Main->Now.PaperDivideCount, Row.PaperDivideCount);
+    EXPECT_EQ(Main->WorkStyle.CellEnable, Row.Cells);
+    EXPECT_GT(Main->Analyze->LineCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StyleTable,
+    ::testing::Values(
+        //                                                 Vert   Paper  Wysi   Genko  IsGen  IsScn  Scene  WrapL  Fix
+        StyleRow{"ManuscriptPaper", u"原稿用紙印刷", wpMain, {true, true, true, true, true, false, false, true, true}, 1},
+        StyleRow{"VerticalNovel", u"縦書き", wpMain, {true, false, false, false, false, false, false, false, false}, 1},
+        StyleRow{"HorizontalPage", u"A4印刷", wpMain, {false, true, true, false, false, false, false, false, true}, 1},
+        StyleRow{"Screenplay", u"脚本", wpMain, {true, false, false, false, false, true, true, true, false}, 1},
+        StyleRow{"DubbingScript", u"アフレコ台本", wpMain, {true, false, false, false, false, false, false, false, false}, 1, true}),
+    [](const ::testing::TestParamInfo<StyleRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(StyleTable, ShowFlagsAndMainRectangles) {
+    GTEST_SKIP() << "the visible bars of a window (its Show flags) and the window's main rectangles come "
+                    "with the window parts and the full window-style application, not built yet";
+}
+
+TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
+    GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+}
+
+// --- Page background pictures ------------------------------------------------------------------
+
+TEST(PaneStyle, ShippedPageBackPictureIsCopiedOnlyIntoTheDataFolder) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    // A picture shipped beside the program.
+    const String Name = u"vellumo-test-back-" + IntToStr(::getpid()) + u".png";
+    const String Shipped = All_ExePath() + Name;
+    std::ofstream(StringToUtf8(Shipped)) << "picture";
+    TWin& Win = *T.App->Win;
+    const String InData = All_DataPath(true) + Name;
+    const String Elsewhere = Utf8ToString(T.User.Folder + "/docs/") + Name;
+    // A bare name would land in whatever folder the program runs in.
+    char Old[4096];
+    ASSERT_NE(::getcwd(Old, sizeof Old), nullptr);
+    ASSERT_EQ(::chdir((T.User.Folder + "/docs").c_str()), 0);
+    for (const String& Target : {Name, Elsewhere, InData}) {
+        Win.MainWork()->WorkStyle.PageBackImageFileName = Target;
+        Win.ReflectWorkStyle(Win.MainWork(), false);
+    }
+    ASSERT_EQ(::chdir(Old), 0);
+    EXPECT_FALSE(FileExists(Elsewhere)) << "a style naming another place gets no copy";
+    EXPECT_TRUE(FileExists(InData));
+    DeleteFileAt(Shipped);
+}
+
+TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGround) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWork* Main = T.App->Win->MainWork();
+    Main->WorkStyle.PageBackImageFileName.clear();
+    Main->WorkStyle.LineNoBackOpacity = 0;
+    T.App->Win->ReflectWorkStyle(Main, false);
+    EXPECT_EQ(Main->WorkStyle.LineNoBackOpacity, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The editor form and its window object: caption, the hand-over of a later start, input gating,
+// re-layout on resize, the stop-draw bracket, focus, window layout and closing.
+
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "dialogs/Form_Execute.h"
+#include "drawing/All_Screen.h"
+#include "layout/Edit_Work.h"
+#include "parts/Parts_Base.h"
+#include "platform/Vcl_Dialog.h"
+#include "settings/Edit_StyleDefault.h"
+
+namespace {
+
+// --- Caption and hand-over ----------------------------------------------------------------------
+
+TEST(FormEdit, CaptionNamesTheWindowOnlyWhileSeveralAreOpen) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.Main->CaptionbarChange(u"a.txt");
+    EXPECT_EQ(T.Main->Caption(), u"Vellumo 3　a.txt");
+    T.Main->CaptionbarChange(String());
+    EXPECT_EQ(T.Main->Caption(), u"Vellumo 3");
+    T.App->WindowAddFile(T.User.Document("b.txt"));
+    EXPECT_EQ(T.Form(1)->Caption(), u"Vellumo 3　ウィンドウ 2　b.txt");
+    EXPECT_EQ(T.Main->Caption(), u"Vellumo 3　ウィンドウ 1　a.txt");
+}
+
+TEST(FormEdit, HandOverOpensInTheActiveWindowAndShowsAHiddenMainForm) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.App->WindowAddFileNew(false);
+    TWin* Further = T.App->Win;
+    // Closing the main form while another window is open only hides it.
+    EXPECT_FALSE(T.Main->Close());
+    EXPECT_FALSE(T.Main->Visible());
+    const String B = T.User.Document("b.txt"), C = T.User.Document("c.txt");
+    T.Main->HandOver({B, C});
+    EXPECT_TRUE(T.Main->Visible());
+    EXPECT_EQ(ShellTestApp::Documents(Further), (std::vector<String>{B, C}));
+    EXPECT_EQ(Further->EditFile->FileIndex(), 1) << "the last handed-over document is current";
+    // A start without parameters only shows the main form.
+    T.Main->Hide();
+    T.Main->HandOver({});
+    EXPECT_TRUE(T.Main->Visible());
+    EXPECT_EQ(Further->EditFile->FileCount(), 2);
+}
+
+TEST(FormEdit, DroppedFileOpensInItsWindow) {
+    ShellTestApp T;
+    T.Start();
+    const String A = T.User.Document("a.txt");
+    const int32_t Paints = T.Main->Win()->PaintCount;
+    T.Main->FormDropFile(A);
+    EXPECT_EQ(ShellTestApp::Documents(T.Main->Win()), std::vector<String>{A});
+    EXPECT_EQ(T.Main->Win()->PaintCount, Paints + 1) << "one repaint at the end of the bracket";
+}
+
+// --- Input gating -------------------------------------------------------------------------------
+
+class TKeyCountParts : public TPartsBase {
+public:
+    using TPartsBase::TPartsBase;
+    void PartsKeyDown(uint16_t, const String&, TShiftState) override { ++Keys; }
+    int Keys = 0;
+};
+
+TEST(FormEdit, KeysNeverReachTheWindowUnderADialogOrWhileBusy) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    auto* Part = T.Main->CreatePartsOf<TKeyCountParts>();
+    Part->SetActiveEnable(true);
+    T.Main->SetActivePartsIndex(Part->PartsIndex);
+    auto Press = [&] { T.Main->FormKeyDown(u'A', String(), TShiftState()); };
+    Press();
+    ASSERT_EQ(Part->Keys, 1);
+    {
+        // A dialog opened from inside another: when the inner one returns the outer still runs.
+        const TDialogExecutingScope Outer;
+        {
+            const TDialogExecutingScope Inner;
+        }
+        EXPECT_TRUE(static_cast<bool>(DialogExecuting));
+        Press();
+    }
+    EXPECT_FALSE(static_cast<bool>(DialogExecuting));
+    T.Main->Win()->FFileLoading = true;
+    Press();
+    T.Main->Win()->FFileLoading = false;
+    T.App->SetPrinting(true);
+    Press();
+    EXPECT_FALSE(T.Main->Win()->EnableMouseKey());
+    T.App->SetPrinting(false);
+    T.Main->FormKeyDown(229, String(), TShiftState());  // the input method's own key
+    EXPECT_EQ(Part->Keys, 1);
+    Press();
+    EXPECT_EQ(Part->Keys, 2);
+}
+
+TEST(FormEdit, FacadeCountsItsDialogWhileItRuns) {
+    bool SeenRunning = false;
+    Vcl_SetModalDialogHook([&] {
+        SeenRunning = static_cast<bool>(DialogExecuting);
+        Vcl_AnswerActiveModalDialog(true);
+    });
+    EXPECT_TRUE(ExecuteDialogYesNo(nullptr, u"上書きしますか？"));
+    EXPECT_TRUE(SeenRunning);
+    EXPECT_FALSE(static_cast<bool>(DialogExecuting));
+}
+
+// --- Re-layout on resize ------------------------------------------------------------------------
+
+// The main pane's line count after a resize shows whether the resize analysed again: a paragraph
+// added behind the analysis's back appears only after a new analysis.
+TEST(FormEdit, HeightOnlyResizeOfAHorizontalAutoWrapWindowDoesNotAnalyse) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一行目\n")});
+    TWin* Win = T.Main->Win();
+    TWork* Main = Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    ASSERT_FALSE(Main->WorkStyle.Vertical);
+    ASSERT_EQ(Main->WorkStyle.WrapKind, wrAuto);
+    const int32_t Lines = Main->Analyze->LineCount();
+    Win->CurrentTextFile->TextList()->Add(u"足した行");
+
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() - 40);
+    EXPECT_EQ(Win->MainWork()->Analyze->LineCount(), Lines);
+    T.Main->FormResize(T.Main->ClientWidth() - 40, T.Main->ClientHeight() - 40);
+    EXPECT_GT(Win->MainWork()->Analyze->LineCount(), Lines);
+}
+
+TEST(FormEdit, SidebarWiderThanFourFifthsIsHalvedOnTheNextResize) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* Win = T.Main->Win();
+    Win->Now.ShowSidebar = true;
+    Win->Now.SidebarKind = sbOutline;
+    Win->Now.SidebarWidth = T.Main->ClientWidth();
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() - 10);
+    EXPECT_EQ(T.App->Option().OutlinebarWidth, T.Main->ClientWidth() / 2);
+}
+
+// --- The window object --------------------------------------------------------------------------
+
+TEST(EditWin, NestedStopDrawPaintsOnceAtTheLastEnd) {
+    ShellTestApp T;
+    T.Start();
+    TWin& Win = *T.Main->Win();
+    const int32_t Paints = Win.PaintCount;
+    Win.BeginStopDraw();
+    Win.BeginStopDraw();
+    Win.BeginStopDraw();
+    Win.EndStopNoDraw();
+    Win.EndStopDraw();
+    EXPECT_EQ(Win.PaintCount, Paints);
+    EXPECT_TRUE(Win.StopDraw());
+    Win.EndStopDraw();
+    EXPECT_EQ(Win.PaintCount, Paints + 1);
+    Win.EndStopDraw();  // unbalanced: stays at 0, paints as the end of a bracket
+    EXPECT_EQ(Win.StopDrawCount(), 0);
+}
+
+TEST(EditWin, EndStopDrawForceDropsTheCuedRepaint) {
+    ShellTestApp T;
+    T.Start();
+    TWin& Win = *T.Main->Win();
+    Win.BeginStopDraw();
+    Win.PaintCue();
+    EXPECT_TRUE(T.Main->FormPaintCueEnable());
+    Win.EndStopDrawForce();
+    EXPECT_FALSE(T.Main->FormPaintCueEnable());
+    EXPECT_FALSE(Win.StopDraw());
+    Win.PaintCue();
+    EXPECT_FALSE(T.Main->FormPaintCueEnable()) << "cues are ignored until the input event ends";
+}
+
+TEST(EditWin, FocusOfPanesAndOfTheEditor) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.Main->Win();
+    Win.Now.Pain = pnFindInput;
+    Win.BeginDontActiveEditor();
+    Win.ActiveEditor();
+    EXPECT_EQ(Win.Now.Pain, pnFindInput);
+    Win.EndDontActiveEditor();
+    Win.ActiveEditor();
+    EXPECT_EQ(Win.Now.Pain, pnBody);
+    Win.FFocusWorkPain = wpSub2;
+    Win.NextWork();
+    EXPECT_EQ(Win.FFocusWorkPain, wpMain);
+    EXPECT_TRUE(Win.IsFocusWork(Win.MainWork()));
+    Win.NextWork();
+    EXPECT_EQ(Win.FFocusWorkPain, wpSub1);
+    EXPECT_EQ(Win.GetFocusWorkTextFile(), nullptr) << "the style shows no first sub pane";
+}
+
+TEST(EditWin, CheckOverWriteAsksOnlyForAnExistingFile) {
+    ShellTestApp T;
+    T.Start();
+    TWin& Win = *T.Main->Win();
+    int Asked = 0;
+    Vcl_SetModalDialogHook([&] {
+        ++Asked;
+        Vcl_AnswerActiveModalDialog(false);
+    });
+    EXPECT_FALSE(Win.CheckOverWrite(String()));
+    EXPECT_TRUE(Win.CheckOverWrite(Utf8ToString(T.User.Folder + "/docs/new.txt")));
+    EXPECT_EQ(Asked, 0);
+    EXPECT_FALSE(Win.CheckOverWrite(T.User.Document("a.txt")));
+    EXPECT_EQ(Asked, 1);
+    Vcl_SetModalDialogHook(nullptr);
+}
+
+TEST(EditWin, EmptyLayoutWithEmptyNewFileLayoutLeavesTheWindowWhereItIs) {
+    ShellTestApp T;
+    T.Start();
+    T.Main->SetBounds(60, 70, 500, 400);
+    const RWindowLayout Before = GetFormWindowLayout(T.Main->Handle());
+    T.App->Option().NewFileWindowLayout = RWindowLayout();
+    T.Main->Win()->RefreshWindowLayout(RWindowLayout());
+    const RWindowLayout After = GetFormWindowLayout(T.Main->Handle());
+    EXPECT_EQ(After.Left, Before.Left);
+    EXPECT_EQ(After.Width, Before.Width);
+    // An empty layout takes the new-file layout when there is one.
+    RWindowLayout NewFile;
+    NewFile.ReflectLayout(0, 20, 30, 600, 450);
+    T.App->Option().NewFileWindowLayout = NewFile;
+    T.Main->Win()->RefreshWindowLayout(RWindowLayout());
+    EXPECT_EQ(GetFormWindowLayout(T.Main->Handle()).Width, 600);
+    EXPECT_EQ(T.Main->Win()->WindowRect.Right, T.Main->ClientWidth());
+}
+
+// --- Closing ------------------------------------------------------------------------------------
+
+TEST(FormEdit, CloseWhileAnalysingIsRefusedAndKeepsTheDocuments) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.Main->Win()->FAnalyzing = true;
+    EXPECT_FALSE(T.Main->Close());
+    EXPECT_EQ(T.Main->Win()->EditFile->FileCount(), 1);
+    EXPECT_EQ(T.Ended, 0);
+    T.Main->Win()->FAnalyzing = false;
+    EXPECT_TRUE(T.Main->Close());
+    EXPECT_EQ(T.Main->Win()->EditFile->FileCount(), 0);
+    EXPECT_GT(T.Ended, 0);
+}
+
+}  // namespace
