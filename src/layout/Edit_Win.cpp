@@ -1,7 +1,10 @@
 #include "layout/Edit_Win.h"
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
@@ -25,6 +28,14 @@ TWin::~TWin() = default;
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
     return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::EndStopDraw() {
@@ -81,7 +92,12 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
+    if (ExecuteAnalyze && Work->Analyze->TextList) {
+        Work->Analyze->AnalyzeLineInfo();
+        // Row heights and joined cells are known only once the cells' lines are.
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
     Work->View->ViewAllLines();
     Work->View->RefreshViewTableBody();
     Work->Wrap->RefreshViewCharSizeSpaceTableBody();

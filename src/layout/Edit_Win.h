@@ -20,7 +20,10 @@ class TEditTextFile;
 class TEditRect;
 class TEditSize;
 class TEditWork;
+class TPartsBase;
+class TStringList;
 class TWork;
+class TWritingSupportList;
 
 class TWin {
 public:
@@ -51,6 +54,30 @@ public:
     // The find engine's current find text.
     String FindText;
 
+    // The window's parts as layout reaches them: owned by the window's form, each may be absent
+    // (null), and layout hands a rectangle only to the parts that exist.
+    TPartsBase *Editor = nullptr, *Sidebar = nullptr, *SidebarTitle = nullptr, *MainMenuBar = nullptr,
+               *MainMenuButton = nullptr, *FileTab = nullptr, *Toolbar = nullptr, *Actionbar = nullptr,
+               *FindInput = nullptr, *ReplaceInput = nullptr, *StyleMenu = nullptr, *StyleTab = nullptr,
+               *DocumentInfo = nullptr, *ZoomSlider = nullptr, *ZoomMenu = nullptr, *FileGroup = nullptr,
+               *NoteReference = nullptr, *WritingSupportCategory = nullptr, *DiaryYearSelect = nullptr,
+               *AiAnswer = nullptr, *FontSizeUpButton = nullptr, *FontSizeDownButton = nullptr,
+               *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
+               *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
+               *OptionEdit = nullptr;
+    // The sidebar scrollbars' positions in pixels (horizontal, vertical).
+    int32_t SidebarScrollX = 0;
+    int32_t SidebarScrollY = 0;
+
+    // The lists the sidebar shows, owned by the window or the application (null: none). The
+    // file-group names, the diary and the find hits come with their engines; until then null.
+    virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
+    virtual TStringList* GetDiaryDateTextList() { return nullptr; }
+    // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
+    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind /*Kind*/) { return nullptr; }
+    // The sorted names of the installed fonts, read on first use.
+    TStringList* GetFontNameList();
+
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
     TWork* FocusWork() const { return GetWork(FFocusWorkPain); }
@@ -79,4 +106,5 @@ public:
 
 private:
     int32_t FStopDrawCount = 0;
+    std::unique_ptr<TStringList> FFontNameList;
 };
