@@ -53,6 +53,11 @@ void TEditWorkCellPartition::RefreshCellInPartitionOnPrinter(int32_t& PaperCount
             if (D > Start || IsEndOver) break;
             Length += Step;
         }
+        // A partition that ended exactly at the table's end leaves nothing for another one.
+        if (IsEndOver && !FCellPartitionInfo.empty() &&
+            FCellPartitionInfo.back().CellPartitionBottomRowNo == BottomRowNo &&
+            FCellPartitionInfo.back().CellPartitionBottomRowBottomLineNoInRow == BottomLine)
+            break;
         RCellPartitionInfo Info;
         if (!FCellPartitionInfo.empty()) {
             const RCellPartitionInfo& Prev = FCellPartitionInfo.back();
