@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/Unit_Cust.h"
 #include "base/Unit_Type.h"
 #include "layout/Edit_Now.h"
 #include "settings/Edit_StyleWin.h"
@@ -48,6 +49,13 @@ public:
     // The application's print state: a print job is under way; it goes to a PDF printer.
     bool Printing = false;
     bool PdfPrinting = false;
+    // The page range the print routine is printing (1-based; 0 or less: no bound).
+    int32_t PrintFromPageNo = 0;
+    int32_t PrintToPageNo = 0;
+    // The renderer's extra line offset while pages are exported as images (0 otherwise).
+    int32_t ExportImageDrawOffset = 0;
+    // The application's UI scheme; until the window parts exist, their metrics come from here.
+    RCust CustUi;
     // The find engine's current find text.
     String FindText;
 
@@ -74,8 +82,15 @@ public:
     // with ExecuteAnalyze, analyses and wraps its document anew; last, the pane's page numbering
     // takes the style's templates (when the pane has one).
     void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
-    // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
+    // Analysis, sizes after loading, wrap widths, wrapping, the edit and view ranges and the view
+    // tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
+    // After a change of text, size, scroll or option: the body's view table and size tables, the
+    // fixed heading's view table, and the window's rectangles (the form's WindowRect handed to
+    // them first), as asked.
+    void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
+                     bool RefreshFindInput, bool RefreshRect);
+    void RefreshViewAll(TWork* Work);
 
 private:
     int32_t FStopDrawCount = 0;
