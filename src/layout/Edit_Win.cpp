@@ -42,6 +42,41 @@ void TWin::EndStopNoDraw() {
     if (--FStopDrawCount < 0) FStopDrawCount = 0;
 }
 
+void TWin::EndStopDrawForce() {
+    FStopDrawCount = 0;
+    PaintCued = false;
+}
+
+void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
+                       bool RefreshRect) {
+    if (!Work) return;
+    if (RefreshBody) {
+        Work->View->RefreshViewTableBody();
+        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    }
+    if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    if (RefreshRect) EditRect->RefreshRect(RefreshSidebar);
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (Win) ++Win->CaretFlashResetCount;
+}
+
 void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     FHighWorkPain = WinStyle.GetHighWorkPain();
     EditWork->ReflectWorks();

@@ -58,6 +58,18 @@ public:
     RCust CustUi;
     // The find engine's current find text.
     String FindText;
+    // The find engine replaces over many matches: scrolling is left alone meanwhile.
+    bool Replacing = false;
+    // The application is starting (the application object's Booting).
+    bool Booting = false;
+    // The focused document's undo has a multi-edit group open (read through MultiEditing).
+    bool MultiEditGroupOpen = false;
+    bool MultiEditing() const { return MultiEditGroupOpen; }
+    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
+    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
+    int32_t SidebarScrollX = 0;
+    int32_t SidebarScrollY = 0;
+    RCust SidebarCust;
 
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
@@ -71,9 +83,29 @@ public:
     void BeginStopDraw() { ++FStopDrawCount; }
     void EndStopDraw();
     void EndStopNoDraw();
+    // Count to 0 and a pending paint request dropped (before a fast scroll draws).
+    void EndStopDrawForce();
     void FormPaint() { ++PaintCount; }
+    // One repaint at the end of the current input message.
+    void PaintCue() { PaintCued = true; }
     int32_t StopDrawCount() const { return FStopDrawCount; }
     int32_t PaintCount = 0;
+    bool PaintCued = false;
+
+    // The renderer's fast scrolls: a pane's picture shifted by ScrollVolume (old volume - new)
+    // and only the uncovered band drawn. Until the renderer exists each repaints the window.
+    void DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown);
+    void DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume);
+    void DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume);
+    int32_t HighSpeedScrollCount = 0;
+    // Restarts of the caret flash (TimerFlashCaretReset).
+    int32_t CaretFlashResetCount = 0;
+
+    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles.
+    // The sidebar's and the find box's tables are not built yet.
+    void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
+                     bool RefreshFindInput, bool RefreshRect);
+    void RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }
 
     // Applies WinStyle to the panes of the current document: binding, state reset, then each
     // pane from the highest down to the main pane.
@@ -95,3 +127,6 @@ public:
 private:
     int32_t FStopDrawCount = 0;
 };
+
+// Shows the caret steadily and restarts the caret-flash delay.
+void TimerFlashCaretReset(TWin* Win);

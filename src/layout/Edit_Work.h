@@ -68,6 +68,8 @@ public:
     std::unique_ptr<TEditWorkCellRect> CellRect;
     // The pane's two scrollbars over its body.
     std::unique_ptr<TScrollbarBody> ScrollbarBody;
+    // The pane's edit engine opens or closes every outline node: line scrolling waits meanwhile.
+    bool TreeEditing = false;
 
     TWin* Win() const { return FWin; }
     // The pane's whole rectangle, fixed-heading band and body, from the window's rectangles
