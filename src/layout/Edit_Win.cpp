@@ -70,7 +70,10 @@ void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bo
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) EditRect->RefreshRect(RefreshSidebar);
+    if (RefreshRect) {
+        EditRect->WindowRect = WindowRect;
+        EditRect->RefreshRect(RefreshSidebar);
+    }
 }
 
 void TimerFlashCaretReset(TWin* Win) {
@@ -130,19 +133,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
     StartEnd.RefreshEditStartEndLineNo();
     StartEnd.RefreshViewStartEndLineNo();
-    RefreshView(Work, true, true, false, false, false);
+    RefreshView(Work, true, false, false, false, false);
+    Work->View->RefreshViewTableHeadingFix();
 }
 
-void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool, bool, bool RefreshRect) {
-    if (Work && RefreshBody) {
-        Work->View->RefreshViewTableBody();
-        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
-    }
-    if (Work && RefreshHeadingFix) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) {
-        EditRect->WindowRect = WindowRect;
-        EditRect->RefreshRect(true);
-    }
-}
-
-void TWin::RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }

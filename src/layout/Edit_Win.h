@@ -101,7 +101,8 @@ public:
     // Restarts of the caret flash (TimerFlashCaretReset).
     int32_t CaretFlashResetCount = 0;
 
-    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles.
+    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles
+    // (the form's WindowRect handed to them first).
     // The sidebar's and the find box's tables are not built yet.
     void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
                      bool RefreshFindInput, bool RefreshRect);
@@ -117,12 +118,6 @@ public:
     // Analysis, sizes after loading, wrap widths, wrapping, the edit and view ranges and the view
     // tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
-    // After a change of text, size, scroll or option: the body's view table and size tables, the
-    // fixed heading's view table, and the window's rectangles (the form's WindowRect handed to
-    // them first), as asked.
-    void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
-                     bool RefreshFindInput, bool RefreshRect);
-    void RefreshViewAll(TWork* Work);
 
 private:
     int32_t FStopDrawCount = 0;
