@@ -1,7 +1,10 @@
 #include "layout/Edit_Win.h"
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
@@ -29,6 +32,14 @@ TWin::~TWin() = default;
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
     return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::EndStopDraw() {
@@ -130,7 +141,12 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     InitWrapWidthOfWork(*this, *Work);
     TEditWorkStartEnd& StartEnd = *Work->StartEnd;
     StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
+    if (ExecuteAnalyze && Work->Analyze->TextList) {
+        Work->Analyze->AnalyzeLineInfo();
+        // Row heights and joined cells are known only once the cells' lines are.
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
     StartEnd.RefreshEditStartEndLineNo();
     StartEnd.RefreshViewStartEndLineNo();
     RefreshView(Work, true, false, false, false, false);

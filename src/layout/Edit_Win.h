@@ -21,7 +21,10 @@ class TEditTextFile;
 class TEditRect;
 class TEditSize;
 class TEditWork;
+class TPartsBase;
+class TStringList;
 class TWork;
+class TWritingSupportList;
 
 class TWin {
 public:
@@ -70,6 +73,26 @@ public:
     int32_t SidebarScrollX = 0;
     int32_t SidebarScrollY = 0;
     RCust SidebarCust;
+
+    // The window's parts as layout reaches them: owned by the window's form, each may be absent
+    // (null), and layout hands a rectangle only to the parts that exist.
+    TPartsBase *Editor = nullptr, *Sidebar = nullptr, *SidebarTitle = nullptr, *MainMenuBar = nullptr,
+               *MainMenuButton = nullptr, *FileTab = nullptr, *Toolbar = nullptr, *Actionbar = nullptr,
+               *FindInput = nullptr, *ReplaceInput = nullptr, *StyleMenu = nullptr, *StyleTab = nullptr,
+               *DocumentInfo = nullptr, *ZoomSlider = nullptr, *ZoomMenu = nullptr, *FileGroup = nullptr,
+               *NoteReference = nullptr, *WritingSupportCategory = nullptr, *DiaryYearSelect = nullptr,
+               *AiAnswer = nullptr, *FontSizeUpButton = nullptr, *FontSizeDownButton = nullptr,
+               *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
+               *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
+               *OptionEdit = nullptr;
+    // The lists the sidebar shows, owned by the window or the application (null: none). The
+    // file-group names, the diary and the find hits come with their engines; until then null.
+    virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
+    virtual TStringList* GetDiaryDateTextList() { return nullptr; }
+    // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
+    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind /*Kind*/) { return nullptr; }
+    // The sorted names of the installed fonts, read on first use.
+    TStringList* GetFontNameList();
 
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
@@ -121,6 +144,7 @@ public:
 
 private:
     int32_t FStopDrawCount = 0;
+    std::unique_ptr<TStringList> FFontNameList;
 };
 
 // Shows the caret steadily and restarts the caret-flash delay.
