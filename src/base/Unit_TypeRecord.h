@@ -62,9 +62,9 @@ struct RStringPoint {
 // CharIndex, with n visible characters on the line and an indentation of N half-width cells:
 //   1 .. n      in front of that character;
 //   n + 1       after the last character (the return mark's place when the paragraph ends here);
-//   0           only with own markup shown hidden, on a paragraph's first line: the places in
-//               front of and behind its paragraph tag (AfterIsMarkup tells them apart), drawn
-//               at the start of the text.
+//   0           only with own markup on, on the first line of a paragraph that begins with a
+//               paragraph tag: the places in front of and behind that tag (AfterIsMarkup
+//               tells them apart), drawn at the start of the text.
 // With the free caret the caret may also stand in blank space, one number per half-width cell,
 // and every routine (character, word, line-start and line moves, hit testing, the caret
 // rectangle, the conversion to a string point) uses this one numbering:
