@@ -8,6 +8,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
@@ -550,6 +551,67 @@ TEST(CaretRects, RangeOfLines) {
         EXPECT_EQ(ER.GetRectOfStartEndLine(wpMain, 1, 2), TRect());
         EXPECT_EQ(ER.LineNoToPartitionTextRect(wpMain, 3), kPartition);
         EXPECT_EQ(ER.LineNoToPartitionTextRect(wpMain, 4), TRect());
+    }
+}
+
+// The fixed heading: the caret cell of each character, the place after its text one heading
+// character long (it has no return mark), and an overwrite caret as thick as the heading's own
+// character under it.
+TEST(CaretRects, FixedHeading) {
+    DrawPlatformScope Gdi(dpGdi);
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"第一章 abc"});
+        TWork& Work = W.Work();
+        RLineRects Heading = LayLine(W, 0);
+        Heading.Pain = pnHeadingFix;
+        Heading.ReturnRect = Heading.CharsRect;
+        SetAlongStart(Heading.ReturnRect, V, AlongEnd(Heading.CharsRect, V));
+        W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects = Heading;
+        Work.Now.HeadingFixVisible = true;
+        Work.Now.HeadingFixVertical = V;
+        Work.Now.HeadingFixCharWidth = Work.Now.CharWidth + 3;
+        W.Win.Now.Pain = pnHeadingFix;
+        TEditRect& ER = *W.Win.EditRect;
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{2, 0, false}), Heading.CharRects[2]);
+        const TRect End = ER.CaretToRectHeadingFix(wpMain, RCaret{Heading.CharLength + 1, 0, false});
+        EXPECT_EQ(AlongStart(End, V), AlongEnd(Heading.CharsRect, V));
+        EXPECT_EQ(AlongLength(End, V), Work.Now.HeadingFixCharWidth);
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{0, 0, false}), TRect());
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{1, 1, false}), TRect());
+
+        Work.SetOverWrite(true);
+        for (int32_t I : {1, 6}) {  // a full-width and a half-width character
+            const TRect& Cell = Heading.CharRects[static_cast<size_t>(I)];
+            const TRect Bar = ER.GetCaretRect(wpMain, RCaret{I, 0, false});
+            EXPECT_EQ(Bar, Cell) << I;
+        }
+        const TRect AfterEnd = ER.GetCaretRect(wpMain, RCaret{Heading.CharLength + 2, 0, false});
+        EXPECT_EQ(AlongLength(AfterEnd, V), Work.Now.HeadingFixCharWidth);
+        W.Win.Now.Pain = pnBody;
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{2, 0, false}), TRect());
+    }
+}
+
+// The queries over the pane's own caret and two carets of one line.
+TEST(CaretRects, PaneCaretQueries) {
+    DrawPlatformScope Gdi(dpGdi);
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"あいうえお"});
+        TWork& Work = W.Work();
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 0);
+        TEditRect& ER = *W.Win.EditRect;
+        Work.Caret->SetCaret(RCaret{3, 0, false});
+        const TRect Bar = ER.GetCaretRect(wpMain, RCaret{3, 0, false});
+        EXPECT_EQ(ER.GetCaretLeftBottom(wpMain).X, Bar.Left);
+        EXPECT_EQ(ER.GetCaretLeftBottom(wpMain).Y, Bar.Bottom);
+        EXPECT_TRUE(ER.IsCaretRectInWorkWrea());
+        EXPECT_EQ(ER.GetStartEndCaretWidth(wpMain, RCaret{2, 0, false}, RCaret{4, 0, false}),
+                  AlongEnd(L[0].CharRects[4], V) - AlongStart(L[0].CharRects[2], V));
+        EXPECT_EQ(ER.GetStartEndCaretWidth(wpMain, RCaret{2, 0, false}, RCaret{1, 3, false}), 0);
+        Work.Caret->SetCaret(RCaret{1, 3, false});
+        EXPECT_FALSE(ER.IsCaretRectInWorkWrea());
     }
 }
 
