@@ -3,6 +3,8 @@
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
@@ -18,6 +20,8 @@ TWin::TWin() {
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditWork = std::make_unique<TEditWork>(this);
+    CustUi.Init();
+    CustUi.CalcOption();
 }
 
 TWin::~TWin() = default;
@@ -38,11 +42,52 @@ void TWin::EndStopNoDraw() {
     if (--FStopDrawCount < 0) FStopDrawCount = 0;
 }
 
+void TWin::EndStopDrawForce() {
+    FStopDrawCount = 0;
+    PaintCued = false;
+}
+
+void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
+                       bool RefreshRect) {
+    if (!Work) return;
+    if (RefreshBody) {
+        Work->View->RefreshViewTableBody();
+        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    }
+    if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    if (RefreshRect) {
+        EditRect->WindowRect = WindowRect;
+        EditRect->RefreshRect(RefreshSidebar);
+    }
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (Win) ++Win->CaretFlashResetCount;
+}
+
 void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     FHighWorkPain = WinStyle.GetHighWorkPain();
     EditWork->ReflectWorks();
     Now.Init();
     Now.Pain = pnBody;
+    // The panes' visible ranges read the editor area: the window parts are laid out first.
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(false);
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) continue;
@@ -51,6 +96,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
         if (P != wpMain) SetDefaultWorkStyle(Work->WorkStyle.WorkBaseStyleName, Work->WorkStyle);
         ReflectWorkStyle(Work, ExecuteAnalyze);
     }
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(true);
 }
 
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
@@ -81,9 +128,12 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
+    TEditWorkStartEnd& StartEnd = *Work->StartEnd;
+    StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
-    Work->View->ViewAllLines();
-    Work->View->RefreshViewTableBody();
-    Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    StartEnd.RefreshEditStartEndLineNo();
+    StartEnd.RefreshViewStartEndLineNo();
+    RefreshView(Work, true, false, false, false, false);
     Work->View->RefreshViewTableHeadingFix();
 }
+
