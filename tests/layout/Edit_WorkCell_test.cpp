@@ -374,6 +374,8 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
         ASSERT_EQ(T.CellPartitionTopRowTopLineNoInRow, 0);
         const int32_t Top = T.CellPartitionTopRowNo;
         EXPECT_EQ(P.CellRowsRects[static_cast<size_t>(Top)].FRowRect.Right, P.PartitionTextRect.Right);
+        // The rows shown have their characters placed.
+        EXPECT_GT(P.CellRowsRects[static_cast<size_t>(Top)].CellsRects[1].LinesRects[0].CharLength, 0);
         if (Top > 0) EXPECT_GE(P.CellRowsRects[static_cast<size_t>(Top - 1)].FRowRect.Left, P.PartitionTextRect.Right);
         // The rows share out what the printed partition leaves: the screen partition is as full.
         const int32_t Bottom = T.CellPartitionBottomRowNo;
@@ -384,6 +386,9 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
         if (I + 1 < static_cast<int32_t>(Table.size()))
             EXPECT_NEAR(P.PartitionTextRect.Right - End, Full, T.CellPartitionRowCount + N.HalfRowSpace + 1);
     }
+
+    // Every line of the table is still found by its cell.
+    EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(25, 1, 1), Cells(Work).GetCellStartLineNo(25, 1) + 1);
 
     // Printing the third paper: it starts with the line after the second paper's last.
     Work.StartEnd->FViewStartPaperNo = 2;
