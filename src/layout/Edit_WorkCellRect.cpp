@@ -113,8 +113,9 @@ void LayRows(TWin* Win, TWork* Work, const TRect& PartitionTextRect, int32_t Fon
              ARowsRects& Rows);
 
 TRect LineHeightRectOf(const ALinesRects& Lines, int32_t LineNo) {
-    return LineNo >= 0 && LineNo < static_cast<int32_t>(Lines.size()) ? Lines[static_cast<size_t>(LineNo)].LineHeightRect
-                                                                      : TRect();
+    return LineNo >= 0 && LineNo < static_cast<int32_t>(Lines.size())
+               ? Lines[static_cast<size_t>(LineNo)].LineHeightRect
+               : TRect();
 }
 
 // Distance from the table start to the end of line L of row B (L -1: before the row's first
@@ -171,7 +172,8 @@ void RCellRects::ReflectCellRect(const TRect& ACellRect) {
     IntervalVisible = FWork->Now.CellIntervalVisible && ColNo >= 0 && ColNo < static_cast<int32_t>(Intervals.size()) &&
                       Intervals[static_cast<size_t>(ColNo)] > 0;
     if (IntervalVisible) {
-        const int32_t S = FWin && FWin->EditSize ? FWin->EditSize->WorkSizes[FWork->WorkPain].GetCellIntervalSize(ColNo) : 0;
+        const int32_t S =
+            FWin && FWin->EditSize ? FWin->EditSize->WorkSizes[FWork->WorkPain].GetCellIntervalSize(ColNo) : 0;
         IntervalRect = ACellRect;
         if (Vertical) {
             IntervalRect.Top = ACellRect.Bottom - S;
@@ -225,7 +227,9 @@ void RRowRects::ReflectCellEndPosition(int32_t ColNo, int32_t EndPosition) {
     CellsRects[static_cast<size_t>(ColNo)].ReflectCellEndPosition(EndPosition);
 }
 
-void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) { PlaceRow(*this, ARowRect, LineHeight, nullptr); }
+void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) {
+    PlaceRow(*this, ARowRect, LineHeight, nullptr);
+}
 
 namespace {
 
@@ -336,8 +340,8 @@ void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const T
         int32_t SubFirst = -1, SubLast = -1;
         Cells->GetSubCellLineNo(RowNo, C, SubFirst, SubLast);
         const TRect& S = Cell.SubCellRect;
-        LayCellLines(FWin, FWork, Cell.FCellRect, S, Vertical ? S.Right : S.Top, SubFirst, SubLast, LineHeight, 0,
-                     Full, Cell.SubLinesRects);
+        LayCellLines(FWin, FWork, Cell.FCellRect, S, Vertical ? S.Right : S.Top, SubFirst, SubLast, LineHeight, 0, Full,
+                     Cell.SubLinesRects);
     }
 }
 
@@ -546,8 +550,7 @@ void TEditWorkCellRect::RefreshCellsRects() {
             P.CellPartitionBottomRowNo = LastRow;
             P.CellPartitionBottomRowBottomLineNoInRow = Cells->RowLineCount(LastRow) - 1;
             const TRect R = MoveAlongRows(P.PartitionTextRect, I * N.PartitionHeight + Scroll, Vertical);
-            LayRows(FWin, FWork, R, N.FontHeight, N.LineHeight, N.RowSpace, 0, 0, &P.PartitionTextRect,
-                    FRowsRectsBase);
+            LayRows(FWin, FWork, R, N.FontHeight, N.LineHeight, N.RowSpace, 0, 0, &P.PartitionTextRect, FRowsRectsBase);
             P.CellRowsRects = FRowsRectsBase;
         }
         return;
@@ -572,7 +575,8 @@ void TEditWorkCellRect::RefreshCellsRects() {
             int32_t Value = B >= 0 && B < RowCount() ? FRowsRectsBase[static_cast<size_t>(B)].TotalSizeOfStart : 0;
             if (L >= 0) Value += (L + 1) * N.LineHeight + N.HalfRowSpace;
             if (I + 1 < Count) Table->SetCellOffsetInPartition(I + 1, Value);
-            Rest[static_cast<size_t>(I)] = TruncPixels(N.PartitionHeight * Info.CellPartitionWysiWygRestRatio) + Prev - Value;
+            Rest[static_cast<size_t>(I)] =
+                TruncPixels(N.PartitionHeight * Info.CellPartitionWysiWygRestRatio) + Prev - Value;
             Prev = Value;
         }
         if (Count > 0) Table->SetCellOffsetInPartition(0, 0);
@@ -599,16 +603,18 @@ void TEditWorkCellRect::RefreshCellsRects() {
                         // Each printed partition starts where the partition table says, so every
                         // paper continues exactly where the one before it ended.
                         const RCellPartitionInfo Before = Table->GetCellPartitionInfo(No - 1);
-                        const int32_t D = No == 0 ? 0
-                                                  : BreakDistance(FRowsRectsBase, *Cells, Before.CellPartitionBottomRowNo,
-                                                                  Before.CellPartitionBottomRowBottomLineNoInRow,
-                                                                  N.LineHeight, N.HalfRowSpace);
+                        const int32_t D = No == 0
+                                              ? 0
+                                              : BreakDistance(FRowsRectsBase, *Cells, Before.CellPartitionBottomRowNo,
+                                                              Before.CellPartitionBottomRowBottomLineNoInRow,
+                                                              N.LineHeight, N.HalfRowSpace);
                         P.CellPartitionOffset = D;
                         LayRows(FWin, FWork, MoveAlongRows(P.PartitionTextRect, D, Vertical), N.FontHeight,
                                 N.LineHeight, N.RowSpace, 0, 0, &P.PartitionTextRect, P.CellRowsRects);
                     } else {
                         P.CellPartitionOffset = Info.CellOffsetInPartition;
-                        const int32_t RowShare = Rest[static_cast<size_t>(No)] / std::max(Info.CellPartitionRowCount, 1);
+                        const int32_t RowShare =
+                            Rest[static_cast<size_t>(No)] / std::max(Info.CellPartitionRowCount, 1);
                         LayRows(FWin, FWork, MoveAlongRows(P.PartitionTextRect, P.CellPartitionOffset, Vertical),
                                 N.FontHeight, N.LineHeight, N.RowSpace, Info.CellPartitionTopRowNo, RowShare,
                                 &P.PartitionTextRect, P.CellRowsRects);
