@@ -273,10 +273,16 @@ TEST(LineRects, AlignmentMovesCharacters) {
     }
 }
 
-// A line past the last line that fits has its bands but no characters.
-TEST(LineRects, LineBottomOverHasNoCharacters) {
-    LayoutTestWindow W = Pane(u"標準", true, {u"本文"});
+// Lines without characters: an empty paragraph's span collapses to the text start; a line past
+// the last line that fits keeps its bands but lays out no characters.
+TEST(LineRects, LinesWithoutCharacters) {
+    LayoutTestWindow W = Pane(u"標準", true, {u"本文", u""});
     TWork& Work = W.Work();
+    const RLineRects Empty = LayLine(W, 1);
+    EXPECT_TRUE(Empty.CharRects.empty());
+    EXPECT_EQ(Empty.CharsSize, 0);
+    EXPECT_EQ(Empty.CharsRect.Top, Empty.LineTextRect.Top);
+    EXPECT_EQ(Empty.CharsRect.Bottom, Empty.LineTextRect.Top);
     const RLineRects Full = LayLine(W, 0);
     RLineRects LR;
     LR.RefreshLineRects(&W.Win, &Work, kPartition, TRect(), kPartition, TRect(), Full.LineHeightRect, Full.LineRect,
@@ -285,6 +291,22 @@ TEST(LineRects, LineBottomOverHasNoCharacters) {
     EXPECT_EQ(LR.LineTextRect, Full.LineTextRect);
     EXPECT_TRUE(LR.CharRects.empty());
     EXPECT_EQ(LR.CharsSize, 0);
+}
+
+// A fixed-pitch line: a half-width character is followed by HalfCharSpace, a full-width one by
+// CharSpace; without a character space nothing is.
+TEST(LineRects, FixedPitchSpacing) {
+    for (float Ratio : {0.2f, 0.0f}) {
+        LayoutTestWindow W = Pane(u"標準", false, {u"aあbい"}, [&](RWorkStyle& S) { S.CharSpaceRatio = Ratio; });
+        const RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.FixedPitch);
+        EXPECT_EQ(N.CharSpace > 0, Ratio > 0);
+        const RLineRects LR = LayLine(W, 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[1], false), N.CharSpace > 0 ? N.HalfCharSpace : 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[2], false), N.CharSpace);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[3], false), N.CharSpace > 0 ? N.HalfCharSpace : 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[0], false), N.HalfCharSpace);
+    }
 }
 
 // Half-width columns of a line: the count of each rule, and the round trips between character
