@@ -235,8 +235,22 @@ TEST(CellRect, RowsAlongTheLineAxisCellsAcrossAndDistances) {
         EXPECT_EQ(Row.CellsRects[0].FCellRect.Bottom, Text.Top + Size.GetCellSize(0));
         EXPECT_EQ(Row.CellsRects[1].FCellRect.Top, Row.CellsRects[0].FCellRect.Bottom);
         EXPECT_EQ(Row.CellsRects[1].FCellRect.Bottom - Row.CellsRects[1].FCellRect.Top, Size.GetCellSize(1));
-        EXPECT_EQ(Row.CellsRects[1].LinesRects.size(), 3u);
         EXPECT_EQ(Row.CellSpace, N.RowSpace);
+        // A cell's lines: its view lines in order, right to left from half the row space inside
+        // the row, each one line pitch, across the cell.
+        const RCellRects& Cell = Row.CellsRects[1];
+        ASSERT_EQ(Cell.LinesRects.size(), 3u);
+        for (int32_t K = 0; K < 3; ++K) {
+            const RLineRects& L = Cell.LinesRects[static_cast<size_t>(K)];
+            EXPECT_EQ(L.PainLineNo, Cells(Work).GetCellStartLineNo(R, 1) + K);
+            EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(R, 1, K), L.PainLineNo);
+            EXPECT_EQ(L.LineHeightRect, (TRect{Row.FRowRect.Right - N.HalfRowSpace - (K + 1) * N.LineHeight,
+                                              Cell.FCellRect.Top, Row.FRowRect.Right - N.HalfRowSpace - K * N.LineHeight,
+                                              Cell.CellRectWithoutInterval.Bottom}));
+            EXPECT_EQ(L.BlockRect, Cell.FCellRect);
+            EXPECT_GT(L.CharLength, 0);
+            EXPECT_EQ(Cell.TopLineHeightRect(K), L.LineHeightRect);
+        }
         // Distances: a row's first line lies half a row space after the row's start.
         EXPECT_EQ(Work.CellRect->GetDistanceOfLineNo(Cells(Work).GetCellStartLineNo(R, 1) + 1),
                   R * Extent + N.HalfRowSpace + N.LineHeight);
@@ -387,4 +401,50 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
     const RRowRects& Row = First.CellRowsRects[static_cast<size_t>(T.CellPartitionTopRowNo)];
     EXPECT_EQ(Row.FRowRect.Right - N.HalfRowSpace - N.LineHeight * T.CellPartitionTopRowTopLineNoInRow,
               First.PartitionTextRect.Right);
+}
+
+// A sub-cell beside the lines it annotates: along the rows it spans those lines only, across
+// the cell it begins where their text ends (or at its share of the cell), and it holds its own
+// lines; the annotated lines end where it begins.
+TEST(CellRect, SubCellBesideItsTargetLines) {
+    struct Case {
+        String Markup;
+        float Ratio;
+    } Cases[] = {{u"//", 0}, {u"//_40", 0.4f}};
+    for (const Case& C : Cases) {
+        LayoutTestWindow W(ScreenStyle, {u"/", u"名", C.Markup, u"前の行", u"{", u"対象の行", u"}", u"_", u"小さな注", u"/",
+                                         u"次"});
+        TWork& Work = W.Work();
+        const RWorkNow& N = W.Now();
+        const TCellInfoList& T = Cells(Work);
+        ASSERT_TRUE(T.SubCellExists(0, 1));
+        const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+        ASSERT_EQ(Rows.size(), 2u);
+        const RCellRects& Cell = Rows[0].CellsRects[1];
+        SCOPED_TRACE(C.Ratio);
+        int32_t First, Last, TargetFirst, TargetLast, SubFirst = -1, SubLast = -1;
+        T.GetCellStartEndLineNo(0, 1, First, Last);
+        T.GetSubCellTargetLineNo(0, 1, TargetFirst, TargetLast);
+        T.GetSubCellLineNo(0, 1, SubFirst, SubLast);
+        ASSERT_EQ(TargetFirst, First + 1);
+        const TRect& Sub = Cell.SubCellRect;
+        EXPECT_EQ(Sub.Right, Cell.FCellRect.Right - Cell.CellSpace / 2 - N.LineHeight * (TargetFirst - First));
+        EXPECT_EQ(Sub.Left, Cell.FCellRect.Left + Cell.CellSpace / 2 + N.LineHeight * (Last - TargetLast));
+        EXPECT_EQ(Sub.Bottom, Cell.FCellRect.Bottom);
+        const RLineRects& Target = Cell.LinesRects[static_cast<size_t>(TargetFirst - First)];
+        if (C.Ratio > 0)
+            EXPECT_EQ(Sub.Top, Cell.FCellRect.Bottom - TruncPixels((Cell.FCellRect.Bottom - Cell.FCellRect.Top) * C.Ratio));
+        else  // past the text, or its line-end mark when marks are shown
+            EXPECT_EQ(Sub.Top, (Work.WorkStyle.SymbolReturnVisible && Target.ReturnEnable ? Target.ReturnRect.Bottom
+                                                                                       : Target.CharsLineHeightRect.Bottom) +
+                                   N.HalfRowSpace);
+        EXPECT_EQ(Target.LineHeightRect.Bottom, Sub.Top);
+        EXPECT_GT(Cell.LinesRects[0].LineHeightRect.Bottom, Sub.Top);  // not annotated: the whole cell
+        ASSERT_EQ(Cell.SubLinesRects.size(), static_cast<size_t>(SubLast - SubFirst + 1));
+        for (const RLineRects& L : Cell.SubLinesRects) {
+            EXPECT_GE(L.LineHeightRect.Left, Sub.Left);
+            EXPECT_LE(L.LineHeightRect.Right, Sub.Right);
+            EXPECT_EQ(L.LineHeightRect.Top, Sub.Top);
+        }
+    }
 }
