@@ -701,4 +701,45 @@ TEST(LaidOutPane, CharacterAndCaretRectsOfEveryVisibleLine) {
     }
 }
 
+// In table cells the caret finds each character of the cell lines a partition shows, on screen
+// and on paper: the character cell of the line's own record.
+TEST(LaidOutPane, CaretsInTableCells) {
+    DrawPlatformScope Gdi(dpGdi);
+    std::vector<String> Table;
+    for (int32_t Row = 0; Row < 6; ++Row) {
+        Table.push_back(u"/");
+        Table.push_back(u"名前");
+        Table.push_back(u"//");
+        Table.push_back(u"台詞の行です。二行目に続く長い台詞は折り返されて次の行に入ります。");
+    }
+    for (const char16_t* Style : {u"アフレコ台本", u"アフレコ台本印刷"}) {
+        SCOPED_TRACE(Style[6] == 0 ? "screen" : "paper");
+        LayoutTestWindow W(Style, Table);
+        TEditRect& ER = *W.Win.EditRect;
+        ASSERT_TRUE(W.Work().WorkStyle.CellEnable);
+        std::vector<bool> Seen(static_cast<size_t>(W.Work().Analyze->LineCount()), false);
+        int32_t Carets = 0;
+        for (const RPaperRects& Paper : ER.WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& Partition : Page.PartitionsRects)
+                    for (const RRowRects& Row : Partition.CellRowsRects)
+                        for (const RCellRects& Cell : Row.CellsRects)
+                            for (size_t L = 0; L < Cell.LinesRects.size(); ++L) {
+                                const RLineRects& LR = Cell.LinesRects[L];
+                                if (!LR.Enable || LR.PainLineNo < 0 ||
+                                    !Partition.CellPartitionHaveLineNo(LR.PainLineNo, static_cast<int32_t>(L), false) ||
+                                    Seen[static_cast<size_t>(LR.PainLineNo)])
+                                    continue;
+                                Seen[static_cast<size_t>(LR.PainLineNo)] = true;
+                                for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                                    ++Carets;
+                                    EXPECT_EQ(ER.CaretToRectBody(wpMain, RCaret{I, LR.PainLineNo, false}),
+                                              LR.CharRects[static_cast<size_t>(I)])
+                                        << LR.PainLineNo << ":" << I;
+                                }
+                            }
+        EXPECT_GT(Carets, 100);
+    }
+}
+
 }  // namespace
