@@ -1,8 +1,13 @@
 #include "layout/Edit_Win.h"
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
@@ -18,6 +23,8 @@ TWin::TWin() {
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditWork = std::make_unique<TEditWork>(this);
+    CustUi.Init();
+    CustUi.CalcOption();
 }
 
 TWin::~TWin() = default;
@@ -25,6 +32,14 @@ TWin::~TWin() = default;
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
     return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::EndStopDraw() {
@@ -38,11 +53,52 @@ void TWin::EndStopNoDraw() {
     if (--FStopDrawCount < 0) FStopDrawCount = 0;
 }
 
+void TWin::EndStopDrawForce() {
+    FStopDrawCount = 0;
+    PaintCued = false;
+}
+
+void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
+                       bool RefreshRect) {
+    if (!Work) return;
+    if (RefreshBody) {
+        Work->View->RefreshViewTableBody();
+        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    }
+    if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    if (RefreshRect) {
+        EditRect->WindowRect = WindowRect;
+        EditRect->RefreshRect(RefreshSidebar);
+    }
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (Win) ++Win->CaretFlashResetCount;
+}
+
 void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     FHighWorkPain = WinStyle.GetHighWorkPain();
     EditWork->ReflectWorks();
     Now.Init();
     Now.Pain = pnBody;
+    // The panes' visible ranges read the editor area: the window parts are laid out first.
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(false);
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) continue;
@@ -51,6 +107,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
         if (P != wpMain) SetDefaultWorkStyle(Work->WorkStyle.WorkBaseStyleName, Work->WorkStyle);
         ReflectWorkStyle(Work, ExecuteAnalyze);
     }
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(true);
 }
 
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
@@ -81,9 +139,17 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
-    Work->View->ViewAllLines();
-    Work->View->RefreshViewTableBody();
-    Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    TEditWorkStartEnd& StartEnd = *Work->StartEnd;
+    StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
+    if (ExecuteAnalyze && Work->Analyze->TextList) {
+        Work->Analyze->AnalyzeLineInfo();
+        // Row heights and joined cells are known only once the cells' lines are.
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
+    StartEnd.RefreshEditStartEndLineNo();
+    StartEnd.RefreshViewStartEndLineNo();
+    RefreshView(Work, true, false, false, false, false);
     Work->View->RefreshViewTableHeadingFix();
 }
+
