@@ -1,7 +1,10 @@
 #include "layout/Edit_Win.h"
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
@@ -29,6 +32,14 @@ TWin::~TWin() = default;
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     const int32_t Index = CurrentTextFile ? CurrentTextFile->Index : 0;
     return EditWork ? EditWork->GetWork(Index, WorkPain) : nullptr;
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::EndStopDraw() {
@@ -70,7 +81,10 @@ void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bo
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) EditRect->RefreshRect(RefreshSidebar);
+    if (RefreshRect) {
+        EditRect->WindowRect = WindowRect;
+        EditRect->RefreshRect(RefreshSidebar);
+    }
 }
 
 void TimerFlashCaretReset(TWin* Win) {
@@ -127,22 +141,14 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     InitWrapWidthOfWork(*this, *Work);
     TEditWorkStartEnd& StartEnd = *Work->StartEnd;
     StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
+    if (ExecuteAnalyze && Work->Analyze->TextList) {
+        Work->Analyze->AnalyzeLineInfo();
+        // Row heights and joined cells are known only once the cells' lines are.
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
     StartEnd.RefreshEditStartEndLineNo();
     StartEnd.RefreshViewStartEndLineNo();
-    RefreshView(Work, true, true, false, false, false);
+    RefreshView(Work, true, false, false, false, false);
+    Work->View->RefreshViewTableHeadingFix();
 }
-
-void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool, bool, bool RefreshRect) {
-    if (Work && RefreshBody) {
-        Work->View->RefreshViewTableBody();
-        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
-    }
-    if (Work && RefreshHeadingFix) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) {
-        EditRect->WindowRect = WindowRect;
-        EditRect->RefreshRect(true);
-    }
-}
-
-void TWin::RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }

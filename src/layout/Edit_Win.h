@@ -21,7 +21,10 @@ class TEditTextFile;
 class TEditRect;
 class TEditSize;
 class TEditWork;
+class TPartsBase;
+class TStringList;
 class TWork;
+class TWritingSupportList;
 
 class TWin {
 public:
@@ -65,11 +68,30 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
-    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
-    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
+
+    // The window's parts as layout reaches them: owned by the window's form, each may be absent
+    // (null), and layout hands a rectangle only to the parts that exist.
+    TPartsBase *Editor = nullptr, *Sidebar = nullptr, *SidebarTitle = nullptr, *MainMenuBar = nullptr,
+               *MainMenuButton = nullptr, *FileTab = nullptr, *Toolbar = nullptr, *Actionbar = nullptr,
+               *FindInput = nullptr, *ReplaceInput = nullptr, *StyleMenu = nullptr, *StyleTab = nullptr,
+               *DocumentInfo = nullptr, *ZoomSlider = nullptr, *ZoomMenu = nullptr, *FileGroup = nullptr,
+               *NoteReference = nullptr, *WritingSupportCategory = nullptr, *DiaryYearSelect = nullptr,
+               *AiAnswer = nullptr, *FontSizeUpButton = nullptr, *FontSizeDownButton = nullptr,
+               *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
+               *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
+               *OptionEdit = nullptr;
+    // The sidebar scrollbars' positions in pixels (horizontal, vertical).
     int32_t SidebarScrollX = 0;
     int32_t SidebarScrollY = 0;
-    RCust SidebarCust;
+
+    // The lists the sidebar shows, owned by the window or the application (null: none). The
+    // file-group names, the diary and the find hits come with their engines; until then null.
+    virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
+    virtual TStringList* GetDiaryDateTextList() { return nullptr; }
+    // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
+    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind /*Kind*/) { return nullptr; }
+    // The sorted names of the installed fonts, read on first use.
+    TStringList* GetFontNameList();
 
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
@@ -101,7 +123,8 @@ public:
     // Restarts of the caret flash (TimerFlashCaretReset).
     int32_t CaretFlashResetCount = 0;
 
-    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles.
+    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles
+    // (the form's WindowRect handed to them first).
     // The sidebar's and the find box's tables are not built yet.
     void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
                      bool RefreshFindInput, bool RefreshRect);
@@ -117,15 +140,10 @@ public:
     // Analysis, sizes after loading, wrap widths, wrapping, the edit and view ranges and the view
     // tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
-    // After a change of text, size, scroll or option: the body's view table and size tables, the
-    // fixed heading's view table, and the window's rectangles (the form's WindowRect handed to
-    // them first), as asked.
-    void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
-                     bool RefreshFindInput, bool RefreshRect);
-    void RefreshViewAll(TWork* Work);
 
 private:
     int32_t FStopDrawCount = 0;
+    std::unique_ptr<TStringList> FFontNameList;
 };
 
 // Shows the caret steadily and restarts the caret-flash delay.
