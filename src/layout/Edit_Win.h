@@ -68,11 +68,6 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
-    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
-    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
-    int32_t SidebarScrollX = 0;
-    int32_t SidebarScrollY = 0;
-    RCust SidebarCust;
 
     // The window's parts as layout reaches them: owned by the window's form, each may be absent
     // (null), and layout hands a rectangle only to the parts that exist.
