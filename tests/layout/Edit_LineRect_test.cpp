@@ -14,6 +14,7 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WysiWyg.h"
 
@@ -528,6 +529,28 @@ TEST(CaretRects, FreeCaretInTheIndentAndPastTheEnd) {
         }
         // Beyond the indentation there is no cell.
         EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-9, 0, false}), V), Head);
+    }
+}
+
+// Unwrapped lines scroll along: with the char scroll at 50 the head space starts 50 before the
+// main part, and every free-caret cell (past the end and in the indentation) moves with the text.
+TEST(CaretRects, FreeCaretOnScrolledUnwrappedLines) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"abcdefghij", u"［＃２字下げ］abc", String(400, u'あ')},
+                                  [](RWorkStyle& S) { S.WrapKind = wrNone; });
+        TWork& Work = W.Work();
+        Work.Now.FreeCaretEnable = true;
+        Work.Scroll->SetScrollCharVolume(50);
+        ASSERT_EQ(Work.Scroll->ScrollCharVolume(), 50);
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 1);
+        const RWorkNow& N = Work.Now;
+        const int32_t HW = N.HankakuCharWidthHalfCharSpaceWidth;
+        const int32_t Head = AlongStart(L[0].LineMainRect, V) + L[0].LineHeadSpaceWithoutIndentWidth;
+        EXPECT_EQ(AlongStart(L[0].LineHeadSpaceRect, V), AlongStart(L[0].LineMainRect, V) - 50);
+        TEditRect& ER = *W.Win.EditRect;
+        EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{13, 0, false}), V), Head + 12 * HW - 50);
+        EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-4, 1, false}), V), Head - 50);
     }
 }
 
