@@ -28,15 +28,17 @@ namespace {
 constexpr TAlphaColor OpaqueRed = 0xFFFF0000u;
 constexpr TAlphaColor OpaqueBlue = 0xFF0000FFu;
 
-// The metrics of a part; an absent part measures with the program's default scheme.
+// The metrics of a part; an absent part measures as a part just made (the default scheme at
+// the current screen's resolution).
 const RCust& CustOf(const TPartsBase* Part) {
-    static const RCust Default = [] {
-        RCust C;
-        C.Init();
-        C.CalcOption();
-        return C;
-    }();
-    return Part ? Part->Cust() : Default;
+    if (Part) return Part->Cust();
+    static RCust Default;
+    static int32_t DefaultDpi = 0;
+    if (DefaultDpi != ScreenPixelsPerInch) {
+        Default.Init();
+        DefaultDpi = ScreenPixelsPerInch;
+    }
+    return Default;
 }
 
 void GiveRect(TPartsBase* Part, const TRect& R) {

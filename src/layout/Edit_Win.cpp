@@ -152,4 +152,3 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     RefreshView(Work, true, false, false, false, false);
     Work->View->RefreshViewTableHeadingFix();
 }
-
