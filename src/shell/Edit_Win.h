@@ -226,11 +226,6 @@ private:
     TFormParts* FForm = nullptr;
     int32_t FStopDrawCount = 0;
     bool FDontActiveEditor = false;
-
-public:
-    // The sidebar part's font and metrics (the window takes them from its sidebar part once it
-    // exists): the sidebar's size table measures its lines in this font.
-    RCust SidebarCust;
     std::unique_ptr<TStringList> FFontNameList;
 };
 

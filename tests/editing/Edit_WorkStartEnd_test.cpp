@@ -2,8 +2,10 @@
 
 #include "../layout/LayoutTestWindow.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_WorkScroll.h"
 
 namespace {
 
@@ -23,11 +25,16 @@ std::vector<String> BrokenText() {
 
 void Breaks(RWorkStyle& S) { S.AozoraMarkupEnable = S.KaiPageEnable = true; }
 
+// Scrolls the pane by whole lines (continuous view) or papers plus a few pixels (paper view).
+enum TScrollBy { sbNone, sbLines, sbPapersX, sbPapersY };
+
 struct RangeCase {
     const char* What;
     const char16_t* Style;
     std::vector<String> Text;
     std::function<void(RWorkStyle&)> Setup;
+    TScrollBy ScrollBy;
+    int32_t Scroll;
     int32_t PrintFrom, PrintTo;  // 0: on screen
     int32_t Papers, Pages, StartPaper, EndPaper, StartPage, EndPage, First, Last, Count;
 };
@@ -36,35 +43,56 @@ struct RangeCase {
 TEST(EditViewRanges, CountsAndVisibleRanges) {
     const RangeCase Cases[] = {
         // 40 lines fit; two more are laid out for the partly visible ones.
-        {"continuous view", u"標準", Lines(60), nullptr, 0, 0, 1, 2, 0, 0, 0, 0, 0, 39, 42},
+        {"continuous view", u"標準", Lines(60), nullptr, sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 39, 42},
         // Page roll fixes the line positions: no partly visible lines.
-        {"page roll", u"標準", Lines(60), [](RWorkStyle& S) { S.PageRollEnable = true; }, 0, 0, 1, 2, 0, 0, 0, 0, 0,
+        {"page roll", u"標準", Lines(60), [](RWorkStyle& S) { S.PageRollEnable = true; }, sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0,
          39, 40},
         // Papers of 20 lines stacked: the view reaches one paper past the window's height.
-        {"stacked papers", u"原稿用紙印刷", Lines(60), nullptr, 0, 0, 3, 3, 0, 2, 0, 2, 0, 59, 60},
+        {"stacked papers", u"原稿用紙印刷", Lines(60), nullptr, sbNone, 0, 0, 0, 3, 3, 0, 2, 0, 2, 0, 59, 60},
         // Papers of 39 lines side by side; the range ends on the last paper's last slot.
-        {"side by side", u"A4印刷", Lines(60), nullptr, 0, 0, 2, 2, 0, 1, 0, 1, 0, 77, 78},
+        {"side by side", u"A4印刷", Lines(60), nullptr, sbNone, 0, 0, 0, 2, 2, 0, 1, 0, 1, 0, 77, 78},
         // Two pages of 54 lines on one paper.
         {"2-page papers", u"A4縦書き3段", Lines(60),
          [](RWorkStyle& S) {
              S.PaperPortrait = false;
              S.PaperDivideKind = pdkDivide2;
          },
-         0, 0, 1, 2, 0, 0, 0, 1, 0, 107, 108},
+         sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 107, 108},
         // Printing pages 3 to 4 of two-page papers: paper 1 is the start and end paper.
         {"printing pages 3-4", u"A4縦書き3段", Lines(300),
          [](RWorkStyle& S) {
              S.PaperPortrait = false;
              S.PaperDivideKind = pdkDivide2;
          },
-         3, 4, 3, 6, 1, 1, 2, 3, 108, 215, 108},
+         sbNone, 0, 3, 4, 3, 6, 1, 1, 2, 3, 108, 215, 108},
         // Forced breaks: pages start at 0, 5, 25, 31 and 32; the view ends before page 3.
-        {"forced breaks", u"原稿用紙印刷", BrokenText(), Breaks, 0, 0, 5, 5, 0, 2, 0, 2, 0, 30, 31},
+        {"forced breaks", u"原稿用紙印刷", BrokenText(), Breaks, sbNone, 0, 0, 0, 5, 5, 0, 2, 0, 2, 0, 30, 31},
+        // Scrolled by ten lines and a few pixels.
+        {"continuous view scrolled", u"標準", Lines(60), nullptr, sbLines, 10, 0, 0, 1, 2, 0, 0, 0, 0, 10, 49, 42},
+        // One paper down: papers 1 and 2 (the third would be past the text).
+        {"stacked papers scrolled", u"原稿用紙印刷", Lines(60), nullptr, sbPapersY, 1, 0, 0, 3, 3, 1, 2, 1, 2, 20, 59,
+         40},
+        // One paper to the side: papers 1 to 3 of four (the window is almost two papers wide).
+        {"side by side scrolled", u"A4印刷", Lines(120), nullptr, sbPapersX, 1, 0, 0, 4, 4, 1, 3, 1, 3, 39, 155, 117},
+        // Page roll with forced breaks (pages from 0, 5, 31, 32): the roll moves by whole pages of
+        // 40 lines; the page of the first scrolled line (40, the text's last line 33) is shown
+        // whole, one page per paper.
+        {"page roll with breaks", u"標準", BrokenText(),
+         [](RWorkStyle& S) {
+             Breaks(S);
+             S.PageRollEnable = true;
+         },
+         sbLines, 40, 0, 0, 4, 4, 3, 3, 3, 3, 32, 71, 40},
     };
     for (const RangeCase& C : Cases) {
         SCOPED_TRACE(C.What);
         LayoutTestWindow W(C.Style, C.Text, TRect{0, 0, 1200, 900}, C.Setup);
         TEditWorkStartEnd& SE = *W.Work().StartEnd;
+        const RWorkNow& N = W.Now();
+        TEditWorkScroll& Scroll = *W.Work().Scroll;
+        if (C.ScrollBy == sbLines) Scroll.SetScrollLineVolume(C.Scroll * N.LineHeight + 3);
+        if (C.ScrollBy == sbPapersX) Scroll.SetScrollPaperXVolume(C.Scroll * (N.PaperWidth + N.PaperInterval) + 3);
+        if (C.ScrollBy == sbPapersY) Scroll.SetScrollPaperYVolume(C.Scroll * (N.PaperHeight + N.PaperInterval) + 3);
         const TAllDrawPlatform Saved = DrawPlatform;
         if (C.PrintFrom > 0) {
             DrawPlatform = dpPrint;
@@ -167,6 +195,16 @@ TEST(EditViewRanges, NodeOnlyForcedBreaks) {
     EXPECT_EQ(SE.PageCount(), 3);
     EXPECT_EQ(SE.ViewStartLineNo(), Origin);
     ExpectLinesAgreeWithPages(W, Starts);
+
+    // Switching to the first node: its range, the caret at its start, one repaint.
+    const int32_t Paints = W.Win.PaintCount;
+    SE.ChangeNode(2);
+    EXPECT_EQ(SE.EditHeadingStringNo(), 0);
+    EXPECT_EQ(SE.EditEndStringNo(), 4);
+    EXPECT_EQ(SE.FKaiPageLineNos, AInteger{W.Work().Analyze->LineInfoList()->StringNoToLineNo(4)});
+    EXPECT_EQ(W.Work().Caret->StringPoint().StringNo, SE.EditStartStringNo());
+    EXPECT_EQ(W.Win.PaintCount, Paints + 1);
+    EXPECT_EQ(W.Win.StopDrawCount(), 0);
 
     // A heading followed directly by the next heading is an empty node.
     LayoutTestWindow E(u"原稿用紙印刷", {u"□一章", u"□二章", u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
