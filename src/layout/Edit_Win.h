@@ -85,7 +85,6 @@ public:
                *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
                *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
                *OptionEdit = nullptr;
-
     // The lists the sidebar shows, owned by the window or the application (null: none). The
     // file-group names, the diary and the find hits come with their engines; until then null.
     virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
