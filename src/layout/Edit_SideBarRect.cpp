@@ -28,18 +28,10 @@ namespace {
 constexpr TAlphaColor OpaqueRed = 0xFFFF0000u;
 constexpr TAlphaColor OpaqueBlue = 0xFF0000FFu;
 
-// The metrics of a part; an absent part measures as a part just made (the default scheme at
-// the current screen's resolution).
-const RCust& CustOf(const TPartsBase* Part) {
-    if (Part) return Part->Cust();
-    static RCust Default;
-    static int32_t DefaultDpi = 0;
-    if (DefaultDpi != ScreenPixelsPerInch) {
-        Default.Init();
-        DefaultDpi = ScreenPixelsPerInch;
-    }
-    return Default;
-}
+// The metrics of a part; an absent part measures with the window's scheme for it (the sidebar's
+// own, or the application's UI scheme for the controls).
+const RCust& CustOf(const TWin* Win, const TPartsBase* Part) { return Part ? Part->Cust() : Win->CustUi; }
+const RCust& BarCust(const TWin* Win) { return Win->Sidebar ? Win->Sidebar->Cust() : Win->SidebarCust; }
 
 void GiveRect(TPartsBase* Part, const TRect& R) {
     if (Part) Part->SetAllRect(R);
@@ -86,7 +78,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     TEditRect& E = *FWin->EditRect;
     const RWinNow& W = FWin->Now;
     const TSidebarKind Kind = W.SidebarKind;
-    const RCust& Bar = CustOf(FWin->Sidebar);
+    const RCust& Bar = BarCust(FWin);
     const int32_t FH = Bar.FontHeight;
     const int32_t Divide = W.SideBarDivideLineSize;
     const bool OnRight = AppOption().SidebarIsRight;
@@ -107,14 +99,14 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     if (W.ShowSidebarTitle && FWin->SidebarTitle) {
         E.SidebarTitleRect = SidebarRect;
         E.SidebarTitleRect.Top = SidebarRect.Top + 3 * Divide;
-        const int32_t H = Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin->SidebarTitle).LineHeight;
+        const int32_t H = Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin, FWin->SidebarTitle).LineHeight;
         E.SidebarTitleRect.Bottom = E.SidebarTitleRect.Top + H;
         InmarginRect.Top = E.SidebarTitleRect.Bottom + 3 * Divide;
         TitleBottom = E.SidebarTitleRect.Bottom;
         GiveRect(FWin->SidebarTitle, E.SidebarTitleRect);
     }
     auto BelowTitle = [&](TPartsBase* Part, TRect& Target) {
-        const RCust& C = CustOf(Part);
+        const RCust& C = CustOf(FWin, Part);
         Target.Top = TitleBottom + Divide;
         Target.Bottom = Target.Top + C.LineHeight;
         Target.Left = SidebarRect.Left + C.FontHeight;
@@ -127,7 +119,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     if (W.ShowFindbar) {
         BelowTitle(FWin->FindInput, E.FindInputRect);
         if (W.ShowReplaceInput) {
-            const RCust& C = CustOf(FWin->ReplaceInput);
+            const RCust& C = CustOf(FWin, FWin->ReplaceInput);
             E.ReplaceInputRect = TRect{E.FindInputRect.Left + C.LineHeight, E.FindInputRect.Bottom + Divide,
                                        E.FindInputRect.Right, E.FindInputRect.Bottom + Divide + C.LineHeight};
             InmarginRect.Top = E.ReplaceInputRect.Bottom + C.FontHeight;
@@ -135,7 +127,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         }
     }
     if (Kind == sbNote) {
-        const int32_t L = CustOf(FWin->NoteReference).LineHeight;
+        const int32_t L = CustOf(FWin, FWin->NoteReference).LineHeight;
         E.NoteReferenceRect = InmarginRect;
         E.NoteReferenceRect.Top = InmarginRect.Bottom - TruncPixels(Height(InmarginRect) * 0.5);
         E.NoteReferenceUpperRect = E.NoteReferenceRect;
@@ -144,7 +136,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         E.NoteReferenceUnderRect = E.NoteReferenceRect;
         E.NoteReferenceUnderRect.Top = E.NoteReferenceRect.Bottom;
         E.NoteReferenceUnderRect.Bottom = E.NoteReferenceRect.Bottom + L;
-        InmarginRect.Bottom = E.NoteReferenceRect.Top - 4 * CustOf(FWin->SidebarTitle).FontHeight;
+        InmarginRect.Bottom = E.NoteReferenceRect.Top - 4 * CustOf(FWin, FWin->SidebarTitle).FontHeight;
         E.NoteMarkRect = InmarginRect;
         E.NoteMarkRect.Top = InmarginRect.Bottom;
         E.NoteMarkRect.Bottom = E.NoteReferenceRect.Top;
@@ -158,12 +150,12 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         GiveRect(FWin->AiAnswer, E.AiAnswerRect);
     }
     if (Kind == sbFont) {
-        const RCust& Up = CustOf(FWin->FontSizeUpButton);
+        const RCust& Up = CustOf(FWin, FWin->FontSizeUpButton);
         const int32_t L = Up.LineHeight;
         const TRect& In = InmarginRect;
         E.FontSizeUpButtonRect = TRect{In.Right - 2 * L, In.Bottom - L, In.Right, In.Bottom};
         E.FontSizeDownButtonRect = TRect{In.Left, In.Bottom - L, In.Left + 2 * L, In.Bottom};
-        const int32_t Inset = CustOf(FWin->FontSizeStandardButton).HalfFontHeight;
+        const int32_t Inset = CustOf(FWin, FWin->FontSizeStandardButton).HalfFontHeight;
         E.FontSizeStandardButtonRect = TRect{E.FontSizeDownButtonRect.Right + Inset, In.Bottom - L,
                                              E.FontSizeUpButtonRect.Left - Inset, In.Bottom};
         InmarginRect.Bottom = E.FontSizeUpButtonRect.Top - Up.LineSpace;
@@ -172,8 +164,8 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         GiveRect(FWin->FontSizeStandardButton, E.FontSizeStandardButtonRect);
     }
     if (Kind == sbColor) {
-        const int32_t T = CustOf(FWin->ColorTarget).LineHeight;
-        const int32_t B = CustOf(FWin->ColorDefaultButton).LineHeight;
+        const int32_t T = CustOf(FWin, FWin->ColorTarget).LineHeight;
+        const int32_t B = CustOf(FWin, FWin->ColorDefaultButton).LineHeight;
         const TRect& In = InmarginRect;
         const int32_t Sample = TruncPixels(Height(SidebarRect) * 0.05);
         E.ColorSampleRect = TRect{In.Left, In.Top, In.Right, In.Top + Sample};
@@ -243,7 +235,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
     if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return;
     if (!Main && NeedsMainWork(Kind)) return;
 
-    const RCust& Bar = CustOf(FWin->Sidebar);
+    const RCust& Bar = BarCust(FWin);
     const int32_t FH = Bar.FontHeight;
     const int32_t LH = Bar.LineHeight;
     const String& FontName = Bar.FontName;
@@ -420,7 +412,8 @@ int32_t RSideBarRects::IncludeCheckButton(const TPoint& P) const {
 }
 
 TRect RSideBarRects::GetSidebarTextRect(const TRect& R) const {
-    const RCust& Bar = CustOf(FWin ? FWin->Sidebar : nullptr);
+    if (!FWin) return R;
+    const RCust& Bar = BarCust(FWin);
     TRect T = R;
     T.Top = R.Top + Bar.HalfLineSpace;
     T.Bottom = T.Top + Bar.FontHeight;

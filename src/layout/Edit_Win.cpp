@@ -25,6 +25,7 @@ TWin::TWin() {
     EditWork = std::make_unique<TEditWork>(this);
     CustUi.Init();
     CustUi.CalcOption();
+    SidebarCust = CustUi;
 }
 
 TWin::~TWin() = default;

@@ -68,6 +68,11 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
+    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
+    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
+    int32_t SidebarScrollX = 0;
+    int32_t SidebarScrollY = 0;
+    RCust SidebarCust;
 
     // The window's parts as layout reaches them: owned by the window's form, each may be absent
     // (null), and layout hands a rectangle only to the parts that exist.
@@ -80,9 +85,7 @@ public:
                *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
                *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
                *OptionEdit = nullptr;
-    // The sidebar scrollbars' positions in pixels (horizontal, vertical).
-    int32_t SidebarScrollX = 0;
-    int32_t SidebarScrollY = 0;
+
     // The lists the sidebar shows, owned by the window or the application (null: none). The
     // file-group names, the diary and the find hits come with their engines; until then null.
     virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }

@@ -1,169 +1,237 @@
 #include <gtest/gtest.h>
 
-#include "CaretTestPane.h"
-#include "document/Edit_WorkAnalyze.h"
+#include "../layout/LayoutTestWindow.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
-#include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 
 namespace {
 
-std::vector<String> Lines(int32_t N, const String& S = u"行") { return std::vector<String>(static_cast<size_t>(N), S); }
+std::vector<String> Lines(int32_t N, const String& S = u"あ") { return std::vector<String>(N, S); }
 
-int32_t CeilDiv(int32_t A, int32_t B) { return A / B + (A % B > 0 ? 1 : 0); }
+// Five one-line strings, a page break with 25 more, two breaks in a row and one line: blocks of
+// 5, 26 (two pages of 20 lines on a 20-line manuscript page), 1 and 2 lines.
+std::vector<String> BrokenText() {
+    std::vector<String> T = Lines(5);
+    T.push_back(u"［＃改ページ］");
+    for (const String& S : Lines(25, u"い")) T.push_back(S);
+    T.push_back(u"［＃改ページ］");
+    T.push_back(u"［＃改ページ］");
+    T.push_back(u"う");
+    return T;
+}
 
-// Every visible line sits in the line record its paper, page, partition and line numbers name,
-// and the page that holds it, over the whole text, runs from its start to its end line.
-void ExpectLinesAgreeWithRectangles(CaretTestPane& P) {
-    TWork& W = P.Work();
-    const TEditWorkStartEnd& SE = *W.StartEnd;
-    int32_t Checked = 0;
-    for (int32_t L = SE.ViewStartLineNo(); L <= std::min(SE.ViewEndLineNo(), SE.EditEndLineNo()); ++L) {
+void Breaks(RWorkStyle& S) { S.AozoraMarkupEnable = S.KaiPageEnable = true; }
+
+// Scrolls the pane by whole lines (continuous view) or papers plus a few pixels (paper view).
+enum TScrollBy { sbNone, sbLines, sbPapersX, sbPapersY };
+
+struct RangeCase {
+    const char* What;
+    const char16_t* Style;
+    std::vector<String> Text;
+    std::function<void(RWorkStyle&)> Setup;
+    TScrollBy ScrollBy;
+    int32_t Scroll;
+    int32_t PrintFrom, PrintTo;  // 0: on screen
+    int32_t Papers, Pages, StartPaper, EndPaper, StartPage, EndPage, First, Last, Count;
+};
+
+// Paper, page and visible-line ranges of a pane at the start of its text, on a 1200 x 900 window.
+TEST(EditViewRanges, CountsAndVisibleRanges) {
+    const RangeCase Cases[] = {
+        // 40 lines fit; two more are laid out for the partly visible ones.
+        {"continuous view", u"標準", Lines(60), nullptr, sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 39, 42},
+        // Page roll fixes the line positions: no partly visible lines.
+        {"page roll", u"標準", Lines(60), [](RWorkStyle& S) { S.PageRollEnable = true; }, sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0,
+         39, 40},
+        // Papers of 20 lines stacked: the view reaches one paper past the window's height.
+        {"stacked papers", u"原稿用紙印刷", Lines(60), nullptr, sbNone, 0, 0, 0, 3, 3, 0, 2, 0, 2, 0, 59, 60},
+        // Papers of 39 lines side by side; the range ends on the last paper's last slot.
+        {"side by side", u"A4印刷", Lines(60), nullptr, sbNone, 0, 0, 0, 2, 2, 0, 1, 0, 1, 0, 77, 78},
+        // Two pages of 54 lines on one paper.
+        {"2-page papers", u"A4縦書き3段", Lines(60),
+         [](RWorkStyle& S) {
+             S.PaperPortrait = false;
+             S.PaperDivideKind = pdkDivide2;
+         },
+         sbNone, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 107, 108},
+        // Printing pages 3 to 4 of two-page papers: paper 1 is the start and end paper.
+        {"printing pages 3-4", u"A4縦書き3段", Lines(300),
+         [](RWorkStyle& S) {
+             S.PaperPortrait = false;
+             S.PaperDivideKind = pdkDivide2;
+         },
+         sbNone, 0, 3, 4, 3, 6, 1, 1, 2, 3, 108, 215, 108},
+        // Forced breaks: pages start at 0, 5, 25, 31 and 32; the view ends before page 3.
+        {"forced breaks", u"原稿用紙印刷", BrokenText(), Breaks, sbNone, 0, 0, 0, 5, 5, 0, 2, 0, 2, 0, 30, 31},
+        // Scrolled by ten lines and a few pixels.
+        {"continuous view scrolled", u"標準", Lines(60), nullptr, sbLines, 10, 0, 0, 1, 2, 0, 0, 0, 0, 10, 49, 42},
+        // One paper down: papers 1 and 2 (the third would be past the text).
+        {"stacked papers scrolled", u"原稿用紙印刷", Lines(60), nullptr, sbPapersY, 1, 0, 0, 3, 3, 1, 2, 1, 2, 20, 59,
+         40},
+        // One paper to the side: papers 1 to 3 of four (the window is almost two papers wide).
+        {"side by side scrolled", u"A4印刷", Lines(120), nullptr, sbPapersX, 1, 0, 0, 4, 4, 1, 3, 1, 3, 39, 155, 117},
+        // Page roll with forced breaks (pages from 0, 5, 31, 32): the roll moves by whole pages of
+        // 40 lines; the page of the first scrolled line (40, the text's last line 33) is shown
+        // whole, one page per paper.
+        {"page roll with breaks", u"標準", BrokenText(),
+         [](RWorkStyle& S) {
+             Breaks(S);
+             S.PageRollEnable = true;
+         },
+         sbLines, 40, 0, 0, 4, 4, 3, 3, 3, 3, 32, 71, 40},
+    };
+    for (const RangeCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        LayoutTestWindow W(C.Style, C.Text, TRect{0, 0, 1200, 900}, C.Setup);
+        TEditWorkStartEnd& SE = *W.Work().StartEnd;
+        const RWorkNow& N = W.Now();
+        TEditWorkScroll& Scroll = *W.Work().Scroll;
+        if (C.ScrollBy == sbLines) Scroll.SetScrollLineVolume(C.Scroll * N.LineHeight + 3);
+        if (C.ScrollBy == sbPapersX) Scroll.SetScrollPaperXVolume(C.Scroll * (N.PaperWidth + N.PaperInterval) + 3);
+        if (C.ScrollBy == sbPapersY) Scroll.SetScrollPaperYVolume(C.Scroll * (N.PaperHeight + N.PaperInterval) + 3);
+        const TAllDrawPlatform Saved = DrawPlatform;
+        if (C.PrintFrom > 0) {
+            DrawPlatform = dpPrint;
+            W.Win.PrintFromPageNo = C.PrintFrom;
+            W.Win.PrintToPageNo = C.PrintTo;
+            SE.RefreshViewStartEndLineNo();
+        }
+        DrawPlatform = Saved;
+        EXPECT_EQ(SE.PaperCount(), C.Papers);
+        EXPECT_EQ(SE.PageCount(), C.Pages);
+        EXPECT_EQ(SE.ViewStartPaperNo(), C.StartPaper);
+        EXPECT_EQ(SE.ViewEndPaperNo(), C.EndPaper);
+        EXPECT_EQ(SE.ViewPaperCount(), C.EndPaper - C.StartPaper + 1);
+        EXPECT_EQ(SE.ViewStartPageNo(), C.StartPage);
+        EXPECT_EQ(SE.ViewEndPageNo(), C.EndPage);
+        EXPECT_EQ(SE.ViewStartLineNo(), C.First);
+        EXPECT_EQ(SE.ViewEndLineNo(), C.Last);
+        EXPECT_EQ(SE.ViewLineCount(), C.Count);
+        EXPECT_EQ(SE.ViewStartStringPoint().StringNo, C.First < static_cast<int32_t>(C.Text.size()) ? C.First : 0);
+    }
+}
+
+// Every line of the text: its page holds it, and the page's first line is exactly a page top;
+// the partition and paper follow from the page.
+void ExpectLinesAgreeWithPages(LayoutTestWindow& W, const AInteger& PageStarts) {
+    const TEditWorkStartEnd& SE = *W.Work().StartEnd;
+    const RWorkNow& N = W.Now();
+    for (int32_t L = SE.EditStartLineNo(); L <= SE.EditEndLineNo(); ++L) {
         SCOPED_TRACE(L);
-        int32_t Paper = 0, Page = 0, Partition = 0, InPartition = 0;
-        SE.LineNoToPaperPagePartitionNoInZone(L, Paper, Page, Partition, InPartition);
-        const RLineRects R = P.Win.EditRect->LineRectsRecord(wpMain, Paper, Page, Partition, InPartition);
-        ASSERT_TRUE(R.Enable);
-        EXPECT_EQ(R.PainLineNo, L);
-        int32_t PageInTotal = 0, InPage = 0, Start = 0, End = 0;
-        SE.LineNoToPageNoInTotal(L, PageInTotal, InPage);
-        SE.GetStartEndLineNoOfPage(PageInTotal, Start, End);
+        int32_t Page = 0, InPage = 0, Start = 0, End = 0;
+        SE.LineNoToPageNoInTotal(L, Page, InPage);
+        ASSERT_LT(Page, static_cast<int32_t>(PageStarts.size()));
+        EXPECT_EQ(SE.EditStartLineNo() + PageStarts[Page] + InPage, L);
+        SE.GetStartEndLineNoOfPage(Page, Start, End);
         EXPECT_LE(Start, L);
         EXPECT_GE(End, L);
         EXPECT_EQ(SE.LineNoIsTopOfPage(L), InPage == 0);
-        ++Checked;
-    }
-    EXPECT_GT(Checked, 0);
-}
-
-// Continuous view: one paper, pages of LineCountInPage lines, two more visible lines counted
-// than fit.
-TEST(Ranges, ContinuousView) {
-    CaretTestPane P(u"標準", Lines(300));
-    TWork& W = P.Work();
-    const TEditWorkStartEnd& SE = *W.StartEnd;
-    const int32_t LP = W.Now.LineCountInPage;
-    ASSERT_GT(LP, 0);
-    EXPECT_EQ(SE.EditEndLineNo(), 299);
-    EXPECT_EQ(SE.PaperCount(), 1);
-    EXPECT_EQ(SE.PageCount(), CeilDiv(300, LP));
-    EXPECT_EQ(SE.ViewStartLineNo(), 0);
-    EXPECT_EQ(SE.ViewEndLineNo(), LP - 1);
-    EXPECT_EQ(SE.ViewLineCount(), LP + 2);
-    // The last line of a page belongs to that page.
-    int32_t Page = 0, InPage = 0;
-    SE.LineNoToPageNoInTotal(LP - 1, Page, InPage);
-    EXPECT_EQ(Page, 0);
-    EXPECT_EQ(InPage, LP - 1);
-    SE.LineNoToPageNoInTotal(LP, Page, InPage);
-    EXPECT_EQ(Page, 1);
-    ExpectLinesAgreeWithRectangles(P);
-}
-
-// Paper view, papers side by side and stacked: counts of pages and papers, the papers in view,
-// and lines and rectangles agree.
-TEST(Ranges, PaperView) {
-    for (const char16_t* Style : {u"A4印刷", u"A4印刷 用紙縦並び"}) {
-        SCOPED_TRACE(Style[0] == u'A' && Style[4] == u' ' ? "stacked" : "side by side");
-        CaretTestPane P(Style, Lines(1500, u"吾輩は猫である。"));
-        TWork& W = P.Work();
-        const TEditWorkStartEnd& SE = *W.StartEnd;
-        const int32_t LP = W.Now.LineCountInPage, PDC = std::max(W.Now.PaperDivideCount, 1);
-        ASSERT_GT(LP, 0);
-        const int32_t N = SE.EditLineCount();
-        EXPECT_EQ(SE.PageCount(), CeilDiv(N, LP));
-        EXPECT_EQ(SE.PaperCount(), PDC >= 2 ? CeilDiv(SE.PageCount(), PDC) : SE.PageCount());
-        EXPECT_EQ(SE.ViewStartPaperNo(), 0);
-        EXPECT_EQ(SE.ViewStartLineNo(), 0);
-        ExpectLinesAgreeWithRectangles(P);
+        int32_t Paper = 0, Page2 = 0, Partition = 0;
+        SE.LineNoToPaperPagePartitionNoInTotal(L, Paper, Page2, Partition);
+        EXPECT_EQ(Page2, Page);
+        EXPECT_EQ(Paper, Page / N.PaperDivideCount);
+        EXPECT_EQ(Partition, Page * W.Work().WorkStyle.PartitionCount + InPage / N.LineCountInPartition);
+        SE.GetStartEndLineNoOfPartition(Page, Partition % W.Work().WorkStyle.PartitionCount, Start, End);
+        EXPECT_LE(Start, L);
+        EXPECT_GE(End, L);
     }
 }
 
-// Forced page breaks: a block ends its page early; the lines of a page are counted from the edit
-// range's first line, also in node-only mode.
-TEST(Ranges, ForcedPageBreaks) {
-    std::vector<String> Doc = Lines(40);
-    Doc[5] = u"[=kp]改ページの後";
-    Doc[6] = u"[=kp]もう一度";
-    CaretTestPane P(u"A4印刷", Doc, [](RWorkStyle& S) {
-        S.KaiPageEnable = true;
-        S.VlMarkupEnable = true;
-    });
-    TWork& W = P.Work();
-    const TEditWorkStartEnd& SE = *W.StartEnd;
+TEST(EditViewRanges, ForcedBreaksPageByPage) {
+    LayoutTestWindow W(u"原稿用紙印刷", BrokenText(), TRect{0, 0, 1200, 900}, Breaks);
+    const TEditWorkStartEnd& SE = *W.Work().StartEnd;
     ASSERT_TRUE(SE.ExistsKaiPage());
-    const int32_t LP = W.Now.LineCountInPage;
-    ASSERT_GT(LP, 34);
-    // Pages: lines 0-4, the one line 5, then 6-39.
-    EXPECT_EQ(SE.PageCount(), 3);
-    struct Row { int32_t Line, Page, InPage; };
-    for (const Row& R : {Row{4, 0, 4}, Row{5, 1, 0}, Row{6, 2, 0}, Row{39, 2, 33}}) {
-        int32_t Page = 0, InPage = 0;
-        SE.LineNoToPageNoInTotal(R.Line, Page, InPage);
-        EXPECT_EQ(Page, R.Page) << R.Line;
-        EXPECT_EQ(InPage, R.InPage) << R.Line;
-        EXPECT_EQ(SE.LineNoIsTopOfPage(R.Line), R.InPage == 0) << R.Line;
-    }
-    int32_t Start = 0, End = 0;
-    SE.GetStartEndLineNoOfPage(1, Start, End);
-    EXPECT_EQ(Start, 5);
-    EXPECT_EQ(End, 5);
-    ExpectLinesAgreeWithRectangles(P);
-}
-
-TEST(Ranges, ForcedPageBreaksInANode) {
-    std::vector<String> Doc = {u"□一", u"本文", u"□二"};
-    for (int32_t I = 0; I < 10; ++I) Doc.push_back(I == 4 ? u"[=kp]改" : u"本文");
-    CaretTestPane P(u"A4印刷", Doc, [](RWorkStyle& S) {
-        S.KaiPageEnable = true;
-        S.VlMarkupEnable = true;
-        S.OutlineEnable = true;
-    });
-    TWork& W = P.Work();
-    TEditWorkStartEnd& SE = *W.StartEnd;
-    W.Now.NodeOnlyMode = true;
-    SE.RefreshEditStartEnd(5);
-    SE.RefreshViewStartEndLineNo();
-    ASSERT_EQ(SE.EditStartLineNo(), 2);
-    ASSERT_EQ(SE.EditEndLineNo(), 12);
-    // The node's lines 2 .. 6 fill its first page, the break at line 7 starts the second.
-    EXPECT_EQ(SE.PageCount(), 2);
+    const AInteger Starts{0, 5, 25, 31, 32};
+    EXPECT_EQ(SE.FStartLineNoOfPages, Starts);
+    // The last line of a page (offset 24 of the block from 5) belongs to that page.
     int32_t Page = 0, InPage = 0;
-    SE.LineNoToPageNoInTotal(6, Page, InPage);
-    EXPECT_EQ(Page, 0);
-    EXPECT_EQ(InPage, 4);
-    SE.LineNoToPageNoInTotal(7, Page, InPage);
+    SE.LineNoToPageNoInTotal(24, Page, InPage);
     EXPECT_EQ(Page, 1);
-    EXPECT_EQ(InPage, 0);
+    EXPECT_EQ(InPage, 19);
+    // A page of one line between two breaks.
     int32_t Start = 0, End = 0;
-    SE.GetStartEndLineNoOfPage(1, Start, End);
-    EXPECT_EQ(Start, 7);
-    EXPECT_EQ(End, 7 + W.Now.LineCountInPage - 1);  // the last page is not cut
-    // With the fixed heading shown, a heading followed directly by the next is an empty node.
-    std::vector<String> Empty = {u"□一", u"□二", u"本文"};
-    CaretTestPane Q(u"標準", Empty, [](RWorkStyle& S) {
-        S.OutlineEnable = true;
-        S.HeadingFixVisible = true;
-    });
-    Q.Work().Now.NodeOnlyMode = true;
-    Q.Work().StartEnd->RefreshEditStartEnd(0);
-    EXPECT_EQ(Q.Work().StartEnd->EditStartStringNo(), -1);
-    EXPECT_TRUE(Q.Work().StartEnd->IsEmptyNode());
+    SE.GetStartEndLineNoOfPage(3, Start, End);
+    EXPECT_EQ(Start, 31);
+    EXPECT_EQ(End, 31);
+    ExpectLinesAgreeWithPages(W, Starts);
+
+    // Without breaks the pages are plain multiples of the page's lines.
+    LayoutTestWindow P(u"原稿用紙印刷", Lines(45));
+    ExpectLinesAgreeWithPages(P, AInteger{0, 20, 40});
 }
 
-// Page roll and table cells in continuous view.
-TEST(Ranges, PageRollAndCells) {
-    CaretTestPane Roll(u"標準", Lines(200), [](RWorkStyle& S) { S.PageRollEnable = true; });
-    const TEditWorkStartEnd& R = *Roll.Work().StartEnd;
-    EXPECT_EQ(R.ViewLineCount(), R.ViewEndLineNo() - R.ViewStartLineNo() + 1);  // the line position is fixed
-    ExpectLinesAgreeWithRectangles(Roll);
-    CaretTestPane Cells(u"標準", {u"/", u"あい", u"/", u"うえ", u"//", u"おか"}, [](RWorkStyle& S) { S.CellEnable = true; });
-    const TEditWorkStartEnd& C = *Cells.Work().StartEnd;
-    EXPECT_EQ(C.PaperCount(), 1);
-    EXPECT_EQ(C.PageCount(), 1);
-    EXPECT_EQ(C.ViewStartLineNo(), 0);
-    EXPECT_EQ(C.ViewEndLineNo(), Cells.Work().Analyze->LineCount() - 1);
-    EXPECT_EQ(C.ViewLineCount(), Cells.Work().Analyze->LineCount());
+// Node-only editing with forced breaks: only the node's breaks count, and pages, partitions and
+// lines are counted from the node's first line.
+TEST(EditViewRanges, NodeOnlyForcedBreaks) {
+    std::vector<String> T{u"□一章"};
+    for (const String& S : Lines(3)) T.push_back(S);
+    T.push_back(u"［＃改ページ］");  // a break in the first node
+    T.push_back(u"□二章");
+    for (const String& S : Lines(7)) T.push_back(S);
+    T.push_back(u"［＃改ページ］");  // string 13: the second node's break
+    for (const String& S : Lines(30)) T.push_back(S);
+    LayoutTestWindow W(u"原稿用紙印刷", T, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        Breaks(S);
+        S.OutlineEnable = true;
+        S.OutlineKind = okLevelHeader;
+        S.NodeOnlyMode = true;
+    });
+    TEditWorkStartEnd& SE = *W.Work().StartEnd;
+    SE.RefreshEditStartEnd(8);
+    SE.RefreshViewStartEndLineNo();
+    ASSERT_EQ(SE.EditHeadingStringNo(), 5);
+    const int32_t Origin = SE.EditStartLineNo();
+    ASSERT_EQ(Origin, W.Work().Analyze->LineInfoList()->StringNoToLineNo(SE.EditStartStringNo()));
+    EXPECT_EQ(SE.EditEndStringNo(), static_cast<int32_t>(T.size()) - 1);
+    // The node's own break (string 13) starts page 1; the first node's break is not this range's.
+    const int32_t Break = W.Work().Analyze->LineInfoList()->StringNoToLineNo(13) - Origin;
+    EXPECT_EQ(SE.FKaiPageLineNos, AInteger{Break + Origin});
+    const AInteger Starts{0, Break, Break + 20};
+    EXPECT_EQ(SE.FStartLineNoOfPages, Starts);
+    EXPECT_EQ(SE.PageCount(), 3);
+    EXPECT_EQ(SE.ViewStartLineNo(), Origin);
+    ExpectLinesAgreeWithPages(W, Starts);
+
+    // A heading followed directly by the next heading is an empty node.
+    LayoutTestWindow E(u"原稿用紙印刷", {u"□一章", u"□二章", u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.OutlineKind = okLevelHeader;
+        S.NodeOnlyMode = true;
+    });
+    TEditWorkStartEnd& ES = *E.Work().StartEnd;
+    E.Now().HeadingFixVisible = true;
+    ES.RefreshEditStartEnd(0);
+    EXPECT_EQ(ES.EditStartStringNo(), -1);
+    EXPECT_EQ(ES.EditEndStringNo(), -1);
+    EXPECT_EQ(ES.EditStartLineNo(), -1);
+    EXPECT_TRUE(ES.IsEmptyNode());
+    EXPECT_EQ(ES.EditLineCount(), 0);
+    int32_t Start = 0, End = 0;
+    ES.GetStartEndLineNoOfPage(0, Start, End);
+    EXPECT_EQ(Start, -1);
+}
+
+// A pane without lines per page, pages per paper or partitions answers without dividing by 0.
+TEST(EditViewRanges, NoLinesPerPage) {
+    for (const char16_t* Style : {u"標準", u"原稿用紙印刷"}) {
+        LayoutTestWindow W(Style, Lines(10));
+        RWorkNow& N = W.Now();
+        N.LineCountInPage = N.LineCountInPartition = N.LineCountInPaper = N.PaperDivideCount = N.LineHeight = 0;
+        W.Work().WorkStyle.PartitionCount = 0;
+        TEditWorkStartEnd& SE = *W.Work().StartEnd;
+        SE.RefreshViewStartEndLineNo();
+        EXPECT_GE(SE.PageCount(), 1);
+        int32_t A = 0, B = 0, C = 0, D = 0;
+        SE.LineNoToPageNoInTotal(5, A, B);
+        EXPECT_EQ(A, 0);
+        SE.LineNoToPaperPagePartitionNoInTotal(5, A, B, C);
+        SE.LineNoToPaperPagePartitionNoInZone(5, A, B, C, D);
+        SE.LineNoIsTopOfPage(5);
+        W.Win.EditRect->RefreshRect(false);
+    }
 }
 
 }  // namespace

@@ -615,4 +615,68 @@ TEST(CaretRects, PaneCaretQueries) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// A laid-out window: the lines the partitions placed
+
+const std::vector<String> kNovel = {
+    u"［＃２字下げ］第一章　[<0]吾輩[>0=rbわがはい]は猫である",
+    u"　名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。",
+    u"平成[<1]12[>1=vr,sc0]年、本文[<2]わりちゅう[>2=sc3,wc]続き、Ｘ[<3]2[>3=sc1]と書く。",
+    u"",
+    u"吾輩はここで始めて人間というものを見た。しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。",
+};
+
+// Over every visible line of a laid-out pane, in both writing directions, on screen paper and in
+// continuous view: the line's record found by its number is the one the partition holds, its
+// character cells run in order inside the line's band, and the caret at each character is drawn
+// at the character's start; in overwrite mode it covers the character exactly.
+TEST(LaidOutPane, CharacterAndCaretRectsOfEveryVisibleLine) {
+    DrawPlatformScope Gdi(dpGdi);
+    struct Case {
+        const char16_t* Style;
+        bool Vertical;
+    };
+    for (const Case& C : {Case{u"標準", true}, Case{u"標準", false}, Case{u"原稿用紙印刷", true},
+                          Case{u"A4縦書き3段", true}, Case{u"A4印刷", false}}) {
+        SCOPED_TRACE(std::string(C.Vertical ? "vertical " : "horizontal ") + std::to_string(C.Style[0]));
+        LayoutTestWindow W = Pane(C.Style, C.Vertical, kNovel);
+        TWork& Work = W.Work();
+        TEditRect& ER = *W.Win.EditRect;
+        const bool V = C.Vertical;
+        int32_t Lines = 0, Carets = 0;
+        for (const RPaperRects& Paper : ER.WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& Partition : Page.PartitionsRects)
+                    for (const RLineRects& LR : Partition.LinesRects) {
+                        if (!LR.Enable || LR.IsLineBottomOver) continue;
+                        SCOPED_TRACE(LR.PainLineNo);
+                        ++Lines;
+                        EXPECT_EQ(ER.LineNoToLineRectsRecord(wpMain, LR.PainLineNo).CharRects, LR.CharRects);
+                        int32_t PrevEnd = AlongStart(LR.LineTextRect, V);
+                        for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                            SCOPED_TRACE(I);
+                            const RViewChar VC = Work.View->GetViewChar(pnBody, LR.PainLineNo, I);
+                            const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+                            EXPECT_TRUE(IsRectInsideRect(R, LR.LineHeightRectWithPrevNext));
+                            if (VC.SmallChar.No <= 1) {
+                                const TRect Box = CellBox(Work, LR, I);
+                                EXPECT_GE(AlongStart(Box, V), PrevEnd);
+                                PrevEnd = AlongEnd(Box, V);
+                            }
+                            if (AlongLength(R, V) < 2 || (R.Right - R.Left) < 2) continue;
+                            const RCaret Caret{I, LR.PainLineNo, false};
+                            ++Carets;
+                            Work.SetOverWrite(false);
+                            const TRect Insert = ER.GetCaretRect(wpMain, Caret);
+                            const bool Across = V && VC.SmallChar.Kind != sckVerticalRow;
+                            EXPECT_EQ(Across ? Insert.Top : Insert.Left, Across ? R.Top : R.Left);
+                            Work.SetOverWrite(true);
+                            EXPECT_EQ(ER.GetCaretRect(wpMain, Caret), R);
+                        }
+                    }
+        EXPECT_GT(Lines, 3);
+        EXPECT_GT(Carets, 60);
+    }
+}
+
 }  // namespace

@@ -159,7 +159,7 @@ TEST(SideBarRect, LaysOutTheThirteenKinds) {
             EXPECT_EQ(Count, C.Lines);
         else
             EXPECT_GT(Count, 0);
-        const int32_t LH = Title.Cust().LineHeight;  // an absent sidebar part measures like any part
+        const int32_t LH = Win.SidebarCust.LineHeight;  // the sidebar's scheme while its part is absent
         for (int32_t I = 0; I < Count; ++I) {
             const RLineRects& L = S.LineRects[static_cast<size_t>(I)];
             EXPECT_EQ(L.Pain, pnSidebar);
