@@ -11,6 +11,7 @@
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
@@ -152,4 +153,6 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     StartEnd.RefreshViewStartEndLineNo();
     RefreshView(Work, true, false, false, false, false);
     Work->View->RefreshViewTableHeadingFix();
+    // The bars take the new ranges.
+    if (Work->ScrollbarBody) Work->ScrollbarBody->ReflectScrollbar();
 }

@@ -5,6 +5,7 @@
 
 #include "LayoutTestWindow.h"
 #include "base/Unit_Rect.h"
+#include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
@@ -424,6 +425,8 @@ TEST(PaneScrollbars, ReversedLineBarInVerticalWriting) {
     TEditWorkScroll& Scroll = ScrollOf(W);
     TScrollbarBody& Bars = *W.Work().ScrollbarBody;
     ASSERT_GT(Scroll.MaxScrollVolumeLine(), 0);
+    // The window's analysis has given the bars their ranges.
+    EXPECT_EQ(Bars.HScrollbar->Max(), Scroll.MaxScrollVolumeLine());
     Bars.ReflectScrollbar();
     TScrollbar& H = *Bars.HScrollbar;
     EXPECT_TRUE(H.Visible);
@@ -569,4 +572,87 @@ TEST(PaneScrollbars, Colours) {
     EXPECT_EQ(Triangle, Grab);
     EXPECT_EQ(Bar, 0u);
     EXPECT_EQ(Mark, 0xFFFFAA55u);
+}
+
+// Along an unwrapped line: the caret keeps CaretScrollMarginCharCount characters of room to the
+// view's end (and its width to the start) by a scroll of just enough; inside, the volume stays; a
+// big jump centres it; the line head scrolls back to 0.
+TEST(CaretInView, ContinuousCharVolume) {
+    enum TExpect { Same, End, Start, Middle, Zero };
+    struct Case {
+        bool Vertical;
+        int32_t FromChars;  // char volume before, in character pitches
+        int32_t CaretChar;
+        bool BigJump;
+        TExpect Expect;
+    };
+    const Case Cases[] = {
+        {false, 100, 130, false, Same}, {false, 100, 190, false, End},  {false, 100, 101, false, Start},
+        {true, 100, 200, false, End},   {false, 0, 300, true, Middle}, {true, 100, 1, false, Zero},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        LayoutTestWindow W = Continuous(C.Vertical, 50, [](RWorkStyle& S) {
+            S.WrapKind = wrNone;
+            S.CaretScrollMarginCharCount = 2;
+        }, String(400, u'あ'));
+        TEditWorkScroll& Scroll = ScrollOf(W);
+        const RWorkNow& N = W.Now();
+        const int32_t Pitch = N.CharWidthCharSpaceWidth;
+        Scroll.SetScrollCharVolume(C.FromChars * Pitch);
+        const int32_t Before = Scroll.ScrollCharVolume();
+        SetCaretLine(W, 3, C.CaretChar);
+        Scroll.AdjustForCaret(C.BigJump);
+        const int32_t After = Scroll.ScrollCharVolume();
+        // Where the caret is drawn now, from its partition's text start.
+        const int32_t P = CaretToColPosition(&W.Win, &W.Work(), W.Work().Caret->Caret(), false);
+        const TExpect E = C.Expect;
+        if (E == Same) {
+            EXPECT_EQ(After, Before);
+        } else if (E == End) {
+            EXPECT_GT(After, Before);
+            EXPECT_EQ(P, N.PartitionWidth - N.LineNoWidth - Pitch * 2);
+        } else if (E == Start) {
+            EXPECT_LT(After, Before);
+            EXPECT_EQ(P, N.CharWidth * 2);
+        } else if (E == Middle) {
+            EXPECT_EQ(P, (N.PartitionWidth - N.LineNoWidth) / 2);
+        } else {
+            EXPECT_EQ(After, 0);
+        }
+        EXPECT_EQ(Scroll.ScrollLineVolume(), 0);
+    }
+}
+
+TEST(CaretInView, AutomaticWrapResetsTheCharVolume) {
+    LayoutTestWindow W = Continuous(false, 50, [](RWorkStyle& S) { S.WrapKind = wrNone; }, String(400, u'あ'));
+    ScrollOf(W).SetScrollCharVolume(500);
+    ASSERT_EQ(ScrollOf(W).ScrollCharVolume(), 500);
+    W.Work().WorkStyle.WrapKind = wrAuto;
+    SetCaretLine(W, 0, 5);
+    ScrollOf(W).AdjustForCaret(false);
+    EXPECT_EQ(ScrollOf(W).ScrollCharVolume(), 0);
+}
+
+// With the sidebar focused only the sidebar scrolls to the caret's sidebar line.
+TEST(CaretInView, SidebarFocusScrollsOnlyTheSidebar) {
+    LayoutTestWindow W = Continuous(false, 300, [](RWorkStyle& S) { S.WrapKind = wrNone; }, String(400, u'あ'));
+    ScrollOf(W).SetScrollCharVolume(500);
+    W.Win.Now.ShowSidebar = true;
+    W.Win.Now.Pain = pnSidebar;
+    W.Win.Now.SidebarSelectViewLineNo = 200;
+    W.Win.Now.SidebarMaxOffsetY = 100000;
+    W.Win.EditRect->SideBarRects.InmarginRect = TRect{0, 0, 200, 600};
+    SetCaretLine(W, 250, 300);
+    ScrollOf(W).AdjustForCaret(true);
+    const int32_t LH = W.Win.SidebarCust.LineHeight;
+    ASSERT_GT(LH, 0);
+    // The line's bottom one line above the inner area's end.
+    EXPECT_EQ(W.Win.SidebarScrollY, 200 * LH - (600 - LH - LH / 2));
+    EXPECT_EQ(ScrollOf(W).ScrollCharVolume(), 500);
+    EXPECT_EQ(ScrollOf(W).ScrollLineVolume(), 0);
+    // Back up above the scrolled part: half a line above the line.
+    W.Win.Now.SidebarSelectViewLineNo = 20;
+    ScrollOf(W).AdjustForCaret(false);
+    EXPECT_EQ(W.Win.SidebarScrollY, 20 * LH - LH / 2);
 }
