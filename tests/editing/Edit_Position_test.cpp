@@ -242,9 +242,7 @@ TEST(HitTest, SidebarLines) {
     P.Win.Now.SidebarLineCount = 2;
     ER.SideBarRect = TRect{0, 3000, 200, 3400};
     ER.SideBarRects.InmarginRect = TRect{0, 3000, 200, 3400};
-    ER.SideBarRects.LineRects.resize(2);
-    ER.SideBarRects.LineRects[0].LineHeightRect = TRect{0, 3000, 200, 3020};
-    ER.SideBarRects.LineRects[1].LineHeightRect = TRect{0, 3020, 200, 3040};
+    P.Win.SidebarCust.LineHeight = 20;
     RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{50, 3025});
     EXPECT_EQ(PI.Pain, pnSidebar);
     EXPECT_TRUE(PI.IncludeArea(arSidebarLine));
@@ -253,6 +251,9 @@ TEST(HitTest, SidebarLines) {
     PI = PointToPositionInfo(&P.Win, TPoint{50, 3100});
     EXPECT_TRUE(PI.IncludeArea(arSidebarLineBottomOver));
     EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(3, 3)));  // beyond the list: the text's end
+    // Scrolled by one line, the same point is the next line.
+    P.Win.SidebarScrollY = 20;
+    EXPECT_EQ(PointToPositionInfo(&P.Win, TPoint{50, 3005}).LineNoInSideBar, 1);
 }
 
 }  // namespace
