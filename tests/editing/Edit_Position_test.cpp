@@ -6,7 +6,9 @@
 #include "editing/Edit_Position.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "drawing/All_Notemark.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 
 namespace {
 
@@ -254,6 +256,36 @@ TEST(HitTest, SidebarLines) {
     // Scrolled by one line, the same point is the next line.
     P.Win.SidebarScrollY = 20;
     EXPECT_EQ(PointToPositionInfo(&P.Win, TPoint{50, 3005}).LineNoInSideBar, 1);
+}
+
+// A note's mark is hit around its drawn rectangle and gives the noted character; the noted
+// characters themselves report the note target.
+TEST(HitTest, NoteMarksAndTargets) {
+    CaretTestPane P(u"原稿用紙印刷", {u"前[<0]注記対象[>0=nt説明]後"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.NoteEnable = S.NotemarkVisible = true;
+        S.NotemarkPosition = npnTopLineSpace;
+        S.OutlineEnable = false;
+    });
+    TWork& W = P.Work();
+    const std::vector<RLineRects> Lines = BodyLines(P.Win);
+    ASSERT_FALSE(Lines.empty());
+    const RLineRects& L = Lines[0];
+    ASSERT_TRUE(W.View->GetViewChar(pnBody, L.PainLineNo, 2).NoteMark);
+    const RWorkStyle& S = W.WorkStyle;
+    const TRect Mark = NotemarkRect(S.NotemarkPosition, S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind,
+                                    W.View->GetViewChar(pnBody, L.PainLineNo, 2).NoteNumber, S.NotemarkFontName,
+                                    W.Now.NoteMarkFontHeight, S.Vertical, W.Now.FixedPitch, L.CharRects[2]);
+    ASSERT_TRUE(IsRectNotEmpty(Mark));
+    const TPoint Centre{(Mark.Left + Mark.Right) / 2, (Mark.Top + Mark.Bottom) / 2};
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, Centre);
+    EXPECT_TRUE(PI.IncludeArea(arNote));
+    EXPECT_EQ(Show(PI.Caret), Show(RCaret{2, L.PainLineNo}));
+    EXPECT_TRUE(IsPointInRect(Centre, PI.NoteRect));
+    const TRect& Target = L.CharRects[3];
+    const RPositionInfo T = PointToPositionInfo(&P.Win, TPoint{(Target.Left + Target.Right) / 2, Target.Top + 1});
+    EXPECT_TRUE(T.IncludeArea(arNoteTarget));
+    EXPECT_FALSE(T.IncludeArea(arNote));
 }
 
 }  // namespace
