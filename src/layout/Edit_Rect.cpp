@@ -54,10 +54,9 @@ void TEditRect::Init(bool InitSidebar) {
 // ---------------------------------------------------------------------------------------------
 // The layout pass
 
-void TEditRect::RefreshRect(bool RefreshSidebar) {
-    if (WindowRect.Left >= WindowRect.Right || WindowRect.Top >= WindowRect.Bottom) return;
+bool TEditRect::RefreshPartsRect(bool RefreshSidebar) {
+    if (WindowRect.Left >= WindowRect.Right || WindowRect.Top >= WindowRect.Bottom) return false;
     Init(RefreshSidebar);
-    const bool OffScreen = DrawPlatform == dpPrint || DrawPlatform == dpExport;
     if (DrawPlatform == dpPrint) {
         AllDrawRect = PaperRect;
         SidebarEditorRect = EditorRect = AllDrawRect;
@@ -77,6 +76,12 @@ void TEditRect::RefreshRect(bool RefreshSidebar) {
         }
     }
     Hand(FWin->Editor, EditorRect);
+    return true;
+}
+
+void TEditRect::RefreshRect(bool RefreshSidebar) {
+    if (!RefreshPartsRect(RefreshSidebar)) return;
+    const bool OffScreen = DrawPlatform == dpPrint || DrawPlatform == dpExport;
     const TWorkDivideKind Kind = FWin->WinStyle.WorkDivideKind;
     if (OffScreen || Kind == wdNoDivide) {
         // A pane that is not laid out keeps no record: its pane may be gone since.

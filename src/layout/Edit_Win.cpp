@@ -100,7 +100,9 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     Now.Pain = pnBody;
     // The panes' visible ranges read the editor area: the window parts are laid out first.
     EditRect->WindowRect = WindowRect;
-    EditRect->RefreshRect(false);
+    EditRect->RefreshPartsRect(false);
+    // A pane the division no longer has is gone already: its record goes with it.
+    for (int32_t P = FHighWorkPain + 1; P < TWorkPainCount; ++P) EditRect->WorksRects[P] = RWorkRects();
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) continue;

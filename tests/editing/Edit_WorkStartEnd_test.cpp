@@ -2,6 +2,7 @@
 
 #include "../layout/LayoutTestWindow.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkScroll.h"
@@ -194,6 +195,16 @@ TEST(EditViewRanges, NodeOnlyForcedBreaks) {
     EXPECT_EQ(SE.PageCount(), 3);
     EXPECT_EQ(SE.ViewStartLineNo(), Origin);
     ExpectLinesAgreeWithPages(W, Starts);
+
+    // Switching to the first node: its range, the caret at its start, one repaint.
+    const int32_t Paints = W.Win.PaintCount;
+    SE.ChangeNode(2);
+    EXPECT_EQ(SE.EditHeadingStringNo(), 0);
+    EXPECT_EQ(SE.EditEndStringNo(), 4);
+    EXPECT_EQ(SE.FKaiPageLineNos, AInteger{W.Work().Analyze->LineInfoList()->StringNoToLineNo(4)});
+    EXPECT_EQ(W.Work().Caret->StringPoint().StringNo, SE.EditStartStringNo());
+    EXPECT_EQ(W.Win.PaintCount, Paints + 1);
+    EXPECT_EQ(W.Win.StopDrawCount(), 0);
 
     // A heading followed directly by the next heading is an empty node.
     LayoutTestWindow E(u"原稿用紙印刷", {u"□一章", u"□二章", u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {

@@ -147,35 +147,47 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
     }
 }
 
-// A 20 x 20 manuscript sheet: two partitions of ten columns, twenty cells of one character pitch
-// along every column, and the sheet's frame around all twenty columns.
+// A 20 x 20 manuscript sheet, in both directions, on screen and printer: two partitions of ten
+// lines, twenty cells of one character pitch along every line (on screen stretched by exactly
+// the WYSIWYG rest), and the sheet's frame around all twenty lines.
 TEST(PaneRects, ManuscriptSheetGrid) {
-    LayoutTestWindow W(u"原稿用紙印刷", Lines(30));
-    const RWorkNow& N = W.Now();
-    const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
-    ASSERT_EQ(G.PartitionsRects.size(), 2u);
-    const AInteger& P = G.PageGenkoLineCharLinePositions;
-    ASSERT_EQ(P.size(), 21u);
-    const RLineRects& L0 = G.PartitionsRects[0].LinesRects[0];
-    EXPECT_EQ(P.front(), L0.LineMainRect.Top + N.LineTextHeadMargin);
-    int32_t Extra = 0;
-    for (size_t I = 1; I < P.size(); ++I) {
-        EXPECT_GE(P[I] - P[I - 1], N.CharWidthCharSpaceWidth);
-        Extra += P[I] - P[I - 1] - N.CharWidthCharSpaceWidth;
+    for (bool Flip : {false, true}) {
+        LayoutTestWindow W(u"原稿用紙印刷", Lines(30), TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.Vertical = S.Vertical != Flip; });
+        for (bool Printer : {false, true}) {
+            SCOPED_TRACE(std::string(Flip ? "horizontal" : "vertical") + (Printer ? " printer" : " screen"));
+            std::unique_ptr<PrinterPass> Pass;
+            if (Printer) Pass = std::make_unique<PrinterPass>(W);
+            const RWorkNow& N = W.Now();
+            const bool V = W.Work().WorkStyle.Vertical;
+            const int32_t Pitch = Printer ? N.CharWidthOnPrinter + N.CharSpaceOnPrinter : N.CharWidthCharSpaceWidth;
+            const int32_t HeadMargin = Printer ? N.LineTextHeadMarginOnPrinter : N.LineTextHeadMargin;
+            const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
+            ASSERT_EQ(G.PartitionsRects.size(), 2u);
+            const AInteger& P = G.PageGenkoLineCharLinePositions;
+            ASSERT_EQ(P.size(), 21u);
+            const RLineRects& L0 = G.PartitionsRects[0].LinesRects[0];
+            EXPECT_EQ(P.front(), (V ? L0.LineMainRect.Top : L0.LineMainRect.Left) + HeadMargin);
+            int32_t Extra = 0;
+            for (size_t I = 1; I < P.size(); ++I) {
+                EXPECT_GE(P[I] - P[I - 1], Pitch);
+                Extra += P[I] - P[I - 1] - Pitch;
+            }
+            EXPECT_EQ(Extra, Printer ? 0 : GetWysiWygExtraWidth(W.Win, W.Work(), 0));
+            for (const RPartitionRects& Q : G.PartitionsRects)
+                for (const RLineRects& L : Q.LinesRects) EXPECT_EQ(L.PageGenkoLineCharLinePositions, P);
+            // The frame runs along the grid and across from the first line to the twentieth.
+            const TRect F = G.PageGenkoLineRect;
+            const TRect& L19 = G.PartitionsRects[1].LinesRects[9].LineRect;
+            EXPECT_EQ(V ? F.Top : F.Left, P.front());
+            EXPECT_EQ(V ? F.Bottom : F.Right, P.back());
+            EXPECT_TRUE(V ? F.Left < L19.Left && F.Right > L0.LineRect.Right
+                          : F.Top < L0.LineRect.Top && F.Bottom > L19.Bottom);
+        }
     }
-    // The screen's grid is stretched by exactly the rest that makes it end where the printed one
-    // ends, and stays inside the wrap width.
-    EXPECT_EQ(Extra, GetWysiWygExtraWidth(W.Win, W.Work(), 0));
-    EXPECT_LE(P.back(), P.front() + W.Win.EditSize->GetProportionalAndFixedPitchWrapDrawWidth(wpMain));
-    for (const RPartitionRects& Q : G.PartitionsRects)
-        for (const RLineRects& L : Q.LinesRects) EXPECT_EQ(L.PageGenkoLineCharLinePositions, P);
-    const RLineRects& L19 = G.PartitionsRects[1].LinesRects[9];
-    const TRect F = G.PageGenkoLineRect;
-    EXPECT_EQ(F.Top, P.front());
-    EXPECT_EQ(F.Bottom, P.back());
-    EXPECT_LT(F.Left, L19.LineRect.Left);
-    EXPECT_GT(F.Right, L0.LineRect.Right);
     // The page's margin area ends with the last partition; the gap between the two is recorded.
+    LayoutTestWindow W(u"原稿用紙印刷", Lines(30));
+    const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
     EXPECT_EQ(G.InMarginRect.Left, G.PartitionsRects[1].FPartitionRect.Left);
     ASSERT_EQ(G.IntervalRects.size(), 1u);
     EXPECT_EQ(G.IntervalRects[0].Right, G.PartitionsRects[0].FPartitionRect.Left);
