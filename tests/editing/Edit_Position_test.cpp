@@ -43,7 +43,8 @@ TPoint PointAlong(const TRect& R, bool Vertical, int32_t Along) {
 // caret's.
 TEST(HitTest, EarlyInACharacterIsBeforeItLateIsAfter) {
     struct Case { const char16_t* Style; bool Vertical; };
-    for (const Case& C : {Case{u"標準", false}, Case{u"標準", true}, Case{u"A4印刷", true}, Case{u"A4印刷", false}}) {
+    for (const Case& C : {Case{u"標準", false}, Case{u"標準", true}, Case{u"A4印刷", true}, Case{u"A4印刷", false},
+                          Case{u"A4縦書き3段", true}}) {
         SCOPED_TRACE(std::string(C.Vertical ? "vertical " : "horizontal ") + (C.Style[0] == u'A' ? "paper" : ""));
         CaretTestPane P(C.Style, Novel, [&](RWorkStyle& S) { S.Vertical = C.Vertical; });
         const std::vector<RLineRects> Lines = BodyLines(P.Win);
@@ -127,15 +128,22 @@ TEST(HitTest, AreasOfTheWindow) {
         EXPECT_TRUE(PI.IncludeArea(arBody));
         EXPECT_FALSE(PI.IncludeArea(arBodymargin));
     }
-    // A pane scrollbar.
-    const TScrollbarBody& Bars = *P.Work().ScrollbarBody;
+    // A pane scrollbar (the text is long enough to scroll).
+    CaretTestPane Long(u"標準", std::vector<String>(300, u"行"));
+    Long.Win.Now.ScrollbarBodyActiveSize = 16;
+    Long.Win.Now.ScrollbarBodyDeactiveSize = 4;
+    TScrollbarBody& Bars = *Long.Work().ScrollbarBody;
+    Bars.ReflectScrollbar();
+    int32_t BarsSeen = 0;
     for (const TScrollbar* Bar : {Bars.VScrollbar.get(), Bars.HScrollbar.get()}) {
-        const TRect& R = Bar->DeactiveBarRect();
-        if (!IsRectNotEmpty(R)) continue;
-        PI = PointToPositionInfo(&P.Win, TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        const TRect& R = Bar->ActiveBarRect();
+        if (!Bar->Visible || !IsRectNotEmpty(R)) continue;
+        ++BarsSeen;
+        PI = PointToPositionInfo(&Long.Win, TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
         EXPECT_TRUE(PI.IncludeArea(arBodyScrollBarMain));
         EXPECT_TRUE(PI.Caret.IsEmpty());
     }
+    EXPECT_GT(BarsSeen, 0);
     // The window's bars, placed outside the pane.
     TEditRect& ER = *P.Win.EditRect;
     ER.ToolbarRect = TRect{0, 2000, 100, 2030};
