@@ -10,11 +10,12 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
-#include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
+#include "parts/Parts_Base.h"
+#include "shell/Edit_Win.h"
 
 namespace {
 
@@ -274,9 +275,9 @@ void HitTestSidebar(const RHit& H) {
             return;
         }
     }
-    // The sidebar's lines, at the pitch of its line layout, scrolled by the sidebar's scroll.
-    const int32_t LineHeight =
-        SR.LineRects.empty() ? 0 : SR.LineRects[0].LineHeightRect.Bottom - SR.LineRects[0].LineHeightRect.Top;
+    // The sidebar's lines, at the pitch of its part's scheme (the window's while it has no sidebar
+    // part), scrolled by the sidebar's scroll.
+    const int32_t LineHeight = Win.Sidebar ? Win.Sidebar->Cust().LineHeight : Win.SidebarCust.LineHeight;
     const int32_t N = LineHeight > 0 ? (Win.SidebarScrollY + H.P.Y - SR.InmarginRect.Top) / LineHeight : 0;
     PI.LineNoInSideBar = N;
     PI.AddArea(N < Win.Now.SidebarLineCount ? arSidebarLine : arSidebarLineBottomOver);

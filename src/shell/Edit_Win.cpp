@@ -14,6 +14,7 @@
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
@@ -340,5 +341,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
         Work->View->RefreshViewTableSidebar();
         Work->Wrap->RefreshCharSizeSideBar();
     }
+    // The bars take the new ranges.
+    if (Work->ScrollbarBody) Work->ScrollbarBody->ReflectScrollbar();
     FOldWinStyle = WinStyle;
 }

@@ -425,6 +425,8 @@ TEST(PaneScrollbars, ReversedLineBarInVerticalWriting) {
     TEditWorkScroll& Scroll = ScrollOf(W);
     TScrollbarBody& Bars = *W.Work().ScrollbarBody;
     ASSERT_GT(Scroll.MaxScrollVolumeLine(), 0);
+    // The window's analysis has given the bars their ranges.
+    EXPECT_EQ(Bars.HScrollbar->Max(), Scroll.MaxScrollVolumeLine());
     Bars.ReflectScrollbar();
     TScrollbar& H = *Bars.HScrollbar;
     EXPECT_TRUE(H.Visible);
