@@ -12,7 +12,6 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 
 namespace {
@@ -26,12 +25,6 @@ LayoutTestWindow* Pane(size_t KiloBytes) {
         if (Text.empty()) return nullptr;
         P = std::make_unique<LayoutTestWindow>(u"標準", Text);
         P->Win.Now.Pain = pnBody;
-        TWork& W = P->Work();
-        TEditWorkStartEnd& SE = *W.StartEnd;
-        if (SE.FEditEndLineNo <= 0) {
-            SE.FEditEndStringNo = W.Analyze->StringCount() - 1;
-            SE.FEditEndLineNo = W.Analyze->LineCount() - 1;
-        }
     }
     return P.get();
 }

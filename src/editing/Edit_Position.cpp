@@ -376,8 +376,13 @@ int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t C
     const bool Vertical = Work->WorkStyle.Vertical;
     const TRect T = Win->EditRect->LineNoToPartitionTextRect(Work->WorkPain, LineNo);
     const int32_t Start = NearEdge(T, Vertical);
-    for (int32_t I = 1; I <= R.CharLength && I < static_cast<int32_t>(R.CharRects.size()); ++I)
-        if (FarEdge(R.CharRects[I], Vertical) - Start + 1 >= ColPosition) return I;
+    // The character boundary nearest the column: before the first character whose middle lies at
+    // or beyond it. (The first character whose far edge reaches the column would be the one
+    // before the caret: every line move would drift one character back.)
+    for (int32_t I = 1; I <= R.CharLength && I < static_cast<int32_t>(R.CharRects.size()); ++I) {
+        const TRect& C = R.CharRects[I];
+        if ((NearEdge(C, Vertical) + FarEdge(C, Vertical)) / 2 - Start >= ColPosition) return I;
+    }
     return R.CharLength + 1;
 }
 

@@ -434,8 +434,8 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         }
     }
 
-    // 11.
-    if (Synchronizing) {
+    // 11. Followers and a booting application do not paint.
+    if (Synchronizing || (HasWin && FWin->Booting)) {
         FLastMoveCaretType = T;
         return;
     }
@@ -446,6 +446,8 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (AppOption().SystemCaretEnable) JumpSystemCaret();
         FWin->BeginStopDraw();
         FWin->EndStopDraw();
+        // 13. The caret shows at once; its flashing starts again later.
+        if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) TimerFlashCaretReset(FWin);
     }
 
     // 14.

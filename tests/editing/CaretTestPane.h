@@ -1,6 +1,6 @@
 #pragma once
 // A laid-out pane for the caret, motion and hit-test tests: a layout test window with the body
-// focused, whose edit range is the whole text and whose view shows every line.
+// focused.
 
 #include <functional>
 #include <vector>
@@ -15,19 +15,6 @@ struct CaretTestPane : LayoutTestWindow {
                            TRect Client = TRect{0, 0, 1200, 900})
         : LayoutTestWindow(StyleName, Text, Client, Setup) {
         Win.Now.Pain = pnBody;
-        for (TWorkPain P : {wpMain, wpSub1, wpSub2})
-            if (TWork* W = Win.GetWork(P)) WholeRange(*W);
-    }
-    // The edit range spans the text and every line is in view.
-    static void WholeRange(TWork& W) {
-        TEditWorkStartEnd& SE = *W.StartEnd;
-        SE.FEditStartStringNo = 0;
-        SE.FEditEndStringNo = W.Analyze->StringCount() - 1;
-        SE.FEditStartLineNo = 0;
-        SE.FEditEndLineNo = W.Analyze->LineCount() - 1;
-        SE.FViewStartLineNo = 0;
-        SE.FViewEndLineNo = SE.FEditEndLineNo;
-        SE.FViewLineCount = SE.FEditEndLineNo + 1;
     }
     TEditWorkCaret& Caret() { return *Work().Caret; }
 };

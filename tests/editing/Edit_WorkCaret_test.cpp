@@ -172,7 +172,6 @@ TEST(CaretSynchronisation, ThreePanesFollowOnce) {
     for (TWorkPain Pane : {wpMain, wpSub1, wpSub2}) {
         TWork* W = P.Win.GetWork(Pane);
         ASSERT_NE(W, nullptr);
-        CaretTestPane::WholeRange(*W);
         W->Caret->SetOnJumping([&Jumps, Pane] { ++Jumps[Pane]; });
     }
     const int32_t Paints = P.Win.PaintCount;
