@@ -47,11 +47,16 @@ TRect WithWidth(TRect R, int32_t Width) {
 
 bool NeedsMainWork(TSidebarKind Kind) {
     switch (Kind) {
-        case sbOutline: case sbFind: case sbBookmark: case sbNote: case sbLibrary: case sbCharacter: case sbIdea:
-        case sbFont: case sbColor:
-            return true;
-        default:
-            return false;
+        case sbOutline:
+        case sbFind:
+        case sbBookmark:
+        case sbNote:
+        case sbLibrary:
+        case sbCharacter:
+        case sbIdea:
+        case sbFont:
+        case sbColor: return true;
+        default: return false;
     }
 }
 
@@ -99,7 +104,8 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     if (W.ShowSidebarTitle && FWin->SidebarTitle) {
         E.SidebarTitleRect = SidebarRect;
         E.SidebarTitleRect.Top = SidebarRect.Top + 3 * Divide;
-        const int32_t H = Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin, FWin->SidebarTitle).LineHeight;
+        const int32_t H =
+            Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin, FWin->SidebarTitle).LineHeight;
         E.SidebarTitleRect.Bottom = E.SidebarTitleRect.Top + H;
         InmarginRect.Top = E.SidebarTitleRect.Bottom + 3 * Divide;
         TitleBottom = E.SidebarTitleRect.Bottom;
@@ -201,10 +207,10 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         BodyRect.Left = CheckRect.Right;
     }
     if (Main && W.ShowSidebarUseWork && W.SideBarLineNoVisible) {
-        const int32_t Width = Kind == sbFile || Kind == sbCust
-                                  ? 4 * FH
-                                  : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) +
-                                        W.SidebarLineNoFontHeight;
+        const int32_t Width =
+            Kind == sbFile || Kind == sbCust
+                ? 4 * FH
+                : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) + W.SidebarLineNoFontHeight;
         LineNoRect = WithWidth(BodyRect, Width);
         BodyRect.Left = LineNoRect.Right;
     }
@@ -312,7 +318,8 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                         Check.Right += W.SidebarButtonWidth;
                         LR.LineHeadSpaceLineHeightRect.Right = Check.Left + W.SidebarButtonWidth;
                         const int32_t Shrink = TruncPixels(FH * 0.1);
-                        Check = TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
+                        Check =
+                            TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
                     } else {
                         Check = CheckRect;
                         Check.Top = LR.LineMainRect.Top + 1;
@@ -350,8 +357,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         LR.LineTextLineHeightRect = LR.LineHeightRect;
         LR.LineTextLineHeightRect.Left = LR.LineHeadSpaceLineHeightRect.Right;
@@ -366,9 +372,10 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
         } else if (Kind == sbNote) {
             const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
             const RWorkStyle& S = Main->WorkStyle;
-            const String Target = Main->TextFile && Note.StringNo >= 0 && Note.StringNo < Main->TextFile->TextList()->Count()
-                                      ? Main->TextFile->TextList()->Strings(Note.StringNo)
-                                      : String();
+            const String Target =
+                Main->TextFile && Note.StringNo >= 0 && Note.StringNo < Main->TextFile->TextList()->Count()
+                    ? Main->TextFile->TextList()->Strings(Note.StringNo)
+                    : String();
             LR.SimpleText = NotemarkText(S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind, I + 1) + u" " +
                             Target.substr(std::min<size_t>(std::max(Note.TargetStartElement - 1, 0), Target.size()),
                                           static_cast<size_t>(std::max(Note.TargetLength, 0)));
@@ -426,9 +433,7 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
     TWork* Main = FWin->MainWork();
     TEditWorkAnalyze* Analyze = Main ? Main->Analyze.get() : nullptr;
     switch (FWin->Now.SidebarKind) {
-        case sbFile:
-            Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
-            break;
+        case sbFile: Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex); break;
         case sbOutline: {
             const THeadingInfoList* Headings = Analyze ? Analyze->HeadingInfoList() : nullptr;
             return Headings ? Headings->Count() : 0;
@@ -437,23 +442,16 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
             const TEditFileOption* Option = Main && Main->TextFile ? Main->TextFile->Option() : nullptr;
             return Option ? Option->BookmarkCount() : 0;
         }
-        case sbNote:
-            return Analyze ? static_cast<int32_t>(Analyze->StringInfoList()->NoteInfo().size()) : 0;
+        case sbNote: return Analyze ? static_cast<int32_t>(Analyze->StringInfoList()->NoteInfo().size()) : 0;
         case sbLibrary:
         case sbCharacter:
         case sbIdea:
             if (TWritingSupportList* List = WritingSupportListOf(FWin, FWin->Now.SidebarKind))
                 Texts = const_cast<TStringList*>(&List->GetLongCaptionTexts());
             break;
-        case sbDiary:
-            Texts = FWin->GetDiaryDateTextList();
-            break;
-        case sbFont:
-            Texts = FWin->GetFontNameList();
-            break;
-        case sbCust:
-            Texts = &OptionNameList();
-            break;
+        case sbDiary: Texts = FWin->GetDiaryDateTextList(); break;
+        case sbFont: Texts = FWin->GetFontNameList(); break;
+        case sbCust: Texts = &OptionNameList(); break;
         default:  // the find hits come with the find engine; AI and colour show no lines
             return 0;
     }
