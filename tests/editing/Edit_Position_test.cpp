@@ -181,4 +181,79 @@ TEST(HitTest, FixedHeadingSplitsAtSixtyPercent) {
     EXPECT_EQ(Show(PointToPositionInfo(&P.Win, TPoint{300, Y}).Caret), "(1,0)");
 }
 
+// A point in a sub pane is that pane's; its text converts in that pane.
+TEST(HitTest, PanesOfADividedWindow) {
+    CaretTestPane P(u"分割縦", Novel);
+    TWork* Sub = P.Win.GetWork(wpSub1);
+    ASSERT_NE(Sub, nullptr);
+    const TRect SubRect = P.Win.EditRect->WorksRects[wpSub1].FWorkRect;
+    ASSERT_TRUE(IsRectNotEmpty(SubRect));
+    const TPoint Inside{(SubRect.Left + SubRect.Right) / 2, (SubRect.Top + SubRect.Bottom) / 2};
+    EXPECT_EQ(PaneAtPoint(&P.Win, Inside), Sub);
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, Inside);
+    EXPECT_EQ(PI.WorkPain, wpSub1);
+    EXPECT_TRUE(PI.IncludeArea(arWorkSub1));
+    EXPECT_FALSE(PI.IncludeArea(arWorkMain));
+    EXPECT_EQ(PaneAtPoint(&P.Win, TPoint{-50, -50}), nullptr);
+}
+
+// Ruby wins over the characters it stands beside; the line-number column is no text.
+TEST(HitTest, RubyAndLineNumbers) {
+    CaretTestPane P(u"標準", {u"前の[<0]漢字[>0=rbかんじ]です"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.LineNoVisible = true;
+    });
+    const std::vector<RLineRects> Lines = BodyLines(P.Win);
+    ASSERT_FALSE(Lines.empty());
+    const RLineRects& L = Lines[0];
+    ASSERT_EQ(L.RubiRects.size(), 1u);
+    const TRect& Ruby = L.RubiRects[0].Rect;
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{(Ruby.Left + Ruby.Right) / 2, (Ruby.Top + Ruby.Bottom) / 2});
+    EXPECT_TRUE(PI.IncludeArea(arRubi));
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(7, 0)));  // the ruby's first base character
+    const RPartitionRects& Part = P.Win.EditRect->WorksRects[wpMain].PapersRects[0].PagesRects[0].PartitionsRects[0];
+    const TRect& No = Part.PartitionLineNoRect;
+    if (IsRectNotEmpty(No)) {
+        const RPositionInfo N = PointToPositionInfo(&P.Win, TPoint{(No.Left + No.Right) / 2, L.LineRect.Top + 1});
+        EXPECT_TRUE(N.IncludeArea(arBodyLineNo));
+        EXPECT_FALSE(N.IncludeArea(arBodyText));
+    }
+}
+
+// A press moves the caret to the place under the point.
+TEST(HitTest, JumpPositionMovesTheCaret) {
+    CaretTestPane P(u"標準", Novel);
+    const RLineRects L = BodyLines(P.Win).at(1);
+    const TRect& R = L.CharRects[3];
+    P.Caret().JumpPosition(TPoint{R.Left + 1, (R.Top + R.Bottom) / 2}, false);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{3, L.PainLineNo}));
+    EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(RCaret{3, L.PainLineNo})));
+    // Outside the text nothing moves.
+    P.Caret().JumpPosition(TPoint{5000, 5000}, false);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{3, L.PainLineNo}));
+}
+
+// The sidebar's outline lines give the heading under the point (the sidebar laid out by hand).
+TEST(HitTest, SidebarLines) {
+    CaretTestPane P(u"標準", {u"□一", u"本文", u"□二", u"本文"}, [](RWorkStyle& S) { S.OutlineEnable = true; });
+    TEditRect& ER = *P.Win.EditRect;
+    P.Win.Now.ShowSidebar = true;
+    P.Win.Now.SidebarKind = sbOutline;
+    P.Win.Now.SidebarLineCount = 2;
+    ER.SideBarRect = TRect{0, 3000, 200, 3400};
+    ER.SideBarRects.InmarginRect = TRect{0, 3000, 200, 3400};
+    P.Win.SidebarCust.LineHeight = 20;
+    RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{50, 3025});
+    EXPECT_EQ(PI.Pain, pnSidebar);
+    EXPECT_TRUE(PI.IncludeArea(arSidebarLine));
+    EXPECT_EQ(PI.LineNoInSideBar, 1);
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(1, 2)));
+    PI = PointToPositionInfo(&P.Win, TPoint{50, 3100});
+    EXPECT_TRUE(PI.IncludeArea(arSidebarLineBottomOver));
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(3, 3)));  // beyond the list: the text's end
+    // Scrolled by one line, the same point is the next line.
+    P.Win.SidebarScrollY = 20;
+    EXPECT_EQ(PointToPositionInfo(&P.Win, TPoint{50, 3005}).LineNoInSideBar, 1);
+}
+
 }  // namespace
