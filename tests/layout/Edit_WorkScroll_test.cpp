@@ -709,3 +709,24 @@ TEST(CaretInView, TableCells) {
         EXPECT_EQ(ScrollOf(W).ScrollPaperYVolume(), 0);
     }
 }
+
+// The fixed heading's scroll: only while the heading is shown, held to its limit, restarting the
+// caret flash; a stored view position with the heading focused scrolls it back to its start.
+TEST(PaneScroll, HeadingScroll) {
+    LayoutTestWindow W(u"標準", {u"□第一章の見出し", u"本文です。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.HeadingFixVisible = true;
+    });
+    TEditWorkScroll& Scroll = ScrollOf(W);
+    ASSERT_TRUE(W.Now().HeadingFixVisible);
+    W.Now().HeadingFixMaxScrollVolume = 300;
+    Scroll.SetHeadingScrollCharVolume(1000);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 300);
+    EXPECT_EQ(W.Win.CaretFlashResetCount, 1);
+    W.Win.Now.Pain = pnHeadingFix;
+    Scroll.AdjustForViewStartStringPoint(RStringPoint{1, 0}, 0);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 0);
+    W.Now().HeadingFixVisible = false;
+    Scroll.SetHeadingScrollCharVolume(100);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 0);
+}
