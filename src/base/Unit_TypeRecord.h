@@ -58,6 +58,19 @@ struct RStringPoint {
 // A displayed place: CharIndex is the 1-based visible character of the view line (markup hidden
 // in view does not count), LineNo the 0-based view line after wrapping. AfterIsMarkup tells two
 // caret places at the same visible position next to hidden markup apart.
+//
+// CharIndex, with n visible characters on the line and an indentation of N half-width cells:
+//   1 .. n      in front of that character;
+//   n + 1       after the last character (the return mark's place when the paragraph ends here);
+//   0           only with own markup on, on the first line of a paragraph that begins with a
+//               paragraph tag: the places in front of and behind that tag (AfterIsMarkup
+//               tells them apart), drawn at the start of the text.
+// With the free caret the caret may also stand in blank space, one number per half-width cell,
+// and every routine (character, word, line-start and line moves, hit testing, the caret
+// rectangle, the conversion to a string point) uses this one numbering:
+//   -1 .. -N    the indentation, -1 the cell next to the text, -N the line's first cell
+//               (0 is never an indentation cell: it keeps its own-markup meaning);
+//   n + 1 + k   k half-width cells past the end of the text (k >= 1).
 struct RCaret {
     int32_t CharIndex = 1;
     int32_t LineNo = 0;

@@ -1,5 +1,34 @@
 #include "editing/Edit_WorkCaret.h"
 
+#include <algorithm>
+
+#include "base/Unit_Rect.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Ime.h"
+#include "drawing/All_SystemCaret.h"
+#include "editing/Edit_CaretMove.h"
+#include "editing/Edit_Position.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "shell/Edit_Win.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
+#include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkView.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+// A paragraph tag ("[=...]") opens the string.
+bool StartsWithParagraphTag(const String& S) { return S.size() >= 2 && S[0] == u'[' && S[1] == u'='; }
+
+// The areas whose caret is a caret of the body text.
+bool IsBodyPain(TPain Pain) { return Pain == pnBody || Pain == pnSidebar || Pain == pnFindInput; }
+
+}  // namespace
+
 TEditWorkCaret::TEditWorkCaret(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {
     FCaret.Init();
     FStringPoint.Init();
@@ -8,49 +37,419 @@ TEditWorkCaret::TEditWorkCaret(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) 
     FOldStringPoint = RStringPoint{0, 0};
 }
 
-RStringPoint TEditWorkCaret::CaretToStringPoint(const RCaret&) const {
+TPain TEditWorkCaret::FocusPain() const { return FWin != nullptr ? FWin->Now.Pain : pnBody; }
+
+RStringPoint TEditWorkCaret::ClampStringPoint(const RStringPoint& SP) const {
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    RStringPoint R = SP;
+    if (SE.FEditStartStringNo < 0 || SE.FEditEndStringNo < SE.FEditStartStringNo) return R;
+    if (R.StringNo < SE.FEditStartStringNo) {
+        R.Input(1, SE.FEditStartStringNo);
+    } else if (R.StringNo > SE.FEditEndStringNo) {
+        R.Input(A.StringTextLength(SE.FEditEndStringNo) + 1, SE.FEditEndStringNo);
+    } else {
+        R.ElementIndex = std::clamp(R.ElementIndex, 1, A.StringTextLength(R.StringNo) + 1);
+    }
+    return R;
+}
+
+RStringPoint TEditWorkCaret::CaretToStringPoint(const RCaret& ACaret) const {
     RStringPoint SP;
-    SP.Empty();
+    SP.Init();
+    if (FWork == nullptr) return SP;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const TPain Pain = FocusPain();
+    if (Pain == pnHeadingFix) {
+        const int32_t H = FWork->Now.HeadingStringNo;
+        if (H < 0 || H >= A.StringCount()) return SP;
+        const String S = A.StringNoText(H);
+        const ABoolean Hidden = A.GetHiddenElements(H, pnHeadingFix);
+        SP.Input(CharIndexToElement(S, 1, std::max(ACaret.CharIndex, 1), Hidden), H);
+        return SP;
+    }
+    if (!IsBodyPain(Pain)) return SP;
+    return BodyCaretToStringPoint(ACaret);
+}
+
+RStringPoint TEditWorkCaret::BodyCaretToStringPoint(const RCaret& ACaret) const {
+    RStringPoint SP;
+    SP.Init();
+    if (FWork == nullptr) return SP;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    const TLineInfoList& LI = *A.LineInfoList();
+    if (ACaret.LineNo < SE.FEditStartLineNo) {
+        SP.Input(1, std::max(SE.FEditStartStringNo, 0));
+        return SP;
+    }
+    if (ACaret.LineNo > SE.FEditEndLineNo || ACaret.LineNo >= LI.Count()) {
+        const int32_t E = std::max(SE.FEditEndStringNo, 0);
+        SP.Input(A.StringTextLength(E) + 1, E);
+        return SP;
+    }
+    const int32_t L = ACaret.LineNo;
+    const int32_t StringNo = LI.LineNoToStringNo(L);
+    const String S = A.StringNoText(StringNo);
+    const int32_t Start = LI.StartElement(L);
+    if (FWork->WorkStyle.VlMarkupEnable && ACaret.CharIndex == 0) {
+        if (!LI.LineIsTopOfString(L)) {
+            // Only the free caret's rules give 0 on a later line: its place is the line's start.
+            SP.Input(Start, StringNo);
+        } else if (ACaret.AfterIsMarkup && StartsWithParagraphTag(S)) {
+            const size_t Close = S.find(u']');
+            SP.Input(Close == String::npos ? 1 : static_cast<int32_t>(Close) + 2, StringNo);
+        } else {
+            SP.Input(1, StringNo);
+        }
+        return SP;
+    }
+    const ABoolean Hidden = A.GetHiddenElements(StringNo, pnBody);
+    // Free-caret places in the indentation stand at the line's first character, those past the
+    // end at its end: an edit there first pads with spaces up to the place.
+    const int32_t Chars = A.ViewLineCharLength(L);
+    // The hit test's mark past a wrapped line's end stands for the line's end.
+    const int32_t N = ACaret.CharIndex == CharIndexPastWrappedLineEnd ? Chars + 1
+                                                                      : std::clamp(ACaret.CharIndex, 1, Chars + 1);
+    int32_t E;
+    if (N > Chars) {
+        E = LI.IsReturn(L) ? static_cast<int32_t>(S.size()) + 1 : Start + LI.LineTextLength(L);
+    } else {
+        E = CharIndexToElement(S, Start, N, Hidden);
+    }
+    if (ACaret.AfterIsMarkup && ACaret.CharIndex >= 1 && N <= Chars) E += GetCharElementLength(S, E);
+    SP.Input(E, StringNo);
     return SP;
 }
 
-RCaret TEditWorkCaret::StringPointToCaret(const RStringPoint&, const ABoolean*) const {
+RCaret TEditWorkCaret::StringPointToCaret(const RStringPoint& AStringPoint, const ABoolean* HiddenElements) const {
     RCaret C;
-    C.Empty();
+    C.Init();
+    if (FWork == nullptr) return C;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const TPain Pain = FocusPain();
+    if (Pain == pnHeadingFix) {
+        const int32_t H = FWork->Now.HeadingStringNo;
+        if (H < 0 || H >= A.StringCount()) return C;
+        const String S = A.StringNoText(H);
+        const ABoolean Hidden = HiddenElements != nullptr ? *HiddenElements : A.GetHiddenElements(H, pnHeadingFix);
+        C.CharIndex = ElementToCharIndexFrom(S, 1, std::max(AStringPoint.ElementIndex, 1), Hidden);
+        return C;
+    }
+    if (!IsBodyPain(Pain)) return C;
+
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    const TLineInfoList& LI = *A.LineInfoList();
+    if (SE.FEditStartStringNo < 0) return C;
+    // Never outside the range nor before the point's own string: a point past its string's end
+    // gives that end, a point outside the range the range's nearer end.
+    const RStringPoint SP = ClampStringPoint(AStringPoint);
+    const int32_t First = LI.StringNoToLineNo(SP.StringNo);
+    if (First < 0) return C;
+    const String S = A.StringNoText(SP.StringNo);
+    if (S.empty()) {
+        C.ReflectCaret(1, First);
+        return C;
+    }
+    ABoolean Own;
+    if (HiddenElements == nullptr) Own = A.GetHiddenElements(SP.StringNo, pnBody);
+    const ABoolean& Hidden = HiddenElements != nullptr ? *HiddenElements : Own;
+    const int32_t Last = std::min(LI.GetEndLineNoOfStringNo(SP.StringNo), std::max(SE.FEditEndLineNo, First));
+    int32_t L = First;
+    for (int32_t Sum = 0; L <= Last; ++L) {
+        Sum += LI.LineTextLength(L) + (LI.IsReturn(L) ? 1 : 0);
+        if (Sum >= SP.ElementIndex) break;
+    }
+    if (L > Last) L = Last;
+    C.ReflectCaret(ElementToCharIndexFrom(S, LI.StartElement(L), SP.ElementIndex, Hidden), L);
     return C;
 }
 
-RCaret TEditWorkCaret::GetBottomCaretOfParagraph(int32_t) const {
+RCaret TEditWorkCaret::GetBottomCaretOfParagraph(int32_t StringNo) const {
     RCaret C;
-    C.Empty();
-    return C;
+    C.Init();
+    if (FWork == nullptr) return C;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    if (FWork->WorkStyle.CellEnable)
+        while (StringNo > 0 && A.StringInfoList()->IsCellMarkup(StringNo)) --StringNo;
+    return StringPointToCaret(MakeStringPoint(A.StringTextLength(StringNo) + 1, StringNo));
 }
 
 RCaret TEditWorkCaret::GetEditEndCaret() const {
     RCaret C;
-    C.Empty();
+    C.Init();
+    if (FWork == nullptr) return C;
+    // The end of the edit range's own last line, counted in visible characters (also in node-only
+    // mode and on a line with hidden markup or surrogate pairs).
+    const int32_t L = FWork->StartEnd->FEditEndLineNo;
+    if (L < 0) return C;
+    C.ReflectCaret(FWork->Analyze->ViewLineCharLength(L) + 1, L);
     return C;
 }
-
-void TEditWorkCaret::MoveCaret(const RCaret&, TMoveCaretDirection, TMoveCaretType) {}
 
 void TEditWorkCaret::JumpCaret(const RCaret& ACaret, TMoveCaretDirection MoveCaretDirection,
                                TMoveCaretType MoveCaretType) {
     MoveCaret(ACaret, MoveCaretDirection, MoveCaretType);
 }
 
-void TEditWorkCaret::JumpStringPoint(const RStringPoint&, TMoveCaretDirection, TMoveCaretType) {}
+void TEditWorkCaret::JumpStringPoint(const RStringPoint& AStringPoint, TMoveCaretDirection MoveCaretDirection,
+                                     TMoveCaretType MoveCaretType) {
+    if (FWork == nullptr) return;
+    MoveCaret(StringPointToCaret(AStringPoint), MoveCaretDirection, MoveCaretType);
+    // The exact point survives, also inside hidden markup; kept inside its string and the range.
+    if (IsBodyPain(FocusPain())) FStringPoint = ClampStringPoint(AStringPoint);
+}
 
-void TEditWorkCaret::JumpPosition(const TPoint&, bool) {}
+void TEditWorkCaret::ReCalcCaret() {
+    if (FWork == nullptr) return;
+    FCaret = StringPointToCaret(FStringPoint);
+}
 
-void TEditWorkCaret::ReCalcCaret() {}
+void TEditWorkCaret::Reset() {
+    if (FWork == nullptr) return;
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    FStringPoint.Init();
+    if (FStringPoint.StringNo < SE.FEditStartStringNo)
+        FStringPoint.Input(1, SE.FEditStartStringNo);
+    else if (FStringPoint.StringNo > SE.FEditEndStringNo && SE.FEditEndStringNo >= 0)
+        FStringPoint.Input(1, SE.FEditEndStringNo);
+    FCaret = StringPointToCaret(FStringPoint);
+    FDefaultColPosition = 0;
+}
 
-void TEditWorkCaret::Reset() {}
+void TEditWorkCaret::RefreshDefaultColPosition() {
+    if (FWork == nullptr) return;
+    FDefaultColPosition = CaretToColPosition(FWin, FWork, FCaret, false);
+    if (FWork->WorkStyle.WrapKind != wrAuto && !FWork->WorkStyle.NormalFontSizeAutoEnable && FWork->Scroll)
+        FDefaultColPosition += FWork->Scroll->ScrollCharVolume();
+}
 
-void TEditWorkCaret::RefreshDefaultColPosition() {}
+void TEditWorkCaret::AdjustStringPointForCellEnable() {
+    if (FWork == nullptr) return;
+    if (FWork->Analyze->StringInfoList()->IsCellMarkup(FStringPoint.StringNo)) FStringPoint = CaretToStringPoint(FCaret);
+}
 
-void TEditWorkCaret::AdjustStringPointForCellEnable() {}
+void TEditWorkCaret::ReflectHeadingFixAndSidebar(TMoveCaretType) {
+    if (FWork == nullptr) return;
+    THeadingInfoList* Headings = FWork->Analyze->HeadingInfoList();
+    if (Headings == nullptr) return;
+    const int32_t H = Headings->StringNoToHeadingStringNo(FStringPoint.StringNo);
+    if (H == FWork->Now.HeadingStringNo) return;
+    FWork->Now.HeadingStringNo = H;
+    FWork->HeadingStringNo = H;
+    if (FWork->Now.HeadingFixVisible) {
+        if (FWork->View) FWork->View->RefreshViewTableHeadingFix();
+        if (FWork->Scroll) FWork->Scroll->SetHeadingScrollCharVolume(0);
+        if (FWin != nullptr && FWin->EditRect) FWin->EditRect->WorksRects[FWork->WorkPain].RefreshHeadingFix(FWork);
+    }
+    if (FWin == nullptr) return;
+    // The sidebar follows the heading; its scrolling to the line waits for the sidebar's
+    // scrollbar, the note bar for the note list.
+    if (FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar)
+        FWin->Now.SidebarSelectViewLineNo = H < 0 ? -1 : Headings->StringNoToHeadingNo(H, FWork->HeadingIsSceneNumber);
+}
 
-void TEditWorkCaret::ReflectHeadingFixAndSidebar(TMoveCaretType) {}
+bool TEditWorkCaret::JumpSystemCaret() {
+    if (FWork == nullptr || FWin == nullptr || !FWin->EditRect) return false;
+    const TEditRect& ER = *FWin->EditRect;
+    const TWorkPain WP = FWork->WorkPain;
+    TRect R = ER.GetCaretRect(WP, FCaret);
+    bool Visible = false;
+    if (IsRectNotEmpty(R)) {
+        for (int32_t Page = 0; Page < std::max(FWork->Now.PaperDivideCount, 1) && !Visible; ++Page)
+            for (int32_t Q = 0; Q < std::max(FWork->WorkStyle.PartitionCount, 1) && !Visible; ++Q) {
+                const RPartitionRects P = ER.PartitionRectRecord(WP, 0, Page, Q);
+                Visible = P.Enable && IsRectOverlap(R, P.PartitionTextRect) && IsRectNotEmpty(P.PartitionTextRect);
+            }
+    }
+    if (!Visible) {
+        HideSystemCaret();
+        return false;
+    }
+    R = ClipRectToRect(R, FWork->WorkRect());
+    // There is no system caret: its record (and the input method's cursor, which follows it
+    // between compositions) takes the caret's place and size.
+    CreateSystemCaret(FWin, R.Right - R.Left, R.Bottom - R.Top);
+    SetSystemCaretPos(R.Left, R.Top);
+    ShowSystemCaret();
+    ImeCaretRect = R;
+    return true;
+}
 
-bool TEditWorkCaret::JumpSystemCaret() { return false; }
+void TEditWorkCaret::JumpPosition(const TPoint& PointOnWindow, bool IsDragging) {
+    if (FWork == nullptr || FWin == nullptr) return;
+    const RPositionInfo PI = PointToPositionInfo(FWin, PointOnWindow);
+    if (!PI.IncludeArea(arBodyInmargin) && !PI.IncludeArea(arHeadingFix)) return;
+    if (PI.Caret.IsEmpty() && !FWork->Now.FreeCaretEnable) return;
+    if (PI.Pain == pnHeadingFix && !FWork->Now.NodeOnlyMode) return;
+    if (PI.Pain == FWin->Now.Pain && PI.Caret.Equal(FCaret)) return;  // only a selection to clear
+    FWin->Now.Pain = PI.Pain;
+    TMoveCaretDirection D = cdNone;
+    TMoveCaretType T = mcNormal;
+    if (IsDragging) {
+        if (PI.Caret.LineNo == FCaret.LineNo) {
+            T = mcChar;
+            if (PI.Caret.CharIndex == FCaret.CharIndex - 1) D = cdBack;
+            else if (PI.Caret.CharIndex == FCaret.CharIndex + 1) D = cdForward;
+        } else {
+            T = mcLine;
+            if (PI.Caret.LineNo == FCaret.LineNo - 1) D = cdBack;
+            else if (PI.Caret.LineNo == FCaret.LineNo + 1) D = cdForward;
+        }
+    }
+    MoveCaret(PI.Caret, D, T);
+}
+
+void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCaretDirection,
+                               TMoveCaretType MoveCaretType) {
+    if (FWork == nullptr) return;
+    const TMoveCaretDirection D = MoveCaretDirection;
+    const TMoveCaretType T = MoveCaretType;
+    TWork& W = *FWork;
+    const TEditWorkStartEnd& SE = *W.StartEnd;
+    const bool HasWin = FWin != nullptr;
+
+    // 1. Nothing is painted until the move is complete.
+    if (HasWin) FWin->BeginStopDraw();
+    const RScrollVolume OldScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
+
+    // 2. The target.
+    RCaret Target;
+    bool RefreshColumn = true;
+    if (D == cdBack || D == cdForward) {
+        Target = GetMoveCaret(FWin, FWork, FCaret, D, T);
+        RefreshColumn = T != mcLine;
+    } else {
+        Target = ACaret;
+        if (W.Now.FreeCaretEnable && Target.LineNo > SE.FEditEndLineNo) Target = MakeCaret(1, SE.FEditEndLineNo);
+    }
+
+    // 3. In paper view with a fixed wrap a place beyond the partition's width is pulled back to
+    // the last character that fits.
+    if (W.Now.PaperVisible && W.WorkStyle.WrapKind != wrAuto && Target.LineNo >= 0 && HasWin) {
+        RCaret Next = Target;
+        ++Next.CharIndex;
+        Next.AfterIsMarkup = false;
+        if (CaretToColPosition(FWin, FWork, Next, false) >= W.Now.PartitionWidth) {
+            Target.CharIndex = ColPositionToCharIndex(FWin, FWork, Target.LineNo, W.Now.PartitionWidth - W.Now.LineNoWidth);
+            if (W.Now.FreeCaretEnable) {
+                const int32_t Wrap = W.Now.WrapHankakuLengthEnable ? W.WorkStyle.WrapHankakuLength
+                                                                  : W.Now.PartitionWrapHankakuLength;
+                if (W.Analyze->LineInfoList()->IndentHankakuLength(Target.LineNo) +
+                            W.Analyze->ViewLineHankakuLength(Target.LineNo) >= Wrap &&
+                    !W.Analyze->LineInfoList()->IsReturn(Target.LineNo))
+                    --Target.CharIndex;
+            }
+        }
+    }
+
+    // 4, 5. The change.
+    const bool Changed = !Target.Equal(FCaret) || D == cdReJump;
+    bool OldInside = false, NewInside = false;
+    if (Changed) {
+        if (FOnJumping) FOnJumping();
+        FOldCaret = FCaret;
+        FOldStringPoint = FStringPoint;
+        FCaret = Target;
+        FStringPoint = CaretToStringPoint(FCaret);
+        if (W.WorkStyle.CellEnable && W.Analyze->CellInfoList() != nullptr)
+            FRowCol = W.Analyze->CellInfoList()->GetRowCol(FCaret.LineNo);
+        ReflectHeadingFixAndSidebar(T);
+        if (W.ScrollbarBody) W.ScrollbarBody->ReflectMark(false);
+        if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
+    }
+
+    // 6. Where the old and the new caret lie.
+    const TRect WorkR = W.WorkRect();
+    const TRect OldRect = HasWin && FWin->EditRect ? FWin->EditRect->GetCaretRect(W.WorkPain, FOldCaret) : TRect{};
+    OldInside = IsRectNotEmpty(OldRect) && IsRectInsideRect(OldRect, WorkR);
+    NewInside = IsRectNotEmpty(W.Now.CaretRect) && IsRectInsideRect(W.Now.CaretRect, WorkR);
+    (void)OldInside;
+
+    // 7. Scroll the caret into its margins.
+    if (Changed && W.Scroll && !(HasWin && FWin->Now.MouseDraggingOnBody)) {
+        const TRect& C = W.Now.CaretRect;
+        const int32_t M = W.WorkStyle.CaretScrollMarginLineCount;
+        const int32_t K = W.WorkStyle.CaretScrollMarginCharCount;
+        const int32_t B = W.WorkStyle.CaretBottomScrollMarginLineCount;
+        const int32_t CW = W.Now.CharWidth;
+        const bool Vertical = W.WorkStyle.Vertical;
+        bool Must = !NewInside;
+        if (!Must && D == cdBack) {
+            Must = (FCaret.LineNo >= 1 && FCaret.LineNo < SE.FViewStartLineNo + M) ||
+                   (Vertical ? C.Top < WorkR.Top + W.Now.LineNoWidth + K * CW
+                             : C.Left < WorkR.Left + W.Now.LineNoWidth + K * CW);
+        } else if (!Must && D == cdForward) {
+            Must = (FCaret.LineNo < SE.FEditEndLineNo && FCaret.LineNo > SE.FViewEndLineNo - M) ||
+                   (Vertical ? C.Left < WorkR.Left + B * CW || C.Bottom > WorkR.Bottom - K * CW
+                             : C.Right > WorkR.Right - K * CW || C.Bottom > WorkR.Bottom - B * CW);
+        }
+        if (Must) {
+            TEditWorkScroll& S = *W.Scroll;
+            if (W.Now.KaiPageEnable) {
+                S.AdjustForCaret(false);
+            } else {
+                switch (T) {
+                    case mcLine:
+                        if (FCaret.LineNo < SE.FEditEndLineNo) {
+                            S.AdjustForCaret(false);
+                        } else {
+                            FCaret.LineNo = SE.FEditEndLineNo;
+                            if (!W.Now.PaperVisible && !W.WorkStyle.PageRollEnable &&
+                                FCaret.LineNo >= SE.FViewStartLineNo + SE.FViewLineCount - B - 3)
+                                S.ScrollLineUpOneLine();
+                        }
+                        break;
+                    case mcGamenOrPage:
+                        if (D == cdBack) S.ScrollLineUpGamenOrPage();
+                        else S.ScrollLineDownGamenOrPage();
+                        S.AdjustForCaret(false);
+                        break;
+                    case mcHeading:
+                    case mcMax:
+                    case mcLeap: S.AdjustForCaret(true); break;
+                    default: S.AdjustForCaret(false); break;
+                }
+            }
+        }
+    }
+
+    // 8. The column that line moves keep.
+    const bool ScrollSame = !W.Scroll || W.Scroll->ScrollVolume().Equal(OldScroll);
+    if (Changed && RefreshColumn) RefreshDefaultColPosition();
+    if (HasWin) FWin->EndStopNoDraw();
+
+    // 9. A move to the same place changes nothing more unless it scrolled. (Nothing is ever
+    // selected while the selection engine is not built, so there is no selection to clear.)
+    if (!Changed && ScrollSame) return;
+
+    // 10. The other panes show the same document: their carets follow, once.
+    if (!Synchronizing && HasWin && FWin->WinStyle.WorkDivideKind != wdNoDivide) {
+        for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
+            TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
+            if (Other == nullptr || Other == FWork || !Other->Caret) continue;
+            Other->Caret->Synchronizing = true;
+            Other->Caret->JumpStringPoint(FStringPoint, cdReJump, mcLeap);
+            Other->Caret->Synchronizing = false;
+        }
+    }
+
+    // 11. Followers and a booting application do not paint.
+    if (Synchronizing || (HasWin && FWin->Booting)) {
+        FLastMoveCaretType = T;
+        return;
+    }
+
+    // 12. The cheaper repaints (fast line scroll, line ranges, the two caret spots) wait for the
+    // renderer: every move that got here repaints the window once.
+    if (HasWin) {
+        if (AppOption().SystemCaretEnable) JumpSystemCaret();
+        FWin->BeginStopDraw();
+        FWin->EndStopDraw();
+        // 13. The caret shows at once; its flashing starts again later.
+        if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) TimerFlashCaretReset(FWin);
+    }
+
+    // 14.
+    FLastMoveCaretType = T;
+}

@@ -51,6 +51,8 @@ public:
 
     // Conversions (no state changes).
     RStringPoint CaretToStringPoint(const RCaret& ACaret) const;
+    // The body's conversion whatever area has the focus (the hit test of a body line).
+    RStringPoint BodyCaretToStringPoint(const RCaret& ACaret) const;
     // HiddenElements null: fetched from the analysis for the string.
     RCaret StringPointToCaret(const RStringPoint& AStringPoint, const ABoolean* HiddenElements = nullptr) const;
     // The caret after the last character of a paragraph.
@@ -80,6 +82,11 @@ public:
     bool JumpSystemCaret();
 
 private:
+    // The focused area of the window (the body when the pane has no window).
+    TPain FocusPain() const;
+    // The point moved into the edit range and into its own string (1 .. length + 1).
+    RStringPoint ClampStringPoint(const RStringPoint& SP) const;
+
     TWin* FWin;
     TWork* FWork;
     RCaret FCaret;

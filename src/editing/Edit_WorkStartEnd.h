@@ -31,8 +31,10 @@ public:
     int32_t FPaperCount = 0;  // papers of the edit range
     int32_t FPageCount = 0;   // pages of the edit range
     AInteger FKaiPageStringNos;    // strings that start with a forced page break
-    AInteger FKaiPageLineNos;      // the first view line of each of them
-    AInteger FStartLineNoOfPages;  // with forced page breaks: first view line of every page
+    AInteger FKaiPageLineNos;      // the first view line of each break inside the edit range
+    // With forced page breaks: the first view line of every page, counted from the edit start line
+    // (the same origin as the break lines, also in node-only mode).
+    AInteger FStartLineNoOfPages;
     int32_t FEditStartStringNo = 0;
     int32_t FEditEndStringNo = 0;
     int32_t FEditStartLineNo = 0;
@@ -113,4 +115,19 @@ public:
     void ChangeNode(int32_t StringNo);
     // The node being edited has no text.
     bool IsEmptyNode() const;
+    // Every line of the text editable and in view (for a view table of the whole text).
+    void ViewAllLines();
+
+private:
+    // Forced page breaks are in force and the page starts were counted.
+    bool PagesFollowBreaks() const;
+    // FKaiPageLineNos and FStartLineNoOfPages for an edit range of LineCount lines.
+    void RefreshKaiPageLines(int32_t LineCount);
+    // The first line of the first row and the last line of the last row of two cell partitions.
+    void CellPartitionLines(int32_t StartPartitionNo, int32_t EndPartitionNo, int32_t& FirstLineNo,
+                            int32_t& LastLineNo) const;
+    // With forced page breaks: the first line of a page counted from the edit start, and End cut
+    // at the line before the next page.
+    int32_t PageStartOffset(int32_t PageNo) const;
+    int32_t CutAtNextPage(int32_t PageNo, int32_t End) const;
 };

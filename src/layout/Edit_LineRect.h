@@ -111,8 +111,9 @@ struct RLineRects {
                          int32_t InLineJiyoseCharLength, int32_t& Dx, int32_t& Dy);
     // The return-mark rectangles and KaiPageEnable, ReturnEnable, EofEnable.
     void RefreshLineReturnRect(TWork* Work, bool Vertical);
-    // Sum of the along-line widths of CharRects[i] and CharSpaceRects[i], i = 1 .. n.
-    int32_t GetTotalWidth() const;
+    // Sum of the lengths along the line of CharRects[i] and CharSpaceRects[i], i = 1 .. n (Right -
+    // Left unless Vertical).
+    int32_t GetTotalWidth(bool Vertical = false) const;
     // Where character CharIndex lies against the line and block (rsNotEnable, rsEnable, rsEnd);
     // VC and CharRect receive the view character and its rectangle.
     TResultEnable GetCharRectResultEnable(TWork* Work, int32_t CharIndex, bool Vertical, RViewChar& VC,

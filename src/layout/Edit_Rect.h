@@ -112,6 +112,17 @@ public:
     TRect GetRectOfStartEndLine(TWorkPain WorkPain, int32_t StartLineNo, int32_t EndLineNo) const;
 
 private:
+    // Lays out the window parts in AllRect; Rest leaves as what they do not take.
+    void DividePartsRect(const TRect& AllRect, TRect& Rest);
+    // The row a part on Place sits in.
+    TRect GetPartsPlaceRect(TPartsPlace Place) const;
+    // Keeps the pane's share and takes its node-only frame off R.
+    void ApplyNodeOnlyFrame(TWorkPain WorkPain, TRect& R);
+    // The stored records in place; null for a missing index.
+    const RPaperRects* FindPaper(TWorkPain WorkPain, int32_t ViewPaperNo) const;
+    const RPageRects* FindPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper) const;
+    const RPartitionRects* FindPartition(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper,
+                                         int32_t PartitionNoInPage) const;
     // The caret's character cell in one line record; empty unless the line holds the caret.
     TRect CaretToRectInLine(TWorkPain WorkPain, const RCaret& Caret, const RLineRects& LR) const;
 

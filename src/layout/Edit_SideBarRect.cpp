@@ -1,5 +1,79 @@
 #include "layout/Edit_SideBarRect.h"
 
+#include <algorithm>
+
+#include "base/Unit_Color.h"
+#include "base/Unit_Cust.h"
+#include "base/Unit_DateTime.h"
+#include "base/Unit_Notemark.h"
+#include "base/Unit_Rect.h"
+#include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
+#include "document/Unit_LineInfo.h"
+#include "document/Unit_StringInfo.h"
+#include "document/Unit_WritingSupport.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Size.h"
+#include "shell/Edit_Win.h"
+#include "layout/Edit_Work.h"
+#include "parts/Parts_Base.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_OptionDefault.h"
+
+namespace {
+
+constexpr TAlphaColor OpaqueRed = 0xFFFF0000u;
+constexpr TAlphaColor OpaqueBlue = 0xFF0000FFu;
+
+// The metrics of a part; an absent part measures as a part just made (the default scheme at
+// the current screen's resolution).
+const RCust& CustOf(const TPartsBase* Part) {
+    if (Part) return Part->Cust();
+    static RCust Default;
+    static int32_t DefaultDpi = 0;
+    if (DefaultDpi != ScreenPixelsPerInch) {
+        Default.Init();
+        DefaultDpi = ScreenPixelsPerInch;
+    }
+    return Default;
+}
+
+void GiveRect(TPartsBase* Part, const TRect& R) {
+    if (Part) Part->SetAllRect(R);
+}
+
+int32_t Height(const TRect& R) { return R.Bottom - R.Top; }
+
+// R with its right edge at Left + Width.
+TRect WithWidth(TRect R, int32_t Width) {
+    R.Right = R.Left + Width;
+    return R;
+}
+
+bool NeedsMainWork(TSidebarKind Kind) {
+    switch (Kind) {
+        case sbOutline: case sbFind: case sbBookmark: case sbNote: case sbLibrary: case sbCharacter: case sbIdea:
+        case sbFont: case sbColor:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Kinds whose lines are laid out with character rectangles; the others show a plain text.
+bool HasCharRects(TSidebarKind Kind) { return Kind == sbOutline || Kind == sbFind || Kind == sbBookmark; }
+
+TWritingSupportList* WritingSupportListOf(TWin* Win, TSidebarKind Kind) {
+    if (Kind != sbLibrary && Kind != sbCharacter && Kind != sbIdea) return nullptr;
+    TWork* Main = Win->MainWork();
+    return Main && Main->TextFile ? Win->GetWritingSupportList(Kind) : nullptr;
+}
+
+}  // namespace
+
 void RSideBarRects::Init(TWin* Win) {
     *this = RSideBarRects();
     FWin = Win;
@@ -7,18 +81,388 @@ void RSideBarRects::Init(TWin* Win) {
 
 void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect, TRect& SidebarRect) {
     EditorRect = ClientRect;
-    SidebarRect = TRect();
+    SidebarRect = ClientRect;
+    if (!FWin || !FWin->EditRect) return;
+    TEditRect& E = *FWin->EditRect;
+    const RWinNow& W = FWin->Now;
+    const TSidebarKind Kind = W.SidebarKind;
+    const RCust& Bar = CustOf(FWin->Sidebar);
+    const int32_t FH = Bar.FontHeight;
+    const int32_t Divide = W.SideBarDivideLineSize;
+    const bool OnRight = AppOption().SidebarIsRight;
+
+    if (OnRight)
+        SidebarRect.Left = SidebarRect.Right - W.SidebarWidth;
+    else
+        SidebarRect.Right = SidebarRect.Left + W.SidebarWidth;
+    InmarginRect = SidebarRect;
+    InmarginRect.Left += FH;
+    InmarginRect.Right -= FH;
+    InmarginRect.Bottom = SidebarRect.Bottom - FH;
+    if (FWin->WinStyle.OnlySidebarEditor || W.ShowOutlinebar) InmarginRect.Top = SidebarRect.Top + FH;
+
+    // Controls below the title (or below the sidebar's top edge without one), each pushing the
+    // inner area down.
+    int32_t TitleBottom = SidebarRect.Top;
+    if (W.ShowSidebarTitle && FWin->SidebarTitle) {
+        E.SidebarTitleRect = SidebarRect;
+        E.SidebarTitleRect.Top = SidebarRect.Top + 3 * Divide;
+        const int32_t H = Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin->SidebarTitle).LineHeight;
+        E.SidebarTitleRect.Bottom = E.SidebarTitleRect.Top + H;
+        InmarginRect.Top = E.SidebarTitleRect.Bottom + 3 * Divide;
+        TitleBottom = E.SidebarTitleRect.Bottom;
+        GiveRect(FWin->SidebarTitle, E.SidebarTitleRect);
+    }
+    auto BelowTitle = [&](TPartsBase* Part, TRect& Target) {
+        const RCust& C = CustOf(Part);
+        Target.Top = TitleBottom + Divide;
+        Target.Bottom = Target.Top + C.LineHeight;
+        Target.Left = SidebarRect.Left + C.FontHeight;
+        Target.Right = SidebarRect.Right - C.FontHeight;
+        InmarginRect.Top = Target.Bottom + C.FontHeight;
+        GiveRect(Part, Target);
+    };
+
+    if (Kind == sbFile && W.ShowFileGroup) BelowTitle(FWin->FileGroup, E.FileGroupRect);
+    if (W.ShowFindbar) {
+        BelowTitle(FWin->FindInput, E.FindInputRect);
+        if (W.ShowReplaceInput) {
+            const RCust& C = CustOf(FWin->ReplaceInput);
+            E.ReplaceInputRect = TRect{E.FindInputRect.Left + C.LineHeight, E.FindInputRect.Bottom + Divide,
+                                       E.FindInputRect.Right, E.FindInputRect.Bottom + Divide + C.LineHeight};
+            InmarginRect.Top = E.ReplaceInputRect.Bottom + C.FontHeight;
+            GiveRect(FWin->ReplaceInput, E.ReplaceInputRect);
+        }
+    }
+    if (Kind == sbNote) {
+        const int32_t L = CustOf(FWin->NoteReference).LineHeight;
+        E.NoteReferenceRect = InmarginRect;
+        E.NoteReferenceRect.Top = InmarginRect.Bottom - TruncPixels(Height(InmarginRect) * 0.5);
+        E.NoteReferenceUpperRect = E.NoteReferenceRect;
+        E.NoteReferenceUpperRect.Bottom = E.NoteReferenceRect.Top;
+        E.NoteReferenceUpperRect.Top = E.NoteReferenceRect.Top - L;
+        E.NoteReferenceUnderRect = E.NoteReferenceRect;
+        E.NoteReferenceUnderRect.Top = E.NoteReferenceRect.Bottom;
+        E.NoteReferenceUnderRect.Bottom = E.NoteReferenceRect.Bottom + L;
+        InmarginRect.Bottom = E.NoteReferenceRect.Top - 4 * CustOf(FWin->SidebarTitle).FontHeight;
+        E.NoteMarkRect = InmarginRect;
+        E.NoteMarkRect.Top = InmarginRect.Bottom;
+        E.NoteMarkRect.Bottom = E.NoteReferenceRect.Top;
+        GiveRect(FWin->NoteReference, E.NoteReferenceRect);
+    }
+    if ((Kind == sbLibrary || Kind == sbCharacter || Kind == sbIdea) && W.ShowWritingSupportCategory)
+        BelowTitle(FWin->WritingSupportCategory, E.WritingSupportCategoryRect);
+    if (Kind == sbDiary && W.ShowDiaryYearSelect) BelowTitle(FWin->DiaryYearSelect, E.DiaryYearSelectRect);
+    if (Kind == sbAi) {
+        E.AiAnswerRect = InmarginRect;
+        GiveRect(FWin->AiAnswer, E.AiAnswerRect);
+    }
+    if (Kind == sbFont) {
+        const RCust& Up = CustOf(FWin->FontSizeUpButton);
+        const int32_t L = Up.LineHeight;
+        const TRect& In = InmarginRect;
+        E.FontSizeUpButtonRect = TRect{In.Right - 2 * L, In.Bottom - L, In.Right, In.Bottom};
+        E.FontSizeDownButtonRect = TRect{In.Left, In.Bottom - L, In.Left + 2 * L, In.Bottom};
+        const int32_t Inset = CustOf(FWin->FontSizeStandardButton).HalfFontHeight;
+        E.FontSizeStandardButtonRect = TRect{E.FontSizeDownButtonRect.Right + Inset, In.Bottom - L,
+                                             E.FontSizeUpButtonRect.Left - Inset, In.Bottom};
+        InmarginRect.Bottom = E.FontSizeUpButtonRect.Top - Up.LineSpace;
+        GiveRect(FWin->FontSizeUpButton, E.FontSizeUpButtonRect);
+        GiveRect(FWin->FontSizeDownButton, E.FontSizeDownButtonRect);
+        GiveRect(FWin->FontSizeStandardButton, E.FontSizeStandardButtonRect);
+    }
+    if (Kind == sbColor) {
+        const int32_t T = CustOf(FWin->ColorTarget).LineHeight;
+        const int32_t B = CustOf(FWin->ColorDefaultButton).LineHeight;
+        const TRect& In = InmarginRect;
+        const int32_t Sample = TruncPixels(Height(SidebarRect) * 0.05);
+        E.ColorSampleRect = TRect{In.Left, In.Top, In.Right, In.Top + Sample};
+        const int32_t TargetTop = E.ColorSampleRect.Bottom + TruncPixels(Sample * 0.5);
+        E.ColorPaletteTargetRect =
+            TRect{In.Left + TruncPixels(T * 0.2), TargetTop, In.Right - TruncPixels(T * 0.4), TargetTop + 4 * T};
+        const int32_t PaletteTop = E.ColorPaletteTargetRect.Bottom + TruncPixels(Sample * 0.3);
+        E.ColorPaletteRect = TRect{In.Left, PaletteTop, In.Right, PaletteTop + Height(In) / 2};
+        const int32_t TemplateTop = E.ColorPaletteRect.Bottom + TruncPixels(T * 1.25);
+        E.ColorTemplateRect = TRect{In.Left, TemplateTop, In.Right, TemplateTop + T};
+        const int32_t ButtonTop = E.ColorTemplateRect.Bottom + TruncPixels(B * 1.2);
+        E.ColorDefaultButtonRect = TRect{In.Left, ButtonTop, In.Left + 6 * B, ButtonTop + TruncPixels(B * 1.5)};
+        GiveRect(FWin->ColorTarget, E.ColorPaletteTargetRect);
+        GiveRect(FWin->ColorPalette, E.ColorPaletteRect);
+        GiveRect(FWin->ColorTemplate, E.ColorTemplateRect);
+        GiveRect(FWin->ColorDefaultButton, E.ColorDefaultButtonRect);
+    }
+    if (Kind == sbCust) {
+        if (W.ShowOptionCategory) BelowTitle(FWin->OptioneCategory, E.OptionCategoryRect);
+        const int32_t OldBottom = InmarginRect.Bottom;
+        InmarginRect.Bottom -= TruncPixels(Height(InmarginRect) * 0.45);
+        E.OptionEditRect = TRect{InmarginRect.Left, InmarginRect.Bottom, InmarginRect.Right, OldBottom};
+        GiveRect(FWin->OptionEdit, E.OptionEditRect);
+    }
+
+    // Columns: check boxes, line numbers, texts.
+    BodyRect = InmarginRect;
+    CheckRect = TRect();
+    LineNoRect = TRect();
+    TWork* Main = FWin->MainWork();
+    if (Kind == sbOutline && !W.OutlinebarTreeEnable && Main && Main->WorkStyle.OutlinebarCheckVisible) {
+        CheckRect = WithWidth(InmarginRect, W.SidebarButtonWidth);
+        BodyRect.Left = CheckRect.Right;
+    }
+    if (Main && W.ShowSidebarUseWork && W.SideBarLineNoVisible) {
+        const int32_t Width = Kind == sbFile || Kind == sbCust
+                                  ? 4 * FH
+                                  : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) +
+                                        W.SidebarLineNoFontHeight;
+        LineNoRect = WithWidth(BodyRect, Width);
+        BodyRect.Left = LineNoRect.Right;
+    }
+    VScrollBarRect = BodyRect;
+    HScrollBarRect = BodyRect;
+
+    // The close button in the top corner, the splitter along the inner edge.
+    const int32_t S = ScreenDpiScale(30);
+    BatuRect = TRect{SidebarRect.Right - Divide - S, SidebarRect.Top, SidebarRect.Right - Divide, SidebarRect.Top + S};
+    if (Kind == sbOutline) BatuRect.Left -= TruncPixels(S * 0.25);
+    BatuSensorRect = BatuRect;
+    BatuSensorRect.Left -= TruncPixels(S * 0.2);
+    BatuSensorRect.Bottom += TruncPixels(S * 0.2);
+    const int32_t SplitLeft = OnRight ? SidebarRect.Left : SidebarRect.Right - Divide;
+    SplitRect = TRect{SplitLeft, BatuRect.Bottom + 16, SplitLeft + Divide, SidebarRect.Bottom};
+
+    if (OnRight)
+        EditorRect.Right = SidebarRect.Left;
+    else
+        EditorRect.Left = SidebarRect.Right;
 }
 
-void RSideBarRects::RefreshSideBarLinesRectAndLineText() {}
+void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
+    if (!FWin) return;
+    RWinNow& W = FWin->Now;
+    const TSidebarKind Kind = W.SidebarKind;
+    TWork* Main = FWin->MainWork();
+    if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return;
+    if (!Main && NeedsMainWork(Kind)) return;
 
-int32_t RSideBarRects::IncludeNodeButtonRect(const TPoint&) const { return -1; }
+    const RCust& Bar = CustOf(FWin->Sidebar);
+    const int32_t FH = Bar.FontHeight;
+    const int32_t LH = Bar.LineHeight;
+    const String& FontName = Bar.FontName;
+    W.SidebarMaxStrDrawWidth = 0;
+    LineRects.clear();
+    NodeButtons.clear();
+    NodeButtonSensors.clear();
+    CheckButtons.clear();
+    TStringList* Texts = nullptr;
+    int32_t Count = GetSidebarLineCount(Texts);
 
-int32_t RSideBarRects::IncludeCheckButton(const TPoint&) const { return -1; }
+    // An outline of a style without outlines, or before the headings are known, shows nothing;
+    // its scroll limits follow the empty list.
+    THeadingInfoList* Headings = Main && Main->Analyze ? Main->Analyze->HeadingInfoList() : nullptr;
+    if (Kind == sbOutline && (!Main->WorkStyle.OutlineEnable || !Headings)) Count = 0;
 
-TRect RSideBarRects::GetSidebarTextRect(const TRect&) const { return TRect(); }
+    W.SidebarLineCount = Count;
+    LineRects.resize(static_cast<size_t>(Count));
+    if (Kind == sbOutline) {
+        NodeButtons.assign(static_cast<size_t>(Count), TRect());
+        NodeButtonSensors.assign(static_cast<size_t>(Count), TRect());
+        CheckButtons.assign(static_cast<size_t>(Count), TRect());
+    }
+
+    RDate Day = MakeDate(AppOption().DiaryYear, 1, 1);
+    const int32_t DiaryYear = Day.Year;
+    int32_t MaxLen = 0;
+    int32_t Level = 0;
+    for (int32_t I = 0; I < Count; ++I) {
+        RLineRects& LR = LineRects[static_cast<size_t>(I)];
+        LR.Init();
+        LR.Pain = pnSidebar;
+        LR.PainLineNo = I;
+        LR.BlockRect = InmarginRect;
+        LR.BlockTextRect = LR.BlockRect;
+        LR.LineHeightRect = BodyRect;
+        LR.LineHeightRect.Left = BodyRect.Left - FWin->SidebarScrollX;
+        LR.LineHeightRect.Top = BodyRect.Top + LH * I - FWin->SidebarScrollY;
+        LR.LineHeightRect.Bottom = LR.LineHeightRect.Top + LH;
+        LR.LineRect = GetSidebarTextRect(LR.LineHeightRect);
+        LR.LineMainLineHeightRect = LR.LineHeightRect;
+        LR.LineMainRect = LR.LineRect;
+        LR.LineHeadSpaceLineHeightRect = WithWidth(LR.LineMainLineHeightRect, W.SidebarHeadSpace);
+        LR.LineHeadSpaceRect = GetSidebarTextRect(LR.LineHeadSpaceLineHeightRect);
+
+        switch (Kind) {
+            case sbFile:
+            case sbCust: {
+                const int32_t More = Kind == sbFile ? FH / 3 : FH / 2;
+                LR.LineHeadSpaceLineHeightRect.Right += More;
+                LR.LineHeadSpaceRect.Right += More;
+                break;
+            }
+            case sbOutline: {
+                const RHeadingInfo H = Headings->HeadingViewLineNoToRHeadingInfo(I);
+                LR.StringNo = H.StringNo;
+                LR.LineNoOfBody = Main->Analyze->LineInfoList()->StringNoToLineNo(LR.StringNo);
+                TRect& Node = NodeButtons[static_cast<size_t>(I)];
+                TRect& Sensor = NodeButtonSensors[static_cast<size_t>(I)];
+                TRect& Check = CheckButtons[static_cast<size_t>(I)];
+                if (W.OutlinebarTreeEnable) {
+                    Level = H.OutlineLevel;
+                    LR.LineHeadSpaceLineHeightRect.Right += W.SidebarButtonWidth * Level;
+                    const int32_t Left = LR.LineMainRect.Left + W.SidebarHeadSpace + (Level - 1) * W.SidebarButtonWidth;
+                    Sensor = TRect{Left, LR.LineMainRect.Top, Left + FH, LR.LineMainRect.Bottom};
+                    const int32_t Shrink = TruncPixels(FH * 0.15);
+                    Node = TRect{Sensor.Left + Shrink, Sensor.Top + Shrink, Sensor.Right - Shrink + 1,
+                                 Sensor.Bottom - Shrink + 1};
+                }
+                if (Main->WorkStyle.OutlinebarCheckVisible) {
+                    if (W.OutlinebarTreeEnable) {
+                        Check = Sensor;
+                        Check.Left += W.SidebarButtonWidth;
+                        Check.Right += W.SidebarButtonWidth;
+                        LR.LineHeadSpaceLineHeightRect.Right = Check.Left + W.SidebarButtonWidth;
+                        const int32_t Shrink = TruncPixels(FH * 0.1);
+                        Check = TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
+                    } else {
+                        Check = CheckRect;
+                        Check.Top = LR.LineMainRect.Top + 1;
+                        Check.Bottom = LR.LineMainRect.Bottom - 1;
+                        Check.Left += TruncPixels(FH * 0.2);
+                        Check.Right = Check.Left + Height(Check);
+                    }
+                }
+                break;
+            }
+            case sbBookmark:
+                if (const TEditFileOption* Option = Main->TextFile ? Main->TextFile->Option() : nullptr) {
+                    LR.StringNo = Option->BookmarkIndexToStringNo(I);
+                    LR.LineNoOfBody = Main->Analyze->LineInfoList()->StringNoToLineNo(LR.StringNo);
+                }
+                break;
+            case sbNote: {
+                const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
+                LR.StringNo = Note.StringNo;
+                LR.LineNoOfBody = Main->Analyze->LineInfoList()->StringNoToLineNo(LR.StringNo);
+                LR.ElementIndex = Note.TargetStartElement;
+                break;
+            }
+            case sbDiary: {
+                // Day lines colour weekends and holidays; other lines leave the date where it is.
+                const String Text = Texts ? Texts->Strings(I) : String();
+                if (Day.Year == DiaryYear && !Text.empty() && (Text[0] == u'■' || Text[0] == u'□')) {
+                    const float Ratio = FWin->WinStyle.UiColorKind == uckDark ? 0.35f : 0.15f;
+                    const TAlphaColor Back = Main ? Main->WorkStyle.NormalFontBackColor : W.SidebarBackColor;
+                    const int32_t Weekday = GetWeekdayNo(Day);
+                    if (Weekday == 0) LR.LineBackColor = BlendAlphaColor(Back, OpaqueRed, Ratio);
+                    if (Weekday == 6) LR.LineBackColor = BlendAlphaColor(Back, OpaqueBlue, Ratio);
+                    if (IsHolidayDate(Day)) LR.LineBackColor = BlendAlphaColor(Back, OpaqueRed, Ratio);
+                    Day = IncDate(Day, 0, 0, 1);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        LR.LineTextLineHeightRect = LR.LineHeightRect;
+        LR.LineTextLineHeightRect.Left = LR.LineHeadSpaceLineHeightRect.Right;
+        LR.LineTextRect = GetSidebarTextRect(LR.LineTextLineHeightRect);
+
+        if (HasCharRects(Kind)) {
+            const int32_t Wrap = FWin->EditSize ? FWin->EditSize->GetFixedPitchWrapHankakuLength(Main->WorkPain) : 0;
+            RefreshLineCharRects(FWin, Main, pnSidebar, I, false, false, FontName, FH, W.SidebarHankakuCharWidth, 0, 0,
+                                 Wrap, LR);
+            if (Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, BodyRect))
+                RefreshLineRubiRects(Main, FH, false, LR);
+        } else if (Kind == sbNote) {
+            const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
+            const RWorkStyle& S = Main->WorkStyle;
+            const String Target = Main->TextFile && Note.StringNo >= 0 && Note.StringNo < Main->TextFile->TextList()->Count()
+                                      ? Main->TextFile->TextList()->Strings(Note.StringNo)
+                                      : String();
+            LR.SimpleText = NotemarkText(S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind, I + 1) + u" " +
+                            Target.substr(std::min<size_t>(std::max(Note.TargetStartElement - 1, 0), Target.size()),
+                                          static_cast<size_t>(std::max(Note.TargetLength, 0)));
+        } else if (Texts && I < Texts->Count()) {
+            LR.SimpleText = Texts->Strings(I);
+        }
+        if (!LR.SimpleText.empty() && Main && Main->WorkStyle.Vertical)
+            LR.SimpleText = CutTextToWidth(LR.SimpleText, FontName, FH, InmarginRect.Right - InmarginRect.Left);
+
+        // Only the line with the most characters so far is measured.
+        const int32_t Len = HasCharRects(Kind) ? LR.CharLength : static_cast<int32_t>(LR.SimpleText.size());
+        if (Len < MaxLen) continue;
+        MaxLen = Len;
+        const int32_t TextWidth =
+            HasCharRects(Kind) ? LR.GetTotalWidth() : GetTextDrawWidth(LR.SimpleText, FontName, FH, false);
+        int32_t Wide = TextWidth - FH;
+        if (W.OutlinebarTreeEnable) Wide += W.SidebarButtonWidth * Level;
+        W.SidebarMaxStrDrawWidth = std::max(W.SidebarMaxStrDrawWidth, Wide);
+    }
+
+    if (W.SidebarMaxStrDrawWidth == 0) W.SidebarMaxStrDrawWidth = BodyRect.Right - BodyRect.Left;
+    W.SidebarMaxOffsetX = std::max(0, W.SidebarHeadSpace + W.SidebarMaxStrDrawWidth - FH);
+    W.SidebarMaxOffsetY = std::max(0, (W.SidebarLineCount + 3) * LH - Height(BodyRect));
+}
+
+int32_t RSideBarRects::IncludeNodeButtonRect(const TPoint& P) const {
+    TWork* Main = FWin ? FWin->MainWork() : nullptr;
+    if (!Main) return -1;
+    for (int32_t I = 0; I < static_cast<int32_t>(NodeButtonSensors.size()); ++I) {
+        if (!IsPointInRect(P, NodeButtonSensors[static_cast<size_t>(I)])) continue;
+        const THeadingInfoList* Headings = Main->Analyze ? Main->Analyze->HeadingInfoList() : nullptr;
+        return Headings && Headings->ExistsChildNode(I) ? I : -1;
+    }
+    return -1;
+}
+
+int32_t RSideBarRects::IncludeCheckButton(const TPoint& P) const {
+    for (int32_t I = 0; I < static_cast<int32_t>(CheckButtons.size()); ++I)
+        if (IsPointInRect(P, CheckButtons[static_cast<size_t>(I)])) return I;
+    return -1;
+}
+
+TRect RSideBarRects::GetSidebarTextRect(const TRect& R) const {
+    const RCust& Bar = CustOf(FWin ? FWin->Sidebar : nullptr);
+    TRect T = R;
+    T.Top = R.Top + Bar.HalfLineSpace;
+    T.Bottom = T.Top + Bar.FontHeight;
+    return T;
+}
 
 int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
     Texts = nullptr;
-    return 0;
+    if (!FWin) return 0;
+    TWork* Main = FWin->MainWork();
+    TEditWorkAnalyze* Analyze = Main ? Main->Analyze.get() : nullptr;
+    switch (FWin->Now.SidebarKind) {
+        case sbFile:
+            Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
+            break;
+        case sbOutline: {
+            const THeadingInfoList* Headings = Analyze ? Analyze->HeadingInfoList() : nullptr;
+            return Headings ? Headings->Count() : 0;
+        }
+        case sbBookmark: {
+            const TEditFileOption* Option = Main && Main->TextFile ? Main->TextFile->Option() : nullptr;
+            return Option ? Option->BookmarkCount() : 0;
+        }
+        case sbNote:
+            return Analyze ? static_cast<int32_t>(Analyze->StringInfoList()->NoteInfo().size()) : 0;
+        case sbLibrary:
+        case sbCharacter:
+        case sbIdea:
+            if (TWritingSupportList* List = WritingSupportListOf(FWin, FWin->Now.SidebarKind))
+                Texts = const_cast<TStringList*>(&List->GetLongCaptionTexts());
+            break;
+        case sbDiary:
+            Texts = FWin->GetDiaryDateTextList();
+            break;
+        case sbFont:
+            Texts = FWin->GetFontNameList();
+            break;
+        case sbCust:
+            Texts = &OptionNameList();
+            break;
+        default:  // the find hits come with the find engine; AI and colour show no lines
+            return 0;
+    }
+    return Texts ? Texts->Count() : 0;
 }

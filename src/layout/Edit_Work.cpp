@@ -212,3 +212,25 @@ RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, 
     R.WrapSize = Wrap.Size;
     return R;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The analysis's view of the edit range: the range keeper's. After an edit the node kept is the
+// caret's.
+
+void TWork::RefreshKaiPages(const AInteger& Ai) { StartEnd->RefreshKaiPages(Ai); }
+
+void TWork::RefreshEditStartEndStringNo() { StartEnd->RefreshEditStartEndStringNo(Caret->StringPoint().StringNo); }
+
+void TWork::RefreshEditStartEndLineNo() { StartEnd->RefreshEditStartEndLineNo(); }
+
+int32_t TWork::EditStartStringNo() const { return StartEnd->EditStartStringNo(); }
+
+int32_t TWork::EditEndStringNo() const { return StartEnd->EditEndStringNo(); }
+
+int32_t TWork::EditEndLineNo() const { return StartEnd->EditEndLineNo(); }
+
+int32_t TWork::LineNoToPageNoInTotal(int32_t LineNo) {
+    int32_t Page = 0, LineInPage = 0;
+    StartEnd->LineNoToPageNoInTotal(LineNo, Page, LineInPage);
+    return Page;
+}

@@ -68,6 +68,8 @@ public:
     std::unique_ptr<TEditWorkCellRect> CellRect;
     // The pane's two scrollbars over its body.
     std::unique_ptr<TScrollbarBody> ScrollbarBody;
+    // The pane's edit engine opens or closes every outline node: line scrolling waits meanwhile.
+    bool TreeEditing = false;
 
     TWin* Win() const { return FWin; }
     // The pane's whole rectangle, fixed-heading band and body, from the window's rectangles
@@ -101,6 +103,14 @@ public:
                                           const RIndent& Indent, const ABoolean& Hidden) override;
     int32_t CellFixedPitchHankakuLength(const RRowCol& RowCol) override;
     int32_t CellProportionalDrawWidth(const RRowCol& RowCol) override;
+    // The analysis's view of the edit range and pages: the pane's range keeper (StartEnd).
+    void RefreshKaiPages(const AInteger& Ai) override;
+    void RefreshEditStartEndStringNo() override;
+    void RefreshEditStartEndLineNo() override;
+    int32_t EditStartStringNo() const override;
+    int32_t EditEndStringNo() const override;
+    int32_t EditEndLineNo() const override;
+    int32_t LineNoToPageNoInTotal(int32_t LineNo) override;
 
     // Page numbering: made when the style first needs it (NombreEnable), kept until the pane goes.
     std::unique_ptr<TEditWorkNombre> Nombre;

@@ -151,8 +151,8 @@ struct RPageRects {
     TRect GetInMarginRect(const TRect& PageRect) const;
     // Partition k of the area In; IsLast for the final one.
     TRect GetPartitionRect(const TRect& In, int32_t k, bool IsLast) const;
-    // Lays out every partition of the area In.
-    void GetPartitionRects(const TRect& In);
+    // Every partition of the area In, joined where there is no interval between them.
+    ARect GetPartitionRects(const TRect& In) const;
     // The manuscript grid positions along the line, from the first line of the first partition.
     AInteger GetGenkoCharLinePositions(const RLineRects& FirstLine) const;
 };

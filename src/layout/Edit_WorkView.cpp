@@ -10,6 +10,7 @@
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_Scenario.h"
 #include "document/Unit_VlMarkup.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
@@ -30,13 +31,10 @@ bool IsSmallRunStatus(const SCharStatus& S) {
 
 }  // namespace
 
-void TEditWorkView::ViewAllLines() {
-    const int32_t Count = FWork->Analyze->LineCount();
-    ViewStartLineNo = 0;
-    ViewLineCount = Count;
-    EditStartLineNo = 0;
-    EditEndLineNo = Count - 1;
-}
+int32_t TEditWorkView::ViewStartLineNo() const { return FWork->StartEnd->FViewStartLineNo; }
+int32_t TEditWorkView::ViewLineCount() const { return FWork->StartEnd->FViewLineCount; }
+int32_t TEditWorkView::EditStartLineNo() const { return FWork->StartEnd->FEditStartLineNo; }
+int32_t TEditWorkView::EditEndLineNo() const { return FWork->StartEnd->FEditEndLineNo; }
 
 String TEditWorkView::ViewLineText(int32_t LineNo) const {
     TEditWorkAnalyze& A = *FWork->Analyze;
@@ -59,15 +57,15 @@ void TEditWorkView::RefreshViewTableBody() {
     TLineInfoList& Lines = *A.LineInfoList();
     TStringInfoList& Strings = *A.StringInfoList();
     const RWorkStyle& S = FWork->WorkStyle;
-    FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount, 0)), RViewLine());
-    if (ViewLineCount <= 0 || Lines.Count() == 0) return;
-    const int32_t LastLine = std::min(ViewStartLineNo + ViewLineCount - 1, Lines.Count() - 1);
-    const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo);
+    FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount(), 0)), RViewLine());
+    if (ViewLineCount() <= 0 || Lines.Count() == 0) return;
+    const int32_t LastLine = std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1);
+    const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo());
     const int32_t Last = std::min(Lines.LineNoToStringNo(LastLine), A.StringCount() - 1);
-    for (int32_t I = 0; I < ViewLineCount; ++I) {
-        const int32_t L = ViewStartLineNo + I;
+    for (int32_t I = 0; I < ViewLineCount(); ++I) {
+        const int32_t L = ViewStartLineNo() + I;
         RViewLine& Row = FViewTableBody[I];
-        if (L < EditStartLineNo || L > EditEndLineNo || L >= Lines.Count()) {
+        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count()) {
             Row.ViewCharLength = 0;
             Row.ViewHankakuLength = 0;
             continue;
@@ -92,9 +90,9 @@ void TEditWorkView::RefreshViewTableBody() {
         RefreshStringNo(pnBody, StringNo, S.Vertical, FWork->Now.VerticalRowAuto, S.SerifuNameRestoreEnable,
                         FViewTableBody);
     }
-    for (int32_t I = 0; I < ViewLineCount; ++I) {
-        const int32_t L = ViewStartLineNo + I;
-        if (L < EditStartLineNo || L > EditEndLineNo || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;
+    for (int32_t I = 0; I < ViewLineCount(); ++I) {
+        const int32_t L = ViewStartLineNo() + I;
+        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;
         Lines.ReflectViewLineChash(L, FViewTableBody[I]);
         ReflectStringViewCashEnable(L);
     }
@@ -106,7 +104,7 @@ void TEditWorkView::ClearRubisAndDecoLinesOfString(int32_t StringNo) {
     if (First < 0) return;
     const int32_t Count = Lines.LineCountOfString(StringNo);
     for (int32_t L = First; L < First + Count; ++L) {
-        const int32_t I = L - ViewStartLineNo;
+        const int32_t I = L - ViewStartLineNo();
         if (!HasRange(FViewTableBody, I)) continue;
         FViewTableBody[I].ViewRubis.clear();
         FViewTableBody[I].ViewDecoLines.clear();
@@ -505,7 +503,7 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
         ++K;
         if (K >= CharTops.size()) break;
         const int32_t Next = CharTops[K];
-        if (Pain == pnBody && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo + R) && Start <= E) {
+        if (Pain == pnBody && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo() + R) && Start <= E) {
             if (Small && RunCount > 0) {
                 const TSmallCharKind Kind = Row.ViewChars[J].SmallChar.Kind;
                 if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
@@ -546,7 +544,7 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
 int32_t TEditWorkView::PainLineNoToViewTableLineIndex(TPain Pain, int32_t PainLineNo) const {
     switch (Pain) {
         case pnSidebar: return PainLineNo;
-        case pnBody: case pnOnPrinter: return PainLineNo - ViewStartLineNo;
+        case pnBody: case pnOnPrinter: return PainLineNo - ViewStartLineNo();
         default: return 0;
     }
 }
@@ -657,7 +655,7 @@ void TEditWorkView::GetViewTextAndCharsLengthAndDimsFromCash(TPain Pain, int32_t
     ViewText = L.ViewText;
     ViewCharLength = std::max(L.ViewCharLength, 0);
     if (Pain == pnBody)
-        ViewCharDims = FWork->Analyze->LineInfoList()->GetViewCharDimsFromCash(ViewStartLineNo + Index);
+        ViewCharDims = FWork->Analyze->LineInfoList()->GetViewCharDimsFromCash(ViewStartLineNo() + Index);
     else if (Pain != pnOnPrinter)
         ViewCharDims = L.ViewCharDims;
 }
@@ -677,5 +675,5 @@ int32_t TEditWorkView::GetViewCharLengthForCharSpaceWidth(TPain Pain, int32_t In
 }
 
 void TEditWorkView::SetViewCharDimsToCash(int32_t Index, const ADim& ViewCharDims) {
-    FWork->Analyze->LineInfoList()->SetViewCharDimsToCash(ViewStartLineNo + Index, ViewCharDims);
+    FWork->Analyze->LineInfoList()->SetViewCharDimsToCash(ViewStartLineNo() + Index, ViewCharDims);
 }

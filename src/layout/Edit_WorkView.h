@@ -13,8 +13,8 @@
 // Body rows are cached per pane line in the line table, and a paragraph's flag says whether the
 // attribute pass of its cached rows is current, so a scroll builds only the new lines.
 //
-// The range of lines in view and the edit range are the editing engine's; until it exists they
-// are fields here that the window sets (by default every line of the document).
+// The range of lines in view and the edit range are the pane's range keeper's (StartEnd); the
+// view tables are built for exactly that range.
 
 #include <cstdint>
 
@@ -28,14 +28,6 @@ class TWork;
 class TEditWorkView {
 public:
     TEditWorkView(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
-
-    // Lines in view and the edit range (pane lines).
-    int32_t ViewStartLineNo = 0;
-    int32_t ViewLineCount = 0;
-    int32_t EditStartLineNo = 0;
-    int32_t EditEndLineNo = -1;
-    // Every line of the document in view and editable.
-    void ViewAllLines();
 
     void RefreshViewTableBody();
     void RefreshViewTableHeadingFix();
@@ -83,6 +75,11 @@ public:
     String ViewLineText(int32_t LineNo) const;
 
 private:
+    // The range keeper's lines in view and edit range (pane lines).
+    int32_t ViewStartLineNo() const;
+    int32_t ViewLineCount() const;
+    int32_t EditStartLineNo() const;
+    int32_t EditEndLineNo() const;
     const AViewTable* GetViewTable(TPain Pain) const;
     const RViewLine* Row(TPain Pain, int32_t PainLineNo) const;
     RViewLine* Row(TPain Pain, int32_t PainLineNo);

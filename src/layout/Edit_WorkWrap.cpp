@@ -1,5 +1,6 @@
 #include "layout/Edit_WorkWrap.h"
 
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
@@ -11,7 +12,7 @@ TEditWorkWrap::TEditWorkWrap(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {
 }
 
 void TEditWorkWrap::RefreshViewCharSizeSpaceTableBody() {
-    const int32_t Count = FWork->View->ViewLineCount;
+    const int32_t Count = FWork->StartEnd->FViewLineCount;
     ViewCharSizeSpaceTableBody->RefreshViewCharSizeTable(Count, true);
     ViewCharSizeSpaceTableBody->RefreshViewCharSpaceTable(Count);
     if (ViewCharSizeSpaceTablePrinter) {

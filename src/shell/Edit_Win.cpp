@@ -2,10 +2,15 @@
 
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "base/All_File.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "drawing/All_Screen.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
@@ -58,6 +63,8 @@ TWin::TWin() {
     EditRect = std::make_unique<TEditRect>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
+    CustUi.Init();
+    CustUi.CalcOption();
 }
 
 TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionbarEvent) : FForm(AForm) {
@@ -69,6 +76,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditRect = std::make_unique<TEditRect>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
+    CustUi.Init();
+    CustUi.CalcOption();
 }
 
 TWin::~TWin() {
@@ -84,6 +93,14 @@ TWin::~TWin() {
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     if (!CurrentTextFile || !EditWork) return nullptr;
     return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::SetWindowRect(const TRect& Rect) {
@@ -137,6 +154,25 @@ void TWin::FormPaint() {
     if (FForm) FForm->FormPaint();
 }
 
+void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (Win) ++Win->CaretFlashResetCount;
+}
+
 void TWin::FormPaintClear() {
     TWork* Work = MainWork();
     if (!FForm || !Work) return;
@@ -158,14 +194,18 @@ void TWin::ActiveEditor() {
 
 // --- View refresh ------------------------------------------------------------------------------
 
-void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool /*RefreshSidebar*/,
-                       bool /*RefreshFindInput*/, bool /*RefreshRect*/) {
+void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
+                       bool /*RefreshFindInput*/, bool RefreshRect) {
     if (!Work) return;
     if (RefreshBody) {
         Work->View->RefreshViewTableBody();
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    if (RefreshRect) {
+        EditRect->WindowRect = WindowRect;
+        EditRect->RefreshRect(RefreshSidebar);
+    }
 }
 
 // --- Window services ---------------------------------------------------------------------------
@@ -227,6 +267,9 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     EditWork->ReflectWorks();
     Now.Init();
     Now.Pain = pnBody;
+    // The panes' visible ranges read the editor area: the window parts are laid out first.
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(false);
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) continue;
@@ -235,6 +278,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
         if (P != wpMain) SetDefaultWorkStyle(Work->WorkStyle.WorkBaseStyleName, Work->WorkStyle);
         ReflectWorkStyle(Work, ExecuteAnalyze);
     }
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(true);
 }
 
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
@@ -269,10 +314,17 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeLineInfo();
-    Work->View->ViewAllLines();
-    Work->View->RefreshViewTableBody();
-    Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    TEditWorkStartEnd& StartEnd = *Work->StartEnd;
+    StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
+    if (ExecuteAnalyze && Work->Analyze->TextList) {
+        Work->Analyze->AnalyzeLineInfo();
+        // Row heights and joined cells are known only once the cells' lines are.
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
+    StartEnd.RefreshEditStartEndLineNo();
+    StartEnd.RefreshViewStartEndLineNo();
+    RefreshView(Work, true, false, false, false, false);
     if (Work->Now.HeadingFixVisible) {
         Work->View->RefreshViewTableHeadingFix();
         Work->Wrap->RefreshCharSizeHeadingFix();

@@ -33,7 +33,10 @@ class TEditRect;
 class TEditSize;
 class TEditWork;
 class TFormParts;
+class TPartsBase;
+class TStringList;
 class TWork;
+class TWritingSupportList;
 
 class TWin {
 public:
@@ -70,8 +73,45 @@ public:
     // The application's print state: a print job is under way; it goes to a PDF printer.
     bool Printing = false;
     bool PdfPrinting = false;
+    // The page range the print routine is printing (1-based; 0 or less: no bound).
+    int32_t PrintFromPageNo = 0;
+    int32_t PrintToPageNo = 0;
+    // The renderer's extra line offset while pages are exported as images (0 otherwise).
+    int32_t ExportImageDrawOffset = 0;
+    // The application's UI scheme; until the window parts exist, their metrics come from here.
+    RCust CustUi;
     // The find engine's current find text.
     String FindText;
+    // The find engine replaces over many matches: scrolling is left alone meanwhile.
+    bool Replacing = false;
+    // The application is starting (the application object's Booting).
+    bool Booting = false;
+    // The focused document's undo has a multi-edit group open (read through MultiEditing).
+    bool MultiEditGroupOpen = false;
+    bool MultiEditing() const { return MultiEditGroupOpen; }
+
+    // The window's parts as layout reaches them: owned by the window's form, each may be absent
+    // (null), and layout hands a rectangle only to the parts that exist.
+    TPartsBase *Editor = nullptr, *Sidebar = nullptr, *SidebarTitle = nullptr, *MainMenuBar = nullptr,
+               *MainMenuButton = nullptr, *FileTab = nullptr, *Toolbar = nullptr, *Actionbar = nullptr,
+               *FindInput = nullptr, *ReplaceInput = nullptr, *StyleMenu = nullptr, *StyleTab = nullptr,
+               *DocumentInfo = nullptr, *ZoomSlider = nullptr, *ZoomMenu = nullptr, *FileGroup = nullptr,
+               *NoteReference = nullptr, *WritingSupportCategory = nullptr, *DiaryYearSelect = nullptr,
+               *AiAnswer = nullptr, *FontSizeUpButton = nullptr, *FontSizeDownButton = nullptr,
+               *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
+               *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
+               *OptionEdit = nullptr;
+    // The sidebar scrollbars' positions in pixels (horizontal, vertical).
+    int32_t SidebarScrollX = 0;
+    int32_t SidebarScrollY = 0;
+    // The lists the sidebar shows, owned by the window or the application (null: none). The
+    // file-group names, the diary and the find hits come with their engines; until then null.
+    virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
+    virtual TStringList* GetDiaryDateTextList() { return nullptr; }
+    // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
+    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind /*Kind*/) { return nullptr; }
+    // The sorted names of the installed fonts, read on first use.
+    TStringList* GetFontNameList();
 
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
@@ -108,6 +148,15 @@ public:
     int32_t StopDrawCount() const { return FStopDrawCount; }
     int32_t PaintCount = 0;
 
+    // The renderer's fast scrolls: a pane's picture shifted by ScrollVolume (old volume - new)
+    // and only the uncovered band drawn. Until the renderer has them each repaints the window.
+    void DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown);
+    void DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume);
+    void DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume);
+    int32_t HighSpeedScrollCount = 0;
+    // Restarts of the caret flash (TimerFlashCaretReset).
+    int32_t CaretFlashResetCount = 0;
+
     TFormParts* Form() const { return FForm; }
 
     // Busy flags: a document loads, a pane style is applied, lines are analysed, the window is
@@ -136,7 +185,8 @@ public:
     void BeginDontActiveEditor() { FDontActiveEditor = true; }
     void EndDontActiveEditor() { FDontActiveEditor = false; }
 
-    // Rebuilds a pane's view tables (body; the fixed heading when shown).
+    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles
+    // (the form's WindowRect handed to them first).
     void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool RefreshFindInput,
                      bool RefreshRect);
     void RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }
@@ -163,12 +213,14 @@ public:
     // with ExecuteAnalyze, analyses and wraps its document anew; last, the pane's page numbering
     // takes the style's templates (when the pane has one).
     void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze);
-    // Analysis, sizes after loading, wrap widths, wrapping and the view tables of a pane.
+    // Analysis, sizes after loading, wrap widths, wrapping, the edit and view ranges and the view
+    // tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
 
 private:
     TFormParts* FForm = nullptr;
     int32_t FStopDrawCount = 0;
+    std::unique_ptr<TStringList> FFontNameList;
     bool FDontActiveEditor = false;
 
 public:
@@ -176,3 +228,6 @@ public:
     // exists): the sidebar's size table measures its lines in this font.
     RCust SidebarCust;
 };
+
+// Shows the caret steadily and restarts the caret-flash delay.
+void TimerFlashCaretReset(TWin* Win);

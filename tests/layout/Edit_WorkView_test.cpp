@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestWindow.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_AppOption.h"
@@ -104,8 +105,8 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewChar(pnBody, 0, 0).OneChar, u"");
     EXPECT_EQ(V.GetViewChar(pnBody, 0, 4).OneChar, u"");
     EXPECT_EQ(V.GetViewOneChar(pnBody, 1, 1), u"二");
-    EXPECT_EQ(V.GetViewCharLength(pnBody, 7), -1);
-    EXPECT_EQ(V.GetViewLineRubiCount(pnBody, 7), 0);
+    EXPECT_EQ(V.GetViewCharLength(pnBody, 1000), -1);
+    EXPECT_EQ(V.GetViewLineRubiCount(pnBody, 1000), 0);
     EXPECT_EQ(V.GetViewCharLength(pnFileTab, 0), -1);
     EXPECT_EQ(V.GetHeadingFixViewCharLength(), 0);
     V.ReflectViewHankakuLengthCash(1, 9);
@@ -121,8 +122,8 @@ TEST(ViewTables, ReadersAndCaches) {
 
     W.Work().Analyze->LineInfoList()->ClearAllViewLineCash();
     for (int32_t S = 0; S < 3; ++S) W.Work().Analyze->StringInfoList()->SetViewCashEnable(S, false);
-    V.EditStartLineNo = 1;
-    V.EditEndLineNo = 1;
+    W.Work().StartEnd->FEditStartLineNo = 1;
+    W.Work().StartEnd->FEditEndLineNo = 1;
     V.RefreshViewTableBody();
     EXPECT_EQ(V.GetViewCharLength(pnBody, 0), 0);
     EXPECT_EQ(V.GetViewCharLength(pnBody, 1), 3);

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "CaretTestPane.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_CaretMove.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+std::string Show(const RCaret& C) {
+    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
+}
+
+// The pane options a row of the motion table sets.
+struct RMode {
+    bool Own = false;      // own markup
+    bool Free = false;     // free caret
+    int32_t Wrap = 0;      // wrap length in half-width columns; 0: no wrapping
+    bool Plain = false;    // PlainCharStep
+};
+
+void Apply(RWorkStyle& S, const RMode& M, bool Vertical) {
+    S.Vertical = Vertical;
+    S.VlMarkupEnable = M.Own;
+    S.FreeCaretEnable = M.Free;
+    S.WrapKind = M.Wrap > 0 ? wrLength : wrNone;
+    if (M.Wrap > 0) S.WrapHankakuLength = M.Wrap;
+}
+
+struct RMoveRow {
+    const char* Label;
+    RMode Mode;
+    std::vector<String> Text;
+    RCaret From;
+    TMoveCaretDirection Direction;
+    TMoveCaretType Type;
+    RCaret To;
+};
+
+const std::vector<String> Plain3 = {u"あいう", u"漢字かなabc", u"えお"};
+const std::vector<String> Tags = {u"ab[<1]cd[>1=bl]", u"[=ii2]本文", u"[=ii2][<1]太[>1=bl]"};
+const RMode Own{true};
+const RMode OwnPlainStep{true, false, 0, true};
+
+// Each rule in both directions, in text with and without own markup. The targets do not depend
+// on the writing direction: every row runs in horizontal and in vertical writing.
+const RMoveRow MoveRows[] = {
+    // plain characters, across paragraph ends, and the edges of the text
+    {"char back at the text start stays", {}, Plain3, {1, 0}, cdBack, mcChar, {1, 0}},
+    {"char forward at the text end stays", {}, Plain3, {3, 2}, cdForward, mcChar, {3, 2}},
+    {"char forward over a paragraph end", {}, Plain3, {4, 0}, cdForward, mcChar, {1, 1}},
+    {"char back over a paragraph end", {}, Plain3, {1, 1}, cdBack, mcChar, {4, 0}},
+    {"char forward", {}, Plain3, {2, 1}, cdForward, mcChar, {3, 1}},
+    // words: kanji, kana and latin runs
+    {"word forward", {}, Plain3, {1, 1}, cdForward, mcWord, {3, 1}},
+    {"word back", {}, Plain3, {8, 1}, cdBack, mcWord, {5, 1}},
+    {"word back over a paragraph end", {}, Plain3, {1, 2}, cdBack, mcWord, {8, 1}},
+    {"word forward over a paragraph end", {}, Plain3, {8, 1}, cdForward, mcWord, {1, 2}},
+    // line and paragraph edges
+    {"line start", {}, Plain3, {3, 1}, cdBack, mcLineEdge, {1, 1}},
+    {"line end of a paragraph's last line", {}, Plain3, {3, 1}, cdForward, mcLineEdge, {8, 1}},
+    {"paragraph start", {}, Plain3, {3, 1}, cdBack, mcStringEdge, {1, 1}},
+    {"paragraph end", {}, Plain3, {3, 1}, cdForward, mcStringEdge, {8, 1}},
+    {"paragraph back goes to the previous paragraph's start", {}, Plain3, {3, 1}, cdBack, mcParagraph, {1, 0}},
+    {"paragraph forward", {}, Plain3, {3, 1}, cdForward, mcParagraph, {1, 2}},
+    {"paragraph back at the first paragraph stays", {}, Plain3, {2, 0}, cdBack, mcParagraph, {2, 0}},
+    {"text start", {}, Plain3, {3, 1}, cdBack, mcMax, {1, 0}},
+    {"text end", {}, Plain3, {1, 0}, cdForward, mcMax, {3, 2}},
+    // own markup: two stops at a run tag, CharIndex 0 at a paragraph tag
+    {"back onto the markup side of an opening tag", Own, Tags, {3, 0}, cdBack, mcChar, {2, 0, true}},
+    {"back off the markup side", Own, Tags, {2, 0, true}, cdBack, mcChar, {2, 0}},
+    {"forward onto the markup side", Own, Tags, {2, 0}, cdForward, mcChar, {2, 0, true}},
+    {"forward off the markup side", Own, Tags, {2, 0, true}, cdForward, mcChar, {3, 0}},
+    {"forward before a closing tag", Own, Tags, {4, 0}, cdForward, mcChar, {4, 0, true}},
+    {"forward over a closing tag to the end", Own, Tags, {4, 0, true}, cdForward, mcChar, {5, 0}},
+    {"forward into a paragraph tag", Own, Tags, {5, 0}, cdForward, mcChar, {0, 1}},
+    {"forward out of a paragraph tag", Own, Tags, {0, 1}, cdForward, mcChar, {1, 1}},
+    {"back into a paragraph tag", Own, Tags, {1, 1}, cdBack, mcChar, {0, 1}},
+    {"back out of a paragraph tag", Own, Tags, {0, 1}, cdBack, mcChar, {5, 0}},
+    {"paragraph tag followed by a run tag", Own, Tags, {0, 2}, cdForward, mcChar, {0, 2, true}},
+    {"behind both tags", Own, Tags, {0, 2, true}, cdForward, mcChar, {1, 2}},
+    {"back behind both tags", Own, Tags, {1, 2}, cdBack, mcChar, {0, 2, true}},
+    {"back between the tags", Own, Tags, {0, 2, true}, cdBack, mcChar, {0, 2}},
+    {"line start of a paragraph with a tag", Own, Tags, {2, 1}, cdBack, mcLineEdge, {0, 1}},
+    {"plain step passes an opening tag", OwnPlainStep, Tags, {2, 0}, cdForward, mcChar, {3, 0}},
+    {"plain step stops before a closing tag", OwnPlainStep, Tags, {4, 0}, cdForward, mcChar, {4, 0, true}},
+    {"plain step back never stops on the markup side", OwnPlainStep, Tags, {3, 0}, cdBack, mcChar, {2, 0}},
+};
+
+TEST(CaretMotion, TableOfMoves) {
+    for (bool Vertical : {false, true})
+        for (const RMoveRow& R : MoveRows) {
+            SCOPED_TRACE(std::string(R.Label) + (Vertical ? " (vertical)" : " (horizontal)"));
+            CaretTestPane P(u"標準", R.Text, [&](RWorkStyle& S) { Apply(S, R.Mode, Vertical); });
+            PlainCharStep = R.Mode.Plain;
+            const RCaret To = GetMoveCaret(&P.Win, &P.Work(), R.From, R.Direction, R.Type);
+            PlainCharStep = false;
+            EXPECT_EQ(Show(To), Show(R.To));
+        }
+}
+
+// Walking the text character by character forward and then backward visits the same places in
+// reverse order, each tag boundary twice, and converts to string points that never go back.
+TEST(CaretMotion, ForwardAndBackwardWalksMirrorEachOther) {
+    const std::vector<std::vector<String>> Docs = {
+        Tags, Plain3, {u"[=ii2][<1]a[<2]b[>2=it]c[>1=bl]", u"", u"𠮷野家[<1]で[>1=bl]"}};
+    for (const std::vector<String>& Doc : Docs)
+        for (int32_t Wrap : {0, 6}) {
+            SCOPED_TRACE(Wrap);
+            CaretTestPane P(u"標準", Doc, [&](RWorkStyle& S) { Apply(S, RMode{true, false, Wrap}, false); });
+            std::vector<RCaret> Forward{RCaret{0, 0, false}};
+            if (!Doc[0].starts_with(u"[=")) Forward[0] = RCaret{1, 0, false};
+            for (int32_t Guard = 0; Guard < 200; ++Guard) {
+                const RCaret N = GetMoveCaret(&P.Win, &P.Work(), Forward.back(), cdForward, mcChar);
+                if (N.Equal(Forward.back())) break;
+                EXPECT_FALSE(P.Caret().CaretToStringPoint(N).ElementIndex <
+                                 P.Caret().CaretToStringPoint(Forward.back()).ElementIndex &&
+                             P.Caret().CaretToStringPoint(N).StringNo == P.Caret().CaretToStringPoint(Forward.back()).StringNo)
+                    << Show(Forward.back()) << " -> " << Show(N);
+                Forward.push_back(N);
+            }
+            std::vector<RCaret> Backward{Forward.back()};
+            for (int32_t Guard = 0; Guard < 200; ++Guard) {
+                const RCaret N = GetMoveCaret(&P.Win, &P.Work(), Backward.back(), cdBack, mcChar);
+                if (N.Equal(Backward.back())) break;
+                Backward.push_back(N);
+            }
+            std::reverse(Backward.begin(), Backward.end());
+            std::string F, B;
+            for (const RCaret& C : Forward) F += Show(C);
+            for (const RCaret& C : Backward) B += Show(C);
+            EXPECT_EQ(F, B);
+        }
+}
+
+// The free caret walks through the indentation (-indent .. -1) and the blank past a paragraph's
+// end, with and without wrapping (own markup on: the indent comes from the paragraph tag).
+TEST(CaretMotion, FreeCaretPlaces) {
+    const std::vector<String> Doc = {u"[=ii2]あいうえおかきくけこさしすせそ", u"たち"};
+    for (int32_t Wrap : {0, 20}) {
+        SCOPED_TRACE(Wrap);
+        CaretTestPane P(u"標準", Doc, [&](RWorkStyle& S) { Apply(S, RMode{true, true, Wrap}, false); });
+        TEditWorkAnalyze& A = *P.Work().Analyze;
+        const int32_t Indent = A.LineInfoList()->IndentHankakuLength(0);
+        ASSERT_GT(Indent, 0);
+        auto Move = [&](RCaret C, TMoveCaretDirection D, TMoveCaretType T) {
+            return GetMoveCaret(&P.Win, &P.Work(), C, D, T);
+        };
+        // Line start is the indentation's first cell; forward walks to the text, skipping 0.
+        EXPECT_EQ(Show(Move({5, 0}, cdBack, mcLineEdge)), Show(RCaret{-Indent, 0}));
+        EXPECT_EQ(Show(Move({-1, 0}, cdForward, mcChar)), "(1,0)");
+        // Backward the paragraph tag's two places come first, then the indentation.
+        EXPECT_EQ(Show(Move({1, 0}, cdBack, mcChar)), "(0,0,m)");
+        EXPECT_EQ(Show(Move({0, 0}, cdBack, mcChar)), "(-1,0)");
+        EXPECT_EQ(Show(Move({-Indent + 1, 0}, cdBack, mcChar)), Show(RCaret{-Indent, 0}));
+        // Past the end of the last line of a paragraph: one place per half-width cell.
+        const int32_t EndLine = A.LineInfoList()->GetEndLineNoOfStringNo(0);
+        const int32_t Chars = A.ViewLineCharLength(EndLine);
+        EXPECT_EQ(Show(Move({Chars + 1, EndLine}, cdForward, mcChar)), Show(RCaret{Chars + 2, EndLine}));
+        EXPECT_EQ(Show(Move({Chars + 3, EndLine}, cdBack, mcChar)), Show(RCaret{Chars + 2, EndLine}));
+        // A line move keeps the half-width column, into blank space too.
+        const RCaret Down = Move({3, 0}, cdForward, mcLine);
+        EXPECT_EQ(Down.LineNo, 1);
+        // Without wrapping the blank past "たち" is open: the column of "う" behind the indentation.
+        if (Wrap == 0) {
+            EXPECT_EQ(Show(Down), Show(RCaret{2 + (Indent + 5) - 4, 1}));
+        }
+    }
+}
+
+// Page moves go by the lines of a page, within the edit range.
+TEST(CaretMotion, PageMovesStayInTheRange) {
+    std::vector<String> Doc(200, u"行");
+    CaretTestPane P(u"標準", Doc);
+    const int32_t PerPage = P.Now().LineCountInPage;
+    ASSERT_GT(PerPage, 0);
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &P.Work(), {2, 10}, cdForward, mcGamenOrPage)), Show(RCaret{2, 10 + PerPage}));
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &P.Work(), {1, 10}, cdBack, mcGamenOrPage)), "(1,0)");
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &P.Work(), {1, 195}, cdForward, mcGamenOrPage)), "(1,199)");
+}
+
+}  // namespace

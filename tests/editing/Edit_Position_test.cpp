@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "CaretTestPane.h"
+#include "base/Unit_Rect.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_Position.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+std::string Show(const RCaret& C) {
+    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
+}
+std::string Show(const RStringPoint& P) {
+    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
+}
+
+const std::vector<String> Novel = {u"吾輩は猫である。名前はまだ無い。", u"", u"どこで生れたかとんと見当がつかぬ。abc",
+                                   u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"};
+
+// Every enabled body line of the pane's first paper with characters.
+std::vector<RLineRects> BodyLines(TWin& Win) {
+    std::vector<RLineRects> Lines;
+    const RWorkRects& WR = Win.EditRect->WorksRects[wpMain];
+    for (const RPaperRects& Paper : WR.PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& Part : Page.PartitionsRects)
+                for (const RLineRects& L : Part.LinesRects)
+                    if (L.Enable && L.CharLength > 0 && !L.IsLineBottomOver) Lines.push_back(L);
+    return Lines;
+}
+
+TPoint PointAlong(const TRect& R, bool Vertical, int32_t Along) {
+    return Vertical ? TPoint{(R.Left + R.Right) / 2, Along} : TPoint{Along, (R.Top + R.Bottom) / 2};
+}
+
+// Over every character of the page, in both writing directions and on paper: a point early in
+// its rectangle gives the caret before it, late in it the caret after; the string point is the
+// caret's.
+TEST(HitTest, EarlyInACharacterIsBeforeItLateIsAfter) {
+    struct Case { const char16_t* Style; bool Vertical; };
+    for (const Case& C : {Case{u"標準", false}, Case{u"標準", true}, Case{u"A4印刷", true}, Case{u"A4印刷", false}}) {
+        SCOPED_TRACE(std::string(C.Vertical ? "vertical " : "horizontal ") + (C.Style[0] == u'A' ? "paper" : ""));
+        CaretTestPane P(C.Style, Novel, [&](RWorkStyle& S) { S.Vertical = C.Vertical; });
+        const std::vector<RLineRects> Lines = BodyLines(P.Win);
+        ASSERT_GE(Lines.size(), 3u);
+        int32_t Checked = 0;
+        for (const RLineRects& L : Lines)
+            for (int32_t J = 1; J <= L.CharLength; ++J) {
+                const TRect& R = L.CharRects[J];
+                const int32_t Near = C.Vertical ? R.Top : R.Left;
+                const int32_t Far = C.Vertical ? R.Bottom : R.Right;
+                // The trailing 30 % (truncated) of a character is the place after it.
+                const int32_t Trail = static_cast<int32_t>((Far - Near) * 0.3);
+                if (Trail < 1) continue;
+                SCOPED_TRACE("line " + std::to_string(L.PainLineNo) + " char " + std::to_string(J));
+                const RPositionInfo Early = PointToPositionInfo(&P.Win, PointAlong(R, C.Vertical, Near + 1));
+                const RPositionInfo Late = PointToPositionInfo(&P.Win, PointAlong(R, C.Vertical, Far - Trail + 1));
+                ASSERT_EQ(Show(Early.Caret), Show(RCaret{J, L.PainLineNo}));
+                ASSERT_EQ(Show(Late.Caret), Show(RCaret{J + 1, L.PainLineNo}));
+                EXPECT_EQ(Show(Early.StringPoint), Show(P.Caret().CaretToStringPoint(Early.Caret)));
+                EXPECT_TRUE(Early.IncludeArea(arWorkMain) && Early.IncludeArea(arBody) &&
+                            Early.IncludeArea(arBodymargin) && Early.IncludeArea(arBodyInmargin) &&
+                            Early.IncludeArea(arBodyText));
+                EXPECT_EQ(Early.Pain, pnBody);
+                ++Checked;
+            }
+        EXPECT_GT(Checked, 40);
+    }
+}
+
+// Past a line's end: the end of the paragraph, or the marker on a wrapped line; the marker's
+// string point is the next line's start.
+TEST(HitTest, PastTheLineEnd) {
+    for (bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical);
+        CaretTestPane P(u"標準", Novel, [&](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        const TLineInfoList& LI = *P.Work().Analyze->LineInfoList();
+        int32_t Wrapped = 0, Ends = 0;
+        for (const RLineRects& L : BodyLines(P.Win)) {
+            const int32_t Far = Vertical ? L.CharsRect.Bottom : L.CharsRect.Right;
+            const int32_t LineFar = Vertical ? L.LineHeightRect.Bottom : L.LineHeightRect.Right;
+            if (LineFar - Far < 6) continue;
+            const RPositionInfo PI = PointToPositionInfo(&P.Win, PointAlong(L.LineRect, Vertical, Far + 4));
+            if (LI.IsReturn(L.PainLineNo)) {
+                EXPECT_EQ(Show(PI.Caret), Show(RCaret{L.CharLength + 1, L.PainLineNo}));
+                ++Ends;
+            } else {
+                EXPECT_EQ(PI.Caret.CharIndex, CharIndexPastWrappedLineEnd);
+                EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(LI.StartElement(L.PainLineNo + 1),
+                                                                     LI.LineNoToStringNo(L.PainLineNo))));
+                ++Wrapped;
+            }
+        }
+        EXPECT_GT(Wrapped, 0);
+        EXPECT_GT(Ends, 0);
+    }
+}
+
+// The areas around the text: the gaps between pages and their margins, the pane scrollbars,
+// the window's bars, and a point outside everything.
+TEST(HitTest, AreasOfTheWindow) {
+    CaretTestPane P(u"A4印刷", Novel);
+    const RWorkRects& WR = P.Win.EditRect->WorksRects[wpMain];
+    ASSERT_FALSE(WR.PapersRects.empty());
+    const RPageRects& Page = WR.PapersRects[0].PagesRects.at(0);
+    // In the page's margin: the page, but not its text area, and no caret.
+    const TPoint Margin{Page.FPageRect.Left + 2, Page.FPageRect.Top + 2};
+    ASSERT_FALSE(IsPointInRect(Margin, Page.InMarginRect));
+    RPositionInfo PI = PointToPositionInfo(&P.Win, Margin);
+    EXPECT_TRUE(PI.IncludeArea(arBodymargin));
+    EXPECT_FALSE(PI.IncludeArea(arBodyInmargin));
+    EXPECT_FALSE(PI.IncludeArea(arBodyText));
+    EXPECT_TRUE(PI.Caret.IsEmpty());
+    // Around the paper: the body only.
+    const TPoint Ground{WR.BodyRect.Left + 1, WR.BodyRect.Top + 1};
+    if (!IsPointInRect(Ground, WR.PapersRects[0].FPaperRect)) {
+        PI = PointToPositionInfo(&P.Win, Ground);
+        EXPECT_TRUE(PI.IncludeArea(arBody));
+        EXPECT_FALSE(PI.IncludeArea(arBodymargin));
+    }
+    // A pane scrollbar.
+    const TScrollbarBody& Bars = *P.Work().ScrollbarBody;
+    for (const TScrollbar* Bar : {Bars.VScrollbar.get(), Bars.HScrollbar.get()}) {
+        const TRect& R = Bar->DeactiveBarRect();
+        if (!IsRectNotEmpty(R)) continue;
+        PI = PointToPositionInfo(&P.Win, TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        EXPECT_TRUE(PI.IncludeArea(arBodyScrollBarMain));
+        EXPECT_TRUE(PI.Caret.IsEmpty());
+    }
+    // The window's bars, placed outside the pane.
+    TEditRect& ER = *P.Win.EditRect;
+    ER.ToolbarRect = TRect{0, 2000, 100, 2030};
+    ER.FileTabRect = TRect{100, 2000, 200, 2030};
+    PI = PointToPositionInfo(&P.Win, TPoint{50, 2010});
+    EXPECT_TRUE(PI.IncludeArea(arToolbar));
+    EXPECT_EQ(PI.Pain, pnToolbar);
+    // The file tab counts only while the window shows it.
+    PI = PointToPositionInfo(&P.Win, TPoint{150, 2010});
+    EXPECT_EQ(PI.Pain, pnNone);
+    P.Win.Now.ShowFileTab = true;
+    EXPECT_TRUE(PointToPositionInfo(&P.Win, TPoint{150, 2010}).IncludeArea(arFileTab));
+    PI = PointToPositionInfo(&P.Win, TPoint{5000, 5000});
+    EXPECT_EQ(PI.Pain, pnNone);
+    EXPECT_TRUE(PI.Areas.IsEmpty());
+}
+
+// The fixed heading line splits its characters at 60 % (its line record filled by hand: the
+// fixed heading's character sizes are not laid out yet).
+TEST(HitTest, FixedHeadingSplitsAtSixtyPercent) {
+    CaretTestPane P(u"標準", {u"□第一章", u"本文です。", u"□第二章", u"続き"}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.HeadingFixVisible = true;
+    });
+    ASSERT_TRUE(P.Now().HeadingFixVisible);
+    P.Caret().JumpStringPoint(MakeStringPoint(2, 1), cdNone, mcLeap);
+    EXPECT_EQ(P.Now().HeadingStringNo, 0);
+    RWorkRects& WR = P.Win.EditRect->WorksRects[wpMain];
+    ASSERT_TRUE(IsRectNotEmpty(WR.HeadingFixRect));
+    const int32_t Y = (WR.HeadingFixRect.Top + WR.HeadingFixRect.Bottom) / 2;
+    RLineRects& H = WR.HeadingFixLineRects;
+    H.CharLength = 3;
+    H.CharRects = {TRect{}, TRect{100, Y - 10, 120, Y + 10}, TRect{120, Y - 10, 140, Y + 10},
+                   TRect{140, Y - 10, 160, Y + 10}};
+    struct Row { int32_t X; int32_t CharIndex; };
+    for (const Row& R : {Row{101, 1}, Row{112, 1}, Row{113, 2}, Row{132, 2}, Row{133, 3}, Row{152, 3}, Row{153, 4},
+                         Row{600, 4}}) {
+        SCOPED_TRACE(R.X);
+        const RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{R.X, Y});
+        EXPECT_EQ(Show(PI.Caret), Show(RCaret{R.CharIndex, 0}));
+        EXPECT_EQ(PI.Pain, pnHeadingFix);
+        EXPECT_TRUE(PI.IncludeArea(arHeadingFix) && PI.IncludeArea(arWorkMain));
+    }
+    H.CharLength = 0;
+    EXPECT_EQ(Show(PointToPositionInfo(&P.Win, TPoint{300, Y}).Caret), "(1,0)");
+}
+
+}  // namespace

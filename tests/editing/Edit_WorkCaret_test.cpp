@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "CaretTestPane.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_CaretMove.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+std::string Show(const RCaret& C) {
+    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
+}
+std::string Show(const RStringPoint& P) {
+    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
+}
+
+enum TNotation { ntOwn, ntAozora, ntNovel };
+
+void UseNotation(RWorkStyle& S, TNotation N) {
+    S.VlMarkupEnable = N == ntOwn;
+    S.AozoraMarkupEnable = N == ntAozora;
+    S.NovelMarkupEnable = N == ntNovel;
+}
+
+// Random paragraphs of one notation: text pieces of several widths (a surrogate pair among them)
+// and the notation's markup.
+std::vector<String> RandomDocument(TNotation N, uint32_t Seed) {
+    std::mt19937 Rng(Seed);
+    const std::vector<String> Plain = {u"あ", u"漢字", u"ab", u"、", u"。", u"𠮷", u"　", u"カタカナ", u"x", u"「", u"」"};
+    std::vector<String> Marks;
+    switch (N) {
+        case ntOwn: Marks = {u"[<1]", u"[>1=bl]", u"[<2]ル[>2=it]"}; break;
+        case ntAozora: Marks = {u"［＃「あ」に傍点］", u"｜漢《かん》", u"字《じ》", u"［＃改行］"}; break;
+        case ntNovel: Marks = {u"｜漢字《かんじ》", u"《《強調》》", u"字(じ)"}; break;
+    }
+    std::vector<String> Doc;
+    const int32_t Paragraphs = 3 + static_cast<int32_t>(Rng() % 4);
+    for (int32_t I = 0; I < Paragraphs; ++I) {
+        String S;
+        if (N == ntOwn && Rng() % 3 == 0) S += u"[=ii2]";
+        const int32_t Pieces = static_cast<int32_t>(Rng() % 30);
+        for (int32_t K = 0; K < Pieces; ++K)
+            S += Rng() % 4 == 0 ? Marks[Rng() % Marks.size()] : Plain[Rng() % Plain.size()];
+        Doc.push_back(S);
+    }
+    return Doc;
+}
+
+// The place a string point shows at: itself at a visible character's start or at the end, else
+// the start of the next visible character (inside hidden markup or inside a character).
+int32_t VisibleNeighbour(const String& S, const ABoolean& Hidden, int32_t I) {
+    const AInteger Tops = CalcCharTopElements(S, Hidden);
+    for (int32_t T : Tops)
+        if (T >= I) return T;
+    return static_cast<int32_t>(S.size()) + 1;
+}
+
+// For every string point of random documents in the three notations, wrapped and not, the caret
+// converts back to it or to its visible neighbour; a caret never converts outside the text.
+TEST(CaretConversion, RoundTripsOverRandomDocuments) {
+    for (TNotation N : {ntOwn, ntAozora, ntNovel}) {
+        int32_t Neighbours = 0;  // points inside hidden markup: the documents exercise it
+        for (bool Wrapped : {false, true})
+            for (uint32_t Seed = 1; Seed <= 6; ++Seed) {
+                SCOPED_TRACE("notation " + std::to_string(N) + " wrapped " + std::to_string(Wrapped) + " seed " +
+                             std::to_string(Seed));
+                CaretTestPane P(u"標準", RandomDocument(N, Seed), [&](RWorkStyle& S) {
+                    UseNotation(S, N);
+                    if (Wrapped) {
+                        S.WrapKind = wrLength;
+                        S.WrapHankakuLength = 12;
+                    }
+                });
+                TEditWorkAnalyze& A = *P.Work().Analyze;
+                if (Wrapped) {
+                    EXPECT_GT(A.LineCount(), A.StringCount());
+                }
+                for (int32_t Str = 0; Str < A.StringCount(); ++Str) {
+                    const String S = A.StringNoText(Str);
+                    const ABoolean Hidden = A.GetHiddenElements(Str, pnBody);
+                    for (int32_t E = 1; E <= static_cast<int32_t>(S.size()) + 1; ++E) {
+                        const RCaret C = P.Caret().StringPointToCaret(MakeStringPoint(E, Str));
+                        const RStringPoint Back = P.Caret().CaretToStringPoint(C);
+                        ASSERT_EQ(Back.StringNo, Str) << "point " << E << " caret " << Show(C);
+                        ASSERT_EQ(Back.ElementIndex, VisibleNeighbour(S, Hidden, E))
+                            << "point " << E << " caret " << Show(C) << " text size " << S.size();
+                        EXPECT_GE(C.CharIndex, 1);
+                        EXPECT_FALSE(C.AfterIsMarkup);
+                        if (Back.ElementIndex != E) ++Neighbours;
+                    }
+                }
+            }
+        EXPECT_GT(Neighbours, 0) << "notation " << N;
+    }
+}
+
+// Own markup: CharIndex 0 and the markup side of a tag.
+TEST(CaretConversion, OwnMarkupPlaces) {
+    CaretTestPane P(u"標準", {u"前", u"[=ii2]本文", u"[=ii2][<1]太字[>1=bl]の", u"ab[<1]cd[>1=bl]"},
+                    [](RWorkStyle& S) { S.FreeCaretEnable = false; });
+    TEditWorkCaret& C = P.Caret();
+    struct Row { RCaret Caret; RStringPoint Point; };
+    const Row Rows[] = {
+        {{0, 1, false}, {1, 1}},   // in front of the paragraph tag
+        {{0, 1, true}, {7, 1}},    // right after it
+        {{1, 1, false}, {7, 1}},   // the first character, after the hidden tag
+        {{0, 2, true}, {7, 2}},    // after the paragraph tag, in front of the run tag
+        {{1, 2, false}, {11, 2}},  // the first character after both tags
+        {{2, 3, true}, {3, 3}},    // after "b", in front of the opening tag
+        {{3, 3, false}, {7, 3}},   // in front of "c", after the tag
+        {{4, 3, true}, {9, 3}},    // after "d", in front of the closing tag
+        {{5, 3, false}, {16, 3}},  // the paragraph's end, after the closing tag
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(Show(R.Caret));
+        EXPECT_EQ(Show(C.CaretToStringPoint(R.Caret)), Show(R.Point));
+    }
+    // A point inside hidden markup shows at the next character: CharIndex 1, never 0 nor the
+    // markup side.
+    EXPECT_EQ(Show(C.StringPointToCaret(MakeStringPoint(3, 1))), "(1,1)");
+    EXPECT_EQ(Show(C.StringPointToCaret(MakeStringPoint(4, 3))), "(3,3)");
+}
+
+// Points and carets outside the range or their string are clamped to the nearer end.
+TEST(CaretConversion, ClampsIntoTheRangeAndTheString) {
+    CaretTestPane P(u"標準", {u"一行目", u"二行目です", u"三", u"四行目"});
+    TEditWorkStartEnd& SE = *P.Work().StartEnd;
+    SE.FEditStartStringNo = SE.FEditStartLineNo = 1;
+    SE.FEditEndStringNo = SE.FEditEndLineNo = 2;
+    TEditWorkCaret& C = P.Caret();
+    EXPECT_EQ(Show(C.StringPointToCaret(MakeStringPoint(2, 0))), "(1,1)");
+    EXPECT_EQ(Show(C.StringPointToCaret(MakeStringPoint(1, 3))), "(2,2)");
+    EXPECT_EQ(Show(C.StringPointToCaret(MakeStringPoint(40, 1))), "(6,1)");
+    EXPECT_EQ(Show(C.CaretToStringPoint(MakeCaret(3, 0))), Show(MakeStringPoint(1, 1)));
+    EXPECT_EQ(Show(C.CaretToStringPoint(MakeCaret(1, 3))), Show(MakeStringPoint(2, 2)));
+    // The end caret is the end of the range's own last line, in visible characters.
+    EXPECT_EQ(Show(C.GetEditEndCaret()), "(2,2)");
+    C.Reset();
+    EXPECT_EQ(Show(C.StringPoint()), Show(MakeStringPoint(1, 1)));
+    EXPECT_EQ(Show(C.Caret()), "(1,1)");
+}
+
+// A free-caret place converts to the line's own start (indentation, also CharIndex 0 on a later
+// line) or end (blank past the text).
+TEST(CaretConversion, FreeCaretPlacesConvertToTheLineEdges) {
+    CaretTestPane P(u"標準", {u"[=ii2]あいうえおかきくけこさしすせそたちつてと"}, [](RWorkStyle& S) {
+        S.FreeCaretEnable = true;
+        S.WrapKind = wrLength;
+        S.WrapHankakuLength = 20;
+    });
+    TEditWorkAnalyze& A = *P.Work().Analyze;
+    ASSERT_GE(A.LineCount(), 2);
+    const int32_t Second = A.LineInfoList()->StartElement(1);
+    TEditWorkCaret& C = P.Caret();
+    EXPECT_EQ(Show(C.CaretToStringPoint(RCaret{-1, 1, false})), Show(MakeStringPoint(Second, 0)));
+    EXPECT_EQ(Show(C.CaretToStringPoint(RCaret{0, 1, false})), Show(MakeStringPoint(Second, 0)));
+    const int32_t Last = A.LineCount() - 1;
+    const int32_t Chars = A.ViewLineCharLength(Last);
+    EXPECT_EQ(Show(C.CaretToStringPoint(RCaret{Chars + 4, Last, false})),
+              Show(MakeStringPoint(A.StringTextLength(0) + 1, 0)));
+}
+
+// Three panes show one document: a move in one brings the others to the same point, once each.
+TEST(CaretSynchronisation, ThreePanesFollowOnce) {
+    CaretTestPane P(u"標準", {u"一行目", u"二行目です", u"三行目"}, [](RWorkStyle&) {});
+    P.Win.WinStyle.WorkDivideKind = wdVert3;
+    P.Win.ReflectWinStyle(true);
+    std::array<int32_t, 3> Jumps{};
+    for (TWorkPain Pane : {wpMain, wpSub1, wpSub2}) {
+        TWork* W = P.Win.GetWork(Pane);
+        ASSERT_NE(W, nullptr);
+        W->Caret->SetOnJumping([&Jumps, Pane] { ++Jumps[Pane]; });
+    }
+    const int32_t Paints = P.Win.PaintCount;
+    P.Win.GetWork(wpSub1)->Caret->JumpStringPoint(MakeStringPoint(3, 1), cdNone, mcNormal);
+    for (TWorkPain Pane : {wpMain, wpSub1, wpSub2}) {
+        SCOPED_TRACE(Pane);
+        const TEditWorkCaret& C = *P.Win.GetWork(Pane)->Caret;
+        EXPECT_EQ(Show(C.StringPoint()), Show(MakeStringPoint(3, 1)));
+        EXPECT_EQ(Jumps[Pane], 1);
+        EXPECT_FALSE(C.Synchronizing);
+        EXPECT_EQ(C.LastMoveCaretType(), Pane == wpSub1 ? mcNormal : mcLeap);
+    }
+    // One repaint for the move (the followers do not paint).
+    EXPECT_EQ(P.Win.PaintCount, Paints + 1);
+}
+
+}  // namespace

@@ -1,0 +1,618 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "LayoutTestWindow.h"
+#include "base/Unit_Rect.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_LineRect.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_RectAxis.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WysiWyg.h"
+
+namespace {
+
+using StyleSetup = std::function<void(RWorkStyle&)>;
+
+// A pane in continuous view reading both markup notations.
+LayoutTestWindow Pane(const char16_t* StyleName, bool Vertical, const std::vector<String>& Text,
+                      const StyleSetup& More = nullptr) {
+    return LayoutTestWindow(StyleName, Text, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+        S.Vertical = Vertical;
+        S.VlMarkupEnable = S.AozoraMarkupEnable = true;
+        S.OutlineEnable = false;
+        if (More) More(S);
+    });
+}
+
+const TRect kPartition{0, 0, 1000, 800};
+
+// Lays view line LineNo out in line slot Slot of a partition, the way the partition does: a pitch
+// box one LineHeight thick, Slot boxes from the partition's start across, the glyph band
+// HalfLineSpace inside it, the paragraph's alignment values.
+RLineRects LayLine(LayoutTestWindow& W, int32_t LineNo, const TRect& Partition = kPartition, int32_t Slot = 0) {
+    TWork& Work = W.Work();
+    const RWorkNow& N = Work.Now;
+    const bool V = Work.WorkStyle.Vertical;
+    const int32_t LastLineNo = Work.Analyze->LineCount() - 1;
+    Work.StartEnd->FEditEndLineNo = LastLineNo;
+    Work.StartEnd->FViewEndLineNo = LastLineNo;
+    TRect A = Partition, G;
+    if (V) {
+        A.Right -= Slot * N.LineHeight;
+        A.Left = A.Right - N.LineHeight;
+        G = A;
+        G.Right = A.Right - N.HalfLineSpace;
+        G.Left = G.Right - N.FontHeight;
+    } else {
+        A.Top += Slot * N.LineHeight;
+        A.Bottom = A.Top + N.LineHeight;
+        G = A;
+        G.Top = A.Top + N.HalfLineSpace;
+        G.Bottom = G.Top + N.FontHeight;
+    }
+    const int32_t StringNo = Work.Analyze->LineInfoList()->LineNoToStringNo(LineNo);
+    const TStringInfoList& SI = *Work.Analyze->StringInfoList();
+    RLineRects LR;
+    LR.RefreshLineRects(&W.Win, &Work, Partition, TRect(), Partition, TRect(), A, G, StringNo, LineNo, 0, LastLineNo,
+                        W.Win.EditSize->GetFixedPitchWrapHankakuLength(wpMain), SI.JiyoseCount(StringNo),
+                        SI.InLineJiyoseCharLength(StringNo), SI.Alignment(StringNo), false, false, false);
+    return LR;
+}
+
+// The box of the character cell that character I opens: the character, or its whole group.
+TRect CellBox(TWork& Work, const RLineRects& LR, int32_t I) {
+    const RViewChar VC = Work.View->GetViewChar(pnBody, LR.PainLineNo, I);
+    TRect Box = LR.CharRects[static_cast<size_t>(I)];
+    const int32_t Members = VC.SmallChar.No == 1 ? VC.SmallChar.Length : 1;
+    for (int32_t K = I + 1; K < I + Members && K <= LR.CharLength; ++K) {
+        const TRect& R = LR.CharRects[static_cast<size_t>(K)];
+        Box = TRect{std::min(Box.Left, R.Left), std::min(Box.Top, R.Top), std::max(Box.Right, R.Right),
+                    std::max(Box.Bottom, R.Bottom)};
+    }
+    return Box;
+}
+
+struct LineCase {
+    const char* Name;
+    const char16_t* Style;
+    bool Vertical;
+    String Text;
+    bool Proportional = false;
+};
+
+// A proportional body font in place of the style's.
+void ProportionalFont(RWorkStyle& S) {
+    S.NormalFontName = u"ＭＳ Ｐ明朝";
+    S.ForceFixedPitch = false;
+}
+
+const LineCase kLines[] = {
+    {"plain", u"標準", true, u"吾輩は猫である。名前はまだ無い。"},
+    {"plain", u"標準", false, u"吾輩は猫である。Name is not yet."},
+    {"ruby", u"標準", true, u"吾輩は[<0]猫[>0=rbねこ]である"},
+    {"ruby", u"標準", false, u"吾輩は｜猫《ねこ》である"},
+    {"vertical row", u"標準", true, u"平成[<0]12[>0=vr,sc0]年の冬"},
+    {"vertical row, proportional", u"標準", true, u"平成[<0]12[>0=vr,sc0]年の冬", true},
+    {"ruby, proportional", u"標準", false, u"Cat は｜猫《ねこ》である", true},
+    {"small upper and under", u"標準", true, u"Ｘ[<0]23[>0=sc1]とＨ[<1]2[>1=sc2]Ｏ"},
+    {"small upper and under", u"標準", false, u"X[<0]23[>0=sc1]とH[<1]2[>1=sc2]O"},
+    {"two-line note", u"標準", true, u"本文[<0]わりちゅう[>0=sc3,wc]続き"},
+    {"two-line note", u"標準", false, u"本文[<0]わりちゅう[>0=sc3,wc]続き"},
+    {"indent", u"標準", true, u"［＃２字下げ］字下げの段落です"},
+    {"indent", u"標準", false, u"［＃２字下げ］字下げの段落です"},
+    {"manuscript grid", u"原稿用紙印刷", true, u"「原稿用紙」に、abc と書く。"},
+    {"WYSIWYG spread", u"A4縦書き3段", true, u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"},
+    {"WYSIWYG spread", u"A4印刷", false, u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"},
+};
+
+// Every character cell of a line lies inside the line's text band along and its pitch box across
+// (small characters may reach into the neighbouring line spaces), in order along the line and
+// without overlapping the next cell; the span and size cover exactly the characters.
+TEST(LineRects, CharacterCellsInOrderInsideTheirBand) {
+    for (const LineCase& C : kLines) {
+        SCOPED_TRACE(std::string(C.Name) + (C.Vertical ? " vertical" : " horizontal"));
+        LayoutTestWindow W = Pane(C.Style, C.Vertical, {C.Text}, C.Proportional ? ProportionalFont : StyleSetup());
+        TWork& Work = W.Work();
+        if (C.Proportional) {
+            ASSERT_FALSE(Work.Now.FixedPitch);
+        }
+        if (std::string(C.Name) == "WYSIWYG spread") {
+            ASSERT_TRUE(Work.Now.WysiWyg);
+            EXPECT_NE(GetWysiWygExtraWidth(W.Win, Work, 0), 0);
+        }
+        const RLineRects LR = LayLine(W, 0);
+        const bool V = C.Vertical;
+        ASSERT_GT(LR.CharLength, 0);
+        ASSERT_EQ(LR.CharLength, Work.View->GetViewCharLength(pnBody, 0));
+        ASSERT_EQ(static_cast<int32_t>(LR.CharRects.size()), LR.CharLength + 1);
+        EXPECT_EQ(LR.CharsSize, AlongLength(LR.CharsRect, V));
+        EXPECT_EQ(AlongStart(LR.CharsRect, V), AlongStart(LR.CharRects[1], V));
+        int32_t PrevEnd = AlongStart(LR.LineTextRect, V);
+        for (int32_t I = 1; I <= LR.CharLength; ++I) {
+            SCOPED_TRACE(I);
+            const RViewChar VC = Work.View->GetViewChar(pnBody, 0, I);
+            const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+            EXPECT_TRUE(IsRectInsideRect(R, LR.LineHeightRectWithPrevNext));
+            if (VC.SmallChar.Kind == sckNone) {
+                const TRect Across = WithAlongOf(LR.LineHeightRect, R, V);
+                EXPECT_TRUE(IsRectInsideRect(R, Across));
+            }
+            if (VC.SmallChar.No > 1) continue;
+            const TRect Box = CellBox(Work, LR, I);
+            EXPECT_GE(AlongStart(Box, V), PrevEnd);
+            EXPECT_LE(AlongEnd(Box, V), AlongStart(LR.CharsRect, V) + LR.CharsSize);
+            PrevEnd = AlongEnd(Box, V);
+        }
+        EXPECT_EQ(PrevEnd, AlongEnd(LR.CharsRect, V));
+    }
+}
+
+// A ruby stands beside its base, on the line-start side across (right of a vertical line, above a
+// horizontal one), overlapping its base along the line; neighbouring group rubies on one side
+// never overlap each other.
+TEST(LineRects, RubyBesideItsBase) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"[<2]猫[>2=rbね]ときに[<0]漢字[>0=rbかんじかんじ][<1]漢字[>1=rbかんじかんじ]"});
+        TWork& Work = W.Work();
+        const RLineRects LR = LayLine(W, 0);
+        ASSERT_EQ(LR.RubiRects.size(), 3u);
+        int32_t PrevEnd = AlongStart(LR.LineTextRect, V);
+        for (const RRubiRect& Rubi : LR.RubiRects) {
+            const RViewRubi VR = Work.View->GetViewRubi(pnBody, 0, Rubi.RubiIndex);
+            const TRect& Base0 = LR.CharRects[static_cast<size_t>(VR.TargetStartCharIndex)];
+            const TRect& Base1 = LR.CharRects[static_cast<size_t>(VR.TargetEndCharIndex)];
+            EXPECT_TRUE(IsRectNotEmpty(Rubi.Rect));
+            EXPECT_TRUE(V ? Rubi.Rect.Left >= LR.LineTextRect.Right : Rubi.Rect.Bottom <= LR.LineTextRect.Top);
+            EXPECT_LT(AlongStart(Rubi.Rect, V), AlongEnd(Base1, V));
+            EXPECT_GT(AlongEnd(Rubi.Rect, V), AlongStart(Base0, V));
+            EXPECT_GE(AlongStart(Rubi.Rect, V), PrevEnd);
+            PrevEnd = AlongEnd(Rubi.Rect, V);
+        }
+        // One ruby character per base character: inset by half the size difference at each end.
+        const RRubiRect& Mono = LR.RubiRects[0];
+        const TRect& Base = LR.CharRects[1];
+        EXPECT_EQ(AlongStart(Mono.Rect, V) - AlongStart(Base, V), AlongEnd(Base, V) - AlongEnd(Mono.Rect, V));
+    }
+}
+
+// A two-line note of 5 characters puts 3 in the first half-line (right of the column's centre in
+// vertical writing, above the row's centre in horizontal) and 2 in the second, and is as long as
+// its first half-line.
+TEST(LineRects, TwoLineNoteHalfLines) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"本[<0]わりちゅう[>0=sc3,wc]文"});
+        const RLineRects LR = LayLine(W, 0);
+        ASSERT_EQ(LR.CharLength, 7);
+        const int32_t Centre = V ? (LR.LineRect.Left + LR.LineRect.Right) / 2 : (LR.LineRect.Top + LR.LineRect.Bottom) / 2;
+        for (int32_t I = 2; I <= 6; ++I) {
+            SCOPED_TRACE(I);
+            const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+            const bool First = I <= 4;
+            EXPECT_TRUE(V ? (First ? R.Left >= Centre : R.Right <= Centre)
+                          : (First ? R.Bottom <= Centre : R.Top >= Centre));
+        }
+        EXPECT_EQ(AlongStart(LR.CharRects[5], V), AlongStart(LR.CharRects[2], V));
+        EXPECT_EQ(AlongEnd(LR.CharRects[4], V), AlongStart(LR.CharSpaceRects[2], V));
+    }
+}
+
+// The return mark: in vertical writing the with-half-space form begins one pixel before the
+// characters' end and the mark HalfCharSpace after it; the document's last line has an
+// end-of-file mark of EofWidth; a wrapped line whose paragraph goes on has none.
+TEST(LineRects, ReturnAndEndOfFileMarks) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"一行目", String(300, u'あ')});
+        const RWorkNow& N = W.Now();
+        const RLineRects First = LayLine(W, 0);
+        const int32_t E = AlongEnd(First.CharsLineHeightRect, V);
+        EXPECT_EQ(AlongStart(First.ReturnRectWithHalfCharSpace, V), V ? E - 1 : E);
+        EXPECT_EQ(AlongStart(First.ReturnRect, V), E + N.HalfCharSpace);
+        EXPECT_EQ(First.ReturnWidth, N.ReturnWidth);
+        EXPECT_TRUE(First.ReturnEnable);
+        EXPECT_FALSE(First.EofEnable);
+        ASSERT_GE(W.Work().Analyze->LineCount(), 3);
+        const RLineRects Wrapped = LayLine(W, 1);
+        EXPECT_FALSE(IsRectNotEmpty(Wrapped.ReturnRect));
+        EXPECT_FALSE(Wrapped.ReturnEnable);
+        const RLineRects Last = LayLine(W, W.Work().Analyze->LineCount() - 1);
+        EXPECT_EQ(Last.ReturnWidth, N.EofWidth);
+        EXPECT_EQ(AlongLength(Last.ReturnRect, V), N.EofWidth);
+        EXPECT_TRUE(Last.EofEnable);
+        EXPECT_FALSE(Last.ReturnEnable);
+    }
+}
+
+// Alignment to the line end: a bottom-aligned line raised by 2 cells in a proportional font keeps
+// one CharWidthCharSpaceWidth free at the end; with 3 it keeps 3 half-width cells; an in-line
+// alignment of the last 3 characters moves only those and records the gap before them.
+TEST(LineRects, AlignmentMovesCharacters) {
+    struct Case {
+        int32_t JiyoseCount, InLine;
+    };
+    for (const Case& C : {Case{2, 0}, Case{3, 0}, Case{0, 3}}) {
+        SCOPED_TRACE(C.JiyoseCount * 10 + C.InLine);
+        LayoutTestWindow W = Pane(u"標準", false, {u"あいうえおかきくけこ"}, ProportionalFont);
+        TWork& Work = W.Work();
+        const RWorkNow& N = Work.Now;
+        const RLineRects Plain = LayLine(W, 0);
+        RLineRects LR = Plain;
+        int32_t Dx = 0, Dy = 0;
+        LR.AdjustAlignment(&W.Win, &Work, amJituki, 0, C.JiyoseCount, C.InLine, Dx, Dy);
+        EXPECT_EQ(Dy, 0);
+        ASSERT_GT(Dx, 0);
+        ASSERT_FALSE(N.FixedPitch);
+        const int32_t D = W.Win.EditSize->GetProportionalAndFixedPitchWrapDrawWidth(wpMain);
+        const int32_t Room = C.JiyoseCount == 2 ? N.CharWidthCharSpaceWidth
+                             : C.JiyoseCount == 3 ? 3 * (N.HankakuCharWidth + N.HalfCharSpace)
+                                                  : 0;
+        EXPECT_EQ(Dx, D - Room - Plain.CharsSize);
+        const int32_t FirstMoved = C.InLine > 0 ? 8 : 1;
+        for (int32_t I = 1; I <= 10; ++I) {
+            EXPECT_EQ(LR.CharRects[static_cast<size_t>(I)].Left - Plain.CharRects[static_cast<size_t>(I)].Left,
+                      I >= FirstMoved ? Dx : 0)
+                << I;
+        }
+        EXPECT_EQ(LR.CharsSize, Plain.CharsSize + Dx);
+        if (C.InLine > 0) {
+            EXPECT_EQ(LR.InLineJitsukiJiyoseIntervalRect.Left, LR.CharRects[7].Right);
+            EXPECT_EQ(LR.InLineJitsukiJiyoseIntervalRect.Right, LR.CharRects[8].Left);
+        } else {
+            EXPECT_EQ(LR.InLineJitsukiJiyoseIntervalRect, TRect());
+        }
+    }
+}
+
+// A line past the last line that fits has its bands but no characters.
+TEST(LineRects, LineBottomOverHasNoCharacters) {
+    LayoutTestWindow W = Pane(u"標準", true, {u"本文"});
+    TWork& Work = W.Work();
+    const RLineRects Full = LayLine(W, 0);
+    RLineRects LR;
+    LR.RefreshLineRects(&W.Win, &Work, kPartition, TRect(), kPartition, TRect(), Full.LineHeightRect, Full.LineRect,
+                        0, 0, 0, 0, 40, 0, 0, amTentuki, false, true, false);
+    EXPECT_TRUE(LR.IsLineBottomOver);
+    EXPECT_EQ(LR.LineTextRect, Full.LineTextRect);
+    EXPECT_TRUE(LR.CharRects.empty());
+    EXPECT_EQ(LR.CharsSize, 0);
+}
+
+// Half-width columns of a line: the count of each rule, and the round trips between character
+// and column that box selection and column moves rely on.
+TEST(LineRects, HalfWidthColumns) {
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        String Text;
+        int32_t Columns;
+    };
+    const Case Cases[] = {
+        {"half and full width", false, u"abあい", 6},
+        // Tab length 4: a tab after one column ends at column 5; a tab at column 0 counts 1.
+        {"tab after a column", false, u"a\tb", 6},
+        {"tab at the start", false, u"\tb", 2},
+        // A two-line note of 5 takes its first half-line, 3 columns.
+        {"two-line note", true, u"あ[<0]わりちゅう[>0=sc3,wc]い", 7},
+        {"small characters", false, u"X[<0]23[>0=sc1]Y", 4},
+        // A vertical-row run takes one full-width cell.
+        {"vertical row", true, u"あ[<0]12[>0=vr,sc0]い", 6},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        LayoutTestWindow W = Pane(u"標準", C.Vertical, {C.Text}, [](RWorkStyle& S) { S.TabLength = 4; });
+        TWork& Work = W.Work();
+        ASSERT_EQ(StrOption.TabLength, 4);
+        const RLineRects LR = LayLine(W, 0);
+        EXPECT_EQ(LR.GetHankakuLengthOfLine(&Work), C.Columns);
+        EXPECT_EQ(LR.CharIndexToHankakuIndex(&Work, LR.CharLength), C.Columns);
+        int32_t Prev = 0;
+        for (int32_t I = 1; I <= LR.CharLength; ++I) {
+            const int32_t Column = LR.CharIndexToHankakuIndex(&Work, I);
+            EXPECT_GE(Column, Prev);
+            // A character that takes columns is found again from its last column.
+            if (Column > Prev) {
+                EXPECT_EQ(LR.HankakuIndexToCharIndex(&Work, Column), I) << I;
+            }
+            Prev = Column;
+        }
+        EXPECT_EQ(LR.HankakuIndexToCharIndex(&Work, C.Columns + 5), LR.CharLength);
+    }
+}
+
+// A character beyond the glyph band's end stops the column count: 0.
+TEST(LineRects, HalfWidthColumnsStopBeyondTheBand) {
+    LayoutTestWindow W = Pane(u"標準", false, {u"abcdefghij"});
+    TWork& Work = W.Work();
+    const RLineRects Wide = LayLine(W, 0);
+    const TRect Narrow{0, 0, Wide.CharRects[9].Left, 800};
+    const RLineRects LR = LayLine(W, 0, Narrow);
+    EXPECT_EQ(LR.CharIndexToHankakuIndex(&Work, 8), 8);
+    EXPECT_EQ(LR.CharIndexToHankakuIndex(&Work, 10), 0);
+    EXPECT_EQ(LR.HankakuIndexToCharIndex(&Work, 10), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caret rectangles
+
+// The pane's stored layout: one page whose partitions hold the given lines (each followed by the
+// extra slot that never holds a caret); the body has the focus.
+void StorePartitions(LayoutTestWindow& W, const std::vector<std::vector<RLineRects>>& Partitions) {
+    RPageRects Page;
+    Page.Enable = true;
+    for (const std::vector<RLineRects>& Lines : Partitions) {
+        RPartitionRects Partition;
+        Partition.Enable = true;
+        Partition.FPartitionRect = kPartition;
+        Partition.PartitionTextRect = kPartition;
+        Partition.PartitionStartLineNo = Lines.front().PainLineNo;
+        Partition.PartitionEndLineNo = Lines.back().PainLineNo;
+        Partition.LinesRects = Lines;
+        Partition.LinesRects.emplace_back();
+        Page.PartitionsRects.push_back(Partition);
+    }
+    RPaperRects Paper;
+    Paper.Enable = true;
+    Paper.PagesRects = {Page};
+    W.Win.EditRect->WorksRects[wpMain].PapersRects = {Paper};
+    W.Win.EditRect->WorksRects[wpMain].FWorkRect = TRect{0, 0, 1200, 900};
+    W.Win.Now.Pain = pnBody;
+}
+
+void StoreLines(LayoutTestWindow& W, const std::vector<RLineRects>& Lines) { StorePartitions(W, {Lines}); }
+
+// Lays out lines First .. Last in consecutive slots of one partition and stores them.
+std::vector<RLineRects> LayAndStore(LayoutTestWindow& W, int32_t First, int32_t Last) {
+    std::vector<RLineRects> Lines;
+    for (int32_t L = First; L <= Last; ++L) Lines.push_back(LayLine(W, L, kPartition, L - First));
+    StoreLines(W, Lines);
+    return Lines;
+}
+
+struct DrawPlatformScope {
+    TAllDrawPlatform Saved = DrawPlatform;
+    explicit DrawPlatformScope(TAllDrawPlatform P) { DrawPlatform = P; }
+    ~DrawPlatformScope() { DrawPlatform = Saved; }
+};
+
+// Without the free caret: the cell of each caret place, and the insert bar drawn from it (across
+// the line in vertical writing, upright in horizontal), for both writing directions.
+TEST(CaretRects, InsertCaretWithoutFreeCaret) {
+    DrawPlatformScope Gdi(dpGdi);
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"あいう", u"", String(300, u'か')});
+        TWork& Work = W.Work();
+        Work.Now.FreeCaretEnable = false;
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 2);
+        const RWorkNow& N = Work.Now;
+        const int32_t C = N.InsertCaretSize;
+        TEditRect& ER = *W.Win.EditRect;
+        struct Case {
+            RCaret Caret;
+            TRect Cell;
+        };
+        TRect Head = L[0].LineMainRect;
+        SetAlong(Head, V, AlongStart(L[0].CharsRect, V), AlongStart(L[0].CharsRect, V) + N.CharWidth);
+        // An empty line: its return mark's cell, one character long when the mark has no length.
+        TRect EmptyLine = L[1].ReturnRect;
+        if (AlongLength(EmptyLine, V) <= 0) SetAlongEnd(EmptyLine, V, AlongStart(EmptyLine, V) + N.CharWidth);
+        const Case Cases[] = {
+            {{1, 0, false}, L[0].CharRects[1]},
+            {{3, 0, false}, L[0].CharRects[3]},
+            {{4, 0, false}, L[0].ReturnRectWithHalfCharSpace},  // after the paragraph's end
+            {{0, 0, false}, Head},                               // the own-markup place at the text start
+            {{1, 1, false}, EmptyLine},
+            // After the last character of a wrapped line: that character's cell.
+            {{L[2].CharLength + 1, 2, false}, L[2].CharRects[static_cast<size_t>(L[2].CharLength)]},
+            {{-1, 0, false}, TRect()},
+            {{1, 5, false}, TRect()},
+        };
+        for (const Case& K : Cases) {
+            SCOPED_TRACE(K.Caret.CharIndex * 100 + K.Caret.LineNo);
+            EXPECT_EQ(ER.CaretToRectBody(wpMain, K.Caret), K.Cell);
+            const TRect Bar = ER.GetCaretRect(wpMain, K.Caret);
+            if (!IsRectNotEmpty(K.Cell)) {
+                EXPECT_EQ(Bar, TRect());
+                continue;
+            }
+            const int32_t Start = AlongStart(K.Cell, V) - (K.Caret.CharIndex == 0 ? 2 * C : 0);
+            TRect Expected = K.Cell;
+            SetAlong(Expected, V, Start, Start + C);
+            EXPECT_EQ(Bar, Expected);
+        }
+        // Behind hidden markup the bar stands at the character's end; before it at 0, one C back.
+        const TRect After = ER.GetCaretRect(wpMain, RCaret{2, 0, true});
+        EXPECT_EQ(AlongStart(After, V), AlongEnd(L[0].CharRects[2], V) - C);
+        EXPECT_EQ(AlongStart(ER.GetCaretRect(wpMain, RCaret{0, 0, true}), V), AlongStart(Head, V) - C);
+        // Only the focused area has a caret.
+        W.Win.Now.Pain = pnNone;
+        EXPECT_EQ(ER.GetCaretRect(wpMain, RCaret{1, 0, false}), TRect());
+    }
+}
+
+// The overhang: on the DirectWrite target the bar reaches h beyond the glyph band at both ends of
+// its length; on GDI it has none.
+TEST(CaretRects, OverhangByDrawTarget) {
+    for (bool V : {true, false}) {
+        LayoutTestWindow W = Pane(u"標準", V, {u"あいう"}, [](RWorkStyle& S) { S.CaretOverHangRatio = 0.2f; });
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 0);
+        const int32_t H = TruncPixels(W.Now().FontHeight * 0.2);
+        ASSERT_GT(H, 0);
+        const TRect& Cell = L[0].CharRects[2];
+        TRect Gdi, Dw;
+        {
+            DrawPlatformScope P(dpGdi);
+            Gdi = W.Win.EditRect->GetCaretRect(wpMain, RCaret{2, 0, false});
+        }
+        {
+            DrawPlatformScope P(dpDirectWrite);
+            Dw = W.Win.EditRect->GetCaretRect(wpMain, RCaret{2, 0, false});
+        }
+        if (V) {
+            EXPECT_EQ(Gdi.Left, Cell.Left);
+            EXPECT_EQ(Dw.Left, Cell.Left - H);
+            EXPECT_EQ(Dw.Right, Cell.Right + H);
+        } else {
+            EXPECT_EQ(Gdi.Top, Cell.Top);
+            EXPECT_EQ(Dw.Top, Cell.Top - H);
+            EXPECT_EQ(Dw.Bottom, Cell.Bottom + H);
+        }
+    }
+}
+
+// The free caret in blank space: the indentation's cells -1 (next to the text) .. -N, the cells
+// past the paragraph's end one half-width cell each, in both writing directions.
+TEST(CaretRects, FreeCaretInTheIndentAndPastTheEnd) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"［＃２字下げ］abcdefghij", u"abcdefghij"});
+        TWork& Work = W.Work();
+        Work.Now.FreeCaretEnable = true;
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 1);
+        const RWorkNow& N = Work.Now;
+        const int32_t Indent = Work.Analyze->LineInfoList()->IndentHankakuLength(0);
+        ASSERT_EQ(Indent, 4);
+        const int32_t HW = N.HankakuCharWidthHalfCharSpaceWidth;
+        const int32_t Head = AlongStart(L[0].LineMainRect, V) + L[0].LineHeadSpaceWithoutIndentWidth;
+        TEditRect& ER = *W.Win.EditRect;
+        struct Case {
+            RCaret Caret;
+            int32_t Column;  // half-width cells from the line's first cell
+        };
+        const Case Cases[] = {
+            {{-1, 0, false}, 3}, {{-4, 0, false}, 0}, {{11, 0, false}, 14}, {{13, 0, false}, 16},
+            {{11, 1, false}, 10}, {{13, 1, false}, 12},
+        };
+        for (const Case& K : Cases) {
+            SCOPED_TRACE(K.Caret.CharIndex * 100 + K.Caret.LineNo);
+            const TRect R = ER.CaretToRectBody(wpMain, K.Caret);
+            EXPECT_EQ(AlongStart(R, V), Head + K.Column * HW);
+            EXPECT_EQ(AlongLength(R, V), N.CharWidth);
+        }
+        // The cell next to the text ends where the text's first character starts (fixed pitch).
+        if (N.FixedPitch) {
+            EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-1, 0, false}), V) + HW,
+                      AlongStart(L[0].CharRects[1], V));
+        }
+        // Beyond the indentation there is no cell.
+        EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-9, 0, false}), V), Head);
+    }
+}
+
+// On a manuscript grid the free caret advances half a grid cell per half-width column: an odd
+// column starts a grid cell, an even one stands half a cell further.
+TEST(CaretRects, ManuscriptHalfCells) {
+    LayoutTestWindow W = Pane(u"原稿用紙印刷", true, {u"あいう"});
+    TWork& Work = W.Work();
+    Work.Now.FreeCaretEnable = true;
+    ASSERT_TRUE(Work.Now.GenkoLineVisible);
+    RLineRects Line = LayLine(W, 0);
+    // The page's grid: one cell per full-width character from the line's head.
+    const RWorkNow& N = Work.Now;
+    const int32_t Head = AlongStart(Line.LineMainRect, true) + Line.LineHeadSpaceWithoutIndentWidth;
+    for (int32_t G = 0; G < 20; ++G) Line.PageGenkoLineCharLinePositions.push_back(Head + G * N.CharWidthCharSpaceWidth);
+    StoreLines(W, {Line});
+    TEditRect& ER = *W.Win.EditRect;
+    // 3 characters of 6 columns: CharIndex 4 + k stands on column 7 + k; column 8 lies in the
+    // second half of grid cell 3, column 9 at the start of cell 4.
+    const TRect Column8 = ER.CaretToRectBody(wpMain, RCaret{5, 0, false});
+    const TRect Column9 = ER.CaretToRectBody(wpMain, RCaret{6, 0, false});
+    const int32_t Cell4 = Line.PageGenkoLineCharLinePositions[4] + N.HalfCharSpace;
+    EXPECT_EQ(Column8.Top, Cell4 - (N.HankakuCharWidth + N.CharSpace));
+    EXPECT_EQ(Column9.Top, Cell4);
+    EXPECT_EQ(Column9.Bottom - Column9.Top, N.CharWidth);
+}
+
+// The area of a range of lines inside one partition, reaching the partition's edge when the range
+// opens it; a range over two partitions has none (the caller repaints more).
+TEST(CaretRects, RangeOfLines) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"一", u"二", u"三", u"四"});
+        const RLineRects L0 = LayLine(W, 0, kPartition, 0), L1 = LayLine(W, 1, kPartition, 1);
+        const RLineRects L2 = LayLine(W, 2, kPartition, 0), L3 = LayLine(W, 3, kPartition, 1);
+        StorePartitions(W, {{L0, L1}, {L2, L3}});
+        TEditRect& ER = *W.Win.EditRect;
+        TRect Expected = kPartition;
+        (V ? Expected.Left : Expected.Bottom) = V ? L1.LineHeightRect.Left : L1.LineHeightRect.Bottom;
+        EXPECT_EQ(ER.GetRectOfStartEndLine(wpMain, 0, 1), Expected);
+        (V ? Expected.Right : Expected.Top) = V ? L1.LineHeightRect.Right : L1.LineHeightRect.Top;
+        EXPECT_EQ(ER.GetRectOfStartEndLine(wpMain, 1, 1), Expected);
+        EXPECT_EQ(ER.GetRectOfStartEndLine(wpMain, 1, 2), TRect());
+        EXPECT_EQ(ER.LineNoToPartitionTextRect(wpMain, 3), kPartition);
+        EXPECT_EQ(ER.LineNoToPartitionTextRect(wpMain, 4), TRect());
+    }
+}
+
+// The fixed heading: the caret cell of each character, the place after its text one heading
+// character long (it has no return mark), and an overwrite caret as thick as the heading's own
+// character under it.
+TEST(CaretRects, FixedHeading) {
+    DrawPlatformScope Gdi(dpGdi);
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"第一章 abc"});
+        TWork& Work = W.Work();
+        RLineRects Heading = LayLine(W, 0);
+        Heading.Pain = pnHeadingFix;
+        Heading.ReturnRect = Heading.CharsRect;
+        SetAlongStart(Heading.ReturnRect, V, AlongEnd(Heading.CharsRect, V));
+        W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects = Heading;
+        Work.Now.HeadingFixVisible = true;
+        Work.Now.HeadingFixVertical = V;
+        Work.Now.HeadingFixCharWidth = Work.Now.CharWidth + 3;
+        W.Win.Now.Pain = pnHeadingFix;
+        TEditRect& ER = *W.Win.EditRect;
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{2, 0, false}), Heading.CharRects[2]);
+        const TRect End = ER.CaretToRectHeadingFix(wpMain, RCaret{Heading.CharLength + 1, 0, false});
+        EXPECT_EQ(AlongStart(End, V), AlongEnd(Heading.CharsRect, V));
+        EXPECT_EQ(AlongLength(End, V), Work.Now.HeadingFixCharWidth);
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{0, 0, false}), TRect());
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{1, 1, false}), TRect());
+
+        Work.SetOverWrite(true);
+        for (int32_t I : {1, 6}) {  // a full-width and a half-width character
+            const TRect& Cell = Heading.CharRects[static_cast<size_t>(I)];
+            const TRect Bar = ER.GetCaretRect(wpMain, RCaret{I, 0, false});
+            EXPECT_EQ(Bar, Cell) << I;
+        }
+        const TRect AfterEnd = ER.GetCaretRect(wpMain, RCaret{Heading.CharLength + 2, 0, false});
+        EXPECT_EQ(AlongLength(AfterEnd, V), Work.Now.HeadingFixCharWidth);
+        W.Win.Now.Pain = pnBody;
+        EXPECT_EQ(ER.CaretToRectHeadingFix(wpMain, RCaret{2, 0, false}), TRect());
+    }
+}
+
+// The queries over the pane's own caret and two carets of one line.
+TEST(CaretRects, PaneCaretQueries) {
+    DrawPlatformScope Gdi(dpGdi);
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"あいうえお"});
+        TWork& Work = W.Work();
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 0);
+        TEditRect& ER = *W.Win.EditRect;
+        Work.Caret->SetCaret(RCaret{3, 0, false});
+        const TRect Bar = ER.GetCaretRect(wpMain, RCaret{3, 0, false});
+        EXPECT_EQ(ER.GetCaretLeftBottom(wpMain).X, Bar.Left);
+        EXPECT_EQ(ER.GetCaretLeftBottom(wpMain).Y, Bar.Bottom);
+        EXPECT_TRUE(ER.IsCaretRectInWorkWrea());
+        EXPECT_EQ(ER.GetStartEndCaretWidth(wpMain, RCaret{2, 0, false}, RCaret{4, 0, false}),
+                  AlongEnd(L[0].CharRects[4], V) - AlongStart(L[0].CharRects[2], V));
+        EXPECT_EQ(ER.GetStartEndCaretWidth(wpMain, RCaret{2, 0, false}, RCaret{1, 3, false}), 0);
+        Work.Caret->SetCaret(RCaret{1, 3, false});
+        EXPECT_FALSE(ER.IsCaretRectInWorkWrea());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// Table cells: where the printer's partitions break, the row and cell rectangles, and how the
+// screen and the printed papers follow the breaks. The rectangle tree of a pane is filled by hand
+// here (papers, pages, partitions with their text areas), as the pane layout does before it asks
+// the cell engine for the rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LayoutTestWindow.h"
+#include "document/Unit_CellInfo.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_WorkCellPartition.h"
+#include "layout/Edit_WorkCellRect.h"
+
+namespace {
+
+// A two-column table: Lines0 lines in column 0, Lines1 in column 1, Rows rows; Markup1 is the
+// slash line of column 1 of the first row.
+std::vector<String> Table(int32_t Rows, int32_t Lines0, int32_t Lines1, const String& Markup1 = u"//") {
+    std::vector<String> T;
+    for (int32_t R = 0; R < Rows; ++R) {
+        T.push_back(u"/");
+        for (int32_t L = 0; L < Lines0; ++L) T.push_back(u"名前");
+        T.push_back(R == 0 ? Markup1 : String(u"//"));
+        for (int32_t L = 0; L < Lines1; ++L) T.push_back(u"台詞の行です。");
+    }
+    return T;
+}
+
+constexpr const char16_t* PrintStyle = u"アフレコ台本印刷";  // vertical, paper, table cells
+constexpr const char16_t* ScreenStyle = u"アフレコ台本";     // vertical, continuous, table cells
+
+const TCellInfoList& Cells(TWork& W) { return *W.Analyze->CellInfoList(); }
+
+std::vector<RCellPartitionInfo> Partitions(TWork& W, int32_t& Papers, int32_t& Pages) {
+    W.CellPartition->RefreshCellInPartitionOnPrinter(Papers, Pages);
+    std::vector<RCellPartitionInfo> P;
+    for (int32_t I = 0; I < W.CellPartition->ParationTotalCount(); ++I)
+        P.push_back(W.CellPartition->GetCellPartitionInfo(I));
+    return P;
+}
+
+// A rectangle tree of Papers papers, each with the pane's pages and partitions; partition text
+// areas 400 pixels wide (along the rows) side by side from x = 2000 leftwards.
+void FillRectTree(TWin& Win, TWork& Work, int32_t Papers, int32_t PagesPerPaper) {
+    RWorkRects& R = Win.EditRect->WorksRects[Work.WorkPain];
+    R.PapersRects.assign(static_cast<size_t>(Papers), RPaperRects());
+    int32_t X = 2000;
+    for (RPaperRects& Paper : R.PapersRects) {
+        Paper.PagesRects.assign(static_cast<size_t>(PagesPerPaper), RPageRects());
+        for (RPageRects& Page : Paper.PagesRects) {
+            Page.PartitionsRects.assign(static_cast<size_t>(std::max(Work.WorkStyle.PartitionCount, 1)), RPartitionRects());
+            for (RPartitionRects& P : Page.PartitionsRects) {
+                P.PartitionTextRect = TRect{X - Work.Now.PartitionHeight, 100, X, 100 + Work.Now.PartitionWidth};
+                X -= Work.Now.PartitionHeight + 50;
+            }
+        }
+    }
+}
+
+std::vector<RPartitionRects*> VisiblePartitions(TWin& Win, TWork& Work) {
+    std::vector<RPartitionRects*> V;
+    for (RPaperRects& Paper : Win.EditRect->WorksRects[Work.WorkPain].PapersRects)
+        for (RPageRects& Page : Paper.PagesRects)
+            for (RPartitionRects& P : Page.PartitionsRects) V.push_back(&P);
+    return V;
+}
+
+// (row, line in row) order.
+bool Before(int32_t RowA, int32_t LineA, int32_t RowB, int32_t LineB) {
+    return RowA < RowB || (RowA == RowB && LineA < LineB);
+}
+
+}  // namespace
+
+// --- Partition breaks on the printer
+
+TEST(CellPartition, LongTableBreaksIntoChainedPartitionsAndCountsPages) {
+    struct Case {
+        int32_t Rows, Lines0, Lines1;
+    } Cases[] = {
+        {30, 1, 2},  // whole rows per partition
+        {3, 1, 40},  // rows longer than a partition: cut after a line
+    };
+    for (const Case& C : Cases) {
+        LayoutTestWindow W(PrintStyle, Table(C.Rows, C.Lines0, C.Lines1));
+        TWork& Work = W.Work();
+        const RWorkNow& N = W.Now();
+        int32_t Papers = 0, Pages = 0;
+        const std::vector<RCellPartitionInfo> P = Partitions(Work, Papers, Pages);
+        SCOPED_TRACE(C.Rows);
+        ASSERT_GT(P.size(), 1u);
+        const int32_t PC = std::max(Work.WorkStyle.PartitionCount, 1);
+        EXPECT_EQ(Pages, (static_cast<int32_t>(P.size()) + PC - 1) / PC);
+        EXPECT_EQ(Papers, (Pages + N.PaperDivideCount - 1) / std::max(N.PaperDivideCount, 1));
+        EXPECT_EQ(P[0].CellPartitionTopRowNo, 0);
+        EXPECT_EQ(P[0].CellPartitionTopRowTopLineNoInRow, 0);
+        for (size_t I = 1; I < P.size(); ++I) {
+            // Each partition starts with the line after the previous one's last.
+            EXPECT_EQ(P[I].CellPartitionTopRowNo, P[I - 1].CellPartitionBottomRowNo);
+            EXPECT_EQ(P[I].CellPartitionTopRowTopLineNoInRow, P[I - 1].CellPartitionBottomRowBottomLineNoInRow + 1);
+            EXPECT_TRUE(Before(P[I - 1].CellPartitionBottomRowNo, P[I - 1].CellPartitionBottomRowBottomLineNoInRow,
+                               P[I].CellPartitionBottomRowNo, P[I].CellPartitionBottomRowBottomLineNoInRow));
+            EXPECT_EQ(P[I].CellPartitionRowCount,
+                      P[I].CellPartitionBottomRowNo - P[I - 1].CellPartitionBottomRowNo + 1);
+        }
+        for (size_t I = 0; I + 1 < P.size(); ++I) {
+            EXPECT_LE(P[I].CellPartitionWysiWygRestRatio, 1.0f);
+            // Full: the next line would not have fitted.
+            EXPECT_GT(P[I].CellPartitionWysiWygRestRatio + static_cast<float>(N.LineHeightOnPrinter + N.RowSpaceOnPrinter) /
+                                                               static_cast<float>(N.PartitionHeightOnPrinter),
+                      1.0f);
+        }
+        const int32_t LastRow = Cells(Work).Count() - 1;
+        EXPECT_EQ(P.back().CellPartitionBottomRowNo, LastRow);
+        EXPECT_EQ(P.back().CellPartitionBottomRowBottomLineNoInRow, Cells(Work).RowLineCount(LastRow) - 1);
+        if (C.Lines1 > 20) {
+            // A long row is cut inside: the partition ends after a line of it.
+            EXPECT_EQ(P[0].CellPartitionBottomRowNo, 0);
+            EXPECT_GE(P[0].CellPartitionBottomRowBottomLineNoInRow, 0);
+        }
+    }
+}
+
+TEST(CellPartition, ShortTableAndLinesTallerThanAPartition) {
+    LayoutTestWindow W(PrintStyle, Table(3, 1, 2));
+    TWork& Work = W.Work();
+    RWorkNow& N = W.Now();
+    int32_t Papers = 0, Pages = 0;
+    std::vector<RCellPartitionInfo> P = Partitions(Work, Papers, Pages);
+    ASSERT_EQ(P.size(), 1u);
+    EXPECT_EQ(Papers, 1);
+    EXPECT_EQ(Pages, 1);
+    // The table's share of the partition: to the last line of the third row.
+    const float Table = 2.0f * (N.RowSpaceOnPrinter + 2 * N.LineHeightOnPrinter) + N.HalfRowSpaceOnPrinter +
+                        2 * N.LineHeightOnPrinter;
+    EXPECT_NEAR(P[0].CellPartitionWysiWygRestRatio, Table / N.PartitionHeightOnPrinter, 1e-4);
+
+    // A partition lower than one line still takes a line: the count ends, every partition
+    // moves on, and every line of the table is in one.
+    N.PartitionHeightOnPrinter = N.LineHeightOnPrinter / 2;
+    P = Partitions(Work, Papers, Pages);
+    ASSERT_GT(P.size(), 3u);
+    for (size_t I = 1; I < P.size(); ++I)
+        EXPECT_TRUE(Before(P[I - 1].CellPartitionBottomRowNo, P[I - 1].CellPartitionBottomRowBottomLineNoInRow,
+                           P[I].CellPartitionBottomRowNo, P[I].CellPartitionBottomRowBottomLineNoInRow));
+    EXPECT_EQ(P.back().CellPartitionBottomRowNo, 2);
+    EXPECT_EQ(P.back().CellPartitionBottomRowBottomLineNoInRow, 1);
+    // One partition per line and one per row space before a row's first line; no empty one at
+    // the end.
+    EXPECT_EQ(P.size(), 9u);
+}
+
+TEST(CellPartition, LinesAndPartitionsConvertBothWays) {
+    LayoutTestWindow W(PrintStyle, Table(4, 30, 30));
+    TWork& Work = W.Work();
+    int32_t Papers = 0, Pages = 0;
+    const std::vector<RCellPartitionInfo> P = Partitions(Work, Papers, Pages);
+    const TCellInfoList& T = Cells(Work);
+    ASSERT_GT(P.size(), 2u);
+    const int32_t Last = Work.Analyze->LineCount() - 1;
+    EXPECT_EQ(Work.CellPartition->LineNoToPartitionNoInTotal(-3), 0);
+    EXPECT_EQ(Work.CellPartition->LineNoToPartitionNoInTotal(0), 0);
+    EXPECT_EQ(Work.CellPartition->LineNoToPartitionNoInTotal(Last), static_cast<int32_t>(P.size()) - 1);
+    for (int32_t Row = 0; Row < T.Count(); ++Row)
+        for (int32_t Col = 0; Col < 2; ++Col)
+            for (int32_t K = 0; K < T.CellLineCount(Row, Col); ++K) {
+                const int32_t LineNo = T.GetCellStartLineNo(Row, Col) + K;
+                if (LineNo <= 0 || LineNo >= Last) continue;
+                const int32_t N = Work.CellPartition->LineNoToPartitionNoInTotal(LineNo);
+                ASSERT_GE(N, 0) << LineNo;
+                const RCellPartitionInfo& I = P[static_cast<size_t>(N)];
+                // The line lies between the partition's first and last line.
+                EXPECT_FALSE(Before(Row, K, I.CellPartitionTopRowNo, I.CellPartitionTopRowTopLineNoInRow)) << LineNo;
+                EXPECT_FALSE(Before(I.CellPartitionBottomRowNo, I.CellPartitionBottomRowBottomLineNoInRow, Row, K))
+                    << LineNo;
+            }
+    // The first line shown by each partition (column 0), and the edges.
+    EXPECT_EQ(Work.CellPartition->PartitionTotalNoToLineNo(0), 0);
+    EXPECT_EQ(Work.CellPartition->PartitionTotalNoToLineNo(static_cast<int32_t>(P.size())), Last);
+    for (int32_t N = 1; N < static_cast<int32_t>(P.size()); ++N) {
+        const RCellPartitionInfo& I = P[static_cast<size_t>(N)];
+        int32_t Row = I.CellPartitionTopRowNo, Line = I.CellPartitionTopRowTopLineNoInRow;
+        if (Line >= T.CellLineCount(Row, 0)) ++Row, Line = 0;
+        EXPECT_EQ(Work.CellPartition->PartitionTotalNoToLineNo(N), T.GetCellStartLineNo(Row, 0) + Line) << N;
+    }
+    // Out of range: the neutral answers.
+    EXPECT_FALSE(Work.CellPartition->GetCellPartitionInfo(-1).Enable);
+    EXPECT_EQ(Work.CellPartition->GetCellPartitionInfo(static_cast<int32_t>(P.size())).CellPartitionBottomRowNo, 0);
+    Work.CellPartition->SetCellOffsetInPartition(99, 5);
+    EXPECT_EQ(Work.CellPartition->GetCellOffsetInPartition(99), 0);
+}
+
+// --- Row and cell rectangles
+
+namespace {
+
+// The rows of the one partition of a continuous pane whose text area is Text.
+ARowsRects ContinuousRows(LayoutTestWindow& W, const TRect& Text) {
+    TWork& Work = W.Work();
+    RWorkRects& R = W.Win.EditRect->WorksRects[Work.WorkPain];
+    R.PapersRects.assign(1, RPaperRects());
+    R.PapersRects[0].PagesRects.assign(1, RPageRects());
+    R.PapersRects[0].PagesRects[0].PartitionsRects.assign(1, RPartitionRects());
+    R.PapersRects[0].PagesRects[0].PartitionsRects[0].PartitionTextRect = Text;
+    Work.CellRect->RefreshCellsRects();
+    return R.PapersRects[0].PagesRects[0].PartitionsRects[0].CellRowsRects;
+}
+
+}  // namespace
+
+TEST(CellRect, RowsAlongTheLineAxisCellsAcrossAndDistances) {
+    LayoutTestWindow W(ScreenStyle, Table(5, 1, 3));
+    TWork& Work = W.Work();
+    const RWorkNow& N = W.Now();
+    ASSERT_FALSE(N.PaperVisible);
+    const TRect Text{0, 0, 3000, 2000};
+    const ARowsRects Rows = ContinuousRows(W, Text);
+    ASSERT_EQ(Rows.size(), 5u);
+    ASSERT_EQ(Work.CellRect->RowCount(), 5);
+    const int32_t Extent = N.RowSpace + 3 * N.LineHeight;
+    const RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+    for (int32_t R = 0; R < 5; ++R) {
+        const RRowRects& Row = Rows[static_cast<size_t>(R)];
+        // Rows right to left, touching; cells top to bottom in the columns' sizes.
+        EXPECT_EQ(Row.FRowRect, (TRect{Text.Right - (R + 1) * Extent, Text.Top, Text.Right - R * Extent, Text.Bottom}));
+        EXPECT_EQ(Row.TotalSizeOfStart, R * Extent);
+        EXPECT_EQ(Row.TotalSizeOfEnd, (R + 1) * Extent);
+        ASSERT_EQ(Row.CellsRects.size(), 2u);
+        EXPECT_EQ(Row.CellsRects[0].FCellRect.Top, Text.Top);
+        EXPECT_EQ(Row.CellsRects[0].FCellRect.Bottom, Text.Top + Size.GetCellSize(0));
+        EXPECT_EQ(Row.CellsRects[1].FCellRect.Top, Row.CellsRects[0].FCellRect.Bottom);
+        EXPECT_EQ(Row.CellsRects[1].FCellRect.Bottom - Row.CellsRects[1].FCellRect.Top, Size.GetCellSize(1));
+        EXPECT_EQ(Row.CellsRects[1].LinesRects.size(), 3u);
+        EXPECT_EQ(Row.CellSpace, N.RowSpace);
+        // Distances: a row's first line lies half a row space after the row's start.
+        EXPECT_EQ(Work.CellRect->GetDistanceOfLineNo(Cells(Work).GetCellStartLineNo(R, 1) + 1),
+                  R * Extent + N.HalfRowSpace + N.LineHeight);
+        EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(R * Extent + N.HalfRowSpace + N.LineHeight / 2),
+                  Cells(Work).GetCellStartLineNo(R, 0));
+    }
+    EXPECT_EQ(Work.CellRect->GetMaxScroll(), 4 * Extent - N.HalfRowSpace);
+    EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(-5), 0);
+    EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(5 * Extent + 1000), Work.Analyze->LineCount() - 1);
+    EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(9, 0, 0), -1);
+    EXPECT_EQ(Rows[0].CellsRects[0].TopLineHeightRect(7), TRect());
+
+    // Where a partition of a given length ends.
+    struct Case {
+        int32_t Distance, Row, Line, Result;
+        bool EndOver;
+    } Cases[] = {
+        {Extent + 1, 1, -1, Extent + N.HalfRowSpace, false},  // inside the half space before row 1
+        {Extent + N.HalfRowSpace + N.LineHeight + 1, 1, 0, Extent + N.HalfRowSpace + N.LineHeight, false},
+        {2 * Extent - 1, 1, 2, 2 * Extent - N.HalfRowSpace, false},
+        {5 * Extent + 7, 4, 2, 5 * Extent - N.HalfRowSpace, true},
+    };
+    for (const Case& C : Cases) {
+        int32_t D = C.Distance, Row = 0, Line = 0;
+        bool EndOver = false;
+        Work.CellRect->DistanceToRowNoLineNo(false, D, Row, Line, N.LineHeight, N.HalfRowSpace, EndOver);
+        EXPECT_EQ(Row, C.Row) << C.Distance;
+        EXPECT_EQ(Line, C.Line) << C.Distance;
+        EXPECT_EQ(D, C.Result) << C.Distance;
+        EXPECT_EQ(EndOver, C.EndOver) << C.Distance;
+    }
+}
+
+TEST(CellRect, JoinedCellsAndRowSpaceRatio) {
+    // Column 1 of row 0 joined over three rows: with more lines than the three rows it makes the
+    // third row grow to its end; with fewer it is cut back to the third row's end.
+    struct Case {
+        int32_t JoinedLines;
+        bool ThirdRowGrows;
+    } Cases[] = {{12, true}, {1, false}};
+    for (const Case& C : Cases) {
+        std::vector<String> T = {u"/", u"名", u"//*3"};
+        for (int32_t L = 0; L < C.JoinedLines; ++L) T.push_back(u"長い台詞。");
+        for (int32_t R = 0; R < 2; ++R) T.insert(T.end(), {u"/", u"名"});
+        T.insert(T.end(), {u"/#50", u"名"});
+        LayoutTestWindow W(ScreenStyle, T);
+        const RWorkNow& N = W.Now();
+        const TRect Text{0, 0, 5000, 2000};
+        const ARowsRects Rows = ContinuousRows(W, Text);
+        SCOPED_TRACE(C.JoinedLines);
+        ASSERT_EQ(Rows.size(), 4u);
+        EXPECT_TRUE(Rows[0].RowConnectExists);
+        EXPECT_EQ(Rows[0].RowConnectTargetRowNo, 2);
+        const int32_t Natural = Text.Right - 3 * (N.RowSpace + N.LineHeight);
+        const int32_t Joined = Text.Right - (N.RowSpace + C.JoinedLines * N.LineHeight);
+        EXPECT_EQ(Rows[2].FRowRect.Left, C.ThirdRowGrows ? Joined : Natural);
+        EXPECT_EQ(Rows[0].CellsRects[1].FCellRect.Left, Rows[2].FRowRect.Left);
+        EXPECT_EQ(Rows[0].CellsRects[1].CellRectWithoutInterval.Left, Rows[2].FRowRect.Left);
+        EXPECT_EQ(Rows[0].CellsRects[1].LinesRects.size(), static_cast<size_t>(C.JoinedLines));
+        // A row space ratio of 0.5 gives half a font height instead of the normal space.
+        EXPECT_EQ(Rows[3].CellSpace, TruncPixels(N.FontHeight * 0.5));
+        EXPECT_EQ(Rows[3].TotalSizeOfEnd - Rows[3].TotalSizeOfStart, TruncPixels(N.FontHeight * 0.5) + N.LineHeight);
+    }
+}
+
+// --- The partitions of the pane follow the printer's breaks
+
+TEST(CellRect, ContinuousViewGivesEachPartitionItsOwnRows) {
+    LayoutTestWindow W(ScreenStyle, Table(6, 1, 2));
+    TWork& Work = W.Work();
+    const RWorkNow& N = W.Now();
+    RWorkRects& R = W.Win.EditRect->WorksRects[wpMain];
+    R.PapersRects.assign(1, RPaperRects());
+    R.PapersRects[0].PagesRects.assign(1, RPageRects());
+    APartitionsRects& Parts = R.PapersRects[0].PagesRects[0].PartitionsRects;
+    Parts.assign(2, RPartitionRects());
+    Parts[0].PartitionTextRect = TRect{1000, 0, 1500, 800};
+    Parts[1].PartitionTextRect = TRect{400, 0, 900, 800};
+    Work.CellRect->RefreshCellsRects();
+    for (int32_t I = 0; I < 2; ++I) {
+        const RPartitionRects& P = Parts[static_cast<size_t>(I)];
+        ASSERT_EQ(P.CellRowsRects.size(), 6u) << I;
+        EXPECT_EQ(P.CellPartitionBottomRowNo, 5);
+        EXPECT_EQ(P.CellPartitionBottomRowBottomLineNoInRow, 1);
+        // Partition I shows the table moved on by I partition heights.
+        EXPECT_EQ(P.CellRowsRects[0].FRowRect.Right, P.PartitionTextRect.Right + I * N.PartitionHeight) << I;
+    }
+    // Outside paper view nothing is counted.
+    int32_t Papers = 0, Pages = 0;
+    Work.CellPartition->RefreshCellInPartitionOnPrinter(Papers, Pages);
+    EXPECT_EQ(Work.CellPartition->ParationTotalCount(), 0);
+    EXPECT_EQ(Papers, 1);
+    EXPECT_EQ(Pages, 1);
+}
+
+TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
+    LayoutTestWindow W(PrintStyle, Table(30, 1, 2));
+    TWork& Work = W.Work();
+    const RWorkNow& N = W.Now();
+    int32_t Papers = 0, Pages = 0;
+    const std::vector<RCellPartitionInfo> Table = Partitions(Work, Papers, Pages);
+    ASSERT_GE(Papers, 3);
+    const int32_t PerPaper = N.PaperDivideCount * std::max(Work.WorkStyle.PartitionCount, 1);
+
+    // Screen, papers 0 and 1 in view.
+    FillRectTree(W.Win, Work, 2, N.PaperDivideCount);
+    Work.CellRect->RefreshCellsRects();
+    std::vector<RPartitionRects*> V = VisiblePartitions(W.Win, Work);
+    ASSERT_EQ(static_cast<int32_t>(V.size()), 2 * PerPaper);
+    for (int32_t I = 0; I < static_cast<int32_t>(V.size()); ++I) {
+        const RPartitionRects& P = *V[static_cast<size_t>(I)];
+        const RCellPartitionInfo& T = Table[static_cast<size_t>(I)];
+        SCOPED_TRACE(I);
+        EXPECT_EQ(P.PartitionNoInTotal, I);
+        EXPECT_EQ(P.CellPartitionTopRowNo, T.CellPartitionTopRowNo);
+        EXPECT_EQ(P.CellPartitionBottomRowNo, T.CellPartitionBottomRowNo);
+        EXPECT_EQ(P.CellPartitionBottomRowBottomLineNoInRow, T.CellPartitionBottomRowBottomLineNoInRow);
+        ASSERT_EQ(P.CellRowsRects.size(), 30u);
+        // Whole rows here: the partition's first row begins at its text area's start, the rows
+        // before it lie wholly before.
+        ASSERT_EQ(T.CellPartitionTopRowTopLineNoInRow, 0);
+        const int32_t Top = T.CellPartitionTopRowNo;
+        EXPECT_EQ(P.CellRowsRects[static_cast<size_t>(Top)].FRowRect.Right, P.PartitionTextRect.Right);
+        if (Top > 0) EXPECT_GE(P.CellRowsRects[static_cast<size_t>(Top - 1)].FRowRect.Left, P.PartitionTextRect.Right);
+        // The rows share out what the printed partition leaves: the screen partition is as full.
+        const int32_t Bottom = T.CellPartitionBottomRowNo;
+        const int32_t End = T.CellPartitionBottomRowBottomLineNoInRow < 0
+                                ? P.CellRowsRects[static_cast<size_t>(Bottom)].FRowRect.Right
+                                : P.CellRowsRects[static_cast<size_t>(Bottom)].FRowRect.Left;
+        const int32_t Full = TruncPixels(N.PartitionHeight * T.CellPartitionWysiWygRestRatio);
+        if (I + 1 < static_cast<int32_t>(Table.size()))
+            EXPECT_NEAR(P.PartitionTextRect.Right - End, Full, T.CellPartitionRowCount + N.HalfRowSpace + 1);
+    }
+
+    // Printing the third paper: it starts with the line after the second paper's last.
+    Work.StartEnd->FViewStartPaperNo = 2;
+    FillRectTree(W.Win, Work, 1, N.PaperDivideCount);
+    const TAllDrawPlatform Saved = DrawPlatform;
+    DrawPlatform = dpPrint;
+    Work.CellRect->RefreshCellsRects();
+    DrawPlatform = Saved;
+    V = VisiblePartitions(W.Win, Work);
+    const RPartitionRects& First = *V[0];
+    const RCellPartitionInfo& T = Table[static_cast<size_t>(2 * PerPaper)];
+    EXPECT_EQ(First.PartitionNoInTotal, 2 * PerPaper);
+    EXPECT_EQ(First.CellPartitionTopRowNo, T.CellPartitionTopRowNo);
+    ASSERT_EQ(First.CellRowsRects.size(), 30u);
+    const RRowRects& Row = First.CellRowsRects[static_cast<size_t>(T.CellPartitionTopRowNo)];
+    EXPECT_EQ(Row.FRowRect.Right - N.HalfRowSpace - N.LineHeight * T.CellPartitionTopRowTopLineNoInRow,
+              First.PartitionTextRect.Right);
+}
