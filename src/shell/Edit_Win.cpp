@@ -20,6 +20,7 @@
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
+#include "render/Edit_Draw.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
@@ -61,6 +62,7 @@ TWin::TWin() {
     WinStyle.InitWinStyle();
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
+    EditDraw = std::make_unique<TEditDraw>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
     CustUi.Init();
@@ -74,6 +76,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditFile = std::make_unique<TEditFile>(this);
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
+    EditDraw = std::make_unique<TEditDraw>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -86,6 +89,7 @@ TWin::~TWin() {
     // document when it goes.
     EditWork.reset();
     EditFile.reset();
+    EditDraw.reset();
     EditRect.reset();
     EditSize.reset();
 }
