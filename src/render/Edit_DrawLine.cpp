@@ -1,5 +1,7 @@
 #include "render/Edit_DrawLine.h"
 
+#include <algorithm>
+
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
@@ -29,6 +31,19 @@ void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, int32_t
     const AInteger& P = L.PageGenkoLineCharLinePositions;
     const bool FirstOfEdit = W.StartEnd && L.PainLineNo == W.StartEnd->FEditStartLineNo;
     const auto Line = [&](int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& Prop) {
+        // Grid lines are cut to the clip here: the line routine draws a line that touches its
+        // clip whole, and a partial redraw must not reach outside its rectangle.
+        if (X1 == X2) {
+            if (X1 < Clip.Left || X1 >= Clip.Right) return;
+            Y1 = std::max(Y1, Clip.Top);
+            Y2 = std::min(Y2, Clip.Bottom);
+            if (Y1 >= Y2) return;
+        } else if (Y1 == Y2) {
+            if (Y1 < Clip.Top || Y1 >= Clip.Bottom) return;
+            X1 = std::max(X1, Clip.Left);
+            X2 = std::min(X2, Clip.Right);
+            if (X1 >= X2) return;
+        }
         AllDrawLineByLineProperty(X1, Y1, X2, Y2, Prop, Base, BackColor, Clip);
     };
     const int32_t Half = N.CharWidthCharSpaceWidth / 2;
