@@ -110,9 +110,9 @@ TEST(ViewTables, ReadersAndCaches) {
     EXPECT_EQ(V.GetViewCharLength(pnFileTab, 0), -1);
     EXPECT_EQ(V.GetHeadingFixViewCharLength(), 0);
     V.ReflectViewHankakuLengthCash(1, 9);
-    V.ReflectViewHankakuLengthCash(7, 9);
+    V.ReflectViewHankakuLengthCash(1000, 9);
     EXPECT_EQ(V.GetViewHankakuLength(1), 9);
-    EXPECT_EQ(V.GetViewHankakuLength(7), -1);
+    EXPECT_EQ(V.GetViewHankakuLength(1000), -1);
     V.SetViewLineNoTextWidthCash(pnBody, 2, 31);
     V.SetViewLineNoTextWidthCash(pnSidebar, 0, 31);
     EXPECT_EQ(V.GetViewLineNoTextWidthCash(pnBody, 2), 31);
