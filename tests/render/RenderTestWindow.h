@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "layout/LayoutTestWindow.h"
+#include "../layout/LayoutTestWindow.h"
 #include "layout/Edit_Rect.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
