@@ -219,11 +219,10 @@ void TEditDraw::DrawEditor(const TRect& ClipRect) {
         DrawNodeOnlyFrame(wpMain, R);
         return;
     }
-    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
-        FWin->ReflectWorkStyle(Work(TWorkPain(P)), false);
-        DrawWork(TWorkPain(P), R);
-    }
-    FWin->ReflectWorkStyle(Work(wpMain), false);
+    // Each pane is drawn with its own style: the drawers read the pane's style and state
+    // directly, so no style has to be made current around them (applying a style again would
+    // lay the pane out anew on every paint).
+    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) DrawWork(TWorkPain(P), R);
     for (const TRect& Line : FWin->EditRect->WorkDivideLineRects)
         AllDrawFillRectClip(Line, R, FWin->WinStyle.FUiFrontColor, 1);
 }
@@ -233,20 +232,23 @@ void TEditDraw::DrawWork(TWorkPain WorkPain, const TRect& ClipRect) {
     const TEditRect& Rect = *FWin->EditRect;
     if (!W || !IsRectOverlap(W->WorkRect(), ClipRect) || Rect.PaperCount(WorkPain) <= 0) return;
     TRect Clip;
-    if (!ClipToRect(Rect.WorksRects[WorkPain].BodyRect, ClipRect, Clip)) return;
-    for (int32_t Paper = 0; Paper < Rect.PaperCount(WorkPain); ++Paper) DrawPaper(WorkPain, Paper, 0, 0, 0, Clip);
-    if (W->Now.PaperVisible) {
-        DrawPaperGround(FWin, W, Clip);
-        if (W->WorkStyle.PaperBorderLineVisible)
-            for (const RPaperRects& Paper : Rect.WorksRects[WorkPain].PapersRects)
-                AllDrawFrameRectByLineProperty(Paper.FPaperRect, Clip, W->WorkStyle.PaperBorderLineProperty,
-                                               W->Now.FontHeight, FrameSideAll);
+    if (ClipToRect(Rect.WorksRects[WorkPain].BodyRect, ClipRect, Clip)) {
+        for (int32_t Paper = 0; Paper < Rect.PaperCount(WorkPain); ++Paper) DrawPaper(WorkPain, Paper, 0, 0, 0, Clip);
+        if (W->Now.PaperVisible) {
+            DrawPaperGround(FWin, W, Clip);
+            if (W->WorkStyle.PaperBorderLineVisible)
+                for (const RPaperRects& Paper : Rect.WorksRects[WorkPain].PapersRects)
+                    AllDrawFrameRectByLineProperty(Paper.FPaperRect, Clip, W->WorkStyle.PaperBorderLineProperty,
+                                                   W->Now.FontHeight, FrameSideAll);
+        }
+        if (W->ScrollbarBody) W->ScrollbarBody->DrawScrollbar(Clip);
     }
-    if (W->ScrollbarBody) W->ScrollbarBody->DrawScrollbar(Clip);
+    // The fixed heading lies outside the body.
     DrawHeadingFix(WorkPain, ClipRect);
-    // The caret is hidden while an IME composition shows its own cursor.
-    DrawCaret(WorkPain, Clip);
-    DrawImeCaret(WorkPain, Clip);
+    if (IsRectNotEmpty(Clip)) {
+        DrawCaret(WorkPain, Clip);
+        DrawImeCaret(WorkPain, Clip);
+    }
 }
 
 void TEditDraw::DrawNodeOnlyFrame(TWorkPain WorkPain, const TRect& ClipRect) {

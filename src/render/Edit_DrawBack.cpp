@@ -223,7 +223,6 @@ void DrawPaperGround(TWin* Win, TWork* W, const TRect& Clip) {
         return;
     }
     // The body less the papers, band by band: each band reaches across the whole body.
-    const TRect& O = WR.OffsetBodyRect;
     const auto Fill = [&](TRect R) {
         R = ClipRectToRect(R, Body);
         if (R.Left < R.Right && R.Top < R.Bottom) AllDrawFillRectClip(R, Clip, C, 1);
@@ -261,5 +260,4 @@ void DrawPaperGround(TWin* Win, TWork* W, const TRect& Clip) {
             Fill(TRect{Last.Right, Last.Top, Big, Last.Bottom});
         }
     }
-    (void)O;
 }

@@ -84,10 +84,18 @@ void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) 
                         << Where.Right << ", " << Where.Bottom << ")";
 }
 
-TEST(EditDraw, ManuscriptPageHasItsGridAndEachCharacterInItsCell) {
+// The antialiased and the aliased screen platforms alike.
+class ManuscriptPage : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SelectScreenDrawPlatform(GetParam()); }
+    void TearDown() override { SelectScreenDrawPlatform(false); }
+};
+INSTANTIATE_TEST_SUITE_P(EditDraw, ManuscriptPage, testing::Bool());
+
+TEST_P(ManuscriptPage, HasItsGridAndEachCharacterInItsCell) {
     RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
     T.Render();
-    T.Save("genko");
+    T.Save(GetParam() ? "genko_gdi" : "genko");
     ExpectCharactersInTheirCells(T);
     // The grid: a boundary line across every column at each cell edge the layout gives, in the
     // grid's colour and not the page's; none in the middle of a cell.
