@@ -41,12 +41,16 @@ void MoveBackAndForth(benchmark::State& State, TMoveCaretType Type) {
     int32_t Middle = W.Analyze->StringCount() / 2;
     while (Middle + 1 < W.Analyze->StringCount() && W.Analyze->StringTextLength(Middle) < 20) ++Middle;
     C.JumpStringPoint(MakeStringPoint(5, Middle), cdNone, mcLeap);
-    int64_t Moves = 0;
+    int64_t Moves = 0, Changed = 0;
     for (auto _ : State) {
+        const RStringPoint Before = C.StringPoint();
         C.MoveCaret(C.Caret(), (Moves / 4) % 2 == 0 ? cdForward : cdBack, Type);
         ++Moves;
+        if (!C.StringPoint().Equals(Before)) ++Changed;
     }
     State.counters["KB_text"] = static_cast<double>(State.range(0));
+    // The share of moves that moved the caret (the walk turns at line and paragraph ends).
+    State.counters["moved"] = Moves > 0 ? static_cast<double>(Changed) / static_cast<double>(Moves) : 0;
     benchmark::DoNotOptimize(C.StringPoint());
 }
 
@@ -64,14 +68,25 @@ void BM_HitTestFullPage(benchmark::State& State) {
     }
     LayoutTestWindow P(u"A4印刷", Text);
     P.Win.Now.Pain = pnBody;
-    const TRect Body = P.Work().BodyRect();
-    const TPoint Middle{(Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2};
+    // The middle character of the middle line of the first page's first partition.
+    const RWorkRects& WR = P.Win.EditRect->WorksRects[wpMain];
+    TPoint Middle{-1, -1};
+    if (!WR.PapersRects.empty() && !WR.PapersRects[0].PagesRects.empty() &&
+        !WR.PapersRects[0].PagesRects[0].PartitionsRects.empty()) {
+        const ALinesRects& Lines = WR.PapersRects[0].PagesRects[0].PartitionsRects[0].LinesRects;
+        const RLineRects& L = Lines[Lines.size() / 2];
+        if (L.CharLength > 0) {
+            const TRect& R = L.CharRects[static_cast<size_t>((L.CharLength + 1) / 2)];
+            Middle = TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+        }
+    }
     RPositionInfo PI;
     for (auto _ : State) {
         PI = PointToPositionInfo(&P.Win, Middle);
         benchmark::DoNotOptimize(PI);
     }
     State.counters["hit_line"] = PI.Caret.LineNo;
+    State.counters["hit_char"] = PI.Caret.CharIndex;
 }
 BENCHMARK(BM_HitTestFullPage)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "parts/Parts_Base.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
@@ -148,6 +149,13 @@ bool HitTestNoteMark(const RHit& H, TWork& W, const RLineRects& R) {
     return Found;
 }
 
+// The ruby (with a markup on) or the note mark (of a string with notes) of a line under the point.
+bool HitTestMarks(const RHit& H, TWork& W, const RLineRects& LR) {
+    if ((W.WorkStyle.VlMarkupEnable || W.WorkStyle.AozoraMarkupEnable) && HitTestRubi(H, W, LR)) return true;
+    return W.Now.NoteEnable && W.Analyze->StringInfoList()->StartNoteNumber(LR.StringNo) > 0 &&
+           HitTestNoteMark(H, W, LR);
+}
+
 // The lines of one partition, or of its table cells; true when the result is complete.
 bool HitTestPartitionLines(const RHit& H, TWork& W, const RPartitionRects& Part) {
     const TEditRect& ER = *H.Win->EditRect;
@@ -169,14 +177,11 @@ bool HitTestPartitionLines(const RHit& H, TWork& W, const RPartitionRects& Part)
             }
         return false;
     }
-    const bool Markup = W.WorkStyle.VlMarkupEnable || W.WorkStyle.AozoraMarkupEnable;
     // From the last line to the first: where pitch boxes overlap, the later line wins.
     for (int32_t K = static_cast<int32_t>(Part.LinesRects.size()) - 1; K >= 0; --K) {
         const RLineRects& LR = Part.LinesRects[K];
         if (!LR.Enable) continue;
-        if (Markup && HitTestRubi(H, W, LR)) return true;
-        if (W.Now.NoteEnable && A.StringInfoList()->StartNoteNumber(LR.StringNo) > 0 && HitTestNoteMark(H, W, LR))
-            return true;
+        if (HitTestMarks(H, W, LR)) return true;
         if (IsPointInRect(H.P, LR.LineHeightRect)) {
             HitTestLine(H, W, LR);
             return true;
@@ -203,9 +208,11 @@ bool HitTestBody(const RHit& H, TWork& W, TWorkPain WP) {
                     H.PI.AddArea(arBodyText);
                 if (IsPointInRect(H.P, Part.PartitionTextUpperRect)) {
                     H.PI.Caret.LineNo = Part.PartitionStartLineNo;
+                    // The first line's ruby and note marks lie here too, and win over its text.
                     if (!Part.LinesRects.empty() && Part.LinesRects[0].Enable &&
-                        IsPointInRect(H.P, Part.LinesRects[0].LineHeightRect)) {
-                        HitTestLine(H, W, Part.LinesRects[0]);
+                        (HitTestMarks(H, W, Part.LinesRects[0]) ||
+                         IsPointInRect(H.P, Part.LinesRects[0].LineHeightRect))) {
+                        if (!H.PI.IncludeArea(arRubi) && !H.PI.IncludeArea(arNote)) HitTestLine(H, W, Part.LinesRects[0]);
                         return true;
                     }
                     continue;
@@ -268,10 +275,10 @@ void HitTestSidebar(const RHit& H) {
             return;
         }
     }
-    // The sidebar's lines: the sidebar's scroll is not kept yet, its list shows from the top.
-    const int32_t LineHeight =
-        SR.LineRects.empty() ? 0 : SR.LineRects[0].LineHeightRect.Bottom - SR.LineRects[0].LineHeightRect.Top;
-    const int32_t N = LineHeight > 0 ? (H.P.Y - SR.InmarginRect.Top) / LineHeight : 0;
+    // The sidebar's lines, at the pitch of its part's scheme (the window's while it has no sidebar
+    // part), scrolled by the sidebar's scroll.
+    const int32_t LineHeight = Win.Sidebar ? Win.Sidebar->Cust().LineHeight : Win.SidebarCust.LineHeight;
+    const int32_t N = LineHeight > 0 ? (Win.SidebarScrollY + H.P.Y - SR.InmarginRect.Top) / LineHeight : 0;
     PI.LineNoInSideBar = N;
     PI.AddArea(N < Win.Now.SidebarLineCount ? arSidebarLine : arSidebarLineBottomOver);
     if (Main == nullptr) return;
@@ -376,8 +383,13 @@ int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t C
     const bool Vertical = Work->WorkStyle.Vertical;
     const TRect T = Win->EditRect->LineNoToPartitionTextRect(Work->WorkPain, LineNo);
     const int32_t Start = NearEdge(T, Vertical);
-    for (int32_t I = 1; I <= R.CharLength && I < static_cast<int32_t>(R.CharRects.size()); ++I)
-        if (FarEdge(R.CharRects[I], Vertical) - Start + 1 >= ColPosition) return I;
+    // The character boundary nearest the column: before the first character whose middle lies at
+    // or beyond it. (The first character whose far edge reaches the column would be the one
+    // before the caret: every line move would drift one character back.)
+    for (int32_t I = 1; I <= R.CharLength && I < static_cast<int32_t>(R.CharRects.size()); ++I) {
+        const TRect& C = R.CharRects[I];
+        if ((NearEdge(C, Vertical) + FarEdge(C, Vertical)) / 2 - Start >= ColPosition) return I;
+    }
     return R.CharLength + 1;
 }
 

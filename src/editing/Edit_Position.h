@@ -25,7 +25,8 @@ RPositionInfo PointToPositionInfo(TWin* Win, const TPoint& PointOnWindow);
 // The pixel offset of the caret from its partition's text start along the line (the indentation
 // not counted at the first character); the line-number column added when asked.
 int32_t CaretToColPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth);
-// The first character of the line whose far edge reaches ColPosition; CharLength + 1 past them.
+// The caret place of the line nearest ColPosition: before the first character whose middle is at
+// or beyond it; CharLength + 1 past them.
 int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);
 // The caret at ColPosition on LineNo, after scrolling the line into view.
 RCaret LineTargetByColPosition(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);

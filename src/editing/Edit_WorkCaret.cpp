@@ -345,7 +345,6 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
     // 4, 5. The change.
     const bool Changed = !Target.Equal(FCaret) || D == cdReJump;
-    bool OldInside = false, NewInside = false;
     if (Changed) {
         if (FOnJumping) FOnJumping();
         FOldCaret = FCaret;
@@ -359,16 +358,15 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
     }
 
-    // 6. Where the old and the new caret lie.
+    // 6. Whether the caret lies wholly inside the pane (the old caret's place matters only to the
+    // repaints of a few lines, which wait for the renderer). Also an unchanged caret is brought
+    // back into view.
     const TRect WorkR = W.WorkRect();
-    const TRect OldRect = HasWin && FWin->EditRect ? FWin->EditRect->GetCaretRect(W.WorkPain, FOldCaret) : TRect{};
-    OldInside = IsRectNotEmpty(OldRect) && IsRectInsideRect(OldRect, WorkR);
-    NewInside = IsRectNotEmpty(W.Now.CaretRect) && IsRectInsideRect(W.Now.CaretRect, WorkR);
-    (void)OldInside;
+    const TRect C = HasWin && FWin->EditRect ? FWin->EditRect->GetCaretRect(W.WorkPain, FCaret) : TRect{};
+    const bool NewInside = IsRectNotEmpty(C) && IsRectInsideRect(C, WorkR);
 
     // 7. Scroll the caret into its margins.
-    if (Changed && W.Scroll && !(HasWin && FWin->Now.MouseDraggingOnBody)) {
-        const TRect& C = W.Now.CaretRect;
+    if (W.Scroll && !(HasWin && FWin->Now.MouseDraggingOnBody)) {
         const int32_t M = W.WorkStyle.CaretScrollMarginLineCount;
         const int32_t K = W.WorkStyle.CaretScrollMarginCharCount;
         const int32_t B = W.WorkStyle.CaretBottomScrollMarginLineCount;
@@ -416,7 +414,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
     // 8. The column that line moves keep.
     const bool ScrollSame = !W.Scroll || W.Scroll->ScrollVolume().Equal(OldScroll);
-    if (Changed && RefreshColumn) RefreshDefaultColPosition();
+    if (RefreshColumn) RefreshDefaultColPosition();
     if (HasWin) FWin->EndStopNoDraw();
 
     // 9. A move to the same place changes nothing more unless it scrolled. (Nothing is ever

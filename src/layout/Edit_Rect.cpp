@@ -9,14 +9,20 @@
 #include "layout/Edit_Size.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_Base.h"
 #include "settings/Edit_AppOption.h"
 
 // The window parts themselves (menu bar, tabs, toolbar, ...) are not built yet: every part
-// rectangle is computed and stored here, and a part receives its rectangle once it exists.
+// rectangle is computed and stored here, and only the parts the window has receive theirs.
 
 namespace {
 
+void Hand(TPartsBase* Part, const TRect& R) {
+    if (Part) Part->SetAllRect(R);
+}
+
 int32_t Width(const TRect& R) { return R.Right - R.Left; }
+bool IsRectEmptyOrZero(const TRect& R) { return R == TRect(); }
 int32_t Height(const TRect& R) { return R.Bottom - R.Top; }
 
 bool IsVerticalDivide(TWorkDivideKind K) { return K >= wdVert2 && K <= wdVert3; }
@@ -48,10 +54,9 @@ void TEditRect::Init(bool InitSidebar) {
 // ---------------------------------------------------------------------------------------------
 // The layout pass
 
-void TEditRect::RefreshRect(bool RefreshSidebar) {
-    if (WindowRect.Left >= WindowRect.Right || WindowRect.Top >= WindowRect.Bottom) return;
+bool TEditRect::RefreshPartsRect(bool RefreshSidebar) {
+    if (WindowRect.Left >= WindowRect.Right || WindowRect.Top >= WindowRect.Bottom) return false;
     Init(RefreshSidebar);
-    const bool OffScreen = DrawPlatform == dpPrint || DrawPlatform == dpExport;
     if (DrawPlatform == dpPrint) {
         AllDrawRect = PaperRect;
         SidebarEditorRect = EditorRect = AllDrawRect;
@@ -67,8 +72,16 @@ void TEditRect::RefreshRect(bool RefreshSidebar) {
         if (FWin->Now.ShowSidebar) {
             SideBarRects.DivideSidebarRect(SidebarEditorRect, EditorRect, SideBarRect);
             if (RefreshSidebar) SideBarRects.RefreshSideBarLinesRectAndLineText();
+            Hand(FWin->Sidebar, SideBarRect);
         }
     }
+    Hand(FWin->Editor, EditorRect);
+    return true;
+}
+
+void TEditRect::RefreshRect(bool RefreshSidebar) {
+    if (!RefreshPartsRect(RefreshSidebar)) return;
+    const bool OffScreen = DrawPlatform == dpPrint || DrawPlatform == dpExport;
     const TWorkDivideKind Kind = FWin->WinStyle.WorkDivideKind;
     if (OffScreen || Kind == wdNoDivide) {
         // A pane that is not laid out keeps no record: its pane may be gone since.
@@ -314,6 +327,13 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         ActionbarRect.Right = ActionbarRect.Left + W.ActionbarWidth;
         Rest.Left = ActionbarRect.Right;
     }
+    const std::pair<TPartsBase*, const TRect*> Parts[] = {
+        {FWin->MainMenuBar, &MainMenuBarRect}, {FWin->FileTab, &FileTabRect},     {FWin->Toolbar, &ToolbarRect},
+        {FWin->MainMenuButton, &MainMenuButtonRect}, {FWin->FindInput, &FindInputRect},
+        {FWin->ZoomMenu, &ZoomMenuRect},       {FWin->ZoomSlider, &ZoomSliderRect}, {FWin->StyleMenu, &StyleMenuRect},
+        {FWin->DocumentInfo, &DocumentInfoRect}, {FWin->StyleTab, &StyleTabRect}, {FWin->Actionbar, &ActionbarRect}};
+    for (const auto& [Part, R] : Parts)
+        if (!IsRectEmptyOrZero(*R)) Hand(Part, *R);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -58,6 +58,9 @@ public:
     void Init(bool InitSidebar);
     // The whole layout pass; RefreshSidebar lays the sidebar's lines out again as well.
     void RefreshRect(bool RefreshSidebar);
+    // Its first steps: the drawing area, the window parts, the sidebar and the editor area, no
+    // pane (the panes' visible ranges read the editor area). False when WindowRect is empty.
+    bool RefreshPartsRect(bool RefreshSidebar);
 
     // Record access (copies; the disabled record for a missing index).
     RWorkRects GetWorkRects(TWorkPain WorkPain) const;

@@ -56,6 +56,10 @@ public:
     void ReflectHScrollbarToEditor();
 
 private:
+    void ReflectChangedBarToEditor(bool VChanged);
+    void OfferPress(const TPoint& P, bool Hold);
+    void ReflectBarToEditor(int32_t Position, bool IsVertical);
+
     TWin* FWin;
     TWork* FWork;
 };

@@ -28,18 +28,10 @@ namespace {
 constexpr TAlphaColor OpaqueRed = 0xFFFF0000u;
 constexpr TAlphaColor OpaqueBlue = 0xFF0000FFu;
 
-// The metrics of a part; an absent part measures as a part just made (the default scheme at
-// the current screen's resolution).
-const RCust& CustOf(const TPartsBase* Part) {
-    if (Part) return Part->Cust();
-    static RCust Default;
-    static int32_t DefaultDpi = 0;
-    if (DefaultDpi != ScreenPixelsPerInch) {
-        Default.Init();
-        DefaultDpi = ScreenPixelsPerInch;
-    }
-    return Default;
-}
+// The metrics of a part; an absent part measures with the window's scheme for it (the sidebar's
+// own, or the application's UI scheme for the controls).
+const RCust& CustOf(const TWin* Win, const TPartsBase* Part) { return Part ? Part->Cust() : Win->CustUi; }
+const RCust& BarCust(const TWin* Win) { return Win->Sidebar ? Win->Sidebar->Cust() : Win->SidebarCust; }
 
 void GiveRect(TPartsBase* Part, const TRect& R) {
     if (Part) Part->SetAllRect(R);
@@ -55,11 +47,16 @@ TRect WithWidth(TRect R, int32_t Width) {
 
 bool NeedsMainWork(TSidebarKind Kind) {
     switch (Kind) {
-        case sbOutline: case sbFind: case sbBookmark: case sbNote: case sbLibrary: case sbCharacter: case sbIdea:
-        case sbFont: case sbColor:
-            return true;
-        default:
-            return false;
+        case sbOutline:
+        case sbFind:
+        case sbBookmark:
+        case sbNote:
+        case sbLibrary:
+        case sbCharacter:
+        case sbIdea:
+        case sbFont:
+        case sbColor: return true;
+        default: return false;
     }
 }
 
@@ -86,7 +83,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     TEditRect& E = *FWin->EditRect;
     const RWinNow& W = FWin->Now;
     const TSidebarKind Kind = W.SidebarKind;
-    const RCust& Bar = CustOf(FWin->Sidebar);
+    const RCust& Bar = BarCust(FWin);
     const int32_t FH = Bar.FontHeight;
     const int32_t Divide = W.SideBarDivideLineSize;
     const bool OnRight = AppOption().SidebarIsRight;
@@ -107,14 +104,15 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     if (W.ShowSidebarTitle && FWin->SidebarTitle) {
         E.SidebarTitleRect = SidebarRect;
         E.SidebarTitleRect.Top = SidebarRect.Top + 3 * Divide;
-        const int32_t H = Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin->SidebarTitle).LineHeight;
+        const int32_t H =
+            Kind == sbAi ? TruncPixels(Height(SidebarRect) * 0.05) : CustOf(FWin, FWin->SidebarTitle).LineHeight;
         E.SidebarTitleRect.Bottom = E.SidebarTitleRect.Top + H;
         InmarginRect.Top = E.SidebarTitleRect.Bottom + 3 * Divide;
         TitleBottom = E.SidebarTitleRect.Bottom;
         GiveRect(FWin->SidebarTitle, E.SidebarTitleRect);
     }
     auto BelowTitle = [&](TPartsBase* Part, TRect& Target) {
-        const RCust& C = CustOf(Part);
+        const RCust& C = CustOf(FWin, Part);
         Target.Top = TitleBottom + Divide;
         Target.Bottom = Target.Top + C.LineHeight;
         Target.Left = SidebarRect.Left + C.FontHeight;
@@ -127,7 +125,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     if (W.ShowFindbar) {
         BelowTitle(FWin->FindInput, E.FindInputRect);
         if (W.ShowReplaceInput) {
-            const RCust& C = CustOf(FWin->ReplaceInput);
+            const RCust& C = CustOf(FWin, FWin->ReplaceInput);
             E.ReplaceInputRect = TRect{E.FindInputRect.Left + C.LineHeight, E.FindInputRect.Bottom + Divide,
                                        E.FindInputRect.Right, E.FindInputRect.Bottom + Divide + C.LineHeight};
             InmarginRect.Top = E.ReplaceInputRect.Bottom + C.FontHeight;
@@ -135,7 +133,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         }
     }
     if (Kind == sbNote) {
-        const int32_t L = CustOf(FWin->NoteReference).LineHeight;
+        const int32_t L = CustOf(FWin, FWin->NoteReference).LineHeight;
         E.NoteReferenceRect = InmarginRect;
         E.NoteReferenceRect.Top = InmarginRect.Bottom - TruncPixels(Height(InmarginRect) * 0.5);
         E.NoteReferenceUpperRect = E.NoteReferenceRect;
@@ -144,7 +142,7 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         E.NoteReferenceUnderRect = E.NoteReferenceRect;
         E.NoteReferenceUnderRect.Top = E.NoteReferenceRect.Bottom;
         E.NoteReferenceUnderRect.Bottom = E.NoteReferenceRect.Bottom + L;
-        InmarginRect.Bottom = E.NoteReferenceRect.Top - 4 * CustOf(FWin->SidebarTitle).FontHeight;
+        InmarginRect.Bottom = E.NoteReferenceRect.Top - 4 * CustOf(FWin, FWin->SidebarTitle).FontHeight;
         E.NoteMarkRect = InmarginRect;
         E.NoteMarkRect.Top = InmarginRect.Bottom;
         E.NoteMarkRect.Bottom = E.NoteReferenceRect.Top;
@@ -158,12 +156,12 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         GiveRect(FWin->AiAnswer, E.AiAnswerRect);
     }
     if (Kind == sbFont) {
-        const RCust& Up = CustOf(FWin->FontSizeUpButton);
+        const RCust& Up = CustOf(FWin, FWin->FontSizeUpButton);
         const int32_t L = Up.LineHeight;
         const TRect& In = InmarginRect;
         E.FontSizeUpButtonRect = TRect{In.Right - 2 * L, In.Bottom - L, In.Right, In.Bottom};
         E.FontSizeDownButtonRect = TRect{In.Left, In.Bottom - L, In.Left + 2 * L, In.Bottom};
-        const int32_t Inset = CustOf(FWin->FontSizeStandardButton).HalfFontHeight;
+        const int32_t Inset = CustOf(FWin, FWin->FontSizeStandardButton).HalfFontHeight;
         E.FontSizeStandardButtonRect = TRect{E.FontSizeDownButtonRect.Right + Inset, In.Bottom - L,
                                              E.FontSizeUpButtonRect.Left - Inset, In.Bottom};
         InmarginRect.Bottom = E.FontSizeUpButtonRect.Top - Up.LineSpace;
@@ -172,8 +170,8 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         GiveRect(FWin->FontSizeStandardButton, E.FontSizeStandardButtonRect);
     }
     if (Kind == sbColor) {
-        const int32_t T = CustOf(FWin->ColorTarget).LineHeight;
-        const int32_t B = CustOf(FWin->ColorDefaultButton).LineHeight;
+        const int32_t T = CustOf(FWin, FWin->ColorTarget).LineHeight;
+        const int32_t B = CustOf(FWin, FWin->ColorDefaultButton).LineHeight;
         const TRect& In = InmarginRect;
         const int32_t Sample = TruncPixels(Height(SidebarRect) * 0.05);
         E.ColorSampleRect = TRect{In.Left, In.Top, In.Right, In.Top + Sample};
@@ -209,10 +207,10 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         BodyRect.Left = CheckRect.Right;
     }
     if (Main && W.ShowSidebarUseWork && W.SideBarLineNoVisible) {
-        const int32_t Width = Kind == sbFile || Kind == sbCust
-                                  ? 4 * FH
-                                  : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) +
-                                        W.SidebarLineNoFontHeight;
+        const int32_t Width =
+            Kind == sbFile || Kind == sbCust
+                ? 4 * FH
+                : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) + W.SidebarLineNoFontHeight;
         LineNoRect = WithWidth(BodyRect, Width);
         BodyRect.Left = LineNoRect.Right;
     }
@@ -243,7 +241,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
     if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return;
     if (!Main && NeedsMainWork(Kind)) return;
 
-    const RCust& Bar = CustOf(FWin->Sidebar);
+    const RCust& Bar = BarCust(FWin);
     const int32_t FH = Bar.FontHeight;
     const int32_t LH = Bar.LineHeight;
     const String& FontName = Bar.FontName;
@@ -320,7 +318,8 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                         Check.Right += W.SidebarButtonWidth;
                         LR.LineHeadSpaceLineHeightRect.Right = Check.Left + W.SidebarButtonWidth;
                         const int32_t Shrink = TruncPixels(FH * 0.1);
-                        Check = TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
+                        Check =
+                            TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
                     } else {
                         Check = CheckRect;
                         Check.Top = LR.LineMainRect.Top + 1;
@@ -358,8 +357,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         LR.LineTextLineHeightRect = LR.LineHeightRect;
         LR.LineTextLineHeightRect.Left = LR.LineHeadSpaceLineHeightRect.Right;
@@ -374,9 +372,10 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
         } else if (Kind == sbNote) {
             const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
             const RWorkStyle& S = Main->WorkStyle;
-            const String Target = Main->TextFile && Note.StringNo >= 0 && Note.StringNo < Main->TextFile->TextList()->Count()
-                                      ? Main->TextFile->TextList()->Strings(Note.StringNo)
-                                      : String();
+            const String Target =
+                Main->TextFile && Note.StringNo >= 0 && Note.StringNo < Main->TextFile->TextList()->Count()
+                    ? Main->TextFile->TextList()->Strings(Note.StringNo)
+                    : String();
             LR.SimpleText = NotemarkText(S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind, I + 1) + u" " +
                             Target.substr(std::min<size_t>(std::max(Note.TargetStartElement - 1, 0), Target.size()),
                                           static_cast<size_t>(std::max(Note.TargetLength, 0)));
@@ -420,7 +419,8 @@ int32_t RSideBarRects::IncludeCheckButton(const TPoint& P) const {
 }
 
 TRect RSideBarRects::GetSidebarTextRect(const TRect& R) const {
-    const RCust& Bar = CustOf(FWin ? FWin->Sidebar : nullptr);
+    if (!FWin) return R;
+    const RCust& Bar = BarCust(FWin);
     TRect T = R;
     T.Top = R.Top + Bar.HalfLineSpace;
     T.Bottom = T.Top + Bar.FontHeight;
@@ -433,9 +433,7 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
     TWork* Main = FWin->MainWork();
     TEditWorkAnalyze* Analyze = Main ? Main->Analyze.get() : nullptr;
     switch (FWin->Now.SidebarKind) {
-        case sbFile:
-            Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
-            break;
+        case sbFile: Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex); break;
         case sbOutline: {
             const THeadingInfoList* Headings = Analyze ? Analyze->HeadingInfoList() : nullptr;
             return Headings ? Headings->Count() : 0;
@@ -444,23 +442,16 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
             const TEditFileOption* Option = Main && Main->TextFile ? Main->TextFile->Option() : nullptr;
             return Option ? Option->BookmarkCount() : 0;
         }
-        case sbNote:
-            return Analyze ? static_cast<int32_t>(Analyze->StringInfoList()->NoteInfo().size()) : 0;
+        case sbNote: return Analyze ? static_cast<int32_t>(Analyze->StringInfoList()->NoteInfo().size()) : 0;
         case sbLibrary:
         case sbCharacter:
         case sbIdea:
             if (TWritingSupportList* List = WritingSupportListOf(FWin, FWin->Now.SidebarKind))
                 Texts = const_cast<TStringList*>(&List->GetLongCaptionTexts());
             break;
-        case sbDiary:
-            Texts = FWin->GetDiaryDateTextList();
-            break;
-        case sbFont:
-            Texts = FWin->GetFontNameList();
-            break;
-        case sbCust:
-            Texts = &OptionNameList();
-            break;
+        case sbDiary: Texts = FWin->GetDiaryDateTextList(); break;
+        case sbFont: Texts = FWin->GetFontNameList(); break;
+        case sbCust: Texts = &OptionNameList(); break;
         default:  // the find hits come with the find engine; AI and colour show no lines
             return 0;
     }

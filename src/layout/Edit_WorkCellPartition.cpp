@@ -17,9 +17,7 @@ int32_t CeilDiv(int32_t A, int32_t B) { return B > 0 ? (A + B - 1) / B : A; }
 
 }  // namespace
 
-int32_t TEditWorkCellPartition::ParationTotalCount() const {
-    return static_cast<int32_t>(FCellPartitionInfo.size());
-}
+int32_t TEditWorkCellPartition::ParationTotalCount() const { return static_cast<int32_t>(FCellPartitionInfo.size()); }
 
 void TEditWorkCellPartition::RefreshCellInPartitionOnPrinter(int32_t& PaperCount, int32_t& PageCount) {
     PaperCount = 1;
@@ -66,7 +64,8 @@ void TEditWorkCellPartition::RefreshCellInPartitionOnPrinter(int32_t& PaperCount
         }
         Info.CellPartitionBottomRowNo = BottomRowNo;
         Info.CellPartitionBottomRowBottomLineNoInRow = BottomLine;
-        Info.CellPartitionWysiWygRestRatio = Height > 0 ? static_cast<float>(D - Start) / static_cast<float>(Height) : 0;
+        Info.CellPartitionWysiWygRestRatio =
+            Height > 0 ? static_cast<float>(D - Start) / static_cast<float>(Height) : 0;
         Info.CellPartitionRowCount = BottomRowNo - PrevBottom + 1;
         PrevBottom = BottomRowNo;
         FCellPartitionInfo.push_back(Info);

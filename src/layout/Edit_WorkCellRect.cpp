@@ -1,6 +1,7 @@
 #include "layout/Edit_WorkCellRect.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
@@ -50,8 +51,10 @@ void GlyphMetrics(const RWorkNow& N, int32_t LineHeight, int32_t& FontHeight, in
 
 // Lays view lines First .. Last of a cell (or sub-cell) out in Text, the first pitch box starting
 // at Start along the line axis; every box moves a further Shift along the line axis first.
+// Without Full a line keeps only its numbers, pitch box and glyph band: enough for the line
+// lookups and the row's line rectangles, without placing its characters.
 void LayCellLines(TWin* Win, TWork* Work, const TRect& Block, const TRect& Text, int32_t Start, int32_t First,
-                  int32_t Last, int32_t LineHeight, int32_t Shift, ALinesRects& Lines) {
+                  int32_t Last, int32_t LineHeight, int32_t Shift, bool Full, ALinesRects& Lines) {
     Lines.clear();
     if (!Work || !Work->Analyze || First < 0 || Last < First) return;
     const bool Vertical = IsVertical(Work);
@@ -82,15 +85,37 @@ void LayCellLines(TWin* Win, TWork* Work, const TRect& Block, const TRect& Text,
         const int32_t StringNo = LineInfo.LineNoToStringNo(LineNo);
         RLineRects& LR = Lines[static_cast<size_t>(LineNo - First)];
         LR.Init();
-        LR.RefreshLineRects(Win, Work, Block, TRect(), Text, TRect(), A, G, StringNo, LineNo, First, Last, WrapLength,
-                            Strings.JiyoseCount(StringNo), Strings.InLineJiyoseCharLength(StringNo),
-                            Strings.Alignment(StringNo), false, false, false);
+        if (Full) {
+            LR.RefreshLineRects(Win, Work, Block, TRect(), Text, TRect(), A, G, StringNo, LineNo, First, Last,
+                                WrapLength, Strings.JiyoseCount(StringNo), Strings.InLineJiyoseCharLength(StringNo),
+                                Strings.Alignment(StringNo), false, false, false);
+            continue;
+        }
+        LR.Enable = true;
+        LR.Pain = pnBody;
+        LR.StringNo = StringNo;
+        LR.PainLineNo = LineNo;
+        LR.IsStartLineNoInBlock = LineNo == First;
+        LR.IsEndLineNoInBlock = LineNo == Last;
+        LR.BlockRect = Block;
+        LR.BlockTextRect = Text;
+        LR.LineHeightRect = A;
+        LR.LineRect = G;
     }
 }
 
+// A draw area that no row reaches: rows laid out only for their extents and line lookups.
+constexpr TRect NoDrawArea{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+
+void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const TRect* DrawArea);
+void LayRows(TWin* Win, TWork* Work, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
+             int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow, const TRect* DrawArea,
+             ARowsRects& Rows);
+
 TRect LineHeightRectOf(const ALinesRects& Lines, int32_t LineNo) {
-    return LineNo >= 0 && LineNo < static_cast<int32_t>(Lines.size()) ? Lines[static_cast<size_t>(LineNo)].LineHeightRect
-                                                                      : TRect();
+    return LineNo >= 0 && LineNo < static_cast<int32_t>(Lines.size())
+               ? Lines[static_cast<size_t>(LineNo)].LineHeightRect
+               : TRect();
 }
 
 // Distance from the table start to the end of line L of row B (L -1: before the row's first
@@ -147,7 +172,8 @@ void RCellRects::ReflectCellRect(const TRect& ACellRect) {
     IntervalVisible = FWork->Now.CellIntervalVisible && ColNo >= 0 && ColNo < static_cast<int32_t>(Intervals.size()) &&
                       Intervals[static_cast<size_t>(ColNo)] > 0;
     if (IntervalVisible) {
-        const int32_t S = FWin && FWin->EditSize ? FWin->EditSize->WorkSizes[FWork->WorkPain].GetCellIntervalSize(ColNo) : 0;
+        const int32_t S =
+            FWin && FWin->EditSize ? FWin->EditSize->WorkSizes[FWork->WorkPain].GetCellIntervalSize(ColNo) : 0;
         IntervalRect = ACellRect;
         if (Vertical) {
             IntervalRect.Top = ACellRect.Bottom - S;
@@ -202,7 +228,26 @@ void RRowRects::ReflectCellEndPosition(int32_t ColNo, int32_t EndPosition) {
 }
 
 void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) {
-    FRowRect = ARowRect;
+    PlaceRow(*this, ARowRect, LineHeight, nullptr);
+}
+
+namespace {
+
+// ReflectRowRect; with a DrawArea, only the cells that reach into it along the rows get their
+// lines' characters placed (the painter draws no other).
+void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const TRect* DrawArea) {
+    TWin* const FWin = Row.FWin;
+    TWork* const FWork = Row.FWork;
+    const int32_t RowNo = Row.RowNo;
+    const int32_t CellSpace = Row.CellSpace;
+    const int32_t WysiwygRest = Row.WysiwygRest;
+    ACellsRects& CellsRects = Row.CellsRects;
+    int32_t& RowConnectSourceRowNo = Row.RowConnectSourceRowNo;
+    int32_t& RowConnectSourceColNo = Row.RowConnectSourceColNo;
+    int32_t& RowConnectTargetRowNo = Row.RowConnectTargetRowNo;
+    int32_t& RowConnectEndPosition = Row.RowConnectEndPosition;
+    bool& RowConnectExists = Row.RowConnectExists;
+    Row.FRowRect = ARowRect;
     RowConnectExists = false;
     RowConnectTargetRowNo = -1;
     if (!FWork) return;
@@ -246,6 +291,8 @@ void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) {
         Cell.ReflectCellRect(R);
         Across = Vertical ? Cell.FCellRect.Bottom : Cell.FCellRect.Right;
         if (!Cells) continue;
+        const bool Full = !DrawArea || (Vertical ? R.Left < DrawArea->Right && R.Right > DrawArea->Left
+                                                 : R.Top < DrawArea->Bottom && R.Bottom > DrawArea->Top);
 
         // The text starts half the cell space inside the row's start edge. In a joined cell the
         // WYSIWYG share of every row it spans is spread over its lines.
@@ -254,7 +301,7 @@ void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) {
         const int32_t Shift = WysiwygRest != 0 && Joined > 1 && LineCount > 0 ? Joined * WysiwygRest / LineCount : 0;
         int32_t First, Last;
         Cells->GetCellStartEndLineNo(RowNo, C, First, Last);
-        LayCellLines(FWin, FWork, Cell.FCellRect, T, Start, First, Last, LineHeight, Shift, Cell.LinesRects);
+        LayCellLines(FWin, FWork, Cell.FCellRect, T, Start, First, Last, LineHeight, Shift, Full, Cell.LinesRects);
         if (!Cells->SubCellExists(RowNo, C)) continue;
 
         // The sub-cell begins across the row beyond the text of the lines it annotates: at a fixed
@@ -293,10 +340,12 @@ void RRowRects::ReflectRowRect(const TRect& ARowRect, int32_t LineHeight) {
         int32_t SubFirst = -1, SubLast = -1;
         Cells->GetSubCellLineNo(RowNo, C, SubFirst, SubLast);
         const TRect& S = Cell.SubCellRect;
-        LayCellLines(FWin, FWork, Cell.FCellRect, S, Vertical ? S.Right : S.Top, SubFirst, SubLast, LineHeight, 0,
+        LayCellLines(FWin, FWork, Cell.FCellRect, S, Vertical ? S.Right : S.Top, SubFirst, SubLast, LineHeight, 0, Full,
                      Cell.SubLinesRects);
     }
 }
+
+}  // namespace
 
 // --- TEditWorkCellRect
 
@@ -319,13 +368,23 @@ void TEditWorkCellRect::RefreshRowsRectsInPartitionBase(const TRect& PartitionTe
 void TEditWorkCellRect::RefreshRowsRectsInPartitionOnPrinter(const TRect& PartitionTextRect, int32_t FontHeight,
                                                              int32_t LineHeight, int32_t NormalCellSpace,
                                                              int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow) {
-    RefreshRowsRects(PartitionTextRect, FontHeight, LineHeight, NormalCellSpace, WysiwygStartRowNo, WysiwygRestOfRow,
-                     FRowsRectsOnPrinter);
+    // The printer's rows are asked only for their extents: their lines are not placed.
+    LayRows(FWin, FWork, PartitionTextRect, FontHeight, LineHeight, NormalCellSpace, WysiwygStartRowNo,
+            WysiwygRestOfRow, &NoDrawArea, FRowsRectsOnPrinter);
 }
 
 void TEditWorkCellRect::RefreshRowsRects(const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
                                          int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow,
                                          ARowsRects& Rows) {
+    LayRows(FWin, FWork, PartitionTextRect, FontHeight, LineHeight, NormalCellSpace, WysiwygStartRowNo,
+            WysiwygRestOfRow, nullptr, Rows);
+}
+
+namespace {
+
+void LayRows(TWin* FWin, TWork* FWork, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
+             int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow, const TRect* DrawArea,
+             ARowsRects& Rows) {
     Rows.clear();
     const TCellInfoList* Cells = CellsOf(FWork);
     if (!Cells) return;
@@ -363,7 +422,7 @@ void TEditWorkCellRect::RefreshRowsRects(const TRect& PartitionTextRect, int32_t
                 Rows[static_cast<size_t>(PendingRow)].ReflectCellEndPosition(PendingCol, Natural);
             Pending = false;
         }
-        Row.ReflectRowRect(R, LineHeight);
+        PlaceRow(Row, R, LineHeight, DrawArea);
         Row.TotalSizeOfStart = Sum;
         Sum += Vertical ? Width(Row.FRowRect) : Height(Row.FRowRect);
         Row.TotalSizeOfEnd = Sum;
@@ -380,6 +439,8 @@ void TEditWorkCellRect::RefreshRowsRects(const TRect& PartitionTextRect, int32_t
         }
     }
 }
+
+}  // namespace
 
 void TEditWorkCellRect::DistanceToRowNoLineNo(bool IsOnPrinter, int32_t& Distance, int32_t& PartitionBottomRowNo,
                                               int32_t& PartitionBottomRowBottomLineNo, int32_t LineHeight,
@@ -489,7 +550,7 @@ void TEditWorkCellRect::RefreshCellsRects() {
             P.CellPartitionBottomRowNo = LastRow;
             P.CellPartitionBottomRowBottomLineNoInRow = Cells->RowLineCount(LastRow) - 1;
             const TRect R = MoveAlongRows(P.PartitionTextRect, I * N.PartitionHeight + Scroll, Vertical);
-            RefreshRowsRectsInPartitionBase(R, N.FontHeight, N.LineHeight, N.RowSpace, 0, 0);
+            LayRows(FWin, FWork, R, N.FontHeight, N.LineHeight, N.RowSpace, 0, 0, &P.PartitionTextRect, FRowsRectsBase);
             P.CellRowsRects = FRowsRectsBase;
         }
         return;
@@ -497,8 +558,8 @@ void TEditWorkCellRect::RefreshCellsRects() {
 
     TEditWorkCellPartition* Table = FWork->CellPartition.get();
     if (!Table) return;
-    RefreshRowsRectsInPartitionBase(TRect{0, 0, N.PartitionTextHeight, N.PartitionTextWidth}, N.FontHeight,
-                                    N.LineHeight, N.RowSpace, 0, 0);
+    LayRows(FWin, FWork, TRect{0, 0, N.PartitionTextHeight, N.PartitionTextWidth}, N.FontHeight, N.LineHeight,
+            N.RowSpace, 0, 0, &NoDrawArea, FRowsRectsBase);
     const int32_t Count = Table->ParationTotalCount();
     const bool Printing = DrawPlatform == dpPrint;
 
@@ -514,7 +575,8 @@ void TEditWorkCellRect::RefreshCellsRects() {
             int32_t Value = B >= 0 && B < RowCount() ? FRowsRectsBase[static_cast<size_t>(B)].TotalSizeOfStart : 0;
             if (L >= 0) Value += (L + 1) * N.LineHeight + N.HalfRowSpace;
             if (I + 1 < Count) Table->SetCellOffsetInPartition(I + 1, Value);
-            Rest[static_cast<size_t>(I)] = TruncPixels(N.PartitionHeight * Info.CellPartitionWysiWygRestRatio) + Prev - Value;
+            Rest[static_cast<size_t>(I)] =
+                TruncPixels(N.PartitionHeight * Info.CellPartitionWysiWygRestRatio) + Prev - Value;
             Prev = Value;
         }
         if (Count > 0) Table->SetCellOffsetInPartition(0, 0);
@@ -541,19 +603,21 @@ void TEditWorkCellRect::RefreshCellsRects() {
                         // Each printed partition starts where the partition table says, so every
                         // paper continues exactly where the one before it ended.
                         const RCellPartitionInfo Before = Table->GetCellPartitionInfo(No - 1);
-                        const int32_t D = No == 0 ? 0
-                                                  : BreakDistance(FRowsRectsBase, *Cells, Before.CellPartitionBottomRowNo,
-                                                                  Before.CellPartitionBottomRowBottomLineNoInRow,
-                                                                  N.LineHeight, N.HalfRowSpace);
+                        const int32_t D = No == 0
+                                              ? 0
+                                              : BreakDistance(FRowsRectsBase, *Cells, Before.CellPartitionBottomRowNo,
+                                                              Before.CellPartitionBottomRowBottomLineNoInRow,
+                                                              N.LineHeight, N.HalfRowSpace);
                         P.CellPartitionOffset = D;
-                        RefreshRowsRects(MoveAlongRows(P.PartitionTextRect, D, Vertical), N.FontHeight, N.LineHeight,
-                                         N.RowSpace, 0, 0, P.CellRowsRects);
+                        LayRows(FWin, FWork, MoveAlongRows(P.PartitionTextRect, D, Vertical), N.FontHeight,
+                                N.LineHeight, N.RowSpace, 0, 0, &P.PartitionTextRect, P.CellRowsRects);
                     } else {
                         P.CellPartitionOffset = Info.CellOffsetInPartition;
-                        const int32_t RowShare = Rest[static_cast<size_t>(No)] / std::max(Info.CellPartitionRowCount, 1);
-                        RefreshRowsRects(MoveAlongRows(P.PartitionTextRect, P.CellPartitionOffset, Vertical),
-                                         N.FontHeight, N.LineHeight, N.RowSpace, Info.CellPartitionTopRowNo, RowShare,
-                                         P.CellRowsRects);
+                        const int32_t RowShare =
+                            Rest[static_cast<size_t>(No)] / std::max(Info.CellPartitionRowCount, 1);
+                        LayRows(FWin, FWork, MoveAlongRows(P.PartitionTextRect, P.CellPartitionOffset, Vertical),
+                                N.FontHeight, N.LineHeight, N.RowSpace, Info.CellPartitionTopRowNo, RowShare,
+                                &P.PartitionTextRect, P.CellRowsRects);
                     }
                     // The dialogue of the partition's last line goes on in the next partition.
                     const int32_t B = P.CellPartitionBottomRowNo;

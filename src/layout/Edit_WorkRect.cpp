@@ -476,8 +476,9 @@ AInteger RPageRects::GetGenkoCharLinePositions(const RLineRects& FirstLine) cons
     AInteger Positions{S};
     if (T.CharPitch <= 0) return Positions;
     // The screen line is stretched by the WYSIWYG rest so that it ends where the printed one
-    // does; the rest is spread over the first cells, one dot more for the first |X| mod F.
-    const int32_t X = GetWysiWygExtraWidth(*FWin, *FWork, std::max(FirstLine.PainLineNo, 0));
+    // does (the printer's line needs none); the rest is spread over the first cells, one dot more
+    // for the first |X| mod F.
+    const int32_t X = T.OnPrinter ? 0 : GetWysiWygExtraWidth(*FWin, *FWork, std::max(FirstLine.PainLineNo, 0));
     const int32_t F = FWin->EditSize->GetFixedPitchWrapHankakuLength(FWork->WorkPain) / 2;
     const int32_t AX = std::abs(X), Sign = X > 0 ? 1 : -1;
     for (int32_t I = 1;; ++I) {
@@ -582,7 +583,8 @@ void RPartitionRects::RefreshLinesRects() {
     int32_t LineNo = std::max(PartitionStartLineNo, 0);
     TRect PrevA;
     for (size_t I = 0; I < LinesRects.size(); ++I, ++LineNo) {
-        const int32_t Adj = GetWysiWygLineAdjust(*FWin, *FWork, LineNo, PartitionStartLineNo);
+        // The WYSIWYG rest fits the screen to the printer: the printer's own lines take none.
+        const int32_t Adj = T.OnPrinter ? 0 : GetWysiWygLineAdjust(*FWin, *FWork, LineNo, PartitionStartLineNo);
         TRect Pitch = FPartitionRect, Glyph = FPartitionRect;
         if (V) {
             Pitch.Right = X;

@@ -20,6 +20,7 @@
 // of the view); the pane scrollbars use the caret's paper position for their marks.
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
@@ -88,6 +89,16 @@ public:
     void AdjustScrollForViewStartPage(int32_t AViewStartPageNo);
 
 private:
+    // Limits of the paper offsets (never below 0).
+    int32_t MaxScrollPaperXVolume() const;
+    int32_t MaxScrollPaperYVolume() const;
+    // The paper X / Y writer.
+    void SetScrollPaperVolume(bool IsX, int32_t Value);
+    // The two page steps.
+    void ScrollGamenOrPage(bool Forward);
+    // Closes a writer's bracket by the fast path, Draw shifting the picture.
+    void EndStopDrawHighSpeed(const std::function<void()>& Draw);
+
     TWin* FWin;
     TWork* FWork;
     RScrollVolume FScrollVolume;

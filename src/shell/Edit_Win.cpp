@@ -14,6 +14,7 @@
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
@@ -67,6 +68,7 @@ TWin::TWin() {
     EditFile = std::make_unique<TEditFile>(this);
     CustUi.Init();
     CustUi.CalcOption();
+    SidebarCust = CustUi;
 }
 
 TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionbarEvent) : FForm(AForm) {
@@ -81,6 +83,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
     CustUi.CalcOption();
+    SidebarCust = CustUi;
 }
 
 TWin::~TWin() {
@@ -146,10 +149,12 @@ void TWin::EndStopNoDraw() {
 
 void TWin::EndStopDrawForce() {
     FStopDrawCount = 0;
+    PaintCued = false;
     if (FForm) FForm->CancelFormPaintCue();
 }
 
 void TWin::PaintCue() {
+    PaintCued = true;
     if (FForm) FForm->FormPaintCue();
 }
 
@@ -273,7 +278,9 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     Now.Pain = pnBody;
     // The panes' visible ranges read the editor area: the window parts are laid out first.
     EditRect->WindowRect = WindowRect;
-    EditRect->RefreshRect(false);
+    EditRect->RefreshPartsRect(false);
+    // A pane the division no longer has is gone already: its record goes with it.
+    for (int32_t P = FHighWorkPain + 1; P < TWorkPainCount; ++P) EditRect->WorksRects[P] = RWorkRects();
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) continue;
@@ -329,6 +336,8 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     StartEnd.RefreshEditStartEndLineNo();
     StartEnd.RefreshViewStartEndLineNo();
     RefreshView(Work, true, false, false, false, false);
+    // The bars take the new ranges.
+    if (Work->ScrollbarBody) Work->ScrollbarBody->ReflectScrollbar();
     if (Work->Now.HeadingFixVisible) {
         Work->View->RefreshViewTableHeadingFix();
         Work->Wrap->RefreshCharSizeHeadingFix();

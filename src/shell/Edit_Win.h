@@ -92,6 +92,12 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
+    // The sidebar's scroll positions in pixels and its part's scheme (font and metrics; its
+    // LineHeight is the pitch of the sidebar's lines), until the sidebar part and its scrollbars
+    // exist.
+    int32_t SidebarScrollX = 0;
+    int32_t SidebarScrollY = 0;
+    RCust SidebarCust;
 
     // The window's parts as layout reaches them: owned by the window's form, each may be absent
     // (null), and layout hands a rectangle only to the parts that exist.
@@ -104,9 +110,7 @@ public:
                *FontSizeStandardButton = nullptr, *ColorTarget = nullptr, *ColorPalette = nullptr,
                *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
                *OptionEdit = nullptr;
-    // The sidebar scrollbars' positions in pixels (horizontal, vertical).
-    int32_t SidebarScrollX = 0;
-    int32_t SidebarScrollY = 0;
+
     // The lists the sidebar shows, owned by the window or the application (null: none). The
     // file-group names, the diary and the find hits come with their engines; until then null.
     virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
@@ -141,8 +145,10 @@ public:
     void EndStopNoDraw();
     void EndStopDrawForce();
     bool StopDraw() const { return FStopDrawCount > 0; }
-    // One repaint at the end of the current input event.
+    // One repaint at the end of the current input event (PaintCued tells that one is pending;
+    // EndStopDrawForce drops it).
     void PaintCue();
+    bool PaintCued = false;
     // Repaints the whole window now (counted; drawn only with a form).
     void FormPaint();
     // Fills the form's client area with the main pane's back colour (before a maximised window is
@@ -225,11 +231,6 @@ private:
     int32_t FStopDrawCount = 0;
     std::unique_ptr<TStringList> FFontNameList;
     bool FDontActiveEditor = false;
-
-public:
-    // The sidebar part's font and metrics (the window takes them from its sidebar part once it
-    // exists): the sidebar's size table measures its lines in this font.
-    RCust SidebarCust;
 };
 
 // Shows the caret steadily and restarts the caret-flash delay.

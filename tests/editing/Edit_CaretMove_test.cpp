@@ -179,4 +179,66 @@ TEST(CaretMotion, PageMovesStayInTheRange) {
     EXPECT_EQ(Show(GetMoveCaret(&P.Win, &P.Work(), {1, 195}, cdForward, mcGamenOrPage)), "(1,199)");
 }
 
+// Up and down keep the column of the last sideways move, also across a short line, in both
+// writing directions.
+TEST(CaretMotion, LineMovesKeepTheColumn) {
+    for (bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical);
+        CaretTestPane P(u"標準", {u"あいうえおかきくけこ", u"あい", u"あいうえおかきくけこ"},
+                        [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        TEditWorkCaret& C = P.Caret();
+        C.JumpCaret(RCaret{6, 0, false}, cdNone, mcNormal);
+        const int32_t Column = C.DefaultColPosition();
+        EXPECT_GT(Column, 0);
+        const char* Expected[] = {"(3,1)", "(6,2)", "(3,1)", "(6,0)"};
+        const TMoveCaretDirection Directions[] = {cdForward, cdForward, cdBack, cdBack};
+        for (int32_t K = 0; K < 4; ++K) {
+            C.MoveCaret(C.Caret(), Directions[K], mcLine);
+            EXPECT_EQ(Show(C.Caret()), Expected[K]) << K;
+            EXPECT_EQ(C.DefaultColPosition(), Column);
+        }
+        // A sideways move takes the new column.
+        C.MoveCaret(C.Caret(), cdBack, mcChar);
+        EXPECT_LT(C.DefaultColPosition(), Column);
+    }
+}
+
+// In node-only mode the node is the edit range: the moves stop at its edges.
+TEST(CaretMotion, NodeOnlyRangeBoundsTheMoves) {
+    CaretTestPane P(u"標準", {u"□一", u"本文一", u"□二", u"本文二", u"続き", u"□三", u"本文三"},
+                    [](RWorkStyle& S) { S.OutlineEnable = true; });
+    TWork& W = P.Work();
+    W.Now.NodeOnlyMode = true;
+    W.StartEnd->RefreshEditStartEnd(3);
+    W.StartEnd->RefreshViewStartEndLineNo();
+    ASSERT_EQ(W.StartEnd->EditStartLineNo(), 2);
+    ASSERT_EQ(W.StartEnd->EditEndLineNo(), 4);
+    struct Row { RCaret From; TMoveCaretDirection D; TMoveCaretType T; const char* To; };
+    const Row Rows[] = {
+        {{1, 2}, cdBack, mcChar, "(1,2)"},          {{3, 4}, cdForward, mcChar, "(3,4)"},
+        {{4, 3}, cdForward, mcChar, "(1,4)"},       {{1, 2}, cdBack, mcWord, "(1,2)"},
+        {{1, 2}, cdForward, mcMax, "(3,4)"},        {{2, 4}, cdBack, mcMax, "(1,2)"},
+        {{2, 4}, cdForward, mcParagraph, "(2,4)"},  {{2, 2}, cdBack, mcParagraph, "(2,2)"},
+        {{2, 2}, cdBack, mcLine, "(2,2)"},          {{1, 3}, cdForward, mcGamenOrPage, "(1,4)"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(Show(R.From));
+        EXPECT_EQ(Show(GetMoveCaret(&P.Win, &W, R.From, R.D, R.T)), R.To);
+    }
+}
+
+// With table cells the slash lines are passed over and line moves go to a line's start.
+TEST(CaretMotion, CellsPassTheirMarkupLines) {
+    CaretTestPane P(u"標準", {u"/", u"あい", u"/", u"うえ", u"//", u"おか"}, [](RWorkStyle& S) { S.CellEnable = true; });
+    TWork& W = P.Work();
+    const TLineInfoList& LI = *W.Analyze->LineInfoList();
+    const int32_t A = LI.StringNoToLineNo(1), B = LI.StringNoToLineNo(3);
+    ASSERT_GE(A, 0);
+    ASSERT_GE(B, 0);
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &W, {3, A}, cdForward, mcChar)), Show(RCaret{1, B}));
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &W, {1, B}, cdBack, mcChar)), Show(RCaret{3, A}));
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &W, {2, A}, cdForward, mcLine)), Show(RCaret{1, A + 1}));
+    EXPECT_EQ(Show(GetMoveCaret(&P.Win, &W, {2, B}, cdBack, mcLine)), Show(RCaret{1, B - 1}));
+}
+
 }  // namespace

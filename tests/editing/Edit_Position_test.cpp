@@ -6,7 +6,9 @@
 #include "editing/Edit_Position.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "drawing/All_Notemark.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ TPoint PointAlong(const TRect& R, bool Vertical, int32_t Along) {
 // caret's.
 TEST(HitTest, EarlyInACharacterIsBeforeItLateIsAfter) {
     struct Case { const char16_t* Style; bool Vertical; };
-    for (const Case& C : {Case{u"標準", false}, Case{u"標準", true}, Case{u"A4印刷", true}, Case{u"A4印刷", false}}) {
+    for (const Case& C : {Case{u"標準", false}, Case{u"標準", true}, Case{u"A4印刷", true}, Case{u"A4印刷", false},
+                          Case{u"A4縦書き3段", true}}) {
         SCOPED_TRACE(std::string(C.Vertical ? "vertical " : "horizontal ") + (C.Style[0] == u'A' ? "paper" : ""));
         CaretTestPane P(C.Style, Novel, [&](RWorkStyle& S) { S.Vertical = C.Vertical; });
         const std::vector<RLineRects> Lines = BodyLines(P.Win);
@@ -125,15 +128,22 @@ TEST(HitTest, AreasOfTheWindow) {
         EXPECT_TRUE(PI.IncludeArea(arBody));
         EXPECT_FALSE(PI.IncludeArea(arBodymargin));
     }
-    // A pane scrollbar.
-    const TScrollbarBody& Bars = *P.Work().ScrollbarBody;
+    // A pane scrollbar (the text is long enough to scroll).
+    CaretTestPane Long(u"標準", std::vector<String>(300, u"行"));
+    Long.Win.Now.ScrollbarBodyActiveSize = 16;
+    Long.Win.Now.ScrollbarBodyDeactiveSize = 4;
+    TScrollbarBody& Bars = *Long.Work().ScrollbarBody;
+    Bars.ReflectScrollbar();
+    int32_t BarsSeen = 0;
     for (const TScrollbar* Bar : {Bars.VScrollbar.get(), Bars.HScrollbar.get()}) {
-        const TRect& R = Bar->DeactiveBarRect();
-        if (!IsRectNotEmpty(R)) continue;
-        PI = PointToPositionInfo(&P.Win, TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        const TRect& R = Bar->ActiveBarRect();
+        if (!Bar->Visible || !IsRectNotEmpty(R)) continue;
+        ++BarsSeen;
+        PI = PointToPositionInfo(&Long.Win, TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
         EXPECT_TRUE(PI.IncludeArea(arBodyScrollBarMain));
         EXPECT_TRUE(PI.Caret.IsEmpty());
     }
+    EXPECT_GT(BarsSeen, 0);
     // The window's bars, placed outside the pane.
     TEditRect& ER = *P.Win.EditRect;
     ER.ToolbarRect = TRect{0, 2000, 100, 2030};
@@ -179,6 +189,111 @@ TEST(HitTest, FixedHeadingSplitsAtSixtyPercent) {
     }
     H.CharLength = 0;
     EXPECT_EQ(Show(PointToPositionInfo(&P.Win, TPoint{300, Y}).Caret), "(1,0)");
+}
+
+// A point in a sub pane is that pane's; its text converts in that pane.
+TEST(HitTest, PanesOfADividedWindow) {
+    CaretTestPane P(u"分割縦", Novel);
+    TWork* Sub = P.Win.GetWork(wpSub1);
+    ASSERT_NE(Sub, nullptr);
+    const TRect SubRect = P.Win.EditRect->WorksRects[wpSub1].FWorkRect;
+    ASSERT_TRUE(IsRectNotEmpty(SubRect));
+    const TPoint Inside{(SubRect.Left + SubRect.Right) / 2, (SubRect.Top + SubRect.Bottom) / 2};
+    EXPECT_EQ(PaneAtPoint(&P.Win, Inside), Sub);
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, Inside);
+    EXPECT_EQ(PI.WorkPain, wpSub1);
+    EXPECT_TRUE(PI.IncludeArea(arWorkSub1));
+    EXPECT_FALSE(PI.IncludeArea(arWorkMain));
+    EXPECT_EQ(PaneAtPoint(&P.Win, TPoint{-50, -50}), nullptr);
+}
+
+// Ruby wins over the characters it stands beside; the line-number column is no text.
+TEST(HitTest, RubyAndLineNumbers) {
+    CaretTestPane P(u"標準", {u"前の[<0]漢字[>0=rbかんじ]です"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.LineNoVisible = true;
+    });
+    const std::vector<RLineRects> Lines = BodyLines(P.Win);
+    ASSERT_FALSE(Lines.empty());
+    const RLineRects& L = Lines[0];
+    ASSERT_EQ(L.RubiRects.size(), 1u);
+    const TRect& Ruby = L.RubiRects[0].Rect;
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{(Ruby.Left + Ruby.Right) / 2, (Ruby.Top + Ruby.Bottom) / 2});
+    EXPECT_TRUE(PI.IncludeArea(arRubi));
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(7, 0)));  // the ruby's first base character
+    const RPartitionRects& Part = P.Win.EditRect->WorksRects[wpMain].PapersRects[0].PagesRects[0].PartitionsRects[0];
+    const TRect& No = Part.PartitionLineNoRect;
+    if (IsRectNotEmpty(No)) {
+        const RPositionInfo N = PointToPositionInfo(&P.Win, TPoint{(No.Left + No.Right) / 2, L.LineRect.Top + 1});
+        EXPECT_TRUE(N.IncludeArea(arBodyLineNo));
+        EXPECT_FALSE(N.IncludeArea(arBodyText));
+    }
+}
+
+// A press moves the caret to the place under the point.
+TEST(HitTest, JumpPositionMovesTheCaret) {
+    CaretTestPane P(u"標準", Novel);
+    const RLineRects L = BodyLines(P.Win).at(1);
+    const TRect& R = L.CharRects[3];
+    P.Caret().JumpPosition(TPoint{R.Left + 1, (R.Top + R.Bottom) / 2}, false);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{3, L.PainLineNo}));
+    EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(RCaret{3, L.PainLineNo})));
+    // Outside the text nothing moves.
+    P.Caret().JumpPosition(TPoint{5000, 5000}, false);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{3, L.PainLineNo}));
+}
+
+// The sidebar's outline lines give the heading under the point (the sidebar laid out by hand).
+TEST(HitTest, SidebarLines) {
+    CaretTestPane P(u"標準", {u"□一", u"本文", u"□二", u"本文"}, [](RWorkStyle& S) { S.OutlineEnable = true; });
+    TEditRect& ER = *P.Win.EditRect;
+    P.Win.Now.ShowSidebar = true;
+    P.Win.Now.SidebarKind = sbOutline;
+    P.Win.Now.SidebarLineCount = 2;
+    ER.SideBarRect = TRect{0, 3000, 200, 3400};
+    ER.SideBarRects.InmarginRect = TRect{0, 3000, 200, 3400};
+    P.Win.SidebarCust.LineHeight = 20;
+    RPositionInfo PI = PointToPositionInfo(&P.Win, TPoint{50, 3025});
+    EXPECT_EQ(PI.Pain, pnSidebar);
+    EXPECT_TRUE(PI.IncludeArea(arSidebarLine));
+    EXPECT_EQ(PI.LineNoInSideBar, 1);
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(1, 2)));
+    PI = PointToPositionInfo(&P.Win, TPoint{50, 3100});
+    EXPECT_TRUE(PI.IncludeArea(arSidebarLineBottomOver));
+    EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(3, 3)));  // beyond the list: the text's end
+    // Scrolled by one line, the same point is the next line.
+    P.Win.SidebarScrollY = 20;
+    EXPECT_EQ(PointToPositionInfo(&P.Win, TPoint{50, 3005}).LineNoInSideBar, 1);
+}
+
+// A note's mark is hit around its drawn rectangle and gives the noted character; the noted
+// characters themselves report the note target.
+TEST(HitTest, NoteMarksAndTargets) {
+    CaretTestPane P(u"原稿用紙印刷", {u"前[<0]注記対象[>0=nt説明]後"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.NoteEnable = S.NotemarkVisible = true;
+        S.NotemarkPosition = npnTopLineSpace;
+        S.OutlineEnable = false;
+    });
+    TWork& W = P.Work();
+    const std::vector<RLineRects> Lines = BodyLines(P.Win);
+    ASSERT_FALSE(Lines.empty());
+    const RLineRects& L = Lines[0];
+    ASSERT_TRUE(W.View->GetViewChar(pnBody, L.PainLineNo, 2).NoteMark);
+    const RWorkStyle& S = W.WorkStyle;
+    const TRect Mark = NotemarkRect(S.NotemarkPosition, S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind,
+                                    W.View->GetViewChar(pnBody, L.PainLineNo, 2).NoteNumber, S.NotemarkFontName,
+                                    W.Now.NoteMarkFontHeight, S.Vertical, W.Now.FixedPitch, L.CharRects[2]);
+    ASSERT_TRUE(IsRectNotEmpty(Mark));
+    const TPoint Centre{(Mark.Left + Mark.Right) / 2, (Mark.Top + Mark.Bottom) / 2};
+    const RPositionInfo PI = PointToPositionInfo(&P.Win, Centre);
+    EXPECT_TRUE(PI.IncludeArea(arNote));
+    EXPECT_EQ(Show(PI.Caret), Show(RCaret{2, L.PainLineNo}));
+    EXPECT_TRUE(IsPointInRect(Centre, PI.NoteRect));
+    const TRect& Target = L.CharRects[3];
+    const RPositionInfo T = PointToPositionInfo(&P.Win, TPoint{(Target.Left + Target.Right) / 2, Target.Top + 1});
+    EXPECT_TRUE(T.IncludeArea(arNoteTarget));
+    EXPECT_FALSE(T.IncludeArea(arNote));
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_CaretMove.h"
+#include "base/Unit_Rect.h"
+#include "drawing/All_Ime.h"
+#include "drawing/All_SystemCaret.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -186,6 +191,26 @@ TEST(CaretSynchronisation, ThreePanesFollowOnce) {
     }
     // One repaint for the move (the followers do not paint).
     EXPECT_EQ(P.Win.PaintCount, Paints + 1);
+}
+
+// There is no system caret: with the option on, a move puts the caret record, which the input
+// method's cursor follows, on the drawn caret; a caret out of view hides it.
+TEST(CaretSynchronisation, SystemCaretRecordFollowsTheCaret) {
+    CaretTestPane P(u"標準", {u"一行目です", u"二行目"});
+    const bool Old = AppOption().SystemCaretEnable;
+    AppOption().SystemCaretEnable = true;
+    P.Caret().JumpCaret(RCaret{3, 1, false}, cdNone, mcNormal);
+    const TRect R = P.Now().CaretRect;
+    ASSERT_TRUE(IsRectNotEmpty(R));
+    EXPECT_TRUE(SystemCaretShown);
+    EXPECT_EQ(SystemCaretWidth, R.Right - R.Left);
+    EXPECT_EQ(SystemCaretHeight, R.Bottom - R.Top);
+    EXPECT_TRUE(ImeCaretRect == R);
+    P.Caret().SetCaret(RCaret{1, 500, false});
+    EXPECT_FALSE(P.Caret().JumpSystemCaret());
+    EXPECT_FALSE(SystemCaretShown);
+    AppOption().SystemCaretEnable = Old;
+    DestroySystemCaret();
 }
 
 }  // namespace

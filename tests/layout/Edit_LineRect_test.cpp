@@ -14,6 +14,7 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WysiWyg.h"
 
@@ -273,10 +274,16 @@ TEST(LineRects, AlignmentMovesCharacters) {
     }
 }
 
-// A line past the last line that fits has its bands but no characters.
-TEST(LineRects, LineBottomOverHasNoCharacters) {
-    LayoutTestWindow W = Pane(u"標準", true, {u"本文"});
+// Lines without characters: an empty paragraph's span collapses to the text start; a line past
+// the last line that fits keeps its bands but lays out no characters.
+TEST(LineRects, LinesWithoutCharacters) {
+    LayoutTestWindow W = Pane(u"標準", true, {u"本文", u""});
     TWork& Work = W.Work();
+    const RLineRects Empty = LayLine(W, 1);
+    EXPECT_TRUE(Empty.CharRects.empty());
+    EXPECT_EQ(Empty.CharsSize, 0);
+    EXPECT_EQ(Empty.CharsRect.Top, Empty.LineTextRect.Top);
+    EXPECT_EQ(Empty.CharsRect.Bottom, Empty.LineTextRect.Top);
     const RLineRects Full = LayLine(W, 0);
     RLineRects LR;
     LR.RefreshLineRects(&W.Win, &Work, kPartition, TRect(), kPartition, TRect(), Full.LineHeightRect, Full.LineRect,
@@ -285,6 +292,22 @@ TEST(LineRects, LineBottomOverHasNoCharacters) {
     EXPECT_EQ(LR.LineTextRect, Full.LineTextRect);
     EXPECT_TRUE(LR.CharRects.empty());
     EXPECT_EQ(LR.CharsSize, 0);
+}
+
+// A fixed-pitch line: a half-width character is followed by HalfCharSpace, a full-width one by
+// CharSpace; without a character space nothing is.
+TEST(LineRects, FixedPitchSpacing) {
+    for (float Ratio : {0.2f, 0.0f}) {
+        LayoutTestWindow W = Pane(u"標準", false, {u"aあbい"}, [&](RWorkStyle& S) { S.CharSpaceRatio = Ratio; });
+        const RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.FixedPitch);
+        EXPECT_EQ(N.CharSpace > 0, Ratio > 0);
+        const RLineRects LR = LayLine(W, 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[1], false), N.CharSpace > 0 ? N.HalfCharSpace : 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[2], false), N.CharSpace);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[3], false), N.CharSpace > 0 ? N.HalfCharSpace : 0);
+        EXPECT_EQ(AlongLength(LR.CharSpaceRects[0], false), N.HalfCharSpace);
+    }
 }
 
 // Half-width columns of a line: the count of each rule, and the round trips between character
@@ -509,6 +532,28 @@ TEST(CaretRects, FreeCaretInTheIndentAndPastTheEnd) {
     }
 }
 
+// Unwrapped lines scroll along: with the char scroll at 50 the head space starts 50 before the
+// main part, and every free-caret cell (past the end and in the indentation) moves with the text.
+TEST(CaretRects, FreeCaretOnScrolledUnwrappedLines) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"abcdefghij", u"［＃２字下げ］abc", String(400, u'あ')},
+                                  [](RWorkStyle& S) { S.WrapKind = wrNone; });
+        TWork& Work = W.Work();
+        Work.Now.FreeCaretEnable = true;
+        Work.Scroll->SetScrollCharVolume(50);
+        ASSERT_EQ(Work.Scroll->ScrollCharVolume(), 50);
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 1);
+        const RWorkNow& N = Work.Now;
+        const int32_t HW = N.HankakuCharWidthHalfCharSpaceWidth;
+        const int32_t Head = AlongStart(L[0].LineMainRect, V) + L[0].LineHeadSpaceWithoutIndentWidth;
+        EXPECT_EQ(AlongStart(L[0].LineHeadSpaceRect, V), AlongStart(L[0].LineMainRect, V) - 50);
+        TEditRect& ER = *W.Win.EditRect;
+        EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{13, 0, false}), V), Head + 12 * HW - 50);
+        EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-4, 1, false}), V), Head - 50);
+    }
+}
+
 // On a manuscript grid the free caret advances half a grid cell per half-width column: an odd
 // column starts a grid cell, an even one stands half a cell further.
 TEST(CaretRects, ManuscriptHalfCells) {
@@ -612,6 +657,111 @@ TEST(CaretRects, PaneCaretQueries) {
         EXPECT_EQ(ER.GetStartEndCaretWidth(wpMain, RCaret{2, 0, false}, RCaret{1, 3, false}), 0);
         Work.Caret->SetCaret(RCaret{1, 3, false});
         EXPECT_FALSE(ER.IsCaretRectInWorkWrea());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A laid-out window: the lines the partitions placed
+
+const std::vector<String> kNovel = {
+    u"［＃２字下げ］第一章　[<0]吾輩[>0=rbわがはい]は猫である",
+    u"　名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。",
+    u"平成[<1]12[>1=vr,sc0]年、本文[<2]わりちゅう[>2=sc3,wc]続き、Ｘ[<3]2[>3=sc1]と書く。",
+    u"",
+    u"吾輩はここで始めて人間というものを見た。しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。",
+};
+
+// Over every visible line of a laid-out pane, in both writing directions, on screen paper and in
+// continuous view: the line's record found by its number is the one the partition holds, its
+// character cells run in order inside the line's band, and the caret at each character is drawn
+// at the character's start; in overwrite mode it covers the character exactly.
+TEST(LaidOutPane, CharacterAndCaretRectsOfEveryVisibleLine) {
+    DrawPlatformScope Gdi(dpGdi);
+    struct Case {
+        const char16_t* Style;
+        bool Vertical;
+    };
+    for (const Case& C : {Case{u"標準", true}, Case{u"標準", false}, Case{u"原稿用紙印刷", true},
+                          Case{u"A4縦書き3段", true}, Case{u"A4印刷", false}}) {
+        SCOPED_TRACE(std::string(C.Vertical ? "vertical " : "horizontal ") + std::to_string(C.Style[0]));
+        LayoutTestWindow W = Pane(C.Style, C.Vertical, kNovel);
+        TWork& Work = W.Work();
+        TEditRect& ER = *W.Win.EditRect;
+        const bool V = C.Vertical;
+        int32_t Lines = 0, Carets = 0;
+        for (const RPaperRects& Paper : ER.WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& Partition : Page.PartitionsRects)
+                    for (const RLineRects& LR : Partition.LinesRects) {
+                        if (!LR.Enable || LR.IsLineBottomOver) continue;
+                        SCOPED_TRACE(LR.PainLineNo);
+                        ++Lines;
+                        EXPECT_EQ(ER.LineNoToLineRectsRecord(wpMain, LR.PainLineNo).CharRects, LR.CharRects);
+                        int32_t PrevEnd = AlongStart(LR.LineTextRect, V);
+                        for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                            SCOPED_TRACE(I);
+                            const RViewChar VC = Work.View->GetViewChar(pnBody, LR.PainLineNo, I);
+                            const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+                            EXPECT_TRUE(IsRectInsideRect(R, LR.LineHeightRectWithPrevNext));
+                            if (VC.SmallChar.No <= 1) {
+                                const TRect Box = CellBox(Work, LR, I);
+                                EXPECT_GE(AlongStart(Box, V), PrevEnd);
+                                PrevEnd = AlongEnd(Box, V);
+                            }
+                            if (AlongLength(R, V) < 2 || (R.Right - R.Left) < 2) continue;
+                            const RCaret Caret{I, LR.PainLineNo, false};
+                            ++Carets;
+                            Work.SetOverWrite(false);
+                            const TRect Insert = ER.GetCaretRect(wpMain, Caret);
+                            const bool Across = V && VC.SmallChar.Kind != sckVerticalRow;
+                            EXPECT_EQ(Across ? Insert.Top : Insert.Left, Across ? R.Top : R.Left);
+                            Work.SetOverWrite(true);
+                            EXPECT_EQ(ER.GetCaretRect(wpMain, Caret), R);
+                        }
+                    }
+        EXPECT_GT(Lines, 3);
+        EXPECT_GT(Carets, 60);
+    }
+}
+
+// In table cells the caret finds each character of the cell lines a partition shows, on screen
+// and on paper: the character cell of the line's own record.
+TEST(LaidOutPane, CaretsInTableCells) {
+    DrawPlatformScope Gdi(dpGdi);
+    std::vector<String> Table;
+    for (int32_t Row = 0; Row < 6; ++Row) {
+        Table.push_back(u"/");
+        Table.push_back(u"名前");
+        Table.push_back(u"//");
+        Table.push_back(u"台詞の行です。二行目に続く長い台詞は折り返されて次の行に入ります。");
+    }
+    for (const char16_t* Style : {u"アフレコ台本", u"アフレコ台本印刷"}) {
+        SCOPED_TRACE(Style[6] == 0 ? "screen" : "paper");
+        LayoutTestWindow W(Style, Table);
+        TEditRect& ER = *W.Win.EditRect;
+        ASSERT_TRUE(W.Work().WorkStyle.CellEnable);
+        std::vector<bool> Seen(static_cast<size_t>(W.Work().Analyze->LineCount()), false);
+        int32_t Carets = 0;
+        for (const RPaperRects& Paper : ER.WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& Partition : Page.PartitionsRects)
+                    for (const RRowRects& Row : Partition.CellRowsRects)
+                        for (const RCellRects& Cell : Row.CellsRects)
+                            for (size_t L = 0; L < Cell.LinesRects.size(); ++L) {
+                                const RLineRects& LR = Cell.LinesRects[L];
+                                if (!LR.Enable || LR.PainLineNo < 0 ||
+                                    !Partition.CellPartitionHaveLineNo(LR.PainLineNo, static_cast<int32_t>(L), false) ||
+                                    Seen[static_cast<size_t>(LR.PainLineNo)])
+                                    continue;
+                                Seen[static_cast<size_t>(LR.PainLineNo)] = true;
+                                for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                                    ++Carets;
+                                    EXPECT_EQ(ER.CaretToRectBody(wpMain, RCaret{I, LR.PainLineNo, false}),
+                                              LR.CharRects[static_cast<size_t>(I)])
+                                        << LR.PainLineNo << ":" << I;
+                                }
+                            }
+        EXPECT_GT(Carets, 100);
     }
 }
 

@@ -50,10 +50,9 @@ bool Inside(const TRect& Inner, const TRect& Outer) {
 bool Present(const TRect& R) { return R.Left < R.Right && R.Top < R.Bottom; }
 
 LayoutTestWindow Document() {
-    return LayoutTestWindow(u"標準", {u"□第一章", u"本文[<1]注[>1=nt注釈]と[<2]二[>2=nt二つ目]", u"□□節", u"本文", u"□第二章"},
-                            TRect{0, 0, 1000, 700}, [](RWorkStyle& S) {
-                                S.OutlineEnable = S.VlMarkupEnable = S.NoteEnable = true;
-                            });
+    return LayoutTestWindow(
+        u"標準", {u"□第一章", u"本文[<1]注[>1=nt注釈]と[<2]二[>2=nt二つ目]", u"□□節", u"本文", u"□第二章"},
+        TRect{0, 0, 1000, 700}, [](RWorkStyle& S) { S.OutlineEnable = S.VlMarkupEnable = S.NoteEnable = true; });
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ TEST(SideBarRect, LaysOutTheThirteenKinds) {
             EXPECT_EQ(Count, C.Lines);
         else
             EXPECT_GT(Count, 0);
-        const int32_t LH = Title.Cust().LineHeight;  // an absent sidebar part measures like any part
+        const int32_t LH = Win.SidebarCust.LineHeight;  // the sidebar's scheme while its part is absent
         for (int32_t I = 0; I < Count; ++I) {
             const RLineRects& L = S.LineRects[static_cast<size_t>(I)];
             EXPECT_EQ(L.Pain, pnSidebar);
@@ -197,7 +196,8 @@ TEST(SideBarRect, OutlineButtonsScrollAndLimits) {
         EXPECT_TRUE(Present(S.NodeButtons[I]));
         EXPECT_TRUE(Present(S.CheckButtons[I]));
         EXPECT_GT(S.CheckButtons[I].Left, S.NodeButtonSensors[I].Left);
-        EXPECT_TRUE(Inside(S.NodeButtons[I], S.NodeButtonSensors[I]) || S.NodeButtons[I].Right == S.NodeButtonSensors[I].Right + 1);
+        EXPECT_TRUE(Inside(S.NodeButtons[I], S.NodeButtonSensors[I]) ||
+                    S.NodeButtons[I].Right == S.NodeButtonSensors[I].Right + 1);
         EXPECT_EQ(S.IncludeCheckButton(TPoint{S.CheckButtons[I].Left + 1, S.CheckButtons[I].Top + 1}),
                   static_cast<int32_t>(I));
     }
@@ -241,8 +241,8 @@ struct DiaryWin : TWin {
 TEST(SideBarRect, DiaryColoursWeekendsAndHolidays) {
     DiaryWin Win;
     Win.WindowRect = TRect{0, 0, 1000, 700};
-    for (const char16_t* S : {u"■1月1日", u"メモ", u"■1月2日", u"□1月3日", u"□1月4日", u"□1月5日", u"■1月6日",
-                              u"■1月7日", u"■1月8日"})
+    for (const char16_t* S :
+         {u"■1月1日", u"メモ", u"■1月2日", u"□1月3日", u"□1月4日", u"□1月5日", u"■1月6日", u"■1月7日", u"■1月8日"})
         Win.Days.Add(S);
     ShowSidebar(Win, sbDiary);
     Win.Now.SidebarBackColor = AlphaColorWhite;

@@ -53,7 +53,8 @@ void FillRectTree(TWin& Win, TWork& Work, int32_t Papers, int32_t PagesPerPaper)
     for (RPaperRects& Paper : R.PapersRects) {
         Paper.PagesRects.assign(static_cast<size_t>(PagesPerPaper), RPageRects());
         for (RPageRects& Page : Paper.PagesRects) {
-            Page.PartitionsRects.assign(static_cast<size_t>(std::max(Work.WorkStyle.PartitionCount, 1)), RPartitionRects());
+            Page.PartitionsRects.assign(static_cast<size_t>(std::max(Work.WorkStyle.PartitionCount, 1)),
+                                        RPartitionRects());
             for (RPartitionRects& P : Page.PartitionsRects) {
                 P.PartitionTextRect = TRect{X - Work.Now.PartitionHeight, 100, X, 100 + Work.Now.PartitionWidth};
                 X -= Work.Now.PartitionHeight + 50;
@@ -111,9 +112,10 @@ TEST(CellPartition, LongTableBreaksIntoChainedPartitionsAndCountsPages) {
         for (size_t I = 0; I + 1 < P.size(); ++I) {
             EXPECT_LE(P[I].CellPartitionWysiWygRestRatio, 1.0f);
             // Full: the next line would not have fitted.
-            EXPECT_GT(P[I].CellPartitionWysiWygRestRatio + static_cast<float>(N.LineHeightOnPrinter + N.RowSpaceOnPrinter) /
-                                                               static_cast<float>(N.PartitionHeightOnPrinter),
-                      1.0f);
+            EXPECT_GT(
+                P[I].CellPartitionWysiWygRestRatio + static_cast<float>(N.LineHeightOnPrinter + N.RowSpaceOnPrinter) /
+                                                         static_cast<float>(N.PartitionHeightOnPrinter),
+                1.0f);
         }
         const int32_t LastRow = Cells(Work).Count() - 1;
         EXPECT_EQ(P.back().CellPartitionBottomRowNo, LastRow);
@@ -136,8 +138,8 @@ TEST(CellPartition, ShortTableAndLinesTallerThanAPartition) {
     EXPECT_EQ(Papers, 1);
     EXPECT_EQ(Pages, 1);
     // The table's share of the partition: to the last line of the third row.
-    const float Table = 2.0f * (N.RowSpaceOnPrinter + 2 * N.LineHeightOnPrinter) + N.HalfRowSpaceOnPrinter +
-                        2 * N.LineHeightOnPrinter;
+    const float Table =
+        2.0f * (N.RowSpaceOnPrinter + 2 * N.LineHeightOnPrinter) + N.HalfRowSpaceOnPrinter + 2 * N.LineHeightOnPrinter;
     EXPECT_NEAR(P[0].CellPartitionWysiWygRestRatio, Table / N.PartitionHeightOnPrinter, 1e-4);
 
     // A partition lower than one line still takes a line: the count ends, every partition
@@ -214,59 +216,87 @@ ARowsRects ContinuousRows(LayoutTestWindow& W, const TRect& Text) {
 }  // namespace
 
 TEST(CellRect, RowsAlongTheLineAxisCellsAcrossAndDistances) {
-    LayoutTestWindow W(ScreenStyle, Table(5, 1, 3));
-    TWork& Work = W.Work();
-    const RWorkNow& N = W.Now();
-    ASSERT_FALSE(N.PaperVisible);
-    const TRect Text{0, 0, 3000, 2000};
-    const ARowsRects Rows = ContinuousRows(W, Text);
-    ASSERT_EQ(Rows.size(), 5u);
-    ASSERT_EQ(Work.CellRect->RowCount(), 5);
-    const int32_t Extent = N.RowSpace + 3 * N.LineHeight;
-    const RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
-    for (int32_t R = 0; R < 5; ++R) {
-        const RRowRects& Row = Rows[static_cast<size_t>(R)];
-        // Rows right to left, touching; cells top to bottom in the columns' sizes.
-        EXPECT_EQ(Row.FRowRect, (TRect{Text.Right - (R + 1) * Extent, Text.Top, Text.Right - R * Extent, Text.Bottom}));
-        EXPECT_EQ(Row.TotalSizeOfStart, R * Extent);
-        EXPECT_EQ(Row.TotalSizeOfEnd, (R + 1) * Extent);
-        ASSERT_EQ(Row.CellsRects.size(), 2u);
-        EXPECT_EQ(Row.CellsRects[0].FCellRect.Top, Text.Top);
-        EXPECT_EQ(Row.CellsRects[0].FCellRect.Bottom, Text.Top + Size.GetCellSize(0));
-        EXPECT_EQ(Row.CellsRects[1].FCellRect.Top, Row.CellsRects[0].FCellRect.Bottom);
-        EXPECT_EQ(Row.CellsRects[1].FCellRect.Bottom - Row.CellsRects[1].FCellRect.Top, Size.GetCellSize(1));
-        EXPECT_EQ(Row.CellsRects[1].LinesRects.size(), 3u);
-        EXPECT_EQ(Row.CellSpace, N.RowSpace);
-        // Distances: a row's first line lies half a row space after the row's start.
-        EXPECT_EQ(Work.CellRect->GetDistanceOfLineNo(Cells(Work).GetCellStartLineNo(R, 1) + 1),
-                  R * Extent + N.HalfRowSpace + N.LineHeight);
-        EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(R * Extent + N.HalfRowSpace + N.LineHeight / 2),
-                  Cells(Work).GetCellStartLineNo(R, 0));
-    }
-    EXPECT_EQ(Work.CellRect->GetMaxScroll(), 4 * Extent - N.HalfRowSpace);
-    EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(-5), 0);
-    EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(5 * Extent + 1000), Work.Analyze->LineCount() - 1);
-    EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(9, 0, 0), -1);
-    EXPECT_EQ(Rows[0].CellsRects[0].TopLineHeightRect(7), TRect());
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical);
+        LayoutTestWindow W(ScreenStyle, Table(5, 1, 3), TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        TWork& Work = W.Work();
+        const RWorkNow& N = W.Now();
+        ASSERT_FALSE(N.PaperVisible);
+        const TRect Text{0, 0, 3000, 2000};
+        const ARowsRects Rows = ContinuousRows(W, Text);
+        ASSERT_EQ(Rows.size(), 5u);
+        ASSERT_EQ(Work.CellRect->RowCount(), 5);
+        const int32_t Extent = N.RowSpace + 3 * N.LineHeight;
+        const RWorkSize& Size = W.Win.EditSize->WorkSizes[wpMain];
+        // The band from Start to End along the rows (right to left in vertical writing, downwards in
+        // horizontal writing) and from A0 to A1 across them.
+        auto Band = [&](int32_t Start, int32_t End, int32_t A0, int32_t A1) {
+            return Vertical ? TRect{Text.Right - End, A0, Text.Right - Start, A1}
+                            : TRect{A0, Text.Top + Start, A1, Text.Top + End};
+        };
+        for (int32_t R = 0; R < 5; ++R) {
+            const RRowRects& Row = Rows[static_cast<size_t>(R)];
+            // Rows touching one after the other; cells across them in the columns' sizes.
+            EXPECT_EQ(Row.FRowRect, Vertical ? Band(R * Extent, (R + 1) * Extent, Text.Top, Text.Bottom)
+                                             : Band(R * Extent, (R + 1) * Extent, Text.Left, Text.Right));
+            EXPECT_EQ(Row.TotalSizeOfStart, R * Extent);
+            EXPECT_EQ(Row.TotalSizeOfEnd, (R + 1) * Extent);
+            ASSERT_EQ(Row.CellsRects.size(), 2u);
+            const TRect& C0 = Row.CellsRects[0].FCellRect;
+            const TRect& C1 = Row.CellsRects[1].FCellRect;
+            const int32_t Across0 = Vertical ? Text.Top : Text.Left;
+            EXPECT_EQ(C0, Band(R * Extent, (R + 1) * Extent, Across0, Across0 + Size.GetCellSize(0)));
+            EXPECT_EQ(C1, Band(R * Extent, (R + 1) * Extent, Across0 + Size.GetCellSize(0),
+                               Across0 + Size.GetCellSize(0) + Size.GetCellSize(1)));
+            EXPECT_EQ(Row.CellSpace, N.RowSpace);
+            // A cell's lines: its view lines in order from half the row space inside the row, each
+            // one line pitch, across the cell.
+            const RCellRects& Cell = Row.CellsRects[1];
+            const TRect& T = Cell.CellRectWithoutInterval;
+            ASSERT_EQ(Cell.LinesRects.size(), 3u);
+            for (int32_t K = 0; K < 3; ++K) {
+                const RLineRects& L = Cell.LinesRects[static_cast<size_t>(K)];
+                EXPECT_EQ(L.PainLineNo, Cells(Work).GetCellStartLineNo(R, 1) + K);
+                EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(R, 1, K), L.PainLineNo);
+                const int32_t Start = R * Extent + N.HalfRowSpace + K * N.LineHeight;
+                EXPECT_EQ(L.LineHeightRect, Vertical ? Band(Start, Start + N.LineHeight, T.Top, T.Bottom)
+                                                     : Band(Start, Start + N.LineHeight, T.Left, T.Right));
+                EXPECT_EQ(L.BlockRect, Cell.FCellRect);
+                EXPECT_GT(L.CharLength, 0);
+                EXPECT_EQ(Cell.TopLineHeightRect(K), L.LineHeightRect);
+            }
+            // Distances: a row's first line lies half a row space after the row's start.
+            EXPECT_EQ(Work.CellRect->GetDistanceOfLineNo(Cells(Work).GetCellStartLineNo(R, 1) + 1),
+                      R * Extent + N.HalfRowSpace + N.LineHeight);
+            EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(R * Extent + N.HalfRowSpace + N.LineHeight / 2),
+                      Cells(Work).GetCellStartLineNo(R, 0));
+        }
+        EXPECT_EQ(Work.CellRect->GetMaxScroll(), 4 * Extent - N.HalfRowSpace);
+        EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(-5), 0);
+        EXPECT_EQ(Work.CellRect->DistanceToNearLineNo(5 * Extent + 1000), Work.Analyze->LineCount() - 1);
+        EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(9, 0, 0), -1);
+        EXPECT_EQ(Rows[0].CellsRects[0].TopLineHeightRect(7), TRect());
 
-    // Where a partition of a given length ends.
-    struct Case {
-        int32_t Distance, Row, Line, Result;
-        bool EndOver;
-    } Cases[] = {
-        {Extent + 1, 1, -1, Extent + N.HalfRowSpace, false},  // inside the half space before row 1
-        {Extent + N.HalfRowSpace + N.LineHeight + 1, 1, 0, Extent + N.HalfRowSpace + N.LineHeight, false},
-        {2 * Extent - 1, 1, 2, 2 * Extent - N.HalfRowSpace, false},
-        {5 * Extent + 7, 4, 2, 5 * Extent - N.HalfRowSpace, true},
-    };
-    for (const Case& C : Cases) {
-        int32_t D = C.Distance, Row = 0, Line = 0;
-        bool EndOver = false;
-        Work.CellRect->DistanceToRowNoLineNo(false, D, Row, Line, N.LineHeight, N.HalfRowSpace, EndOver);
-        EXPECT_EQ(Row, C.Row) << C.Distance;
-        EXPECT_EQ(Line, C.Line) << C.Distance;
-        EXPECT_EQ(D, C.Result) << C.Distance;
-        EXPECT_EQ(EndOver, C.EndOver) << C.Distance;
+        // Where a partition of a given length ends.
+        struct Case {
+            int32_t Distance, Row, Line, Result;
+            bool EndOver;
+        } Cases[] = {
+            {Extent + 1, 1, -1, Extent + N.HalfRowSpace, false},  // inside the half space before row 1
+            {Extent + N.HalfRowSpace + N.LineHeight + 1, 1, 0, Extent + N.HalfRowSpace + N.LineHeight, false},
+            {2 * Extent - 1, 1, 2, 2 * Extent - N.HalfRowSpace, false},
+            {5 * Extent + 7, 4, 2, 5 * Extent - N.HalfRowSpace, true},
+        };
+        for (const Case& C : Cases) {
+            int32_t D = C.Distance, Row = 0, Line = 0;
+            bool EndOver = false;
+            Work.CellRect->DistanceToRowNoLineNo(false, D, Row, Line, N.LineHeight, N.HalfRowSpace, EndOver);
+            EXPECT_EQ(Row, C.Row) << C.Distance;
+            EXPECT_EQ(Line, C.Line) << C.Distance;
+            EXPECT_EQ(D, C.Result) << C.Distance;
+            EXPECT_EQ(EndOver, C.EndOver) << C.Distance;
+        }
     }
 }
 
@@ -360,6 +390,8 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
         ASSERT_EQ(T.CellPartitionTopRowTopLineNoInRow, 0);
         const int32_t Top = T.CellPartitionTopRowNo;
         EXPECT_EQ(P.CellRowsRects[static_cast<size_t>(Top)].FRowRect.Right, P.PartitionTextRect.Right);
+        // The rows shown have their characters placed.
+        EXPECT_GT(P.CellRowsRects[static_cast<size_t>(Top)].CellsRects[1].LinesRects[0].CharLength, 0);
         if (Top > 0) EXPECT_GE(P.CellRowsRects[static_cast<size_t>(Top - 1)].FRowRect.Left, P.PartitionTextRect.Right);
         // The rows share out what the printed partition leaves: the screen partition is as full.
         const int32_t Bottom = T.CellPartitionBottomRowNo;
@@ -370,6 +402,9 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
         if (I + 1 < static_cast<int32_t>(Table.size()))
             EXPECT_NEAR(P.PartitionTextRect.Right - End, Full, T.CellPartitionRowCount + N.HalfRowSpace + 1);
     }
+
+    // Every line of the table is still found by its cell.
+    EXPECT_EQ(Work.CellRect->RowNoColNoLineNoInCellToLineNo(25, 1, 1), Cells(Work).GetCellStartLineNo(25, 1) + 1);
 
     // Printing the third paper: it starts with the line after the second paper's last.
     Work.StartEnd->FViewStartPaperNo = 2;
@@ -387,4 +422,52 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
     const RRowRects& Row = First.CellRowsRects[static_cast<size_t>(T.CellPartitionTopRowNo)];
     EXPECT_EQ(Row.FRowRect.Right - N.HalfRowSpace - N.LineHeight * T.CellPartitionTopRowTopLineNoInRow,
               First.PartitionTextRect.Right);
+}
+
+// A sub-cell beside the lines it annotates: along the rows it spans those lines only, across
+// the cell it begins where their text ends (or at its share of the cell), and it holds its own
+// lines; the annotated lines end where it begins.
+TEST(CellRect, SubCellBesideItsTargetLines) {
+    struct Case {
+        String Markup;
+        float Ratio;
+    } Cases[] = {{u"//", 0}, {u"//_40", 0.4f}};
+    for (const Case& C : Cases) {
+        LayoutTestWindow W(ScreenStyle,
+                           {u"/", u"名", C.Markup, u"前の行", u"{", u"対象の行", u"}", u"_", u"小さな注", u"/", u"次"});
+        TWork& Work = W.Work();
+        const RWorkNow& N = W.Now();
+        const TCellInfoList& T = Cells(Work);
+        ASSERT_TRUE(T.SubCellExists(0, 1));
+        const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+        ASSERT_EQ(Rows.size(), 2u);
+        const RCellRects& Cell = Rows[0].CellsRects[1];
+        SCOPED_TRACE(C.Ratio);
+        int32_t First, Last, TargetFirst, TargetLast, SubFirst = -1, SubLast = -1;
+        T.GetCellStartEndLineNo(0, 1, First, Last);
+        T.GetSubCellTargetLineNo(0, 1, TargetFirst, TargetLast);
+        T.GetSubCellLineNo(0, 1, SubFirst, SubLast);
+        ASSERT_EQ(TargetFirst, First + 1);
+        const TRect& Sub = Cell.SubCellRect;
+        EXPECT_EQ(Sub.Right, Cell.FCellRect.Right - Cell.CellSpace / 2 - N.LineHeight * (TargetFirst - First));
+        EXPECT_EQ(Sub.Left, Cell.FCellRect.Left + Cell.CellSpace / 2 + N.LineHeight * (Last - TargetLast));
+        EXPECT_EQ(Sub.Bottom, Cell.FCellRect.Bottom);
+        const RLineRects& Target = Cell.LinesRects[static_cast<size_t>(TargetFirst - First)];
+        if (C.Ratio > 0)
+            EXPECT_EQ(Sub.Top,
+                      Cell.FCellRect.Bottom - TruncPixels((Cell.FCellRect.Bottom - Cell.FCellRect.Top) * C.Ratio));
+        else  // past the text, or its line-end mark when marks are shown
+            EXPECT_EQ(Sub.Top,
+                      (Work.WorkStyle.SymbolReturnVisible && Target.ReturnEnable ? Target.ReturnRect.Bottom
+                                                                                 : Target.CharsLineHeightRect.Bottom) +
+                          N.HalfRowSpace);
+        EXPECT_EQ(Target.LineHeightRect.Bottom, Sub.Top);
+        EXPECT_GT(Cell.LinesRects[0].LineHeightRect.Bottom, Sub.Top);  // not annotated: the whole cell
+        ASSERT_EQ(Cell.SubLinesRects.size(), static_cast<size_t>(SubLast - SubFirst + 1));
+        for (const RLineRects& L : Cell.SubLinesRects) {
+            EXPECT_GE(L.LineHeightRect.Left, Sub.Left);
+            EXPECT_LE(L.LineHeightRect.Right, Sub.Right);
+            EXPECT_EQ(L.LineHeightRect.Top, Sub.Top);
+        }
+    }
 }

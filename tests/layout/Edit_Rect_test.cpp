@@ -1,0 +1,390 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "LayoutTestWindow.h"
+#include "base/Unit_Rect.h"
+#include "settings/Edit_AppOption.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_WysiWyg.h"
+
+namespace {
+
+// The pane's sizes on the target the rectangles were laid out for.
+struct Sizes {
+    int32_t LineHeight, FontHeight, PartitionWidth, PartitionHeight, TopBlank;
+};
+Sizes SizesOf(const RWorkNow& N, bool Printer) {
+    if (Printer)
+        return {N.LineHeightOnPrinter, N.FontHeightOnPrinter, N.PartitionWidthOnPrinter, N.PartitionHeightOnPrinter,
+                N.PartitionTopBlankOnPrinter};
+    return {N.LineHeight, N.FontHeight, N.PartitionWidth, N.PartitionHeight, N.PartitionTopBlank};
+}
+
+int32_t Along(const TRect& R, bool V) { return V ? R.Bottom - R.Top : R.Right - R.Left; }
+int32_t Across(const TRect& R, bool V) { return V ? R.Right - R.Left : R.Bottom - R.Top; }
+// The start of a box across the lines (the line advance runs right to left in vertical writing).
+int32_t AdvanceStart(const TRect& R, bool V) { return V ? R.Right : R.Top; }
+int32_t AdvanceEnd(const TRect& R, bool V) { return V ? R.Left : R.Bottom; }
+bool Inside(const TRect& In, const TRect& Out) {
+    return In.Left >= Out.Left && In.Top >= Out.Top && In.Right <= Out.Right && In.Bottom <= Out.Bottom;
+}
+int64_t Area(const TRect& R) { return int64_t(R.Right - R.Left) * (R.Bottom - R.Top); }
+
+// Lays the window out again for the printer (one paper, the printed sizes) and back.
+struct PrinterPass {
+    TAllDrawPlatform Saved = DrawPlatform;
+    explicit PrinterPass(LayoutTestWindow& W) {
+        DrawPlatform = dpPrint;
+        W.Work().StartEnd->RefreshViewStartEndLineNo();
+        W.Win.EditRect->RefreshRect(false);
+    }
+    ~PrinterPass() { DrawPlatform = Saved; }
+};
+
+struct StyleCase {
+    const char16_t* Name;
+    const char* What;
+    std::function<void(RWorkStyle&)> Setup;
+};
+
+const StyleCase kStyles[] = {
+    {u"原稿用紙印刷", "manuscript paper 20x20", nullptr},
+    {u"A4縦書き3段", "vertical novel on 2-page papers",
+     [](RWorkStyle& S) {
+         S.PaperPortrait = false;
+         S.PaperDivideKind = pdkDivide2;
+     }},
+    {u"A4印刷", "horizontal page", nullptr},
+    {u"脚本印刷", "screenplay", nullptr},
+    {u"アフレコ台本印刷", "table-cell script", nullptr},
+};
+
+std::vector<String> Lines(int32_t N, const String& S = u"吾輩は猫である。") { return std::vector<String>(N, S); }
+
+// Every style, in both writing directions, on screen and on the printer: papers hold their pages,
+// pages their partitions, partitions their line slots, with the sizes the style gives.
+TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
+    for (const StyleCase& C : kStyles) {
+        for (bool Flip : {false, true}) {
+            LayoutTestWindow W(C.Name, Lines(70), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                if (C.Setup) C.Setup(S);
+                if (Flip) S.Vertical = !S.Vertical;
+            });
+            for (bool Printer : {false, true}) {
+                SCOPED_TRACE(std::string(C.What) + (Flip ? " flipped" : "") + (Printer ? " printer" : " screen"));
+                std::unique_ptr<PrinterPass> Pass;
+                if (Printer) Pass = std::make_unique<PrinterPass>(W);
+                const RWorkNow& N = W.Now();
+                const RWorkStyle& S = W.Work().WorkStyle;
+                const bool V = S.Vertical;
+                const Sizes Z = SizesOf(N, Printer);
+                const TEditRect& R = *W.Win.EditRect;
+                const TEditWorkStartEnd& SE = *W.Work().StartEnd;
+                EXPECT_EQ(R.AllDrawRect, Printer ? PaperRect : W.Win.WindowRect);
+                ASSERT_EQ(R.PaperCount(wpMain), SE.FViewPaperCount);
+                ASSERT_GT(SE.FViewPaperCount, 0);
+                for (int32_t P = 0; P < R.PaperCount(wpMain); ++P) {
+                    const RPaperRects Paper = R.PaperRectRecord(wpMain, P);
+                    EXPECT_EQ(Paper.PaperNo, SE.FViewStartPaperNo + P);
+                    if (Printer) {
+                        EXPECT_EQ(Paper.FPaperRect, PaperRect);
+                    } else {
+                        EXPECT_EQ(Paper.FPaperRect.Right - Paper.FPaperRect.Left, N.PaperWidth);
+                        EXPECT_EQ(Paper.FPaperRect.Bottom - Paper.FPaperRect.Top, N.PaperHeight);
+                    }
+                    // The pages tile the paper's in-margin area, in reading order.
+                    ASSERT_EQ(static_cast<int32_t>(Paper.PagesRects.size()), N.PaperDivideCount);
+                    int64_t Sum = 0;
+                    for (const RPageRects& G : Paper.PagesRects) {
+                        EXPECT_TRUE(Inside(G.FPageRect, Paper.PaperInMarginRect));
+                        Sum += Area(G.FPageRect);
+                    }
+                    EXPECT_EQ(Sum, Area(Paper.PaperInMarginRect));
+                    if (N.PaperDivideCount == 2 && V) EXPECT_GT(Paper.PagesRects[0].FPageRect.Left, Paper.PagesRects[1].FPageRect.Left);
+                    for (const RPageRects& G : Paper.PagesRects) {
+                        ASSERT_TRUE(G.Enable);
+                        ASSERT_EQ(static_cast<int32_t>(G.PartitionsRects.size()), S.PartitionCount);
+                        for (const RPartitionRects& Q : G.PartitionsRects) {
+                            // A style's partitions are sized for its own direction: turned, they
+                            // need not fit the page.
+                            const bool LastOne = Q.PartitionNoInPage == S.PartitionCount - 1;
+                            if (!Flip) EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect));
+                            // The last partition keeps the far edge of the page's area.
+                            if (!LastOne || !S.PartitionParallel) EXPECT_EQ(Along(Q.FPartitionRect, V), Z.PartitionWidth);
+                            // Table rows run on to the page's area; text is cut to the printed depth.
+                            if (S.CellEnable) continue;
+                            EXPECT_EQ(Across(Q.FPartitionRect, V), Z.PartitionHeight);
+                            // LQ + 2 slots, one pitch after the other from the top blank on; the
+                            // whole lines end exactly at the partition's far edge.
+                            const int32_t LQ = N.LineCountInPartition;
+                            ASSERT_EQ(static_cast<int32_t>(Q.LinesRects.size()), LQ + 2);
+                            int32_t At = AdvanceStart(Q.FPartitionRect, V) + (V ? -Z.TopBlank : Z.TopBlank);
+                            for (int32_t I = 0; I < LQ + 2; ++I) {
+                                const RLineRects& L = Q.LinesRects[I];
+                                EXPECT_EQ(AdvanceStart(L.LineHeightRect, V), At) << I;
+                                // On screen a line takes its share of the WYSIWYG rest.
+                                const int32_t Adj = Printer ? 0 : GetWysiWygLineAdjust(W.Win, W.Work(), L.PainLineNo, Q.PartitionStartLineNo);
+                                EXPECT_EQ(Across(L.LineHeightRect, V), Z.LineHeight + (V ? -Adj : Adj)) << I;
+                                EXPECT_EQ(Across(L.LineRect, V), Z.FontHeight) << I;
+                                if (Q.PartitionStartLineNo >= 0) EXPECT_EQ(L.PainLineNo, Q.PartitionStartLineNo + I);
+                                At = AdvanceEnd(L.LineHeightRect, V);
+                                // On screen the whole lines fill the partition exactly; on the
+                                // printer they fit it.
+                                if (I == LQ - 1 && !Printer) EXPECT_EQ(At, AdvanceEnd(Q.FPartitionRect, V));
+                                if (I == LQ - 1 && Printer && !Flip) EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A 20 x 20 manuscript sheet, in both directions, on screen and printer: two partitions of ten
+// lines, twenty cells of one character pitch along every line (on screen stretched by exactly
+// the WYSIWYG rest), and the sheet's frame around all twenty lines.
+TEST(PaneRects, ManuscriptSheetGrid) {
+    for (bool Flip : {false, true}) {
+        LayoutTestWindow W(u"原稿用紙印刷", Lines(30), TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.Vertical = S.Vertical != Flip; });
+        for (bool Printer : {false, true}) {
+            SCOPED_TRACE(std::string(Flip ? "horizontal" : "vertical") + (Printer ? " printer" : " screen"));
+            std::unique_ptr<PrinterPass> Pass;
+            if (Printer) Pass = std::make_unique<PrinterPass>(W);
+            const RWorkNow& N = W.Now();
+            const bool V = W.Work().WorkStyle.Vertical;
+            const int32_t Pitch = Printer ? N.CharWidthOnPrinter + N.CharSpaceOnPrinter : N.CharWidthCharSpaceWidth;
+            const int32_t HeadMargin = Printer ? N.LineTextHeadMarginOnPrinter : N.LineTextHeadMargin;
+            const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
+            ASSERT_EQ(G.PartitionsRects.size(), 2u);
+            const AInteger& P = G.PageGenkoLineCharLinePositions;
+            ASSERT_EQ(P.size(), 21u);
+            const RLineRects& L0 = G.PartitionsRects[0].LinesRects[0];
+            EXPECT_EQ(P.front(), (V ? L0.LineMainRect.Top : L0.LineMainRect.Left) + HeadMargin);
+            int32_t Extra = 0;
+            for (size_t I = 1; I < P.size(); ++I) {
+                EXPECT_GE(P[I] - P[I - 1], Pitch);
+                Extra += P[I] - P[I - 1] - Pitch;
+            }
+            EXPECT_EQ(Extra, Printer ? 0 : GetWysiWygExtraWidth(W.Win, W.Work(), 0));
+            for (const RPartitionRects& Q : G.PartitionsRects)
+                for (const RLineRects& L : Q.LinesRects) EXPECT_EQ(L.PageGenkoLineCharLinePositions, P);
+            // The frame runs along the grid and across from the first line to the twentieth.
+            const TRect F = G.PageGenkoLineRect;
+            const TRect& L19 = G.PartitionsRects[1].LinesRects[9].LineRect;
+            EXPECT_EQ(V ? F.Top : F.Left, P.front());
+            EXPECT_EQ(V ? F.Bottom : F.Right, P.back());
+            EXPECT_TRUE(V ? F.Left < L19.Left && F.Right > L0.LineRect.Right
+                          : F.Top < L0.LineRect.Top && F.Bottom > L19.Bottom);
+        }
+    }
+    // The page's margin area ends with the last partition; the gap between the two is recorded.
+    LayoutTestWindow W(u"原稿用紙印刷", Lines(30));
+    const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
+    EXPECT_EQ(G.InMarginRect.Left, G.PartitionsRects[1].FPartitionRect.Left);
+    ASSERT_EQ(G.IntervalRects.size(), 1u);
+    EXPECT_EQ(G.IntervalRects[0].Right, G.PartitionsRects[0].FPartitionRect.Left);
+    EXPECT_EQ(G.IntervalRects[0].Left, G.PartitionsRects[1].FPartitionRect.Right);
+}
+
+// Random documents: every visible line has exactly one line record, and looking it up by its
+// number gives the record found by walking papers, pages and partitions.
+TEST(PaneRects, EveryVisibleLineHasOneRecord) {
+    std::mt19937 Rng(2024);
+    const StyleCase Cases[] = {kStyles[0], kStyles[1], kStyles[2], {u"標準", "continuous view", nullptr},
+                               {u"縦書き", "continuous vertical view", nullptr}};
+    for (const StyleCase& C : Cases) {
+        for (int32_t Round = 0; Round < 3; ++Round) {
+            std::vector<String> Text;
+            const int32_t Count = 20 + static_cast<int32_t>(Rng() % 80);
+            for (int32_t I = 0; I < Count; ++I) Text.push_back(String(Rng() % 70, u'あ'));
+            LayoutTestWindow W(C.Name, Text, TRect{0, 0, 1200, 900}, C.Setup);
+            SCOPED_TRACE(std::string(C.What) + " round " + std::to_string(Round));
+            const TEditRect& R = *W.Win.EditRect;
+            const TEditWorkStartEnd& SE = *W.Work().StartEnd;
+            std::map<int32_t, RLineRects> Walked;
+            std::map<int32_t, int32_t> Seen;
+            for (const RPaperRects& P : R.WorksRects[wpMain].PapersRects)
+                for (const RPageRects& G : P.PagesRects)
+                    for (const RPartitionRects& Q : G.PartitionsRects)
+                        for (const RLineRects& L : Q.LinesRects)
+                            if (L.Enable && L.Pain == pnBody) {
+                                ++Seen[L.PainLineNo];
+                                Walked[L.PainLineNo] = L;
+                            }
+            const int32_t Last = std::min(SE.FViewEndLineNo, SE.FEditEndLineNo);
+            ASSERT_LE(SE.FViewStartLineNo, Last);
+            for (const auto& [Line, N] : Seen) EXPECT_EQ(N, 1) << Line;
+            for (int32_t L = SE.FViewStartLineNo; L <= Last; ++L) {
+                ASSERT_EQ(Seen[L], 1) << L;
+                const RLineRects Found = R.LineNoToLineRectsRecord(wpMain, L);
+                EXPECT_EQ(Found.PainLineNo, L);
+                EXPECT_EQ(Found.LineHeightRect, Walked[L].LineHeightRect) << L;
+            }
+            // A line out of view has no record.
+            EXPECT_FALSE(R.LineNoToLineRectsRecord(wpMain, SE.FViewEndLineNo + 500).Enable);
+        }
+    }
+}
+
+// Papers side by side in vertical writing run right to left from the body's right edge; 2-, 4-
+// and 9-page papers are cut into equal pages in reading order.
+TEST(PaneRects, PaperPlacementAndDividedPapers) {
+    LayoutTestWindow W(u"原稿用紙印刷", Lines(200), TRect{0, 0, 1200, 900},
+                       [](RWorkStyle& S) { S.PaperArrange = paHorizontal; });
+    const RWorkNow& N = W.Now();
+    const TEditRect& R = *W.Win.EditRect;
+    ASSERT_GE(R.PaperCount(wpMain), 2);
+    const TRect P0 = R.PaperRectRecord(wpMain, 0).FPaperRect, P1 = R.PaperRectRecord(wpMain, 1).FPaperRect;
+    EXPECT_EQ(P0.Right, R.WorksRects[wpMain].BodyRect.Right - N.PaperOutMargin);
+    EXPECT_EQ(P1.Right, P0.Right - N.PaperWidth - N.PaperInterval);
+
+    for (TPaperDivideKind K : {pdkDivide2, pdkDivide4, pdkDivide9}) {
+        LayoutTestWindow D(u"A4印刷", Lines(400), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) { S.PaperDivideKind = K; });
+        const RPaperRects P = D.Win.EditRect->PaperRectRecord(wpMain, 0);
+        const int32_t PDC = D.Now().PaperDivideCount;
+        SCOPED_TRACE(PDC);
+        ASSERT_EQ(static_cast<int32_t>(P.PagesRects.size()), PDC);
+        for (int32_t I = 0; I < PDC; ++I) {
+            const RPageRects& G = P.PagesRects[I];
+            EXPECT_EQ(G.PageNo, I);
+            EXPECT_EQ(G.FPageRect, GetDividedRect(P.PaperInMarginRect, false, PDC, I));
+            // Each page starts where the one before it ended.
+            int32_t Start = 0, End = 0;
+            D.Work().StartEnd->GetStartEndLineNoOfPage(I, Start, End);
+            EXPECT_EQ(G.PageStartLineNo, I * D.Now().LineCountInPage);
+            EXPECT_EQ(G.PartitionsRects[0].PartitionStartLineNo, Start);
+        }
+    }
+}
+
+// Dividing the editor area among the panes, the lines between them, the node-only frame, and a
+// single-pane pass that drops what the sub-panes had.
+TEST(WindowRects, PanesDividingLinesAndFrame) {
+    struct Case {
+        TWorkDivideKind Kind;
+        int32_t Panes;
+    };
+    for (const Case C : {Case{wdVert2, 2}, Case{wdHorz3, 3}, Case{wdBlockVert, 3}, Case{wdBlockHorz, 3}}) {
+        SCOPED_TRACE(C.Kind);
+        LayoutTestWindow W(u"標準", Lines(10));
+        W.Win.WinStyle.WorkDivideKind = C.Kind;
+        W.Win.Now.WorkDivideLineWidth = 4;
+        W.Win.ReflectWinStyle(true);
+        const TEditRect& R = *W.Win.EditRect;
+        ASSERT_EQ(W.Win.FHighWorkPain, C.Panes - 1);
+        ASSERT_EQ(static_cast<int32_t>(R.WorkDivideLineRects.size()), C.Panes - 1);
+        int64_t Sum = 0;
+        for (int32_t P = 0; P < C.Panes; ++P) {
+            const TRect A = R.GetWorkRect(TWorkPain(P));
+            EXPECT_TRUE(Inside(A, R.EditorRect));
+            EXPECT_EQ(R.WorksRects[P].FWork, W.Win.GetWork(TWorkPain(P)));
+            Sum += Area(A);
+        }
+        for (const TRect& L : R.WorkDivideLineRects) {
+            EXPECT_TRUE(Inside(L, R.EditorRect));
+            Sum += Area(L);
+            for (int32_t P = 0; P < C.Panes; ++P) {
+                const TRect A = R.GetWorkRect(TWorkPain(P));
+                const bool Overlap = L.Left < A.Right && A.Left < L.Right && L.Top < A.Bottom && A.Top < L.Bottom;
+                EXPECT_FALSE(Overlap);
+            }
+        }
+        // Panes and lines cover the editor area exactly.
+        EXPECT_EQ(Sum, Area(R.EditorRect));
+        if (C.Kind == wdBlockVert) {
+            EXPECT_EQ(R.WorkDivideLineRects[1].Left, R.GetWorkRect(wpSub1).Left);
+            EXPECT_EQ(R.WorkDivideLineRects[1].Right, R.EditorRect.Right);
+        }
+        if (C.Kind == wdBlockHorz) {
+            EXPECT_EQ(R.WorkDivideLineRects[1].Top, R.GetWorkRect(wpSub1).Top);
+            EXPECT_EQ(R.WorkDivideLineRects[1].Bottom, R.EditorRect.Bottom);
+        }
+        // Back to one pane: no record of a pane that is gone, no dividing line.
+        W.Win.WinStyle.WorkDivideKind = wdNoDivide;
+        W.Win.ReflectWinStyle(true);
+        EXPECT_TRUE(R.WorkDivideLineRects.empty());
+        EXPECT_EQ(R.GetWorkRect(wpSub1), TRect());
+        EXPECT_EQ(R.WorksRects[wpSub1].FWork, nullptr);
+        EXPECT_EQ(R.PaperCount(wpSub2), 0);
+    }
+
+    LayoutTestWindow W(u"標準", {u"■見出し", u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.NodeOnlyMode = S.NodeOnlyModeFrameVisible = true;
+    });
+    W.Now().NodeOnlyModeFrameWidth = 6;
+    W.Win.EditRect->RefreshRect(false);
+    const TEditRect& R = *W.Win.EditRect;
+    EXPECT_EQ(R.WorksRects[wpMain].NodeOnlyModeFrameRect, R.EditorRect);
+    EXPECT_EQ(R.GetWorkRect(wpMain), (TRect{R.EditorRect.Left + 6, R.EditorRect.Top + 6, R.EditorRect.Right - 6,
+                                            R.EditorRect.Bottom - 6}));
+}
+
+// The window parts around the editor area.
+TEST(WindowRects, Parts) {
+    LayoutTestWindow W(u"標準", Lines(3));
+    RWinNow& N = W.Win.Now;
+    N.ShowFileTab = N.ShowMainMenuButton = N.ShowStatusbar = N.ShowStyleTab = N.ShowActionbar = true;
+    N.FileTabHeight = 40;
+    N.StatusbarHeight = 24;
+    N.ActionbarWidth = 30;
+    AppOption().StyleTabOnStatusbar = false;
+    TEditRect& R = *W.Win.EditRect;
+    R.RefreshRect(false);
+    // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7.
+    EXPECT_EQ(R.MainMenuButtonRect, (TRect{8, 1, 40, 33}));
+    // The style-tab row sits directly on the status bar and is as high; the editor ends on it.
+    EXPECT_EQ(R.StatusbarRect, (TRect{0, 876, 1200, 900}));
+    EXPECT_EQ(R.StyleTabRect, (TRect{0, 852, 1200, 876}));
+    EXPECT_EQ(R.ActionbarRect, (TRect{0, 40, 30, 852}));
+    EXPECT_EQ(R.EditorRect, (TRect{30, 40, 1200, 852}));
+    // Another pass with the parts hidden leaves none of their rectangles behind.
+    N.ShowFileTab = N.ShowMainMenuButton = N.ShowStatusbar = N.ShowStyleTab = N.ShowActionbar = false;
+    R.RefreshRect(false);
+    EXPECT_EQ(R.StyleTabRect, TRect());
+    EXPECT_EQ(R.EditorRect, W.Win.WindowRect);
+}
+
+// Record access checks every index from the outside in.
+TEST(WindowRects, RecordAccessOutOfRange) {
+    LayoutTestWindow W(u"原稿用紙印刷", Lines(5));
+    const TEditRect& R = *W.Win.EditRect;
+    EXPECT_TRUE(R.PageRectRecord(wpMain, 0, 0).Enable);
+    for (const auto& [Paper, Page, Partition, Line] :
+         {std::tuple{-1, 0, 0, 0}, {9, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 12}, {0, 0, 0, -1}})
+        EXPECT_FALSE(R.LineRectsRecord(wpMain, Paper, Page, Partition, Line).Enable);
+    EXPECT_FALSE(R.PartitionRectRecord(wpSub2, 0, 0, 0).Enable);
+    EXPECT_EQ(R.GetPartitionNombreHeaderRect(wpMain, 0, 0, 5), TRect());
+}
+
+// A table row split over two partitions: which of its lines each partition shows and draws.
+TEST(PartitionRects, CellRowSplitAcrossPartitions) {
+    LayoutTestWindow W(u"アフレコ台本印刷", Lines(3));
+    RPartitionRects First, Second;
+    First.FWork = Second.FWork = &W.Work();
+    First.CellPartitionTopRowNo = First.CellPartitionBottomRowNo = 3;
+    First.CellPartitionTopRowTopLineNoInRow = 0;
+    First.CellPartitionBottomRowBottomLineNoInRow = 4;
+    Second.CellPartitionTopRowNo = 3;
+    Second.CellPartitionTopRowTopLineNoInRow = 5;
+    Second.CellPartitionBottomRowNo = 6;
+    Second.CellPartitionBottomRowBottomLineNoInRow = 2;
+    struct Row {
+        int32_t RowNo, LineNoInCell;
+        TLoopResult InFirst, InSecond;
+    };
+    for (const Row& C : {Row{3, 4, lrNone, lrContinue}, Row{3, 5, lrBreak, lrNone}, Row{2, 0, lrContinue, lrContinue},
+                         Row{6, 2, lrContinue, lrNone}, Row{6, 3, lrContinue, lrBreak}}) {
+        EXPECT_EQ(First.ChackCellDrawLineRange(C.RowNo, C.LineNoInCell), C.InFirst) << C.RowNo << ":" << C.LineNoInCell;
+        EXPECT_EQ(Second.ChackCellDrawLineRange(C.RowNo, C.LineNoInCell), C.InSecond) << C.RowNo << ":" << C.LineNoInCell;
+    }
+}
+
+}  // namespace
