@@ -481,9 +481,11 @@ int32_t GetScrollLineVolumeForCaret(TWin* Win, TWork* Work, int32_t CurLineVolum
         return std::max(0, ToVolume(int64_t(D - N.LineCountInPage + N.LineCountInPartition / 2) * N.LineHeight));
     const int32_t M = S.CaretScrollMarginLineCount;
     if (LineNo < R.ViewStartLineNo() + M) return std::max(0, ToVolume(int64_t(D - M) * N.LineHeight));
-    // M lines stay visible after the caret.
-    if (LineNo > R.ViewEndLineNo() - M)
-        return std::max(0, ToVolume(int64_t(D - N.LineCountInPage + M + 1) * N.LineHeight));
+    // M lines stay visible after the caret; a text shorter than the view needs no scroll.
+    if (LineNo > R.ViewEndLineNo() - M) {
+        const int32_t Result = ToVolume(int64_t(D - N.LineCountInPage + M + 1) * N.LineHeight);
+        return Result >= 0 ? Result : -1;
+    }
     return -1;
 }
 

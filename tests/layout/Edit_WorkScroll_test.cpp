@@ -10,6 +10,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_WorkCellRect.h"
 #include "layout/Edit_WorkScroll.h"
 
 namespace {
@@ -55,22 +56,19 @@ void SetCaretLine(LayoutTestWindow& W, int32_t LineNo, int32_t CharIndex = 1) {
 TEST(PaneScroll, LineWriterClampsAndSnaps) {
     struct Case {
         bool UnitIsLine;
-        bool PageRoll;
         int32_t Value;
-        int32_t Expected;  // in lines of 22 pixels, -1: the maximum
+        int32_t Expected;
     };
     // 300 lines: the last line may reach the top, 299 lines of 22 pixels.
     const int32_t Max = 299 * 22;
     const Case Cases[] = {
-        {false, false, -5, 0},      {false, false, 100, 100},      {false, false, 99999, Max},
-        {true, false, 100, 88},     {true, false, Max - 1, 6556},  {true, false, 99999, Max},
+        {false, -5, 0}, {false, 100, 100}, {false, 99999, Max},
+        {true, 100, 88}, {true, Max - 1, 6556}, {true, 99999, Max},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(&C - Cases);
-        LayoutTestWindow W = Continuous(false, 300, [&](RWorkStyle& S) {
-            S.BodySidebarScrollUnitIsLine = C.UnitIsLine;
-            S.PageRollEnable = C.PageRoll;
-        });
+        LayoutTestWindow W =
+            Continuous(false, 300, [&](RWorkStyle& S) { S.BodySidebarScrollUnitIsLine = C.UnitIsLine; });
         ASSERT_EQ(W.Now().LineHeight, 22);
         ASSERT_EQ(ScrollOf(W).MaxScrollVolumeLine(), Max);
         ScrollOf(W).SetScrollLineVolume(C.Value);
@@ -79,6 +77,21 @@ TEST(PaneScroll, LineWriterClampsAndSnaps) {
         // The first visible line follows the volume.
         EXPECT_EQ(W.Work().StartEnd->ViewStartLineNo(), C.Expected / 22);
     }
+}
+
+// Page roll: whole pages of lines, up to the end of the last page.
+TEST(PaneScroll, PageRollSnapsToPages) {
+    LayoutTestWindow W = Continuous(false, 300, [](RWorkStyle& S) { S.PageRollEnable = true; });
+    const RWorkNow& N = W.Now();
+    const int32_t Page = N.PageRollPageHeight;
+    ASSERT_EQ(Page, N.LineCountInPage * N.LineHeight);
+    ASSERT_GT(W.Work().StartEnd->PageCount(), 2);
+    EXPECT_EQ(ScrollOf(W).MaxScrollVolumeLine(), W.Work().StartEnd->PageCount() * Page);
+    ScrollOf(W).SetScrollLineVolume(Page + Page / 2);
+    EXPECT_EQ(ScrollOf(W).ScrollLineVolume(), Page);
+    SetCaretLine(W, 2 * N.LineCountInPage + 3);
+    ScrollOf(W).AdjustForCaret(false);
+    EXPECT_EQ(ScrollOf(W).ScrollLineVolume(), 2 * Page);  // the caret's page at the top
 }
 
 TEST(PaneScroll, UnchangedValuesPaintNothing) {
@@ -655,4 +668,65 @@ TEST(CaretInView, SidebarFocusScrollsOnlyTheSidebar) {
     W.Win.Now.SidebarSelectViewLineNo = 20;
     ScrollOf(W).AdjustForCaret(false);
     EXPECT_EQ(W.Win.SidebarScrollY, 20 * LH - LH / 2);
+}
+
+// Table cells: the caret's line is brought into view by the rows' distances, in the continuous
+// view and on paper; the first line returns the view to the start.
+TEST(CaretInView, TableCells) {
+    struct Case {
+        const char16_t* Style;
+        bool BigJump;
+    };
+    const Case Cases[] = {{u"アフレコ台本", false}, {u"アフレコ台本", true}, {u"アフレコ台本印刷", false},
+                          {u"アフレコ台本印刷", true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        std::vector<String> Text;
+        for (int32_t R = 0; R < 300; ++R)
+            for (const char16_t* L : {u"/", u"名前", u"//", u"台詞の行です。", u"台詞の行です。"}) Text.push_back(L);
+        LayoutTestWindow W(C.Style, Text);
+        TWork& Work = W.Work();
+        ASSERT_TRUE(Work.WorkStyle.CellEnable);
+        const int32_t Target = Work.StartEnd->EditEndLineNo() - 7;
+        const bool Paper = W.Now().PaperVisible;
+        if (Paper) ASSERT_LT(Work.StartEnd->ViewEndLineNo(), Target);
+        SetCaretLine(W, Target);
+        ScrollOf(W).AdjustForCaret(C.BigJump);
+        if (!Paper) {
+            // The continuous view keeps every line of a table in its range: the volume tells.
+            const int32_t D = Work.CellRect->GetDistanceOfLineNo(Target);
+            const int32_t PH = W.Now().PartitionHeight;
+            EXPECT_EQ(ScrollOf(W).ScrollLineVolume(),
+                      std::min(C.BigJump ? D - PH / 2 : D - static_cast<int32_t>(0.9 * PH), ScrollOf(W).MaxScrollVolumeLine()));
+        } else {
+            EXPECT_LE(Work.StartEnd->ViewStartLineNo(), Target);
+            EXPECT_GE(Work.StartEnd->ViewEndLineNo(), Target);
+        }
+        SetCaretLine(W, 0);
+        ScrollOf(W).AdjustForCaret(false);
+        EXPECT_EQ(ScrollOf(W).ScrollVolume().ScrollLineVolume, 0);
+        EXPECT_EQ(ScrollOf(W).ScrollPaperXVolume(), 0);
+        EXPECT_EQ(ScrollOf(W).ScrollPaperYVolume(), 0);
+    }
+}
+
+// The fixed heading's scroll: only while the heading is shown, held to its limit, restarting the
+// caret flash; a stored view position with the heading focused scrolls it back to its start.
+TEST(PaneScroll, HeadingScroll) {
+    LayoutTestWindow W(u"標準", {u"□第一章の見出し", u"本文です。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.HeadingFixVisible = true;
+    });
+    TEditWorkScroll& Scroll = ScrollOf(W);
+    ASSERT_TRUE(W.Now().HeadingFixVisible);
+    W.Now().HeadingFixMaxScrollVolume = 300;
+    Scroll.SetHeadingScrollCharVolume(1000);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 300);
+    EXPECT_EQ(W.Win.CaretFlashResetCount, 1);
+    W.Win.Now.Pain = pnHeadingFix;
+    Scroll.AdjustForViewStartStringPoint(RStringPoint{1, 0}, 0);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 0);
+    W.Now().HeadingFixVisible = false;
+    Scroll.SetHeadingScrollCharVolume(100);
+    EXPECT_EQ(Scroll.HeadingScrollCharVolume(), 0);
 }
