@@ -166,9 +166,12 @@ protected:
     void WindowDpiChanged(int32_t NewDpi) override;
     void WindowDropFiles(const AString& FileNames) override;
 
+protected:
+    // The program-wide DPI becomes the form's own (before the form lays out or draws).
+    void UseFormDpi() const;
+
 private:
     void FlushPaintCue();
-    void UseFormDpi() const;
     void NonClientDown(bool OnCaption);
     void NonClientUp();
     void StartHolddown();

@@ -21,6 +21,7 @@
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
+#include "render/Edit_Draw.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
@@ -62,6 +63,7 @@ TWin::TWin() {
     WinStyle.InitWinStyle();
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
+    EditDraw = std::make_unique<TEditDraw>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
     CustUi.Init();
@@ -76,6 +78,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditFile = std::make_unique<TEditFile>(this);
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
+    EditDraw = std::make_unique<TEditDraw>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -89,6 +92,7 @@ TWin::~TWin() {
     // document when it goes.
     EditWork.reset();
     EditFile.reset();
+    EditDraw.reset();
     EditRect.reset();
     EditSize.reset();
 }
@@ -96,6 +100,14 @@ TWin::~TWin() {
 TWork* TWin::GetWork(TWorkPain WorkPain) const {
     if (!CurrentTextFile || !EditWork) return nullptr;
     return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
+}
+
+TStringList* TWin::GetFontNameList() {
+    if (!FFontNameList) {
+        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList->Sort();
+    }
+    return FFontNameList.get();
 }
 
 void TWin::SetWindowRect(const TRect& Rect) {
@@ -124,14 +136,6 @@ void TWin::ClearAllCharCountDone() {
 
 // --- Stop-draw bracket and painting ------------------------------------------------------------
 
-TStringList* TWin::GetFontNameList() {
-    if (!FFontNameList) {
-        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
-        FFontNameList->Sort();
-    }
-    return FFontNameList.get();
-}
-
 void TWin::EndStopDraw() {
     if (--FStopDrawCount <= 0) {
         FStopDrawCount = 0;
@@ -159,6 +163,25 @@ void TWin::FormPaint() {
     if (FForm) FForm->FormPaint();
 }
 
+void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+    ++HighSpeedScrollCount;
+    FormPaint();
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (Win) ++Win->CaretFlashResetCount;
+}
+
 void TWin::FormPaintClear() {
     TWork* Work = MainWork();
     if (!FForm || !Work) return;
@@ -180,21 +203,6 @@ void TWin::ActiveEditor() {
 
 // --- View refresh ------------------------------------------------------------------------------
 
-void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
-    ++HighSpeedScrollCount;
-    FormPaint();
-}
-
-void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
-    ++HighSpeedScrollCount;
-    FormPaint();
-}
-
-void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
-    ++HighSpeedScrollCount;
-    FormPaint();
-}
-
 void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
                        bool RefreshRect) {
     if (!Work) return;
@@ -207,10 +215,6 @@ void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bo
         EditRect->WindowRect = WindowRect;
         EditRect->RefreshRect(RefreshSidebar);
     }
-}
-
-void TimerFlashCaretReset(TWin* Win) {
-    if (Win) ++Win->CaretFlashResetCount;
 }
 
 // --- Window services ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "layout/Edit_Now.h"
 #include "settings/Edit_StyleWin.h"
 
+class TEditDraw;
 class TEditFile;
 class TEditTextFile;
 class TEditRect;
@@ -57,6 +58,8 @@ public:
     std::unique_ptr<TEditSize> EditSize;
     // The window's rectangle store (made after EditSize).
     std::unique_ptr<TEditRect> EditRect;
+    // The window's renderer (made after EditRect).
+    std::unique_ptr<TEditDraw> EditDraw;
     std::unique_ptr<TEditWork> EditWork;
     // The documents of the window and the current one.
     std::unique_ptr<TEditFile> EditFile;

@@ -6,6 +6,9 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "base/Unit_Rect.h"
+#include "layout/Edit_Rect.h"
+#include "render/Edit_Draw.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Screen.h"
@@ -217,6 +220,16 @@ void TFormEdit::FormNonClientMouseUp() {
 
 void TFormEdit::FormDraw() {
     if (!FWin || FWin->StopDraw()) return;
+    // The window's renderer paints the back-buffer image once the application runs and the
+    // window is laid out; before that the form shows its back colour.
+    const bool Render = EditApp && !EditApp->Booting() && !All_IsTerminated() && DrawPlatform != dpPrint &&
+                        IsRectNotEmpty(FWin->EditRect->AllDrawRect);
+    if (Render) {
+        UseFormDpi();
+        FWin->EditDraw->Draw(Canvas());
+        ShowBackBuffer();
+        return;
+    }
     FWin->FDrawing = true;
     TFormSdi::FormDraw();
     FWin->FDrawing = false;

@@ -65,8 +65,6 @@ TEST(Vellumo3Window, LaterStartHandsItsFilesToTheRunningInstanceAndEnds) {
 
 TEST(Vellumo3Window, ScreenShowsTheManuscriptOnItsGrid) {
     if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
-    GTEST_SKIP() << "the window is painted by the rendering of documents, which is not built yet: "
-                    "until then it shows only its back colour";
     ShellTestApp T;
     const String Doc = T.User.Document("genko.txt", "吾輩は猫である。名前はまだ無い。\n");
     T.Start({Doc});

@@ -1,0 +1,141 @@
+#pragma once
+// TEditDraw: the renderer of one editor window. Every full paint of the window goes through Draw,
+// which paints in a fixed order the sidebar, the editor area with its panes (papers, pages,
+// partitions, lines, scrollbars, fixed heading, caret) and the window's parts, inside one
+// drawing pass on the canvas it is given (the form's back-buffer image). The inner half (page,
+// partition and line drawing) is Edit_DrawPage.cpp; the layers it composes are the modules
+// Edit_DrawBack (backgrounds), Edit_DrawChar (characters, ruby, emphasis marks) and
+// Edit_DrawLine (rules and frames of lines and partitions).
+//
+// Clipping: every level meets its rectangle with the clip before it does any work. A clip handed
+// down is always an intersection with area: where an intersection comes out empty nothing is
+// drawn (the drawing layer takes an empty clip as "no clip", so an empty intersection must never
+// reach it).
+//
+// Drawers read the pane's style (TWork::WorkStyle), its state (TWork::Now) and the window's
+// rectangle store (TEditRect); they change nothing but the line records' effective colours
+// (RLineRects::LineBackColor, LineTextColor), which later passes of the same paint read.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+
+class TBitmap;
+class TCanvas;
+class TEmojiCash;
+class TWin;
+class TWork;
+struct RLineRects;
+struct RPartitionRects;
+
+// Progress of printing and export: caption, detail, whether this is the last report, and a
+// cancel flag the receiver may set.
+using EProgress = std::function<void(const String& MesText, const String& CommentText, bool Done, bool& Cancel)>;
+
+class TEditDraw {
+public:
+    explicit TEditDraw(TWin* Win);
+    TEditDraw(const TEditDraw&) = delete;
+    TEditDraw& operator=(const TEditDraw&) = delete;
+    virtual ~TEditDraw();
+
+    // Paints the whole window on Canvas (the form's back-buffer image); nothing while the
+    // application boots or ends, the window loads a document or drawing is stopped.
+    void Draw(TCanvas* Canvas);
+    // The editor area (all panes) inside ClipRect; inside an open drawing pass.
+    void DrawEditor(const TRect& ClipRect);
+    // A pass of its own that clears the window's drawing area to Color.
+    void DrawFillRect(TCanvas* Canvas, TAlphaColor Color);
+    // The whole window rendered into the window bitmap, the caret in its visible phase.
+    void RefreshBitmapCash();
+    // One paper of a pane's view: its pages (FromPageNo..ToPageNo, 1-based, 0: no bound; the
+    // page index in the document is FirstPageNo + index in the paper) and, in paper views, the
+    // paper's margin, print range, division lines and page numbers.
+    void DrawPaper(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t FirstPageNo, int32_t FromPageNo, int32_t ToPageNo,
+                   const TRect& Clip);
+
+    // Page, partition and line drawing (Edit_DrawPage.cpp).
+    void DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
+    void DrawPageNombre(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
+    void DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip);
+    void DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
+    void DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip);
+
+    // The caret and IME cursor passes come with the caret drawing; until then they draw
+    // nothing.
+    void DrawCaret(TWorkPain WorkPain, const TRect& Clip);
+    void DrawImeCaret(TWorkPain WorkPain, const TRect& Clip);
+    void DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects& P, const TRect& Clip);
+
+    bool StopDraw() const { return FStopDraw; }
+    void SetStopDraw(bool Value) { FStopDraw = Value; }
+    bool DrawCaretEnable() const { return FDrawCaretEnable; }
+    void SetDrawCaretEnable(bool Value) { FDrawCaretEnable = Value; }
+    bool DrawCaretFlashOn() const { return FDrawCaretFlashOn; }
+    void SetDrawCaretFlashOn(bool Value) { FDrawCaretFlashOn = Value; }
+    bool CaretDrawed() const { return FCaretDrawed; }
+    bool StopHighSpeedScroll() const { return FStopHighSpeedScroll; }
+    void SetStopHighSpeedScroll(bool Value) { FStopHighSpeedScroll = Value; }
+    bool ScrollDrawed() const { return FScrollDrawed; }
+    int32_t ExportImageDrawOffset() const { return FExportImageDrawOffset; }
+    // Milliseconds of the first full render after the last reset to 0.
+    int32_t DrawTime() const { return FDrawTime; }
+    void SetDrawTime(int32_t Value) { FDrawTime = Value; }
+    TBitmap* BitmapCash() const { return FBitmapCash.get(); }
+    EProgress OnProgress;
+
+private:
+    void DrawWindow(TCanvas* Canvas, const TRect& ClipRect);
+    void DrawBitmapCashToCanvas(TCanvas* Canvas);
+    void DrawParts(const TRect& ClipRect);
+    void DrawPartsOnFileTab(const TRect& ClipRect);
+    void DrawPartsOnToolbar(const TRect& ClipRect);
+    void DrawPartsOnStatusbar(const TRect& ClipRect);
+    void DrawSidebarSplitDrag(const TRect& ClipRect);
+    void DrawSidebar(TWork* Work, const TRect& ClipRect);
+    void DrawWork(TWorkPain WorkPain, const TRect& ClipRect);
+    void DrawNodeOnlyFrame(TWorkPain WorkPain, const TRect& ClipRect);
+    void DrawPaperNombre(TWorkPain WorkPain, int32_t ViewPaperNo, const TRect& Clip);
+
+    // Line passes of a partition (Edit_DrawPage.cpp).
+    void DrawLineBack(TWork& W, RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor, const TRect& Clip);
+    void DrawLineDecoBack(TWork& W, RLineRects& L, TAlphaColor TextColor, const TRect& Clip);
+    void DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool IsLastLineInCell, const TRect& Clip);
+    void DrawLineDecoFront(TWork& W, RLineRects& L, const TRect& Clip);
+    void DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip);
+    void DrawLineRubiBotenGdi(TWork& W, RLineRects& L, const TRect& Clip);
+    void DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip);
+    void DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip);
+    void DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip);
+
+    TWork* Work(TWorkPain WorkPain) const;
+    std::unique_ptr<TEmojiCash>& EmojiCash(TWorkPain WorkPain) { return FEmojiCash[WorkPain]; }
+
+    TWin* FWin;
+    bool FStopDraw = false;
+    bool FDrawCaretEnable = true;
+    bool FDrawCaretFlashOn = true;
+    bool FDrawImeCaretEnable = true;
+    std::unique_ptr<TBitmap> FBitmapCash;
+    bool FScrollDrawed = false;
+    int32_t FExportImageDrawOffset = 0;
+    TAlphaColor FWorkNormalBackColor = 0;
+    std::unique_ptr<TBitmap> FBitmapExport;
+    std::unique_ptr<TBitmap> FBitmapDraw;
+    bool FCaretDrawed = false;
+    bool FStopHighSpeedScroll = false;
+    int32_t FDrawTime = 0;
+    // The colour-emoji pictures of each pane (kept with the renderer while panes carry none).
+    std::array<std::unique_ptr<TEmojiCash>, TWorkPainCount> FEmojiCash;
+};
+
+// The part of Rect inside Clip into R; false when they do not meet (nothing to draw). Clip must
+// have area.
+bool ClipToRect(const TRect& Rect, const TRect& Clip, TRect& R);
+// Where A lies against B along a line: 1 wholly before it, 2 wholly after it, 0 when they share
+// some of the line (down in vertical writing, right in horizontal writing).
+int32_t CompareRectAlongLine(bool Vertical, const TRect& A, const TRect& B);

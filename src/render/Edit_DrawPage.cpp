@@ -1,0 +1,316 @@
+// Page, partition and line drawing: the inner half of TEditDraw. A page is its ground, back
+// decoration and image, the manuscript frame, its partitions from the last to the first, then the
+// ruby and emphasis marks of all of them (so that no later line background covers a mark that
+// overhangs its line), and the margins. A partition paints its lines in passes, each over all of
+// them: backgrounds, back decorations, texts, front decorations, so that no line's background
+// covers a neighbour's text. On dpGdi, where layers cannot be composed with opacity, each line is
+// finished before the next.
+
+#include "render/Edit_Draw.h"
+
+#include "base/Unit_Color.h"
+#include "base/Unit_Rect.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_LineRect.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
+#include "render/Edit_DrawBack.h"
+#include "render/Edit_DrawChar.h"
+#include "render/Edit_DrawLine.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+bool MarkupOn(const TWork& W) { return W.Now.MarkupStatus.Enable; }
+
+// Ruby and marks of a partition that is not the page's last stop at its block end when the gap
+// after it is narrower than a character.
+bool ClipAtBlockEndOf(const TWork& W, const RPartitionRects& P) {
+    return W.WorkStyle.PartitionCount > 1 && P.PartitionNoInPage < W.WorkStyle.PartitionCount - 1 &&
+           W.Now.PartitionIntervalSize < W.Now.FontHeight;
+}
+
+// Runs Fn over the lines of P that meet Clip, in line order.
+template <typename F>
+void ForLinesInOrder(RPartitionRects& P, bool Vertical, const TRect& Clip, F Fn) {
+    for (RLineRects& L : P.LinesRects) {
+        if (!L.Enable) continue;
+        const int32_t Order = CompareRectLineOrder(Vertical, L.LineHeightRectWithPrevNext, Clip);
+        if (Order == 1) continue;
+        if (Order == 2) break;
+        Fn(L);
+    }
+}
+
+RDrawLeadings LineLeadings(const RWorkNow& N) {
+    RDrawLeadings L;
+    L.Normal = N.NormalLeading;
+    L.HorzOnVert = N.HeadingBodyFontNameEnable ? N.HeadingBodyHorizontalWritingOnVerticalFontLeading
+                                               : N.HorizontalWritingOnVerticalFontLeading;
+    L.Rotate90 = N.Rotate90Leading;
+    L.Emphasis = N.EmphasisLeading;
+    L.Fallback = N.FallbackLeading;
+    L.FallbackHorz = N.FallbackHorzLeading;
+    return L;
+}
+
+}  // namespace
+
+void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip) {
+    TWork* WP = Work(WorkPain);
+    APapersRects& Papers = FWin->EditRect->WorksRects[WorkPain].PapersRects;
+    if (!WP || ViewPaperNo < 0 || ViewPaperNo >= static_cast<int32_t>(Papers.size())) return;
+    APagesRects& Pages = Papers[ViewPaperNo].PagesRects;
+    if (PageNoInPaper < 0 || PageNoInPaper >= static_cast<int32_t>(Pages.size())) return;
+    TWork& W = *WP;
+    RPageRects& Page = Pages[PageNoInPaper];
+    const TRect& PR = Page.FPageRect;
+    TRect R;
+    if (!ClipToRect(PR, Clip, R)) return;
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    if (!(N.PageBackImageEnable && N.PageBackImageAlignment == eaStretch))
+        AllDrawFillRectClip(PR, Clip, S.NormalFontBackColor, 1);
+    DrawPageBackDeco(W, PR);
+    DrawPageBackImage(W, PR, Clip);
+    if (S.BackImageOnly) return;
+    if (N.PaperVisible && N.GenkoLineVisible && S.PartitionCount == 2 && S.GenkoPageFrameLineVisible) {
+        RLineProperty Inner = S.GenkoPageFrameLineProperty;
+        Inner.LineWidthRatio = 0.05f;
+        AllDrawFrameRectByLineProperty(Page.PageGenkoLineRect, TRect(), Inner, N.FontHeight, FrameSideAll);
+        TRect Outer = Page.PageGenkoLineRect;
+        const int32_t D = N.GenkoPageFrameLineDistance;
+        Outer = TRect{Outer.Left - D, Outer.Top - D, Outer.Right + D, Outer.Bottom + D};
+        AllDrawFrameRectByLineProperty(Outer, TRect(), S.GenkoPageFrameLineProperty, N.FontHeight, FrameSideAll);
+    }
+    const int32_t Count = static_cast<int32_t>(Page.PartitionsRects.size());
+    for (int32_t k = Count - 1; k >= 0; --k) {
+        RPartitionRects& P = Page.PartitionsRects[k];
+        DrawPartition(WorkPain, P, R);
+        if (k == Count - 1 || S.PartitionCount <= 1 || k >= static_cast<int32_t>(Page.IntervalRects.size())) continue;
+        const TRect& Interval = Page.IntervalRects[k];
+        if (N.PartitionIntervalSize > 0) {
+            const TAlphaColor C = S.PartitionIntervalEnable ? S.PartitionIntervalColor
+                                  : N.PaperVisible          ? S.NormalFontBackColor
+                                                            : FWin->Now.WinBackColor;
+            if (N.OutTextToLineNoPartitionInterval && C != S.NormalFontBackColor)
+                AllDrawFillRectClip(Interval, R, C, 1);
+            const int32_t Last = N.LineCountInPartition - 1;
+            if (Last >= 0 && Last < static_cast<int32_t>(P.LinesRects.size()) && P.LinesRects[Last].Enable) {
+                DrawGenkoIntervalLines(W, P, Interval, R);
+                DrawGyobi(W, P, Interval, S.GyobiColor, R);
+            }
+        }
+        DrawPartitionDivideLine(W, P, Interval, R);
+    }
+    DrawPageRubiBoten(WorkPain, ViewPaperNo, PageNoInPaper, R);
+    if (N.PaperVisible && S.PageMarginVisible) {
+        if (!S.PageMarginColorIsSameNormalBackColor && S.PageMarginColor != S.NormalFontBackColor)
+            AllDrawFillRectExcept(PR, Page.InMarginRect, Clip, S.PageMarginColor, 1);
+        if (S.PageMarginBorderLineVisible)
+            AllDrawFrameRectByLineProperty(Page.InMarginRect, Clip, S.PageMarginBorderLineProperty, N.FontHeight,
+                                           FrameSideAll);
+    }
+    if (!N.PaperVisible && !N.DrawPageBackEnable && S.EditMarginVisible &&
+        !(DrawPlatform == dpExport && FWin->Now.ExportTransparentBack)) {
+        const TAlphaColor C = S.PageMarginColorIsSameNormalBackColor ? S.NormalFontBackColor : S.EditMarginColor;
+        if (N.OutTextToPageMargin && !N.PageBackImageEnable) AllDrawFillRectExcept(PR, Page.InMarginRect, Clip, C, 1);
+        if (S.EditMarginBorderLineVisible)
+            AllDrawFrameRectByLineProperty(Page.InMarginRect, Clip, S.EditMarginBorderLineProperty, N.FontHeight,
+                                           FrameSideAll);
+    }
+    for (int32_t k = Count - 1; k >= 0; --k) {
+        const RPartitionRects& P = Page.PartitionsRects[k];
+        if (!P.Enable) continue;
+        DrawPartitionLineMarks(W, P, R);
+        DrawCellLines(W, P, R);
+        DrawPartitionBorder(W, P, R);
+    }
+}
+
+void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip) {
+    TWork* WP = Work(WorkPain);
+    TRect R;
+    if (!WP || !P.Enable || WP->Now.LineHeight == 0 || !ClipToRect(P.FPartitionRect, Clip, R)) return;
+    TWork& W = *WP;
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    const bool Vertical = S.Vertical;
+    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
+        AllDrawFillRectClip(P.PartitionWrapOutRect, Clip, S.WrapOutBackColor, 1);
+    if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty)) {
+        const TRect& Wr = P.PartitionWrapOutRect;
+        if (Vertical)
+            AllDrawLineByLineProperty(Wr.Left, Wr.Top, Wr.Right, Wr.Top, S.WraplineLineProperty, N.FontHeight,
+                                      S.WrapOutBackColor, Clip);
+        else
+            AllDrawLineByLineProperty(Wr.Left, Wr.Top, Wr.Left, Wr.Bottom, S.WraplineLineProperty, N.FontHeight,
+                                      S.WrapOutBackColor, Clip);
+    }
+    if (!S.CellEnable && !N.PageBackImageEnable) {
+        if (S.PageRollEnable && N.WrapOutVisible && !N.PaperVisible && S.WrapOutBackColor != S.NormalFontBackColor) {
+            AllDrawFillRectClip(P.PartitionTextUpperRect, Clip, S.WrapOutBackColor, 1);
+            AllDrawFillRectClip(P.PartitionLineNoUpperRect, Clip, S.WrapOutBackColor, 1);
+            AllDrawFillRectClip(P.PartitionLineNoUnderRect, Clip, S.WrapOutBackColor, 1);
+        } else {
+            if (DrawPlatform == dpGdi) AllDrawFillRectClip(P.PartitionTextUpperRect, Clip, S.NormalFontBackColor, 1);
+            if (S.LineNoVisible && S.LineNoBackColor != S.NormalFontBackColor && !N.DrawPageBackEnable)
+                AllDrawFillRectClip(P.PartitionLineNoUpperRect, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
+        }
+    }
+    if (DrawPlatform == dpGdi) {
+        if (S.CellEnable) {
+            DrawCellsText(W, P, R);
+        } else {
+            ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) {
+                DrawLineGdi(W, L, R);
+                DrawLineRubiBotenGdi(W, L, R);
+            });
+        }
+        DrawCaretIndicator(WorkPain, P, R);
+    } else if (S.CellEnable) {
+        DrawCellsBack(W, P, R);
+        DrawCaretIndicator(WorkPain, P, R);
+        DrawCellsText(W, P, R);
+    } else {
+        const bool ClipAtBlockEnd = ClipAtBlockEndOf(W, P);
+        ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) {
+            DrawLineBack(W, L, S.NormalFontTextColor, S.NormalFontBackColor, R);
+        });
+        if (MarkupOn(W))
+            ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) { DrawLineDecoBack(W, L, S.NormalFontTextColor, R); });
+        DrawCaretIndicator(WorkPain, P, R);
+        ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) { DrawLineText(W, L, ClipAtBlockEnd, false, R); });
+        if (MarkupOn(W)) ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) { DrawLineDecoFront(W, L, R); });
+    }
+    if (S.LineNoVisible && !S.CellEnable) DrawLineNoColumn(W, P, R);
+}
+
+void TEditDraw::DrawLineBack(TWork& W, RLineRects& L, TAlphaColor /*TextColor*/, TAlphaColor BackColor,
+                             const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip)) return;
+    const RWorkStyle& S = W.WorkStyle;
+    TAlphaColor A = BackColor;
+    if (S.PageRollEnable && L.IsLineBottomOver && W.Now.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
+        AllDrawFillRectClip(L.LineMainLineHeightRect, Clip, S.WrapOutBackColor, 1);
+    // Paragraph, heading, bookmark and current-line bands come with the paragraph tables'
+    // readers and the caret drawing.
+    DrawLineCharsBack(W, L, S.Vertical, A, Clip);
+    L.LineBackColor = A;
+}
+
+void TEditDraw::DrawLineDecoBack(TWork& W, RLineRects& L, TAlphaColor TextColor, const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip)) return;
+    DrawLineRules(FWin, W, L, TextColor, L.LineBackColor, 2, Clip);
+    if (FDrawCaretEnable && W.WorkStyle.CaretLineProperty.DrawingSideOfText == stBack) DrawCaretLine(W, L, Clip);
+    DrawViewDecoLines(W, L, 2, L.BlockTextRect, W.WorkStyle.BosenLineColor, W.WorkStyle.NormalFontTextColor,
+                      L.LineBackColor, Clip);
+}
+
+void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool /*IsLastLineInCell*/,
+                             const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip) || L.StringNo < 0 || L.IsLineBottomOver) return;
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    DrawLineMarks(W, L, S.Vertical, Clip);
+    RDrawFontStatus Font;
+    Font.FontName = N.FontName;
+    Font.Bold = S.NormalFontBold;
+    Font.Italic = S.NormalFontItalic;
+    Font.TextColor = S.NormalFontTextColor;
+    Font.BackColor = S.NormalFontBackColor;
+    TAlphaColor LastTextColor = L.LineTextColor;
+    DrawLineChars(W, L, N.FixedPitch, S.Vertical, ClipAtBlockEnd, Font, N.FontHeight, N.FontWeight, LineLeadings(N),
+                  EmojiCash(W.WorkPain), Clip, LastTextColor);
+    L.LineTextColor = LastTextColor;
+}
+
+void TEditDraw::DrawLineDecoFront(TWork& W, RLineRects& L, const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip) || L.StringNo < 0 || L.IsLineBottomOver) return;
+    if (FDrawCaretEnable && W.WorkStyle.CaretLineProperty.DrawingSideOfText == stFront) DrawCaretLine(W, L, Clip);
+    DrawViewDecoLines(W, L, 1, L.BlockRect, W.WorkStyle.BosenLineColor, L.LineTextColor, L.LineBackColor, Clip);
+    DrawLineRules(FWin, W, L, L.LineTextColor, L.LineBackColor, 1, Clip);
+    if (FWin->Now.Pain == pnBody) DrawImeUnderlines(W, L, Clip);
+}
+
+void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip)) return;
+    const RWorkStyle& S = W.WorkStyle;
+    if (L.IsLineBottomOver) {
+        AllDrawFillRectClip(L.LineMainLineHeightRect, Clip, S.PageRollEnable ? S.WrapOutBackColor : S.NormalFontBackColor,
+                            1);
+    } else {
+        const bool NoImage = !W.Now.PageBackImageEnable;
+        if (NoImage && S.LineSpaceRatio > 0) {
+            AllDrawFillRectClip(L.LineMainUpperHalfLineSpaceRect, Clip, S.NormalFontBackColor, 1);
+            AllDrawFillRectClip(L.LineMainUnderHalfLineSpaceRect, Clip, S.NormalFontBackColor, 1);
+        }
+        if (NoImage && L.LineTextHeadMarginEnable) AllDrawFillRectClip(L.LineHeadSpaceRect, Clip, S.NormalFontBackColor, 1);
+        L.LineBackColor = S.NormalFontBackColor;
+        DrawLineCharsBack(W, L, S.Vertical, S.NormalFontBackColor, Clip);
+        DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
+        DrawLineText(W, L, false, false, Clip);
+    }
+    DrawLineRules(FWin, W, L, S.NormalFontTextColor, S.NormalFontBackColor, 2, Clip);
+    DrawCaretLine(W, L, Clip);
+    DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
+    if (FWin->Now.Pain == pnBody) DrawImeUnderlines(W, L, Clip);
+}
+
+void TEditDraw::DrawLineRubiBotenGdi(TWork& W, RLineRects& L, const TRect& Clip) {
+    if (!IsRectOverlap(L.LineHeightRect, Clip) || L.IsLineBottomOver || L.IsStartLineNoInBlock) return;
+    const RWorkNow& N = W.Now;
+    DrawLineBoten(W, L, W.WorkStyle.Vertical, false, N.FontName, N.FontHeight, N.BotenGothicLeading,
+                  N.BotenMincyoLeading, N.BotenTextColor, Clip);
+    DrawLineRubi(W, L, W.WorkStyle.Vertical, false, N.RubiFontName, N.FontHeight, N.FontWeight, N.NormalLeading,
+                 N.RubiTextColor, Clip);
+}
+
+void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& R) {
+    TWork* WP = Work(WorkPain);
+    if (!WP || !MarkupOn(*WP)) return;
+    TWork& W = *WP;
+    const RWorkNow& N = W.Now;
+    const bool Vertical = W.WorkStyle.Vertical;
+    RPageRects& Page = FWin->EditRect->WorksRects[WorkPain].PapersRects[ViewPaperNo].PagesRects[PageNoInPaper];
+    for (int32_t k = static_cast<int32_t>(Page.PartitionsRects.size()) - 1; k >= 0; --k) {
+        RPartitionRects& P = Page.PartitionsRects[k];
+        TRect R2;
+        if (!P.Enable || P.LinesRects.empty() || !ClipToRect(P.PartitionTextRect, R, R2)) continue;
+        const bool ClipAtBlockEnd = DrawPlatform != dpGdi && ClipAtBlockEndOf(W, P);
+        ForLinesInOrder(P, Vertical, R2, [&](RLineRects& L) {
+            DrawLineBoten(W, L, Vertical, ClipAtBlockEnd, N.FontName, N.FontHeight, N.BotenGothicLeading,
+                          N.BotenMincyoLeading, N.BotenTextColor, R2);
+            DrawLineRubi(W, L, Vertical, ClipAtBlockEnd, N.RubiFontName, N.FontHeight, N.FontWeight, N.NormalLeading,
+                         N.RubiTextColor, R2);
+        });
+    }
+}
+
+void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip) {
+    const RWorkStyle& S = W.WorkStyle;
+    if (!S.LineNoVisible || !IsRectOverlap(P.PartitionLineNoRect, Clip)) return;
+    if ((!S.LineNoBackColorIsSameNormalFontBackColor && S.LineNoBackColor != S.NormalFontBackColor) ||
+        !W.Now.DrawPageBackEnable)
+        AllDrawFillRectClip(P.PartitionLineNoRect, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
+    // The numbers themselves come with the page-number drawing.
+}
+
+// Table mode comes with the table cell lines; until then a table's partitions show their
+// ground only.
+void TEditDraw::DrawCellsBack(TWork&, RPartitionRects&, const TRect&) {}
+void TEditDraw::DrawCellsText(TWork&, RPartitionRects&, const TRect&) {}
+
+// The fixed heading line: its band and level box in the heading's back colour; its text comes
+// with the fixed heading's view.
+void TEditDraw::DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip) {
+    TWork* W = Work(WorkPain);
+    if (!W || !W->Now.HeadingFixVisible) return;
+    TRect R;
+    if (!ClipToRect(W->WorkRect(), Clip, R)) return;
+    const RWorkRects& WR = FWin->EditRect->WorksRects[WorkPain];
+    if (!IsRectOverlap(WR.HeadingFixRect, R) || !IsRectNotEmpty(WR.HeadingFixRect)) return;
+    AllDrawFillRectClip(WR.HeadingFixRect, R, W->WorkStyle.HeadingFixBackColor, 1);
+    AllDrawFillRectClip(WR.HeadingFixLevelRect, R, W->WorkStyle.HeadingFixBackColor, 1);
+}

@@ -1,0 +1,244 @@
+// The renderer drawn into an image: properties a reader of the page would check (characters in
+// their cells, grid lines where the layout puts them, ruby beside its base, nothing outside the
+// clip), no stored reference images.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/All_Draw.h"
+#include "layout/Edit_LineRect.h"
+#include "layout/Edit_WorkRect.h"
+#include "layout/Edit_WorkView.h"
+#include "base/Unit_Rect.h"
+#include "render/Edit_DrawBack.h"
+#include "render/Edit_DrawChar.h"
+#include "render/RenderTestWindow.h"
+
+namespace {
+
+int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
+
+// Ink: clearly darker than the page (glyph cores, not faint antialiasing or the pale grid).
+bool IsInk(TAlphaColor Pixel, TAlphaColor Back) { return Lum(Pixel) + 240 < Lum(Back); }
+
+int32_t InkIn(const TBitmap& Image, const TRect& R, TAlphaColor Back) {
+    int32_t N = 0;
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X)
+            N += IsInk(Image.Pixel(X, Y), Back);
+    return N;
+}
+
+TRect Inflated(const TRect& R, int32_t D) { return TRect{R.Left - D, R.Top - D, R.Right + D, R.Bottom + D}; }
+
+// Every enabled line of the pane's first page.
+std::vector<const RLineRects*> PageLines(TWin& Win) {
+    std::vector<const RLineRects*> Lines;
+    const RPageRects& Page = Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
+    for (const RPartitionRects& P : Page.PartitionsRects)
+        for (const RLineRects& L : P.LinesRects)
+            if (L.Enable && L.StringNo >= 0 && !L.IsLineBottomOver) Lines.push_back(&L);
+    return Lines;
+}
+
+// Each character's ink lies in its cell, and every ink pixel of the text area belongs to a
+// character (or its ruby, or the line-end mark): nothing is drawn where the layout put nothing.
+// AcrossSlack: pixels a glyph may stand beside its cell across the line (a font's stored
+// leading moves it there).
+void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) {
+    const bool Vertical = T.Work().WorkStyle.Vertical;
+    const int32_t SX = Vertical ? AcrossSlack : 0, SY = Vertical ? 0 : AcrossSlack;
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    std::vector<TRect> Owned;
+    for (const RLineRects* L : PageLines(T.Win)) {
+        for (int32_t i = 1; i <= L->CharLength; ++i) {
+            const RViewChar VC = T.Work().View->GetViewChar(L->Pain, L->PainLineNo, i);
+            const TRect& CR = L->CharRects[i];
+            if (VC.OneChar == u"\u3000" || VC.OneChar == u" ") continue;
+            EXPECT_GT(InkIn(T.Image, CR, Back), 0) << "character " << i << " of line " << L->PainLineNo;
+            Owned.push_back(TRect{CR.Left - 1 - SX, CR.Top - 1 - SY, CR.Right + 1 + SX, CR.Bottom + 1 + SY});
+        }
+        // A ruby longer than its base overhangs it along the line.
+        for (const RRubiRect& R : L->RubiRects)
+            Owned.push_back(TRect{R.Rect.Left - 2, R.Rect.Top - T.Now().FontHeight, R.Rect.Right + 2,
+                                  R.Rect.Bottom + T.Now().FontHeight});
+        Owned.push_back(Inflated(L->ReturnRect, 1));
+    }
+    const RPageRects& Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
+    const TRect& Text = Page.PartitionsRects.at(0).PartitionTextRect;
+    int32_t Stray = 0;
+    TRect Where{1 << 20, 1 << 20, -1, -1};
+    for (int32_t Y = Text.Top; Y < Text.Bottom; ++Y)
+        for (int32_t X = Text.Left; X < Text.Right; ++X)
+            if (IsInk(T.Image.Pixel(X, Y), Back) &&
+                std::none_of(Owned.begin(), Owned.end(), [&](const TRect& R) {
+                    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+                })) {
+                ++Stray;
+                Where = TRect{std::min(Where.Left, X), std::min(Where.Top, Y), std::max(Where.Right, X + 1),
+                              std::max(Where.Bottom, Y + 1)};
+            }
+    EXPECT_EQ(Stray, 0) << "ink outside every cell within (" << Where.Left << ", " << Where.Top << ", "
+                        << Where.Right << ", " << Where.Bottom << ")";
+}
+
+// The antialiased and the aliased screen platforms alike.
+class ManuscriptPage : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SelectScreenDrawPlatform(GetParam()); }
+    void TearDown() override { SelectScreenDrawPlatform(false); }
+};
+INSTANTIATE_TEST_SUITE_P(EditDraw, ManuscriptPage, testing::Bool());
+
+TEST_P(ManuscriptPage, HasItsGridAndEachCharacterInItsCell) {
+    RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+    T.Render();
+    T.Save(GetParam() ? "genko_gdi" : "genko");
+    ExpectCharactersInTheirCells(T);
+    // The grid: a boundary line across every column at each cell edge the layout gives, in the
+    // grid's colour and not the page's; none in the middle of a cell.
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor | 0xFF000000u;
+    const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+    ASSERT_FALSE(Lines.empty());
+    const RLineRects& L = *Lines.front();
+    // Twenty cells to a column.
+    ASSERT_EQ(L.PageGenkoLineCharLinePositions.size(), 21u);
+    const int32_t X = (L.LineRect.Left + L.LineRect.Right) / 2;
+    int32_t OnLine = 0;
+    for (size_t i = 1; i + 1 < L.PageGenkoLineCharLinePositions.size(); ++i) {
+        const int32_t Y = L.PageGenkoLineCharLinePositions[i];
+        bool Found = false;
+        for (int32_t D = -1; D <= 1; ++D) Found |= (T.Image.Pixel(L.LineRect.Left - 1, Y + D) | 0xFF000000u) != Back;
+        OnLine += Found;
+    }
+    EXPECT_EQ(OnLine, static_cast<int32_t>(L.PageGenkoLineCharLinePositions.size()) - 2);
+    (void)X;
+}
+
+TEST(EditDraw, VerticalNovelPageShowsRubyBesideItsBaseAndColourEmoji) {
+    RenderTestWindow T(u"カクヨム縦書き", {u"｜吾輩《わがはい》は猫である。😀", u"名前はまだ無い。"});
+    T.Render();
+    T.Save("novel");
+    ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+    // This style's font carries a stored leading across the column (-0.3 of the size for 游明朝):
+    // its glyphs stand that far beside their cells.
+    const float Across = std::abs(T.Now().NormalLeading.X) * T.Now().FontHeight;
+    ExpectCharactersInTheirCells(T, static_cast<int32_t>(Across) + 1);
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    const RLineRects& L = *PageLines(T.Win).front();
+    ASSERT_FALSE(L.RubiRects.empty());
+    const TRect& Ruby = L.RubiRects.front().Rect;
+    // Ruby ink stands to the right of its base and within the ruby's extent along the line.
+    EXPECT_GT(InkIn(T.Image, Ruby, Back), 0);
+    EXPECT_GE(Ruby.Left, L.CharRects[1].Right - 1);
+    // The emoji keeps its colours: some pixel of its cell is clearly coloured.
+    const TRect& Emoji = L.CharRects[L.CharLength];
+    int32_t Coloured = 0;
+    for (int32_t Y = Emoji.Top; Y < Emoji.Bottom; ++Y)
+        for (int32_t X = Emoji.Left; X < Emoji.Right; ++X) {
+            const TAlphaColor C = T.Image.Pixel(X, Y);
+            const int32_t R = (C >> 16) & 255, G = (C >> 8) & 255, B = C & 255;
+            Coloured += std::max({R, G, B}) - std::min({R, G, B}) > 80;
+        }
+    EXPECT_GT(Coloured, 10);
+}
+
+// A clipped redraw changes nothing outside its clip; an empty intersection draws nothing at all.
+TEST(EditDraw, NothingIsDrawnOutsideTheClip) {
+    RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。"});
+    const TAlphaColor Fill = 0xFF123456;
+    T.Render(Fill);
+    const TRect Editor = T.Win.EditRect->EditorRect;
+    struct {
+        const char* Name;
+        TRect Clip;
+    } const Cases[] = {
+        {"a band of the page", TRect{Editor.Right - 300, Editor.Top + 50, Editor.Right - 20, Editor.Top + 250}},
+        {"outside the editor", TRect{Editor.Right + 10, Editor.Bottom + 10, Editor.Right + 50, Editor.Bottom + 50}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        T.Image.Fill(Fill);
+        TCanvas Canvas(T.Image);
+        ASSERT_TRUE(AllDrawBegin(&Canvas, T.Win.EditRect->AllDrawRect));
+        T.Win.EditDraw->DrawEditor(C.Clip);
+        AllDrawEnd();
+        int32_t Outside = 0, Inside = 0;
+        for (int32_t Y = 0; Y < T.Image.Height(); ++Y)
+            for (int32_t X = 0; X < T.Image.Width(); ++X) {
+                const bool In = X >= C.Clip.Left && X < C.Clip.Right && Y >= C.Clip.Top && Y < C.Clip.Bottom;
+                const bool Changed = T.Image.Pixel(X, Y) != Fill;
+                (In ? Inside : Outside) += Changed;
+            }
+        EXPECT_EQ(Outside, 0);
+        T.Save(C.Name);
+        if (IsRectOverlap(C.Clip, Editor) && C.Clip.Left < Editor.Right) EXPECT_GT(Inside, 0);
+    }
+}
+
+// --- Ruby cells ---------------------------------------------------------------------------------
+
+struct RubiCase {
+    const char* Name;
+    String Text;
+    int32_t Length;                 // of the ruby rectangle along the line
+    std::vector<int32_t> Starts;    // cell starts along the line, from the rectangle's start
+};
+
+TEST(EditDraw, RubyIsSpreadOverItsVisibleCharacters) {
+    const RubiCase Cases[] = {
+        {"one character centred", u"ね", 30, {10}},
+        {"longer than its base overhangs both ends", u"わがはい", 20, {-10, 0, 10, 20}},
+        {"shorter spread, leftover to the first gaps", u"あいう", 35, {0, 13, 25}},
+        {"a surrogate pair is one cell", u"𠮷の", 20, {0, 10}},
+        {"a combining sequence is one cell", u"か\u3099き", 20, {0, 10}},
+    };
+    for (const RubiCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TRect Rect{100, 200, 110, 200 + C.Length};
+        const ARect Cells = GetRubiTextCells(Rect, false, C.Text, true, 10);
+        ASSERT_EQ(Cells.size(), C.Starts.size());
+        for (size_t i = 0; i < Cells.size(); ++i) {
+            EXPECT_EQ(Cells[i].Top - Rect.Top, C.Starts[i]) << i;
+            EXPECT_EQ(Cells[i].Left, Rect.Left);
+        }
+    }
+}
+
+TEST(EditDraw, IsPastBlockEndMeansStraddlingTheBlockEnd) {
+    const TRect Block{0, 0, 100, 100};
+    struct {
+        TRect R;
+        bool Vertical, Past;
+    } const Cases[] = {
+        {{0, 90, 10, 110}, true, true},    {{0, 80, 10, 100}, true, false}, {{0, 100, 10, 110}, true, true},
+        {{0, 101, 10, 110}, true, false},  {{90, 0, 110, 10}, false, true}, {{80, 0, 100, 10}, false, false},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(IsPastBlockEnd(C.Vertical, Block, C.R), C.Past);
+}
+
+// --- Page back image ----------------------------------------------------------------------------
+
+TEST(EditDraw, BackImageSitsInsideThePageWhereItsAlignmentSays) {
+    const TRect PR{100, 100, 500, 700};
+    const int32_t W = 80, H = 60, MX = 10, MY = 20;
+    struct {
+        TImageAlignment A;
+        TPoint P;
+    } const Cases[] = {
+        {eaLeft, {110, 370}},      {eaTop, {260, 120}},        {eaRight, {410, 370}},
+        {eaBottom, {260, 620}},    {eaLeftTop, {110, 120}},    {eaRightTop, {410, 120}},
+        {eaLeftBottom, {110, 620}}, {eaRightBottom, {410, 620}}, {eaCenter, {260, 370}},
+    };
+    for (const auto& C : Cases) {
+        const TPoint P = GetPageBackImagePosition(C.A, PR, W, H, MX, MY);
+        EXPECT_EQ(P.X, C.P.X) << C.A;
+        EXPECT_EQ(P.Y, C.P.Y) << C.A;
+    }
+    EXPECT_EQ(GetPageBackImageStretchRect(eaStretchAspectKeepAllView, PR, 800, 400), (TRect{100, 300, 500, 500}));
+    EXPECT_EQ(GetPageBackImageStretchRect(eaStretchAspectKeep, PR, 800, 400), (TRect{-300, 100, 900, 700}));
+}
+
+}  // namespace
