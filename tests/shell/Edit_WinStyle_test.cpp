@@ -59,9 +59,37 @@ INSTANTIATE_TEST_SUITE_P(
         StyleRow{"DubbingScript", u"アフレコ台本", wpMain, {true, false, false, false, false, false, false, false, false}, 1, true}),
     [](const ::testing::TestParamInfo<StyleRow>& Info) { return std::string(Info.param.Name); });
 
-TEST(StyleTable, ShowFlagsAndMainRectangles) {
-    GTEST_SKIP() << "the visible bars of a window (its Show flags) and the window's main rectangles come "
-                    "with the window parts and the full window-style application, not built yet";
+// The window's Show flags under the five styles with the options as they ship: the bars follow
+// the application options; the zoom parts follow the pane (hidden without paper when only paper
+// zooms, and under an automatic font size).
+TEST_P(StyleTable, ShowFlags) {
+    const StyleRow& Row = GetParam();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "「台詞」\n地の文。\n")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Row.Style;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    const RWinNow& N = Win.Now;
+    const bool Paper = Win.MainWork()->Now.PaperVisible;
+    const bool AutoFont = Win.MainWork()->WorkStyle.NormalFontSizeAutoEnable;
+    const bool ZoomHidden = (O.ZoomOnlyPaperVisible && !Paper) || (AutoFont && !Paper);
+    EXPECT_EQ(N.ShowFileTab, !Win.WinStyle.OnlySidebarEditor);
+    EXPECT_EQ(N.ShowMainMenuBar, O.MainMenubarVisible && N.ShowFileTab);
+    EXPECT_EQ(N.ShowStatusbar, O.StatusbarVisible && N.ShowFileTab);
+    EXPECT_EQ(N.ShowToolbar, O.ToolbarVisible);
+    EXPECT_EQ(N.ShowActionbar, O.ActionbarVisible);
+    EXPECT_EQ(N.ShowSidebar, Win.FSidebarShowingModeIsVisible);
+    if (ZoomHidden) {
+        EXPECT_FALSE(N.ShowZoomSlider);
+        EXPECT_FALSE(N.ShowZoomMenu);
+    }
+    EXPECT_EQ(Win.MainWork()->Now.SpaceCharSquareLineWidth, 1);
+}
+
+TEST(StyleTable, MainRectangles) {
+    GTEST_SKIP() << "the window's main rectangles come with the window rectangles (TEditRect::RefreshRect), "
+                    "still a stub on this branch";
 }
 
 TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
