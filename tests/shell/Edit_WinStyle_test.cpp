@@ -5,7 +5,9 @@
 
 #include "ShellTestApp.h"
 #include "base/All_File.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_File.h"
 
 namespace {
@@ -92,8 +94,26 @@ TEST(StyleTable, MainRectangles) {
                     "still a stub on this branch";
 }
 
+// The caret stays at the text's start, out of view; a narrower window wraps every paragraph
+// anew, and the paragraph that was at the view's top is there again.
 TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
-    GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+    std::string Text;
+    for (int i = 0; i < 300; ++i) Text += std::to_string(i) + std::string(40, 'x') + "\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    ASSERT_NE(Main, nullptr);
+    Main->Scroll->SetScrollLineVolume(Main->Now.LineHeight * 120);
+    if (Main->Scroll->ScrollLineVolume() == 0)
+        GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+    const int32_t TopStringNo = Main->StartEnd->ViewStartStringPoint().StringNo;
+    ASSERT_GT(TopStringNo, 0);
+    const int32_t Lines = Main->Analyze->LineCount();
+    T.Main->FormResize(T.Main->ClientWidth() * 2 / 3, T.Main->ClientHeight());
+    Main = Win.MainWork();
+    ASSERT_NE(Main->Analyze->LineCount(), Lines) << "the narrower window must wrap anew";
+    EXPECT_EQ(Main->StartEnd->ViewStartStringPoint().StringNo, TopStringNo);
 }
 
 // --- Page background pictures ------------------------------------------------------------------
