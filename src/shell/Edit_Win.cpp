@@ -66,6 +66,33 @@ void ProvideShippedPageBackImage(const String& Name) {
     All_CopyFile(Shipped, Name);
 }
 
+// The style's paper on the current printer (the drawing layer's, else the one the options name).
+// A printer the options know gives A4 and B5 from its stored printable areas without asking the
+// driver; any other printer or paper is asked, and a printer not known yet is measured and kept.
+void SelectPaneTargetPaper(int32_t PaperSizeKind, bool Portrait) {
+    TAppOption& Option = AppOption();
+    String Name = GetCurrentPrinterName();
+    if (Name.empty()) Name = Option.SelectPrinterName;
+    const int32_t Index = Name.empty() ? -1 : Option.FindPrinter(Name);
+    if (Index >= 0 && (PaperSizeKind == 9 || PaperSizeKind == 13)) {
+        const RPrinterData Data = Option.GetPrinterData(Index);
+        SetPrinterNameAndDpi(Data.PrinterName, Data.Dpi);
+        SetPaperLayout(PaperSizeKind, Portrait, PaperSizeKind == 9 ? Data.A4PrintRangeDim : Data.B5PrintRangeDim);
+        return;
+    }
+    if (Index < 0 && !Name.empty() && Name == GetCurrentPrinterName()) {
+        SetPrinterPaper(13, true);
+        const RDim B5 = PrintableDotSize;
+        SetPrinterPaper(9, true);
+        const RDim A4 = PrintableDotSize;
+        RPrinterData Data;
+        Data.ReflectPrinterData(Name, GetPrinterDpi(), B5, A4);
+        Option.ReflectAndSavePrinterInfo(Data);
+    }
+    SetPrinterPaper(PaperSizeKind, Portrait);
+    SetPaperLayout(PaperSizeKind, Portrait, PrintableDotSize);
+}
+
 }  // namespace
 
 TWin::TWin() {
@@ -541,7 +568,7 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     // The style's paper on the current printer.
     if (N.PaperVisible && !PrintingNow) {
         N.PaperInterval = ScreenDpiScale(S.PaperInterval);
-        SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
+        SelectPaneTargetPaper(S.PaperSizeKind, S.PaperPortrait);
     }
     EditSize->RefreshWorkSizeBeforeInitFont();
     InitWorkFont(*this, *Work);

@@ -5,6 +5,8 @@
 
 #include "ShellTestApp.h"
 #include "base/All_File.h"
+#include "drawing/All_Print.h"
+#include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -153,3 +155,32 @@ TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGround) {
 }
 
 }  // namespace
+
+// A4 and B5 on a printer the options know come from its stored printable areas; a printer they
+// do not know yet is measured and kept by the first pane that shows paper.
+TEST(PaneStyle, PaperOnAKnownPrinterUsesItsStoredArea) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TAppOption& O = T.App->Option();
+    const String Name = GetCurrentPrinterName();
+    ASSERT_FALSE(Name.empty());
+    ASSERT_LT(O.FindPrinter(Name), 0);
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    Main->WorkStyle.PaperVisible = true;
+    Main->WorkStyle.PaperPortrait = true;
+    Main->WorkStyle.PaperSizeKind = 9;
+    Win.ReflectWorkStyle(Main, false);
+    const int32_t Index = O.FindPrinter(Name);
+    ASSERT_GE(Index, 0);
+    RPrinterData Data = O.GetPrinterData(Index);
+    Data.A4PrintRangeDim = RDim{4000, 6000};
+    Data.B5PrintRangeDim = RDim{3000, 5000};
+    O.ReflectAndSavePrinterInfo(Data);
+    for (const auto& [Kind, Width, Height] : {std::tuple{9, 4000, 6000}, std::tuple{13, 3000, 5000}}) {
+        Main->WorkStyle.PaperSizeKind = Kind;
+        Win.ReflectWorkStyle(Main, false);
+        EXPECT_EQ(PrintableDotSize.Width, Width);
+        EXPECT_EQ(PrintableDotSize.Height, Height);
+    }
+}
