@@ -301,6 +301,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
 
         FFocusWorkPain = wpMain;
         TWork* Main = MainWork();
+        // A read-only main pane takes no input method; another style gives it back.
+        FForm->SetStopIme(Main && Main->Now.StopEdit);
         if (Main && !PrintingNow) {
             ReflectHighSpeedScrollSwitches(*this, *Main);
             if (Now.ShowSidebar) {

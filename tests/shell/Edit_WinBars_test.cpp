@@ -11,6 +11,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Hint.h"
 #include "platform/Vcl_Screen.h"
+#include "settings/Edit_StyleDefault.h"
 
 namespace {
 
@@ -315,6 +316,78 @@ TEST(LineNoDigits, ByKindExactAndEstimated) {
     EXPECT_EQ(Win.GetLineNoHankakuLength(Main, nkLineNo, true), 5);  // 20000
     Main->WorkStyle.OutlinebarLineNoChapterDai = true;
     EXPECT_EQ(Win.GetLineNoHankakuLength(Main, nkChapter, false), 5);  // 1 + 2 + 2
+}
+
+}  // namespace
+
+namespace {
+
+// A custom style of the standard style under another name, changed by Change.
+String AddStyle(TAppOption& O, const String& Name, const std::function<void(RWinStyle&)>& Change) {
+    RWinStyle Style = O.StyleList().GetWinStyle(u"標準");
+    Style.StyleName = Name;
+    Change(Style);
+    O.StyleList().AddCustomWinStyle(Style);
+    return Name;
+}
+
+TEST(PaneState, ReadOnlyStyleDetachesTheInputMethod) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const String ReadOnly = AddStyle(O, u"読むだけ", [](RWinStyle& S) { S.WorkStyles[wpMain].ReadOnly = true; });
+    TEditTextFile* Doc = Win.EditFile->GetTextFile();
+    Doc->Option()->FileStyleName = ReadOnly;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_TRUE(Win.MainWork()->Now.StopEdit);
+    EXPECT_TRUE(Win.Form()->StopIme());
+    Doc->Option()->FileStyleName = u"標準";
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_FALSE(Win.Form()->StopIme());
+}
+
+// Whatever the window style stores for a sub pane, the pane shows the built-in style its entry
+// is based on.
+TEST(PaneState, SubPaneShowsItsBaseStylesDefaults) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const String Divided = AddStyle(O, u"二面", [](RWinStyle& S) {
+        S.WorkDivideKind = wdVert2;
+        S.WorkStyles[wpSub1] = S.WorkStyles[wpMain];
+        S.WorkStyles[wpSub1].NormalFontBackColor = 0xFF123456;
+    });
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Divided;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    ASSERT_EQ(Win.FHighWorkPain, wpSub1);
+    TWork* Sub = Win.GetWork(wpSub1);
+    ASSERT_NE(Sub, nullptr);
+    RWorkStyle Base;
+    SetDefaultWorkStyle(Win.WinStyle.WorkStyles[wpSub1].WorkBaseStyleName, Base);
+    EXPECT_EQ(Sub->WorkStyle.NormalFontBackColor, Base.NormalFontBackColor);
+    EXPECT_NE(Sub->WorkStyle.NormalFontBackColor, TAlphaColor(0xFF123456));
+}
+
+// The sidebar's line numbers by kind, and the outline tree only for a pane with headings of a
+// kind the tree can show.
+TEST(PaneState, SidebarLineNumbersFollowTheKind) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.FindbarLineNoVisible = false;
+    O.BookmarkbarLineNoVisible = true;
+    Win.FSidebarShowingModeIsVisible = true;
+    for (const auto& [Kind, Visible] : {std::pair{sbFile, true}, std::pair{sbCust, true}, std::pair{sbFind, false},
+                                        std::pair{sbBookmark, true}, std::pair{sbNote, false}}) {
+        SCOPED_TRACE(Kind);
+        Win.FSidebarShowingKind = Kind;
+        Win.ReflectWinStyle(false, false, false, false, true);
+        EXPECT_EQ(Win.Now.SideBarLineNoVisible, Visible);
+        EXPECT_FALSE(Win.Now.OutlinebarTreeEnable);
+    }
 }
 
 }  // namespace
