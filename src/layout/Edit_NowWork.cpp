@@ -51,9 +51,12 @@ void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
     N.FontSizeRatios = S.GetFontSizeRatios();
     N.NoteEnable = S.NoteEnable && S.VlMarkupEnable;
     N.CellIntervalVisible = S.CellEnable && S.CellColIntervalVisible && !S.CellColIntervals.empty();
+    N.SpaceCharSquareLineWidth = 1;
 
     // Colours that follow others.
-    if (S.FreeCaretEnable && S.ForceFixedPitch)
+    // The free caret needs fixed-pitch text; its colour comes with it.
+    N.FreeCaretEnable = S.FreeCaretEnable && S.ForceFixedPitch;
+    if (N.FreeCaretEnable)
         N.CaretColor = S.FreeCaretColor;
     else if (S.CaretAutoColorEnable || S.CaretColor == 0)
         N.CaretColor = IsDarkAlphaColor(S.NormalFontBackColor, 0.5f) ? TAlphaColor(0xFFFFFFFF) : TAlphaColor(0xFF000000);
@@ -68,7 +71,8 @@ void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
                                           S.OutlineKind == okNumberHeader);
     N.NodeOnlyMode = S.OutlineEnable && S.NodeOnlyMode;
     N.HeadingFixVisible = S.OutlineEnable && S.HeadingFixVisible;
-    N.HeadingFixVertical = S.HeadingFixDirection == drLeft || S.HeadingFixDirection == drRight;
+    // The fixed heading's direction counts only while it is shown.
+    N.HeadingFixVertical = N.HeadingFixVisible && (S.HeadingFixDirection == drLeft || S.HeadingFixDirection == drRight);
     N.HeadingFixAutoVerticalRow = N.HeadingFixVertical && S.VerticalRowAuto;
     N.HeadingFixLevelVisible = N.HeadingFixVisible && S.HeadingFixLevelVisible;
     N.HeadingBodyFontNameEnable = S.HeadingBodyEnable && !S.HeadingBodyFontName.empty();

@@ -1,7 +1,23 @@
 #include "shell/Edit_Win.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/All_File.h"
+#include "base/All_Mouse.h"
+#include "base/Unit_DateTime.h"
+#include "base/Unit_Notemark.h"
+#include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
+#include "document/Unit_Scenario.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_NowWork.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Hint.h"
+#include "parts/Parts_Base.h"
+#include "settings/Edit_FileOption.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
@@ -55,6 +71,33 @@ void ProvideShippedPageBackImage(const String& Name) {
     if (!IsFileInsideFolder(Shipped, All_ExePath()) || !FileExists(Shipped)) return;
     ForceFolders(All_FilePath(Name));
     All_CopyFile(Shipped, Name);
+}
+
+// The style's paper on the current printer (the drawing layer's, else the one the options name).
+// A printer the options know gives A4 and B5 from its stored printable areas without asking the
+// driver; any other printer or paper is asked, and a printer not known yet is measured and kept.
+void SelectPaneTargetPaper(int32_t PaperSizeKind, bool Portrait) {
+    TAppOption& Option = AppOption();
+    String Name = GetCurrentPrinterName();
+    if (Name.empty()) Name = Option.SelectPrinterName;
+    const int32_t Index = Name.empty() ? -1 : Option.FindPrinter(Name);
+    if (Index >= 0 && (PaperSizeKind == 9 || PaperSizeKind == 13)) {
+        const RPrinterData Data = Option.GetPrinterData(Index);
+        SetPrinterNameAndDpi(Data.PrinterName, Data.Dpi);
+        SetPaperLayout(PaperSizeKind, Portrait, PaperSizeKind == 9 ? Data.A4PrintRangeDim : Data.B5PrintRangeDim);
+        return;
+    }
+    if (Index < 0 && !Name.empty() && Name == GetCurrentPrinterName()) {
+        SetPrinterPaper(13, true);
+        const RDim B5 = PrintableDotSize;
+        SetPrinterPaper(9, true);
+        const RDim A4 = PrintableDotSize;
+        RPrinterData Data;
+        Data.ReflectPrinterData(Name, GetPrinterDpi(), B5, A4);
+        Option.ReflectAndSavePrinterInfo(Data);
+    }
+    SetPrinterPaper(PaperSizeKind, Portrait);
+    SetPaperLayout(PaperSizeKind, Portrait, PrintableDotSize);
 }
 
 }  // namespace
@@ -241,16 +284,37 @@ bool TWin::CheckOverWrite(const String& FileNameWithPathWithExt) {
 
 // --- Applying styles ---------------------------------------------------------------------------
 
-void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool /*ScrollReset*/, bool /*ScrollAdjustForCaret*/,
-                           bool /*ReflectDocumentLocation*/, bool ExecuteDraw) {
+int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
+    switch (Kind) {
+        case sbFile: return Option.FilebarWidth;
+        case sbOutline: return Option.OutlinebarWidth;
+        case sbFind: return Option.FindbarWidth;
+        case sbBookmark: return Option.BookmarkbarWidth;
+        case sbNote: return Option.NotebarWidth;
+        case sbLibrary: return Option.LibrarybarWidth;
+        case sbCharacter: return Option.CharactorbarWidth;
+        case sbIdea: return Option.IdeabarWidth;
+        case sbAi: return Option.AibarWidth;
+        case sbDiary: return Option.DiarybarWidth;
+        case sbFont: return Option.FontbarWidth;
+        case sbColor: return Option.ColorbarWidth;
+        case sbCust: return Option.CustbarWidth;
+    }
+    return Option.FilebarWidth;
+}
+
+void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                           bool ReflectDocumentLocation, bool ExecuteDraw) {
     if (!FForm) return;
     if (ExecuteDraw) BeginStopDraw();
     {
         const TFlagScope Applying(FReflectStyleExecuting);
+        TAppOption& Option = AppOption();
+        TEditTextFile* Doc = CurrentTextFile;
+        const bool PrintingNow = Printing || (EditApp && EditApp->Printing());
+
         // The style of the current document: the new-file style for a new document when one is
         // set, else the one its options name (a new document's choice becomes the new-file style).
-        TEditTextFile* Doc = CurrentTextFile;
-        TAppOption& Option = AppOption();
         if (!Doc) {
             WinStyle.InitWinStyle();
         } else if (Doc->IsNew && !Option.NewFileStyle.empty()) {
@@ -259,23 +323,225 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool /*ScrollReset*/, bool /*Scr
             WinStyle = Option.StyleList().GetWinStyle(Doc->Option()->FileStyleName);
             if (Doc->IsNew && WinStyle.StyleName != DefaultStyleNames[0]) Option.NewFileStyle = WinStyle.StyleName;
         }
-        if (Doc) {
-            ReflectWinStyle(ExecuteAnalyze);
-        } else {
-            Now.Init();
-            Now.Pain = pnBody;
-        }
+        Now.Init();
+        Now.Pain = pnBody;
+
+        // After sunset in the user's area a style with a dark style takes that style's colours.
+        Now.DarkModeExecuting = WinStyle.DarkModeEnable && !WinStyle.DarkModeStyleName.empty() &&
+                                !IsDaytimeNow(Option.SunriseSunsetArea);
+        if (Now.DarkModeExecuting) WinStyle.CopyWinStyleColor(Option.StyleList().GetWinStyle(WinStyle.DarkModeStyleName));
+        ReflectWinStyleToUiColor();
+        if (!PrintingNow) SelectScreenDrawPlatform(Option.GdiEnable);
+        const RCust& Cust = EditApp ? EditApp->CustUi() : SidebarCust;
+        Now.PartsSpace = Cust.HalfFontHeight;
+        ReflectShowBars(Doc);
+        Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
+
+        if (Doc)
+            ReflectAllWorkStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation);
+        else
+            EditRect->RefreshRect(true);
         ActiveEditor();
+        if (Now.ShowSidebar) {
+            Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
+            Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
+        }
+        PartsMouseCursorSize = All_CursorBaseSize();
+
         FFocusWorkPain = wpMain;
+        TWork* Main = MainWork();
+        // A read-only main pane takes no input method; another style gives it back.
+        FForm->SetStopIme(Main && Main->Now.StopEdit);
+        if (Main && !PrintingNow) {
+            ReflectHighSpeedScrollSwitches(*this, *Main);
+            if (Now.ShowSidebar) {
+                ReflectMainWorkStyleToSidebar(Main);
+                switch (Now.SidebarKind) {
+                    case sbOutline: Main->Caret->ReflectHeadingFixAndSidebar(mcLeap); break;
+                    case sbLibrary:
+                    case sbCharacter:
+                    case sbIdea:
+                        if (FNewWritingSupportIndex >= 0) Now.SidebarSelectViewLineNo = FNewWritingSupportIndex;
+                        break;
+                    case sbDiary:
+                        if (const RDate Today = GetTodayDate(); Option.DiaryYear == Today.Year)
+                            Now.SidebarSelectViewLineNo = GetDayNo(Today) - GetDayNoOf(Today.Year, 1, 1);
+                        break;
+                    case sbFont: Now.SidebarSelectViewLineNo = FFontNameIndex; break;
+                    default: break;
+                }
+            }
+        } else if (!Main && Now.ShowSidebar) {
+            Now.SidebarLineNoTextColor = 0xFF182040;
+            Now.SidebarBackColor = 0xFFFFFFF9;
+            Now.SidebarSelectBackColor = 0xFFFFAA55;
+            Now.SidebarSelectBackOpacity = 0.5f;
+        }
     }
     if (ExecuteDraw) EndStopDraw();
+
+    TWork* Main = MainWork();
+    if (Main && !(Printing || (EditApp && EditApp->Printing()))) {
+        const TAppOption& Option = AppOption();
+        FForm->HintVisible = Option.HintVisible;
+        HintFontName = Option.HintFontName;
+        HintDelay = Option.HintInterval;
+        ReflectHintColor();
+        if (Option.SystemCaretEnable) Main->Caret->JumpSystemCaret();
+    }
+}
+
+void TWin::ReflectShowBars(TEditTextFile* TextFile) {
+    const TAppOption& O = AppOption();
+    const RWinStyle& W = WinStyle;
+    if (TextFile || !O.ShowFilebarWithoutFile) {
+        Now.ShowSidebar = FSidebarShowingModeIsVisible;
+        Now.SidebarKind = FSidebarShowingKind;
+    } else {
+        Now.ShowSidebar = true;
+        Now.SidebarKind = sbFile;
+    }
+    const auto Bar = [&](TSidebarKind Kind) { return Now.ShowSidebar && Now.SidebarKind == Kind; };
+    Now.ShowFilebar = Bar(sbFile);
+    Now.ShowOutlinebar = Bar(sbOutline);
+    Now.ShowFindbar = Bar(sbFind);
+    Now.ShowBookmarkbar = Bar(sbBookmark);
+    Now.ShowNotebar = Bar(sbNote);
+    Now.ShowLibrarybar = Bar(sbLibrary);
+    Now.ShowCharactorbar = Bar(sbCharacter);
+    Now.ShowIdeabar = Bar(sbIdea);
+    Now.ShowAibar = Bar(sbAi);
+    Now.ShowDiarybar = Bar(sbDiary);
+    Now.ShowFontbar = Now.ShowFontSizeUpButton = Now.ShowFontSizeDownButton = Now.ShowFontSizeStandardButton =
+        Bar(sbFont);
+    Now.ShowColorbar = Bar(sbColor);
+    Now.ShowCustbar = Bar(sbCust);
+    Now.ShowSidebarUseWork = Now.ShowOutlinebar || Now.ShowFindbar || Now.ShowBookmarkbar;
+    Now.ShowSidebarTitle = Now.ShowSidebar && Now.SidebarKind != sbOutline;
+
+    Now.ShowMainMenuBar = O.MainMenubarVisible && !W.OnlySidebarEditor;
+    Now.ShowFileTab = !W.OnlySidebarEditor;
+    Now.ShowMainMenuButton = O.MainMenuButtonVisible && Now.ShowFileTab;
+    Now.ShowNewFileButton = O.FileTabNewFileButtonVisible && Now.ShowFileTab;
+    Now.ShowActionbar = O.ActionbarVisible;
+    Now.ShowToolbar = O.ToolbarVisible;
+    Now.ShowStatusbar = O.StatusbarVisible && Now.ShowFileTab;
+
+    // A placed part shows only where its place is shown.
+    const auto PlaceShown = [&](TPartsPlace Place) {
+        switch (Place) {
+            case ppOnFileTab: return Now.ShowFileTab;
+            case ppOnToolbar: return Now.ShowToolbar && !O.ToolbarOnFileTab;
+            case ppOnStatusbar: return Now.ShowStatusbar;
+        }
+        return false;
+    };
+    const bool HasDocument = TextFile != nullptr;
+    const TBigSizeFileKind Size = TextFile ? TextFile->BigSizeFileKind : bfkNormalSize;
+    Now.ShowFindInput = Now.ShowFindbar || (O.FindInputVisible && HasDocument && PlaceShown(O.FindInputPlace));
+    Now.ShowReplaceInput = Now.ShowFindbar && O.ReplaceInputVisible;
+    Now.ShowStyleTab = O.StyleTabVisible && (!O.StyleTabOnStatusbar || Now.ShowStatusbar);
+    Now.ShowStyleMenu = O.StyleMenuVisible && PlaceShown(O.StyleMenuPlace);
+    Now.ShowDocumentInfo = O.DocumentInfoVisible && HasDocument && PlaceShown(O.DocumentInfoPlace);
+    Now.ShowZoomSlider = O.ZoomSliderVisible && HasDocument && Size == bfkNormalSize && PlaceShown(O.ZoomSliderPlace);
+    // The menu stands in for the slider on documents too big to zoom by dragging.
+    Now.ShowZoomMenu = (O.ZoomMenuVisible && PlaceShown(O.ZoomMenuPlace)) ||
+                       (O.ZoomSliderVisible && !Now.ShowZoomSlider && HasDocument && Size > bfkMiddleSize);
+
+    if (Now.ShowSidebar) {
+        Now.SidebarWidth = ScreenDpiScale(SidebarWidthOption(const_cast<TAppOption&>(O), Now.SidebarKind));
+        Now.SidebarMinWidth = ScreenDpiScale(O.SidebarMinWidth);
+    }
+    Now.ShowFileGroup = Now.ShowFilebar;
+    Now.ShowWritingSupportCategory = Now.ShowLibrarybar || Now.ShowCharactorbar || Now.ShowIdeabar;
+    Now.ShowDiaryYearSelect = Now.ShowDiarybar;
+    Now.ShowOptionCategory = Now.ShowOptionEdit = Now.ShowCustbar;
+    if (Now.ShowFindInput) Now.FindInputOnFileTab = !Now.ShowFindbar;
+}
+
+void TWin::ReflectWinStyleToUiColor() {
+    WinStyle.RefreshUiColor();
+    const TAppOption& Option = AppOption();
+    RCust Cust;
+    Cust.Init();
+    Cust.FrontColor = WinStyle.FUiFrontColor;
+    Cust.BackColor = WinStyle.FUiBackColor;
+    Cust.AccentColor = WinStyle.FUiAccentColor;
+    Cust.FontName = Option.UiFontName;
+    Cust.FontSize = Option.UiFontSize;
+    Cust.CalcOption();
+    if (EditApp) EditApp->SetCustUi(Cust);
+    if (FForm) FForm->SetCust(Cust);
+
+    DialogCust = Cust;
+    DialogCust.FontName = u"游ゴシック";
+    DialogCust.GroundColor = DialogCust.BackColor;
+    DialogCust.CalcOption();
+
+    // The automatic kind shows the UI in the style's colours exchanged.
+    const bool Exchanged = WinStyle.UiColorKind == uckAuto;
+    Now.WinFrontColor = Exchanged ? Cust.BackColor : Cust.FrontColor;
+    Now.WinBackColor = Exchanged ? Cust.FrontColor : Cust.BackColor;
+    Now.WinGroundColor = Exchanged ? Cust.HalfFrontColor : Cust.HalfBackColor;
+    Now.WinToolFrontColor = Exchanged ? Cust.QuarterBackColor : Cust.QuarterFrontColor;
+    Now.WinToolBackColor = Exchanged ? Cust.QuarterFrontColor : Cust.QuarterBackColor;
+    Now.WinAccentColor = Cust.AccentColor;
+}
+
+void TWin::ReflectHintColor() {
+    const bool Exchanged = WinStyle.UiColorKind == uckAuto;
+    const TAlphaColor Front = Exchanged ? WinStyle.FUiBackColor : WinStyle.FUiFrontColor;
+    const TAlphaColor Back = Exchanged ? WinStyle.FUiFrontColor : WinStyle.FUiBackColor;
+    HintTextColor = BlendAlphaColor(Front, Back, 0.25f);
+    HintBackColor = Back;
+    HintFrameColor = BlendAlphaColor(HintTextColor, Back, 0.5f);
+}
+
+void TWin::ReflectMainWorkStyleToSidebar(TWork* Work) {
+    if (!Work) return;
+    const RWorkStyle& S = Work->WorkStyle;
+    Now.SidebarFontName = S.NormalFontName;
+    Now.SidebarTextColor = S.NormalFontTextColor;
+    Now.SidebarBackColor = S.NormalFontBackColor;
+    Now.SidebarSelectTextColor = S.SelectFontTextColor;
+    Now.SidebarSelectBackColor = S.SelectFontBackColor;
+    Now.SidebarSelectBackOpacity = S.SelectFontBackOpacity;
+    Now.SidebarKeywordTextColor = S.KeywordFontTextColor;
+    Now.SidebarKeywordBackColor = S.KeywordFontBackColor;
+    Now.SidebarKeywordBackOpacity = S.KeywordFontBackOpacity;
+    Now.SidebarKeywordLine = S.KeywordFontLineProperty;
+    Now.SidebarLineNoFontName = S.LineNoFontName;
+    Now.SidebarLineNoBackColor = S.LineNoBackColorIsSameNormalFontBackColor ? S.NormalFontBackColor : S.LineNoBackColor;
+    Now.SidebarLineNoBackOpacity = S.LineNoBackOpacity;
+    Now.SidebarLineNoTextColor =
+        BlendAlphaColor(Now.SidebarLineNoBackColor, S.LineNoTextColor, S.SidebarLineNoTextColorRatio);
+    Now.SidebarLineNoDivideLine = S.LineNoDivideLineProperty;
+    RLineProperty Tree;
+    Tree.Init();
+    switch (S.OutlinebarTreelineKind) {
+        case tlkSolid: Tree.LineKind = lkSolid; break;
+        case tlkDot: Tree.LineKind = lkDot; break;
+        case tlkFat:
+            Tree.LineKind = lkSolid;
+            Tree.LineWidthRatio = 0.2f;
+            break;
+        case tlkNone: break;
+    }
+    if (S.OutlinebarTreelineKind != tlkNone) Tree.Color = Now.SidebarTextColor;
+    Now.SidebarOutlineTreeLineProperty = Tree;
 }
 
 void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
-    FHighWorkPain = WinStyle.GetHighWorkPain();
-    EditWork->ReflectWorks();
     Now.Init();
     Now.Pain = pnBody;
+    ReflectAllWorkStyle(ExecuteAnalyze, false, false, false);
+}
+
+void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                               bool ReflectDocumentLocation) {
+    FHighWorkPain = WinStyle.GetHighWorkPain();
+    EditWork->ReflectWorks();
+    const TAppOption& Option = AppOption();
     // The panes' visible ranges read the editor area: the window parts are laid out first.
     EditRect->WindowRect = WindowRect;
     EditRect->RefreshPartsRect(false);
@@ -283,11 +549,45 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     for (int32_t P = FHighWorkPain + 1; P < TWorkPainCount; ++P) EditRect->WorksRects[P] = RWorkRects();
     for (int32_t P = FHighWorkPain; P >= wpMain; --P) {
         TWork* Work = GetWork(TWorkPain(P));
-        if (!Work) continue;
+        if (!Work) break;
         Work->Now.Init();
-        // Sub panes are rebuilt from the built-in style their base names.
-        if (P != wpMain) SetDefaultWorkStyle(Work->WorkStyle.WorkBaseStyleName, Work->WorkStyle);
-        ReflectWorkStyle(Work, ExecuteAnalyze);
+        const RWorkStyle& S = Work->WorkStyle;
+        if (P == wpMain) {
+            const TSidebarKind Kind = Now.SidebarKind;
+            Now.SideBarLineNoVisible =
+                Now.ShowSidebar && (Kind == sbFile || Kind == sbCust || (Kind == sbFind && Option.FindbarLineNoVisible) ||
+                                    (Kind == sbOutline && S.OutlinebarLineNoVisible) ||
+                                    (Kind == sbBookmark && Option.BookmarkbarLineNoVisible));
+            Now.OutlinebarTreeEnable = Now.ShowSidebar && Kind == sbOutline && S.OutlineEnable &&
+                                       (S.OutlineKind == okLevelHeader || S.OutlineKind == okMarkup) &&
+                                       Work->Analyze->HeadingInfoList() != nullptr;
+        } else {
+            // A sub pane always shows the built-in style its entry is based on.
+            SetDefaultWorkStyle(WinStyle.WorkStyles[P].WorkBaseStyleName, Work->WorkStyle);
+        }
+        if (!Work->WorkStyle.PaperVisible) Work->SetPreview(DrawPlatform == dpPrint);
+        Work->Analyze->OnMessage = OnDocumentMessage;
+        const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
+        const int32_t NodeStringNo = FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1;
+        ReflectWorkStyle(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
+        if (P == wpMain) ReflectMainWorkLocation(Work, ScrollAdjustForCaret, ReflectDocumentLocation);
+    }
+}
+
+void TWin::ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation) {
+    const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
+    const bool Stored = FileOption && !FileOption->DocumentLocation.IsEmpty();
+    if (ReflectDocumentLocation && Stored) {
+        const RDocumentLocation& Location = FileOption->DocumentLocation;
+        // A document wrapped at a fixed length starts at the line's head.
+        if (!Work->WorkStyle.PaperVisible && Work->WorkStyle.WrapKind == wrLength) Work->Scroll->SetScrollCharVolume(0);
+        Work->Caret->JumpStringPoint(GetDocumentLocationStringPoint(Location), cdNone, mcNormal);
+        Work->Scroll->SetScrollVolume(Location.ScrollVolume());
+        Work->ScrollbarBody->ReflectMark(false);
+        if (Work->Now.HeadingFixVisible) Work->Caret->ReflectHeadingFixAndSidebar(mcLeap);
+    } else if (ScrollAdjustForCaret || Work->WorkStyle.FreeCaretEnable) {
+        Work->Scroll->AdjustForCaret(true);
+        Work->Caret->RefreshDefaultColPosition();
     }
     EditRect->WindowRect = WindowRect;
     EditRect->RefreshRect(true);
@@ -295,18 +595,44 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
 
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     if (!Work) return;
+    // A plain re-application keeps showing the caret's section in node-only mode.
+    ReflectWorkStyle(Work, ExecuteAnalyze, false, false, true, false, Work->Caret->StringPoint().StringNo);
+}
+
+void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                            bool ExecuteReCalcCaret, bool ExecuteDraw, int32_t StringNoForNodeOnlyMode) {
+    if (!Work) return;
+    const TFlagScope Applying(FReflectStyleExecuting);
+    if (ExecuteDraw) BeginStopDraw();
+    const RWorkStyle& S = Work->WorkStyle;
+    RWorkNow& N = Work->Now;
+    const bool PrintingNow = DrawPlatform == dpPrint;
+    StrAdvancedUnicodeEnable = S.AdvancedUnicodeEnable;
+    StrTabLength = S.TabLength;
+    StrVerticalRowChar = S.VerticalRowChar;
+    SerifuTriggerKind = S.SerifuTriggerKind;
+    SerifuKakko = S.SerifuKakko;
+    SerifuDivider = S.SerifuDivider;
+
     ReflectWorkNowSwitches(*this, *Work);
+    // A read-only pane takes no input method.
+    if (FForm && IsFocusWork(Work)) FForm->SetStopIme(N.StopEdit);
     ReflectHighSpeedScrollSwitches(*this, *Work);
-    ProvideShippedPageBackImage(Work->WorkStyle.PageBackImageFileName);
-    Work->LoadPageBackBitmap(Work->WorkStyle.PageBackImageFileName);
-    Work->Now.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
+    ProvideShippedPageBackImage(S.PageBackImageFileName);
+    Work->LoadPageBackBitmap(S.PageBackImageFileName);
+    N.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
     // Without a picture behind them the line numbers need a ground of their own.
-    if (!Work->Now.PageBackImageEnable && Work->WorkStyle.LineNoBackOpacity == 0) Work->WorkStyle.LineNoBackOpacity = 1;
+    if (!N.PageBackImageEnable && S.LineNoBackOpacity == 0) Work->WorkStyle.LineNoBackOpacity = 1;
+    if ((AppOption().ZoomOnlyPaperVisible || S.NormalFontSizeAutoEnable) && !N.PaperVisible)
+        Now.ShowZoomSlider = Now.ShowZoomMenu = false;
     // The style's paper on the current printer.
-    if (Work->Now.PaperVisible)
-        SetPaperLayout(Work->WorkStyle.PaperSizeKind, Work->WorkStyle.PaperPortrait, PrintableDotSize);
+    if (N.PaperVisible && !PrintingNow) {
+        N.PaperInterval = ScreenDpiScale(S.PaperInterval);
+        SelectPaneTargetPaper(S.PaperSizeKind, S.PaperPortrait);
+    }
     EditSize->RefreshWorkSizeBeforeInitFont();
     InitWorkFont(*this, *Work);
+    if (N.PaperVisible && !PrintingNow) N.PaperOutMargin = static_cast<int32_t>(ScreenDpiScale(S.PaperOutMargin) * N.ZoomRatio);
     RWorkSize& Size = EditSize->WorkSizes[Work->WorkPain];
     Size.FWin = this;
     Size.FWork = Work;
@@ -315,28 +641,63 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     RefreshNombreSizes(*this, *Work);
     ReflectHighSpeedScrollSwitches(*this, *Work);
     InitOptionOfWork(*this, *Work);
-    AnalyzeAndRefresh(Work, ExecuteAnalyze);
+    AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+                      StringNoForNodeOnlyMode);
     if (Work->Nombre) Work->Nombre->ReflectWorkStyleToNombre(Work->WorkStyle);
+    if (ExecuteDraw) EndStopDraw();
 }
 
 void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     if (!Work) return;
+    AnalyzeAndRefresh(Work, ExecuteAnalyze, false, false, true, Work->Caret->StringPoint().StringNo);
+}
+
+void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                             bool ExecuteReCalcCaret, int32_t StringNoForNodeOnlyMode) {
+    if (!Work) return;
     const TFlagScope Analyzing(FAnalyzing);
-    if (ExecuteAnalyze && Work->Analyze->TextList) Work->Analyze->AnalyzeStringInfo(0);
+    const RWorkStyle& S = Work->WorkStyle;
+    RWorkNow& N = Work->Now;
+    const RWorkStyle& Old = FOldWinStyle.WorkStyles[FFocusWorkPain];
+    const bool HasText = Work->Analyze->TextList != nullptr;
+    if (ExecuteAnalyze && HasText) Work->Analyze->AnalyzeStringInfo(0);
+    Work->StartEnd->RefreshEditStartEndStringNo(StringNoForNodeOnlyMode);
+    const RStringPoint ViewStart = Work->StartEnd->ViewStartStringPoint();
+    const float ViewStartPaperRatio = Work->StartEnd->ViewStartPaperRatio();
+    N.LineNoMaxHankakuLength = S.LineNoHankakuLength > 0 ? S.LineNoHankakuLength : GetLineNoHankakuLength(Work);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
     InitWrapWidthOfWork(*this, *Work);
-    TEditWorkStartEnd& StartEnd = *Work->StartEnd;
-    StartEnd.RefreshEditStartEndStringNo(Work->Caret->StringPoint().StringNo);
-    if (ExecuteAnalyze && Work->Analyze->TextList) {
+    if (ExecuteAnalyze && HasText) {
         Work->Analyze->AnalyzeLineInfo();
         // Row heights and joined cells are known only once the cells' lines are.
-        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
-            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+        if (S.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(S.LineNoStartOffset);
     }
-    StartEnd.RefreshEditStartEndLineNo();
-    StartEnd.RefreshViewStartEndLineNo();
+    if (S.LineNoVisible && S.BookmarkLineNoVisible && S.LineNoKind != blnkOnlyBookamrkMark)
+        N.LineNoHeadSpaceWidth = N.LineNoWidth -
+                                 GetTextDrawWidth(IntToStr(Work->Analyze->LineCount() + 1), S.LineNoFontName,
+                                                  N.LineNoFontHeight, S.Vertical) -
+                                 N.LineNoMarginRight;
+    Work->StartEnd->RefreshEditStartEndLineNo();
+    if (S.OutlineEnable && N.HeadingStringNo < 0)
+        if (const THeadingInfoList* Headings = Work->Analyze->HeadingInfoList())
+            N.HeadingStringNo = Work->Caret->StringPoint().StringNo < Headings->TopHeadingStringNo
+                                    ? -1
+                                    : Headings->TopHeadingStringNo;
+    const bool CaretWasVisible = EditRect->IsCaretRectInWorkWrea();
+    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaret();
+    // Turning node-only mode on or off shows another range of the text: start at its top.
+    if (ScrollReset || (Old.OutlineEnable && Old.NodeOnlyMode) != N.NodeOnlyMode) {
+        Work->Scroll->Reset();
+        Work->Caret->Reset();
+    }
+    if (S.NormalFontSizeAutoEnable) Work->Scroll->ClearScrollCharVolume();
+    Work->StartEnd->RefreshViewStartEndLineNo();
+    if (S.CellEnable && !Old.CellEnable) Work->Caret->AdjustStringPointForCellEnable();
+    N.WrapOutVisible = S.WrapOutVisible && S.WrapKind != wrNone && !Work->Wrap->WrapBody.IsWrapLengthMin();
+
     RefreshView(Work, true, false, false, false, false);
-    if (Work->Now.HeadingFixVisible) {
+    if (N.HeadingFixVisible) {
         Work->View->RefreshViewTableHeadingFix();
         Work->Wrap->RefreshCharSizeHeadingFix();
     }
@@ -345,7 +706,96 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
         Work->View->RefreshViewTableSidebar();
         Work->Wrap->RefreshCharSizeSideBar();
     }
+
+    if (ExecuteAnalyze && ScrollAdjustForCaret) {
+        if (CaretWasVisible || N.PaperVisible != Old.PaperVisible || N.NodeOnlyMode)
+            Work->Scroll->AdjustForCaret(true);
+        else
+            Work->Scroll->AdjustForViewStartStringPoint(ViewStart, ViewStartPaperRatio);
+    }
+    Now.ScrollbarBodyActiveSize = ScreenDpiScale(S.BodyScrollbarActiveSize);
+    Now.ScrollbarBodyDeactiveSize =
+        ScreenDpiScale(S.BodyScrollbarSizeNoChange ? S.BodyScrollbarActiveSize : S.BodyScrollbarDeactiveSize);
     // The bars take the new ranges.
-    if (Work->ScrollbarBody) Work->ScrollbarBody->ReflectScrollbar();
+    if (Work->ScrollbarBody) {
+        Work->ScrollbarBody->ReflectScrollbar();
+        Work->ScrollbarBody->ReflectMark(false);
+    }
     FOldWinStyle = WinStyle;
+}
+
+void TWin::AnalyzeAllWork() {
+    for (int32_t P = wpMain; P <= FHighWorkPain; ++P) {
+        TWork* Work = GetWork(TWorkPain(P));
+        if (!Work || !Work->Analyze->TextList) continue;
+        Work->Analyze->AnalyzeStringInfo(0);
+        Work->StartEnd->RefreshEditStartEndStringNo(-1);
+        Work->Analyze->AnalyzeLineInfo();
+        Work->StartEnd->RefreshEditStartEndLineNo();
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
+    }
+}
+
+// --- Line-number column ------------------------------------------------------------------------
+
+namespace {
+
+int32_t Digits(int64_t Count) { return static_cast<int32_t>(std::to_string(std::max<int64_t>(Count, 0)).size()); }
+
+}  // namespace
+
+int32_t TWin::GetLineNoHankakuLength(TWork* Work) {
+    if (!Work) return 4;
+    return GetLineNoHankakuLength(Work, BodyLineNoKindToAllLineNoKind(Work->WorkStyle.LineNoKind), true);
+}
+
+int32_t TWin::GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, bool MaybeEnable) {
+    if (!Work) return 4;
+    TEditWorkAnalyze& A = *Work->Analyze;
+    const RWorkNow& N = Work->Now;
+    const THeadingInfoList* Headings = A.HeadingInfoList();
+    const int32_t HeadingCount = Headings ? Headings->Count() : 0;
+    // Before wrapping, a string is taken as 5 lines (10 when wrapped at a fixed length).
+    const auto EstimatedLines = [&] {
+        int64_t Strings = Work->StartEnd->EditTextCount();
+        if (Strings <= 0) Strings = A.StringCount();
+        return Strings * (N.WrapHankakuLengthEnable ? 10 : 5);
+    };
+    int32_t Length = 4;
+    switch (AllLineNoKind) {
+        case nkSimpleIndex: Length = MaybeEnable ? 4 : Digits(HeadingCount); break;
+        case nkLineNo:
+        case nk5LineNo:
+        case nk10LineNo: Length = MaybeEnable ? Digits(EstimatedLines()) : Digits(A.LineCount()); break;
+        case nkStringNo:
+            if (MaybeEnable && N.NodeOnlyMode) {
+                int64_t MaxOfChapter = 0;
+                for (int32_t I = 0; I < HeadingCount; ++I)
+                    MaxOfChapter = std::max<int64_t>(MaxOfChapter, Headings->Item(I)->StringCountOfNode);
+                Length = Digits(4 * MaxOfChapter);
+            } else {
+                Length = Digits(A.StringCount());
+            }
+            break;
+        case nkPageNo:
+        case nkPageNoWithLineNoInPage:
+            if (MaybeEnable) {
+                const int64_t PerPage = std::max(N.LineCountInPage, 1);
+                Length = Digits((EstimatedLines() + PerPage - 1) / PerPage) + 2;
+            } else {
+                Length = Digits(Work->StartEnd->PageCount()) + 2;
+            }
+            break;
+        case nkChapter: {
+            const int32_t Level = Headings ? Headings->MaxOutlineLevel : 0;
+            Length = Digits(HeadingCount) + (Level < 2 ? 2 : 2 * Level);
+            if (Work->WorkStyle.OutlinebarLineNoChapterDai) Length += 2;
+            break;
+        }
+        case nkSceneNumber: Length = MaybeEnable ? 3 : Digits(HeadingCount); break;
+        case nkBodyHeading: Length = 32; break;
+        default: break;
+    }
+    return std::max(Length, 4);
 }

@@ -133,8 +133,12 @@ public:
     // Every pane's document-info count is asked for again.
     void ClearAllCharCountDone();
 
-    // Digits of a pane's line-number column: 4 until the shell counts them.
-    virtual int32_t GetLineNoHankakuLength(TWork* /*Work*/) { return 4; }
+    // Digits of a pane's line-number column before its text is laid out: the estimate for the
+    // kind of number the pane's style shows.
+    virtual int32_t GetLineNoHankakuLength(TWork* Work);
+    // Digits of the line-number column for Kind, never below 4. MaybeEnable: an estimate from the
+    // string table alone, made before the lines are wrapped; else the exact counts.
+    int32_t GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, bool MaybeEnable);
 
     // Stop-draw bracket: nothing is painted while the count is above 0. EndStopDraw paints once
     // when the outermost bracket ends, EndStopNoDraw does not; an unbalanced end stays at 0.
@@ -225,7 +229,38 @@ public:
     // tables of a pane.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze);
 
+    // The whole application of one pane's style: with ExecuteReCalcCaret the caret is placed
+    // again from its string point after wrapping; ExecuteDraw brackets it and paints once.
+    // StringNoForNodeOnlyMode: the heading whose section node-only mode shows, -1 for none.
+    void ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                          bool ExecuteReCalcCaret, bool ExecuteDraw, int32_t StringNoForNodeOnlyMode);
+    // The analysing and layout tail of a pane's style application; the view keeps the text that
+    // was at its top unless the caret is to be brought into view.
+    void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                           bool ExecuteReCalcCaret, int32_t StringNoForNodeOnlyMode);
+    // Every pane of the current document analysed again (after undo and redo).
+    void AnalyzeAllWork();
+    // The Show flags of Now: which bars, sidebar kind and placed parts the window shows for the
+    // document (nullptr: none), and the sidebar's width.
+    void ReflectShowBars(TEditTextFile* TextFile);
+    // The UI colour set, the dialogs' and popup menus' sets and the window colours from the style.
+    void ReflectWinStyleToUiColor();
+    // The hint window's colours from the style's UI colours.
+    void ReflectHintColor();
+    // The sidebar's fonts and colours from a pane's style (nothing without a pane).
+    void ReflectMainWorkStyleToSidebar(TWork* Work);
+    // Indexes into the application's font name list: the UI font and the main pane's font; -1
+    // until the list exists.
+    int32_t FUiFontNameIndex = -1;
+    int32_t FFontNameIndex = -1;
+    // The writing-support entry the sidebar selects after the next application; -1 for none.
+    int32_t FNewWritingSupportIndex = -1;
+
 private:
+    void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                             bool ReflectDocumentLocation);
+    void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);
+
     TFormParts* FForm = nullptr;
     int32_t FStopDrawCount = 0;
     bool FDontActiveEditor = false;
@@ -234,3 +269,7 @@ private:
 
 // Shows the caret steadily and restarts the caret-flash delay.
 void TimerFlashCaretReset(TWin* Win);
+
+class TAppOption;
+// The application option that holds the width of a sidebar kind (96-DPI pixels).
+int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind);

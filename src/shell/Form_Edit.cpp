@@ -26,26 +26,6 @@ constexpr TAlphaColor FormBackColor = 0xFF182040u;
 constexpr TAlphaColor LoadingTextColor = 0xFFF2F2E6u;
 constexpr uint16_t VK_PROCESSKEY = 229;
 
-// The application option that holds the width of a sidebar kind (96-DPI pixels).
-int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
-    switch (Kind) {
-        case sbFile: return Option.FilebarWidth;
-        case sbOutline: return Option.OutlinebarWidth;
-        case sbFind: return Option.FindbarWidth;
-        case sbBookmark: return Option.BookmarkbarWidth;
-        case sbNote: return Option.NotebarWidth;
-        case sbLibrary: return Option.LibrarybarWidth;
-        case sbCharacter: return Option.CharactorbarWidth;
-        case sbIdea: return Option.IdeabarWidth;
-        case sbAi: return Option.AibarWidth;
-        case sbDiary: return Option.DiarybarWidth;
-        case sbFont: return Option.FontbarWidth;
-        case sbColor: return Option.ColorbarWidth;
-        case sbCust: return Option.CustbarWidth;
-    }
-    return Option.FilebarWidth;
-}
-
 }  // namespace
 
 TFormEdit::TFormEdit(TForm* AOwner, const String& ClassName) : TFormSdi(AOwner, ClassName) {

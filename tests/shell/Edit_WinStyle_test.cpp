@@ -5,7 +5,11 @@
 
 #include "ShellTestApp.h"
 #include "base/All_File.h"
+#include "drawing/All_Print.h"
+#include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_File.h"
 
 namespace {
@@ -59,13 +63,60 @@ INSTANTIATE_TEST_SUITE_P(
         StyleRow{"DubbingScript", u"アフレコ台本", wpMain, {true, false, false, false, false, false, false, false, false}, 1, true}),
     [](const ::testing::TestParamInfo<StyleRow>& Info) { return std::string(Info.param.Name); });
 
-TEST(StyleTable, ShowFlagsAndMainRectangles) {
-    GTEST_SKIP() << "the visible bars of a window (its Show flags) and the window's main rectangles come "
-                    "with the window parts and the full window-style application, not built yet";
+// The window's Show flags under the five styles with the options as they ship: the bars follow
+// the application options; the zoom parts follow the pane (hidden without paper when only paper
+// zooms, and under an automatic font size).
+TEST_P(StyleTable, ShowFlags) {
+    const StyleRow& Row = GetParam();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "「台詞」\n地の文。\n")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Row.Style;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    const RWinNow& N = Win.Now;
+    const bool Paper = Win.MainWork()->Now.PaperVisible;
+    const bool AutoFont = Win.MainWork()->WorkStyle.NormalFontSizeAutoEnable;
+    const bool ZoomHidden = (O.ZoomOnlyPaperVisible && !Paper) || (AutoFont && !Paper);
+    EXPECT_EQ(N.ShowFileTab, !Win.WinStyle.OnlySidebarEditor);
+    EXPECT_EQ(N.ShowMainMenuBar, O.MainMenubarVisible && N.ShowFileTab);
+    EXPECT_EQ(N.ShowStatusbar, O.StatusbarVisible && N.ShowFileTab);
+    EXPECT_EQ(N.ShowToolbar, O.ToolbarVisible);
+    EXPECT_EQ(N.ShowActionbar, O.ActionbarVisible);
+    EXPECT_EQ(N.ShowSidebar, Win.FSidebarShowingModeIsVisible);
+    if (ZoomHidden) {
+        EXPECT_FALSE(N.ShowZoomSlider);
+        EXPECT_FALSE(N.ShowZoomMenu);
+    }
+    EXPECT_EQ(Win.MainWork()->Now.SpaceCharSquareLineWidth, 1);
 }
 
+TEST(StyleTable, MainRectangles) {
+    GTEST_SKIP() << "the window's main rectangles come with the window rectangles (TEditRect::RefreshRect), "
+                    "still a stub on this branch";
+}
+
+// The caret stays at the text's start, out of view; a larger body font wraps every paragraph
+// anew, and the paragraph that was at the view's top is there again.
 TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
-    GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+    std::string Text;
+    // Paragraphs longer than a line, so each takes more lines in a larger font.
+    for (int i = 0; i < 300; ++i) Text += std::to_string(i) + std::string(200, 'x') + "\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    ASSERT_NE(Main, nullptr);
+    Main->Scroll->SetScrollLineVolume(Main->Now.LineHeight * 120);
+    if (Main->Scroll->ScrollLineVolume() == 0)
+        GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+    const int32_t TopStringNo = Main->StartEnd->ViewStartStringPoint().StringNo;
+    ASSERT_GT(TopStringNo, 0);
+    const int32_t Lines = Main->Analyze->LineCount();
+    for (int i = 0; i < 8; ++i) Main->WorkStyle.NormalFontSizeUp();
+    Win.ReflectWorkStyle(Main, true, false, true, true, false, -1);
+    ASSERT_NE(Main->Analyze->LineCount(), Lines) << "the larger font must wrap anew";
+    EXPECT_EQ(Main->StartEnd->ViewStartStringPoint().StringNo, TopStringNo);
 }
 
 // --- Page background pictures ------------------------------------------------------------------
@@ -105,3 +156,32 @@ TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGround) {
 }
 
 }  // namespace
+
+// A4 and B5 on a printer the options know come from its stored printable areas; a printer they
+// do not know yet is measured and kept by the first pane that shows paper.
+TEST(PaneStyle, PaperOnAKnownPrinterUsesItsStoredArea) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TAppOption& O = T.App->Option();
+    const String Name = GetCurrentPrinterName();
+    ASSERT_FALSE(Name.empty());
+    ASSERT_LT(O.FindPrinter(Name), 0);
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    Main->WorkStyle.PaperVisible = true;
+    Main->WorkStyle.PaperPortrait = true;
+    Main->WorkStyle.PaperSizeKind = 9;
+    Win.ReflectWorkStyle(Main, false);
+    const int32_t Index = O.FindPrinter(Name);
+    ASSERT_GE(Index, 0);
+    RPrinterData Data = O.GetPrinterData(Index);
+    Data.A4PrintRangeDim = RDim{4000, 6000};
+    Data.B5PrintRangeDim = RDim{3000, 5000};
+    O.ReflectAndSavePrinterInfo(Data);
+    for (const auto& [Kind, Width, Height] : {std::tuple{9, 4000, 6000}, std::tuple{13, 3000, 5000}}) {
+        Main->WorkStyle.PaperSizeKind = Kind;
+        Win.ReflectWorkStyle(Main, false);
+        EXPECT_EQ(PrintableDotSize.Width, Width);
+        EXPECT_EQ(PrintableDotSize.Height, Height);
+    }
+}

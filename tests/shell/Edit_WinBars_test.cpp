@@ -1,0 +1,393 @@
+// The window-level part of applying a style: the visible bars and parts (Show flags), the UI and
+// hint colours, dark mode, the sidebar's look taken from the main pane, and the digits of the
+// line-number column.
+
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "base/Unit_Color.h"
+#include "base/Unit_DateTime.h"
+#include "document/Unit_HeadingInfo.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Hint.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_StyleDefault.h"
+
+namespace {
+
+// --- Show flags ----------------------------------------------------------------------------------
+
+// Every option the bars read, at a known state: all bars and parts wanted, each part on the file
+// tab, the sidebar closed.
+void BaseBars(TAppOption& O, TWin& Win) {
+    O.ShowFilebarWithoutFile = false;
+    O.MainMenubarVisible = O.MainMenuButtonVisible = O.FileTabNewFileButtonVisible = true;
+    O.ActionbarVisible = O.ToolbarVisible = O.StatusbarVisible = true;
+    O.ToolbarOnFileTab = false;
+    O.FindInputVisible = O.ReplaceInputVisible = true;
+    O.StyleTabVisible = true;
+    O.StyleTabOnStatusbar = false;
+    O.StyleMenuVisible = O.DocumentInfoVisible = O.ZoomSliderVisible = O.ZoomMenuVisible = true;
+    O.FindInputPlace = O.StyleMenuPlace = O.DocumentInfoPlace = O.ZoomSliderPlace = O.ZoomMenuPlace = ppOnFileTab;
+    O.OutlinebarWidth = 300;
+    O.FilebarWidth = 250;
+    O.SidebarMinWidth = 120;
+    Win.FSidebarShowingModeIsVisible = false;
+    Win.FSidebarShowingKind = sbFile;
+    Win.WinStyle.OnlySidebarEditor = false;
+}
+
+// The flags compared, in this order.
+struct Bars {
+    bool Sidebar, Filebar, Outlinebar, SidebarTitle, SidebarUseWork, FileTab, MainMenuBar, Statusbar, StyleTab,
+        StyleMenu, DocumentInfo, ZoomSlider, ZoomMenu, FindInput, FindInputOnFileTab, ReplaceInput;
+    bool operator==(const Bars&) const = default;
+};
+
+Bars BarsOf(const RWinNow& N) {
+    return {N.ShowSidebar,    N.ShowFilebar,      N.ShowOutlinebar, N.ShowSidebarTitle, N.ShowSidebarUseWork,
+            N.ShowFileTab,    N.ShowMainMenuBar,  N.ShowStatusbar,  N.ShowStyleTab,     N.ShowStyleMenu,
+            N.ShowDocumentInfo, N.ShowZoomSlider, N.ShowZoomMenu,   N.ShowFindInput,    N.FindInputOnFileTab,
+            N.ShowReplaceInput};
+}
+
+void PrintTo(const Bars& B, std::ostream* Os) {
+    const bool F[] = {B.Sidebar,  B.Filebar,   B.Outlinebar,   B.SidebarTitle, B.SidebarUseWork, B.FileTab,
+                      B.MainMenuBar, B.Statusbar, B.StyleTab,  B.StyleMenu,    B.DocumentInfo,   B.ZoomSlider,
+                      B.ZoomMenu, B.FindInput, B.FindInputOnFileTab, B.ReplaceInput};
+    for (bool V : F) *Os << (V ? '1' : '0');
+}
+
+struct BarsRow {
+    const char* Name;
+    bool WithDocument;
+    std::function<void(TAppOption&, TWin&, TEditTextFile*)> Setup;
+    Bars Expected;
+};
+
+class ShowBars : public ::testing::TestWithParam<BarsRow> {};
+
+TEST_P(ShowBars, FollowTheOptionsAndTheirPlaces) {
+    const BarsRow& Row = GetParam();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TEditTextFile* Doc = Row.WithDocument ? Win.EditFile->GetTextFile() : nullptr;
+    BaseBars(T.App->Option(), Win);
+    if (Row.Setup) Row.Setup(T.App->Option(), Win, Doc);
+    Win.Now.Init();
+    Win.ReflectShowBars(Doc);
+    EXPECT_EQ(BarsOf(Win.Now), Row.Expected);
+}
+
+// Sidebar, Filebar, Outlinebar, Title, UseWork | FileTab, MenuBar, Statusbar | StyleTab, StyleMenu,
+// DocInfo, Slider, ZoomMenu | FindInput, OnFileTab, Replace
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShowBars,
+    ::testing::Values(
+        BarsRow{"AllOnFileTab", true, nullptr,
+                {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        // The user's outline bar: the find input still stands on the file tab.
+        BarsRow{"OutlineSidebar", true,
+                [](TAppOption&, TWin& W, TEditTextFile*) {
+                    W.FSidebarShowingModeIsVisible = true;
+                    W.FSidebarShowingKind = sbOutline;
+                },
+                {1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        // The find bar shows the find input inside it, and the replace input.
+        BarsRow{"FindSidebar", true,
+                [](TAppOption& O, TWin& W, TEditTextFile*) {
+                    W.FSidebarShowingModeIsVisible = true;
+                    W.FSidebarShowingKind = sbFind;
+                    O.FindInputVisible = false;
+                },
+                {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
+        // Without a document the file bar shows even though the user closed the sidebar; parts
+        // that need a document are hidden.
+        BarsRow{"NoDocumentFilebar", false,
+                [](TAppOption& O, TWin&, TEditTextFile*) { O.ShowFilebarWithoutFile = true; },
+                {1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0}},
+        BarsRow{"NoDocumentNoFilebar", false, nullptr,
+                {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0}},
+        // A sidebar-only editor has no file tab, so nothing placed there, no menu bar, no status bar.
+        BarsRow{"OnlySidebarEditor", true,
+                [](TAppOption&, TWin& W, TEditTextFile*) { W.WinStyle.OnlySidebarEditor = true; },
+                {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        // The toolbar place counts only while the toolbar is its own bar.
+        BarsRow{"PartsOnToolbarOnFileTab", true,
+                [](TAppOption& O, TWin&, TEditTextFile*) {
+                    O.DocumentInfoPlace = O.StyleMenuPlace = ppOnToolbar;
+                    O.ToolbarOnFileTab = true;
+                },
+                {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0}},
+        // The style tab on the status bar goes with it; so does the zoom slider placed there.
+        BarsRow{"NoStatusbar", true,
+                [](TAppOption& O, TWin&, TEditTextFile*) {
+                    O.StatusbarVisible = false;
+                    O.StyleTabOnStatusbar = true;
+                    O.ZoomSliderPlace = ppOnStatusbar;
+                },
+                {0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 0}},
+        // A document bigger than the middle size gets the zoom menu where the slider would stand.
+        BarsRow{"BigDocumentZoomMenu", true,
+                [](TAppOption& O, TWin&, TEditTextFile* D) {
+                    O.ZoomMenuVisible = false;
+                    D->BigSizeFileKind = bfkBigSize;
+                },
+                {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0}},
+        BarsRow{"MiddleDocumentNoZoomPart", true,
+                [](TAppOption& O, TWin&, TEditTextFile* D) {
+                    O.ZoomMenuVisible = false;
+                    D->BigSizeFileKind = bfkMiddleSize;
+                },
+                {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0}}),
+    [](const ::testing::TestParamInfo<BarsRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(ShowBars, SidebarWidthIsTheKindsOptionScaled) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    BaseBars(T.App->Option(), Win);
+    Win.FSidebarShowingModeIsVisible = true;
+    Win.FSidebarShowingKind = sbOutline;
+    Win.ReflectShowBars(Win.EditFile->GetTextFile());
+    EXPECT_EQ(Win.Now.SidebarWidth, ScreenDpiScale(300));
+    EXPECT_EQ(Win.Now.SidebarMinWidth, ScreenDpiScale(120));
+}
+
+// The whole application without a document: the default style, the file bar, no panes.
+TEST(ShowBars, WindowWithoutDocumentShowsTheFilebar) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.Main->Win();
+    ASSERT_TRUE(Win.EditFile->CloseAllFile());
+    ASSERT_EQ(Win.CurrentTextFile, nullptr);
+    T.App->Option().ShowFilebarWithoutFile = true;
+    Win.FSidebarShowingModeIsVisible = false;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_TRUE(Win.Now.ShowFilebar);
+    EXPECT_EQ(Win.MainWork(), nullptr);
+    // Without a pane the sidebar takes its fixed colours.
+    EXPECT_EQ(Win.Now.SidebarBackColor, TAlphaColor(0xFFFFFFF9));
+    EXPECT_EQ(Win.Now.SidebarSelectBackColor, TAlphaColor(0xFFFFAA55));
+}
+
+// --- Colours -------------------------------------------------------------------------------------
+
+// The automatic kind exchanges the style's UI front and back for the window and the hint; the
+// other kinds keep them.
+TEST(UiColor, AutomaticKindExchangesFrontAndBack) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    for (TUiColorKind Kind : {uckAuto, uckDark, uckLight}) {
+        SCOPED_TRACE(Kind);
+        Win.WinStyle.UiColorKind = Kind;
+        Win.ReflectWinStyleToUiColor();
+        Win.ReflectHintColor();
+        const RCust& C = T.App->CustUi();
+        EXPECT_EQ(C.FrontColor, Win.WinStyle.FUiFrontColor);
+        EXPECT_EQ(C.BackColor, Win.WinStyle.FUiBackColor);
+        const bool X = Kind == uckAuto;
+        EXPECT_EQ(Win.Now.WinFrontColor, X ? C.BackColor : C.FrontColor);
+        EXPECT_EQ(Win.Now.WinBackColor, X ? C.FrontColor : C.BackColor);
+        EXPECT_EQ(Win.Now.WinGroundColor, X ? C.HalfFrontColor : C.HalfBackColor);
+        EXPECT_EQ(Win.Now.WinToolBackColor, X ? C.QuarterFrontColor : C.QuarterBackColor);
+        EXPECT_EQ(Win.Now.WinAccentColor, C.AccentColor);
+        const TAlphaColor Back = X ? C.FrontColor : C.BackColor;
+        EXPECT_EQ(HintBackColor, Back);
+        EXPECT_EQ(HintTextColor, BlendAlphaColor(X ? C.BackColor : C.FrontColor, Back, 0.25f));
+        EXPECT_EQ(HintFrameColor, BlendAlphaColor(HintTextColor, Back, 0.5f));
+        // Dialogs take the scheme in their own font, grounded on its back colour.
+        EXPECT_EQ(DialogCust.FontName, u"游ゴシック");
+        EXPECT_EQ(DialogCust.GroundColor, C.BackColor);
+    }
+}
+
+// Dark mode follows the sun in the chosen area: after sunset the panes take the dark style's
+// colours; in daylight the style's own stay.
+TEST(UiColor, DarkModeTakesTheDarkStylesColoursAfterSunset) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const RWinStyle Dark = O.StyleList().GetWinStyle(u"ダークモード");
+    RWinStyle Style = O.StyleList().GetWinStyle(u"標準");
+    ASSERT_NE(Dark.WorkStyles[wpMain].NormalFontBackColor, Style.WorkStyles[wpMain].NormalFontBackColor)
+        << "the dark style must differ in its colours";
+    Style.StyleName = u"夜も書く";
+    Style.DarkModeEnable = true;
+    Style.DarkModeStyleName = Dark.StyleName;
+    O.StyleList().AddCustomWinStyle(Style);
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Style.StyleName;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    const bool Night = !IsDaytimeNow(O.SunriseSunsetArea);
+    EXPECT_EQ(Win.Now.DarkModeExecuting, Night);
+    EXPECT_EQ(Win.MainWork()->WorkStyle.NormalFontBackColor,
+              (Night ? Dark : Style).WorkStyles[wpMain].NormalFontBackColor);
+}
+
+// The sidebar draws in the main pane's fonts and colours; its tree line follows the kind.
+TEST(UiColor, SidebarTakesTheMainPanesLook) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    RWorkStyle& S = Main->WorkStyle;
+    S.LineNoBackColorIsSameNormalFontBackColor = false;
+    S.LineNoBackColor = 0xFF102030;
+    S.LineNoTextColor = 0xFFF0E0D0;
+    S.SidebarLineNoTextColorRatio = 0.3f;
+    struct TreeRow { TTreeLineKind Kind; TLineKind Line; float WidthRatio; };
+    for (const TreeRow& R : {TreeRow{tlkNone, lkNone, RLineProperty().LineWidthRatio},
+                             TreeRow{tlkSolid, lkSolid, RLineProperty().LineWidthRatio},
+                             TreeRow{tlkDot, lkDot, RLineProperty().LineWidthRatio},
+                             TreeRow{tlkFat, lkSolid, 0.2f}}) {
+        SCOPED_TRACE(R.Kind);
+        S.OutlinebarTreelineKind = R.Kind;
+        Win.ReflectMainWorkStyleToSidebar(Main);
+        EXPECT_EQ(Win.Now.SidebarOutlineTreeLineProperty.LineKind, R.Line);
+        EXPECT_FLOAT_EQ(Win.Now.SidebarOutlineTreeLineProperty.LineWidthRatio, R.WidthRatio);
+    }
+    EXPECT_EQ(Win.Now.SidebarOutlineTreeLineProperty.Color, S.NormalFontTextColor);
+    EXPECT_EQ(Win.Now.SidebarFontName, S.NormalFontName);
+    EXPECT_EQ(Win.Now.SidebarBackColor, S.NormalFontBackColor);
+    EXPECT_EQ(Win.Now.SidebarLineNoBackColor, TAlphaColor(0xFF102030));
+    EXPECT_EQ(Win.Now.SidebarLineNoTextColor, BlendAlphaColor(0xFF102030, 0xFFF0E0D0, 0.3f));
+    S.LineNoBackColorIsSameNormalFontBackColor = true;
+    Win.ReflectMainWorkStyleToSidebar(Main);
+    EXPECT_EQ(Win.Now.SidebarLineNoBackColor, S.NormalFontBackColor);
+}
+
+// --- Derived pane state --------------------------------------------------------------------------
+
+TEST(PaneState, FixedHeadingDirectionCountsOnlyWhileShown) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    Main->WorkStyle.OutlineEnable = true;
+    Main->WorkStyle.HeadingFixDirection = drRight;
+    for (bool Shown : {false, true}) {
+        Main->WorkStyle.HeadingFixVisible = Shown;
+        Win.ReflectWorkStyle(Main, false);
+        EXPECT_EQ(Main->Now.HeadingFixVertical, Shown);
+    }
+}
+
+// --- Line-number column ----------------------------------------------------------------------------
+
+// A document of 2000 paragraphs, horizontal, wrapped at the pane's width, no headings.
+struct DigitsRow {
+    TAllLineNoKind Kind;
+    bool Maybe;
+    int32_t Expected;
+};
+
+TEST(LineNoDigits, ByKindExactAndEstimated) {
+    std::string Text;
+    for (int i = 0; i < 2000; ++i) Text += "行\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    ASSERT_EQ(Main->Analyze->StringCount(), 2000);
+    ASSERT_FALSE(Main->Now.WrapHankakuLengthEnable);
+    Main->WorkStyle.OutlinebarLineNoChapterDai = false;
+    const int32_t PerPage = std::max(Main->Now.LineCountInPage, 1);
+    const int32_t PageDigits = static_cast<int32_t>(std::to_string((2000 * 5 + PerPage - 1) / PerPage).size()) + 2;
+    for (const DigitsRow& R : {
+             DigitsRow{nkSimpleIndex, true, 4},
+             DigitsRow{nkLineNo, false, 4},       // 2000 lines
+             DigitsRow{nkLineNo, true, 5},        // 2000 strings × 5
+             DigitsRow{nk10LineNo, true, 5},
+             DigitsRow{nkStringNo, true, 4},
+             DigitsRow{nkPageNo, true, std::max(PageDigits, 4)},
+             DigitsRow{nkChapter, false, 4},      // no headings: 1 + 2, raised to 4
+             DigitsRow{nkSceneNumber, true, 4},   // 3, raised to 4
+             DigitsRow{nkBodyHeading, false, 32},
+             DigitsRow{nkOnlyBookamrkMark, false, 4},
+         }) {
+        SCOPED_TRACE(testing::Message() << R.Kind << (R.Maybe ? " estimate" : " exact"));
+        EXPECT_EQ(Win.GetLineNoHankakuLength(Main, R.Kind, R.Maybe), R.Expected);
+    }
+    // Wrapping at a fixed length estimates ten lines a paragraph.
+    Main->Now.WrapHankakuLengthEnable = true;
+    EXPECT_EQ(Win.GetLineNoHankakuLength(Main, nkLineNo, true), 5);  // 20000
+    Main->WorkStyle.OutlinebarLineNoChapterDai = true;
+    EXPECT_EQ(Win.GetLineNoHankakuLength(Main, nkChapter, false), 5);  // 1 + 2 + 2
+}
+
+}  // namespace
+
+namespace {
+
+// A custom style of the standard style under another name, changed by Change.
+String AddStyle(TAppOption& O, const String& Name, const std::function<void(RWinStyle&)>& Change) {
+    RWinStyle Style = O.StyleList().GetWinStyle(u"標準");
+    Style.StyleName = Name;
+    Change(Style);
+    O.StyleList().AddCustomWinStyle(Style);
+    return Name;
+}
+
+TEST(PaneState, ReadOnlyStyleDetachesTheInputMethod) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const String ReadOnly = AddStyle(O, u"読むだけ", [](RWinStyle& S) { S.WorkStyles[wpMain].ReadOnly = true; });
+    TEditTextFile* Doc = Win.EditFile->GetTextFile();
+    Doc->Option()->FileStyleName = ReadOnly;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_TRUE(Win.MainWork()->Now.StopEdit);
+    EXPECT_TRUE(Win.Form()->StopIme());
+    Doc->Option()->FileStyleName = u"標準";
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_FALSE(Win.Form()->StopIme());
+}
+
+// Whatever the window style stores for a sub pane, the pane shows the built-in style its entry
+// is based on.
+TEST(PaneState, SubPaneShowsItsBaseStylesDefaults) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const String Divided = AddStyle(O, u"二面", [](RWinStyle& S) {
+        S.WorkDivideKind = wdVert2;
+        S.WorkStyles[wpSub1] = S.WorkStyles[wpMain];
+        S.WorkStyles[wpSub1].NormalFontBackColor = 0xFF123456;
+    });
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Divided;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    ASSERT_EQ(Win.FHighWorkPain, wpSub1);
+    TWork* Sub = Win.GetWork(wpSub1);
+    ASSERT_NE(Sub, nullptr);
+    RWorkStyle Base;
+    SetDefaultWorkStyle(Win.WinStyle.WorkStyles[wpSub1].WorkBaseStyleName, Base);
+    EXPECT_EQ(Sub->WorkStyle.NormalFontBackColor, Base.NormalFontBackColor);
+    EXPECT_NE(Sub->WorkStyle.NormalFontBackColor, TAlphaColor(0xFF123456));
+}
+
+// The sidebar's line numbers by kind, and the outline tree only for a pane with headings of a
+// kind the tree can show.
+TEST(PaneState, SidebarLineNumbersFollowTheKind) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.FindbarLineNoVisible = false;
+    O.BookmarkbarLineNoVisible = true;
+    Win.FSidebarShowingModeIsVisible = true;
+    for (const auto& [Kind, Visible] : {std::pair{sbFile, true}, std::pair{sbCust, true}, std::pair{sbFind, false},
+                                        std::pair{sbBookmark, true}, std::pair{sbNote, false}}) {
+        SCOPED_TRACE(Kind);
+        Win.FSidebarShowingKind = Kind;
+        Win.ReflectWinStyle(false, false, false, false, true);
+        EXPECT_EQ(Win.Now.SideBarLineNoVisible, Visible);
+        EXPECT_FALSE(Win.Now.OutlinebarTreeEnable);
+    }
+}
+
+}  // namespace
