@@ -5,10 +5,13 @@
 
 #include "ShellTestApp.h"
 #include "base/All_File.h"
+#include "base/Unit_Rect.h"
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_File.h"
 
@@ -91,9 +94,38 @@ TEST_P(StyleTable, ShowFlags) {
     EXPECT_EQ(Win.MainWork()->Now.SpaceCharSquareLineWidth, 1);
 }
 
-TEST(StyleTable, MainRectangles) {
-    GTEST_SKIP() << "the window's main rectangles come with the window rectangles (TEditRect::RefreshRect), "
-                    "still a stub on this branch";
+// The main rectangles of each style: the editor area inside the window, the main pane filling
+// it alone, its body inside the pane, and the first paper, page and partition nested inside the
+// body with their line slots laid out.
+TEST_P(StyleTable, MainRectangles) {
+    const StyleRow& Row = GetParam();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "「台詞」\n地の文。\n")});
+    TWin& Win = *T.App->Win;
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Row.Style;
+    Win.ReflectWinStyle(true, true, false, false, true);
+    const TEditRect& R = *Win.EditRect;
+    ASSERT_TRUE(IsRectNotEmpty(R.EditorRect));
+    EXPECT_TRUE(IsRectInsideRect(R.EditorRect, Win.WindowRect));
+    const TRect Work = R.GetWorkRect(wpMain);
+    if (Row.HighWorkPain == wpMain) EXPECT_EQ(Work, R.EditorRect);
+    EXPECT_TRUE(IsRectInsideRect(Work, R.EditorRect));
+    TWork* Main = Win.MainWork();
+    ASSERT_NE(Main, nullptr);
+    EXPECT_TRUE(IsRectNotEmpty(Main->BodyRect()));
+    EXPECT_TRUE(IsRectInsideRect(Main->BodyRect(), Work));
+    ASSERT_GE(R.PaperCount(wpMain), 1);
+    const RPaperRects Paper = R.PaperRectRecord(wpMain, 0);
+    ASSERT_TRUE(Paper.Enable);
+    ASSERT_FALSE(Paper.PagesRects.empty());
+    const RPageRects& Page = Paper.PagesRects[0];
+    EXPECT_TRUE(IsRectInsideRect(Page.FPageRect, Paper.FPaperRect));
+    ASSERT_FALSE(Page.PartitionsRects.empty());
+    const RPartitionRects& Partition = Page.PartitionsRects[0];
+    EXPECT_TRUE(IsRectInsideRect(Partition.FPartitionRect, Page.FPageRect));
+    // With table cells the lines are laid out in the rows of the cell engine (its own tests in
+    // tests/layout); the others have their line slots.
+    if (!Row.Cells) EXPECT_FALSE(Partition.LinesRects.empty());
 }
 
 // The caret stays at the text's start, out of view; a larger body font wraps every paragraph
