@@ -337,20 +337,7 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
                 if (M.Enable) {
                     if (P.CellStart > 0) {
                         // Close the open cell at the string before this markup line.
-                        if (P.SubStart >= 0) P.SubEnd = s - 1;
-                        P.CellEnd = P.SubStart < 0                      ? s - 1
-                                    : P.SubStart == P.TargetEnd + 3 ? P.SubStart - 3
-                                                                    : P.SubStart - 2;
-                        const int32_t Row = P.Column == 0 ? P.Cells->Count() : P.Cells->Count() - 1;
-                        RCellAdd A;
-                        A.CellStartStringNo = P.CellStart;
-                        A.CellEndStringNo = P.CellEnd;
-                        A.SubCellTargetStartStringNo = P.TargetStart;
-                        A.SubCellTargetEndStringNo = P.TargetEnd;
-                        A.SubCellStartStringNo = P.SubStart;
-                        A.SubCellEndStringNo = P.SubEnd;
-                        A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
-                        CloseCell(P, A, Row, P.CellEnd);
+                        CloseOpenCell(P, s - 1, false);
                     }
                     P.CellStart = s + 1;
                     E.IsCellMarkup = true;
@@ -401,6 +388,25 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
     }
 }
 
+// Closes the cell still open at LastStringNo (its sub-cell too); the marks run to the cell's own
+// end, or to LastStringNo when the text ends there.
+void TStringInfoList::CloseOpenCell(RPass& P, int32_t LastStringNo, bool MarkToLast) {
+    if (P.SubStart >= 0) P.SubEnd = LastStringNo;
+    P.CellEnd = P.SubStart < 0                    ? LastStringNo
+                : P.SubStart == P.TargetEnd + 3 ? P.SubStart - 3
+                                                : P.SubStart - 2;
+    const int32_t Row = P.Column == 0 ? P.Cells->Count() : P.Cells->Count() - 1;
+    RCellAdd A;
+    A.CellStartStringNo = P.CellStart;
+    A.CellEndStringNo = P.CellEnd;
+    A.SubCellTargetStartStringNo = P.TargetStart;
+    A.SubCellTargetEndStringNo = P.TargetEnd;
+    A.SubCellStartStringNo = P.SubStart;
+    A.SubCellEndStringNo = P.SubEnd;
+    A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
+    CloseCell(P, A, Row, MarkToLast ? LastStringNo : P.CellEnd);
+}
+
 void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_t MarkEnd) {
     if (P.Column == 0)
         P.Cells->AddRowAndCell(A);
@@ -432,20 +438,7 @@ void TStringInfoList::Finish(RPass& P, int32_t TextCount) {
     if (P.Option.OutlineEnable && P.Headings != nullptr) P.Headings->ReflectBottomStringCountOfNode(TextCount);
     if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd && P.CellStart > 0) {
         // The cell still open at the end of the text.
-        if (P.SubStart >= 0) P.SubEnd = TextCount - 1;
-        P.CellEnd = P.SubStart < 0                    ? TextCount - 1
-                    : P.SubStart == P.TargetEnd + 3 ? P.SubStart - 3
-                                                    : P.SubStart - 2;
-        const int32_t Row = P.Column == 0 ? P.Cells->Count() : P.Cells->Count() - 1;
-        RCellAdd A;
-        A.CellStartStringNo = P.CellStart;
-        A.CellEndStringNo = P.CellEnd;
-        A.SubCellTargetStartStringNo = P.TargetStart;
-        A.SubCellTargetEndStringNo = P.TargetEnd;
-        A.SubCellStartStringNo = P.SubStart;
-        A.SubCellEndStringNo = P.SubEnd;
-        A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
-        CloseCell(P, A, Row, TextCount - 1);
+        CloseOpenCell(P, TextCount - 1, true);
     }
     if (P.DoHeadings())
         RefreshMaxStringCountOfChapter(P.Headings);

@@ -236,6 +236,7 @@ private:
     // Adds the cell A in row Row and gives the entries from its first string to MarkEnd its row,
     // column and flags.
     void CloseCell(RPass& P, const struct RCellAdd& A, int32_t Row, int32_t MarkEnd);
+    void CloseOpenCell(RPass& P, int32_t LastStringNo, bool MarkToLast);
     void RefreshMaxStringCountOfChapter(const THeadingInfoList* HeadingInfoList);
     void Finish(RPass& P, int32_t TextCount);
     void RefreshMaxStringLength();
