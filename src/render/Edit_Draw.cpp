@@ -295,13 +295,3 @@ void TEditDraw::DrawPaper(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t First
     }
     DrawPaperNombre(WorkPain, ViewPaperNo, Clip);
 }
-
-// Numbers on the page come with the page-number drawing; until then the paper and page headers
-// and footers draw nothing.
-void TEditDraw::DrawPaperNombre(TWorkPain, int32_t, const TRect&) {}
-void TEditDraw::DrawPageNombre(TWorkPain, int32_t, int32_t, const TRect&) {}
-
-// The caret passes come with the caret drawing.
-void TEditDraw::DrawCaret(TWorkPain, const TRect&) { FCaretDrawed = false; }
-void TEditDraw::DrawImeCaret(TWorkPain, const TRect&) {}
-void TEditDraw::DrawCaretIndicator(TWorkPain, const RPartitionRects&, const TRect&) {}

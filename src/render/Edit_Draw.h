@@ -31,6 +31,7 @@ class TWin;
 class TWork;
 struct RLineRects;
 struct RPartitionRects;
+struct RDialogExportImageOption;
 
 // Progress of printing and export: caption, detail, whether this is the last report, and a
 // cancel flag the receiver may set.
@@ -65,11 +66,32 @@ public:
     void DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip);
     void DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip);
 
-    // The caret and IME cursor passes come with the caret drawing; until then they draw
-    // nothing.
+    // Caret passes and the caret flash (Edit_DrawCaret.cpp).
     void DrawCaret(TWorkPain WorkPain, const TRect& Clip);
     void DrawImeCaret(TWorkPain WorkPain, const TRect& Clip);
     void DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects& P, const TRect& Clip);
+    // Redraws the caret's area with the caret in the given phase.
+    void DrawCaretOnOff(bool IsOn, const RCaret& Caret);
+    // The shared flash timer's tick and the one-shot restart timer's event.
+    void TimerFlashCaretEvent();
+    void TimerRestartCaretFlashEvent();
+
+    // Partial redraws and high-speed scroll (Edit_DrawFast.cpp).
+    void DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret);
+    void DrawStatusbarByBitmap(TWorkPain WorkPain);
+    void DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo);
+    void DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown);
+    void DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume);
+    void DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume);
+
+    // Printing and image export (Edit_DrawPrint.cpp).
+    void DrawPrintStart(TCanvas* PrinterCanvas);
+    void DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaperCount, bool IsTempFileForExportPdf,
+                   bool IsEndpaper, int32_t& PrintedPaperCount, bool& Cancel);
+    void DrawPrintEnd();
+    // The image export of the main pane's whole document with the given export options (the
+    // export dialog that asks for them belongs to the command that starts the export).
+    void ExportImage(const RDialogExportImageOption& Option);
 
     bool StopDraw() const { return FStopDraw; }
     void SetStopDraw(bool Value) { FStopDraw = Value; }
@@ -100,6 +122,13 @@ private:
     void DrawWork(TWorkPain WorkPain, const TRect& ClipRect);
     void DrawNodeOnlyFrame(TWorkPain WorkPain, const TRect& ClipRect);
     void DrawPaperNombre(TWorkPain WorkPain, int32_t ViewPaperNo, const TRect& Clip);
+
+    // Partial redraws through the scratch bitmap (Edit_DrawFast.cpp).
+    void DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool WithCaret);
+    void DrawScrollbarsByBitmap(TWorkPain WorkPain);
+    void DrawPageNombreByBitmap(TWorkPain WorkPain);
+    // One block of the image export (Edit_DrawPrint.cpp).
+    void DrawExportBlock(TCanvas* Canvas, const TRect& SourceRect);
 
     // Line passes of a partition (Edit_DrawPage.cpp).
     void DrawLineBack(TWork& W, RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor, const TRect& Clip);

@@ -94,15 +94,8 @@ void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, int32_t
     }
 }
 
-// The line decorations, the partition rules and the table cell lines come later: each of these
-// draws nothing until then.
+// The line decorations come later: each of these draws nothing until then.
 void DrawViewDecoLines(TWork&, const RLineRects&, int32_t, const TRect&, TAlphaColor, TAlphaColor, TAlphaColor,
                        const TRect&) {}
 void DrawCaretLine(TWork&, const RLineRects&, const TRect&) {}
 void DrawImeUnderlines(TWork&, const RLineRects&, const TRect&) {}
-void DrawPartitionDivideLine(TWork&, const RPartitionRects&, const TRect&, const TRect&) {}
-void DrawGenkoIntervalLines(TWork&, const RPartitionRects&, const TRect&, const TRect&) {}
-void DrawGyobi(TWork&, const RPartitionRects&, const TRect&, TAlphaColor, const TRect&) {}
-void DrawPartitionLineMarks(TWork&, const RPartitionRects&, const TRect&) {}
-void DrawCellLines(TWork&, const RPartitionRects&, const TRect&) {}
-void DrawPartitionBorder(TWork&, const RPartitionRects&, const TRect&) {}
