@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "document/Unit_LineInfo.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkRect.h"
@@ -122,6 +125,53 @@ TEST(PageNumbers, AShortTextShowsNoNumber) {
     for (int32_t Y = 0; Y < T.Image.Height(); ++Y)
         for (int32_t X = 0; X < T.Image.Width(); ++X) Red += IsRed(T.Image.Pixel(X, Y));
     EXPECT_EQ(Red, 0);
+}
+
+// The bounding box of the pixels Pick accepts inside R; empty when none.
+template <class F>
+TRect BoxOf(const TBitmap& Image, const TRect& R, F Pick) {
+    TRect B{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X)
+            if (Pick(Image.Pixel(X, Y))) B = TRect{std::min(B.Left, X), std::min(B.Top, Y), std::max(B.Right, X + 1),
+                                                   std::max(B.Bottom, Y + 1)};
+    return B.Left <= B.Right ? B : TRect();
+}
+
+bool IsBlue(TAlphaColor C) { return Channel(C, 0) > 150 && Channel(C, 16) < 110 && Channel(C, 8) < 110; }
+
+// The decoration of a page number: dashes on both sides at the text's middle, or a line below it
+// reaching past both ends.
+TEST(PageNumbers, DecorationStandsBesideOrBelowTheNumber) {
+    for (TNombreDecoKind Kind : {nbSideLine, nbUnderLine}) {
+        SCOPED_TRACE(Kind);
+        RenderTestWindow T(u"A4印刷", Paragraphs(80, u"吾輩は猫である。名前はまだ無い。"), TRect{0, 0, 1400, 1000},
+                           [Kind](RWorkStyle& S) {
+                               S.Vertical = true;
+                               S.PageNombreFooterTextColor = 0xFF0000FF;
+                               S.PageNombreFooterDecoVisible = true;
+                               S.PageNombreFooterDecoKind = Kind;
+                               S.PageNombreFooterDecoLineProperty.LineKind = lkSolid;
+                               S.PageNombreFooterDecoLineProperty.Color = 0xFFFF0000;
+                           });
+        T.Render();
+        T.Save(Kind == nbSideLine ? "page_number_side_lines" : "page_number_underline");
+        const TRect Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).FPageRect;
+        const TRect Text = BoxOf(T.Image, Page, IsBlue);
+        const TRect Deco = BoxOf(T.Image, Page, IsRed);
+        ASSERT_TRUE(IsRectNotEmpty(Text));
+        ASSERT_TRUE(IsRectNotEmpty(Deco));
+        EXPECT_LT(Deco.Left, Text.Left);
+        EXPECT_GT(Deco.Right, Text.Right);
+        if (Kind == nbSideLine) {
+            EXPECT_GE(Deco.Top, Text.Top);
+            EXPECT_LE(Deco.Bottom, Text.Bottom);
+            // Nothing crosses the number itself.
+            EXPECT_FALSE(IsRectNotEmpty(BoxOf(T.Image, TRect{Text.Left, Page.Top, Text.Right, Page.Bottom}, IsRed)));
+        } else {
+            EXPECT_GE(Deco.Top, Text.Bottom);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,6 +357,56 @@ TEST(LineNumbers, BookmarkBorderScalesWithTheScreen) {
     }
     EXPECT_EQ(Thickness[0], static_cast<int32_t>(6 * Zoom));
     EXPECT_EQ(Thickness[1], 2 * Thickness[0]);
+}
+
+// Bookmark marks in a column without numbers: on the bookmarked paragraph's first line, or on
+// all its lines for the band kinds; never on another paragraph.
+TEST(LineNumbers, BookmarkMarksStandBesideTheirParagraph) {
+    for (TBookMarkKind Kind : {bkSolid, bkCircle, bkTriangle, bkFlag, bkPinColor, bkShiori, bkHeadBorder, bkBorder}) {
+        SCOPED_TRACE(Kind);
+        RenderTestWindow T = LineNumberWindow(blnkOnlyBookamrkMark);
+        RWorkStyle& S = T.Work().WorkStyle;
+        S.BookmarkLineNoVisible = true;
+        S.BookmarkLineNoKind = Kind;
+        S.BookmarkLineNoColor = 0xFFFF0000;
+        S.BookmarkLineNoOpacity = 1;
+        T.Doc->SetBookmark(&T.Work(), 1, true);
+        T.Render();
+        T.Save(("bookmark_kind_" + std::to_string(Kind)).c_str());
+        const bool EveryLine = Kind == bkSolid || Kind == bkHeadBorder || Kind == bkBorder;
+        int32_t Marked = 0;
+        for (const RLineRects* L : VisibleLines(T.Win)) {
+            if (L->StringNo > 2) break;
+            TRect Band = L->LineNoLineHeightRect;
+            Band.Left += 2;
+            Band.Right -= 2;
+            const int32_t Ink = InkIn(T.Image, Band, S.LineNoBackColor);
+            const bool First = T.Work().Analyze->LineInfoList()->LineIsTopOfString(L->PainLineNo);
+            const bool Expected = L->StringNo == 1 && (EveryLine || First);
+            EXPECT_EQ(Ink > 0, Expected) << "line " << L->PainLineNo;
+            Marked += Ink > 0;
+        }
+        EXPECT_GT(Marked, 0);
+    }
+}
+
+// The solid band leaves the caret's line alone: the caret's colours stand there.
+TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
+    RenderTestWindow T = LineNumberWindow(blnkOnlyBookamrkMark);
+    RWorkStyle& S = T.Work().WorkStyle;
+    S.BookmarkLineNoVisible = true;
+    S.BookmarkLineNoKind = bkSolid;
+    S.BookmarkLineNoColor = 0xFFFF0000;
+    S.BookmarkLineNoOpacity = 1;
+    T.Doc->SetBookmark(&T.Work(), 0, true);
+    T.Render();
+    const std::vector<const RLineRects*> Lines = VisibleLines(T.Win);
+    ASSERT_EQ(Lines.at(0)->StringNo, 0);
+    ASSERT_EQ(T.Work().Caret->Caret().LineNo, Lines.at(0)->PainLineNo);
+    TRect Band = Lines.at(0)->LineNoLineHeightRect;
+    Band.Left += 2;
+    Band.Right -= 2;
+    EXPECT_EQ(InkIn(T.Image, Band, S.LineNoBackColor), 0);
 }
 
 }  // namespace
