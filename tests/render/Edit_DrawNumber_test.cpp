@@ -15,6 +15,8 @@
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkNombre.h"
@@ -407,6 +409,41 @@ TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
     Band.Left += 2;
     Band.Right -= 2;
     EXPECT_EQ(InkIn(T.Image, Band, S.LineNoBackColor), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table row numbers
+// ---------------------------------------------------------------------------------------------
+
+// A script table on paper: each row that starts in the first partition shows its number in
+// the line-number column beside the row, and nothing stands there beyond the last row.
+TEST(RowNumbers, EachRowShowsItsNumberBesideIt) {
+    std::vector<String> Text;
+    for (int32_t R = 0; R < 4; ++R) Text.insert(Text.end(), {u"/", u"名前", u"//", u"台詞の行です。"});
+    RenderTestWindow T(u"アフレコ台本印刷", Text, TRect{0, 0, 1400, 1000},
+                       [](RWorkStyle& S) { S.LineNoVisible = true; });
+    ASSERT_TRUE(T.Work().WorkStyle.CellEnable);
+    T.Render();
+    T.Save("row_numbers");
+    const RPartitionRects& P =
+        T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).PartitionsRects.at(0);
+    const TAlphaColor Back = T.Work().WorkStyle.LineNoBackColor;
+    int32_t Rows = 0, Last = P.PartitionLineNoRect.Right;
+    for (const RRowRects& Row : P.CellRowsRects) {
+        TRect Strip = P.PartitionLineNoRect;
+        Strip.Left = std::max(Strip.Left, Row.FRowRect.Left) + 1;
+        Strip.Right = std::min(Strip.Right, Row.FRowRect.Right) - 1;
+        if (!IsRectNotEmpty(Strip)) continue;
+        EXPECT_FALSE(T.Work().Analyze->CellInfoList()->RowNumberText(Row.RowNo).empty());
+        EXPECT_GT(InkIn(T.Image, Strip, Back), 0) << "row " << Row.RowNo;
+        Last = std::min(Last, Row.FRowRect.Left);
+        ++Rows;
+    }
+    EXPECT_EQ(Rows, 4);
+    // Beyond the last row the column is empty.
+    TRect Rest = P.PartitionLineNoRect;
+    Rest.Right = Last - 1;
+    EXPECT_EQ(InkIn(T.Image, Rest, Back), 0);
 }
 
 }  // namespace
