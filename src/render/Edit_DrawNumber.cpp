@@ -104,6 +104,15 @@ String SceneNumberText(const RWorkStyle& S, const THeadingInfoList& Headings, in
     return S.GaplineKind == gkDaihon ? String() : String(u"□");
 }
 
+// The first N visible characters (a surrogate pair or a combining sequence counts once). LeftChars
+// keeps room for an ellipsis and would give one character fewer.
+String FirstVisibleChars(const String& Text, int32_t N) {
+    int32_t I = 1;
+    for (int32_t C = 0; C < N && I <= static_cast<int32_t>(Text.size()); ++C)
+        I += std::max(1, GetCharElementLength(Text, I));
+    return Text.substr(0, static_cast<size_t>(I - 1));
+}
+
 String PositiveNumber(int32_t N) { return N > 0 ? IntToText(N) : String(); }
 
 // The options of one header or footer.
@@ -228,7 +237,7 @@ String GetLineNoText(TWork& W, bool IgnoreEditRange, int32_t StringNo, int32_t L
             return SceneNumberText(S, *Headings, StringNo);
         case nkBodyHeading:
             if (LineNo < 0 || LineNo >= W.Analyze->LineCount()) return String();
-            return LeftChars(W.Analyze->ViewLineTextWithoutHeadingHeader(LineNo), 20, false, 0);
+            return FirstVisibleChars(W.Analyze->ViewLineTextWithoutHeadingHeader(LineNo), 20);
     }
     return String();
 }

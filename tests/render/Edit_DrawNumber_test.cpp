@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "base/Unit_Notemark.h"
@@ -182,7 +183,7 @@ TEST(PageNumbers, DecorationStandsBesideOrBelowTheNumber) {
 
 // A vertical continuous pane with headings, many lines and a plain line-number column (no caret
 // colours, so that every band shows the column's own back colour).
-RenderTestWindow LineNumberWindow(TBodyLineNoKind Kind) {
+RenderTestWindow LineNumberWindow(TBodyLineNoKind Kind, bool Vertical = true) {
     const String Body = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗い"
                         u"じめじめした所でニャーニャー泣いていた事だけは記憶している。";
     std::vector<String> Text;
@@ -192,7 +193,7 @@ RenderTestWindow LineNumberWindow(TBodyLineNoKind Kind) {
     }
     // Enough lines after the last heading for more than one page.
     for (int32_t I = 0; I < 40; ++I) Text.push_back(Body);
-    return RenderTestWindow(u"縦書き", Text, TRect{0, 0, 1200, 700}, [Kind](RWorkStyle& S) {
+    return RenderTestWindow(Vertical ? u"縦書き" : u"標準", Text, TRect{0, 0, 1200, 700}, [Kind](RWorkStyle& S) {
         S.LineNoVisible = true;
         S.LineNoKind = Kind;
         S.LineNoCaretVisible = false;
@@ -209,31 +210,44 @@ std::vector<const RLineRects*> VisibleLines(TWin& Win) {
         for (const RPartitionRects& P : Page.PartitionsRects)
             for (const RLineRects& L : P.LinesRects) {
                 const TRect& B = L.LineNoLineHeightRect;
-                if (L.Enable && L.StringNo >= 0 && !L.IsLineBottomOver && B.Left >= Body.Left && B.Right <= Body.Right)
+                if (L.Enable && L.StringNo >= 0 && !L.IsLineBottomOver && B.Left >= Body.Left && B.Right <= Body.Right &&
+                    B.Top >= Body.Top && B.Bottom <= Body.Bottom)
                     Lines.push_back(&L);
             }
     return Lines;
 }
 
+// A line's band of the number column, inset across the line: the neighbours' glyphs never reach
+// into it.
+TRect BandOf(const RLineRects& L, bool Vertical) {
+    TRect B = L.LineNoLineHeightRect;
+    if (Vertical) {
+        B.Left += 2;
+        B.Right -= 2;
+    } else {
+        B.Top += 2;
+        B.Bottom -= 2;
+    }
+    return B;
+}
+
 // Each kind: a line whose text is not empty shows ink in its band of the column, a line without
 // one shows none; and some lines carry numbers while (for the sparse kinds) others do not.
-class LineNumberKinds : public testing::TestWithParam<TBodyLineNoKind> {};
+class LineNumberKinds : public testing::TestWithParam<std::tuple<TBodyLineNoKind, bool>> {};
 
 TEST_P(LineNumberKinds, NumbersStandBesideTheirLines) {
-    RenderTestWindow T = LineNumberWindow(GetParam());
+    const auto [BodyKind, Vertical] = GetParam();
+    RenderTestWindow T = LineNumberWindow(BodyKind, Vertical);
     T.Render();
-    T.Save(("line_numbers_kind_" + std::to_string(GetParam())).c_str());
+    T.Save(("line_numbers_kind_" + std::to_string(BodyKind) + (Vertical ? "_vertical" : "_horizontal")).c_str());
     const TAlphaColor Back = T.Work().WorkStyle.LineNoBackColor;
-    const TAllLineNoKind Kind = BodyLineNoKindToAllLineNoKind(GetParam());
+    const TAllLineNoKind Kind = BodyLineNoKindToAllLineNoKind(BodyKind);
     int32_t Numbered = 0, Blank = 0;
     const std::vector<const RLineRects*> Lines = VisibleLines(T.Win);
     ASSERT_GT(Lines.size(), 12u);
     for (const RLineRects* L : Lines) {
         const String Text = GetLineNoText(T.Work(), false, L->StringNo, L->PainLineNo, L->PainLineNo, Kind);
-        // Inset across the line: the neighbours' glyphs never reach into this band.
-        TRect Band = L->LineNoLineHeightRect;
-        Band.Left += 2;
-        Band.Right -= 2;
+        const TRect Band = BandOf(*L, Vertical);
         const int32_t Ink = InkIn(T.Image, Band, Back);
         if (Text.empty()) {
             ++Blank;
@@ -244,12 +258,16 @@ TEST_P(LineNumberKinds, NumbersStandBesideTheirLines) {
         }
     }
     EXPECT_GT(Numbered, 0);
-    if (GetParam() != blnkLineNo && GetParam() != blnkPageNoWithLineNoInPage) EXPECT_GT(Blank, 0);
+    // The sparse kinds leave lines blank (in wide horizontal lines every paragraph is one line).
+    if (BodyKind != blnkLineNo && BodyKind != blnkPageNoWithLineNoInPage && (Vertical || BodyKind != blnkStringNo))
+        EXPECT_GT(Blank, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LineNumberKinds,
-                         testing::Values(blnkLineNo, blnk5LineNo, blnk10LineNo, blnkStringNo, blnkPageNo,
-                                         blnkPageNoWithLineNoInPage, blnkHeadingNoWithLevel, blnkChapter));
+                         testing::Combine(testing::Values(blnkLineNo, blnk5LineNo, blnk10LineNo, blnkStringNo,
+                                                          blnkPageNo, blnkPageNoWithLineNoInPage,
+                                                          blnkHeadingNoWithLevel, blnkChapter),
+                                          testing::Bool()));
 
 // With no lines per page or partition (a layout that fits none), the kinds that divide by those
 // counts give no number and the column draws none; nothing crashes.
@@ -266,10 +284,7 @@ TEST(LineNumbers, ZeroLinesPerPageGiveNoNumber) {
         T.Render();
         if (K == blnk10LineNo) continue;
         for (const RLineRects* L : VisibleLines(T.Win)) {
-            TRect Band = L->LineNoLineHeightRect;
-            Band.Left += 2;
-            Band.Right -= 2;
-            EXPECT_EQ(InkIn(T.Image, Band, T.Work().WorkStyle.LineNoBackColor), 0) << "line " << L->PainLineNo;
+            EXPECT_EQ(InkIn(T.Image, BandOf(*L, true), T.Work().WorkStyle.LineNoBackColor), 0) << "line " << L->PainLineNo;
         }
     }
 }
@@ -328,6 +343,9 @@ TEST(LineNumbers, ChapterAndHeadingTexts) {
     ASSERT_GT(W.Analyze->LineCountOfString(1), 1);
     EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1) + 1, FirstLine(1) + 1, nkStringNo), u"");
     EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1), FirstLine(1), nkStringNo), u"2");
+    // The heading's own text, without its mark, at most 20 characters.
+    EXPECT_EQ(GetLineNoText(W, false, 8, FirstLine(8), FirstLine(8), nkBodyHeading), u"節");
+    EXPECT_EQ(GetLineNoText(W, false, 1, FirstLine(1), FirstLine(1), nkBodyHeading).size(), 20u);
 }
 
 // The bookmark border is a 96-DPI size: at 192 DPI it is twice as thick.
@@ -379,10 +397,7 @@ TEST(LineNumbers, BookmarkMarksStandBesideTheirParagraph) {
         int32_t Marked = 0;
         for (const RLineRects* L : VisibleLines(T.Win)) {
             if (L->StringNo > 2) break;
-            TRect Band = L->LineNoLineHeightRect;
-            Band.Left += 2;
-            Band.Right -= 2;
-            const int32_t Ink = InkIn(T.Image, Band, S.LineNoBackColor);
+            const int32_t Ink = InkIn(T.Image, BandOf(*L, true), S.LineNoBackColor);
             const bool First = T.Work().Analyze->LineInfoList()->LineIsTopOfString(L->PainLineNo);
             const bool Expected = L->StringNo == 1 && (EveryLine || First);
             EXPECT_EQ(Ink > 0, Expected) << "line " << L->PainLineNo;
@@ -405,10 +420,7 @@ TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
     const std::vector<const RLineRects*> Lines = VisibleLines(T.Win);
     ASSERT_EQ(Lines.at(0)->StringNo, 0);
     ASSERT_EQ(T.Work().Caret->Caret().LineNo, Lines.at(0)->PainLineNo);
-    TRect Band = Lines.at(0)->LineNoLineHeightRect;
-    Band.Left += 2;
-    Band.Right -= 2;
-    EXPECT_EQ(InkIn(T.Image, Band, S.LineNoBackColor), 0);
+    EXPECT_EQ(InkIn(T.Image, BandOf(*Lines.at(0), true), S.LineNoBackColor), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
