@@ -39,8 +39,8 @@ bool HasEditRange(const TWork& W) { return W.StartEnd && W.StartEnd->FEditStartL
 
 int32_t CaretLineNo(const TWork& W) { return W.Caret ? W.Caret->Caret().LineNo : -1; }
 
-bool IsBookmarked(const TWork& W, int32_t StringNo) {
-    return StringNo >= 0 && W.TextFile && W.TextFile->GetBookmark(const_cast<TWork*>(&W), StringNo);
+bool IsBookmarked(TWork& W, int32_t StringNo) {
+    return StringNo >= 0 && W.TextFile && W.TextFile->GetBookmark(&W, StringNo);
 }
 
 bool IsFirstLineOfParagraph(TWork& W, int32_t LineNo) {
@@ -129,6 +129,8 @@ struct RNombreFace {
     const RLineProperty& DecoLineProperty;
 };
 
+// The options of one place's header or footer: the style's Place...FontName and its kin, the
+// state's Place...FontHeight and Place...Leading.
 #define NOMBRE_FACE(W, Place)                                                                                    \
     RNombreFace {                                                                                                \
         (W).WorkStyle.Place##FontName, (W).Now.Place##FontHeight, (W).WorkStyle.Place##FontBold,                 \
@@ -656,3 +658,5 @@ void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip
     AllDrawFillRectClip(Rest, Clip, S.NormalFontBackColor, 1);
     AllDrawFillRectClip(Rest, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
 }
+
+#undef NOMBRE_FACE
