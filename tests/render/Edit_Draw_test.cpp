@@ -45,11 +45,7 @@ std::vector<const RLineRects*> PageLines(TWin& Win) {
 
 // Each character's ink lies in its cell, and every ink pixel of the text area belongs to a
 // character (or its ruby, or the line-end mark): nothing is drawn where the layout put nothing.
-// AcrossSlack: pixels a glyph may stand beside its cell across the line (a font's stored
-// leading moves it there).
-void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) {
-    const bool Vertical = T.Work().WorkStyle.Vertical;
-    const int32_t SX = Vertical ? AcrossSlack : 0, SY = Vertical ? 0 : AcrossSlack;
+void ExpectCharactersInTheirCells(RenderTestWindow& T) {
     const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
     std::vector<TRect> Owned;
     for (const RLineRects* L : PageLines(T.Win)) {
@@ -58,7 +54,7 @@ void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) 
             const TRect& CR = L->CharRects[i];
             if (VC.OneChar == u"\u3000" || VC.OneChar == u" ") continue;
             EXPECT_GT(InkIn(T.Image, CR, Back), 0) << "character " << i << " of line " << L->PainLineNo;
-            Owned.push_back(TRect{CR.Left - 1 - SX, CR.Top - 1 - SY, CR.Right + 1 + SX, CR.Bottom + 1 + SY});
+            Owned.push_back(Inflated(CR, 1));
         }
         // A ruby longer than its base overhangs it along the line.
         for (const RRubiRect& R : L->RubiRects)
@@ -122,10 +118,7 @@ TEST(EditDraw, VerticalNovelPageShowsRubyBesideItsBaseAndColourEmoji) {
     T.Render();
     T.Save("novel");
     ASSERT_TRUE(T.Work().WorkStyle.Vertical);
-    // This style's font carries a stored leading across the column (-0.3 of the size for 游明朝):
-    // its glyphs stand that far beside their cells.
-    const float Across = std::abs(T.Now().NormalLeading.X) * T.Now().FontHeight;
-    ExpectCharactersInTheirCells(T, static_cast<int32_t>(Across) + 1);
+    ExpectCharactersInTheirCells(T);
     const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
     const RLineRects& L = *PageLines(T.Win).front();
     ASSERT_FALSE(L.RubiRects.empty());
@@ -143,6 +136,18 @@ TEST(EditDraw, VerticalNovelPageShowsRubyBesideItsBaseAndColourEmoji) {
             Coloured += std::max({R, G, B}) - std::min({R, G, B}) > 80;
         }
     EXPECT_GT(Coloured, 10);
+}
+
+// Styles whose fonts are Windows faces drawn here by stand-ins: the Windows faces' stored
+// corrections (游明朝 vertical -0.3, horizontal -0.44 of the size) once moved every glyph out
+// of its cell.
+TEST(EditDraw, GlyphsOfStandInFacesStayInTheirCells) {
+    for (const char16_t* Style : {u"カクヨム縦書き", u"游明朝", u"メイリオ"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+        T.Render();
+        ExpectCharactersInTheirCells(T);
+    }
 }
 
 // A clipped redraw changes nothing outside its clip; an empty intersection draws nothing at all.
