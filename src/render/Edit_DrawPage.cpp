@@ -11,10 +11,16 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
+#include "drawing/Unit_FontData.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
+#include "document/Unit_LineInfo.h"
+#include "document/Unit_StringInfo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawChar.h"
 #include "render/Edit_DrawLine.h"
@@ -41,6 +47,39 @@ void ForLinesInOrder(RPartitionRects& P, bool Vertical, const TRect& Clip, F Fn)
         if (Order == 2) break;
         Fn(L);
     }
+}
+
+// The bands under a line's text, each mixed into the line's back colour A: the paragraph's own
+// back colour, the heading band, the bookmark band (on a manuscript grid only over the grid's
+// cells) and the current line.
+void DrawLineBands(TWork& W, const RLineRects& L, TAlphaColor& A, const TRect& Clip) {
+    const RWorkStyle& S = W.WorkStyle;
+    if (!W.Analyze || L.StringNo < 0) return;
+    const TStringInfoList& SI = *W.Analyze->StringInfoList();
+    TRect Band;
+    if (!ClipToRect(L.LineMainLineHeightRect, L.BlockRect, Band)) return;
+    auto Layer = [&](const TRect& R, TAlphaColor C, float Opacity) {
+        AllDrawFillRectClip(R, Clip, C, Opacity);
+        A = BlendAlphaColor(A, C, Opacity);
+    };
+    if (A != 0 && SI.ParagraphBackColor(L.StringNo) != 0) {
+        const float O = SI.ParagraphBackOpacity(L.StringNo);
+        Layer(Band, SI.ParagraphBackColor(L.StringNo), O < 0 ? 1 : O);
+    }
+    if (S.HeadingBodyEnable && !L.IsLineBottomOver && S.HeadingBodyBackColor != 0 && SI.IsHeading(L.StringNo) &&
+        W.StartEnd && L.StringNo <= W.StartEnd->EditEndStringNo())
+        Layer(Band, S.HeadingBodyBackColor, S.HeadingBodyBackOpacity);
+    if (S.BookmarkBodyEnable && !L.IsLineBottomOver && S.BookmarkBodyBackColor != 0 &&
+        W.Analyze->GetBookmark(L.StringNo)) {
+        TRect R = Band;
+        if (W.Now.GenkoLineVisible && !L.PageGenkoLineCharLinePositions.empty()) {
+            (S.Vertical ? R.Top : R.Left) = L.GetPageGenkoLineCharLinePositionTop();
+            (S.Vertical ? R.Bottom : R.Right) = L.GetPageGenkoLineCharLinePositionBottom();
+        }
+        Layer(R, S.BookmarkBodyBackColor, S.BookmarkBodyBackOpacity);
+    }
+    if (S.CaretLineBackVisible && S.CaretLineBackColor != 0 && W.Caret && L.PainLineNo == W.Caret->Caret().LineNo)
+        Layer(Band, S.CaretLineBackColor, S.CaretLineBackOpacity);
 }
 
 RDrawLeadings LineLeadings(const RWorkNow& N) {
@@ -194,8 +233,7 @@ void TEditDraw::DrawLineBack(TWork& W, RLineRects& L, TAlphaColor /*TextColor*/,
     TAlphaColor A = BackColor;
     if (S.PageRollEnable && L.IsLineBottomOver && W.Now.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
         AllDrawFillRectClip(L.LineMainLineHeightRect, Clip, S.WrapOutBackColor, 1);
-    // Paragraph, heading, bookmark and current-line bands come with the paragraph tables'
-    // readers and the caret drawing.
+    DrawLineBands(W, L, A, Clip);
     DrawLineCharsBack(W, L, S.Vertical, A, Clip);
     L.LineBackColor = A;
 }
@@ -208,12 +246,15 @@ void TEditDraw::DrawLineDecoBack(TWork& W, RLineRects& L, TAlphaColor TextColor,
                       L.LineBackColor, Clip);
 }
 
-void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool /*IsLastLineInCell*/,
+void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool IsLastLineInCell,
                              const TRect& Clip) {
     if (!IsRectOverlap(L.LineHeightRect, Clip) || L.StringNo < 0 || L.IsLineBottomOver) return;
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
-    DrawLineMarks(W, L, S.Vertical, Clip);
+    DrawLineMarks(W, L, S.Vertical, S.CellEnable && S.SymbolCellEofVisible && IsLastLineInCell, Clip);
+    if (S.HeadingBodyNumberVisible && S.OutlineEnable && W.Analyze && W.Analyze->StringInfoList()->IsHeading(L.StringNo) &&
+        W.Analyze->LineInfoList()->LineIsTopOfString(L.PainLineNo))
+        DrawHeadingBodyNumber(W, L, S.Vertical, N.FontName, S.NormalFontTextColor, N.NormalLeading, Clip);
     RDrawFontStatus Font;
     Font.FontName = N.FontName;
     Font.Bold = S.NormalFontBold;
@@ -302,15 +343,84 @@ void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip
 void TEditDraw::DrawCellsBack(TWork&, RPartitionRects&, const TRect&) {}
 void TEditDraw::DrawCellsText(TWork&, RPartitionRects&, const TRect&) {}
 
-// The fixed heading line: its band and level box in the heading's back colour; its text comes
-// with the fixed heading's view.
+// The fixed heading line: its band and level box in the heading's back colour, the current
+// heading's text in the fixed heading's own font and direction, and the level tags of its
+// outline path.
 void TEditDraw::DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip) {
-    TWork* W = Work(WorkPain);
-    if (!W || !W->Now.HeadingFixVisible) return;
+    TWork* WP = Work(WorkPain);
+    if (!WP || !WP->Now.HeadingFixVisible) return;
+    TWork& W = *WP;
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
     TRect R;
-    if (!ClipToRect(W->WorkRect(), Clip, R)) return;
-    const RWorkRects& WR = FWin->EditRect->WorksRects[WorkPain];
+    if (!ClipToRect(W.WorkRect(), Clip, R)) return;
+    RWorkRects& WR = FWin->EditRect->WorksRects[WorkPain];
     if (!IsRectOverlap(WR.HeadingFixRect, R) || !IsRectNotEmpty(WR.HeadingFixRect)) return;
-    AllDrawFillRectClip(WR.HeadingFixRect, R, W->WorkStyle.HeadingFixBackColor, 1);
-    AllDrawFillRectClip(WR.HeadingFixLevelRect, R, W->WorkStyle.HeadingFixBackColor, 1);
+    AllDrawFillRectClip(WR.HeadingFixRect, R, S.HeadingFixBackColor, 1);
+    AllDrawFillRectClip(WR.HeadingFixLevelRect, R, S.HeadingFixBackColor, 1);
+    const bool V = N.HeadingFixVertical;
+    if (N.HeadingStringNo != -1) {
+        RLineRects& L = WR.HeadingFixLineRects;
+        TRect LR;
+        if (ClipToRect(WR.HeadingFixRect, R, LR)) {
+            DrawLineCharsBack(W, L, V, S.HeadingFixBackColor, LR);
+            DrawViewDecoLines(W, L, 2, L.BlockTextRect, S.BosenLineColor, S.HeadingFixTextColor, S.HeadingFixBackColor,
+                              LR);
+            RDrawFontStatus Font;
+            Font.FontName = N.HeadingFixFontName;
+            Font.Bold = S.HeadingFixFontBold;
+            Font.Italic = S.HeadingFixFontItalic;
+            Font.TextColor = S.HeadingFixTextColor;
+            Font.BackColor = S.HeadingFixBackColor;
+            RDrawLeadings Leadings = LineLeadings(N);
+            Leadings.Normal = N.HeadingFixLeading;
+            Leadings.HorzOnVert = N.HeadingFixHorizontalWritingOnVerticalFontLeading;
+            Leadings.Rotate90 = N.HeadingFixRotateFontLeading;
+            TAlphaColor LastTextColor = S.HeadingFixTextColor;
+            DrawLineChars(W, L, N.HeadingFixFixedPitch, V, false, Font, N.HeadingFixFontHeight, N.HeadingFixFontWeight,
+                          Leadings, EmojiCash(WorkPain), LR, LastTextColor);
+            DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, LastTextColor, S.HeadingFixBackColor, LR);
+            DrawLineBoten(W, L, V, false, N.HeadingFixFontName, N.HeadingFixFontHeight, N.BotenGothicLeading,
+                          N.BotenMincyoLeading, N.BotenTextColor, LR);
+            DrawLineRubi(W, L, V, false, N.RubiFontName.empty() ? N.HeadingFixFontName : N.RubiFontName,
+                         N.HeadingFixFontHeight, N.HeadingFixFontWeight, N.HeadingFixLeading, N.RubiTextColor, LR);
+            if (FWin->Now.Pain == pnHeadingFix) DrawImeUnderlines(W, L, LR);
+        }
+    }
+    if (N.HeadingFixLevelVisible && W.Analyze && N.HeadingStringNo >= 0) {
+        // Tags of the outline path, outermost last: each a text in a frame padded by m across the
+        // text and 2m along it, the next 6m further along.
+        const AString Texts = W.Analyze->GetHeadingFixLevelStrs(N.HeadingStringNo, S.HeadingFixLevelKind);
+        const int32_t m = N.HeadingFixLevelMargin, Size = N.HeadingFixLevelFontHeight;
+        const TAlphaColor Frame = BlendAlphaColor(S.HeadingFixBackColor, S.HeadingFixTextColor, 0.2f);
+        const int32_t Pen = ScreenDpiScale(8);
+        int32_t X = WR.HeadingFixLevelRect.Left + (V ? 0 : 5 * m);
+        int32_t Y = WR.HeadingFixLevelRect.Top + (V ? 5 * m : 2 * m);
+        for (auto It = Texts.rbegin(); It != Texts.rend(); ++It) {
+            if (It->empty()) continue;
+            const int32_t w = GetTextDrawWidth(*It, S.HeadingFixLevelFontName, Size, false);
+            const TRect Box = V ? TRect{X - m, Y - 2 * m, X + Size + m, Y + w + 2 * m}
+                                : TRect{X - 2 * m, Y - m, X + w + 2 * m, Y + Size + m};
+            if (IsRectOverlap(Box, R)) {
+                AllDrawFrameRectSolidClip(Box, R, Pen, Frame, 1);
+                RAllDrawTextOption& T = AllDrawTextOption;
+                T.Init();
+                T.DrawRect = Box;
+                T.ClipRect = R;
+                T.Clipping = true;
+                T.Text = *It;
+                T.X = X;
+                T.Y = Y;
+                T.Vertical = V;
+                SetDrawTextOptionFont(T, S.HeadingFixLevelFontName);
+                T.FontHeight = Size;
+                T.Leading = GetFontLeading(S.HeadingFixLevelFontName, V, DrawPlatform);
+                T.TextColor = S.HeadingFixTextColor;
+                T.TextOpacity = 1;
+                T.Transparent = true;
+                AllDrawText();
+            }
+            (V ? Y : X) += w + 6 * m;
+        }
+    }
 }
