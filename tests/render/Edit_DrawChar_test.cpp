@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "document/Unit_LineInfo.h"
+#include "drawing/All_Notemark.h"
 #include "editing/Edit_WorkCaret.h"
 #include "platform/Vcl_String.h"
 #include "render/RenderPageChecks.h"
@@ -106,6 +108,134 @@ TEST_P(NovelPage, ReadsAsTypeset) {
     EXPECT_GE(Marked, 4);  // がらくた
     EXPECT_EQ(Latin, 1);
     EXPECT_EQ(Emoji, 1);
+}
+
+
+// Visible spaces: a box inside the space's cell, of every kind, for full- and half-width spaces.
+TEST(EditDrawChar, VisibleSpacesShowABoxInTheirCell) {
+    for (const TSpaceSymbolKind Kind : {skSquareDotLine, skSquareLine, skSquare})
+        for (const bool Vertical : {true, false}) {
+            SCOPED_TRACE(std::to_string(Kind) + (Vertical ? " vertical" : " horizontal"));
+            RenderTestWindow T(Vertical ? u"縦書き" : u"標準", {u"あ\u3000い a"}, TRect{0, 0, 1200, 900},
+                               [Kind](RWorkStyle& S) {
+                                   S.SymbolZenkakuSpaceVisible = S.SymbolHankakuSpaceVisible = true;
+                                   S.SymbolZenkakuSpaceKind = S.SymbolHankakuSpaceKind = Kind;
+                                   S.SymbolZenkakuSpaceColor = S.SymbolHankakuSpaceColor = 0xFF000000;
+                                   S.SymbolZenkakuSpaceOpacity = S.SymbolHankakuSpaceOpacity = 1;
+                               });
+            T.Render();
+            const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+            const RLineRects& L = *PageLines(T.Win).front();
+            for (const int32_t i : {2, 4}) {
+                ASSERT_TRUE(IsBlank(CharOf(T, L, i)));
+                ASSERT_TRUE(CharOf(T, L, i).Status.Contains(i == 2 ? csZenkakuSpace : csHankakuSpace));
+                const TRect& CR = L.CharRects[i];
+                const TRect Ink = InkBox(T.Image, CR, Back);
+                ASSERT_TRUE(IsRectNotEmpty(Ink)) << "space " << i;
+                // Inside the cell, clear of its edges.
+                EXPECT_TRUE(IsRectInsideRect(Ink, Inflated(CR, -1))) << "space " << i;
+                // A box, not a point: it spans a good part of the cell both ways.
+                EXPECT_GT(Ink.Right - Ink.Left, (CR.Right - CR.Left) / 3);
+                EXPECT_GT(Ink.Bottom - Ink.Top, (CR.Bottom - CR.Top) / 3);
+                const int32_t Full = (Ink.Right - Ink.Left) * (Ink.Bottom - Ink.Top);
+                if (Kind == skSquare)
+                    EXPECT_GT(InkIn(T.Image, Ink, Back), Full * 2 / 3);
+                else if (i == 2)
+                    EXPECT_LT(InkIn(T.Image, Ink, Back), Full / 2) << "an outline";
+            }
+        }
+}
+
+// --- Marks beside characters --------------------------------------------------------------------
+
+// The pixels that differ between two renders of the same layout, as their bounding box.
+TRect DiffBox(const TBitmap& A, const TBitmap& B) {
+    TRect D{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int32_t Y = 0; Y < A.Height(); ++Y)
+        for (int32_t X = 0; X < A.Width(); ++X)
+            if (A.Pixel(X, Y) != B.Pixel(X, Y))
+                D = TRect{std::min(D.Left, X), std::min(D.Top, Y), std::max(D.Right, X + 1), std::max(D.Bottom, Y + 1)};
+    return D.Right > D.Left ? D : TRect();
+}
+
+struct MarkCase {
+    const char* Name;
+    String Style;
+    std::vector<String> Text;
+    std::function<void(RWorkStyle&)> Setup;
+    // The mark's colour in the style; the mark is drawn once in a visible colour, once in the
+    // page's back colour.
+    std::function<void(RWorkStyle&, TAlphaColor)> Colour;
+    // Where the mark must lie, from the first line's rectangles.
+    std::function<TRect(RenderTestWindow&, const RLineRects&)> Area;
+};
+
+TEST(EditDrawChar, MarksStandWhereTheyBelong) {
+    const MarkCase Cases[] = {
+        {"kanbun return mark below-left of its character", u"縦書き", {u"学［＃二］而時習之"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
+         }},
+        {"okurigana right of its character", u"縦書き", {u"読［＃（ム）］書"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
+         }},
+        {"note mark in its rectangle", u"縦書き", {u"前[<0]注記対象[>0=nt説明]後"},
+         [](RWorkStyle& S) {
+             S.VlMarkupEnable = true;
+             S.NoteEnable = S.NotemarkVisible = true;
+             S.NotemarkPosition = npnTopLineSpace;
+             S.NotemarkNumberKind = nnkHankaku;
+         },
+         [](RWorkStyle& S, TAlphaColor C) { S.NotemarkTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const RWorkStyle& S = T.Work().WorkStyle;
+             const RViewChar VC = CharOf(T, L, 2);
+             EXPECT_TRUE(VC.NoteMark);
+             return Inflated(NotemarkRect(S.NotemarkPosition, S.NotemarkNumberKind, S.NotemarkMarkKind,
+                                          S.NotemarkKakkoKind, VC.NoteNumber, S.NotemarkFontName,
+                                          T.Now().NoteMarkFontHeight, S.Vertical, T.Now().FixedPitch, L.CharRects[2]),
+                             2);
+         }},
+        {"page-break mark after the line end", u"原稿用紙", {u"あいう", u"［＃改ページ］えお"},
+         [](RWorkStyle& S) {
+             S.AozoraMarkupEnable = S.KaiPageEnable = S.SymbolKaiPageVisible = true;
+             S.SymbolReturnVisible = S.SymbolEofVisible = false;
+         },
+         [](RWorkStyle& S, TAlphaColor C) { S.SymbolColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             EXPECT_TRUE(L.ReturnEnable);
+             const TRect& R = L.ReturnRect;
+             return TRect{R.Left, R.Bottom, R.Right, R.Bottom + T.Now().FontHeight};
+         }},
+    };
+    for (const MarkCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto Setup = [&](TAlphaColor Colour) {
+            return [&, Colour](RWorkStyle& S) {
+                C.Setup(S);
+                C.Colour(S, Colour ? Colour : S.NormalFontBackColor);
+            };
+        };
+        RenderTestWindow Hidden(C.Style, C.Text, TRect{0, 0, 1200, 900}, Setup(0));
+        RenderTestWindow Shown(C.Style, C.Text, TRect{0, 0, 1200, 900}, Setup(0xFFCC0000));
+        Hidden.Render();
+        Shown.Render();
+        Shown.Save((std::string("mark ") + C.Name).c_str());
+        const TRect D = DiffBox(Hidden.Image, Shown.Image);
+        ASSERT_TRUE(IsRectNotEmpty(D)) << "the mark is drawn";
+        const TRect Area = C.Area(Shown, *PageLines(Shown.Win).front());
+        EXPECT_TRUE(IsRectInsideRect(D, Area)) << D.Left << "," << D.Top << "," << D.Right << "," << D.Bottom << " in "
+                                               << Area.Left << "," << Area.Top << "," << Area.Right << "," << Area.Bottom;
+    }
 }
 
 }  // namespace
