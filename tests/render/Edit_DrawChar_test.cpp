@@ -238,4 +238,125 @@ TEST(EditDrawChar, MarksStandWhereTheyBelong) {
     }
 }
 
+
+// --- Line bands, heading numbers, the fixed heading ---------------------------------------------
+
+bool Reddish(TAlphaColor C) { return ((C >> 16) & 255) > 180 && ((C >> 8) & 255) < 90 && (C & 255) < 90; }
+
+int32_t ReddishIn(const TBitmap& Image, const TRect& R) {
+    int32_t N = 0;
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X) N += Reddish(Image.Pixel(X, Y));
+    return N;
+}
+
+void HeadingsByMark(RWorkStyle& S) {
+    S.OutlineEnable = true;
+    S.OutlineKind = okLevelHeader;
+    S.OutlineKindLevelHeaderText = u"□,□□";
+}
+
+// The bands under a paragraph's lines lie under that paragraph only.
+TEST(EditDrawChar, LineBandsLieUnderTheirParagraph) {
+    struct {
+        const char* Name;
+        String First;
+        std::function<void(RWorkStyle&)> Setup;
+        bool Bookmark;
+    } const Cases[] = {
+        {"paragraph back colour", u"[=bcCC0000]赤い段落", [](RWorkStyle& S) { S.VlMarkupEnable = true; }, false},
+        {"heading band", u"□見出し",
+         [](RWorkStyle& S) {
+             HeadingsByMark(S);
+             S.HeadingBodyEnable = true;
+             S.HeadingBodyBackColor = 0xFFCC0000;
+             S.HeadingBodyBackOpacity = 1;
+         },
+         false},
+        {"bookmark band", u"しおりの段落",
+         [](RWorkStyle& S) {
+             S.BookmarkBodyEnable = true;
+             S.BookmarkBodyBackColor = 0xFFCC0000;
+             S.BookmarkBodyBackOpacity = 1;
+         },
+         true},
+        {"current line", u"カーソルの行",
+         [](RWorkStyle& S) {
+             S.CaretLineBackVisible = true;
+             S.CaretLineBackColor = 0xFFCC0000;
+             S.CaretLineBackOpacity = 1;
+         },
+         false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RenderTestWindow T(u"縦書き", {C.First, u"次の段落"}, TRect{0, 0, 1200, 900}, C.Setup);
+        if (C.Bookmark) T.Work().Analyze->SetBookmark(0, true);
+        T.Render();
+        T.Save((std::string("band ") + C.Name).c_str());
+        const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+        ASSERT_GE(Lines.size(), 2u);
+        const TRect& Band = Lines[0]->LineMainLineHeightRect;
+        const int32_t Area = (Band.Right - Band.Left) * (Band.Bottom - Band.Top);
+        EXPECT_GT(ReddishIn(T.Image, Band), Area / 3);
+        EXPECT_EQ(ReddishIn(T.Image, Lines[1]->LineMainLineHeightRect), 0);
+    }
+}
+
+// A pane whose chapter numbers read "第1章" (the numbering texts are the line-number column's).
+class ChapterNumberWork : public TWork {
+public:
+    using TWork::TWork;
+    String GetLineNoText(bool, int32_t, int32_t, int32_t, TAllLineNoKind Kind) override {
+        return Kind == nkChapter ? String(u"第1章") : String();
+    }
+};
+
+// A numbered heading shows its number before its text on its first line only.
+TEST(EditDrawChar, HeadingNumberStandsBeforeTheHeadingsFirstLine) {
+    RenderTestWindow T(u"縦書き", {u"□" + String(60, u'見'), u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        HeadingsByMark(S);
+        S.HeadingBodyNumberVisible = true;
+    });
+    T.Win.EditWork->SetWork(0, wpMain, std::make_unique<ChapterNumberWork>(&T.Win));
+    T.Win.ReflectWinStyle(true);
+    T.Render();
+    T.Save("heading_number");
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+    ASSERT_GE(Lines.size(), 3u);
+    ASSERT_TRUE(T.Work().Analyze->StringInfoList()->IsHeading(Lines[1]->StringNo));
+    auto Head = [](const RLineRects& L) {
+        return TRect{L.LineRect.Left, L.LineMainRect.Top + L.LineHeadSpaceWithoutIndentWidth, L.LineRect.Right,
+                     L.CharRects[1].Top};
+    };
+    EXPECT_GT(InkIn(T.Image, Head(*Lines[0]), Back), 0) << "the number";
+    EXPECT_EQ(InkIn(T.Image, Head(*Lines[1]), Back), 0) << "the heading's second line";
+}
+
+// The fixed heading shows the current heading's text in its band.
+TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
+    std::vector<String> Text{u"□第一章　檸檬"};
+    for (int32_t i = 0; i < 3; ++i) Text.push_back(u"本文の段落");
+    RenderTestWindow T(u"読書", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        HeadingsByMark(S);
+        S.HeadingFixVisible = true;
+    });
+    T.Render();
+    T.Save("heading_fix");
+    ASSERT_TRUE(T.Now().HeadingFixVisible);
+    ASSERT_EQ(T.Now().HeadingStringNo, 0);
+    const RWorkRects& WR = T.Win.EditRect->WorksRects[wpMain];
+    const RLineRects& L = WR.HeadingFixLineRects;
+    const TAlphaColor Back = T.Work().WorkStyle.HeadingFixBackColor;
+    int32_t Inked = 0;
+    for (int32_t i = 1; i <= L.CharLength; ++i) {
+        if (IsBlank(CharOf(T, L, i))) continue;
+        EXPECT_GT(InkIn(T.Image, L.CharRects[i], Back), 0) << i;
+        EXPECT_TRUE(IsRectInsideRect(L.CharRects[i], WR.HeadingFixRect)) << i;
+        ++Inked;
+    }
+    EXPECT_GE(Inked, 4);
+}
+
 }  // namespace
