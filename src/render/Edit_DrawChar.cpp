@@ -5,18 +5,19 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
+#include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
 #include "drawing/All_Notemark.h"
-#include "drawing/Unit_FontData.h"
 #include "drawing/Unit_EmojiCash.h"
+#include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
-#include "editing/Edit_WorkStartEnd.h"
-#include "document/Unit_StringInfo.h"
 #include "render/Edit_Draw.h"
+#include "render/Edit_DrawBack.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -219,7 +220,7 @@ void DrawNoteMark(const TWork& W, const RViewChar& VC, const TRect& CR, const TR
 }
 
 void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block, const TRect& CharLineHeightRect, const TRect& CR,
-                  const TRect& Clip, bool FixedPitch, bool Vertical, bool ClipAtBlockEnd, const RDrawFontStatus& F,
+                  const TRect& Clip, bool FixedPitch, bool Vertical, bool FindAtCaret, bool ClipAtBlockEnd, const RDrawFontStatus& F,
                   int32_t FontHeight, int32_t FontWeight, const RDrawLeadings& Leadings,
                   std::unique_ptr<TEmojiCash>& EmojiCash) {
     const RWorkStyle& S = W.WorkStyle;
@@ -271,12 +272,22 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         case sckWarichu: Size = static_cast<int32_t>(Size * S.WarichuFontSizeRatio); break;
         default: break;
     }
-    TAlphaColor TextColor = VC.TextColor ? VC.TextColor
-                            : (VC.Status.Contains(csEmphasis) && S.EmphasisFontColor) ? S.EmphasisFontColor
-                                                                                      : F.TextColor;
-    TAlphaColor BackColor = F.BackColor;
-    if (W.Win() && W.Win()->Now.DarkModeExecuting) {
+    const bool Dark = W.Win() && W.Win()->Now.DarkModeExecuting;
+    TAlphaColor TextColor = F.TextColor;
+    if (Pain == pnBody && FindAtCaret && S.FindOnCaretFontTextColor != 0)
+        TextColor = S.FindOnCaretFontTextColor;
+    else if (VC.TextColor != 0)
+        TextColor = VC.TextColor;
+    else if (VC.Status.Contains(csEmphasis) && S.EmphasisFontColor != 0)
+        TextColor = S.EmphasisFontColor;
+    else if (Dark)
         DarkenTooBrightAlphaColor(TextColor);
+    TAlphaColor BackColor = F.BackColor;
+    if (DrawPlatform == dpGdi) {
+        // Without opacity the glyph's ground is the colour its background was painted in.
+        float BackOpacity = 1;
+        GetCharBackColor(W, Pain, VC, false, FindAtCaret, F.BackColor, BackColor, BackOpacity);
+    } else if (Dark) {
         DarkenTooBrightAlphaColor(BackColor);
     }
     const float Opacity = VC.Status.Contains(csTextOpacity) ? VC.TextOpacity : F.TextOpacity;
@@ -387,8 +398,9 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
         const int32_t Order = CompareRectAlongLine(Vertical, LH, R);
         if (Order == 1) continue;
         if (Order == 2) return;
-        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, ClipAtBlockEnd, Para, FontHeight,
-                     FontWeight, Leadings, EmojiCash);
+        const bool FindAtCaret = W.WorkStyle.FindOnCaretFontEnable && FindMatchStartsAtCaret(W, L, i, VC);
+        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, FindAtCaret, ClipAtBlockEnd, Para,
+                     FontHeight, FontWeight, Leadings, EmojiCash);
     }
     LastTextColor = Para.TextColor;
 }

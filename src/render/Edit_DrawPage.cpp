@@ -8,19 +8,21 @@
 
 #include "render/Edit_Draw.h"
 
+#include <algorithm>
+
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "document/Unit_LineInfo.h"
+#include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "drawing/Unit_FontData.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
-#include "document/Unit_LineInfo.h"
-#include "document/Unit_StringInfo.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
 #include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawChar.h"
 #include "render/Edit_DrawLine.h"
@@ -80,6 +82,23 @@ void DrawLineBands(TWork& W, const RLineRects& L, TAlphaColor& A, const TRect& C
     }
     if (S.CaretLineBackVisible && S.CaretLineBackColor != 0 && W.Caret && L.PainLineNo == W.Caret->Caret().LineNo)
         Layer(Band, S.CaretLineBackColor, S.CaretLineBackOpacity);
+}
+
+// The last laid-out line of P, or nullptr.
+const RLineRects* LastLineOf(const RPartitionRects& P) {
+    for (auto It = P.LinesRects.rbegin(); It != P.LinesRects.rend(); ++It)
+        if (It->Enable && It->StringNo >= 0) return &*It;
+    return nullptr;
+}
+
+// An image export ends with its text: R stops at the far edge of Last's line (its left edge in
+// vertical writing, its bottom in horizontal writing).
+TRect CutAtLastLine(TRect R, const RLineRects& Last, bool Vertical) {
+    if (Vertical)
+        R.Left = std::max(R.Left, Last.LineHeightRect.Left);
+    else
+        R.Bottom = std::min(R.Bottom, Last.LineHeightRect.Bottom);
+    return R;
 }
 
 RDrawLeadings LineLeadings(const RWorkNow& N) {
@@ -155,6 +174,15 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         !(DrawPlatform == dpExport && FWin->Now.ExportTransparentBack)) {
         const TAlphaColor C = S.PageMarginColorIsSameNormalBackColor ? S.NormalFontBackColor : S.EditMarginColor;
         if (N.OutTextToPageMargin && !N.PageBackImageEnable) AllDrawFillRectExcept(PR, Page.InMarginRect, Clip, C, 1);
+        // The last block of an export: the page beyond the text is the page's ground.
+        const RWinNow& WN = FWin->Now;
+        if (DrawPlatform == dpExport && WN.ExportDrawingBlockCount == WN.ExportDrawingBlockNo + 1 && Count > 0)
+            if (const RLineRects* Last = LastLineOf(Page.PartitionsRects[0])) {
+                const TRect& LH = Last->LineHeightRect;
+                const TRect Beyond = S.Vertical ? TRect{PR.Left, PR.Top, LH.Left, PR.Bottom}
+                                                : TRect{PR.Left, LH.Bottom, PR.Right, PR.Bottom};
+                if (IsRectNotEmpty(Beyond)) AllDrawFillRectClip(Beyond, Clip, S.NormalFontBackColor, 1);
+            }
         if (S.EditMarginBorderLineVisible)
             AllDrawFrameRectByLineProperty(Page.InMarginRect, Clip, S.EditMarginBorderLineProperty, N.FontHeight,
                                            FrameSideAll);
@@ -176,8 +204,11 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     const bool Vertical = S.Vertical;
-    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
-        AllDrawFillRectClip(P.PartitionWrapOutRect, Clip, S.WrapOutBackColor, 1);
+    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor) {
+        const RLineRects* Last = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
+        const TRect Wr = Last ? CutAtLastLine(P.PartitionWrapOutRect, *Last, Vertical) : P.PartitionWrapOutRect;
+        if (IsRectNotEmpty(Wr)) AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
+    }
     if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty)) {
         const TRect& Wr = P.PartitionWrapOutRect;
         if (Vertical)
@@ -290,6 +321,15 @@ void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
         if (NoImage && L.LineTextHeadMarginEnable) AllDrawFillRectClip(L.LineHeadSpaceRect, Clip, S.NormalFontBackColor, 1);
         L.LineBackColor = S.NormalFontBackColor;
         DrawLineCharsBack(W, L, S.Vertical, S.NormalFontBackColor, Clip);
+        // Each line is finished before the next here: the areas after its text are cleared too
+        // (nothing is selected yet, so they take the page's colour).
+        TRect Area;
+        const bool BeforeEnd = W.StartEnd && L.PainLineNo < W.StartEnd->EditEndLineNo();
+        if (NoImage && ((S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd) || (S.SymbolEofVisible && L.EofEnable)) &&
+            ClipToRect(L.ReturnRectWithHalfCharSpace, L.BlockTextRect, Area))
+            AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
+        if (NoImage && L.LineTextTailMarginEnable && ClipToRect(L.LineTextTailMarginLineHeightRect, L.BlockRect, Area))
+            AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
         DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
         DrawLineText(W, L, false, false, Clip);
     }
