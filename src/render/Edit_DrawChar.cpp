@@ -321,6 +321,9 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     const RAllDrawTextOption Request = T;
     if (!(ClipAtBlockEnd && IsPastBlockEnd(Vertical, Block, DrawRect))) {
         if (VC.Status.Contains(csEmoji)) {
+            // The colour picture fills the draw rect: the cell, never the aliased platform's
+            // line-height rect (that stretched the picture over the space between lines).
+            T.DrawRect = CR;
             SetDrawTextOptionFont(T, EmojiFontName);
             T.FontHeight = Size;
             T.FontWeight = 400;

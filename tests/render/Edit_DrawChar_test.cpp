@@ -6,9 +6,10 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <tuple>
 
 #include "document/Unit_LineInfo.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Notemark.h"
 #include "editing/Edit_WorkCaret.h"
 #include "platform/Vcl_String.h"
@@ -49,16 +50,21 @@ int32_t InkRunsAlong(const TBitmap& Image, const TRect& R, TAlphaColor Back, boo
 
 // An excerpt of 檸檬 in the reading style (Aozora notation: ruby, emphasis notes), with a Latin
 // word and an emoji; as the style comes (hanging punctuation only) and with the line-start and
-// line-end rules on.
-class NovelPage : public testing::TestWithParam<bool> {};
-INSTANTIATE_TEST_SUITE_P(EditDrawChar, NovelPage, testing::Bool());
+// line-end rules on; on the antialiased and the aliased screen platforms.
+class NovelPage : public testing::TestWithParam<std::tuple<bool, bool>> {
+protected:
+    void SetUp() override { SelectScreenDrawPlatform(std::get<1>(GetParam())); }
+    void TearDown() override { SelectScreenDrawPlatform(false); }
+};
+INSTANTIATE_TEST_SUITE_P(EditDrawChar, NovelPage, testing::Combine(testing::Bool(), testing::Bool()));
 
 TEST_P(NovelPage, ReadsAsTypeset) {
+    const bool Kinsoku = std::get<0>(GetParam());
     RenderTestWindow T(u"読書", FixtureLines("lemon-page.txt"), TRect{0, 0, 1200, 900},
-                       [](RWorkStyle& S) { S.WrapTailAdjustEnable = S.WrapTailAdjustEnable || GetParam(); });
+                       [Kinsoku](RWorkStyle& S) { S.WrapTailAdjustEnable = S.WrapTailAdjustEnable || Kinsoku; });
     ASSERT_TRUE(T.Work().WorkStyle.Vertical);
     T.Render();
-    T.Save(GetParam() ? "novel_page_kinsoku" : "novel_page");
+    T.Save((std::string("novel_page") + (Kinsoku ? "_kinsoku" : "") + (std::get<1>(GetParam()) ? "_gdi" : "")).c_str());
     const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
     ExpectCharactersInTheirCells(T);
     ExpectNoForbiddenColumnEnds(T);
