@@ -551,7 +551,10 @@ void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, c
     const RWorkNow& N = W.Now;
     if (!IsRectOverlap(L.ReturnRect, Clip) || (DrawPlatform == dpPrint && !S.SymbolPrintEnable)) return;
     const int32_t X = L.ReturnRect.Left, Y = L.ReturnRect.Top;
-    const bool BeforeEnd = W.StartEnd && L.PainLineNo < W.StartEnd->EditEndLineNo();
+    // Body lines count against the edit range; other areas (the printer's lines) have their own
+    // numbering and mark every line that has a line end.
+    const bool Body = L.Pain == pnBody && W.StartEnd;
+    const bool BeforeEnd = !Body || L.PainLineNo < W.StartEnd->EditEndLineNo();
     if (CellEnd) {
         if (S.SymbolCellEofVisible && L.ReturnEnable)
             AllDrawEofMark(S.SymbolCellEofKind, X, Y, Vertical, N.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
@@ -571,7 +574,7 @@ void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, c
         if (IsRectOverlap(TRect{MX, MY, MX + Size, MY + Size}, Clip))
             AllDrawIcon(u"\uE160", MX, MY, Size, S.SymbolColor, S.SymbolOpacity);
     }
-    if (S.SymbolEofVisible && L.EofEnable && W.StartEnd && L.PainLineNo == W.StartEnd->EditEndLineNo())
+    if (S.SymbolEofVisible && L.EofEnable && (!Body || L.PainLineNo == W.StartEnd->EditEndLineNo()))
         AllDrawEofMark(S.SymbolEofKind, X, Y, Vertical, N.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
 }
 

@@ -283,8 +283,10 @@ void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool 
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     DrawLineMarks(W, L, S.Vertical, S.CellEnable && S.SymbolCellEofVisible && IsLastLineInCell, Clip);
-    if (S.HeadingBodyNumberVisible && S.OutlineEnable && W.Analyze && W.Analyze->StringInfoList()->IsHeading(L.StringNo) &&
-        W.Analyze->LineInfoList()->LineIsTopOfString(L.PainLineNo))
+    // The first view line of a heading, by the body's line table (the printer's lines have their
+    // own numbering).
+    if (S.HeadingBodyNumberVisible && S.OutlineEnable && L.Pain == pnBody && W.Analyze &&
+        W.Analyze->StringInfoList()->IsHeading(L.StringNo) && W.Analyze->LineInfoList()->LineIsTopOfString(L.PainLineNo))
         DrawHeadingBodyNumber(W, L, S.Vertical, N.FontName, S.NormalFontTextColor, N.NormalLeading, Clip);
     RDrawFontStatus Font;
     Font.FontName = N.FontName;
@@ -324,7 +326,7 @@ void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
         // Each line is finished before the next here: the areas after its text are cleared too
         // (nothing is selected yet, so they take the page's colour).
         TRect Area;
-        const bool BeforeEnd = W.StartEnd && L.PainLineNo < W.StartEnd->EditEndLineNo();
+        const bool BeforeEnd = L.Pain != pnBody || !W.StartEnd || L.PainLineNo < W.StartEnd->EditEndLineNo();
         if (NoImage && ((S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd) || (S.SymbolEofVisible && L.EofEnable)) &&
             ClipToRect(L.ReturnRectWithHalfCharSpace, L.BlockTextRect, Area))
             AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
