@@ -309,12 +309,12 @@ TEST(EditDrawChar, LineBandsLieUnderTheirParagraph) {
     }
 }
 
-// A pane whose chapter numbers read "第1章" (the numbering texts are the line-number column's).
+// A pane whose numbering texts all read "第1章" (they are the line-number column's).
 class ChapterNumberWork : public TWork {
 public:
     using TWork::TWork;
     String GetLineNoText(bool, int32_t, int32_t, int32_t, TAllLineNoKind Kind) override {
-        return Kind == nkChapter ? String(u"第1章") : String();
+        return Kind == nkOnlyBookamrkMark ? String() : String(u"第1章");
     }
 };
 
@@ -340,14 +340,16 @@ TEST(EditDrawChar, HeadingNumberStandsBeforeTheHeadingsFirstLine) {
     EXPECT_EQ(InkIn(T.Image, Head(*Lines[1]), Back), 0) << "the heading's second line";
 }
 
-// The fixed heading shows the current heading's text in its band.
+// The fixed heading shows the current heading's text in its band and its level tag beside it.
 TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
     std::vector<String> Text{u"□第一章　檸檬"};
     for (int32_t i = 0; i < 3; ++i) Text.push_back(u"本文の段落");
     RenderTestWindow T(u"読書", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
         HeadingsByMark(S);
-        S.HeadingFixVisible = true;
+        S.HeadingFixVisible = S.HeadingFixLevelVisible = true;
     });
+    T.Win.EditWork->SetWork(0, wpMain, std::make_unique<ChapterNumberWork>(&T.Win));
+    T.Win.ReflectWinStyle(true);
     T.Render();
     T.Save("heading_fix");
     ASSERT_TRUE(T.Now().HeadingFixVisible);
@@ -363,6 +365,8 @@ TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
         ++Inked;
     }
     EXPECT_GE(Inked, 4);
+    ASSERT_TRUE(IsRectNotEmpty(WR.HeadingFixLevelRect));
+    EXPECT_GT(InkIn(T.Image, WR.HeadingFixLevelRect, Back), 0) << "the level tag";
 }
 
 }  // namespace
