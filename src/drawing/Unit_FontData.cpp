@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_FontMeasure.h"
+#include "platform/Vcl_Font.h"
 #include "platform/Vcl_String.h"
 
 const Char* const VHiraganaChars = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをんゐゑ";
@@ -433,12 +435,42 @@ RFontData FindBuiltInFontData(const String& FontName) {
     return BuiltIn().Rows[static_cast<size_t>(row)];
 }
 
+bool BuiltInFontFaceIsDrawn(const String& FontName) {
+    static std::map<String, bool> Known;
+    const String key = FontDataKeyName(FontName);
+    auto it = Known.find(key);
+    if (it != Known.end()) return it->second;
+    auto folded = [](const String& Name) {
+        String f;
+        for (Char c : UpperCase(Name))
+            if (c != u' ' && c != u'\u3000') f += c;
+        return f;
+    };
+    const String name = folded(key);
+    bool drawn = folded(Vcl_MatchFontFile(key).Family) == name;
+    if (!drawn) {
+        // A name the program's configuration sends elsewhere is a stand-in; otherwise an installed
+        // family known by that (Japanese) name is the face itself.
+        bool configured = false;
+        for (const String& c : Vcl_ConfiguredFontNames()) configured = configured || folded(c) == name;
+        if (!configured)
+            for (const RInstalledFontFace& face : Vcl_InstalledFontFaces()) drawn = drawn || folded(face.Name) == name;
+    }
+    return Known.emplace(key, drawn).first->second;
+}
+
+RFontData FindDrawnBuiltInFontData(const String& FontName) {
+    RFontData d = FindBuiltInFontData(FontName);
+    if (d.FontName.empty() || !BuiltInFontFaceIsDrawn(FontName)) return RFontData();
+    return d;
+}
+
 RLeading GetBuiltInFontLeading(const String& FontName, bool Vertical) {
-    return FindBuiltInFontData(FontName).GetLeading(Vertical, dpDirectWrite);
+    return FindDrawnBuiltInFontData(FontName).GetLeading(Vertical, dpDirectWrite);
 }
 
 RLeading GetFontLeading(const String& FontName, bool Vertical, TAllDrawPlatform Platform) {
-    return FindBuiltInFontData(FontName).GetLeading(Vertical, Platform);
+    return FindDrawnBuiltInFontData(FontName).GetLeading(Vertical, Platform);
 }
 
 String FontDataToText(const RFontData& d) {

@@ -110,10 +110,21 @@ const AFontData& BuiltInFontDataTable();
 bool BuiltInFontDataKnown(int32_t Row);
 // The built-in row of FontName's key when its values are known, else a cleared record.
 RFontData FindBuiltInFontData(const String& FontName);
-// The DirectWrite pair (vertical or horizontal) of the built-in row; (0, 0) when there is none.
+// The built-in values describe the named Windows face as the Windows text engines set it. Here
+// most of those names are drawn with a stand-in face (the program's font configuration sends
+// 游明朝 to Noto Serif CJK JP), which our shaping already sets in its em square: the face's
+// corrections moved such glyphs out of their cells (游明朝's vertical -0.3 put every glyph of a
+// column a third of a character to the left). True when FontName is drawn with the named face
+// itself (an installed family of that name that no configuration rule replaces). Kept per name.
+bool BuiltInFontFaceIsDrawn(const String& FontName);
+// FindBuiltInFontData when the named face is what is drawn, else a cleared record (a stand-in
+// face is measured as drawn instead).
+RFontData FindDrawnBuiltInFontData(const String& FontName);
+// The DirectWrite pair (vertical or horizontal) of the drawn built-in row; (0, 0) when there is
+// none.
 RLeading GetBuiltInFontLeading(const String& FontName, bool Vertical);
-// GetLeading of the built-in row for the platform; (0, 0) when there is none. Measured fonts are
-// not consulted.
+// GetLeading of the drawn built-in row for the platform; (0, 0) when there is none. Measured
+// fonts are not consulted.
 RLeading GetFontLeading(const String& FontName, bool Vertical, TAllDrawPlatform Platform);
 
 // The one-line text form in which the application options store measured fonts: 36 fields,

@@ -30,7 +30,7 @@ const RFontData& PaneFontData(const String& FontName) {
     const String Key = FontDataKeyName(FontName);
     auto It = Measured.find(Key);
     if (It != Measured.end()) return It->second;
-    RFontData Data = FindBuiltInFontData(FontName);
+    RFontData Data = FindDrawnBuiltInFontData(FontName);
     bool Keep = true;
     if (Data.FontName.empty()) Data = MeasureFontData(FontName, &Keep);
     if (!Keep) {

@@ -29,6 +29,16 @@ bool IsSmallRunStatus(const SCharStatus& S) {
     return S.Contains(csVerticalRow) || S.Contains(csSmallUpper) || S.Contains(csSmallUnder) || S.Contains(csWarichu);
 }
 
+// The pane's own visible-symbol switches (tabs, half- and full-width spaces) over the window-wide
+// options: each pane of a divided window shows its spaces as its style says.
+RViewCharOption PaneViewCharOption(const RWorkStyle& S) {
+    RViewCharOption O = ViewCharOption;
+    O.SymbolTabVisible = S.SymbolTabVisible;
+    O.SymbolHankakuSpaceVisible = S.SymbolHankakuSpaceVisible;
+    O.SymbolZenkakuSpaceVisible = S.SymbolZenkakuSpaceVisible;
+    return O;
+}
+
 }  // namespace
 
 int32_t TEditWorkView::ViewStartLineNo() const { return FWork->StartEnd->FViewStartLineNo; }
@@ -79,7 +89,7 @@ void TEditWorkView::RefreshViewTableBody() {
         Row.ViewCharTopElements = CalcCharTopElements(Row.ViewText);
         Row.ViewCharLength = static_cast<int32_t>(Row.ViewCharTopElements.size());
         Row.ViewChars = MakeViewChars(Row.ViewText, Row.ViewCharTopElements, S.Vertical, S.KutotenKagikakkoEnable, S.DashEnable, S.ThreePointLeaderEnable,
-                                      &FWork->Wrap->BodyMeasure);
+                                      &FWork->Wrap->BodyMeasure, PaneViewCharOption(S));
         Row.ViewHankakuLength = GetHankakuLength(Row.ViewText);
         Strings.SetViewCashEnable(Lines.LineNoToStringNo(L), false);
     }

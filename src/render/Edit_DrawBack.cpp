@@ -6,6 +6,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -109,6 +110,14 @@ void DrawCharSpaceBack(TWork& W, const RViewChar& VC, const TRect& SpaceLineHeig
     AllDrawFillRectClip(Selected || DrawPlatform == dpGdi ? SpaceLineHeightRect : SpaceRect, Clip, Color, Opacity);
 }
 
+bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, const RViewChar& VC) {
+    if (!VC.Status.Contains(csFind) || !W.Caret) return false;
+    const RCaret& C = W.Caret->Caret();
+    const bool Inside = VC.ContinueKind == cnkMiddle || VC.ContinueKind == cnkEnd;
+    const int32_t First = Inside ? Index - VC.ContinueCharIndex + 1 : Index;
+    return L.PainLineNo == C.LineNo && First == C.CharIndex;
+}
+
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip) {
     TRect R;
     if (!IsRectOverlap(L.LineMainLineHeightRect, Clip) || !ClipToRect(L.LineMainRect, Clip, R)) return;
@@ -122,7 +131,9 @@ void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor
         if (Order == 2) break;
         const RViewChar VC = W.View->GetViewChar(L.Pain, L.PainLineNo, i);
         if (!VC.Enable()) continue;
-        DrawCharBack(W, L.Pain, VC, L.CharLineHeightRects[i], CR, Clip, false, false, L.IsLineBottomOver, LineBack);
+        const bool FindAtCaret = !W.WorkStyle.ReadOnly && FindMatchStartsAtCaret(W, L, i, VC);
+        DrawCharBack(W, L.Pain, VC, L.CharLineHeightRects[i], CR, Clip, false, FindAtCaret, L.IsLineBottomOver,
+                     LineBack);
         if (i < static_cast<int32_t>(L.CharSpaceRects.size()))
             DrawCharSpaceBack(W, VC, L.CharSpaceLineHeightRects[i], L.CharSpaceRects[i], Clip, false, i == N,
                               L.IsLineBottomOver, LineBack, W.WorkStyle.SelectFontBackColor,

@@ -25,6 +25,9 @@ void DrawCharBack(TWork& W, TPain Pain, const RViewChar& VC, const TRect& CharLi
 void DrawCharSpaceBack(TWork& W, const RViewChar& VC, const TRect& SpaceLineHeightRect, const TRect& SpaceRect,
                        const TRect& Clip, bool Selected, bool IsLastChar, bool IsLineBottomOver, TAlphaColor LineBack,
                        TAlphaColor SelectColor, float SelectOpacity);
+// Character Index of L is a find match whose first character is the caret's character on the
+// caret's line.
+bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, const RViewChar& VC);
 // The per-line entry: character and gap backgrounds of L.
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip);
 

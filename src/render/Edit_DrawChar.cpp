@@ -5,13 +5,19 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
+#include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
+#include "drawing/All_Notemark.h"
 #include "drawing/Unit_EmojiCash.h"
+#include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
 #include "render/Edit_Draw.h"
+#include "render/Edit_DrawBack.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -36,17 +42,185 @@ const Char* BotenMark(TBotenKind Kind) {
 
 bool IsSesame(TBotenKind Kind) { return Kind == btGomaBoten || Kind == btShiroBoten; }
 
-RLeading GetCharLeading(const RViewChar& VC, bool DrawVertical, bool Vertical, const RDrawLeadings& L) {
+RLeading GetCharLeading(const RViewChar& VC, const String& Font, bool CombiningFont, bool DrawVertical, bool Vertical,
+                        const RDrawLeadings& L) {
     // The print-to-PDF corrections of another platform's PDF printer never apply here.
-    if (VC.Status.Contains(csFallback)) return L.Fallback;
-    if (VC.Status.Contains(csCharRotate90)) return L.Rotate90;
-    if (VC.Status.Contains(csEmphasis)) return L.Emphasis;
+    const SCharStatus& St = VC.Status;
+    if (St.Contains(csFontName) && !VC.FontName.empty()) return GetBuiltInFontLeading(VC.FontName, DrawVertical);
+    if (CombiningFont) return GetBuiltInFontLeading(Font, DrawVertical);
+    if (St.Contains(csFallback)) {
+        RLeading R = DrawPlatform == dpGdi && St.Contains(csSurrogate) ? L.FallbackHorz : L.Fallback;
+        if (St.Contains(csSpecialVerticalLeading)) R.Y = VC.LeadingForSpecialVertical;
+        return R;
+    }
+    if (St.Contains(csSpecialVerticalLeading)) return RLeading{L.Normal.X, VC.LeadingForSpecialVertical};
+    if (St.Contains(csCharRotate90)) return L.Rotate90;
+    if (St.Contains(csEmphasis)) return L.Emphasis;
     if (Vertical && !DrawVertical) return L.HorzOnVert;
     return L.Normal;
 }
 
+// The visible characters of a text, one element each.
+AString Elements(const String& Text) {
+    AString R;
+    for (int32_t I = 1; I <= static_cast<int32_t>(Text.size());) {
+        const int32_t Next = std::max(GetNextCharElement(Text, I), I + 1);
+        R.push_back(Text.substr(I - 1, Next - I));
+        I = Next;
+    }
+    return R;
+}
+
+// One glyph in the character's font, size, leading and colours (a copy of its text request
+// with another text and place).
+void DrawLikeChar(const RAllDrawTextOption& Base, const String& Text, int32_t X, int32_t Y, int32_t Size,
+                  TAlphaColor Color) {
+    RAllDrawTextOption& T = AllDrawTextOption;
+    T = Base;
+    T.Text = Text;
+    T.X = X;
+    T.Y = Y;
+    T.FontHeight = Size;
+    T.TextColor = Color;
+    T.DrawRect = TRect{X, Y, X + Size, Y + Size};
+    AllDrawText();
+}
+
+// Visible spaces: a box in the space's cell, outlined dotted or solid, or filled.
+void DrawSpaceSymbol(const TWork& W, const RViewChar& VC, const TRect& CR, const TRect& Clip, int32_t Size,
+                     bool Vertical) {
+    const RWorkStyle& S = W.WorkStyle;
+    const bool Hankaku = VC.Status.Contains(csHankakuSpace);
+    if (!Hankaku && !VC.Status.Contains(csZenkakuSpace)) return;
+    int32_t Wd = Size, Ht = Size;
+    float SX = 0.1f, SY = 0.1f;
+    if (Hankaku) {
+        if (Vertical) {
+            Ht = Size / 2;
+            SY = 0.3f;
+        } else {
+            Wd = Size / 2;
+            SX = 0.3f;
+        }
+    }
+    const int32_t DX = static_cast<int32_t>(Wd * SX), DY = static_cast<int32_t>(Ht * SY);
+    const TRect Box{CR.Left + DX, CR.Top + DY, CR.Left + Wd - DX, CR.Top + Ht - DY};
+    const TSpaceSymbolKind Kind = Hankaku ? S.SymbolHankakuSpaceKind : S.SymbolZenkakuSpaceKind;
+    const TAlphaColor Color = Hankaku ? S.SymbolHankakuSpaceColor : S.SymbolZenkakuSpaceColor;
+    const float Opacity = Hankaku ? S.SymbolHankakuSpaceOpacity : S.SymbolZenkakuSpaceOpacity;
+    if (Kind == skSquare)
+        AllDrawFillRectClip(Box, Clip, Color, Opacity);
+    else
+        AllDrawFrameRectStyled(Box, Clip, -W.Now.SpaceCharSquareLineWidth, Kind == skSquareDotLine ? lkDot : lkSolid,
+                               Color, Opacity, ekFlat, FrameSideAll);
+}
+
+// Kanbun reading marks of a character: the return mark below it on the far side of the column
+// (below it in horizontal writing), the okurigana beside it, both at KanbunFontSizeRatio.
+void DrawKanbun(const TWork& W, const RViewChar& VC, const TRect& CR, const RAllDrawTextOption& Base,
+                bool FixedPitch, bool Vertical, int32_t Size, TAlphaColor Color) {
+    const RWorkStyle& S = W.WorkStyle;
+    const int32_t g = static_cast<int32_t>(Size * S.KanbunFontSizeRatio);
+    if (g <= 0) return;
+    const bool Kaeri = VC.Status.Contains(csKaeri) && !VC.KaeriStr.empty();
+    if (Kaeri) {
+        int32_t X, Y;
+        if (S.KanbunFontSizeRatio <= S.CharSpaceRatio) {
+            X = Vertical ? CR.Left : CR.Right;
+            Y = Vertical ? CR.Bottom : CR.Bottom - g;
+        } else if (!FixedPitch) {
+            X = Vertical ? CR.Left : CR.Right - g - 1;
+            Y = Vertical ? CR.Bottom - g - 1 : CR.Bottom - g;
+        } else {
+            X = Vertical ? CR.Left - g : CR.Right - g / 2;
+            Y = Vertical ? CR.Bottom - g / 2 : CR.Bottom;
+        }
+        const AString Marks = Elements(VC.KaeriStr);
+        if (Marks.size() == 2) {
+            // A two-part mark (一レ, 上レ): the first part stands higher, the second at the base.
+            const bool Ichi = Marks[0] == u"㆒" || Marks[0] == u"一";
+            const int32_t Raise = Ichi ? static_cast<int32_t>(g * 0.43f) : g - static_cast<int32_t>(g * 0.3f);
+            const int32_t Lower = Ichi ? 0 : static_cast<int32_t>(g * 0.1f);
+            if (Vertical) {
+                DrawLikeChar(Base, Marks[0], X, Y - Raise, g, Color);
+                DrawLikeChar(Base, Marks[1], X, Y + Lower, g, Color);
+            } else {
+                DrawLikeChar(Base, Marks[0], X - Raise, Y, g, Color);
+                DrawLikeChar(Base, Marks[1], X + Lower, Y, g, Color);
+            }
+        } else {
+            DrawLikeChar(Base, VC.KaeriStr, X, Y, g, Color);
+        }
+    }
+    if (VC.Status.Contains(csOkuri) && !VC.OkuriStr.empty()) {
+        const AString Kana = Elements(VC.OkuriStr);
+        const int32_t n = static_cast<int32_t>(Kana.size());
+        int32_t Back;  // how far before the character's end the run starts, along the line
+        if (FixedPitch)
+            Back = n == 1 ? g / 2 : g;
+        else if (n == 1)
+            Back = Kaeri ? g + g / 2 : g / 2;
+        else if (n == 2)
+            Back = Kaeri ? 2 * g : g;
+        else
+            Back = (n - 1) * g;
+        int32_t X = Vertical ? CR.Right : CR.Right - Back;
+        int32_t Y = Vertical ? CR.Bottom - Back : CR.Top - g;
+        for (const String& K : Kana) {
+            DrawLikeChar(Base, K, X, Y, g, Color);
+            (Vertical ? Y : X) += g;
+        }
+    }
+}
+
+// A note's mark beside its target: head, number and tail of the mark's text; in vertical writing
+// the number stands upright-horizontal between head and tail.
+void DrawNoteMark(const TWork& W, const RViewChar& VC, const TRect& CR, const TRect& Clip, bool Vertical,
+                  TAlphaColor Color) {
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    if (!S.NotemarkVisible || N.NoteMarkFontHeight <= 0) return;
+    const TRect R = NotemarkRect(S.NotemarkPosition, S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind,
+                                 VC.NoteNumber, S.NotemarkFontName, N.NoteMarkFontHeight, Vertical, N.FixedPitch, CR);
+    String Head, Number, Tail;
+    GetNotemarkTextParts(S.NotemarkNumberKind, S.NotemarkMarkKind, S.NotemarkKakkoKind, VC.NoteNumber, Head, Number,
+                         Tail);
+    const int32_t Size = Vertical ? R.Right - R.Left : R.Bottom - R.Top;
+    if (Size <= 0) return;
+    RAllDrawTextOption& T = AllDrawTextOption;
+    auto Draw = [&](const String& Text, int32_t X, int32_t Y, bool V) {
+        if (Text.empty()) return;
+        T.Init();
+        T.DrawRect = R;
+        T.ClipRect = Clip;
+        T.Text = Text;
+        T.X = X;
+        T.Y = Y;
+        T.Vertical = V;
+        SetDrawTextOptionFont(T, S.NotemarkFontName);
+        T.FontHeight = Size;
+        T.Leading = N.NoteMarkLeading;
+        T.TextColor = Color;
+        T.Transparent = true;
+        T.TextOpacity = 1;
+        AllDrawText();
+    };
+    if (!Vertical) {
+        Draw(Head + Number + Tail, R.Left, R.Top, false);
+        return;
+    }
+    Draw(Head, R.Left, R.Top, true);
+    int32_t Y = R.Top + GetTextDrawWidth(Head, S.NotemarkFontName, Size, true);
+    if (!Number.empty()) {
+        const int32_t w = GetTextDrawWidth(Number, S.NotemarkFontName, Size, false);
+        Draw(Number, R.Left - (w - (R.Right - R.Left)) / 2, Y, false);
+        Y += Size;
+    }
+    Draw(Tail, R.Left, Y, true);
+}
+
 void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block, const TRect& CharLineHeightRect, const TRect& CR,
-                  const TRect& Clip, bool FixedPitch, bool Vertical, bool ClipAtBlockEnd, const RDrawFontStatus& F,
+                  const TRect& Clip, bool FixedPitch, bool Vertical, bool FindAtCaret, bool ClipAtBlockEnd, const RDrawFontStatus& F,
                   int32_t FontHeight, int32_t FontWeight, const RDrawLeadings& Leadings,
                   std::unique_ptr<TEmojiCash>& EmojiCash) {
     const RWorkStyle& S = W.WorkStyle;
@@ -58,6 +232,7 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     bool Bold = F.Bold || VC.Status.Contains(csBold);
     const bool Italic = F.Italic || VC.Status.Contains(csItalic);
     String Font = F.FontName;
+    bool CombiningFont = false;
     if (VC.Status.Contains(csEmphasis)) {
         Font = S.EmphasisFontName;
         Bold = Bold || S.EmphasisFontBold;
@@ -67,6 +242,7 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         Font = S.FallbackFontName;
     } else if (VC.Status.Contains(csCombining) && !S.CombiningFontName.empty()) {
         Font = S.CombiningFontName;
+        CombiningFont = true;
     }
     const bool Horz = VC.HorizontalWritingOnVertical(Vertical, N.GdiOrPrintingPaper, F.FontName == u"メイリオ");
     const bool DrawVertical = Vertical && !Horz;
@@ -84,6 +260,11 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         if (FixedPitch) (Vertical ? X : Y) -= (Size - FontHeight) / 2;
     }
     switch (VC.SmallChar.Kind) {
+        case sckVerticalRow:
+            if (!S.VerticalRowFontHeightNormal && VC.SmallChar.Length >= S.VerticalRowSmallFontSizeCharCount &&
+                S.VerticalRowSmallFontSizeRatio > 0)
+                Size = static_cast<int32_t>(Size * S.VerticalRowSmallFontSizeRatio * 1.26f);
+            break;
         case sckSmallUpper:
         case sckSmallUnder:
             Size = FixedPitch ? N.HankakuCharWidth : static_cast<int32_t>(Size * S.SmallUpperUnderFontSizeRatio);
@@ -91,12 +272,22 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         case sckWarichu: Size = static_cast<int32_t>(Size * S.WarichuFontSizeRatio); break;
         default: break;
     }
-    TAlphaColor TextColor = VC.TextColor ? VC.TextColor
-                            : (VC.Status.Contains(csEmphasis) && S.EmphasisFontColor) ? S.EmphasisFontColor
-                                                                                      : F.TextColor;
-    TAlphaColor BackColor = F.BackColor;
-    if (W.Win() && W.Win()->Now.DarkModeExecuting) {
+    const bool Dark = W.Win() && W.Win()->Now.DarkModeExecuting;
+    TAlphaColor TextColor = F.TextColor;
+    if (Pain == pnBody && FindAtCaret && S.FindOnCaretFontTextColor != 0)
+        TextColor = S.FindOnCaretFontTextColor;
+    else if (VC.TextColor != 0)
+        TextColor = VC.TextColor;
+    else if (VC.Status.Contains(csEmphasis) && S.EmphasisFontColor != 0)
+        TextColor = S.EmphasisFontColor;
+    else if (Dark)
         DarkenTooBrightAlphaColor(TextColor);
+    TAlphaColor BackColor = F.BackColor;
+    if (DrawPlatform == dpGdi) {
+        // Without opacity the glyph's ground is the colour its background was painted in.
+        float BackOpacity = 1;
+        GetCharBackColor(W, Pain, VC, false, FindAtCaret, F.BackColor, BackColor, BackOpacity);
+    } else if (Dark) {
         DarkenTooBrightAlphaColor(BackColor);
     }
     const float Opacity = VC.Status.Contains(csTextOpacity) ? VC.TextOpacity : F.TextOpacity;
@@ -105,7 +296,6 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         AllDrawTabMark(S.SymbolTabKind, X, Y, Vertical, Size, S.SymbolColor, S.SymbolOpacity, Clip);
         return;
     }
-    if (ClipAtBlockEnd && IsPastBlockEnd(Vertical, Block, DrawRect)) return;
     RAllDrawTextOption& T = AllDrawTextOption;
     T.Init();
     T.DrawRect = DrawRect;
@@ -118,26 +308,38 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     T.FontWeight = FontWeight;
     T.Bold = Bold;
     T.Italic = Italic;
-    T.Leading = GetCharLeading(VC, DrawVertical, Vertical, Leadings);
+    T.Leading = GetCharLeading(VC, Font, CombiningFont, DrawVertical, Vertical, Leadings);
     T.TextColor = TextColor;
     T.BackColor = BackColor;
     T.Transparent = true;
     T.TextOpacity = Opacity;
     T.Rotate90 = VC.Status.Contains(csCharRotate90);
     T.Clipping = DrawPlatform == dpGdi;
-    if (VC.Status.Contains(csEmoji)) {
-        SetDrawTextOptionFont(T, EmojiFontName);
-        T.FontHeight = Size;
-        T.FontWeight = 400;
-        T.Leading = EmojiLeading;
-        T.EmojiColorEnable = S.EmojiColorEnable || (S.EmojiColorPrintEnable && DrawPlatform == dpPrint);
-        T.EmojiColorCashEnable = N.EmojiColorCashEnable && VC.SmallChar.Kind == sckNone;
-        AllDrawCurrentEmoji(EmojiCash);
-        return;
-    }
     SetDrawTextOptionFont(T, Font);
     if (FontWeight > 0) T.FontWeight = FontWeight;
-    AllDrawText();
+    T.FontHeight = Size;
+    const RAllDrawTextOption Request = T;
+    if (!(ClipAtBlockEnd && IsPastBlockEnd(Vertical, Block, DrawRect))) {
+        if (VC.Status.Contains(csEmoji)) {
+            // The colour picture fills the draw rect: the cell, never the aliased platform's
+            // line-height rect (that stretched the picture over the space between lines).
+            T.DrawRect = CR;
+            SetDrawTextOptionFont(T, EmojiFontName);
+            T.FontHeight = Size;
+            T.FontWeight = 400;
+            T.Leading = EmojiLeading;
+            T.EmojiColorEnable = S.EmojiColorEnable || (S.EmojiColorPrintEnable && DrawPlatform == dpPrint);
+            T.EmojiColorCashEnable = N.EmojiColorCashEnable && VC.SmallChar.Kind == sckNone;
+            AllDrawCurrentEmoji(EmojiCash);
+        } else {
+            AllDrawText();
+        }
+    }
+    DrawSpaceSymbol(W, VC, CR, Clip, Size, Vertical);
+    if (VC.KanbunSmallChar())
+        DrawKanbun(W, VC, CR, Request, FixedPitch, Vertical, Size,
+                   S.KanbunTextSameColorEnable ? TextColor : S.KanbunTextColor);
+    if (VC.NoteMark) DrawNoteMark(W, VC, CR, Clip, Vertical, S.NotemarkTextColor ? S.NotemarkTextColor : TextColor);
 }
 
 }  // namespace
@@ -149,11 +351,36 @@ bool IsPastBlockEnd(bool Vertical, const TRect& Block, const TRect& R) {
     return End >= Start && End < Stop;
 }
 
-RDrawFontStatus GetParagraphFontStatus(TWork& W, TPain /*Pain*/, int32_t /*StringNo*/, const RDrawFontStatus& Base) {
-    // Heading, bookmark, dialogue and paragraph-markup fonts come with the paragraph tables'
-    // readers; a transparent export keeps no back colour.
+RDrawFontStatus GetParagraphFontStatus(TWork& W, TPain Pain, int32_t StringNo, const RDrawFontStatus& Base) {
+    const RWorkStyle& S = W.WorkStyle;
     RDrawFontStatus F = Base;
-    if (DrawPlatform == dpExport && W.WorkStyle.NormalFontBackColor == 0) F.BackColor = 0;
+    const TStringInfoList* SI = W.Analyze ? W.Analyze->StringInfoList() : nullptr;
+    const bool Known = SI && StringNo >= 0 && StringNo < SI->Count();
+    auto Take = [&F](const String& Name, bool Bold, bool Italic, TAlphaColor Color) {
+        if (!Name.empty()) F.FontName = Name;
+        if (Bold) F.Bold = true;
+        if (Italic) F.Italic = true;
+        if (Color) F.TextColor = Color;
+    };
+    // Only body lines take the heading, bookmark and dialogue fonts.
+    if (Known && Pain == pnBody) {
+        if (S.OutlineEnable && !W.Now.NodeOnlyMode && S.HeadingBodyEnable && SI->IsHeading(StringNo)) {
+            Take(S.HeadingBodyFontName, S.HeadingBodyFontBold, S.HeadingBodyFontItalic, S.HeadingBodyTextColor);
+        } else if (S.BookmarkBodyEnable && W.Analyze->GetBookmark(StringNo)) {
+            Take(S.BookmarkBodyFontName, S.BookmarkBodyFontBold, S.BookmarkBodyFontItalic, S.BookmarkBodyTextColor);
+        } else if (S.SerifuFontEnable && SI->IsSerifu(StringNo)) {
+            Take(S.SerifuFontName, S.SerifuFontBold, false, S.SerifuFontTextColor);
+        } else if (W.Now.MarkupStatus.Enable && SI->ParagraphMarkupFontSatusEnable(StringNo)) {
+            F.Bold = SI->ParagraphBold(StringNo);
+            F.Italic = SI->ParagraphItalic(StringNo);
+            if (const TAlphaColor C = SI->ParagraphTextColor(StringNo)) F.TextColor = C;
+            if (const TAlphaColor C = SI->ParagraphBackColor(StringNo)) F.BackColor = C;
+            if (SI->ParagraphBackOpacity(StringNo) > 0) F.BackOpacity = SI->ParagraphBackOpacity(StringNo);
+        }
+    }
+    // A transparent export keeps no back colour.
+    if (DrawPlatform == dpExport && S.NormalFontBackColor == 0) F.BackColor = 0;
+    if (Known && SI->ParagraphTextOpacity(StringNo) > 0) F.TextOpacity = SI->ParagraphTextOpacity(StringNo);
     return F;
 }
 
@@ -174,8 +401,9 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
         const int32_t Order = CompareRectAlongLine(Vertical, LH, R);
         if (Order == 1) continue;
         if (Order == 2) return;
-        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, ClipAtBlockEnd, Para, FontHeight,
-                     FontWeight, Leadings, EmojiCash);
+        const bool FindAtCaret = W.WorkStyle.FindOnCaretFontEnable && FindMatchStartsAtCaret(W, L, i, VC);
+        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, FindAtCaret, ClipAtBlockEnd, Para,
+                     FontHeight, FontWeight, Leadings, EmojiCash);
     }
     LastTextColor = Para.TextColor;
 }
@@ -318,12 +546,70 @@ void DrawLineRubi(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBlock
     }
 }
 
-void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, const TRect& Clip) {
+void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, const TRect& Clip) {
     const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
     if (!IsRectOverlap(L.ReturnRect, Clip) || (DrawPlatform == dpPrint && !S.SymbolPrintEnable)) return;
     const int32_t X = L.ReturnRect.Left, Y = L.ReturnRect.Top;
-    if (S.SymbolReturnVisible && L.ReturnEnable)
-        AllDrawReturnMark(S.SymbolReturnKind, X, Y, Vertical, W.Now.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
-    if (S.SymbolEofVisible && L.EofEnable)
-        AllDrawEofMark(S.SymbolEofKind, X, Y, Vertical, W.Now.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
+    // Body lines count against the edit range; other areas (the printer's lines) have their own
+    // numbering and mark every line that has a line end.
+    const bool Body = L.Pain == pnBody && W.StartEnd;
+    const bool BeforeEnd = !Body || L.PainLineNo < W.StartEnd->EditEndLineNo();
+    if (CellEnd) {
+        if (S.SymbolCellEofVisible && L.ReturnEnable)
+            AllDrawEofMark(S.SymbolCellEofKind, X, Y, Vertical, N.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
+    } else if (S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd) {
+        AllDrawReturnMark(S.SymbolReturnKind, X, Y, Vertical, N.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
+    }
+    const TStringInfoList* SI = W.Analyze ? W.Analyze->StringInfoList() : nullptr;
+    if (S.SymbolKaiPageVisible && L.ReturnEnable && BeforeEnd && SI && L.StringNo + 1 < SI->Count() &&
+        SI->KaiPage(L.StringNo + 1)) {
+        // The page-break mark stands after the line's end, centred across the line.
+        const TRect& R = L.ReturnRect;
+        const int32_t Size = static_cast<int32_t>(N.FontHeight * 0.7f);
+        const int32_t MX = Vertical ? R.Left + (R.Right - R.Left - Size) / 2
+                                    : R.Right + static_cast<int32_t>((R.Bottom - R.Top) * 0.2f);
+        const int32_t MY = Vertical ? R.Bottom + static_cast<int32_t>((R.Right - R.Left) * 0.2f)
+                                    : R.Top + (R.Bottom - R.Top - Size) / 2;
+        if (IsRectOverlap(TRect{MX, MY, MX + Size, MY + Size}, Clip))
+            AllDrawIcon(u"\uE160", MX, MY, Size, S.SymbolColor, S.SymbolOpacity);
+    }
+    if (S.SymbolEofVisible && L.EofEnable && (!Body || L.PainLineNo == W.StartEnd->EditEndLineNo()))
+        AllDrawEofMark(S.SymbolEofKind, X, Y, Vertical, N.FontHeight, S.SymbolColor, S.SymbolOpacity, Clip);
+}
+
+int32_t DrawHeadingBodyNumber(TWork& W, const RLineRects& L, bool Vertical, const String& FontName,
+                              TAlphaColor TextColor, const RLeading& Leading, const TRect& Clip) {
+    const RWorkNow& N = W.Now;
+    TRect R;
+    if (!W.Analyze || !ClipToRect(L.BlockRect, Clip, R)) return 0;
+    if (Vertical ? L.LineTextRect.Top < Clip.Top : L.LineTextRect.Left < Clip.Left) return 0;
+    const String Text = W.Analyze->GetHeadingBodyNumberText(L.StringNo);
+    const int32_t Size = W.Analyze->GetHeadingBodyFontHeight(L.StringNo, N.FontHeight);
+    if (Text.empty() || Size <= 0) return Size;
+    // A larger heading font stays centred on the normal line.
+    const int32_t d = (Size - N.FontHeight) / 2;
+    RDrawFontStatus Base;
+    Base.FontName = FontName;
+    Base.TextColor = TextColor;
+    const RDrawFontStatus F = GetParagraphFontStatus(W, L.Pain, L.StringNo, Base);
+    RAllDrawTextOption& T = AllDrawTextOption;
+    T.Init();
+    T.DrawRect = L.LineTextRect;
+    T.ClipRect = R;
+    T.X = Vertical ? L.LineTextRect.Left - d : L.LineMainRect.Left + L.LineHeadSpaceWithoutIndentWidth;
+    T.Y = Vertical ? L.LineMainRect.Top + L.LineHeadSpaceWithoutIndentWidth : L.LineTextRect.Top - d;
+    T.Text = Text;
+    T.Vertical = Vertical;
+    SetDrawTextOptionFont(T, F.FontName);
+    T.FontHeight = Size;
+    T.Bold = F.Bold;
+    T.Italic = F.Italic;
+    T.Leading = Leading;
+    T.TextColor = F.TextColor;
+    T.Transparent = true;
+    T.TextOpacity = 1;
+    T.Clipping = DrawPlatform == dpGdi;
+    AllDrawText();
+    return Size;
 }

@@ -59,5 +59,10 @@ void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool
                   const RLeading& Leading, TAlphaColor Color, float Opacity);
 // The cells DrawRubiText draws into (same rules, no clip), one per visible character.
 ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text, bool Vertical, int32_t Size);
-// Line-end and end-of-file marks of L.
-void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, const TRect& Clip);
+// Line-end marks of L: the return mark (the cell-end mark instead on a cell's last line,
+// CellEnd), the page-break mark before a paragraph that starts a new page, the end-of-file mark.
+void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, const TRect& Clip);
+// The outline number in front of a body heading's first line, in the heading body's size, which
+// it returns (0 when the line's block misses the clip).
+int32_t DrawHeadingBodyNumber(TWork& W, const RLineRects& L, bool Vertical, const String& FontName,
+                              TAlphaColor TextColor, const RLeading& Leading, const TRect& Clip);

@@ -8,9 +8,17 @@
 
 #include "render/Edit_Draw.h"
 
+#include <algorithm>
+
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "document/Unit_LineInfo.h"
+#include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
+#include "drawing/Unit_FontData.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -42,6 +50,56 @@ void ForLinesInOrder(RPartitionRects& P, bool Vertical, const TRect& Clip, F Fn)
         if (Order == 2) break;
         Fn(L);
     }
+}
+
+// The bands under a line's text, each mixed into the line's back colour A: the paragraph's own
+// back colour, the heading band, the bookmark band (on a manuscript grid only over the grid's
+// cells) and the current line.
+void DrawLineBands(TWork& W, const RLineRects& L, TAlphaColor& A, const TRect& Clip) {
+    const RWorkStyle& S = W.WorkStyle;
+    if (!W.Analyze || L.StringNo < 0) return;
+    const TStringInfoList& SI = *W.Analyze->StringInfoList();
+    TRect Band;
+    if (!ClipToRect(L.LineMainLineHeightRect, L.BlockRect, Band)) return;
+    auto Layer = [&](const TRect& R, TAlphaColor C, float Opacity) {
+        AllDrawFillRectClip(R, Clip, C, Opacity);
+        A = BlendAlphaColor(A, C, Opacity);
+    };
+    if (A != 0 && SI.ParagraphBackColor(L.StringNo) != 0) {
+        const float O = SI.ParagraphBackOpacity(L.StringNo);
+        Layer(Band, SI.ParagraphBackColor(L.StringNo), O < 0 ? 1 : O);
+    }
+    if (S.HeadingBodyEnable && !L.IsLineBottomOver && S.HeadingBodyBackColor != 0 && SI.IsHeading(L.StringNo) &&
+        W.StartEnd && L.StringNo <= W.StartEnd->EditEndStringNo())
+        Layer(Band, S.HeadingBodyBackColor, S.HeadingBodyBackOpacity);
+    if (S.BookmarkBodyEnable && !L.IsLineBottomOver && S.BookmarkBodyBackColor != 0 &&
+        W.Analyze->GetBookmark(L.StringNo)) {
+        TRect R = Band;
+        if (W.Now.GenkoLineVisible && !L.PageGenkoLineCharLinePositions.empty()) {
+            (S.Vertical ? R.Top : R.Left) = L.GetPageGenkoLineCharLinePositionTop();
+            (S.Vertical ? R.Bottom : R.Right) = L.GetPageGenkoLineCharLinePositionBottom();
+        }
+        Layer(R, S.BookmarkBodyBackColor, S.BookmarkBodyBackOpacity);
+    }
+    if (S.CaretLineBackVisible && S.CaretLineBackColor != 0 && W.Caret && L.PainLineNo == W.Caret->Caret().LineNo)
+        Layer(Band, S.CaretLineBackColor, S.CaretLineBackOpacity);
+}
+
+// The last laid-out line of P, or nullptr.
+const RLineRects* LastLineOf(const RPartitionRects& P) {
+    for (auto It = P.LinesRects.rbegin(); It != P.LinesRects.rend(); ++It)
+        if (It->Enable && It->StringNo >= 0) return &*It;
+    return nullptr;
+}
+
+// An image export ends with its text: R stops at the far edge of Last's line (its left edge in
+// vertical writing, its bottom in horizontal writing).
+TRect CutAtLastLine(TRect R, const RLineRects& Last, bool Vertical) {
+    if (Vertical)
+        R.Left = std::max(R.Left, Last.LineHeightRect.Left);
+    else
+        R.Bottom = std::min(R.Bottom, Last.LineHeightRect.Bottom);
+    return R;
 }
 
 RDrawLeadings LineLeadings(const RWorkNow& N) {
@@ -117,6 +175,15 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         !(DrawPlatform == dpExport && FWin->Now.ExportTransparentBack)) {
         const TAlphaColor C = S.PageMarginColorIsSameNormalBackColor ? S.NormalFontBackColor : S.EditMarginColor;
         if (N.OutTextToPageMargin && !N.PageBackImageEnable) AllDrawFillRectExcept(PR, Page.InMarginRect, Clip, C, 1);
+        // The last block of an export: the page beyond the text is the page's ground.
+        const RWinNow& WN = FWin->Now;
+        if (DrawPlatform == dpExport && WN.ExportDrawingBlockCount == WN.ExportDrawingBlockNo + 1 && Count > 0)
+            if (const RLineRects* Last = LastLineOf(Page.PartitionsRects[0])) {
+                const TRect& LH = Last->LineHeightRect;
+                const TRect Beyond = S.Vertical ? TRect{PR.Left, PR.Top, LH.Left, PR.Bottom}
+                                                : TRect{PR.Left, LH.Bottom, PR.Right, PR.Bottom};
+                if (IsRectNotEmpty(Beyond)) AllDrawFillRectClip(Beyond, Clip, S.NormalFontBackColor, 1);
+            }
         if (S.EditMarginBorderLineVisible)
             AllDrawFrameRectByLineProperty(Page.InMarginRect, Clip, S.EditMarginBorderLineProperty, N.FontHeight,
                                            FrameSideAll);
@@ -138,8 +205,11 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     const bool Vertical = S.Vertical;
-    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
-        AllDrawFillRectClip(P.PartitionWrapOutRect, Clip, S.WrapOutBackColor, 1);
+    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor) {
+        const RLineRects* Last = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
+        const TRect Wr = Last ? CutAtLastLine(P.PartitionWrapOutRect, *Last, Vertical) : P.PartitionWrapOutRect;
+        if (IsRectNotEmpty(Wr)) AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
+    }
     if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty)) {
         const TRect& Wr = P.PartitionWrapOutRect;
         if (Vertical)
@@ -196,8 +266,7 @@ void TEditDraw::DrawLineBack(TWork& W, RLineRects& L, TAlphaColor /*TextColor*/,
     TAlphaColor A = BackColor;
     if (S.PageRollEnable && L.IsLineBottomOver && W.Now.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor)
         AllDrawFillRectClip(L.LineMainLineHeightRect, Clip, S.WrapOutBackColor, 1);
-    // Paragraph, heading, bookmark and current-line bands come with the paragraph tables'
-    // readers and the caret drawing.
+    DrawLineBands(W, L, A, Clip);
     DrawLineCharsBack(W, L, S.Vertical, A, Clip);
     L.LineBackColor = A;
 }
@@ -210,12 +279,17 @@ void TEditDraw::DrawLineDecoBack(TWork& W, RLineRects& L, TAlphaColor TextColor,
                       L.LineBackColor, Clip);
 }
 
-void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool /*IsLastLineInCell*/,
+void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool IsLastLineInCell,
                              const TRect& Clip) {
     if (!IsRectOverlap(L.LineHeightRect, Clip) || L.StringNo < 0 || L.IsLineBottomOver) return;
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
-    DrawLineMarks(W, L, S.Vertical, Clip);
+    DrawLineMarks(W, L, S.Vertical, S.CellEnable && S.SymbolCellEofVisible && IsLastLineInCell, Clip);
+    // The first view line of a heading, by the body's line table (the printer's lines have their
+    // own numbering).
+    if (S.HeadingBodyNumberVisible && S.OutlineEnable && L.Pain == pnBody && W.Analyze &&
+        W.Analyze->StringInfoList()->IsHeading(L.StringNo) && W.Analyze->LineInfoList()->LineIsTopOfString(L.PainLineNo))
+        DrawHeadingBodyNumber(W, L, S.Vertical, N.FontName, S.NormalFontTextColor, N.NormalLeading, Clip);
     RDrawFontStatus Font;
     Font.FontName = N.FontName;
     Font.Bold = S.NormalFontBold;
@@ -251,6 +325,15 @@ void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
         if (NoImage && L.LineTextHeadMarginEnable) AllDrawFillRectClip(L.LineHeadSpaceRect, Clip, S.NormalFontBackColor, 1);
         L.LineBackColor = S.NormalFontBackColor;
         DrawLineCharsBack(W, L, S.Vertical, S.NormalFontBackColor, Clip);
+        // Each line is finished before the next here: the areas after its text are cleared too
+        // (nothing is selected yet, so they take the page's colour).
+        TRect Area;
+        const bool BeforeEnd = L.Pain != pnBody || !W.StartEnd || L.PainLineNo < W.StartEnd->EditEndLineNo();
+        if (NoImage && ((S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd) || (S.SymbolEofVisible && L.EofEnable)) &&
+            ClipToRect(L.ReturnRectWithHalfCharSpace, L.BlockTextRect, Area))
+            AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
+        if (NoImage && L.LineTextTailMarginEnable && ClipToRect(L.LineTextTailMarginLineHeightRect, L.BlockRect, Area))
+            AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
         DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
         DrawLineText(W, L, false, false, Clip);
     }
@@ -295,15 +378,84 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
 void TEditDraw::DrawCellsBack(TWork&, RPartitionRects&, const TRect&) {}
 void TEditDraw::DrawCellsText(TWork&, RPartitionRects&, const TRect&) {}
 
-// The fixed heading line: its band and level box in the heading's back colour; its text comes
-// with the fixed heading's view.
+// The fixed heading line: its band and level box in the heading's back colour, the current
+// heading's text in the fixed heading's own font and direction, and the level tags of its
+// outline path.
 void TEditDraw::DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip) {
-    TWork* W = Work(WorkPain);
-    if (!W || !W->Now.HeadingFixVisible) return;
+    TWork* WP = Work(WorkPain);
+    if (!WP || !WP->Now.HeadingFixVisible) return;
+    TWork& W = *WP;
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
     TRect R;
-    if (!ClipToRect(W->WorkRect(), Clip, R)) return;
-    const RWorkRects& WR = FWin->EditRect->WorksRects[WorkPain];
+    if (!ClipToRect(W.WorkRect(), Clip, R)) return;
+    RWorkRects& WR = FWin->EditRect->WorksRects[WorkPain];
     if (!IsRectOverlap(WR.HeadingFixRect, R) || !IsRectNotEmpty(WR.HeadingFixRect)) return;
-    AllDrawFillRectClip(WR.HeadingFixRect, R, W->WorkStyle.HeadingFixBackColor, 1);
-    AllDrawFillRectClip(WR.HeadingFixLevelRect, R, W->WorkStyle.HeadingFixBackColor, 1);
+    AllDrawFillRectClip(WR.HeadingFixRect, R, S.HeadingFixBackColor, 1);
+    AllDrawFillRectClip(WR.HeadingFixLevelRect, R, S.HeadingFixBackColor, 1);
+    const bool V = N.HeadingFixVertical;
+    if (N.HeadingStringNo != -1) {
+        RLineRects& L = WR.HeadingFixLineRects;
+        TRect LR;
+        if (ClipToRect(WR.HeadingFixRect, R, LR)) {
+            DrawLineCharsBack(W, L, V, S.HeadingFixBackColor, LR);
+            DrawViewDecoLines(W, L, 2, L.BlockTextRect, S.BosenLineColor, S.HeadingFixTextColor, S.HeadingFixBackColor,
+                              LR);
+            RDrawFontStatus Font;
+            Font.FontName = N.HeadingFixFontName;
+            Font.Bold = S.HeadingFixFontBold;
+            Font.Italic = S.HeadingFixFontItalic;
+            Font.TextColor = S.HeadingFixTextColor;
+            Font.BackColor = S.HeadingFixBackColor;
+            RDrawLeadings Leadings = LineLeadings(N);
+            Leadings.Normal = N.HeadingFixLeading;
+            Leadings.HorzOnVert = N.HeadingFixHorizontalWritingOnVerticalFontLeading;
+            Leadings.Rotate90 = N.HeadingFixRotateFontLeading;
+            TAlphaColor LastTextColor = S.HeadingFixTextColor;
+            DrawLineChars(W, L, N.HeadingFixFixedPitch, V, false, Font, N.HeadingFixFontHeight, N.HeadingFixFontWeight,
+                          Leadings, EmojiCash(WorkPain), LR, LastTextColor);
+            DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, LastTextColor, S.HeadingFixBackColor, LR);
+            DrawLineBoten(W, L, V, false, N.HeadingFixFontName, N.HeadingFixFontHeight, N.BotenGothicLeading,
+                          N.BotenMincyoLeading, N.BotenTextColor, LR);
+            DrawLineRubi(W, L, V, false, N.RubiFontName.empty() ? N.HeadingFixFontName : N.RubiFontName,
+                         N.HeadingFixFontHeight, N.HeadingFixFontWeight, N.HeadingFixLeading, N.RubiTextColor, LR);
+            if (FWin->Now.Pain == pnHeadingFix) DrawImeUnderlines(W, L, LR);
+        }
+    }
+    if (N.HeadingFixLevelVisible && W.Analyze && N.HeadingStringNo >= 0) {
+        // Tags of the outline path, outermost last: each a text in a frame padded by m across the
+        // text and 2m along it, the next 6m further along.
+        const AString Texts = W.Analyze->GetHeadingFixLevelStrs(N.HeadingStringNo, S.HeadingFixLevelKind);
+        const int32_t m = N.HeadingFixLevelMargin, Size = N.HeadingFixLevelFontHeight;
+        const TAlphaColor Frame = BlendAlphaColor(S.HeadingFixBackColor, S.HeadingFixTextColor, 0.2f);
+        const int32_t Pen = ScreenDpiScale(8);
+        int32_t X = WR.HeadingFixLevelRect.Left + (V ? 0 : 5 * m);
+        int32_t Y = WR.HeadingFixLevelRect.Top + (V ? 5 * m : 2 * m);
+        for (auto It = Texts.rbegin(); It != Texts.rend(); ++It) {
+            if (It->empty()) continue;
+            const int32_t w = GetTextDrawWidth(*It, S.HeadingFixLevelFontName, Size, false);
+            const TRect Box = V ? TRect{X - m, Y - 2 * m, X + Size + m, Y + w + 2 * m}
+                                : TRect{X - 2 * m, Y - m, X + w + 2 * m, Y + Size + m};
+            if (IsRectOverlap(Box, R)) {
+                AllDrawFrameRectSolidClip(Box, R, Pen, Frame, 1);
+                RAllDrawTextOption& T = AllDrawTextOption;
+                T.Init();
+                T.DrawRect = Box;
+                T.ClipRect = R;
+                T.Clipping = true;
+                T.Text = *It;
+                T.X = X;
+                T.Y = Y;
+                T.Vertical = V;
+                SetDrawTextOptionFont(T, S.HeadingFixLevelFontName);
+                T.FontHeight = Size;
+                T.Leading = GetFontLeading(S.HeadingFixLevelFontName, V, DrawPlatform);
+                T.TextColor = S.HeadingFixTextColor;
+                T.TextOpacity = 1;
+                T.Transparent = true;
+                AllDrawText();
+            }
+            (V ? Y : X) += w + 6 * m;
+        }
+    }
 }

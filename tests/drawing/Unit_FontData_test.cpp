@@ -57,11 +57,21 @@ TEST(FontData, BuiltInRowsAndLeadingsByPlatform) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Platform);
         ExpectLeading(meiryo.GetLeading(r.Vertical, r.Platform), r.X, r.Y);
-        ExpectLeading(GetFontLeading(u"メイリオ", r.Vertical, r.Platform), r.X, r.Y);
     }
-    ExpectLeading(GetBuiltInFontLeading(u"ＭＳ 明朝", true), -0.01f, 0.01f);
+    ExpectLeading(FindBuiltInFontData(u"ＭＳ 明朝").GetLeading(true, dpDirectWrite), -0.01f, 0.01f);
     ExpectLeading(GetBuiltInFontLeading(u"Unknown Font", false), 0, 0);
     EXPECT_EQ(FindBuiltInFontData(u""), RFontData());
+
+    // The Windows faces are drawn here with the stand-ins the font configuration names, which
+    // our shaping sets in their cells: their Windows corrections would move glyphs out of them.
+    for (const char16_t* Name : {u"メイリオ", u"游明朝", u"ＭＳ 明朝"}) {
+        SCOPED_TRACE(StringToUtf8(Name));
+        if (BuiltInFontFaceIsDrawn(Name)) continue;
+        EXPECT_EQ(FindDrawnBuiltInFontData(Name), RFontData());
+        ExpectLeading(GetFontLeading(Name, true, dpDirectWrite), 0, 0);
+        ExpectLeading(GetBuiltInFontLeading(Name, false), 0, 0);
+    }
+    EXPECT_FALSE(BuiltInFontFaceIsDrawn(u"游明朝"));
 
     // A built-in name whose values are not carried is left to measuring, which keeps its pitch.
     EXPECT_EQ(FindBuiltInFontData(u"BIZ UDゴシック"), RFontData());

@@ -14,75 +14,12 @@
 #include "base/Unit_Rect.h"
 #include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawChar.h"
+#include "render/RenderPageChecks.h"
 #include "render/RenderTestWindow.h"
 
 namespace {
 
-int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
-
-// Ink: clearly darker than the page (glyph cores, not faint antialiasing or the pale grid).
-bool IsInk(TAlphaColor Pixel, TAlphaColor Back) { return Lum(Pixel) + 240 < Lum(Back); }
-
-int32_t InkIn(const TBitmap& Image, const TRect& R, TAlphaColor Back) {
-    int32_t N = 0;
-    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
-        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X)
-            N += IsInk(Image.Pixel(X, Y), Back);
-    return N;
-}
-
-TRect Inflated(const TRect& R, int32_t D) { return TRect{R.Left - D, R.Top - D, R.Right + D, R.Bottom + D}; }
-
-// Every enabled line of the pane's first page.
-std::vector<const RLineRects*> PageLines(TWin& Win) {
-    std::vector<const RLineRects*> Lines;
-    const RPageRects& Page = Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
-    for (const RPartitionRects& P : Page.PartitionsRects)
-        for (const RLineRects& L : P.LinesRects)
-            if (L.Enable && L.StringNo >= 0 && !L.IsLineBottomOver) Lines.push_back(&L);
-    return Lines;
-}
-
-// Each character's ink lies in its cell, and every ink pixel of the text area belongs to a
-// character (or its ruby, or the line-end mark): nothing is drawn where the layout put nothing.
-// AcrossSlack: pixels a glyph may stand beside its cell across the line (a font's stored
-// leading moves it there).
-void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) {
-    const bool Vertical = T.Work().WorkStyle.Vertical;
-    const int32_t SX = Vertical ? AcrossSlack : 0, SY = Vertical ? 0 : AcrossSlack;
-    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
-    std::vector<TRect> Owned;
-    for (const RLineRects* L : PageLines(T.Win)) {
-        for (int32_t i = 1; i <= L->CharLength; ++i) {
-            const RViewChar VC = T.Work().View->GetViewChar(L->Pain, L->PainLineNo, i);
-            const TRect& CR = L->CharRects[i];
-            if (VC.OneChar == u"\u3000" || VC.OneChar == u" ") continue;
-            EXPECT_GT(InkIn(T.Image, CR, Back), 0) << "character " << i << " of line " << L->PainLineNo;
-            Owned.push_back(TRect{CR.Left - 1 - SX, CR.Top - 1 - SY, CR.Right + 1 + SX, CR.Bottom + 1 + SY});
-        }
-        // A ruby longer than its base overhangs it along the line.
-        for (const RRubiRect& R : L->RubiRects)
-            Owned.push_back(TRect{R.Rect.Left - 2, R.Rect.Top - T.Now().FontHeight, R.Rect.Right + 2,
-                                  R.Rect.Bottom + T.Now().FontHeight});
-        Owned.push_back(Inflated(L->ReturnRect, 1));
-    }
-    const RPageRects& Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
-    const TRect& Text = Page.PartitionsRects.at(0).PartitionTextRect;
-    int32_t Stray = 0;
-    TRect Where{1 << 20, 1 << 20, -1, -1};
-    for (int32_t Y = Text.Top; Y < Text.Bottom; ++Y)
-        for (int32_t X = Text.Left; X < Text.Right; ++X)
-            if (IsInk(T.Image.Pixel(X, Y), Back) &&
-                std::none_of(Owned.begin(), Owned.end(), [&](const TRect& R) {
-                    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
-                })) {
-                ++Stray;
-                Where = TRect{std::min(Where.Left, X), std::min(Where.Top, Y), std::max(Where.Right, X + 1),
-                              std::max(Where.Bottom, Y + 1)};
-            }
-    EXPECT_EQ(Stray, 0) << "ink outside every cell within (" << Where.Left << ", " << Where.Top << ", "
-                        << Where.Right << ", " << Where.Bottom << ")";
-}
+using namespace render_checks;
 
 // The antialiased and the aliased screen platforms alike.
 class ManuscriptPage : public testing::TestWithParam<bool> {
@@ -93,10 +30,14 @@ protected:
 INSTANTIATE_TEST_SUITE_P(EditDraw, ManuscriptPage, testing::Bool());
 
 TEST_P(ManuscriptPage, HasItsGridAndEachCharacterInItsCell) {
-    RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+    RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。",
+                                     u"　何故だかその頃私は見すぼらしくて美しいものに強くひきつけられたのを覚えている。"
+                                     u"風景にしても壊れかかった街だとか、その街にしてもよそよそしい表通りよりもどこか"
+                                     u"親しみのある、汚い洗濯物が干してあったりする裏通りが好きであった。"});
     T.Render();
     T.Save(GetParam() ? "genko_gdi" : "genko");
     ExpectCharactersInTheirCells(T);
+    ExpectNoForbiddenColumnEnds(T);
     // The grid: a boundary line across every column at each cell edge the layout gives, in the
     // grid's colour and not the page's; none in the middle of a cell.
     const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor | 0xFF000000u;
@@ -122,10 +63,7 @@ TEST(EditDraw, VerticalNovelPageShowsRubyBesideItsBaseAndColourEmoji) {
     T.Render();
     T.Save("novel");
     ASSERT_TRUE(T.Work().WorkStyle.Vertical);
-    // This style's font carries a stored leading across the column (-0.3 of the size for 游明朝):
-    // its glyphs stand that far beside their cells.
-    const float Across = std::abs(T.Now().NormalLeading.X) * T.Now().FontHeight;
-    ExpectCharactersInTheirCells(T, static_cast<int32_t>(Across) + 1);
+    ExpectCharactersInTheirCells(T);
     const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
     const RLineRects& L = *PageLines(T.Win).front();
     ASSERT_FALSE(L.RubiRects.empty());
@@ -143,6 +81,18 @@ TEST(EditDraw, VerticalNovelPageShowsRubyBesideItsBaseAndColourEmoji) {
             Coloured += std::max({R, G, B}) - std::min({R, G, B}) > 80;
         }
     EXPECT_GT(Coloured, 10);
+}
+
+// Styles whose fonts are Windows faces drawn here by stand-ins: the Windows faces' stored
+// corrections (游明朝 vertical -0.3, horizontal -0.44 of the size) once moved every glyph out
+// of its cell.
+TEST(EditDraw, GlyphsOfStandInFacesStayInTheirCells) {
+    for (const char16_t* Style : {u"カクヨム縦書き", u"游明朝", u"メイリオ"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+        T.Render();
+        ExpectCharactersInTheirCells(T);
+    }
 }
 
 // A clipped redraw changes nothing outside its clip; an empty intersection draws nothing at all.

@@ -1,0 +1,372 @@
+// The text layer drawn into an image: a vertical novel page as a reader checks it, and the marks
+// beside and between characters (kanbun, notes, visible spaces, heading numbers), the line
+// bands and the fixed heading.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <tuple>
+
+#include "document/Unit_LineInfo.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Notemark.h"
+#include "editing/Edit_WorkCaret.h"
+#include "platform/Vcl_String.h"
+#include "render/RenderPageChecks.h"
+
+namespace {
+
+using namespace render_checks;
+
+std::vector<String> FixtureLines(const char* Name) {
+    std::ifstream In(std::string(VELLUMO_TEST_DATA) + "/render/" + Name, std::ios::binary);
+    std::vector<String> Lines;
+    std::string Line;
+    while (std::getline(In, Line)) Lines.push_back(Utf8ToString(Line));
+    return Lines;
+}
+
+bool Coloured(TAlphaColor C) {
+    const int32_t R = (C >> 16) & 255, G = (C >> 8) & 255, B = C & 255;
+    return std::max({R, G, B}) - std::min({R, G, B}) > 80;
+}
+
+// Runs of ink rows (vertical writing) or columns (horizontal) in R: separate marks along the line.
+int32_t InkRunsAlong(const TBitmap& Image, const TRect& R, TAlphaColor Back, bool Vertical) {
+    int32_t Runs = 0;
+    bool In = false;
+    const int32_t From = Vertical ? R.Top : R.Left, To = Vertical ? R.Bottom : R.Right;
+    for (int32_t P = From; P < To; ++P) {
+        const TRect Slice = Vertical ? TRect{R.Left, P, R.Right, P + 1} : TRect{P, R.Top, P + 1, R.Bottom};
+        const bool Ink = InkIn(Image, Slice, Back) > 0;
+        Runs += Ink && !In;
+        In = Ink;
+    }
+    return Runs;
+}
+
+// --- A vertical novel page ----------------------------------------------------------------------
+
+// An excerpt of 檸檬 in the reading style (Aozora notation: ruby, emphasis notes), with a Latin
+// word and an emoji; as the style comes (hanging punctuation only) and with the line-start and
+// line-end rules on; on the antialiased and the aliased screen platforms.
+class NovelPage : public testing::TestWithParam<std::tuple<bool, bool>> {
+protected:
+    void SetUp() override { SelectScreenDrawPlatform(std::get<1>(GetParam())); }
+    void TearDown() override { SelectScreenDrawPlatform(false); }
+};
+INSTANTIATE_TEST_SUITE_P(EditDrawChar, NovelPage, testing::Combine(testing::Bool(), testing::Bool()));
+
+TEST_P(NovelPage, ReadsAsTypeset) {
+    const bool Kinsoku = std::get<0>(GetParam());
+    RenderTestWindow T(u"読書", FixtureLines("lemon-page.txt"), TRect{0, 0, 1200, 900},
+                       [Kinsoku](RWorkStyle& S) { S.WrapTailAdjustEnable = S.WrapTailAdjustEnable || Kinsoku; });
+    ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+    T.Render();
+    T.Save((std::string("novel_page") + (Kinsoku ? "_kinsoku" : "") + (std::get<1>(GetParam()) ? "_gdi" : "")).c_str());
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    ExpectCharactersInTheirCells(T);
+    ExpectNoForbiddenColumnEnds(T);
+
+    int32_t Rubies = 0, Marked = 0, Latin = 0, Emoji = 0;
+    for (const RLineRects* L : PageLines(T.Win)) {
+        // Ruby: each character inked in its own cell, beside its base (right of the column).
+        for (const RRubiRect& R : L->RubiRects) {
+            const RViewRubi Rubi = T.Work().View->GetViewRubi(L->Pain, L->PainLineNo, R.RubiIndex);
+            const TRect& Base = L->CharRects[Rubi.TargetStartCharIndex];
+            for (const TRect& Cell : RubyCells(T, *L, R)) {
+                EXPECT_GE(Cell.Left, Base.Right - 1);
+                EXPECT_GT(InkIn(T.Image, Cell, Back), 0) << StringToUtf8(Rubi.RubiStr);
+            }
+            ++Rubies;
+        }
+        ARect RubyArea;
+        for (const RRubiRect& R : L->RubiRects)
+            for (const TRect& Cell : RubyCells(T, *L, R)) RubyArea.push_back(Inflated(Cell, 1));
+        for (int32_t i = 1; i <= L->CharLength; ++i) {
+            const RViewChar VC = CharOf(T, *L, i);
+            const TRect& CR = L->CharRects[i];
+            // One emphasis dot beside each marked character, none beside the others (where no
+            // ruby stands).
+            const TRect Side = EmphasisSide(T, CR);
+            if (std::none_of(RubyArea.begin(), RubyArea.end(), [&](const TRect& R) { return IsRectOverlap(R, Side); })) {
+                const int32_t Dots = InkRunsAlong(T.Image, Side, Back, true);
+                EXPECT_EQ(Dots, VC.Status.Contains(csBoten) ? 1 : 0) << "line " << L->PainLineNo << " char " << i;
+                Marked += VC.Status.Contains(csBoten);
+            }
+            // A half-width Latin letter lies on its side: an "l" is a bar across the column.
+            if (VC.OneChar == u"l") {
+                const TRect Ink = InkBox(T.Image, CR, Back);
+                EXPECT_GT(Ink.Right - Ink.Left, 2 * (Ink.Bottom - Ink.Top)) << "an upright l would stand along it";
+                ++Latin;
+            }
+            if (VC.Status.Contains(csEmoji)) {
+                int32_t N = 0;
+                for (int32_t Y = CR.Top; Y < CR.Bottom; ++Y)
+                    for (int32_t X = CR.Left; X < CR.Right; ++X) N += Coloured(T.Image.Pixel(X, Y));
+                EXPECT_GT(N, (CR.Right - CR.Left) * (CR.Bottom - CR.Top) / 10) << "the emoji keeps its colours";
+                ++Emoji;
+            }
+        }
+    }
+    EXPECT_GT(Rubies, 3);
+    EXPECT_GE(Marked, 4);  // がらくた
+    EXPECT_EQ(Latin, 1);
+    EXPECT_EQ(Emoji, 1);
+}
+
+
+// Visible spaces: a box inside the space's cell, of every kind, for full- and half-width spaces.
+TEST(EditDrawChar, VisibleSpacesShowABoxInTheirCell) {
+    for (const TSpaceSymbolKind Kind : {skSquareDotLine, skSquareLine, skSquare})
+        for (const bool Vertical : {true, false}) {
+            SCOPED_TRACE(std::to_string(Kind) + (Vertical ? " vertical" : " horizontal"));
+            RenderTestWindow T(Vertical ? u"縦書き" : u"標準", {u"あ\u3000い a"}, TRect{0, 0, 1200, 900},
+                               [Kind](RWorkStyle& S) {
+                                   S.SymbolZenkakuSpaceVisible = S.SymbolHankakuSpaceVisible = true;
+                                   S.SymbolZenkakuSpaceKind = S.SymbolHankakuSpaceKind = Kind;
+                                   S.SymbolZenkakuSpaceColor = S.SymbolHankakuSpaceColor = 0xFF000000;
+                                   S.SymbolZenkakuSpaceOpacity = S.SymbolHankakuSpaceOpacity = 1;
+                               });
+            T.Render();
+            const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+            const RLineRects& L = *PageLines(T.Win).front();
+            for (const int32_t i : {2, 4}) {
+                ASSERT_TRUE(IsBlank(CharOf(T, L, i)));
+                ASSERT_TRUE(CharOf(T, L, i).Status.Contains(i == 2 ? csZenkakuSpace : csHankakuSpace));
+                const TRect& CR = L.CharRects[i];
+                const TRect Ink = InkBox(T.Image, CR, Back);
+                ASSERT_TRUE(IsRectNotEmpty(Ink)) << "space " << i;
+                // Inside the cell, clear of its edges.
+                EXPECT_TRUE(IsRectInsideRect(Ink, Inflated(CR, -1))) << "space " << i;
+                // A box, not a point: it spans a good part of the cell both ways.
+                EXPECT_GT(Ink.Right - Ink.Left, (CR.Right - CR.Left) / 3);
+                EXPECT_GT(Ink.Bottom - Ink.Top, (CR.Bottom - CR.Top) / 3);
+                const int32_t Full = (Ink.Right - Ink.Left) * (Ink.Bottom - Ink.Top);
+                if (Kind == skSquare)
+                    EXPECT_GT(InkIn(T.Image, Ink, Back), Full * 2 / 3);
+                else if (i == 2)
+                    EXPECT_LT(InkIn(T.Image, Ink, Back), Full / 2) << "an outline";
+            }
+        }
+}
+
+// --- Marks beside characters --------------------------------------------------------------------
+
+// The pixels that differ between two renders of the same layout, as their bounding box.
+TRect DiffBox(const TBitmap& A, const TBitmap& B) {
+    TRect D{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int32_t Y = 0; Y < A.Height(); ++Y)
+        for (int32_t X = 0; X < A.Width(); ++X)
+            if (A.Pixel(X, Y) != B.Pixel(X, Y))
+                D = TRect{std::min(D.Left, X), std::min(D.Top, Y), std::max(D.Right, X + 1), std::max(D.Bottom, Y + 1)};
+    return D.Right > D.Left ? D : TRect();
+}
+
+struct MarkCase {
+    const char* Name;
+    String Style;
+    std::vector<String> Text;
+    std::function<void(RWorkStyle&)> Setup;
+    // The mark's colour in the style; the mark is drawn once in a visible colour, once in the
+    // page's back colour.
+    std::function<void(RWorkStyle&, TAlphaColor)> Colour;
+    // Where the mark must lie, from the first line's rectangles.
+    std::function<TRect(RenderTestWindow&, const RLineRects&)> Area;
+};
+
+TEST(EditDrawChar, MarksStandWhereTheyBelong) {
+    const MarkCase Cases[] = {
+        {"kanbun return mark below-left of its character", u"縦書き", {u"学［＃二］而時習之"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
+         }},
+        {"okurigana right of its character", u"縦書き", {u"読［＃（ム）］書"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
+         }},
+        {"note mark in its rectangle", u"縦書き", {u"前[<0]注記対象[>0=nt説明]後"},
+         [](RWorkStyle& S) {
+             S.VlMarkupEnable = true;
+             S.NoteEnable = S.NotemarkVisible = true;
+             S.NotemarkPosition = npnTopLineSpace;
+             S.NotemarkNumberKind = nnkHankaku;
+         },
+         [](RWorkStyle& S, TAlphaColor C) { S.NotemarkTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const RWorkStyle& S = T.Work().WorkStyle;
+             const RViewChar VC = CharOf(T, L, 2);
+             EXPECT_TRUE(VC.NoteMark);
+             return Inflated(NotemarkRect(S.NotemarkPosition, S.NotemarkNumberKind, S.NotemarkMarkKind,
+                                          S.NotemarkKakkoKind, VC.NoteNumber, S.NotemarkFontName,
+                                          T.Now().NoteMarkFontHeight, S.Vertical, T.Now().FixedPitch, L.CharRects[2]),
+                             2);
+         }},
+        {"page-break mark after the line end", u"原稿用紙", {u"あいう", u"［＃改ページ］えお"},
+         [](RWorkStyle& S) {
+             S.AozoraMarkupEnable = S.KaiPageEnable = S.SymbolKaiPageVisible = true;
+             S.SymbolReturnVisible = S.SymbolEofVisible = false;
+         },
+         [](RWorkStyle& S, TAlphaColor C) { S.SymbolColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             EXPECT_TRUE(L.ReturnEnable);
+             const TRect& R = L.ReturnRect;
+             return TRect{R.Left, R.Bottom, R.Right, R.Bottom + T.Now().FontHeight};
+         }},
+    };
+    for (const MarkCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto Setup = [&](TAlphaColor Colour) {
+            return [&, Colour](RWorkStyle& S) {
+                C.Setup(S);
+                C.Colour(S, Colour ? Colour : S.NormalFontBackColor);
+            };
+        };
+        RenderTestWindow Hidden(C.Style, C.Text, TRect{0, 0, 1200, 900}, Setup(0));
+        RenderTestWindow Shown(C.Style, C.Text, TRect{0, 0, 1200, 900}, Setup(0xFFCC0000));
+        Hidden.Render();
+        Shown.Render();
+        Shown.Save((std::string("mark ") + C.Name).c_str());
+        const TRect D = DiffBox(Hidden.Image, Shown.Image);
+        ASSERT_TRUE(IsRectNotEmpty(D)) << "the mark is drawn";
+        const TRect Area = C.Area(Shown, *PageLines(Shown.Win).front());
+        EXPECT_TRUE(IsRectInsideRect(D, Area)) << D.Left << "," << D.Top << "," << D.Right << "," << D.Bottom << " in "
+                                               << Area.Left << "," << Area.Top << "," << Area.Right << "," << Area.Bottom;
+    }
+}
+
+
+// --- Line bands, heading numbers, the fixed heading ---------------------------------------------
+
+bool Reddish(TAlphaColor C) { return ((C >> 16) & 255) > 180 && ((C >> 8) & 255) < 90 && (C & 255) < 90; }
+
+int32_t ReddishIn(const TBitmap& Image, const TRect& R) {
+    int32_t N = 0;
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X) N += Reddish(Image.Pixel(X, Y));
+    return N;
+}
+
+void HeadingsByMark(RWorkStyle& S) {
+    S.OutlineEnable = true;
+    S.OutlineKind = okLevelHeader;
+    S.OutlineKindLevelHeaderText = u"□,□□";
+}
+
+// The bands under a paragraph's lines lie under that paragraph only.
+TEST(EditDrawChar, LineBandsLieUnderTheirParagraph) {
+    struct {
+        const char* Name;
+        String First;
+        std::function<void(RWorkStyle&)> Setup;
+        bool Bookmark;
+    } const Cases[] = {
+        {"paragraph back colour", u"[=bcCC0000]赤い段落", [](RWorkStyle& S) { S.VlMarkupEnable = true; }, false},
+        {"heading band", u"□見出し",
+         [](RWorkStyle& S) {
+             HeadingsByMark(S);
+             S.HeadingBodyEnable = true;
+             S.HeadingBodyBackColor = 0xFFCC0000;
+             S.HeadingBodyBackOpacity = 1;
+         },
+         false},
+        {"bookmark band", u"しおりの段落",
+         [](RWorkStyle& S) {
+             S.BookmarkBodyEnable = true;
+             S.BookmarkBodyBackColor = 0xFFCC0000;
+             S.BookmarkBodyBackOpacity = 1;
+         },
+         true},
+        {"current line", u"カーソルの行",
+         [](RWorkStyle& S) {
+             S.CaretLineBackVisible = true;
+             S.CaretLineBackColor = 0xFFCC0000;
+             S.CaretLineBackOpacity = 1;
+         },
+         false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RenderTestWindow T(u"縦書き", {C.First, u"次の段落"}, TRect{0, 0, 1200, 900}, C.Setup);
+        if (C.Bookmark) T.Work().Analyze->SetBookmark(0, true);
+        T.Render();
+        T.Save((std::string("band ") + C.Name).c_str());
+        const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+        ASSERT_GE(Lines.size(), 2u);
+        const TRect& Band = Lines[0]->LineMainLineHeightRect;
+        const int32_t Area = (Band.Right - Band.Left) * (Band.Bottom - Band.Top);
+        EXPECT_GT(ReddishIn(T.Image, Band), Area / 3);
+        EXPECT_EQ(ReddishIn(T.Image, Lines[1]->LineMainLineHeightRect), 0);
+    }
+}
+
+// A pane whose numbering texts all read "第1章" (they are the line-number column's).
+class ChapterNumberWork : public TWork {
+public:
+    using TWork::TWork;
+    String GetLineNoText(bool, int32_t, int32_t, int32_t, TAllLineNoKind Kind) override {
+        return Kind == nkOnlyBookamrkMark ? String() : String(u"第1章");
+    }
+};
+
+// A numbered heading shows its number before its text on its first line only.
+TEST(EditDrawChar, HeadingNumberStandsBeforeTheHeadingsFirstLine) {
+    RenderTestWindow T(u"縦書き", {u"□" + String(60, u'見'), u"本文"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        HeadingsByMark(S);
+        S.HeadingBodyNumberVisible = true;
+    });
+    T.Win.EditWork->SetWork(0, wpMain, std::make_unique<ChapterNumberWork>(&T.Win));
+    T.Win.ReflectWinStyle(true);
+    T.Render();
+    T.Save("heading_number");
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+    ASSERT_GE(Lines.size(), 3u);
+    ASSERT_TRUE(T.Work().Analyze->StringInfoList()->IsHeading(Lines[1]->StringNo));
+    auto Head = [](const RLineRects& L) {
+        return TRect{L.LineRect.Left, L.LineMainRect.Top + L.LineHeadSpaceWithoutIndentWidth, L.LineRect.Right,
+                     L.CharRects[1].Top};
+    };
+    EXPECT_GT(InkIn(T.Image, Head(*Lines[0]), Back), 0) << "the number";
+    EXPECT_EQ(InkIn(T.Image, Head(*Lines[1]), Back), 0) << "the heading's second line";
+}
+
+// The fixed heading shows the current heading's text in its band and its level tag beside it.
+TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
+    std::vector<String> Text{u"□第一章　檸檬"};
+    for (int32_t i = 0; i < 3; ++i) Text.push_back(u"本文の段落");
+    RenderTestWindow T(u"読書", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        HeadingsByMark(S);
+        S.HeadingFixVisible = S.HeadingFixLevelVisible = true;
+    });
+    T.Win.EditWork->SetWork(0, wpMain, std::make_unique<ChapterNumberWork>(&T.Win));
+    T.Win.ReflectWinStyle(true);
+    T.Render();
+    T.Save("heading_fix");
+    ASSERT_TRUE(T.Now().HeadingFixVisible);
+    ASSERT_EQ(T.Now().HeadingStringNo, 0);
+    const RWorkRects& WR = T.Win.EditRect->WorksRects[wpMain];
+    const RLineRects& L = WR.HeadingFixLineRects;
+    const TAlphaColor Back = T.Work().WorkStyle.HeadingFixBackColor;
+    int32_t Inked = 0;
+    for (int32_t i = 1; i <= L.CharLength; ++i) {
+        if (IsBlank(CharOf(T, L, i))) continue;
+        EXPECT_GT(InkIn(T.Image, L.CharRects[i], Back), 0) << i;
+        EXPECT_TRUE(IsRectInsideRect(L.CharRects[i], WR.HeadingFixRect)) << i;
+        ++Inked;
+    }
+    EXPECT_GE(Inked, 4);
+    ASSERT_TRUE(IsRectNotEmpty(WR.HeadingFixLevelRect));
+    EXPECT_GT(InkIn(T.Image, WR.HeadingFixLevelRect, Back), 0) << "the level tag";
+}
+
+}  // namespace

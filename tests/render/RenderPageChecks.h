@@ -1,0 +1,148 @@
+#pragma once
+// Checks a reader of a rendered page would make, on the image of a RenderTestWindow: ink in the
+// cells the layout gives, ruby beside its base, emphasis dots beside the marked characters, the
+// line-breaking rules at column ends. Ink is a glyph's core, clearly darker than the page.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Unit_Rect.h"
+#include "layout/Edit_LineRect.h"
+#include "layout/Edit_WorkRect.h"
+#include "layout/Edit_WorkView.h"
+#include "render/Edit_DrawChar.h"
+#include "render/RenderTestWindow.h"
+
+namespace render_checks {
+
+inline int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
+
+// Ink: clearly darker than the page (glyph cores, not faint antialiasing or the pale grid).
+inline bool IsInk(TAlphaColor Pixel, TAlphaColor Back) { return Lum(Pixel) + 240 < Lum(Back); }
+
+inline int32_t InkIn(const TBitmap& Image, const TRect& R, TAlphaColor Back) {
+    int32_t N = 0;
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X)
+            N += IsInk(Image.Pixel(X, Y), Back);
+    return N;
+}
+
+// The smallest rectangle holding the ink of R (empty when there is none).
+inline TRect InkBox(const TBitmap& Image, const TRect& R, TAlphaColor Back) {
+    TRect B{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int32_t Y = std::max(0, R.Top); Y < std::min(Image.Height(), R.Bottom); ++Y)
+        for (int32_t X = std::max(0, R.Left); X < std::min(Image.Width(), R.Right); ++X)
+            if (IsInk(Image.Pixel(X, Y), Back))
+                B = TRect{std::min(B.Left, X), std::min(B.Top, Y), std::max(B.Right, X + 1), std::max(B.Bottom, Y + 1)};
+    return B.Right > B.Left ? B : TRect();
+}
+
+inline TRect Inflated(const TRect& R, int32_t D) { return TRect{R.Left - D, R.Top - D, R.Right + D, R.Bottom + D}; }
+
+// Every enabled text line of the pane's first page.
+inline std::vector<const RLineRects*> PageLines(TWin& Win) {
+    std::vector<const RLineRects*> Lines;
+    const RPageRects& Page = Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
+    for (const RPartitionRects& P : Page.PartitionsRects)
+        for (const RLineRects& L : P.LinesRects)
+            if (L.Enable && L.StringNo >= 0 && !L.IsLineBottomOver) Lines.push_back(&L);
+    return Lines;
+}
+
+inline RViewChar CharOf(RenderTestWindow& T, const RLineRects& L, int32_t i) {
+    return T.Work().View->GetViewChar(L.Pain, L.PainLineNo, i);
+}
+
+inline bool IsBlank(const RViewChar& VC) { return VC.OneChar == u"\u3000" || VC.OneChar == u" "; }
+
+// The cells the ruby of R is drawn in, as the renderer spreads it.
+inline ARect RubyCells(RenderTestWindow& T, const RLineRects& L, const RRubiRect& R) {
+    const RViewRubi Rubi = T.Work().View->GetViewRubi(L.Pain, L.PainLineNo, R.RubiIndex);
+    const float Ratio = T.Now().FixedPitch ? T.Work().WorkStyle.RubiFontSizeRatio
+                                           : Rubi.TargetFontSizeRatio * T.Work().WorkStyle.RubiFontSizeRatio;
+    return GetRubiTextCells(R.Rect, false, Rubi.RubiStr, T.Work().WorkStyle.Vertical,
+                            static_cast<int32_t>(T.Now().FontHeight * Ratio));
+}
+
+// Where an emphasis dot of a marked character may stand: beside the character on the ruby side,
+// in the space between the lines.
+inline TRect EmphasisSide(RenderTestWindow& T, const TRect& CR) {
+    const int32_t F = std::max(T.Now().LineSpace - 1, 1);
+    return T.Work().WorkStyle.Vertical ? TRect{CR.Right, CR.Top, CR.Right + F, CR.Bottom}
+                                       : TRect{CR.Left, CR.Top - F, CR.Right, CR.Top};
+}
+
+// Each character's ink lies in its cell, and every ink pixel of the text area belongs to a
+// character, its ruby cells, its emphasis dot or the line-end mark: nothing is drawn where the
+// layout put nothing.
+inline void ExpectCharactersInTheirCells(RenderTestWindow& T) {
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    std::vector<TRect> Owned;
+    for (const RLineRects* L : PageLines(T.Win)) {
+        for (int32_t i = 1; i <= L->CharLength; ++i) {
+            const RViewChar VC = CharOf(T, *L, i);
+            const TRect& CR = L->CharRects[i];
+            if (VC.Status.Contains(csBoten)) Owned.push_back(EmphasisSide(T, CR));
+            if (IsBlank(VC)) continue;
+            EXPECT_GT(InkIn(T.Image, CR, Back), 0) << "character " << i << " of line " << L->PainLineNo;
+            Owned.push_back(Inflated(CR, 1));
+        }
+        for (const RRubiRect& R : L->RubiRects)
+            for (const TRect& Cell : RubyCells(T, *L, R)) Owned.push_back(Inflated(Cell, 1));
+        Owned.push_back(Inflated(L->ReturnRect, 1));
+    }
+    const RPageRects& Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
+    for (const RPartitionRects& P : Page.PartitionsRects) {
+        const TRect& Text = P.PartitionTextRect;
+        int32_t Stray = 0;
+        TRect Where{1 << 20, 1 << 20, -1, -1};
+        for (int32_t Y = Text.Top; Y < Text.Bottom; ++Y)
+            for (int32_t X = Text.Left; X < Text.Right; ++X)
+                if (IsInk(T.Image.Pixel(X, Y), Back) &&
+                    std::none_of(Owned.begin(), Owned.end(), [&](const TRect& R) {
+                        return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+                    })) {
+                    ++Stray;
+                    Where = TRect{std::min(Where.Left, X), std::min(Where.Top, Y), std::max(Where.Right, X + 1),
+                                  std::max(Where.Bottom, Y + 1)};
+                }
+        EXPECT_EQ(Stray, 0) << "ink outside every cell within (" << Where.Left << ", " << Where.Top << ", "
+                            << Where.Right << ", " << Where.Bottom << ")";
+    }
+}
+
+// No column starts with a character the style's line-breaking rules keep off a line's start (a
+// hanging punctuation mark always; with the line-start and line-end rules on, their sets), nor
+// ends with one they keep off its end; the characters found there are inked in their cells.
+inline void ExpectNoForbiddenColumnEnds(RenderTestWindow& T) {
+    const RWorkStyle& S = T.Work().WorkStyle;
+    const TAlphaColor Back = S.NormalFontBackColor;
+    int32_t Wrapped = 0;
+    for (const RLineRects* L : PageLines(T.Win)) {
+        int32_t First = 0, Last = 0;
+        for (int32_t i = 1; i <= L->CharLength; ++i) {
+            if (IsBlank(CharOf(T, *L, i))) continue;
+            if (First == 0) First = i;
+            Last = i;
+        }
+        if (First == 0) continue;
+        const String Head = CharOf(T, *L, First).OneChar, Tail = CharOf(T, *L, Last).OneChar;
+        const bool Continues = !L->ReturnEnable && !L->EofEnable;
+        const bool StartsParagraph = T.Work().Analyze->LineInfoList()->LineIsTopOfString(L->PainLineNo);
+        SCOPED_TRACE("line " + std::to_string(L->PainLineNo) + " " + StringToUtf8(Head) + "…" + StringToUtf8(Tail));
+        if (!StartsParagraph) {
+            ++Wrapped;
+            EXPECT_EQ(S.WrapHangStr.find(Head), String::npos);
+            if (S.WrapTailAdjustEnable) EXPECT_EQ(S.WrapProhibitTopStr.find(Head), String::npos);
+        }
+        if (Continues && S.WrapTailAdjustEnable) EXPECT_EQ(S.WrapProhibitBottomStr.find(Tail), String::npos);
+        EXPECT_GT(InkIn(T.Image, L->CharRects[First], Back), 0);
+        EXPECT_GT(InkIn(T.Image, L->CharRects[Last], Back), 0);
+    }
+    EXPECT_GT(Wrapped, 0) << "the page has wrapped columns to check";
+}
+
+}  // namespace render_checks
