@@ -86,7 +86,8 @@ TEST(UnitEmojiCash, FileSwitchOff) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
     TEmojiCash other;
     EXPECT_EQ(DrawOnce(other, path, true), esRendered);
-    EXPECT_EQ(DrawOnce(other, u"\u3000", true), esMemory);  // the folder text is not an emoji
+    // A folder named with an ideographic space is a folder like any other (inside the test's own).
+    EXPECT_EQ(DrawOnce(other, path + u"\u3000/", true), esMemory);
     TEmojiCash none;
     TDrawImage image(40, 40);
     image.Draw(dpDirectWrite, [&] { none.DrawEmojiWithCash(TRect{0, 0, 24, 24}, u"\u3000", path, false, false, true); });
