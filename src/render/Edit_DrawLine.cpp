@@ -235,7 +235,7 @@ void DrawImeUnderlines(TWin* Win, TWork& W, const RLineRects& L, bool Vertical, 
         const int32_t Start = AlongStart(L.CharRects.size() > 1 ? L.CharRects[1] : L.LineTextRect, Vertical) + Offset;
         SetAlong(R, Vertical, Start, Start + Width);
         // The composition may be set in a larger font than the line: the underline goes under it.
-        int32_t Out = ImeFontHeight != FontHeight ? (ImeFontHeight - FontHeight) / 2 : 0;
+        int32_t Out = ImeFontHeight > 0 && ImeFontHeight != FontHeight ? (ImeFontHeight - FontHeight) / 2 : 0;
         const RMadomidashi M = A.StringInfoList()->GetMadomidashi(U.StringNo);
         if (M.Enable && M.MadomidashiTargetEndElement >= U.StartElement) Out += W.Now.LineHeight / 2;
         (Vertical ? R.Right : R.Bottom) += Out;

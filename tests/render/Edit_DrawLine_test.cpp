@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkView.h"
+#include "settings/Edit_AppOption.h"
 #include "render/Edit_DrawLine.h"
 #include "render/RenderTestWindow.h"
 
@@ -48,7 +51,7 @@ TRect RedBounds(const TBitmap& Image, const TRect& R) {
 RLineProperty RedLine(TLineKind Kind = lkSolid, float Position = 0.0f) {
     RLineProperty P;
     P.LineKind = Kind;
-    P.LineWidthRatio = 0.1f;
+    P.LineWidthRatio = 0.2f;  // two pixels or more: a thin antialiased line is pale, not red
     P.PositionRatio = Position;
     P.Color = Red;
     return P;
@@ -136,6 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
         SideLineCase{"own_side_line_vertical", u"縦書き", u"吾輩は[<0]猫で[>0=lpb1]ある。", 4, 5, true},
         SideLineCase{"own_side_line_horizontal", u"標準", u"吾輩は[<0]猫で[>0=lpb1]ある。", 4, 5, true}),
     [](const testing::TestParamInfo<SideLineCase>& I) { return std::string(I.param.Name); });
+
+// On a GDI or printer target a translucent run is drawn in the opaque mix of its colour into the
+// line's back colour, mixed once (the back end must not mix the mixed colour again).
+TEST(EditDrawLine, TranslucentRunOnGdiIsTheOpaqueMixOfItsColour) {
+    const bool Gdi = AppOption().GdiEnable;
+    AppOption().GdiEnable = true;  // every run in every pass, as with the old drawing method
+    SelectScreenDrawPlatform(true);
+    {
+        RenderTestWindow T(u"標準", {u"吾輩は[<0]猫で[>0=lpk1|r30|p0|cE00000|o40]ある。"}, TRect{0, 0, 900, 700},
+                           [](RWorkStyle& S) { S.CaretLineVisible = false; });
+        ASSERT_EQ(DrawPlatform, dpGdi);
+        ASSERT_TRUE(T.Now().GdiOrPrintingPaper);
+        T.Render();
+        T.Save("translucent_gdi");
+        const RLineRects& L = *PartitionLines(T.Win).at(0);
+        const TAlphaColor Want = BlendAlphaColor(T.Work().WorkStyle.NormalFontBackColor, Red, 0.4f);
+        // The rule across the middle of the marked characters, between their glyphs' ink.
+        const int32_t Y = (L.LineTextRect.Top + L.LineTextRect.Bottom) / 2;
+        const TAlphaColor Got = T.Image.Pixel(L.CharRects[4].Right, Y);
+        for (int32_t Shift : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int32_t>((Got >> Shift) & 255), static_cast<int32_t>((Want >> Shift) & 255), 2)
+                << Shift;
+    }
+    AppOption().GdiEnable = Gdi;
+    SelectScreenDrawPlatform(Gdi);
+}
 
 // --- A box broken over a wrap ----------------------------------------------------------------------
 
@@ -242,6 +271,45 @@ TEST(EditDrawLine, CurrentLineRuleIsNeverPrintedNorExported) {
         DrawPlatform = Screen;
         AllDrawEnd();
         EXPECT_EQ(RedIn(T.Image, T.Win.EditRect->EditorRect), 0);
+    }
+}
+
+// --- Composition underlines ----------------------------------------------------------------------
+
+// A clause of an inline composition is underlined beneath its own characters only, on the
+// under side of the line, in the text colour.
+TEST(EditDrawLine, CompositionClauseIsUnderlinedBeneathItsCharactersOnly) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        RenderTestWindow T(Style, {u"吾輩は猫である。"}, TRect{0, 0, 900, 700}, [](RWorkStyle& S) {
+            S.CaretLineVisible = false;
+            S.NormalFontTextColor = Red;
+        });
+        const bool V = T.Work().WorkStyle.Vertical;
+        const bool Inline = ImeTrueInline;
+        ImeTrueInline = true;
+        ImeFontHeight = T.Now().FontHeight;
+        RImeUnderlineInfo U;
+        U.StringNo = 0;
+        U.StartElement = 4;
+        U.EndElement = 6;
+        U.LineProperty = RedLine(lkSolid, 0.55f);
+        ImeUnderlineInfos = {U};
+        T.Render();
+        ImeUnderlineInfos.clear();
+        ImeTrueInline = Inline;
+        T.Save(V ? "ime_vertical" : "ime_horizontal");
+        const RLineRects& L = *PartitionLines(T.Win).at(0);
+        // The strip beside the glyph band on the under side (right of a column, below a row).
+        const TRect Strip = V ? Across(L.LineHeightRect, V, L.LineTextRect.Right, L.LineHeightRect.Right)
+                              : Across(L.LineHeightRect, V, L.LineTextRect.Bottom, L.LineHeightRect.Bottom);
+        const auto Along = [&](int32_t First, int32_t Last) {
+            TRect R = Strip;
+            SetAlong(R, V, AlongStart(L.CharRects[First], V), AlongEnd(L.CharRects[Last], V));
+            return RedIn(T.Image, R);
+        };
+        EXPECT_GT(Along(4, 6), AlongLength(L.CharRects[4], V)) << StringToUtf8(Style);
+        EXPECT_EQ(Along(1, 3), 0) << StringToUtf8(Style);
+        EXPECT_EQ(Along(7, 8), 0) << StringToUtf8(Style);
     }
 }
 
