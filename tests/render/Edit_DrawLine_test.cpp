@@ -226,7 +226,10 @@ TEST_P(WrappedBox, IsOpenWhereTheRunGoesOn) {
     EXPECT_GT(Probe(B, RunEnd, RunEnd + Reach), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditDrawLine, WrappedBox, testing::Values(u"縦書き", u"標準"));
+INSTANTIATE_TEST_SUITE_P(EditDrawLine, WrappedBox, testing::Values(u"縦書き", u"標準"),
+                         [](const testing::TestParamInfo<const char16_t*>& I) {
+                             return std::string(I.index == 0 ? "vertical" : "horizontal");
+                         });
 
 // --- Current-line rule ----------------------------------------------------------------------------
 
@@ -316,6 +319,7 @@ TEST(EditDrawLine, CompositionClauseIsUnderlinedBeneathItsCharactersOnly) {
 // --- Gap lines ------------------------------------------------------------------------------------
 
 struct GaplineCase {
+    const char* Name;
     const char16_t* Style;
     float Position;
     bool BothEdges;  // the block's open edge ruled too
@@ -370,9 +374,11 @@ TEST_P(Gapline, RulesEveryLineSpaceOfABlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EditDrawLine, Gapline,
-                         testing::Values(GaplineCase{u"標準", 0.8f, true}, GaplineCase{u"標準", 0.79f, false},
-                                         GaplineCase{u"A4縦書き3段", 0.8f, true},
-                                         GaplineCase{u"A4縦書き3段", 0.79f, false}));
+                         testing::Values(GaplineCase{"horizontal_far", u"標準", 0.8f, true},
+                                         GaplineCase{"horizontal_near", u"標準", 0.79f, false},
+                                         GaplineCase{"vertical_far", u"A4縦書き3段", 0.8f, true},
+                                         GaplineCase{"vertical_near", u"A4縦書き3段", 0.79f, false}),
+                         [](const testing::TestParamInfo<GaplineCase>& I) { return std::string(I.param.Name); });
 
 // --- Enclosure frame ------------------------------------------------------------------------------
 
