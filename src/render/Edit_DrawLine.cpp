@@ -145,6 +145,25 @@ int32_t LineIndentHankakuLength(TWork& W, const RLineRects& L) {
 
 // --- Decoration runs ----------------------------------------------------------------------------
 
+namespace {
+
+// A run over three or more lines: its middle pieces come from the view table marked only as
+// continued on the next line, although they continue one from the previous line too. The
+// previous body line then ends with the same run going on.
+bool IsMiddlePiece(TWork& W, const RLineRects& L, const RViewDecoLine& D) {
+    if (D.WrapPositionKind != wpkWrapBottom || D.StartCharIndex != 1 || L.Pain != pnBody || L.PainLineNo < 1)
+        return false;
+    const int32_t Before = L.PainLineNo - 1;
+    const int32_t Count = W.View->GetViewLineDecoLineCount(L.Pain, Before);
+    for (int32_t i = 0; i < Count; ++i) {
+        const RViewDecoLine P = W.View->GetViewDecoLine(L.Pain, Before, i);
+        if (P.WrapPositionKind == wpkWrapBottom && P.LineProperty.Equal(D.LineProperty)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TDrawingSideOfText Side, bool Vertical,
                        int32_t FontHeight, TAlphaColor DecoColor, TAlphaColor TextColor, TAlphaColor BackColor,
                        const TRect& Clip) {
@@ -180,6 +199,14 @@ void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TD
         if (W.Now.GdiOrPrintingPaper && P.Opacity < 1.0f) {
             P.Color = BlendAlphaColor(BackColor, P.Color, P.Opacity);
             P.Opacity = 1.0f;
+        }
+        if (P.LineKind == lkBox && IsMiddlePiece(W, L, D)) {
+            // Open at both ends along the line: only the two long sides, grown across as a box.
+            const int32_t d = TruncMul(FontHeight, P.PositionRatio);
+            R = Vertical ? TRect{R.Left - d, R.Top, R.Right + d, R.Bottom} : TRect{R.Left, R.Top - d, R.Right, R.Bottom + d};
+            AllDrawFrameRectByLineProperty(R, Clip, P, FontHeight,
+                                           Vertical ? FrameSideLeft | FrameSideRight : FrameSideTop | FrameSideBottom);
+            continue;
         }
         AllDrawLinePropertyOnRect(R, Clip, P, Vertical, FontHeight, BackColor, D.WrapPositionKind);
     }

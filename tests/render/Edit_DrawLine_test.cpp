@@ -170,12 +170,11 @@ TEST(EditDrawLine, TranslucentRunOnGdiIsTheOpaqueMixOfItsColour) {
 
 class WrappedBox : public testing::TestWithParam<const char16_t*> {};
 
-// A box around a run that goes on to the next line is open at the end of its first piece and at
-// the start of its second; its other ends are closed.
+// A box around a run over three lines is open at the end of its first piece, at both ends of its
+// middle piece and at the start of its last; its own ends are closed.
 TEST_P(WrappedBox, IsOpenWhereTheRunGoesOn) {
     const TRect Client{0, 0, 700, 500};
     const auto NoCaretLine = [](RWorkStyle& S) { S.CaretLineVisible = false; };
-    // The run starts four characters before the first line's end and takes eight: two pieces.
     const String Plain(200, u'字');
     int32_t PerLine = 0;
     {
@@ -183,22 +182,26 @@ TEST_P(WrappedBox, IsOpenWhereTheRunGoesOn) {
         PerLine = PartitionLines(Probe.Win).at(0)->CharLength;
     }
     ASSERT_GT(PerLine, 6);
-    const int32_t First = PerLine - 3;  // the run's first character
-    RenderTestWindow T(GetParam(), {Plain.substr(0, First - 1) + u"[<0]あいうえおかきく[>0=lpk10|p10|r20|cE00000]字字字。"},
+    // The run starts four characters before the first line's end, fills the second line and
+    // ends with "く" four characters into the third.
+    const int32_t First = PerLine - 3;
+    const String Run = String(static_cast<size_t>(PerLine) + 7, u'あ') + u"く";
+    RenderTestWindow T(GetParam(), {Plain.substr(0, First - 1) + u"[<0]" + Run + u"[>0=lpk10|p10|r20|cE00000]字字字。"},
                        Client, NoCaretLine);
     T.Render();
     const bool V = T.Work().WorkStyle.Vertical;
     T.Save(V ? "box_wrap_vertical" : "box_wrap_horizontal");
     const std::vector<const RLineRects*> Lines = PartitionLines(T.Win);
-    ASSERT_GE(Lines.size(), 2u);
+    ASSERT_GE(Lines.size(), 3u);
     const RLineRects& A = *Lines[0];
     const RLineRects& B = *Lines[1];
-    // The view table carries the run as two pieces.
+    const RLineRects& C = *Lines[2];
+    // The view table carries the run as three pieces; a middle piece is marked as going on.
     TEditWorkView& View = *T.Work().View;
-    ASSERT_EQ(View.GetViewLineDecoLineCount(A.Pain, A.PainLineNo), 1);
-    ASSERT_EQ(View.GetViewLineDecoLineCount(B.Pain, B.PainLineNo), 1);
+    for (const RLineRects* L : {&A, &B, &C}) ASSERT_EQ(View.GetViewLineDecoLineCount(L->Pain, L->PainLineNo), 1);
     EXPECT_EQ(View.GetViewDecoLine(A.Pain, A.PainLineNo, 0).WrapPositionKind, wpkWrapBottom);
-    EXPECT_EQ(View.GetViewDecoLine(B.Pain, B.PainLineNo, 0).WrapPositionKind, wpkWrapTop);
+    EXPECT_EQ(View.GetViewDecoLine(B.Pain, B.PainLineNo, 0).WrapPositionKind, wpkWrapBottom);
+    EXPECT_EQ(View.GetViewDecoLine(C.Pain, C.PainLineNo, 0).WrapPositionKind, wpkWrapTop);
 
     // A thin probe along the middle of a line, from Start to End along it.
     const auto Probe = [&](const RLineRects& L, int32_t Start, int32_t End) {
@@ -207,23 +210,31 @@ TEST_P(WrappedBox, IsOpenWhereTheRunGoesOn) {
         SetAlong(R, V, Start, End);
         return RedIn(T.Image, R);
     };
+    // The long sides reach the piece's end.
+    const auto SidesAt = [&](const RLineRects& L, int32_t End) {
+        TRect R = L.LineHeightRect;
+        SetAlong(R, V, End - 3, End);
+        return RedIn(T.Image, R);
+    };
     const int32_t Reach = T.Now().FontHeight / 2;
+    const auto Start = [&](const RLineRects& L, int32_t i) { return AlongStart(L.CharRects[i], V); };
+    const auto End = [&](const RLineRects& L, int32_t i) { return AlongEnd(L.CharRects[i], V); };
     // First piece: closed before its first character, open after the line's last one.
-    const int32_t AStart = AlongStart(A.CharRects[First], V), AEnd = AlongEnd(A.CharRects[A.CharLength], V);
-    EXPECT_GT(Probe(A, AStart - Reach, AStart), 0);
-    EXPECT_EQ(Probe(A, AEnd - 1, AEnd + Reach), 0);
-    // Its long sides run on to the line's end.
-    TRect Sides = A.LineHeightRect;
-    SetAlong(Sides, V, AEnd - 3, AEnd);
-    EXPECT_GT(RedIn(T.Image, Sides), 0);
-    // Second piece: open before the line's first character, closed after the run's last one.
-    const int32_t BStart = AlongStart(B.CharRects[1], V);
-    EXPECT_EQ(Probe(B, BStart - Reach, BStart + 1), 0);
+    EXPECT_GT(Probe(A, Start(A, First) - Reach, Start(A, First)), 0);
+    EXPECT_EQ(Probe(A, End(A, A.CharLength) - 1, End(A, A.CharLength) + Reach), 0);
+    EXPECT_GT(SidesAt(A, End(A, A.CharLength)), 0);
+    // Middle piece: open at both ends, its long sides all along.
+    EXPECT_EQ(Probe(B, Start(B, 1) - Reach, Start(B, 1) + 1), 0);
+    EXPECT_EQ(Probe(B, End(B, B.CharLength) - 1, End(B, B.CharLength) + Reach), 0);
+    EXPECT_GT(SidesAt(B, End(B, B.CharLength)), 0);
+    EXPECT_GT(SidesAt(B, Start(B, 1) + 3), 0);
+    // Last piece: open before the line's first character, closed after the run's last one.
+    EXPECT_EQ(Probe(C, Start(C, 1) - Reach, Start(C, 1) + 1), 0);
     int32_t RunEnd = 0;
-    for (int32_t i = 1; i <= B.CharLength; ++i)
-        if (View.GetViewChar(B.Pain, B.PainLineNo, i).OneChar == u"く") RunEnd = AlongEnd(B.CharRects[i], V);
+    for (int32_t i = 1; i <= C.CharLength; ++i)
+        if (View.GetViewChar(C.Pain, C.PainLineNo, i).OneChar == u"く") RunEnd = End(C, i);
     ASSERT_GT(RunEnd, 0);
-    EXPECT_GT(Probe(B, RunEnd, RunEnd + Reach), 0);
+    EXPECT_GT(Probe(C, RunEnd, RunEnd + Reach), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EditDrawLine, WrappedBox, testing::Values(u"縦書き", u"標準"),
