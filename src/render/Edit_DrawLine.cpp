@@ -278,8 +278,11 @@ void DrawGapline(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingS
     const RWorkStyle& S = W.WorkStyle;
     const RLineProperty& P = S.GaplineLineProperty;
     if (!S.GaplineVisible || S.GaplineKind != gkLineSpaceLine || !LinePropertyOnSide(P, Side)) return;
-    if (!IsRectNotEmpty(L.LineMainUpperHalfLineSpaceRect) || !IsRectOverlap(L.LineMainUpperHalfLineSpaceRect, L.BlockTextRect))
-        return;
+    // The line must lie in the block; without line spaces its own band tells (an empty rectangle
+    // would overlap anything).
+    const TRect& Space = IsRectNotEmpty(L.LineMainUpperHalfLineSpaceRect) ? L.LineMainUpperHalfLineSpaceRect
+                                                                          : L.LineMainRect;
+    if (!IsRectNotEmpty(Space) || !IsRectOverlap(Space, L.BlockTextRect)) return;
     const int32_t FontHeight = W.Now.FontHeight;
     AllDrawLinePropertyOnRect(L.LineMainRect, Clip, P, S.Vertical, FontHeight, BackColor, wpkNone);
     // A rule far out in the line space belongs to the gap after the line: the line at the block's
@@ -369,39 +372,39 @@ void DrawKeikakomi(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextCol
     const TRect& A = L.LineTextLineHeightRect;
     const int32_t LS = N.LineSpace, HLS = N.HalfLineSpace;
     const int32_t FirstOfBlockOut = L.IsStartLineNoInBlock ? HLS : 0;
-    TRect R;
-    int32_t Sides = 0;
-    const int32_t FarSide = Vertical ? FrameSideBottom : FrameSideRight;
+    // Sides are the head side plus the foot side (unless lines never wrap) plus, on the tags'
+    // lines, the closing side across the line, which stands Close from the line's edge.
+    int32_t Sides = Vertical ? FrameSideTop : FrameSideLeft;
+    if (!NoWrap) Sides |= Vertical ? FrameSideBottom : FrameSideRight;
+    TRect R = Vertical ? TRect{A.Left, Head, A.Right, Foot} : TRect{Head, A.Top, Foot, A.Bottom};
+    const int32_t Close = m - LS / 2;
+    int32_t Closing = 0;
     if (Vertical) {
-        R = TRect{A.Left, Head, A.Right, Foot};
+        if (Kind != kkStart) R.Right += FirstOfBlockOut;
         if (Kind == kkStart) {
-            R.Right = A.Left - LS / 2 + m;
-            Sides = FrameSideTop | FrameSideRight;
-        } else if (Kind == kkMiddle) {
-            R.Right += FirstOfBlockOut;
-            Sides = FrameSideTop;
-        } else {
-            R.Right += FirstOfBlockOut;
-            R.Left = A.Right + LS / 2 - m;
-            Sides = FrameSideLeft | FrameSideTop;
+            R.Right = A.Left + Close;
+            Closing = FrameSideRight;
+        } else if (Kind == kkEnd) {
+            R.Left = A.Right - Close;
+            Closing = FrameSideLeft;
         }
     } else {
-        R = TRect{Head, A.Top, Foot, A.Bottom};
+        if (Kind != kkStart) R.Top -= FirstOfBlockOut;
         if (Kind == kkStart) {
-            R.Top = A.Bottom + LS / 2 - m;
-            Sides = FrameSideLeft | FrameSideTop;
-        } else if (Kind == kkMiddle) {
-            R.Top -= FirstOfBlockOut;
-            Sides = FrameSideLeft;
-        } else {
-            R.Top -= FirstOfBlockOut;
-            R.Bottom = R.Top + m - LS / 2;
-            Sides = FrameSideLeft | FrameSideBottom;
+            R.Top = A.Bottom - Close;
+            Closing = FrameSideTop;
+        } else if (Kind == kkEnd) {
+            R.Bottom = A.Top + Close;
+            Closing = FrameSideBottom;
         }
     }
-    if (!NoWrap) Sides |= FarSide;
+    // A margin narrower than half the line space would put the closing side inside the enclosed
+    // line's space, where the head and foot sides of that line reach past it: the piece is taken
+    // from its two edges in order and keeps its closing side on the tag line's edge, so the frame
+    // closes at the enclosed line's pitch box, flush with those sides.
     if (R.Left > R.Right) std::swap(R.Left, R.Right);
     if (R.Top > R.Bottom) std::swap(R.Top, R.Bottom);
+    Sides |= Closing;
     if (!IsRectNotEmpty(R)) return;
     AllDrawFrameRectByLineProperty(R, Clip, P, N.FontHeight, Sides);
 }

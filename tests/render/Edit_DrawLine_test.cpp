@@ -396,46 +396,67 @@ INSTANTIATE_TEST_SUITE_P(EditDrawLine, Gapline,
 // The frame of an enclosure goes round the lines of its paragraphs and leaves the lines before
 // and after it (and the tags' own lines) outside.
 TEST(EditDrawLine, EnclosureFrameGoesRoundItsParagraphLinesOnly) {
-    // Fixed pitch (the frame spans the wrap length) and proportional (the longest line).
-    for (const char16_t* Style : {u"縦書き", u"標準", u"プロポーショナル縦書き", u"プロポーショナル"}) {
-        SCOPED_TRACE(testing::Message() << StringToUtf8(Style));
-        RenderTestWindow T(Style,
-                           {u"前の行。", u"［＃ここから罫囲み］", u"囲まれた一行目。", u"二行目はもう少し長い。",
-                            u"［＃ここで罫囲み終わり］", u"後の行。"},
-                           TRect{0, 0, 900, 700}, [](RWorkStyle& S) {
-                               S.AozoraMarkupEnable = true;
-                               S.KeikakomiLineProperty = RedLine();
-                               S.CaretLineVisible = false;
-                           });
-        T.Render();
-        const bool V = T.Work().WorkStyle.Vertical;
-        T.Save((std::string("keikakomi_") + (V ? "vertical" : "horizontal") + (T.Now().FixedPitch ? "" : "_proportional")).c_str());
-        const std::vector<const RLineRects*> Lines = PartitionLines(T.Win);
-        ASSERT_GE(Lines.size(), 6u);
-        const RPartitionRects& P =
-            T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).PartitionsRects.at(0);
-        const TRect Frame = RedBounds(T.Image, P.FPartitionRect);
-        ASSERT_TRUE(IsRectNotEmpty(Frame));
-        for (const RLineRects* L : Lines) {
-            SCOPED_TRACE(L->StringNo);
-            if (L->StringNo == 2 || L->StringNo == 3) {
-                // Round the enclosed characters, with room.
-                const TRect& C = L->CharsRect;
-                EXPECT_LT(Frame.Left, C.Left + 1);
-                EXPECT_LT(Frame.Top, C.Top + 1);
-                EXPECT_GT(Frame.Right, C.Right - 1);
-                EXPECT_GT(Frame.Bottom, C.Bottom - 1);
-            } else if (L->StringNo == 0 || L->StringNo == 5) {
-                EXPECT_FALSE(IsRectOverlap(Frame, L->LineRect));
+    // Fixed pitch (the frame spans the wrap length) and proportional (the longest line); a margin
+    // wider and one narrower than half the line space.
+    for (const char16_t* Style : {u"縦書き", u"標準", u"プロポーショナル縦書き", u"プロポーショナル"})
+        for (float Margin : {0.7f, 0.1f}) {
+            SCOPED_TRACE(testing::Message() << StringToUtf8(Style) << " margin " << Margin);
+            RenderTestWindow T(Style,
+                               {u"前の行。", u"［＃ここから罫囲み］", u"囲まれた一行目。", u"二行目はもう少し長い。",
+                                u"［＃ここで罫囲み終わり］", u"後の行。"},
+                               TRect{0, 0, 900, 700}, [&](RWorkStyle& S) {
+                                   S.AozoraMarkupEnable = true;
+                                   S.KeikakomiLineProperty = RedLine();
+                                   S.KeikakomiMargin = Margin;
+                                   S.LineSpaceRatio = 1.0f;
+                                   S.CaretLineVisible = false;
+                               });
+            T.Render();
+            const bool V = T.Work().WorkStyle.Vertical;
+            T.Save((std::string("keikakomi_") + (V ? "vertical" : "horizontal") +
+                    (T.Now().FixedPitch ? "" : "_proportional") + (Margin < 0.5f ? "_narrow" : ""))
+                       .c_str());
+            const std::vector<const RLineRects*> Lines = PartitionLines(T.Win);
+            ASSERT_GE(Lines.size(), 6u);
+            const RPartitionRects& P =
+                T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).PartitionsRects.at(0);
+            const TRect Frame = RedBounds(T.Image, P.FPartitionRect);
+            ASSERT_TRUE(IsRectNotEmpty(Frame));
+            const RLineRects* Inner[2] = {nullptr, nullptr};
+            for (const RLineRects* L : Lines) {
+                SCOPED_TRACE(L->StringNo);
+                if (L->StringNo == 2 || L->StringNo == 3) {
+                    Inner[L->StringNo - 2] = L;
+                    // Round the enclosed characters.
+                    const TRect& C = L->CharsRect;
+                    EXPECT_LT(Frame.Left, C.Left + 1);
+                    EXPECT_LT(Frame.Top, C.Top + 1);
+                    EXPECT_GT(Frame.Right, C.Right - 1);
+                    EXPECT_GT(Frame.Bottom, C.Bottom - 1);
+                } else if (L->StringNo == 0 || L->StringNo == 5) {
+                    EXPECT_FALSE(IsRectOverlap(Frame, L->LineRect));
+                }
             }
+            ASSERT_TRUE(Inner[0] && Inner[1]);
+            // The closing sides across the lines stand the margin away from the enclosed lines,
+            // at least half the line space (a narrower margin would leave the head and foot
+            // sides of the enclosed lines reaching past the corners).
+            const int32_t M = std::max(static_cast<int32_t>(T.Now().CharWidth * Margin), T.Now().HalfLineSpace);
+            const int32_t Slack = T.Work().WorkStyle.KeikakomiLineProperty.GetLineWidth(T.Now().FontHeight) + 2;
+            if (V) {
+                EXPECT_NEAR(Frame.Right, Inner[0]->LineRect.Right + M, Slack);
+                EXPECT_NEAR(Frame.Left, Inner[1]->LineRect.Left - M, Slack);
+            } else {
+                EXPECT_NEAR(Frame.Top, Inner[0]->LineRect.Top - M, Slack);
+                EXPECT_NEAR(Frame.Bottom, Inner[1]->LineRect.Bottom + M, Slack);
+            }
+            // Closed on all four sides: each edge of the frame is red along most of its length.
+            const int32_t W = Frame.Right - Frame.Left, H = Frame.Bottom - Frame.Top;
+            EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Top, Frame.Right, Frame.Top + 1}), W * 8 / 10);
+            EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Bottom - 1, Frame.Right, Frame.Bottom}), W * 8 / 10);
+            EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Top, Frame.Left + 1, Frame.Bottom}), H * 8 / 10);
+            EXPECT_GT(RedIn(T.Image, TRect{Frame.Right - 1, Frame.Top, Frame.Right, Frame.Bottom}), H * 8 / 10);
         }
-        // Closed on all four sides: each edge of the frame is red along most of its length.
-        const int32_t W = Frame.Right - Frame.Left, H = Frame.Bottom - Frame.Top;
-        EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Top, Frame.Right, Frame.Top + 1}), W * 8 / 10);
-        EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Bottom - 1, Frame.Right, Frame.Bottom}), W * 8 / 10);
-        EXPECT_GT(RedIn(T.Image, TRect{Frame.Left, Frame.Top, Frame.Left + 1, Frame.Bottom}), H * 8 / 10);
-        EXPECT_GT(RedIn(T.Image, TRect{Frame.Right - 1, Frame.Top, Frame.Right, Frame.Bottom}), H * 8 / 10);
-    }
 }
 
 }  // namespace
