@@ -203,7 +203,8 @@ void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TD
         if (P.LineKind == lkBox && IsMiddlePiece(W, L, D)) {
             // Open at both ends along the line: only the two long sides, grown across as a box.
             const int32_t d = TruncMul(FontHeight, P.PositionRatio);
-            R = Vertical ? TRect{R.Left - d, R.Top, R.Right + d, R.Bottom} : TRect{R.Left, R.Top - d, R.Right, R.Bottom + d};
+            R = Vertical ? TRect{R.Left - d, R.Top, R.Right + d, R.Bottom}
+                         : TRect{R.Left, R.Top - d, R.Right, R.Bottom + d};
             AllDrawFrameRectByLineProperty(R, Clip, P, FontHeight,
                                            Vertical ? FrameSideLeft | FrameSideRight : FrameSideTop | FrameSideBottom);
             continue;
@@ -349,7 +350,8 @@ void DrawKeikakomi(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextCol
         if (WrapCount == 0) WrapCount = FixedWrap;
         w = WrapCount * N.HankakuCharWidthHalfCharSpaceWidth;
     } else {
-        w = GetKeikakomiMaxCharsSize(W, Info.StartStringNoInKeikakomi(L.StringNo), Info.EndStringNoInKeikakomi(L.StringNo));
+        w = GetKeikakomiMaxCharsSize(W, Info.StartStringNoInKeikakomi(L.StringNo),
+                                     Info.EndStringNoInKeikakomi(L.StringNo));
     }
     if (N.WysiWyg && Win) {
         const int32_t First = Lines.StringNoToLineNo(L.StringNo - Info.StringNoInKeikakomi(L.StringNo) + 1);

@@ -108,7 +108,8 @@ TEST_P(SideLine, StandsBesideTheMarkedCharactersOnItsSide) {
     const bool V = T.Work().WorkStyle.Vertical;
     const RLineRects& L = *PartitionLines(T.Win).at(0);
     ASSERT_GE(L.CharLength, C.Last);
-    const int32_t Mid = V ? (L.LineTextRect.Left + L.LineTextRect.Right) / 2 : (L.LineTextRect.Top + L.LineTextRect.Bottom) / 2;
+    const TRect& Text = L.LineTextRect;
+    const int32_t Mid = V ? (Text.Left + Text.Right) / 2 : (Text.Top + Text.Bottom) / 2;
     const int32_t Low = V ? L.LineHeightRect.Left : L.LineHeightRect.Top;
     const int32_t High = V ? L.LineHeightRect.Right : L.LineHeightRect.Bottom;
     // Along the marked characters: red on the property's side of the line, none on the other.
