@@ -392,6 +392,51 @@ INSTANTIATE_TEST_SUITE_P(EditDrawLine, Gapline,
                                          GaplineCase{"vertical_near", u"A4縦書き3段", 0.79f, false}),
                          [](const testing::TestParamInfo<GaplineCase>& I) { return std::string(I.param.Name); });
 
+// --- Paragraph rules ------------------------------------------------------------------------------
+
+// A paragraph's own line runs along its characters only, a separator line along the whole line,
+// and the gap left by an in-line flush to the foot holds its rule, short of both characters.
+TEST(EditDrawLine, ParagraphRulesRunAlongWhatTheyBelongTo) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(testing::Message() << StringToUtf8(Style));
+        RenderTestWindow T(Style,
+                           {u"[=lpk1|r20|p0|cE00000]線のある段落。", u"[=slk1|r20|p0|cE00000]", u"本文［＃地付き］下"},
+                           TRect{0, 0, 900, 700}, [](RWorkStyle& S) {
+                               S.AozoraMarkupEnable = true;
+                               S.InlineJitsukiJiyoseLineVisible = true;
+                               S.InlineJitsukiJiyoseLineProperty = RedLine();
+                               S.CaretLineVisible = false;
+                           });
+        T.Render();
+        const bool V = T.Work().WorkStyle.Vertical;
+        T.Save(V ? "paragraph_rules_vertical" : "paragraph_rules_horizontal");
+        const std::vector<const RLineRects*> Lines = PartitionLines(T.Win);
+        ASSERT_GE(Lines.size(), 3u);
+        const RLineRects& Para = *Lines[0];
+        const RLineRects& Separator = *Lines[1];
+        const RLineRects& Flush = *Lines[2];
+        const auto AlongPart = [&](const RLineRects& L, int32_t Start, int32_t End) {
+            TRect R = L.LineHeightRect;
+            SetAlong(R, V, Start, End);
+            return RedIn(T.Image, R);
+        };
+        // The paragraph line: along its characters, not past them.
+        const int32_t CharsEnd = AlongEnd(Para.CharsRect, V);
+        EXPECT_GT(AlongPart(Para, AlongStart(Para.CharsRect, V), CharsEnd), AlongLength(Para.CharsRect, V) / 2);
+        EXPECT_EQ(AlongPart(Para, CharsEnd + 2, AlongEnd(Para.LineMainRect, V)), 0);
+        // The separator: along most of the line.
+        EXPECT_GT(AlongPart(Separator, AlongStart(Separator.LineMainRect, V), AlongEnd(Separator.LineMainRect, V)),
+                  AlongLength(Separator.LineMainRect, V) * 8 / 10);
+        // The flush gap: its rule lies between the two characters.
+        const TRect& Gap = Flush.InLineJitsukiJiyoseIntervalRect;
+        ASSERT_TRUE(IsRectNotEmpty(Gap));
+        ASSERT_EQ(Flush.CharLength, 3);
+        EXPECT_GT(AlongPart(Flush, AlongStart(Gap, V), AlongEnd(Gap, V)), AlongLength(Gap, V) / 2);
+        EXPECT_EQ(AlongPart(Flush, AlongStart(Flush.CharsRect, V), AlongStart(Gap, V) + 2), 0);
+        EXPECT_EQ(AlongPart(Flush, AlongEnd(Gap, V) - 2, AlongEnd(Flush.LineMainRect, V)), 0);
+    }
+}
+
 // --- Enclosure frame ------------------------------------------------------------------------------
 
 // The frame of an enclosure goes round the lines of its paragraphs and leaves the lines before
