@@ -137,7 +137,8 @@ void AllDrawSolidLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Wi
 void AllDrawLineByLineProperty(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& LineProperty,
                                int32_t BaseSize, TAlphaColor BackColor, const TRect& Clip);
 // A box or a side line for a text rectangle. PieceKind 1: a box continued from the previous
-// piece (no left side); 2: a box that continues in the next piece (no right side).
+// piece (no side at its start along the line: left, or top in vertical writing); 2: a box that
+// continues in the next piece (no side at its end: right, or bottom in vertical writing).
 void AllDrawLinePropertyOnRect(const TRect& TextRect, const TRect& Clip, const RLineProperty& LineProperty,
                                bool Vertical, int32_t BaseSize, TAlphaColor BackColor, int32_t PieceKind);
 // A negative Width puts the frame inside Rect.

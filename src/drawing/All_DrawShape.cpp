@@ -177,12 +177,24 @@ void AllDrawLinePropertyOnRect(const TRect& TextRect, const TRect& Clip, const R
         const int32_t d = static_cast<int32_t>(BaseSize * LineProperty.PositionRatio);
         TRect r{TextRect.Left - d, TextRect.Top - d, TextRect.Right + d, TextRect.Bottom + d};
         int32_t sides = FrameSideAll;
+        // A piece of a box broken over lines is open where the run goes on: at its start or its
+        // end along the line, which is the top or the bottom in vertical writing.
         if (PieceKind == 1) {
-            r.Left = TextRect.Left;
-            sides = FrameSideTop | FrameSideRight | FrameSideBottom;
+            if (Vertical) {
+                r.Top = TextRect.Top;
+                sides = FrameSideLeft | FrameSideRight | FrameSideBottom;
+            } else {
+                r.Left = TextRect.Left;
+                sides = FrameSideTop | FrameSideRight | FrameSideBottom;
+            }
         } else if (PieceKind == 2) {
-            r.Right = TextRect.Right;
-            sides = FrameSideLeft | FrameSideTop | FrameSideBottom;
+            if (Vertical) {
+                r.Bottom = TextRect.Bottom;
+                sides = FrameSideLeft | FrameSideTop | FrameSideRight;
+            } else {
+                r.Right = TextRect.Right;
+                sides = FrameSideLeft | FrameSideTop | FrameSideBottom;
+            }
         }
         AllDrawFrameRectByLineProperty(r, Clip, LineProperty, BaseSize, sides);
         return;

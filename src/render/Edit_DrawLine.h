@@ -3,12 +3,10 @@
 // current-line rule, the IME underlines, the gap line and the manuscript grid of a line, the
 // paragraph frames; and per partition the grid closings, borders, divide lines and the gyobi
 // mark. They only draw, inside the pass the renderer opened, and keep no state.
-//
-// Built so far: the manuscript grid of a line (DrawGenkoLine, through DrawLineRules). The other
-// rules, the partition rules and the table cell lines draw nothing yet.
 
 #include <cstdint>
 
+#include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
 
 class TWin;
@@ -16,16 +14,57 @@ class TWork;
 struct RLineRects;
 struct RPartitionRects;
 
-// Side: 1 front of the text, 2 behind it.
-void DrawLineRules(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor, int32_t Side,
-                   const TRect& Clip);
+// Shared by the line and the partition rules.
+
+// The property draws something and belongs to the pass of Side (stFront over the text, stBack
+// under it).
+bool LinePropertyOnSide(const RLineProperty& LineProperty, TDrawingSideOfText Side);
+// The property with its colour 0 replaced by Color.
+RLineProperty LinePropertyWithColor(const RLineProperty& LineProperty, TAlphaColor Color);
+// A rule between two points as the property says. A horizontal or vertical rule is cut to Clip
+// here first: the line routine draws a line that touches its clip whole, and a partial redraw
+// must not reach outside its rectangle. An empty Clip clips nothing.
+void DrawLinePropertyClipped(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& LineProperty,
+                             int32_t BaseSize, TAlphaColor BackColor, const TRect& Clip);
+
+// Per view line; Side is the pass (stFront after the characters, stBack before them): an item is
+// drawn only in the pass of its line property's side. An empty Clip clips nothing.
+
+// The rules of a line in their order: gap line, manuscript grid, enclosure frame, paragraph
+// line, separator line, in-line flush gap line. Nothing for a line not laid out, past the last
+// line that fits, or after the edit range.
+void DrawLineRules(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
+                   TDrawingSideOfText Side, const TRect& Clip);
+// The rule in the line space after a line (gkLineSpaceLine); the block's open edge gets the one
+// before it too when the rule lies far out in the space.
+void DrawGapline(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingSideOfText Side, const TRect& Clip);
 // The manuscript grid of one line (gkGenko, gkGenkoMasu): cell boundaries across the column or
 // row, its side lines and its head and foot lines.
-void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, int32_t Side, const TRect& Clip);
-void DrawViewDecoLines(TWork& W, const RLineRects& L, int32_t Side, const TRect& Rect, TAlphaColor LineColor,
-                       TAlphaColor TextColor, TAlphaColor BackColor, const TRect& Clip);
-void DrawCaretLine(TWork& W, const RLineRects& L, const TRect& Clip);
-void DrawImeUnderlines(TWork& W, const RLineRects& L, const TRect& Clip);
+void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingSideOfText Side, const TRect& Clip);
+// The piece of an enclosure frame (keikakomi) that this line carries: the closing side beside
+// the start or end tag's line, the head and foot sides on the enclosed lines.
+void DrawKeikakomi(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TDrawingSideOfText Side,
+                   const TRect& Clip);
+void DrawParagraphLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingSideOfText Side,
+                       const TRect& Clip);
+void DrawSeparatorLine(TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
+                       TDrawingSideOfText Side, const TRect& Clip);
+void DrawInlineJitsukiJiyoseLine(TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
+                                 TDrawingSideOfText Side, const TRect& Clip);
+// The decoration runs of the view line (side lines, boxes, markers) from the view table,
+// limited along the line to BoundRect. DecoColor (the pane's side-line colour) colours a side
+// line without a colour of its own, TextColor when DecoColor is 0 too.
+void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TDrawingSideOfText Side, bool Vertical,
+                       int32_t FontHeight, TAlphaColor DecoColor, TAlphaColor TextColor, TAlphaColor BackColor,
+                       const TRect& Clip);
+// The current-line rule under the caret's line; never on paper or in an image.
+void DrawCaretLine(TWork& W, const RLineRects& L, int32_t FontHeight, TAlphaColor BackColor, const TRect& Clip);
+// The clause underlines of a composition drawn inside the text (true-inline input method), in
+// the focused pane.
+void DrawImeUnderlines(TWin* Win, TWork& W, const RLineRects& L, bool Vertical, int32_t FontHeight,
+                       TAlphaColor TextColor, const TRect& Clip);
+
+// Per partition (the partition rules).
 void DrawPartitionDivideLine(TWork& W, const RPartitionRects& P, const TRect& IntervalRect, const TRect& Clip);
 void DrawGenkoIntervalLines(TWork& W, const RPartitionRects& P, const TRect& IntervalRect, const TRect& Clip);
 void DrawGyobi(TWork& W, const RPartitionRects& P, const TRect& IntervalRect, TAlphaColor Color, const TRect& Clip);

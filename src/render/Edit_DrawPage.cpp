@@ -273,10 +273,12 @@ void TEditDraw::DrawLineBack(TWork& W, RLineRects& L, TAlphaColor /*TextColor*/,
 
 void TEditDraw::DrawLineDecoBack(TWork& W, RLineRects& L, TAlphaColor TextColor, const TRect& Clip) {
     if (!IsRectOverlap(L.LineHeightRect, Clip)) return;
-    DrawLineRules(FWin, W, L, TextColor, L.LineBackColor, 2, Clip);
-    if (FDrawCaretEnable && W.WorkStyle.CaretLineProperty.DrawingSideOfText == stBack) DrawCaretLine(W, L, Clip);
-    DrawViewDecoLines(W, L, 2, L.BlockTextRect, W.WorkStyle.BosenLineColor, W.WorkStyle.NormalFontTextColor,
-                      L.LineBackColor, Clip);
+    const RWorkStyle& S = W.WorkStyle;
+    DrawLineRules(FWin, W, L, TextColor, L.LineBackColor, stBack, Clip);
+    if (FDrawCaretEnable && S.CaretLineProperty.DrawingSideOfText == stBack)
+        DrawCaretLine(W, L, W.Now.FontHeight, L.LineBackColor, Clip);
+    DrawViewDecoLines(W, L, L.BlockTextRect, stBack, S.Vertical, W.Now.FontHeight, S.BosenLineColor,
+                      S.NormalFontTextColor, L.LineBackColor, Clip);
 }
 
 void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool IsLastLineInCell,
@@ -304,10 +306,14 @@ void TEditDraw::DrawLineText(TWork& W, RLineRects& L, bool ClipAtBlockEnd, bool 
 
 void TEditDraw::DrawLineDecoFront(TWork& W, RLineRects& L, const TRect& Clip) {
     if (!IsRectOverlap(L.LineHeightRect, Clip) || L.StringNo < 0 || L.IsLineBottomOver) return;
-    if (FDrawCaretEnable && W.WorkStyle.CaretLineProperty.DrawingSideOfText == stFront) DrawCaretLine(W, L, Clip);
-    DrawViewDecoLines(W, L, 1, L.BlockRect, W.WorkStyle.BosenLineColor, L.LineTextColor, L.LineBackColor, Clip);
-    DrawLineRules(FWin, W, L, L.LineTextColor, L.LineBackColor, 1, Clip);
-    if (FWin->Now.Pain == pnBody) DrawImeUnderlines(W, L, Clip);
+    const RWorkStyle& S = W.WorkStyle;
+    const int32_t FontHeight = W.Now.FontHeight;
+    if (FDrawCaretEnable && S.CaretLineProperty.DrawingSideOfText == stFront)
+        DrawCaretLine(W, L, FontHeight, L.LineBackColor, Clip);
+    DrawViewDecoLines(W, L, L.BlockRect, stFront, S.Vertical, FontHeight, S.BosenLineColor, L.LineTextColor,
+                      L.LineBackColor, Clip);
+    DrawLineRules(FWin, W, L, L.LineTextColor, L.LineBackColor, stFront, Clip);
+    if (FWin->Now.Pain == pnBody) DrawImeUnderlines(FWin, W, L, S.Vertical, FontHeight, L.LineTextColor, Clip);
 }
 
 void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
@@ -334,13 +340,16 @@ void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
             AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
         if (NoImage && L.LineTextTailMarginEnable && ClipToRect(L.LineTextTailMarginLineHeightRect, L.BlockRect, Area))
             AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
-        DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
+        DrawViewDecoLines(W, L, L.BlockRect, stFront, S.Vertical, W.Now.FontHeight, S.BosenLineColor,
+                          S.NormalFontTextColor, S.NormalFontBackColor, Clip);
         DrawLineText(W, L, false, false, Clip);
     }
-    DrawLineRules(FWin, W, L, S.NormalFontTextColor, S.NormalFontBackColor, 2, Clip);
-    DrawCaretLine(W, L, Clip);
-    DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
-    if (FWin->Now.Pain == pnBody) DrawImeUnderlines(W, L, Clip);
+    DrawLineRules(FWin, W, L, S.NormalFontTextColor, S.NormalFontBackColor, stBack, Clip);
+    DrawCaretLine(W, L, W.Now.FontHeight, S.NormalFontBackColor, Clip);
+    DrawViewDecoLines(W, L, L.BlockRect, stFront, S.Vertical, W.Now.FontHeight, S.BosenLineColor,
+                      S.NormalFontTextColor, S.NormalFontBackColor, Clip);
+    if (FWin->Now.Pain == pnBody)
+        DrawImeUnderlines(FWin, W, L, S.Vertical, W.Now.FontHeight, S.NormalFontTextColor, Clip);
 }
 
 void TEditDraw::DrawLineRubiBotenGdi(TWork& W, RLineRects& L, const TRect& Clip) {
@@ -399,8 +408,8 @@ void TEditDraw::DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip) {
         TRect LR;
         if (ClipToRect(WR.HeadingFixRect, R, LR)) {
             DrawLineCharsBack(W, L, V, S.HeadingFixBackColor, LR);
-            DrawViewDecoLines(W, L, 2, L.BlockTextRect, S.BosenLineColor, S.HeadingFixTextColor, S.HeadingFixBackColor,
-                              LR);
+            DrawViewDecoLines(W, L, L.BlockTextRect, stBack, V, N.HeadingFixFontHeight, S.BosenLineColor,
+                              S.HeadingFixTextColor, S.HeadingFixBackColor, LR);
             RDrawFontStatus Font;
             Font.FontName = N.HeadingFixFontName;
             Font.Bold = S.HeadingFixFontBold;
@@ -414,12 +423,14 @@ void TEditDraw::DrawHeadingFix(TWorkPain WorkPain, const TRect& Clip) {
             TAlphaColor LastTextColor = S.HeadingFixTextColor;
             DrawLineChars(W, L, N.HeadingFixFixedPitch, V, false, Font, N.HeadingFixFontHeight, N.HeadingFixFontWeight,
                           Leadings, EmojiCash(WorkPain), LR, LastTextColor);
-            DrawViewDecoLines(W, L, 1, L.BlockRect, S.BosenLineColor, LastTextColor, S.HeadingFixBackColor, LR);
+            DrawViewDecoLines(W, L, L.BlockRect, stFront, V, N.HeadingFixFontHeight, S.BosenLineColor, LastTextColor,
+                              S.HeadingFixBackColor, LR);
             DrawLineBoten(W, L, V, false, N.HeadingFixFontName, N.HeadingFixFontHeight, N.BotenGothicLeading,
                           N.BotenMincyoLeading, N.BotenTextColor, LR);
             DrawLineRubi(W, L, V, false, N.RubiFontName.empty() ? N.HeadingFixFontName : N.RubiFontName,
                          N.HeadingFixFontHeight, N.HeadingFixFontWeight, N.HeadingFixLeading, N.RubiTextColor, LR);
-            if (FWin->Now.Pain == pnHeadingFix) DrawImeUnderlines(W, L, LR);
+            if (FWin->Now.Pain == pnHeadingFix)
+                DrawImeUnderlines(FWin, W, L, V, N.HeadingFixFontHeight, LastTextColor, LR);
         }
     }
     if (N.HeadingFixLevelVisible && W.Analyze && N.HeadingStringNo >= 0) {

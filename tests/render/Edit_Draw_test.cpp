@@ -90,6 +90,8 @@ TEST(EditDraw, GlyphsOfStandInFacesStayInTheirCells) {
     for (const char16_t* Style : {u"カクヨム縦書き", u"游明朝", u"メイリオ"}) {
         SCOPED_TRACE(StringToUtf8(Style));
         RenderTestWindow T(Style, {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+        // Only glyphs are looked for: the current-line rule is ink of its own.
+        T.Work().WorkStyle.CaretLineVisible = false;
         T.Render();
         ExpectCharactersInTheirCells(T);
     }
