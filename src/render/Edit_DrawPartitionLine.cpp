@@ -50,9 +50,11 @@ void DrawRule(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLinePropert
     AllDrawLineByLineProperty(X1, Y1, X2, Y2, LP, Base, BackColor, Clip);
 }
 
+// By the line's string, as the line rules test it: the empty slots after the document's end keep
+// their grid.
 bool InEditRange(const TWork& W, const RLineRects& L) {
-    return !W.StartEnd ||
-           (L.PainLineNo >= W.StartEnd->FEditStartLineNo && L.PainLineNo <= W.StartEnd->FEditEndLineNo);
+    return !W.StartEnd || L.StringNo < 0 ||
+           (L.StringNo >= W.StartEnd->FEditStartStringNo && L.StringNo <= W.StartEnd->FEditEndStringNo);
 }
 
 bool IsFirstLineOfEdit(const TWork& W, const RLineRects& L) {
