@@ -16,6 +16,7 @@
 #include "document/Unit_LineInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
+#include "drawing/Unit_FontData.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
@@ -327,7 +328,21 @@ void DrawOnTheLineText(TWork& W, const RCellRects& Cell, const String& Text, int
                         : TRect{X - N.FontHeight, Y, X + Length + N.FontHeight, Y + N.FontHeight};
     if (!IsRectOverlap(Box, Clip)) return;
     AllDrawFillRectClip(Box, Clip, S.NormalFontBackColor, 1);
-    AllDrawTextOut(Text, X, Y, V, N.FontName, N.FontHeight, S.NormalFontTextColor, 1);
+    // The text is cut to the clip like its patch: a partial redraw paints only its rectangle.
+    RAllDrawTextOption& R = AllDrawTextOption;
+    R.Init();
+    R.Text = Text;
+    SetDrawTextOptionFont(R, N.FontName);
+    R.FontHeight = N.FontHeight;
+    R.X = X;
+    R.Y = Y;
+    R.Vertical = V;
+    R.TextColor = S.NormalFontTextColor;
+    R.Leading = GetFontLeading(N.FontName, V, DrawPlatform);
+    R.DrawRect = Box;
+    R.ClipRect = Clip;
+    R.Clipping = IsRectNotEmpty(Clip);
+    AllDrawText();
 }
 
 }  // namespace

@@ -216,11 +216,22 @@ TEST(ManuscriptSheet, ClosesItsGridAndMarksTheFold) {
 
 // --- Table cell lines
 
-TEST(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
+// Rows of a script table: a name cell and a dialogue cell that wraps.
+std::vector<String> ScriptTable(int32_t Rows) {
     std::vector<String> Table;
-    for (int32_t Row = 0; Row < 4; ++Row)
+    for (int32_t Row = 0; Row < Rows; ++Row)
         for (const char16_t* S : {u"/", u"名前", u"//", u"台詞の行です。二行目に続く長い台詞は折り返されて次の行に入ります。"})
             Table.push_back(S);
+    return Table;
+}
+
+int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
+bool IsInk(TAlphaColor Pixel, TAlphaColor Back) { return Lum(Pixel) + 240 < Lum(Back); }
+
+TEST(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
+    // Row 1 carries a text on its starting border.
+    std::vector<String> Table = ScriptTable(4);
+    Table[4] = u"/^2|続く";
     for (const char16_t* Style : {u"アフレコ台本", u"アフレコ台本印刷"}) {
         RenderTestWindow T(Style, Table, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
             S.CellLineProperty = Solid(Magenta, 1);
@@ -250,7 +261,44 @@ TEST(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
                 EXPECT_EQ(Along(MX, C.Bottom), 1);
                 EXPECT_EQ(CountIn(T.Image, TRect{C.Left + 3, MY - 3, C.Right - 3, MY + 4}, Magenta), 0);
             }
+        // The text on the border between rows 0 and 1 stands across it on a patch of the page's
+        // ground: the rule breaks off where the text is, and there is ink on both sides of it.
+        const RCellRects& Cell = P.CellRowsRects[1].CellsRects[0];
+        const int32_t X = Cell.FCellRect.Right;
+        const auto Gaps = Runs(Cell.FCellRect.Top + 1, Cell.CellRectWithoutInterval.Bottom,
+                               [&](int32_t Y) { return !Is(T.Image.Pixel(X, Y), Magenta); });
+        ASSERT_EQ(Gaps.size(), 1u);
+        const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+        const int32_t F = T.Now().FontHeight;
+        const auto Ink = [&](int32_t Left, int32_t Right) {
+            int32_t N = 0;
+            for (int32_t Y = Gaps[0].first; Y < Gaps[0].second; ++Y)
+                for (int32_t XX = Left; XX < Right; ++XX) N += IsInk(T.Image.Pixel(XX, Y), Back);
+            return N;
+        };
+        EXPECT_GT(Ink(X - F / 2, X), 0);
+        EXPECT_GT(Ink(X + 1, X + F / 2), 0);
+        EXPECT_GT(Gaps[0].second - Gaps[0].first, 2 * F);
     }
+}
+
+// A table's partition border closes the table at its ends only: the continuous view at its top
+// shows the table's start, and the table's end within the partition.
+TEST(PartitionBorder, ClosesATableAtItsEnds) {
+    RenderTestWindow T(u"アフレコ台本", ScriptTable(3), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.PartitionBorderLineVisible = true;
+        S.PartitionBorderLineProperty = Solid(Blue, 1);
+        S.CellLineProperty = Solid(Magenta, 1);
+    });
+    T.Render();
+    const RPartitionRects& P = FirstPage(T.Win).PartitionsRects.at(0);
+    const TRect& PR = P.FPartitionRect;
+    const int32_t End = P.CellRowsRects.back().FRowRect.Left;
+    ASSERT_GT(End, PR.Left + 100);
+    // The start side (right) and the top side, which stops at the last row.
+    EXPECT_GT(CountIn(T.Image, TRect{PR.Right - 1, PR.Top, PR.Right + 2, PR.Bottom}, Blue), (PR.Bottom - PR.Top) * 9 / 10);
+    EXPECT_GT(CountIn(T.Image, TRect{End, PR.Top - 2, PR.Right, PR.Top + 2}, Blue), (PR.Right - End) * 9 / 10);
+    EXPECT_EQ(CountIn(T.Image, TRect{0, 0, End - 2, T.Image.Height()}, Blue), 0);
 }
 
 }  // namespace
