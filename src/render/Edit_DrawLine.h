@@ -4,8 +4,9 @@
 // paragraph frames; and per partition the grid closings, borders, divide lines and the gyobi
 // mark. They only draw, inside the pass the renderer opened, and keep no state.
 //
-// Built so far: the manuscript grid of a line (DrawGenkoLine, through DrawLineRules). The other
-// rules, the partition rules and the table cell lines draw nothing yet.
+// Built so far: the manuscript grid of a line (DrawGenkoLine, through DrawLineRules), the
+// partition rules and the table cell lines (Edit_DrawPartitionLine.cpp). The other line rules
+// draw nothing yet.
 
 #include <cstdint>
 #include <functional>
