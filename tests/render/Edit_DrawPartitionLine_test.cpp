@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
 #include "layout/Edit_WorkRect.h"
 #include "render/RenderTestWindow.h"
 
@@ -228,7 +229,15 @@ std::vector<String> ScriptTable(int32_t Rows) {
 int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
 bool IsInk(TAlphaColor Pixel, TAlphaColor Back) { return Lum(Pixel) + 240 < Lum(Back); }
 
-TEST(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
+// The antialiased and the aliased screen platforms alike.
+class CellLines : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SelectScreenDrawPlatform(GetParam()); }
+    void TearDown() override { SelectScreenDrawPlatform(false); }
+};
+INSTANTIATE_TEST_SUITE_P(EditDraw, CellLines, testing::Bool());
+
+TEST_P(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
     // Row 1 carries a text on its starting border.
     std::vector<String> Table = ScriptTable(4);
     Table[4] = u"/^2|続く";
@@ -242,7 +251,7 @@ TEST(CellLines, StandWhereTheCellsAreEachSharedSideOnce) {
         ASSERT_TRUE(T.Work().WorkStyle.CellEnable);
         ASSERT_TRUE(T.Work().WorkStyle.Vertical);
         T.Render();
-        T.Save(Paper ? "cells_paper" : "cells");
+        T.Save(Paper ? (GetParam() ? "cells_paper_gdi" : "cells_paper") : (GetParam() ? "cells_gdi" : "cells"));
         const RPartitionRects& P = FirstPage(T.Win).PartitionsRects.at(0);
         ASSERT_EQ(P.CellRowsRects.size(), 4u);
         // One pixel of rule, and one only, across each border: between rows (right to left) at
