@@ -70,7 +70,7 @@ TEST(EditPageSeparator, FollowsEveryCountthLineAndTheDeadline) {
         {"count1", u"標準", 1, true, 0, {}, {}},  // every line but the first, filled below
         // A manuscript layout's deadline of 2.5 sheets of 20 lines: after the 50th line, in place
         // of nothing; the page separators stay where they were.
-        {"deadline", u"原稿用紙", 20, true, 2.5f, {19, 39}, {49}},
+        {"deadline", u"原稿用紙", 20, true, 2.5f, {19, 39, 59, 79}, {49}},
     };
     for (const SeparatorCase& C : Cases) {
         SCOPED_TRACE(C.Name);
