@@ -215,6 +215,21 @@ TEST(ManuscriptSheet, ClosesItsGridAndMarksTheFold) {
     }
 }
 
+// The rule between the two halves runs down the middle of the fold, the fold's whole length.
+TEST(PartitionDivideLine, RunsDownTheFold) {
+    RenderTestWindow T(u"原稿用紙印刷", {u"吾輩は猫である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.GyobiVisible = false;
+        S.PartitionDivideLineVisible = true;
+        S.PartitionDivideLineProperty = Solid(Blue, 1);
+    });
+    T.Render();
+    const TRect I = FirstPage(T.Win).IntervalRects.at(0);
+    const int32_t Mid = (I.Left + I.Right) / 2, Length = I.Bottom - I.Top;
+    EXPECT_GE(CountIn(T.Image, TRect{Mid - 1, I.Top, Mid + 1, I.Bottom}, Blue), Length * 9 / 10);
+    EXPECT_EQ(CountIn(T.Image, TRect{0, 0, T.Image.Width(), T.Image.Height()}, Blue),
+              CountIn(T.Image, TRect{Mid - 1, I.Top, Mid + 1, I.Bottom}, Blue));
+}
+
 // --- Table cell lines
 
 // Rows of a script table: a name cell and a dialogue cell that wraps.
