@@ -12,6 +12,7 @@
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
 #include "layout/Edit_WorkNombre.h"
+#include "render/Edit_DrawNumber.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
@@ -88,7 +89,10 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
                               S.PartitionNombreFooterVisible)) ||
         (!Now.PaperVisible && (S.PageNombreHeaderVisible || S.PageNombreFooterVisible));
     FNombreEnable = FNombreEnable || Needed;
-    if (FNombreEnable && !Nombre) Nombre = std::make_unique<TEditWorkNombre>(FWin, this);
+    if (FNombreEnable && !Nombre) {
+        Nombre = std::make_unique<TEditWorkNombre>(FWin, this);
+        Nombre->SetPaneState(std::make_unique<TWorkNombrePaneState>(this));
+    }
 }
 
 TRect TWork::WorkRect() const { return FWin && FWin->EditRect ? FWin->EditRect->GetWorkRect(WorkPain) : TRect(); }
@@ -233,4 +237,9 @@ int32_t TWork::LineNoToPageNoInTotal(int32_t LineNo) {
     int32_t Page = 0, LineInPage = 0;
     StartEnd->LineNoToPageNoInTotal(LineNo, Page, LineInPage);
     return Page;
+}
+
+String TWork::GetLineNoText(bool IgnoreEditRange, int32_t StringNo, int32_t LineNo, int32_t Index,
+                            TAllLineNoKind Kind) {
+    return ::GetLineNoText(*this, IgnoreEditRange, StringNo, LineNo, Index, Kind);
 }

@@ -111,6 +111,9 @@ public:
     int32_t EditEndStringNo() const override;
     int32_t EditEndLineNo() const override;
     int32_t LineNoToPageNoInTotal(int32_t LineNo) override;
+    // The line-number texts are the renderer's (render/Edit_DrawNumber).
+    String GetLineNoText(bool IgnoreEditRange, int32_t StringNo, int32_t LineNo, int32_t Index,
+                         TAllLineNoKind Kind) override;
 
     // Page numbering: made when the style first needs it (NombreEnable), kept until the pane goes.
     std::unique_ptr<TEditWorkNombre> Nombre;

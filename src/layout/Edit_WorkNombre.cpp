@@ -9,6 +9,8 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_StyleWork.h"
@@ -225,6 +227,61 @@ TEditWorkNombre::~TEditWorkNombre() = default;
 
 void TEditWorkNombre::SetPaneState(const TNombrePaneState* State) {
     FPaneState = State ? State : &DefaultPaneState;
+    FOwnedPaneState.reset();
+}
+
+void TEditWorkNombre::SetPaneState(std::unique_ptr<TNombrePaneState> State) {
+    FPaneState = State ? State.get() : &DefaultPaneState;
+    FOwnedPaneState = std::move(State);
+}
+
+int32_t TWorkNombrePaneState::PaperCount() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->PaperCount() : TNombrePaneState::PaperCount();
+}
+
+int32_t TWorkNombrePaneState::PageCount() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->PageCount() : TNombrePaneState::PageCount();
+}
+
+int32_t TWorkNombrePaneState::ViewStartPaperNo() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->ViewStartPaperNo() : TNombrePaneState::ViewStartPaperNo();
+}
+
+int32_t TWorkNombrePaneState::ViewStartLineNo() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->ViewStartLineNo() : TNombrePaneState::ViewStartLineNo();
+}
+
+int32_t TWorkNombrePaneState::ViewEndLineNo() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->ViewEndLineNo() : TNombrePaneState::ViewEndLineNo();
+}
+
+RStringPoint TWorkNombrePaneState::ViewStartStringPoint() const {
+    return FWork && FWork->StartEnd ? FWork->StartEnd->ViewStartStringPoint()
+                                    : TNombrePaneState::ViewStartStringPoint();
+}
+
+int32_t TWorkNombrePaneState::LineNoToPageNoInTotal(int32_t LineNo) const {
+    if (!FWork || !FWork->StartEnd) return TNombrePaneState::LineNoToPageNoInTotal(LineNo);
+    int32_t PageNo = 0, LineNoInPage = 0;
+    FWork->StartEnd->LineNoToPageNoInTotal(LineNo, PageNo, LineNoInPage);
+    return PageNo;
+}
+
+void TWorkNombrePaneState::GetStartEndLineNoOfPage(int32_t PageNoInTotal, int32_t& PageStartLineNo,
+                                                    int32_t& PageEndLineNo) const {
+    if (!FWork || !FWork->StartEnd) {
+        TNombrePaneState::GetStartEndLineNoOfPage(PageNoInTotal, PageStartLineNo, PageEndLineNo);
+        return;
+    }
+    FWork->StartEnd->GetStartEndLineNoOfPage(PageNoInTotal, PageStartLineNo, PageEndLineNo);
+}
+
+RCaret TWorkNombrePaneState::Caret() const {
+    return FWork && FWork->Caret ? FWork->Caret->Caret() : TNombrePaneState::Caret();
+}
+
+RStringPoint TWorkNombrePaneState::CaretStringPoint() const {
+    return FWork && FWork->Caret ? FWork->Caret->StringPoint() : TNombrePaneState::CaretStringPoint();
 }
 
 void TEditWorkNombre::Init() {

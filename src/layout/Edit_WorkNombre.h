@@ -21,6 +21,7 @@
 // the document and the style are read from the pane directly.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
@@ -152,6 +153,27 @@ public:
     virtual bool SelectionExists() const { return false; }
 };
 
+// The answers of a laid-out pane: its range keeper (papers, pages, view range, page lines) and
+// its caret. Nothing is ever selected yet. A pane without those engines gives the defaults.
+class TWorkNombrePaneState : public TNombrePaneState {
+public:
+    explicit TWorkNombrePaneState(const TWork* Work) : FWork(Work) {}
+    int32_t PaperCount() const override;
+    int32_t PageCount() const override;
+    int32_t ViewStartPaperNo() const override;
+    int32_t ViewStartLineNo() const override;
+    int32_t ViewEndLineNo() const override;
+    RStringPoint ViewStartStringPoint() const override;
+    int32_t LineNoToPageNoInTotal(int32_t LineNo) const override;
+    void GetStartEndLineNoOfPage(int32_t PageNoInTotal, int32_t& PageStartLineNo,
+                                 int32_t& PageEndLineNo) const override;
+    RCaret Caret() const override;
+    RStringPoint CaretStringPoint() const override;
+
+private:
+    const TWork* FWork;
+};
+
 class TEditWorkNombre {
 public:
     // Either may be null (the corresponding values stay unset).
@@ -173,6 +195,8 @@ public:
 
     // The view and caret of the pane; not owned. Null restores the default answers.
     void SetPaneState(const TNombrePaneState* State);
+    // The same with a state the numbering keeps (the pane's own, TWorkNombrePaneState).
+    void SetPaneState(std::unique_ptr<TNombrePaneState> State);
     const TNombrePaneState& PaneState() const { return *FPaneState; }
 
     // Clears the data and the twelve strings of each of the three records.
@@ -226,6 +250,7 @@ private:
     TWork* FWork;
     RNombreData FNombreData;
     const TNombrePaneState* FPaneState;
+    std::unique_ptr<TNombrePaneState> FOwnedPaneState;
     int32_t FPageIndexTotalZeroStart = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawChar.h"
 #include "render/Edit_DrawLine.h"
+#include "render/Edit_DrawNumber.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -184,6 +185,7 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
         ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) { DrawLineText(W, L, ClipAtBlockEnd, false, R); });
         if (MarkupOn(W)) ForLinesInOrder(P, Vertical, R, [&](RLineRects& L) { DrawLineDecoFront(W, L, R); });
     }
+    if (S.LineNoVisible && S.CellEnable) DrawCellRowNumbers(W, P, R);
     if (S.LineNoVisible && !S.CellEnable) DrawLineNoColumn(W, P, R);
 }
 
@@ -286,15 +288,6 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
                          N.RubiTextColor, R2);
         });
     }
-}
-
-void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip) {
-    const RWorkStyle& S = W.WorkStyle;
-    if (!S.LineNoVisible || !IsRectOverlap(P.PartitionLineNoRect, Clip)) return;
-    if ((!S.LineNoBackColorIsSameNormalFontBackColor && S.LineNoBackColor != S.NormalFontBackColor) ||
-        !W.Now.DrawPageBackEnable)
-        AllDrawFillRectClip(P.PartitionLineNoRect, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
-    // The numbers themselves come with the page-number drawing.
 }
 
 // Table mode: the lines of the cells the partition shows, backgrounds first, then texts. The

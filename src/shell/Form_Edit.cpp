@@ -146,9 +146,10 @@ void TFormEdit::FormResize(int32_t Width, int32_t Height) {
                 const bool SameFile = FResizedFileName.empty() || FResizedFileName == Doc->FileNameWithPathWithExt();
                 const bool SizeChanged = (FOldClientWidth > 0 && FOldClientWidth != Width) ||
                                          (FOldClientHeight > 0 && FOldClientHeight != Height);
-                // The caret rectangle comes with the window rectangles; until then the caret
-                // counts as inside the pane.
-                const bool ScrollAdjustForCaret = SameFile ? SizeChanged : true;
+                // The rectangles still show the old size here: the view follows the caret only
+                // when the writer could see it before the resize.
+                const bool ScrollAdjustForCaret =
+                    SameFile ? SizeChanged && FWin->EditRect && FWin->EditRect->IsCaretRectInWorkWrea() : true;
                 const bool ScrollReset = FWin->FSuperBigSizeFileBootLoading;
                 // The super-big boot flag is also the document-location flag: a super-big
                 // document is laid out here for the first time and takes its stored place then.

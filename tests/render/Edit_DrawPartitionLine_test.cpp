@@ -141,9 +141,9 @@ TEST(HashiraFrame, ByKindInBothDirections) {
                                       : TRect{N.Left, N.Top - LH, N.Right, N.Bottom + LH};
         EXPECT_EQ(CountIn(T.Image, Before, Red) > 0, C.Framed);
         EXPECT_EQ(CountIn(T.Image, After, Red) > 0, C.Framed);
-        EXPECT_EQ(CountIn(T.Image, Band, Green) > 0, C.Framed);
-        // The scene's colour fills the strips beside the number's own pitch box, never the box.
-        EXPECT_EQ(CountIn(T.Image, N, Green), 0);
+        // The scene's colour fills the strips the frame adds beside the number's own pitch box
+        // (the number's drawing colours the box itself).
+        EXPECT_EQ(CountIn(T.Image, Band, Green) - CountIn(T.Image, N, Green) > 0, C.Framed);
     }
 }
 

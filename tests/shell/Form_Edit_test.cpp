@@ -5,6 +5,10 @@
 
 #include "ShellTestApp.h"
 #include "dialogs/Form_Execute.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_WorkScroll.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
@@ -139,6 +143,40 @@ TEST(FormEdit, SidebarWiderThanFourFifthsIsHalvedOnTheNextResize) {
     Win->Now.SidebarWidth = T.Main->ClientWidth();
     T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() - 10);
     EXPECT_EQ(T.App->Option().OutlinebarWidth, T.Main->ClientWidth() / 2);
+}
+
+// A resize keeps the caret in view only when the writer could see it before: a caret scrolled
+// out of view stays where it is and the view with it.
+TEST(FormEdit, ResizeFollowsTheCaretOnlyWhenItWasInView) {
+    ShellTestApp T;
+    std::string Text;
+    for (int i = 0; i < 300; ++i) Text += "行\n";
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin* Win = T.Main->Win();
+    TWork* Main = Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    ASSERT_FALSE(Main->WorkStyle.Vertical);
+    const int32_t LineHeight = Main->Now.LineHeight;
+    ASSERT_GT(LineHeight, 0);
+
+    // Caret on the last line in view, then the window loses a third of its height.
+    const int32_t LastInView = Main->StartEnd->FViewEndLineNo - 1;
+    ASSERT_GT(LastInView, 10);
+    Main->Caret->JumpCaret(RCaret{1, LastInView, false}, cdNone, mcNormal);
+    ASSERT_TRUE(Win->EditRect->IsCaretRectInWorkWrea());
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() * 2 / 3);
+    EXPECT_TRUE(Win->EditRect->IsCaretRectInWorkWrea()) << "a caret the writer saw stays in view";
+
+    // Caret at the top, view scrolled far below it: the resize leaves the view alone.
+    Main = Win->MainWork();
+    Main->Caret->JumpCaret(RCaret{1, 0, false}, cdNone, mcNormal);
+    Main->Scroll->SetScrollLineVolume(LineHeight * 100);
+    Win->RefreshView(Main, false, false, false, false, true);
+    ASSERT_FALSE(Win->EditRect->IsCaretRectInWorkWrea());
+    const int32_t Volume = Main->Scroll->ScrollLineVolume();
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() + 40);
+    EXPECT_FALSE(Win->EditRect->IsCaretRectInWorkWrea());
+    EXPECT_EQ(Win->MainWork()->Scroll->ScrollLineVolume(), Volume);
 }
 
 // --- The window object --------------------------------------------------------------------------
