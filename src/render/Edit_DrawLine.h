@@ -3,8 +3,12 @@
 // current-line rule, the IME underlines, the gap line and the manuscript grid of a line, the
 // paragraph frames; and per partition the grid closings, borders, divide lines and the gyobi
 // mark. They only draw, inside the pass the renderer opened, and keep no state.
+//
+// The line half is Edit_DrawLine.cpp; the partition half (grid closings, scene-heading frames,
+// separators, table cell lines, borders, divide lines, gyobi) is Edit_DrawPartitionLine.cpp.
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
@@ -70,4 +74,21 @@ void DrawGenkoIntervalLines(TWork& W, const RPartitionRects& P, const TRect& Int
 void DrawGyobi(TWork& W, const RPartitionRects& P, const TRect& IntervalRect, TAlphaColor Color, const TRect& Clip);
 void DrawPartitionLineMarks(TWork& W, const RPartitionRects& P, const TRect& Clip);
 void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip);
-void DrawPartitionBorder(TWork& W, const RPartitionRects& P, const TRect& Clip);
+// ViewPaperNo, PageNoInPaper, PartitionNoInPage: where the partition lies, for a table's ends.
+void DrawPartitionBorder(TWork& W, const RPartitionRects& P, int32_t ViewPaperNo, int32_t PageNoInPaper,
+                         int32_t PartitionNoInPage, const TRect& Clip);
+
+// Per line of a partition, called by DrawPartitionLineMarks in this order.
+void DrawGenkoStartLine(TWork& W, const RLineRects& L, const TRect& Clip);
+void DrawHashiraFrame(TWork& W, const RLineRects& L, const TRect& Clip);
+void DrawLineNoDivideLine(TWork& W, const RPartitionRects& P, const RLineRects& L, const TRect& Clip);
+void DrawEditPageSeparator(TWork& W, const RPartitionRects& P, const RLineRects& L, const TRect& Clip);
+// One cell's frame (or a sub-cell's divider, SubCell) with only the sides the cell owns.
+void DrawCellFrame(TWork& W, const TRect& Rect, bool Continued, bool LastRow, bool LastCol, bool SubCell,
+                   const TRect& Clip);
+// Fn over the line records of the table cells the partition shows, in row order, each cell's
+// lines and then its sub-cell's; cells covered by a cell joined over rows are skipped, and on
+// paper the cell an earlier row carries into the partition's top row is visited too. The text
+// pass (TextPass) takes only the partition's rows and, on paper, only the lines it shows.
+void ForEachCellLine(TWork& W, RPartitionRects& P, bool TextPass,
+                     const std::function<void(RLineRects& L, bool IsLastLineInCell)>& Fn);

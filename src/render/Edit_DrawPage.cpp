@@ -193,7 +193,7 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         if (!P.Enable) continue;
         DrawPartitionLineMarks(W, P, R);
         DrawCellLines(W, P, R);
-        DrawPartitionBorder(W, P, R);
+        DrawPartitionBorder(W, P, ViewPaperNo, PageNoInPaper, k, R);
     }
 }
 
@@ -382,10 +382,21 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
     }
 }
 
-// Table mode comes with the table cell lines; until then a table's partitions show their
-// ground only.
-void TEditDraw::DrawCellsBack(TWork&, RPartitionRects&, const TRect&) {}
-void TEditDraw::DrawCellsText(TWork&, RPartitionRects&, const TRect&) {}
+// Table mode: the lines of the cells the partition shows, backgrounds first, then texts. The
+// checked pattern of the cells comes with the cell backgrounds; until then every cell has the
+// page's ground.
+void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
+    const RWorkStyle& S = W.WorkStyle;
+    ForEachCellLine(W, P, false, [&](RLineRects& L, bool) {
+        DrawLineBack(W, L, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
+    });
+}
+
+void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip) {
+    ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell) {
+        DrawLineText(W, L, false, IsLastLineInCell, Clip);
+    });
+}
 
 // The fixed heading line: its band and level box in the heading's back colour, the current
 // heading's text in the fixed heading's own font and direction, and the level tags of its
