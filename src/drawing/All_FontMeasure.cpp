@@ -76,13 +76,17 @@ struct RInkLines {
 
 template <typename Ink>
 RInkLines InkLines(const TBitmap& Bitmap, Ink&& IsInk) {
-    RInkLines lines{std::vector<bool>(size_t(Bitmap.Height())), std::vector<bool>(size_t(Bitmap.Width()))};
-    for (int32_t y = 0; y < Bitmap.Height(); ++y)
-        for (int32_t x = 0; x < Bitmap.Width(); ++x)
-            if (IsInk(Bitmap.Pixel(x, y))) {
+    const int32_t width = Bitmap.Width(), height = Bitmap.Height();
+    RInkLines lines{std::vector<bool>(size_t(height)), std::vector<bool>(size_t(width))};
+    std::vector<TAlphaColor> row(static_cast<size_t>(width));
+    for (int32_t y = 0; y < height; ++y) {
+        Bitmap.RowPixels(y, row.data());
+        for (int32_t x = 0; x < width; ++x)
+            if (IsInk(row[size_t(x)])) {
                 lines.Rows[size_t(y)] = true;
                 lines.Columns[size_t(x)] = true;
             }
+    }
     return lines;
 }
 
