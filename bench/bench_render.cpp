@@ -56,6 +56,25 @@ void Analyze(RenderTestWindow& W) {
     Work.Analyze->AnalyzeLineInfo();
 }
 
+// A fingerprint of the line table (string, first element, length and indent of every line), so
+// that a faster analysis can be seen to give the same lines; shown modulo 2^24 (exact in a
+// counter's double).
+double LineTableHash(RenderTestWindow& W) {
+    const TLineInfoList& Lines = *W.Work().Analyze->LineInfoList();
+    uint64_t H = 1469598103934665603ull;
+    auto Mix = [&H](int64_t V) { H = (H ^ static_cast<uint64_t>(V)) * 1099511628211ull; };
+    for (int32_t L = 0; L < Lines.Count(); ++L) {
+        const RLineInfo* I = Lines.GetLineInfo(L);
+        Mix(I->StringNo);
+        Mix(I->StartElement);
+        Mix(I->LineTextLength);
+        Mix(I->IndentHankakuLength);
+        Mix(I->IndentSize);
+        Mix(I->Return);
+    }
+    return static_cast<double>(H % (1u << 24));
+}
+
 void BM_FirstPaintedPageOf10MB(benchmark::State& State) {
     for (auto _ : State) {
         auto T0 = std::chrono::steady_clock::now();
@@ -94,6 +113,7 @@ void BM_FirstPaintedPageOf10MB(benchmark::State& State) {
         State.counters["paint_ms"] = Paint;
         State.counters["total_ms"] = Read + Analysis + Layout + Paint;
         State.counters["lines"] = Novel()->Work().Analyze->LineCount();
+        State.counters["line_table_hash"] = LineTableHash(*Novel());
     }
 }
 BENCHMARK(BM_FirstPaintedPageOf10MB)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -114,9 +114,11 @@ const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTrans
         QImage bits(area.size(), QImage::Format_Mono);
         bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
         bits.fill(0);
-        for (int y = 0; y < image.height(); ++y)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) >= 64) bits.setPixel(x, y, 1);
+                if (qAlpha(line[x]) >= 64) bits.setPixel(x, y, 1);
+        }
         aliased.Bits = QBitmap::fromImage(bits);
     }
     return Aliased.emplace(key, aliased).first->second;
