@@ -214,7 +214,7 @@ float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RL
     return static_cast<float>(dw - gdi) / kMarginArea;
 }
 
-bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
+bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
     d.Init();
     if (FontName.empty() || DrawPassActive) return false;
     const String key = FontDataKeyName(FontName);
@@ -226,6 +226,13 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
     d.SetDirectWriteVerticalLeading(MeasureFontLeading(false, key, true));
     d.SetGdiLeading(MeasureFontLeading(true, key, false));
     d.SetGdiVerticalLeading(MeasureFontLeading(true, key, true));
+    return true;
+}
+
+bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
+    if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
+    const String key = d.FontName;
+    TBorrowedDrawState kept;
 
     // Everything below is drawn vertically with the vertical pair of its platform.
     const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
