@@ -1,15 +1,16 @@
 // Painting a window: the first painted page of a 10 MB novel in a vertical style, by phase, and a
 // full repaint of that window. The figures are reported, not asserted.
 //
-// Phases of the first page: read (the corpus's paragraphs into memory), analysis (the string pass
-// and the line pass that wraps every paragraph), layout (the style applied: the body font's
-// glyph corrections measured by drawing, which the program does once per run and which
-// fonts_ms shows on its own, sizes and metrics, then the view tables, rectangles and caret of the
-// analysed text) and paint (the whole window into its image). The window applies its style in
-// one call that analyses and lays out; here the steps run one after another so that each is
-// timed: the style applied to the text not analysed yet, the passes, the style applied again over
-// the analysed text. A window made by the one call and given its style again must paint the same
-// image (same_image = 1).
+// Phases of the first page: read (the corpus files decoded and split into paragraphs, the
+// document's string list filled), analysis (the string pass and the line pass that wraps every
+// paragraph), layout (the style applied: the body font's glyph corrections measured by drawing,
+// which the program does once per run and which fonts_ms shows on its own, sizes and metrics,
+// then the view tables, rectangles and caret of the analysed text) and paint (the whole window
+// into its image). The window applies its style in one call that analyses and lays out; here the
+// steps run one after another so that each is timed: the style applied to the window before the
+// text (the body font measured first, on its own), the text read into the document, the passes,
+// the style applied again over the analysed text. A window made by the one call and given its
+// style again must paint the same image (same_image = 1).
 
 #include <benchmark/benchmark.h>
 
@@ -78,21 +79,23 @@ double LineTableHash(RenderTestWindow& W) {
 void BM_FirstPaintedPageOf10MB(benchmark::State& State) {
     for (auto _ : State) {
         auto T0 = std::chrono::steady_clock::now();
-        const std::vector<String> Paragraphs = CorpusParagraphs(10 * 1024 * 1024);
-        if (Paragraphs.empty()) {
-            State.SkipWithError("corpus absent");
-            return;
-        }
-        const double Read = MsSince(T0);
-
-        T0 = std::chrono::steady_clock::now();
         RWinStyle Style;
         SetDefaultWinStyle(kStyle, Style);
         PaneFontData(Style.WorkStyles[wpMain].NormalFontName);
         const double Fonts = MsSince(T0);
         T0 = std::chrono::steady_clock::now();
-        Novel() = std::make_unique<RenderTestWindow>(kStyle, Paragraphs, TRect{0, 0, 1200, 900}, nullptr, false);
+        Novel() = std::make_unique<RenderTestWindow>(kStyle, std::vector<String>{}, TRect{0, 0, 1200, 900}, nullptr, false);
         const double Style1 = MsSince(T0);
+
+        T0 = std::chrono::steady_clock::now();
+        const std::vector<String> Paragraphs = CorpusParagraphs(10 * 1024 * 1024);
+        if (Paragraphs.empty()) {
+            State.SkipWithError("corpus absent");
+            return;
+        }
+        TStringList& Document = *Novel()->Doc->TextList();
+        for (const String& S : Paragraphs) Document.Add(S);
+        const double Read = MsSince(T0);
 
         T0 = std::chrono::steady_clock::now();
         Analyze(*Novel());
