@@ -1,8 +1,8 @@
 // Painting a window: the first painted page of a 10 MB novel in a vertical style, by phase, and a
 // full repaint of that window. The figures are reported, not asserted.
 //
-// Phases of the first page: read (the corpus files decoded and split into paragraphs, the
-// document's string list filled), analysis (the string pass and the line pass that wraps every
+// Phases of the first page: read (the document reads a UTF-8 file of the novel, detecting its
+// encoding, as when it is opened), analysis (the string pass and the line pass that wraps every
 // paragraph), layout (the style applied: the body font's glyph corrections measured by drawing,
 // which the program does once per run and which fonts_ms shows on its own, sizes and metrics,
 // then the view tables, rectangles and caret of the analysed text) and paint (the whole window
@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "../tests/render/RenderTestWindow.h"
@@ -42,6 +44,16 @@ std::unique_ptr<RenderTestWindow>& Novel() {
 const std::vector<String>& Text() {
     static const std::vector<String> T = CorpusParagraphs(10 * 1024 * 1024);
     return T;
+}
+
+// The novel as a UTF-8 file (every paragraph on a line of its own) in the temporary folder; empty
+// when the corpus is absent or the file cannot be written.
+std::string NovelFile() {
+    if (Text().empty()) return std::string();
+    const std::string Name = (std::filesystem::temp_directory_path() / "vellumo-bench-novel.txt").string();
+    std::ofstream Out(Name, std::ios::binary);
+    for (const String& S : Text()) Out << StringToUtf8(S) << '\n';
+    return Out ? Name : std::string();
 }
 
 // The passes the window's one call runs before it lays out: the string pass, the pane's sizes that
@@ -87,15 +99,19 @@ void BM_FirstPaintedPageOf10MB(benchmark::State& State) {
         Novel() = std::make_unique<RenderTestWindow>(kStyle, std::vector<String>{}, TRect{0, 0, 1200, 900}, nullptr, false);
         const double Style1 = MsSince(T0);
 
-        T0 = std::chrono::steady_clock::now();
-        const std::vector<String> Paragraphs = CorpusParagraphs(10 * 1024 * 1024);
-        if (Paragraphs.empty()) {
+        const std::string File = NovelFile();
+        if (File.empty()) {
             State.SkipWithError("corpus absent");
             return;
         }
-        TStringList& Document = *Novel()->Doc->TextList();
-        for (const String& S : Paragraphs) Document.Add(S);
+        T0 = std::chrono::steady_clock::now();
+        const int32_t Loaded = Novel()->Doc->LoadFile(Utf8ToString(File), etResearch);
         const double Read = MsSince(T0);
+        std::filesystem::remove(File);
+        if (Loaded != 0) {
+            State.SkipWithError("the novel could not be read");
+            return;
+        }
 
         T0 = std::chrono::steady_clock::now();
         Analyze(*Novel());
