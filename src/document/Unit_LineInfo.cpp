@@ -24,10 +24,7 @@ void TLineInfoList::AddLineInfo(int32_t InsertLineNoOrAdd, int32_t StringNo, con
                                 int32_t IndentHankakuLength, int32_t TopIndentSize, int32_t SecondIndentSize,
                                 int32_t IndentSize) {
     if (Elements.empty()) return;
-    std::vector<RLineInfo> Lines(Elements.size());
-    int32_t Start = 1;
-    for (size_t I = 0; I < Elements.size(); ++I) {
-        RLineInfo& L = Lines[I];
+    auto Fill = [&](RLineInfo& L, size_t I, int32_t Start) {
         L.StringNo = StringNo;
         L.StartElement = Start;
         L.LineTextLength = Elements[I];
@@ -35,12 +32,25 @@ void TLineInfoList::AddLineInfo(int32_t InsertLineNoOrAdd, int32_t StringNo, con
         L.IndentHankakuLength = I == 0 ? TopIndentHankakuLength : I == 1 ? SecondIndentHankakuLength : IndentHankakuLength;
         L.IndentSize = I == 0 ? TopIndentSize : I == 1 ? SecondIndentSize : IndentSize;
         L.Return = I + 1 == Elements.size();
+    };
+    if (InsertLineNoOrAdd < 0 || InsertLineNoOrAdd >= Count()) {
+        // Appended in place: the whole analysis appends string after string.
+        int32_t Start = 1;
+        for (size_t I = 0; I < Elements.size(); ++I) {
+            Fill(FItems.emplace_back(), I, Start);
+            Start += Elements[I];
+        }
+        return;
+    }
+    std::vector<RLineInfo> Lines(Elements.size());
+    int32_t Start = 1;
+    for (size_t I = 0; I < Elements.size(); ++I) {
+        Fill(Lines[I], I, Start);
         Start += Elements[I];
     }
     // One insertion for the whole string: a long table is moved once, not once per line.
-    const auto Place = InsertLineNoOrAdd >= 0 && InsertLineNoOrAdd < Count() ? FItems.begin() + InsertLineNoOrAdd
-                                                                             : FItems.end();
-    FItems.insert(Place, std::make_move_iterator(Lines.begin()), std::make_move_iterator(Lines.end()));
+    FItems.insert(FItems.begin() + InsertLineNoOrAdd, std::make_move_iterator(Lines.begin()),
+                  std::make_move_iterator(Lines.end()));
 }
 
 void TLineInfoList::DelLineInfo(int32_t LineNo) {

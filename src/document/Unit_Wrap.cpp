@@ -132,8 +132,11 @@ inline bool IsHankakuQuick(const String& S, int32_t Len, int32_t Idx) {
 // Fills Run (elements 1..Len, and 0 at Len + 1) for breaking in columns without markup sizes:
 // the length of the run from each element of shown elements that are each a whole character two
 // columns wide: full-width, followed by a shown simple element or the end, and no tab. With
-// KutotenKagikakko the punctuation that may pair up narrower is left out.
-void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko, AInteger& Run) {
+// KutotenKagikakko the punctuation that may pair up narrower is left out, and so are the
+// characters of RowChars (full-width characters that may form automatic vertical-in-horizontal
+// runs).
+void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko, std::u16string_view RowChars,
+                  AInteger& Run) {
     const int32_t Len = Length(S);
     Run.assign(static_cast<size_t>(Len) + 2, 0);
     bool NextSimple = true;  // the element after I is the end, or simple and shown
@@ -142,10 +145,25 @@ void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko
         const bool Shown = !Hidden.At(I);
         const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && C != 0x3099 &&
                                C != 0x309A &&
-                               !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）'));
+                               !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）')) &&
+                               (RowChars.empty() || RowChars.find(C) == std::u16string_view::npos);
         if (Shown && FullWidth && NextSimple) Run[static_cast<size_t>(I)] = Run[static_cast<size_t>(I) + 1] + 1;
         NextSimple = Shown && IsSimpleElement(C);
     }
+}
+
+// The characters of the thread's automatic vertical-in-horizontal set that a plain run would
+// take (full-width ones): none with the usual digits.
+std::u16string_view FullWidthRowChars() {
+    thread_local String Source, FullWidth;
+    const String& Chars = ThreadStrOption().VerticalRowChar;
+    if (Chars != Source) {
+        Source = Chars;
+        FullWidth.clear();
+        for (const Char C : Chars)
+            if ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) FullWidth += C;
+    }
+    return FullWidth;
 }
 
 // Round with halves to the even neighbour.
@@ -218,9 +236,13 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
         P.Runs = GetVlMarkupInfos(S, HiddenElements);
     }
     if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
-    P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || (O.VerticalRowAuto && O.Vertical);
-    if (!P.NeedInfo) {
-        FillPlainRun(S, HiddenElements, O.KutotenKagikakkoEnable, FPlainRun);
+    const bool AutoRows = O.VerticalRowAuto && O.Vertical;
+    P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || AutoRows;
+    // Automatic vertical-in-horizontal runs are made of their own characters only: the
+    // characters that cannot begin or join one still go in plain runs.
+    if (P.Runs.empty() && P.Notes.empty()) {
+        FillPlainRun(S, HiddenElements, O.KutotenKagikakkoEnable, AutoRows ? FullWidthRowChars() : std::u16string_view(),
+                     FPlainRun);
         P.PlainRun = &FPlainRun;
     }
     const int32_t NamePad =
@@ -278,39 +300,38 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     while (Idx <= P.Len && Col <= Width) {
         // A run of plain full-width characters is taken in one step, as far as each of them still
         // ends within the line.
-        if (P.PlainRun != nullptr) {
-            const int32_t Steps = std::min((*P.PlainRun)[static_cast<size_t>(Idx)], (Width + 1 - Col) / 2);
-            if (Steps > 0) {
-                Col += 2 * Steps;
-                Idx += Steps;
-                Tail = Idx - 1;
-                continue;
+        const int32_t Steps =
+            P.PlainRun != nullptr ? std::min((*P.PlainRun)[static_cast<size_t>(Idx)], (Width + 1 - Col) / 2) : 0;
+        if (Steps > 0) {
+            Col += 2 * Steps;
+            Idx += Steps;
+            Tail = Idx - 1;
+        } else {
+            if (!P.Hidden.At(Idx)) {
+                RSmallCharInfoForCharSize Info;
+                if (P.NeedInfo) Info = SmallCharInfo(P, Idx);
+                if (O.Vertical && Info.Kind == sckVerticalRow && Info.No == 1) {
+                    // A vertical-in-horizontal run stands upright in one full-width cell.
+                    Col += 2;
+                    Idx += Info.Length - 1;
+                } else if (Info.Kind == sckSmallUpper || Info.Kind == sckSmallUnder) {
+                    Col += 1;
+                } else if (Info.Kind == sckWarichu) {
+                    // Two lines of half size: the first half of the run takes the columns.
+                    Col += Info.No <= std::max(1, RoundEven(Info.Length / 2.0)) ? 1 : 0;
+                } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
+                    Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
+                } else if (IsHankakuQuick(S, P.Len, Idx)) {
+                    Col += 1;
+                } else if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Idx)) > 0) {
+                    Col += (O.FixedPitch || Part == 1) ? 1 : 2;
+                } else {
+                    Col += 2;
+                }
             }
+            Idx = NextCharQuick(S, P.Len, Idx, P.Hidden);
+            if (Col <= Width + 1) Tail = Idx - 1;
         }
-        if (!P.Hidden.At(Idx)) {
-            RSmallCharInfoForCharSize Info;
-            if (P.NeedInfo) Info = SmallCharInfo(P, Idx);
-            if (O.Vertical && Info.Kind == sckVerticalRow && Info.No == 1) {
-                // A vertical-in-horizontal run stands upright in one full-width cell.
-                Col += 2;
-                Idx += Info.Length - 1;
-            } else if (Info.Kind == sckSmallUpper || Info.Kind == sckSmallUnder) {
-                Col += 1;
-            } else if (Info.Kind == sckWarichu) {
-                // Two lines of half size: the first half of the run takes the columns.
-                Col += Info.No <= std::max(1, RoundEven(Info.Length / 2.0)) ? 1 : 0;
-            } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
-                Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
-            } else if (IsHankakuQuick(S, P.Len, Idx)) {
-                Col += 1;
-            } else if (int32_t Part; O.KutotenKagikakkoEnable && (Part = GetKutenKakkoPart(S, Idx)) > 0) {
-                Col += (O.FixedPitch || Part == 1) ? 1 : 2;
-            } else {
-                Col += 2;
-            }
-        }
-        Idx = NextCharQuick(S, P.Len, Idx, P.Hidden);
-        if (Col <= Width + 1) Tail = Idx - 1;
         // A run needs two columns: it never begins in the line's last column.
         if (O.Vertical && Col >= Width && P.NeedInfo && Idx <= P.Len) {
             const RSmallCharInfoForCharSize Next = SmallCharInfo(P, Idx);

@@ -76,13 +76,17 @@ struct RInkLines {
 
 template <typename Ink>
 RInkLines InkLines(const TBitmap& Bitmap, Ink&& IsInk) {
-    RInkLines lines{std::vector<bool>(size_t(Bitmap.Height())), std::vector<bool>(size_t(Bitmap.Width()))};
-    for (int32_t y = 0; y < Bitmap.Height(); ++y)
-        for (int32_t x = 0; x < Bitmap.Width(); ++x)
-            if (IsInk(Bitmap.Pixel(x, y))) {
+    const int32_t width = Bitmap.Width(), height = Bitmap.Height();
+    RInkLines lines{std::vector<bool>(size_t(height)), std::vector<bool>(size_t(width))};
+    std::vector<TAlphaColor> row(static_cast<size_t>(width));
+    for (int32_t y = 0; y < height; ++y) {
+        Bitmap.RowPixels(y, row.data());
+        for (int32_t x = 0; x < width; ++x)
+            if (IsInk(row[size_t(x)])) {
                 lines.Rows[size_t(y)] = true;
                 lines.Columns[size_t(x)] = true;
             }
+    }
     return lines;
 }
 
@@ -210,7 +214,7 @@ float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RL
     return static_cast<float>(dw - gdi) / kMarginArea;
 }
 
-bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
+bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
     d.Init();
     if (FontName.empty() || DrawPassActive) return false;
     const String key = FontDataKeyName(FontName);
@@ -222,6 +226,13 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
     d.SetDirectWriteVerticalLeading(MeasureFontLeading(false, key, true));
     d.SetGdiLeading(MeasureFontLeading(true, key, false));
     d.SetGdiVerticalLeading(MeasureFontLeading(true, key, true));
+    return true;
+}
+
+bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
+    if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
+    const String key = d.FontName;
+    TBorrowedDrawState kept;
 
     // Everything below is drawn vertically with the vertical pair of its platform.
     const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();

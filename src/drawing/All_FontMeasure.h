@@ -32,6 +32,10 @@ inline constexpr int32_t GlyphMarginAll = 30;
 // for an empty name, a font that is not installed (the program would measure its fallback font
 // and keep it under the name) and while a drawing pass is open. FontDataMeasurer calls it.
 bool MeasureFontDataByDrawing(const String& FontName, RFontData& FontData);
+// The first part of that measure, all that a font's leadings need: the key name, the pitch and
+// the four leadings, as the whole measure finds them (the corrections stay as Init leaves them).
+// Refuses what the whole measure refuses. FontLeadingsMeasurer calls it.
+bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& FontData);
 
 // True when the font is drawn with a font of its own: an installed family (by any of its names)
 // or one of the program's configured names.

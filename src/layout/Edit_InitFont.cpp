@@ -23,8 +23,18 @@ ASingle ToArray(const std::array<float, N>& A) {
 
 }  // namespace
 
+namespace {
+
+// Whole records of fonts (built in or measured), by key name, for the run.
+std::map<String, RFontData>& WholeFontData() {
+    static std::map<String, RFontData> Fonts;
+    return Fonts;
+}
+
+}  // namespace
+
 const RFontData& PaneFontData(const String& FontName) {
-    static std::map<String, RFontData> Measured;
+    std::map<String, RFontData>& Measured = WholeFontData();
     static const RFontData None;
     if (FontName.empty()) return None;
     const String Key = FontDataKeyName(FontName);
@@ -43,9 +53,22 @@ const RFontData& PaneFontData(const String& FontName) {
 }
 
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
-    const RFontData& Data = PaneFontData(FontName);
-    if (Data.FontName.empty()) return RLeading();
-    return Data.GetLeading(Vertical, DrawPlatform);
+    if (FontName.empty()) return RLeading();
+    const String Key = FontDataKeyName(FontName);
+    const std::map<String, RFontData>& Whole = WholeFontData();
+    if (Whole.find(Key) != Whole.end() || !FindBuiltInFontData(FontName).FontName.empty())
+        return PaneFontData(FontName).GetLeading(Vertical, DrawPlatform);
+    // Most fonts of a pane give only their leadings (line numbers, marks, page numbers): those
+    // are measured alone, not the whole record's glyph corrections.
+    static std::map<String, RFontData> LeadingsOnly;
+    auto It = LeadingsOnly.find(Key);
+    if (It == LeadingsOnly.end()) {
+        bool Keep = true;
+        const RFontData Data = MeasureFontLeadings(FontName, &Keep);
+        if (!Keep) return Data.GetLeading(Vertical, DrawPlatform);
+        It = LeadingsOnly.emplace(Key, Data).first;
+    }
+    return It->second.GetLeading(Vertical, DrawPlatform);
 }
 
 int32_t GetAutoFontHeight(TWin& Win, TWork& Work) {

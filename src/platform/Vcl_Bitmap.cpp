@@ -1,5 +1,7 @@
 #include "platform/Vcl_Bitmap.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -96,6 +98,22 @@ TAlphaColor TBitmap::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return 0;
     const QRgb p = image.pixel(X, Y);
     return Straight(image) ? p : qUnpremultiply(p);
+}
+
+void TBitmap::RowPixels(int32_t Y, TAlphaColor* Row) const {
+    const QImage& image = FImpl->Image;
+    if (Y < 0 || Y >= image.height()) return;
+    const int32_t width = image.width();
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) {
+        for (int32_t x = 0; x < width; ++x) Row[x] = Pixel(x, Y);
+        return;
+    }
+    // The two kinds a bitmap keeps are rows of 32-bit 0xAARRGGBB words.
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(Y));
+    if (Straight(image))
+        std::copy(line, line + width, Row);
+    else
+        for (int32_t x = 0; x < width; ++x) Row[x] = qUnpremultiply(line[x]);
 }
 
 void TBitmap::SetPixel(int32_t X, int32_t Y, TAlphaColor Color) {

@@ -39,6 +39,9 @@ public:
     void ClearPixels();
     // The colour of a pixel as 0xAARRGGBB (not premultiplied); 0 outside the bitmap.
     TAlphaColor Pixel(int32_t X, int32_t Y) const;
+    // The colours of row Y, as Pixel gives them, into Row (Width() entries); nothing for a row
+    // outside the bitmap. One call reads a row as fast as memory gives it.
+    void RowPixels(int32_t Y, TAlphaColor* Row) const;
     // Sets a pixel, colour and alpha as given; nothing outside the bitmap.
     void SetPixel(int32_t X, int32_t Y, TAlphaColor Color);
     // Source's pixels, alpha included, with its top-left corner at (X, Y); what falls outside

@@ -114,9 +114,11 @@ const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTrans
         QImage bits(area.size(), QImage::Format_Mono);
         bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
         bits.fill(0);
-        for (int y = 0; y < image.height(); ++y)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) >= 64) bits.setPixel(x, y, 1);
+                if (qAlpha(line[x]) >= 64) bits.setPixel(x, y, 1);
+        }
         aliased.Bits = QBitmap::fromImage(bits);
     }
     return Aliased.emplace(key, aliased).first->second;
@@ -187,8 +189,7 @@ int16_t ReadInt16(const QByteArray& table, int at) {
 
 // Weight and slant of the face as its own tables say: usWeightClass, and the italic or oblique
 // bit of fsSelection.
-void ReadFaceStyle(const QRawFont& raw, int& weight, bool& slanted) {
-    const QByteArray os2 = raw.fontTable("OS/2");
+void ReadFaceStyle(const QByteArray& os2, int& weight, bool& slanted) {
     weight = os2.size() >= 6 ? static_cast<uint16_t>(ReadInt16(os2, 4)) : 400;
     const int selection = os2.size() >= 64 ? static_cast<uint16_t>(ReadInt16(os2, 62)) : 0;
     slanted = (selection & 0x0001) || (selection & 0x0200);
@@ -214,11 +215,35 @@ double AscentPerEm(const QRawFont& raw) {
 // the file itself declares, so that the toolkit adds no made-up style of its own and knows the
 // file (a PDF embeds only fonts whose file it knows; others become outlines without text). A
 // face the database does not give as asked is loaded from its file.
+// Weight and slant of the first face of a font file, read from the file mapped into memory (a
+// CJK font file is tens of megabytes; only its table directory and OS/2 table are touched).
+// False when the file holds no face this way.
+bool ReadFileFaceStyle(const QString& fileName, int& weight, bool& slanted) {
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(fileName.toLocal8Bit().constData());
+    if (!blob) return false;
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    const bool valid = hb_face_get_glyph_count(face) > 0;
+    if (valid) {
+        hb_blob_t* os2 = hb_face_reference_table(face, HB_TAG('O', 'S', '/', '2'));
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(os2, &length);
+        ReadFaceStyle(QByteArray::fromRawData(data, static_cast<qsizetype>(length)), weight, slanted);
+        hb_blob_destroy(os2);
+    }
+    hb_face_destroy(face);
+    return valid;
+}
+
 QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
+    // The file's own weight and slant choose the face asked of the toolkit; the file itself is
+    // loaded only when the toolkit has no face of that family.
     QRawFont file;
-    if (match.Index == 0) {
-        file = QRawFont(match.File, kReferenceSize, QFont::PreferNoHinting);
-        if (file.isValid()) ReadFaceStyle(file, weight, italic);
+    const bool styleFromMap = match.Index == 0 && ReadFileFaceStyle(match.File, weight, italic);
+    auto loadFile = [&] { file = QRawFont(match.File, kReferenceSize, QFont::PreferNoHinting); };
+    if (match.Index == 0 && !styleFromMap) {
+        loadFile();
+        if (file.isValid()) ReadFaceStyle(file.fontTable("OS/2"), weight, italic);
     }
     QFont font(match.Family);
     font.setPixelSize(static_cast<int>(kReferenceSize));
@@ -228,6 +253,7 @@ QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
     font.setStyleStrategy(QFont::NoFontMerging);
     const QRawFont known = QRawFont::fromFont(font);
     if (known.isValid() && known.familyName().compare(match.Family, Qt::CaseInsensitive) == 0) return known;
+    if (styleFromMap) loadFile();
     return file.isValid() ? file : known;
 }
 
@@ -308,7 +334,7 @@ private:
             return nullptr;
         }
         bool slanted = false;
-        ReadFaceStyle(face->Reference, face->Weight, slanted);
+        ReadFaceStyle(face->Reference.fontTable("OS/2"), face->Weight, slanted);
         const bool bold = weight >= 600 && face->Weight < 600;
         const bool oblique = italic && !slanted;
         face->Family = match.Family;

@@ -147,6 +147,31 @@ TEST(WrapTest, RulesInHalfWidthColumns) {
     }
 }
 
+// Plain full-width text is stepped over in runs, but a full-width character of the automatic
+// vertical-in-horizontal set still joins its run, which stands in one cell.
+TEST(WrapTest, FullWidthVerticalRowCharactersInHalfWidthColumns) {
+    struct Case {
+        const char* Name;
+        String Text;
+        int32_t Width;
+        String Lines;
+    };
+    const Case Cases[] = {
+        {"run of two", u"あいう１２えおか", 10, u"あいう１２え|おか"},
+        {"run at the last column", u"あいうえ１２お", 9, u"あいうえ|１２お"},
+        {"single one stays full-width", u"あいう１えおか", 10, u"あいう１え|おか"},
+    };
+    const String Kept = StrVerticalRowChar;
+    StrVerticalRowChar = u"0123456789０１２３４５６７８９";
+    for (const Case& C : Cases) {
+        TWrap W = Columns(C.Width);
+        VerticalAuto(W.WrapOption);
+        const AInteger Counts = Break(W, C.Text);
+        EXPECT_EQ(StringToUtf8(Show(C.Text, Counts)), StringToUtf8(C.Lines)) << C.Name;
+    }
+    StrVerticalRowChar = Kept;
+}
+
 TEST(WrapTest, MarkupInHalfWidthColumns) {
     struct MarkupCase {
         const char* Name;

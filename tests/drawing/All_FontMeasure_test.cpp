@@ -140,3 +140,21 @@ TEST(FontMeasure, TellsFixedPitchFonts) {
 }
 
 }  // namespace
+
+// The leadings measured alone are the whole measure's, key and pitch too; the corrections are
+// left as a fresh record has them. It refuses what the whole measure refuses.
+TEST(FontMeasure, LeadingsAloneAreTheWholeMeasuresLeadings) {
+    RFontData alone;
+    ASSERT_TRUE(MeasureFontLeadingsByDrawing(kUnlisted, alone));
+    RFontData expected;
+    expected.Init();
+    expected.FontName = Measured().FontName;
+    expected.FixedPitch = Measured().FixedPitch;
+    expected.SetDirectWriteLeading(Measured().DirectWriteLeading());
+    expected.SetDirectWriteVerticalLeading(Measured().DirectWriteVerticalLeading());
+    expected.SetGdiLeading(Measured().GdiLeading());
+    expected.SetGdiVerticalLeading(Measured().GdiVerticalLeading());
+    EXPECT_EQ(alone, expected);
+    EXPECT_FALSE(MeasureFontLeadingsByDrawing(u"Vellumo No Such Font", alone));
+    EXPECT_EQ(alone, RFontData());
+}

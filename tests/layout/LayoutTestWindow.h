@@ -1,6 +1,7 @@
 #pragma once
 // A window of the layout seam with one document, for the layout tests: the style is a built-in
-// style by name, the document's paragraphs are given, the window's client area is fixed.
+// style by name, the document's paragraphs are given, the window's client area is fixed. Without
+// ExecuteAnalyze the style is applied to tables not analysed yet (a benchmark times the passes).
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ struct LayoutTestWindow {
 
     explicit LayoutTestWindow(const String& StyleName, const std::vector<String>& Text = {u""},
                               TRect Client = TRect{0, 0, 1200, 900},
-                              const std::function<void(RWorkStyle&)>& Setup = nullptr) {
+                              const std::function<void(RWorkStyle&)>& Setup = nullptr, bool ExecuteAnalyze = true) {
         Doc = std::make_unique<TEditTextFile>(&Win);
         Doc->Index = 0;
         Doc->TextList()->Clear();
@@ -26,7 +27,7 @@ struct LayoutTestWindow {
         Win.WindowRect = Client;
         SetDefaultWinStyle(StyleName, Win.WinStyle);
         if (Setup) Setup(Win.WinStyle.WorkStyles[wpMain]);
-        Win.ReflectWinStyle(true);
+        Win.ReflectWinStyle(ExecuteAnalyze);
     }
     ~LayoutTestWindow() { Win.EditWork.reset(); }
     TWork& Work() { return *Win.MainWork(); }

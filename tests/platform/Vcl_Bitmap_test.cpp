@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "TestFiles.h"
 #include "platform/Vcl_Bitmap.h"
@@ -125,4 +126,25 @@ TEST(VclBitmap, CopyPixelsCutsToTheDestination) {
     EXPECT_EQ(Channel(dest.Pixel(2, 3), 24), 255);  // source row 2 still opaque
     dest.ClearPixels();
     EXPECT_EQ(dest.Pixel(2, 1), 0u);
+}
+
+// A row read gives what Pixel gives, on both kinds a bitmap keeps: straight pixels (a picture)
+// and premultiplied ones (a drawing bitmap, whose half-transparent pixels are unpremultiplied);
+// a row outside the bitmap leaves the buffer alone.
+TEST(VclBitmap, RowPixelsReadWhatPixelReads) {
+    for (const bool transparent : {true, false}) {
+        SCOPED_TRACE(transparent ? "straight" : "premultiplied");
+        TBitmap bitmap(8, 8, transparent);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) bitmap.SetPixel(x, y, kPixels[(x / 4) + 2 * (y / 4)]);
+        std::vector<TAlphaColor> row(8);
+        for (int y = 0; y < 8; ++y) {
+            bitmap.RowPixels(y, row.data());
+            for (int x = 0; x < 8; ++x) EXPECT_EQ(row[size_t(x)], bitmap.Pixel(x, y)) << x << "," << y;
+        }
+        std::vector<TAlphaColor> untouched(8, 0x12345678);
+        bitmap.RowPixels(8, untouched.data());
+        bitmap.RowPixels(-1, untouched.data());
+        EXPECT_EQ(untouched, std::vector<TAlphaColor>(8, 0x12345678));
+    }
 }
