@@ -125,7 +125,6 @@ TEST(DrawPrint, VerticalA4PageToPdf) {
         Count = Job.Print(1, 1);
     }
     SavePdfPicture(File, "print_a4");
-    if (std::getenv("KEEP_PDF")) CommandOutput("cp '" + File + "' /tmp/print_png/a4.pdf");
     EXPECT_EQ(Count, 1);
     const std::string Fonts = CommandOutput("pdffonts '" + File + "'");
     std::istringstream Rows(Fonts.substr(std::min(Fonts.find("-----"), Fonts.size())));
@@ -159,7 +158,7 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
         {"page 2 of one-page papers", pdkNoDivide, 2, 2, 1, {2}, {1, 3}},
         {"page 1 of two-page papers", pdkDivide2, 1, 1, 1, {1}, {2, 3}},
         {"pages 2 to 3 of two-page papers", pdkDivide2, 2, 3, 2, {2, 3}, {1, 4}},
-        {"whole document of one-page papers", pdkNoDivide, 0, 0, 3, {1, 2, 3}, {}},
+        {"whole document of one-page papers", pdkNoDivide, 0, 0, 4, {1, 2, 3, 4}, {}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -185,7 +184,15 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
             T.Win.ReflectWinStyle(true);
             Pages = T.Work().StartEnd->FPageCount;
             Count = Job.Print(C.From, C.To);
-            EXPECT_EQ(Job.Comments.back(), IntToText(C.Sheets) + u" / " + IntToText(T.Work().StartEnd->FPaperCount) + u" 枚");
+            // One report per printed sheet, the last one done; a job that reaches the end of
+            // the document adds its end (an empty comment).
+            const String Last = IntToText(C.Sheets) + u" / " + IntToText(T.Work().StartEnd->FPaperCount) + u" 枚";
+            const size_t Reports = std::count_if(Job.Comments.begin(), Job.Comments.end(),
+                                                 [](const String& S) { return !S.empty(); });
+            ASSERT_EQ(Reports, static_cast<size_t>(C.Sheets));
+            EXPECT_EQ(Job.Comments[Reports - 1], Last);
+            EXPECT_TRUE(Job.Dones[Reports - 1]);
+            EXPECT_FALSE(Job.Dones[0] && C.Sheets > 1);
         }
         EXPECT_EQ(Pages, 4);
         EXPECT_EQ(Count, C.Sheets);
@@ -201,42 +208,227 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
 
 // --- Image export ----------------------------------------------------------------------------
 
-TEST(ExportImage, Explore) {
-    TempFolder Folder("vellumo-export-");
-    RenderTestWindow T(u"縦書き", MarkedParagraphs(40));
-    T.Render();
-    T.Save("export_screen");
-    RDialogExportImageOption O;
-    O.Path = Utf8ToString(Folder.path);
-    O.FileName = u"out.png";
-    O.ImageSize = 600;
-    T.Win.EditDraw->ExportImage(O);
+namespace {
+
+int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
+
+// Ink: opaque and dark, glyph cores rather than antialiased edges or the pale line-end marks.
+bool IsInk(TAlphaColor C) { return (C >> 24) > 200 && Lum(C) < 300; }
+
+TBitmap LoadPicture(const std::string& File) {
     TBitmap B;
-    ASSERT_TRUE(B.LoadFromFile(Utf8ToString(Folder.path + "/out.png")));
-    printf("%d x %d blocks %d\n", B.Width(), B.Height(), T.Win.Now.ExportDrawingBlockCount);
-    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) B.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export.png"));
+    EXPECT_TRUE(B.LoadFromFile(Utf8ToString(File))) << File;
+    return B;
 }
 
-TEST(ExportImage, ExploreLayout) {
-    RenderTestWindow T(u"縦書き", MarkedParagraphs(40));
-    auto P = [](const char* N, const TRect& R) { printf("%s: %d %d %d %d\n", N, R.Left, R.Top, R.Right, R.Bottom); };
-    const TAllDrawPlatform Saved = DrawPlatform;
-    DrawPlatform = dpExport;
-    T.Win.Now.ExportImageWidth = 670;
-    T.Win.ReflectWorkStyle(&T.Work(), true, true, false, false, false, -1);
-    T.Win.RefreshView(&T.Work(), false, false, false, false, true);
-    TEditRect& R = *T.Win.EditRect;
-    P("all", R.AllDrawRect); P("editor", R.EditorRect);
-    RWorkRects& W = R.WorksRects[wpMain];
-    P("work", W.FWorkRect); P("body", W.BodyRect); P("headingfix", W.HeadingFixRect);
-    printf("papers %zu lines/part %d lineheight %d font %d dpi %d\n", W.PapersRects.size(), T.Now().LineCountInPartition, T.Now().LineHeight, T.Now().FontHeight, ExportDpi);
-    if (!W.PapersRects.empty()) {
-        auto& Pg = W.PapersRects[0].PagesRects.at(0);
-        P("page", Pg.FPageRect); P("inmargin", Pg.InMarginRect);
-        auto& Pt = Pg.PartitionsRects.at(0);
-        P("partition", Pt.FPartitionRect); P("text", Pt.PartitionTextRect);
-        for (int i = 0; i < 3; ++i) P("line", Pt.LinesRects.at(i).LineRect);
+// Runs of ink across the lines (columns from the right in vertical writing, rows from the top
+// in horizontal writing) between Low and High along the lines: the centre of each run, in
+// reading order.
+std::vector<int32_t> InkLines(const TBitmap& B, bool Vertical, int32_t Low, int32_t High) {
+    const int32_t Across = Vertical ? B.Width() : B.Height();
+    std::vector<bool> Ink(static_cast<size_t>(Across), false);
+    for (int32_t A = 0; A < Across; ++A)
+        for (int32_t L = Low; L < High && !Ink[A]; ++L)
+            Ink[A] = IsInk(Vertical ? B.Pixel(A, L) : B.Pixel(L, A));
+    std::vector<int32_t> Centres;
+    for (int32_t A = 0; A < Across;) {
+        if (!Ink[A]) {
+            ++A;
+            continue;
+        }
+        int32_t E = A;
+        while (E < Across && Ink[E]) ++E;
+        Centres.push_back((A + E) / 2);
+        A = E;
     }
-    printf("view %d..%d\n", T.Work().StartEnd->FViewStartLineNo, T.Work().StartEnd->FViewEndLineNo);
-    DrawPlatform = Saved;
+    if (Vertical) std::reverse(Centres.begin(), Centres.end());
+    return Centres;
+}
+
+struct ExportRun {
+    std::vector<String> Comments;
+    std::vector<String> Errors;
+};
+
+// The export of T with O, its progress comments and the errors it reported.
+ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O) {
+    ExportRun Run;
+    T.Win.EditDraw->OnProgress = [&](const String&, const String& Comment, bool, bool&) {
+        Run.Comments.push_back(Comment);
+    };
+    const EErrorMessage SavedError = OnErrorMessage;
+    OnErrorMessage = [&](const String& Caption, const String& Routine, const String&) {
+        Run.Errors.push_back(Caption + u"|" + Routine);
+    };
+    T.Win.EditDraw->ExportImage(O);
+    OnErrorMessage = SavedError;
+    T.Win.EditDraw->OnProgress = nullptr;
+    return Run;
+}
+
+RDialogExportImageOption ExportOption(const std::string& Folder, const char16_t* Name, int32_t Size) {
+    RDialogExportImageOption O;
+    O.Path = Utf8ToString(Folder);
+    O.FileName = Name;
+    O.ImageSize = Size;
+    return O;
+}
+
+}  // namespace
+
+// A document longer than one block: the picture is drawn block by block, the first block at the
+// start of the writing (the right end in vertical writing, the top in horizontal writing), and
+// the lines run on across the block boundary at their even pitch, each exactly once.
+class ExportTwoBlocks : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(ExportImage, ExportTwoBlocks, testing::Bool());
+
+TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
+    const bool Vertical = GetParam();
+    TempFolder Folder("vellumo-export-");
+    const int32_t Count = 1400;
+    RenderTestWindow T(u"標準", MarkedParagraphs(Count), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+        S.Vertical = Vertical;
+        S.EditMarginVisible = true;
+        // Only the markers are ink at the start of the lines.
+        S.LineNoVisible = false;
+    });
+    const ExportRun Run = Export(T, ExportOption(Folder.path, u"long.png", 600));
+    ASSERT_TRUE(Run.Errors.empty());
+    const RWinNow& N = T.Win.Now;
+    ASSERT_EQ(N.ExportDrawingBlockCount, 2);
+    EXPECT_NE(std::find(Run.Comments.begin(), Run.Comments.end(), u"2 / 2"), Run.Comments.end());
+    const TBitmap B = LoadPicture(Folder.path + "/long.png");
+    if (HasFailure()) return;
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+        // The picture is too long to look at whole: its start, the block boundary and its end.
+        const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
+        const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
+        for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
+                                       std::pair{"end", Vertical ? 0 : Long - Cut}}) {
+            TBitmap Part;
+            Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
+            Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
+            Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_" + (Vertical ? "v_" : "h_") + Name + ".png"));
+        }
+    }
+    printf("picture %d x %d, image height %d width %d\n", B.Width(), B.Height(), N.ExportImageHeight, N.ExportImageWidth);
+    EXPECT_GT(N.ExportImageHeight, MaxExportImageLength);
+    EXPECT_EQ(Vertical ? B.Width() : B.Height(), N.ExportImageHeight);
+    EXPECT_EQ(Vertical ? B.Height() : B.Width(), N.ExportImageWidth);
+    // The markers stand at the start of their lines.
+    const int32_t Along = Vertical ? B.Height() : B.Width();
+    const std::vector<int32_t> Lines = InkLines(B, Vertical, 0, Along / 3);
+    ASSERT_EQ(static_cast<int32_t>(Lines.size()), Count);
+    const int32_t Across = Vertical ? B.Width() : B.Height();
+    const int32_t First = Vertical ? Across - Lines.front() : Lines.front();
+    const int32_t Pitch = std::abs(Lines[1] - Lines[0]);
+    EXPECT_LT(First, Across / 20) << "the first line is not at the start of the picture";
+    for (size_t I = 1; I < Lines.size(); ++I)
+        EXPECT_NEAR(std::abs(Lines[I] - Lines[I - 1]), Pitch, 3) << "between lines " << I - 1 << " and " << I;
+}
+
+// A transparent PNG draws no page ground: what no character touched stays transparent, and the
+// pane gets its back colour back afterwards. Opaque kinds show the back colour there.
+TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColour) {
+    struct Case {
+        TImageFileKind Kind;
+        bool Transparent;
+        const char16_t* Name;
+        bool GroundClear;
+    };
+    const Case Cases[] = {
+        {ifkPng, true, u"clear.png", true},
+        {ifkPng, false, u"opaque.png", false},
+        {ifkBitmap, true, u"clear.bmp", false},  // a bitmap file has no alpha
+    };
+    TempFolder Folder("vellumo-export-");
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。", u"名前はまだ無い。"});
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(StringToUtf8(C.Name));
+        RDialogExportImageOption O = ExportOption(Folder.path, C.Name, 600);
+        O.ImageFileKind = C.Kind;
+        O.TransparentBack = C.Transparent;
+        ASSERT_TRUE(Export(T, O).Errors.empty());
+        EXPECT_EQ(T.Work().WorkStyle.NormalFontBackColor, Back);
+        const TBitmap B = LoadPicture(Folder.path + "/" + StringToUtf8(C.Name));
+        if (HasFailure()) return;
+        // The middle of the picture: below the two short columns, inside the text area.
+        const TAlphaColor Ground = B.Pixel(B.Width() / 2, B.Height() / 2);
+        if (C.GroundClear)
+            EXPECT_EQ(Ground >> 24, 0u);
+        else
+            EXPECT_EQ(Ground | 0xFF000000u, Back | 0xFF000000u);
+        // The characters are there, opaque, at the right end.
+        EXPECT_FALSE(InkLines(B, true, 0, B.Height()).empty());
+        EXPECT_GT(InkLines(B, true, 0, B.Height()).front(), B.Width() * 3 / 4);
+        if (C.Kind == ifkPng && C.Transparent && std::getenv("RENDER_TEST_PNG_DIR"))
+            B.SaveToPngFile(Utf8ToString(std::string(std::getenv("RENDER_TEST_PNG_DIR")) + "/export_clear.png"));
+    }
+    // The window draws its pane as before.
+    T.Render();
+    EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
+}
+
+// A write that fails reports it with the kind's message and leaves an older file of the name
+// as it was; declining to overwrite writes nothing. No scratch file is left beside the target.
+TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
+    struct Case {
+        const char* What;
+        TImageFileKind Kind;
+        const char16_t* Name;
+        bool Old;              // an older file of the name exists
+        bool Overwrite;        // the answer to the overwrite question
+        bool Limit;            // files cannot grow beyond a few bytes
+        const char16_t* Error; // the routine named in the report; empty: none
+    };
+    const std::u16string Long(300, u'a');
+    const Case Cases[] = {
+        {"png, disk full", ifkPng, u"old.png", true, true, true, u"All_PngSaveToFile"},
+        {"jpeg, disk full", ifkJpeg, u"old.jpg", true, true, true, u"All_JpegSaveToFile"},
+        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, false, u"All_BitmapSaveToFile"},
+        {"png, a name too long", ifkPng, nullptr, false, true, false, u"All_PngSaveToFile"},
+        {"overwrite declined", ifkPng, u"old.png", true, false, false, u""},
+        {"png over an old file", ifkPng, u"old.png", true, true, false, u""},
+    };
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-export-");
+        const std::u16string Name = C.Name ? std::u16string(C.Name) : Long + u".png";
+        const std::string File = Folder.path + "/" + StringToUtf8(Name);
+        const std::string OldText = "an older picture";
+        if (C.Old) std::ofstream(File) << OldText;
+        RDialogExportImageOption O = ExportOption(Folder.path, Name.c_str(), 600);
+        O.ImageFileKind = C.Kind;
+        bool Asked = false;
+        if (C.Old) Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(C.Overwrite); });
+        ExportRun Run;
+        {
+            FileSizeLimit Limit(C.Limit ? 64 : RLIM_INFINITY);
+            if (C.Limit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            Run = Export(T, O);
+        }
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_EQ(Asked, C.Old);
+        if (*C.Error) {
+            ASSERT_EQ(Run.Errors.size(), 1u);
+            EXPECT_NE(Run.Errors[0].find(C.Error), String::npos);
+            EXPECT_NE(Run.Errors[0].find(u"ファイルは保存されていません"), String::npos);
+        } else {
+            EXPECT_TRUE(Run.Errors.empty());
+        }
+        std::ifstream In(File);
+        std::stringstream Content;
+        Content << In.rdbuf();
+        const bool Written = !*C.Error && C.Overwrite;
+        if (Written)
+            EXPECT_GT(LoadPicture(File).Width(), 0);
+        else if (C.Old)
+            EXPECT_EQ(Content.str(), OldText);
+        else
+            EXPECT_FALSE(In.is_open());
+        const std::string Left = CommandOutput("ls -A '" + Folder.path + "'");
+        EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
+    }
 }
