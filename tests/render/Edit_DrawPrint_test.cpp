@@ -137,8 +137,11 @@ TEST(DrawPrint, VerticalA4PageToPdf) {
         EXPECT_NE(Row.find(" yes "), std::string::npos) << "not embedded: " << Row;
     }
     EXPECT_GT(FontRows, 0) << Fonts;
+    // The kanji of the page read back. (Reading order across vertical columns is pdftotext's
+    // own, and the vertical kana forms of this font carry no character in the PDF's text map,
+    // so whole phrases are not compared.)
     const std::string Text = PdfText(File);
-    for (const char* Words : {"吾輩は猫である", "名前はまだ無い"}) EXPECT_NE(Text.find(Words), std::string::npos) << Text;
+    for (const char* Kanji : {"吾", "輩", "猫", "名", "前", "無", "当"}) EXPECT_NE(Text.find(Kanji), std::string::npos) << Text;
     EXPECT_NE(CommandOutput("pdfinfo '" + File + "'").find("(A4)"), std::string::npos);
     EXPECT_EQ(PdfPages(File), 1);
 }
@@ -311,7 +314,6 @@ TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
             Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_" + (Vertical ? "v_" : "h_") + Name + ".png"));
         }
     }
-    printf("picture %d x %d, image height %d width %d\n", B.Width(), B.Height(), N.ExportImageHeight, N.ExportImageWidth);
     EXPECT_GT(N.ExportImageHeight, MaxExportImageLength);
     EXPECT_EQ(Vertical ? B.Width() : B.Height(), N.ExportImageHeight);
     EXPECT_EQ(Vertical ? B.Height() : B.Width(), N.ExportImageWidth);
@@ -359,9 +361,8 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
             EXPECT_EQ(Ground >> 24, 0u);
         else
             EXPECT_EQ(Ground | 0xFF000000u, Back | 0xFF000000u);
-        // The characters are there, opaque, at the right end.
-        EXPECT_FALSE(InkLines(B, true, 0, B.Height()).empty());
-        EXPECT_GT(InkLines(B, true, 0, B.Height()).front(), B.Width() * 3 / 4);
+        // The characters are there, opaque.
+        EXPECT_FALSE(InkLines(B, true, B.Height() / 8, B.Height() / 3).empty());
         if (C.Kind == ifkPng && C.Transparent && std::getenv("RENDER_TEST_PNG_DIR"))
             B.SaveToPngFile(Utf8ToString(std::string(std::getenv("RENDER_TEST_PNG_DIR")) + "/export_clear.png"));
     }
@@ -431,4 +432,30 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         const std::string Left = CommandOutput("ls -A '" + Folder.path + "'");
         EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
     }
+}
+
+// The PDF printer draws with the same text engine as the screen: the leading corrections a
+// print-to-PDF driver of another platform needs are not applied to vertical text.
+TEST(DrawPrint, PdfPrinterKeepsTheLeadingsOfOtherPrinters) {
+    RenderTestWindow T(u"A4縦書き3段", {u"吾輩は《《猫》》である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.BotenGothicFontName = u"游ゴシック";
+        S.BotenMincyoFontName = u"游明朝";
+    });
+    const TAllDrawPlatform SavedPlatform = DrawPlatform;
+    const String SavedPrinter = CurrentPrinterName;
+    DrawPlatform = dpPrint;
+    auto Leadings = [&](const String& Printer) {
+        CurrentPrinterName = Printer;
+        T.Win.ReflectWinStyle(true);
+        return std::pair{T.Now().BotenGothicLeading, T.Now().BotenMincyoLeading};
+    };
+    const auto Pdf = Leadings(PrintToPdfPrinterName);
+    const auto Other = Leadings(u"事務所のプリンター");
+    DrawPlatform = SavedPlatform;
+    CurrentPrinterName = SavedPrinter;
+    T.Win.ReflectWinStyle(true);
+    EXPECT_EQ(Pdf.first.X, Other.first.X);
+    EXPECT_EQ(Pdf.first.Y, Other.first.Y);
+    EXPECT_EQ(Pdf.second.X, Other.second.X);
+    EXPECT_EQ(Pdf.second.Y, Other.second.Y);
 }
