@@ -58,10 +58,10 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
     // The printer's view starts at the paper of the first printed page; its papers all lie on
     // the one sheet rectangle.
     const int32_t FirstViewPaper = W->StartEnd->FViewStartPaperNo;
-    const TRect Sheet = FWin->EditRect->AllDrawRect;
+    const TRect SheetRect = FWin->EditRect->AllDrawRect;
     const bool ToPdf = FWin->PdfPrinting || (EditApp && EditApp->PdfPrinting());
     const String Caption = ToPdf ? u"PDF変換中..." : u"印刷中...";
-    bool RanThrough = true;
+    bool RanThrough = true, SheetOpen = false;
     for (int32_t i = 0; i < PaperCount; ++i) {
         const int32_t FirstPage = i * D + 1, LastPage = (i + 1) * D;
         if (FromPageNo > 0 && LastPage < FromPageNo) continue;
@@ -69,19 +69,22 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
             RanThrough = false;
             break;
         }
-        // Only papers that are printed count: the progress shows sheets out of the job's sheets.
-        ++PrintedPaperCount;
+        // Only printed papers count: the report names the sheet about to be printed out of the
+        // job's sheets, and a sheet the user cancels at its report is neither counted nor begun.
+        const int32_t Sheet = PrintedPaperCount + 1;
         if (OnProgress) {
             const bool Done = ToPageNo > 0 ? LastPage >= ToPageNo : i == PaperCount - 1;
-            OnProgress(Caption, IntToText(PrintedPaperCount) + u" / " + IntToText(AllPaperCount) + u" 枚", Done, Cancel);
+            OnProgress(Caption, IntToText(Sheet) + u" / " + IntToText(AllPaperCount) + u" 枚", Done, Cancel);
             if (Cancel) {
                 RanThrough = false;
                 break;
             }
         }
-        DrawPaper(Pain, i - FirstViewPaper, i * D, FromPageNo, ToPageNo, Sheet);
-        const bool NextPrinted = i + 1 < PaperCount && (ToPageNo <= 0 || LastPage + 1 <= ToPageNo);
-        if (NextPrinted) PrinterNewPage();
+        // The next paper of this document goes on a new sheet.
+        if (SheetOpen) PrinterNewPage();
+        DrawPaper(Pain, i - FirstViewPaper, i * D, FromPageNo, ToPageNo, SheetRect);
+        PrintedPaperCount = Sheet;
+        SheetOpen = true;
     }
     if (!RanThrough || !IsEndpaper || !OnProgress) return;
     if (FWin->PrintOpenOutputFile)

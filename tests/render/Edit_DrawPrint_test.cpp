@@ -57,6 +57,8 @@ struct PdfPrintJob {
     std::unique_ptr<TCanvas> Canvas;
     std::vector<String> Comments;
     std::vector<bool> Dones;
+    // The user cancels at this report (1-based; 0: never).
+    size_t CancelAt = 0;
 
     PdfPrintJob(RenderTestWindow& Window, const std::string& FileName, int32_t From, int32_t To)
         : T(Window), File(FileName) {
@@ -71,15 +73,17 @@ struct PdfPrintJob {
         T.Win.PrintFromPageNo = From;
         T.Win.PrintToPageNo = To;
         T.Win.ReflectWinStyle(true);
-        T.Win.EditDraw->OnProgress = [this](const String&, const String& Comment, bool Done, bool&) {
+        T.Win.EditDraw->OnProgress = [this](const String&, const String& Comment, bool Done, bool& Cancel) {
             Comments.push_back(Comment);
             Dones.push_back(Done);
+            Cancel = Comments.size() == CancelAt;
         };
         Canvas = NewPrinterCanvas();
         T.Win.EditDraw->DrawPrintStart(Canvas.get());
     }
     // Returns the count of printed papers.
-    int32_t Print(int32_t From, int32_t To) {
+    int32_t Print(int32_t From, int32_t To, size_t CancelAtReport = 0) {
+        CancelAt = CancelAtReport;
         int32_t Count = 0;
         bool Cancel = false;
         T.Win.EditDraw->DrawPrint(From, To, T.Work().StartEnd->FPaperCount, false, true, Count, Cancel);
@@ -156,12 +160,15 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
         int32_t From, To;
         int32_t Sheets;
         std::vector<int32_t> PagesShown, PagesNotShown;  // 1-based pages of the document
+        bool EndReport;                                  // the job's end is reported
+        size_t CancelAt = 0;                             // the report the user cancels at
     };
     const Case Cases[] = {
-        {"page 2 of one-page papers", pdkNoDivide, 2, 2, 1, {2}, {1, 3}},
-        {"page 1 of two-page papers", pdkDivide2, 1, 1, 1, {1}, {2, 3}},
-        {"pages 2 to 3 of two-page papers", pdkDivide2, 2, 3, 2, {2, 3}, {1, 4}},
-        {"whole document of one-page papers", pdkNoDivide, 0, 0, 4, {1, 2, 3, 4}, {}},
+        {"page 2 of one-page papers", pdkNoDivide, 2, 2, 1, {2}, {1, 3}, false},
+        {"page 1 of two-page papers", pdkDivide2, 1, 1, 1, {1}, {2, 3}, false},
+        {"pages 2 to 3 of two-page papers", pdkDivide2, 2, 3, 2, {2, 3}, {1, 4}, true},
+        {"whole document of one-page papers", pdkNoDivide, 0, 0, 4, {1, 2, 3, 4}, {}, true},
+        {"cancelled at the second sheet", pdkNoDivide, 0, 0, 1, {1}, {2, 3, 4}, false, 2},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -186,16 +193,19 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
             for (const String& S : MarkedParagraphs(LinesPerPage * 7 / 2)) T.Doc->TextList()->Add(S);
             T.Win.ReflectWinStyle(true);
             Pages = T.Work().StartEnd->FPageCount;
-            Count = Job.Print(C.From, C.To);
-            // One report per printed sheet, the last one done; a job that reaches the end of
-            // the document adds its end (an empty comment).
-            const String Last = IntToText(C.Sheets) + u" / " + IntToText(T.Work().StartEnd->FPaperCount) + u" 枚";
+            Count = Job.Print(C.From, C.To, C.CancelAt);
+            // One report per printed sheet (and one for the sheet cancelled at its report), the
+            // last printed one done; the end of a job that reached the end of the document has
+            // an empty comment.
             const size_t Reports = std::count_if(Job.Comments.begin(), Job.Comments.end(),
                                                  [](const String& S) { return !S.empty(); });
-            ASSERT_EQ(Reports, static_cast<size_t>(C.Sheets));
-            EXPECT_EQ(Job.Comments[Reports - 1], Last);
-            EXPECT_TRUE(Job.Dones[Reports - 1]);
-            EXPECT_FALSE(Job.Dones[0] && C.Sheets > 1);
+            ASSERT_EQ(Reports, static_cast<size_t>(C.Sheets) + (C.CancelAt ? 1 : 0));
+            EXPECT_EQ(Job.Comments.size(), Reports + (C.EndReport ? 1 : 0));
+            if (!C.CancelAt) {
+                EXPECT_EQ(Job.Comments[Reports - 1],
+                          IntToText(C.Sheets) + u" / " + IntToText(T.Work().StartEnd->FPaperCount) + u" 枚");
+                EXPECT_TRUE(Job.Dones[Reports - 1]);
+            }
         }
         EXPECT_EQ(Pages, 4);
         EXPECT_EQ(Count, C.Sheets);
