@@ -16,8 +16,6 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
-#include "layout/Edit_Size.h"
-#include "layout/Edit_WorkRect.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Print.h"
 #include "render/RenderTestWindow.h"
@@ -54,6 +52,8 @@ struct PdfPrintJob {
     RenderTestWindow& T;
     std::string File;
     TAllDrawPlatform Saved = DrawPlatform;
+    RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
+    int32_t SavedPrinter = Vcl_PrinterIndex();
     std::unique_ptr<TCanvas> Canvas;
     std::vector<String> Comments;
     std::vector<bool> Dones;
@@ -95,6 +95,13 @@ struct PdfPrintJob {
         DrawPlatform = Saved;
         T.Win.PdfPrinting = false;
         T.Win.PrintFromPageNo = T.Win.PrintToPageNo = 0;
+        // The PDF printer forgets the output file; the printer current before is current again.
+        Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", String(), {}});
+        if (SavedPrinter >= 0) {
+            Vcl_SetPrinterIndex(SavedPrinter);
+            Vcl_SetPrinterDevice(SavedDevice);
+        }
+        RefreshPrinterData();
     }
 };
 
