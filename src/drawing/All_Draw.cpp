@@ -75,6 +75,11 @@ void AllDrawEnd() {
     DrawPassActive = false;
 }
 
+bool PrinterNewPage() {
+    if (!DrawPassActive || DrawPlatform != dpPrint || !passCanvas) return false;
+    return passCanvas->NewPage();
+}
+
 void AllDrawFillCanvas(TCanvas* Canvas, const TRect& Rect, TAlphaColor Color) {
     if (!AllDrawBegin(Canvas, Rect)) return;
     AllDrawClear(Color);

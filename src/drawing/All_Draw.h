@@ -82,6 +82,9 @@ void SelectScreenDrawPlatform(bool UseGdi);
 bool AllDrawBegin(TCanvas* Canvas, const TRect& Rect);
 // Closes the pass; on dpPrint the print job ends here.
 void AllDrawEnd();
+// Starts a new sheet of the print job running in the open pass; false outside one (no pass, not
+// dpPrint) or when the printer cannot start the page.
+bool PrinterNewPage();
 // A pass of its own that only clears Rect to Color.
 void AllDrawFillCanvas(TCanvas* Canvas, const TRect& Rect, TAlphaColor Color);
 // Family and weight of FontName into the request; the name itself kept in FFontName.

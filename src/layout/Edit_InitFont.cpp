@@ -225,18 +225,10 @@ void InitWorkFont(TWin& Win, TWork& Work) {
     }
     N.NoteMarkLeading = GetWorkFontLeading(S.NotemarkFontName, false);
 
-    // 10. Vertical text printed to the PDF printer.
-    N.MicrosoftPrinttoPDFVerticalLeadingEnable = V && DrawPlatform == dpPrint && CurrentPrinterName == PrintToPdfPrinterName;
-    if (N.MicrosoftPrinttoPDFVerticalLeadingEnable) {
-        const String& F = N.FontName;
-        N.MicrosoftPrinttoPDFVerticalMsP = F == u"ＭＳ Ｐゴシック" || F == u"ＭＳ Ｐ明朝" || F == u"MS UI Gothic";
-        N.MicrosoftPrinttoPDFVerticalIPAP = F == u"IPA Pゴシック" || F == u"IPA P明朝";
-        N.MicrosoftPrinttoPDFVerticalHGP = IsHgpFont(F);
-        N.MicrosoftPrinttoPDFVerticalNoto = IsNotoFont(F);
-        GetPrintToPdfLeading(F, N.MicrosoftPrinttoPDFVerticalLeading, N.MicrosoftPrinttoPDFVerticalLeadingHankaku);
-        GetPrintToPdfLeading(S.BotenGothicFontName, N.BotenGothicLeading, N.BotenGothicLeadingHankaku);
-        GetPrintToPdfLeading(S.BotenMincyoFontName, N.BotenMincyoLeading, N.BotenMincyoLeadingHankaku);
-    }
+    // 10. Vertical text printed to the PDF printer: the leading corrections serve another
+    // platform's print-to-PDF driver. Our PDF printer draws with the screen's text engine, so
+    // they never apply (before, they replaced the emphasis marks' leadings on every PDF).
+    N.MicrosoftPrinttoPDFVerticalLeadingEnable = false;
 
     // 11. The printer metrics.
     if (N.PaperVisible) {

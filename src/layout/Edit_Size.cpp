@@ -88,6 +88,9 @@ void TEditSize::RefreshExportWorkSize() {
         Length += Trunc(W.ExportImageWidth * S.EditMarginTop) + Trunc(W.ExportImageWidth * S.EditMarginBottom);
     W.ExportImageHeight = Length;
     const int32_t Side = std::min(Length, MaxExportImageLength);
+    // The blocks the picture is drawn in, known before the first one is laid out (its margins
+    // depend on whether it is also the last).
+    W.ExportDrawingBlockCount = Side > 0 ? (Length + Side - 1) / Side : 0;
     W.EditorDim = S.Vertical ? RDim{Side, L} : RDim{L, Side};
     RWorkSize& R = WorkSizes[wpMain];
     R.FWin = FWin;

@@ -25,6 +25,30 @@ int32_t Width(const TRect& R) { return R.Right - R.Left; }
 int32_t Height(const TRect& R) { return R.Bottom - R.Top; }
 int32_t TruncMul(int32_t Size, float Ratio) { return static_cast<int32_t>(std::trunc(Size * static_cast<double>(Ratio))); }
 
+// An image export is drawn in blocks along the line advance, each block laid out in the editor
+// rectangle (PageRect). The picture's start margin (right in vertical writing, top in
+// horizontal writing) lies in its first block only; its end margin lies in its last block, at
+// the picture's end, which that block may overhang.
+struct RExportMargins {
+    int32_t Start = 0, End = 0;
+};
+
+RExportMargins ExportMargins(const TWin* Win, const RWorkStyle& S, const TRect& PageRect) {
+    RExportMargins M;
+    if (!S.EditMarginVisible) return M;
+    const RWinNow& N = Win->Now;
+    const int32_t Block = N.ExportDrawingBlockNo;
+    const int32_t Side = S.Vertical ? Width(PageRect) : Height(PageRect);
+    const int32_t Extent = S.Vertical ? Height(PageRect) : Width(PageRect);
+    if (Block == 0) M.Start = TruncMul(Extent, S.Vertical ? S.EditMarginRight : S.EditMarginTop);
+    if (Block == N.ExportDrawingBlockCount - 1) {
+        // The part of the last block beyond the picture's end.
+        const int32_t Overhang = std::max(N.ExportDrawingBlockCount * Side - N.ExportImageHeight, 0);
+        M.End = Overhang + TruncMul(Extent, S.Vertical ? S.EditMarginLeft : S.EditMarginBottom);
+    }
+    return M;
+}
+
 // The pane's sizes in pixels of the current draw target: the printer's while printing, else the
 // screen's.
 struct RTargetSizes {
@@ -414,15 +438,12 @@ TRect RPageRects::GetInMarginRect(const TRect& PageRect) const {
     if (DrawPlatform != dpExport)
         return Inset(PageRect, TruncMul(W, S.EditMarginLeft), TruncMul(H, S.EditMarginTop),
                      TruncMul(W, S.EditMarginRight), TruncMul(H, S.EditMarginBottom));
-    // An export is drawn in blocks along the line advance: the margins at the start and the end
-    // of the whole picture belong to its first and last block.
-    const int32_t Block = FWin->Now.ExportDrawingBlockNo;
-    const bool FirstBlock = Block == 0, LastBlock = Block == FWin->Now.ExportDrawingBlockCount - 1;
+    // The margins at the start and the end of the whole picture belong to its first and last
+    // block.
+    const RExportMargins M = ExportMargins(FWin, S, PageRect);
     if (S.Vertical)
-        return Inset(PageRect, LastBlock ? TruncMul(H, S.EditMarginLeft) : 0, TruncMul(H, S.EditMarginTop),
-                     FirstBlock ? TruncMul(H, S.EditMarginRight) : 0, TruncMul(H, S.EditMarginBottom));
-    return Inset(PageRect, TruncMul(W, S.EditMarginLeft), FirstBlock ? TruncMul(W, S.EditMarginTop) : 0,
-                 TruncMul(W, S.EditMarginRight), LastBlock ? TruncMul(W, S.EditMarginBottom) : 0);
+        return Inset(PageRect, M.End, TruncMul(H, S.EditMarginTop), M.Start, TruncMul(H, S.EditMarginBottom));
+    return Inset(PageRect, TruncMul(W, S.EditMarginLeft), M.Start, TruncMul(W, S.EditMarginRight), M.End);
 }
 
 TRect RPageRects::GetPartitionRect(const TRect& In, int32_t k, bool IsLast) const {
@@ -567,9 +588,18 @@ void RPartitionRects::RefreshLinesRects() {
     const bool V = S.Vertical;
     int32_t X = FPartitionRect.Right - T.PartitionTopBlank;
     int32_t Y = FPartitionRect.Top + T.PartitionTopBlank;
-    const int32_t Back = FWin->ExportImageDrawOffset > 0 ? FWin->ExportImageDrawOffset
-                         : N.LinePositionFix           ? 0
-                                                       : FWork->Scroll->ScrollLineVolumeInLine();
+    int32_t Back = N.LinePositionFix ? 0 : FWork->Scroll->ScrollLineVolumeInLine();
+    if (FWin->ExportImageDrawOffset > 0) {
+        // A later export block continues the lines of the first, which began after the
+        // picture's start margin: that margin is not in this block's partition, so the lines
+        // move back by it less.
+        Back = FWin->ExportImageDrawOffset;
+        if (DrawPlatform == dpExport && S.EditMarginVisible && !N.PaperVisible) {
+            // The export's editor rectangle is the block: (0, 0) and the editor's dimension.
+            const RDim& E = FWin->Now.EditorDim;
+            Back -= TruncMul(V ? E.Height : E.Width, V ? S.EditMarginRight : S.EditMarginTop);
+        }
+    }
     if (V)
         X += Back;
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -149,12 +150,23 @@ bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, Str
         ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)").arg(name, reason));
         return false;
     };
+    // The picture is encoded in memory first and written in one piece, so that a short write
+    // (a full disk, a file-size limit) is seen: the file layer reports a write that stopped
+    // part way as written, and the image writer's many small writes would let a cut-off file
+    // replace the target.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, FormatName(Kind));
+        if (!writer.write(ImageForFile(FImpl->Image, Kind))) return fail(writer.errorString());
+    }
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    QImageWriter writer(&file, FormatName(Kind));
-    if (!writer.write(ImageForFile(FImpl->Image, Kind))) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(writer.errorString());
+        return fail(reason.isEmpty() || file.error() == QFileDevice::NoError ? QStringLiteral("書き込みが途中で止まりました") : reason);
     }
     if (!file.commit()) return fail(file.errorString());
     return true;

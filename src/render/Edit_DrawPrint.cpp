@@ -1,7 +1,294 @@
 // Drawing for the printer and the image export.
-#include "render/Edit_Draw.h"
+//
+// Printing draws the papers of the focused pane, one printer sheet per paper, inside the pass
+// the print job opened with DrawPrintStart (the layout is the printer's: the print job applied
+// the pane's style under dpPrint with its page range before calling DrawPrint).
+//
+// The image export renders the main pane's whole document into one picture. The picture can
+// be longer than any drawing surface, so the layout places one block of it at a time in the
+// editor rectangle (ExportDrawingBlockNo, ExportImageDrawOffset) and each block is drawn into a
+// bitmap the size of the editor area, then copied into the picture. The picture file is
+// written complete or not at all: the image writer writes a new file beside the target and
+// renames it over the target only when it is whole, so a failed export keeps an older file.
 
-void TEditDraw::DrawPrintStart(TCanvas*) {}
-void TEditDraw::DrawPrint(int32_t, int32_t, int32_t, bool, bool, int32_t&, bool& Cancel) { Cancel = false; }
-void TEditDraw::DrawPrintEnd() {}
-void TEditDraw::DrawExportBlock(TCanvas*, const TRect&) {}
+#include <algorithm>
+
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "base/All_FileProcess.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
+#include "render/Edit_Draw.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_Win.h"
+
+// --- Printing ----------------------------------------------------------------------------------
+
+void TEditDraw::DrawPrintStart(TCanvas* PrinterCanvas) {
+    FDrawCaretEnable = false;
+    FDrawImeCaretEnable = false;
+    AllDrawBegin(PrinterCanvas, FWin->EditRect->AllDrawRect);
+}
+
+void TEditDraw::DrawPrintEnd() {
+    AllDrawEnd();
+    FDrawCaretEnable = true;
+    FDrawImeCaretEnable = true;
+}
+
+void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaperCount, bool /*IsTempFileForExportPdf*/,
+                          bool IsEndpaper, int32_t& PrintedPaperCount, bool& Cancel) {
+    if (DrawPlatform != dpPrint) return;
+    TWork* W = FWin->FocusWork();
+    if (!W || W->StartEnd->FPaperCount <= 0) return;
+    const TWorkPain Pain = W->WorkPain;
+    FWin->RefreshView(W, true, false, false, false, true);
+    const int32_t D = std::max(W->Now.PaperDivideCount, 1);
+    const int32_t PaperCount = W->StartEnd->FPaperCount;
+    // The printer's view starts at the paper of the first printed page; its papers all lie on
+    // the one sheet rectangle.
+    const int32_t FirstViewPaper = W->StartEnd->FViewStartPaperNo;
+    const TRect SheetRect = FWin->EditRect->AllDrawRect;
+    const bool ToPdf = FWin->PdfPrinting || (EditApp && EditApp->PdfPrinting());
+    const String Caption = ToPdf ? u"PDF変換中..." : u"印刷中...";
+    bool RanThrough = true, SheetOpen = false;
+    for (int32_t i = 0; i < PaperCount; ++i) {
+        const int32_t FirstPage = i * D + 1, LastPage = (i + 1) * D;
+        if (FromPageNo > 0 && LastPage < FromPageNo) continue;
+        if (ToPageNo > 0 && FirstPage > ToPageNo) {
+            RanThrough = false;
+            break;
+        }
+        // Only printed papers count: the report names the sheet about to be printed out of the
+        // job's sheets, and a sheet the user cancels at its report is neither counted nor begun.
+        const int32_t Sheet = PrintedPaperCount + 1;
+        if (OnProgress) {
+            const bool Done = ToPageNo > 0 ? LastPage >= ToPageNo : i == PaperCount - 1;
+            OnProgress(Caption, IntToText(Sheet) + u" / " + IntToText(AllPaperCount) + u" 枚", Done, Cancel);
+            if (Cancel) {
+                RanThrough = false;
+                break;
+            }
+        }
+        // The next paper of this document goes on a new sheet.
+        if (SheetOpen) PrinterNewPage();
+        DrawPaper(Pain, i - FirstViewPaper, i * D, FromPageNo, ToPageNo, SheetRect);
+        PrintedPaperCount = Sheet;
+        SheetOpen = true;
+    }
+    if (!RanThrough || !IsEndpaper || !OnProgress) return;
+    if (FWin->PrintOpenOutputFile)
+        OnProgress(u"PDFファイルを開きます", u"時間がかかる場合があります\r\n\r\nしばらくお待ちください...", true, Cancel);
+    else
+        OnProgress(Caption, String(), true, Cancel);
+}
+
+// --- Image export ------------------------------------------------------------------------------
+
+namespace {
+
+struct RImageSaver {
+    void (*Save)(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText);
+    const Char* FailureMessage;
+    const Char* RoutineName;
+    const Char* SuccessMessage;
+};
+
+void SavePng(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText) {
+    All_PngSaveToFile(Bitmap, FileName, WithAlpha, ErrorText);
+}
+void SaveJpeg(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText) {
+    All_JpegSaveToFile(Bitmap, FileName, ErrorText);
+}
+void SaveBmp(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText) {
+    All_BitmapSaveToFile(Bitmap, FileName, ErrorText);
+}
+
+const RImageSaver& ImageSaver(TImageFileKind Kind) {
+    static const RImageSaver Savers[TImageFileKindCount] = {
+        {SavePng, u"PNGファイルを保存中にエラーが発生しました。\r\nファイルは保存されていません。", u"All_PngSaveToFile",
+         u"PNGファイルを保存しました。"},
+        {SaveJpeg, u"Jpegファイルを保存中にエラーが発生しました。\r\nファイルは保存されていません。",
+         u"All_JpegSaveToFile", u"Jpegファイルを保存しました。"},
+        {SaveBmp, u"ビットマップファイルを保存中にエラーが発生しました。\r\nファイルは保存されていません。",
+         u"All_BitmapSaveToFile", u"ビットマップファイルを保存しました。"},
+    };
+    return Savers[Kind >= 0 && Kind < TImageFileKindCount ? Kind : ifkPng];
+}
+
+int32_t TruncMul(int32_t Value, float Ratio) { return static_cast<int32_t>(Value * static_cast<double>(Ratio)); }
+
+void MoveRect(TRect& R, int32_t DX, int32_t DY) {
+    R.Left += DX;
+    R.Right += DX;
+    R.Top += DY;
+    R.Bottom += DY;
+}
+
+String SizeErrorMessage(const Char* What) {
+    return String(What) + u"を更新中に、\r\nエラーが発生しました。\r\n\r\nサイズが大きすぎる可能性があります。";
+}
+
+}  // namespace
+
+void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
+    TWork* W = FWin->MainWork();
+    TEditTextFile* File = FWin->CurrentTextFile;
+    if (!W || !File) return;
+    RDialogExportImageOption Opt = Option;
+    const TImageFileKind Kind = Opt.ImageFileKind >= 0 && Opt.ImageFileKind < TImageFileKindCount ? Opt.ImageFileKind : ifkPng;
+    const String Before = !File->PathName().empty() ? File->PathName() : All_IncludePathDelimiter(AppOption().DefaultDocumentPath);
+    if (Opt.Path.empty()) Opt.Path = Before;
+    if (Opt.FileName.empty())
+        Opt.FileName = All_ChangeFileExt(File->FileNameWithoutPathWithExt(), ImageFileKindExtensions[Kind]);
+    const String Target = All_IncludePathDelimiter(Opt.Path) + Opt.FileName;
+    // An existing file is replaced only by a complete new one (the writer renames it over the
+    // target), so it is never deleted beforehand: a failed export leaves it as it was.
+    if (!FWin->CheckOverWrite(Target)) return;
+    bool Cancel = false;
+    auto Progress = [&](const String& Mes, const String& Comment, bool Done) {
+        if (OnProgress) OnProgress(Mes, Comment, Done, Cancel);
+    };
+    Progress(u"画像を準備中...", String(), false);
+
+    RWinNow& Now = FWin->Now;
+    RWorkStyle& Style = W->WorkStyle;
+    const bool Vertical = Style.Vertical;
+    Now.ExportImageWidth =
+        Opt.ImageSize + TruncMul(Opt.ImageSize, Style.EditMarginLeft) + TruncMul(Opt.ImageSize, Style.EditMarginRight);
+    {
+        // The suggested folder is stored empty, so the next export suggests the document's
+        // folder again.
+        RDialogExportImageOption Stored = Opt;
+        if (Stored.Path == Before) Stored.Path.clear();
+        AppOption().ReflectDialogExportImageOption(Stored);
+    }
+
+    // Export state, left on every path below.
+    const bool TransparentPng = Kind == ifkPng && Opt.TransparentBack;
+    Now.ExportTransparentBack = Opt.TransparentBack;
+    FDrawCaretEnable = false;
+    FDrawImeCaretEnable = false;
+    const TAllDrawPlatform SavedPlatform = DrawPlatform;
+    DrawPlatform = dpExport;
+    FWorkNormalBackColor = Style.NormalFontBackColor;
+    // A back colour of 0 draws nothing: the page ground stays transparent.
+    if (TransparentPng) Style.NormalFontBackColor = 0;
+    Now.ExportDrawingBlockNo = 0;
+    FExportImageDrawOffset = 0;
+    FWin->ExportImageDrawOffset = 0;
+    // The pane laid out again, then the window's rectangles for it (a pane's style application
+    // leaves them to the window's), then the one repaint when asked.
+    auto LayOut = [&](bool Repaint) {
+        FWin->ReflectWorkStyle(W, true, true, false, false, false, -1);
+        FWin->RefreshView(W, false, false, Repaint, false, true);
+        if (Repaint) FWin->FormPaint();
+    };
+    auto LeaveExportState = [&] {
+        FExportImageDrawOffset = 0;
+        FWin->ExportImageDrawOffset = 0;
+        DrawPlatform = SavedPlatform;
+        if (TransparentPng) Style.NormalFontBackColor = FWorkNormalBackColor;
+        Now.ExportTransparentBack = false;
+        LayOut(true);
+        FDrawCaretEnable = true;
+        FDrawImeCaretEnable = true;
+    };
+    auto Fail = [&](const String& Message, const Char* Routine, const String& ErrorText) {
+        RaiseErrorMessage(Message, Routine, ErrorText);
+        FBitmapDraw.reset();
+        FBitmapExport.reset();
+    };
+    // The picture's length is read from the line count before the lines are wrapped for the
+    // export: when wrapping changed the count, the sizes are taken again from the new one.
+    const int32_t LinesBefore = W->Analyze->LineCount();
+    LayOut(false);
+    if (W->Analyze->LineCount() != LinesBefore) LayOut(false);
+
+    String ErrorText;
+    if (!FBitmapExport) FBitmapExport = CreateAlphaBitmap(TransparentPng, FWorkNormalBackColor);
+    const int32_t PictureWidth = Vertical ? Now.ExportImageHeight : Now.ExportImageWidth;
+    const int32_t PictureHeight = Vertical ? Now.ExportImageWidth : Now.ExportImageHeight;
+    All_BitmapSetSize(FBitmapExport.get(), PictureWidth, PictureHeight, ErrorText);
+    if (ErrorText.empty() && FBitmapExport->Empty()) ErrorText = u"画像の大きさが 0 です。";
+    if (!ErrorText.empty()) {
+        Fail(SizeErrorMessage(u"エクスポート用画像サイズ"), u"All_BitmapSetSize", ErrorText);
+        LeaveExportState();
+        return;
+    }
+    if (!FBitmapDraw) FBitmapDraw = CreateAlphaBitmap(TransparentPng, FWorkNormalBackColor);
+    All_BitmapSetSize(FBitmapDraw.get(), Now.EditorDim.Width, Now.EditorDim.Height, ErrorText);
+    if (ErrorText.empty() && FBitmapDraw->Empty()) ErrorText = u"画像の大きさが 0 です。";
+    if (!ErrorText.empty()) {
+        Fail(SizeErrorMessage(u"描画用画像サイズ"), u"All_BitmapSetSize", ErrorText);
+        LeaveExportState();
+        return;
+    }
+
+    const TRect Source = FWin->EditRect->EditorRect;
+    const int32_t BlockWidth = Source.Right - Source.Left, BlockHeight = Source.Bottom - Source.Top;
+    TRect Dest = Source;
+    if (Vertical) MoveRect(Dest, FBitmapExport->Width() - BlockWidth, 0);
+    const int32_t Extent = Vertical ? FBitmapExport->Width() : FBitmapExport->Height();
+    const int32_t Block = std::max(Vertical ? FBitmapDraw->Width() : FBitmapDraw->Height(), 1);
+    Now.ExportDrawingBlockCount = (Extent + Block - 1) / Block;
+    // A block that would lie wholly outside the picture is not drawn.
+    while (Vertical ? Dest.Right > 0 : Dest.Top < FBitmapExport->Height()) {
+        Progress(u"画像を作成中...",
+                 IntToText(Now.ExportDrawingBlockNo + 1) + u" / " + IntToText(Now.ExportDrawingBlockCount), false);
+        if (Cancel) break;
+        if (Opt.TransparentBack) ClearBitmapPixels(FBitmapDraw.get());
+        {
+            TCanvas Canvas(*FBitmapDraw);
+            DrawExportBlock(&Canvas, Source);
+        }
+        CopyBitmapPixels(Dest.Left, Dest.Top, FBitmapDraw.get(), FBitmapExport.get());
+        if (Vertical) {
+            MoveRect(Dest, -BlockWidth, 0);
+            FExportImageDrawOffset += BlockWidth;
+        } else {
+            MoveRect(Dest, 0, BlockHeight);
+            FExportImageDrawOffset += BlockHeight;
+        }
+        ++Now.ExportDrawingBlockNo;
+        FWin->ExportImageDrawOffset = FExportImageDrawOffset;
+        LayOut(false);
+    }
+    LeaveExportState();
+
+    if (!Cancel) {
+        Progress(u"画像を保存中...", String(), true);
+        const RImageSaver& Saver = ImageSaver(Kind);
+        Saver.Save(FBitmapExport.get(), Target, Opt.TransparentBack, ErrorText);
+        if (!ErrorText.empty()) {
+            RaiseErrorMessage(Saver.FailureMessage, Saver.RoutineName, ErrorText);
+        } else {
+            // The confirmation dialog that names the written file comes with the dialogs that
+            // show a file name; until then the export confirms nothing.
+            if (Opt.OpenFile) All_ExecuteFile(Target);
+        }
+    }
+    FBitmapDraw.reset();
+    FBitmapExport.reset();
+}
+
+void TEditDraw::DrawExportBlock(TCanvas* Canvas, const TRect& SourceRect) {
+    TEditRect& R = *FWin->EditRect;
+    const APapersRects& Papers = R.WorksRects[wpMain].PapersRects;
+    if (Papers.empty() || Papers[0].PagesRects.empty()) return;
+    if (!AllDrawBegin(Canvas, R.AllDrawRect)) return;
+    // The page with its ground (none for a transparent picture: its back colour is 0), its
+    // partitions, and the ruby and emphasis marks drawn after them.
+    DrawPage(wpMain, 0, 0, SourceRect);
+    AllDrawEnd();
+}

@@ -79,6 +79,8 @@ public:
     // The page range the print routine is printing (1-based; 0 or less: no bound).
     int32_t PrintFromPageNo = 0;
     int32_t PrintToPageNo = 0;
+    // The print job opens the file it writes when it is done (the print command's choice).
+    bool PrintOpenOutputFile = false;
     // The renderer's extra line offset while pages are exported as images (0 otherwise).
     int32_t ExportImageDrawOffset = 0;
     // The application's UI scheme; until the window parts exist, their metrics come from here.

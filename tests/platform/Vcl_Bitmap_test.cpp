@@ -92,6 +92,29 @@ TEST(VclBitmap, FailedWritesLeaveNoFile) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/e.png"));
 }
 
+// A write that stops part way (here at a file-size limit) fails, and an older file of the name
+// stays as it was for every kind.
+TEST(VclBitmap, ShortWriteKeepsTheOlderFile) {
+    TempFolder folder("vellumo-bitmap-");
+    TBitmap bitmap(64, 64, false);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x) bitmap.SetPixel(x, y, 0xFF000000u | uint32_t(x * 4111 + y * 977));
+    for (TImageFileFormat kind : {iffPngAlpha, iffPngOpaque, iffJpeg, iffBmp}) {
+        const std::string name = folder + "/old" + std::to_string(kind);
+        std::FILE* f = std::fopen(name.c_str(), "wb");
+        std::fputs("older", f);
+        std::fclose(f);
+        String error;
+        {
+            const FileSizeLimit limit(64);
+            if (!limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            EXPECT_FALSE(bitmap.SaveToImageFile(Utf8ToString(name), kind, error)) << kind;
+        }
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(std::filesystem::file_size(name), 5u) << kind;
+    }
+}
+
 TEST(VclBitmap, UnreadableFilesLeaveTheBitmapAsItWas) {
     TempFolder folder("vellumo-bitmap-");
     const std::string name = folder + "/bad.png";

@@ -1,0 +1,478 @@
+// Printing and image export as a reader of the output checks them: the PDF a print job writes
+// (fonts embedded, the text readable, the paper size, which pages are on which sheet) and the
+// picture files of an export (where the text lands, what stays transparent, what happens to an
+// older file when writing fails).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "../drawing/DrawTestImage.h"
+#include "TestFiles.h"
+#include "base/All_Clipboard.h"
+#include "base/Unit_IniText.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_Print.h"
+#include "render/RenderTestWindow.h"
+
+namespace {
+
+bool PopplerPresent() { return !CommandOutput("command -v pdftotext pdffonts pdfinfo").empty(); }
+
+std::string WithoutBlanks(const std::string& Text) {
+    std::string Out;
+    for (char C : Text)
+        if (!std::isspace(static_cast<unsigned char>(C))) Out += C;
+    return Out;
+}
+
+// Paragraph I's own marker, in kana only (some kanji read back from a PDF as their Kangxi-radical
+// twins): "ぺえじ" and the number's digits as あ..こ.
+String Marker(int32_t I) {
+    String S = u"ぺえじ";
+    for (char D : std::to_string(I)) S += static_cast<Char>(u"あいうえおかきくけこ"[D - '0']);
+    return S;
+}
+
+std::vector<String> MarkedParagraphs(int32_t Count) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < Count; ++I) Text.push_back(Marker(I));
+    return Text;
+}
+
+// What the print job does around DrawPrint: the PDF printer with its output file and paper, the
+// print platform, the page range handed to the layout and the pane laid out for the printer;
+// the pass opened on the printer's page surface and closed again.
+struct PdfPrintJob {
+    RenderTestWindow& T;
+    std::string File;
+    TAllDrawPlatform Saved = DrawPlatform;
+    RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
+    int32_t SavedPrinter = Vcl_PrinterIndex();
+    std::unique_ptr<TCanvas> Canvas;
+    std::vector<String> Comments;
+    std::vector<bool> Dones;
+    // The user cancels at this report (1-based; 0: never).
+    size_t CancelAt = 0;
+
+    PdfPrintJob(RenderTestWindow& Window, const std::string& FileName, int32_t From, int32_t To)
+        : T(Window), File(FileName) {
+        const RWorkStyle& S = T.Work().WorkStyle;
+        Vcl_SetPrinterDevice(
+            RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(File), {S.PaperSizeKind, S.PaperPortrait, 1}});
+        RefreshPrinterData();
+        SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
+        SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
+        DrawPlatform = dpPrint;
+        T.Win.PdfPrinting = true;
+        T.Win.PrintFromPageNo = From;
+        T.Win.PrintToPageNo = To;
+        T.Win.ReflectWinStyle(true);
+        T.Win.EditDraw->OnProgress = [this](const String&, const String& Comment, bool Done, bool& Cancel) {
+            Comments.push_back(Comment);
+            Dones.push_back(Done);
+            Cancel = Comments.size() == CancelAt;
+        };
+        Canvas = NewPrinterCanvas();
+        T.Win.EditDraw->DrawPrintStart(Canvas.get());
+    }
+    // Returns the count of printed papers.
+    int32_t Print(int32_t From, int32_t To, size_t CancelAtReport = 0) {
+        CancelAt = CancelAtReport;
+        int32_t Count = 0;
+        bool Cancel = false;
+        T.Win.EditDraw->DrawPrint(From, To, T.Work().StartEnd->FPaperCount, false, true, Count, Cancel);
+        return Count;
+    }
+    ~PdfPrintJob() {
+        T.Win.EditDraw->DrawPrintEnd();
+        T.Win.EditDraw->OnProgress = nullptr;
+        DrawPlatform = Saved;
+        T.Win.PdfPrinting = false;
+        T.Win.PrintFromPageNo = T.Win.PrintToPageNo = 0;
+        // The PDF printer forgets the output file; the printer current before is current again.
+        Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", String(), {}});
+        if (SavedPrinter >= 0) {
+            Vcl_SetPrinterIndex(SavedPrinter);
+            Vcl_SetPrinterDevice(SavedDevice);
+        }
+        RefreshPrinterData();
+    }
+};
+
+std::string PdfText(const std::string& File) { return WithoutBlanks(CommandOutput("pdftotext '" + File + "' -")); }
+
+int32_t PdfPages(const std::string& File) {
+    const std::string Info = CommandOutput("pdfinfo '" + File + "'");
+    const size_t At = Info.find("Pages:");
+    return At == std::string::npos ? -1 : std::stoi(Info.substr(At + 6));
+}
+
+void SavePdfPicture(const std::string& File, const char* Name) {
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+        CommandOutput("pdftoppm -r 50 -png '" + File + "' '" + Dir + "/" + Name + "'");
+}
+
+}  // namespace
+
+// --- Printing --------------------------------------------------------------------------------
+
+// A laid-out A4 page of vertical text printed to the PDF printer: the fonts travel with the
+// file, the text reads back out of it and the sheet is A4.
+TEST(DrawPrint, VerticalA4PageToPdf) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    TempFolder Folder("vellumo-drawprint-");
+    RenderTestWindow T(u"A4縦書き3段", {u"吾輩は猫である。", u"名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"});
+    const std::string File = Folder.path + "/page.pdf";
+    int32_t Count = 0;
+    {
+        PdfPrintJob Job(T, File, 1, 1);
+        ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+        Count = Job.Print(1, 1);
+    }
+    SavePdfPicture(File, "print_a4");
+    EXPECT_EQ(Count, 1);
+    const std::string Fonts = CommandOutput("pdffonts '" + File + "'");
+    std::istringstream Rows(Fonts.substr(std::min(Fonts.find("-----"), Fonts.size())));
+    std::string Row;
+    std::getline(Rows, Row);
+    int32_t FontRows = 0;
+    while (std::getline(Rows, Row)) {
+        if (Row.empty()) continue;
+        ++FontRows;
+        EXPECT_NE(Row.find(" yes "), std::string::npos) << "not embedded: " << Row;
+    }
+    EXPECT_GT(FontRows, 0) << Fonts;
+    // The kanji of the page read back. (Reading order across vertical columns is pdftotext's
+    // own, and the vertical kana forms of this font carry no character in the PDF's text map,
+    // so whole phrases are not compared.)
+    const std::string Text = PdfText(File);
+    for (const char* Kanji : {"吾", "輩", "猫", "名", "前", "無", "当"}) EXPECT_NE(Text.find(Kanji), std::string::npos) << Text;
+    EXPECT_NE(CommandOutput("pdfinfo '" + File + "'").find("(A4)"), std::string::npos);
+    EXPECT_EQ(PdfPages(File), 1);
+}
+
+// A page range prints the papers that hold its pages and only those, one sheet each, and
+// counts exactly the sheets it printed.
+TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        TPaperDivideKind Divide;
+        int32_t From, To;
+        int32_t Sheets;
+        std::vector<int32_t> PagesShown, PagesNotShown;  // 1-based pages of the document
+        bool EndReport;                                  // the job's end is reported
+        size_t CancelAt = 0;                             // the report the user cancels at
+    };
+    const Case Cases[] = {
+        {"page 2 of one-page papers", pdkNoDivide, 2, 2, 1, {2}, {1, 3}, false},
+        {"page 1 of two-page papers", pdkDivide2, 1, 1, 1, {1}, {2, 3}, false},
+        {"pages 2 to 3 of two-page papers", pdkDivide2, 2, 3, 2, {2, 3}, {1, 4}, true},
+        {"whole document of one-page papers", pdkNoDivide, 0, 0, 4, {1, 2, 3, 4}, {}, true},
+        {"cancelled at the second sheet", pdkNoDivide, 0, 0, 1, {1}, {2, 3, 4}, false, 2},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-drawprint-");
+        const std::string File = Folder.path + "/range.pdf";
+        RenderTestWindow T(u"A4印刷", MarkedParagraphs(1), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.PaperDivideKind = C.Divide;
+            S.PaperPortrait = C.Divide == pdkNoDivide;
+        });
+        int32_t Count = 0, LinesPerPage = 0, Pages = 0;
+        {
+            // One short paragraph per line: paragraph I stands on page I / lines per page + 1.
+            const int32_t Guess = 2000;
+            T.Doc->TextList()->Clear();
+            for (const String& S : MarkedParagraphs(Guess)) T.Doc->TextList()->Add(S);
+            PdfPrintJob Job(T, File, C.From, C.To);
+            LinesPerPage = T.Now().LineCountInPage;
+            ASSERT_GT(LinesPerPage, 0);
+            ASSERT_GE(Guess, 4 * LinesPerPage);
+            // Cut the document to three and a half pages and lay it out again.
+            T.Doc->TextList()->Clear();
+            for (const String& S : MarkedParagraphs(LinesPerPage * 7 / 2)) T.Doc->TextList()->Add(S);
+            T.Win.ReflectWinStyle(true);
+            Pages = T.Work().StartEnd->FPageCount;
+            Count = Job.Print(C.From, C.To, C.CancelAt);
+            // One report per printed sheet (and one for the sheet cancelled at its report), the
+            // last printed one done; the end of a job that reached the end of the document has
+            // an empty comment.
+            const size_t Reports = std::count_if(Job.Comments.begin(), Job.Comments.end(),
+                                                 [](const String& S) { return !S.empty(); });
+            ASSERT_EQ(Reports, static_cast<size_t>(C.Sheets) + (C.CancelAt ? 1 : 0));
+            EXPECT_EQ(Job.Comments.size(), Reports + (C.EndReport ? 1 : 0));
+            if (!C.CancelAt) {
+                EXPECT_EQ(Job.Comments[Reports - 1],
+                          IntToText(C.Sheets) + u" / " + IntToText(T.Work().StartEnd->FPaperCount) + u" 枚");
+                EXPECT_TRUE(Job.Dones[Reports - 1]);
+            }
+        }
+        EXPECT_EQ(Pages, 4);
+        EXPECT_EQ(Count, C.Sheets);
+        EXPECT_EQ(PdfPages(File), C.Sheets);
+        const std::string Text = PdfText(File);
+        for (int32_t P : C.PagesShown)
+            EXPECT_NE(Text.find(StringToUtf8(Marker((P - 1) * LinesPerPage))), std::string::npos) << "page " << P;
+        for (int32_t P : C.PagesNotShown)
+            EXPECT_EQ(Text.find(StringToUtf8(Marker((P - 1) * LinesPerPage))), std::string::npos) << "page " << P;
+        SavePdfPicture(File, (std::string("print_range_") + std::to_string(&C - Cases)).c_str());
+    }
+}
+
+// --- Image export ----------------------------------------------------------------------------
+
+namespace {
+
+int32_t Lum(TAlphaColor C) { return ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255); }
+
+// Ink: opaque and dark, glyph cores rather than antialiased edges or the pale line-end marks.
+bool IsInk(TAlphaColor C) { return (C >> 24) > 200 && Lum(C) < 300; }
+
+TBitmap LoadPicture(const std::string& File) {
+    TBitmap B;
+    EXPECT_TRUE(B.LoadFromFile(Utf8ToString(File))) << File;
+    return B;
+}
+
+// Runs of ink across the lines (columns from the right in vertical writing, rows from the top
+// in horizontal writing) between Low and High along the lines: the centre of each run, in
+// reading order.
+std::vector<int32_t> InkLines(const TBitmap& B, bool Vertical, int32_t Low, int32_t High) {
+    const int32_t Across = Vertical ? B.Width() : B.Height();
+    std::vector<bool> Ink(static_cast<size_t>(Across), false);
+    for (int32_t A = 0; A < Across; ++A)
+        for (int32_t L = Low; L < High && !Ink[A]; ++L)
+            Ink[A] = IsInk(Vertical ? B.Pixel(A, L) : B.Pixel(L, A));
+    std::vector<int32_t> Centres;
+    for (int32_t A = 0; A < Across;) {
+        if (!Ink[A]) {
+            ++A;
+            continue;
+        }
+        int32_t E = A;
+        while (E < Across && Ink[E]) ++E;
+        Centres.push_back((A + E) / 2);
+        A = E;
+    }
+    if (Vertical) std::reverse(Centres.begin(), Centres.end());
+    return Centres;
+}
+
+struct ExportRun {
+    std::vector<String> Comments;
+    std::vector<String> Errors;
+};
+
+// The export of T with O, its progress comments and the errors it reported.
+ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O) {
+    ExportRun Run;
+    T.Win.EditDraw->OnProgress = [&](const String&, const String& Comment, bool, bool&) {
+        Run.Comments.push_back(Comment);
+    };
+    const EErrorMessage SavedError = OnErrorMessage;
+    OnErrorMessage = [&](const String& Caption, const String& Routine, const String&) {
+        Run.Errors.push_back(Caption + u"|" + Routine);
+    };
+    T.Win.EditDraw->ExportImage(O);
+    OnErrorMessage = SavedError;
+    T.Win.EditDraw->OnProgress = nullptr;
+    return Run;
+}
+
+RDialogExportImageOption ExportOption(const std::string& Folder, const char16_t* Name, int32_t Size) {
+    RDialogExportImageOption O;
+    O.Path = Utf8ToString(Folder);
+    O.FileName = Name;
+    O.ImageSize = Size;
+    return O;
+}
+
+}  // namespace
+
+// A document longer than one block: the picture is drawn block by block, the first block at the
+// start of the writing (the right end in vertical writing, the top in horizontal writing), and
+// the lines run on across the block boundary at their even pitch, each exactly once.
+class ExportTwoBlocks : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(ExportImage, ExportTwoBlocks, testing::Bool());
+
+TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
+    const bool Vertical = GetParam();
+    TempFolder Folder("vellumo-export-");
+    const int32_t Count = 1400;
+    RenderTestWindow T(u"標準", MarkedParagraphs(Count), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+        S.Vertical = Vertical;
+        S.EditMarginVisible = true;
+        // Only the markers are ink at the start of the lines.
+        S.LineNoVisible = false;
+    });
+    const ExportRun Run = Export(T, ExportOption(Folder.path, u"long.png", 600));
+    ASSERT_TRUE(Run.Errors.empty());
+    const RWinNow& N = T.Win.Now;
+    ASSERT_EQ(N.ExportDrawingBlockCount, 2);
+    EXPECT_NE(std::find(Run.Comments.begin(), Run.Comments.end(), u"2 / 2"), Run.Comments.end());
+    const TBitmap B = LoadPicture(Folder.path + "/long.png");
+    if (HasFailure()) return;
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+        // The picture is too long to look at whole: its start, the block boundary and its end.
+        const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
+        const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
+        for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
+                                       std::pair{"end", Vertical ? 0 : Long - Cut}}) {
+            TBitmap Part;
+            Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
+            Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
+            Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_" + (Vertical ? "v_" : "h_") + Name + ".png"));
+        }
+    }
+    EXPECT_GT(N.ExportImageHeight, MaxExportImageLength);
+    EXPECT_EQ(Vertical ? B.Width() : B.Height(), N.ExportImageHeight);
+    EXPECT_EQ(Vertical ? B.Height() : B.Width(), N.ExportImageWidth);
+    // The markers stand at the start of their lines.
+    const int32_t Along = Vertical ? B.Height() : B.Width();
+    const std::vector<int32_t> Lines = InkLines(B, Vertical, 0, Along / 3);
+    ASSERT_EQ(static_cast<int32_t>(Lines.size()), Count);
+    const int32_t Across = Vertical ? B.Width() : B.Height();
+    const int32_t First = Vertical ? Across - Lines.front() : Lines.front();
+    const int32_t Pitch = std::abs(Lines[1] - Lines[0]);
+    EXPECT_LT(First, Across / 20) << "the first line is not at the start of the picture";
+    for (size_t I = 1; I < Lines.size(); ++I)
+        EXPECT_NEAR(std::abs(Lines[I] - Lines[I - 1]), Pitch, 3) << "between lines " << I - 1 << " and " << I;
+}
+
+// A transparent PNG draws no page ground: what no character touched stays transparent, and the
+// pane gets its back colour back afterwards. Opaque kinds show the back colour there.
+TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColour) {
+    struct Case {
+        TImageFileKind Kind;
+        bool Transparent;
+        const char16_t* Name;
+        bool GroundClear;
+    };
+    const Case Cases[] = {
+        {ifkPng, true, u"clear.png", true},
+        {ifkPng, false, u"opaque.png", false},
+        {ifkBitmap, true, u"clear.bmp", false},  // a bitmap file has no alpha
+    };
+    TempFolder Folder("vellumo-export-");
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。", u"名前はまだ無い。"});
+    const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(StringToUtf8(C.Name));
+        RDialogExportImageOption O = ExportOption(Folder.path, C.Name, 600);
+        O.ImageFileKind = C.Kind;
+        O.TransparentBack = C.Transparent;
+        ASSERT_TRUE(Export(T, O).Errors.empty());
+        EXPECT_EQ(T.Work().WorkStyle.NormalFontBackColor, Back);
+        const TBitmap B = LoadPicture(Folder.path + "/" + StringToUtf8(C.Name));
+        if (HasFailure()) return;
+        // The middle of the picture: below the two short columns, inside the text area.
+        const TAlphaColor Ground = B.Pixel(B.Width() / 2, B.Height() / 2);
+        if (C.GroundClear)
+            EXPECT_EQ(Ground >> 24, 0u);
+        else
+            EXPECT_EQ(Ground | 0xFF000000u, Back | 0xFF000000u);
+        // The characters are there, opaque.
+        EXPECT_FALSE(InkLines(B, true, B.Height() / 8, B.Height() / 3).empty());
+        if (C.Kind == ifkPng && C.Transparent && std::getenv("RENDER_TEST_PNG_DIR"))
+            B.SaveToPngFile(Utf8ToString(std::string(std::getenv("RENDER_TEST_PNG_DIR")) + "/export_clear.png"));
+    }
+    // The window draws its pane as before.
+    T.Render();
+    EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
+}
+
+// A write that fails reports it with the kind's message and leaves an older file of the name
+// as it was; declining to overwrite writes nothing. No scratch file is left beside the target.
+TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
+    struct Case {
+        const char* What;
+        TImageFileKind Kind;
+        const char16_t* Name;
+        bool Old;              // an older file of the name exists
+        bool Overwrite;        // the answer to the overwrite question
+        bool Limit;            // files cannot grow beyond a few bytes
+        const char16_t* Error; // the routine named in the report; empty: none
+    };
+    const std::u16string Long(300, u'a');
+    const Case Cases[] = {
+        {"png, disk full", ifkPng, u"old.png", true, true, true, u"All_PngSaveToFile"},
+        {"jpeg, disk full", ifkJpeg, u"old.jpg", true, true, true, u"All_JpegSaveToFile"},
+        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, false, u"All_BitmapSaveToFile"},
+        {"png, a name too long", ifkPng, nullptr, false, true, false, u"All_PngSaveToFile"},
+        {"overwrite declined", ifkPng, u"old.png", true, false, false, u""},
+        {"png over an old file", ifkPng, u"old.png", true, true, false, u""},
+    };
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-export-");
+        const std::u16string Name = C.Name ? std::u16string(C.Name) : Long + u".png";
+        const std::string File = Folder.path + "/" + StringToUtf8(Name);
+        const std::string OldText = "an older picture";
+        if (C.Old) std::ofstream(File) << OldText;
+        RDialogExportImageOption O = ExportOption(Folder.path, Name.c_str(), 600);
+        O.ImageFileKind = C.Kind;
+        bool Asked = false;
+        if (C.Old) Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(C.Overwrite); });
+        ExportRun Run;
+        {
+            FileSizeLimit Limit(C.Limit ? 64 : RLIM_INFINITY);
+            if (C.Limit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            Run = Export(T, O);
+        }
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_EQ(Asked, C.Old);
+        if (*C.Error) {
+            ASSERT_EQ(Run.Errors.size(), 1u);
+            EXPECT_NE(Run.Errors[0].find(C.Error), String::npos);
+            EXPECT_NE(Run.Errors[0].find(u"ファイルは保存されていません"), String::npos);
+        } else {
+            EXPECT_TRUE(Run.Errors.empty());
+        }
+        std::ifstream In(File);
+        std::stringstream Content;
+        Content << In.rdbuf();
+        const bool Written = !*C.Error && C.Overwrite;
+        if (Written)
+            EXPECT_GT(LoadPicture(File).Width(), 0);
+        else if (C.Old)
+            EXPECT_EQ(Content.str(), OldText);
+        else
+            EXPECT_FALSE(In.is_open());
+        const std::string Left = CommandOutput("ls -A '" + Folder.path + "'");
+        EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
+    }
+}
+
+// The PDF printer draws with the same text engine as the screen: the leading corrections a
+// print-to-PDF driver of another platform needs are not applied to vertical text.
+TEST(DrawPrint, PdfPrinterKeepsTheLeadingsOfOtherPrinters) {
+    RenderTestWindow T(u"A4縦書き3段", {u"吾輩は《《猫》》である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.BotenGothicFontName = u"游ゴシック";
+        S.BotenMincyoFontName = u"游明朝";
+    });
+    const TAllDrawPlatform SavedPlatform = DrawPlatform;
+    const String SavedPrinter = CurrentPrinterName;
+    DrawPlatform = dpPrint;
+    auto Leadings = [&](const String& Printer) {
+        CurrentPrinterName = Printer;
+        T.Win.ReflectWinStyle(true);
+        return std::pair{T.Now().BotenGothicLeading, T.Now().BotenMincyoLeading};
+    };
+    const auto Pdf = Leadings(PrintToPdfPrinterName);
+    const auto Other = Leadings(u"事務所のプリンター");
+    DrawPlatform = SavedPlatform;
+    CurrentPrinterName = SavedPrinter;
+    T.Win.ReflectWinStyle(true);
+    EXPECT_EQ(Pdf.first.X, Other.first.X);
+    EXPECT_EQ(Pdf.first.Y, Other.first.Y);
+    EXPECT_EQ(Pdf.second.X, Other.second.X);
+    EXPECT_EQ(Pdf.second.Y, Other.second.Y);
+}
