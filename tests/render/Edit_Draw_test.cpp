@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkView.h"
@@ -66,6 +67,8 @@ void ExpectCharactersInTheirCells(RenderTestWindow& T, int32_t AcrossSlack = 0) 
                                   R.Rect.Bottom + T.Now().FontHeight});
         Owned.push_back(Inflated(L->ReturnRect, 1));
     }
+    // The caret is the page's other ink.
+    Owned.push_back(T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret()));
     const RPageRects& Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
     const TRect& Text = Page.PartitionsRects.at(0).PartitionTextRect;
     int32_t Stray = 0;
