@@ -10,6 +10,7 @@
 
 #include "render/Edit_Draw.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Unit_Rect.h"
@@ -95,9 +96,14 @@ void TEditDraw::DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool Wi
         !ClipToRect(R, FWin->EditRect->GetWorkRect(WorkPain), Rect))
         return;
     // The whole of R is drawn (not only its part in the pane): its pixels outside the pane are
-    // the page's too.
+    // the page's too. Lines and characters are chosen by their cells, but a glyph's ink may
+    // stand beside its cell (a font's stored leading moves it up to a third of its size across
+    // the line): the page is drawn for R widened by a line, so that a character whose cell lies
+    // just outside R still paints the ink it puts inside, as in a full repaint.
+    const TWork* W = Work(WorkPain);
+    const int32_t Reach = W ? std::max(W->Now.LineHeight, W->Now.FontHeight) : 0;
     DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
-        DrawPage(WorkPain, 0, 0, B);
+        DrawPage(WorkPain, 0, 0, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
         if (WithCaret) DrawCaret(WorkPain, FWin->EditRect->EditorRect);
     });
 }
@@ -219,15 +225,19 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     }
     const int32_t E = std::abs(V) + A + N.LineHeight + (S.GaplineKind == gkDaihon ? N.LineHeight : 0);
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
-        TRect PR = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
+        const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
+        TRect Band = Whole, Leaving = Whole;
         if (S.Vertical) {
-            if (V <= 0) PR.Left = PR.Right - E;
-            else PR.Right = PR.Left + E;
+            if (V <= 0) Band.Left = Band.Right - E, Leaving.Right = Leaving.Left + N.LineHeight;
+            else Band.Right = Band.Left + E, Leaving.Left = Leaving.Right - N.LineHeight;
         } else {
-            if (V < 0) PR.Top = PR.Bottom - E;
-            else PR.Bottom = PR.Top + E;
+            if (V < 0) Band.Top = Band.Bottom - E, Leaving.Bottom = Leaving.Top + N.LineHeight;
+            else Band.Bottom = Band.Top + E, Leaving.Top = Leaving.Bottom - N.LineHeight;
         }
-        DrawWorkRectByBitmap(WorkPain, PR, true);
+        DrawWorkRectByBitmap(WorkPain, Band, true);
+        // The ink of a line that left the view may still stand inside the edge it left by; a
+        // full repaint no longer draws that line.
+        DrawWorkRectByBitmap(WorkPain, Leaving, true);
     }
     EndHighSpeedScroll(WorkPain);
 }
@@ -248,16 +258,20 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         else
             ScrollCanvasRect(Canvas, PR, V, 0);
     }
+    const int32_t F = W->Now.FontHeight;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
-        TRect PR = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
+        const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
+        TRect Band = Whole, Leaving = Whole;
         if (S.Vertical) {
-            if (V < 0) PR.Top = PR.Bottom - M;
-            else PR.Bottom = PR.Top + M;
+            if (V < 0) Band.Top = Band.Bottom - M, Leaving.Bottom = Leaving.Top + F;
+            else Band.Bottom = Band.Top + M, Leaving.Top = Leaving.Bottom - F;
         } else {
-            if (V <= 0) PR.Left = PR.Right - M;
-            else PR.Right = PR.Left + M;
+            if (V <= 0) Band.Left = Band.Right - M, Leaving.Right = Leaving.Left + F;
+            else Band.Right = Band.Left + M, Leaving.Left = Leaving.Right - F;
         }
-        DrawWorkRectByBitmap(WorkPain, PR, true);
+        DrawWorkRectByBitmap(WorkPain, Band, true);
+        // As for lines: the ink of characters that left by the other edge.
+        DrawWorkRectByBitmap(WorkPain, Leaving, true);
     }
     EndHighSpeedScroll(WorkPain);
 }
