@@ -135,6 +135,8 @@ private:
     // top-left corner, the layout moved there) and put on the form's image at R.
     void DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
                                const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw);
+    // DrawWork of the pane for R through the scratch bitmap (the paper scroll's band).
+    void DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).

@@ -283,13 +283,41 @@ void TEditDraw::EndHighSpeedScroll(TWorkPain WorkPain) {
     if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
 }
 
+void TEditDraw::DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R) {
+    TWork* W = Work(WorkPain);
+    if (!W || !IsRectNotEmpty(R)) return;
+    TScrollbarBody* Body = W->ScrollbarBody.get();
+    const int32_t Reach = std::max(W->Now.LineHeight, W->Now.FontHeight);
+    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas& Canvas, const TRect& B) {
+        // The bars keep window coordinates: the pane is drawn without them, then they are
+        // drawn through the canvas moved to R.
+        bool Shown[2] = {false, false};
+        TScrollbar* Bars[2] = {Body ? Body->VScrollbar.get() : nullptr, Body ? Body->HScrollbar.get() : nullptr};
+        for (int32_t i = 0; i < 2; ++i)
+            if (Bars[i]) std::swap(Shown[i], Bars[i]->Visible);
+        DrawWork(WorkPain, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
+        for (int32_t i = 0; i < 2; ++i)
+            if (Bars[i]) std::swap(Shown[i], Bars[i]->Visible);
+        if (!Body) return;
+        Canvas.SaveState();
+        Canvas.Translate(static_cast<float>(-R.Left), static_cast<float>(-R.Top));
+        Body->DrawScrollbar(R);
+        Canvas.RestoreState();
+    });
+}
+
 void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume) {
     TWork* W = Work(WorkPain);
     if (FStopDraw || FStopHighSpeedScroll || !W) return;
     const TRect WR = W->WorkRect();
     const int32_t V = ScrollVolume;
+    const RWorkNow& N = W->Now;
     TCanvas* Canvas = FormCanvas();
-    if (DrawPlatform == dpFireMonkey || std::abs(V) > (IsX ? WR.Right - WR.Left : WR.Bottom - WR.Top)) {
+    // A paper that fits the body across the arrangement is centred in the body's offset
+    // rectangle, whose far edge stays: it moves by half the scroll, so the picture cannot be
+    // shifted by the volume.
+    const bool Centred = N.PaperSizeInBodySize && (IsX ? N.PaperArrangeVertical : !N.PaperArrangeVertical);
+    if (DrawPlatform == dpFireMonkey || Centred || std::abs(V) > (IsX ? WR.Right - WR.Left : WR.Bottom - WR.Top)) {
         Draw(Canvas);
         ShowFormRect(FWin->EditRect->AllDrawRect);
         return;
@@ -313,10 +341,13 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
         if (V <= 0) Band.Top = BR.Bottom + V;
         else Band.Bottom = BR.Top + V;
     }
-    Band = ClipRectToRect(Band, BR);
+    DrawWorkByBitmap(WorkPain, ClipRectToRect(Band, BR));
+    // The strips of the body under the bars were not shifted (the bars stay): they are drawn
+    // anew with the bars.
+    const TRect Body = Rect.WorksRects[WorkPain].BodyRect;
+    DrawWorkByBitmap(WorkPain, TRect{BR.Right, Body.Top, Body.Right, Body.Bottom});
+    DrawWorkByBitmap(WorkPain, TRect{Body.Left, BR.Bottom, BR.Right, Body.Bottom});
     if (AllDrawBegin(Canvas, Rect.AllDrawRect)) {
-        if (IsRectNotEmpty(Band)) DrawWork(WorkPain, Band);
-        if (W->ScrollbarBody) W->ScrollbarBody->DrawScrollbar(WR);
         const RWinNow& WN = FWin->Now;
         const TAppOption& App = AppOption();
         if (WN.ShowSidebar && !App.SidebarIsRight) DrawSidebar(FWin->MainWork(), Rect.SideBarRect);
@@ -327,7 +358,7 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
         if (WN.ShowStatusbar) DrawPartsOnStatusbar(Rect.StatusbarRect);
         AllDrawEnd();
     }
-    ShowFormRect(WR);
+    ShowFormRect(Rect.AllDrawRect);
     FScrollDrawed = true;
     if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
 }

@@ -211,12 +211,20 @@ TEST(DrawFast, PaperScrollShowsWhatAFullRepaintShows) {
         const char* Name;
         bool IsX;
         int32_t Move;
+        int32_t Height;
     };
-    const Case Cases[] = {{"x_forward", true, 70}, {"x_back", true, -55}, {"y_forward", false, 90},
-                          {"y_back", false, -64}, {"y_beyond_the_pane", false, 2000}};
+    // Papers that fit the body across the arrangement are centred in it and move by half the
+    // scroll: those repaint.
+    const Case Cases[] = {{"x_forward", true, 70, 600},       {"x_back", true, -55, 600},
+                          {"x_centred_paper", true, 90, 900}, {"y_forward", false, 90, 900},
+                          {"y_back", false, -64, 900},        {"y_beyond_the_pane", false, 2000, 900}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        FastWindow W(u"A4印刷", NovelText(200), [](RWorkStyle& S) { S.KaiPageEnable = false; });
+        // Across: papers side by side; along: papers stacked.
+        FastWindow W(u"A4印刷", NovelText(200), [&](RWorkStyle& S) {
+            S.KaiPageEnable = false;
+            S.PaperArrange = C.IsX ? paHorizontal : paVertical;
+        }, TRect{0, 0, 1200, C.Height});
         ASSERT_TRUE(W.Now().PaperVisible);
         auto Volume = [&] { return C.IsX ? W.Scroll().ScrollPaperXVolume() : W.Scroll().ScrollPaperYVolume(); };
         auto Set = [&](int32_t V) {
@@ -226,7 +234,9 @@ TEST(DrawFast, PaperScrollShowsWhatAFullRepaintShows) {
         Set(150);
         W.Repaint();
         const int32_t From = Volume();
+        if (getenv("FASTDBG")) fprintf(stderr, "from %d paper top %d\n", From, W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).FPaperRect.Top);
         Set(From + C.Move);
+        if (getenv("FASTDBG")) fprintf(stderr, "to %d paper top %d\n", Volume(), W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).FPaperRect.Top);
         ASSERT_NE(Volume(), From);
         EXPECT_SAME_AS_FULL_REPAINT(W, std::string("paper_") + C.Name);
     }
