@@ -288,7 +288,7 @@ TEST(DrawFast, CaretStepsDrawOnlyWhatChanged) {
         W.Work().Caret->MoveCaret(RCaret(), cdForward, mcLine);
     ASSERT_NE(W.Work().StartEnd->ViewStartLineNo(), Start);
     EXPECT_EQ(W.Win.PaintCount, Paints) << "steps and the margin scroll draw without a full repaint";
-    EXPECT_GE(W.Win.HighSpeedScrollCount, 1);
+    EXPECT_TRUE(W.Win.EditDraw->ScrollDrawed()) << "the margin scroll shifted the picture";
     EXPECT_SAME_AS_FULL_REPAINT(W, "step_scroll");
 }
 
@@ -298,8 +298,7 @@ TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
     const std::pair<int32_t, int32_t> Ranges[] = {{0, 0}, {2, 4}, {6, 3}};
     for (auto [From, To] : Ranges) {
         SCOPED_TRACE(std::to_string(From) + ".." + std::to_string(To));
-        FastWindow W(u"カクヨム縦書き", NovelText(12));
-        ASSERT_TRUE(W.Work().WorkStyle.VlMarkupEnable || W.Work().WorkStyle.AozoraMarkupEnable);
+        FastWindow W(u"カクヨム縦書き", NovelText(12), [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
         W.Work().Caret->SetCaret(CaretAt(2, From));
         W.Repaint();
         // Scribble over the lines as a stale picture would show, then redraw them.
