@@ -66,6 +66,8 @@ void TimerFlashCaretStop(TWin* Win) {
 void TimerFlashCaretHold(TWin* Win, bool Visible) {
     if (!Win || FlashRoutinesOff()) return;
     FlashTimer.Stop();
+    // A pending restart would start flashing again and undo the hold.
+    RestartTimer.Stop();
     Win->EditDraw->SetDrawCaretEnable(true);
     Win->EditDraw->SetDrawCaretFlashOn(Visible);
     Win->FormPaint();

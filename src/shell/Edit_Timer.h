@@ -23,7 +23,8 @@ extern bool CaretFlashSuspended;
 void TimerFlashCaretStart(TWin* Win);
 // Stops flashing with the caret drawn; no repaint.
 void TimerFlashCaretStop(TWin* Win);
-// Stops flashing with the caret in the Visible phase and repaints the window at once.
+// Stops flashing (and a pending restart) with the caret in the Visible phase and repaints the
+// window at once.
 void TimerFlashCaretHold(TWin* Win, bool Visible);
 // Starts the one-shot restart timer for Win, only while Win's focused pane has a caret on view.
 void TimerRestartCaretFlashStart(TWin* Win);

@@ -69,20 +69,7 @@ struct FastWindow : RenderTestWindow {
                 ", " + std::to_string(Box.Bottom) + ")";
         return N;
     }
-    static void SaveCrop(const TBitmap& Src, int X0, int Y0, int W0, int H0, const std::string& F) {
-        TBitmap B;
-        B.SetSize(W0 * 4, H0 * 4);
-        for (int Y = 0; Y < H0 * 4; ++Y)
-            for (int X = 0; X < W0 * 4; ++X) B.SetPixel(X, Y, Src.Pixel(X0 + X / 4, Y0 + Y / 4));
-        B.SaveToPngFile(Utf8ToString(F));
-    }
     void SavePair(const std::string& Name) const {
-        if (const char* C = std::getenv("FASTCROP")) {
-            int X, Y, Wd, Ht;
-            sscanf(C, "%d,%d,%d,%d", &X, &Y, &Wd, &Ht);
-            SaveCrop(Shown, X, Y, Wd, Ht, "/tmp/fastpng/" + Name + "_cf.png");
-            SaveCrop(Image, X, Y, Wd, Ht, "/tmp/fastpng/" + Name + "_cb.png");
-        }
         if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
             Shown.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + "_fast.png"));
             Image.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + "_full.png"));
@@ -147,21 +134,6 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
         W.Scroll().SetScrollLineVolume(20 * LH);
         W.Repaint();
         const int32_t Old = W.Scroll().ScrollLineVolume();
-        if (getenv("FASTDBG")) {
-            auto Dump = [&] {
-                const RPartitionRects P = W.Win.EditRect->PartitionRectRecord(wpMain, 0, 0, 0);
-                fprintf(stderr, "LH %d vol %d part %d..%d text %d..%d:", LH, W.Scroll().ScrollLineVolume(), P.FPartitionRect.Left,
-                        P.FPartitionRect.Right, P.PartitionTextRect.Left, P.PartitionTextRect.Right);
-                for (size_t i = 0; i < 4 && i < P.LinesRects.size(); ++i)
-                    fprintf(stderr, " [%d %d..%d e%d]", P.LinesRects[i].PainLineNo, P.LinesRects[i].LineRect.Left,
-                            P.LinesRects[i].LineRect.Right, P.LinesRects[i].Enable);
-                fprintf(stderr, "\n");
-            };
-            Dump();
-            W.Scroll().SetScrollLineVolume(Old + (C.Lines != 0 ? C.Lines * LH : C.Pixels));
-            Dump();
-            W.Scroll().SetScrollLineVolume(Old);
-        }
         const int32_t Target = Old + (C.Lines != 0 ? C.Lines * LH : C.Pixels);
         const int32_t Fast = W.Win.HighSpeedScrollCount;
         if (!C.Jump) {
@@ -234,9 +206,7 @@ TEST(DrawFast, PaperScrollShowsWhatAFullRepaintShows) {
         Set(150);
         W.Repaint();
         const int32_t From = Volume();
-        if (getenv("FASTDBG")) fprintf(stderr, "from %d paper top %d\n", From, W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).FPaperRect.Top);
         Set(From + C.Move);
-        if (getenv("FASTDBG")) fprintf(stderr, "to %d paper top %d\n", Volume(), W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).FPaperRect.Top);
         ASSERT_NE(Volume(), From);
         EXPECT_SAME_AS_FULL_REPAINT(W, std::string("paper_") + C.Name);
     }
