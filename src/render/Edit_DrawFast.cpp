@@ -53,8 +53,8 @@ bool TEditDraw::FormActive() const {
 }
 
 bool TEditDraw::EditorActive() const {
-    // The body has the focus while no other part of the window is active.
-    if (FWin->Editor) return FWin->Editor->Active() || FWin->Now.Pain == pnBody || FWin->Now.Pain == pnHeadingFix;
+    // The editor part is the active part exactly while the focus is in the body or the fixed
+    // heading (TWin::ActiveEditor).
     return FWin->Now.Pain == pnBody || FWin->Now.Pain == pnHeadingFix;
 }
 
