@@ -137,6 +137,8 @@ private:
                                const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw);
     // DrawWork of the pane for R through the scratch bitmap (the paper scroll's band).
     void DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R);
+    // The caret's place after a shift by (DX, DY) and before it, drawn anew.
+    void DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).

@@ -30,6 +30,14 @@
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
+namespace {
+
+TRect OffsetRect(const TRect& R, int32_t DX, int32_t DY) {
+    return TRect{R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
+}
+
+}  // namespace
+
 // --- The form's image ---------------------------------------------------------------------------
 
 void TEditDraw::SetWindowImage(TBitmap* Image) {
@@ -205,40 +213,46 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     const int32_t V = S.Vertical ? -ScrollVolume : ScrollVolume;
     const int32_t A = JumpCaretUpOrDown != 0 ? (S.CaretScrollMarginLineCount + 2) * N.LineHeight : 0;
     const TEditRect& Rect = *FWin->EditRect;
-    TCanvas* Canvas = FormCanvas();
+    // The partitions move alike, so they are shifted as one rectangle with the intervals between
+    // them: the ink a partition's last characters put into the interval moves with them.
+    TRect PR;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
-        TRect PR = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
-        if (A > 0) {
-            // The caret's margin on the side it jumps towards is drawn anew with the band.
-            if (S.Vertical) {
-                if (JumpCaretUpOrDown < 0) PR.Left += A;
-                else PR.Right -= A;
-            } else {
-                if (JumpCaretUpOrDown < 0) PR.Bottom -= A;
-                else PR.Top += A;
-            }
-        }
-        if (S.Vertical)
-            ScrollCanvasRect(Canvas, PR, V, 0);
-        else
-            ScrollCanvasRect(Canvas, PR, 0, V);
+        const TRect R = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
+        if (!IsRectNotEmpty(R)) continue;
+        PR = IsRectNotEmpty(PR) ? TRect{std::min(PR.Left, R.Left), std::min(PR.Top, R.Top), std::max(PR.Right, R.Right),
+                                        std::max(PR.Bottom, R.Bottom)}
+                                : R;
     }
-    const int32_t E = std::abs(V) + A + N.LineHeight + (S.GaplineKind == gkDaihon ? N.LineHeight : 0);
-    for (int32_t P = 0; P < S.PartitionCount; ++P) {
-        const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
-        TRect Band = Whole, Leaving = Whole;
+    if (!IsRectNotEmpty(PR)) return;
+    TRect Shifted = PR;
+    if (A > 0) {
+        // The caret's margin on the side it jumps towards is drawn anew with the band.
         if (S.Vertical) {
-            if (V <= 0) Band.Left = Band.Right - E, Leaving.Right = Leaving.Left + N.LineHeight;
-            else Band.Right = Band.Left + E, Leaving.Left = Leaving.Right - N.LineHeight;
+            if (JumpCaretUpOrDown < 0) Shifted.Left += A;
+            else Shifted.Right -= A;
         } else {
-            if (V < 0) Band.Top = Band.Bottom - E, Leaving.Bottom = Leaving.Top + N.LineHeight;
-            else Band.Bottom = Band.Top + E, Leaving.Top = Leaving.Bottom - N.LineHeight;
+            if (JumpCaretUpOrDown < 0) Shifted.Bottom -= A;
+            else Shifted.Top += A;
         }
-        DrawWorkRectByBitmap(WorkPain, Band, true);
-        // The ink of a line that left the view may still stand inside the edge it left by; a
-        // full repaint no longer draws that line.
-        DrawWorkRectByBitmap(WorkPain, Leaving, true);
     }
+    if (S.Vertical)
+        ScrollCanvasRect(FormCanvas(), Shifted, V, 0);
+    else
+        ScrollCanvasRect(FormCanvas(), Shifted, 0, V);
+    const int32_t E = std::abs(V) + A + N.LineHeight + (S.GaplineKind == gkDaihon ? N.LineHeight : 0);
+    TRect Band = PR, Leaving = PR;
+    if (S.Vertical) {
+        if (V <= 0) Band.Left = Band.Right - E, Leaving.Right = Leaving.Left + N.LineHeight;
+        else Band.Right = Band.Left + E, Leaving.Left = Leaving.Right - N.LineHeight;
+    } else {
+        if (V < 0) Band.Top = Band.Bottom - E, Leaving.Bottom = Leaving.Top + N.LineHeight;
+        else Band.Bottom = Band.Top + E, Leaving.Top = Leaving.Bottom - N.LineHeight;
+    }
+    DrawWorkRectByBitmap(WorkPain, Band, true);
+    // The ink of a line that left the view may still stand inside the edge it left by; a full
+    // repaint no longer draws that line.
+    DrawWorkRectByBitmap(WorkPain, Leaving, true);
+    DrawShiftedCaretPlaces(WorkPain, S.Vertical ? V : 0, S.Vertical ? 0 : V);
     EndHighSpeedScroll(WorkPain);
 }
 
@@ -272,8 +286,31 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         DrawWorkRectByBitmap(WorkPain, Band, true);
         // As for lines: the ink of characters that left by the other edge.
         DrawWorkRectByBitmap(WorkPain, Leaving, true);
+        // The characters at a partition's ends put ink into the interval before the next one,
+        // which does not move with either: it is drawn anew.
+        if (P > 0) {
+            const TRect A = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P - 1, false);
+            const TRect B = Whole;
+            const TRect Gap = S.Vertical ? TRect{std::min(A.Left, B.Left), std::min(A.Bottom, B.Bottom),
+                                                 std::max(A.Right, B.Right), std::max(A.Top, B.Top)}
+                                         : TRect{std::min(A.Right, B.Right), std::min(A.Top, B.Top),
+                                                 std::max(A.Left, B.Left), std::max(A.Bottom, B.Bottom)};
+            DrawWorkRectByBitmap(WorkPain, Gap, true);
+        }
     }
+    DrawShiftedCaretPlaces(WorkPain, S.Vertical ? 0 : V, S.Vertical ? V : 0);
     EndHighSpeedScroll(WorkPain);
+}
+
+void TEditDraw::DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY) {
+    // The caret moved with the text, also where it stands outside the shifted partitions (in a
+    // margin, scrolled past the text's end): its new and its old place are drawn anew.
+    const TWork* W = Work(WorkPain);
+    if (!W || !W->Caret) return;
+    const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->Caret());
+    if (!IsRectNotEmpty(CR)) return;
+    DrawWorkRectByBitmap(WorkPain, CR, true);
+    DrawWorkRectByBitmap(WorkPain, OffsetRect(CR, -DX, -DY), true);
 }
 
 void TEditDraw::EndHighSpeedScroll(TWorkPain WorkPain) {

@@ -112,6 +112,7 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
         int32_t Pixels;
         bool Jump;         // the caret jumped with the scroll (the caret mover's fast scroll)
         bool Daihon;
+        int32_t Partitions = 1;
     };
     const Case Cases[] = {
         {"vertical_forward_3", true, 3, 0, false, false},      {"vertical_back_2", true, -2, 0, false, false},
@@ -119,16 +120,19 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
         {"vertical_jump_back", true, -2, 0, true, false},      {"vertical_daihon", true, 4, 0, false, true},
         {"horizontal_forward_3", false, 3, 0, false, false},   {"horizontal_back_pixels", false, 0, -29, false, false},
         {"horizontal_jump_forward", false, 1, 0, true, false}, {"horizontal_daihon", false, -3, 0, false, true},
+        {"vertical_two_partitions", true, 2, 0, false, false, 2}, {"horizontal_two_partitions", false, -2, 0, false, false, 2},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(120), [&](RWorkStyle& S) {
+            S.PartitionCount = C.Partitions;
             if (C.Daihon) {
                 S.GaplineVisible = true;
                 S.GaplineKind = gkDaihon;
             }
         });
         ASSERT_EQ(W.Work().WorkStyle.Vertical, C.Vertical);
+        ASSERT_EQ(W.Work().WorkStyle.PartitionCount, C.Partitions);
         // Start from the middle so that both directions can move.
         const int32_t LH = W.Now().LineHeight;
         W.Scroll().SetScrollLineVolume(20 * LH);
@@ -158,12 +162,15 @@ TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
         const char* Name;
         bool Vertical;
         int32_t Move;
+        int32_t Partitions = 1;
     };
-    const Case Cases[] = {{"vertical_down", true, 45}, {"vertical_up", true, -30},
-                          {"horizontal_right", false, 52}, {"horizontal_left", false, -41}};
+    const Case Cases[] = {{"vertical_down", true, 45},      {"vertical_up", true, -30},
+                          {"horizontal_right", false, 52}, {"horizontal_left", false, -41},
+                          {"vertical_two_partitions", true, 38, 2}, {"horizontal_two_partitions", false, -36, 2}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(40), [](RWorkStyle& S) {
+        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(40), [&](RWorkStyle& S) {
+            S.PartitionCount = C.Partitions;
             S.WrapKind = wrNone;
             S.LineNoVisible = true;
         });
