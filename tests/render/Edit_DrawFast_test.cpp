@@ -126,6 +126,8 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
         SCOPED_TRACE(C.Name);
         FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(120), [&](RWorkStyle& S) {
             S.PartitionCount = C.Partitions;
+            // The line-number column moves with the lines.
+            S.LineNoVisible = C.Partitions > 1;
             if (C.Daihon) {
                 S.GaplineVisible = true;
                 S.GaplineKind = gkDaihon;
