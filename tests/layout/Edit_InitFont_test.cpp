@@ -55,9 +55,15 @@ TEST(PaneFonts, LeadingsAreMeasuredAloneUnlessTheWholeRecordIsThere) {
     GetWorkFontLeading(u"Vellumo Missing Font", true);
     EXPECT_EQ(M.Leadings, 3);
 
+    // A built-in name keeps its stored record only when that face itself draws it; drawn by a
+    // stand-in it is measured like any other font.
     const RLeading BuiltIn = GetWorkFontLeading(u"メイリオ", true);
-    EXPECT_EQ(M.Leadings + M.Whole, 4);
-    EXPECT_FLOAT_EQ(BuiltIn.X, GetFontLeading(u"メイリオ", true, DrawPlatform).X);
-    EXPECT_FLOAT_EQ(BuiltIn.Y, GetFontLeading(u"メイリオ", true, DrawPlatform).Y);
+    if (BuiltInFontFaceIsDrawn(u"メイリオ")) {
+        EXPECT_EQ(M.Leadings + M.Whole, 4);
+        EXPECT_FLOAT_EQ(BuiltIn.X, GetFontLeading(u"メイリオ", true, DrawPlatform).X);
+        EXPECT_FLOAT_EQ(BuiltIn.Y, GetFontLeading(u"メイリオ", true, DrawPlatform).Y);
+    } else {
+        EXPECT_EQ(M.Leadings + M.Whole, 5);
+    }
     EXPECT_EQ(GetWorkFontLeading(u"", true).X, 0);
 }
