@@ -139,6 +139,8 @@ private:
     void DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R);
     // The caret's place after a shift by (DX, DY) and before it, drawn anew.
     void DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY);
+    void DrawRulesAlongLines(TWorkPain WorkPain);
+    bool PatternedGaplines(TWorkPain WorkPain);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).

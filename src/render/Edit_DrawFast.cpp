@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_StringInfo.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
@@ -262,6 +265,14 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
     TimerFlashCaretStop(FWin);
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
+    if (PatternedGaplines(WorkPain)) {
+        // Every line space holds a patterned rule from the line's fixed start (see
+        // DrawRulesAlongLines): drawing each row anew is a full repaint.
+        Draw(FormCanvas());
+        ShowFormRect(FWin->EditRect->AllDrawRect);
+        EndHighSpeedScroll(WorkPain);
+        return;
+    }
     const TEditRect& Rect = *FWin->EditRect;
     TCanvas* Canvas = FormCanvas();
     // The line-number column does not move along the lines.
@@ -298,8 +309,48 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
             DrawWorkRectByBitmap(WorkPain, Gap, true);
         }
     }
+    DrawRulesAlongLines(WorkPain);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? 0 : V, S.Vertical ? V : 0);
     EndHighSpeedScroll(WorkPain);
+}
+
+namespace {
+
+// Dotted, dashed, waved or drawn by hand: a rule whose look depends on where it starts.
+bool PatternedRule(const RLineProperty& P) { return P.LineKind != lkNone && P.LineKind != lkSolid; }
+
+}  // namespace
+
+bool TEditDraw::PatternedGaplines(TWorkPain WorkPain) {
+    const TWork* W = Work(WorkPain);
+    if (!W) return false;
+    const RWorkStyle& S = W->WorkStyle;
+    return S.GaplineVisible && S.GaplineKind == gkLineSpaceLine && PatternedRule(S.GaplineLineProperty);
+}
+
+void TEditDraw::DrawRulesAlongLines(TWorkPain WorkPain) {
+    // The current-line rule and a paragraph's separator line run the whole length of a line from
+    // its fixed start, which does not move along the line; a patterned one, shifted with the
+    // text, would no longer start its pattern there. Their rows are drawn anew, each whole (a part
+    // of a row would be cut at the redrawn rectangle and start its pattern there instead).
+    TWork* W = Work(WorkPain);
+    if (!W || !W->Caret) return;
+    const RWorkStyle& S = W->WorkStyle;
+    const bool CaretLine = S.CaretLineVisible && PatternedRule(S.CaretLineProperty);
+    const int32_t CaretLineNo = W->Caret->Caret().LineNo;
+    // Gathered first: each redraw lays the pane out anew (moved to the bitmap and back).
+    std::vector<TRect> Rows;
+    for (const RPaperRects& Paper : FWin->EditRect->WorksRects[WorkPain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& Partition : Page.PartitionsRects)
+                for (const RLineRects& L : Partition.LinesRects) {
+                    if (!L.Enable || L.IsLineBottomOver || L.StringNo < 0) continue;
+                    const bool Separator =
+                        W->Analyze && PatternedRule(W->Analyze->StringInfoList()->SeparatorLineProperty(L.StringNo));
+                    if (Separator || (CaretLine && L.Pain == pnBody && L.PainLineNo == CaretLineNo))
+                        Rows.push_back(L.LineMainLineHeightRect);
+                }
+    for (const TRect& R : Rows) DrawWorkRectByBitmap(WorkPain, R, true);
 }
 
 void TEditDraw::DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY) {

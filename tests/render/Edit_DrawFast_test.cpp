@@ -158,23 +158,36 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
     }
 }
 
-// Character scrolls move the text along the lines; the line-number column stays.
+// Character scrolls move the text along the lines; the line-number column stays. Rules that
+// run the whole line from its fixed start (the dotted current-line rule of the horizontal
+// style, dashed gap lines, a paragraph's dashed separator line) keep their pattern's start.
 TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
     struct Case {
         const char* Name;
         bool Vertical;
         int32_t Move;
         int32_t Partitions = 1;
+        bool DashedGaplines = false;
+        bool DashedSeparator = false;
     };
     const Case Cases[] = {{"vertical_down", true, 45},      {"vertical_up", true, -30},
                           {"horizontal_right", false, 52}, {"horizontal_left", false, -41},
-                          {"vertical_two_partitions", true, 38, 2}, {"horizontal_two_partitions", false, -36, 2}};
+                          {"vertical_two_partitions", true, 38, 2}, {"horizontal_two_partitions", false, -36, 2},
+                          {"vertical_dashed_gaplines", true, 31, 1, true},
+                          {"horizontal_dashed_separator", false, -37, 1, false, true}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(40), [&](RWorkStyle& S) {
+        std::vector<String> Text = NovelText(40);
+        if (C.DashedSeparator) Text[1] = u"[=slk3|r10|p0|cE00000]";
+        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", Text, [&](RWorkStyle& S) {
             S.PartitionCount = C.Partitions;
             S.WrapKind = wrNone;
             S.LineNoVisible = true;
+            if (C.DashedGaplines) {
+                S.GaplineVisible = true;
+                S.GaplineKind = gkLineSpaceLine;
+                S.GaplineLineProperty.LineKind = lkDash;
+            }
         });
         W.Scroll().SetScrollCharVolume(100);
         W.Repaint();
