@@ -5,6 +5,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
 #include "editing/Edit_CaretMove.h"
@@ -12,6 +13,8 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "render/Edit_Draw.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
@@ -364,6 +367,8 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     const TRect WorkR = W.WorkRect();
     const TRect C = HasWin && FWin->EditRect ? FWin->EditRect->GetCaretRect(W.WorkPain, FCaret) : TRect{};
     const bool NewInside = IsRectNotEmpty(C) && IsRectInsideRect(C, WorkR);
+    const TRect OldC = HasWin && FWin->EditRect ? FWin->EditRect->GetCaretRect(W.WorkPain, FOldCaret) : TRect{};
+    const bool OldInside = IsRectNotEmpty(OldC) && IsRectInsideRect(OldC, WorkR);
 
     // 7. Scroll the caret into its margins.
     if (W.Scroll && !(HasWin && FWin->Now.MouseDraggingOnBody)) {
@@ -383,6 +388,9 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
                              : C.Right > WorkR.Right - K * CW || C.Bottom > WorkR.Bottom - B * CW);
         }
         if (Must) {
+            // The scroll setters do not draw while the move adjusts the scroll: the move draws
+            // once, below.
+            if (HasWin) FWin->EditDraw->SetStopHighSpeedScroll(true);
             TEditWorkScroll& S = *W.Scroll;
             if (W.Now.KaiPageEnable) {
                 S.AdjustForCaret(false);
@@ -409,6 +417,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
                     default: S.AdjustForCaret(false); break;
                 }
             }
+            if (HasWin) FWin->EditDraw->SetStopHighSpeedScroll(false);
         }
     }
 
@@ -438,16 +447,68 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         return;
     }
 
-    // 12. The cheaper repaints (fast line scroll, line ranges, the two caret spots) wait for the
-    // renderer: every move that got here repaints the window once.
+    // 12. One drawing: the cheapest that shows the same picture as a full repaint.
     if (HasWin) {
-        if (AppOption().SystemCaretEnable) JumpSystemCaret();
-        FWin->BeginStopDraw();
-        FWin->EndStopDraw();
+        const TRepaintKind Kind = ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside);
+        const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();
+        const bool HideDuring = SystemCaret && Kind == rkLineRange;
+        if (HideDuring) HideSystemCaret();
+        TEditDraw& Draw = *FWin->EditDraw;
+        switch (Kind) {
+            case rkFastLineScroll: {
+                const int32_t S = OldScroll.ScrollLineVolume - W.Scroll->ScrollVolume().ScrollLineVolume;
+                Draw.DrawHighSpeedScrollLine(W.WorkPain, S, W.Now.LineHeight > 0 ? S / W.Now.LineHeight : 0);
+                break;
+            }
+            case rkLineRange: Draw.DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo); break;
+            case rkOldNewCaret:
+                Draw.DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret);
+                if (W.WorkStyle.DocumentInfoKind == dikCaret) Draw.DrawStatusbarByBitmap(W.WorkPain);
+                break;
+            case rkFull:
+                FWin->BeginStopDraw();
+                FWin->EndStopDraw();
+                break;
+        }
+        if (HideDuring) ShowSystemCaret();
         // 13. The caret shows at once; its flashing starts again later.
         if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) TimerFlashCaretReset(FWin);
     }
 
     // 14.
     FLastMoveCaretType = T;
+}
+
+TEditWorkCaret::TRepaintKind TEditWorkCaret::ChooseRepaint(TMoveCaretDirection D, TMoveCaretType T,
+                                                           const RScrollVolume& OldScroll, bool ScrollSame,
+                                                           bool NewInside, bool OldInside) const {
+    const TWork& W = *FWork;
+    const RWorkStyle& S = W.WorkStyle;
+    const TAppOption& App = AppOption();
+    // Nothing is ever selected (there is no selection engine): sel, sel0 and box are false, so
+    // the selection-lines redraw never applies.
+    const bool P = DrawPlatform == dpDirectWrite;
+    const bool Undivided = FWin->WinStyle.WorkDivideKind == wdNoDivide;
+    const bool Idle = !ImeComposing && !FWin->FEditing && !FWin->Replacing;
+    const int32_t Delta = FCaret.LineNo - FOldCaret.LineNo;
+    const RScrollVolume NewScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
+    const TRect WorkR = W.WorkRect();
+    const bool Large = WorkR.Right - WorkR.Left > 1200 || WorkR.Bottom - WorkR.Top > 1200;
+    const bool LineStepType = T == mcChar || T == mcWord || T == mcLineEdge || T == mcStringEdge || T == mcLine;
+    if (P && Undivided && !FWin->EditDraw->StopHighSpeedScroll() && (D == cdBack || D == cdForward) && LineStepType &&
+        Idle && NewInside && !S.PageRollEnable && !S.CaretIndicatorVisible && Large &&
+        NewScroll.ScrollLineVolume != OldScroll.ScrollLineVolume &&
+        NewScroll.ScrollCharVolume == OldScroll.ScrollCharVolume)
+        return rkFastLineScroll;
+    if (P && Undivided && App.SystemCaretEnable && (T == mcChar || T == mcLine) &&
+        (std::abs(Delta) == 1 || FLastMoveCaretType != T) && ScrollSame)
+        return rkLineRange;
+    // The other panes' carets follow the move without drawing, so the two caret places are
+    // enough only in an undivided window.
+    if (P && Undivided && !W.Now.PaperVisible && !App.SystemCaretEnable && Idle && OldInside && NewInside && std::abs(Delta) <= 1 &&
+        (Delta == 0 || !(S.LineNoCaretVisible && S.CaretLineVisible)) && ScrollSame)
+        return rkOldNewCaret;
+    const bool Full = !ScrollSame || !Undivided || W.Now.PaperVisible || S.PageRollEnable || S.CaretIndicatorVisible;
+    if (!Full && P && Undivided && S.LineNoCaretVisible && S.CaretLineVisible && NewInside) return rkLineRange;
+    return rkFull;
 }

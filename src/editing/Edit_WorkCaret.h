@@ -82,6 +82,11 @@ public:
     bool JumpSystemCaret();
 
 private:
+    // The drawing that ends a move: the fast line scroll, the lines between the old and new
+    // caret, the two caret places, or the whole window.
+    enum TRepaintKind { rkFastLineScroll, rkLineRange, rkOldNewCaret, rkFull };
+    TRepaintKind ChooseRepaint(TMoveCaretDirection D, TMoveCaretType T, const RScrollVolume& OldScroll,
+                               bool ScrollSame, bool NewInside, bool OldInside) const;
     // The focused area of the window (the body when the pane has no window).
     TPain FocusPain() const;
     // The point moved into the edit range and into its own string (1 .. length + 1).

@@ -12,6 +12,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"

@@ -109,6 +109,10 @@ public:
     void SetDrawTime(int32_t Value) { FDrawTime = Value; }
     TBitmap* BitmapCash() const { return FBitmapCash.get(); }
     EProgress OnProgress;
+    // A window without a form (tests, benchmarks) shows its partial redraws in Image (null:
+    // nowhere) and counts as the active window while FormlessWindowActive is set.
+    void SetWindowImage(TBitmap* Image);
+    bool FormlessWindowActive = true;
 
 private:
     void DrawWindow(TCanvas* Canvas, const TRect& ClipRect);
@@ -127,6 +131,29 @@ private:
     void DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool WithCaret);
     void DrawScrollbarsByBitmap(TWorkPain WorkPain);
     void DrawPageNombreByBitmap(TWorkPain WorkPain);
+    // R of the window drawn by Draw into the scratch bitmap (its coordinates starting at R's
+    // top-left corner, the layout moved there) and put on the form's image at R.
+    void DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
+                               const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw);
+    // DrawWork of the pane for R through the scratch bitmap (the paper scroll's band).
+    void DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R);
+    // The caret's place after a shift by (DX, DY) and before it, drawn anew.
+    void DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY);
+    void DrawRulesAlongLines(TWorkPain WorkPain);
+    bool PatternedGaplines(TWorkPain WorkPain);
+    // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
+    void EndHighSpeedScroll(TWorkPain WorkPain);
+    // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).
+    void SetScrollOffset(TWorkPain WorkPain, TPoint Offset);
+    // The form's back-buffer image (or the formless window's image) and its showing.
+    TCanvas* FormCanvas();
+    void ShowFormRect(const TRect& R);
+    bool FormActive() const;
+    bool EditorActive() const;
+    bool MouseHeldOnForm() const;
+    // The caret's fill (Edit_DrawCaret.cpp).
+    TAlphaColor CaretFillColor(const TWork& W) const;
+    float CaretFillOpacity(const TWork& W) const;
     // One block of the image export (Edit_DrawPrint.cpp).
     void DrawExportBlock(TCanvas* Canvas, const TRect& SourceRect);
 
@@ -158,6 +185,8 @@ private:
     bool FCaretDrawed = false;
     bool FStopHighSpeedScroll = false;
     int32_t FDrawTime = 0;
+    TBitmap* FWindowImage = nullptr;
+    std::unique_ptr<TCanvas> FWindowImageCanvas;
     // The colour-emoji pictures of each pane (kept with the renderer while panes carry none).
     std::array<std::unique_ptr<TEmojiCash>, TWorkPainCount> FEmojiCash;
 };

@@ -1,9 +1,162 @@
-// The caret passes of the renderer and the caret flash.
+// The caret passes of the renderer and the caret flash. The editor draws its own caret: a filled
+// rectangle at the caret of each pane, the indicator around it, and the cursor inside a true-inline
+// composition. A flash tick toggles the caret's phase and redraws the caret's rectangle alone
+// (through the scratch bitmap of the partial redraws), except in paper views, which repaint the
+// window.
+
 #include "render/Edit_Draw.h"
 
-void TEditDraw::DrawCaret(TWorkPain, const TRect&) { FCaretDrawed = false; }
-void TEditDraw::DrawImeCaret(TWorkPain, const TRect&) {}
-void TEditDraw::DrawCaretIndicator(TWorkPain, const RPartitionRects&, const TRect&) {}
-void TEditDraw::DrawCaretOnOff(bool, const RCaret&) {}
-void TEditDraw::TimerFlashCaretEvent() {}
-void TEditDraw::TimerRestartCaretFlashEvent() {}
+#include "base/Unit_Rect.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
+#include "parts/Form_Parts.h"
+#include "parts/Unit_Scrollbar.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_Timer.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+// The input method has the keyboard: its caret colour applies. The input methods here do not
+// tell programs their Japanese/direct mode, so an open composition stands for it.
+bool ImeOpenForCaret() { return ImeComposing; }
+
+// A composition the input method draws itself (not true-inline) hides the editor's caret while
+// it holds text.
+bool SystemDrawnCompositionShown() { return ImeComposing && !AppOption().ImeTrueInline && !ImeNoCompositionString; }
+
+bool PrintingOrExporting() { return DrawPlatform == dpPrint || DrawPlatform == dpExport; }
+
+}  // namespace
+
+TAlphaColor TEditDraw::CaretFillColor(const TWork& W) const {
+    if (!FormActive()) return W.WorkStyle.IsDarkNormalBackColor() ? 0xFF999999u : 0xFF555555u;
+    return ImeOpenForCaret() ? W.WorkStyle.ImeCaretColor : W.Now.CaretColor;
+}
+
+float TEditDraw::CaretFillOpacity(const TWork& W) const {
+    float Opacity = 1;
+    if (FormActive()) {
+        if (W.OverWrite())
+            Opacity = W.WorkStyle.ImeCaretOpacity * 0.5f;
+        else if (!W.WorkStyle.CaretAutoColorEnable)
+            Opacity = W.WorkStyle.CaretOpacity;
+    }
+    if (!FWin->IsFocusWork(&W)) Opacity *= 0.5f;
+    return Opacity;
+}
+
+void TEditDraw::DrawCaret(TWorkPain WorkPain, const TRect& Clip) {
+    if (AppOption().SystemCaretEnable || !FDrawCaretEnable || !FDrawCaretFlashOn || SystemDrawnCompositionShown())
+        return;
+    TWork* W = Work(WorkPain);
+    const TPain Pain = FWin->Now.Pain;
+    if (!W || !W->Caret || (Pain != pnHeadingFix && Pain != pnBody) || W->WorkStyle.ReadOnly) return;
+    // The drop caret of a dragged selection comes with the selection engine; nothing is dragged.
+    FCaretDrawed = false;
+    const TEditRect& Rect = *FWin->EditRect;
+    TRect CR = Rect.GetCaretRect(WorkPain, W->Caret->Caret());
+    if (!IsRectNotEmpty(CR)) return;
+    const RWorkStyle& S = W->WorkStyle;
+    if (Pain == pnBody && !W->Now.PaperVisible && !S.PageRollEnable && S.PartitionCount == 1) {
+        // A continuous single-partition view: the caret never reaches into the margins.
+        const RPartitionRects P = Rect.PartitionRectRecord(WorkPain, 0, 0, 0);
+        if (P.Enable) CR = ClipRectToRect(CR, P.FPartitionRect);
+    }
+    TRect R = CR;
+    if (IsRectNotEmpty(Clip) && !ClipToRect(CR, Clip, R)) return;
+    if (!IsRectNotEmpty(R)) return;
+    AllDrawFillRectClip(R, R, CaretFillColor(*W), CaretFillOpacity(*W));
+    FCaretDrawed = true;
+}
+
+void TEditDraw::DrawImeCaret(TWorkPain WorkPain, const TRect& Clip) {
+    TWork* W = Work(WorkPain);
+    if (!W || !W->Caret || !AppOption().ImeTrueInline || !FDrawImeCaretEnable || ImeCursorStringPoint.IsEmpty() ||
+        !EditorActive() || !FormActive())
+        return;
+    const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->StringPointToCaret(ImeCursorStringPoint));
+    TRect R = CR;
+    if (!IsRectNotEmpty(CR) || (IsRectNotEmpty(Clip) && !ClipToRect(CR, Clip, R))) return;
+    AllDrawFillRectClip(R, R, W->WorkStyle.ImeCaretColor, W->WorkStyle.ImeCaretOpacity);
+}
+
+void TEditDraw::DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects&, const TRect& Clip) {
+    TWork* W = Work(WorkPain);
+    if (!W || !W->Caret || !W->WorkStyle.CaretIndicatorVisible) return;
+    const RWorkStyle& S = W->WorkStyle;
+    const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->Caret());
+    if (!IsRectNotEmpty(CR)) return;
+    const int32_t CX = CR.Left + (CR.Right - CR.Left) / 2, CY = CR.Top + (CR.Bottom - CR.Top) / 2;
+    RLineProperty Line = S.CaretIndicatorLineProperty;
+    if (S.CaretIndicatorColorIsSameCaret) Line.Color = ImeOpenForCaret() ? S.ImeCaretColor : W->Now.CaretColor;
+    if (!FWin->IsFocusWork(W)) Line.Opacity *= 0.5f;
+    const int32_t Base = W->Now.FontHeight;
+    if (S.CaretIndicatorKind == 0) {
+        // The circle's radius is 100 pixels at 96 DPI and scales like every other such size.
+        const int32_t Radius = ScreenDpiScale(100);
+        AllDrawEllipseClip(TRect{CX - Radius, CY - Radius, CX + Radius, CY + Radius}, Clip, Line.GetLineWidth(Base),
+                           Line.LineKind, Line.Color, Line.Opacity);
+    } else if (S.CaretIndicatorKind == 1) {
+        const int32_t Len = ScreenDpiScale(200);
+        const int32_t Arm = static_cast<int32_t>(Len * 0.75f), Gap = static_cast<int32_t>(Len * 0.175f);
+        const int32_t Half = (CR.Bottom - CR.Top) / 2;
+        const TAlphaColor Back = S.NormalFontBackColor;
+        AllDrawLineByLineProperty(CX, CR.Top - Gap - Arm, CX, CR.Top - Gap, Line, Base, Back, Clip);
+        AllDrawLineByLineProperty(CX, CR.Bottom + Gap, CX, CR.Bottom + Gap + Arm, Line, Base, Back, Clip);
+        const int32_t LeftEnd = CR.Left - Gap - Half, RightStart = CR.Right + Gap + Half;
+        AllDrawLineByLineProperty(LeftEnd - Len, CY, LeftEnd, CY, Line, Base, Back, Clip);
+        AllDrawLineByLineProperty(RightStart, CY, RightStart + Len, CY, Line, Base, Back, Clip);
+    }
+}
+
+void TEditDraw::DrawCaretOnOff(bool IsOn, const RCaret& Caret) {
+    TWork* W = FWin->FocusWork();
+    const TFormParts* Form = FWin->Form();
+    if (AppOption().SystemCaretEnable || FStopDraw || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
+    FDrawCaretEnable = true;
+    if (DrawPlatform == dpFireMonkey || W->WorkStyle.PaperVisible) {
+        FWin->EditRect->ScrollOffsetXY = TPoint{0, 0};
+        FWin->RefreshView(W, false, false, false, false, true);
+        const TRect& A = FWin->EditRect->AllDrawRect;
+        DrawWindow(FormCanvas(), A);
+        ShowFormRect(A);
+        return;
+    }
+    const TRect CR = FWin->EditRect->GetCaretRect(W->WorkPain, Caret);
+    if (!IsRectNotEmpty(CR)) return;
+    DrawWorkRectByBitmap(W->WorkPain, CR, IsOn);
+    if (!W->ScrollbarBody) return;
+    for (const TScrollbar* Bar : {W->ScrollbarBody->VScrollbar.get(), W->ScrollbarBody->HScrollbar.get()}) {
+        if (!Bar || !Bar->Visible) continue;
+        if (IsRectOverlap(CR, Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect())) {
+            DrawScrollbarsByBitmap(W->WorkPain);
+            break;
+        }
+    }
+}
+
+void TEditDraw::TimerFlashCaretEvent() {
+    if (PrintingOrExporting() || ImeComposing) return;
+    if (!EditorActive() || !FormActive() || MouseHeldOnForm()) return;
+    TWork* W = FWin->FocusWork();
+    if (!W || !W->Caret || W->WorkStyle.ReadOnly) return;
+    FDrawCaretFlashOn = !FDrawCaretFlashOn;
+    DrawCaretOnOff(FDrawCaretFlashOn, W->Caret->Caret());
+}
+
+void TEditDraw::TimerRestartCaretFlashEvent() {
+    if (PrintingOrExporting() || ImeComposing) return;
+    TWork* W = FWin->FocusWork();
+    if (!W || W->WorkStyle.ReadOnly) return;
+    RefreshBitmapCash();
+    TimerFlashCaretStart(FWin);
+    TimerRestartCaretFlashStop();
+}

@@ -1,12 +1,452 @@
 // Partial redraws through the scratch bitmap and the high-speed scrolls.
+//
+// A partial redraw paints one rectangle R of the window into the scratch bitmap (FBitmapCash
+// sized to R) with the ordinary page drawing: the layout is moved by -R's top-left
+// (TEditRect::ScrollOffsetXY) so that R starts at the bitmap's origin, then moved back. The
+// bitmap goes onto the form's back-buffer image at R and the form shows R. A high-speed scroll
+// shifts the pixels already in that image (ScrollCanvasRect) and redraws only the band that
+// scrolled into view. Offsets and shifts are whole pixels, so every pixel a fast path leaves
+// equals the one a full repaint would paint.
+
 #include "render/Edit_Draw.h"
 
-void TEditDraw::DrawOldCaretNewCaret(TWorkPain, const RCaret&, const RCaret&) {}
-void TEditDraw::DrawStatusbarByBitmap(TWorkPain) {}
-void TEditDraw::DrawStartEndLineNo(int32_t, int32_t) {}
-void TEditDraw::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {}
-void TEditDraw::DrawHighSpeedScrollChar(TWorkPain, int32_t) {}
-void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {}
-void TEditDraw::DrawWorkRectByBitmap(TWorkPain, const TRect&, bool) {}
-void TEditDraw::DrawScrollbarsByBitmap(TWorkPain) {}
-void TEditDraw::DrawPageNombreByBitmap(TWorkPain) {}
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "base/Unit_Rect.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_StringInfo.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkRect.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_Base.h"
+#include "parts/Unit_Scrollbar.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_Timer.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+TRect OffsetRect(const TRect& R, int32_t DX, int32_t DY) {
+    return TRect{R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
+}
+
+}  // namespace
+
+// --- The form's image ---------------------------------------------------------------------------
+
+void TEditDraw::SetWindowImage(TBitmap* Image) {
+    FWindowImageCanvas.reset();
+    FWindowImage = Image;
+    if (Image) FWindowImageCanvas = std::make_unique<TCanvas>(*Image);
+}
+
+TCanvas* TEditDraw::FormCanvas() {
+    if (TFormParts* Form = FWin->Form()) return Form->Canvas();
+    return FWindowImageCanvas.get();
+}
+
+void TEditDraw::ShowFormRect(const TRect& R) {
+    if (TFormParts* Form = FWin->Form()) Form->ShowBackBufferRect(R);
+}
+
+bool TEditDraw::FormActive() const {
+    if (const TFormParts* Form = FWin->Form()) return Form->Active();
+    return FormlessWindowActive;
+}
+
+bool TEditDraw::EditorActive() const {
+    // The editor part is the active part exactly while the focus is in the body or the fixed
+    // heading (TWin::ActiveEditor).
+    return FWin->Now.Pain == pnBody || FWin->Now.Pain == pnHeadingFix;
+}
+
+bool TEditDraw::MouseHeldOnForm() const {
+    const TFormParts* Form = FWin->Form();
+    return Form && Form->Mouse.IsMouseDown;
+}
+
+// --- The bitmap procedure -------------------------------------------------------------------------
+
+void TEditDraw::SetScrollOffset(TWorkPain WorkPain, TPoint Offset) {
+    FWin->EditRect->ScrollOffsetXY = Offset;
+    FWin->RefreshView(Work(WorkPain), false, false, false, false, true);
+}
+
+void TEditDraw::DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
+                                      const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw) {
+    const int32_t Width = R.Right - R.Left, Height = R.Bottom - R.Top;
+    if (Width <= 0 || Height <= 0 || !Work(WorkPain)) return;
+    if (!FBitmapCash) FBitmapCash = std::make_unique<TBitmap>();
+    if (FBitmapCash->Width() != Width || FBitmapCash->Height() != Height) FBitmapCash->SetSize(Width, Height);
+    const TRect B{0, 0, Width, Height};
+    SetScrollOffset(WorkPain, TPoint{-R.Left, -R.Top});
+    {
+        TCanvas Canvas(*FBitmapCash);
+        if (AllDrawBegin(&Canvas, B)) {
+            Draw(Canvas, B);
+            AllDrawEnd();
+        }
+    }
+    SetScrollOffset(WorkPain, TPoint{0, 0});
+    DrawBitmapOnCanvas(FormCanvas(), R.Left, R.Top, FBitmapCash.get());
+    ShowFormRect(R);
+}
+
+void TEditDraw::DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool WithCaret) {
+    TRect Rect;
+    if (DrawPlatform == dpFireMonkey || !IsRectNotEmpty(R) ||
+        !ClipToRect(R, FWin->EditRect->GetWorkRect(WorkPain), Rect))
+        return;
+    // The whole of R is drawn (not only its part in the pane): its pixels outside the pane are
+    // the page's too. Lines and characters are chosen by their cells, but a glyph's ink may
+    // stand beside its cell (a font's stored leading moves it up to a third of its size across
+    // the line): the page is drawn for R widened by a line, so that a character whose cell lies
+    // just outside R still paints the ink it puts inside, as in a full repaint.
+    const TWork* W = Work(WorkPain);
+    const int32_t Reach = W ? std::max(W->Now.LineHeight, W->Now.FontHeight) : 0;
+    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
+        DrawPage(WorkPain, 0, 0, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
+        if (WithCaret) DrawCaret(WorkPain, FWin->EditRect->EditorRect);
+    });
+}
+
+void TEditDraw::DrawScrollbarsByBitmap(TWorkPain WorkPain) {
+    TWork* W = Work(WorkPain);
+    if (DrawPlatform == dpFireMonkey || !W || !W->ScrollbarBody) return;
+    TScrollbarBody& Body = *W->ScrollbarBody;
+    for (TScrollbar* Bar : {Body.VScrollbar.get(), Body.HScrollbar.get()}) {
+        if (!Bar || !Bar->Visible) continue;
+        const TRect R = Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect();
+        // In the order of a full paint: the page, the bars, the caret. The bars keep window
+        // coordinates (they are not part of the layout pass), so they are drawn through the
+        // canvas moved to R; both are drawn, as the other may cover a corner of this one.
+        DrawRectThroughBitmap(WorkPain, R, [&](TCanvas& Canvas, const TRect& B) {
+            DrawPage(WorkPain, 0, 0, B);
+            Canvas.SaveState();
+            Canvas.Translate(static_cast<float>(-R.Left), static_cast<float>(-R.Top));
+            Body.DrawScrollbar(R);
+            Canvas.RestoreState();
+            DrawCaret(WorkPain, FWin->EditRect->EditorRect);
+        });
+    }
+}
+
+void TEditDraw::DrawPageNombreByBitmap(TWorkPain WorkPain) {
+    TWork* W = Work(WorkPain);
+    if (DrawPlatform == dpFireMonkey || !W || W->Now.PaperVisible) return;
+    const TEditRect& Rect = *FWin->EditRect;
+    const bool Header[] = {true, false};
+    for (bool IsHeader : Header) {
+        if (!(IsHeader ? W->Now.PageNombreHeaderNeedReDrawInScroll : W->Now.PageNombreFooterNeedReDrawInScroll))
+            continue;
+        const TRect R = IsHeader ? Rect.GetPageNombreHeaderRect(WorkPain, 0, 0) : Rect.GetPageNombreFooterRect(WorkPain, 0, 0);
+        DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
+            AllDrawFillRectClip(B, B, W->WorkStyle.NormalFontBackColor, 1);
+            DrawPageNombre(WorkPain, 0, 0, TRect());
+        });
+    }
+}
+
+// --- Partial redraws ----------------------------------------------------------------------------
+
+void TEditDraw::DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret) {
+    const TEditRect& Rect = *FWin->EditRect;
+    const TRect OldR = Rect.GetCaretRect(WorkPain, OldCaret), NewR = Rect.GetCaretRect(WorkPain, NewCaret);
+    DrawWorkRectByBitmap(WorkPain, OldR, false);
+    // The new place is drawn from the page with the caret on it: a translucent caret shows what
+    // lies under it there, never the picture of the old place.
+    DrawWorkRectByBitmap(WorkPain, NewR, true);
+    DrawScrollbarsByBitmap(WorkPain);
+}
+
+void TEditDraw::DrawStatusbarByBitmap(TWorkPain WorkPain) {
+    TWork* W = Work(WorkPain);
+    if (DrawPlatform == dpFireMonkey || !W || !FWin->Now.ShowStatusbar) return;
+    const RWorkStyle& S = W->WorkStyle;
+    if (!S.Vertical && !(W->ScrollbarBody && W->ScrollbarBody->VScrollbar->Visible)) return;
+    if (S.Vertical && (S.WrapKind == wrAuto || (S.WrapKind == wrLength && W->Now.NormalFontSizeAutoEnable))) return;
+    DrawRectThroughBitmap(WorkPain, FWin->EditRect->StatusbarRect, [&](TCanvas&, const TRect& B) { DrawPartsOnStatusbar(B); });
+}
+
+void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
+    const TFormParts* Form = FWin->Form();
+    TWork* W = FWin->FocusWork();
+    if (FWin->StopDrawCount() > 0 || (Form && Form->IsCaptionbarMouseDown()) || !W) return;
+    FDrawCaretEnable = true;
+    if (EndLineNo < StartLineNo) std::swap(StartLineNo, EndLineNo);
+    const TWorkPain Pain = W->WorkPain;
+    TRect R = FWin->EditRect->GetRectOfStartEndLine(Pain, StartLineNo, EndLineNo);
+    const RWorkStyle& S = W->WorkStyle;
+    if (S.VlMarkupEnable || S.AozoraMarkupEnable || S.GaplineVisible) {
+        // Ruby and decorations reach into the neighbouring line spaces.
+        const int32_t Half = W->Now.LineHeight / 2;
+        const TEditWorkStartEnd& SE = *W->StartEnd;
+        const bool Later = EndLineNo < SE.FViewEndLineNo, Earlier = SE.FViewStartLineNo < StartLineNo;
+        if (S.Vertical) {
+            if (Later) R.Left -= Half;
+            if (Earlier) R.Right += Half;
+        } else {
+            if (Earlier) R.Top -= Half;
+            if (Later) R.Bottom += Half;
+        }
+    }
+    if (!IsRectNotEmpty(R)) return;
+    DrawWorkRectByBitmap(Pain, R, true);
+    DrawScrollbarsByBitmap(Pain);
+    // The document information of a selection comes with the selection engine: nothing is
+    // ever selected, so its bar needs no redraw here.
+}
+
+// --- High-speed scrolls ---------------------------------------------------------------------------
+
+void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown) {
+    TWork* W = Work(WorkPain);
+    if (FStopDraw || FStopHighSpeedScroll || !W) return;
+    const RWorkStyle& S = W->WorkStyle;
+    const RWorkNow& N = W->Now;
+    const int32_t V = S.Vertical ? -ScrollVolume : ScrollVolume;
+    const int32_t A = JumpCaretUpOrDown != 0 ? (S.CaretScrollMarginLineCount + 2) * N.LineHeight : 0;
+    const TEditRect& Rect = *FWin->EditRect;
+    // The partitions move alike, so they are shifted as one rectangle with the intervals between
+    // them: the ink a partition's last characters put into the interval moves with them.
+    TRect PR;
+    for (int32_t P = 0; P < S.PartitionCount; ++P) {
+        const TRect R = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
+        if (!IsRectNotEmpty(R)) continue;
+        PR = IsRectNotEmpty(PR) ? TRect{std::min(PR.Left, R.Left), std::min(PR.Top, R.Top), std::max(PR.Right, R.Right),
+                                        std::max(PR.Bottom, R.Bottom)}
+                                : R;
+    }
+    if (!IsRectNotEmpty(PR)) return;
+    TRect Shifted = PR;
+    if (A > 0) {
+        // The caret's margin on the side it jumps towards is drawn anew with the band.
+        if (S.Vertical) {
+            if (JumpCaretUpOrDown < 0) Shifted.Left += A;
+            else Shifted.Right -= A;
+        } else {
+            if (JumpCaretUpOrDown < 0) Shifted.Bottom -= A;
+            else Shifted.Top += A;
+        }
+    }
+    if (S.Vertical)
+        ScrollCanvasRect(FormCanvas(), Shifted, V, 0);
+    else
+        ScrollCanvasRect(FormCanvas(), Shifted, 0, V);
+    const int32_t E = std::abs(V) + A + N.LineHeight + (S.GaplineKind == gkDaihon ? N.LineHeight : 0);
+    TRect Band = PR, Leaving = PR;
+    if (S.Vertical) {
+        if (V <= 0) Band.Left = Band.Right - E, Leaving.Right = Leaving.Left + N.LineHeight;
+        else Band.Right = Band.Left + E, Leaving.Left = Leaving.Right - N.LineHeight;
+    } else {
+        if (V < 0) Band.Top = Band.Bottom - E, Leaving.Bottom = Leaving.Top + N.LineHeight;
+        else Band.Bottom = Band.Top + E, Leaving.Top = Leaving.Bottom - N.LineHeight;
+    }
+    DrawWorkRectByBitmap(WorkPain, Band, true);
+    // The ink of a line that left the view may still stand inside the edge it left by; a full
+    // repaint no longer draws that line.
+    DrawWorkRectByBitmap(WorkPain, Leaving, true);
+    DrawShiftedCaretPlaces(WorkPain, S.Vertical ? V : 0, S.Vertical ? 0 : V);
+    EndHighSpeedScroll(WorkPain);
+}
+
+void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume) {
+    TWork* W = Work(WorkPain);
+    if (FStopDraw || FStopHighSpeedScroll || !W) return;
+    TimerFlashCaretStop(FWin);
+    const RWorkStyle& S = W->WorkStyle;
+    const int32_t V = ScrollVolume, M = std::abs(V);
+    if (PatternedGaplines(WorkPain)) {
+        // Every line space holds a patterned rule from the line's fixed start (see
+        // DrawRulesAlongLines): drawing each row anew is a full repaint.
+        Draw(FormCanvas());
+        ShowFormRect(FWin->EditRect->AllDrawRect);
+        EndHighSpeedScroll(WorkPain);
+        return;
+    }
+    const TEditRect& Rect = *FWin->EditRect;
+    TCanvas* Canvas = FormCanvas();
+    // The line-number column does not move along the lines.
+    for (int32_t P = 0; P < S.PartitionCount; ++P) {
+        const TRect PR = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
+        if (S.Vertical)
+            ScrollCanvasRect(Canvas, PR, 0, V);
+        else
+            ScrollCanvasRect(Canvas, PR, V, 0);
+    }
+    const int32_t F = W->Now.FontHeight;
+    for (int32_t P = 0; P < S.PartitionCount; ++P) {
+        const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
+        TRect Band = Whole, Leaving = Whole;
+        if (S.Vertical) {
+            if (V < 0) Band.Top = Band.Bottom - M, Leaving.Bottom = Leaving.Top + F;
+            else Band.Bottom = Band.Top + M, Leaving.Top = Leaving.Bottom - F;
+        } else {
+            if (V <= 0) Band.Left = Band.Right - M, Leaving.Right = Leaving.Left + F;
+            else Band.Right = Band.Left + M, Leaving.Left = Leaving.Right - F;
+        }
+        DrawWorkRectByBitmap(WorkPain, Band, true);
+        // As for lines: the ink of characters that left by the other edge.
+        DrawWorkRectByBitmap(WorkPain, Leaving, true);
+        // The characters at a partition's ends put ink into the interval before the next one,
+        // which does not move with either: it is drawn anew.
+        if (P > 0) {
+            const TRect A = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P - 1, false);
+            const TRect B = Whole;
+            const TRect Gap = S.Vertical ? TRect{std::min(A.Left, B.Left), std::min(A.Bottom, B.Bottom),
+                                                 std::max(A.Right, B.Right), std::max(A.Top, B.Top)}
+                                         : TRect{std::min(A.Right, B.Right), std::min(A.Top, B.Top),
+                                                 std::max(A.Left, B.Left), std::max(A.Bottom, B.Bottom)};
+            DrawWorkRectByBitmap(WorkPain, Gap, true);
+        }
+    }
+    DrawRulesAlongLines(WorkPain);
+    DrawShiftedCaretPlaces(WorkPain, S.Vertical ? 0 : V, S.Vertical ? V : 0);
+    EndHighSpeedScroll(WorkPain);
+}
+
+namespace {
+
+// Dotted, dashed, waved or drawn by hand: a rule whose look depends on where it starts.
+bool PatternedRule(const RLineProperty& P) { return P.LineKind != lkNone && P.LineKind != lkSolid; }
+
+}  // namespace
+
+bool TEditDraw::PatternedGaplines(TWorkPain WorkPain) {
+    const TWork* W = Work(WorkPain);
+    if (!W) return false;
+    const RWorkStyle& S = W->WorkStyle;
+    return S.GaplineVisible && S.GaplineKind == gkLineSpaceLine && PatternedRule(S.GaplineLineProperty);
+}
+
+void TEditDraw::DrawRulesAlongLines(TWorkPain WorkPain) {
+    // The current-line rule and a paragraph's separator line run the whole length of a line from
+    // its fixed start, which does not move along the line; a patterned one, shifted with the
+    // text, would no longer start its pattern there. Their rows are drawn anew, each whole (a part
+    // of a row would be cut at the redrawn rectangle and start its pattern there instead).
+    TWork* W = Work(WorkPain);
+    if (!W || !W->Caret) return;
+    const RWorkStyle& S = W->WorkStyle;
+    const bool CaretLine = S.CaretLineVisible && PatternedRule(S.CaretLineProperty);
+    const int32_t CaretLineNo = W->Caret->Caret().LineNo;
+    // Gathered first: each redraw lays the pane out anew (moved to the bitmap and back).
+    std::vector<TRect> Rows;
+    for (const RPaperRects& Paper : FWin->EditRect->WorksRects[WorkPain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& Partition : Page.PartitionsRects)
+                for (const RLineRects& L : Partition.LinesRects) {
+                    if (!L.Enable || L.IsLineBottomOver || L.StringNo < 0) continue;
+                    const bool Separator =
+                        W->Analyze && PatternedRule(W->Analyze->StringInfoList()->SeparatorLineProperty(L.StringNo));
+                    if (Separator || (CaretLine && L.Pain == pnBody && L.PainLineNo == CaretLineNo))
+                        Rows.push_back(L.LineMainLineHeightRect);
+                }
+    for (const TRect& R : Rows) DrawWorkRectByBitmap(WorkPain, R, true);
+}
+
+void TEditDraw::DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY) {
+    // The caret moved with the text, also where it stands outside the shifted partitions (in a
+    // margin, scrolled past the text's end): its new and its old place are drawn anew.
+    const TWork* W = Work(WorkPain);
+    if (!W || !W->Caret) return;
+    const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->Caret());
+    if (!IsRectNotEmpty(CR)) return;
+    DrawWorkRectByBitmap(WorkPain, CR, true);
+    DrawWorkRectByBitmap(WorkPain, OffsetRect(CR, -DX, -DY), true);
+}
+
+void TEditDraw::EndHighSpeedScroll(TWorkPain WorkPain) {
+    DrawScrollbarsByBitmap(WorkPain);
+    DrawPageNombreByBitmap(WorkPain);
+    FScrollDrawed = true;
+    if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
+}
+
+void TEditDraw::DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R) {
+    TWork* W = Work(WorkPain);
+    if (!W || !IsRectNotEmpty(R)) return;
+    TScrollbarBody* Body = W->ScrollbarBody.get();
+    const int32_t Reach = std::max(W->Now.LineHeight, W->Now.FontHeight);
+    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas& Canvas, const TRect& B) {
+        // The bars keep window coordinates: the pane is drawn without them, then they are
+        // drawn through the canvas moved to R.
+        bool Shown[2] = {false, false};
+        TScrollbar* Bars[2] = {Body ? Body->VScrollbar.get() : nullptr, Body ? Body->HScrollbar.get() : nullptr};
+        for (int32_t i = 0; i < 2; ++i)
+            if (Bars[i]) std::swap(Shown[i], Bars[i]->Visible);
+        DrawWork(WorkPain, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
+        for (int32_t i = 0; i < 2; ++i)
+            if (Bars[i]) std::swap(Shown[i], Bars[i]->Visible);
+        if (!Body) return;
+        Canvas.SaveState();
+        Canvas.Translate(static_cast<float>(-R.Left), static_cast<float>(-R.Top));
+        Body->DrawScrollbar(R);
+        Canvas.RestoreState();
+    });
+}
+
+void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume) {
+    TWork* W = Work(WorkPain);
+    if (FStopDraw || FStopHighSpeedScroll || !W) return;
+    const TRect WR = W->WorkRect();
+    const int32_t V = ScrollVolume;
+    const RWorkNow& N = W->Now;
+    TCanvas* Canvas = FormCanvas();
+    // A paper that fits the body across the arrangement is centred in the body's offset
+    // rectangle, whose far edge stays: it moves by half the scroll, so the picture cannot be
+    // shifted by the volume.
+    const bool Centred = N.PaperSizeInBodySize && (IsX ? N.PaperArrangeVertical : !N.PaperArrangeVertical);
+    if (DrawPlatform == dpFireMonkey || Centred || std::abs(V) > (IsX ? WR.Right - WR.Left : WR.Bottom - WR.Top)) {
+        Draw(Canvas);
+        ShowFormRect(FWin->EditRect->AllDrawRect);
+        return;
+    }
+    const bool Vertical = W->WorkStyle.Vertical;
+    const TEditRect& Rect = *FWin->EditRect;
+    const TRect BR = Rect.GetWorkBodyRectWithoutScrollbar(WorkPain);
+    if (IsX)
+        ScrollCanvasRect(Canvas, BR, Vertical ? -V : V, 0);
+    else
+        ScrollCanvasRect(Canvas, BR, 0, V);
+    FDrawCaretEnable = true;
+    TRect Band = BR;
+    if (IsX && Vertical) {
+        if (V < 0) Band.Right = BR.Left - V;
+        else Band.Left = BR.Right - V;
+    } else if (IsX) {
+        if (V < 0) Band.Left = BR.Right + V;
+        else Band.Right = BR.Left + V;
+    } else {
+        if (V <= 0) Band.Top = BR.Bottom + V;
+        else Band.Bottom = BR.Top + V;
+    }
+    DrawWorkByBitmap(WorkPain, ClipRectToRect(Band, BR));
+    // The strips of the body under the bars were not shifted (the bars stay): they are drawn
+    // anew with the bars.
+    const TRect Body = Rect.WorksRects[WorkPain].BodyRect;
+    DrawWorkByBitmap(WorkPain, TRect{BR.Right, Body.Top, Body.Right, Body.Bottom});
+    DrawWorkByBitmap(WorkPain, TRect{Body.Left, BR.Bottom, BR.Right, Body.Bottom});
+    if (AllDrawBegin(Canvas, Rect.AllDrawRect)) {
+        const RWinNow& WN = FWin->Now;
+        const TAppOption& App = AppOption();
+        if (WN.ShowSidebar && !App.SidebarIsRight) DrawSidebar(FWin->MainWork(), Rect.SideBarRect);
+        if (WN.ShowMainMenuBar && FWin->MainMenuBar) FWin->MainMenuBar->Draw();
+        if (WN.ShowActionbar && FWin->Actionbar && !FWin->WinStyle.OnlySidebarEditor && !App.SidebarIsRight)
+            FWin->Actionbar->Draw();
+        if (WN.ShowFileTab) DrawPartsOnFileTab(Rect.FileTabRect);
+        if (WN.ShowStatusbar) DrawPartsOnStatusbar(Rect.StatusbarRect);
+        AllDrawEnd();
+    }
+    ShowFormRect(Rect.AllDrawRect);
+    FScrollDrawed = true;
+    if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
+}

@@ -38,6 +38,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
 #include "render/Edit_Draw.h"
+#include "shell/Edit_Timer.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
@@ -131,6 +132,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
 
 TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
+    // The shared caret-flash timers must never tick into a freed window.
+    TimerReleaseWindow(this);
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.
     EditWork.reset();
@@ -206,23 +209,19 @@ void TWin::FormPaint() {
     if (FForm) FForm->FormPaint();
 }
 
-void TWin::DrawHighSpeedScrollLine(TWorkPain, int32_t, int32_t) {
+void TWin::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown) {
     ++HighSpeedScrollCount;
-    FormPaint();
+    EditDraw->DrawHighSpeedScrollLine(WorkPain, ScrollVolume, JumpCaretUpOrDown);
 }
 
-void TWin::DrawHighSpeedScrollChar(TWorkPain, int32_t) {
+void TWin::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume) {
     ++HighSpeedScrollCount;
-    FormPaint();
+    EditDraw->DrawHighSpeedScrollChar(WorkPain, ScrollVolume);
 }
 
-void TWin::DrawHighSpeedScrollPaper(TWorkPain, bool, int32_t) {
+void TWin::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume) {
     ++HighSpeedScrollCount;
-    FormPaint();
-}
-
-void TimerFlashCaretReset(TWin* Win) {
-    if (Win) ++Win->CaretFlashResetCount;
+    EditDraw->DrawHighSpeedScrollPaper(WorkPain, IsX, ScrollVolume);
 }
 
 void TWin::FormPaintClear() {

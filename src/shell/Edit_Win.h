@@ -162,7 +162,7 @@ public:
     bool PaintCued = false;
 
     // The renderer's fast scrolls: a pane's picture shifted by ScrollVolume (old volume - new)
-    // and only the uncovered band drawn. Until the renderer exists each repaints the window.
+    // and only the uncovered band drawn (counted in HighSpeedScrollCount).
     void DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown);
     void DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume);
     void DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume);
@@ -268,9 +268,6 @@ private:
     bool FDontActiveEditor = false;
     std::unique_ptr<TStringList> FFontNameList;
 };
-
-// Shows the caret steadily and restarts the caret-flash delay.
-void TimerFlashCaretReset(TWin* Win);
 
 class TAppOption;
 // The application option that holds the width of a sidebar kind (96-DPI pixels).

@@ -17,6 +17,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -101,9 +102,15 @@ void TFormEdit::FormActivate() {
         FWin->ReflectWinStyle(false, false, false, false, true);
     }
     TFormSdi::FormActivate();
+    // The shared flash timer flashes the caret of the active window.
+    if (FWin) TimerFlashCaretStart(FWin.get());
 }
 
-void TFormEdit::FormDeactivate() { TFormSdi::FormDeactivate(); }
+void TFormEdit::FormDeactivate() {
+    // An inactive window shows its caret steadily (in grey).
+    if (FWin) TimerFlashCaretHold(FWin.get(), true);
+    TFormSdi::FormDeactivate();
+}
 
 void TFormEdit::FormDropFile(const String& FileName) {
     if (!FWin) return;

@@ -149,11 +149,11 @@ TEST(PaneScroll, FastPathChoice) {
         bool MultiEditing;
         bool OuterBracket;
         int32_t Fast;   // fast scrolls drawn
-        int32_t Paints; // window paints (a fast scroll paints once until the renderer shifts pictures)
+        int32_t Paints; // window paints (a fast scroll shifts the picture instead)
     };
     // Partition 900 high: 0.8 of it is 720.
     const Case Cases[] = {
-        {720, true, false, false, 1, 1},  {721, true, false, false, 0, 1}, {100, false, false, false, 0, 1},
+        {720, true, false, false, 1, 0},  {721, true, false, false, 0, 1}, {100, false, false, false, 0, 1},
         {100, true, true, false, 0, 1},   {100, true, false, true, 0, 0},
     };
     for (const Case& C : Cases) {

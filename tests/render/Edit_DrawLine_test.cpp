@@ -103,7 +103,7 @@ TEST_P(SideLine, StandsBesideTheMarkedCharactersOnItsSide) {
         S.BosenLineColor = Red;
         S.CaretLineVisible = false;
     });
-    T.Render();
+    T.RenderWithoutCaret();
     T.Save(C.Name);
     const bool V = T.Work().WorkStyle.Vertical;
     const RLineRects& L = *PartitionLines(T.Win).at(0);
@@ -351,7 +351,7 @@ TEST_P(Gapline, RulesEveryLineSpaceOfABlock) {
         S.LineSpaceRatio = 1.0f;
         S.CaretLineVisible = false;
     });
-    T.Render();
+    T.RenderWithoutCaret();
     const bool V = T.Work().WorkStyle.Vertical;
     T.Save(V ? "gapline_vertical" : "gapline_horizontal");
     // The lines of the block that the image shows whole.
@@ -457,7 +457,7 @@ TEST(EditDrawLine, EnclosureFrameGoesRoundItsParagraphLinesOnly) {
                                    S.LineSpaceRatio = 1.0f;
                                    S.CaretLineVisible = false;
                                });
-            T.Render();
+            T.RenderWithoutCaret();
             const bool V = T.Work().WorkStyle.Vertical;
             T.Save((std::string("keikakomi_") + (V ? "vertical" : "horizontal") +
                     (T.Now().FixedPitch ? "" : "_proportional") + (Margin < 0.5f ? "_narrow" : ""))

@@ -71,7 +71,7 @@ TEST(PageNumbers, EachPageOfAPaperShowsItsOwnNumberInItsFooter) {
                        });
     ASSERT_TRUE(T.Now().PaperVisible);
     ASSERT_NE(T.Work().Nombre, nullptr);
-    T.Render();
+    T.RenderWithoutCaret();
     T.Save("page_numbers_divided_a4");
 
     const RWorkRects& WR = T.Win.EditRect->WorksRects[wpMain];
@@ -121,7 +121,7 @@ TEST(PageNumbers, AShortTextShowsNoNumber) {
         S.Vertical = true;
         S.PageNombreFooterTextColor = 0xFFFF0000;
     });
-    T.Render();
+    T.RenderWithoutCaret();
     ASSERT_TRUE(T.Work().Nombre->RefreshNombrePage(0, 0));
     EXPECT_EQ(T.Work().Nombre->PageNombreFooterTextCenter(), u"");
     int32_t Red = 0;
@@ -157,7 +157,7 @@ TEST(PageNumbers, DecorationStandsBesideOrBelowTheNumber) {
                                S.PageNombreFooterDecoLineProperty.LineKind = lkSolid;
                                S.PageNombreFooterDecoLineProperty.Color = 0xFFFF0000;
                            });
-        T.Render();
+        T.RenderWithoutCaret();
         T.Save(Kind == nbSideLine ? "page_number_side_lines" : "page_number_underline");
         const TRect Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).FPageRect;
         const TRect Text = BoxOf(T.Image, Page, IsBlue);

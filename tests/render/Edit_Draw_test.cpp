@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkView.h"

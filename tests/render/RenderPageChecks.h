@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/Unit_Rect.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkView.h"
@@ -94,6 +96,8 @@ inline void ExpectCharactersInTheirCells(RenderTestWindow& T) {
             for (const TRect& Cell : RubyCells(T, *L, R)) Owned.push_back(Inflated(Cell, 1));
         Owned.push_back(Inflated(L->ReturnRect, 1));
     }
+    // The caret is the page's other ink.
+    Owned.push_back(T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret()));
     const RPageRects& Page = T.Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
     for (const RPartitionRects& P : Page.PartitionsRects) {
         const TRect& Text = P.PartitionTextRect;

@@ -26,6 +26,15 @@ struct RenderTestWindow : LayoutTestWindow {
         Win.EditDraw->Draw(&Canvas);
         return Image;
     }
+    // The same without the caret, for checks of what lies on the page (the caret's ink is no
+    // part of a decoration or a number).
+    TBitmap& RenderWithoutCaret(TAlphaColor Fill = 0xFF123456) {
+        const bool FlashOn = Win.EditDraw->DrawCaretFlashOn();
+        Win.EditDraw->SetDrawCaretFlashOn(false);
+        Render(Fill);
+        Win.EditDraw->SetDrawCaretFlashOn(FlashOn);
+        return Image;
+    }
     void Save(const char* Name) const {
         if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
             Image.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + ".png"));

@@ -1,0 +1,132 @@
+// Scrolling and the caret flash in a 10 MB novel in a vertical style (the corpus's paragraphs
+// repeated to 10 MB, window 1200 × 900): a page scroll in the continuous and in the paper view,
+// repaint included (a page is more than the fast paths shift, so the window is painted anew); a
+// line scroll and a small paper step (the picture shifted, the uncovered band drawn); a caret
+// flash tick (the caret's rectangle redrawn). Each figure is one step of the window image, in
+// milliseconds; reported, not asserted.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+#include "../tests/render/RenderTestWindow.h"
+#include "BenchCorpus.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Unit_Scrollbar.h"
+
+namespace {
+
+// The window shows Shown: painted in full once, then by the fast paths, or in full again where
+// the window would paint (the step did not take a fast path).
+struct ScrollWindow {
+    std::unique_ptr<RenderTestWindow> T;
+    TBitmap Shown;
+
+    explicit ScrollWindow(bool Paper) {
+        const std::vector<String> Text = CorpusParagraphs(10 * 1024 * 1024);
+        if (Text.empty()) return;
+        T = std::make_unique<RenderTestWindow>(u"縦書き", Text, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.PaperVisible = Paper;
+            S.KaiPageEnable = false;
+        });
+        RWorkNow& N = T->Now();
+        N.HighSpeedScrollLineEnable = N.HighSpeedScrollCharEnable = N.HighSpeedScrollPaperEnable = true;
+        Shown = T->Render();
+        T->Win.EditDraw->SetWindowImage(&Shown);
+    }
+    TEditWorkScroll& Scroll() { return *T->Work().Scroll; }
+    // Step, then the full repaint the form would make when no fast path drew.
+    template <typename F>
+    void Step(F Scrolled) {
+        const int32_t Fast = T->Win.HighSpeedScrollCount, Paints = T->Win.PaintCount;
+        Scrolled();
+        if (T->Win.HighSpeedScrollCount == Fast && T->Win.PaintCount != Paints) {
+            TCanvas Canvas(Shown);
+            T->Win.EditDraw->Draw(&Canvas);
+        }
+    }
+};
+
+ScrollWindow& Continuous() {
+    static ScrollWindow W(false);
+    return W;
+}
+
+ScrollWindow& Papers() {
+    static ScrollWindow W(true);
+    return W;
+}
+
+// Scrolls forward by Move until the end, then from the start again (the return untimed).
+void RunScrolls(benchmark::State& State, ScrollWindow& W, int32_t (TEditWorkScroll::*Volume)() const,
+                void (TEditWorkScroll::*Set)(int32_t), const std::function<int32_t()>& Max, int32_t Move) {
+    if (!W.T) {
+        State.SkipWithError("corpus absent");
+        return;
+    }
+    TEditWorkScroll& S = W.Scroll();
+    for (auto _ : State) {
+        if ((S.*Volume)() + Move > Max()) {
+            State.PauseTiming();
+            W.Step([&] { (S.*Set)(0); });
+            State.ResumeTiming();
+        }
+        W.Step([&] { (S.*Set)((S.*Volume)() + Move); });
+    }
+}
+
+void BM_PageScrollContinuous(benchmark::State& State) {
+    ScrollWindow& W = Continuous();
+    if (!W.T) return State.SkipWithError("corpus absent");
+    RunScrolls(State, W, &TEditWorkScroll::ScrollLineVolume, &TEditWorkScroll::SetScrollLineVolume,
+               [&] { return W.Scroll().MaxScrollVolumeLine(); }, W.T->Now().PartitionWidth);
+}
+BENCHMARK(BM_PageScrollContinuous)->Unit(benchmark::kMillisecond);
+
+void BM_LineScrollContinuous(benchmark::State& State) {
+    ScrollWindow& W = Continuous();
+    if (!W.T) return State.SkipWithError("corpus absent");
+    RunScrolls(State, W, &TEditWorkScroll::ScrollLineVolume, &TEditWorkScroll::SetScrollLineVolume,
+               [&] { return W.Scroll().MaxScrollVolumeLine(); }, W.T->Now().LineHeight);
+}
+BENCHMARK(BM_LineScrollContinuous)->Unit(benchmark::kMillisecond);
+
+// The limit of the paper scroll across: the range of the bar across.
+int32_t PaperXMax() { return Papers().T->Work().ScrollbarBody->HScrollbar->Max(); }
+
+// Papers of the vertical style lie side by side from right to left: a page is a paper's pitch
+// across.
+void BM_PageScrollPaper(benchmark::State& State) {
+    ScrollWindow& W = Papers();
+    if (!W.T) return State.SkipWithError("corpus absent");
+    const RWorkNow& N = W.T->Now();
+    RunScrolls(State, W, &TEditWorkScroll::ScrollPaperXVolume, &TEditWorkScroll::SetScrollPaperXVolume,
+               PaperXMax, N.PaperWidth + N.PaperInterval);
+}
+BENCHMARK(BM_PageScrollPaper)->Unit(benchmark::kMillisecond);
+
+void BM_SmallStepPaper(benchmark::State& State) {
+    ScrollWindow& W = Papers();
+    if (!W.T) return State.SkipWithError("corpus absent");
+    RunScrolls(State, W, &TEditWorkScroll::ScrollPaperXVolume, &TEditWorkScroll::SetScrollPaperXVolume,
+               PaperXMax, 60);
+}
+BENCHMARK(BM_SmallStepPaper)->Unit(benchmark::kMillisecond);
+
+void BM_CaretFlashTick(benchmark::State& State) {
+    ScrollWindow& W = Continuous();
+    if (!W.T) return State.SkipWithError("corpus absent");
+    // The caret on the first line in view.
+    RCaret C;
+    C.ReflectCaret(3, W.T->Work().StartEnd->ViewStartLineNo());
+    W.T->Work().Caret->SetCaret(C);
+    for (auto _ : State) W.T->Win.EditDraw->TimerFlashCaretEvent();
+}
+BENCHMARK(BM_CaretFlashTick)->Unit(benchmark::kMillisecond);
+
+}  // namespace

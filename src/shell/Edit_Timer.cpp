@@ -1,0 +1,107 @@
+#include "shell/Edit_Timer.h"
+
+#include <memory>
+
+#include "base/Unit_Rect.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Timer.h"
+#include "render/Edit_Draw.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_Win.h"
+
+bool CaretFlashSuspended = false;
+
+namespace {
+
+// A shared timer and the window its tick goes to. The window is looked up at every tick, so a
+// released window (null) is never reached.
+struct RBoundTimer {
+    std::unique_ptr<TTimer> Timer;
+    TWin* Win = nullptr;
+
+    bool Running() const { return Timer && Timer->Enabled(); }
+    void Stop() {
+        if (Timer) Timer->SetEnabled(false);
+    }
+    // Made on first use with the interval of that moment; later interval changes of the option
+    // reach it only when the program starts again.
+    void Start(TWin* AWin, int32_t Interval, void (TEditDraw::*Event)()) {
+        if (!Timer) {
+            Timer = std::make_unique<TTimer>();
+            Timer->SetInterval(Interval);
+        }
+        Win = AWin;
+        Timer->OnTimer = [this, Event] {
+            if (Win && Win->EditDraw) (Win->EditDraw.get()->*Event)();
+        };
+        Timer->SetEnabled(true);
+    }
+};
+
+RBoundTimer FlashTimer;
+RBoundTimer RestartTimer;
+
+bool FlashRoutinesOff() {
+    const TAppOption& App = AppOption();
+    return App.SystemCaretEnable || !App.CaretFlashEnable || CaretFlashSuspended;
+}
+
+}  // namespace
+
+void TimerFlashCaretStart(TWin* Win) {
+    if (!Win || FlashRoutinesOff() || (EditApp && EditApp->Booting())) return;
+    FlashTimer.Start(Win, AppOption().CaretFlashTimerInterval, &TEditDraw::TimerFlashCaretEvent);
+}
+
+void TimerFlashCaretStop(TWin* Win) {
+    if (!Win || FlashRoutinesOff() || !FlashTimer.Running()) return;
+    FlashTimer.Stop();
+    Win->EditDraw->SetDrawCaretEnable(true);
+    Win->EditDraw->SetDrawCaretFlashOn(true);
+}
+
+void TimerFlashCaretHold(TWin* Win, bool Visible) {
+    if (!Win || FlashRoutinesOff()) return;
+    FlashTimer.Stop();
+    // A pending restart would start flashing again and undo the hold.
+    RestartTimer.Stop();
+    Win->EditDraw->SetDrawCaretEnable(true);
+    Win->EditDraw->SetDrawCaretFlashOn(Visible);
+    Win->FormPaint();
+}
+
+void TimerRestartCaretFlashStart(TWin* Win) {
+    if (!Win || FlashRoutinesOff()) return;
+    TWork* Work = Win->FocusWork();
+    if (!Work || !Work->Caret || !IsRectNotEmpty(Win->EditRect->GetCaretRect(Work->WorkPain, Work->Caret->Caret())))
+        return;
+    RestartTimer.Start(Win, AppOption().CaretFlashTimerRestartInterval, &TEditDraw::TimerRestartCaretFlashEvent);
+}
+
+void TimerFlashCaretReset(TWin* Win) {
+    if (!Win) return;
+    ++Win->CaretFlashResetCount;
+    TimerFlashCaretStop(Win);
+    TimerRestartCaretFlashStart(Win);
+}
+
+void TimerRestartCaretFlashStop() {
+    if (FlashRoutinesOff()) return;
+    RestartTimer.Stop();
+}
+
+void TimerReleaseWindow(TWin* Win) {
+    for (RBoundTimer* T : {&FlashTimer, &RestartTimer}) {
+        if (T->Win != Win) continue;
+        T->Stop();
+        T->Win = nullptr;
+    }
+}
+
+TWin* TimerFlashCaretWindow() { return FlashTimer.Win; }
+bool TimerFlashCaretEnabled() { return FlashTimer.Running(); }
+TWin* TimerRestartCaretFlashWindow() { return RestartTimer.Win; }
+bool TimerRestartCaretFlashEnabled() { return RestartTimer.Running(); }

@@ -1,0 +1,41 @@
+#pragma once
+// The editor's timers that are not a form's own. For now the caret flash: one flash timer and
+// one restart timer shared by every editor window, each bound to the window that started it last
+// (its renderer's TimerFlashCaretEvent / TimerRestartCaretFlashEvent).
+//
+// The flash cycle: a caret move, a key or a command calls TimerFlashCaretReset, which stops the
+// flash with the caret drawn and starts the one-shot restart timer; when that fires the renderer
+// starts flashing again. While the system caret option is on, caret flashing is off or the form
+// suspends flashing (a key held, a menu open), none of the flash routines does anything.
+//
+// A window that goes calls TimerReleaseWindow: a timer bound to it stops and forgets it, so no
+// tick ever reaches a freed window.
+//
+// Main thread only; the timers tick between input messages.
+
+class TWin;
+
+// Set by the editor form while a key is held and by the menus while one is open.
+extern bool CaretFlashSuspended;
+
+// Starts the flash timer for Win (made on first use with the option's interval); not while the
+// application boots.
+void TimerFlashCaretStart(TWin* Win);
+// Stops flashing with the caret drawn; no repaint.
+void TimerFlashCaretStop(TWin* Win);
+// Stops flashing (and a pending restart) with the caret in the Visible phase and repaints the
+// window at once.
+void TimerFlashCaretHold(TWin* Win, bool Visible);
+// Starts the one-shot restart timer for Win, only while Win's focused pane has a caret on view.
+void TimerRestartCaretFlashStart(TWin* Win);
+// The caret shown steadily; flashing resumes one restart interval later.
+void TimerFlashCaretReset(TWin* Win);
+void TimerRestartCaretFlashStop();
+// Win goes: the timers bound to it stop and are bound to no window.
+void TimerReleaseWindow(TWin* Win);
+
+// State of the two timers (the window they are bound to, whether they run).
+TWin* TimerFlashCaretWindow();
+bool TimerFlashCaretEnabled();
+TWin* TimerRestartCaretFlashWindow();
+bool TimerRestartCaretFlashEnabled();

@@ -1,0 +1,304 @@
+// The fast paths (scrolls that shift the picture, redraws of a few lines or of the two caret
+// places) against a full repaint: after each, the window's image equals the image a full
+// repaint of the same state paints, pixel for pixel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "base/Unit_Rect.h"
+#include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "render/RenderTestWindow.h"
+
+namespace {
+
+// A novel's paragraphs with ruby, emphasis marks and a Latin run, long enough to scroll.
+std::vector<String> NovelText(int32_t Count) {
+    const String Lines[] = {
+        u"｜吾輩《わがはい》は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。",
+        u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは《《記憶》》している。",
+        u"吾輩はここで始めて人間というものを見た。しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。",
+        u"This is a Latin run, 2026年12月。",
+        u"",
+    };
+    std::vector<String> Text;
+    for (int32_t i = 0; i < Count; ++i) Text.push_back(Lines[i % 5]);
+    return Text;
+}
+
+// A window whose form image is Shown: it is painted in full once, then only the fast paths
+// draw into it. Image (of RenderTestWindow) receives the full repaints it is compared with.
+struct FastWindow : RenderTestWindow {
+    TBitmap Shown;
+
+    FastWindow(const String& Style, std::vector<String> Text, const std::function<void(RWorkStyle&)>& Setup = nullptr,
+               TRect Client = TRect{0, 0, 1200, 900})
+        : RenderTestWindow(Style, Text, Client, [&](RWorkStyle& S) {
+              S.HeadingFixVisible = false;
+              if (Setup) Setup(S);
+          }) {
+        Now().HighSpeedScrollLineEnable = Now().HighSpeedScrollCharEnable = Now().HighSpeedScrollPaperEnable = true;
+        Repaint();
+    }
+    // The full repaint the fast paths start from.
+    void Repaint() {
+        Shown = Render();
+        Win.EditDraw->SetWindowImage(&Shown);
+    }
+    TEditWorkScroll& Scroll() { return *Work().Scroll; }
+
+    // Shown against a full repaint of the present state: the count of differing pixels, the
+    // first of them described in Where.
+    int32_t DifferingPixels(std::string& Where) {
+        Render();
+        int32_t N = 0;
+        TRect Box{Image.Width(), Image.Height(), -1, -1};
+        for (int32_t Y = 0; Y < Image.Height(); ++Y)
+            for (int32_t X = 0; X < Image.Width(); ++X)
+                if ((Image.Pixel(X, Y) | 0xFF000000u) != (Shown.Pixel(X, Y) | 0xFF000000u)) {
+                    ++N;
+                    Box = TRect{std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1),
+                                std::max(Box.Bottom, Y + 1)};
+                }
+        Where = "(" + std::to_string(Box.Left) + ", " + std::to_string(Box.Top) + ", " + std::to_string(Box.Right) +
+                ", " + std::to_string(Box.Bottom) + ")";
+        return N;
+    }
+    void SavePair(const std::string& Name) const {
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+            Shown.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + "_fast.png"));
+            Image.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + "_full.png"));
+            // The full repaint with the differing pixels in magenta.
+            TBitmap Diff = Image;
+            for (int32_t Y = 0; Y < Diff.Height(); ++Y)
+                for (int32_t X = 0; X < Diff.Width(); ++X)
+                    if ((Image.Pixel(X, Y) | 0xFF000000u) != (Shown.Pixel(X, Y) | 0xFF000000u))
+                        Diff.SetPixel(X, Y, 0xFFFF00FF);
+            Diff.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + "_diff.png"));
+        }
+    }
+};
+
+#define EXPECT_SAME_AS_FULL_REPAINT(W, Name)                                                   \
+    do {                                                                                       \
+        std::string Where;                                                                     \
+        const int32_t Differ = (W).DifferingPixels(Where);                                     \
+        (W).SavePair(Name);                                                                    \
+        EXPECT_EQ(Differ, 0) << "pixels differ from a full repaint within " << Where; \
+    } while (0)
+
+RCaret CaretAt(int32_t CharIndex, int32_t LineNo) {
+    RCaret C;
+    C.ReflectCaret(CharIndex, LineNo);
+    return C;
+}
+
+}  // namespace
+
+// --- Scrolls ------------------------------------------------------------------------------------
+
+// Line scrolls by whole lines and by pixels, both ways, in vertical and horizontal writing,
+// with manuscript-style gap lines (the band is a line longer) and with the caret's jump margin.
+TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        int32_t Lines;     // scroll by this many line heights (0: by Pixels)
+        int32_t Pixels;
+        bool Jump;         // the caret jumped with the scroll (the caret mover's fast scroll)
+        bool Daihon;
+        int32_t Partitions = 1;
+    };
+    const Case Cases[] = {
+        {"vertical_forward_3", true, 3, 0, false, false},      {"vertical_back_2", true, -2, 0, false, false},
+        {"vertical_pixels", true, 0, 37, false, false},        {"vertical_jump_forward", true, 2, 0, true, false},
+        {"vertical_jump_back", true, -2, 0, true, false},      {"vertical_daihon", true, 4, 0, false, true},
+        {"horizontal_forward_3", false, 3, 0, false, false},   {"horizontal_back_pixels", false, 0, -29, false, false},
+        {"horizontal_jump_forward", false, 1, 0, true, false}, {"horizontal_daihon", false, -3, 0, false, true},
+        {"vertical_two_partitions", true, 2, 0, false, false, 2}, {"horizontal_two_partitions", false, -2, 0, false, false, 2},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", NovelText(120), [&](RWorkStyle& S) {
+            S.PartitionCount = C.Partitions;
+            // The line-number column moves with the lines.
+            S.LineNoVisible = C.Partitions > 1;
+            if (C.Daihon) {
+                S.GaplineVisible = true;
+                S.GaplineKind = gkDaihon;
+            }
+        });
+        ASSERT_EQ(W.Work().WorkStyle.Vertical, C.Vertical);
+        ASSERT_EQ(W.Work().WorkStyle.PartitionCount, C.Partitions);
+        // Start from the middle so that both directions can move.
+        const int32_t LH = W.Now().LineHeight;
+        W.Scroll().SetScrollLineVolume(20 * LH);
+        W.Repaint();
+        const int32_t Old = W.Scroll().ScrollLineVolume();
+        const int32_t Target = Old + (C.Lines != 0 ? C.Lines * LH : C.Pixels);
+        const int32_t Fast = W.Win.HighSpeedScrollCount;
+        if (!C.Jump) {
+            W.Scroll().SetScrollLineVolume(Target);
+            EXPECT_EQ(W.Win.HighSpeedScrollCount, Fast + 1);
+        } else {
+            // The caret mover's way: the setter draws nothing, the jump draws once.
+            W.Win.EditDraw->SetStopHighSpeedScroll(true);
+            W.Scroll().SetScrollLineVolume(Target);
+            W.Win.EditDraw->SetStopHighSpeedScroll(false);
+            W.Win.EditDraw->DrawHighSpeedScrollLine(wpMain, Old - Target, (Old - Target) / LH);
+        }
+        ASSERT_EQ(W.Scroll().ScrollLineVolume(), Target);
+        EXPECT_TRUE(W.Win.EditDraw->ScrollDrawed());
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("line_") + C.Name);
+    }
+}
+
+// Character scrolls move the text along the lines; the line-number column stays. Rules that
+// run the whole line from its fixed start (the dotted current-line rule of the horizontal
+// style, dashed gap lines, a paragraph's dashed separator line) keep their pattern's start.
+TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        int32_t Move;
+        int32_t Partitions = 1;
+        bool DashedGaplines = false;
+        bool DashedSeparator = false;
+    };
+    const Case Cases[] = {{"vertical_down", true, 45},      {"vertical_up", true, -30},
+                          {"horizontal_right", false, 52}, {"horizontal_left", false, -41},
+                          {"vertical_two_partitions", true, 38, 2}, {"horizontal_two_partitions", false, -36, 2},
+                          {"vertical_dashed_gaplines", true, 31, 1, true},
+                          {"horizontal_dashed_separator", false, -37, 1, false, true}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<String> Text = NovelText(40);
+        if (C.DashedSeparator) Text[1] = u"[=slk3|r10|p0|cE00000]";
+        FastWindow W(C.Vertical ? u"カクヨム縦書き" : u"標準", Text, [&](RWorkStyle& S) {
+            S.PartitionCount = C.Partitions;
+            S.WrapKind = wrNone;
+            S.LineNoVisible = true;
+            if (C.DashedGaplines) {
+                S.GaplineVisible = true;
+                S.GaplineKind = gkLineSpaceLine;
+                S.GaplineLineProperty.LineKind = lkDash;
+            }
+        });
+        W.Scroll().SetScrollCharVolume(100);
+        W.Repaint();
+        ASSERT_GT(W.Scroll().ScrollCharVolume(), 0);
+        const int32_t Fast = W.Win.HighSpeedScrollCount;
+        W.Scroll().SetScrollCharVolume(W.Scroll().ScrollCharVolume() + C.Move);
+        ASSERT_EQ(W.Win.HighSpeedScrollCount, Fast + 1);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("char_") + C.Name);
+    }
+}
+
+// Paper views shift the papers across and along; a move larger than the pane repaints.
+TEST(DrawFast, PaperScrollShowsWhatAFullRepaintShows) {
+    struct Case {
+        const char* Name;
+        bool IsX;
+        int32_t Move;
+        int32_t Height;
+    };
+    // Papers that fit the body across the arrangement are centred in it and move by half the
+    // scroll: those repaint.
+    const Case Cases[] = {{"x_forward", true, 70, 600},       {"x_back", true, -55, 600},
+                          {"x_centred_paper", true, 90, 900}, {"y_forward", false, 90, 900},
+                          {"y_back", false, -64, 900},        {"y_beyond_the_pane", false, 2000, 900}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        // Across: papers side by side; along: papers stacked.
+        FastWindow W(u"A4印刷", NovelText(200), [&](RWorkStyle& S) {
+            S.KaiPageEnable = false;
+            S.PaperArrange = C.IsX ? paHorizontal : paVertical;
+        }, TRect{0, 0, 1200, C.Height});
+        ASSERT_TRUE(W.Now().PaperVisible);
+        auto Volume = [&] { return C.IsX ? W.Scroll().ScrollPaperXVolume() : W.Scroll().ScrollPaperYVolume(); };
+        auto Set = [&](int32_t V) {
+            if (C.IsX) W.Scroll().SetScrollPaperXVolume(V);
+            else W.Scroll().SetScrollPaperYVolume(V);
+        };
+        Set(150);
+        W.Repaint();
+        const int32_t From = Volume();
+        Set(From + C.Move);
+        ASSERT_NE(Volume(), From);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("paper_") + C.Name);
+    }
+}
+
+// --- Caret moves and line ranges --------------------------------------------------------------
+
+// The two caret places: the old one without the caret, the new one with it, whatever the two
+// rectangles' sizes (a caret after a wide character, at an empty line, in overwrite mode, where
+// the caret is thick). The caret is translucent, so a stale picture under it shows.
+TEST(DrawFast, OldAndNewCaretShowWhatAFullRepaintShows) {
+    struct Case {
+        const char* Name;
+        RCaret From, To;
+        bool OverWrite;
+    };
+    const Case Cases[] = {
+        {"next_character", CaretAt(3, 0), CaretAt(4, 0), false},
+        {"next_line", CaretAt(5, 0), CaretAt(5, 1), false},
+        {"onto_an_empty_line", CaretAt(2, 5), CaretAt(1, 4), false},
+        {"overwrite_latin_to_kanji", CaretAt(6, 3), CaretAt(2, 2), true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FastWindow W(u"カクヨム縦書き", NovelText(12), [](RWorkStyle& S) { S.CaretOpacity = 0.5f; });
+        W.Work().SetOverWrite(C.OverWrite);
+        W.Work().Caret->SetCaret(C.From);
+        W.Repaint();
+        W.Work().Caret->SetCaret(C.To);
+        W.Win.EditDraw->DrawOldCaretNewCaret(wpMain, C.From, C.To);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("caret_") + C.Name);
+    }
+}
+
+// The caret mover chooses the redraw of the two caret places for a step, and a fast line
+// scroll for a step into the scroll margin of a large pane; both leave the full picture.
+TEST(DrawFast, CaretStepsDrawOnlyWhatChanged) {
+    FastWindow W(u"カクヨム縦書き", NovelText(160), nullptr, TRect{0, 0, 1400, 900});
+    W.Work().Caret->SetCaret(CaretAt(1, 0));
+    W.Repaint();
+    const int32_t Paints = W.Win.PaintCount;
+    W.Work().Caret->MoveCaret(RCaret(), cdForward, mcChar);
+    EXPECT_EQ(W.Win.PaintCount, Paints) << "a step along the line repaints only the two places";
+    EXPECT_SAME_AS_FULL_REPAINT(W, "step_char");
+
+    // Down the lines until the pane scrolls.
+    const int32_t Start = W.Work().StartEnd->ViewStartLineNo();
+    for (int32_t i = 0; i < 200 && W.Work().StartEnd->ViewStartLineNo() == Start; ++i)
+        W.Work().Caret->MoveCaret(RCaret(), cdForward, mcLine);
+    ASSERT_NE(W.Work().StartEnd->ViewStartLineNo(), Start);
+    EXPECT_EQ(W.Win.PaintCount, Paints) << "steps and the margin scroll draw without a full repaint";
+    EXPECT_TRUE(W.Win.EditDraw->ScrollDrawed()) << "the margin scroll shifted the picture";
+    EXPECT_SAME_AS_FULL_REPAINT(W, "step_scroll");
+}
+
+// A redraw of some lines (after an edit confined to them) with ruby and emphasis reaching into
+// the neighbouring line spaces.
+TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
+    const std::pair<int32_t, int32_t> Ranges[] = {{0, 0}, {2, 4}, {6, 3}};
+    for (auto [From, To] : Ranges) {
+        SCOPED_TRACE(std::to_string(From) + ".." + std::to_string(To));
+        FastWindow W(u"カクヨム縦書き", NovelText(12), [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        W.Work().Caret->SetCaret(CaretAt(2, From));
+        W.Repaint();
+        // Scribble over the lines as a stale picture would show, then redraw them.
+        const TRect R = W.Win.EditRect->GetRectOfStartEndLine(wpMain, std::min(From, To), std::max(From, To));
+        ASSERT_TRUE(IsRectNotEmpty(R));
+        for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+            for (int32_t X = R.Left; X < R.Right; ++X) W.Shown.SetPixel(X, Y, 0xFFFF00FF);
+        W.Win.EditDraw->DrawStartEndLineNo(From, To);
+        EXPECT_SAME_AS_FULL_REPAINT(W, "lines_" + std::to_string(From) + "_" + std::to_string(To));
+    }
+}
