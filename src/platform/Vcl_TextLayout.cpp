@@ -74,6 +74,13 @@ struct TFace {
     // Aliased glyphs by size, slant and glyph.
     std::unordered_map<uint64_t, TAliasedGlyph> Aliased;
 
+    // Glyphs some character of the Basic Multilingual Plane maps to in the font's character map,
+    // by glyph index: the only glyphs the toolkit's PDF writer gives text to (its text map is
+    // built from the character map alone). Made when a page first asks.
+    std::vector<bool> Mapped;
+
+    bool CarriesText(quint32 glyph);
+
     const TAliasedGlyph& AliasedGlyph(float size, quint32 glyph, const QTransform* slant);
 
     const QRawFont& AtSize(float size) {
@@ -87,6 +94,20 @@ struct TFace {
         return it->second;
     }
 };
+
+bool TFace::CarriesText(quint32 glyph) {
+    if (Mapped.empty()) {
+        Mapped.assign(hb_face_get_glyph_count(HbFace) + 1, false);
+        hb_set_t* characters = hb_set_create();
+        hb_face_collect_unicodes(HbFace, characters);
+        for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(characters, &c) && c < 0x10000;) {
+            hb_codepoint_t index = 0;
+            if (hb_font_get_nominal_glyph(HbFont, c, &index) && index < Mapped.size()) Mapped[index] = true;
+        }
+        hb_set_destroy(characters);
+    }
+    return glyph < Mapped.size() && Mapped[glyph];
+}
 
 const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTransform* slant) {
     const uint64_t key = (uint64_t(std::lround(size * 64)) << 33) | (uint64_t(slant != nullptr) << 32) | glyph;
@@ -479,6 +500,10 @@ struct TSegment {
     double Start = 0;  // pen position where the segment begins, pixels
     std::vector<quint32> Glyphs;
     std::vector<QPointF> Positions;
+    // The characters each glyph stands for: glyph g's are Text[TextEnds[g - 1], TextEnds[g]) (from 0
+    // for the first); none where a glyph continues the characters of the one before.
+    std::u32string Text;
+    std::vector<uint32_t> TextEnds;
 };
 
 }  // namespace
@@ -542,7 +567,7 @@ public:
             }
             if (cached) {
                 Flush();
-                PlaceCached(*face, orientation, *cached);
+                PlaceCached(*face, orientation, i, end, *cached);
             } else {
                 if (FRunLength > 0 && (FRunFace != face || FRunOrientation != orientation)) Flush();
                 if (FRunLength == 0) {
@@ -574,13 +599,14 @@ private:
     TSegment& SegmentFor(TFace& face, TOrientation orientation, bool fresh = false) {
         auto& segments = FOut.Segments;
         if (fresh || segments.empty() || segments.back().Face != &face || segments.back().Orientation != orientation) {
-            segments.push_back(TSegment{&face, orientation, FOut.Advance, {}, {}});
+            segments.push_back(TSegment{&face, orientation, FOut.Advance, {}, {}, {}, {}});
         }
         return segments.back();
     }
 
-    void Place(TFace& face, TOrientation orientation, uint32_t index, int32_t advance, int32_t dx, int32_t dy,
-               double sideStart) {
+    // Characters: the text the glyph stands for, [from, to) of the text (none when from == to).
+    void Place(TFace& face, TOrientation orientation, int from, int to, uint32_t index, int32_t advance, int32_t dx,
+               int32_t dy, double sideStart) {
         const double scale = double(FFont.Size) / face.UnitsPerEm;
         if (FKeep) {
             TSegment& segment = SegmentFor(face, orientation);
@@ -594,12 +620,14 @@ private:
                 at = QPointF(FOut.Advance + dx * scale, baseline - dy * scale);
             segment.Glyphs.push_back(index);
             segment.Positions.push_back(at);
+            for (int next = from; next < to;) segment.Text.push_back(Decode(next));
+            segment.TextEnds.push_back(static_cast<uint32_t>(segment.Text.size()));
         }
         FOut.Advance += advance * scale;
     }
 
-    void PlaceCached(TFace& face, TOrientation orientation, const TCachedGlyph& glyph) {
-        Place(face, orientation, glyph.Index, glyph.Advance, glyph.OffsetX, glyph.OffsetY, 0);
+    void PlaceCached(TFace& face, TOrientation orientation, int from, int to, const TCachedGlyph& glyph) {
+        Place(face, orientation, from, to, glyph.Index, glyph.Advance, glyph.OffsetX, glyph.OffsetY, 0);
     }
 
     void Flush() {
@@ -613,7 +641,17 @@ private:
         if (FKeep && FRunOrientation == orSideways) SegmentFor(face, orSideways, true);
         for (unsigned g = 0; g < count; ++g) {
             const int32_t advance = FRunOrientation == orUpright ? -pos[g].y_advance : pos[g].x_advance;
-            Place(face, FRunOrientation, info[g].codepoint, advance, pos[g].x_offset, pos[g].y_offset, sideStart);
+            // The glyph's characters: up to the next glyph's (clusters rise along the run).
+            const int from = static_cast<int>(info[g].cluster);
+            int to = FRunStart + FRunLength;
+            for (unsigned n = g + 1; n < count; ++n)
+                if (static_cast<int>(info[n].cluster) != from) {
+                    to = static_cast<int>(info[n].cluster);
+                    break;
+                }
+            const bool continues = g > 0 && info[g].cluster == info[g - 1].cluster;
+            Place(face, FRunOrientation, from, continues ? from : to, info[g].codepoint, advance, pos[g].x_offset,
+                  pos[g].y_offset, sideStart);
         }
         FRunLength = 0;
     }
@@ -670,6 +708,63 @@ void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, si
     painter.restore();
 }
 
+// The glyphs that give glyph g of a segment its text in a PDF, when the drawn glyph carries none
+// (vertical kana, ligatures and other substituted forms have no character in the font's map):
+// its characters' own glyphs. A glyph that maps to some other character (a vertical
+// presentation form) keeps that character.
+bool AddTextGlyphs(TFace& face, const TSegment& segment, size_t g, QList<quint32>& glyphs) {
+    const uint32_t from = g == 0 ? 0 : segment.TextEnds[g - 1], to = segment.TextEnds[g];
+    if (from == to || face.Colour || face.CarriesText(segment.Glyphs[g])) return false;
+    const qsizetype before = glyphs.size();
+    for (uint32_t i = from; i < to; ++i) {
+        hb_codepoint_t own = 0;
+        if (hb_font_get_nominal_glyph(face.HbFont, segment.Text[i], &own) && face.CarriesText(own)) glyphs.append(own);
+    }
+    return glyphs.size() > before;
+}
+
+// Glyphs [from, to) as runs: one run, or one per glyph when slanted (a slanted glyph turns about
+// its own origin).
+void DrawRuns(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
+              const QTransform* slant, qreal dx) {
+    if (from >= to) return;
+    if (!slant) return DrawRun(painter, raw, segment, from, to, nullptr, dx);
+    for (size_t g = from; g < to; ++g) DrawRun(painter, raw, segment, g, g + 1, slant, dx);
+}
+
+// On a page, glyphs that carry no text are followed by their characters' own glyphs in a clear
+// pen at the same places: the page looks the same, and its text can be searched and copied in
+// its order (the glyphs without text add nothing between).
+void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const QTransform* slant) {
+    const QRawFont& raw = face.AtSize(size);
+    const size_t count = segment.Glyphs.size();
+    size_t from = 0;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    for (size_t g = 0; g < count;) {
+        indexes.clear();
+        positions.clear();
+        size_t end = g;
+        for (; end < count && AddTextGlyphs(face, segment, end, indexes); ++end)
+            positions.resize(indexes.size(), segment.Positions[end]);
+        if (end == g) {
+            ++g;
+            continue;
+        }
+        DrawRuns(painter, raw, segment, from, end, slant, 0);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.save();
+        painter.setPen(QColor(0, 0, 0, 0));
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        painter.restore();
+        from = g = end;
+    }
+    DrawRuns(painter, raw, segment, from, count, slant, 0);
+}
+
 void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
                 bool raster) {
     // Aliased glyphs: every pixel is the colour or untouched (the toolkit's glyph runs are always
@@ -681,14 +776,12 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
     if (face.SyntheticBold) offsets.push_back(std::max<qreal>(1.0, size * kSyntheticBoldPerEm));
     const size_t count = segment.Glyphs.size();
     for (qreal dx : offsets) {
-        if (aliased) {
+        if (aliased)
             DrawAliased(painter, face, size, segment, 0, count, slant, dx);
-        } else if (!slant) {
-            DrawRun(painter, face.AtSize(size), segment, 0, count, nullptr, dx);
-        } else {
-            // A slanted glyph turns about its own origin: one run per glyph.
-            for (size_t g = 0; g < count; ++g) DrawRun(painter, face.AtSize(size), segment, g, g + 1, slant, dx);
-        }
+        else if (!raster && dx == 0)
+            DrawPageGlyphs(painter, face, size, segment, slant);
+        else
+            DrawRuns(painter, face.AtSize(size), segment, 0, count, slant, dx);
     }
 }
 

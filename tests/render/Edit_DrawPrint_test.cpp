@@ -105,7 +105,11 @@ struct PdfPrintJob {
     }
 };
 
-std::string PdfText(const std::string& File) { return WithoutBlanks(CommandOutput("pdftotext '" + File + "' -")); }
+// The PDF's text in the order it was drawn (pdftotext's own reading order runs across vertical
+// columns).
+std::string PdfText(const std::string& File) {
+    return WithoutBlanks(CommandOutput("pdftotext -raw '" + File + "' -"));
+}
 
 int32_t PdfPages(const std::string& File) {
     const std::string Info = CommandOutput("pdfinfo '" + File + "'");
@@ -148,11 +152,10 @@ TEST(DrawPrint, VerticalA4PageToPdf) {
         EXPECT_NE(Row.find(" yes "), std::string::npos) << "not embedded: " << Row;
     }
     EXPECT_GT(FontRows, 0) << Fonts;
-    // The kanji of the page read back. (Reading order across vertical columns is pdftotext's
-    // own, and the vertical kana forms of this font carry no character in the PDF's text map,
-    // so whole phrases are not compared.)
+    // The text reads back whole and in order, kana too, though their vertical forms carry no
+    // character of their own.
     const std::string Text = PdfText(File);
-    for (const char* Kanji : {"吾", "輩", "猫", "名", "前", "無", "当"}) EXPECT_NE(Text.find(Kanji), std::string::npos) << Text;
+    EXPECT_NE(Text.find("吾輩は猫である。名前はまだ無い。"), std::string::npos) << Text;
     EXPECT_NE(CommandOutput("pdfinfo '" + File + "'").find("(A4)"), std::string::npos);
     EXPECT_EQ(PdfPages(File), 1);
 }
