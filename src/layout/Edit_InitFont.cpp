@@ -56,7 +56,10 @@ RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
     if (FontName.empty()) return RLeading();
     const String Key = FontDataKeyName(FontName);
     const std::map<String, RFontData>& Whole = WholeFontData();
-    if (Whole.find(Key) != Whole.end() || !FindBuiltInFontData(FontName).FontName.empty())
+    // A built-in record serves only when its own face draws the name; a stand-in face is measured
+    // like any other font, here for its leadings alone.
+    if (Whole.find(Key) != Whole.end() ||
+        (!FindBuiltInFontData(FontName).FontName.empty() && BuiltInFontFaceIsDrawn(FontName)))
         return PaneFontData(FontName).GetLeading(Vertical, DrawPlatform);
     // Most fonts of a pane give only their leadings (line numbers, marks, page numbers): those
     // are measured alone, not the whole record's glyph corrections.

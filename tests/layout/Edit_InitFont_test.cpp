@@ -63,7 +63,8 @@ TEST(PaneFonts, LeadingsAreMeasuredAloneUnlessTheWholeRecordIsThere) {
         EXPECT_FLOAT_EQ(BuiltIn.X, GetFontLeading(u"メイリオ", true, DrawPlatform).X);
         EXPECT_FLOAT_EQ(BuiltIn.Y, GetFontLeading(u"メイリオ", true, DrawPlatform).Y);
     } else {
-        EXPECT_EQ(M.Leadings + M.Whole, 5);
+        EXPECT_EQ(M.Leadings, 4) << "a stand-in gives its leadings alone";
+        EXPECT_EQ(M.Whole, 1);
     }
     EXPECT_EQ(GetWorkFontLeading(u"", true).X, 0);
 }
