@@ -12,6 +12,8 @@
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
@@ -382,18 +384,28 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
     }
 }
 
-// Table mode: the lines of the cells the partition shows, backgrounds first, then texts. The
-// checked pattern of the cells comes with the cell backgrounds; until then every cell has the
-// page's ground.
+// Table mode: the lines of the cells the partition shows, backgrounds first, then texts. Each
+// cell is first given its check shade; its lines then take the shade they stand on as their back
+// colour, so that the later layers and the text mix with what is under them.
 void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
     const RWorkStyle& S = W.WorkStyle;
-    ForEachCellLine(W, P, false, [&](RLineRects& L, bool) {
-        DrawLineBack(W, L, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
-    });
+    const TCellInfoList* Cells = W.Analyze ? W.Analyze->CellInfoList() : nullptr;
+    ForEachCellLine(
+        W, P, false,
+        [&](RLineRects& L, bool, const RCellRects& Cell, bool Sub) {
+            TAlphaColor Color;
+            float Opacity;
+            GetCellGinghamColor(W, Cell.RowNo, Cell.ColNo, Sub, S.NormalFontBackColor, Color, Opacity);
+            DrawLineBack(W, L, S.NormalFontTextColor, BlendAlphaColor(S.NormalFontBackColor, Color, Opacity), Clip);
+        },
+        [&](const RCellRects& Cell) {
+            DrawCellGingham(W, P, Cell, Cells && Cells->SubCellExists(Cell.RowNo, Cell.ColNo), S.NormalFontBackColor,
+                            Clip);
+        });
 }
 
 void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip) {
-    ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell) {
+    ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell, const RCellRects&, bool) {
         DrawLineText(W, L, false, IsLastLineInCell, Clip);
     });
 }
