@@ -116,6 +116,37 @@ RDrawLeadings LineLeadings(const RWorkNow& N) {
     return L;
 }
 
+// "～" beside a table row whose dialogue runs on from the partition before or into the next one:
+// a box one font height across and a speaker name plus four characters along, a line space
+// beyond the row's outer edge, on the page's ground.
+void DrawCellAcrossMarks(TWork& W, const RPartitionRects& P) {
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    const int32_t Along = N.CharWidthCharSpaceWidth * (S.SerifuNameRestoreCharLength + 4);
+    const auto Mark = [&](int32_t RowNo, bool After) {
+        for (const RRowRects& Row : P.CellRowsRects) {
+            if (Row.RowNo != RowNo) continue;
+            // A row cut by the partition's end lies partly beyond it: its edge is where it is cut.
+            const TRect& T = P.PartitionTextRect;
+            const TRect RR{std::max(Row.FRowRect.Left, T.Left), std::max(Row.FRowRect.Top, T.Top),
+                           std::min(Row.FRowRect.Right, T.Right), std::min(Row.FRowRect.Bottom, T.Bottom)};
+            TRect Box;
+            if (S.Vertical) {
+                const int32_t X = After ? RR.Left - N.LineSpace - N.FontHeight : RR.Right + N.LineSpace;
+                Box = TRect{X, RR.Top, X + N.FontHeight, RR.Top + Along};
+            } else {
+                const int32_t Y = After ? RR.Bottom + N.LineSpace : RR.Top - N.LineSpace - N.FontHeight;
+                Box = TRect{RR.Left, Y, RR.Left + Along, Y + N.FontHeight};
+            }
+            AllDrawFillRect(Box, S.NormalFontBackColor);
+            AllDrawTextOut(u"～", Box.Left, Box.Top, !S.Vertical, N.FontName, N.FontHeight, S.NormalFontTextColor, 1);
+            return;
+        }
+    };
+    if (P.CellSerifuAcrossToNext) Mark(P.CellPartitionBottomRowNo, true);
+    if (P.CellSerifuAcrossFromPrev) Mark(P.CellPartitionTopRowNo, false);
+}
+
 }  // namespace
 
 void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip) {
@@ -197,6 +228,9 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         DrawCellLines(W, P, R);
         DrawPartitionBorder(W, P, ViewPaperNo, PageNoInPaper, k, R);
     }
+    if (S.CellEnable)
+        for (const RPartitionRects& P : Page.PartitionsRects)
+            if (P.Enable) DrawCellAcrossMarks(W, P);
 }
 
 void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip) {

@@ -1,5 +1,5 @@
-// Table mode drawn into an image: the checked shading of the cells and sub-cells, and the patch
-// under a text written on a cell border.
+// Table mode drawn into an image: the checked shading of the cells and sub-cells, the patch
+// under a text written on a cell border, and the marks of a dialogue running across partitions.
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,63 @@ TEST(CellGingham, BorderTextPatchTakesThePreviousRowsShade) {
     EXPECT_GT(ShareOf(T.Image, InRow1, Shade(Light)), 0.9);
     // Row 1 (odd with column 0) beyond the patch.
     EXPECT_GT(ShareOf(T.Image, TRect{X - F - 6, Y, X - F / 2 - 2, Y + F - 2}, Shade(Strong)), 0.6);
+}
+
+
+// --- Continuation marks
+
+// Rows whose dialogue runs over ten strings, so that a partition ends inside one.
+std::vector<String> LongDialogues(int32_t Rows) {
+    std::vector<String> T;
+    for (int32_t Row = 0; Row < Rows; ++Row) {
+        for (const char16_t* S : {u"/", u"名前", u"//", u"「台詞の始まり"}) T.push_back(S);
+        for (int32_t I = 0; I < 8; ++I) T.push_back(u"台詞の続き");
+        T.push_back(u"台詞の終わり」");
+    }
+    return T;
+}
+
+int32_t InkIn(const TBitmap& Image, const TRect& R) {
+    int32_t N = 0;
+    for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+        for (int32_t X = R.Left; X < R.Right; ++X) {
+            const TAlphaColor C = Image.Pixel(X, Y);
+            N += ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255) < 300;
+        }
+    return N;
+}
+
+// On paper, a "～" stands a line space beyond the partition's end where the dialogue of its last
+// row goes on in the next partition, and beyond its start where its first row's dialogue comes
+// from the partition before; nowhere else.
+TEST(CellAcrossMark, StandsBesideTheRowsADialogueRunsAcross) {
+    RenderTestWindow T(u"アフレコ台本印刷", LongDialogues(8), TRect{0, 0, 2400, 1000}, Checked);
+    ASSERT_TRUE(T.Now().PaperVisible);
+    ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+    T.RenderWithoutCaret();
+    T.Save("table_across");
+    const int32_t F = T.Now().FontHeight, Space = T.Now().LineSpace;
+    const TRect Image{0, 0, T.Image.Width(), T.Image.Height()};
+    int32_t To = 0, From = 0, Seen = 0;
+    for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& P : Page.PartitionsRects) {
+                const TRect& R = P.PartitionTextRect;
+                const TRect After{R.Left - Space - F, R.Top, R.Left - Space, R.Top + F};
+                const TRect Before{R.Right + Space, R.Top, R.Right + Space + F, R.Top + F};
+                if (!P.Enable || After.Left < 0 || Before.Right > Image.Right) continue;
+                SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal);
+                ++Seen;
+                EXPECT_EQ(InkIn(T.Image, After) > 0, P.CellSerifuAcrossToNext);
+                EXPECT_EQ(InkIn(T.Image, Before) > 0, P.CellSerifuAcrossFromPrev);
+                To += P.CellSerifuAcrossToNext;
+                From += P.CellSerifuAcrossFromPrev;
+            }
+    // The fixture shows both marks and a partition end without one.
+    EXPECT_GE(Seen, 2);
+    EXPECT_GT(To, 0);
+    EXPECT_GT(From, 0);
+    EXPECT_LT(To, Seen);
 }
 
 }  // namespace
