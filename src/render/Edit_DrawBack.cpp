@@ -290,10 +290,11 @@ void GetCellGinghamColor(TWork& W, int32_t RowNo, int32_t ColNo, bool IsSubCell,
     Opacity = Toggle ? 0.15f : 0.05f;
     if (IsSubCell) Opacity = Opacity < 0.1f ? 0.15f : 0.05f;
     Color = S.CellGinghamCheckColor;
-    // Targets without opacity, and the export image, take the shade already mixed.
+    // Targets without opacity, and the export image, take the shade already mixed. A transparent
+    // export (no back colour) keeps the translucent shade: mixed with nothing it would be near black.
     if (W.Now.GdiOrPrintingPaper) {
         Color = BlendAlphaColor(BackColor, Color, Opacity);
-    } else if (DrawPlatform == dpExport) {
+    } else if (DrawPlatform == dpExport && BackColor != 0) {
         Color = BlendAlphaColor(BackColor, Color, Opacity);
         Opacity = 1;
     }

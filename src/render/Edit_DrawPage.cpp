@@ -430,7 +430,10 @@ void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
             TAlphaColor Color;
             float Opacity;
             GetCellGinghamColor(W, Cell.RowNo, Cell.ColNo, Sub, S.NormalFontBackColor, Color, Opacity);
-            DrawLineBack(W, L, S.NormalFontTextColor, BlendAlphaColor(S.NormalFontBackColor, Color, Opacity), Clip);
+            // A transparent export has no ground to mix into; its lines keep no back colour.
+            const TAlphaColor Back =
+                S.NormalFontBackColor == 0 ? 0 : BlendAlphaColor(S.NormalFontBackColor, Color, Opacity);
+            DrawLineBack(W, L, S.NormalFontTextColor, Back, Clip);
         },
         [&](const RCellRects& Cell) {
             DrawCellGingham(W, P, Cell, Cells && Cells->SubCellExists(Cell.RowNo, Cell.ColNo), S.NormalFontBackColor,

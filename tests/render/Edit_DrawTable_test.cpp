@@ -9,6 +9,8 @@
 
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
+#include "../TestFiles.h"
+#include "base/Unit_IniText.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_WorkRect.h"
@@ -169,6 +171,35 @@ TEST(CellAcrossMark, StandsBesideTheRowsADialogueRunsAcross) {
     EXPECT_GT(To, 0);
     EXPECT_GT(From, 0);
     EXPECT_LT(To, Seen);
+}
+
+// A transparent PNG export has no ground to mix the shades into: the cells stay translucent
+// pink instead of turning near black and opaque.
+TEST(CellGingham, TransparentExportKeepsTheShadesTranslucent) {
+    TempFolder Folder("vellumo-table-");
+    RenderTestWindow T(u"アフレコ台本", Table(), TRect{0, 0, 1200, 900}, Checked);
+    RDialogExportImageOption O;
+    O.Path = Utf8ToString(Folder.path);
+    O.FileName = u"table.png";
+    O.ImageSize = 900;
+    O.ImageFileKind = ifkPng;
+    O.TransparentBack = true;
+    T.Win.EditDraw->ExportImage(O);
+    TBitmap B;
+    ASSERT_TRUE(B.LoadFromFile(Utf8ToString(Folder.path + "/table.png")));
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) B.SaveToPngFile(Utf8ToString(std::string(Dir) + "/table_clear.png"));
+    // Somewhere in the table the pixels are faintly red and mostly clear; none is dark and opaque.
+    int32_t Translucent = 0, DarkOpaque = 0;
+    for (int32_t Y = 0; Y < B.Height(); ++Y)
+        for (int32_t X = 0; X < B.Width(); ++X) {
+            const TAlphaColor C = B.Pixel(X, Y);
+            const uint32_t A = C >> 24;
+            Translucent += A > 0 && A < 0x40 && ((C >> 16) & 255) > 0x80;
+            DarkOpaque += A == 0xFF && ((C >> 16) & 255) < 0x30 && ((C >> 8) & 255) < 0x30 && (C & 255) < 0x30;
+        }
+    EXPECT_GT(Translucent, B.Width() * B.Height() / 10);
+    // Text ink is dark and opaque but thin; whole cells of it would be far more.
+    EXPECT_LT(DarkOpaque, B.Width() * B.Height() / 20);
 }
 
 }  // namespace
