@@ -4,6 +4,8 @@
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "editing/Edit_WorkCaret.h"
@@ -271,4 +273,76 @@ void DrawPaperGround(TWin* Win, TWork* W, const TRect& Clip) {
             Fill(TRect{Last.Right, Last.Top, Big, Last.Bottom});
         }
     }
+}
+
+// --- Table cells -------------------------------------------------------------------------------
+
+void GetCellGinghamColor(TWork& W, int32_t RowNo, int32_t ColNo, bool IsSubCell, TAlphaColor BackColor,
+                         TAlphaColor& Color, float& Opacity) {
+    const RWorkStyle& S = W.WorkStyle;
+    if (!S.CellGinghamCheckVisible) {
+        Color = BackColor;
+        Opacity = 1;
+        return;
+    }
+    const TCellInfoList* Cells = W.Analyze ? W.Analyze->CellInfoList() : nullptr;
+    const bool Toggle = Cells && Cells->GinghamCheckToggle(RowNo, ColNo);
+    Opacity = Toggle ? 0.15f : 0.05f;
+    if (IsSubCell) Opacity = Opacity < 0.1f ? 0.15f : 0.05f;
+    Color = S.CellGinghamCheckColor;
+    // Targets without opacity, and the export image, take the shade already mixed. A transparent
+    // export (no back colour) keeps the translucent shade: mixed with nothing it would be near black.
+    if (W.Now.GdiOrPrintingPaper) {
+        Color = BlendAlphaColor(BackColor, Color, Opacity);
+    } else if (DrawPlatform == dpExport && BackColor != 0) {
+        Color = BlendAlphaColor(BackColor, Color, Opacity);
+        Opacity = 1;
+    }
+}
+
+void DrawCellGingham(TWork& W, const RPartitionRects& P, const RCellRects& Cell, bool HasSubCell,
+                     TAlphaColor BackColor, const TRect& Clip) {
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    if (!S.CellGinghamCheckVisible) return;
+    const int32_t RowNo = Cell.RowNo, ColNo = Cell.ColNo;
+    const bool V = S.Vertical;
+    if (N.CellIntervalVisible && ColNo >= 0 && ColNo < static_cast<int32_t>(S.CellColIntervals.size()) &&
+        S.CellColIntervals[static_cast<size_t>(ColNo)] > 0) {
+        const float O = 0.05f;
+        if (N.GdiOrPrintingPaper)
+            AllDrawFillRectClip(Cell.IntervalRect, Clip, BlendAlphaColor(BackColor, S.CellGinghamCheckColor, O), 1);
+        else
+            AllDrawFillRectClip(Cell.IntervalRect, Clip, S.CellGinghamCheckColor, O);
+    }
+    TRect Area = Cell.CellRectWithoutInterval;
+    // A bottom row that ends inside the partition stops at the text area's end.
+    if (RowNo == P.CellPartitionBottomRowNo && P.CellPartitionBottomRowBottomLineNoInRow < 0) {
+        if (V)
+            Area.Left = std::max(Area.Left, P.PartitionTextRect.Left);
+        else
+            Area.Bottom = std::min(Area.Bottom, P.PartitionTextRect.Bottom);
+    }
+    TAlphaColor Color;
+    float Opacity;
+    GetCellGinghamColor(W, RowNo, ColNo, false, BackColor, Color, Opacity);
+    if (!HasSubCell || !IsRectNotEmpty(Cell.SubCellRect)) {
+        AllDrawFillRectClip(Area, Clip, Color, Opacity);
+        return;
+    }
+    TRect Sub = Cell.SubCellRect;
+    const TCellInfoList* Cells = W.Analyze ? W.Analyze->CellInfoList() : nullptr;
+    // A sub-cell as long as its cell divides the cell across all its lines.
+    if (Cells && Cells->IsSameCellLineCountAndSubCellLineCount(RowNo, ColNo)) {
+        if (V) {
+            Sub.Left = Area.Left;
+            Sub.Right = Area.Right;
+        } else {
+            Sub.Top = Area.Top;
+            Sub.Bottom = Area.Bottom;
+        }
+    }
+    AllDrawFillRectExcept(Area, Sub, Clip, Color, Opacity);
+    GetCellGinghamColor(W, RowNo, ColNo, true, BackColor, Color, Opacity);
+    AllDrawFillRectClip(Sub, Clip, Color, Opacity);
 }

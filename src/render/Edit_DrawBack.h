@@ -15,6 +15,8 @@
 class TWin;
 class TWork;
 struct RLineRects;
+struct RCellRects;
+struct RPartitionRects;
 
 // The colour under one character and its opacity.
 void GetCharBackColor(TWork& W, TPain Pain, const RViewChar& VC, bool Selected, bool FindAtCaret, TAlphaColor LineBack,
@@ -30,6 +32,15 @@ void DrawCharSpaceBack(TWork& W, const RViewChar& VC, const TRect& SpaceLineHeig
 bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, const RViewChar& VC);
 // The per-line entry: character and gap backgrounds of L.
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip);
+
+// The checked colouring of table cells: the shade of cell (RowNo, ColNo), or of its sub-cell,
+// over BackColor. Neighbouring cells alternate between a light and a stronger shade of the check
+// colour; a sub-cell takes the other shade than its cell. Without the check, BackColor at 1.
+void GetCellGinghamColor(TWork& W, int32_t RowNo, int32_t ColNo, bool IsSubCell, TAlphaColor BackColor,
+                         TAlphaColor& Color, float& Opacity);
+// The check of one cell of partition P: its column interval, the cell and its sub-cell.
+void DrawCellGingham(TWork& W, const RPartitionRects& P, const RCellRects& Cell, bool HasSubCell,
+                     TAlphaColor BackColor, const TRect& Clip);
 
 // Grid paper or dot paper over the page rectangle PR.
 void DrawPageBackDeco(TWork& W, const TRect& PR);

@@ -15,6 +15,7 @@
 
 class TWin;
 class TWork;
+struct RCellRects;
 struct RLineRects;
 struct RPartitionRects;
 
@@ -89,6 +90,10 @@ void DrawCellFrame(TWork& W, const TRect& Rect, bool Continued, bool LastRow, bo
 // Fn over the line records of the table cells the partition shows, in row order, each cell's
 // lines and then its sub-cell's; cells covered by a cell joined over rows are skipped, and on
 // paper the cell an earlier row carries into the partition's top row is visited too. The text
-// pass (TextPass) takes only the partition's rows and, on paper, only the lines it shows.
+// pass (TextPass) takes only the partition's rows and, on paper, only the lines it shows. Fn is
+// told the cell a line belongs to and whether it is a sub-cell line; OnCell, when given, is
+// called for each shown cell of a row before its lines.
 void ForEachCellLine(TWork& W, RPartitionRects& P, bool TextPass,
-                     const std::function<void(RLineRects& L, bool IsLastLineInCell)>& Fn);
+                     const std::function<void(RLineRects& L, bool IsLastLineInCell, const RCellRects& Cell,
+                                              bool IsSubCellLine)>& Fn,
+                     const std::function<void(const RCellRects& Cell)>& OnCell = {});

@@ -12,6 +12,8 @@
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
@@ -114,6 +116,37 @@ RDrawLeadings LineLeadings(const RWorkNow& N) {
     return L;
 }
 
+// "～" beside a table row whose dialogue runs on from the partition before or into the next one:
+// a box one font height across and a speaker name plus four characters along, a line space
+// beyond the row's outer edge, on the page's ground.
+void DrawCellAcrossMarks(TWork& W, const RPartitionRects& P) {
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
+    const int32_t Along = N.CharWidthCharSpaceWidth * (S.SerifuNameRestoreCharLength + 4);
+    const auto Mark = [&](int32_t RowNo, bool After) {
+        for (const RRowRects& Row : P.CellRowsRects) {
+            if (Row.RowNo != RowNo) continue;
+            // A row cut by the partition's end lies partly beyond it: its edge is where it is cut.
+            const TRect& T = P.PartitionTextRect;
+            const TRect RR{std::max(Row.FRowRect.Left, T.Left), std::max(Row.FRowRect.Top, T.Top),
+                           std::min(Row.FRowRect.Right, T.Right), std::min(Row.FRowRect.Bottom, T.Bottom)};
+            TRect Box;
+            if (S.Vertical) {
+                const int32_t X = After ? RR.Left - N.LineSpace - N.FontHeight : RR.Right + N.LineSpace;
+                Box = TRect{X, RR.Top, X + N.FontHeight, RR.Top + Along};
+            } else {
+                const int32_t Y = After ? RR.Bottom + N.LineSpace : RR.Top - N.LineSpace - N.FontHeight;
+                Box = TRect{RR.Left, Y, RR.Left + Along, Y + N.FontHeight};
+            }
+            AllDrawFillRect(Box, S.NormalFontBackColor);
+            AllDrawTextOut(u"～", Box.Left, Box.Top, !S.Vertical, N.FontName, N.FontHeight, S.NormalFontTextColor, 1);
+            return;
+        }
+    };
+    if (P.CellSerifuAcrossToNext) Mark(P.CellPartitionBottomRowNo, true);
+    if (P.CellSerifuAcrossFromPrev) Mark(P.CellPartitionTopRowNo, false);
+}
+
 }  // namespace
 
 void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper, const TRect& Clip) {
@@ -195,6 +228,9 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         DrawCellLines(W, P, R);
         DrawPartitionBorder(W, P, ViewPaperNo, PageNoInPaper, k, R);
     }
+    if (S.CellEnable)
+        for (const RPartitionRects& P : Page.PartitionsRects)
+            if (P.Enable) DrawCellAcrossMarks(W, P);
 }
 
 void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRect& Clip) {
@@ -382,18 +418,31 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
     }
 }
 
-// Table mode: the lines of the cells the partition shows, backgrounds first, then texts. The
-// checked pattern of the cells comes with the cell backgrounds; until then every cell has the
-// page's ground.
+// Table mode: the lines of the cells the partition shows, backgrounds first, then texts. Each
+// cell is first given its check shade; its lines then take the shade they stand on as their back
+// colour, so that the later layers and the text mix with what is under them.
 void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
     const RWorkStyle& S = W.WorkStyle;
-    ForEachCellLine(W, P, false, [&](RLineRects& L, bool) {
-        DrawLineBack(W, L, S.NormalFontTextColor, S.NormalFontBackColor, Clip);
-    });
+    const TCellInfoList* Cells = W.Analyze ? W.Analyze->CellInfoList() : nullptr;
+    ForEachCellLine(
+        W, P, false,
+        [&](RLineRects& L, bool, const RCellRects& Cell, bool Sub) {
+            TAlphaColor Color;
+            float Opacity;
+            GetCellGinghamColor(W, Cell.RowNo, Cell.ColNo, Sub, S.NormalFontBackColor, Color, Opacity);
+            // A transparent export has no ground to mix into; its lines keep no back colour.
+            const TAlphaColor Back =
+                S.NormalFontBackColor == 0 ? 0 : BlendAlphaColor(S.NormalFontBackColor, Color, Opacity);
+            DrawLineBack(W, L, S.NormalFontTextColor, Back, Clip);
+        },
+        [&](const RCellRects& Cell) {
+            DrawCellGingham(W, P, Cell, Cells && Cells->SubCellExists(Cell.RowNo, Cell.ColNo), S.NormalFontBackColor,
+                            Clip);
+        });
 }
 
 void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip) {
-    ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell) {
+    ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell, const RCellRects&, bool) {
         DrawLineText(W, L, false, IsLastLineInCell, Clip);
     });
 }

@@ -23,6 +23,7 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
+#include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawLine.h"
 #include "shell/Edit_Win.h"
 
@@ -305,6 +306,13 @@ void DrawOnTheLineText(TWork& W, const RCellRects& Cell, const String& Text, int
                         : TRect{X - N.FontHeight, Y, X + Length + N.FontHeight, Y + N.FontHeight};
     if (!IsRectOverlap(Box, Clip)) return;
     AllDrawFillRectClip(Box, Clip, S.NormalFontBackColor, 1);
+    // The text stands on the previous row's side of the border, so its patch takes that row's shade.
+    if (S.CellGinghamCheckVisible) {
+        TAlphaColor Color;
+        float Opacity;
+        GetCellGinghamColor(W, Cell.RowNo - 1, Cell.ColNo, false, S.NormalFontBackColor, Color, Opacity);
+        AllDrawFillRectClip(Box, Clip, Color, Opacity);
+    }
     // The text is cut to the clip like its patch: a partial redraw paints only its rectangle.
     RAllDrawTextOption& R = AllDrawTextOption;
     R.Init();
@@ -515,7 +523,9 @@ void DrawGyobi(TWork& W, const RPartitionRects& P, const TRect& IntervalRect, TA
 }
 
 void ForEachCellLine(TWork& W, RPartitionRects& P, bool TextPass,
-                     const std::function<void(RLineRects& L, bool IsLastLineInCell)>& Fn) {
+                     const std::function<void(RLineRects& L, bool IsLastLineInCell, const RCellRects& Cell,
+                                              bool IsSubCellLine)>& Fn,
+                     const std::function<void(const RCellRects& Cell)>& OnCell) {
     const TCellInfoList* Cells = CellsOf(W);
     if (!Cells) return;
     const bool Paper = W.Now.PaperVisible;
@@ -538,7 +548,7 @@ void ForEachCellLine(TWork& W, RPartitionRects& P, bool TextPass,
                 const TLoopResult T = Test(static_cast<int32_t>(i), Sub);
                 if (T == lrContinue) continue;
                 if (T == lrBreak) break;
-                Fn((*Lines)[i], i + 1 == Lines->size());
+                Fn((*Lines)[i], i + 1 == Lines->size(), Cell, Sub);
             }
         }
     };
@@ -551,6 +561,7 @@ void ForEachCellLine(TWork& W, RPartitionRects& P, bool TextPass,
         for (RCellRects& Cell : Row.CellsRects) {
             const int32_t C = Cell.ColNo;
             if (Cells->IsHideRowConnect(R, C)) continue;
+            if (OnCell) OnCell(Cell);
             const int32_t Joined = Cells->RowConnectCount(R, C);
             Walk(Cell, [&](int32_t i, bool Sub) -> TLoopResult {
                 if (!TextPass || !Paper) return lrNone;

@@ -1,0 +1,205 @@
+// Table mode drawn into an image: the checked shading of the cells and sub-cells, the patch
+// under a text written on a cell border, and the marks of a dialogue running across partitions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
+#include "../TestFiles.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_Rect.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_WorkRect.h"
+#include "render/RenderTestWindow.h"
+
+namespace {
+
+constexpr TAlphaColor White = 0xFFFFFFFFu, Red = 0xFFFF0000u, Magenta = 0xFFFF00FFu;
+
+// The check colour at Opacity over white, as the reader sees it.
+TAlphaColor Shade(float Opacity) { return BlendAlphaColor(White, Red, Opacity); }
+constexpr float Light = 0.05f, Strong = 0.15f;
+
+bool Near(TAlphaColor Pixel, TAlphaColor Color) {
+    for (int Shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((Pixel >> Shift) & 255) - static_cast<int>((Color >> Shift) & 255)) > 6)
+            return false;
+    return true;
+}
+
+// Share of the pixels of R (inset by 2) that show Color.
+double ShareOf(const TBitmap& Image, const TRect& R, TAlphaColor Color) {
+    int32_t N = 0, All = 0;
+    for (int32_t Y = std::max(0, R.Top + 2); Y < std::min(Image.Height(), R.Bottom - 2); ++Y)
+        for (int32_t X = std::max(0, R.Left + 2); X < std::min(Image.Width(), R.Right - 2); ++X, ++All)
+            N += Near(Image.Pixel(X, Y), Color);
+    return All ? static_cast<double>(N) / All : 0;
+}
+
+const RPartitionRects& FirstPartition(TWin& Win) {
+    return Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).PartitionsRects.at(0);
+}
+
+const TCellInfoList& Cells(TWork& W) { return *W.Analyze->CellInfoList(); }
+
+void Checked(RWorkStyle& S) {
+    S.NormalFontBackColor = White;
+    S.CellGinghamCheckVisible = true;
+    S.CellGinghamCheckColor = Red;
+    S.CellLineProperty.Color = Magenta;
+    S.CellLineProperty.LineKind = lkSolid;
+    S.CellLineProperty.LineWidth = 1;
+    S.CellLineProperty.Opacity = 1;
+    S.PartitionBorderLineVisible = false;
+    S.CaretLineBackVisible = false;
+}
+
+// Three rows of a name and a dialogue cell, and a fourth whose dialogue carries a sub-cell beside
+// its second line. Row 1 has a text on its starting border.
+std::vector<String> Table() {
+    std::vector<String> T;
+    for (int32_t Row = 0; Row < 3; ++Row)
+        for (const char16_t* S : {Row == 1 ? u"/^2|続く" : u"/", u"名前", u"//", u"台詞の行です。"}) T.push_back(S);
+    for (const char16_t* S : {u"/", u"名", u"//", u"前の行", u"{", u"対象の行", u"}", u"_", u"小さな注"})
+        T.push_back(S);
+    return T;
+}
+
+// The shades alternate like a checkerboard: by the parity of row + column, the light shade on
+// even and the stronger on odd; a sub-cell takes the other shade than its own cell.
+TEST(CellGingham, ShadesAlternateByRowAndColumnAndSubCellsSwap) {
+    RenderTestWindow T(u"アフレコ台本", Table(), TRect{0, 0, 1200, 900}, Checked);
+    ASSERT_TRUE(T.Work().WorkStyle.CellEnable);
+    T.RenderWithoutCaret();
+    T.Save("table_gingham");
+    const TCellInfoList& C = Cells(T.Work());
+    const RPartitionRects& P = FirstPartition(T.Win);
+    ASSERT_EQ(P.CellRowsRects.size(), 4u);
+    ASSERT_TRUE(C.SubCellExists(3, 1));
+    for (const RRowRects& Row : P.CellRowsRects)
+        for (const RCellRects& Cell : Row.CellsRects) {
+            SCOPED_TRACE(testing::Message() << "cell " << Row.RowNo << "," << Cell.ColNo);
+            const bool Odd = (Row.RowNo + Cell.ColNo) % 2 == 1;
+            const float Own = Odd ? Strong : Light, Other = Odd ? Light : Strong;
+            TRect Area = Cell.CellRectWithoutInterval;
+            if (C.SubCellExists(Row.RowNo, Cell.ColNo)) {
+                ASSERT_TRUE(IsRectNotEmpty(Cell.SubCellRect));
+                EXPECT_GT(ShareOf(T.Image, Cell.SubCellRect, Shade(Other)), 0.6);
+                EXPECT_LT(ShareOf(T.Image, Cell.SubCellRect, Shade(Own)), 0.05);
+                // The cell's own lines before the sub-cell keep the cell's shade.
+                Area.Left = Cell.SubCellRect.Right;
+            }
+            EXPECT_GT(ShareOf(T.Image, Area, Shade(Own)), 0.6);
+            EXPECT_LT(ShareOf(T.Image, Area, Shade(Other)), 0.05);
+        }
+}
+
+// The text on the border between rows 0 and 1 lies on a patch that carries row 0's shade across
+// the border into row 1, whose own shade is the other one.
+TEST(CellGingham, BorderTextPatchTakesThePreviousRowsShade) {
+    RenderTestWindow T(u"アフレコ台本", Table(), TRect{0, 0, 1200, 900}, Checked);
+    T.RenderWithoutCaret();
+    const RPartitionRects& P = FirstPartition(T.Win);
+    const RCellRects& Cell = P.CellRowsRects.at(1).CellsRects.at(0);
+    const int32_t X = Cell.FCellRect.Right, F = T.Now().FontHeight;
+    // The patch begins where the border rule breaks off; the text starts a font height later.
+    int32_t Y = Cell.FCellRect.Top + 1;
+    while (Y < Cell.CellRectWithoutInterval.Bottom && Near(T.Image.Pixel(X, Y), Magenta)) ++Y;
+    ASSERT_LT(Y, Cell.CellRectWithoutInterval.Bottom);
+    const TRect InRow1{X - F / 2 + 1, Y, X, Y + F - 2};
+    EXPECT_GT(ShareOf(T.Image, InRow1, Shade(Light)), 0.9);
+    // Row 1 (odd with column 0) beyond the patch.
+    EXPECT_GT(ShareOf(T.Image, TRect{X - F - 6, Y, X - F / 2 - 2, Y + F - 2}, Shade(Strong)), 0.6);
+}
+
+
+// --- Continuation marks
+
+// Rows whose dialogue runs over ten strings, so that a partition ends inside one.
+std::vector<String> LongDialogues(int32_t Rows) {
+    std::vector<String> T;
+    for (int32_t Row = 0; Row < Rows; ++Row) {
+        for (const char16_t* S : {u"/", u"名前", u"//", u"「台詞の始まり"}) T.push_back(S);
+        for (int32_t I = 0; I < 8; ++I) T.push_back(u"台詞の続き");
+        T.push_back(u"台詞の終わり」");
+    }
+    return T;
+}
+
+int32_t InkIn(const TBitmap& Image, const TRect& R) {
+    int32_t N = 0;
+    for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+        for (int32_t X = R.Left; X < R.Right; ++X) {
+            const TAlphaColor C = Image.Pixel(X, Y);
+            N += ((C >> 16) & 255) + ((C >> 8) & 255) + (C & 255) < 300;
+        }
+    return N;
+}
+
+// On paper, a "～" stands a line space beyond the partition's end where the dialogue of its last
+// row goes on in the next partition, and beyond its start where its first row's dialogue comes
+// from the partition before; nowhere else.
+TEST(CellAcrossMark, StandsBesideTheRowsADialogueRunsAcross) {
+    RenderTestWindow T(u"アフレコ台本印刷", LongDialogues(8), TRect{0, 0, 2400, 1000}, Checked);
+    ASSERT_TRUE(T.Now().PaperVisible);
+    ASSERT_TRUE(T.Work().WorkStyle.Vertical);
+    T.RenderWithoutCaret();
+    T.Save("table_across");
+    const int32_t F = T.Now().FontHeight, Space = T.Now().LineSpace;
+    const TRect Image{0, 0, T.Image.Width(), T.Image.Height()};
+    int32_t To = 0, From = 0, Seen = 0;
+    for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& P : Page.PartitionsRects) {
+                const TRect& R = P.PartitionTextRect;
+                const TRect After{R.Left - Space - F, R.Top, R.Left - Space, R.Top + F};
+                const TRect Before{R.Right + Space, R.Top, R.Right + Space + F, R.Top + F};
+                if (!P.Enable || After.Left < 0 || Before.Right > Image.Right) continue;
+                SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal);
+                ++Seen;
+                EXPECT_EQ(InkIn(T.Image, After) > 0, P.CellSerifuAcrossToNext);
+                EXPECT_EQ(InkIn(T.Image, Before) > 0, P.CellSerifuAcrossFromPrev);
+                To += P.CellSerifuAcrossToNext;
+                From += P.CellSerifuAcrossFromPrev;
+            }
+    // The fixture shows both marks and a partition end without one.
+    EXPECT_GE(Seen, 2);
+    EXPECT_GT(To, 0);
+    EXPECT_GT(From, 0);
+    EXPECT_LT(To, Seen);
+}
+
+// A transparent PNG export has no ground to mix the shades into: the cells stay translucent
+// pink instead of turning near black and opaque.
+TEST(CellGingham, TransparentExportKeepsTheShadesTranslucent) {
+    TempFolder Folder("vellumo-table-");
+    RenderTestWindow T(u"アフレコ台本", Table(), TRect{0, 0, 1200, 900}, Checked);
+    RDialogExportImageOption O;
+    O.Path = Utf8ToString(Folder.path);
+    O.FileName = u"table.png";
+    O.ImageSize = 900;
+    O.ImageFileKind = ifkPng;
+    O.TransparentBack = true;
+    T.Win.EditDraw->ExportImage(O);
+    TBitmap B;
+    ASSERT_TRUE(B.LoadFromFile(Utf8ToString(Folder.path + "/table.png")));
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) B.SaveToPngFile(Utf8ToString(std::string(Dir) + "/table_clear.png"));
+    // Somewhere in the table the pixels are faintly red and mostly clear; none is dark and opaque.
+    int32_t Translucent = 0, DarkOpaque = 0;
+    for (int32_t Y = 0; Y < B.Height(); ++Y)
+        for (int32_t X = 0; X < B.Width(); ++X) {
+            const TAlphaColor C = B.Pixel(X, Y);
+            const uint32_t A = C >> 24;
+            Translucent += A > 0 && A < 0x40 && ((C >> 16) & 255) > 0x80;
+            DarkOpaque += A == 0xFF && ((C >> 16) & 255) < 0x30 && ((C >> 8) & 255) < 0x30 && (C & 255) < 0x30;
+        }
+    EXPECT_GT(Translucent, B.Width() * B.Height() / 10);
+    // Text ink is dark and opaque but thin; whole cells of it would be far more.
+    EXPECT_LT(DarkOpaque, B.Width() * B.Height() / 20);
+}
+
+}  // namespace
