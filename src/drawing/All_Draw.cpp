@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "base/Unit_Cust.h"
+#include "drawing/All_DrawShared.h"
 #include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
@@ -74,6 +75,8 @@ void AllDrawEnd() {
     DrawPassRect = TRect();
     DrawPassActive = false;
 }
+
+TCanvas* PassCanvas() { return passCanvas; }
 
 bool PrinterNewPage() {
     if (!DrawPassActive || DrawPlatform != dpPrint || !passCanvas) return false;

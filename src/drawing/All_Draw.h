@@ -125,14 +125,16 @@ void AllDrawFillEllipse(const TRect& Rect, TAlphaColor Color);
 // one through Stop.
 void AllDrawFillPieClip(const TRect& Rect, const TRect& Clip, const TPoint& Start, const TPoint& Stop,
                         TAlphaColor Color, float Opacity);
+// Only the pixels inside Clip are painted.
 void AllDrawFillTriangleClip(const TPoint& P1, const TPoint& P2, const TPoint& P3, TAlphaColor Color, float Opacity,
                              const TRect& Clip);
 void AllDrawFillTriangle(const TPoint& P1, const TPoint& P2, const TPoint& P3, TAlphaColor Color);
 void AllDrawFillQuad(const TPoint& P1, const TPoint& P2, const TPoint& P3, const TPoint& P4, TAlphaColor Color,
                      float Opacity);
 void AllDrawFillPolygon(const APoint& Points, int32_t HighIndex, TAlphaColor Color, float Opacity);
-// With a clip, only a line whose end is right of and below its start, touching the clip, is
-// drawn; horizontal and vertical lines are cut to the clip.
+// With a clip, only a line whose end is right of and below its start is drawn, and only its
+// pixels inside the clip: the line is cut there as a whole, so its dots, dashes and waves keep
+// their places (a clipped redraw matches the full drawing inside the clip).
 void AllDrawLineClip(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TLineKind LineKind,
                      TAlphaColor Color, float Opacity, TEdgeKind EdgeKind, const TRect& Clip);
 void AllDrawSolidLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TAlphaColor Color);

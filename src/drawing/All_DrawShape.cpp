@@ -2,10 +2,12 @@
 // geometry both back ends share, then the back end of the platform.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawShared.h"
 #include "drawing/All_Screen.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
 #include "drawing/Vcl_Draw_Gdi.h"
@@ -42,6 +44,20 @@ void FillExcept(const TRect& rect, const TRect& inner, const TRect& clip, TAlpha
     FillCut(TRect{rect.Left, inner.Bottom, rect.Right, rect.Bottom}, clip, color, opacity, hatch);
     FillCut(TRect{rect.Left, inner.Top, inner.Left, inner.Bottom + 1}, clip, color, opacity, hatch);
     FillCut(TRect{inner.Right, inner.Top, rect.Right, inner.Bottom + 1}, clip, color, opacity, hatch);
+}
+
+// Runs draw with the canvas cut to clip; a clip without area cuts nothing.
+template <typename Draw>
+void DrawCutToClip(const TRect& clip, Draw draw) {
+    TCanvas* canvas = PassCanvas();
+    if (!canvas || !IsRectNotEmpty(clip)) {
+        draw();
+        return;
+    }
+    canvas->SaveState();
+    canvas->SetClipRect(ToRectF(clip));
+    draw();
+    canvas->RestoreState();
 }
 
 void Polygon(const APoint& points, size_t count, TAlphaColor color, float opacity) {
@@ -114,7 +130,7 @@ void AllDrawFillTriangleClip(const TPoint& P1, const TPoint& P2, const TPoint& P
     const TRect bounds{std::min({P1.X, P2.X, P3.X}), std::min({P1.Y, P2.Y, P3.Y}), std::max({P1.X, P2.X, P3.X}),
                        std::max({P1.Y, P2.Y, P3.Y})};
     if (!IsRectOverlap(bounds, Clip)) return;
-    Polygon(APoint{P1, P2, P3}, 3, Color, Opacity);
+    DrawCutToClip(Clip, [&] { Polygon(APoint{P1, P2, P3}, 3, Color, Opacity); });
 }
 
 void AllDrawFillTriangle(const TPoint& P1, const TPoint& P2, const TPoint& P3, TAlphaColor Color) {
@@ -134,20 +150,28 @@ void AllDrawFillPolygon(const APoint& Points, int32_t HighIndex, TAlphaColor Col
 void AllDrawLineClip(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TLineKind LineKind,
                      TAlphaColor Color, float Opacity, TEdgeKind EdgeKind, const TRect& Clip) {
     if (!DrawPassActive || Width == 0 || LineKind == lkNone || Color == 0 || Opacity == 0) return;
-    if (IsRectNotEmpty(Clip)) {
-        const TRect span{X1, Y1, X2, Y2};
-        if (X1 > X2 || Y1 > Y2 || !IsRectTouch(span, Clip)) return;
-        if (Y1 == Y2 && Clip.Top <= Y1 && Y1 < Clip.Bottom) {
-            X1 = std::max(X1, Clip.Left);
-            X2 = std::min(X2, Clip.Right);
-        } else if (X1 == X2 && Clip.Left <= X1 && X1 < Clip.Right) {
-            Y1 = std::max(Y1, Clip.Top);
-            Y2 = std::min(Y2, Clip.Bottom);
-        }
-        if (X1 == X2 && Y1 == Y2) return;
+    auto draw = [&] {
+        if (Antialiased()) DwDrawLine(X1, Y1, X2, Y2, Width, Color, LineKind, Opacity, EdgeKind);
+        else if (Aliased()) GdiDrawLine(X1, Y1, X2, Y2, Width, Color, LineKind);
+    };
+    if (!IsRectNotEmpty(Clip)) {
+        draw();
+        return;
     }
-    if (Antialiased()) DwDrawLine(X1, Y1, X2, Y2, Width, Color, LineKind, Opacity, EdgeKind);
-    else if (Aliased()) GdiDrawLine(X1, Y1, X2, Y2, Width, Color, LineKind);
+    if (X1 > X2 || Y1 > Y2 || (X1 == X2 && Y1 == Y2)) return;
+    // The stroke reaches beside its centre line by its width, and a wave by twice that.
+    const int32_t reach = 3 * std::abs(Width) + 2;
+    const TRect stroke{X1 - reach, Y1 - reach, X2 + reach, Y2 + reach};
+    if (!IsRectOverlap(stroke, Clip)) return;
+    if (Clip.Left <= stroke.Left && stroke.Right <= Clip.Right && Clip.Top <= stroke.Top &&
+        stroke.Bottom <= Clip.Bottom) {
+        draw();
+        return;
+    }
+    // The line is drawn whole and cut by the canvas: a dotted, dashed, waved or hand-drawn
+    // pattern keeps the phase it has from the line's own start, so a clipped redraw paints
+    // exactly the pixels the whole line paints inside the clip, and none outside it.
+    DrawCutToClip(Clip, draw);
 }
 
 void AllDrawSolidLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, TAlphaColor Color) {

@@ -10,6 +10,9 @@
 #include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_TextLayout.h"
 
+// The canvas of the open drawing pass; null outside a pass.
+TCanvas* PassCanvas();
+
 // Round half to even, the rounding of the measures and geometry the drawing rules give.
 inline int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
 

@@ -331,8 +331,8 @@ bool TEditDraw::PatternedGaplines(TWorkPain WorkPain) {
 void TEditDraw::DrawRulesAlongLines(TWorkPain WorkPain) {
     // The current-line rule and a paragraph's separator line run the whole length of a line from
     // its fixed start, which does not move along the line; a patterned one, shifted with the
-    // text, would no longer start its pattern there. Their rows are drawn anew, each whole (a part
-    // of a row would be cut at the redrawn rectangle and start its pattern there instead).
+    // text, would no longer start its pattern there. Their rows are drawn anew (the drawing layer
+    // keeps a cut rule's pattern where the whole rule has it).
     TWork* W = Work(WorkPain);
     if (!W || !W->Caret) return;
     const RWorkStyle& S = W->WorkStyle;

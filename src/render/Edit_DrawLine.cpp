@@ -37,21 +37,9 @@ RLineProperty LinePropertyWithColor(const RLineProperty& LineProperty, TAlphaCol
 
 void DrawLinePropertyClipped(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& LineProperty,
                              int32_t BaseSize, TAlphaColor BackColor, const TRect& Clip) {
-    if (IsRectNotEmpty(Clip)) {
-        if (X1 == X2) {
-            if (X1 < Clip.Left || X1 >= Clip.Right) return;
-            const int32_t Top = std::max(std::min(Y1, Y2), Clip.Top);
-            Y2 = std::min(std::max(Y1, Y2), Clip.Bottom);
-            Y1 = Top;
-            if (Y1 >= Y2) return;
-        } else if (Y1 == Y2) {
-            if (Y1 < Clip.Top || Y1 >= Clip.Bottom) return;
-            const int32_t Left = std::max(std::min(X1, X2), Clip.Left);
-            X2 = std::min(std::max(X1, X2), Clip.Right);
-            X1 = Left;
-            if (X1 >= X2) return;
-        }
-    }
+    // The drawing layer cuts the whole line by the clip, so a patterned rule keeps its phase.
+    if (X1 > X2) std::swap(X1, X2);
+    if (Y1 > Y2) std::swap(Y1, Y2);
     AllDrawLineByLineProperty(X1, Y1, X2, Y2, LineProperty, BaseSize, BackColor, Clip);
 }
 

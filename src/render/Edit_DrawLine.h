@@ -26,9 +26,9 @@ struct RPartitionRects;
 bool LinePropertyOnSide(const RLineProperty& LineProperty, TDrawingSideOfText Side);
 // The property with its colour 0 replaced by Color.
 RLineProperty LinePropertyWithColor(const RLineProperty& LineProperty, TAlphaColor Color);
-// A rule between two points as the property says. A horizontal or vertical rule is cut to Clip
-// here first: the line routine draws a line that touches its clip whole, and a partial redraw
-// must not reach outside its rectangle. An empty Clip clips nothing.
+// A rule between two points as the property says, drawn from its top or left end and cut to
+// Clip by the drawing layer: a partial redraw paints what a full repaint paints inside Clip,
+// pattern phase included, and nothing outside it. An empty Clip clips nothing.
 void DrawLinePropertyClipped(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const RLineProperty& LineProperty,
                              int32_t BaseSize, TAlphaColor BackColor, const TRect& Clip);
 

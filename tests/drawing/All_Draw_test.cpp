@@ -255,3 +255,78 @@ TEST(AllDrawShape, ClearAndShapes) {
     EXPECT_EQ(image.At(34, 5), 0x00FF00u);   // the pie's upper right quarter
     EXPECT_EQ(image.At(26, 15), 0u);         // not the lower left
 }
+
+// ---------------------------------------------------------------------------------------------
+// Clipped drawing: a partial redraw paints exactly what the whole drawing paints inside its clip
+
+namespace {
+
+// Pixels that differ between the clipped drawing and the whole drawing: inside Clip the two
+// must agree, outside it the clipped drawing must leave the white ground.
+std::vector<std::string> ClipDifferences(const TDrawImage& whole, const TDrawImage& clipped, const TRect& clip) {
+    std::vector<std::string> out;
+    for (int y = 0; y < whole.Bitmap.Height(); ++y)
+        for (int x = 0; x < whole.Bitmap.Width(); ++x) {
+            const bool inside = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+            if (clipped.At(x, y) != (inside ? whole.At(x, y) : 0xFFFFFF))
+                out.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(AllDrawShape, ClippedPatternedRuleKeepsThePhaseOfTheWholeRule) {
+    struct Case {
+        TAllDrawPlatform Platform;
+        TLineKind Kind;
+        int32_t Width;
+        TEdgeKind Edge;
+    };
+    const Case cases[] = {
+        {dpDirectWrite, lkDot, 1, ekFlat},   {dpDirectWrite, lkDot, 3, ekFlat},   {dpDirectWrite, lkDash, 1, ekFlat},
+        {dpDirectWrite, lkDash, 3, ekRound}, {dpDirectWrite, lkDashDot, 2, ekFlat}, {dpDirectWrite, lkWave, 2, ekFlat},
+        {dpDirectWrite, lkHand, 3, ekFlat},  {dpGdi, lkDot, 4, ekFlat},           {dpGdi, lkDash, 1, ekFlat},
+        {dpGdi, lkDash, 3, ekFlat},          {dpGdi, lkDashDotDot, 2, ekFlat},    {dpExport, lkDash, 2, ekFlat},
+    };
+    // Clips cut the rule at odd places along it, and one holds a thick rule's edge only.
+    const TRect clips[] = {TRect{17, 0, 61, 100}, TRect{0, 23, 100, 58}, TRect{33, 33, 47, 52},
+                           TRect{0, 0, 100, 49}};
+    for (const Case& c : cases)
+        for (bool vertical : {false, true})
+            for (const TRect& clip : clips) {
+                RLineProperty line;
+                line.LineKind = c.Kind;
+                line.LineWidth = c.Width;
+                line.Color = kBlack;
+                line.EdgeKind = c.Edge;
+                const TPoint a = vertical ? TPoint{50, 5} : TPoint{5, 50};
+                const TPoint b = vertical ? TPoint{50, 95} : TPoint{95, 50};
+                TDrawImage whole(100, 100), clipped(100, 100);
+                whole.Draw(c.Platform, [&] { AllDrawLineByLineProperty(a.X, a.Y, b.X, b.Y, line, 20, 0, TRect{}); });
+                clipped.Draw(c.Platform, [&] { AllDrawLineByLineProperty(a.X, a.Y, b.X, b.Y, line, 20, 0, clip); });
+                EXPECT_EQ(ClipDifferences(whole, clipped, clip), std::vector<std::string>{})
+                    << "platform " << c.Platform << " kind " << c.Kind << " width " << c.Width << " vertical "
+                    << vertical << " clip " << clip.Left << "," << clip.Top << "," << clip.Right << "," << clip.Bottom;
+            }
+}
+
+// Frame sides and filled triangles paint nothing beside their clip either.
+TEST(AllDrawShape, ClippedFrameAndTriangleStayInsideTheClip) {
+    RLineProperty frame;
+    frame.LineKind = lkDash;
+    frame.LineWidth = 1;
+    frame.Color = kBlack;
+    const TRect clip{20, 25, 45, 41};
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        const auto draw = [&](const TRect& c) {
+            AllDrawFrameRectByLineProperty(TRect{10, 10, 40, 40}, c, frame, 20, FrameSideAll);
+            AllDrawFrameRectSolidClip(TRect{30, 30, 60, 60}, c, 1, kBlack, 1);
+            AllDrawFillTriangleClip(TPoint{35, 20}, TPoint{70, 45}, TPoint{25, 60}, kBlack, 1, c);
+        };
+        TDrawImage whole(80, 80), clipped(80, 80);
+        whole.Draw(platform, [&] { draw(TRect{}); });
+        clipped.Draw(platform, [&] { draw(clip); });
+        EXPECT_EQ(ClipDifferences(whole, clipped, clip), std::vector<std::string>{}) << platform;
+    }
+}
