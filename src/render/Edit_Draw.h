@@ -140,7 +140,9 @@ private:
     // The caret's place after a shift by (DX, DY) and before it, drawn anew.
     void DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t DY);
     void DrawRulesAlongLines(TWorkPain WorkPain);
-    bool PatternedGaplines(TWorkPain WorkPain);
+    // Patterned gap lines or continuous-view page separators: rules a character scroll must not
+    // shift (it repaints the window instead).
+    bool PatternedRulesAcrossLines(TWorkPain WorkPain);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).

@@ -265,9 +265,9 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
     TimerFlashCaretStop(FWin);
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
-    if (PatternedGaplines(WorkPain)) {
-        // Every line space holds a patterned rule from the line's fixed start (see
-        // DrawRulesAlongLines): drawing each row anew is a full repaint.
+    if (PatternedRulesAcrossLines(WorkPain)) {
+        // Every line space holds a patterned rule from the line's fixed start, or page separators
+        // run the page's length (see DrawRulesAlongLines): drawing each row anew is a full repaint.
         Draw(FormCanvas());
         ShowFormRect(FWin->EditRect->AllDrawRect);
         EndHighSpeedScroll(WorkPain);
@@ -321,11 +321,17 @@ bool PatternedRule(const RLineProperty& P) { return P.LineKind != lkNone && P.Li
 
 }  // namespace
 
-bool TEditDraw::PatternedGaplines(TWorkPain WorkPain) {
+bool TEditDraw::PatternedRulesAcrossLines(TWorkPain WorkPain) {
     const TWork* W = Work(WorkPain);
     if (!W) return false;
     const RWorkStyle& S = W->WorkStyle;
-    return S.GaplineVisible && S.GaplineKind == gkLineSpaceLine && PatternedRule(S.GaplineLineProperty);
+    if (S.GaplineVisible && S.GaplineKind == gkLineSpaceLine && PatternedRule(S.GaplineLineProperty)) return true;
+    // The continuous view's page separators run the page's length, which a character scroll
+    // does not move; a patterned one is drawn anew with the page.
+    if (W->Now.PaperVisible) return false;
+    return (S.EditPageSeparatorVisible && S.EditPageSeparatorLineCount > 0 &&
+            PatternedRule(S.EditPageSeparatorLineProperty)) ||
+           (S.EditDeadlinePageSeparatorVisible && PatternedRule(S.EditDeadlinePageSeparatorLineProperty));
 }
 
 void TEditDraw::DrawRulesAlongLines(TWorkPain WorkPain) {

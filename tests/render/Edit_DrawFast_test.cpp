@@ -160,7 +160,8 @@ TEST(DrawFast, LineScrollShowsWhatAFullRepaintShows) {
 
 // Character scrolls move the text along the lines; the line-number column stays. Rules that
 // run the whole line from its fixed start (the dotted current-line rule of the horizontal
-// style, dashed gap lines, a paragraph's dashed separator line) keep their pattern's start.
+// style, dashed gap lines, a paragraph's dashed separator line, the page separators of the
+// continuous view, which run the page's length) keep their pattern's start.
 TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
     struct Case {
         const char* Name;
@@ -169,12 +170,15 @@ TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
         int32_t Partitions = 1;
         bool DashedGaplines = false;
         bool DashedSeparator = false;
+        bool DashedPageSeparator = false;
     };
     const Case Cases[] = {{"vertical_down", true, 45},      {"vertical_up", true, -30},
                           {"horizontal_right", false, 52}, {"horizontal_left", false, -41},
                           {"vertical_two_partitions", true, 38, 2}, {"horizontal_two_partitions", false, -36, 2},
                           {"vertical_dashed_gaplines", true, 31, 1, true},
-                          {"horizontal_dashed_separator", false, -37, 1, false, true}};
+                          {"horizontal_dashed_separator", false, -37, 1, false, true},
+                          {"vertical_dashed_page_separator", true, 33, 1, false, false, true},
+                          {"horizontal_dotted_page_separator", false, -29, 1, false, false, true}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         std::vector<String> Text = NovelText(40);
@@ -187,6 +191,13 @@ TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
                 S.GaplineVisible = true;
                 S.GaplineKind = gkLineSpaceLine;
                 S.GaplineLineProperty.LineKind = lkDash;
+            }
+            if (C.DashedPageSeparator) {
+                S.EditPageSeparatorVisible = true;
+                S.EditPageSeparatorLineCount = 4;
+                S.EditPageSeparatorLineProperty.LineKind = C.Vertical ? lkDash : lkDot;
+                S.EditPageSeparatorLineProperty.LineWidth = 2;
+                S.EditPageSeparatorLineProperty.Color = 0xFF0000C0;
             }
         });
         W.Scroll().SetScrollCharVolume(100);
