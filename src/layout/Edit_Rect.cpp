@@ -21,7 +21,6 @@ void Hand(TPartsBase* Part, const TRect& R) {
     if (Part) Part->SetAllRect(R);
 }
 
-int32_t Width(const TRect& R) { return R.Right - R.Left; }
 bool IsRectEmptyOrZero(const TRect& R) { return R == TRect(); }
 int32_t Height(const TRect& R) { return R.Bottom - R.Top; }
 

@@ -106,7 +106,7 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                         Sum += Area(G.FPageRect);
                     }
                     EXPECT_EQ(Sum, Area(Paper.PaperInMarginRect));
-                    if (N.PaperDivideCount == 2 && V) EXPECT_GT(Paper.PagesRects[0].FPageRect.Left, Paper.PagesRects[1].FPageRect.Left);
+                    if (N.PaperDivideCount == 2 && V) { EXPECT_GT(Paper.PagesRects[0].FPageRect.Left, Paper.PagesRects[1].FPageRect.Left); }
                     for (const RPageRects& G : Paper.PagesRects) {
                         ASSERT_TRUE(G.Enable);
                         ASSERT_EQ(static_cast<int32_t>(G.PartitionsRects.size()), S.PartitionCount);
@@ -114,9 +114,9 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                             // A style's partitions are sized for its own direction: turned, they
                             // need not fit the page.
                             const bool LastOne = Q.PartitionNoInPage == S.PartitionCount - 1;
-                            if (!Flip) EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect));
+                            if (!Flip) { EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect)); }
                             // The last partition keeps the far edge of the page's area.
-                            if (!LastOne || !S.PartitionParallel) EXPECT_EQ(Along(Q.FPartitionRect, V), Z.PartitionWidth);
+                            if (!LastOne || !S.PartitionParallel) { EXPECT_EQ(Along(Q.FPartitionRect, V), Z.PartitionWidth); }
                             // Table rows run on to the page's area; text is cut to the printed depth.
                             if (S.CellEnable) continue;
                             EXPECT_EQ(Across(Q.FPartitionRect, V), Z.PartitionHeight);
@@ -132,12 +132,12 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                                 const int32_t Adj = Printer ? 0 : GetWysiWygLineAdjust(W.Win, W.Work(), L.PainLineNo, Q.PartitionStartLineNo);
                                 EXPECT_EQ(Across(L.LineHeightRect, V), Z.LineHeight + (V ? -Adj : Adj)) << I;
                                 EXPECT_EQ(Across(L.LineRect, V), Z.FontHeight) << I;
-                                if (Q.PartitionStartLineNo >= 0) EXPECT_EQ(L.PainLineNo, Q.PartitionStartLineNo + I);
+                                if (Q.PartitionStartLineNo >= 0) { EXPECT_EQ(L.PainLineNo, Q.PartitionStartLineNo + I); }
                                 At = AdvanceEnd(L.LineHeightRect, V);
                                 // On screen the whole lines fill the partition exactly; on the
                                 // printer they fit it.
-                                if (I == LQ - 1 && !Printer) EXPECT_EQ(At, AdvanceEnd(Q.FPartitionRect, V));
-                                if (I == LQ - 1 && Printer && !Flip) EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom);
+                                if (I == LQ - 1 && !Printer) { EXPECT_EQ(At, AdvanceEnd(Q.FPartitionRect, V)); }
+                                if (I == LQ - 1 && Printer && !Flip) { EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom); }
                             }
                         }
                     }

@@ -146,7 +146,7 @@ TEST(SideBarRect, LaysOutTheThirteenKinds) {
             EXPECT_TRUE(Inside(*R, Sidebar));
             // The controls and a list do not overlap (the AI answer and the colour chooser fill
             // the sidebar, which has no list).
-            if (C.Kind != sbAi && C.Kind != sbColor) EXPECT_FALSE(IsRectOverlap(*R, S.BodyRect));
+            if (C.Kind != sbAi && C.Kind != sbColor) { EXPECT_FALSE(IsRectOverlap(*R, S.BodyRect)); }
         }
         EXPECT_TRUE(Present(S.BodyRect));
         EXPECT_TRUE(Inside(S.BodyRect, S.InmarginRect));
@@ -173,9 +173,9 @@ TEST(SideBarRect, LaysOutTheThirteenKinds) {
             EXPECT_EQ(S.LineRects[1].StringNo, 2);
             EXPECT_EQ(S.LineRects[1].LineNoOfBody, W.Work().Analyze->LineInfoList()->StringNoToLineNo(2));
         }
-        if (C.Kind == sbBookmark) EXPECT_EQ(S.LineRects[0].StringNo, 3);
-        if (C.Kind == sbNote) EXPECT_NE(S.LineRects[1].SimpleText.find(u"二"), String::npos);
-        if (C.Kind == sbFont) EXPECT_EQ(Up.AllRect(), E.FontSizeUpButtonRect);
+        if (C.Kind == sbBookmark) { EXPECT_EQ(S.LineRects[0].StringNo, 3); }
+        if (C.Kind == sbNote) { EXPECT_NE(S.LineRects[1].SimpleText.find(u"二"), String::npos); }
+        if (C.Kind == sbFont) { EXPECT_EQ(Up.AllRect(), E.FontSizeUpButtonRect); }
     }
     Win.SidebarTitle = Win.FontSizeUpButton = nullptr;
 }

@@ -392,15 +392,16 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
         EXPECT_EQ(P.CellRowsRects[static_cast<size_t>(Top)].FRowRect.Right, P.PartitionTextRect.Right);
         // The rows shown have their characters placed.
         EXPECT_GT(P.CellRowsRects[static_cast<size_t>(Top)].CellsRects[1].LinesRects[0].CharLength, 0);
-        if (Top > 0) EXPECT_GE(P.CellRowsRects[static_cast<size_t>(Top - 1)].FRowRect.Left, P.PartitionTextRect.Right);
+        if (Top > 0) { EXPECT_GE(P.CellRowsRects[static_cast<size_t>(Top - 1)].FRowRect.Left, P.PartitionTextRect.Right); }
         // The rows share out what the printed partition leaves: the screen partition is as full.
         const int32_t Bottom = T.CellPartitionBottomRowNo;
         const int32_t End = T.CellPartitionBottomRowBottomLineNoInRow < 0
                                 ? P.CellRowsRects[static_cast<size_t>(Bottom)].FRowRect.Right
                                 : P.CellRowsRects[static_cast<size_t>(Bottom)].FRowRect.Left;
         const int32_t Full = TruncPixels(N.PartitionHeight * T.CellPartitionWysiWygRestRatio);
-        if (I + 1 < static_cast<int32_t>(Table.size()))
+        if (I + 1 < static_cast<int32_t>(Table.size())) {
             EXPECT_NEAR(P.PartitionTextRect.Right - End, Full, T.CellPartitionRowCount + N.HalfRowSpace + 1);
+        }
     }
 
     // Every line of the table is still found by its cell.

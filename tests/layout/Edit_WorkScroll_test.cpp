@@ -689,7 +689,7 @@ TEST(CaretInView, TableCells) {
         ASSERT_TRUE(Work.WorkStyle.CellEnable);
         const int32_t Target = Work.StartEnd->EditEndLineNo() - 7;
         const bool Paper = W.Now().PaperVisible;
-        if (Paper) ASSERT_LT(Work.StartEnd->ViewEndLineNo(), Target);
+        if (Paper) { ASSERT_LT(Work.StartEnd->ViewEndLineNo(), Target); }
         SetCaretLine(W, Target);
         ScrollOf(W).AdjustForCaret(C.BigJump);
         if (!Paper) {

@@ -159,7 +159,7 @@ TEST(ViewTables, KeywordsAndFindHits) {
         TEditWorkView& V = *W.Work().View;
         for (const RViewChar& K : {V.GetViewChar(pnBody, 0, 20), V.GetViewChar(pnBody, 1, 1)}) {
             EXPECT_EQ(K.Status.Contains(csKeyWord), C.Keyword);
-            if (C.Keyword) EXPECT_EQ(K.TextColor, 0xFF112233u);
+            if (C.Keyword) { EXPECT_EQ(K.TextColor, 0xFF112233u); }
         }
         EXPECT_FALSE(V.GetViewChar(pnBody, 1, 2).Status.Contains(csKeyWord));
         for (int32_t J = 5; J <= 7; ++J) EXPECT_EQ(V.GetViewChar(pnBody, 1, J).Status.Contains(csFind), C.Find);

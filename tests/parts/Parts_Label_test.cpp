@@ -90,7 +90,7 @@ TEST_F(PartsLabelTest, AlignmentPlacesTheText) {
             EXPECT_LE(Box.Right, R.Right) << R.Alignment;
             EXPECT_GE(Box.Right, R.Right - 2) << R.Alignment;
         }
-        if (R.Centre >= 0) EXPECT_NEAR(CentreX(Box), R.Centre, 2) << R.Alignment;
+        if (R.Centre >= 0) { EXPECT_NEAR(CentreX(Box), R.Centre, 2) << R.Alignment; }
         EXPECT_NEAR(CentreY(Box), CentreY(LabelRect), 3) << R.Alignment;
     }
 }

@@ -146,8 +146,9 @@ TEST(EditDrawChar, VisibleSpacesShowABoxInTheirCell) {
                 const int32_t Full = (Ink.Right - Ink.Left) * (Ink.Bottom - Ink.Top);
                 if (Kind == skSquare)
                     EXPECT_GT(InkIn(T.Image, Ink, Back), Full * 2 / 3);
-                else if (i == 2)
+                else if (i == 2) {
                     EXPECT_LT(InkIn(T.Image, Ink, Back), Full / 2) << "an outline";
+                }
             }
         }
 }

@@ -187,7 +187,7 @@ RenderTestWindow LineNumberWindow(TBodyLineNoKind Kind, bool Vertical = true) {
     const String Body = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗い"
                         u"じめじめした所でニャーニャー泣いていた事だけは記憶している。";
     std::vector<String> Text;
-    for (const String& H : {u"□序", u"□一", u"□□節", u"□終"}) {
+    for (const char16_t* H : {u"□序", u"□一", u"□□節", u"□終"}) {
         Text.push_back(H);
         for (int32_t I = 0; I < 3; ++I) Text.push_back(Body);
     }
@@ -259,8 +259,9 @@ TEST_P(LineNumberKinds, NumbersStandBesideTheirLines) {
     }
     EXPECT_GT(Numbered, 0);
     // The sparse kinds leave lines blank (in wide horizontal lines every paragraph is one line).
-    if (BodyKind != blnkLineNo && BodyKind != blnkPageNoWithLineNoInPage && (Vertical || BodyKind != blnkStringNo))
+    if (BodyKind != blnkLineNo && BodyKind != blnkPageNoWithLineNoInPage && (Vertical || BodyKind != blnkStringNo)) {
         EXPECT_GT(Blank, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LineNumberKinds,
@@ -279,8 +280,9 @@ TEST(LineNumbers, ZeroLinesPerPageGiveNoNumber) {
         T.Work().WorkStyle.EditPageSeparatorLineCount = 0;
         const TAllLineNoKind Kind = BodyLineNoKindToAllLineNoKind(K);
         for (int32_t LineNo : {0, 1, 9, 20})
-            if (K != blnk10LineNo || (LineNo != 0 && LineNo != 9))
+            if (K != blnk10LineNo || (LineNo != 0 && LineNo != 9)) {
                 EXPECT_EQ(GetLineNoText(T.Work(), false, 0, LineNo, LineNo, Kind), u"") << K << " line " << LineNo;
+            }
         T.Render();
         if (K == blnk10LineNo) continue;
         for (const RLineRects* L : VisibleLines(T.Win)) {

@@ -127,7 +127,7 @@ TEST(EditDraw, NothingIsDrawnOutsideTheClip) {
             }
         EXPECT_EQ(Outside, 0);
         T.Save(C.Name);
-        if (IsRectOverlap(C.Clip, Editor) && C.Clip.Left < Editor.Right) EXPECT_GT(Inside, 0);
+        if (IsRectOverlap(C.Clip, Editor) && C.Clip.Left < Editor.Right) { EXPECT_GT(Inside, 0); }
     }
 }
 

@@ -140,9 +140,9 @@ inline void ExpectNoForbiddenColumnEnds(RenderTestWindow& T) {
         if (!StartsParagraph) {
             ++Wrapped;
             EXPECT_EQ(S.WrapHangStr.find(Head), String::npos);
-            if (S.WrapTailAdjustEnable) EXPECT_EQ(S.WrapProhibitTopStr.find(Head), String::npos);
+            if (S.WrapTailAdjustEnable) { EXPECT_EQ(S.WrapProhibitTopStr.find(Head), String::npos); }
         }
-        if (Continues && S.WrapTailAdjustEnable) EXPECT_EQ(S.WrapProhibitBottomStr.find(Tail), String::npos);
+        if (Continues && S.WrapTailAdjustEnable) { EXPECT_EQ(S.WrapProhibitBottomStr.find(Tail), String::npos); }
         EXPECT_GT(InkIn(T.Image, L->CharRects[First], Back), 0);
         EXPECT_GT(InkIn(T.Image, L->CharRects[Last], Back), 0);
     }

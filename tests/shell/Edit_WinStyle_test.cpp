@@ -108,7 +108,7 @@ TEST_P(StyleTable, MainRectangles) {
     ASSERT_TRUE(IsRectNotEmpty(R.EditorRect));
     EXPECT_TRUE(IsRectInsideRect(R.EditorRect, Win.WindowRect));
     const TRect Work = R.GetWorkRect(wpMain);
-    if (Row.HighWorkPain == wpMain) EXPECT_EQ(Work, R.EditorRect);
+    if (Row.HighWorkPain == wpMain) { EXPECT_EQ(Work, R.EditorRect); }
     EXPECT_TRUE(IsRectInsideRect(Work, R.EditorRect));
     TWork* Main = Win.MainWork();
     ASSERT_NE(Main, nullptr);
@@ -125,7 +125,7 @@ TEST_P(StyleTable, MainRectangles) {
     EXPECT_TRUE(IsRectInsideRect(Partition.FPartitionRect, Page.FPageRect));
     // With table cells the lines are laid out in the rows of the cell engine (its own tests in
     // tests/layout); the others have their line slots.
-    if (!Row.Cells) EXPECT_FALSE(Partition.LinesRects.empty());
+    if (!Row.Cells) { EXPECT_FALSE(Partition.LinesRects.empty()); }
 }
 
 // The caret stays at the text's start, out of view; a larger body font wraps every paragraph
