@@ -381,17 +381,23 @@ TEST(LineNumbers, BookmarkBorderScalesWithTheScreen) {
     EXPECT_EQ(Thickness[1], 2 * Thickness[0]);
 }
 
+// Bookmark marks of Kind in the number column, in opaque red.
+void ShowBookmarks(RenderTestWindow& T, TBookMarkKind Kind) {
+    RWorkStyle& S = T.Work().WorkStyle;
+    S.BookmarkLineNoVisible = true;
+    S.BookmarkLineNoKind = Kind;
+    S.BookmarkLineNoColor = 0xFFFF0000;
+    S.BookmarkLineNoOpacity = 1;
+}
+
 // Bookmark marks in a column without numbers: on the bookmarked paragraph's first line, or on
 // all its lines for the band kinds; never on another paragraph.
 TEST(LineNumbers, BookmarkMarksStandBesideTheirParagraph) {
     for (TBookMarkKind Kind : {bkSolid, bkCircle, bkTriangle, bkFlag, bkPinColor, bkShiori, bkHeadBorder, bkBorder}) {
         SCOPED_TRACE(Kind);
         RenderTestWindow T = LineNumberWindow(blnkOnlyBookamrkMark);
-        RWorkStyle& S = T.Work().WorkStyle;
-        S.BookmarkLineNoVisible = true;
-        S.BookmarkLineNoKind = Kind;
-        S.BookmarkLineNoColor = 0xFFFF0000;
-        S.BookmarkLineNoOpacity = 1;
+        ShowBookmarks(T, Kind);
+        const RWorkStyle& S = T.Work().WorkStyle;
         T.Doc->SetBookmark(&T.Work(), 1, true);
         T.Render();
         T.Save(("bookmark_kind_" + std::to_string(Kind)).c_str());
@@ -412,11 +418,8 @@ TEST(LineNumbers, BookmarkMarksStandBesideTheirParagraph) {
 // The solid band leaves the caret's line alone: the caret's colours stand there.
 TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
     RenderTestWindow T = LineNumberWindow(blnkOnlyBookamrkMark);
-    RWorkStyle& S = T.Work().WorkStyle;
-    S.BookmarkLineNoVisible = true;
-    S.BookmarkLineNoKind = bkSolid;
-    S.BookmarkLineNoColor = 0xFFFF0000;
-    S.BookmarkLineNoOpacity = 1;
+    ShowBookmarks(T, bkSolid);
+    const RWorkStyle& S = T.Work().WorkStyle;
     T.Doc->SetBookmark(&T.Work(), 0, true);
     T.Render();
     const std::vector<const RLineRects*> Lines = VisibleLines(T.Win);
