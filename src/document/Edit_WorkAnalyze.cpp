@@ -80,14 +80,13 @@ void TEditWorkAnalyze::InsertStringNo(int32_t StringNo, const String& S) {
 }
 
 int32_t TEditWorkAnalyze::StringPointToLineNo(const RStringPoint& StringPoint) const {
-    int32_t LineNo = FLineInfoList.StringNoToLineNo(StringPoint.StringNo);
+    const int32_t LineNo = FLineInfoList.StringNoToLineNo(StringPoint.StringNo);
     if (LineNo < 0) return LineNo;
+    // The string's lines start at rising elements: searched, so that a paragraph of many lines
+    // costs no more than a short one.
     const int32_t EditEnd = FPane ? FPane->EditEndLineNo() : INT_MAX;
-    while (LineNo + 1 < FLineInfoList.Count() && LineNo + 1 <= EditEnd &&
-           FLineInfoList.LineNoToStringNo(LineNo + 1) == StringPoint.StringNo &&
-           StringPoint.ElementIndex >= FLineInfoList.StartElement(LineNo + 1))
-        ++LineNo;
-    return LineNo;
+    const int32_t Last = std::min(FLineInfoList.GetEndLineNoOfStringNo(StringPoint.StringNo), EditEnd);
+    return Last <= LineNo ? LineNo : FLineInfoList.ElementToLineNo(LineNo, Last, StringPoint.ElementIndex);
 }
 
 ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {

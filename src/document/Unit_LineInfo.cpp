@@ -1,5 +1,7 @@
 #include "document/Unit_LineInfo.h"
 
+#include <algorithm>
+
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
 
@@ -105,10 +107,21 @@ int32_t TLineInfoList::StringNoToLineNo(int32_t StringNo) const {
 }
 
 int32_t TLineInfoList::GetEndLineNoOfStringNo(int32_t StringNo) const {
-    int32_t LineNo = StringNoToLineNo(StringNo);
+    const int32_t LineNo = StringNoToLineNo(StringNo);
     if (LineNo < 0) return -1;
-    while (LineNo + 1 < Count() && FItems[static_cast<size_t>(LineNo + 1)].StringNo == StringNo) ++LineNo;
-    return LineNo;
+    // String numbers rise along the table: a search, not a walk over the lines of a paragraph
+    // that may have thousands.
+    const auto End = std::upper_bound(FItems.begin() + LineNo, FItems.end(), StringNo,
+                                      [](int32_t S, const RLineInfo& L) { return S < L.StringNo; });
+    return static_cast<int32_t>(End - FItems.begin()) - 1;
+}
+
+int32_t TLineInfoList::ElementToLineNo(int32_t FirstLineNo, int32_t LastLineNo, int32_t ElementIndex) const {
+    if (!InRange(FirstLineNo)) return FirstLineNo;
+    LastLineNo = std::clamp(LastLineNo, FirstLineNo, Count() - 1);
+    const auto End = std::upper_bound(FItems.begin() + FirstLineNo + 1, FItems.begin() + LastLineNo + 1, ElementIndex,
+                                      [](int32_t E, const RLineInfo& L) { return E < L.StartElement; });
+    return static_cast<int32_t>(End - FItems.begin()) - 1;
 }
 
 int32_t TLineInfoList::LineCountOfString(int32_t StringNo) const {
@@ -164,8 +177,50 @@ RViewLine TLineInfoList::GetViewLineChash(int32_t LineNo) const {
 void TLineInfoList::ReflectViewLineChash(int32_t LineNo, const RViewLine& ViewLine) {
     if (!InRange(LineNo)) return;
     RLineInfo& L = FItems[static_cast<size_t>(LineNo)];
+    const bool Fresh = !L.ViewLine;
     L.ViewLine = std::make_unique<RViewLine>(ViewLine);
     L.ViewLineEnable = true;
+    if (Fresh) CashStored(LineNo);
+}
+
+namespace {
+
+// What a cached line counts against the bound: its characters, its stored sizes (far smaller
+// each) and one for the line itself.
+int64_t CashWeight(const RLineInfo& L) {
+    if (!L.ViewLine) return 0;
+    return static_cast<int64_t>(L.ViewLine->ViewChars.size() + L.ViewLine->ViewCharDims.size() / 32 + 1);
+}
+
+}  // namespace
+
+void TLineInfoList::CashStored(int32_t LineNo) {
+    FCashStored += CashWeight(FItems[static_cast<size_t>(LineNo)]);
+    if (FCashStored <= FViewLineCashLimit) return;
+    // The nearest lines on either side, up to half the limit: at least half the limit is
+    // stored before the next drop, so the walks over the table are paid once per that much.
+    const int64_t Keep = FViewLineCashLimit / 2;
+    int64_t Kept = CashWeight(FItems[static_cast<size_t>(LineNo)]);
+    int32_t Reach = 0;
+    for (int32_t D = 1; LineNo - D >= 0 || LineNo + D < Count(); ++D) {
+        const int64_t W = (LineNo - D >= 0 ? CashWeight(FItems[static_cast<size_t>(LineNo - D)]) : 0) +
+                          (LineNo + D < Count() ? CashWeight(FItems[static_cast<size_t>(LineNo + D)]) : 0);
+        if (Kept + W > Keep) break;
+        Kept += W;
+        Reach = D;
+    }
+    for (int32_t I = 0; I < Count(); ++I) {
+        RLineInfo& L = FItems[static_cast<size_t>(I)];
+        if (L.ViewLine && (I < LineNo - Reach || I > LineNo + Reach)) {
+            L.ViewLine.reset();
+            L.ViewLineEnable = false;
+        }
+    }
+    FCashStored = Kept;
+}
+
+int32_t TLineInfoList::ViewLineCashCount() const {
+    return static_cast<int32_t>(std::count_if(FItems.begin(), FItems.end(), [](const RLineInfo& L) { return L.ViewLine != nullptr; }));
 }
 
 ADim TLineInfoList::GetViewCharDimsFromCash(int32_t LineNo) const {
@@ -176,7 +231,12 @@ ADim TLineInfoList::GetViewCharDimsFromCash(int32_t LineNo) const {
 void TLineInfoList::SetViewCharDimsToCash(int32_t LineNo, const ADim& Dims) {
     if (!InRange(LineNo)) return;
     RLineInfo& L = FItems[static_cast<size_t>(LineNo)];
-    if (!L.ViewLine) L.ViewLine = std::make_unique<RViewLine>();
+    if (!L.ViewLine) {
+        L.ViewLine = std::make_unique<RViewLine>();
+        L.ViewLine->ViewCharDims = Dims;
+        CashStored(LineNo);
+        return;
+    }
     L.ViewLine->ViewCharDims = Dims;
 }
 
@@ -188,7 +248,10 @@ void TLineInfoList::ClearViewLineCash(int32_t StartLineNo, int32_t EndLineNo) {
     }
 }
 
-void TLineInfoList::ClearAllViewLineCash() { ClearViewLineCash(0, Count() - 1); }
+void TLineInfoList::ClearAllViewLineCash() {
+    ClearViewLineCash(0, Count() - 1);
+    FCashStored = 0;
+}
 
 bool TLineInfoList::Equal(const TLineInfoList& List) const {
     if (Count() != List.Count()) return false;

@@ -9,7 +9,13 @@
 // after the one before. StringNoToLineNo relies on them for its binary search.
 //
 // Each line may carry its laid-out form (RViewLine) as a cache for drawing. The cache is held
-// out of line, so a table of a long document costs a few words per line until lines are drawn.
+// out of line, so a table of a long document costs a few words per line until lines are drawn,
+// and it is bounded: it keeps the lines on screen and near them, not every line ever drawn (a
+// read-through or a print of a whole novel would otherwise hold every laid-out line at once).
+// The bound counts characters, so that long unwrapped lines count for what they hold: when the
+// lines holding a laid-out form hold more than ViewLineCashLimit characters, only the lines
+// nearest to the line just stored keep theirs, up to half the limit. A line dropped so is laid
+// out again when it is next drawn, exactly as a line never drawn.
 
 #include <algorithm>
 #include <cstdint>
@@ -40,7 +46,10 @@ struct RLineInfo {
 class TLineInfoList {
 public:
     int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-    void Clear() { FItems.clear(); }
+    void Clear() {
+        FItems.clear();
+        FCashStored = 0;
+    }
     void SetCapacity(int32_t Capacity) { FItems.reserve(static_cast<size_t>(std::max(Capacity, 0))); }
     // The line, nullptr outside 0 .. Count - 1.
     const RLineInfo* GetLineInfo(int32_t Index) const;
@@ -74,6 +83,10 @@ public:
     int32_t GetEndLineNoOfStringNo(int32_t StringNo) const;
     // 0 for a string without lines.
     int32_t LineCountOfString(int32_t StringNo) const;
+    // The last line of FirstLineNo .. LastLineNo (lines of one string) that starts at or before
+    // ElementIndex, FirstLineNo when none of the later ones does; FirstLineNo itself outside the
+    // table.
+    int32_t ElementToLineNo(int32_t FirstLineNo, int32_t LastLineNo, int32_t ElementIndex) const;
 
     // Readers; a line outside the table gives the value in the comment.
     bool IsReturn(int32_t LineNo) const;                // true
@@ -96,6 +109,16 @@ public:
     void SetViewCharDimsToCash(int32_t LineNo, const ADim& Dims);
     void ClearViewLineCash(int32_t StartLineNo, int32_t EndLineNo);
     void ClearAllViewLineCash();
+    // The bound of the cache in characters. The view sets it to a few times the characters it
+    // shows, so that what is on screen stays while it is being built, within Min and Max.
+    static constexpr int32_t MinViewLineCashLimit = 32 * 1024;
+    static constexpr int32_t MaxViewLineCashLimit = 128 * 1024;
+    int32_t ViewLineCashLimit() const { return FViewLineCashLimit; }
+    void SetViewLineCashLimit(int32_t Limit) {
+        FViewLineCashLimit = std::clamp(Limit, MinViewLineCashLimit, MaxViewLineCashLimit);
+    }
+    // Lines that hold a laid-out form (or stored character sizes).
+    int32_t ViewLineCashCount() const;
 
     // Same lines with the same analysis fields.
     bool Equal(const TLineInfoList& List) const;
@@ -104,5 +127,12 @@ public:
 
 private:
     bool InRange(int32_t LineNo) const { return LineNo >= 0 && LineNo < Count(); }
+    // A laid-out form was stored at LineNo: drops the far ones when the bound is passed.
+    void CashStored(int32_t LineNo);
     std::vector<RLineInfo> FItems;
+    int32_t FViewLineCashLimit = MinViewLineCashLimit;
+    // Characters of the forms stored since the last drop and of those it kept: an upper bound
+    // of what the cache holds (deleted lines are not subtracted; they only bring the next drop
+    // nearer).
+    int64_t FCashStored = 0;
 };

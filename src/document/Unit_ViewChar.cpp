@@ -370,7 +370,6 @@ AViewChars MakeViewChars(const String& ViewText, const AInteger& ViewCharTopElem
     for (size_t I = 0; I < Count; ++I) {
         RViewChar& C = Result[I + 1];
         const int32_t Top = ViewCharTopElements[I];
-        C.ViewText = ViewText;
         C.CharTopElement = Top;
         C.CharLength = I + 1 < Count ? ViewCharTopElements[I + 1] - Top : CharLengthToLineEnd;
         C.OneChar = I + 1 < Count ? Copy(ViewText, Top, C.CharLength) : Copy(ViewText, Top, Length(ViewText));
@@ -396,8 +395,9 @@ AViewChars MakeViewChars(const String& ViewText, const AInteger& ViewCharTopElem
                 if (O.VariationSelectorResearchEnable && IsVariationSelectorAt(C.OneChar, E))
                     C.AddStatus(csVariationSelector);
             }
+        const int32_t Part = GetKutenKakkoPart(ViewText, Top);
+        C.KutenKakkoPart = static_cast<int8_t>(Part);
         if (KutotenKagikakkoEnable) {
-            const int32_t Part = GetKutenKakkoPart(ViewText, Top);
             if (Part == 1) C.AddStatus(csKutotenKagikakko1);
             if (Part == 2) C.AddStatus(csKutotenKagikakko2);
         }

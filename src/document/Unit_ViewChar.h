@@ -97,9 +97,11 @@ TCharStatus SmallCharKindToCharStatus(TSmallCharKind Kind);
 // The CharLength of a line's last character: it reaches to the end of the line.
 inline constexpr int32_t CharLengthToLineEnd = 2147483647;
 
+// A character holds no copy of its line's text (RViewLine::ViewText has it): what layout needs
+// of the text around it is worked out once, when the line's characters are made, so that a
+// line's characters cost the same per character however long the line is.
 struct RViewChar {
-    String ViewText;               // the whole text of the view line
-    int32_t CharTopElement = 0;    // where the character begins in ViewText
+    int32_t CharTopElement = 0;    // where the character begins in the view line's text
     int32_t CharLength = 0;        // its elements; 2147483647 for the line's last character
     String OneChar;                // its text, or the replacement that markup gives
     SCharStatus Status;
@@ -123,6 +125,9 @@ struct RViewChar {
     bool NoteMark = false;         // carries the note's mark
     int32_t NoteNumber = 0;
     int32_t SerifuNameRestoreCharLength = 0;  // cells of a spaced-out speaker name; 0 normal
+    // Part (1 or 2) of a full stop or comma set with a closing bracket in one cell that the
+    // character is, whether or not the style sets them so; 0 none.
+    int8_t KutenKakkoPart = 0;
 
     void Init() { *this = RViewChar(); }
     bool Enable() const { return !OneChar.empty(); }

@@ -65,10 +65,8 @@ int32_t HankakuCountOfChar(TWork* Work, const RViewChar& VC, int32_t CountSoFar)
     }
     const int32_t Tab = StrOption.TabLength;
     if (VC.OneChar == u"\t" && Tab > 0) return CountSoFar % Tab == 0 ? 1 : Tab - CountSoFar % Tab + 1;
-    if (IsHankakuCharAt(VC.ViewText, VC.CharTopElement)) return 1;
-    if (Work->WorkStyle.KutotenKagikakkoEnable && Work->Now.FixedPitch &&
-        GetKutenKakkoPart(VC.ViewText, VC.CharTopElement) > 0)
-        return 1;
+    if (VC.Hankaku()) return 1;
+    if (Work->WorkStyle.KutotenKagikakkoEnable && Work->Now.FixedPitch && VC.KutenKakkoPart > 0) return 1;
     return 2;
 }
 

@@ -100,6 +100,11 @@ void TEditWorkView::RefreshViewTableBody() {
         RefreshStringNo(pnBody, StringNo, S.Vertical, FWork->Now.VerticalRowAuto, S.SerifuNameRestoreEnable,
                         FViewTableBody);
     }
+    // The line table keeps the laid-out lines of a page or so on each side of this one: going
+    // back and forth finds them, reading on drops the far ones.
+    int32_t Shown = 0;
+    for (const RViewLine& Row : FViewTableBody) Shown += std::max(Row.ViewCharLength, 0) + 1;
+    Lines.SetViewLineCashLimit(4 * Shown);
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
         if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;

@@ -63,6 +63,12 @@ TEST(LineInfoTest, StringNoToLineNo) {
         EXPECT_EQ(T.StringNoToLineNo(C.StringNo), C.First) << C.StringNo;
         EXPECT_EQ(T.GetEndLineNoOfStringNo(C.StringNo), C.Last) << C.StringNo;
     }
+    // String 4's lines start at elements 1, 2, 3 and 4 (lines 6 .. 9).
+    const struct { int32_t First, Last, Element, Line; } Elements[] = {
+        {6, 9, 1, 6}, {6, 9, 3, 8}, {6, 9, 4, 9}, {6, 9, 99, 9}, {6, 7, 99, 7}, {6, 5, 99, 6}, {99, 99, 1, 99},
+    };
+    for (const auto& C : Elements)
+        EXPECT_EQ(T.ElementToLineNo(C.First, C.Last, C.Element), C.Line) << C.First << " " << C.Last << " " << C.Element;
 }
 
 TEST(LineInfoTest, InsertDeleteAndShift) {
@@ -114,6 +120,36 @@ TEST(LineInfoTest, ViewLineCache) {
     EXPECT_FALSE(T.ViewLineCashExists(0));
     EXPECT_EQ(T.GetViewLineChash(0).ViewText, u"");
     EXPECT_TRUE(T.GetViewCharDimsFromCash(1).empty());
+}
+
+// Reading a long document through stores a laid-out line for every line in turn: the cache keeps
+// the lines nearest to the one stored last and drops the far ones, so it holds about as many
+// characters as its bound whatever the length of the document.
+TEST(LineInfoTest, ViewLineCacheKeepsTheLinesNearTheLastOne) {
+    TLineInfoList T;
+    const int32_t Lines = 5000;
+    for (int32_t S = 0; S < Lines; ++S) T.AddLineInfo(-1, S, AInteger{100}, 0, 0, 0, 0, 0, 0);
+    RViewLine V;
+    V.ReflectViewLine(String(100, u'あ'));
+    V.ViewChars.resize(101);
+    const int32_t Weight = 102;  // the characters, entry 0 and the line
+    for (int32_t L = 0; L < Lines; ++L) T.ReflectViewLineChash(L, V);
+    EXPECT_LE(T.ViewLineCashCount(), T.ViewLineCashLimit() / Weight + 1);
+    // At least half the bound stays, next to the last line.
+    const int32_t Near = T.ViewLineCashLimit() / 2 / Weight;
+    for (int32_t L = Lines - Near; L < Lines; ++L) ASSERT_TRUE(T.ViewLineCashExists(L)) << L;
+    EXPECT_EQ(T.GetViewLineChash(Lines - 1).ViewText, String(100, u'あ'));
+    EXPECT_FALSE(T.ViewLineCashExists(0));
+    EXPECT_TRUE(T.GetViewCharDimsFromCash(0).empty());
+    // Sizes stored alone count too; a drop takes the far ones with the lines.
+    for (int32_t L = 0; L < Lines; ++L) T.SetViewCharDimsToCash(L, ADim(101 * 32));
+    EXPECT_LE(T.ViewLineCashCount(), T.ViewLineCashLimit() / Weight + 1);
+    EXPECT_TRUE(T.GetViewCharDimsFromCash(Lines / 2).empty());
+    // The bound stays within its limits, whatever the view asks.
+    T.SetViewLineCashLimit(1);
+    EXPECT_EQ(T.ViewLineCashLimit(), TLineInfoList::MinViewLineCashLimit);
+    T.SetViewLineCashLimit(INT32_MAX);
+    EXPECT_EQ(T.ViewLineCashLimit(), TLineInfoList::MaxViewLineCashLimit);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include "LayoutTestWindow.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_AppOption.h"
@@ -284,6 +287,84 @@ TEST(ViewTables, FixedHeadingLine) {
     EXPECT_EQ(K.TextColor, 0xFF778899u);
     EXPECT_EQ(Work.Wrap->GetCharSize(pnHeadingFix, 0, Cat).Height, Work.Now.HeadingFixFontHeight);
     EXPECT_NE(Work.Now.HeadingFixFontHeight, Work.Now.FontHeight);
+}
+
+// What a page shows of its rows: texts, characters' marks, ruby and decoration spans.
+std::string PageSnapshot(TEditWorkView& V, int32_t FirstLine, int32_t Lines) {
+    std::string Out;
+    for (int32_t L = FirstLine; L < FirstLine + Lines; ++L) {
+        const int32_t N = V.GetViewCharLength(pnBody, L);
+        Out += std::to_string(N) + ":";
+        for (int32_t C = 1; C <= N; ++C) {
+            const RViewChar X = V.GetViewChar(pnBody, L, C);
+            Out += StringToUtf8(X.OneChar) + std::to_string(X.ContinueKind) +
+                   (X.Status.Contains(csRubi) ? "r" : "") + (X.Status.Contains(csBosen) ? "b" : "") +
+                   (X.Status.Contains(csBold) ? "B" : "");
+        }
+        for (int32_t R = 0; R < V.GetViewLineRubiCount(pnBody, L); ++R) {
+            const RViewRubi Rubi = V.GetViewRubi(pnBody, L, R);
+            Out += " rb" + std::to_string(Rubi.TargetStartCharIndex) + "-" + std::to_string(Rubi.TargetEndCharIndex) +
+                   StringToUtf8(Rubi.RubiStr);
+        }
+        for (int32_t D = 0; D < V.GetViewLineDecoLineCount(pnBody, L); ++D) {
+            const RViewDecoLine Deco = V.GetViewDecoLine(pnBody, L, D);
+            Out += " dl" + std::to_string(Deco.StartCharIndex) + "-" + std::to_string(Deco.EndCharIndex) + "/" +
+                   std::to_string(Deco.WrapPositionKind);
+        }
+        Out += "\n";
+    }
+    return Out;
+}
+
+// Paging through a document longer than the view-line cache holds drops the laid-out lines of
+// the first pages; paging back shows them exactly as they were first laid out, rubies and side
+// lines over line ends included, and the cache stays within its bound all the way.
+TEST(ViewTables, PagesLaidOutAgainAfterTheCacheDroppedThem) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 2400; ++I)
+        Text.push_back(Repeat(u"あ", I % 37) + u"｜吾輩《わがはい》は猫である。名前は［＃「名前」に傍線］まだ" +
+                       u"［＃太字］無い［＃太字終わり］。" + Repeat(u"い", 40 + I % 23));
+    LayoutTestWindow W(u"縦書き", Text, TRect{0, 0, 1200, 900},
+                       [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+    TWork& Work = W.Work();
+    TEditWorkView& V = *Work.View;
+    TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+    const int32_t Shown = Work.StartEnd->ViewLineCount();
+    ASSERT_GT(Shown, 5);
+    const std::string First = PageSnapshot(V, 0, Shown);
+    ASSERT_NE(First.find(" rb"), std::string::npos);
+    ASSERT_NE(First.find(" dl"), std::string::npos);
+    TEditWorkScroll& Scroll = *Work.Scroll;
+    int32_t Most = 0;
+    // Two pages a step: every other page is laid out, the cache fills all the same.
+    for (int32_t Volume = 0; Volume <= Scroll.MaxScrollVolumeLine(); Volume += 2 * Work.Now.PartitionWidth) {
+        Scroll.SetScrollLineVolume(Volume);
+        Most = std::max(Most, Lines.ViewLineCashCount());
+    }
+    EXPECT_FALSE(Lines.ViewLineCashExists(0));
+    EXPECT_LT(Most, Lines.Count() / 4);
+    Scroll.SetScrollLineVolume(0);
+    ASSERT_EQ(Work.StartEnd->ViewStartLineNo(), 0);
+    EXPECT_EQ(PageSnapshot(V, 0, Shown), First);
+}
+
+// An unwrapped paragraph of a million characters opens: its line's characters hold no copy of
+// the line each (which took the square of its length), so the view's memory grows with the
+// paragraph's length alone.
+TEST(ViewTables, MillionCharacterUnwrappedParagraphOpens) {
+    const int32_t Length = 1000000;
+    String Paragraph;
+    for (int32_t I = 0; static_cast<int32_t>(Paragraph.size()) < Length; ++I) Paragraph += u"吾輩は猫である。名前はまだ無い。";
+    Paragraph.resize(static_cast<size_t>(Length));
+    const size_t Before = mallinfo2().uordblks + mallinfo2().hblkhd;
+    LayoutTestWindow W(u"シンプル", {Paragraph});
+    ASSERT_EQ(W.Work().WorkStyle.WrapKind, wrNone);
+    TEditWorkView& V = *W.Work().View;
+    ASSERT_EQ(V.GetViewCharLength(pnBody, 0), Length);
+    EXPECT_EQ(V.GetViewOneChar(pnBody, 0, Length), u"。");
+    const size_t After = mallinfo2().uordblks + mallinfo2().hblkhd;
+    // A few copies of each character's record, not a copy of the line per character.
+    EXPECT_LT(static_cast<double>(After - Before) / Length, 4096.0);
 }
 
 }  // namespace
