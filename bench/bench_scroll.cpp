@@ -4,15 +4,23 @@
 // line scroll and a small paper step (the picture shifted, the uncovered band drawn); a caret
 // flash tick (the caret's rectangle redrawn). Each figure is one step of the window image, in
 // milliseconds; reported, not asserted.
+//
+// Then a novel as one paragraph (the corpus's text joined without line ends, as web-novel
+// exports and pasted text often are) of 100 K and 1 M characters in the same window: a page
+// scroll through its middle and one keystroke there (a character typed into the paragraph, the
+// re-analysis after the edit, the view of the edited paragraph laid out again and the window
+// painted). Both should stay within a frame (16 ms) at 1 M characters.
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "../tests/render/RenderTestWindow.h"
 #include "BenchCorpus.h"
 #include "editing/Edit_WorkCaret.h"
+#include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
@@ -27,6 +35,7 @@ struct ScrollWindow {
     std::unique_ptr<RenderTestWindow> T;
     TBitmap Shown;
 
+    ScrollWindow() = default;
     explicit ScrollWindow(bool Paper) {
         const std::vector<String> Text = CorpusParagraphs(10 * 1024 * 1024);
         if (Text.empty()) return;
@@ -128,5 +137,74 @@ void BM_CaretFlashTick(benchmark::State& State) {
     for (auto _ : State) W.T->Win.EditDraw->TimerFlashCaretEvent();
 }
 BENCHMARK(BM_CaretFlashTick)->Unit(benchmark::kMillisecond);
+
+// The corpus's paragraphs joined into one of Length characters.
+String OneParagraph(size_t Length) {
+    String S;
+    for (const String& P : CorpusParagraphs(Length * 2)) {
+        S += P;
+        if (S.size() >= Length) break;
+    }
+    S.resize(std::min(S.size(), Length));
+    return S;
+}
+
+// One window per length, scrolled to the paragraph's middle and painted.
+ScrollWindow* OneParagraphWindow(size_t Length) {
+    static std::map<size_t, std::unique_ptr<ScrollWindow>> Windows;
+    std::unique_ptr<ScrollWindow>& W = Windows[Length];
+    if (!W) {
+        W = std::make_unique<ScrollWindow>();
+        const String Text = OneParagraph(Length);
+        if (Text.size() < Length) return nullptr;
+        W->T = std::make_unique<RenderTestWindow>(u"縦書き", std::vector<String>{Text}, TRect{0, 0, 1200, 900});
+        W->Scroll().SetScrollLineVolume(W->Scroll().MaxScrollVolumeLine() / 2);
+        W->T->Render();
+    }
+    return W.get();
+}
+
+void BM_PageScrollOneParagraph(benchmark::State& State) {
+    ScrollWindow* W = OneParagraphWindow(static_cast<size_t>(State.range(0)));
+    if (W == nullptr) return State.SkipWithError("corpus absent");
+    TEditWorkScroll& S = W->Scroll();
+    const int32_t Page = W->T->Now().PartitionWidth, Middle = S.MaxScrollVolumeLine() / 2;
+    int64_t Steps = 0;
+    for (auto _ : State) {
+        // Forward through fresh pages from the middle, back to it (untimed) every 200 pages.
+        if (++Steps % 200 == 0) {
+            State.PauseTiming();
+            S.SetScrollLineVolume(Middle);
+            State.ResumeTiming();
+        }
+        S.SetScrollLineVolume(S.ScrollLineVolume() + Page);
+        W->T->Render();
+    }
+    State.counters["chars_K"] = static_cast<double>(State.range(0)) / 1000;
+}
+BENCHMARK(BM_PageScrollOneParagraph)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeOneParagraph(benchmark::State& State) {
+    ScrollWindow* W = OneParagraphWindow(static_cast<size_t>(State.range(0)));
+    if (W == nullptr) return State.SkipWithError("corpus absent");
+    TWork& Work = W->T->Work();
+    TEditWorkAnalyze& A = *Work.Analyze;
+    // The middle line in view.
+    const int32_t Line = Work.StartEnd->ViewStartLineNo() + Work.StartEnd->ViewLineCount() / 2;
+    for (auto _ : State) {
+        const int32_t Element = A.LineInfoList()->StartElement(Line) + 1;
+        String S = A.StringNoText(0);
+        S.insert(S.begin() + Element, u'あ');
+        A.ChangeStringNoText(0, S);
+        A.AnalyzeLineInfoEdited(0, 0, 0);
+        // The edited paragraph's laid-out lines are stale.
+        A.LineInfoList()->ClearViewLineCash(0, A.LineInfoList()->GetEndLineNoOfStringNo(0));
+        A.StringInfoList()->SetViewCashEnable(0, false);
+        W->T->Win.RefreshView(&Work, true, false, false, false, true);
+        W->T->Render();
+    }
+    State.counters["chars_K"] = static_cast<double>(State.range(0)) / 1000;
+}
+BENCHMARK(BM_KeystrokeOneParagraph)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

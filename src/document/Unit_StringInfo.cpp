@@ -511,6 +511,7 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
         P.C.Block.Init();
     int32_t FirstHeading = 0;  // the first heading at or after EditStart
     std::vector<RHeadingInfo> HeadingTail;
+    int32_t HeadingTailIndex = -1;  // the old index of HeadingTail's first heading
     if (Headings) {
         while (FirstHeading < HeadingInfoList->Count() && HeadingInfoList->Item(FirstHeading)->StringNo < EditStart)
             ++FirstHeading;
@@ -520,7 +521,10 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
             P.Episode = H->EpisodeNumber, P.Scene = H->SceneNumber, P.SceneA = H->SceneANumber;
         }
         for (int32_t I = FirstHeading; I < HeadingInfoList->Count(); ++I)
-            if (HeadingInfoList->Item(I)->StringNo > DelEnd) HeadingTail.push_back(*HeadingInfoList->Item(I));
+            if (HeadingInfoList->Item(I)->StringNo > DelEnd) {
+                if (HeadingTail.empty()) HeadingTailIndex = I;
+                HeadingTail.push_back(*HeadingInfoList->Item(I));
+            }
         HeadingInfoList->DeleteFrom(FirstHeading);
     }
     const auto NoteAt = [this](int32_t StringNo) {
@@ -572,9 +576,12 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     // The kept entries: string numbers moved by Delta, heading and note numbers after the new ones.
     const int32_t HeadingOffset = Headings ? HeadingInfoList->Count() : 0;
     const int32_t NoteNumberNext = P.NextNoteNumber;
+    // The old index of the first heading among the kept strings: a string's heading index is its
+    // heading's place in the list, so it is read off the old headings, not found by a walk over
+    // every later string.
     int32_t FirstTailHeading = -1;
-    for (int32_t I = TailStart; I < N && FirstTailHeading < 0; ++I)
-        FirstTailHeading = FItems[static_cast<size_t>(I)].HeadingIndex;
+    for (size_t K = 0; K < HeadingTail.size() && FirstTailHeading < 0; ++K)
+        if (HeadingTail[K].StringNo + Delta >= TailStart) FirstTailHeading = HeadingTailIndex + static_cast<int32_t>(K);
     if (Delta != 0)
         for (size_t I = static_cast<size_t>(TailStart); I < FItems.size(); ++I) {
             RStringInfo& E = FItems[I];

@@ -50,8 +50,11 @@ String TEditWorkView::ViewLineText(int32_t LineNo) const {
     TEditWorkAnalyze& A = *FWork->Analyze;
     const int32_t StringNo = A.LineInfoList()->LineNoToStringNo(LineNo);
     if (StringNo < 0) return String();
-    const String S = A.StringNoText(StringNo);
-    const ABoolean Hidden = A.GetHiddenElements(StringNo, pnBody);
+    return ViewLineText(LineNo, A.StringNoText(StringNo), A.GetHiddenElements(StringNo, pnBody));
+}
+
+String TEditWorkView::ViewLineText(int32_t LineNo, const String& S, const ABoolean& Hidden) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
     const int32_t First = A.LineInfoList()->StartElement(LineNo), Last = A.LineInfoList()->EndElement(LineNo);
     String R;
     for (int32_t E = std::max(First, 1); E <= Last && E <= static_cast<int32_t>(S.size()); ++E)
@@ -72,6 +75,11 @@ void TEditWorkView::RefreshViewTableBody() {
     const int32_t LastLine = std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1);
     const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo());
     const int32_t Last = std::min(Lines.LineNoToStringNo(LastLine), A.StringCount() - 1);
+    // The text and hidden elements of the string of the rows being built, read once for all its
+    // rows: a long paragraph fills the page with rows of one string.
+    int32_t TextStringNo = -1;
+    String Text;
+    ABoolean Hidden;
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
         RViewLine& Row = FViewTableBody[I];
@@ -85,7 +93,12 @@ void TEditWorkView::RefreshViewTableBody() {
             continue;
         }
         Row.Init();
-        Row.ViewText = ViewLineText(L);
+        if (const int32_t StringNo = Lines.LineNoToStringNo(L); StringNo != TextStringNo) {
+            TextStringNo = StringNo;
+            Text = A.StringNoText(StringNo);
+            Hidden = A.GetHiddenElements(StringNo, pnBody);
+        }
+        Row.ViewText = ViewLineText(L, Text, Hidden);
         Row.ViewCharTopElements = CalcCharTopElements(Row.ViewText);
         Row.ViewCharLength = static_cast<int32_t>(Row.ViewCharTopElements.size());
         Row.ViewChars = MakeViewChars(Row.ViewText, Row.ViewCharTopElements, S.Vertical, S.KutotenKagikakkoEnable, S.DashEnable, S.ThreePointLeaderEnable,
@@ -434,10 +447,8 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     if (!HasRange(T, R)) return;
 
     size_t K = 0;
-    if (Body) {
-        const int32_t LineStart = Lines.StartElement(L);
-        while (K < CharTops.size() && CharTops[K] < LineStart) ++K;
-    }
+    if (Body)  // the characters rise along the string: searched, for a long paragraph's sake
+        K = static_cast<size_t>(std::lower_bound(CharTops.begin(), CharTops.end(), Lines.StartElement(L)) - CharTops.begin());
     const bool Ruby = !Value.RubiStr.empty();
     const bool RubyReverse = !Ruby && !Value.RubiStrReverse.empty();
     const String& RubyText = Ruby ? Value.RubiStr : Value.RubiStrReverse;

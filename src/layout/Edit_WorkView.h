@@ -73,6 +73,8 @@ public:
     void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
     // The shown text of a pane line: its elements less the markup hidden in the body.
     String ViewLineText(int32_t LineNo) const;
+    // The same from the string's text S and its hidden elements.
+    String ViewLineText(int32_t LineNo, const String& S, const ABoolean& Hidden) const;
 
 private:
     // The range keeper's lines in view and edit range (pane lines).
