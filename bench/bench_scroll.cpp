@@ -168,15 +168,16 @@ void BM_PageScrollOneParagraph(benchmark::State& State) {
     ScrollWindow* W = OneParagraphWindow(static_cast<size_t>(State.range(0)));
     if (W == nullptr) return State.SkipWithError("corpus absent");
     TEditWorkScroll& S = W->Scroll();
-    const int32_t Page = W->T->Now().PartitionWidth, Middle = S.MaxScrollVolumeLine() / 2;
-    int64_t Steps = 0;
+    TEditWorkAnalyze& A = *W->T->Work().Analyze;
+    const int32_t Page = W->T->Now().PartitionWidth;
     for (auto _ : State) {
-        // Forward through fresh pages from the middle, back to it (untimed) every 200 pages.
-        if (++Steps % 200 == 0) {
-            State.PauseTiming();
-            S.SetScrollLineVolume(Middle);
-            State.ResumeTiming();
-        }
+        // Every page a fresh one, as when reading on through the paragraph: the laid-out lines
+        // the cache keeps are dropped, and the start is taken again at the end (both untimed).
+        State.PauseTiming();
+        if (S.ScrollLineVolume() + Page > S.MaxScrollVolumeLine()) S.SetScrollLineVolume(0);
+        A.LineInfoList()->ClearAllViewLineCash();
+        A.StringInfoList()->SetViewCashEnable(0, false);
+        State.ResumeTiming();
         S.SetScrollLineVolume(S.ScrollLineVolume() + Page);
         W->T->Render();
     }
