@@ -78,7 +78,7 @@ void TEditWorkView::RefreshViewTableBody() {
     // The text and hidden elements of the string of the rows being built, read once for all its
     // rows: a long paragraph fills the page with rows of one string.
     int32_t TextStringNo = -1;
-    String Text;
+    const String* Text = nullptr;
     ABoolean Hidden;
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
@@ -95,10 +95,11 @@ void TEditWorkView::RefreshViewTableBody() {
         Row.Init();
         if (const int32_t StringNo = Lines.LineNoToStringNo(L); StringNo != TextStringNo) {
             TextStringNo = StringNo;
-            Text = A.StringNoText(StringNo);
+            static const String Empty;
+            Text = StringNo >= 0 && StringNo < A.StringCount() ? &A.TextList->Strings(StringNo) : &Empty;
             Hidden = A.GetHiddenElements(StringNo, pnBody);
         }
-        Row.ViewText = ViewLineText(L, Text, Hidden);
+        Row.ViewText = ViewLineText(L, *Text, Hidden);
         Row.ViewCharTopElements = CalcCharTopElements(Row.ViewText);
         Row.ViewCharLength = static_cast<int32_t>(Row.ViewCharTopElements.size());
         Row.ViewChars = MakeViewChars(Row.ViewText, Row.ViewCharTopElements, S.Vertical, S.KutotenKagikakkoEnable, S.DashEnable, S.ThreePointLeaderEnable,
@@ -234,8 +235,10 @@ int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
 void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto,
                                     bool SerifuNameRestore, AViewTable& ViewTable) {
     TEditWorkAnalyze& A = *FWork->Analyze;
-    const String S = A.StringNoText(StringNo);
-    if (S.empty() || !FWork->TextFile) return;
+    if (StringNo < 0 || StringNo >= A.StringCount() || !FWork->TextFile) return;
+    // Read in place: a copy of a long paragraph for every pass over it is not free.
+    const String& S = A.TextList->Strings(StringNo);
+    if (S.empty()) return;
     const RWorkStyle& St = FWork->WorkStyle;
     const RWorkNow& N = FWork->Now;
     // An outline line of the sidebar shows its heading without the header, as the fixed heading
