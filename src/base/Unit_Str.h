@@ -355,6 +355,11 @@ int32_t GetFirstVerticalRowElement(const String& Text, int32_t MaxLength, RHidde
 // The range of every run in text order (only the first when OnlyFirst).
 ARange FindVerticalRowRanges(const String& Text, int32_t MaxLength, bool OnlyFirst,
                              RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
+// The same for the runs that begin at an element of FromElement .. ToElement, from the text's
+// character starts CharTops (CalcCharTopElements of the text and its hidden elements): a view
+// looks for the runs of the rows it shows, not of a whole long paragraph.
+ARange FindVerticalRowRangesIn(const String& Text, int32_t MaxLength, const AInteger& CharTops, int32_t FromElement,
+                               int32_t ToElement, bool OnlyFirst, const RStrOption& Option = ThreadStrOption());
 
 // Punctuation pairs that the layout treats as one: 1 at the first character of a pair, 2 at the
 // second, 0 otherwise.

@@ -1,6 +1,8 @@
 // General string routines: trimming, repeating, splitting and joining, replacing, words, e-mail
 // addresses and URLs, automatic vertical-in-horizontal runs and punctuation pairs.
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "base/Unit_Str.h"
@@ -340,9 +342,17 @@ void GetVerticalRowRun(const String& Text, int32_t I, int32_t MaxLength, int32_t
 
 ARange FindVerticalRowRanges(const String& Text, int32_t MaxLength, bool OnlyFirst, RHiddenElements HiddenElements,
                              const RStrOption& Option) {
+    return FindVerticalRowRangesIn(Text, MaxLength, CalcCharTopElements(Text, HiddenElements, Option), 1, INT32_MAX,
+                                   OnlyFirst, Option);
+}
+
+ARange FindVerticalRowRangesIn(const String& Text, int32_t MaxLength, const AInteger& CharTops, int32_t FromElement,
+                               int32_t ToElement, bool OnlyFirst, const RStrOption& Option) {
     ARange Result;
     const RText T(Text);
-    for (int32_t B : CalcCharTopElements(Text, HiddenElements, Option)) {
+    for (auto It = std::lower_bound(CharTops.begin(), CharTops.end(), FromElement);
+         It != CharTops.end() && *It <= ToElement; ++It) {
+        const int32_t B = *It;
         int32_t First = 0;
         const int32_t Length = RunAt(T, B, MaxLength, Option, First);
         if (Length == 0 || First != B) continue;

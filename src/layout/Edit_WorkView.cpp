@@ -253,11 +253,14 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         ReflectViewCharValueOfRange(Pain, ViewTable, S, StringNo, NoteNumber, Tops, R, Value);
     };
 
-    // 1. Automatic vertical rows.
-    RRange FirstRun;
-    if (VerticalRowAuto && Vertical) {
-        const ARange Runs = FindVerticalRowRanges(S, St.VerticalRowMaxCharLength, false, Hidden);
-        if (!Runs.empty()) FirstRun = Runs[0];
+    // 1. Automatic vertical rows. A range is applied from the row of its start only, so in the
+    // body only the runs that start on a row in view are looked for: one paragraph may run for
+    // thousands of rows.
+    const bool AutoRuns = VerticalRowAuto && Vertical;
+    if (AutoRuns) {
+        int32_t From = 1, To = INT32_MAX;
+        if (Pain == pnBody || Pain == pnOnPrinter) VisibleElements(StringNo, From, To);
+        const ARange Runs = FindVerticalRowRangesIn(S, St.VerticalRowMaxCharLength, Tops, From, To, false);
         for (const RRange& R : Runs) {
             V.Init();
             V.Status.Include(csVerticalRow);
@@ -412,7 +415,10 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
             V.Status.Include(csSerifuName);
             Apply(RRange{Start, Start + Length - 1}, V);
             if (!(St.CellEnable && A.StringInfoList()->IsSubCell(StringNo))) {
-                if (FirstRun.StartPosition > 0 && FirstRun.StartPosition <= Length) Length -= FirstRun.Length() - 1;
+                // The paragraph's first run counts when it starts within the name.
+                const ARange First =
+                    AutoRuns ? FindVerticalRowRangesIn(S, St.VerticalRowMaxCharLength, Tops, 1, Length, true) : ARange();
+                if (!First.empty() && First[0].StartPosition > 0) Length -= First[0].Length() - 1;
                 const int32_t R = St.SerifuNameRestoreCharLength;
                 const int32_t LastChar = Start + Length - 1;
                 auto Restore = [&](int32_t Element, int32_t Cells) {
@@ -429,6 +435,19 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
             }
         }
     }
+}
+
+void TEditWorkView::VisibleElements(int32_t StringNo, int32_t& FromElement, int32_t& ToElement) const {
+    // The line a range is applied from is the last line of the string, up to the edit range's
+    // end, that starts at or before the range's start (StringPointToLineNo).
+    const TLineInfoList& Lines = *FWork->Analyze->LineInfoList();
+    const int32_t First = Lines.StringNoToLineNo(StringNo);
+    if (First < 0) return;
+    const int32_t Last = std::min(Lines.GetEndLineNoOfStringNo(StringNo), std::max(EditEndLineNo(), First));
+    const int32_t ViewFirst = ViewStartLineNo(), ViewLast = ViewStartLineNo() + ViewLineCount() - 1;
+    if (ViewFirst > Last || ViewLast < First) return;
+    if (ViewFirst > First) FromElement = Lines.StartElement(ViewFirst);
+    if (ViewLast < Last) ToElement = Lines.StartElement(ViewLast + 1) - 1;
 }
 
 void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const String& S, int32_t StringNo,

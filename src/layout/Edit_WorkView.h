@@ -87,6 +87,10 @@ private:
     RViewLine* Row(TPain Pain, int32_t PainLineNo);
     void ClearRubisAndDecoLinesOfString(int32_t StringNo);
     void ReflectStringViewCashEnable(int32_t LineNo);
+    // The elements of string StringNo whose ranges can land on a body row in view: ranges
+    // starting elsewhere are applied from a row out of view, that is not at all. Left as they
+    // come when every element can.
+    void VisibleElements(int32_t StringNo, int32_t& FromElement, int32_t& ToElement) const;
     // The sidebar line that shows the string by the sidebar kind; -1 for none.
     int32_t SidebarRowOfString(int32_t StringNo) const;
     void ReflectViewCharValueOfRange(TPain Pain, AViewTable& ViewTable, const String& S, int32_t StringNo,

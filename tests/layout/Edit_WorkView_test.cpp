@@ -367,4 +367,33 @@ TEST(ViewTables, MillionCharacterUnwrappedParagraphOpens) {
     EXPECT_LT(static_cast<double>(After - Before) / Length, 4096.0);
 }
 
+// Automatic vertical rows in a paragraph of many rows, scrolled to its middle: every two-digit
+// number on the rows in view stands upright, on the first and last rows in view too, and nothing
+// else does.
+TEST(ViewTables, AutomaticVerticalRowsOnTheRowsInViewOfALongParagraph) {
+    String Paragraph;
+    for (int32_t I = 0; I < 3000; ++I) Paragraph += u"第" + IntToStr(10 + I % 90) + u"話ではない。";
+    LayoutTestWindow W(u"縦書き", {Paragraph}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.VerticalRowAuto = true;
+        S.VerticalRowMaxCharLength = 2;
+    });
+    TWork& Work = W.Work();
+    ASSERT_TRUE(Work.Now.VerticalRowAuto);
+    Work.Scroll->SetScrollLineVolume(Work.Scroll->MaxScrollVolumeLine() / 2);
+    const int32_t First = Work.StartEnd->ViewStartLineNo(), Shown = Work.StartEnd->ViewLineCount();
+    ASSERT_GT(First, 10);
+    TEditWorkView& V = *Work.View;
+    int32_t Upright = 0;
+    for (int32_t L = First; L < First + Shown; ++L)
+        for (int32_t C = 1; C <= V.GetViewCharLength(pnBody, L); ++C) {
+            const RViewChar X = V.GetViewChar(pnBody, L, C);
+            const bool Digit = !X.OneChar.empty() && X.OneChar[0] >= u'0' && X.OneChar[0] <= u'9';
+            // A number cut by the row's end is not one run on either row.
+            const bool Cut = (C == 1 || C == V.GetViewCharLength(pnBody, L));
+            if (!Cut) EXPECT_EQ(X.Status.Contains(csVerticalRow), Digit) << L << ":" << C;
+            Upright += X.Status.Contains(csVerticalRow) ? 1 : 0;
+        }
+    EXPECT_GT(Upright, Shown);
+}
+
 }  // namespace
