@@ -6,8 +6,15 @@
 // quarter of the read-through or of the printed sheets; and the peak beyond what the process
 // held before the window, less the text itself (2 bytes a character), per character. Reported,
 // not asserted.
+//
+// Then one unwrapped paragraph (style シンプル) of 10 K, 40 K and 1 M characters opened in a
+// window: the heap the window holds per character of the paragraph (an old view made a copy of
+// the line for every character: 10 K characters took 0.46 GB, 40 K did not open).
+// VELLUMO_BENCH_UNWRAPPED_MAX skips longer paragraphs (a run of an old build).
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +29,7 @@
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkView.h"
 #include "platform/Vcl_Print.h"
 
 namespace {
@@ -138,5 +146,32 @@ void BM_PrintToPdfResident(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_PrintToPdfResident)->Iterations(1)->Unit(benchmark::kSecond);
+
+int64_t HeapInUse() {
+    const struct mallinfo2 Info = mallinfo2();
+    return static_cast<int64_t>(Info.uordblks + Info.hblkhd);
+}
+
+void BM_UnwrappedParagraphHeap(benchmark::State& State) {
+    const int64_t Length = State.range(0);
+    const char* Max = std::getenv("VELLUMO_BENCH_UNWRAPPED_MAX");
+    if (Max != nullptr && Length > std::strtol(Max, nullptr, 10)) return State.SkipWithError("longer than asked");
+    String Paragraph;
+    for (const String& P : CorpusParagraphs(static_cast<size_t>(Length) * 2)) {
+        Paragraph += P;
+        if (static_cast<int64_t>(Paragraph.size()) >= Length) break;
+    }
+    if (static_cast<int64_t>(Paragraph.size()) < Length) return State.SkipWithError("corpus absent");
+    Paragraph.resize(static_cast<size_t>(Length));
+    for (auto _ : State) {
+        const int64_t Before = HeapInUse();
+        const double Resident = ResidentMB();
+        auto T = std::make_unique<LayoutTestWindow>(u"シンプル", std::vector<String>{Paragraph});
+        State.counters["heap_bytes_per_char"] = static_cast<double>(HeapInUse() - Before) / static_cast<double>(Length);
+        State.counters["MB_resident_added"] = ResidentMB() - Resident;
+        State.counters["chars_shown"] = T->Work().View->GetViewCharLength(pnBody, 0);
+    }
+}
+BENCHMARK(BM_UnwrappedParagraphHeap)->Arg(10000)->Arg(40000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
