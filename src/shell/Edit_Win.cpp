@@ -259,12 +259,14 @@ void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bo
 void TWin::RefreshRectAndScrollbars(bool RefreshSidebar) {
     EditRect->WindowRect = WindowRect;
     EditRect->RefreshRect(RefreshSidebar);
-    // The bars lie along the pane bodies just laid out (a style application placed them before
-    // the window's rectangles were refreshed).
+    // The bars lie along the pane bodies just laid out: a style application placed them before
+    // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
+    // are (a bar being dragged stays where the pointer put it).
     for (int32_t P = wpMain; P <= FHighWorkPain; ++P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) break;
-        if (Work->ScrollbarBody) Work->ScrollbarBody->ReflectScrollbar();
+        if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
+            Work->ScrollbarBody->ReflectScrollbar();
     }
 }
 

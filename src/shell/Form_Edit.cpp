@@ -134,6 +134,9 @@ void TFormEdit::FormKillFocus() {
 }
 
 void TFormEdit::FormActivate() {
+    // A window whose close went ahead may still be activated once on its way out: it does not
+    // become the current window again.
+    if (SdiManager && !SdiManager->IsOpenForm(this)) return;
     if (EditApp && FWin) EditApp->Win = FWin.get();
     if (FWin && DpiOfForm() != ScreenPixelsPerInch) {
         ScreenPixelsPerInch = DpiOfForm();
