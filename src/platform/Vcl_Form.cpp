@@ -537,6 +537,22 @@ TBitmap TForm::GrabWindowFromScreen() const {
     return result;
 }
 
+TBitmap Vcl_GrabScreen(const TRect& RectOnScreen) {
+    TBitmap result;
+    Vcl_EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return result;
+    const QImage image = screen
+                             ->grabWindow(0, RectOnScreen.Left, RectOnScreen.Top, RectOnScreen.Right - RectOnScreen.Left,
+                                          RectOnScreen.Bottom - RectOnScreen.Top)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return result;
+    result.SetSize(image.width(), image.height());
+    result.Internal().Image = image;
+    return result;
+}
+
 void SetScreenCursor(TCursor Cursor) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (Cursor == crDefault || Cursor == crArrow) {
