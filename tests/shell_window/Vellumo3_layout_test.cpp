@@ -224,6 +224,8 @@ struct RFirstShowCase {
     bool WithText;
 };
 
+void PrintTo(const RFirstShowCase& C, std::ostream* Out) { *Out << C.Name; }
+
 class FirstShow : public ::testing::TestWithParam<RFirstShowCase> {};
 
 // The program's main window at its first show: the report's panes cover the editor area, which
