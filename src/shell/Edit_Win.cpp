@@ -261,8 +261,10 @@ void TWin::RefreshRectAndScrollbars(bool RefreshSidebar) {
     EditRect->RefreshRect(RefreshSidebar);
     // The bars lie along the pane bodies just laid out: a style application placed them before
     // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
-    // are (a bar being dragged stays where the pointer put it).
-    for (int32_t P = wpMain; P <= FHighWorkPain; ++P) {
+    // are (a bar being dragged stays where the pointer put it). The bars keep window coordinates:
+    // a pass laid out for a bitmap (the renderer's offset), the printer or an export leaves them.
+    const bool OnWindow = DrawPlatform != dpPrint && DrawPlatform != dpExport && EditRect->ScrollOffsetXY == TPoint{};
+    for (int32_t P = wpMain; OnWindow && P <= FHighWorkPain; ++P) {
         TWork* Work = GetWork(TWorkPain(P));
         if (!Work) break;
         if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
