@@ -51,7 +51,36 @@ void Page(const TIconPen& p) {
     p.Line(0.2f, 0.92f, 0.2f, 0.08f);
 }
 
+// The scrollbar's arrows: a solid triangle pointing along the bar, and the same with a bar at its
+// point for the buttons that jump to an end. Dir: 0 left, 1 right, 2 up, 3 down.
+void Arrow(const TIconPen& p, int32_t Dir, bool ToEnd) {
+    // In the icon's own frame the arrow points right; the others are that frame turned.
+    auto At = [Dir](float along, float across) -> std::pair<float, float> {
+        switch (Dir) {
+            case 0: return {1 - along, across};
+            case 1: return {along, across};
+            case 2: return {across, 1 - along};
+            default: return {across, along};
+        }
+    };
+    const float tip = ToEnd ? 0.7f : 0.8f;
+    p.Poly({At(0.25f, 0.15f), At(tip, 0.5f), At(0.25f, 0.85f)});
+    if (!ToEnd) return;
+    const auto [l, t] = At(0.74f, 0.15f);
+    const auto [r, b] = At(0.86f, 0.85f);
+    p.Fill(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
+}
+
 const RIcon kIcons[] = {
+    // Scrollbar arrows: one step left, right, up, down; to the left, right, top, bottom end.
+    {0xEDD5, [](const TIconPen& p) { Arrow(p, 0, false); }},
+    {0xEDD6, [](const TIconPen& p) { Arrow(p, 1, false); }},
+    {0xEDD7, [](const TIconPen& p) { Arrow(p, 2, false); }},
+    {0xEDD8, [](const TIconPen& p) { Arrow(p, 3, false); }},
+    {0xEDD9, [](const TIconPen& p) { Arrow(p, 0, true); }},
+    {0xEDDA, [](const TIconPen& p) { Arrow(p, 1, true); }},
+    {0xEDDB, [](const TIconPen& p) { Arrow(p, 2, true); }},
+    {0xEDDC, [](const TIconPen& p) { Arrow(p, 3, true); }},
     // The end of the document: a bar with an arrow pointing back along the line.
     {0xE138, [](const TIconPen& p) {
          p.Fill(0.78f, 0.2f, 0.88f, 0.8f);

@@ -73,7 +73,12 @@ int32_t TSdiManager::SubFormPlace(const TFormSdi* Form) const {
     return it == FSubFormList.end() ? -1 : static_cast<int32_t>(it - FSubFormList.begin());
 }
 
+bool TSdiManager::IsOpenForm(const TFormSdi* Form) const {
+    return Form && (Form == FMainForm || SubFormPlace(Form) >= 0);
+}
+
 void TSdiManager::SetActive(TFormSdi* Form) {
+    if (Form && !IsOpenForm(Form)) return;
     FActiveForm = Form;
     if (!Form) return;
     for (int32_t i = 0; i < FormCount(); ++i)

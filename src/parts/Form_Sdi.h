@@ -56,9 +56,13 @@ public:
     int32_t FormIndex() const { return FFormIndex; }
     // The place of a further window in the list; -1 when it is not there.
     int32_t SubFormPlace(const TFormSdi* Form) const;
+    // The main form or a further window still in the list (not one whose close went ahead).
+    bool IsOpenForm(const TFormSdi* Form) const;
     // Called when a further window's close is complete: it is freed after the current event.
     void FormClosed(TFormSdi* Form);
     void FreeClosedForm(TFormSdi* Form);
+    // Form becomes the active window; a window that is no longer open is ignored (its activation
+    // can still arrive after its close), so the active window stays one that AddForm can copy.
     void SetActive(TFormSdi* Form);
 
     // Ends the program; the application's terminate unless a test replaces it.

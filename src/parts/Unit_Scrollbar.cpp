@@ -4,8 +4,8 @@
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
-#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -162,8 +162,7 @@ void TScrollbar::Draw() {
             y = atEnd ? r.Bottom - static_cast<int32_t>(0.3 * t) - s : r.Top + static_cast<int32_t>(0.3 * t);
         }
         if (down) y += pressed;
-        AllDrawTextOut(String(1, FIsHorz ? horz : vert), x, y, false, IconFontName, s, FTriangleButtonColor,
-                       FTriangleButtonOpacity);
+        AllDrawIcon(String(1, FIsHorz ? horz : vert), x, y, s, FTriangleButtonColor, FTriangleButtonOpacity);
     };
     glyph(FTriangleButtonTopRect, u'\uEDD9', u'\uEDDB', false, FTriangleButtonTopDown);
     glyph(FTriangleButtonBottomRect, u'\uEDDA', u'\uEDDC', true, FTriangleButtonBottomDown);

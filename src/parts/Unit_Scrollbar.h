@@ -45,6 +45,8 @@ public:
     int32_t Min() const { return FMin; }
     int32_t Max() const { return FMax; }
     int32_t Position() const { return FPosition; }
+    // The host's rectangle the bar was laid out in.
+    const TRect& ClientRect() const { return FClientRect; }
     const TRect& ActiveBarRect() const { return FActiveBarRect; }
     const TRect& DeactiveBarRect() const { return FDeactiveBarRect; }
     int32_t ActiveBarSize() const { return FActiveBarSize; }

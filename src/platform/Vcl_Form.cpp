@@ -107,6 +107,11 @@ struct TForm::Impl {
         BufferCanvas = std::make_unique<TCanvas>(Buffer);
     }
 
+    // A hidden window learns its new size only when it is shown (the toolkit holds the resize
+    // event back until then): the buffer takes the client size whenever it is asked for, so that
+    // a drawing pass before the show covers the whole client area, not the size the window had.
+    void FollowClientSize();
+
     // The hooks are protected members of TForm; this nested type passes events on to them.
     void ShowingChanging(bool s) { Form->WindowShowingChanging(s); }
     void ShowingChanged(bool s) { Form->WindowShowingChanged(s); }
@@ -307,6 +312,10 @@ private:
     TForm::Impl* FImpl;
 };
 
+void TForm::Impl::FollowClientSize() {
+    if (Widget) ResizeBuffer(Widget->width(), Widget->height());
+}
+
 TForm::TForm(TForm* Owner) : FImpl(std::make_unique<Impl>()) {
     Vcl_EnsureApplication();
     FImpl->Form = this;
@@ -487,9 +496,15 @@ void TForm::StartSystemMove() {
 
 int32_t TForm::WindowDpi() const { return FImpl->Dpi; }
 
-TBitmap& TForm::BackBuffer() { return FImpl->Buffer; }
+TBitmap& TForm::BackBuffer() {
+    FImpl->FollowClientSize();
+    return FImpl->Buffer;
+}
 
-TCanvas* TForm::Canvas() { return FImpl->BufferCanvas.get(); }
+TCanvas* TForm::Canvas() {
+    FImpl->FollowClientSize();
+    return FImpl->BufferCanvas.get();
+}
 
 void TForm::ShowBackBuffer() {
     if (FImpl->Widget && FImpl->Widget->isVisible()) FImpl->Widget->repaint();
@@ -514,6 +529,22 @@ TBitmap TForm::GrabWindowFromScreen() const {
     if (!FImpl->Widget || !FImpl->Widget->screen()) return result;
     const QImage image = FImpl->Widget->screen()
                              ->grabWindow(FImpl->Widget->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return result;
+    result.SetSize(image.width(), image.height());
+    result.Internal().Image = image;
+    return result;
+}
+
+TBitmap Vcl_GrabScreen(const TRect& RectOnScreen) {
+    TBitmap result;
+    Vcl_EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return result;
+    const QImage image = screen
+                             ->grabWindow(0, RectOnScreen.Left, RectOnScreen.Top, RectOnScreen.Right - RectOnScreen.Left,
+                                          RectOnScreen.Bottom - RectOnScreen.Top)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return result;

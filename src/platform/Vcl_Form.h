@@ -170,6 +170,10 @@ private:
     std::unique_ptr<Impl> FImpl;
 };
 
+// What the display server shows in a rectangle of the screen (any program's windows); an empty
+// bitmap on a platform without a screen to read.
+TBitmap Vcl_GrabScreen(const TRect& RectOnScreen);
+
 // The application-wide cursor; crDefault (and crArrow) leave each window its own.
 void SetScreenCursor(TCursor Cursor);
 // The pointer on the desktop.

@@ -126,17 +126,17 @@ void TEditDraw::DrawScrollbarsByBitmap(TWorkPain WorkPain) {
     for (TScrollbar* Bar : {Body.VScrollbar.get(), Body.HScrollbar.get()}) {
         if (!Bar || !Bar->Visible) continue;
         const TRect R = Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect();
-        // In the order of a full paint: the page, the bars, the caret. The bars keep window
-        // coordinates (they are not part of the layout pass), so they are drawn through the
-        // canvas moved to R; both are drawn, as the other may cover a corner of this one.
-        DrawRectThroughBitmap(WorkPain, R, [&](TCanvas& Canvas, const TRect& B) {
-            DrawPage(WorkPain, 0, 0, B);
-            Canvas.SaveState();
-            Canvas.Translate(static_cast<float>(-R.Left), static_cast<float>(-R.Top));
+        // In the order of a full paint: the page, the bars, the caret; both bars are drawn, as
+        // the other may cover a corner of this one. The bars keep window coordinates, so R is
+        // drawn straight onto the window in the window's own layout (a pattern under a bar
+        // keeps the phase a full paint gives it).
+        if (AllDrawBegin(FormCanvas(), R)) {
+            DrawPage(WorkPain, 0, 0, R);
             Body.DrawScrollbar(R);
-            Canvas.RestoreState();
             DrawCaret(WorkPain, FWin->EditRect->EditorRect);
-        });
+            AllDrawEnd();
+        }
+        ShowFormRect(R);
     }
 }
 

@@ -253,9 +253,22 @@ void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bo
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) {
-        EditRect->WindowRect = WindowRect;
-        EditRect->RefreshRect(RefreshSidebar);
+    if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
+}
+
+void TWin::RefreshRectAndScrollbars(bool RefreshSidebar) {
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(RefreshSidebar);
+    // The bars lie along the pane bodies just laid out: a style application placed them before
+    // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
+    // are (a bar being dragged stays where the pointer put it). The bars keep window coordinates:
+    // a pass laid out for a bitmap (the renderer's offset), the printer or an export leaves them.
+    const bool OnWindow = DrawPlatform != dpPrint && DrawPlatform != dpExport && EditRect->ScrollOffsetXY == TPoint{};
+    for (int32_t P = wpMain; OnWindow && P <= FHighWorkPain; ++P) {
+        TWork* Work = GetWork(TWorkPain(P));
+        if (!Work) break;
+        if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
+            Work->ScrollbarBody->ReflectScrollbar();
     }
 }
 
@@ -339,7 +352,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         if (Doc)
             ReflectAllWorkStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation);
         else
-            EditRect->RefreshRect(true);
+            RefreshRectAndScrollbars(true);
         ActiveEditor();
         if (Now.ShowSidebar) {
             Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
@@ -588,8 +601,7 @@ void TWin::ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool 
         Work->Scroll->AdjustForCaret(true);
         Work->Caret->RefreshDefaultColPosition();
     }
-    EditRect->WindowRect = WindowRect;
-    EditRect->RefreshRect(true);
+    RefreshRectAndScrollbars(true);
 }
 
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {

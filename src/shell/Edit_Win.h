@@ -259,6 +259,8 @@ public:
     int32_t FNewWritingSupportIndex = -1;
 
 private:
+    // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.
+    void RefreshRectAndScrollbars(bool RefreshSidebar);
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                              bool ReflectDocumentLocation);
     void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);

@@ -1,6 +1,9 @@
 #include "shell/Form_Edit.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "base/All_FileProcess.h"
 #include "dialogs/Form_Execute.h"
@@ -8,6 +11,7 @@
 #include "drawing/All_Draw.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "render/Edit_Draw.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
@@ -26,6 +30,37 @@ namespace {
 constexpr TAlphaColor FormBackColor = 0xFF182040u;
 constexpr TAlphaColor LoadingTextColor = 0xFFF2F2E6u;
 constexpr uint16_t VK_PROCESSKEY = 229;
+
+std::string RectText(const TRect& R) {
+    return std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," +
+           std::to_string(R.Bottom);
+}
+
+// The layout report: with VELLUMO_LAYOUT_REPORT set (to anything), every painted frame whose
+// layout differs from the window's last report writes one line to standard error:
+//   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B pane0=... body0=... vbar0=... hbar0=...
+// origin is the client area's top left on the screen; a bar that is not shown reads "-". The
+// window tests compare these rectangles with the client rectangle and the screen.
+std::string LayoutReport(TFormEdit& Form, TWin& Win) {
+    const TPoint Origin = Form.ClientToScreen(TPoint{0, 0});
+    std::string Line = "vellumo-layout client=" + RectText(Form.GetFormClientRect()) +
+                       " origin=" + std::to_string(Origin.X) + "," + std::to_string(Origin.Y) +
+                       " editor=" + RectText(Win.EditRect->EditorRect);
+    for (int32_t P = wpMain; P <= Win.FHighWorkPain; ++P) {
+        const TWork* Work = Win.GetWork(TWorkPain(P));
+        if (!Work) break;
+        const std::string N = std::to_string(P);
+        const RWorkRects& R = Win.EditRect->WorksRects[P];
+        Line += " pane" + N + "=" + RectText(R.FWorkRect) + " body" + N + "=" + RectText(R.BodyRect);
+        auto Bar = [](const TScrollbar& B) {
+            return B.Visible && B.Max() != B.Min() ? RectText(B.DeactiveBarRect()) : std::string("-");
+        };
+        if (Work->ScrollbarBody)
+            Line += " vbar" + N + "=" + Bar(*Work->ScrollbarBody->VScrollbar) + " hbar" + N + "=" +
+                    Bar(*Work->ScrollbarBody->HScrollbar);
+    }
+    return Line;
+}
 
 }  // namespace
 
@@ -59,6 +94,9 @@ void TFormEdit::CaptionbarChange(const String& Mes) {
 
 void TFormEdit::FormShowingChanging(bool Showing, bool FirstShow) {
     if (Showing && FWin) {
+        // A hidden form is resized without a resize event: the documents the start-up opens are
+        // laid out to the size the form has now, not the one it was made with.
+        FWin->SetWindowRect(GetFormClientRect());
         if (FirstShow && EditApp) EditApp->ExecuteStartup(StartParamTexts);
         TEditFile& Files = *FWin->EditFile;
         if (FirstShow && SdiFormIndex() == 0 && Files.FileCount() <= 1 &&
@@ -96,6 +134,9 @@ void TFormEdit::FormKillFocus() {
 }
 
 void TFormEdit::FormActivate() {
+    // A window whose close went ahead may still be activated once on its way out: it does not
+    // become the current window again.
+    if (SdiManager && !SdiManager->IsOpenForm(this)) return;
     if (EditApp && FWin) EditApp->Win = FWin.get();
     if (FWin && DpiOfForm() != ScreenPixelsPerInch) {
         ScreenPixelsPerInch = DpiOfForm();
@@ -216,6 +257,12 @@ void TFormEdit::FormDraw() {
         UseFormDpi();
         FWin->EditDraw->Draw(Canvas());
         ShowBackBuffer();
+        static const bool Report = std::getenv("VELLUMO_LAYOUT_REPORT") != nullptr;
+        if (Report) {
+            std::string Line = LayoutReport(*this, *FWin);
+            if (Line != FLastLayoutReport) std::fprintf(stderr, "%s\n", Line.c_str());
+            FLastLayoutReport = std::move(Line);
+        }
         return;
     }
     FWin->FDrawing = true;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/Unit_Type.h"
 #include "parts/Form_Sdi.h"
@@ -75,6 +76,8 @@ private:
     int32_t FOldClientHeight = 0;
     int32_t FOldDpiOfForm = 0;
     bool FShowingMainForm = false;
+    // The last line of the layout report (see FormDraw).
+    std::string FLastLayoutReport;
 };
 
 class TFormVellumo3Main : public TFormEdit {

@@ -1,8 +1,10 @@
 // The editor program: one instance per user, its main window, the message loop.
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "base/All_Clipboard.h"
 #include "base/All_FileProcess.h"
@@ -18,6 +20,11 @@ int main() {
     // itself, so the toolkit's scaling stays off.
     ::setenv("QT_QPA_PLATFORM", "xcb", 0);
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    // Without a display the toolkit would abort: the program says why in one line and ends.
+    if (std::string Reason; std::string(std::getenv("QT_QPA_PLATFORM")) == "xcb" && !Vcl_XDisplayReachable(Reason)) {
+        std::fprintf(stderr, "Vellumo3: %s\n", Reason.c_str());
+        return 1;
+    }
     Vcl_EnsureApplication();
 
     int ExitCode = 0;

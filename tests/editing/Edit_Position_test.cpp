@@ -90,7 +90,10 @@ TEST(HitTest, PastTheLineEnd) {
             const int32_t Far = Vertical ? L.CharsRect.Bottom : L.CharsRect.Right;
             const int32_t LineFar = Vertical ? L.LineHeightRect.Bottom : L.LineHeightRect.Right;
             if (LineFar - Far < 6) continue;
-            const RPositionInfo PI = PointToPositionInfo(&P.Win, PointAlong(L.LineRect, Vertical, Far + 4));
+            const TPoint Probe = PointAlong(L.LineRect, Vertical, Far + 4);
+            // A point on the pane's scrollbar (along the body's edge) is the bar's, not the line's.
+            if (P.Work().ScrollbarBody->IncludeScrollbarRect(Probe)) continue;
+            const RPositionInfo PI = PointToPositionInfo(&P.Win, Probe);
             if (LI.IsReturn(L.PainLineNo)) {
                 EXPECT_EQ(Show(PI.Caret), Show(RCaret{L.CharLength + 1, L.PainLineNo}));
                 ++Ends;

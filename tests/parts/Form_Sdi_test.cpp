@@ -96,6 +96,30 @@ TEST_F(FormSdiTest, NumbersAreNeverReused) {
     EXPECT_EQ(manager->ActiveForm()->Name, u"Form1");
 }
 
+// The desktop may activate a window once more after its close went ahead: the manager keeps the
+// window that is still open as the active one, so a further window can still be added.
+TEST_F(FormSdiTest, LateActivationOfAClosedWindowKeepsTheActiveWindow) {
+    manager->AddForm(true);
+    TFormSdi* a = manager->ActiveForm();
+    manager->AddForm(true);
+    TFormSdi* b = manager->ActiveForm();
+    EXPECT_TRUE(b->Close());
+    EXPECT_EQ(manager->ActiveForm(), a);
+    b->FormActivate();
+    EXPECT_EQ(manager->ActiveForm(), a);
+    EXPECT_EQ(manager->FormIndex(), 1);
+    ProcessEvents();
+    ProcessEvents();
+    EXPECT_EQ(liveForms, 2);
+
+    manager->AddForm(true);
+    TFormSdi* c = manager->ActiveForm();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c, a);
+    EXPECT_EQ(manager->FormCount(), 3);
+    EXPECT_EQ(c->Left(), a->Left() + (c->Height() - c->ClientHeight()));
+}
+
 TEST_F(FormSdiTest, MainFormAloneEndsTheProgram) {
     EXPECT_TRUE(main->Close());
     EXPECT_EQ(terminated, 1);

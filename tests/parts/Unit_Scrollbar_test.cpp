@@ -1,8 +1,16 @@
-// The scrollbar object: grab and mark places, presses, drags and held arrows.
+// The scrollbar object: grab and mark places, presses, drags, held arrows and the arrows it draws.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "drawing/All_Draw.h"
 #include "parts/Unit_Scrollbar.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
+#include "platform/Vcl_String.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -148,3 +156,47 @@ TEST(Scrollbar, BarWithoutRangeIgnoresEverything) {
 }
 
 }  // namespace
+
+// The four arrows of an active bar are the project's own icons: each button shows ink, and no two
+// buttons show the same picture (a font that lacks the code points draws four equal boxes).
+TEST(Scrollbar, ActiveBarDrawsFourDistinctArrows) {
+    for (const bool horz : {true, false}) {
+        TScrollbar bar;
+        bar.RefreshScrollbar(TRect{0, 0, 200, 200}, horz, false, false, 30, 6, 0, 100, 10, 0.2f, 0xFF808080,
+                             0xFFE0E0E0, 0, 0xFF000000, 0xFFFFFFFF, 0, 0, 0, 0);
+        bool changed = false;
+        const TRect top = bar.TriangleButtonTopRect();
+        bar.MouseMove(TPoint{top.Left + 1, top.Top + 1}, changed);
+        ASSERT_TRUE(bar.Active());
+        TBitmap image;
+        image.SetSize(200, 200);
+        TCanvas canvas(image);
+        ASSERT_TRUE(AllDrawBegin(&canvas, TRect{0, 0, 200, 200}));
+        AllDrawFillRectClip(TRect{0, 0, 200, 200}, TRect(), 0xFFFFFFFF, 1);
+        bar.Draw();
+        AllDrawEnd();
+        if (const char* out = std::getenv("VELLUMO_TEST_IMAGES"))
+            image.SaveToPngFile(Utf8ToString(std::string(out) + (horz ? "/scrollbar-h.png" : "/scrollbar-v.png")));
+        // Each button's dark pixels, in the button's own square.
+        std::vector<std::vector<bool>> ink;
+        for (const TRect& r : {bar.TriangleButtonTopRect(), bar.TriangleButtonPrevRect(), bar.TriangleButtonNextRect(),
+                               bar.TriangleButtonBottomRect()}) {
+            std::vector<bool> dots;
+            int count = 0;
+            for (int32_t y = r.Top; y < r.Bottom; ++y)
+                for (int32_t x = r.Left; x < r.Right; ++x) {
+                    const bool dark = (image.Pixel(x, y) & 0xFF) < 0x60;
+                    dots.push_back(dark);
+                    count += dark;
+                }
+            EXPECT_GT(count, 12) << (horz ? "horizontal" : "vertical");
+            ink.push_back(dots);
+        }
+        for (size_t a = 0; a < ink.size(); ++a)
+            for (size_t b = a + 1; b < ink.size(); ++b) {
+                int differ = 0;
+                for (size_t i = 0; i < ink[a].size(); ++i) differ += ink[a][i] != ink[b][i];
+                EXPECT_GT(differ, 8) << (horz ? "horizontal " : "vertical ") << a << " and " << b;
+            }
+    }
+}
