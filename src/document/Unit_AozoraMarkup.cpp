@@ -369,7 +369,8 @@ TAozoraKind QuoteFormKind(View T, bool LayoutOnly, bool Vertical) {
     if (T.empty()) return akNone;
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
         const View Text = KindText(K);
-        if (Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        // The ruby kind has no text of its own: it ends no note.
+        if (Text.empty() || Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
         if (K == akVerticalRow && !Vertical) continue;
         if (EndsWith(T, Text)) return static_cast<TAozoraKind>(K);
     }
