@@ -326,7 +326,7 @@ TEST(DocumentInfoTest, CountWhileApplyingScriptStyle) {
     Vcl_EnsureApplication();
     AString Lines;
     for (int32_t I = 0; I < 1500; ++I) {
-        Lines.push_back(u"太郎「台詞です」");
+        Lines.push_back(u"太郎「台詞がここに長く続いています」");  // longer than a line
         Lines.push_back(u"　ト書きの行");
     }
     RDoc D(false, Lines);
@@ -350,7 +350,7 @@ TEST(DocumentInfoTest, CountWhileApplyingScriptStyle) {
         return D.A.AllCharCountDone.load();
     }));
     ScenarioOption = RScenarioOption();
-    EXPECT_EQ(D.A.AllCharCount, 1500 * (8 + 5));
+    EXPECT_EQ(D.A.AllCharCount, 1500 * (18 + 5));
 }
 
 // A window closed while its count runs: the label and the document go, the worker is stopped and
