@@ -298,9 +298,36 @@ void TEditWorkAnalyze::RefreshAllCharCount() {
     if (FAllCharCountKind == accAll) {
         for (int32_t s = 0; s < StringCount(); ++s) Count += GetCharLength(TextList->Strings(s));
     } else if (Markup) {
+        // The view lines of a string are counted together, as the shown text of the stretch they
+        // cover: notation is read in the whole string, so where the lines break (a ruby bracket
+        // on one line, its base on the line before) never changes the count.
         const bool WithoutSpace = FAllCharCountKind == accViewWithoutSpace;
-        for (int32_t L = 0; L < LineCount(); ++L)
-            Count += WithoutSpace ? ViewLineCharLengthWithoutSpace(L) : ViewLineCharLength(L);
+        const int32_t Lines = LineCount();
+        for (int32_t L = 0; L < Lines;) {
+            const RLineInfo* First = FLineInfoList.GetLineInfo(L);
+            int32_t End = L + 1;
+            while (End < Lines && FLineInfoList.GetLineInfo(End)->StringNo == First->StringNo) ++End;
+            // Laid-out lines hold their shown characters, counted on the string's own mask.
+            int64_t Held = 0;
+            bool AllHeld = !WithoutSpace;
+            for (int32_t K = L; K < End && AllHeld; ++K) {
+                const RLineInfo* Line = FLineInfoList.GetLineInfo(K);
+                AllHeld = Line->ViewLineEnable && Line->ViewLine && Line->ViewLine->ViewCharLength >= 0;
+                if (AllHeld) Held += Line->ViewLine->ViewCharLength;
+            }
+            if (AllHeld) {
+                Count += Held;
+            } else {
+                const RLineInfo* Last = FLineInfoList.GetLineInfo(End - 1);
+                const bool HideHeader = FPane->Style.HeadingBodyHeaderHide && First->LineNoInString == 0 &&
+                                        FStringInfoList.IsHeading(First->StringNo);
+                const String Text = ViewText(First->StringNo, First->StartElement,
+                                             Last->StartElement + Last->LineTextLength - First->StartElement,
+                                             HideHeader);
+                Count += WithoutSpace ? GetCharLengthWithoutLineBreak(Text, true) : GetCharLength(Text);
+            }
+            L = End;
+        }
     } else {
         // The text joined with line breaks, counted without them: string by string.
         const bool WithoutSpace = FAllCharCountKind == accViewWithoutSpace;

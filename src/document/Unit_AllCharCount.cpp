@@ -25,6 +25,7 @@ RAllCharCountSnapshot RAllCharCountSnapshot::Take(const TEditWorkAnalyze& Analyz
     S.FixedPitch = Pane.FixedPitch;
     S.FontSizeRatios = Pane.FontSizeRatios;
     S.StrOption = ThreadStrOption();
+    S.ScenarioOption = ThreadScenarioOption();
     // The accessors are not const; the tables are only asked whether they exist.
     auto& A = const_cast<TEditWorkAnalyze&>(Analyze);
     S.OutlineListEnable = A.HeadingInfoList() != nullptr;
@@ -61,8 +62,10 @@ struct RSnapshotPane : TWorkAnalyzePane {
 }  // namespace
 
 std::optional<int32_t> CountAllChars(const RAllCharCountSnapshot& Snapshot, const std::function<bool()>& Cancelled) {
-    // Every string routine of the analysis below reads the snapshot's settings on this thread.
+    // Every string and script routine of the analysis below reads the snapshot's settings on this
+    // thread, never the window's while it applies a style.
     const RThreadStrOption OwnStrOption(Snapshot.StrOption);
+    const RThreadScenarioOption OwnScenarioOption(Snapshot.ScenarioOption);
     RSnapshotPane Pane(Snapshot);
     TStringList Text(Snapshot.Strings ? *Snapshot.Strings : AString());
     TNumberList Bookmarks;

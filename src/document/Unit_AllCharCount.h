@@ -21,6 +21,7 @@
 #include "base/Unit_Str.h"
 #include "base/Unit_Type.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Scenario.h"
 
 // What the count reads: the strings and the pane's settings at the moment of the request.
 struct RAllCharCountSnapshot {
@@ -37,6 +38,7 @@ struct RAllCharCountSnapshot {
     bool CellListEnable = false;     // the pane keeps a cell table
     RFontSizeRatios FontSizeRatios;
     RStrOption StrOption;  // the string library's settings: the count never reads the window's
+    RScenarioOption ScenarioOption;  // how dialogue is recognised (speaker-name spacing of the breaker)
 
     // A snapshot of Analyze's text and of its pane; an empty one (no strings) without either.
     static RAllCharCountSnapshot Take(const TEditWorkAnalyze& Analyze, const TWorkAnalyzePane& Pane,
@@ -45,8 +47,8 @@ struct RAllCharCountSnapshot {
     bool SameText(const TEditWorkAnalyze& Analyze) const;
 };
 
-// Counts the snapshot as GetAllCharCount of its pane would, on the snapshot's string settings
-// whatever thread runs it. Cancelled is asked now and then; when it answers true the count stops
+// Counts the snapshot as GetAllCharCount of its pane would, on the snapshot's string and script
+// settings whatever thread runs it. Cancelled is asked now and then; when it answers true the count stops
 // and the result is std::nullopt.
 std::optional<int32_t> CountAllChars(const RAllCharCountSnapshot& Snapshot,
                                      const std::function<bool()>& Cancelled = {});

@@ -161,26 +161,20 @@ RMarkers ScanMarkers(const String& S) {
     return M;
 }
 
-// One note of a string: the elements of its "［" and its "］".
-struct RNote {
-    int32_t Start = 0;
-    int32_t End = 0;
-};
+// One note of a string: the elements of its "［" (StartPosition) and its "］" (EndPosition).
+using RNote = RRange;
 
-std::vector<RNote> ReadNotes(const String& S) {
-    std::vector<RNote> Notes;
-    if (S.find(NoteOpen) == String::npos) return Notes;
-    const ARange Spans = FindEnclosedSpans(S, NoteOpen, NoteClose);
-    Notes.reserve(Spans.size());
-    for (const RRange& Span : Spans) Notes.push_back(RNote{Span.StartPosition, Span.EndPosition});
-    return Notes;
+// The notes of S, as the marker spans give them (no copy: a dense paragraph holds millions).
+ARange ReadNotes(const String& S) {
+    if (S.find(NoteOpen) == String::npos) return ARange();
+    return FindEnclosedSpans(S, NoteOpen, NoteClose);
 }
 
 // The text of a note between "［＃" and "］".
 View NoteText(const String& S, const RNote& Note) {
-    const int32_t TextLength = Note.End - Note.Start - 2;
+    const int32_t TextLength = Note.EndPosition - Note.StartPosition - 2;
     if (TextLength <= 0) return View();
-    return View(S).substr(static_cast<size_t>(Note.Start + 1), static_cast<size_t>(TextLength));
+    return View(S).substr(static_cast<size_t>(Note.StartPosition + 1), static_cast<size_t>(TextLength));
 }
 
 // Ranges of elements, disjoint and in order, looked up by a cursor that moves range by range
@@ -357,7 +351,7 @@ bool ReadCharacterCodeNote(const RNote& Note, View T, THiddenSteps& Steps, RAozo
     if (!Replacement.empty()) Info.Value = Replacement[0];
     if (Replacement.size() > 1) Info.Value |= static_cast<uint32_t>(Replacement[1]) << 16;
     Info.Kind = akReplaceChar;
-    const int32_t E = Steps.ShownOrFirst(Note.Start - 1);
+    const int32_t E = Steps.ShownOrFirst(Note.StartPosition - 1);
     Info.TargetStartElement = E;
     Info.TargetEndElement = E;
     Info.Enable = true;
@@ -369,7 +363,8 @@ TAozoraKind QuoteFormKind(View T, bool LayoutOnly, bool Vertical) {
     if (T.empty()) return akNone;
     for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
         const View Text = KindText(K);
-        if (Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+        // The ruby kind has no text of its own: it ends no note.
+        if (Text.empty() || Text.back() != T.back() || !IsQuoteFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
         if (K == akVerticalRow && !Vertical) continue;
         if (EndsWith(T, Text)) return static_cast<TAozoraKind>(K);
     }
@@ -387,7 +382,7 @@ void ReadQuoteForm(const String& S, const RNote& Note, bool LayoutOnly, bool Ver
     // The target covers as many visible characters before the note as the quote shows; the
     // quoted text itself is not compared with it.
     const int32_t Q = static_cast<int32_t>(QuoteClose(T, 0)) + 1;
-    const int32_t End = Steps.ShownOrFirst(Note.Start - 1);
+    const int32_t End = Steps.ShownOrFirst(Note.StartPosition - 1);
     if (End < 1) return;
     int32_t Start = Steps.CharTop(S, End);
     const int32_t Count = VisibleCharCount(T.substr(1, static_cast<size_t>(std::max(0, Q - 2))));
@@ -443,7 +438,7 @@ struct REndNote {
 // "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
 // first later note ending in "終わり" (or the string's last note): a block never encloses the
 // end note of another kind.
-void ReadBlockForm(const String& S, const std::vector<RNote>& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
+void ReadBlockForm(const String& S, const ARange& Notes, size_t NoteNo, size_t EndNo, bool LayoutOnly,
                    REndNote& End, RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
     const View T = NoteText(S, Notes[NoteNo]);
     const View EndText = NoteText(S, Notes[EndNo]);
@@ -480,10 +475,10 @@ void ReadBlockForm(const String& S, const std::vector<RNote>& Notes, size_t Note
         if (!StartsWith(E, Text) || !EndsWith(E, u"終わり")) continue;
 
         const RNote& Middle = Notes[NoteNo + 1];
-        Info.TargetStartElement = Notes[NoteNo].End + 1;
-        Info.TargetEndElement = Notes[EndNo].Start - 1;
-        if (EndNo == NoteNo + 2 && Notes[EndNo].Start == Middle.End + 1)
-            Info.TargetEndElement = Middle.Start - 1;
+        Info.TargetStartElement = Notes[NoteNo].EndPosition + 1;
+        Info.TargetEndElement = Notes[EndNo].StartPosition - 1;
+        if (EndNo == NoteNo + 2 && Notes[EndNo].StartPosition == Middle.EndPosition + 1)
+            Info.TargetEndElement = Middle.StartPosition - 1;
         const TAozoraKind Kind = static_cast<TAozoraKind>(K);
         if (Kind == akTextColor || Kind == akBackColor) Info.Value = JapaneseColorNameToAlphaColor(String(T));
         if (IsAnnotatedBlockKind(Kind)) Info.Text = Annotation;
@@ -503,14 +498,14 @@ void ReadBlockForm(const String& S, const std::vector<RNote>& Notes, size_t Note
 void ReadKuntenOkuri(const String& S, const RNote& Note, THiddenSteps& Steps, RAozoraMarkupInfo Info,
                      AAozoraMarkupInfo& Result) {
     const View T = NoteText(S, Note);
-    if (Note.Start <= 1) return;
+    if (Note.StartPosition <= 1) return;
     if (ReturnMarkList.find(T) != npos)
         Info.Kind = akKunten;
     else if (T.size() >= 2 && T[0] == u'（' && T.find(u'）', 1) != npos)
         Info.Kind = akOkuri;
     else
         return;
-    Info.TargetStartElement = Steps.CharTop(S, Note.Start - 1);
+    Info.TargetStartElement = Steps.CharTop(S, Note.StartPosition - 1);
     Info.TargetEndElement = GetNextCharElement(S, Info.TargetStartElement) - 1;
     Info.Enable = true;
     Result.push_back(Info);
@@ -574,11 +569,11 @@ public:
         if (Markers.Gaiji) {
             String Replacement;
             for (const RNote& Note : ReadNotes(S)) {
-                if (Note.Start < 2 || S[static_cast<size_t>(Note.Start - 2)] != u'※') continue;
+                if (Note.StartPosition < 2 || S[static_cast<size_t>(Note.StartPosition - 2)] != u'※') continue;
                 const View T = NoteText(S, Note);
                 if (T.empty() || T[0] != u'「' || !ReadCharacterCode(T, Replacement)) continue;
                 // Spans of notes may overlap in malformed text: a gaiji is never inside another.
-                if (Note.Start - 1 > Gaiji_.LastEnd()) Gaiji_.Add(Note.Start - 1, Note.End);
+                if (Note.StartPosition - 1 > Gaiji_.LastEnd()) Gaiji_.Add(Note.StartPosition - 1, Note.EndPosition);
             }
         }
     }
@@ -661,7 +656,7 @@ int32_t AozoraHeadingFontScale(TAozoraKind Kind) {
 AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Vertical,
                                        const ABoolean& HiddenElements) {
     AAozoraMarkupInfo Result;
-    const std::vector<RNote> Notes = ReadNotes(S);
+    const ARange Notes = ReadNotes(S);
     if (Notes.empty()) return Result;
     const size_t Last = Notes.size() - 1;
     // The first note after I ending in "終わり" (Last when there is none), kept as I goes on.
@@ -812,6 +807,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     if (const std::shared_ptr<const RRowIndex> Kept = RowIndex_.Index.load()) return *Kept;
     auto Made = std::make_shared<RRowIndex>();
     std::vector<int32_t> ByStart, ByEnd;
+    ByStart.reserve(Items_.size());
+    Made->Bounds.reserve(2 * Items_.size());
     for (size_t I = 0; I < Items_.size(); ++I)
         if (Items_[I].TargetStartElement <= Items_[I].TargetEndElement) {
             ByStart.push_back(static_cast<int32_t>(I));
@@ -819,15 +816,21 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
             Made->Bounds.push_back(Items_[I].TargetEndElement + 1);
         }
     AInteger& Bounds = Made->Bounds;
-    std::sort(Bounds.begin(), Bounds.end());
+    // Notes read in order mostly come sorted already (one after another along the paragraph):
+    // a sorted list is only checked, never sorted again.
+    if (!std::is_sorted(Bounds.begin(), Bounds.end())) std::sort(Bounds.begin(), Bounds.end());
     Bounds.erase(std::unique(Bounds.begin(), Bounds.end()), Bounds.end());
     ByEnd = ByStart;
-    std::stable_sort(ByStart.begin(), ByStart.end(), [this](int32_t A, int32_t B) {
+    const auto ByStartElement = [this](int32_t A, int32_t B) {
         return Items_[size_t(A)].TargetStartElement < Items_[size_t(B)].TargetStartElement;
-    });
-    std::stable_sort(ByEnd.begin(), ByEnd.end(), [this](int32_t A, int32_t B) {
+    };
+    const auto ByEndElement = [this](int32_t A, int32_t B) {
         return Items_[size_t(A)].TargetEndElement < Items_[size_t(B)].TargetEndElement;
-    });
+    };
+    if (!std::is_sorted(ByStart.begin(), ByStart.end(), ByStartElement))
+        std::stable_sort(ByStart.begin(), ByStart.end(), ByStartElement);
+    if (!std::is_sorted(ByEnd.begin(), ByEnd.end(), ByEndElement))
+        std::stable_sort(ByEnd.begin(), ByEnd.end(), ByEndElement);
     // A sweep over the stretches with the notes that hold them, by role, in record order.
     std::set<int32_t> All, Small, Other, Kaeri, Okuri;
     auto Roles = [&](int32_t I) {
@@ -876,9 +879,29 @@ void GetAozoraVerticalRowKind(const String& /*S*/, int32_t Element, const AAozor
                               RSmallCharInfoForCharSize& Info) {
     if (Notes.empty()) return;
     const AAozoraMarkupInfo::RRowIndex& Index = Notes.RowIndex();
-    const auto After = std::upper_bound(Index.Bounds.begin(), Index.Bounds.end(), Element);
-    if (After == Index.Bounds.begin() || After == Index.Bounds.end()) return;
-    const auto& R = Index.Stretches[static_cast<size_t>(After - Index.Bounds.begin() - 1)];
+    const AInteger& Bounds = Index.Bounds;
+    // Line breaking asks for the elements of a paragraph in rising order: the stretch of the last
+    // answer, or one of the next few, holds the element, found without a search over the whole
+    // index (whose misses grew with the paragraph). Kept per thread: the index is shared.
+    thread_local const AAozoraMarkupInfo::RRowIndex* LastIndex = nullptr;
+    thread_local size_t LastStretch = 0;
+    size_t Stretch = SIZE_MAX;
+    if (LastIndex == &Index && LastStretch + 1 < Bounds.size() && Bounds[LastStretch] <= Element) {
+        size_t T = LastStretch;
+        for (int Step = 0; Step < 8 && T + 1 < Bounds.size(); ++Step, ++T)
+            if (Element < Bounds[T + 1]) {
+                Stretch = T;
+                break;
+            }
+    }
+    if (Stretch == SIZE_MAX) {
+        const auto After = std::upper_bound(Bounds.begin(), Bounds.end(), Element);
+        if (After == Bounds.begin() || After == Bounds.end()) return;
+        Stretch = static_cast<size_t>(After - Bounds.begin() - 1);
+    }
+    LastIndex = &Index;
+    LastStretch = Stretch;
+    const auto& R = Index.Stretches[Stretch];
     const int32_t Place = Info.Kind <= sckWarichu ? R.PlaceNote : R.PlaceNoteAfterOther;
     if (R.KindNote >= 0) Info.Kind = RowKindOfNote(Notes[size_t(R.KindNote)].Kind);
     if (R.KaeriNote >= 0) Info.KaeriStr = String(Notes[size_t(R.KaeriNote)].KaeriStr());
@@ -949,7 +972,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         B.LegendDoing = false;
     }
 
-    const std::vector<RNote> Notes = ReadNotes(S);
+    const ARange Notes = ReadNotes(S);
     RMadomidashi WindowHeading;
     // The characters after the last in-line flush note are counted once, when the notes are read.
     int32_t FlushAfter = 0;
@@ -1083,7 +1106,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         } else if (!B.JitukiBlockDoing && Contains(T, u"地付き")) {
             if (IsBlock) B.JitukiBlockDoing = true;
             B.JitukiEnable = true;
-            if (Note.Start > 1) FlushAfter = Note.End;
+            if (Note.StartPosition > 1) FlushAfter = Note.EndPosition;
             B.JiyoseReverseIndentHankakuLength = 0;
         } else if (!B.JiyoseBlockDoing && Contains(T, u"字上げ")) {
             // "地から3字上げ", "ここから地から3字上げ"
@@ -1094,7 +1117,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             if (N <= 0) continue;
             if (IsBlock) B.JiyoseBlockDoing = true;
             B.JitukiEnable = true;
-            if (Note.Start > 1) FlushAfter = Note.End;
+            if (Note.StartPosition > 1) FlushAfter = Note.EndPosition;
             B.JiyoseReverseIndentHankakuLength = 2 * N;
             B.JiyoseBlockReverseIndentHankakuLength = 2 * N;
         } else if (!B.CenteringBlockDoing && Contains(T, u"中央揃え")) {

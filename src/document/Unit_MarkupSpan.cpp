@@ -222,6 +222,9 @@ ARange FindEnclosedSpans(const String& S, const String& StartText, const String&
     const int32_t EndLength = Length(EndText);
     const size_t StartCount = Starts.size();
     const size_t EndCount = Ends.size();
+    // At most one span per start marker and per end marker: room made once, not by doubling
+    // (a paragraph of millions of notes would copy and touch its spans again and again).
+    Spans.reserve(std::min(StartCount, EndCount));
     size_t K = 0;
     size_t J = 0;
     while (K < StartCount) {

@@ -211,8 +211,12 @@ void FindBotenRuns(const String& S, const String& Open, const String& Close, ANo
 }
 
 // Every run the site of MarkupStatus reads, syntax by syntax.
-ANovelRun ReadRuns(const String& S, const RMarkupStatus& MarkupStatus, const ABoolean& HiddenElements) {
+// The runs come in the order of the syntaxes; BracketRubyRuns (when given) is the number of
+// leading runs read from the "《》" ruby syntax.
+ANovelRun ReadRuns(const String& S, const RMarkupStatus& MarkupStatus, const ABoolean& HiddenElements,
+                   size_t* BracketRubyRuns = nullptr) {
     ANovelRun Runs;
+    if (BracketRubyRuns != nullptr) *BracketRubyRuns = 0;
     if (S.empty()) return Runs;
     const TNovelKind K = MarkupStatus.NovelKind;
     if (NovelSiteReads(NovelBarRubiSites, K)) {
@@ -220,6 +224,7 @@ ANovelRun ReadRuns(const String& S, const RMarkupStatus& MarkupStatus, const ABo
         const int32_t MaxRubi = K == nlkNarou ? 20 : K == nlkKakuyomu ? 50 : Unlimited;
         FindRubiRuns(S, u"《", u"》", u"｜", u"|", MaxBase, MaxRubi,
                      NovelSiteReads(NovelNoBarRubiSites, K), HiddenElements, Runs);
+        if (BracketRubyRuns != nullptr) *BracketRubyRuns = Runs.size();
     }
     if (NovelSiteReads(NovelParenRubiSites, K))
         FindRubiRuns(S, u"(", u")", u"｜", u"|", 10, 20, false, HiddenElements, Runs);
@@ -298,8 +303,13 @@ void AddNovelMarkupInfos(const RMarkupStatus& MarkupStatus, TNovelMarkupKind Mar
 ANovelMarkupInfo GetNovelMarkupInfos(const String& S, const RMarkupStatus& MarkupStatus,
                                      const ABoolean& HiddenElements) {
     ANovelMarkupInfo Result;
-    for (const RNovelRun& Run : ReadRuns(S, MarkupStatus, HiddenElements))
-        if (Run.Info.Enable) AddNovelMarkupInfos(MarkupStatus, Run.Info.MarkupKind, {Run.Info}, Result);
+    size_t BracketRubyRuns = 0;
+    const ANovelRun Runs = ReadRuns(S, MarkupStatus, HiddenElements, &BracketRubyRuns);
+    // With the Aozora notation on too, its reader gives the "《》" ruby (the same syntax): the
+    // web-novel reader still hides the marks but gives no second ruby for the same base.
+    const size_t First = MarkupStatus.AozoraMarkupEnable ? BracketRubyRuns : 0;
+    for (size_t I = First; I < Runs.size(); ++I)
+        if (Runs[I].Info.Enable) AddNovelMarkupInfos(MarkupStatus, Runs[I].Info.MarkupKind, {Runs[I].Info}, Result);
     return Result;
 }
 

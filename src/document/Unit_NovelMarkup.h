@@ -55,7 +55,8 @@ struct RNovelMarkupInfo {
 };
 using ANovelMarkupInfo = std::vector<RNovelMarkupInfo>;
 
-// Every ruby and emphasis run of S for the site of MarkupStatus.
+// Every ruby and emphasis run of S for the site of MarkupStatus. With the Aozora notation on as
+// well, the "《》" ruby is the Aozora reader's: it is not given here a second time.
 ANovelMarkupInfo GetNovelMarkupInfos(const String& S, const RMarkupStatus& MarkupStatus,
                                      const ABoolean& HiddenElements);
 // The first "《《…》》" emphasis (whatever the site) whose target holds Position; an Init

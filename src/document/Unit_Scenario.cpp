@@ -9,6 +9,7 @@ RScenarioOption ScenarioOption;
 TSerifuTriggerKind& SerifuTriggerKind = ScenarioOption.SerifuTriggerKind;
 String& SerifuKakko = ScenarioOption.SerifuKakko;
 String& SerifuDivider = ScenarioOption.SerifuDivider;
+constinit thread_local const RScenarioOption* ThreadOwnScenarioOption = nullptr;
 
 int32_t RScenarioOption::PairCount() const {
     if (SerifuTriggerKind == sftDivide) return 1;

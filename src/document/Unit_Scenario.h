@@ -24,7 +24,8 @@ class TStringList;
 // ---------------------------------------------------------------------------------------------
 
 // How dialogue is recognised. The window copies these from the style of every pane it applies
-// (the pane applied last wins); a worker takes a copy and passes it.
+// (the pane applied last wins); a worker takes a copy and installs it for its thread
+// (RThreadScenarioOption) or passes it.
 struct RScenarioOption {
     // sftkakko: dialogue opens with a bracket of SerifuKakko; sftDivide: it follows SerifuDivider.
     TSerifuTriggerKind SerifuTriggerKind = sftkakko;
@@ -45,6 +46,31 @@ extern TSerifuTriggerKind& SerifuTriggerKind;
 extern String& SerifuKakko;
 extern String& SerifuDivider;
 
+// The copy the calling thread runs on; null: the module-wide ScenarioOption.
+extern constinit thread_local const RScenarioOption* ThreadOwnScenarioOption;
+
+// The settings the routines read when no RScenarioOption is passed: the calling thread's own
+// copy, or the module-wide ScenarioOption on a thread without one (the window's, and tests).
+inline const RScenarioOption& ThreadScenarioOption() {
+    return ThreadOwnScenarioOption != nullptr ? *ThreadOwnScenarioOption : ScenarioOption;
+}
+
+// While it lives, the calling thread runs on Option (its own copy, which must outlive this); the
+// thread's previous settings come back afterwards. A worker takes its copy on the main thread and
+// installs it here before the line breaker or a script routine reads a line.
+class RThreadScenarioOption {
+public:
+    explicit RThreadScenarioOption(const RScenarioOption& Option) : FPrevious(ThreadOwnScenarioOption) {
+        ThreadOwnScenarioOption = &Option;
+    }
+    ~RThreadScenarioOption() { ThreadOwnScenarioOption = FPrevious; }
+    RThreadScenarioOption(const RThreadScenarioOption&) = delete;
+    RThreadScenarioOption& operator=(const RThreadScenarioOption&) = delete;
+
+private:
+    const RScenarioOption* FPrevious;
+};
+
 // ---------------------------------------------------------------------------------------------
 // One script line
 // ---------------------------------------------------------------------------------------------
@@ -53,25 +79,25 @@ extern String& SerifuDivider;
 // S is no dialogue line or its name is empty. Without AcrossMultiString a bracket pair counts only
 // when the first closing bracket ends S. Of several pairs that match, the last one decides.
 int32_t SerifuNameCharLength(const String& S, bool AcrossMultiString, const RMarkupStatus& MarkupStatus,
-                             const RScenarioOption& Option = ScenarioOption);
+                             const RScenarioOption& Option = ThreadScenarioOption());
 // The element of S at which the speaker name ends and the dialogue opens (the opening text of the
 // deciding pair, searched in S as it stands); 0 when S is no dialogue line.
 int32_t SerifuOpenElement(const String& S, bool AcrossMultiString, const RMarkupStatus& MarkupStatus,
-                          const RScenarioOption& Option = ScenarioOption);
+                          const RScenarioOption& Option = ThreadScenarioOption());
 
 // Breaking in half-width columns: the columns by which the first line of dialogue string S is
 // shortened when speaker names are spaced out to NameLength characters. IsDivide is not read.
 int32_t GetSerifuNameRestoreHankakuLength(const String& S, int32_t NameLength, bool Name3Char, bool BottomAlignment,
                                           bool IsDivide, bool AcrossMultiString, bool VerticalRowAuto,
                                           int32_t VerticalRowMaxCharLength, const RMarkupStatus& MarkupStatus,
-                                          const RScenarioOption& Option = ScenarioOption);
+                                          const RScenarioOption& Option = ThreadScenarioOption());
 // Breaking in pixels: the extra full character cells that follow the character at element Index
 // of dialogue string S when names are spaced out.
 int32_t GetSerifuNameRestoreCellCount(const String& S, int32_t Index, int32_t NameLength, bool Name3Char,
                                       bool BottomAlignment, bool IsDivide, bool AcrossMultiString,
                                       bool VerticalRowAuto, int32_t VerticalRowMaxCharLength,
                                       const RMarkupStatus& MarkupStatus,
-                                      const RScenarioOption& Option = ScenarioOption);
+                                      const RScenarioOption& Option = ThreadScenarioOption());
 
 // True when every element of S is a full-width digit, "・", "／", "（" or "）" (also for empty S).
 bool IsScenarioNumberLine(const String& S);
@@ -97,11 +123,11 @@ inline constexpr int32_t ScenarioSerifuUnitChars = 25;
 void GetScenarioInfo(const TStringList* Strings, float ScenarioPageTime, float ScenarioTitleTime,
                      bool SerifuAcrossMultiStringEnable, const RMarkupStatus& MarkupStatus, float& DaihonPage,
                      float& SerifuRatio, float& SerifuAverage, float& ScenarioTime, AString& SerifuNames,
-                     const RScenarioOption& Option = ScenarioOption);
+                     const RScenarioOption& Option = ThreadScenarioOption());
 // The counts of the document-info label: deletes the empty lines at the end of Strings, then
 // answers the pages, the mean dialogue measure and the time. DaihonPage and ScenarioTime are 0
 // (SerifuAverage untouched) when no line is left.
 void GetScenarioPageCountAndTime(TStringList* Strings, float ScenarioPageTime, float ScenarioTitleTime,
                                  bool SerifuAcrossMultiStringEnable, const RMarkupStatus& MarkupStatus,
                                  float& DaihonPage, float& SerifuAverage, float& ScenarioTime,
-                                 const RScenarioOption& Option = ScenarioOption);
+                                 const RScenarioOption& Option = ThreadScenarioOption());

@@ -20,4 +20,4 @@ class TStringList;
 // the divider).
 void RestoreScenarioTexts(TStringList* Lines, bool ExecuteTogakiRenketu, bool ExecuteSerifuRenketu,
                           int32_t BatuSpaceCharLength, const RMarkupStatus& MarkupStatus,
-                          const RScenarioOption& Option = ScenarioOption);
+                          const RScenarioOption& Option = ThreadScenarioOption());

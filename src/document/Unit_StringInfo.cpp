@@ -625,13 +625,14 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
         if (K + Delta >= TailStart) P.KaiPages.push_back(K + Delta);
 
     // The longest string: counted down by the removed strings of that length, up by the new ones.
+    // The strings analysed again past the edit keep their text and were counted already.
     if (P.MaxLength > OldMaxLength) {
         FMaxStringLength = P.MaxLength;
         FMaxStringLengthCount = 0;
     } else {
         FMaxStringLengthCount -= RemovedMax;
     }
-    for (int32_t I = EditStart; I < s; ++I)
+    for (int32_t I = EditStart; I <= InputEnd; ++I)
         if (FCarries[static_cast<size_t>(I)].Length == FMaxStringLength) ++FMaxStringLengthCount;
     if (FMaxStringLengthCount <= 0) RefreshMaxStringLength();
     Finish(P, N);
@@ -797,7 +798,7 @@ bool TStringInfoList::ParagraphMarkupFontSatusEnable(int32_t StringNo) const {
 
 bool TStringInfoList::Equal(const TStringInfoList& List) const {
     if (Count() != List.Count() || FMaxStringLength != List.FMaxStringLength ||
-        FMaxStringCountOfChapter != List.FMaxStringCountOfChapter || FKaiPages != List.FKaiPages ||
+        FMaxStringLengthCount != List.FMaxStringLengthCount || FMaxStringCountOfChapter != List.FMaxStringCountOfChapter || FKaiPages != List.FKaiPages ||
         FNoteInfo.size() != List.FNoteInfo.size())
         return false;
     for (size_t I = 0; I < FItems.size(); ++I)

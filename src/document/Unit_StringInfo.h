@@ -222,7 +222,7 @@ public:
     int32_t MaxStringCountOfChapter() const { return FMaxStringCountOfChapter; }
     const ANoteInfo& NoteInfo() const { return FNoteInfo; }
 
-    // Same entries, notes and maxima.
+    // Same entries, notes and maxima (the longest length with the number of strings of that length).
     bool Equal(const TStringInfoList& List) const;
     // One line per string with the fields that differ from a fresh entry, then the notes.
     String DebugText() const;

@@ -1,5 +1,6 @@
 #include "platform/Vcl_Encoding.h"
 
+#include <array>
 #include <bit>
 #include <bitset>
 #include <cerrno>
@@ -258,6 +259,66 @@ bool IbmToNecSelected(uint8_t& s1, uint8_t& s2) {
     return true;
 }
 
+// Code page 932 as a table made once from iconv's own: every single byte and every two-byte code
+// decoded alone. Reading a Shift-JIS file then costs one lookup per code instead of a pass
+// through iconv's conversion steps, with the same characters and the same invalid bytes: a lead
+// byte whose pair is no code is invalid on its own and the byte after it is read again.
+struct Cp932Table {
+    bool Usable = false;               // every code gave one element (else iconv reads)
+    std::array<Char, 256> One{};       // a single byte's element
+    std::bitset<256> OneValid;         // the byte is a code alone
+    std::bitset<256> Lead;             // the byte begins a two-byte code
+    std::vector<Char> Two;             // lead << 8 | trail; 0: no code
+};
+
+const Cp932Table& Cp932() {
+    static const Cp932Table table = [] {
+        Cp932Table t;
+        const iconv_t cd = iconv_open(kUtf16, kAnsiName);
+        if (cd == reinterpret_cast<iconv_t>(-1)) return t;
+        // 1: one element; 0: no code; -1: the bytes begin a longer code; -2: anything else.
+        const auto decode = [cd](const uint8_t* bytes, size_t n, Char& unit) {
+            char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes));
+            size_t inLeft = n;
+            char out[8];
+            char* o = out;
+            size_t outLeft = sizeof out;
+            const size_t rc = iconv(cd, &in, &inLeft, &o, &outLeft);
+            const int e = errno;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (rc == static_cast<size_t>(-1)) return e == EINVAL ? -1 : e == EILSEQ ? 0 : -2;
+            if (inLeft != 0 || o - out != 2) return -2;
+            std::memcpy(&unit, out, 2);
+            return 1;
+        };
+        bool ok = true;
+        t.Two.assign(65536, 0);
+        for (int b = 0; b < 256 && ok; ++b) {
+            const uint8_t one = static_cast<uint8_t>(b);
+            Char unit = 0;
+            const int r = decode(&one, 1, unit);
+            if (r == 1) {
+                t.One[static_cast<size_t>(b)] = unit;
+                t.OneValid.set(static_cast<size_t>(b));
+            } else if (r == -1) {
+                t.Lead.set(static_cast<size_t>(b));
+                for (int c = 0; c < 256 && ok; ++c) {
+                    const uint8_t pair[2] = {one, static_cast<uint8_t>(c)};
+                    const int q = decode(pair, 2, unit);
+                    if (q == 1 && unit != 0) t.Two[static_cast<size_t>(b << 8 | c)] = unit;
+                    else if (q != 0) ok = false;
+                }
+            } else if (r != 0) {
+                ok = false;
+            }
+        }
+        iconv_close(cd);
+        t.Usable = ok;
+        return t;
+    }();
+    return table;
+}
+
 // Full-width forms of U+FF61..U+FF9F.
 constexpr Char kFullKana[63] = {
     0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
@@ -337,6 +398,41 @@ struct TTextDecoder::Impl {
             }
         }
         return size - inLeft;
+    }
+
+    // Code page 932 through its table (Cp932): the rules of DecodeIconv, a lookup per code.
+    size_t DecodeCp932(const Cp932Table& t, const uint8_t* data, size_t size, bool last) {
+        size_t i = 0;
+        while (i < size) {
+            if (used == kPieceUnits) Flush();
+            const uint8_t b = data[i];
+            if (b < 0x80 && t.OneValid[b]) {
+                units[used++] = t.One[b];
+                ++i;
+            } else if (t.Lead[b]) {
+                if (i + 1 >= size) {
+                    if (!last) break;  // the code goes on in the next piece
+                    Invalid(consumed + static_cast<int64_t>(i));
+                    i = size;
+                    break;
+                }
+                const Char c = t.Two[static_cast<size_t>(b << 8 | data[i + 1])];
+                if (c != 0) {
+                    units[used++] = c;
+                    i += 2;
+                } else {
+                    Invalid(consumed + static_cast<int64_t>(i));
+                    ++i;
+                }
+            } else if (t.OneValid[b]) {
+                units[used++] = t.One[b];
+                ++i;
+            } else {
+                Invalid(consumed + static_cast<int64_t>(i));
+                ++i;
+            }
+        }
+        return i;
     }
 
     size_t DecodeUtf16(const uint8_t* data, size_t size, bool last) {
@@ -451,6 +547,12 @@ struct TTextDecoder::Impl {
             case teUTF16LE:
             case teUTF16BE: n = DecodeUtf16(data, size, last); break;
             case teJIS: n = DecodeJis(data, size, last); break;
+            case teANSI:
+                if (const Cp932Table& t = Cp932(); t.Usable) {
+                    n = DecodeCp932(t, data, size, last);
+                    break;
+                }
+                [[fallthrough]];
             default:
                 n = DecodeIconv(data, size, last,
                                 [&](size_t at) { Invalid(consumed + static_cast<int64_t>(at)); });

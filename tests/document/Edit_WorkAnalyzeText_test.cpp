@@ -97,6 +97,34 @@ TEST(WorkAnalyzeTextTest, CharCountsWithAndWithoutMarkup) {
     EXPECT_EQ(M.A.GetAllCharCount(accAll), 48);
 }
 
+// The count of a string is the same at every line width: its notation is read in the whole
+// string, also where a line break falls between a ruby's bracket and what comes before it.
+TEST(WorkAnalyzeTextTest, CharCountDoesNotDependOnTheLineWidth) {
+    Vcl_EnsureApplication();
+    struct {
+        const char16_t* Text;
+        int32_t Shown, Spaces;  // the string's plain text: its characters other than spaces, its spaces
+    } Rows[] = {
+        // "《》" pairs with the last "》", so nothing before it is ruby: the string shows
+        // "あいう《るび》《》漢字" (the bar is hidden by the ruby that is read).
+        {u"｜あいう《るび》《》漢字《かんじ》", 11, 0},
+        {u"あいうえおかきくけこさしすせ｜漢字《かんじ》の　文［＃「文」に傍点］", 18, 1},
+    };
+    for (const auto& Row : Rows) {
+        for (int32_t Columns : {6, 20, 200}) {
+            SCOPED_TRACE(StringToUtf8(Row.Text) + " at " + std::to_string(Columns));
+            RDoc D(true, {Row.Text});
+            D.Pane.Style.WrapHankakuLength = Columns;
+            D.Pane.Breaker.WrapOption.WrapHankakuLength = Columns;
+            D.Pane.Breaker.SetFixedPitchWrapHankakuLength(Columns);
+            D.Analyze();
+            EXPECT_EQ(D.A.GetAllCharCount(accViewWithoutSpace), Row.Shown);
+            D.A.AllCharCountDone = false;
+            EXPECT_EQ(D.A.GetAllCharCount(accView), Row.Shown + Row.Spaces);
+        }
+    }
+}
+
 // Three levels of headings, a long paragraph that fills more than a page of ten lines, and a
 // second chapter on the second page.
 TEST(WorkAnalyzeTextTest, HeadingsChaptersAndHeadingBar) {

@@ -148,7 +148,11 @@ TEST(AozoraMarkup, BlockNotes) {
     EXPECT_EQ(First(u"［＃２段階大きな文字］大［＃大きな文字終わり］").FontScale, 2);
     EXPECT_EQ(First(u"［＃１段階小さな文字］小［＃小さな文字終わり］").FontScale, -1);
     EXPECT_EQ(First(u"［＃左にルビ付き］青空［＃左に「あおぞら」のルビ付き終わり］").Text, u"あおぞら");
-    EXPECT_EQ(First(u"［＃注記付き］名月［＃「" + Gaiji + u"」の注記付き終わり］").Text, u"\u6798");
+    // A replaced annotation is a text the array keeps: read while the array lives.
+    const String Annotated = u"［＃注記付き］名月［＃「" + Gaiji + u"」の注記付き終わり］";
+    const AAozoraMarkupInfo Kept = GetAozoraMarkupInfos(Annotated, false, false, HiddenOf(Annotated));
+    ASSERT_FALSE(Kept.empty());
+    EXPECT_EQ(Kept.front().Text, u"\u6798");
     EXPECT_EQ(First(u"［＃大見出し］第一章［＃大見出し終わり］").FontScale, 3);
 }
 

@@ -12,6 +12,7 @@
 #include "base/Unit_Str.h"
 #include "document/Unit_AllCharCount.h"
 #include "document/Unit_DocumentInfo.h"
+#include "document/Unit_Scenario.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_String.h"
 
@@ -316,6 +317,40 @@ TEST(DocumentInfoTest, CountWhileEditing) {
     D.SL.Put(1, u"い");
     ASSERT_TRUE(RunUntil([&] { return D.A.AllCharCountDone.load(); }));
     EXPECT_EQ(D.A.AllCharCount, (3000 - 40) * 6 + 40 * 5 + 40 * 5 - 8);
+}
+
+// The window applies a script style while the worker counts a script whose breaker spaces out
+// the speaker names: the worker reads its own copy of the dialogue settings (the thread checker
+// of scripts/tsan sees no race), and the count is the text's.
+TEST(DocumentInfoTest, CountWhileApplyingScriptStyle) {
+    Vcl_EnsureApplication();
+    AString Lines;
+    for (int32_t I = 0; I < 1500; ++I) {
+        Lines.push_back(u"太郎「台詞がここに長く続いています」");  // longer than a line
+        Lines.push_back(u"　ト書きの行");
+    }
+    RDoc D(false, Lines);
+    RWrapOption& O = D.Pane.Breaker.WrapOption;
+    O.SerifuNameRestoreEnable = true;
+    O.SerifuNameRestoreCharLength = 4;
+    D.A.AnalyzeAll();
+    RWin W;
+    TDocumentInfo L;
+    L.ReflectWin(&W);
+    L.ReflectWork(&D);
+    L.DocumentInfoKind = dikCharCount;
+    D.A.AllCharCountDone = false;
+    L.RefreshDocumentInfo();
+    int32_t Polls = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++Polls;
+        SerifuTriggerKind = Polls % 3 == 0 ? sftDivide : sftkakko;
+        SerifuKakko = Polls % 2 ? u"「」" : u"「」『』（）";
+        SerifuDivider = Polls % 2 ? u"　　" : u"：";
+        return D.A.AllCharCountDone.load();
+    }));
+    ScenarioOption = RScenarioOption();
+    EXPECT_EQ(D.A.AllCharCount, 1500 * (18 + 5));
 }
 
 // A window closed while its count runs: the label and the document go, the worker is stopped and

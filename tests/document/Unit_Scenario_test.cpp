@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "document/Unit_Scenario.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
@@ -85,6 +87,24 @@ TEST(ScenarioTest, SerifuNameRestoreHankakuLength) {
                                                     C.VerticalAuto, 2, Markup(false, false)),
                   C.Columns)
             << StringToUtf8(C.Line);
+}
+
+// A thread that installs its own copy reads it wherever no settings are passed, also inside the
+// line breaker's measures, while the module-wide settings stay the window's.
+TEST(ScenarioTest, ThreadCopyOfTheSettings) {
+    const String Line = u"太郎　　台詞です";
+    const auto Columns = [&Line] {
+        return GetSerifuNameRestoreHankakuLength(Line, 4, false, false, false, false, false, 2, Markup(false, false));
+    };
+    EXPECT_EQ(Columns(), 0);  // the module-wide brackets: no dialogue
+    const RScenarioOption Copy = Divider();
+    {
+        const RThreadScenarioOption Own(Copy);
+        EXPECT_EQ(Columns(), 4);
+        std::thread([&] { EXPECT_EQ(Columns(), 0); }).join();  // another thread keeps its own
+        EXPECT_EQ(SerifuTriggerKind, sftkakko);
+    }
+    EXPECT_EQ(Columns(), 0);
 }
 
 struct CellCase {

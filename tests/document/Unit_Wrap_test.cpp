@@ -233,6 +233,29 @@ TEST(WrapTest, WidthsAndIndentsInColumns) {
     EXPECT_EQ(Break(I, u""), (AInteger{0}));
 }
 
+// A line whose characters all may not end a line (opening brackets) keeps its first one: in a
+// block one character wide each bracket stands on a line of its own, and the paragraph never
+// runs on past the block's width in one line.
+TEST(WrapTest, OpeningBracketsInANarrowBlock) {
+    struct {
+        String Text;
+        int32_t Jizume;  // the block's width in half-width columns
+        String Lines;
+    } Rows[] = {
+        {u"「「あい", 2, u"「|「|あ|い"},
+        {u"「（『あ」", 2, u"「|（|『|あ」"},  // the closing bracket hangs
+        {u"「「「「あいう", 6, u"「|「|「「あ|いう"},
+        {u"あ「「いう", 6, u"あ|「「い|う"},
+    };
+    for (const auto& Row : Rows) {
+        TWrap W = Columns(20);
+        W.WrapOption.WrapTailAdjustEnable = true;
+        const AInteger Counts = W.GetTailElements(Row.Text, 0, 0, 0, 0, 0, 0, 0, 0, Row.Jizume, 0, 0, {});
+        EXPECT_EQ(StringToUtf8(Show(Row.Text, Counts)), StringToUtf8(Row.Lines)) << StringToUtf8(Row.Text);
+        ExpectAdvances(Row.Text, Counts, {});
+    }
+}
+
 // A proportional font: ASCII letters 6 pixels, everything else 12, full width 12.
 class TFakeMeasure : public TWrapMeasure {
 public:

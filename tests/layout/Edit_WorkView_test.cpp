@@ -49,6 +49,31 @@ TEST(ViewTables, RubyDividedAcrossRows) {
     EXPECT_EQ(V.GetViewChar(pnBody, 0, 20).ContinueKind, cnkStart);
 }
 
+// With the Aozora and the web-novel notations both on, the ruby both write alike is one ruby,
+// whichever bar begins its base; the web-novel emphasis still shows.
+TEST(ViewTables, RubyOfBothNotationsIsOneRuby) {
+    struct {
+        String Text;
+        int32_t Rubies;
+        String First;
+    } Rows[] = {
+        {u"｜圧《おさ》える", 1, u"おさ"},
+        {u"|圧《おさ》える", 1, u"おさ"},
+        {u"漢字《かんじ》と｜本《ほん》", 2, u"かんじ"},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(StringToUtf8(Row.Text));
+        LayoutTestWindow W(u"原稿用紙印刷", {Row.Text}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.AozoraMarkupEnable = S.NovelMarkupEnable = true;
+            S.NovelKind = nlkKakuyomu;
+            S.OutlineEnable = false;
+        });
+        TEditWorkView& V = *W.Work().View;
+        ASSERT_EQ(V.GetViewLineRubiCount(pnBody, 0), Row.Rubies);
+        EXPECT_EQ(V.GetViewRubi(pnBody, 0, 0).RubiStr, Row.First);
+    }
+}
+
 // A side line over a line end becomes two decoration lines: the first closed with the wrap-bottom
 // mark, the second opened with the wrap-top mark; the characters run start, middle, end.
 TEST(ViewTables, DecorationLineAcrossRows) {

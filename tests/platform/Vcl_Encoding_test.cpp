@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cerrno>
+#include <random>
+
 #include "TestFiles.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_String.h"
@@ -166,6 +171,60 @@ TEST(VclEncoding, DecodingInPiecesEqualsDecodingWhole) {
     for (const TTextEncoding e : {teUTF8, teUTF16LE, teUTF16BE, teANSI, teEUCJP, teJIS, teUTF7, teEUCJPStandard}) {
         const RDecodeResult empty = DecodeText(e, nullptr, 0);
         EXPECT_TRUE(empty.Text.empty() && empty.IsClean()) << e;
+    }
+}
+
+// Code page 932 reads as iconv's own conversion reads, an invalid byte skipped alone: every
+// two-byte code (each lead byte with every byte after it) and random bytes, whole and in pieces.
+TEST(VclEncoding, CodePage932ReadsAsIconv) {
+    const auto Iconv932 = [](const TBytes& bytes) {
+        RDecodeResult r;
+        const iconv_t cd = iconv_open("UTF-16LE", "CP932");
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
+        size_t inLeft = bytes.size();
+        std::u16string out(bytes.size() + 1, u'\0');
+        while (inLeft > 0) {
+            char* o = reinterpret_cast<char*>(out.data());
+            size_t oLeft = out.size() * 2;
+            const size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
+            r.Text.append(out.data(), static_cast<size_t>(o - reinterpret_cast<char*>(out.data())) / 2);
+            if (rc != static_cast<size_t>(-1)) break;
+            if (r.InvalidCount++ == 0) r.FirstInvalidByte = static_cast<int64_t>(bytes.size() - inLeft);
+            r.Text += u'\uFFFD';
+            if (errno == EINVAL) break;  // a lead byte at the end
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        iconv_close(cd);
+        return r;
+    };
+    TBytes every;
+    for (int b = 0x80; b < 0x100; ++b)
+        for (int c = 0; c < 0x100; ++c) {
+            every.push_back(static_cast<uint8_t>(b));
+            every.push_back(static_cast<uint8_t>(c));
+            every.push_back('a');
+        }
+    std::mt19937 random(932);
+    std::vector<TBytes> inputs{every};
+    for (int n = 0; n < 200; ++n) {
+        TBytes bytes(1 + random() % 64);
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(random() % 3 == 0 ? 0x20 + random() % 0x60 : random());
+        inputs.push_back(bytes);
+    }
+    for (const TBytes& bytes : inputs) {
+        const RDecodeResult expected = Iconv932(bytes);
+        const RDecodeResult whole = DecodeText(teANSI, bytes);
+        ASSERT_EQ(whole.Text, expected.Text);
+        ASSERT_EQ(whole.InvalidCount, expected.InvalidCount);
+        ASSERT_EQ(whole.FirstInvalidByte, expected.FirstInvalidByte);
+        if (bytes.size() > 64) continue;
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            const RDecodeResult pieces = DecodeInTwo(teANSI, bytes, cut);
+            ASSERT_EQ(pieces.Text, expected.Text) << "cut at " << cut;
+            ASSERT_EQ(pieces.InvalidCount, expected.InvalidCount) << "cut at " << cut;
+        }
     }
 }
 
