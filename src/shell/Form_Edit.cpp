@@ -17,6 +17,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_FirstPaint.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -30,6 +31,7 @@ constexpr uint16_t VK_PROCESSKEY = 229;
 }  // namespace
 
 TFormEdit::TFormEdit(TForm* AOwner, const String& ClassName) : TFormSdi(AOwner, ClassName) {
+    LoadScreenCursor(crVerticalIBeam, u"VERTICALCURSOR");
     SetClientSize(478, 444);
     SetSizable(true);
     FWin = std::make_unique<TWin>(this, [this](const String& Mes) { CaptionbarChange(Mes); });
@@ -216,6 +218,7 @@ void TFormEdit::FormDraw() {
         UseFormDpi();
         FWin->EditDraw->Draw(Canvas());
         ShowBackBuffer();
+        ReportFirstPaint();
         return;
     }
     FWin->FDrawing = true;
