@@ -2,11 +2,11 @@
 // novel, for each built-in style. The figures are reported, not asserted.
 //
 // Each run starts build/Vellumo3 (beside this program; VELLUMO_FIRST_PAINT_PROGRAM names another
-// build, for before/after figures in one run) with VELLUMO_FIRST_PAINT_EXIT=1 on the
-// novel; the program prints "first paint: <ms> ms" when its window has painted the first page and
-// ends (the time counts from the moment the system started the process, libraries loading
-// included). first_paint_ms is that figure, wall_ms the time from starting the process to its
-// end as this program sees it.
+// build, for before/after figures in one run) with VELLUMO_FIRST_PAINT_EXIT=1 on the novel; the
+// program prints "first paint: <ms> ms" when its window has painted the first page and ends (the
+// time counts from the moment the system started the process, libraries loading included).
+// first_paint_ms is that figure, wall_ms the time from starting the process to its end as this
+// program sees it.
 //
 // The style is chosen the way a writer's returning document chooses it: the document's option
 // file names it. The runs share one scratch user (HOME and the XDG folders under a temporary
@@ -105,10 +105,11 @@ void Prepare(TScratch& R) {
         for (const String& P : Paragraphs) Out << StringToUtf8(P) << "\r\n";
         Out.close();
 
-        // The program's ini: its data folder is named after the program, not after this one.
-        const fs::path IniFolder = R.Root / "data" / "Vellumo3";
+        // The program's ini: its data folder and ini are named after the program file, not after
+        // this one.
+        const fs::path IniFolder = R.Root / "data" / R.Program.filename();
         fs::create_directories(IniFolder);
-        TMemIniFile Ini(Utf8ToString((IniFolder / "Vellumo3.ini").string()));
+        TMemIniFile Ini(Utf8ToString((IniFolder / (R.Program.filename().string() + ".ini")).string()));
         TAppOption Option(&Ini);
         Option.ReadIniAppOption();
         Option.DefaultDocumentPath = Utf8ToString((R.Root / "docs").string()) + u"/";
@@ -140,7 +141,7 @@ bool Cold() {
 // with the style.
 bool ChooseStyle(const String& StyleName) {
     TScratch& S = Scratch();
-    const fs::path IniName = S.Root / "data" / "Vellumo3" / "Vellumo3.ini";
+    const fs::path IniName = S.Root / "data" / S.Program.filename() / (S.Program.filename().string() + ".ini");
     TMemIniFile Ini(Utf8ToString(IniName.string()));
     TAppOption Option(&Ini);
     Option.ReadIniAppOption();
