@@ -4,10 +4,13 @@
 // first list that holds it wins), then by code-point ranges. The lists are folded once into a
 // table of 65536 entries, so a kind costs one lookup whatever the list order.
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "base/Unit_Str.h"
+
 #include "base/Unit_StrKernel.h"
 
 using namespace StrKernel;
@@ -275,9 +278,12 @@ bool IsEmojiAt(const String& Text, int32_t I) {
         {0x1FAB7, 0x1FABA}, {0x1FABE, 0x1FABE}, {0x1FAC3, 0x1FAC6}, {0x1FAD7, 0x1FAD9},
         {0x1FADC, 0x1FADC}, {0x1FADF, 0x1FAE7}, {0x1FAE9, 0x1FAE9}, {0x1FAF0, 0x1FAF6},
     };
-    for (const RRange32& R : Emoji)
-        if (Cp >= R.First && Cp <= R.Last) return true;
-    return false;
+    // The ranges are in order and apart: the last one that starts at or before Cp is the only
+    // one that can hold it. Line breaking asks for every character of a document, and kana and
+    // Japanese punctuation lie above most of the ranges.
+    const RRange32* After = std::upper_bound(std::begin(Emoji), std::end(Emoji), Cp,
+                                             [](uint32_t Value, const RRange32& R) { return Value < R.First; });
+    return After != std::begin(Emoji) && Cp <= (After - 1)->Last;
 }
 
 int32_t GetWordClassAt(const String& Text, int32_t I, bool MailMode, bool UrlMode, const RStrOption& Option) {

@@ -217,7 +217,8 @@ enum TUndoConnectKind : int32_t {
 };
 inline constexpr int32_t TUndoConnectKindCount = 6;
 
-// How an edit joins the undo history: an eckNormal edit stands alone; the editor's undo (subsystem 7) merges an edit of another kind into the preceding step of the same kind.
+// How an edit joins the undo history: an eckNormal edit stands alone; the editor's undo
+// (editing/Edit_Undo) merges an edit of another kind into the preceding step of the same kind.
 enum TEditConnectKind : int32_t {
     eckNormal, eckDel, eckBs, eckKeyboardInput, eckMultiEdit
 };

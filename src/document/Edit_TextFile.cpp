@@ -430,3 +430,21 @@ void TEditTextFileList::TextFileExchage(int32_t Index1, int32_t Index2) {
 }
 
 void TEditTextFileList::Clear() { FItems.clear(); }
+
+// --- Writing-support lists -------------------------------------------------------------------------
+
+namespace {
+
+template <typename TList>
+TList* ListOnFirstUse(std::unique_ptr<TList>& List, const TEditFileOption& Option) {
+    if (!List) List = std::make_unique<TList>(Option.OwnerFileNameWithPathWithExt());
+    return List.get();
+}
+
+}  // namespace
+
+TCharactorList* TEditTextFile::CharactorList() { return ListOnFirstUse(FCharactorList, *FFileOption); }
+
+TLibraryList* TEditTextFile::LibraryList() { return ListOnFirstUse(FLibraryList, *FFileOption); }
+
+TIdeaList* TEditTextFile::IdeaList() { return ListOnFirstUse(FIdeaList, *FFileOption); }

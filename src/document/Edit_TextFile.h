@@ -34,6 +34,7 @@
 #include "base/Unit_TypeInfo.h"
 #include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_StringList.h"
+#include "document/Unit_WritingSupport.h"
 #include "settings/Edit_FileOption.h"
 
 class TWin;            // the editor window (shell/Edit_Win.h)
@@ -134,6 +135,12 @@ public:
     TStringList* TextList() { return FTextList.get(); }
     const TEditFileOption* Option() const { return FFileOption.get(); }
     TEditFileOption* Option() { return FFileOption.get(); }
+    // The writing-support lists beside the document (characters, reference material, ideas):
+    // made on first use on the path the document's options are bound to at that moment and kept
+    // with the document. Reading a side file that cannot be read raises EFileError.
+    TCharactorList* CharactorList();
+    TLibraryList* LibraryList();
+    TIdeaList* IdeaList();
     const TUndo* Undo() const { return FUndo.get(); }
     TUndo* Undo() { return FUndo.get(); }
     TWin* Win() const { return FWin; }
@@ -163,6 +170,9 @@ private:
     std::unique_ptr<TStringList> FTextList;
     std::unique_ptr<TEditFileOption> FFileOption;
     std::unique_ptr<TUndo> FUndo;
+    std::unique_ptr<TCharactorList> FCharactorList;
+    std::unique_ptr<TLibraryList> FLibraryList;
+    std::unique_ptr<TIdeaList> FIdeaList;
     String FFileNameWithPathWithExt;
     std::unique_ptr<TStringList> FDialogValueItemTexts;
     // The file held bytes that are invalid in its encoding (read as U+FFFD): a save would

@@ -4,10 +4,12 @@
 
 #include "base/Unit_Cust.h"
 #include "drawing/All_DrawShared.h"
+#include "drawing/All_Ime.h"
 #include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
 #include "drawing/Vcl_Draw_Gdi.h"
+#include "settings/Edit_AppOption.h"
 
 TAllDrawPlatform DrawPlatform = dpDirectWrite;
 bool DrawPassActive = false;
@@ -105,4 +107,10 @@ int32_t PointToDot(float Points, int32_t Dpi, float Zoom) {
 int32_t DotToPoint(float Dots, int32_t Dpi, float Zoom) {
     if (Dpi == 0) return 0;
     return static_cast<int32_t>(static_cast<double>(Dots) * 72.0 / Dpi * Zoom);
+}
+
+void ReflectAppOptionToDrawing(const TAppOption& Option) {
+    EmojiCashFileEnable = Option.EmojiCashFileEnable;
+    EmojiCashFilePath = Option.EmojiCashFilePath;
+    ImeTrueInline = Option.ImeTrueInline;
 }

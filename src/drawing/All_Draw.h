@@ -67,6 +67,11 @@ extern bool PrintingToPdf;
 extern RAllDrawTextOption AllDrawTextOption;
 extern bool EmojiCashFileEnable;
 extern String EmojiCashFilePath;
+class TAppOption;
+// Takes the drawing layer's copies of application options: EmojiCashFileEnable,
+// EmojiCashFilePath and ImeTrueInline. The application object calls it whenever its options are
+// read or changed (TAppOption::OnReflect).
+void ReflectAppOptionToDrawing(const TAppOption& Option);
 // Dots per inch of the running image export (set by the export's pane sizing); the double line
 // of an export keeps its gap at that resolution.
 extern int32_t ExportDpi;
@@ -230,6 +235,15 @@ RDim GetWrappedTextDim(const String& Text, int32_t MaxWidth, bool Vertical, int3
                        int32_t FontHeight);
 // A "/"-separated path with CR LF after some of its "/" so that each line fits MaxWidth.
 String All_WrapPathText(const String& Text, const String& FontName, int32_t FontHeight, int32_t MaxWidth);
+
+// The font of a plain canvas (outside the facade): its name; its pixels per inch and a
+// character height of Height pixels (kept as -Height, as the toolkit's canvas does). Nothing
+// without a canvas.
+void SetCanvasFontName(TCanvas* Canvas, const String& Name);
+void SetCanvasFontPixelHeight(TCanvas* Canvas, int32_t PixelsPerInch, int32_t Height);
+// The advance of Text in the canvas font, measured as GetTextDrawWidth measures (horizontal,
+// trailing spaces included); 0 without a canvas or a font name.
+int32_t GetCanvasTextWidth(const TCanvas* Canvas, const String& Text);
 
 // ---------------------------------------------------------------------------------------------
 // Emoji, marks and icons (All_DrawMark.cpp)

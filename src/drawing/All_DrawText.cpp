@@ -225,3 +225,20 @@ String All_WrapPathText(const String& Text, const String& FontName, int32_t Font
     for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) out.insert(*it + 1, u"\r\n");
     return out;
 }
+
+void SetCanvasFontName(TCanvas* Canvas, const String& Name) {
+    if (Canvas) Canvas->Font().Name = Name;
+}
+
+void SetCanvasFontPixelHeight(TCanvas* Canvas, int32_t PixelsPerInch, int32_t Height) {
+    if (!Canvas) return;
+    Canvas->Font().PixelsPerInch = PixelsPerInch;
+    Canvas->Font().Height = -Height;
+}
+
+int32_t GetCanvasTextWidth(const TCanvas* Canvas, const String& Text) {
+    if (!Canvas || Canvas->Font().Name.empty()) return 0;
+    // A negative height is the character height; a positive one a cell height, taken as such.
+    const int32_t Height = Canvas->Font().Height;
+    return GetTextDrawWidth(Text, Canvas->Font().Name, Height < 0 ? -Height : Height, false);
+}

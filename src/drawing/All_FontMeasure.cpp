@@ -1,12 +1,17 @@
 #include "drawing/All_FontMeasure.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <vector>
 
+#include "base/All_Clipboard.h"
+#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_Font.h"
 #include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleWin.h"
 
 namespace {
 
@@ -309,4 +314,67 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
         kana(VYouonChars, d.VYouonRatios, d.VYouonEnable);
     }
     return true;
+}
+
+// --- The measured fonts of the application options ----------------------------------------------
+
+namespace {
+
+// The record the options keep for FontName's key; false when they keep none.
+bool FindStoredFontData(const TAppOption& Option, const String& FontName, RFontData& Data) {
+    const String Text = Option.FindFontDataText(FontDataKeyName(FontName));
+    if (Text.empty()) return false;
+    Data.Init();
+    TextToFontData(Data, Text);
+    return !Data.FontName.empty();
+}
+
+}  // namespace
+
+RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured) {
+    if (Measured != nullptr) *Measured = true;
+    if (FontName.empty()) return RFontData();
+    RFontData Data = FindDrawnBuiltInFontData(FontName);
+    if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
+    bool Done = false;
+    Data = MeasureFontData(FontName, &Done);
+    if (Done) Option.AddFontDataText(Data.FontName, FontDataToText(Data));
+    if (Measured != nullptr) *Measured = Done;
+    return Data;
+}
+
+RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured) {
+    if (Measured != nullptr) *Measured = true;
+    if (FontName.empty()) return RFontData();
+    RFontData Data = FindDrawnBuiltInFontData(FontName);
+    if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
+    return MeasureFontLeadings(FontName, Measured);
+}
+
+int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
+    int32_t Count = 0;
+    try {
+        std::vector<String> Names{u"Segoe UI Symbol", IconFontName};
+        for (int32_t Pain = wpMain; Pain < Style.WorkCount(); ++Pain) {
+            const RWorkStyle& S = Style.WorkStyles[Pain];
+            for (const String* Name :
+                 {&S.NormalFontName, &S.FallbackFontName, &S.BotenGothicFontName, &S.BotenMincyoFontName,
+                  &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.PaperNombreHeaderFontName,
+                  &S.PaperNombreFooterFontName, &S.PageNombreHeaderFontName, &S.PageNombreFooterFontName,
+                  &S.PartitionNombreHeaderFontName, &S.PartitionNombreFooterFontName})
+                Names.push_back(*Name);
+        }
+        for (const String& Name : Names) {
+            if (Name.empty()) continue;
+            RFontData Known;
+            if (!FindDrawnBuiltInFontData(Name).FontName.empty() || FindStoredFontData(Option, Name, Known)) continue;
+            bool Done = false;
+            GetFontData(Option, Name, &Done);
+            if (Done) ++Count;
+        }
+        if (Count > 0) Option.WriteIniAppOption();
+    } catch (const std::exception& E) {
+        RaiseErrorMessage(u"フォント情報エラー", u"TAppOption.ResearchFontOfStyle", Utf8ToString(E.what()));
+    }
+    return Count;
 }

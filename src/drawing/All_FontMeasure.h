@@ -52,3 +52,25 @@ RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String
 // it, as a fraction of the height.
 float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RLeading& DwLeading,
                             const RLeading& GdiLeading);
+
+// --- The measured fonts of the application options ----------------------------------------------
+// A font is measured once per user: the record goes into the options' font data (the "FontData"
+// section of the application ini) and later starts read it from there.
+
+class TAppOption;
+struct RWinStyle;
+
+// The corrections of FontName: the built-in record when the named face itself is drawn, else the
+// record the options keep for its key, else the font measured now (FontDataMeasurer) and added
+// to the options (it reaches the file with the options' next write). The cleared record for an
+// empty name. *Measured is false when the record is only a stand-in for now (the font could not
+// be measured: not installed, or asked inside a drawing pass); such a record is not stored.
+RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
+// The leadings of FontName for a font whose other corrections nobody reads: a record the options
+// keep serves; otherwise only the leadings are measured (FontLeadingsMeasurer), and they are not
+// stored (the options keep whole records only).
+RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
+// Measures in advance every font of a style that neither the built-in table nor the options know
+// ("Segoe UI Symbol", the icon font, then each pane's fonts), stores them and writes the options.
+// A failure is reported through the error event ("フォント情報エラー"). The number of fonts measured.
+int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "drawing/All_Draw.h"
+#include "drawing/All_FontMeasure.h"
 #include "drawing/All_Print.h"
 #include "drawing/Unit_FontName.h"
 #include "layout/Edit_Size.h"
@@ -11,6 +12,7 @@
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -40,9 +42,10 @@ const RFontData& PaneFontData(const String& FontName) {
     const String Key = FontDataKeyName(FontName);
     auto It = Measured.find(Key);
     if (It != Measured.end()) return It->second;
-    RFontData Data = FindDrawnBuiltInFontData(FontName);
+    // Built in, kept in the application options from an earlier start, or measured now (and
+    // kept there).
     bool Keep = true;
-    if (Data.FontName.empty()) Data = MeasureFontData(FontName, &Keep);
+    RFontData Data = GetFontData(AppOption(), FontName, &Keep);
     if (!Keep) {
         // Not measured yet (inside a drawing pass, or not installed): use it now, measure later.
         static RFontData Temporary;
@@ -67,7 +70,7 @@ RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
     auto It = LeadingsOnly.find(Key);
     if (It == LeadingsOnly.end()) {
         bool Keep = true;
-        const RFontData Data = MeasureFontLeadings(FontName, &Keep);
+        const RFontData Data = GetFontLeadingsData(AppOption(), FontName, &Keep);
         if (!Keep) return Data.GetLeading(Vertical, DrawPlatform);
         It = LeadingsOnly.emplace(Key, Data).first;
     }

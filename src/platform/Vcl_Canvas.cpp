@@ -95,6 +95,8 @@ int32_t TCanvas::Height() const {
     return target ? target->height() : 0;
 }
 
+TCanvasFont& TCanvas::Font() const { return FImpl->Font; }
+
 int32_t TCanvas::PixelsPerInch() const {
     QPaintDevice* target = FImpl->Target();
     return target && IsPage() ? target->logicalDpiY() : 96;

@@ -29,6 +29,15 @@ struct TCanvasDashPattern {
     std::vector<float> Lengths;
 };
 
+// The font of a plain canvas, as the toolkit's canvas keeps one: a name as the user sees it, the
+// pixels per inch its size is given at, and its height (negative: a character height of -Height
+// pixels, the em size; positive: a cell height). Text measured on the canvas itself uses it.
+struct TCanvasFont {
+    String Name;
+    int32_t PixelsPerInch = 96;
+    int32_t Height = -16;
+};
+
 struct TCanvasPen {
     float Width = 1;
     TAlphaColor Color = 0xFF000000;
@@ -52,6 +61,9 @@ public:
     int32_t Height() const;
     // The printer's resolution for a page surface; 96 for a bitmap.
     int32_t PixelsPerInch() const;
+
+    // The canvas font; surfaces start with the record's defaults.
+    TCanvasFont& Font() const;
 
     // Opens the surface for drawing; on a page surface this begins the document (print job).
     // False when it cannot be opened (no bitmap, a file that cannot be written).

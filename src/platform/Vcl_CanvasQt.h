@@ -17,6 +17,7 @@ struct TCanvas::Impl {
     std::shared_ptr<void> Owned;        // keeps a page device alive
     QPainter Painter;
     bool Antialias = false;
+    TCanvasFont Font;
 
     QPaintDevice* Target() const;
 };

@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_String.h"
@@ -139,14 +142,64 @@ RFontFileMatch Vcl_MatchFontFile(const String& FamilyName, int32_t Weight, bool 
     return result;
 }
 
+namespace {
+
+// What the font a name is drawn with covers, found once per name: a bit per code point of the
+// basic plane (8 KB), the font's character set for the planes above. Line breaking asks for every
+// character of a document; a fontconfig match per question cost more than half of opening a
+// novel in a proportional style.
+struct RFontCoverage {
+    std::vector<uint64_t> Basic = std::vector<uint64_t>(0x10000 / 64, 0);
+    FcCharSet* Chars = nullptr;  // kept for the process (a reference of our own)
+
+    bool Has(uint32_t CodePoint) const {
+        if (CodePoint < 0x10000) return (Basic[CodePoint >> 6] >> (CodePoint & 63)) & 1;
+        return Chars && FcCharSetHasChar(Chars, CodePoint);
+    }
+};
+
+const RFontCoverage& CoverageOf(const String& FamilyName) {
+    // Coverages are never freed, so a reference stays valid; the last one a thread asked for is
+    // kept by the thread, which spares the lock while a line is broken in one font.
+    thread_local String lastName;
+    thread_local const RFontCoverage* last = nullptr;
+    if (last && lastName == FamilyName) return *last;
+    static std::mutex lock;
+    static std::map<String, std::unique_ptr<RFontCoverage>> coverages;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto it = coverages.find(FamilyName);
+    if (it == coverages.end()) {
+        auto coverage = std::make_unique<RFontCoverage>();
+        if (FcPattern* match = MatchPattern(FamilyName, 400, false)) {
+            FcCharSet* chars = nullptr;
+            if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && chars) {
+                coverage->Chars = FcCharSetCopy(chars);
+                // The set is walked page by page (256 code points each) rather than asked 65536
+                // times.
+                FcChar32 map[FC_CHARSET_MAP_SIZE];
+                FcChar32 next = 0;
+                for (FcChar32 page = FcCharSetFirstPage(chars, map, &next); page != FC_CHARSET_DONE && page < 0x10000;
+                     page = FcCharSetNextPage(chars, map, &next))
+                    for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word)
+                        for (int bit = 0; bit < 32; ++bit)
+                            if (map[word] >> bit & 1) {
+                                const uint32_t cp = page + word * 32 + bit;
+                                coverage->Basic[cp >> 6] |= uint64_t{1} << (cp & 63);
+                            }
+            }
+            FcPatternDestroy(match);
+        }
+        it = coverages.emplace(FamilyName, std::move(coverage)).first;
+    }
+    lastName = FamilyName;
+    last = it->second.get();
+    return *last;
+}
+
+}  // namespace
+
 bool Vcl_FontHasCodePoint(const String& FamilyName, uint32_t CodePoint) {
-    FcPattern* match = MatchPattern(FamilyName, 400, false);
-    if (!match) return false;
-    FcCharSet* chars = nullptr;
-    const bool has = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && chars &&
-                     FcCharSetHasChar(chars, CodePoint);
-    FcPatternDestroy(match);
-    return has;
+    return CoverageOf(FamilyName).Has(CodePoint);
 }
 
 AString Vcl_ConfiguredFontNames() {

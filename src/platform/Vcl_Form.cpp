@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPen>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +22,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_BitmapQt.h"
@@ -73,6 +76,35 @@ Qt::CursorShape ShapeOf(TCursor cursor) {
 }
 
 bool screenCursorSet = false;
+
+// The program's own cursors, installed under positive numbers by LoadScreenCursor.
+std::map<TCursor, QCursor>& LoadedCursors() {
+    static std::map<TCursor, QCursor> cursors;
+    return cursors;
+}
+
+QCursor CursorOf(TCursor cursor) {
+    const auto it = LoadedCursors().find(cursor);
+    return it != LoadedCursors().end() ? it->second : QCursor(ShapeOf(cursor));
+}
+
+// The text cursor of vertical writing: the I-beam lying on its side (a bar across the column
+// with short ends), black with a white edge so that it shows on any ground; the hot spot in the
+// middle.
+QCursor VerticalTextCursor() {
+    constexpr int size = 32, mid = 16, half = 9, end = 4;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    for (const auto& [color, width] : {std::pair{QColor(Qt::white), 3}, std::pair{QColor(Qt::black), 1}}) {
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(mid - half, mid, mid + half, mid);
+        painter.drawLine(mid - half, mid - end, mid - half, mid + end);
+        painter.drawLine(mid + half, mid - end, mid + half, mid + end);
+    }
+    painter.end();
+    return QCursor(pixmap, mid, mid);
+}
 
 int32_t DpiOf(const QScreen* screen) {
     return screen ? static_cast<int32_t>(std::lround(screen->logicalDotsPerInch())) : 96;
@@ -480,7 +512,7 @@ void TForm::SetToolPopup(bool On) {
 bool TForm::ToolPopup() const { return FImpl->ToolPopup; }
 
 void TForm::SetCursor(TCursor Cursor) {
-    if (FImpl->Widget) FImpl->Widget->setCursor(ShapeOf(Cursor));
+    if (FImpl->Widget) FImpl->Widget->setCursor(CursorOf(Cursor));
 }
 
 void TForm::SetInputMethodEnabled(bool On) {
@@ -561,11 +593,22 @@ void SetScreenCursor(TCursor Cursor) {
         return;
     }
     if (screenCursorSet)
-        QGuiApplication::changeOverrideCursor(QCursor(ShapeOf(Cursor)));
+        QGuiApplication::changeOverrideCursor(CursorOf(Cursor));
     else
-        QGuiApplication::setOverrideCursor(QCursor(ShapeOf(Cursor)));
+        QGuiApplication::setOverrideCursor(CursorOf(Cursor));
     screenCursorSet = true;
 }
+
+bool LoadScreenCursor(TCursor Index, const String& ResourceName) {
+    if (Index <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    if (ResourceName != u"VERTICALCURSOR") return false;
+    LoadedCursors()[Index] = VerticalTextCursor();
+    return true;
+}
+
+bool Vcl_ScreenCursorLoaded(TCursor Index) { return LoadedCursors().count(Index) > 0; }
+
+void* GetApplicationObject() { return QCoreApplication::instance(); }
 
 TPoint Vcl_CursorPos() {
     const QPoint p = QCursor::pos();

@@ -44,6 +44,8 @@ inline constexpr TCursor crAppStart = -19;
 inline constexpr TCursor crHelp = -20;
 inline constexpr TCursor crHandPoint = -21;
 inline constexpr TCursor crSizeAll = -22;
+// The program's own cursor numbers (LoadScreenCursor): the text cursor of vertical writing.
+inline constexpr TCursor crVerticalIBeam = 1;
 
 // Virtual-key codes the form layer itself tests.
 inline constexpr uint16_t VK_TAB = 0x09;
@@ -176,6 +178,16 @@ TBitmap Vcl_GrabScreen(const TRect& RectOnScreen);
 
 // The application-wide cursor; crDefault (and crArrow) leave each window its own.
 void SetScreenCursor(TCursor Cursor);
+// Installs the program's cursor named ResourceName as cursor number Index (positive), which
+// SetScreenCursor and TForm::SetCursor then show. The program's one cursor is "VERTICALCURSOR",
+// the text cursor of vertical writing (an I-beam lying on its side); false for any other name,
+// an index of the toolkit's own cursors (0 and below) or without a GUI application.
+bool LoadScreenCursor(TCursor Index, const String& ResourceName);
+// True once a cursor is installed under Index.
+bool Vcl_ScreenCursorLoaded(TCursor Index);
+// The toolkit's application object (the owner of windows that have no other), as an opaque
+// handle; null before it exists.
+void* GetApplicationObject();
 // The pointer on the desktop.
 TPoint Vcl_CursorPos();
 // Runs Call after the event being handled now (and the events already waiting).

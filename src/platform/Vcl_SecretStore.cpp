@@ -142,6 +142,14 @@ std::unique_ptr<TSecretStore> NewDesktopSecretStore(const String& Service) {
     return nullptr;
 }
 
+bool DesktopSecretStoreBuilt() {
+#ifdef VELLUMO_HAVE_KEYCHAIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::unique_ptr<TSecretStore> NewFileSecretStore(const String& FileName) {
     return std::make_unique<TFileSecretStore>(FileName);
 }

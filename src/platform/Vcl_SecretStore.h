@@ -36,6 +36,8 @@ public:
 // without QtKeychain, no Qt application object exists (its jobs need an event loop), or no
 // secret store answers within a few seconds.
 std::unique_ptr<TSecretStore> NewDesktopSecretStore(const String& Service);
+// True when the program was built with QtKeychain (a desktop store can be used at all).
+bool DesktopSecretStoreBuilt();
 // The owner-only file FileName (created with mode 0600 when missing, put back to 0600 when found
 // wider); its folder is created when missing.
 std::unique_ptr<TSecretStore> NewFileSecretStore(const String& FileName);

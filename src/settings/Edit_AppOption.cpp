@@ -138,6 +138,7 @@ void TAppOption::InitAppOption() {
         const auto Index = static_cast<TOptionIndex>(i);
         SetValue(Index, GetOptionDefault(Index));
     }
+    Reflect();
 }
 
 String TAppOption::GetCompoundValue(TOptionIndex OptionIndex) const {
@@ -267,6 +268,7 @@ void TAppOption::ReadIniAppOption() {
     FStyleList->ReadFromIniStyleList(FIniFile);
     if (StyleTabAllVisible || StyleTabCommaText.empty()) FStyleTabList->SetCommaText(GetDefaultStyleNameCommaText());
     else FStyleTabList->SetCommaText(StyleTabCommaText);
+    Reflect();
 }
 
 bool TAppOption::WriteIniAppOption() {

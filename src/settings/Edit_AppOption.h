@@ -190,6 +190,14 @@ public:
 
     // Asked before a list is discarded; true for OK. Without a handler nothing is discarded.
     std::function<bool(const String& Mes)> OnConfirm;
+    // Called when the options were read (ReadIniAppOption), set to their defaults
+    // (InitAppOption) or changed and applied (Reflect): the layers above keep copies of a few
+    // values for themselves (the drawing layer's emoji cache folder and switch, the inline IME)
+    // and take them here. The application object sets it.
+    std::function<void(const TAppOption&)> OnReflect;
+    void Reflect() const {
+        if (OnReflect) OnReflect(*this);
+    }
 
 private:
     String GetCompoundValue(TOptionIndex OptionIndex) const;

@@ -8,6 +8,7 @@
 #include "base/All_FileProcess.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "editing/Edit_Undo.h"
 #include "layout/Edit_Work.h"
@@ -79,6 +80,11 @@ TEditApp::TEditApp(const String& IniFileName) {
     FIniFile = std::make_unique<TMemIniFile>(FIniFileName);
     FOption = std::make_unique<TAppOption>(FIniFile.get());
     SetAppOption(FOption.get());
+    // The drawing layer keeps copies of a few options: they follow every read and change.
+    FOption->OnReflect = [](const TAppOption& Option) { ReflectAppOptionToDrawing(Option); };
+    FOption->Reflect();
+    // Lists are cleared only when the writer confirms.
+    FOption->OnConfirm = [this](const String& Mes) { return ExecuteDialogOkCancel(Win ? Win->Form() : nullptr, Mes); };
     FCustUi.Init();
     All_SetOnActivate([this] { ApplicationActivate(); });
     All_SetOnDeactivate([this] { ApplicationDeactivate(); });
@@ -337,6 +343,7 @@ void TEditApp::Terminate() {
 // --- Settings and queries ----------------------------------------------------------------------
 
 void TEditApp::RefreshChangeAppOptionWinStyle(bool ExecuteAnalyze) {
+    FOption->Reflect();
     if (Win) {
         FOption->StyleList().UpdateWinStyle(Win->WinStyle);
         if (TWork* Main = Win->MainWork()) {

@@ -810,3 +810,13 @@ int32_t TWin::GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, 
     }
     return std::max(Length, 4);
 }
+
+TWritingSupportList* TWin::GetWritingSupportList(TSidebarKind Kind) {
+    if (!CurrentTextFile) return nullptr;
+    switch (Kind) {
+        case sbCharacter: return CurrentTextFile->CharactorList();
+        case sbLibrary: return CurrentTextFile->LibraryList();
+        case sbIdea: return CurrentTextFile->IdeaList();
+        default: return nullptr;
+    }
+}

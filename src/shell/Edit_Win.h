@@ -117,7 +117,8 @@ public:
     virtual TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) { return nullptr; }
     virtual TStringList* GetDiaryDateTextList() { return nullptr; }
     // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
-    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind /*Kind*/) { return nullptr; }
+    // Null for another kind or without a current document.
+    virtual TWritingSupportList* GetWritingSupportList(TSidebarKind Kind);
     // The sorted names of the installed fonts, read on first use.
     TStringList* GetFontNameList();
 

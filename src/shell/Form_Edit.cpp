@@ -21,6 +21,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_FirstPaint.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -65,6 +66,7 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
 }  // namespace
 
 TFormEdit::TFormEdit(TForm* AOwner, const String& ClassName) : TFormSdi(AOwner, ClassName) {
+    LoadScreenCursor(crVerticalIBeam, u"VERTICALCURSOR");
     SetClientSize(478, 444);
     SetSizable(true);
     FWin = std::make_unique<TWin>(this, [this](const String& Mes) { CaptionbarChange(Mes); });
@@ -263,6 +265,7 @@ void TFormEdit::FormDraw() {
             if (Line != FLastLayoutReport) std::fprintf(stderr, "%s\n", Line.c_str());
             FLastLayoutReport = std::move(Line);
         }
+        ReportFirstPaint();
         return;
     }
     FWin->FDrawing = true;

@@ -75,6 +75,17 @@ TEST(UnitStrKind, Emoji) {
         {Cps({0x1FAF7}), 1, false},
         {u"a", 1, false},
         {u"あ", 1, false},
+        // Both ends of a range and the gaps around it.
+        {u"\u2193", 1, false},
+        {u"\u2194", 1, true},
+        {u"\u2199", 1, true},
+        {u"\u219A", 1, false},
+        {u"\u3030", 1, true},
+        {u"\u3031", 1, false},
+        {u"\u303D", 1, true},
+        {u"\u2B56", 1, false},
+        {Cps({0x1F64F}), 1, true},
+        {Cps({0x1F650}), 1, false},
     };
     for (const EmojiCase& C : Cases) EXPECT_EQ(IsEmojiAt(C.Text, C.I), C.Emoji) << "U+" << std::hex << int(C.Text.empty() ? 0 : C.Text[0]);
 }

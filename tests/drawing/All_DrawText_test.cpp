@@ -382,3 +382,24 @@ TEST(AllDrawText, WrappedTextKeepsPunctuationWithItsCharacter) {
     EXPECT_LE(first.Right, 50);
     EXPECT_GT(second.Right, 30);
 }
+
+// The plain canvas's font: set by name and by pixel height, and text measured on the canvas
+// in it as the facade measures the same font and height.
+TEST(AllDrawText, CanvasFontMeasuresAsTheFacade) {
+    TBitmap Bitmap;
+    Bitmap.SetSize(8, 8);
+    TCanvas Canvas(Bitmap);
+    EXPECT_EQ(GetCanvasTextWidth(&Canvas, u"あ"), 0);  // no font name yet
+    SetCanvasFontName(&Canvas, u"ＭＳ ゴシック");
+    SetCanvasFontPixelHeight(&Canvas, 144, 40);
+    EXPECT_EQ(Canvas.Font().Name, u"ＭＳ ゴシック");
+    EXPECT_EQ(Canvas.Font().PixelsPerInch, 144);
+    EXPECT_EQ(Canvas.Font().Height, -40);
+    for (const String Text : {u"り", u"WW", u"あい "})
+        EXPECT_EQ(GetCanvasTextWidth(&Canvas, Text), GetTextDrawWidth(Text, u"ＭＳ ゴシック", 40, false));
+    // A fixed-pitch face: "り" as wide as "WW".
+    EXPECT_EQ(GetCanvasTextWidth(&Canvas, u"り"), GetCanvasTextWidth(&Canvas, u"WW"));
+    SetCanvasFontName(nullptr, u"x");
+    SetCanvasFontPixelHeight(nullptr, 96, 10);
+    EXPECT_EQ(GetCanvasTextWidth(nullptr, u"あ"), 0);
+}

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "../TestFiles.h"
 #include "DrawTestImage.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_FontMeasure.h"
 #include "drawing/Unit_FontData.h"
+#include "platform/Vcl_IniFile.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleWin.h"
 
 namespace {
 
@@ -157,4 +161,109 @@ TEST(FontMeasure, LeadingsAloneAreTheWholeMeasuresLeadings) {
     EXPECT_EQ(alone, expected);
     EXPECT_FALSE(MeasureFontLeadingsByDrawing(u"Vellumo No Such Font", alone));
     EXPECT_EQ(alone, RFontData());
+}
+
+// --- Measured fonts kept in the application options ---------------------------------------------
+
+namespace {
+
+// Counts the measures of each kind; the records carry marks to recognise them when read back
+// (values of two decimals, as the stored text form keeps them).
+struct CountingMeasurers {
+    int Whole = 0, Leadings = 0;
+    decltype(FontDataMeasurer) SavedWhole = FontDataMeasurer;
+    decltype(FontLeadingsMeasurer) SavedLeadings = FontLeadingsMeasurer;
+    CountingMeasurers() {
+        FontDataMeasurer = [this](const String& Name, RFontData& d) {
+            ++Whole;
+            d.FontName = FontDataKeyName(Name);
+            d.DW_RatioY = -0.25f;
+            d.DW_VIchiYRatioEnable = true;
+            d.DW_VIchiYRatio = 0.25f;
+            return Name != u"Missing Font";
+        };
+        FontLeadingsMeasurer = [this](const String& Name, RFontData& d) {
+            ++Leadings;
+            d.FontName = FontDataKeyName(Name);
+            d.DW_RatioY = -0.5f;
+            return true;
+        };
+    }
+    ~CountingMeasurers() {
+        FontDataMeasurer = SavedWhole;
+        FontLeadingsMeasurer = SavedLeadings;
+    }
+};
+
+}  // namespace
+
+TEST(FontDataOfOptions, MeasuredOncePerUserNotOncePerStart) {
+    TempFolder dir("vellumo-fontdata-");
+    const String ini = dir.Name() + u"/Vellumo3.ini";
+    CountingMeasurers count;
+    {
+        TMemIniFile file(ini);
+        TAppOption first(&file);
+        first.ReadIniAppOption();
+        bool measured = false;
+        EXPECT_FLOAT_EQ(GetFontData(first, u"@Some Font", &measured).DW_VIchiYRatio, 0.25f);
+        EXPECT_TRUE(measured);
+        EXPECT_EQ(count.Whole, 1);
+        // Asked again in the same start: the options answer.
+        EXPECT_FLOAT_EQ(GetFontData(first, u"SOME FONT").DW_RatioY, -0.25f);
+        EXPECT_EQ(count.Whole, 1);
+        // A font that could not be measured is not stored: it is measured again next time.
+        GetFontData(first, u"Missing Font", &measured);
+        EXPECT_FALSE(measured);
+        EXPECT_TRUE(first.FindFontDataText(u"MISSING FONT").empty());
+        EXPECT_TRUE(first.WriteIniAppOption());
+    }
+    // The second start: another options object over the same file finds the record.
+    TMemIniFile file(ini);
+    TAppOption second(&file);
+    second.ReadIniAppOption();
+    const int before = count.Whole;
+    bool measured = false;
+    const RFontData again = GetFontData(second, u"Some Font", &measured);
+    EXPECT_EQ(count.Whole, before);
+    EXPECT_TRUE(measured);
+    EXPECT_EQ(again.FontName, u"SOME FONT");
+    EXPECT_FLOAT_EQ(again.DW_RatioY, -0.25f);
+    EXPECT_TRUE(again.DW_VIchiYRatioEnable);
+    // The leadings of a stored font come from its record; another font's are measured alone and
+    // not stored (the options keep whole records).
+    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Some Font").DW_RatioY, -0.25f);
+    EXPECT_EQ(count.Leadings, 0);
+    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Other Font").DW_RatioY, -0.5f);
+    EXPECT_EQ(count.Leadings, 1);
+    EXPECT_TRUE(second.FindFontDataText(u"OTHER FONT").empty());
+    EXPECT_EQ(GetFontData(second, u"").FontName, u"");
+}
+
+TEST(FontDataOfOptions, StyleResearchMeasuresWhatIsUnknownAndWrites) {
+    TempFolder dir("vellumo-fontdata-");
+    const String ini = dir.Name() + u"/Vellumo3.ini";
+    CountingMeasurers count;
+    RWinStyle style;
+    style.InitWinStyle();
+    style.WorkStyles[wpMain].NormalFontName = u"Body Font";
+    style.WorkStyles[wpMain].LineNoFontName = u"@Body Font";
+    {
+        TMemIniFile file(ini);
+        TAppOption option(&file);
+        option.ReadIniAppOption();
+        const int32_t researched = ResearchFontOfStyle(option, style);
+        EXPECT_GE(researched, 1);
+        EXPECT_EQ(count.Whole, researched);  // the vertical face is the same key: measured once
+        EXPECT_FALSE(option.FindFontDataText(u"BODY FONT").empty());
+        option.ExecutedAppOpionIni = true;  // only the research's own write reaches the file
+    }
+    TMemIniFile file(ini);
+    TAppOption option(&file);
+    option.ReadIniAppOption();
+    EXPECT_FALSE(option.FindFontDataText(u"BODY FONT").empty());
+    const int before = count.Whole;
+    EXPECT_EQ(ResearchFontOfStyle(option, style), 0);
+    EXPECT_EQ(count.Whole, before);
+    option.ExecutedAppOpionIni = true;
 }

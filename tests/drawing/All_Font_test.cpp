@@ -127,6 +127,9 @@ TEST(AllFont, FontHasCharLooksAtTheCharacterAtTheIndex) {
         {u"DejaVu Sans", u"\t", 1, true},
         {u"Segoe UI Emoji", u"x\U0001F600", 2, true},  // a surrogate pair counts as its code point
         {u"Segoe UI Emoji", u"x\U0001F600", 3, true},
+        {u"ＭＳ 明朝", u"\U0001F600", 1, false},  // above the basic plane, from the font's set
+        {u"DejaVu Sans", u"\u00FF\u0100", 1, true},  // the last code point of a 256-wide page
+        {u"DejaVu Sans", u"\u00FF\u0100", 2, true},  // and the first of the next
         {u"ＭＳ 明朝", u"あ", 0, false},
         {u"ＭＳ 明朝", u"あ", 2, false},
         {u"", u"あ", 1, false},

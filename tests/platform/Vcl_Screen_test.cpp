@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_Form.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -51,4 +59,37 @@ TEST(VclScreen, MonitorsOfTheApplicationAndIndexesOutsideThem) {
     EXPECT_EQ(ScreenPixelsPerInch, 96);
     SetCurrentDpiByMonitor(0);
     EXPECT_EQ(ScreenPixelsPerInch, monitors[0].PixelsPerInch);
+}
+
+// The program's own cursor: only the vertical text cursor exists, under a positive number; the
+// screen then shows it (an image cursor with its hot spot in the middle), and the toolkit's
+// cursors come back after it.
+TEST(VclScreen, VerticalTextCursorIsInstalledAndShown) {
+    Vcl_EnsureApplication();
+    EXPECT_NE(GetApplicationObject(), nullptr);
+    EXPECT_FALSE(LoadScreenCursor(crVerticalIBeam, u"NOSUCHCURSOR"));
+    EXPECT_FALSE(LoadScreenCursor(0, u"VERTICALCURSOR"));
+    EXPECT_FALSE(LoadScreenCursor(crIBeam, u"VERTICALCURSOR"));
+    ASSERT_TRUE(LoadScreenCursor(crVerticalIBeam, u"VERTICALCURSOR"));
+    EXPECT_TRUE(Vcl_ScreenCursorLoaded(crVerticalIBeam));
+
+    SetScreenCursor(crVerticalIBeam);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    const QCursor Shown = *QGuiApplication::overrideCursor();
+    EXPECT_EQ(Shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Shown.hotSpot(), QPoint(16, 16));
+    // The bar lies across: its ink is wider than high.
+    const QImage Image = Shown.pixmap().toImage();
+    int Left = Image.width(), Right = -1, Top = Image.height(), Bottom = -1;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if (qAlpha(Image.pixel(x, y)) > 0) {
+                Left = std::min(Left, x), Right = std::max(Right, x);
+                Top = std::min(Top, y), Bottom = std::max(Bottom, y);
+            }
+    EXPECT_GT(Right - Left, Bottom - Top);
+    SetScreenCursor(crIBeam);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+    SetScreenCursor(crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ShellTestApp.h"
 #include "base/All_File.h"
 #include "base/Unit_IniText.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
 #include "drawing/All_Screen.h"
+#include "document/Unit_WritingSupport.h"
+#include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
 
 namespace {
@@ -249,3 +255,80 @@ TEST(EditAppClose, WindowChangeOutsideTheWindowsDoesNothing) {
 }
 
 }  // namespace
+
+// --- Options the drawing layer keeps copies of -------------------------------------------------
+
+// The emoji cache folder and switch and the inline IME follow the application options when they
+// are read at start and when they are changed and applied.
+TEST(EditAppOptions, DrawingLayerFollowsReadAndChangedOptions) {
+    struct TRestore {
+        ~TRestore() {
+            EmojiCashFileEnable = true;
+            EmojiCashFilePath.clear();
+            ImeTrueInline = true;
+        }
+    } Restore;
+    ShellTestApp T;
+    const String Folder = Utf8ToString(T.User.Folder + "/emoji/");
+    T.App->Option().EmojiCashFileEnable = false;
+    T.App->Option().EmojiCashFilePath = Folder;
+    T.App->Option().ImeTrueInline = false;
+    T.App->Option().AppStartKind = askNew;
+    T.App->Option().WriteIniAppOption();
+    EmojiCashFileEnable = true;
+    EmojiCashFilePath.clear();
+    ImeTrueInline = true;
+
+    T.Start();  // reads the file
+    EXPECT_FALSE(EmojiCashFileEnable);
+    EXPECT_EQ(EmojiCashFilePath, Folder);
+    EXPECT_FALSE(ImeTrueInline);
+
+    T.App->Option().EmojiCashFileEnable = true;
+    T.App->Option().ImeTrueInline = true;
+    T.App->RefreshChangeAppOptionWinStyle(false);
+    EXPECT_TRUE(EmojiCashFileEnable);
+    EXPECT_TRUE(ImeTrueInline);
+    T.App->Option().InitAppOption();
+    EXPECT_EQ(EmojiCashFilePath, T.App->Option().EmojiCashFilePath);
+}
+
+// --- Writing-support lists of the current document ----------------------------------------------
+
+TEST(EditAppDocuments, WritingSupportListsBelongToTheCurrentDocument) {
+    ShellTestApp T;
+    const String Novel = T.User.Document("novel.txt");
+    std::ofstream(StringToUtf8(WritingSupportFileName(Novel, CharactorKindText)), std::ios::binary)
+        << "■ 太郎\r\n\r\n0,0\r\nたろう\r\n17\r\n";
+    T.Start({Novel});
+    TWin* Win = T.App->Win;
+    ASSERT_NE(Win, nullptr);
+    TWritingSupportList* Characters = Win->GetWritingSupportList(sbCharacter);
+    ASSERT_NE(Characters, nullptr);
+    EXPECT_EQ(Characters->GetItemCount(), 1);
+    EXPECT_EQ(Characters->FileNameWithPathWithExt(), WritingSupportFileName(Novel, CharactorKindText));
+    // Made once and kept with the document.
+    EXPECT_EQ(Win->GetWritingSupportList(sbCharacter), Characters);
+    EXPECT_EQ(Win->CurrentTextFile->CharactorList(), Characters);
+    ASSERT_NE(Win->GetWritingSupportList(sbLibrary), nullptr);
+    EXPECT_EQ(Win->GetWritingSupportList(sbLibrary)->KindText(), LibraryKindText);
+    ASSERT_NE(Win->GetWritingSupportList(sbIdea), nullptr);
+    EXPECT_EQ(Win->GetWritingSupportList(sbIdea)->KindText(), IdeaKindText);
+    EXPECT_EQ(Win->GetWritingSupportList(sbFile), nullptr);
+}
+
+// Clearing a list of the options asks the writer through the dialog facade.
+TEST(EditAppOptions, ClearingAListAsksFirst) {
+    ShellTestApp T;
+    TAppOption& Option = T.App->Option();
+    Option.FileHistoryTexts.Add(u"/doc/a.txt");
+    bool Asked = false;
+    Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(false); });
+    EXPECT_FALSE(Option.CleanupFileHistory());
+    EXPECT_TRUE(Asked);
+    EXPECT_EQ(Option.FileHistoryTexts.Count(), 1);
+    Vcl_SetModalDialogHook([&] { Vcl_AnswerActiveModalDialog(true); });
+    EXPECT_TRUE(Option.CleanupFileHistory());
+    EXPECT_EQ(Option.FileHistoryTexts.Count(), 0);
+    Vcl_SetModalDialogHook(nullptr);
+}
