@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "../drawing/DrawTestImage.h"
@@ -59,6 +66,7 @@ struct PdfPrintJob {
     std::vector<bool> Dones;
     // The user cancels at this report (1-based; 0: never).
     size_t CancelAt = 0;
+    bool Started = false, Ended = false;
 
     PdfPrintJob(RenderTestWindow& Window, const std::string& FileName, int32_t From, int32_t To)
         : T(Window), File(FileName) {
@@ -79,7 +87,12 @@ struct PdfPrintJob {
             Cancel = Comments.size() == CancelAt;
         };
         Canvas = NewPrinterCanvas();
-        T.Win.EditDraw->DrawPrintStart(Canvas.get());
+        Started = T.Win.EditDraw->DrawPrintStart(Canvas.get());
+    }
+    // Ends the job: whether the output is whole, and the report when it is not.
+    bool End(String* Error = nullptr) {
+        Ended = true;
+        return T.Win.EditDraw->DrawPrintEnd(Error);
     }
     // Returns the count of printed papers.
     int32_t Print(int32_t From, int32_t To, size_t CancelAtReport = 0) {
@@ -90,7 +103,7 @@ struct PdfPrintJob {
         return Count;
     }
     ~PdfPrintJob() {
-        T.Win.EditDraw->DrawPrintEnd();
+        if (!Ended) End();
         T.Win.EditDraw->OnProgress = nullptr;
         DrawPlatform = Saved;
         T.Win.PdfPrinting = false;
@@ -227,6 +240,139 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
             EXPECT_EQ(Text.find(StringToUtf8(Marker((P - 1) * LinesPerPage))), std::string::npos) << "page " << P;
         SavePdfPicture(File, (std::string("print_range_") + std::to_string(&C - Cases)).c_str());
     }
+}
+
+// A PDF job whose output fails keeps an older PDF of the name as it was, draws and counts nothing
+// more once the failure is known and says why; no new file is left beside it. A good job
+// replaces the older file whole.
+TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    enum TFault { fNone, fSizeLimit, fReadOnlyFolder, fFullDisk, fMissingFolder };
+    struct Case {
+        const char* What;
+        TFault Fault;
+        bool Begins;             // drawing begins (the output could be made)
+        const char16_t* Reason;  // in the report; empty: the job succeeds
+    };
+    const Case Cases[] = {
+        {"file-size limit", fSizeLimit, true, u"ファイルが大きすぎます。"},
+        {"read-only folder", fReadOnlyFolder, false, u"書き込む権限がありません"},
+        {"full disk", fFullDisk, true, u"ディスクの空き容量が足りません。"},
+        {"missing folder", fMissingFolder, false, u"保存先のフォルダーが見つかりません。"},
+        {"good overwrite", fNone, true, u""},
+    };
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(1500));
+    const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-pdfout-");
+        std::unique_ptr<SmallDisk> Disk;
+        std::string Place = Folder.path;
+        if (C.Fault == fFullDisk) {
+            Disk = std::make_unique<SmallDisk>(24);
+            if (Disk->path.empty()) {
+                std::printf("full disk skipped: a small file system cannot be mounted here\n");
+                continue;
+            }
+            Place = Disk->path;
+        }
+        const std::string File = Place + (C.Fault == fMissingFolder ? "/missing/out.pdf" : "/out.pdf");
+        if (C.Fault != fMissingFolder) WriteAll(File, Old);
+        if (C.Fault == fReadOnlyFolder) ASSERT_EQ(::chmod(Place.c_str(), 0555), 0);
+        int32_t Count = 0;
+        bool Whole = false, Began = false;
+        String Error;
+        {
+            WithoutPermissionOverride NoOverride;
+            FileSizeLimit Limit(C.Fault == fSizeLimit ? 16 * 1024 : RLIM_INFINITY);
+            PdfPrintJob Job(T, File, 0, 0);
+            Began = Job.Started;
+            Count = Job.Print(0, 0);
+            Whole = Job.End(&Error);
+        }
+        ::chmod(Place.c_str(), 0755);
+        EXPECT_EQ(Began, C.Begins);
+        const std::string Left = CommandOutput("ls -A '" + Place + "'");
+        if (!*C.Reason) {
+            EXPECT_TRUE(Whole);
+            EXPECT_TRUE(Error.empty());
+            EXPECT_EQ(Count, T.Work().StartEnd->FPaperCount);
+            EXPECT_EQ(PdfPages(File), Count);
+            EXPECT_GT(ReadAll(File).size(), 2u * 24 * 1024) << "the PDF is well beyond the limits of the rows";
+            EXPECT_EQ(Left, "out.pdf\n");
+            continue;
+        }
+        EXPECT_FALSE(Whole);
+        EXPECT_NE(Error.find(u"を保存できませんでした。"), String::npos) << StringToUtf8(Error);
+        EXPECT_NE(Error.find(C.Reason), String::npos) << StringToUtf8(Error);
+        EXPECT_LT(Count, T.Work().StartEnd->FPaperCount) << "the job went on after its output failed";
+        if (!C.Begins) EXPECT_EQ(Count, 0);
+        EXPECT_EQ(Left, C.Fault == fMissingFolder ? "" : "out.pdf\n");
+        if (C.Fault != fMissingFolder) EXPECT_TRUE(ReadAll(File) == Old) << "the older PDF was changed";
+    }
+}
+
+// A PDF job killed at random moments: the older PDF of the name stays whole every time, or the new
+// one is whole (a kill after the job completed). The next job removes what a killed one left.
+TEST(DrawPrint, KilledPdfJobLeavesTheOldFileWhole) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    const char* Env = std::getenv("VELLUMO_PRINT_KILLS");
+    const int Kills = Env ? std::max(1, std::atoi(Env)) : 20;
+    TempFolder Folder("vellumo-pdfkill-");
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(800));
+    const std::string File = Folder.path + "/out.pdf";
+    const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
+    // A child that prints the document to File; it returns once the child is about to begin.
+    auto PrintInChild = [&] {
+        int Ready[2];
+        EXPECT_EQ(::pipe(Ready), 0);
+        const pid_t Child = ::fork();
+        if (Child == 0) {
+            ::close(Ready[0]);
+            bool Ok = ::write(Ready[1], "p", 1) == 1;
+            {
+                PdfPrintJob Job(T, File, 0, 0);
+                Job.Print(0, 0);
+                Ok = Job.End() && Ok;
+            }
+            ::_exit(Ok ? 0 : 1);
+        }
+        ::close(Ready[1]);
+        char C;
+        EXPECT_EQ(::read(Ready[0], &C, 1), 1);
+        ::close(Ready[0]);
+        return Child;
+    };
+    WriteAll(File, Old);
+    int Status = 0;
+    const pid_t First = PrintInChild();
+    const auto Start = std::chrono::steady_clock::now();
+    ::waitpid(First, &Status, 0);
+    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
+    const int32_t Pages = PdfPages(File);
+    ASSERT_GT(Pages, 1);
+    std::mt19937 Random(1214);
+    std::uniform_int_distribution<int64_t> Moment(0, Span.count() * 6 / 5);
+    int Broken = 0, Killed = 0;
+    for (int I = 0; I < Kills; ++I) {
+        WriteAll(File, Old);
+        const pid_t Child = PrintInChild();
+        ::usleep(static_cast<useconds_t>(Moment(Random)));
+        ::kill(Child, SIGKILL);
+        ::waitpid(Child, &Status, 0);
+        Killed += WIFSIGNALED(Status);
+        if (ReadAll(File) != Old && PdfPages(File) != Pages) ++Broken;
+    }
+    std::printf("%d print jobs, %d killed, %d left a broken PDF\n", Kills, Killed, Broken);
+    EXPECT_EQ(Broken, 0);
+    EXPECT_GT(Killed, 0);
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        EXPECT_TRUE(Job.End());
+    }
+    EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), "out.pdf\n");
 }
 
 // --- Image export ----------------------------------------------------------------------------
