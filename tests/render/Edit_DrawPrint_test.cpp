@@ -426,8 +426,8 @@ ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O) {
         Run.Comments.push_back(Comment);
     };
     const EErrorMessage SavedError = OnErrorMessage;
-    OnErrorMessage = [&](const String& Caption, const String& Routine, const String&) {
-        Run.Errors.push_back(Caption + u"|" + Routine);
+    OnErrorMessage = [&](const String& Caption, const String& Routine, const String& Text) {
+        Run.Errors.push_back(Caption + u"|" + Routine + u"|" + Text);
     };
     T.Win.EditDraw->ExportImage(O);
     OnErrorMessage = SavedError;
@@ -537,43 +537,58 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
     EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
 }
 
-// A write that fails reports it with the kind's message and leaves an older file of the name
-// as it was; declining to overwrite writes nothing. No scratch file is left beside the target.
+// A write that fails reports it with the kind's message and the reason in the document's words,
+// and leaves an older file of the name as it was; declining to overwrite writes nothing. No
+// scratch file is left beside the target.
 TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
+    enum TFault { fNone, fSizeLimit, fFullDisk };
     struct Case {
         const char* What;
         TImageFileKind Kind;
         const char16_t* Name;
         bool Old;              // an older file of the name exists
         bool Overwrite;        // the answer to the overwrite question
-        bool Limit;            // files cannot grow beyond a few bytes
+        TFault Fault;
         const char16_t* Error; // the routine named in the report; empty: none
+        const char16_t* Reason = u"";
     };
     const std::u16string Long(300, u'a');
     const Case Cases[] = {
-        {"png, disk full", ifkPng, u"old.png", true, true, true, u"All_PngSaveToFile"},
-        {"jpeg, disk full", ifkJpeg, u"old.jpg", true, true, true, u"All_JpegSaveToFile"},
-        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, false, u"All_BitmapSaveToFile"},
-        {"png, a name too long", ifkPng, nullptr, false, true, false, u"All_PngSaveToFile"},
-        {"overwrite declined", ifkPng, u"old.png", true, false, false, u""},
-        {"png over an old file", ifkPng, u"old.png", true, true, false, u""},
+        {"png, file-size limit", ifkPng, u"old.png", true, true, fSizeLimit, u"All_PngSaveToFile", u"ファイルが大きすぎます。"},
+        {"jpeg, file-size limit", ifkJpeg, u"old.jpg", true, true, fSizeLimit, u"All_JpegSaveToFile", u"ファイルが大きすぎます。"},
+        {"bitmap, full disk", ifkBitmap, u"old.bmp", true, true, fFullDisk, u"All_BitmapSaveToFile", u"ディスクの空き容量が足りません。"},
+        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, fNone, u"All_BitmapSaveToFile",
+         u"保存先のフォルダーが見つかりません。"},
+        {"png, a name too long", ifkPng, nullptr, false, true, fNone, u"All_PngSaveToFile", u"ファイル名が長すぎます。"},
+        {"overwrite declined", ifkPng, u"old.png", true, false, fNone, u""},
+        {"png over an old file", ifkPng, u"old.png", true, true, fNone, u""},
     };
     RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
         TempFolder Folder("vellumo-export-");
+        std::string Place = Folder.path;
+        std::unique_ptr<SmallDisk> Disk;
+        if (C.Fault == fFullDisk) {
+            Disk = std::make_unique<SmallDisk>(16);
+            if (Disk->path.empty()) {
+                std::printf("full disk skipped: a small file system cannot be mounted here\n");
+                continue;
+            }
+            Place = Disk->path;
+        }
         const std::u16string Name = C.Name ? std::u16string(C.Name) : Long + u".png";
-        const std::string File = Folder.path + "/" + StringToUtf8(Name);
+        const std::string File = Place + "/" + StringToUtf8(Name);
         const std::string OldText = "an older picture";
         if (C.Old) std::ofstream(File) << OldText;
-        RDialogExportImageOption O = ExportOption(Folder.path, Name.c_str(), 600);
+        RDialogExportImageOption O = ExportOption(Place, Name.c_str(), 600);
         O.ImageFileKind = C.Kind;
         bool Asked = false;
         if (C.Old) Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(C.Overwrite); });
         ExportRun Run;
         {
-            FileSizeLimit Limit(C.Limit ? 64 : RLIM_INFINITY);
-            if (C.Limit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            FileSizeLimit Limit(C.Fault == fSizeLimit ? 64 : RLIM_INFINITY);
+            if (C.Fault == fSizeLimit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
             Run = Export(T, O);
         }
         Vcl_SetModalDialogHook(nullptr);
@@ -582,6 +597,8 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
             ASSERT_EQ(Run.Errors.size(), 1u);
             EXPECT_NE(Run.Errors[0].find(C.Error), String::npos);
             EXPECT_NE(Run.Errors[0].find(u"ファイルは保存されていません"), String::npos);
+            EXPECT_NE(Run.Errors[0].find(u"を保存できませんでした。" + String(C.Reason)), String::npos)
+                << StringToUtf8(Run.Errors[0]);
         } else {
             EXPECT_TRUE(Run.Errors.empty());
         }
@@ -595,8 +612,50 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
             EXPECT_EQ(Content.str(), OldText);
         else
             EXPECT_FALSE(In.is_open());
-        const std::string Left = CommandOutput("ls -A '" + Folder.path + "'");
+        const std::string Left = CommandOutput("ls -A '" + Place + "'");
         EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
+    }
+}
+
+// An export over an existing picture keeps what a document save keeps: the file's owner, group
+// and mode (root exporting a user's file, a picture shared through a group) and its other hard
+// links, which show the new picture.
+TEST(ExportImage, ExportKeepsOwnerGroupModeAndLinksOfTheTarget) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    struct Case {
+        const char* What;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
+        bool Linked;
+    };
+    const Case Cases[] = {
+        {"a user's picture exported by root", 1234, 1234, 0644, false},
+        {"a picture shared through a group", 1234, 4000, 0660, false},
+        {"a hard-linked picture", 0, 0, 0644, true},
+    };
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-export-");
+        const std::string File = Folder.path + "/shared.png", Other = Folder.path + "/linked.png";
+        WriteAll(File, "an older picture");
+        ASSERT_EQ(::chown(File.c_str(), C.Owner, C.Group), 0);
+        ASSERT_EQ(::chmod(File.c_str(), C.Mode), 0);
+        if (C.Linked) ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0);
+        Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(true); });
+        const ExportRun Run = Export(T, ExportOption(Folder.path, u"shared.png", 600));
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_TRUE(Run.Errors.empty());
+        struct stat St;
+        ASSERT_EQ(::stat(File.c_str(), &St), 0);
+        EXPECT_EQ(St.st_uid, C.Owner);
+        EXPECT_EQ(St.st_gid, C.Group);
+        EXPECT_EQ(St.st_mode & 07777, C.Mode);
+        EXPECT_EQ(St.st_nlink, C.Linked ? 2u : 1u);
+        EXPECT_GT(LoadPicture(File).Width(), 0);
+        if (C.Linked) EXPECT_TRUE(ReadAll(Other) == ReadAll(File)) << "the other link keeps the older picture";
+        EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), C.Linked ? "linked.png\nshared.png\n" : "shared.png\n");
     }
 }
 
