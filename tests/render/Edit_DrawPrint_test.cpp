@@ -173,6 +173,109 @@ TEST(DrawPrint, VerticalA4PageToPdf) {
     EXPECT_EQ(PdfPages(File), 1);
 }
 
+namespace {
+
+// The kana of a UTF-8 text (hiragana and katakana, the long-vowel mark included), in order: the
+// characters a PDF gives back as they were drawn (some kanji come back as their radical twins).
+std::u16string KanaOf(const String& Text) {
+    std::u16string Kana;
+    for (Char C : Text)
+        if (C >= 0x3041 && C <= 0x30FF) Kana += C;
+    return Kana;
+}
+
+}  // namespace
+
+// A printed PDF's text reads each character once, in order: the manuscript's thickened face draws
+// its second stroke without text, ruby is read once, and a long vertical print loses nothing.
+TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        std::vector<String> Text;    // empty: the corpus novel
+        std::vector<String> Ruby;    // read once each, where the page puts them
+    };
+    std::vector<String> Novel;
+    {
+        const std::string Corpus = std::string(VELLUMO_CORPUS) + "/aozora/kokoro.txt";
+        std::ifstream In(Corpus);
+        std::string Line;
+        // Enough for a long print; the novel's own markup is left out.
+        while (Novel.size() < 300 && std::getline(In, Line)) {
+            if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+            const String Paragraph = Utf8ToString(Line);
+            if (!Paragraph.empty() && Paragraph.find_first_of(u"《》｜［＃") == String::npos) Novel.push_back(Paragraph);
+        }
+    }
+    const Case Cases[] = {
+        {"manuscript", u"原稿用紙印刷", {u"くようう、チョコレートを塗った。", u"かきくけこさしすせそ"}, {}},
+        {"horizontal with ruby", u"カクヨム", {u"｜吾輩《わがはい》はねこである。", u"チョコレートを塗った。"}, {u"わがはい"}},
+        {"long vertical print", u"A4縦書き3段", {}, {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        if (C.Text.empty() && Novel.empty()) {
+            std::printf("long vertical print skipped: the corpus is absent\n");
+            continue;
+        }
+        TempFolder Folder("vellumo-pdftext-");
+        const std::string File = Folder.path + "/text.pdf";
+        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text);
+        int32_t Sheets = 0;
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Sheets = Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        if (C.Text.empty()) EXPECT_GT(Sheets, 4);
+        std::u16string Read = KanaOf(Utf8ToString(PdfText(File)));
+        for (const String& Ruby : C.Ruby) {
+            const size_t At = Read.find(Ruby);
+            ASSERT_NE(At, std::u16string::npos) << "ruby not read: " << StringToUtf8(Ruby);
+            Read.erase(At, Ruby.size());
+            EXPECT_EQ(Read.find(Ruby), std::u16string::npos) << "ruby read twice: " << StringToUtf8(Ruby);
+        }
+        std::u16string Written;
+        for (const String& Line : C.Text.empty() ? Novel : C.Text) Written += KanaOf(Line);
+        for (const String& Ruby : C.Ruby)
+            if (const size_t At = Written.find(Ruby); At != std::u16string::npos) Written.erase(At, Ruby.size());
+        if (C.Text.empty()) {
+            // The long document's papers: its partitions' text, each read whole (a partition's
+            // place in the reading order of the file is the writer's), none twice.
+            EXPECT_GT(Read.size(), 5000u);
+            std::vector<std::pair<size_t, size_t>> Pieces;  // where in the written text, how long
+            for (size_t At = 0; At < Read.size();) {
+                size_t Length = 0, Where = std::u16string::npos;
+                for (size_t Try = 40; At + Try <= Read.size(); Try += 10) {
+                    const size_t Found = Written.find(Read.substr(At, Try));
+                    if (Found == std::u16string::npos) break;
+                    Length = Try, Where = Found;
+                }
+                while (Length > 0 && At + Length < Read.size() && Written.find(Read.substr(At, Length + 1)) != std::u16string::npos)
+                    Where = Written.find(Read.substr(At, ++Length));
+                if (Length == 0 && At + 40 > Read.size()) Length = Read.size() - At, Where = Written.find(Read.substr(At));
+                ASSERT_NE(Where, std::u16string::npos)
+                    << "a character repeated or lost near \"" << StringToUtf8(Read.substr(At, 30)) << "\"";
+                Pieces.emplace_back(Where, Length);
+                At += Length;
+            }
+            // A piece's last few kana may match the start of the next partition by chance.
+            std::sort(Pieces.begin(), Pieces.end());
+            for (size_t I = 1; I < Pieces.size(); ++I)
+                EXPECT_LE(Pieces[I - 1].first + Pieces[I - 1].second, Pieces[I].first + 3) << "text read twice";
+            continue;
+        }
+        EXPECT_EQ(Read.size(), Written.size());
+        if (Read != Written) {
+            size_t I = 0;
+            while (I < Read.size() && I < Written.size() && Read[I] == Written[I]) ++I;
+            ADD_FAILURE() << "first difference at kana " << I << ": read \"" << StringToUtf8(Read.substr(I, 20))
+                          << "\", written \"" << StringToUtf8(Written.substr(I, 20)) << "\"";
+        }
+    }
+}
+
 // A page range prints the papers that hold its pages and only those, one sheet each, and
 // counts exactly the sheets it printed.
 TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
