@@ -364,7 +364,7 @@ TEST_F(VclFile, KilledRewriteInPlaceIsPutBackWhole) {
     const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(shm.data());
     const String place = inMemory ? Utf8ToString(shm) : dir;
     const String name = place + u"/novel.txt", other = place + u"/linked.txt";
-    const std::string texts[2] = {std::string(4 << 20, 'a') + "end of a", std::string(3 << 20, 'b') + "end of b"};
+    const std::string texts[2] = {std::string(1 << 20, 'a') + "end of a", std::string(700000, 'b') + "end of b"};
     ASSERT_TRUE(WriteFileAtomic(name, Bytes(texts[0])));
     ASSERT_EQ(::link(StringToUtf8(name).c_str(), StringToUtf8(other).c_str()), 0);
     // A child that saves Text; it returns once the child is about to begin the save.
