@@ -2,8 +2,12 @@
 // Helpers for tests that write and read files: a scratch folder, a file-size limit that makes a
 // write fail part-way, the encoding fixtures and byte strings written out for comparisons.
 
+#include <linux/capability.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -61,6 +65,51 @@ private:
     struct rlimit FSaved {};
     void (*FOldHandler)(int) = SIG_ERR;
     bool FActive = false;
+};
+
+// While it lives, this thread works without root's override of file permissions (the effective
+// capabilities only; they come back afterwards), so a folder without write permission refuses
+// root's writes as it refuses a user's. Nothing changes for a user.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (::syscall(SYS_capget, &FHeader, FSaved) != 0) return;
+        __user_cap_data_struct fewer[2] = {FSaved[0], FSaved[1]};
+        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        FActive = ::syscall(SYS_capset, &FHeader, fewer) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (FActive) ::syscall(SYS_capset, &FHeader, FSaved);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FSaved[2]{};
+    bool FActive = false;
+};
+
+// A small file system of its own (tmpfs of Kilobytes) mounted on a fresh folder while it lives:
+// a full disk. Path is empty when the machine does not allow the mount (no root, a container).
+struct SmallDisk {
+    explicit SmallDisk(int kilobytes) {
+        std::string name = StringToUtf8(SystemTempFolder()) + "/vellumo-disk-XXXXXX";
+        if (!::mkdtemp(name.data())) return;
+        const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0777";
+        if (::mount("tmpfs", name.c_str(), "tmpfs", 0, options.c_str()) == 0)
+            path = name;
+        else
+            ::rmdir(name.c_str());
+    }
+    ~SmallDisk() {
+        if (path.empty()) return;
+        ::umount2(path.c_str(), MNT_DETACH);
+        ::rmdir(path.c_str());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    std::string path;
 };
 
 inline TBytes Bytes(std::string_view s) { return TBytes(s.begin(), s.end()); }

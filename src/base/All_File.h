@@ -201,7 +201,9 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // detect it) and returns the kind used. Result 0 on success (also when Strings is missing), 2
 // when the text would not fit in memory, -1 on any other failure; never raises. A file that
 // cannot be opened or is no regular file (a FIFO, a pipe, a device, a socket, a folder) leaves
-// Strings as it was; Report->ErrorMessage says why a load failed.
+// Strings as it was; Report->ErrorMessage says why a load failed. A file left torn by a save that
+// was killed while rewriting it in place gets its whole old text back first
+// (RestoreInterruptedRewrite).
 //
 // The file is opened once and decoded piece by piece straight into the lines, so a load holds
 // the text and a small buffer, never the whole file besides. Detection reads the first piece.

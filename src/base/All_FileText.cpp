@@ -508,6 +508,9 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table) {
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report) {
     if (!Strings) return 0;
+    // A save of this file that was killed while rewriting it in place leaves its whole old text
+    // in a hidden backup beside it: put back before the file is read, never a torn text.
+    RestoreInterruptedRewrite(FileName);
     RTextFileReport local;
     RTextFileReport& report = Report ? *Report : local;
     report = RTextFileReport();

@@ -1,6 +1,7 @@
 // Bitmaps, pictures and image files of the drawing layer: drawing them in a pass, making and
 // filling bitmaps, and writing them as PNG, JPEG and BMP files.
 
+#include "base/All_File.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
@@ -11,9 +12,13 @@ namespace {
 bool Antialiased() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpExport; }
 bool Aliased() { return DrawPlatform == dpGdi || DrawPlatform == dpPrint; }
 
+// A picture file is written as a document is (the safe writer), and a failure is told in the
+// same words: "「file」を保存できませんでした。" and the reason (disk full, file too large ...).
 void Save(const TBitmap* bitmap, const String& fileName, TImageFileFormat kind, String& errorText) {
     errorText.clear();
-    if (bitmap && !bitmap->Empty()) bitmap->SaveToImageFile(fileName, kind, errorText);
+    int error = 0;
+    if (bitmap && !bitmap->Empty() && !bitmap->SaveToImageFile(fileName, kind, errorText, &error) && error)
+        errorText = All_FileSaveErrorMessage(fileName, error);
 }
 
 }  // namespace

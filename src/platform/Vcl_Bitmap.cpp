@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <cstring>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "platform/Vcl_BitmapQt.h"
+#include "platform/Vcl_File.h"
 
 namespace {
 
@@ -142,34 +143,36 @@ bool TBitmap::SaveToPngFile(const String& FileName) const {
     return SaveToImageFile(FileName, FImpl->Transparent ? iffPngAlpha : iffPngOpaque, error);
 }
 
-bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText) const {
+bool TBitmap::EncodeImage(TImageFileFormat Kind, TBytes& Bytes, String& ErrorText) const {
     ErrorText.clear();
+    Bytes.clear();
     if (FImpl->Image.isNull()) return false;
-    const QString name = ToQString(FileName);
-    auto fail = [&](const QString& reason) {
-        ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)").arg(name, reason));
-        return false;
-    };
-    // The picture is encoded in memory first and written in one piece, so that a short write
-    // (a full disk, a file-size limit) is seen: the file layer reports a write that stopped
-    // part way as written, and the image writer's many small writes would let a cut-off file
-    // replace the target.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, FormatName(Kind));
-        if (!writer.write(ImageForFile(FImpl->Image, Kind))) return fail(writer.errorString());
+        if (!writer.write(ImageForFile(FImpl->Image, Kind))) {
+            ErrorText = FromQString(QStringLiteral("画像を書き出せませんでした。(%1)").arg(writer.errorString()));
+            return false;
+        }
     }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason.isEmpty() || file.error() == QFileDevice::NoError ? QStringLiteral("書き込みが途中で止まりました") : reason);
-    }
-    if (!file.commit()) return fail(file.errorString());
+    Bytes.assign(bytes.constData(), bytes.constData() + bytes.size());
     return true;
+}
+
+bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText, int* ErrorNumber) const {
+    if (ErrorNumber) *ErrorNumber = 0;
+    // The picture is encoded in memory and written by the program's safe writer: a new file that
+    // replaces the target only when whole, keeping its owner, group, mode and hard links.
+    TBytes bytes;
+    if (!EncodeImage(Kind, bytes, ErrorText)) return false;
+    int error = 0;
+    if (WriteFileAtomic(FileName, bytes, &error)) return true;
+    if (ErrorNumber) *ErrorNumber = error;
+    ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)")
+                                .arg(ToQString(FileName), QString::fromLocal8Bit(std::strerror(error))));
+    return false;
 }
 
 bool TBitmap::LoadFromFile(const String& FileName, String& ErrorText) {

@@ -49,10 +49,16 @@ public:
     void CopyPixels(int32_t X, int32_t Y, const TBitmap& Source);
 
     bool SaveToPngFile(const String& FileName) const;
-    // Writes the file through a temporary file that replaces FileName only when complete: a
-    // failed write leaves no partial file and an older file of that name as it was. False with
-    // the reason in ErrorText (Japanese, with the file name).
-    bool SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText) const;
+    // The file's bytes in that format; false (encoder's reason in ErrorText) for an empty bitmap
+    // or a failed encoding.
+    bool EncodeImage(TImageFileFormat Kind, TBytes& Bytes, String& ErrorText) const;
+    // Writes the file with the safe writer (WriteFileAtomic): a new file that replaces FileName
+    // only when complete, keeping its owner, group, mode and hard links; a failed write leaves
+    // no partial file and an older file of that name as it was. False with the reason in
+    // ErrorText (with the file name) and the system's error number in ErrorNumber (0 when the
+    // encoding failed), from which callers word the reason in the program's language.
+    bool SaveToImageFile(const String& FileName, TImageFileFormat Kind, String& ErrorText,
+                         int* ErrorNumber = nullptr) const;
     // Reads PNG, JPEG, BMP and the other formats the image readers know (by content, not by
     // extension). False with the reason in ErrorText; the bitmap is then unchanged.
     bool LoadFromFile(const String& FileName, String& ErrorText);

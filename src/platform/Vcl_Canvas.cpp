@@ -1,6 +1,7 @@
 #include "platform/Vcl_Canvas.h"
 
 #include <QPainterPath>
+#include <cerrno>
 #include <cmath>
 
 #include "platform/Vcl_Application.h"
@@ -104,25 +105,39 @@ int32_t TCanvas::PixelsPerInch() const {
 
 bool TCanvas::Begin() {
     if (Active()) return true;
+    if (FImpl->Error) return false;
     QPaintDevice* target = FImpl->Target();
     if (!target) return false;
     if (IsPage()) Vcl_EnsureApplication();
-    if (!FImpl->Painter.begin(target)) return false;
+    if (!FImpl->Painter.begin(target)) {
+        if (IsPage()) FImpl->Error = EIO;
+        return false;
+    }
     SetAntialias(false);
     return true;
 }
 
-void TCanvas::End() {
-    if (!Active()) return;
+bool TCanvas::End() {
+    if (!Active()) return FImpl->Error == 0;
     FImpl->Painter.end();
-    if (FImpl->OnEnd) FImpl->OnEnd();
+    if (FImpl->OnEnd) {
+        const int error = FImpl->OnEnd();
+        FImpl->OnEnd = nullptr;
+        if (error && !FImpl->Error) FImpl->Error = error;
+    }
+    return FImpl->Error == 0;
 }
 
 bool TCanvas::Active() const { return FImpl->Painter.isActive(); }
 
 bool TCanvas::NewPage() {
-    if (!Active() || !FImpl->OnNewPage) return false;
+    if (!Active() || !FImpl->OnNewPage || ErrorNumber()) return false;
     return FImpl->OnNewPage();
+}
+
+int32_t TCanvas::ErrorNumber() const {
+    if (!FImpl->Error && FImpl->OnWriteError) return FImpl->OnWriteError();
+    return FImpl->Error;
 }
 
 void TCanvas::SetAntialias(bool On) {
@@ -291,17 +306,26 @@ void TCanvas::ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy) {
 }
 
 std::unique_ptr<TCanvas> NewPageCanvas(QPaintDevice* Device, std::function<bool()> NewPage,
-                                       std::function<void()> OnEnd, std::shared_ptr<void> Owned) {
+                                       std::function<int()> OnEnd, std::shared_ptr<void> Owned,
+                                       std::function<int()> OnWriteError) {
     auto impl = std::make_unique<TCanvas::Impl>();
     impl->Device = Device;
     impl->OnNewPage = std::move(NewPage);
     impl->OnEnd = std::move(OnEnd);
+    impl->OnWriteError = std::move(OnWriteError);
     impl->Owned = std::move(Owned);
     return std::make_unique<TCanvas>(std::move(impl));
 }
 
 std::unique_ptr<TCanvas> NewPrinterCanvas() {
-    std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
-    QPrinter* device = printer.get();
-    return NewPageCanvas(device, [device] { return device->newPage(); }, nullptr, printer);
+    RPrintJobDevice job = Vcl_NewPrintJobDevice();
+    if (!job.Device) {
+        // The output cannot be opened: a page surface that never begins and says why.
+        auto canvas = NewPageCanvas(nullptr, nullptr, nullptr, nullptr);
+        canvas->Internal().Error = job.OpenError;
+        return canvas;
+    }
+    QPagedPaintDevice* device = job.Device.get();
+    return NewPageCanvas(device, [device] { return device->newPage(); }, std::move(job.Finish), job.Device,
+                         std::move(job.WriteError));
 }

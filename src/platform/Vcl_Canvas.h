@@ -68,11 +68,17 @@ public:
     // Opens the surface for drawing; on a page surface this begins the document (print job).
     // False when it cannot be opened (no bitmap, a file that cannot be written).
     bool Begin();
-    // Closes the surface; on a page surface this ends the document and finishes the file.
-    void End();
+    // Closes the surface; on a page surface this ends the document and finishes the file. False
+    // when a page surface's output failed (it could not be opened, a write failed, the file could
+    // not be completed): an older file of the output's name then stays as it was.
+    bool End();
     bool Active() const;
-    // The next page of a page surface; false elsewhere or when the page cannot be started.
+    // The next page of a page surface; false elsewhere, when the page cannot be started or the
+    // output has failed.
     bool NewPage();
+    // Why a page surface's output failed: the system's error number (ENOSPC, EFBIG, EACCES ...),
+    // known as soon as a write fails; 0 while it has not (and for bitmaps).
+    int32_t ErrorNumber() const;
 
     void SetAntialias(bool On);
     // Glyphs, shapes and bitmaps are cut to the rectangle until ResetClip or RestoreState.

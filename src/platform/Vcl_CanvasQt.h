@@ -13,7 +13,9 @@ struct TCanvas::Impl {
     TBitmap* Bitmap = nullptr;          // bitmap surfaces
     QPaintDevice* Device = nullptr;     // page surfaces
     std::function<bool()> OnNewPage;    // page surfaces: starts the next page
-    std::function<void()> OnEnd;        // page surfaces: after the painter has ended
+    std::function<int()> OnEnd;         // page surfaces: completes the output; its error number
+    std::function<int()> OnWriteError;  // page surfaces: a write failure so far (0 none)
+    int Error = 0;                      // page surfaces: why the output failed (0 it did not)
     std::shared_ptr<void> Owned;        // keeps a page device alive
     QPainter Painter;
     bool Antialias = false;
@@ -23,6 +25,8 @@ struct TCanvas::Impl {
 };
 
 // A page surface on a paged device (a printer, a PDF writer). NewPage asks the device for the
-// next page; OnEnd runs after the document has ended.
+// next page; OnEnd runs after the document has ended and gives the output's error number (0
+// when whole); OnWriteError tells a write failure while pages are still drawn.
 std::unique_ptr<TCanvas> NewPageCanvas(QPaintDevice* Device, std::function<bool()> NewPage,
-                                       std::function<void()> OnEnd, std::shared_ptr<void> Owned);
+                                       std::function<int()> OnEnd, std::shared_ptr<void> Owned,
+                                       std::function<int()> OnWriteError = nullptr);

@@ -297,12 +297,12 @@ size_t NameLimit(const std::string& folder) {
 }
 
 // A hidden name beside Base that never passes the file system's name limit: the part of Base
-// that it shows is cut (at a character boundary) to leave room for the tag.
-std::string HiddenName(const std::string& base, std::string_view tag, uint32_t counter, size_t limit) {
+// that it shows is cut (at a character boundary) to leave room for the tag and the two numbers.
+std::string HiddenName(const std::string& base, std::string_view tag, uint64_t first, uint64_t second, size_t limit) {
     std::string suffix(tag);
-    suffix += std::to_string(::getpid());
+    suffix += std::to_string(first);
     suffix += '-';
-    suffix += std::to_string(counter);
+    suffix += std::to_string(second);
     const size_t room = limit > suffix.size() + 1 ? limit - suffix.size() - 1 : 0;
     size_t keep = std::min(base.size(), room);
     while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
@@ -316,7 +316,7 @@ int CreateHidden(const std::string& prefix, const std::string& base, std::string
     static std::atomic<uint32_t> counter{0};
     const size_t limit = NameLimit(prefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = prefix + HiddenName(base, tag, counter.fetch_add(1), limit);
+        name = prefix + HiddenName(base, tag, static_cast<uint64_t>(::getpid()), counter.fetch_add(1), limit);
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
@@ -328,20 +328,37 @@ int CreateHidden(const std::string& prefix, const std::string& base, std::string
     return -1;
 }
 
+// The two numbers after Tag in a hidden name ("." anything Tag digits "-" digits); false for any
+// other name.
+bool HiddenNumbers(std::string_view name, std::string_view tag, uint64_t& first, uint64_t& second) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const size_t at = name.rfind(tag);
+    if (at == std::string_view::npos || at == 0) return false;
+    std::string_view rest = name.substr(at + tag.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
+    const auto digits = [](std::string_view t) {
+        return t.size() <= 19 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return false;
+    first = std::stoull(std::string(rest.substr(0, dash)));
+    second = std::stoull(std::string(rest.substr(dash + 1)));
+    return true;
+}
+
 // The process id in the name of a save's new file (".name.~vl<pid>-<n>"); 0 for any other name,
 // the backups of in-place rewrites included: those hold the only whole copy after a kill.
 pid_t NewFileWriter(std::string_view name) {
-    if (name.size() < 2 || name[0] != '.') return 0;
-    const size_t tag = name.rfind(kNewFileTag);
-    if (tag == std::string_view::npos || tag == 0) return 0;
-    std::string_view rest = name.substr(tag + kNewFileTag.size());
-    const size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
-    const auto digits = [](std::string_view t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return 0;
-    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+    uint64_t pid = 0, counter = 0;
+    if (!HiddenNumbers(name, kNewFileTag, pid, counter) || pid > 999999999) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Whether the process that wrote a hidden file is gone: its id names no process (or names this
+// one, whose own writer has let go) and nobody holds the file's lock.
+bool WriterGone(pid_t pid, int fd) {
+    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) return false;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Removes the new files of saves into Folder whose writing process is gone (killed during a
@@ -358,8 +375,7 @@ void RemoveStaleNewFiles(const std::string& folder) {
         const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && WriterGone(pid, fd))
             ::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
@@ -381,134 +397,271 @@ bool CopyWhole(int from, int to) {
     }
 }
 
-// Replaces the contents of the file itself, for a file whose owner or group a new file cannot
-// take, or which has other hard links: its identity (owner, group, mode, links) stays as it is.
-// A complete copy is made and flushed first; it is removed only once the new contents are on the
-// disk, and a failed write puts the old contents back from it (the copy stays when even that fails).
-bool RewriteInPlace(const std::string& target, const std::string& prefix, const std::string& base,
-                    const uint8_t* data, size_t size, int& error) {
+// The contents of From (an open file read from its start) written over the open file To, which
+// then ends where they end and is flushed.
+bool OverwriteWith(int to, int from) {
+    struct stat st;
+    return ::fstat(from, &st) == 0 && CopyWhole(from, to) && ::ftruncate(to, st.st_size) == 0 && ::fsync(to) == 0;
+}
+
+std::string FolderOf(const std::string& prefix) { return prefix.empty() ? std::string(".") : prefix; }
+
+// Replaces the contents of the file itself with those of the open file Source, for a file whose
+// owner or group a new file cannot take, or which has other hard links: its identity (owner,
+// group, mode, links) stays as it is.
+//
+// A complete copy of the old contents is written and flushed under a new file's name first, and
+// only then renamed to the backup name ".<name>.~vlbak<pid>-<inode of the file>": a backup under
+// that name is always whole. It is removed once the new contents are on the disk; a failed write
+// puts the old contents back from it (it stays when even that fails). When the process is killed
+// part-way, the file may be torn, and the backup is what RestoreInterruptedRewrite puts back.
+bool RewriteInPlace(const std::string& target, const std::string& prefix, const std::string& base, int source,
+                    int& error) {
     const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (file < 0) {
+    struct stat st;
+    if (file < 0 || ::fstat(file, &st) != 0) {
         error = errno;
+        if (file >= 0) ::close(file);
         return false;
     }
-    std::string backup;
-    const int copy = CreateHidden(prefix, base, kBackupTag, 0600, backup, error);
+    std::string temp;
+    const int copy = CreateHidden(prefix, base, kNewFileTag, 0600, temp, error);
     if (copy < 0) {
         ::close(file);
         return false;
     }
-    bool ok = CopyWhole(file, copy) && ::fsync(copy) == 0;
+    const std::string backup =
+        prefix + HiddenName(base, kBackupTag, static_cast<uint64_t>(::getpid()), st.st_ino, NameLimit(prefix));
+    bool ok = CopyWhole(file, copy) && ::fsync(copy) == 0 && ::rename(temp.c_str(), backup.c_str()) == 0;
     if (!ok) {
         error = errno;
         ::close(copy);
-        ::unlink(backup.c_str());
+        ::unlink(temp.c_str());
         ::close(file);
         return false;
     }
-    SyncFolder(prefix.empty() ? std::string(".") : prefix);
-    ok = ::lseek(file, 0, SEEK_SET) == 0 && WriteAll(file, data, size) &&
-         ::ftruncate(file, static_cast<off_t>(size)) == 0 && ::fsync(file) == 0;
+    SyncFolder(FolderOf(prefix));
+    ok = OverwriteWith(file, source);
     bool keepCopy = false;
     if (!ok) {
         error = errno;
-        struct stat old;
-        keepCopy = !(::fstat(copy, &old) == 0 && CopyWhole(copy, file) && ::ftruncate(file, old.st_size) == 0 &&
-                     ::fsync(file) == 0);
+        keepCopy = !OverwriteWith(file, copy);
     }
     if (::close(file) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    ::close(copy);
     if (!keepCopy) ::unlink(backup.c_str());
+    ::close(copy);
     return ok;
 }
 
-bool WriteFileSafely(const String& name, const uint8_t* data, size_t size, int& error) {
+// Puts back the whole old contents of a file whose rewrite in place was cut off: the backup of
+// that file (its name's form, this file's inode), this user's, whose writer is gone.
+bool RestoreRewrite(const std::string& target, const std::string& prefix, const std::string& base) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string folder = FolderOf(prefix);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return false;
+    const size_t limit = NameLimit(prefix);
+    std::vector<std::pair<std::string, pid_t>> backups;
+    while (const dirent* entry = ::readdir(dir)) {
+        uint64_t pid = 0, inode = 0;
+        if (!HiddenNumbers(entry->d_name, kBackupTag, pid, inode) || inode != st.st_ino || pid == 0 ||
+            pid > 999999999 || HiddenName(base, kBackupTag, pid, inode, limit) != entry->d_name)
+            continue;
+        backups.emplace_back(prefix + entry->d_name, static_cast<pid_t>(pid));
+    }
+    ::closedir(dir);
+    bool restored = false;
+    for (const auto& [backup, pid] : backups) {
+        const int copy = ::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (copy < 0) continue;
+        struct stat cst;
+        if (::fstat(copy, &cst) == 0 && S_ISREG(cst.st_mode) && cst.st_uid == ::geteuid() && WriterGone(pid, copy)) {
+            const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+            struct stat fst;
+            if (file >= 0 && ::fstat(file, &fst) == 0 && fst.st_ino == st.st_ino && OverwriteWith(file, copy) &&
+                ::close(file) == 0) {
+                ::unlink(backup.c_str());
+                SyncFolder(folder);
+                restored = true;
+            } else if (file >= 0) {
+                ::close(file);
+            }
+        }
+        ::close(copy);
+        if (restored) break;
+    }
+    return restored;
+}
+
+// The name a save finally writes, split into its folder ("" or ending in "/") and its own name,
+// with the state of the file there now.
+struct RTarget {
+    std::string Path, Prefix, Base;
+    bool Replacing = false;
+    struct stat St {};
+};
+
+// Follows the links and refuses what may not be written: a folder or any non-regular file, a
+// target without a write bit or one this user may not write.
+bool ResolveTarget(const String& name, RTarget& t, int& error) {
     if (name.empty()) {
         error = ENOENT;
         return false;
     }
-    std::string target = Sys(name);
-    if (!FollowLinks(target, error)) return false;
-    const size_t slash = target.rfind('/');
-    const std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = target.substr(prefix.size());
-    if (base.empty()) {
+    t.Path = Sys(name);
+    if (!FollowLinks(t.Path, error)) return false;
+    const size_t slash = t.Path.rfind('/');
+    t.Prefix = slash == std::string::npos ? std::string() : t.Path.substr(0, slash + 1);
+    t.Base = t.Path.substr(t.Prefix.size());
+    if (t.Base.empty()) {
         error = EISDIR;
         return false;
     }
-
-    struct stat st;
-    const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (!replacing && errno != ENOENT) {
+    t.Replacing = ::stat(t.Path.c_str(), &t.St) == 0;
+    if (!t.Replacing && errno != ENOENT) {
         error = errno;
         return false;
     }
-    if (replacing && !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (t.Replacing && !S_ISREG(t.St.st_mode)) {
+        error = S_ISDIR(t.St.st_mode) ? EISDIR : EINVAL;
         return false;
     }
     // The rename would replace a file that may not be written (no write bit left, which marks a
     // file read-only, or one the user lacks the right to write): refused as writing in place is.
-    if (replacing && (st.st_mode & 0222) == 0) {
+    if (t.Replacing && (t.St.st_mode & 0222) == 0) {
         error = EACCES;
         return false;
     }
-    if (replacing && ::access(target.c_str(), W_OK) != 0) {
+    if (t.Replacing && ::access(t.Path.c_str(), W_OK) != 0) {
         error = errno;
         return false;
     }
-    RemoveStaleNewFiles(prefix);
-    // Other names of the same file would keep the old contents after a rename.
-    if (replacing && st.st_nlink > 1) return RewriteInPlace(target, prefix, base, data, size, error);
-
-    // The new file takes the permissions, owner and group of the one it replaces; a first file
-    // gets the usual ones (0666 less the umask, applied by open itself: reading the umask would
-    // change it for every thread).
-    std::string temp;
-    const int fd = CreateHidden(prefix, base, kNewFileTag, replacing ? 0600 : 0666, temp, error);
-    if (fd < 0) return false;
-    if (replacing) {
-        struct stat made;
-        const bool sameOwner = ::fstat(fd, &made) == 0 && made.st_uid == st.st_uid && made.st_gid == st.st_gid;
-        if (!sameOwner && ::fchown(fd, made.st_uid == st.st_uid ? uid_t(-1) : st.st_uid,
-                                   made.st_gid == st.st_gid ? gid_t(-1) : st.st_gid) != 0) {
-            // This user cannot give a new file that owner or group: a rename would hand the file
-            // to the saver and change who may read it.
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return RewriteInPlace(target, prefix, base, data, size, error);
-        }
-    }
-    bool ok = WriteAll(fd, data, size) && (!replacing || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
-    if (!ok) error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    SyncFolder(prefix.empty() ? std::string(".") : prefix);
     return true;
 }
 
 }  // namespace
 
+// ---- Writing a file safely, in pieces ----
+
+struct TSafeFileWriter::Impl {
+    RTarget Target;
+    std::string Temp;
+    int Fd = -1;
+    bool InPlace = false;
+    int Error = 0;
+    std::vector<uint8_t> Buffer;
+
+    bool Fail(int code) {
+        if (Error == 0) Error = code ? code : EIO;
+        return false;
+    }
+    bool Flush() {
+        if (Error) return false;
+        if (!Buffer.empty() && !WriteAll(Fd, Buffer.data(), Buffer.size())) return Fail(errno);
+        Buffer.clear();
+        return true;
+    }
+    void Drop() {
+        if (Fd >= 0) {
+            ::close(Fd);
+            ::unlink(Temp.c_str());
+        }
+        Fd = -1;
+    }
+};
+
+TSafeFileWriter::TSafeFileWriter() : FImpl(std::make_unique<Impl>()) {}
+TSafeFileWriter::~TSafeFileWriter() { FImpl->Drop(); }
+
+bool TSafeFileWriter::Open(const String& name) {
+    Impl& w = *FImpl;
+    w.Drop();
+    w = Impl();
+    int error = 0;
+    if (!ResolveTarget(name, w.Target, error)) return w.Fail(error);
+    const RTarget& t = w.Target;
+    RemoveStaleNewFiles(t.Prefix);
+    if (t.Replacing) RestoreRewrite(t.Path, t.Prefix, t.Base);
+    // The new file takes the permissions, owner and group of the one it replaces; a first file
+    // gets the usual ones (0666 less the umask, applied by open itself: reading the umask would
+    // change it for every thread).
+    w.Fd = CreateHidden(t.Prefix, t.Base, kNewFileTag, t.Replacing ? 0600 : 0666, w.Temp, error);
+    if (w.Fd < 0) return w.Fail(error);
+    if (t.Replacing) {
+        // Other names of the same file would keep the old contents after a rename.
+        w.InPlace = t.St.st_nlink > 1;
+        struct stat made;
+        const bool sameOwner = ::fstat(w.Fd, &made) == 0 && made.st_uid == t.St.st_uid && made.st_gid == t.St.st_gid;
+        // A user who cannot give a new file that owner or group: a rename would hand the file to
+        // the saver and change who may read it.
+        if (!w.InPlace && !sameOwner &&
+            ::fchown(w.Fd, made.st_uid == t.St.st_uid ? uid_t(-1) : t.St.st_uid,
+                     made.st_gid == t.St.st_gid ? gid_t(-1) : t.St.st_gid) != 0)
+            w.InPlace = true;
+    }
+    w.Buffer.reserve(1 << 16);
+    return true;
+}
+
+bool TSafeFileWriter::Write(const uint8_t* data, size_t size) {
+    Impl& w = *FImpl;
+    if (w.Fd < 0) return w.Fail(EBADF);
+    if (w.Error) return false;
+    if (w.Buffer.size() + size > w.Buffer.capacity() && !w.Flush()) return false;
+    if (size >= w.Buffer.capacity()) return WriteAll(w.Fd, data, size) || w.Fail(errno);
+    w.Buffer.insert(w.Buffer.end(), data, data + size);
+    return true;
+}
+
+bool TSafeFileWriter::Commit() {
+    Impl& w = *FImpl;
+    if (w.Fd < 0) return w.Fail(EBADF);
+    const RTarget& t = w.Target;
+    if (!w.Flush()) {
+        w.Drop();
+        return false;
+    }
+    if (w.InPlace) {
+        int error = 0;
+        const bool ok = RewriteInPlace(t.Path, t.Prefix, t.Base, w.Fd, error);
+        w.Drop();
+        return ok || w.Fail(error);
+    }
+    bool ok = (!t.Replacing || ::fchmod(w.Fd, t.St.st_mode & 07777) == 0) && ::fsync(w.Fd) == 0;
+    if (!ok) w.Fail(errno);
+    if (::close(w.Fd) != 0 && ok) ok = w.Fail(errno);
+    w.Fd = -1;
+    if (ok && ::rename(w.Temp.c_str(), t.Path.c_str()) != 0) ok = w.Fail(errno);
+    if (!ok) {
+        ::unlink(w.Temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(t.Prefix));
+    return true;
+}
+
+void TSafeFileWriter::Abandon() { FImpl->Drop(); }
+
+int TSafeFileWriter::Error() const { return FImpl->Error; }
+
 bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* error) {
-    int code = 0;
-    if (WriteFileSafely(name, data, size, code)) return true;
-    if (code == 0) code = EIO;
+    TSafeFileWriter writer;
+    if (writer.Open(name) && writer.Write(data, size) && writer.Commit()) return true;
+    const int code = writer.Error() ? writer.Error() : EIO;
     if (error) *error = code;
     errno = code;
     return false;
+}
+
+bool RestoreInterruptedRewrite(const String& name) {
+    RTarget t;
+    int error = 0;
+    if (!ResolveTarget(name, t, error) || !t.Replacing) return false;
+    return RestoreRewrite(t.Path, t.Prefix, t.Base);
 }
 
 String AbsoluteFileName(const String& name) {

@@ -8,6 +8,7 @@
 // disk and renamed over it, so a failed write never leaves a half-written file behind.
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Vcl_Types.h"
 
@@ -72,16 +73,49 @@ bool ReadFileBytes(const String& name, TBytes& bytes, int64_t maxBytes = -1);
 // the file it points to is written, also when there is none yet. Where a new file cannot take
 // the target's owner or group, and for a file with other hard links, the file is rewritten in
 // place instead, after a complete copy of it has been flushed to the disk (removed once the new
-// contents are on the disk; kept, hidden beside the file, only when even putting the old contents
-// back failed). A target that may not be written (read-only: no write bit) is refused. The hidden
-// new file's name never passes the file system's name limit, and the new files of saves into the
-// folder that were killed are removed (only this user's, only when their process is gone).
+// contents are on the disk; kept, hidden beside the file, when even putting the old contents
+// back failed or the program was killed part-way: RestoreInterruptedRewrite puts it back, and
+// every save of the file does that first). A target that may not be written (read-only: no write
+// bit) is refused. The hidden new file's name never passes the file system's name limit, and the
+// new files of saves into the folder that were killed are removed (only this user's, only when
+// their process is gone).
 // On failure the result is false, the target stays as it was, and Error (when given) and errno
 // hold the system's error number (ENOSPC, EDQUOT, EROFS, EACCES, ENAMETOOLONG, EISDIR ...).
 bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* error = nullptr);
 inline bool WriteFileAtomic(const String& name, const TBytes& bytes, int* error = nullptr) {
     return WriteFileAtomic(name, bytes.data(), bytes.size(), error);
 }
+
+// A file written in pieces that replaces its target only when it is whole, by the same rules as
+// WriteFileAtomic (which is Open, Write, Commit): Open makes the hidden new file beside the
+// target, Write adds to it (buffered), Commit flushes it and renames it over the target (or
+// rewrites a file with other links in place). The first failure sticks: later Writes and the
+// Commit return false, and Error holds the system's error number (ENOSPC, EFBIG, EACCES ...).
+// A writer destroyed or abandoned before its Commit removes its new file; the target stays.
+class TSafeFileWriter {
+public:
+    TSafeFileWriter();
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    bool Open(const String& name);
+    bool Write(const uint8_t* data, size_t size);
+    bool Commit();
+    void Abandon();
+    int Error() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> FImpl;
+};
+
+// After a rewrite in place that was cut off (the program killed part-way), the file may be torn
+// while the whole old contents lie in its hidden backup ".<name>.~vlbak<pid>-<inode>" beside it.
+// This puts them back into the file and removes the backup; true when it did. Only a backup of
+// this very file (same inode), of this user, whose writing process is gone and which nobody has
+// locked, is taken. Loading a text file does this first.
+bool RestoreInterruptedRewrite(const String& name);
 
 // The full name of Name against the process's working folder: a name that begins with "/" as it
 // is; otherwise its folder part resolved as the system resolves it ("..", ".", links to folders)

@@ -1,9 +1,11 @@
 #include "platform/Vcl_Print.h"
 
+#include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -13,6 +15,7 @@
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_DialogQt.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_PrintQt.h"
 
 namespace {
@@ -120,6 +123,59 @@ std::shared_ptr<QPrinter> Vcl_NewPrinterDevice() {
     printer->setFontEmbeddingEnabled(true);
     printer->setCreator(QStringLiteral("Vellumo3"));
     return printer;
+}
+
+namespace {
+
+// The PDF writer's output: a safe writer behind the toolkit's device interface. The toolkit's
+// PDF engine does not look at the results of its writes; the writer keeps the first failure.
+class TSafeOutputDevice : public QIODevice {
+public:
+    bool OpenFile(const String& name) { return Writer.Open(name) && open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    TSafeFileWriter Writer;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return Writer.Write(reinterpret_cast<const uint8_t*>(data), static_cast<size_t>(size)) ? size : -1;
+    }
+};
+
+}  // namespace
+
+RPrintJobDevice Vcl_NewPrintJobDevice() {
+    Start();
+    RPrintJobDevice job;
+    const RPrinterDevice device = Vcl_GetPrinterDevice();
+    if (!IsPdfPrinter(device.Device) || device.Port.empty()) {
+        std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
+        job.Device = printer;
+        job.Finish = [] { return 0; };
+        job.WriteError = [] { return 0; };
+        return job;
+    }
+    auto output = std::make_shared<TSafeOutputDevice>();
+    if (!output->OpenFile(device.Port)) {
+        job.OpenError = output->Writer.Error() ? output->Writer.Error() : EIO;
+        return job;
+    }
+    auto writer = std::shared_ptr<QPdfWriter>(new QPdfWriter(output.get()), [output](QPdfWriter* w) { delete w; });
+    writer->setResolution(pdfDpi);
+    const QPageSize size = PageSizeOfPaperId(device.DeviceMode.PaperId);
+    // A PDF page has no edge the printer cannot reach.
+    writer->setPageLayout(QPageLayout(size.isValid() ? size : QPageSize(QPageSize::A4),
+                                      device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                      QMarginsF(0, 0, 0, 0)));
+    writer->setCreator(QStringLiteral("Vellumo3"));
+    job.Device = writer;
+    TSafeOutputDevice* out = output.get();
+    job.Finish = [out] {
+        out->close();
+        return out->Writer.Commit() ? 0 : (out->Writer.Error() ? out->Writer.Error() : EIO);
+    };
+    job.WriteError = [out] { return out->Writer.Error(); };
+    return job;
 }
 
 int32_t Vcl_PrinterDpi() { return Vcl_NewPrinterDevice()->resolution(); }

@@ -5,7 +5,9 @@
 //
 // Printers are the desktop's (CUPS) printers as the toolkit lists them, followed by the program's
 // own PDF printer, PrintToPdfPrinterName, which writes a PDF file (fonts embedded) to the output
-// file it is given. There is no XPS printer on this platform.
+// file it is given: through a hidden new file beside it that replaces it only when the job ends
+// whole (platform/Vcl_PrintQt.h), so a failed or killed job keeps an older file. There is no XPS
+// printer on this platform.
 //
 // Papers are named by their Windows paper ids (9 = A4, 13 = B5 JIS ...), which settings and the
 // paper tables store; the platform maps them to the toolkit's page sizes.

@@ -1,7 +1,9 @@
 #pragma once
 // Inside the platform layer only: the paint device of a print job.
 
+#include <QPagedPaintDevice>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 
 // A new printer device set up with the current printer, its paper, orientation, copies and
@@ -9,3 +11,17 @@
 // begin), calls newPage for each further page and ends the document; the caller keeps it alive
 // until then.
 std::shared_ptr<QPrinter> Vcl_NewPrinterDevice();
+
+// The device of a print job on the current printer. A PDF printer with an output file writes
+// through a safe writer (platform/Vcl_File.h): a hidden new file beside the target that replaces
+// it only when Finish completes it, so a job that fails or is killed part-way leaves an older
+// file as it was.
+struct RPrintJobDevice {
+    std::shared_ptr<QPagedPaintDevice> Device;  // null when the output cannot be opened
+    int OpenError = 0;                          // then the system's error number
+    // Completes the output after the painter has ended: the error number, 0 when it is whole.
+    std::function<int()> Finish;
+    // The first write failure so far (sticky), 0 while there is none.
+    std::function<int()> WriteError;
+};
+RPrintJobDevice Vcl_NewPrintJobDevice();

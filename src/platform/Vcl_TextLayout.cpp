@@ -765,6 +765,20 @@ void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& 
     DrawRuns(painter, raw, segment, from, count, slant, 0);
 }
 
+// Glyphs [from, to) of a segment as filled outlines moved across by dx: a page's text is in its
+// glyph runs alone, so a copy drawn as outlines (the second stroke of a thickened face) reads
+// as nothing, and the text is read once.
+void DrawOutlines(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
+                  const QTransform* slant, qreal dx) {
+    QPainterPath outlines;
+    for (size_t g = from; g < to; ++g) {
+        QPainterPath glyph = raw.pathForGlyph(segment.Glyphs[g]);
+        if (slant) glyph = slant->map(glyph);
+        outlines.addPath(glyph.translated(segment.Positions[g] + QPointF(dx, 0)));
+    }
+    painter.fillPath(outlines, painter.pen().color());
+}
+
 void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
                 bool raster) {
     // Aliased glyphs: every pixel is the colour or untouched (the toolkit's glyph runs are always
@@ -780,6 +794,8 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
             DrawAliased(painter, face, size, segment, 0, count, slant, dx);
         else if (!raster && dx == 0)
             DrawPageGlyphs(painter, face, size, segment, slant);
+        else if (!raster)
+            DrawOutlines(painter, face.AtSize(size), segment, 0, count, slant, dx);
         else
             DrawRuns(painter, face.AtSize(size), segment, 0, count, slant, dx);
     }

@@ -85,10 +85,16 @@ public:
     void DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t ScrollVolume);
 
     // Printing and image export (Edit_DrawPrint.cpp).
-    void DrawPrintStart(TCanvas* PrinterCanvas);
+    // False when drawing cannot begin (the output file cannot be made, the printer refuses the
+    // job): nothing is then drawn or counted, and DrawPrintEnd says why.
+    bool DrawPrintStart(TCanvas* PrinterCanvas);
+    // Stops at the first paper after the output failed (a full disk, a file-size limit).
     void DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaperCount, bool IsTempFileForExportPdf,
                    bool IsEndpaper, int32_t& PrintedPaperCount, bool& Cancel);
-    void DrawPrintEnd();
+    // Ends the job (a PDF file replaces an older one of its name only now, and only when whole).
+    // False when the job failed at any point, with the writer's message in ErrorText
+    // ("「file」を保存できませんでした。" + the reason for a PDF file); an older file stays as it was.
+    bool DrawPrintEnd(String* ErrorText = nullptr);
     // The image export of the main pane's whole document with the given export options (the
     // export dialog that asks for them belongs to the command that starts the export).
     void ExportImage(const RDialogExportImageOption& Option);
@@ -184,6 +190,7 @@ private:
     TAlphaColor FWorkNormalBackColor = 0;
     std::unique_ptr<TBitmap> FBitmapExport;
     std::unique_ptr<TBitmap> FBitmapDraw;
+    TCanvas* FPrintCanvas = nullptr;  // the page surface of the print job between start and end
     bool FCaretDrawed = false;
     bool FStopHighSpeedScroll = false;
     int32_t FDrawTime = 0;

@@ -12,6 +12,7 @@
 // renames it over the target only when it is whole, so a failed export keeps an older file.
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
@@ -21,6 +22,7 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -34,21 +36,43 @@
 
 // --- Printing ----------------------------------------------------------------------------------
 
-void TEditDraw::DrawPrintStart(TCanvas* PrinterCanvas) {
+bool TEditDraw::DrawPrintStart(TCanvas* PrinterCanvas) {
     FDrawCaretEnable = false;
     FDrawImeCaretEnable = false;
-    AllDrawBegin(PrinterCanvas, FWin->EditRect->AllDrawRect);
+    FPrintCanvas = PrinterCanvas;
+    return AllDrawBegin(PrinterCanvas, FWin->EditRect->AllDrawRect);
 }
 
-void TEditDraw::DrawPrintEnd() {
+bool TEditDraw::DrawPrintEnd(String* ErrorText) {
+    TCanvas* Canvas = FPrintCanvas;
+    const bool Drawing = Canvas && DrawPassActive && Canvas->Active();
     AllDrawEnd();
+    FPrintCanvas = nullptr;
     FDrawCaretEnable = true;
     FDrawImeCaretEnable = true;
+    // The job's output is complete only now: its error, if any, is known only now.
+    int32_t Error = Canvas ? Canvas->ErrorNumber() : 0;
+    if (Drawing || Error) {
+        if (ErrorText) ErrorText->clear();
+        if (!Error) return true;
+    } else if (!Error) {
+        Error = EIO;  // the job never began
+    }
+    if (ErrorText) {
+        String Device, Driver, Port;
+        RPrinterDeviceMode Mode;
+        GetPrinterDevice(Device, Driver, Port, Mode);
+        *ErrorText = !Port.empty() ? All_FileSaveErrorMessage(Port, Error)
+                                   : u"印刷できませんでした。" + All_FileErrorReason(Error);
+    }
+    return false;
 }
 
 void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaperCount, bool /*IsTempFileForExportPdf*/,
                           bool IsEndpaper, int32_t& PrintedPaperCount, bool& Cancel) {
     if (DrawPlatform != dpPrint) return;
+    // Nothing is drawn or counted when the job could not begin.
+    if (!FPrintCanvas || !DrawPassActive || !FPrintCanvas->Active()) return;
     TWork* W = FWin->FocusWork();
     if (!W || W->StartEnd->FPaperCount <= 0) return;
     const TWorkPain Pain = W->WorkPain;
@@ -80,8 +104,12 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
                 break;
             }
         }
-        // The next paper of this document goes on a new sheet.
-        if (SheetOpen) PrinterNewPage();
+        // The next paper of this document goes on a new sheet. A failed output (a full disk, a
+        // file-size limit) ends the job here: DrawPrintEnd reports it.
+        if (FPrintCanvas->ErrorNumber() != 0 || (SheetOpen && !PrinterNewPage())) {
+            RanThrough = false;
+            break;
+        }
         DrawPaper(Pain, i - FirstViewPaper, i * D, FromPageNo, ToPageNo, SheetRect);
         PrintedPaperCount = Sheet;
         SheetOpen = true;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -347,6 +348,32 @@ TEST_F(AllFileText, InterruptedSaveKeepsTheOldFile) {
         ::chmod(StringToUtf8(dir).c_str(), 0755);
         EXPECT_EQ(Get(name), original);
     }
+}
+
+// A hard-linked document whose save was killed while it was rewritten in place: the file is torn,
+// the whole old text lies in its hidden backup. Opening it reads the old text whole, in the file
+// itself (both names), and the backup is gone.
+TEST_F(AllFileText, OpeningATornDocumentPutsItsBackupBack) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string old = "\xEF\xBB\xBF吾輩は猫である。\r\n名前はまだ無い。\r\n";
+    const String name = Put(u"原稿.txt", TBytes(old.begin(), old.end()));
+    const std::string file = StringToUtf8(name), other = StringToUtf8(At(u"link.txt"));
+    ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const std::string backup =
+        StringToUtf8(dir) + "/.原稿.txt.~vlbak" + std::to_string(gone) + "-" + std::to_string(st.st_ino);
+    WriteAll(backup, old);
+    WriteAll(file, "\xEF\xBB\xBF新しい文\xE3");  // the new text, cut off
+
+    TStringList lines;
+    TEncodeKind kind = etResearch;
+    ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind), 0);
+    EXPECT_EQ(lines.Text(), u"吾輩は猫である。\r\n名前はまだ無い。\r\n");
+    EXPECT_EQ(ReadAll(other), old);
+    EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
 }
 
 TEST_F(AllFileText, LoadFailures) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <cmath>
 #include <fcntl.h>
 #include <functional>
@@ -345,6 +349,107 @@ TEST_F(VclFile, HardLinkedFileKeepsItsLinks) {
     EXPECT_EQ(ReadText(name), u"x");
     EXPECT_EQ(StatOf(other).st_nlink, 2u);
     EXPECT_EQ(ListFolder(dir, u".*").size(), 0u);
+}
+
+// A save of a hard-linked file (rewritten in place) killed at random moments: after each kill the
+// restore that the next open runs leaves the file whole, the old text or the new, never torn, and
+// the next save leaves nothing hidden beside it. VELLUMO_SAVE_KILLS sets the count (50; the
+// count of torn files is printed).
+TEST_F(VclFile, KilledRewriteInPlaceIsPutBackWhole) {
+    const char* env = std::getenv("VELLUMO_SAVE_KILLS");
+    const int kills = env ? std::max(1, std::atoi(env)) : 50;
+    // In memory where the system has it: no time goes to the disk, so most kills fall while
+    // the file itself is being written.
+    std::string shm = "/dev/shm/vellumo-kill-XXXXXX";
+    const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(shm.data());
+    const String place = inMemory ? Utf8ToString(shm) : dir;
+    const String name = place + u"/novel.txt", other = place + u"/linked.txt";
+    const std::string texts[2] = {std::string(1 << 20, 'a') + "end of a", std::string(700000, 'b') + "end of b"};
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes(texts[0])));
+    ASSERT_EQ(::link(StringToUtf8(name).c_str(), StringToUtf8(other).c_str()), 0);
+    // A child that saves Text; it returns once the child is about to begin the save.
+    const auto saveInChild = [&](const std::string& text) {
+        int ready[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            const bool ok = ::write(ready[1], "s", 1) == 1 && WriteFileAtomic(name, Bytes(text));
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(ready[1]);
+        char c;
+        EXPECT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        return child;
+    };
+    // How long a whole save takes: the kills fall anywhere in it, and some after it.
+    int status = 0;
+    const pid_t first = saveInChild(texts[1]);
+    const auto start = std::chrono::steady_clock::now();
+    ::waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int64_t> moment(0, span.count() * 6 / 5);
+    int torn = 0, killed = 0;
+    for (int i = 0; i < kills; ++i) {
+        const std::string before = ReadAll(StringToUtf8(name));
+        const std::string& next = texts[before == texts[0] ? 1 : 0];
+        const pid_t child = saveInChild(next);
+        ::usleep(static_cast<useconds_t>(moment(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        killed += WIFSIGNALED(status);
+        RestoreInterruptedRewrite(name);
+        const std::string after = ReadAll(StringToUtf8(name));
+        if (after != before && after != next) ++torn;
+        EXPECT_EQ(ReadAll(StringToUtf8(other)), after);
+    }
+    std::printf("%d saves, %d killed part-way or before, %d torn\n", kills, killed, torn);
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(killed, 0);
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("last")));
+    EXPECT_EQ(ReadText(other), u"last");
+    EXPECT_EQ(StatOf(name).st_nlink, 2u);
+    EXPECT_EQ(ListFolder(place, u".*").size(), 0u);
+    if (inMemory) DeleteFolderTree(place);
+}
+
+// Only a backup of this very file whose writer is gone is put back: one of a live process, of
+// another file of a name that begins the same, of an earlier file of the name (another inode) or
+// one still locked stays where it is and the file is untouched.
+TEST_F(VclFile, RestoreTakesOnlyTheFilesOwnAbandonedBackup) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const String name = At(u"doc.txt");
+    ASSERT_TRUE(WriteFileAtomic(name, Bytes("torn")));
+    const std::string inode = std::to_string(StatOf(name).st_ino), dead = std::to_string(gone);
+    const struct {
+        std::string Backup;
+        bool Locked;
+        bool Restored;
+    } rows[] = {
+        {".doc.txt.~vlbak1-" + inode, false, false},  // a live process
+        {".doc.txt.~vlbak" + dead + "-" + std::to_string(StatOf(name).st_ino + 1), false, false},
+        {".doc.txt2.~vlbak" + dead + "-" + inode, false, false},
+        {".doc.txt.~vlbak" + dead + "-" + inode, true, false},
+        {".doc.txt.~vlbak" + dead + "-" + inode, false, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Backup);
+        const std::string backup = folder + "/" + r.Backup;
+        WriteAll(backup, "the whole old text");
+        const int holder = ::open(backup.c_str(), O_RDONLY);
+        if (r.Locked) ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        EXPECT_EQ(RestoreInterruptedRewrite(name), r.Restored);
+        ::close(holder);
+        EXPECT_EQ(ReadText(name), r.Restored ? u"the whole old text" : u"torn");
+        EXPECT_EQ(FileExists(Utf8ToString(backup)), !r.Restored);
+        ::unlink(backup.c_str());
+        WriteAll(StringToUtf8(name), "torn");
+    }
 }
 
 // A link that leads to no file yet is kept: the file is made where it points, through any chain.

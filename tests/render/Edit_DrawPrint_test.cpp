@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "../drawing/DrawTestImage.h"
@@ -18,6 +25,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Print.h"
+#include "render/PdfPrintJob.h"
 #include "render/RenderTestWindow.h"
 
 namespace {
@@ -44,66 +52,6 @@ std::vector<String> MarkedParagraphs(int32_t Count) {
     for (int32_t I = 0; I < Count; ++I) Text.push_back(Marker(I));
     return Text;
 }
-
-// What the print job does around DrawPrint: the PDF printer with its output file and paper, the
-// print platform, the page range handed to the layout and the pane laid out for the printer;
-// the pass opened on the printer's page surface and closed again.
-struct PdfPrintJob {
-    RenderTestWindow& T;
-    std::string File;
-    TAllDrawPlatform Saved = DrawPlatform;
-    RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
-    int32_t SavedPrinter = Vcl_PrinterIndex();
-    std::unique_ptr<TCanvas> Canvas;
-    std::vector<String> Comments;
-    std::vector<bool> Dones;
-    // The user cancels at this report (1-based; 0: never).
-    size_t CancelAt = 0;
-
-    PdfPrintJob(RenderTestWindow& Window, const std::string& FileName, int32_t From, int32_t To)
-        : T(Window), File(FileName) {
-        const RWorkStyle& S = T.Work().WorkStyle;
-        Vcl_SetPrinterDevice(
-            RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(File), {S.PaperSizeKind, S.PaperPortrait, 1}});
-        RefreshPrinterData();
-        SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
-        SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
-        DrawPlatform = dpPrint;
-        T.Win.PdfPrinting = true;
-        T.Win.PrintFromPageNo = From;
-        T.Win.PrintToPageNo = To;
-        T.Win.ReflectWinStyle(true);
-        T.Win.EditDraw->OnProgress = [this](const String&, const String& Comment, bool Done, bool& Cancel) {
-            Comments.push_back(Comment);
-            Dones.push_back(Done);
-            Cancel = Comments.size() == CancelAt;
-        };
-        Canvas = NewPrinterCanvas();
-        T.Win.EditDraw->DrawPrintStart(Canvas.get());
-    }
-    // Returns the count of printed papers.
-    int32_t Print(int32_t From, int32_t To, size_t CancelAtReport = 0) {
-        CancelAt = CancelAtReport;
-        int32_t Count = 0;
-        bool Cancel = false;
-        T.Win.EditDraw->DrawPrint(From, To, T.Work().StartEnd->FPaperCount, false, true, Count, Cancel);
-        return Count;
-    }
-    ~PdfPrintJob() {
-        T.Win.EditDraw->DrawPrintEnd();
-        T.Win.EditDraw->OnProgress = nullptr;
-        DrawPlatform = Saved;
-        T.Win.PdfPrinting = false;
-        T.Win.PrintFromPageNo = T.Win.PrintToPageNo = 0;
-        // The PDF printer forgets the output file; the printer current before is current again.
-        Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", String(), {}});
-        if (SavedPrinter >= 0) {
-            Vcl_SetPrinterIndex(SavedPrinter);
-            Vcl_SetPrinterDevice(SavedDevice);
-        }
-        RefreshPrinterData();
-    }
-};
 
 // The PDF's text in the order it was drawn (pdftotext's own reading order runs across vertical
 // columns).
@@ -158,6 +106,109 @@ TEST(DrawPrint, VerticalA4PageToPdf) {
     EXPECT_NE(Text.find("吾輩は猫である。名前はまだ無い。"), std::string::npos) << Text;
     EXPECT_NE(CommandOutput("pdfinfo '" + File + "'").find("(A4)"), std::string::npos);
     EXPECT_EQ(PdfPages(File), 1);
+}
+
+namespace {
+
+// The kana of a UTF-8 text (hiragana and katakana, the long-vowel mark included), in order: the
+// characters a PDF gives back as they were drawn (some kanji come back as their radical twins).
+std::u16string KanaOf(const String& Text) {
+    std::u16string Kana;
+    for (Char C : Text)
+        if (C >= 0x3041 && C <= 0x30FF) Kana += C;
+    return Kana;
+}
+
+}  // namespace
+
+// A printed PDF's text reads each character once, in order: the manuscript's thickened face draws
+// its second stroke without text, ruby is read once, and a long vertical print loses nothing.
+TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        std::vector<String> Text;    // empty: the corpus novel
+        std::vector<String> Ruby;    // read once each, where the page puts them
+    };
+    std::vector<String> Novel;
+    {
+        const std::string Corpus = std::string(VELLUMO_CORPUS) + "/aozora/kokoro.txt";
+        std::ifstream In(Corpus);
+        std::string Line;
+        // Enough for a long print; the novel's own markup is left out.
+        while (Novel.size() < 300 && std::getline(In, Line)) {
+            if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+            const String Paragraph = Utf8ToString(Line);
+            if (!Paragraph.empty() && Paragraph.find_first_of(u"《》｜［＃") == String::npos) Novel.push_back(Paragraph);
+        }
+    }
+    const Case Cases[] = {
+        {"manuscript", u"原稿用紙印刷", {u"くようう、チョコレートを塗った。", u"かきくけこさしすせそ"}, {}},
+        {"horizontal with ruby", u"カクヨム", {u"｜吾輩《わがはい》はねこである。", u"チョコレートを塗った。"}, {u"わがはい"}},
+        {"long vertical print", u"A4縦書き3段", {}, {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        if (C.Text.empty() && Novel.empty()) {
+            std::printf("long vertical print skipped: the corpus is absent\n");
+            continue;
+        }
+        TempFolder Folder("vellumo-pdftext-");
+        const std::string File = Folder.path + "/text.pdf";
+        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text);
+        int32_t Sheets = 0;
+        {
+            PdfPrintJob Job(T, File, 0, 0);
+            Sheets = Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        if (C.Text.empty()) EXPECT_GT(Sheets, 4);
+        std::u16string Read = KanaOf(Utf8ToString(PdfText(File)));
+        for (const String& Ruby : C.Ruby) {
+            const size_t At = Read.find(Ruby);
+            ASSERT_NE(At, std::u16string::npos) << "ruby not read: " << StringToUtf8(Ruby);
+            Read.erase(At, Ruby.size());
+            EXPECT_EQ(Read.find(Ruby), std::u16string::npos) << "ruby read twice: " << StringToUtf8(Ruby);
+        }
+        std::u16string Written;
+        for (const String& Line : C.Text.empty() ? Novel : C.Text) Written += KanaOf(Line);
+        for (const String& Ruby : C.Ruby)
+            if (const size_t At = Written.find(Ruby); At != std::u16string::npos) Written.erase(At, Ruby.size());
+        if (C.Text.empty()) {
+            // The long document's papers: its partitions' text, each read whole (a partition's
+            // place in the reading order of the file is the writer's), none twice.
+            EXPECT_GT(Read.size(), 5000u);
+            std::vector<std::pair<size_t, size_t>> Pieces;  // where in the written text, how long
+            for (size_t At = 0; At < Read.size();) {
+                size_t Length = 0, Where = std::u16string::npos;
+                for (size_t Try = 40; At + Try <= Read.size(); Try += 10) {
+                    const size_t Found = Written.find(Read.substr(At, Try));
+                    if (Found == std::u16string::npos) break;
+                    Length = Try, Where = Found;
+                }
+                while (Length > 0 && At + Length < Read.size() && Written.find(Read.substr(At, Length + 1)) != std::u16string::npos)
+                    Where = Written.find(Read.substr(At, ++Length));
+                if (Length == 0 && At + 40 > Read.size()) Length = Read.size() - At, Where = Written.find(Read.substr(At));
+                ASSERT_NE(Where, std::u16string::npos)
+                    << "a character repeated or lost near \"" << StringToUtf8(Read.substr(At, 30)) << "\"";
+                Pieces.emplace_back(Where, Length);
+                At += Length;
+            }
+            // A piece's last few kana may match the start of the next partition by chance.
+            std::sort(Pieces.begin(), Pieces.end());
+            for (size_t I = 1; I < Pieces.size(); ++I)
+                EXPECT_LE(Pieces[I - 1].first + Pieces[I - 1].second, Pieces[I].first + 3) << "text read twice";
+            continue;
+        }
+        EXPECT_EQ(Read.size(), Written.size());
+        if (Read != Written) {
+            size_t I = 0;
+            while (I < Read.size() && I < Written.size() && Read[I] == Written[I]) ++I;
+            ADD_FAILURE() << "first difference at kana " << I << ": read \"" << StringToUtf8(Read.substr(I, 20))
+                          << "\", written \"" << StringToUtf8(Written.substr(I, 20)) << "\"";
+        }
+    }
 }
 
 // A page range prints the papers that hold its pages and only those, one sheet each, and
@@ -229,6 +280,139 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
     }
 }
 
+// A PDF job whose output fails keeps an older PDF of the name as it was, draws and counts nothing
+// more once the failure is known and says why; no new file is left beside it. A good job
+// replaces the older file whole.
+TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    enum TFault { fNone, fSizeLimit, fReadOnlyFolder, fFullDisk, fMissingFolder };
+    struct Case {
+        const char* What;
+        TFault Fault;
+        bool Begins;             // drawing begins (the output could be made)
+        const char16_t* Reason;  // in the report; empty: the job succeeds
+    };
+    const Case Cases[] = {
+        {"file-size limit", fSizeLimit, true, u"ファイルが大きすぎます。"},
+        {"read-only folder", fReadOnlyFolder, false, u"書き込む権限がありません"},
+        {"full disk", fFullDisk, true, u"ディスクの空き容量が足りません。"},
+        {"missing folder", fMissingFolder, false, u"保存先のフォルダーが見つかりません。"},
+        {"good overwrite", fNone, true, u""},
+    };
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(1500));
+    const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-pdfout-");
+        std::unique_ptr<SmallDisk> Disk;
+        std::string Place = Folder.path;
+        if (C.Fault == fFullDisk) {
+            Disk = std::make_unique<SmallDisk>(24);
+            if (Disk->path.empty()) {
+                std::printf("full disk skipped: a small file system cannot be mounted here\n");
+                continue;
+            }
+            Place = Disk->path;
+        }
+        const std::string File = Place + (C.Fault == fMissingFolder ? "/missing/out.pdf" : "/out.pdf");
+        if (C.Fault != fMissingFolder) WriteAll(File, Old);
+        if (C.Fault == fReadOnlyFolder) ASSERT_EQ(::chmod(Place.c_str(), 0555), 0);
+        int32_t Count = 0;
+        bool Whole = false, Began = false;
+        String Error;
+        {
+            WithoutPermissionOverride NoOverride;
+            FileSizeLimit Limit(C.Fault == fSizeLimit ? 16 * 1024 : RLIM_INFINITY);
+            PdfPrintJob Job(T, File, 0, 0);
+            Began = Job.Started;
+            Count = Job.Print(0, 0);
+            Whole = Job.End(&Error);
+        }
+        ::chmod(Place.c_str(), 0755);
+        EXPECT_EQ(Began, C.Begins);
+        const std::string Left = CommandOutput("ls -A '" + Place + "'");
+        if (!*C.Reason) {
+            EXPECT_TRUE(Whole);
+            EXPECT_TRUE(Error.empty());
+            EXPECT_EQ(Count, T.Work().StartEnd->FPaperCount);
+            EXPECT_EQ(PdfPages(File), Count);
+            EXPECT_GT(ReadAll(File).size(), 2u * 24 * 1024) << "the PDF is well beyond the limits of the rows";
+            EXPECT_EQ(Left, "out.pdf\n");
+            continue;
+        }
+        EXPECT_FALSE(Whole);
+        EXPECT_NE(Error.find(u"を保存できませんでした。"), String::npos) << StringToUtf8(Error);
+        EXPECT_NE(Error.find(C.Reason), String::npos) << StringToUtf8(Error);
+        EXPECT_LT(Count, T.Work().StartEnd->FPaperCount) << "the job went on after its output failed";
+        if (!C.Begins) EXPECT_EQ(Count, 0);
+        EXPECT_EQ(Left, C.Fault == fMissingFolder ? "" : "out.pdf\n");
+        if (C.Fault != fMissingFolder) EXPECT_TRUE(ReadAll(File) == Old) << "the older PDF was changed";
+    }
+}
+
+// A PDF job killed at random moments: the older PDF of the name stays whole every time, or the new
+// one is whole (a kill after the job completed). The next job removes what a killed one left.
+TEST(DrawPrint, KilledPdfJobLeavesTheOldFileWhole) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    const char* Env = std::getenv("VELLUMO_PRINT_KILLS");
+    const int Kills = Env ? std::max(1, std::atoi(Env)) : 20;
+    TempFolder Folder("vellumo-pdfkill-");
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(800));
+    const std::string File = Folder.path + "/out.pdf";
+    const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
+    // A child that prints the document to File; it returns once the child is about to begin.
+    auto PrintInChild = [&] {
+        int Ready[2];
+        EXPECT_EQ(::pipe(Ready), 0);
+        const pid_t Child = ::fork();
+        if (Child == 0) {
+            ::close(Ready[0]);
+            bool Ok = ::write(Ready[1], "p", 1) == 1;
+            {
+                PdfPrintJob Job(T, File, 0, 0);
+                Job.Print(0, 0);
+                Ok = Job.End() && Ok;
+            }
+            ::_exit(Ok ? 0 : 1);
+        }
+        ::close(Ready[1]);
+        char C;
+        EXPECT_EQ(::read(Ready[0], &C, 1), 1);
+        ::close(Ready[0]);
+        return Child;
+    };
+    WriteAll(File, Old);
+    int Status = 0;
+    const pid_t First = PrintInChild();
+    const auto Start = std::chrono::steady_clock::now();
+    ::waitpid(First, &Status, 0);
+    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
+    const int32_t Pages = PdfPages(File);
+    ASSERT_GT(Pages, 1);
+    std::mt19937 Random(1214);
+    std::uniform_int_distribution<int64_t> Moment(0, Span.count() * 6 / 5);
+    int Broken = 0, Killed = 0;
+    for (int I = 0; I < Kills; ++I) {
+        WriteAll(File, Old);
+        const pid_t Child = PrintInChild();
+        ::usleep(static_cast<useconds_t>(Moment(Random)));
+        ::kill(Child, SIGKILL);
+        ::waitpid(Child, &Status, 0);
+        Killed += WIFSIGNALED(Status);
+        if (ReadAll(File) != Old && PdfPages(File) != Pages) ++Broken;
+    }
+    std::printf("%d print jobs, %d killed, %d left a broken PDF\n", Kills, Killed, Broken);
+    EXPECT_EQ(Broken, 0);
+    EXPECT_GT(Killed, 0);
+    {
+        PdfPrintJob Job(T, File, 0, 0);
+        Job.Print(0, 0);
+        EXPECT_TRUE(Job.End());
+    }
+    EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), "out.pdf\n");
+}
+
 // --- Image export ----------------------------------------------------------------------------
 
 namespace {
@@ -280,8 +464,8 @@ ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O) {
         Run.Comments.push_back(Comment);
     };
     const EErrorMessage SavedError = OnErrorMessage;
-    OnErrorMessage = [&](const String& Caption, const String& Routine, const String&) {
-        Run.Errors.push_back(Caption + u"|" + Routine);
+    OnErrorMessage = [&](const String& Caption, const String& Routine, const String& Text) {
+        Run.Errors.push_back(Caption + u"|" + Routine + u"|" + Text);
     };
     T.Win.EditDraw->ExportImage(O);
     OnErrorMessage = SavedError;
@@ -391,43 +575,58 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
     EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
 }
 
-// A write that fails reports it with the kind's message and leaves an older file of the name
-// as it was; declining to overwrite writes nothing. No scratch file is left beside the target.
+// A write that fails reports it with the kind's message and the reason in the document's words,
+// and leaves an older file of the name as it was; declining to overwrite writes nothing. No
+// scratch file is left beside the target.
 TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
+    enum TFault { fNone, fSizeLimit, fFullDisk };
     struct Case {
         const char* What;
         TImageFileKind Kind;
         const char16_t* Name;
         bool Old;              // an older file of the name exists
         bool Overwrite;        // the answer to the overwrite question
-        bool Limit;            // files cannot grow beyond a few bytes
+        TFault Fault;
         const char16_t* Error; // the routine named in the report; empty: none
+        const char16_t* Reason = u"";
     };
     const std::u16string Long(300, u'a');
     const Case Cases[] = {
-        {"png, disk full", ifkPng, u"old.png", true, true, true, u"All_PngSaveToFile"},
-        {"jpeg, disk full", ifkJpeg, u"old.jpg", true, true, true, u"All_JpegSaveToFile"},
-        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, false, u"All_BitmapSaveToFile"},
-        {"png, a name too long", ifkPng, nullptr, false, true, false, u"All_PngSaveToFile"},
-        {"overwrite declined", ifkPng, u"old.png", true, false, false, u""},
-        {"png over an old file", ifkPng, u"old.png", true, true, false, u""},
+        {"png, file-size limit", ifkPng, u"old.png", true, true, fSizeLimit, u"All_PngSaveToFile", u"ファイルが大きすぎます。"},
+        {"jpeg, file-size limit", ifkJpeg, u"old.jpg", true, true, fSizeLimit, u"All_JpegSaveToFile", u"ファイルが大きすぎます。"},
+        {"bitmap, full disk", ifkBitmap, u"old.bmp", true, true, fFullDisk, u"All_BitmapSaveToFile", u"ディスクの空き容量が足りません。"},
+        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, fNone, u"All_BitmapSaveToFile",
+         u"保存先のフォルダーが見つかりません。"},
+        {"png, a name too long", ifkPng, nullptr, false, true, fNone, u"All_PngSaveToFile", u"ファイル名が長すぎます。"},
+        {"overwrite declined", ifkPng, u"old.png", true, false, fNone, u""},
+        {"png over an old file", ifkPng, u"old.png", true, true, fNone, u""},
     };
     RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
         TempFolder Folder("vellumo-export-");
+        std::string Place = Folder.path;
+        std::unique_ptr<SmallDisk> Disk;
+        if (C.Fault == fFullDisk) {
+            Disk = std::make_unique<SmallDisk>(16);
+            if (Disk->path.empty()) {
+                std::printf("full disk skipped: a small file system cannot be mounted here\n");
+                continue;
+            }
+            Place = Disk->path;
+        }
         const std::u16string Name = C.Name ? std::u16string(C.Name) : Long + u".png";
-        const std::string File = Folder.path + "/" + StringToUtf8(Name);
+        const std::string File = Place + "/" + StringToUtf8(Name);
         const std::string OldText = "an older picture";
         if (C.Old) std::ofstream(File) << OldText;
-        RDialogExportImageOption O = ExportOption(Folder.path, Name.c_str(), 600);
+        RDialogExportImageOption O = ExportOption(Place, Name.c_str(), 600);
         O.ImageFileKind = C.Kind;
         bool Asked = false;
         if (C.Old) Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(C.Overwrite); });
         ExportRun Run;
         {
-            FileSizeLimit Limit(C.Limit ? 64 : RLIM_INFINITY);
-            if (C.Limit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            FileSizeLimit Limit(C.Fault == fSizeLimit ? 64 : RLIM_INFINITY);
+            if (C.Fault == fSizeLimit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
             Run = Export(T, O);
         }
         Vcl_SetModalDialogHook(nullptr);
@@ -436,6 +635,8 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
             ASSERT_EQ(Run.Errors.size(), 1u);
             EXPECT_NE(Run.Errors[0].find(C.Error), String::npos);
             EXPECT_NE(Run.Errors[0].find(u"ファイルは保存されていません"), String::npos);
+            EXPECT_NE(Run.Errors[0].find(u"を保存できませんでした。" + String(C.Reason)), String::npos)
+                << StringToUtf8(Run.Errors[0]);
         } else {
             EXPECT_TRUE(Run.Errors.empty());
         }
@@ -449,8 +650,50 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
             EXPECT_EQ(Content.str(), OldText);
         else
             EXPECT_FALSE(In.is_open());
-        const std::string Left = CommandOutput("ls -A '" + Folder.path + "'");
+        const std::string Left = CommandOutput("ls -A '" + Place + "'");
         EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
+    }
+}
+
+// An export over an existing picture keeps what a document save keeps: the file's owner, group
+// and mode (root exporting a user's file, a picture shared through a group) and its other hard
+// links, which show the new picture.
+TEST(ExportImage, ExportKeepsOwnerGroupModeAndLinksOfTheTarget) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    struct Case {
+        const char* What;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
+        bool Linked;
+    };
+    const Case Cases[] = {
+        {"a user's picture exported by root", 1234, 1234, 0644, false},
+        {"a picture shared through a group", 1234, 4000, 0660, false},
+        {"a hard-linked picture", 0, 0, 0644, true},
+    };
+    RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-export-");
+        const std::string File = Folder.path + "/shared.png", Other = Folder.path + "/linked.png";
+        WriteAll(File, "an older picture");
+        ASSERT_EQ(::chown(File.c_str(), C.Owner, C.Group), 0);
+        ASSERT_EQ(::chmod(File.c_str(), C.Mode), 0);
+        if (C.Linked) ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0);
+        Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(true); });
+        const ExportRun Run = Export(T, ExportOption(Folder.path, u"shared.png", 600));
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_TRUE(Run.Errors.empty());
+        struct stat St;
+        ASSERT_EQ(::stat(File.c_str(), &St), 0);
+        EXPECT_EQ(St.st_uid, C.Owner);
+        EXPECT_EQ(St.st_gid, C.Group);
+        EXPECT_EQ(St.st_mode & 07777, C.Mode);
+        EXPECT_EQ(St.st_nlink, C.Linked ? 2u : 1u);
+        EXPECT_GT(LoadPicture(File).Width(), 0);
+        if (C.Linked) EXPECT_TRUE(ReadAll(Other) == ReadAll(File)) << "the other link keeps the older picture";
+        EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), C.Linked ? "linked.png\nshared.png\n" : "shared.png\n");
     }
 }
 

@@ -1,0 +1,65 @@
+// Printing a long novel to PDF through the program's PDF printer: pages per second, the time of
+// each phase (layout for the printer, drawing the papers, ending the job: the file's last pages
+// compressed and written, then renamed over the target) and the peak memory of the process.
+// The figures are reported, not asserted. VELLUMO_PRINT_MB sets the size of the text (10 MB of
+// UTF-16 text by default, the corpus repeated to size).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "../tests/render/PdfPrintJob.h"
+#include "BenchCorpus.h"
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point Start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+}
+
+void BM_PrintNovelToPdf(benchmark::State& State) {
+    const char* Env = std::getenv("VELLUMO_PRINT_MB");
+    const size_t Megabytes = Env ? std::max(1, std::atoi(Env)) : 10;
+    const std::vector<String> Text = CorpusParagraphs(Megabytes * 1024 * 1024);
+    if (Text.empty()) {
+        State.SkipWithError("the corpus is absent");
+        return;
+    }
+    const std::string File = (std::filesystem::temp_directory_path() / "vellumo-bench-print.pdf").string();
+    for (auto _ : State) {
+        RenderTestWindow T(u"A4印刷", Text, TRect{0, 0, 1200, 900});
+        double LayoutMs = 0, DrawMs = 0, EndMs = 0;
+        int32_t Pages = 0;
+        bool Whole = false;
+        {
+            // The job lays the pane out for the printer and opens the PDF, prints, ends.
+            auto Start = std::chrono::steady_clock::now();
+            PdfPrintJob Job(T, File, 0, 0);
+            LayoutMs = MsSince(Start);
+            Start = std::chrono::steady_clock::now();
+            Pages = Job.Print(0, 0);
+            DrawMs = MsSince(Start);
+            Start = std::chrono::steady_clock::now();
+            Whole = Job.End();
+            EndMs = MsSince(Start);
+        }
+        const double Seconds = (LayoutMs + DrawMs + EndMs) / 1000;
+        struct rusage Usage {};
+        ::getrusage(RUSAGE_SELF, &Usage);
+        State.counters["pages"] = Pages;
+        State.counters["pages_per_s"] = Pages / Seconds;
+        State.counters["layout_ms"] = LayoutMs;
+        State.counters["draw_ms"] = DrawMs;
+        State.counters["end_ms"] = EndMs;
+        State.counters["pdf_mb"] = std::filesystem::file_size(File) / 1048576.0;
+        State.counters["peak_rss_mb"] = Usage.ru_maxrss / 1024.0;
+        State.counters["whole"] = Whole;
+    }
+    std::filesystem::remove(File);
+}
+BENCHMARK(BM_PrintNovelToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
