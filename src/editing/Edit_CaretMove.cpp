@@ -380,7 +380,7 @@ int32_t LineCaretPositionCount(TWin* Win, TWork* Work, int32_t LineNo) {
     if (Work->WorkStyle.WrapKind == wrNone) return Chars + Ends;
     const int32_t Indent = LI.IndentHankakuLength(LineNo);
     if (!Work->Now.FreeCaretEnable) return Chars + Indent;
-    int32_t W = Work->WorkStyle.WrapHankakuLength;
+    int32_t W = Work->Now.PartitionWrapHankakuLength;
     if (!Work->Now.WrapHankakuLengthEnable && Win != nullptr && Win->EditSize)
         W = Win->EditSize->GetFixedPitchWrapHankakuLength(Work->WorkPain);
     const int32_t Half = A.ViewLineHankakuLength(LineNo);
