@@ -212,7 +212,13 @@ TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
 TEST(PaneRects, ManuscriptSheetGrid) {
     for (bool Flip : {false, true}) {
         LayoutTestWindow W(u"原稿用紙印刷", Lines(30), TRect{0, 0, 1200, 900},
-                           [&](RWorkStyle& S) { S.Vertical = S.Vertical != Flip; });
+                           [&](RWorkStyle& S) {
+                               S.Vertical = S.Vertical != Flip;
+                               // Turned horizontal the sheet is held upright, as the horizontal
+                               // manuscript style holds it: a landscape page is too low for 20 lines.
+                               if (Flip) S.PaperPortrait = true;
+                           });
+        ASSERT_EQ(W.Now().LineCountInPartition, 10);
         for (bool Printer : {false, true}) {
             SCOPED_TRACE(std::string(Flip ? "horizontal" : "vertical") + (Printer ? " printer" : " screen"));
             std::unique_ptr<PrinterPass> Pass;
