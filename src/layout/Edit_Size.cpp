@@ -34,13 +34,15 @@ bool Positive(const RDim& D) { return D.Width > 0 && D.Height > 0; }
 
 namespace {
 
-// The lines the printed partition holds below its top blank: a style's line count beyond it
-// (margins that leave a small page, a page turned to the other writing direction) would put
-// lines past the page's edge, where they are neither shown nor printed. Without paper there is
-// no cut: the continuous view scrolls.
+// The lines whose glyphs the printed partition holds below its top blank (the last line's
+// trailing half line space may run past its end): a style's line count beyond it (margins that
+// leave a small page, a page turned to the other writing direction) would put lines past the
+// page's edge, where they are neither shown nor printed. Without paper there is no cut: the
+// continuous view scrolls.
 int32_t PrintedLinesThatFit(const RWorkNow& N) {
     if (!N.PaperVisible || N.LineHeightOnPrinter <= 0) return INT32_MAX;
-    return std::max((N.PartitionHeightOnPrinter - N.PartitionTopBlankOnPrinter) / N.LineHeightOnPrinter, 1);
+    const int32_t Room = N.PartitionHeightOnPrinter - N.PartitionTopBlankOnPrinter + N.HalfLineSpaceOnPrinter;
+    return std::max(Room / N.LineHeightOnPrinter, 1);
 }
 
 // Margins A and B of a page extent that leave less than Need between them give up the lack in

@@ -136,9 +136,13 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                                 if (Q.PartitionStartLineNo >= 0) { EXPECT_EQ(L.PainLineNo, Q.PartitionStartLineNo + I); }
                                 At = AdvanceEnd(L.LineHeightRect, V);
                                 // On screen the whole lines fill the partition exactly; on the
-                                // printer they fit it.
+                                // printer they fit it in the style's own direction, and turned
+                                // the last line's glyphs do (its trailing half line space may
+                                // run past).
                                 if (I == LQ - 1 && !Printer) { EXPECT_EQ(At, AdvanceEnd(Q.FPartitionRect, V)); }
-                                if (I == LQ - 1 && Printer) { EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom); }
+                                const int32_t Glyphs = AdvanceEnd(L.LineRect, V);
+                                if (I == LQ - 1 && Printer) { EXPECT_TRUE(V ? Glyphs >= Q.FPartitionRect.Left : Glyphs <= Q.FPartitionRect.Bottom); }
+                                if (I == LQ - 1 && Printer && !Flip) { EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom); }
                             }
                         }
                     }
