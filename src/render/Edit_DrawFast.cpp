@@ -161,10 +161,8 @@ void TEditDraw::DrawPageNombreByBitmap(TWorkPain WorkPain) {
         if (!(IsHeader ? W->Now.PageNombreHeaderNeedReDrawInScroll : W->Now.PageNombreFooterNeedReDrawInScroll))
             continue;
         const TRect R = IsHeader ? Rect.GetPageNombreHeaderRect(WorkPain, 0, 0) : Rect.GetPageNombreFooterRect(WorkPain, 0, 0);
-        DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
-            AllDrawFillRectClip(B, B, W->WorkStyle.NormalFontBackColor, 1);
-            DrawPageNombre(WorkPain, 0, 0, TRect());
-        });
+        // The page under the number too: a page separator may cross its area.
+        DrawWorkRectByBitmap(WorkPain, R, true);
     }
 }
 
@@ -311,9 +309,7 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
     if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain)) {
         // Every line space holds a patterned rule from the line's fixed start, or page separators
         // run the page's length (see DrawRulesAlongLines): drawing each row anew is a full repaint.
-        Draw(FormCanvas());
-        ShowFormRect(FWin->EditRect->AllDrawRect);
-        EndHighSpeedScroll(WorkPain);
+        RepaintForScroll(WorkPain);
         return;
     }
     const TEditRect& Rect = *FWin->EditRect;

@@ -332,16 +332,11 @@ TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
 TEST(DrawFast, EveryBuiltInStyleShowsWhatAFullRepaintShows) {
     std::vector<String> Text = NovelText(45);
     Text[7] = u"――「そうだ」――と彼は言った。";
-    // Still differing from a full repaint (style, step), left for later: a one-pixel column at
-    // the body's edge after a paper scroll, the continuous view's page separators after a
-    // character scroll, and line steps of the caret in a few styles (fixed heading, line-number
-    // column).
+    // Still differing from a full repaint (style, step), left for later: a one-pixel row or
+    // column at the body's edge after a paper scroll, and caret steps in a few styles.
     const std::set<std::pair<int32_t, std::string>> Later = {
         {20, "paper"}, {25, "paper"}, {26, "paper"}, {27, "paper"}, {119, "paper"}, {123, "paper"},
-        {133, "paper"}, {155, "paper"},
-        {58, "char"}, {59, "char"}, {63, "char"}, {65, "char"}, {66, "char"}, {67, "char"}, {68, "char"},
-        {69, "char"}, {80, "char"}, {82, "char"},
-        {141, "step_char"}, {141, "step_line"}, {148, "step_line"}, {149, "step_line"}, {164, "step_line"},
+        {133, "paper"}, {155, "paper"}, {141, "step_char"}, {141, "step_line"}, {148, "step_line"}, {149, "step_line"}, {164, "step_line"},
         {52, "step_line"}};
     struct Case {
         int32_t Style;
