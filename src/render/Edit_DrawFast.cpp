@@ -178,6 +178,15 @@ void TEditDraw::DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret,
                                  : R;
     };
     const TRect OldR = Place(OldCaret), NewR = Place(NewCaret);
+    // The caret's line number is drawn in its own colours: on another line both numbers change.
+    std::vector<TRect> Numbers;
+    const TWork* CW = Work(WorkPain);
+    if (CW && CW->WorkStyle.LineNoVisible && OldCaret.LineNo != NewCaret.LineNo)
+        for (int32_t LineNo : {OldCaret.LineNo, NewCaret.LineNo}) {
+            const RLineRects L = Rect.LineNoToLineRectsRecord(WorkPain, LineNo);
+            if (L.Enable && IsRectNotEmpty(L.LineNoLineHeightRect)) Numbers.push_back(L.LineNoLineHeightRect);
+        }
+    for (const TRect& R : Numbers) DrawWorkRectByBitmap(WorkPain, R, true);
     DrawWorkRectByBitmap(WorkPain, OldR, false);
     // The new place is drawn from the page with the caret on it: a translucent caret shows what
     // lies under it there, never the picture of the old place.

@@ -333,11 +333,11 @@ TEST(DrawFast, EveryBuiltInStyleShowsWhatAFullRepaintShows) {
     std::vector<String> Text = NovelText(45);
     Text[7] = u"――「そうだ」――と彼は言った。";
     // Still differing from a full repaint (style, step), left for later: a one-pixel row or
-    // column at the body's edge after a paper scroll, and caret steps in a few styles.
+    // column at the body's edge after a paper scroll (antialiased ink of glyphs the edge cuts),
+    // and the dot paper's dots a level apart where a caret step redraws the line numbers.
     const std::set<std::pair<int32_t, std::string>> Later = {
         {20, "paper"}, {25, "paper"}, {26, "paper"}, {27, "paper"}, {119, "paper"}, {123, "paper"},
-        {133, "paper"}, {155, "paper"}, {141, "step_char"}, {141, "step_line"}, {148, "step_line"}, {149, "step_line"}, {164, "step_line"},
-        {52, "step_line"}};
+        {133, "paper"}, {155, "paper"}, {37, "step_line"}};
     struct Case {
         int32_t Style;
         bool NoWrap;
