@@ -312,11 +312,17 @@ RCaret CellGamenOrPage(const RMove& M, bool Forward) {
     return Forward ? EndCaret(LineNo) : M.At(1, LineNo);
 }
 
-RCaret GamenOrPage(const RMove& M, bool Forward) {
+RCaret GamenOrPage(TWin* Win, const RMove& M, bool Forward) {
     TWork* W = M.Work;
     if (W->WorkStyle.CellEnable) return CellGamenOrPage(M, Forward);
     const int32_t P = W->Now.LineCountInPage;
     const RCaret& C = M.Src;
+    // The caret keeps its place on the line; the free caret its column, as far as the target
+    // line has places for it (a place past a short line's end would stand outside the line).
+    auto To = [&](int32_t LineNo) {
+        return W->Now.FreeCaretEnable && LineNo != M.L ? FreeCaretLineTarget(Win, W, C.CharIndex, M.L, LineNo)
+                                                        : M.At(C.CharIndex, LineNo);
+    };
     if (M.SE.ExistsKaiPage()) {
         int32_t Page = 0, InPage = 0, Other = 0;
         M.SE.LineNoToPageNoInTotal(M.L, Page, InPage);
@@ -324,15 +330,15 @@ RCaret GamenOrPage(const RMove& M, bool Forward) {
         if (Page == Other) return C;
         int32_t Start = 0, EndLine = 0;
         if (!Forward) {
-            if (Page == 0) return M.At(C.CharIndex, M.SE.FEditStartLineNo);
+            if (Page == 0) return To(M.SE.FEditStartLineNo);
             M.SE.GetStartEndLineNoOfPage(Page - 1, Start, EndLine);
-            return Start < 0 ? C : M.At(C.CharIndex, Start);
+            return Start < 0 ? C : To(Start);
         }
         M.SE.GetStartEndLineNoOfPage(Page + 1, Start, EndLine);
-        return Start < 0 ? C : M.At(C.CharIndex, std::min(Start, M.SE.FEditEndLineNo));
+        return Start < 0 ? C : To(std::min(Start, M.SE.FEditEndLineNo));
     }
-    if (Forward) return M.At(C.CharIndex, std::min(M.L + P, M.SE.FEditEndLineNo));
-    return M.At(C.CharIndex, std::max(M.L - P, M.SE.FEditStartLineNo));
+    if (Forward) return To(std::min(M.L + P, M.SE.FEditEndLineNo));
+    return To(std::max(M.L - P, M.SE.FEditStartLineNo));
 }
 
 RCaret HeadingMove(const RMove& M, bool Forward) {
@@ -380,7 +386,7 @@ int32_t LineCaretPositionCount(TWin* Win, TWork* Work, int32_t LineNo) {
     if (Work->WorkStyle.WrapKind == wrNone) return Chars + Ends;
     const int32_t Indent = LI.IndentHankakuLength(LineNo);
     if (!Work->Now.FreeCaretEnable) return Chars + Indent;
-    int32_t W = Work->WorkStyle.WrapHankakuLength;
+    int32_t W = Work->Now.PartitionWrapHankakuLength;
     if (!Work->Now.WrapHankakuLengthEnable && Win != nullptr && Win->EditSize)
         W = Win->EditSize->GetFixedPitchWrapHankakuLength(Work->WorkPain);
     const int32_t Half = A.ViewLineHankakuLength(LineNo);
@@ -413,13 +419,13 @@ RCaret FreeCaretLineTarget(TWin* Win, TWork* Work, int32_t CharIndex, int32_t Li
         R.CharIndex = Col - Indent2 - 1;
     } else if (Col > Indent2 + Width2) {
         R.CharIndex = Chars2 + Col - Indent2 - Width2;
-        // Never beyond the last place the character moves reach on that line (without wrapping
-        // the blank is open).
-        if (TargetLineNo < LI.Count() && Work->WorkStyle.WrapKind != wrNone)
-            R.CharIndex = std::min(R.CharIndex, std::max(LineCaretPositionCount(Win, Work, TargetLineNo), Chars2 + 1));
     } else {
         R.CharIndex = std::min(HankakuColumnToCharIndex(Text2, Col - Indent2), Chars2 + 1);
     }
+    // Never beyond the last place the character moves reach on that line (without wrapping the
+    // blank is open): the place after a full wrapped line's last character is the next line's.
+    if (R.CharIndex > Chars2 && TargetLineNo < LI.Count() && Work->WorkStyle.WrapKind != wrNone)
+        R.CharIndex = std::min(R.CharIndex, std::max(LineCaretPositionCount(Win, Work, TargetLineNo), 1));
     return R;
 }
 
@@ -457,7 +463,7 @@ RCaret GetMoveCaret(TWin* Win, TWork* Work, const RCaret& Caret, TMoveCaretDirec
             // Backward goes to the start of the previous paragraph, not of the current one.
             if (!Forward) return M.SP.StringNo <= M.SE.FEditStartStringNo ? Caret : M.ToCaret(1, M.SP.StringNo - 1);
             return M.SP.StringNo >= M.SE.FEditEndStringNo ? Caret : M.ToCaret(1, M.SP.StringNo + 1);
-        case mcGamenOrPage: return GamenOrPage(M, Forward);
+        case mcGamenOrPage: return GamenOrPage(Win, M, Forward);
         case mcHeading: return HeadingMove(M, Forward);
         case mcMax: return Forward ? C.GetEditEndCaret() : M.At(1, M.SE.FEditStartLineNo);
         default: return Caret;

@@ -336,8 +336,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (CaretToColPosition(FWin, FWork, Next, false) >= W.Now.PartitionWidth) {
             Target.CharIndex = ColPositionToCharIndex(FWin, FWork, Target.LineNo, W.Now.PartitionWidth - W.Now.LineNoWidth);
             if (W.Now.FreeCaretEnable) {
-                const int32_t Wrap = W.Now.WrapHankakuLengthEnable ? W.WorkStyle.WrapHankakuLength
-                                                                  : W.Now.PartitionWrapHankakuLength;
+                const int32_t Wrap = W.Now.PartitionWrapHankakuLength;
                 if (W.Analyze->LineInfoList()->IndentHankakuLength(Target.LineNo) +
                             W.Analyze->ViewLineHankakuLength(Target.LineNo) >= Wrap &&
                     !W.Analyze->LineInfoList()->IsReturn(Target.LineNo))

@@ -47,7 +47,7 @@ int32_t FixedPitchWrapLengthOf(TWin* Win, TWork* Work) {
 
 // The wrap length in half-width columns that alignment and the free caret measure against.
 int32_t WrapLengthOf(TWin* Win, TWork* Work) {
-    return Work->Now.WrapHankakuLengthEnable ? Work->WorkStyle.WrapHankakuLength : FixedPitchWrapLengthOf(Win, Work);
+    return Work->Now.WrapHankakuLengthEnable ? Work->Now.PartitionWrapHankakuLength : FixedPitchWrapLengthOf(Win, Work);
 }
 
 // The half-width columns one character takes (see the rules at GetHankakuLengthOfLine).
@@ -241,7 +241,7 @@ void RLineRects::AdjustAlignment(TWin* Win, TWork* Work, TAlignment Alignment, i
     if (Z > 0)
         Z += Strings.GetIndentHakakuLength(StringNo);
     else if (Z == 0 && Now.WrapHankakuLengthEnable)
-        Z = Style.WrapHankakuLength;
+        Z = Now.PartitionWrapHankakuLength;
     int32_t D = 0;
     if (Now.FixedPitch) {
         if (Z <= 0) Z = FixedPitchWrapLengthOf(Win, Work);

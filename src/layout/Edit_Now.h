@@ -241,6 +241,11 @@ struct RWorkNow : RVerticalGlyphCorrections {
     int32_t PageMarginTop = 0;
     int32_t PageMarginRight = 0;
     int32_t PageMarginBottom = 0;
+    // The page margins on the printer (fitted like the screen's, see Edit_Size).
+    int32_t PageMarginLeftOnPrinter = 0;
+    int32_t PageMarginTopOnPrinter = 0;
+    int32_t PageMarginRightOnPrinter = 0;
+    int32_t PageMarginBottomOnPrinter = 0;
     int32_t PageNombreHeaderFontHeight = 0;
     int32_t PageNombreFooterFontHeight = 0;
     int32_t PageNombreHeaderDistanceX = 0;

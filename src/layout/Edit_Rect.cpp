@@ -460,6 +460,12 @@ TRect TEditRect::GetWorkBodyRectWithoutScrollbar(TWorkPain WorkPain) const {
     return R;
 }
 
+TRect TEditRect::GetPartitionRectWithScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const {
+    const RPartitionRects* P = FindPartition(WorkPain, 0, 0, PartitionNo);
+    if (!P) return TRect();
+    return WithLineNoRect ? P->FPartitionRect : P->PartitionTextRect;
+}
+
 TRect TEditRect::GetPartitionRectWithoutScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const {
     const RPartitionRects* P = FindPartition(WorkPain, 0, 0, PartitionNo);
     if (!P) return TRect();

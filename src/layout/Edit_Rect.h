@@ -93,6 +93,8 @@ public:
     // Rectangles less the pane's visible scrollbars (the renderer's fast scroll paths).
     TRect GetWorkBodyRectWithoutScrollbar(TWorkPain WorkPain) const;
     TRect GetPartitionRectWithoutScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const;
+    // The same with the bars' strips (the partition or its text area as laid out).
+    TRect GetPartitionRectWithScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const;
 
     // Caret and range queries (Edit_RectCaret.cpp).
     // The caret's drawn rectangle in the focused area (body or fixed heading); empty otherwise.

@@ -54,7 +54,7 @@ int32_t AddWysiwygToFreeCaretPos(TWin& Win, TWork& Work, const RLineRects& LR, i
         }
     }
     const int32_t WrapLength = Work.Now.WrapHankakuLengthEnable
-                                   ? Work.WorkStyle.WrapHankakuLength
+                                   ? Work.Now.PartitionWrapHankakuLength
                                    : (Win.EditSize ? Win.EditSize->GetFixedPitchWrapHankakuLength(Work.WorkPain) : 0);
     const int32_t D = LR.CharLength + WrapLength - Indent - ViewLength;
     const int32_t AbsX = std::abs(X);

@@ -1,6 +1,7 @@
 #include "layout/Edit_Size.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "drawing/All_Draw.h"
@@ -28,6 +29,51 @@ constexpr RDim DefaultScreenPageDim{794, 1122};
 constexpr RDim DefaultPrinterPageDim{4960, 7014};
 
 bool Positive(const RDim& D) { return D.Width > 0 && D.Height > 0; }
+
+}  // namespace
+
+namespace {
+
+// The lines whose glyphs the printed partition holds below its top blank (the last line's
+// trailing half line space may run past its end): a style's line count beyond it (margins that
+// leave a small page, a page turned to the other writing direction) would put lines past the
+// page's edge, where they are neither shown nor printed. Without paper there is no cut: the
+// continuous view scrolls.
+int32_t PrintedLinesThatFit(const RWorkNow& N) {
+    if (!N.PaperVisible || N.LineHeightOnPrinter <= 0) return INT32_MAX;
+    const int32_t Room = N.PartitionHeightOnPrinter - N.PartitionTopBlankOnPrinter + N.HalfLineSpaceOnPrinter;
+    return std::max(Room / N.LineHeightOnPrinter, 1);
+}
+
+// Margins A and B of a page extent that leave less than Need between them give up the lack in
+// the ratio of their sizes (none below 0): a style's margins larger than its page (a landscape
+// paper with the margins of a portrait one) would leave no room for a single line.
+void FitMargins(int32_t Extent, int32_t Need, int32_t& A, int32_t& B) {
+    if (Extent - A - B >= Need || A + B <= 0) return;
+    const int32_t Room = std::max(Extent - Need, 0);
+    const int32_t NewA = static_cast<int32_t>(int64_t(Room) * A / (A + B));
+    A = NewA;
+    B = Room - NewA;
+}
+
+// The least a page's text area must hold: one line in every partition across the lines, and the
+// shortest wrap length with two more character cells (head margin, line-end mark) along them.
+void FitPageMargins(const RWorkStyle& S, int32_t PageWidth, int32_t PageHeight, int32_t LineHeight,
+                    int32_t TopBlank, int32_t Interval, int32_t CharPitch, int32_t& Left, int32_t& Top,
+                    int32_t& Right, int32_t& Bottom) {
+    const int32_t Parts = std::max(S.PartitionCount, 1);
+    const int32_t Line = LineHeight + TopBlank;
+    const int32_t Chars = (MinWrapHankakuLength / 2 + 2) * CharPitch;
+    const int32_t Across = S.PartitionParallel ? Line : Parts * Line + (Parts - 1) * Interval;
+    const int32_t Along = S.PartitionParallel ? Parts * Chars + (Parts - 1) * Interval : Chars;
+    if (S.Vertical) {
+        FitMargins(PageWidth, Across, Left, Right);
+        FitMargins(PageHeight, Along, Top, Bottom);
+    } else {
+        FitMargins(PageWidth, Along, Left, Right);
+        FitMargins(PageHeight, Across, Top, Bottom);
+    }
+}
 
 }  // namespace
 
@@ -318,6 +364,9 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
             N.PageMarginTop = MmToDot(S.PageMarginTop, false);
             N.PageMarginRight = MmToDot(S.PageMarginRight, false);
             N.PageMarginBottom = MmToDot(S.PageMarginBottom, false);
+            FitPageMargins(S, N.PageWidth, N.PageHeight, N.LineHeight, N.PartitionTopBlank,
+                           Trunc(N.FontHeight * std::max(S.PartitionIntervalSizeRatio, 0.0f)), N.CharWidthCharSpaceWidth,
+                           N.PageMarginLeft, N.PageMarginTop, N.PageMarginRight, N.PageMarginBottom);
         }
     } else if (S.EditMarginVisible) {
         N.PageMarginLeft = Trunc(N.PageWidth * S.EditMarginLeft);
@@ -364,7 +413,14 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
             PT = MmToDot(S.PageMarginTop, true);
             PR = MmToDot(S.PageMarginRight, true);
             PB = MmToDot(S.PageMarginBottom, true);
+            FitPageMargins(S, PPage.Width, PPage.Height, N.LineHeightOnPrinter, N.PartitionTopBlankOnPrinter,
+                           Trunc(N.FontHeightOnPrinter * std::max(S.PartitionIntervalSizeRatio, 0.0f)),
+                           N.CharWidthOnPrinter + N.CharSpaceOnPrinter, PL, PT, PR, PB);
         }
+        N.PageMarginLeftOnPrinter = PL;
+        N.PageMarginTopOnPrinter = PT;
+        N.PageMarginRightOnPrinter = PR;
+        N.PageMarginBottomOnPrinter = PB;
         const RDim PPart = GetPartitionDim(PPage.Width - PL - PR, PPage.Height - PT - PB, N.FontHeightOnPrinter,
                                            N.PartitionIntervalSizeOnPrinter, N.PartitionIntervalRestOnPrinter,
                                            RDim{N.PartitionWidthOnPrinter, N.PartitionHeightOnPrinter});
@@ -398,6 +454,10 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
         N.PaperHeight = N.PaperHeightOnPrinter;
         N.PageWidth = N.PageWidthOnPrinter;
         N.PageHeight = N.PageHeightOnPrinter;
+        N.PageMarginLeft = N.PageMarginLeftOnPrinter;
+        N.PageMarginTop = N.PageMarginTopOnPrinter;
+        N.PageMarginRight = N.PageMarginRightOnPrinter;
+        N.PageMarginBottom = N.PageMarginBottomOnPrinter;
         N.PartitionWidth = N.PartitionWidthOnPrinter;
         N.PartitionHeight = N.PartitionHeightOnPrinter;
         N.PartitionIntervalSize = N.PartitionIntervalSizeOnPrinter;
@@ -415,7 +475,7 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
     if (DrawPlatform == dpExport && FWork->Analyze)
         Lines = FWork->Analyze->LineCount();
     else if (S.LineCountInPartition > 0 && (N.PaperVisible || S.PageRollEnable))
-        Lines = S.LineCountInPartition;
+        Lines = std::min(S.LineCountInPartition, PrintedLinesThatFit(N));
     else if (N.PaperVisible && PrinterPitch > 0)
         Lines = N.PartitionHeightOnPrinter / PrinterPitch;
     else

@@ -428,10 +428,12 @@ TRect RPageRects::GetInMarginRect(const TRect& PageRect) const {
     const RWorkStyle& S = FWork->WorkStyle;
     const bool P = DrawPlatform == dpPrint;
     if (FWork->Now.PaperVisible) {
-        if (!S.PageMarginVisible) return PageRect;
-        const RWorkSize& Size = FWin->EditSize->WorkSizes[FWork->WorkPain];
-        return Inset(PageRect, Size.MmToDot(S.PageMarginLeft, P), Size.MmToDot(S.PageMarginTop, P),
-                     Size.MmToDot(S.PageMarginRight, P), Size.MmToDot(S.PageMarginBottom, P));
+        // The margins as the sizes fitted them to the page.
+        const RWorkNow& N = FWork->Now;
+        if (P)
+            return Inset(PageRect, N.PageMarginLeftOnPrinter, N.PageMarginTopOnPrinter, N.PageMarginRightOnPrinter,
+                         N.PageMarginBottomOnPrinter);
+        return Inset(PageRect, N.PageMarginLeft, N.PageMarginTop, N.PageMarginRight, N.PageMarginBottom);
     }
     if (!S.EditMarginVisible) return PageRect;
     const int32_t W = Width(PageRect), H = Height(PageRect);

@@ -367,10 +367,17 @@ void TEditWorkScroll::AdjustForCaret(bool BigJump) {
     const RWorkNow& N = FWork->Now;
     FWin->BeginStopDraw();
     if (N.PaperVisible) {
-        const TPoint T = GetPaperScrollForCaret(FWin, FWork, FScrollVolume.ScrollPaperXVolume,
-                                                FScrollVolume.ScrollPaperYVolume, BigJump);
-        if (T.X >= 0 && T.X != FScrollVolume.ScrollPaperXVolume) SetScrollPaperXVolume(T.X);
-        if (T.Y >= 0 && T.Y != FScrollVolume.ScrollPaperYVolume) SetScrollPaperYVolume(T.Y);
+        // The caret's place along its line is read from the laid-out papers: on a paper that
+        // only this scroll brings into view it stands at its line's start, so the target is
+        // taken once more when the scroll moved (Ctrl+End to the last of papers side by side).
+        for (int32_t Pass = 0; Pass < 2; ++Pass) {
+            const TPoint T = GetPaperScrollForCaret(FWin, FWork, FScrollVolume.ScrollPaperXVolume,
+                                                    FScrollVolume.ScrollPaperYVolume, BigJump);
+            const RScrollVolume Before = FScrollVolume;
+            if (T.X >= 0 && T.X != FScrollVolume.ScrollPaperXVolume) SetScrollPaperXVolume(T.X);
+            if (T.Y >= 0 && T.Y != FScrollVolume.ScrollPaperYVolume) SetScrollPaperYVolume(T.Y);
+            if (FScrollVolume.Equal(Before)) break;
+        }
     } else if (FWin->Now.ShowSidebar && FWin->Now.Pain == pnSidebar) {
         const int32_t Y = GetSidebarScrollYForCaret(FWin, FWork, FWin->SidebarScrollY);
         if (Y >= 0) SetSidebarScrollY(FWin, Y);

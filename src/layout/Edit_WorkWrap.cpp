@@ -259,11 +259,14 @@ void InitWrapWidthOfWork(TWin& Win, TWork& Work) {
     W.WrapBody.SetProportionalWrapDrawWidth(Size.GetProportionalAndFixedPitchWrapDrawWidth(Work.WorkPain));
     W.WrapBody.SetFixedPitchWrapHankakuLength(Size.GetFixedPitchWrapHankakuLength(Work.WorkPain));
     W.WrapBody.SetDrawWidthOfNoWrapline(0);
+    // The style's wrap length as far as the printed partition holds it (Edit_WysiWyg).
+    if (Work.Now.WrapHankakuLengthEnable) W.WrapBody.WrapOption.WrapHankakuLength = Work.Now.PartitionWrapHankakuLength;
     W.BodyMeasure.SetFont(Work.Now.FontName, Work.Now.FontHeight, Work.WorkStyle.Vertical);
     if (W.WrapPrinter) {
         W.WrapPrinter->SetProportionalWrapDrawWidth(Size.GetProportionalAndFixedPitchWrapDrawWidthOnPrinter(Work.WorkPain));
         W.WrapPrinter->SetFixedPitchWrapHankakuLength(Size.GetFixedPitchWrapHankakuLength(Work.WorkPain));
         W.WrapPrinter->SetDrawWidthOfNoWrapline(0);
+        if (Work.Now.WrapHankakuLengthEnable) W.WrapPrinter->WrapOption.WrapHankakuLength = Work.Now.PartitionWrapHankakuLength;
         W.PrinterMeasure->SetFont(Work.Now.FontName, Work.Now.FontHeightOnPrinter, Work.WorkStyle.Vertical);
     }
     // The fixed heading's and the sidebar's caches serve their own fonts.

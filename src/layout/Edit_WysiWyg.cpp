@@ -141,7 +141,11 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
     if (S.WrapKind == wrNone)
         Length = 0;
     else if (N.WrapHankakuLengthEnable)
-        Length = S.WrapHankakuLength;
+        // The style's length, but never past the printed partition's end (as the lines per
+        // partition, Edit_Size): the line-end mark and hanging characters may stand beyond it.
+        Length = N.PaperVisible && PrinterPitch > 0
+                     ? std::min(S.WrapHankakuLength, (N.PartitionTextWidthOnPrinter - N.LineTextHeadMarginOnPrinter) / PrinterPitch)
+                     : S.WrapHankakuLength;
     else if (N.PaperVisible && PrinterPitch > 0)
         Length = B / PrinterPitch;
     else

@@ -151,6 +151,10 @@ private:
     bool PatternedRulesAcrossLines(TWorkPain WorkPain);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
+    // A scroll drawn as a full repaint, and whether a line scroll must be one.
+    void RepaintForScroll(TWorkPain WorkPain);
+    bool MarginsFollowLines(TWorkPain WorkPain) const;
+    void DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).
     void SetScrollOffset(TWorkPain WorkPain, TPoint Offset);
     // The form's back-buffer image (or the formless window's image) and its showing.

@@ -39,6 +39,16 @@ TRect OffsetRect(const TRect& R, int32_t DX, int32_t DY) {
     return TRect{R.Left + DX, R.Top + DY, R.Right + DX, R.Bottom + DY};
 }
 
+// How far a caret's ink may stand outside its rectangle.
+constexpr int32_t CaretReach = 3;
+
+// The smallest rectangle holding both; an empty one adds nothing.
+TRect UnionOf(const TRect& A, const TRect& B) {
+    if (!IsRectNotEmpty(A)) return B;
+    if (!IsRectNotEmpty(B)) return A;
+    return TRect{std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
+}
+
 }  // namespace
 
 // --- The form's image ---------------------------------------------------------------------------
@@ -125,7 +135,9 @@ void TEditDraw::DrawScrollbarsByBitmap(TWorkPain WorkPain) {
     TScrollbarBody& Body = *W->ScrollbarBody;
     for (TScrollbar* Bar : {Body.VScrollbar.get(), Body.HScrollbar.get()}) {
         if (!Bar || !Bar->Visible) continue;
-        const TRect R = Bar->Active() ? Bar->ActiveBarRect() : Bar->DeactiveBarRect();
+        // The whole strip a bar may take: the shifts leave out the active bar's breadth, and a
+        // thinner inactive bar does not cover all of it.
+        const TRect R = UnionOf(Bar->ActiveBarRect(), Bar->DeactiveBarRect());
         // In the order of a full paint: the page, the bars, the caret; both bars are drawn, as
         // the other may cover a corner of this one. The bars keep window coordinates, so R is
         // drawn straight onto the window in the window's own layout (a pattern under a bar
@@ -149,10 +161,8 @@ void TEditDraw::DrawPageNombreByBitmap(TWorkPain WorkPain) {
         if (!(IsHeader ? W->Now.PageNombreHeaderNeedReDrawInScroll : W->Now.PageNombreFooterNeedReDrawInScroll))
             continue;
         const TRect R = IsHeader ? Rect.GetPageNombreHeaderRect(WorkPain, 0, 0) : Rect.GetPageNombreFooterRect(WorkPain, 0, 0);
-        DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
-            AllDrawFillRectClip(B, B, W->WorkStyle.NormalFontBackColor, 1);
-            DrawPageNombre(WorkPain, 0, 0, TRect());
-        });
+        // The page under the number too: a page separator may cross its area.
+        DrawWorkRectByBitmap(WorkPain, R, true);
     }
 }
 
@@ -160,7 +170,23 @@ void TEditDraw::DrawPageNombreByBitmap(TWorkPain WorkPain) {
 
 void TEditDraw::DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret) {
     const TEditRect& Rect = *FWin->EditRect;
-    const TRect OldR = Rect.GetCaretRect(WorkPain, OldCaret), NewR = Rect.GetCaretRect(WorkPain, NewCaret);
+    // The caret's ink reaches a little beyond its rectangle (antialiased edges, a caret drawn
+    // beside the line-number column): the places are widened by a few pixels.
+    auto Place = [&](const RCaret& C) {
+        const TRect R = Rect.GetCaretRect(WorkPain, C);
+        return IsRectNotEmpty(R) ? TRect{R.Left - CaretReach, R.Top - CaretReach, R.Right + CaretReach, R.Bottom + CaretReach}
+                                 : R;
+    };
+    const TRect OldR = Place(OldCaret), NewR = Place(NewCaret);
+    // The caret's line number is drawn in its own colours: on another line both numbers change.
+    std::vector<TRect> Numbers;
+    const TWork* CW = Work(WorkPain);
+    if (CW && CW->WorkStyle.LineNoVisible && OldCaret.LineNo != NewCaret.LineNo)
+        for (int32_t LineNo : {OldCaret.LineNo, NewCaret.LineNo}) {
+            const RLineRects L = Rect.LineNoToLineRectsRecord(WorkPain, LineNo);
+            if (L.Enable && IsRectNotEmpty(L.LineNoLineHeightRect)) Numbers.push_back(L.LineNoLineHeightRect);
+        }
+    for (const TRect& R : Numbers) DrawWorkRectByBitmap(WorkPain, R, true);
     DrawWorkRectByBitmap(WorkPain, OldR, false);
     // The new place is drawn from the page with the caret on it: a translucent caret shows what
     // lies under it there, never the picture of the old place.
@@ -201,6 +227,8 @@ void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
     }
     if (!IsRectNotEmpty(R)) return;
     DrawWorkRectByBitmap(Pain, R, true);
+    // The lines run on under the bars, beyond the range's rectangle.
+    DrawUnshiftedBarStrips(Pain, true);
     DrawScrollbarsByBitmap(Pain);
     // The document information of a selection comes with the selection engine: nothing is
     // ever selected, so its bar needs no redraw here.
@@ -208,9 +236,32 @@ void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
 
 // --- High-speed scrolls ---------------------------------------------------------------------------
 
+void TEditDraw::RepaintForScroll(TWorkPain WorkPain) {
+    Draw(FormCanvas());
+    ShowFormRect(FWin->EditRect->AllDrawRect);
+    FScrollDrawed = true;
+    if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
+    (void)WorkPain;
+}
+
+bool TEditDraw::MarginsFollowLines(TWorkPain WorkPain) const {
+    // The continuous view's page separators run on into the page margins, which are not
+    // shifted, and its page numbers there follow the lines in view: a shift would leave the old
+    // pieces and numbers.
+    const TWork* W = Work(WorkPain);
+    if (!W || W->Now.PaperVisible) return false;
+    const RWorkStyle& S = W->WorkStyle;
+    return (S.EditPageSeparatorVisible && S.EditPageSeparatorLineCount > 0) || S.EditDeadlinePageSeparatorVisible ||
+           S.PageNombreHeaderVisible || S.PageNombreFooterVisible;
+}
+
 void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown) {
     TWork* W = Work(WorkPain);
     if (FStopDraw || FStopHighSpeedScroll || !W) return;
+    if (MarginsFollowLines(WorkPain)) {
+        RepaintForScroll(WorkPain);
+        return;
+    }
     const RWorkStyle& S = W->WorkStyle;
     const RWorkNow& N = W->Now;
     const int32_t V = S.Vertical ? -ScrollVolume : ScrollVolume;
@@ -222,9 +273,7 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
         const TRect R = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, true);
         if (!IsRectNotEmpty(R)) continue;
-        PR = IsRectNotEmpty(PR) ? TRect{std::min(PR.Left, R.Left), std::min(PR.Top, R.Top), std::max(PR.Right, R.Right),
-                                        std::max(PR.Bottom, R.Bottom)}
-                                : R;
+        PR = UnionOf(PR, R);
     }
     if (!IsRectNotEmpty(PR)) return;
     TRect Shifted = PR;
@@ -255,6 +304,7 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     // The ink of a line that left the view may still stand inside the edge it left by; a full
     // repaint no longer draws that line.
     DrawWorkRectByBitmap(WorkPain, Leaving, true);
+    DrawUnshiftedBarStrips(WorkPain, true);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? V : 0, S.Vertical ? 0 : V);
     EndHighSpeedScroll(WorkPain);
 }
@@ -265,12 +315,10 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
     TimerFlashCaretStop(FWin);
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
-    if (PatternedRulesAcrossLines(WorkPain)) {
+    if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain)) {
         // Every line space holds a patterned rule from the line's fixed start, or page separators
         // run the page's length (see DrawRulesAlongLines): drawing each row anew is a full repaint.
-        Draw(FormCanvas());
-        ShowFormRect(FWin->EditRect->AllDrawRect);
-        EndHighSpeedScroll(WorkPain);
+        RepaintForScroll(WorkPain);
         return;
     }
     const TEditRect& Rect = *FWin->EditRect;
@@ -309,6 +357,7 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
             DrawWorkRectByBitmap(WorkPain, Gap, true);
         }
     }
+    DrawUnshiftedBarStrips(WorkPain, false);
     DrawRulesAlongLines(WorkPain);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? 0 : V, S.Vertical ? V : 0);
     EndHighSpeedScroll(WorkPain);
@@ -368,6 +417,23 @@ void TEditDraw::DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t D
     if (!IsRectNotEmpty(CR)) return;
     DrawWorkRectByBitmap(WorkPain, CR, true);
     DrawWorkRectByBitmap(WorkPain, OffsetRect(CR, -DX, -DY), true);
+}
+
+void TEditDraw::DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect) {
+    // The shifts leave out the strips the scrollbars may take at the partitions' ends, but the
+    // text runs on under a bar: they are drawn anew (the bars over them afterwards).
+    const TEditRect& Rect = *FWin->EditRect;
+    const TWork* W = Work(WorkPain);
+    if (!W) return;
+    std::vector<TRect> Strips;
+    for (int32_t P = 0; P < W->WorkStyle.PartitionCount; ++P) {
+        const TRect Full = Rect.GetPartitionRectWithScrollbar(WorkPain, P, WithLineNoRect);
+        const TRect Shifted = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, WithLineNoRect);
+        if (!IsRectNotEmpty(Full) || !IsRectNotEmpty(Shifted)) continue;
+        if (Full.Right > Shifted.Right) Strips.push_back(TRect{Shifted.Right, Full.Top, Full.Right, Full.Bottom});
+        if (Full.Bottom > Shifted.Bottom) Strips.push_back(TRect{Full.Left, Shifted.Bottom, Full.Right, Full.Bottom});
+    }
+    for (const TRect& R : Strips) DrawWorkRectByBitmap(WorkPain, R, true);
 }
 
 void TEditDraw::EndHighSpeedScroll(TWorkPain WorkPain) {
@@ -441,6 +507,9 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
     const TRect Body = Rect.WorksRects[WorkPain].BodyRect;
     DrawWorkByBitmap(WorkPain, TRect{BR.Right, Body.Top, Body.Right, Body.Bottom});
     DrawWorkByBitmap(WorkPain, TRect{Body.Left, BR.Bottom, BR.Right, Body.Bottom});
+    // So are the pane's edges outside the body, which were not shifted either.
+    DrawWorkByBitmap(WorkPain, TRect{WR.Left, WR.Top, Body.Left, WR.Bottom});
+    DrawWorkByBitmap(WorkPain, TRect{Body.Left, WR.Top, WR.Right, Body.Top});
     if (AllDrawBegin(Canvas, Rect.AllDrawRect)) {
         const RWinNow& WN = FWin->Now;
         const TAppOption& App = AppOption();

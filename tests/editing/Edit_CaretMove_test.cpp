@@ -3,6 +3,7 @@
 #include "CaretTestPane.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_CaretMove.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 
 namespace {
@@ -242,3 +243,68 @@ TEST(CaretMotion, CellsPassTheirMarkupLines) {
 }
 
 }  // namespace
+
+namespace {
+
+bool CaretInBody(CaretTestPane& P) {
+    const TRect C = P.Win.EditRect->GetCaretRect(wpMain, P.Caret().Caret());
+    const TRect B = P.Work().BodyRect();
+    return C.Right > C.Left && C.Left >= B.Left && C.Right <= B.Right && C.Top >= B.Top && C.Bottom <= B.Bottom;
+}
+
+std::string CaretPlace(CaretTestPane& P) {
+    const TRect C = P.Win.EditRect->GetCaretRect(wpMain, P.Caret().Caret());
+    const TRect B = P.Work().BodyRect();
+    return Show(P.Caret().Caret()) + " at (" + std::to_string(C.Left) + "," + std::to_string(C.Top) + "," +
+           std::to_string(C.Right) + "," + std::to_string(C.Bottom) + ") in body (" + std::to_string(B.Left) + "," +
+           std::to_string(B.Top) + "," + std::to_string(B.Right) + "," + std::to_string(B.Bottom) + ")";
+}
+
+}  // namespace
+
+// The text's end and start keys leave the caret in view, papers side by side or stacked, in
+// both writing directions.
+TEST(CaretMotion, TextEndAndStartKeepTheCaretInView) {
+    struct Row {
+        const char16_t* Style;
+        int32_t Arrange;  // -1: the style's
+        bool Vertical;
+    };
+    const Row Rows[] = {{u"A4印刷", -1, false}, {u"A4印刷", paHorizontal, false}, {u"A4印刷", paHorizontal, true},
+                        {u"エクスポートPDF前付け_A4縦向き横書き", -1, false},
+                        {u"エクスポートPDF前付け_A4縦向き横書き", paHorizontal, false},
+                        {u"原稿用紙印刷", -1, true}, {u"標準", -1, false}, {u"縦書き", -1, true}};
+    std::vector<String> Doc(300, u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。");
+    for (const Row& R : Rows) {
+        CaretTestPane P(R.Style, Doc, [&](RWorkStyle& S) {
+            S.Vertical = R.Vertical;
+            if (R.Arrange >= 0) S.PaperArrange = TPaperArrange(R.Arrange);
+        });
+        SCOPED_TRACE(StringToUtf8(R.Style) + (R.Vertical ? " vertical" : " horizontal") + " arrange " + std::to_string(R.Arrange));
+        P.Caret().MoveCaret(P.Caret().Caret(), cdForward, mcMax);
+        EXPECT_TRUE(CaretInBody(P)) << CaretPlace(P);
+        P.Caret().MoveCaret(P.Caret().Caret(), cdBack, mcMax);
+        EXPECT_TRUE(CaretInBody(P)) << CaretPlace(P);
+    }
+}
+
+// Page moves with the free caret on manuscript paper: the caret stays on its line's caret places
+// and in view.
+TEST(CaretMotion, FreeCaretPageMovesStayOnTheLine) {
+    std::vector<String> Doc;
+    for (int32_t I = 0; I < 300; ++I) Doc.push_back(I % 4 == 0 ? u"" : u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。");
+    for (const char16_t* Style : {u"原稿用紙", u"原稿用紙升目", u"原稿用紙印刷"}) {
+        CaretTestPane P(Style, Doc, [](RWorkStyle& S) { S.FreeCaretEnable = true; });
+        SCOPED_TRACE(StringToUtf8(Style));
+        ASSERT_TRUE(P.Now().FreeCaretEnable);
+        for (int32_t Start : {3, 18, 21, 22, 30})
+        for (int32_t K = 0; K < 60; ++K) {
+            if (K == 0) P.Caret().JumpCaret(RCaret{Start, 1, false}, cdNone, mcNormal);
+            const bool Forward = K < 40;
+            P.Caret().MoveCaret(P.Caret().Caret(), Forward ? cdForward : cdBack, mcGamenOrPage);
+            const RCaret& C = P.Caret().Caret();
+            EXPECT_LE(C.CharIndex, LineCaretPositionCount(&P.Win, &P.Work(), C.LineNo)) << K << " " << CaretPlace(P);
+            EXPECT_TRUE(CaretInBody(P)) << K << " " << CaretPlace(P);
+        }
+    }
+}

@@ -12,6 +12,8 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WysiWyg.h"
+#include "platform/Vcl_Print.h"
+#include "settings/Edit_StyleDefault.h"
 
 namespace {
 
@@ -111,10 +113,9 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                         ASSERT_TRUE(G.Enable);
                         ASSERT_EQ(static_cast<int32_t>(G.PartitionsRects.size()), S.PartitionCount);
                         for (const RPartitionRects& Q : G.PartitionsRects) {
-                            // A style's partitions are sized for its own direction: turned, they
-                            // need not fit the page.
+                            // Turned to the other direction too, the partitions fit the page.
                             const bool LastOne = Q.PartitionNoInPage == S.PartitionCount - 1;
-                            if (!Flip) { EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect)); }
+                            EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect));
                             // The last partition keeps the far edge of the page's area.
                             if (!LastOne || !S.PartitionParallel) { EXPECT_EQ(Along(Q.FPartitionRect, V), Z.PartitionWidth); }
                             // Table rows run on to the page's area; text is cut to the printed depth.
@@ -135,13 +136,75 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
                                 if (Q.PartitionStartLineNo >= 0) { EXPECT_EQ(L.PainLineNo, Q.PartitionStartLineNo + I); }
                                 At = AdvanceEnd(L.LineHeightRect, V);
                                 // On screen the whole lines fill the partition exactly; on the
-                                // printer they fit it.
+                                // printer they fit it in the style's own direction, and turned
+                                // the last line's glyphs do (its trailing half line space may
+                                // run past).
                                 if (I == LQ - 1 && !Printer) { EXPECT_EQ(At, AdvanceEnd(Q.FPartitionRect, V)); }
+                                const int32_t Glyphs = AdvanceEnd(L.LineRect, V);
+                                if (I == LQ - 1 && Printer) { EXPECT_TRUE(V ? Glyphs >= Q.FPartitionRect.Left : Glyphs <= Q.FPartitionRect.Bottom); }
                                 if (I == LQ - 1 && Printer && !Flip) { EXPECT_TRUE(V ? At >= Q.FPartitionRect.Left : At <= Q.FPartitionRect.Bottom); }
                             }
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// Every built-in style in both writing directions, on screen and on the printer: the lines a
+// page holds lie inside it with every character, and the pages in view hold the view lines one
+// after the other, none skipped. Where a style's lines, wrap length or margins do not fit its
+// page (a landscape paper with a portrait paper's margins, a print style turned), the page holds
+// what fits.
+TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
+    // A style chooses the printer's paper; the tests after this one start from the paper before.
+    struct PaperKept {
+        RPrinterDevice Device = Vcl_GetPrinterDevice();
+        RDim Mm = PaperMmSize, Dots = PaperDotSize, Screen = ScreenPaperSize, Printable = PrintableDotSize;
+        TRect Rect = PaperRect;
+        TRectF Margins = PaperMarginRatios;
+        ~PaperKept() {
+            PaperMmSize = Mm, PaperDotSize = Dots, ScreenPaperSize = Screen, PrintableDotSize = Printable;
+            PaperRect = Rect, PaperMarginRatios = Margins;
+            Vcl_SetPrinterDevice(Device);
+        }
+    } Kept;
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 40; ++I) Text.push_back(I % 3 == 0 ? String(90, u'あ') : String(12, u'い'));
+    for (int32_t Index = 0; Index < DefaultStyleCount; ++Index) {
+        for (bool Flip : {false, true}) {
+            LayoutTestWindow W(DefaultStyleNames[Index], Text, TRect{0, 0, 1200, 900},
+                               [&](RWorkStyle& S) { S.Vertical = S.Vertical != Flip; });
+            const bool Paper = W.Now().PaperVisible;
+            for (bool Printer : {false, true}) {
+                if (Printer && !Paper) continue;
+                SCOPED_TRACE(std::to_string(Index) + (Flip ? " turned" : "") + (Printer ? " printer" : " screen"));
+                std::unique_ptr<PrinterPass> Pass;
+                if (Printer) Pass = std::make_unique<PrinterPass>(W);
+                const int32_t LQ = W.Now().LineCountInPartition;
+                const bool Cells = W.Work().WorkStyle.CellEnable;
+                int32_t Next = -1;
+                for (const RPaperRects& P : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+                    for (const RPageRects& G : P.PagesRects)
+                        for (const RPartitionRects& Q : G.PartitionsRects) {
+                            if (Paper) { ASSERT_TRUE(Inside(Q.FPartitionRect, G.FPageRect)) << G.PageNo; }
+                            if (Cells) continue;
+                            // The first LQ slots are the partition's own lines (the continuous
+                            // view shows the next ones in part).
+                            for (int32_t I = 0; I < LQ && I < static_cast<int32_t>(Q.LinesRects.size()); ++I) {
+                                const RLineRects& L = Q.LinesRects[I];
+                                if (!L.Enable || L.PainLineNo < 0) continue;
+                                if (Next >= 0) { ASSERT_EQ(L.PainLineNo, Next) << "a line no page holds"; }
+                                Next = L.PainLineNo + 1;
+                                ASSERT_FALSE(L.IsLineBottomOver) << L.PainLineNo;
+                                ASSERT_TRUE(Inside(L.LineRect, Paper ? Q.FPartitionRect : G.FPageRect)) << L.PainLineNo;
+                                if (!Paper) continue;  // the continuous view scrolls along the lines
+                                for (int32_t C = 1; C <= L.CharLength && C < static_cast<int32_t>(L.CharRects.size()); ++C)
+                                    ASSERT_TRUE(Inside(L.CharRects[C], G.FPageRect)) << L.PainLineNo << ":" << C;
+                            }
+                        }
+                if (!Cells) { EXPECT_GT(Next, 0) << "no line on any page"; }
             }
         }
     }
@@ -153,7 +216,13 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
 TEST(PaneRects, ManuscriptSheetGrid) {
     for (bool Flip : {false, true}) {
         LayoutTestWindow W(u"原稿用紙印刷", Lines(30), TRect{0, 0, 1200, 900},
-                           [&](RWorkStyle& S) { S.Vertical = S.Vertical != Flip; });
+                           [&](RWorkStyle& S) {
+                               S.Vertical = S.Vertical != Flip;
+                               // Turned horizontal the sheet is held upright, as the horizontal
+                               // manuscript style holds it: a landscape page is too low for 20 lines.
+                               if (Flip) S.PaperPortrait = true;
+                           });
+        ASSERT_EQ(W.Now().LineCountInPartition, 10);
         for (bool Printer : {false, true}) {
             SCOPED_TRACE(std::string(Flip ? "horizontal" : "vertical") + (Printer ? " printer" : " screen"));
             std::unique_ptr<PrinterPass> Pass;

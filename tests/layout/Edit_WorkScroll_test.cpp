@@ -405,9 +405,10 @@ TEST(CaretInView, PaperTargets) {
         ASSERT_TRUE(N.PaperSizeInBodySize);
         const int32_t Pitch = N.PaperWidth + N.PaperInterval;
         SetCaretLine(W, C.Paper * N.LineCountInPaper);
+        ScrollOf(W).AdjustForCaret(C.BigJump);
+        // The caret's place on its paper as laid out once the paper is in view.
         int32_t X, Y;
         CaretToPaperPosition(&W.Win, &W.Work(), W.Work().Caret->Caret(), X, Y);
-        ScrollOf(W).AdjustForCaret(C.BigJump);
         if (C.BigJump && Pitch <= N.BodyWidth) {
             // Papers that fit: the caret's paper exactly at the start of the view.
             EXPECT_EQ(ScrollOf(W).ScrollPaperXVolume(), C.Paper * Pitch);
