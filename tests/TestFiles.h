@@ -112,7 +112,7 @@ public:
 
     // Gives a file or folder to the ordinary user (root only; others own their files already).
     static bool Own(const std::string& path) {
-        return ::geteuid() != 0 || ::chown(path.c_str(), kUser, kUser) == 0;
+        return ::geteuid() != 0 || ::lchown(path.c_str(), kUser, kUser) == 0;
     }
 
 private:

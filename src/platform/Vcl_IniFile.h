@@ -19,7 +19,7 @@
 // Nothing reaches the disk until UpdateFile, which replaces the file atomically.
 //
 // Reading is safe for any name: only a regular file is read (a FIFO, a device, a socket or a
-// folder in its place is left alone; opening never waits), and only up to a size bound (16 MiB
+// folder in its place is left alone; opening never waits), and only up to a size bound (64 MiB
 // unless the owner gives another). A file that cannot be read leaves the object empty and says
 // why in LoadResult; the owner decides what to tell and must not write over such a file.
 
@@ -33,7 +33,8 @@ class TStringList;
 // How the last load went: ilMissing is no failure (a first start has no file yet).
 enum TIniLoadResult : int32_t { ilOk, ilMissing, ilNoPermission, ilNotRegular, ilTooBig, ilFailed };
 
-inline constexpr int64_t IniFileMaxBytes = 16ll << 20;
+// The application ini file holds every style and list: its bound is generous.
+inline constexpr int64_t IniFileMaxBytes = 64ll << 20;
 
 class TMemIniFile {
 public:
