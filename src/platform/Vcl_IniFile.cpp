@@ -209,12 +209,18 @@ struct TMemIniFile::Impl {
         Sections.clear();
         SectionIndex.clear();
     }
-    void Parse(const String& text) {
+    // False (and empty) when the text holds more than MaxLines lines.
+    bool Parse(const String& text, size_t maxLines = SIZE_MAX) {
         Clear();
         Section* current = nullptr;
         size_t start = 0;
+        size_t lines = 0;
         const size_t n = text.size();
         while (start < n) {
+            if (++lines > maxLines) {
+                Clear();
+                return false;
+            }
             size_t end = start;
             while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
             const String s = Trim(text.substr(start, end - start));
@@ -232,6 +238,7 @@ struct TMemIniFile::Impl {
             else
                 current->Append(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
         }
+        return true;
     }
 };
 
@@ -291,7 +298,12 @@ bool TMemIniFile::Reload() {
     TBytes bytes;
     FImpl->LoadResult = ReadIniBytes(FImpl->FileName, FImpl->MaxBytes, bytes);
     if (FImpl->LoadResult != ilOk) return FImpl->LoadResult == ilMissing;
-    FImpl->Parse(DecodeIniBytes(bytes));
+    // Each line costs a few hundred bytes in memory: a file of millions of tiny lines is too
+    // big even within the byte bound.
+    if (!FImpl->Parse(DecodeIniBytes(bytes), IniFileMaxLines)) {
+        FImpl->LoadResult = ilTooBig;
+        return false;
+    }
     return true;
 }
 

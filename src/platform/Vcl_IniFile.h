@@ -20,9 +20,11 @@
 //
 // Reading is safe for any name: only a regular file is read (a FIFO, a device, a socket or a
 // folder in its place is left alone; opening never waits), and only up to a size bound (64 MiB
-// unless the owner gives another). A file that cannot be read leaves the object empty and says
-// why in LoadResult; the owner decides what to tell and must not write over such a file.
+// unless the owner gives another) and IniFileMaxLines lines. A file that cannot be read leaves
+// the object empty and says why in LoadResult; the owner decides what to tell and must not
+// write over such a file.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +37,8 @@ enum TIniLoadResult : int32_t { ilOk, ilMissing, ilNoPermission, ilNotRegular, i
 
 // The application ini file holds every style and list: its bound is generous.
 inline constexpr int64_t IniFileMaxBytes = 64ll << 20;
+// And at most this many lines (a line held in memory costs a few hundred bytes).
+inline constexpr size_t IniFileMaxLines = 2000000;
 
 class TMemIniFile {
 public:

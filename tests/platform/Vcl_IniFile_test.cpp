@@ -271,6 +271,8 @@ TEST_F(VclIniFile, ReadsRegularFilesOnlyAndWithinTheSizeBound) {
         {"folder", [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }, ilNotRegular, IniFileMaxBytes},
         {"over the bound", [&] { WriteAll(path, "[A]\nB=12345\n"); }, ilTooBig, 8},
         {"at the bound", [&] { WriteAll(path, "[A]\nB=1\n"); }, ilOk, 8},
+        {"too many lines", [&] { WriteAll(path, "[A]\n" + std::string(IniFileMaxLines, '\n')); }, ilTooBig,
+         IniFileMaxBytes},
         {"larger than the default bound",
          [&] { ASSERT_EQ(::truncate((WriteAll(path, "[A]\n"), path.c_str()), IniFileMaxBytes + 1), 0); }, ilTooBig,
          IniFileMaxBytes},

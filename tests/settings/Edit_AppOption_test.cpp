@@ -489,6 +489,8 @@ TEST_F(EditAppOption, ListsAreCutToTheirBoundsOnReading) {
     for (int i = 0; i < 1000; ++i) text += (i ? "," : "") + std::to_string(i) + "find";
     text += "\nEmojiHistoryTexts=";
     for (int i = 0; i < 100; ++i) text += (i ? "," : "") + std::string("e") + std::to_string(i);
+    text += "\nStyleTabAllVisible=0\nStyleTabCommaText=";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",T" : "T") + std::to_string(i);
     text += "\n";
     auto list = [&](const char* section, int count, const std::function<std::string(int)>& item) {
         text += std::string("[") + section + "]\n";
@@ -536,6 +538,7 @@ TEST_F(EditAppOption, ListsAreCutToTheirBoundsOnReading) {
     EXPECT_EQ(option->FindHistoryTexts.Count(), FindHistoryMaxCount);
     EXPECT_EQ(option->EmojiHistoryTexts.Count(), EmojiHistoryMaxCount);
     EXPECT_EQ(option->StyleList().CustomStyleCount(), CustomStyleMaxCount);
+    EXPECT_EQ(option->StyleTabList().Count(), StyleTabMaxCount);
     EXPECT_FALSE(option->StyleList().AddCustomWinStyle(option->StyleList().GetWinStyle(u"標準")));
 
     ASSERT_TRUE(option->WriteIniAppOption());
