@@ -4,6 +4,7 @@
 
 #include <linux/capability.h>
 #include <stdlib.h>
+#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -141,3 +142,27 @@ inline std::string ReadAll(const std::string& path) {
 inline void WriteAll(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+// While it lives, this thread's file accesses are checked as an ordinary user (the owner of the
+// files Own hands over): for root, who reads any file, the one way to meet a file that may be
+// written but not read, or a folder that may not be written. Nothing changes for other users.
+class AsOrdinaryUser {
+public:
+    static constexpr uid_t kUser = 65534;
+    AsOrdinaryUser() : FRoot(::geteuid() == 0) {
+        if (FRoot) ::setfsuid(kUser);
+    }
+    ~AsOrdinaryUser() {
+        if (FRoot) ::setfsuid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+    // Gives a file or folder to the ordinary user (root only; others own their files already).
+    static bool Own(const std::string& path) {
+        return ::geteuid() != 0 || ::lchown(path.c_str(), kUser, kUser) == 0;
+    }
+
+private:
+    bool FRoot;
+};

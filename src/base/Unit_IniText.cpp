@@ -1,5 +1,7 @@
 #include "base/Unit_IniText.h"
 
+#include <algorithm>
+
 #include "base/All_File.h"
 #include "base/All_Menu.h"
 #include "base/Unit_Str.h"
@@ -11,6 +13,15 @@ E ReadOrdinal(const String& Text, int32_t Default, int32_t Count) {
     const int32_t v = TextToInt(Text, Default);
     return static_cast<E>(v >= 0 && v < Count ? v : Default);
 }
+
+// A number of a stored text, brought into Min .. Max: the texts are outside input, and the
+// numbers size windows, bitmaps and indents or are counted up.
+int32_t Bounded(const String& Text, int32_t Default, int32_t Min, int32_t Max) {
+    return std::clamp(TextToInt(Text, Default), Min, Max);
+}
+
+constexpr int32_t kCoordinate = 1000000;  // window placements and printable areas, in pixels or dots
+constexpr int32_t kCount = 1000000000;    // counts and positions in a text
 
 String Padded(int32_t Value, int32_t Width) { return IntToTextFormat(Value, Width, false, true); }
 
@@ -42,7 +53,8 @@ void TextToLayout(RWindowLayout& Layout, const String& Text, const String& Separ
     }
     const AString items = SplitText(Text, Separator);
     int32_t* const numbers[5] = {&Layout.MonitorIndex, &Layout.Left, &Layout.Top, &Layout.Width, &Layout.Height};
-    for (size_t i = 0; i < 5 && i < items.size(); ++i) *numbers[i] = TextToInt(items[i], -1);
+    const int32_t Min[5] = {-1, -kCoordinate, -kCoordinate, -1, -1};
+    for (size_t i = 0; i < 5 && i < items.size(); ++i) *numbers[i] = Bounded(items[i], -1, Min[i], kCoordinate);
     if (items.size() >= 6) Layout.Maximized = TextToBool(items[5]);
 }
 
@@ -110,6 +122,8 @@ void IniTextToDate(RDate& Date, const String& Text) {
     Date.Year = TextToInt(Copy(Text, 1, 4), 0);
     Date.Month = TextToInt(Copy(Text, 5, 2), 0);
     Date.Day = TextToInt(Copy(Text, 7, 2), 0);
+    // A date no calendar has is no date (the calendar routines index months and days by it).
+    if (Date.Year < 1 || Date.Month < 1 || Date.Month > 12 || Date.Day < 1 || Date.Day > 31) Date.Init();
 }
 
 String TimeToIniText(const RTime& Time) {
@@ -122,6 +136,7 @@ void IniTextToTime(RTime& Time, const String& Text) {
     if (Text.empty()) return;
     Time.Hour = TextToInt(Copy(Text, 1, 2), 0);
     Time.Min = TextToInt(Copy(Text, 3, 2), 0);
+    if (Time.Hour < 0 || Time.Hour > 23 || Time.Min < 0 || Time.Min > 59) Time.Init();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -144,9 +159,13 @@ String PrinterDataToIniText(const RPrinterData& PrinterData) {
 void IniTextToPrinterData(RPrinterData& PrinterData, const String& Text) {
     const AString items = SplitText(Text, u",");
     if (items.size() >= 1) PrinterData.PrinterName = DecodeRecordTextItem(items[0]);
-    if (items.size() >= 2) PrinterData.Dpi = TextToInt(items[1], 0);
+    if (items.size() >= 2) PrinterData.Dpi = Bounded(items[1], 0, 0, 100000);
     if (items.size() >= 3) TextToDim(PrinterData.A4PrintRangeDim, items[2]);
     if (items.size() >= 4) TextToDim(PrinterData.B5PrintRangeDim, items[3]);
+    for (RDim* Dim : {&PrinterData.A4PrintRangeDim, &PrinterData.B5PrintRangeDim}) {
+        Dim->Width = std::clamp(Dim->Width, 0, kCoordinate);
+        Dim->Height = std::clamp(Dim->Height, 0, kCoordinate);
+    }
 }
 
 String UseCountToIniText(const RUseCount& UseCount) {
@@ -156,7 +175,7 @@ String UseCountToIniText(const RUseCount& UseCount) {
 void IniTextToUseCount(RUseCount& UseCount, const String& Text) {
     const AString items = SplitText(Text, u",");
     if (items.size() >= 1) UseCount.Name = DecodeRecordTextItem(items[0]);
-    if (items.size() >= 2) UseCount.Count = TextToInt(items[1], 0);
+    if (items.size() >= 2) UseCount.Count = Bounded(items[1], 0, 0, kCount);
 }
 
 String DocumentLocationToIniText(const RDocumentLocation& Location) {
@@ -173,7 +192,8 @@ void IniTextToDocumentLocation(RDocumentLocation& Location, const String& Text) 
                                 &Location.ScrollPaperXVolume, &Location.ScrollPaperYVolume,
                                 &Location.ElementIndex, &Location.StringNo,
                                 &Location.HeadingStringNoForNodeOnlyMode};
-    for (size_t i = 0; i < 7 && i < items.size(); ++i) *fields[i] = TextToInt(items[i], i == 4 ? 1 : 0);
+    for (size_t i = 0; i < 7 && i < items.size(); ++i)
+        *fields[i] = Bounded(items[i], i == 4 ? 1 : 0, i < 4 ? -kCount : 0, kCount);
 }
 
 String KeyDataToIniText(const RKeyData& KeyData) {
@@ -205,7 +225,8 @@ void IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text
     size_t second = Text.find(u',', first + 1);
     LastWindowFile.FileIndex =
         TextToInt(Text.substr(first + 1, second == String::npos ? String::npos : second - first - 1), -1);
-    while (second != String::npos) {
+    while (second != String::npos &&
+           LastWindowFile.FileNamesWithPathWithExt.size() < static_cast<size_t>(LastWindowFileMaxDocuments)) {
         const size_t next = Text.find(u',', second + 1);
         LastWindowFile.FileNamesWithPathWithExt.push_back(DecodeRecordTextItem(
             Text.substr(second + 1, next == String::npos ? String::npos : next - second - 1)));
@@ -231,7 +252,8 @@ void IniTextToCharTypeUnityOption(RCharTypeUnityOption& Option, const String& Te
     if (n >= 3) Option.Katakana = ReadOrdinal<TCharTypeUnityOption>(items[2], 0, TCharTypeUnityOptionCount);
     if (n >= 4) Option.Symbol = ReadOrdinal<TCharTypeUnityOptionSymbol>(items[3], 0, TCharTypeUnityOptionSymbolCount);
     if (n >= 5)
-        for (const String& item : SplitText(items[4], u"|")) Option.SymbolChars.push_back(TextToInt(item, 0));
+        for (const String& item : SplitText(items[4], u"|"))
+            if (Option.SymbolChars.size() < 1000) Option.SymbolChars.push_back(Bounded(item, 0, 0, 0x10FFFF));
     // Texts written before the decimal choice was stored have five items and keep ctudNone.
     if (n >= 6)
         Option.Decimal = ReadOrdinal<TCharTypeUnityOptionDecimal>(items[5], 0, TCharTypeUnityOptionDecimalCount);
@@ -288,9 +310,9 @@ void IniTextToExportOoxmlOption(RDialogExportOoxmlOption& Option, const String& 
             Option.IntroKinds.Include(static_cast<TExportOoxmlIntroKind>(k));
     if (n >= 8 && items[7] == u"1") Option.DateOnCover = true;
     if (n >= 9) Option.SceneNumberKind = ReadOrdinal<TSceneNumberKind>(items[8], 0, TSceneNumberKindCount);
-    if (n >= 10) Option.IndentHashira = TextToInt(items[9], 0);
-    if (n >= 11) Option.IndentTogaki = TextToInt(items[10], 0);
-    if (n >= 12) Option.IndentSerifu = TextToInt(items[11], 0);
+    if (n >= 10) Option.IndentHashira = Bounded(items[9], 0, 0, 1000);
+    if (n >= 11) Option.IndentTogaki = Bounded(items[10], 0, 0, 1000);
+    if (n >= 12) Option.IndentSerifu = Bounded(items[11], 0, 0, 1000);
     if (n >= 13 && items[12] == u"1") Option.HashiraNextNoEmptyParagraph = true;
     if (n >= 14 && items[13] == u"1") Option.SerifuNameRestore = true;
 }
@@ -313,6 +335,6 @@ void IniTextToExportImageOption(RDialogExportImageOption& Option, const String& 
     if (n >= 1) Option.ImageFileKind = ReadOrdinal<TImageFileKind>(items[0], 0, TImageFileKindCount);
     if (n >= 2) Option.Path = DecodeRecordTextItem(items[1]);
     if (n >= 3) Option.OpenFile = TextToBool(items[2]);
-    if (n >= 4) Option.ImageSize = TextToInt(items[3], 0);
+    if (n >= 4) Option.ImageSize = Bounded(items[3], 0, 0, ExportImageMaxSize);
     if (n >= 5) Option.TransparentBack = TextToBool(items[4]);
 }

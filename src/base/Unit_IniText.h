@@ -9,6 +9,9 @@
 //   (some readers reset the record first, as each says). Extra items are ignored, numbers that
 //   do not read give the documented defaults, and an ordinal outside its enumeration reads as
 //   its default.
+// - Numbers are brought into the ranges their records allow (window placements, printable
+//   areas, sizes, indents, counts), and a date or time no calendar or clock has is none: the
+//   texts are outside input.
 // - Items that can hold a "," (printer, file, folder, template and font names, shortcut texts)
 //   are written with EncodeRecordTextItem, so a "," inside them never shifts later items.
 //   Texts written before this rule hold no escapes and read back the same.
@@ -62,6 +65,10 @@ struct RKeyData {
 };
 using AKeyData = std::vector<RKeyData>;
 
+// The documents of one window kept in a last-window text; further names are dropped on reading
+// (the text is outside input, and each name is a document opened at start).
+inline constexpr int32_t LastWindowFileMaxDocuments = 100;
+
 // One window as it was when the program last ended.
 struct RLastWindowFile {
     RWindowLayout WindowLayout;
@@ -110,6 +117,9 @@ struct RDialogExportOoxmlOption {
 
     void Init() { *this = RDialogExportOoxmlOption(); }
 };
+
+// The largest side of an exported image read from the settings, in pixels.
+inline constexpr int32_t ExportImageMaxSize = 16384;
 
 struct RDialogExportImageOption {
     TImageFileKind ImageFileKind = ifkPng;

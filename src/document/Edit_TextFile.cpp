@@ -107,6 +107,7 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     loaded.WriteBOM = FTextList->WriteBOM;
     *FTextList = std::move(loaded);
     if (FTextList->Count() == 0) FTextList->Add(String());
+    FFileOption->FitBookmarks(FTextList->Count());
     FLoadedWithInvalidBytes = report.InvalidByteCount > 0;
     FLoadedKind = EncodeKind;
     FLoadedTable = report.Encoding;

@@ -1,6 +1,7 @@
 #include "platform/Vcl_IniFile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/Vcl_File.h"
@@ -185,6 +186,8 @@ struct Section {
 
 struct TMemIniFile::Impl {
     String FileName;
+    int64_t MaxBytes = IniFileMaxBytes;
+    TIniLoadResult LoadResult = ilMissing;
     std::vector<Section> Sections;
     std::unordered_map<String, size_t> SectionIndex;  // upper-cased name -> position
 
@@ -206,12 +209,18 @@ struct TMemIniFile::Impl {
         Sections.clear();
         SectionIndex.clear();
     }
-    void Parse(const String& text) {
+    // False (and empty) when the text holds more than MaxLines lines.
+    bool Parse(const String& text, size_t maxLines = SIZE_MAX) {
         Clear();
         Section* current = nullptr;
         size_t start = 0;
+        size_t lines = 0;
         const size_t n = text.size();
         while (start < n) {
+            if (++lines > maxLines) {
+                Clear();
+                return false;
+            }
             size_t end = start;
             while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
             const String s = Trim(text.substr(start, end - start));
@@ -229,11 +238,13 @@ struct TMemIniFile::Impl {
             else
                 current->Append(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
         }
+        return true;
     }
 };
 
-TMemIniFile::TMemIniFile(const String& fileName) : FImpl(std::make_unique<Impl>()) {
+TMemIniFile::TMemIniFile(const String& fileName, int64_t maxBytes) : FImpl(std::make_unique<Impl>()) {
     FImpl->FileName = fileName;
+    FImpl->MaxBytes = maxBytes;
     Reload();
 }
 
@@ -241,13 +252,62 @@ TMemIniFile::~TMemIniFile() = default;
 
 const String& TMemIniFile::FileName() const { return FImpl->FileName; }
 
+namespace {
+
+// The bytes of a settings file, read as a document is: a regular file only, opened without
+// waiting, at most MaxBytes (a file that grows past them while being read is too big as well).
+TIniLoadResult ReadIniBytes(const String& name, int64_t maxBytes, TBytes& bytes) {
+    bytes.clear();
+    TFileReader file;
+    switch (file.Open(name)) {
+        case foOk: break;
+        case foNotFound: return ilMissing;
+        case foNoPermission: return ilNoPermission;
+        case foNotRegular: return ilNotRegular;
+        case foLinkLoop:
+        case foFailed: return ilFailed;
+    }
+    if (file.Size() > maxBytes) return ilTooBig;
+    bytes.resize(static_cast<size_t>(file.Size()) + 1);
+    size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (static_cast<int64_t>(have) > maxBytes) return ilTooBig;
+            bytes.resize(std::min<size_t>(have + 65536, static_cast<size_t>(maxBytes) + 1));
+        }
+        const int64_t n = file.Read(bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            bytes.clear();
+            return ilFailed;
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    if (static_cast<int64_t>(have) > maxBytes) {
+        bytes.clear();
+        return ilTooBig;
+    }
+    bytes.resize(have);
+    return ilOk;
+}
+
+}  // namespace
+
 bool TMemIniFile::Reload() {
     FImpl->Clear();
     TBytes bytes;
-    if (!ReadFileBytes(FImpl->FileName, bytes)) return false;
-    FImpl->Parse(DecodeIniBytes(bytes));
+    FImpl->LoadResult = ReadIniBytes(FImpl->FileName, FImpl->MaxBytes, bytes);
+    if (FImpl->LoadResult != ilOk) return FImpl->LoadResult == ilMissing;
+    // Each line costs a few hundred bytes in memory: a file of millions of tiny lines is too
+    // big even within the byte bound.
+    if (!FImpl->Parse(DecodeIniBytes(bytes), IniFileMaxLines)) {
+        FImpl->LoadResult = ilTooBig;
+        return false;
+    }
     return true;
 }
+
+TIniLoadResult TMemIniFile::LoadResult() const { return FImpl->LoadResult; }
 
 String TMemIniFile::ReadString(const String& section, const String& ident, const String& def) const {
     const Section* s = FImpl->FindSection(section);

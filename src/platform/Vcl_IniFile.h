@@ -17,7 +17,14 @@
 // time: a section's key index stays valid across deletes and writes.
 //
 // Nothing reaches the disk until UpdateFile, which replaces the file atomically.
+//
+// Reading is safe for any name: only a regular file is read (a FIFO, a device, a socket or a
+// folder in its place is left alone; opening never waits), and only up to a size bound (64 MiB
+// unless the owner gives another) and IniFileMaxLines lines. A file that cannot be read leaves
+// the object empty and says why in LoadResult; the owner decides what to tell and must not
+// write over such a file.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -25,18 +32,29 @@
 
 class TStringList;
 
+// How the last load went: ilMissing is no failure (a first start has no file yet).
+enum TIniLoadResult : int32_t { ilOk, ilMissing, ilNoPermission, ilNotRegular, ilTooBig, ilFailed };
+
+// The application ini file holds every style and list: its bound is generous.
+inline constexpr int64_t IniFileMaxBytes = 64ll << 20;
+// And at most this many lines (a line held in memory costs a few hundred bytes).
+inline constexpr size_t IniFileMaxLines = 2000000;
+
 class TMemIniFile {
 public:
     // Loads FileName when it exists and can be read; otherwise starts empty.
-    explicit TMemIniFile(const String& fileName);
+    explicit TMemIniFile(const String& fileName, int64_t maxBytes = IniFileMaxBytes);
     ~TMemIniFile();
     TMemIniFile(const TMemIniFile&) = delete;
     TMemIniFile& operator=(const TMemIniFile&) = delete;
 
     const String& FileName() const;
     // Reads the file again, dropping what is in memory; false when it cannot be read
-    // (the contents are then empty).
+    // (the contents are then empty; a missing file counts as read).
     bool Reload();
+    TIniLoadResult LoadResult() const;
+    // The file exists but could not be read: its contents are unknown to this object.
+    bool LoadFailed() const { return LoadResult() != ilOk && LoadResult() != ilMissing; }
 
     // A missing key gives Default; a key with an empty value gives the empty text.
     String ReadString(const String& section, const String& ident, const String& def) const;

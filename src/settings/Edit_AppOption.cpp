@@ -28,9 +28,11 @@ void MakeStrict(std::initializer_list<TStringList*> Lists) {
 
 String ListText(const TStringList& List) { return List.StrictDelimiter ? List.DelimitedText() : List.CommaText(); }
 
-void SetListText(TStringList& List, const String& Text) {
+// The list of a stored text, cut to MaxCount items (the file is outside input).
+void SetListText(TStringList& List, const String& Text, int32_t MaxCount = IniTextListMaxCount) {
     if (List.StrictDelimiter) List.SetDelimitedText(Text);
     else List.SetCommaText(Text);
+    while (List.Count() > MaxCount) List.Delete(List.Count() - 1);
 }
 
 // Every entry equal to Text removed, Text on top, the list cut to MaxCount (0: no bound).
@@ -113,6 +115,9 @@ TAppOption::TAppOption(TMemIniFile* AIniFile)
       FStyleList(std::make_unique<TEditStyleList>(AIniFile)),
       FStyleTabList(std::make_unique<TTabStyleList>()) {
     if (FIniFile) {
+        // Decided before anything can write: the destructor writes even when the file was
+        // never read into the options.
+        FIniFileUnreadable = FIniFile->LoadFailed();
         AppIniPath = All_IncludePathDelimiter(All_FilePath(FIniFile->FileName()));
         if (!AppIniPath.empty() && !All_DirectoryExists(AppIniPath)) All_ForceDirectories(AppIniPath);
     }
@@ -179,12 +184,12 @@ void TAppOption::SetCompoundValue(TOptionIndex OptionIndex, const String& Text) 
     case oiColorHistory: ColorHistory = CommaTextToGridColor(Text); break;
     case oiRegularDecoTexts: SetListText(RegularDecoTexts, Text); break;
     case oiEmojiRegularTexts: SetListText(EmojiRegularTexts, Text); break;
-    case oiEmojiHistoryTexts: SetListText(EmojiHistoryTexts, Text); break;
-    case oiOkuriganaHistoryTexts: SetListText(OkuriganaHistorTexts, Text); break;
+    case oiEmojiHistoryTexts: SetListText(EmojiHistoryTexts, Text, EmojiHistoryMaxCount); break;
+    case oiOkuriganaHistoryTexts: SetListText(OkuriganaHistorTexts, Text, EmojiHistoryMaxCount); break;
     case oiScenarioEndTexts: SetListText(ScenarioEndTexts, Text); break;
     case oiSeparatorTexts: SetListText(SeparatorTexts, Text); break;
-    case oiFindHistoryTexts: SetListText(FindHistoryTexts, Text); break;
-    case oiReplaceHistoryTexts: SetListText(ReplaceHistoryTexts, Text); break;
+    case oiFindHistoryTexts: SetListText(FindHistoryTexts, Text, FindHistoryMaxCount); break;
+    case oiReplaceHistoryTexts: SetListText(ReplaceHistoryTexts, Text, FindHistoryMaxCount); break;
     case oiToolbarCommandNameTexts: SetListText(ToolbarCommandNameTexts, Text); break;
     case oiInputCharCountLastDate: IniTextToDate(InputCharCountLastDate, Text); break;
     case oiInputCharCountLastTime: IniTextToTime(InputCharCountLastTime, Text); break;
@@ -210,6 +215,11 @@ void TAppOption::ResolveFolders() {
 void TAppOption::ReadIniAppOption() {
     if (!FIniFile) return;
     const TMemIniFile& Ini = *FIniFile;
+    if (FIniFileUnreadable)
+        RaiseErrorMessage(u"設定の読み込みエラー", u"TAppOption.ReadIniAppOption",
+                          u"設定ファイルを読み込めませんでした。\r\n" + Ini.FileName() + u"\r\n" +
+                              IniLoadFailureText(Ini.LoadResult()) +
+                              u"\r\n\r\n既定の設定で起動します。このファイルは書き換えません。");
     for (int32_t i = FirstApplicationOption; i <= LastApplicationOption; ++i) {
         const auto Index = static_cast<TOptionIndex>(i);
         SetValue(Index, ReadIniOptionValue(Ini, OptionSection, 0, GetOptionDefault(Index), Index));
@@ -218,45 +228,45 @@ void TAppOption::ReadIniAppOption() {
         SetListText(ToolbarCommandNameTexts, ToolbarOnFileTab ? ToolbarDefaultOnFileTab : ToolbarDefaultOnToolbar);
     if (ColorHistory[0] == 0) ColorHistory = CommaTextToGridColor(GetOptionDefault(oiColorHistory).S);
 
-    ReadIniTextList(Ini, u"FileRegular", u"", &FileRegularTexts);
-    ReadIniTextList(Ini, u"FileHistory", u"", &FileHistoryTexts);
+    ReadIniTextList(Ini, u"FileRegular", u"", &FileRegularTexts, RegularFileMaxCount);
+    ReadIniTextList(Ini, u"FileHistory", u"", &FileHistoryTexts, FileHistoryMaxCount);
     if (AppStartKind == askLast) {
-        ReadIniTextList(Ini, u"LastWindowFiles", u"", &LastWindowFilesTexts);
+        ReadIniTextList(Ini, u"LastWindowFiles", u"", &LastWindowFilesTexts, LastWindowMaxCount);
         LastWindowFiles.assign(LastWindowFilesTexts.Count(), RLastWindowFile());
         for (int32_t i = 0; i < LastWindowFilesTexts.Count(); ++i)
             IniTextToLastWindowFile(LastWindowFiles[i], LastWindowFilesTexts[i]);
     }
     TStringList Texts;
-    auto ReadRecords = [&](const Char* Section) -> const TStringList& {
+    auto ReadRecords = [&](const Char* Section, int32_t MaxCount) -> const TStringList& {
         Texts.Clear();
-        ReadIniTextList(Ini, Section, u"", &Texts);
+        ReadIniTextList(Ini, Section, u"", &Texts, MaxCount);
         return Texts;
     };
     {
-        const TStringList& Lines = ReadRecords(u"FileUseCount");
+        const TStringList& Lines = ReadRecords(u"FileUseCount", FileUseCountMaxCount);
         FFileUseCount.assign(Lines.Count(), RUseCount());
         for (int32_t i = 0; i < Lines.Count(); ++i) IniTextToUseCount(FFileUseCount[i], Lines[i]);
     }
     {
-        const TStringList& Lines = ReadRecords(u"Printer");
+        const TStringList& Lines = ReadRecords(u"Printer", PrinterDataMaxCount);
         FPrinterData.assign(Lines.Count(), RPrinterData());
         for (int32_t i = 0; i < Lines.Count(); ++i) IniTextToPrinterData(FPrinterData[i], Lines[i]);
     }
     {
-        const TStringList& Lines = ReadRecords(u"FontData");
+        const TStringList& Lines = ReadRecords(u"FontData", FontDataMaxCount);
         FFontDataTexts = Lines.Items();
         FFontDataKeys.clear();
         for (const String& Text : FFontDataTexts) FFontDataKeys.push_back(FontDataTextKey(Text));
     }
     {
-        const TStringList& Lines = ReadRecords(u"Key");
+        const TStringList& Lines = ReadRecords(u"Key", KeyDataMaxCount);
         FKeyData.assign(Lines.Count(), RKeyData());
         for (int32_t i = 0; i < Lines.Count(); ++i) IniTextToKeyData(FKeyData[i], Lines[i]);
     }
-    ReadIniTextList(Ini, u"Phrase", u"", &PhraseTexts);
-    ReadIniTextList(Ini, u"InternetSearch", DefaultInternetSearchText(), &InternetSearchTexts);
-    ReadIniTextList(Ini, u"Ai", DefaultAiPromptText(), &AiPromptTexts);
-    ReadIniTextList(Ini, u"AddPath", u"", &FilebarGroupAddPathTexts);
+    ReadIniTextList(Ini, u"Phrase", u"", &PhraseTexts, PhraseMaxCount);
+    ReadIniTextList(Ini, u"InternetSearch", DefaultInternetSearchText(), &InternetSearchTexts, WebListMaxCount);
+    ReadIniTextList(Ini, u"Ai", DefaultAiPromptText(), &AiPromptTexts, WebListMaxCount);
+    ReadIniTextList(Ini, u"AddPath", u"", &FilebarGroupAddPathTexts, AddPathMaxCount);
 
     ResolveFolders();
 
@@ -273,6 +283,8 @@ void TAppOption::ReadIniAppOption() {
 
 bool TAppOption::WriteIniAppOption() {
     if (ExecutedAppOpionIni || !FIniFile) return true;
+    // What the file held is unknown: writing the defaults over it would lose it.
+    if (FIniFileUnreadable) return false;
     TMemIniFile& Ini = *FIniFile;
     Ini.Clear();
     const String ToolbarDefault = ToolbarOnFileTab ? ToolbarDefaultOnFileTab : ToolbarDefaultOnToolbar;

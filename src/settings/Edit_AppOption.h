@@ -21,7 +21,14 @@
 //
 // Lists keep bounds (most recent first unless said): file history 30, use counts 30 (highest
 // count first), emoji and okurigana histories 20, find and replace histories 30, regular
-// documents 100, printers 30, font data 500 (the oldest measured go first), phrases 9.
+// documents 100, printers 30, font data 500 (the oldest measured go first), phrases 9; and, as
+// read from the file, web searches and AI prompts 100 each, added folders 100, last windows 100,
+// key assignments 2000, every other list option 1000. A list read from the file is cut to its
+// bound (the file is outside input).
+//
+// A file that exists but cannot be read (no permission, no regular file, too big) is reported
+// once the program can show messages (ReadIniAppOption) and is never written over in this
+// process: the program runs with the defaults and leaves the file as it is.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +52,10 @@ inline constexpr int32_t FontDataMaxCount = 500;
 inline constexpr int32_t PhraseMaxCount = 9;
 inline constexpr int32_t EmojiHistoryMaxCount = 20;
 inline constexpr int32_t FindHistoryMaxCount = 30;
+inline constexpr int32_t WebListMaxCount = 100;       // web searches, AI prompts
+inline constexpr int32_t AddPathMaxCount = 100;
+inline constexpr int32_t LastWindowMaxCount = 100;
+inline constexpr int32_t KeyDataMaxCount = 2000;
 
 // The toolbar's command names when the user has chosen none, on the file tab or on its own bar.
 inline constexpr const Char* ToolbarDefaultOnFileTab =
@@ -89,13 +100,16 @@ public:
     void SetKeyData(const AKeyData& Value) { FKeyData = Value; }
     // Once set (the settings reset), the file is never written again in this process.
     bool ExecutedAppOpionIni = false;
+    // The file exists but could not be read: it is left alone (never written) in this process.
+    bool IniFileUnreadable() const { return FIniFileUnreadable; }
 
     // Every option to its default.
     void InitAppOption();
     // Reads the whole file into the object; folders that are missing are created.
     void ReadIniAppOption();
     // Rewrites the whole file. True when it was written (or nothing was to be written: no ini
-    // object, or reset); false when writing failed, reported once until a write succeeds again.
+    // object, or reset); false when writing failed, reported once until a write succeeds again,
+    // and false when the file could not be read (it is then left as it is).
     bool WriteIniAppOption();
 
     // Generic access to the options 597 .. 798 (others: only Kind; nothing). Records, grids,
@@ -215,6 +229,7 @@ private:
     AKeyData FKeyData;
     std::unique_ptr<TStringList> FFileHistoryDelPathExtNameTexts;
     bool FWriteFailureReported = false;
+    bool FIniFileUnreadable = false;
 };
 
 // The application's options: the instance the application object installed with SetAppOption,

@@ -4,7 +4,9 @@
 
 #include "base/All_File.h"
 #include "base/Unit_IniText.h"
+#include "base/Unit_Str.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
@@ -15,6 +17,23 @@ RValue OfKind(TOptionIndex OptionIndex) {
     RValue v;
     v.Kind = OptionDefaults[OptionIndex].Kind;
     return v;
+}
+
+// Bookmarks as stored ("3,1,3"; an item counts up to its first "|", the rest being a note older
+// files kept): the file is outside input, and the analysis and the editor rely on a list
+// ascending without duplicates, so an item that is no string number (negative, not a number)
+// is dropped, the rest sorted and each kept once.
+void ReadBookmarks(TNumberList& List, const String& Text) {
+    AInteger Numbers;
+    for (const String& Item : SplitText(Text, u",")) {
+        const size_t Bar = Item.find(u'|');
+        const int32_t N = StrToIntDef(Trim(Bar == String::npos ? Item : Item.substr(0, Bar)), -1);
+        if (N >= 0) Numbers.push_back(N);
+    }
+    std::sort(Numbers.begin(), Numbers.end());
+    Numbers.erase(std::unique(Numbers.begin(), Numbers.end()), Numbers.end());
+    List.Clear();
+    for (const int32_t N : Numbers) List.AddNumber(N);
 }
 
 }  // namespace
@@ -50,8 +69,10 @@ void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
         folder.empty() ? String() : folder + All_FileNameWithPathWithoutExt(All_DocumentIdFileName(Value)) + u".ini";
     FIniFileExists = !FOptionFileNameWithPathWithExt.empty() && FileExists(FOptionFileNameWithPathWithExt);
     FIniFile.reset();
+    FIniFileUnreadable = false;
     if (FIniFileExists) {
-        FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt);
+        FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt, FileOptionMaxBytes);
+        FIniFileUnreadable = FIniFile->LoadFailed();
         ReadIniFileOption();
     }
 }
@@ -68,7 +89,7 @@ void TEditFileOption::ReadIniFileOption() {
 
 bool TEditFileOption::WriteIniFileOption() {
     if (FOptionFileNameWithPathWithExt.empty() || FSectionName.empty()) return false;
-    if (IsInOptionFolder()) return false;
+    if (IsInOptionFolder() || FIniFileUnreadable) return false;
     if (FIniFile) {
         FIniFile->Clear();
     } else {
@@ -158,11 +179,7 @@ void TEditFileOption::SetValue(TOptionIndex OptionIndex, const RValue& Value) {
         if (!Value.S.empty()) FKeyword->SetText(Value.S);
         break;
     case oiBookmark:
-        if (!Value.S.empty()) {
-            FBookmark->SetIniText(Value.S);
-            const AInteger Read = FBookmark->Integers();
-            FBookmarkInOrder = std::is_sorted(Read.begin(), Read.end());
-        }
+        if (!Value.S.empty()) ReadBookmarks(*FBookmark, Value.S);
         break;
     case oiSidebarVisibleOfFile: SidebarVisibleOfFile = Value.B; break;
     case oiSidebarKindOfFile:
@@ -233,14 +250,6 @@ void TEditFileOption::ClearDeadline() {
 void TEditFileOption::AddBookmark(int32_t StringNo) {
     if (StringNo < 0) return;
     TNumberList& List = *FBookmark;
-    if (!FBookmarkInOrder) {
-        // A list read from an option file may come in any order: sorted once, kept so after.
-        if (List.Find(StringNo) >= 0) return;
-        List.AddNumber(StringNo);
-        List.Sort();
-        FBookmarkInOrder = true;
-        return;
-    }
     // The place by binary search; a number added after the last (the common case) moves nothing.
     int32_t Low = 0;
     int32_t High = List.Count();
@@ -255,9 +264,15 @@ void TEditFileOption::AddBookmark(int32_t StringNo) {
 
 void TEditFileOption::DelBookmark(int32_t StringNo) { FBookmark->DelNumber(StringNo); }
 
-void TEditFileOption::ClearBookmark() {
+void TEditFileOption::ClearBookmark() { FBookmark->Clear(); }
+
+void TEditFileOption::FitBookmarks(int32_t StringCount) {
+    AInteger Numbers = FBookmark->Integers();
+    const auto Past = std::lower_bound(Numbers.begin(), Numbers.end(), StringCount);
+    if (Past == Numbers.end()) return;
+    Numbers.erase(Past, Numbers.end());
     FBookmark->Clear();
-    FBookmarkInOrder = true;
+    for (const int32_t N : Numbers) FBookmark->AddNumber(N);
 }
 
 int32_t TEditFileOption::BookmarkCount() const { return FBookmark->Count(); }

@@ -20,6 +20,9 @@
 #include "settings/Edit_OptionIndex.h"
 
 inline constexpr int32_t DiffOldFileNameHistoryMaxCount = 30;
+// An option file holds one document's options: small, but its keywords, comment and bookmarks
+// grow with the document.
+inline constexpr int64_t FileOptionMaxBytes = 16ll << 20;
 
 class TEditFileOption {
 public:
@@ -51,9 +54,10 @@ public:
 
     // Keywords, one per line.
     TStringList* Keyword() const { return FKeyword.get(); }
-    // Bookmarked string numbers, sorted ascending without duplicates. Changed through the
-    // bookmark operations below, and by the analysis of the document's panes, which moves the
-    // numbers with their strings after an edit (TNumberList::OffsetFrom); both keep that order.
+    // Bookmarked string numbers, sorted ascending without duplicates, none negative (a list read
+    // from the option file is made so). Changed through the bookmark operations below, and by
+    // the analysis of the document's panes, which moves the numbers with their strings after an
+    // edit (TNumberList::OffsetFrom); both keep that order.
     const TNumberList* Bookmark() const { return FBookmark.get(); }
     TNumberList* Bookmark() { return FBookmark.get(); }
     // Older versions the document was compared with, newest first.
@@ -74,8 +78,9 @@ public:
     // Every option back to its default; the three lists keep their items.
     void InitFileOption();
     void ReadIniFileOption();
-    // Rewrites the option file; nothing without a bound file or for a document in the option
-    // folder. False when the file could not be written.
+    // Rewrites the option file; nothing without a bound file, for a document in the option
+    // folder, or when the option file exists but could not be read (no regular file, no
+    // permission, too big: what it holds would be lost). False when nothing was written.
     bool WriteIniFileOption();
 
     // Generic access to the options 569 to 596 (any other index: only Kind on reading, nothing on
@@ -109,6 +114,9 @@ public:
     void AddBookmark(int32_t StringNo);
     void DelBookmark(int32_t StringNo);
     void ClearBookmark();
+    // Drops the bookmarks past the last string of a text of StringCount strings (the document
+    // calls it once its text is loaded: the option file may be older than the text).
+    void FitBookmarks(int32_t StringCount);
     int32_t BookmarkCount() const;
     int32_t BookmarkIndexToStringNo(int32_t Index) const;
 
@@ -118,12 +126,12 @@ private:
 
     std::unique_ptr<TStringList> FKeyword;
     std::unique_ptr<TNumberList> FBookmark;
-    // Whether FBookmark is known to be ascending, so that a number can go to its place directly.
-    bool FBookmarkInOrder = true;
     std::unique_ptr<TStringList> FDiffOldFileNameHistory;
     String FOptionFileNameWithPathWithExt;
     std::unique_ptr<TMemIniFile> FIniFile;
     bool FIniFileExists = false;
+    // The option file exists but could not be read: it is not written over.
+    bool FIniFileUnreadable = false;
     String FSectionName;
     String FOwnerFileNameWithPathWithExt;
     RWindowLayout FWindowLayout;

@@ -1,6 +1,9 @@
 #include "settings/Edit_OptionDefault.h"
 
+#include <algorithm>
 #include <memory>
+
+#include "platform/Vcl_String.h"
 
 RValue GetOptionDefault(TOptionIndex OptionIndex) {
     return GetOptionDefaultValue(OptionDefaults[OptionIndex]);
@@ -49,5 +52,142 @@ void RefreshOptionNameList() {
         const ROptionDefault& D = OptionDefaults[i];
         if (All || String(D.CategoryCommaText).find(OptionNameFilter) != String::npos)
             List.AddObject(D.DisplayName, std::make_shared<TOptionIndex>(static_cast<TOptionIndex>(i)));
+    }
+}
+
+namespace {
+
+// The Integer options that are no enumeration, by what they count. The bounds are far beyond
+// any value the program writes, small enough that the layout's products of them stay within
+// the Integer range and its tables small.
+constexpr double kCount = 1000000000;  // use counts, character counts: incremented
+constexpr double kNumber = 1000000;    // start numbers and offsets of page and line numbers
+constexpr struct {
+    TOptionIndex OptionIndex;
+    ROptionRange Range;
+} IntegerRanges[] = {
+    {oiWorkDivideLineWidth, {0, 100}},
+    {oiPaperOutMargin, {0, 1000}},
+    {oiPaperInterval, {0, 1000}},
+    {oiPaperSizeKind, {0, 32767}},  // the Windows paper codes, user sizes included
+    {oiPaperNombreMinPaperCount, {0, 10000}},
+    {oiPaperNombrePaperNumberStartOffset, {-kNumber, kNumber}},
+    {oiPageNombreMinPageCount, {0, 10000}},
+    {oiPageNombrePageNumberStartOffset, {-kNumber, kNumber}},
+    {oiPageNombrePageNumberTopNoNombrePageCount, {0, 10000}},
+    {oiPageBackDecoSize, {0, 1000}},
+    {oiEditPageSeparatorLineCount, {0, 1000}},
+    {oiPartitionCount, {1, 10}},
+    {oiPartitionNombrePartitionNumberStartOffset, {-kNumber, kNumber}},
+    {oiLineCountInPartition, {0, 1000}},
+    {oiCellMaxColCount, {1, 100}},
+    {oiSubCellSerifuIndentHankakuLength, {0, 1000}},
+    {oiNodeOnlyModeFrameWidth, {0, 100}},
+    {oiLineNoHankakuLength, {0, 20}},
+    {oiLineNoStartOffset, {-kNumber, kNumber}},
+    {oiLineNoStartNumber, {-kNumber, kNumber}},
+    {oiBookmarkLineNoBorderWidth, {0, 100}},
+    {oiVerticalRowMaxCharLength, {0, 20}},
+    {oiVerticalRowSmallFontSizeCharCount, {0, 20}},
+    {oiWrapHankakuLength, {-1000, 1000}},  // below 8: no fixed length
+    {oiWrapTailHangCharLength, {0, 20}},
+    {oiHeadingIndentHankakuLength, {0, 1000}},
+    {oiHashiraIndentHankakuLength, {0, 1000}},
+    {oiSerifuIndentHankakuLength, {0, 1000}},
+    {oiSerifuNameRestoreCharLength, {0, 1000}},
+    {oiTogakiIndentHankakuLength, {0, 1000}},
+    {oiBatuSpaceCharLength, {0, 1000}},
+    {oiMadomidashiSpaceHankakuLength, {0, 1000}},
+    {oiCaretScrollMarginLineCount, {0, 1000}},
+    {oiCaretScrollMarginCharCount, {0, 1000}},
+    {oiCaretBottomScrollMarginLineCount, {0, 1000}},
+    {oiTabLength, {1, 100}},
+    {oiGenkoPageFrameLineDistance, {0, 1000}},
+    {oiBodyScrollbarActiveSize, {-1000, 1000}},  // negative: the default size
+    {oiBodyScrollbarDeactiveSize, {-1000, 1000}},
+    {oiZoom, {-1000, 1000}},  // per cent; 0, -1, -2 fit the paper, further below 100 %
+    {oiFileUseCount, {0, kCount}},
+    {oiDocumentDeadlineCharCount, {0, kCount}},
+    {oiScenarioPageTime, {0, 3600}},
+    {oiScenarioTitleTime, {0, 3600}},
+    {oiTrashMaxCount, {0, 1000000}},
+    {oiAutoSaveTimerInterval, {1, 86400}},
+    {oiAiPromptLimitSecond, {1, 86400}},
+    {oiUiMenuScrollbarActiveSize, {0, 1000}},
+    {oiUiMenuScrollbarDeactiveSize, {0, 1000}},
+    {oiFindInputWidth, {-10000, 10000}},  // negative: the default width
+    {oiActionbarWidth, {-10000, 10000}},
+    {oiSidebarMinWidth, {0, 10000}},
+    {oiSidebarScrollbarActiveSize, {0, 1000}},
+    {oiSidebarScrollbarDeactiveSize, {0, 1000}},
+    {oiFilebarWidth, {0, 10000}},
+    {oiFilebarGroupIndex, {-1, 1000}},
+    {oiOutlinebarWidth, {0, 10000}},
+    {oiFindbarWidth, {0, 10000}},
+    {oiBookmarkbarWidth, {0, 10000}},
+    {oiNotebarWidth, {0, 10000}},
+    {oiWritingSupportCategoryIndex, {-1, 1000}},
+    {oiCharactorbarWidth, {0, 10000}},
+    {oiLibrarybarWidth, {0, 10000}},
+    {oiIdeabarWidth, {0, 10000}},
+    {oiAibarWidth, {0, 10000}},
+    {oiDiarybarWidth, {0, 10000}},
+    {oiDiaryYear, {0, 9999}},
+    {oiFontbarWidth, {0, 10000}},
+    {oiColorbarWidth, {0, 10000}},
+    {oiCustbarWidth, {0, 10000}},
+    {oiCaretFlashTimerInterval, {-60000, 60000}},  // milliseconds; negative: the default
+    {oiCaretFlashTimerRestartInterval, {-600000, 600000}},
+    {oiMouseWheelLineCount, {0, 1000}},
+    {oiMouseWheelCharCount, {0, 1000}},
+    {oiMouseDragScrollTimerInterval, {1, 10000}},
+    {oiMouseDragTimerScrollVolumePaperVisible, {0, 10000}},
+    {oiHintInterval, {0, 60000}},
+    {oiInputCharCountOneDay, {0, kCount}},
+    {oiInputCharCountOneDayMessageDialogMinCharCount, {0, kCount}},
+};
+
+bool EndsWith(const Char* Text, const Char* Tail) {
+    const String T(Text), E(Tail);
+    return T.size() >= E.size() && T.compare(T.size() - E.size(), E.size(), E) == 0;
+}
+
+// The Single options by their unit: ratios (opacities within 0 .. 1; the others allow the
+// ratios above 1 some built-in styles use), millimetres (margins not negative), point sizes,
+// and the deadline targets.
+ROptionRange SingleRange(TOptionIndex OptionIndex) {
+    const ROptionDefault& D = OptionDefaults[OptionIndex];
+    const String Unit = D.UnitStr;
+    const Char* Name = OptionIdentifiers[OptionIndex];
+    if (Unit == u"％") {
+        if (EndsWith(Name, u"Opacity")) return {0, 1};
+        // Of the page's width or height, on each side: more would leave no text area.
+        if (String(Name).find(u"EditMargin") != String::npos) return {0, 1};
+        return LineRatioRange;
+    }
+    if (Unit == u"㎜") return String(Name).find(u"Margin") != String::npos ? ROptionRange{0, 1000} : ROptionRange{-1000, 1000};
+    if (Unit == u"ポイント" || EndsWith(Name, u"FontSize")) return {1, 200};
+    return {0, kCount};
+}
+
+}  // namespace
+
+bool GetOptionRange(TOptionIndex OptionIndex, ROptionRange& Range) {
+    if (OptionIndex < 0 || OptionIndex >= TOptionIndexCount || OptionEnumerationCounts[OptionIndex] > 0) return false;
+    switch (OptionDefaults[OptionIndex].Kind) {
+        case ovkInteger:
+            for (const auto& E : IntegerRanges)
+                if (E.OptionIndex == OptionIndex) {
+                    Range = E.Range;
+                    return true;
+                }
+            // A row of a table of marks: one of its labels.
+            if (const String Labels = OptionDefaults[OptionIndex].ListCommaText; !Labels.empty()) {
+                Range = {0, static_cast<double>(std::count(Labels.begin(), Labels.end(), u','))};
+                return true;
+            }
+            return false;
+        case ovkSingle: Range = SingleRange(OptionIndex); return true;
+        default: return false;
     }
 }

@@ -45,6 +45,26 @@ extern const Char* const OptionIdentifiers[TOptionIndexCount];
 // outside 0 .. count - 1 is not a member); 0 for every other option.
 extern const int32_t OptionEnumerationCounts[TOptionIndexCount];
 
+// The range into which a number of an option is brought when it is read from a settings, style
+// or option file: such a file is outside input, and one huge or negative number must reach
+// neither the layout (partitions, lines, columns and sizes are counted and allocated by it) nor
+// the arithmetic of the program. Every Integer option that is no enumeration (enumerations keep
+// their members; an Integer with value labels, a row of a table of marks, has one of them) and
+// every Single option has one; the defaults and the values of every
+// built-in style lie inside. Ranges keep the meanings stored values have: a negative width or
+// line length ("automatic"), the fitting zooms 0, -1, -2 and below.
+struct ROptionRange {
+    double Min;
+    double Max;
+    double Clamp(double Value) const { return Value < Min ? Min : Value > Max ? Max : Value; }
+};
+// False for an option without a range (other kinds, enumerations).
+bool GetOptionRange(TOptionIndex OptionIndex, ROptionRange& Range);
+// The ranges of the items of a stored line property: the width in dots and the three ratios.
+inline constexpr ROptionRange LineWidthRange{0, 100};
+inline constexpr ROptionRange LineRatioRange{-100, 100};
+inline constexpr ROptionRange LineOpacityRange{0, 1};
+
 // The default of an option: Kind from the descriptor and the member of that kind from the
 // descriptor default; the other members are those of a cleared RValue.
 RValue GetOptionDefault(TOptionIndex OptionIndex);

@@ -95,6 +95,8 @@ int32_t ReadIniOptionInteger(const TMemIniFile& IniFile, const String& Section, 
     // not reach the records, which index tables by it.
     const int32_t Count = OptionEnumerationCounts[OptionIndex];
     if (Count > 0 && (Value < 0 || Value >= Count)) return Default;
+    ROptionRange Range;
+    if (Value != Default && GetOptionRange(OptionIndex, Range)) return static_cast<int32_t>(Range.Clamp(Value));
     return Value;
 }
 
@@ -105,7 +107,9 @@ float ReadIniOptionSingle(const TMemIniFile& IniFile, const String& Section, int
     // Files written before values were rounded hold the reference truncated (0.7 as "699"):
     // that text still names the reference, not a value one thousandth below it.
     if (N == D || N == SingleToTruncatedThousandths(Default)) return Default;
-    return static_cast<float>(N / 1000.0);
+    ROptionRange Range;
+    const double Value = N / 1000.0;
+    return static_cast<float>(GetOptionRange(OptionIndex, Range) ? Range.Clamp(Value) : Value);
 }
 
 TAlphaColor ReadIniOptionColor(const TMemIniFile& IniFile, const String& Section, int32_t SubNo,
@@ -126,7 +130,12 @@ RLineProperty ReadIniOptionLineProperty(const TMemIniFile& IniFile, const String
                                         const RLineProperty& Default) {
     const String Text = IniFile.ReadString(Section, OptionIndexToIniKey(OptionIndex, SubNo), u"");
     if (Text.empty()) return Default;
-    return IniTextToLineProperty(Text);
+    RLineProperty L = IniTextToLineProperty(Text);
+    L.LineWidth = static_cast<int32_t>(LineWidthRange.Clamp(L.LineWidth));
+    L.LineWidthRatio = static_cast<float>(LineRatioRange.Clamp(L.LineWidthRatio));
+    L.PositionRatio = static_cast<float>(LineRatioRange.Clamp(L.PositionRatio));
+    L.Opacity = static_cast<float>(LineOpacityRange.Clamp(L.Opacity));
+    return L;
 }
 
 void WriteIniOptionBoolean(TMemIniFile& IniFile, const String& Section, int32_t SubNo,
@@ -209,11 +218,11 @@ void WriteIniOptionValue(TMemIniFile& IniFile, const String& Section, int32_t Su
 }
 
 void ReadIniTextList(const TMemIniFile& IniFile, const String& Section, const String& DefaultText,
-                     TStringList* Strings) {
+                     TStringList* Strings, int32_t MaxCount) {
     if (!Strings) return;
     // Every item up to the first missing key, short ones included: a two-character history
     // entry is as much a part of the list as a long one.
-    for (int32_t i = 1;; ++i) {
+    for (int32_t i = 1; i <= MaxCount; ++i) {
         const String Key = IntToStr(i);
         if (!IniFile.ValueExists(Section, Key)) break;
         if (i == 1) Strings->Clear();
@@ -238,4 +247,16 @@ void AddHistoryText(TStringList* List, const String& Text) {
         List->Insert(0, Text);
     }
     while (List->Count() > HistoryTextMaxCount) List->Delete(List->Count() - 1);
+}
+
+String IniLoadFailureText(TIniLoadResult Result) {
+    switch (Result) {
+        case ilOk: return String();
+        case ilMissing: return u"ファイルが見つかりません。";
+        case ilNoPermission: return u"ファイルを読み込む権限がありません。";
+        case ilNotRegular: return u"通常のファイルではありません（フォルダーや特殊なファイルです）。";
+        case ilTooBig: return u"ファイルが大きすぎます。";
+        case ilFailed: break;
+    }
+    return u"ファイルを読み込むことができません。";
 }

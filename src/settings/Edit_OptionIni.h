@@ -81,13 +81,19 @@ void WriteIniOptionValue(TMemIniFile& IniFile, const String& Section, int32_t Su
                          const RValue& Reference, const RValue& Value, TOptionIndex OptionIndex);
 
 // Text lists live in a section of their own under the keys "1", "2", "3" ... in list order.
-// Reading takes every item up to the first missing key (an existing list is replaced only when
-// key "1" exists); a list still empty afterwards takes DefaultText, one item per line.
+// Reading takes every item up to the first missing key, and at most MaxCount items (a list in a
+// settings file is outside input: one of a million entries is cut to the list's bound); an
+// existing list is replaced only when key "1" exists; a list still empty afterwards takes
+// DefaultText, one item per line.
+inline constexpr int32_t IniTextListMaxCount = 1000;
 void ReadIniTextList(const TMemIniFile& IniFile, const String& Section, const String& DefaultText,
-                     TStringList* Strings);
+                     TStringList* Strings, int32_t MaxCount = IniTextListMaxCount);
 // Writes nothing for an absent or empty list; keys beyond the count are left as they are.
 void WriteIniTextList(TMemIniFile& IniFile, const String& Section, const TStringList* Strings);
 // Puts Text at the top of a history list: an item already there (by the list's own look-up)
 // moves up, a new one is inserted; the list keeps at most 30 items.
 void AddHistoryText(TStringList* List, const String& Text);
 inline constexpr int32_t HistoryTextMaxCount = 30;
+
+// Why a settings or style file could not be read, in Japanese for the writer (TIniLoadResult).
+String IniLoadFailureText(TIniLoadResult Result);

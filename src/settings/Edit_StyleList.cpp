@@ -161,11 +161,13 @@ String TEditStyleList::GetAddStyleName(const RWinStyle& AddWintyle) const {
     }
 }
 
-void TEditStyleList::AddCustomWinStyle(const RWinStyle& AddWintyle) {
+bool TEditStyleList::AddCustomWinStyle(const RWinStyle& AddWintyle) {
+    if (CustomStyleCount() >= CustomStyleMaxCount) return false;
     RWinStyle Style = AddWintyle;
     Style.StyleName = GetAddStyleName(AddWintyle);
     FCustomWinStyles.push_back(Style);
     AddName(Style.StyleName, true);
+    return true;
 }
 
 void TEditStyleList::DeleteCustomWinStyle(const String& StyleName) {
@@ -275,6 +277,7 @@ void TEditStyleList::ReadFromIniStyleList(const TMemIniFile* IniFile) {
     }
     std::stable_sort(Custom.begin(), Custom.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
+    if (Custom.size() > static_cast<size_t>(CustomStyleMaxCount)) Custom.resize(CustomStyleMaxCount);
     for (const auto& [Number, Section] : Custom) {
         const String BaseName = IniFile->ReadString(Section, u"BaseStyleName", u"");
         const RWinStyle Base =

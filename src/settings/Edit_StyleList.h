@@ -17,7 +17,9 @@
 //   "Style_" + 000, 001 ...    one custom style each, relative to the built-in style its
 //                              BaseStyleName names; renumbered without gaps on every write.
 // Reading takes every custom section whose number reads, in number order: a gap left by a hand
-// edit or an older writer does not drop the styles after it.
+// edit or an older writer does not drop the styles after it. At most CustomStyleMaxCount custom
+// styles are kept: reading stops there (a file with thousands would hold up every start) and an
+// add beyond it is refused.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +29,8 @@
 #include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Types.h"
 #include "settings/Edit_StyleWin.h"
+
+inline constexpr int32_t CustomStyleMaxCount = 500;
 
 class TEditStyleList {
 public:
@@ -60,7 +64,8 @@ public:
     void AllDefaultStyleList();
     // The style's own name when it is free, else the name + "_" + the first free number 000 ...
     String GetAddStyleName(const RWinStyle& AddWintyle) const;
-    void AddCustomWinStyle(const RWinStyle& AddWintyle);
+    // False (nothing added) when CustomStyleMaxCount custom styles exist already.
+    bool AddCustomWinStyle(const RWinStyle& AddWintyle);
     // Built-in styles cannot be deleted; nothing for a name no custom style has.
     void DeleteCustomWinStyle(const String& StyleName);
     // The style takes the new name, in the name lists as well. False (nothing changed) when no

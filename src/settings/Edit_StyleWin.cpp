@@ -131,11 +131,16 @@ void RWinStyle::WriteToIniWinStyle(TMemIniFile& IniFile, const String& SectionNa
         WorkStyles[p].WriteToIni(IniFile, SectionName, p, BaseWinStyle.WorkStyles[p]);
 }
 
-bool RWinStyle::LoadFromFile(const String& FileName) {
-    if (FileName.empty() || !FileExists(FileName)) return false;
-    TMemIniFile IniFile(FileName);
+bool RWinStyle::LoadFromFile(const String& FileName, String* ErrorMessage) {
+    auto Fail = [&](const String& Reason) {
+        if (ErrorMessage) *ErrorMessage = u"スタイルファイルを読み込めませんでした。\r\n" + FileName + u"\r\n" + Reason;
+        return false;
+    };
+    if (FileName.empty()) return Fail(IniLoadFailureText(ilMissing));
+    const TMemIniFile IniFile(FileName, StyleFileMaxBytes);
+    if (IniFile.LoadResult() != ilOk) return Fail(IniLoadFailureText(IniFile.LoadResult()));
     // A file that is no style file must not turn the style into "標準" unasked.
-    if (!IniFile.SectionExists(StyleFileSectionName)) return false;
+    if (!IniFile.SectionExists(StyleFileSectionName)) return Fail(u"スタイルファイルではありません。");
     const String Base = ReadIniOptionString(IniFile, StyleFileSectionName, 0, oiBaseStyleName, u"標準");
     ReadFromIniWinStyle(IniFile, StyleFileSectionName, BuiltinStyleOf(Base));
     return true;

@@ -21,6 +21,8 @@
 #include "settings/Edit_StyleWork.h"
 
 inline constexpr const Char* StyleFileSectionName = u"Vellumo3_Style";
+// A style file holds one style: a few hundred keys at most.
+inline constexpr int64_t StyleFileMaxBytes = 4ll << 20;
 
 struct RWinStyle {
     String StyleName;                          // 0
@@ -70,10 +72,12 @@ struct RWinStyle {
                             const RWinStyle& BaseWinStyle) const;
 
     // Imports a style file against the built-in style its BaseStyleName names. False, with the
-    // record unchanged, for an empty name, a file that cannot be read or one without the
-    // section "Vellumo3_Style". Values are read as every ini value is (enumerations outside
-    // their members and broken texts give the reference value).
-    bool LoadFromFile(const String& FileName);
+    // record unchanged, for an empty name, a file that cannot be read (missing, no regular file,
+    // no permission, larger than StyleFileMaxBytes) or one without the section
+    // "Vellumo3_Style"; ErrorMessage (when given) then says why, in Japanese. Values are read as
+    // every ini value is (enumerations outside their members and broken texts give the
+    // reference value, numbers are brought into their option's range).
+    bool LoadFromFile(const String& FileName, String* ErrorMessage = nullptr);
     // Exports to a style file: a new file with the one section holding the differences from the
     // built-in style of BaseStyleName, written whole and renamed over any file of that name (so
     // no key of an earlier export stays). False for an empty name or when writing failed (an

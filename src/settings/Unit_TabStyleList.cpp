@@ -144,5 +144,5 @@ void TTabStyleList::SetCommaText(const String& Value) {
     Clear();
     TStringList& Texts = Mirror();
     Texts.SetDelimitedText(Value);
-    for (int32_t i = 0; i < Texts.Count(); ++i) Add()->StyleName = Texts[i];
+    for (int32_t i = 0; i < Texts.Count() && i < StyleTabMaxCount; ++i) Add()->StyleName = Texts[i];
 }

@@ -30,6 +30,9 @@ struct RTabStyle {
     }
 };
 
+// Every style once (166 built-in, at most 500 custom) and room to spare.
+inline constexpr int32_t StyleTabMaxCount = 1000;
+
 class TTabStyleList {
 public:
     TTabStyleList();
@@ -66,7 +69,8 @@ public:
     const TStringList& Texts();
     // The names joined by ","; a name holding "," or a double quote is written in double quotes.
     String CommaText();
-    // One entry per name with TabIndex = its position; an empty text changes nothing.
+    // One entry per name with TabIndex = its position, at most StyleTabMaxCount (the text comes
+    // from the settings file); an empty text changes nothing.
     void SetCommaText(const String& Value);
 
 private:

@@ -419,7 +419,10 @@ TEST_F(EditTextFile, PanesKeepBookmarksAndCountAnew) {
 
 // Bookmarks travel with the document's options and come back when it is opened again.
 TEST_F(EditTextFile, BookmarksAreKept) {
-    const String name = Put(u"栞.txt", Manuscript, etUTF8N);
+    // Twelve strings: bookmarks past the text are dropped on loading.
+    AString Lines = Manuscript;
+    Lines.resize(12, u"行");
+    const String name = Put(u"栞.txt", Lines, etUTF8N);
     TWork pane;
     {
         TEditTextFileList list(nullptr);

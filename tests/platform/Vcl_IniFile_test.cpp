@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "TestFiles.h"
 #include "platform/Vcl_File.h"
@@ -248,4 +251,61 @@ TEST_F(VclIniFile, ReadsUtf8AndLegacyFilesAndKeepsTheOldFileOnFailure) {
     blocked.WriteString(u"S", u"k", u"v");
     EXPECT_FALSE(blocked.UpdateFile());
     EXPECT_TRUE(DirectoryExists(dir + u"/asfolder.ini"));
+}
+
+// Whatever stands under the name, reading returns at once with an empty object and the reason;
+// nothing in place of the file is changed by reading it.
+TEST_F(VclIniFile, ReadsRegularFilesOnlyAndWithinTheSizeBound) {
+    const std::string path = StringToUtf8(name);
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+        TIniLoadResult Result;
+        int64_t MaxBytes;
+    } rows[] = {
+        {"missing", [] {}, ilMissing, IniFileMaxBytes},
+        {"regular", [&] { WriteAll(path, "[A]\nB=1\n"); }, ilOk, IniFileMaxBytes},
+        {"FIFO without a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, ilNotRegular, IniFileMaxBytes},
+        {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, ilNotRegular,
+         IniFileMaxBytes},
+        {"folder", [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }, ilNotRegular, IniFileMaxBytes},
+        {"over the bound", [&] { WriteAll(path, "[A]\nB=12345\n"); }, ilTooBig, 8},
+        {"at the bound", [&] { WriteAll(path, "[A]\nB=1\n"); }, ilOk, 8},
+        {"too many lines", [&] { WriteAll(path, "[A]\n" + std::string(IniFileMaxLines, '\n')); }, ilTooBig,
+         IniFileMaxBytes},
+        {"larger than the default bound",
+         [&] { ASSERT_EQ(::truncate((WriteAll(path, "[A]\n"), path.c_str()), IniFileMaxBytes + 1), 0); }, ilTooBig,
+         IniFileMaxBytes},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        row.Make();
+        struct stat before {};
+        const bool existed = ::lstat(path.c_str(), &before) == 0;
+        {
+            TMemIniFile ini(name, row.MaxBytes);
+            EXPECT_EQ(ini.LoadResult(), row.Result);
+            EXPECT_EQ(ini.LoadFailed(), row.Result != ilOk && row.Result != ilMissing);
+            EXPECT_EQ(ini.SectionExists(u"A"), row.Result == ilOk);
+        }
+        struct stat after {};
+        EXPECT_EQ(::lstat(path.c_str(), &after) == 0, existed);
+        if (existed) {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
+        ::unlink(path.c_str());
+        ::rmdir(path.c_str());
+    }
+}
+
+TEST_F(VclIniFile, AFileThatMayBeWrittenButNotReadIsAFailedLoad) {
+    const std::string path = StringToUtf8(name);
+    WriteAll(path, "[A]\nB=1\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    ASSERT_TRUE(AsOrdinaryUser::Own(path) && AsOrdinaryUser::Own(folder.path));
+    AsOrdinaryUser user;
+    TMemIniFile ini(name);
+    EXPECT_EQ(ini.LoadResult(), ilNoPermission);
+    EXPECT_TRUE(ini.LoadFailed());
+    EXPECT_FALSE(ini.SectionExists(u"A"));
 }

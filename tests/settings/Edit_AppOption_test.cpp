@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <memory>
 #include <optional>
@@ -395,4 +401,152 @@ TEST_F(EditAppOption, RenamingAStyleReachesTabsOptionsAndDocuments) {
     }
     SetAppOption(nullptr);
     option->ExecutedAppOpionIni = true;
+}
+
+// Whatever stands in place of the application ini file, the start neither waits nor aborts:
+// a file that exists but cannot be read is reported (in Japanese, through the error event), the
+// options keep their defaults, and the file is left as it is, also by the write at the end. A
+// file that can be read in a folder that cannot be written keeps its settings, and the failed
+// write at the end is reported.
+TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
+    const std::string path = StringToUtf8(iniName);
+    const std::string folderOfIni = folder + "/data/Vellumo3";
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+        const Char* Reason;  // of the reading error; null: the file reads
+    } rows[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, u"通常のファイルではありません"},
+        {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, u"通常のファイルではありません"},
+        {"too big", [&] { ASSERT_EQ(::truncate((WriteAll(path, "[Option]\n"), path.c_str()), IniFileMaxBytes + 1), 0); },
+         u"大きすぎます"},
+        {"unreadable",
+         [&] {
+             WriteAll(path, "[Option]\nTrashMaxCount=123\n");
+             ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+         },
+         u"権限がありません"},
+        {"read-only folder",
+         [&] {
+             WriteAll(path, "[Option]\nTrashMaxCount=123\n");
+             ASSERT_EQ(::chmod(folderOfIni.c_str(), 0555), 0);
+         },
+         nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        ASSERT_TRUE(ForceFolders(Utf8ToString(folderOfIni)));
+        row.Make();
+        for (const std::string& p : {folder.path, folder + "/data", folderOfIni, path}) ASSERT_TRUE(AsOrdinaryUser::Own(p));
+        struct stat made {};
+        ASSERT_EQ(::lstat(path.c_str(), &made), 0);
+        const std::string bytes = S_ISREG(made.st_mode) && made.st_size < 4096 ? ReadAll(path) : std::string();
+        std::vector<std::pair<String, String>> errors;
+        OnErrorMessage = [&](const String& Caption, const String&, const String& Message) { errors.emplace_back(Caption, Message); };
+        {
+            AsOrdinaryUser user;
+            TMemIniFile ini(iniName);
+            auto option = Start(ini);
+            if (row.Reason) {
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_EQ(errors[0].first, u"設定の読み込みエラー");
+                EXPECT_NE(errors[0].second.find(row.Reason), String::npos) << StringToUtf8(errors[0].second);
+                EXPECT_NE(errors[0].second.find(iniName), String::npos);
+                EXPECT_TRUE(option->IniFileUnreadable());
+                EXPECT_EQ(option->TrashMaxCount, GetOptionDefault(oiTrashMaxCount).N);
+                option->TrashMaxCount = 7;
+                EXPECT_FALSE(option->WriteIniAppOption());
+            } else {
+                EXPECT_TRUE(errors.empty());
+                EXPECT_EQ(option->TrashMaxCount, 123);
+                option->TrashMaxCount = 7;
+            }
+        }  // the write at the end
+        if (!row.Reason) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].first, u"設定の保存エラー");
+        } else {
+            EXPECT_EQ(errors.size(), 1u);
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, made.st_mode);
+        EXPECT_EQ(after.st_size, made.st_size);
+        if (!bytes.empty()) {
+            EXPECT_EQ(ReadAll(path), bytes);
+        }
+        ::chmod(folderOfIni.c_str(), 0755);
+        ::unlink(path.c_str());
+    }
+}
+
+// Lists read from the application ini file keep their bounds: a file made by hand or by a
+// program without them (a history of 200,000 entries, 600 custom styles ...) is cut on reading,
+// and the next write holds only what the bounds keep.
+TEST_F(EditAppOption, ListsAreCutToTheirBoundsOnReading) {
+    ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+    std::string text = "[Option]\nAppStartKind=" + std::to_string(askLast) + "\nFindHistoryTexts=";
+    for (int i = 0; i < 1000; ++i) text += (i ? "," : "") + std::to_string(i) + "find";
+    text += "\nEmojiHistoryTexts=";
+    for (int i = 0; i < 100; ++i) text += (i ? "," : "") + std::string("e") + std::to_string(i);
+    text += "\nStyleTabAllVisible=0\nStyleTabCommaText=";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",T" : "T") + std::to_string(i);
+    text += "\n";
+    auto list = [&](const char* section, int count, const std::function<std::string(int)>& item) {
+        text += std::string("[") + section + "]\n";
+        for (int i = 1; i <= count; ++i) text += std::to_string(i) + "=" + item(i) + "\n";
+    };
+    auto path = [](int i) { return "/h/" + std::to_string(i) + ".txt"; };
+    list("FileHistory", 200000, path);
+    list("FileRegular", 1000, path);
+    list("LastWindowFiles", 500, [&](int i) {
+        std::string s = "0|0|0|800|600|0,0";
+        for (int d = 0; d < (i == 1 ? 500 : 1); ++d) s += "," + path(d);
+        return s;
+    });
+    list("FileUseCount", 100, [&](int i) { return path(i) + "," + std::to_string(1000 - i); });
+    list("Phrase", 50, [](int i) { return "p|" + std::to_string(i); });
+    list("InternetSearch", 500, [](int i) { return "s|https://example.org/" + std::to_string(i); });
+    list("Ai", 500, [](int i) { return "a|" + std::to_string(i); });
+    list("AddPath", 500, [](int i) { return "/g/" + std::to_string(i) + "/"; });
+    list("Printer", 100, [](int i) { return "P" + std::to_string(i) + ",600,4820:6874,4158:5930"; });
+    list("FontData", 1000, [](int i) { return "F" + std::to_string(i) + ",1"; });
+    list("Key", 3000, [](int i) { return "Ctrl+F" + std::to_string(i) + ",FileSave,0"; });
+    for (int k = 0; k < 600; ++k) {
+        char section[32];
+        std::snprintf(section, sizeof section, "[Style_%03d]\n", k);
+        text += section + std::string("BaseStyleName=標準\nStyleName=S") + std::to_string(k) + "\n";
+    }
+    WriteAll(StringToUtf8(iniName), text);
+
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    EXPECT_EQ(option->FileHistoryTexts.Count(), FileHistoryMaxCount);
+    EXPECT_EQ(option->FileHistoryTexts[0], u"/h/1.txt");
+    EXPECT_EQ(option->FileRegularTexts.Count(), RegularFileMaxCount);
+    ASSERT_EQ(static_cast<int32_t>(option->LastWindowFiles.size()), LastWindowMaxCount);
+    EXPECT_EQ(static_cast<int32_t>(option->LastWindowFiles[0].FileNamesWithPathWithExt.size()), LastWindowFileMaxDocuments);
+    EXPECT_EQ(option->GetFileUseCountLength(), FileUseCountMaxCount);
+    EXPECT_EQ(option->PhraseTexts.Count(), PhraseMaxCount);
+    EXPECT_EQ(option->InternetSearchTexts.Count(), WebListMaxCount);
+    EXPECT_EQ(option->AiPromptTexts.Count(), WebListMaxCount);
+    EXPECT_EQ(option->FilebarGroupAddPathTexts.Count(), AddPathMaxCount);
+    EXPECT_EQ(option->FindPrinter(u"P30"), PrinterDataMaxCount - 1);
+    EXPECT_EQ(option->FindPrinter(u"P31"), -1);
+    EXPECT_EQ(static_cast<int32_t>(option->FontDataTexts().size()), FontDataMaxCount);
+    EXPECT_EQ(static_cast<int32_t>(option->KeyData().size()), KeyDataMaxCount);
+    EXPECT_EQ(option->FindHistoryTexts.Count(), FindHistoryMaxCount);
+    EXPECT_EQ(option->EmojiHistoryTexts.Count(), EmojiHistoryMaxCount);
+    EXPECT_EQ(option->StyleList().CustomStyleCount(), CustomStyleMaxCount);
+    EXPECT_EQ(option->StyleTabList().Count(), StyleTabMaxCount);
+    EXPECT_FALSE(option->StyleList().AddCustomWinStyle(option->StyleList().GetWinStyle(u"標準")));
+
+    ASSERT_TRUE(option->WriteIniAppOption());
+    TMemIniFile back(iniName);
+    TStringList keys;
+    back.ReadSection(u"FileHistory", keys);
+    EXPECT_EQ(keys.Count(), FileHistoryMaxCount);
+    EXPECT_TRUE(back.SectionExists(u"Style_499"));
+    EXPECT_FALSE(back.SectionExists(u"Style_500"));
+    EXPECT_LT(FileSizeOf(iniName), 2 << 20);
 }

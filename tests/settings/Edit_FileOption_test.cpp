@@ -8,6 +8,7 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_String.h"
+#include "document/Edit_TextFile.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 
@@ -147,7 +148,7 @@ TEST_F(EditFileOption, BookmarksGoToTheirPlace) {
         {u"", {5, 4, 3, 2, 1}},
         {u"9,3,7", {7, 5, 1}},   // unsorted from the file: a number already there changes nothing
         {u"9,3,7", {4, 8}},      // the first new number sorts the list once
-        {u"2,2,8", {2, 5}},      // duplicates of an old file stay
+        {u"2,2,8", {2, 5}},      // duplicates of an old file are read once
     };
     for (const RCase& C : Cases) {
         TEditFileOption o;
@@ -161,6 +162,40 @@ TEST_F(EditFileOption, BookmarksGoToTheirPlace) {
             Expected = Plain(Expected, N);
             EXPECT_EQ(o.Bookmark()->Integers(), Expected) << StringToUtf8(C.Stored) << " + " << N;
         }
+    }
+}
+
+// Bookmarks read from an option file (outside input) are ascending, each once, none negative,
+// and, once the document's text is loaded, inside it: the analysis and the editor index the
+// strings by them.
+TEST_F(EditFileOption, BookmarksReadFromTheFileAreOrderedAndInsideTheText) {
+    const struct {
+        const char16_t* Stored;
+        AInteger Read;    // from the option file
+        AInteger Loaded;  // after the document of five strings was loaded
+    } Rows[] = {
+        {u"9,3,7,3", {3, 7, 9}, {3}},
+        {u"-1,-2147483648,2", {2}, {2}},
+        {u"abc,4,,x|y,0|a note", {0, 4}, {0, 4}},
+        {u"2147483647,99999999999,5", {5, 2147483647}, {}},
+        {u"4,3,2,1,0", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+    };
+    const String doc = dir + u"しおり.txt";
+    WriteAll(StringToUtf8(doc), "1\n2\n3\n4\n5\n");
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(StringToUtf8(Row.Stored));
+        TEditFileOption o;
+        o.SetOwnerFileNameWithPathWithExt(doc);
+        RValue Stored;
+        Stored.Kind = 4;
+        Stored.S = Row.Stored;
+        o.SetValue(oiBookmark, Stored);
+        EXPECT_EQ(o.Bookmark()->Integers(), Row.Read);
+        // Through the option file and the document's load.
+        ASSERT_TRUE(o.WriteIniFileOption());
+        TEditTextFile File(nullptr);
+        ASSERT_EQ(File.LoadFile(doc, etUTF8N), 0);
+        EXPECT_EQ(File.Option()->Bookmark()->Integers(), Row.Loaded);
     }
 }
 

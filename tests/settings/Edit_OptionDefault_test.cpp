@@ -12,6 +12,8 @@
 
 #include "platform/Vcl_String.h"
 #include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_StyleDefault.h"
+#include "settings/Edit_StyleWin.h"
 
 namespace {
 
@@ -353,4 +355,44 @@ TEST(OptionDefault, OptionNameListFollowsTheFilter) {
 
     EXPECT_TRUE(Listed(u"存在しない分類").empty());
     OptionNameFilter.clear();
+}
+
+// Numbers read from files are brought into their option's range: every number that is no
+// enumeration has one, and nothing the program itself holds (the defaults, the values and line
+// properties of every built-in style) lies outside, so reading never changes a stored value
+// the program wrote.
+TEST(OptionDefault, EveryNumberHasARangeHoldingTheDefaultsAndTheBuiltInStyles) {
+    auto Inside = [](TOptionIndex Option, const RValue& V) {
+        ROptionRange R;
+        if (!GetOptionRange(Option, R)) return true;
+        const double X = V.Kind == ovkSingle ? V.F : V.N;
+        return R.Min <= R.Max && X >= R.Min && X <= R.Max;
+    };
+    auto LineInside = [](const RLineProperty& L) {
+        return L.LineWidth >= LineWidthRange.Min && L.LineWidth <= LineWidthRange.Max &&
+               L.LineWidthRatio >= LineRatioRange.Min && L.LineWidthRatio <= LineRatioRange.Max &&
+               L.PositionRatio >= LineRatioRange.Min && L.PositionRatio <= LineRatioRange.Max &&
+               L.Opacity >= LineOpacityRange.Min && L.Opacity <= LineOpacityRange.Max;
+    };
+    for (int32_t i = 0; i < TOptionIndexCount; ++i) {
+        const auto Option = static_cast<TOptionIndex>(i);
+        const int32_t Kind = OptionDefaults[i].Kind;
+        ROptionRange R;
+        const bool Numeric = (Kind == ovkInteger && OptionEnumerationCounts[i] == 0) || Kind == ovkSingle;
+        EXPECT_EQ(GetOptionRange(Option, R), Numeric) << StringToUtf8(OptionIdentifiers[i]);
+        EXPECT_TRUE(Inside(Option, GetOptionDefault(Option))) << StringToUtf8(OptionIdentifiers[i]);
+        if (Kind == ovkLineProperty) EXPECT_TRUE(LineInside(OptionDefaults[i].DefaultL)) << StringToUtf8(OptionIdentifiers[i]);
+    }
+    for (int32_t s = 0; s < DefaultStyleCount; ++s) {
+        RWinStyle Style;
+        Style.DefaultWinStyle(DefaultStyleNames[s]);
+        for (int32_t p = 0; p < TWorkPainCount; ++p)
+            for (int32_t i = 0; i <= LastPaneOption; ++i) {
+                const auto Option = static_cast<TOptionIndex>(i);
+                const RValue V = IsWindowOption(i) ? Style.GetValue(Option) : Style.WorkStyles[p].GetValue(Option);
+                EXPECT_TRUE(Inside(Option, V)) << StringToUtf8(DefaultStyleNames[s]) << " " << StringToUtf8(OptionIdentifiers[i]);
+                if (V.Kind == ovkLineProperty)
+                    EXPECT_TRUE(LineInside(V.L)) << StringToUtf8(DefaultStyleNames[s]) << " " << StringToUtf8(OptionIdentifiers[i]);
+            }
+    }
 }

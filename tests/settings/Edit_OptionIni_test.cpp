@@ -164,9 +164,9 @@ TEST(OptionIni, BooleansAndIntegers) {
     EXPECT_EQ(ReadIniOptionInteger(Ini, S, 0, oiPaperSizeKind, 9), 9);
 }
 
-// An enumeration read back outside its members falls back to the default; plain integers are
-// taken as they are.
-TEST(OptionIni, EnumerationsAreRangeChecked) {
+// An enumeration read back outside its members falls back to the default; other integers are
+// brought into their option's range.
+TEST(OptionIni, IntegersAreRangeChecked) {
     struct Row {
         TOptionIndex Option;
         const char16_t* Text;
@@ -182,7 +182,18 @@ TEST(OptionIni, EnumerationsAreRangeChecked) {
         {oiWorkDivideKind, u"14", 0, 14},
         {oiSunriseSunsetArea, u"73", 27, 27},
         {oiPaperSizeKind, u"999", 9, 999},
-        {oiSymbolReturnKind, u"40", 8, 40},
+        {oiSymbolReturnKind, u"40", 8, 14},  // a row of the mark table: the last one
+        // Numbers come into their option's range; the meanings of stored negatives stay.
+        {oiPartitionCount, u"1000000", 1, 10},
+        {oiPartitionCount, u"0", 1, 1},
+        {oiWrapHankakuLength, u"2147483647", 80, 1000},
+        {oiWrapHankakuLength, u"-2147483648", 80, -1000},
+        {oiWrapHankakuLength, u"-1", 80, -1},
+        {oiLineCountInPartition, u"-5", 0, 0},
+        {oiTabLength, u"0", 4, 1},
+        {oiZoom, u"-2", 0, -2},
+        {oiBodyScrollbarActiveSize, u"-1", 30, -1},
+        {oiFileUseCount, u"2147483647", 0, 1000000000},
     };
     for (const Row& R : Rows) {
         MemIni Ini;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "TestFiles.h"
+
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_String.h"
@@ -197,22 +203,59 @@ TEST(StyleWin, StyleFileRoundTrips) {
 }
 
 // A missing file, or one that is no style file, is reported and changes nothing.
+// An import that cannot read a style file says why and leaves the record as it was; whatever
+// stands under the name (a FIFO without a writer, a link to an endless device, a folder, a huge
+// file, one that may be written but not read) is read without waiting and left as it is.
 TEST(StyleWin, ImportFailuresAreReported) {
-    const String Other = TempFile("vellumo-not-a-style.ini");
-    {
-        TMemIniFile Ini(Other);
-        Ini.WriteString(u"Vellumo3", u"Vertical", u"1");
-        ASSERT_TRUE(Ini.UpdateFile());
-    }
+    const TempFolder Folder("vellumo-style-import-");
+    ASSERT_FALSE(Folder.path.empty());
+    ASSERT_TRUE(AsOrdinaryUser::Own(Folder.path));
+    const std::string Path = Folder + "/style.ini";
+    const String Name = Utf8ToString(Path);
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+        const Char* Reason;
+    } Rows[] = {
+        {"empty name", [] {}, u"見つかりません"},
+        {"missing", [] {}, u"見つかりません"},
+        {"no style file", [&] { WriteAll(Path, "[Vellumo3]\nVertical=1\n"); }, u"スタイルファイルではありません"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0); }, u"通常のファイルではありません"},
+        {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", Path.c_str()), 0); }, u"通常のファイルではありません"},
+        {"folder", [&] { ASSERT_EQ(::mkdir(Path.c_str(), 0700), 0); }, u"通常のファイルではありません"},
+        {"too big",
+         [&] { ASSERT_EQ(::truncate((WriteAll(Path, "[Vellumo3_Style]\n"), Path.c_str()), StyleFileMaxBytes + 1), 0); },
+         u"大きすぎます"},
+        {"unreadable",
+         [&] {
+             WriteAll(Path, "[Vellumo3_Style]\nVertical=1\n");
+             ASSERT_EQ(::chmod(Path.c_str(), 0200), 0);
+             ASSERT_TRUE(AsOrdinaryUser::Own(Path));
+         },
+         u"権限がありません"},
+    };
     const RWinStyle Before = CustomStyle();
-    for (const String& File : {String(), TempFile("vellumo-missing-style.ini"), Other}) {
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        Row.Make();
+        ASSERT_TRUE(std::string(Row.Case) == "missing" || std::string(Row.Case) == "empty name" || AsOrdinaryUser::Own(Path));
+        struct stat Made {};
+        const bool Exists = ::lstat(Path.c_str(), &Made) == 0;
         RWinStyle S = Before;
-        EXPECT_FALSE(S.LoadFromFile(File)) << StringToUtf8(File);
-        EXPECT_TRUE(S.EqualWinStyle(Before)) << StringToUtf8(File);
-        EXPECT_EQ(S.StyleName, u"私の分割");
+        String Message;
+        {
+            AsOrdinaryUser User;
+            EXPECT_FALSE(S.LoadFromFile(std::string(Row.Case) == "empty name" ? String() : Name, &Message));
+        }
+        EXPECT_NE(Message.find(Row.Reason), String::npos) << StringToUtf8(Message);
+        EXPECT_TRUE(S.EqualWinStyle(Before));
+        struct stat After {};
+        EXPECT_EQ(::lstat(Path.c_str(), &After) == 0, Exists);
+        EXPECT_EQ(After.st_mode, Made.st_mode);
+        ::unlink(Path.c_str());
+        ::rmdir(Path.c_str());
     }
     EXPECT_FALSE(Before.SaveToFile(u""));
-    DeleteFileAt(Other);
 }
 
 // Values read from a style file are outside input: each is checked as every ini value is.

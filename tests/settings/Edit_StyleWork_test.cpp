@@ -28,9 +28,18 @@ RValue ChangedValue(TOptionIndex i) {
         case ovkInteger: {
             const int32_t Count = OptionEnumerationCounts[i];
             V.N = Count > 0 ? (V.N + 1 + i % (Count - 1)) % Count : V.N + 7 + i;
+            ROptionRange R;
+            // Numbers read back are brought into the option's range: one step inside it.
+            if (GetOptionRange(i, R) && V.N > R.Max) V.N = GetOptionDefault(i).N + (GetOptionDefault(i).N < R.Max ? 1 : -1);
             break;
         }
-        case ovkSingle: V.F = static_cast<float>((std::nearbyint(V.F * 1000.0) + 123 + static_cast<int>(i)) / 1000.0); break;
+        case ovkSingle: {
+            const double D = std::nearbyint(V.F * 1000.0);
+            V.F = static_cast<float>((D + 123 + static_cast<int>(i)) / 1000.0);
+            ROptionRange R;
+            if (GetOptionRange(i, R) && V.F > R.Max) V.F = static_cast<float>((D + (D + 1 <= R.Max * 1000 ? 1 : -1)) / 1000.0);
+            break;
+        }
         case ovkColor: V.C = i % 2 ? (V.C ^ 0x00123456u) | 0xFF000000u : 0x80000000u | (V.C ^ 0x00654321u); break;
         case ovkString:
         case ovkTexts:
