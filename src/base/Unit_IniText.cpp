@@ -122,8 +122,9 @@ void IniTextToDate(RDate& Date, const String& Text) {
     Date.Year = TextToInt(Copy(Text, 1, 4), 0);
     Date.Month = TextToInt(Copy(Text, 5, 2), 0);
     Date.Day = TextToInt(Copy(Text, 7, 2), 0);
-    // A date no calendar has is no date (the calendar routines index months and days by it).
-    if (Date.Year < 1 || Date.Month < 1 || Date.Month > 12 || Date.Day < 1 || Date.Day > 31) Date.Init();
+    // Month or day beyond a calendar's is no date (the calendar routines index months and days
+    // by them); a 0 stays, as it reads as the empty date.
+    if (Date.Year < 0 || Date.Month < 0 || Date.Month > 12 || Date.Day < 0 || Date.Day > 31) Date.Init();
 }
 
 String TimeToIniText(const RTime& Time) {
