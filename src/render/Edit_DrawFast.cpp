@@ -133,19 +133,20 @@ void TEditDraw::DrawScrollbarsByBitmap(TWorkPain WorkPain) {
     TWork* W = Work(WorkPain);
     if (DrawPlatform == dpFireMonkey || !W || !W->ScrollbarBody) return;
     TScrollbarBody& Body = *W->ScrollbarBody;
+    const int32_t Reach = std::max(W->Now.LineHeight, W->Now.FontHeight);
     for (TScrollbar* Bar : {Body.VScrollbar.get(), Body.HScrollbar.get()}) {
         if (!Bar || !Bar->Visible) continue;
         // The whole strip a bar may take: the shifts leave out the active bar's breadth, and a
         // thinner inactive bar does not cover all of it.
         const TRect R = UnionOf(Bar->ActiveBarRect(), Bar->DeactiveBarRect());
-        // In the order of a full paint: the page, the bars, the caret; both bars are drawn, as
-        // the other may cover a corner of this one. The bars keep window coordinates, so R is
-        // drawn straight onto the window in the window's own layout (a pattern under a bar
-        // keeps the phase a full paint gives it).
+        // The pane is drawn there as a full paint draws it: the papers with their page and
+        // partition numbers (a footer may lie under a bar's strip), paper ground and borders,
+        // both bars (the other may cover a corner of this one), the caret. The bars keep window
+        // coordinates, so R is drawn straight onto the window in the window's own layout (a
+        // pattern under a bar keeps the phase a full paint gives it); the pass clips to R, the
+        // pane is asked for R widened by a line so that ink standing beside its cell is drawn.
         if (AllDrawBegin(FormCanvas(), R)) {
-            DrawPage(WorkPain, 0, 0, R);
-            Body.DrawScrollbar(R);
-            DrawCaret(WorkPain, FWin->EditRect->EditorRect);
+            DrawWork(WorkPain, TRect{R.Left - Reach, R.Top - Reach, R.Right + Reach, R.Bottom + Reach});
             AllDrawEnd();
         }
         ShowFormRect(R);
