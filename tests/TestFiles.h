@@ -7,14 +7,17 @@
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -141,6 +144,25 @@ inline std::string ReadAll(const std::string& path) {
 
 inline void WriteAll(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// A way a settings file can stand in its place, and the words the reading error holds.
+struct SettingsFileRow {
+    const char* Case;
+    std::function<bool()> Make;  // false when it could not be made
+    const Char* Reason;          // null: the file reads
+};
+
+// The settings files at Path that exist but cannot be read: a FIFO, a link to /dev/zero, a file
+// of TooBig bytes, and one WriteReadable wrote whose read bit is taken.
+inline std::vector<SettingsFileRow> UnreadableSettingsFiles(const std::string& path, int64_t tooBig,
+                                                            const std::function<void()>& writeReadable) {
+    return {
+        {"FIFO", [=] { return ::mkfifo(path.c_str(), 0600) == 0; }, u"通常のファイルではありません"},
+        {"link to /dev/zero", [=] { return ::symlink("/dev/zero", path.c_str()) == 0; }, u"通常のファイルではありません"},
+        {"too big", [=] { return (WriteAll(path, "[x]\n"), ::truncate(path.c_str(), tooBig)) == 0; }, u"大きすぎます"},
+        {"unreadable", [=] { return (writeReadable(), ::chmod(path.c_str(), 0200)) == 0; }, u"権限がありません"},
+    };
 }
 
 // While it lives, this thread's file accesses are checked as an ordinary user (the owner of the

@@ -13,6 +13,7 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_OptionIni.h"
 
 namespace {
 
@@ -117,6 +118,12 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     IsNewEmpty = false;
     IsNew = false;
     Modified = false;
+    // The document opens with default options over an option file it could not read, which is
+    // left as it is; the writer learns which file and why.
+    if (FFileOption->IniFileUnreadable())
+        Tell(u"文書の設定ファイルを読み込めませんでした。\r\n" + FFileOption->OptionFileNameWithPathWithExt() + u"\r\n" +
+             IniLoadFailureText(FFileOption->IniFile()->LoadResult()) +
+             u"\r\n\r\n既定の設定で開きます。このファイルは書き換えません。");
     return 0;
 }
 

@@ -67,6 +67,9 @@ public:
     const String& SectionName() const { return FSectionName; }
     const String& OptionFileNameWithPathWithExt() const { return FOptionFileNameWithPathWithExt; }
     bool IniFileExists() const { return FIniFileExists; }
+    // The option file exists but could not be read (IniFile()->LoadResult() says why): the
+    // options hold their defaults and the file is not written over.
+    bool IniFileUnreadable() const { return FIniFileUnreadable; }
     void SetIniFileExists(bool Value) { FIniFileExists = Value; }
 
     // Binds the options to a document file: the section is its full path; the option folder is

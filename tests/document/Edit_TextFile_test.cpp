@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -598,6 +602,66 @@ TEST_F(EditTextFile, FailuresSayWhy) {
     }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(shown, expected);
+}
+
+// An option file that stands in place but cannot be read: the document opens with its text and
+// default options, says once which file and why, and leaves the file as it is, also when its
+// options are written. A readable option file is read without a word.
+TEST_F(EditTextFile, AnUnreadableOptionFileIsToldAndLeftAsItIs) {
+    const String name = Put(u"原稿.txt", Manuscript, etUTF8N);
+    String optionName;
+    {
+        TEditTextFile probe(nullptr);
+        ASSERT_EQ(probe.LoadFile(name, etResearch), 0);
+        optionName = probe.Option()->OptionFileNameWithPathWithExt();
+    }
+    ASSERT_FALSE(optionName.empty());
+    const std::string path = StringToUtf8(optionName);
+    auto Titled = [&] {
+        TEditTextFile titled(nullptr);
+        titled.LoadFile(name, etResearch);
+        titled.Option()->DocumentTitle = u"題";
+        EXPECT_TRUE(titled.Option()->WriteIniFileOption());
+    };
+    std::vector<SettingsFileRow> rows = UnreadableSettingsFiles(path, FileOptionMaxBytes + 1, Titled);
+    rows.push_back({"readable", [&] { return Titled(), true; }, nullptr});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        ::unlink(path.c_str());
+        ASSERT_TRUE(row.Make());
+        for (const String& p : {folder.Name(), dir + u"FileOption", name, optionName})
+            ASSERT_TRUE(AsOrdinaryUser::Own(StringToUtf8(p)));
+        struct stat made {};
+        ASSERT_EQ(::lstat(path.c_str(), &made), 0);
+        const std::string bytes = S_ISREG(made.st_mode) && made.st_size < 4096 && row.Reason ? ReadAll(path) : std::string();
+        std::vector<String> told;
+        {
+            AsOrdinaryUser user;
+            TEditTextFile file(nullptr);
+            file.OnMessage = [&](const String& Mes) { told.push_back(Mes); };
+            ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+            EXPECT_EQ(file.TextList()->Items(), Manuscript);
+            if (!row.Reason) {
+                EXPECT_TRUE(told.empty());
+                EXPECT_EQ(file.Option()->DocumentTitle, u"題");
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].find(u"文書の設定ファイルを読み込めませんでした。\r\n" + optionName + u"\r\n"), 0u)
+                << StringToUtf8(told[0]);
+            EXPECT_NE(told[0].find(row.Reason), String::npos) << StringToUtf8(told[0]);
+            EXPECT_NE(told[0].find(u"既定の設定で開きます。"), String::npos);
+            EXPECT_TRUE(file.Option()->DocumentTitle.empty());
+            file.Option()->DocumentTitle = u"別の題";
+            EXPECT_FALSE(file.Option()->WriteIniFileOption());
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, made.st_mode);
+        EXPECT_EQ(after.st_size, made.st_size);
+        EXPECT_EQ(after.st_ino, made.st_ino);
+        if (!bytes.empty()) EXPECT_EQ(ReadAll(path), bytes);
+    }
 }
 
 // With the default options (no document folder set) a new document is named in the program's

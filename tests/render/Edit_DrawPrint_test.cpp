@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -350,61 +351,98 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
     }
 }
 
+namespace {
+
+// Work run in a forked child: returns the child once it called Ready (the moment the part worth
+// killing begins), or once it ended without calling it. The child exits with 0 when Work succeeded.
+pid_t StartInChild(const std::function<bool(const std::function<void()>& Ready)>& Work) {
+    int Pipe[2];
+    EXPECT_EQ(::pipe(Pipe), 0);
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        ::close(Pipe[0]);
+        bool Signalled = false, Ok = true;
+        auto Ready = [&] {
+            if (Signalled) return;
+            Signalled = true;
+            Ok = ::write(Pipe[1], "r", 1) == 1 && Ok;
+        };
+        Ok = Work(Ready) && Ok;
+        ::_exit(Ok ? 0 : 1);
+    }
+    ::close(Pipe[1]);
+    char C;
+    (void)::read(Pipe[0], &C, 1);
+    ::close(Pipe[0]);
+    return Child;
+}
+
+struct KillTally {
+    int Killed = 0;  // children the kill caught before they ended
+    int Broken = 0;  // kills after which Whole said no
+};
+
+// Work run once undisturbed in a child, after Prepare (it must succeed: FirstRun then checks what it
+// left), then VELLUMO_PRINT_KILLS times (20 unless set) after Prepare and killed at a random
+// moment from its Ready to a little past the time the undisturbed run took from there, so some
+// kills come after the child finished. After each kill Whole tells whether what it left is whole.
+KillTally KillAtRandomMoments(const char* What, const std::function<void()>& Prepare,
+                              const std::function<bool(const std::function<void()>&)>& Work,
+                              const std::function<void()>& FirstRun, const std::function<bool()>& Whole) {
+    const char* Env = std::getenv("VELLUMO_PRINT_KILLS");
+    const int Kills = Env ? std::max(1, std::atoi(Env)) : 20;
+    KillTally Tally;
+    int Status = 0;
+    Prepare();
+    const pid_t First = StartInChild(Work);
+    const auto Start = std::chrono::steady_clock::now();
+    ::waitpid(First, &Status, 0);
+    const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << What << ": the undisturbed run failed";
+    FirstRun();
+    if (testing::Test::HasFailure()) return Tally;
+    std::mt19937 Random(1214);
+    std::uniform_int_distribution<int64_t> Moment(0, Span.count() * 6 / 5);
+    for (int I = 0; I < Kills; ++I) {
+        Prepare();
+        const pid_t Child = StartInChild(Work);
+        ::usleep(static_cast<useconds_t>(Moment(Random)));
+        ::kill(Child, SIGKILL);
+        ::waitpid(Child, &Status, 0);
+        Tally.Killed += WIFSIGNALED(Status);
+        if (!Whole()) ++Tally.Broken;
+    }
+    std::printf("%d %s, %d killed, %d left a broken file\n", Kills, What, Tally.Killed, Tally.Broken);
+    return Tally;
+}
+
+}  // namespace
+
 // A PDF job killed at random moments: the older PDF of the name stays whole every time, or the new
 // one is whole (a kill after the job completed). The next job removes what a killed one left.
 TEST(DrawPrint, KilledPdfJobLeavesTheOldFileWhole) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
-    const char* Env = std::getenv("VELLUMO_PRINT_KILLS");
-    const int Kills = Env ? std::max(1, std::atoi(Env)) : 20;
     TempFolder Folder("vellumo-pdfkill-");
     RenderTestWindow T(u"A4印刷", MarkedParagraphs(800));
     const std::string File = Folder.path + "/out.pdf";
     const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
-    // A child that prints the document to File; it returns once the child is about to begin.
-    auto PrintInChild = [&] {
-        int Ready[2];
-        EXPECT_EQ(::pipe(Ready), 0);
-        const pid_t Child = ::fork();
-        if (Child == 0) {
-            ::close(Ready[0]);
-            bool Ok = ::write(Ready[1], "p", 1) == 1;
-            {
-                PdfPrintJob Job(T, File, 0, 0);
-                Job.Print(0, 0);
-                Ok = Job.End() && Ok;
-            }
-            ::_exit(Ok ? 0 : 1);
-        }
-        ::close(Ready[1]);
-        char C;
-        EXPECT_EQ(::read(Ready[0], &C, 1), 1);
-        ::close(Ready[0]);
-        return Child;
-    };
-    WriteAll(File, Old);
-    int Status = 0;
-    const pid_t First = PrintInChild();
-    const auto Start = std::chrono::steady_clock::now();
-    ::waitpid(First, &Status, 0);
-    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
-    const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
-    const int32_t Pages = PdfPages(File);
-    ASSERT_GT(Pages, 1);
-    std::mt19937 Random(1214);
-    std::uniform_int_distribution<int64_t> Moment(0, Span.count() * 6 / 5);
-    int Broken = 0, Killed = 0;
-    for (int I = 0; I < Kills; ++I) {
-        WriteAll(File, Old);
-        const pid_t Child = PrintInChild();
-        ::usleep(static_cast<useconds_t>(Moment(Random)));
-        ::kill(Child, SIGKILL);
-        ::waitpid(Child, &Status, 0);
-        Killed += WIFSIGNALED(Status);
-        if (ReadAll(File) != Old && PdfPages(File) != Pages) ++Broken;
-    }
-    std::printf("%d print jobs, %d killed, %d left a broken PDF\n", Kills, Killed, Broken);
-    EXPECT_EQ(Broken, 0);
-    EXPECT_GT(Killed, 0);
+    int32_t Pages = 0;
+    const KillTally Tally = KillAtRandomMoments(
+        "print jobs", [&] { WriteAll(File, Old); },
+        [&](const std::function<void()>& Ready) {
+            Ready();
+            PdfPrintJob Job(T, File, 0, 0);
+            Job.Print(0, 0);
+            return Job.End();
+        },
+        [&] {
+            Pages = PdfPages(File);
+            EXPECT_GT(Pages, 1);
+        },
+        [&] { return ReadAll(File) == Old || PdfPages(File) == Pages; });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Tally.Broken, 0);
+    EXPECT_GT(Tally.Killed, 0);
     {
         PdfPrintJob Job(T, File, 0, 0);
         Job.Print(0, 0);
@@ -457,11 +495,13 @@ struct ExportRun {
     std::vector<String> Errors;
 };
 
-// The export of T with O, its progress comments and the errors it reported.
-ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O) {
+// The export of T with O, its progress comments and the errors it reported. Saving is called as
+// the picture begins to be written.
+ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O, const std::function<void()>& Saving = {}) {
     ExportRun Run;
-    T.Win.EditDraw->OnProgress = [&](const String&, const String& Comment, bool, bool&) {
+    T.Win.EditDraw->OnProgress = [&](const String&, const String& Comment, bool Done, bool&) {
         Run.Comments.push_back(Comment);
+        if (Done && Saving) Saving();
     };
     const EErrorMessage SavedError = OnErrorMessage;
     OnErrorMessage = [&](const String& Caption, const String& Routine, const String& Text) {
@@ -653,6 +693,40 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         const std::string Left = CommandOutput("ls -A '" + Place + "'");
         EXPECT_EQ(Left, C.Old || Written ? StringToUtf8(Name) + "\n" : "") << Left;
     }
+}
+
+// An export killed at random moments while its picture is encoded and written: the older file of
+// the name stays byte for byte as it was, or is the whole new picture (a kill after the export
+// completed); nothing torn is ever under its name. The next export removes what a killed one left.
+TEST(ExportImage, KilledExportLeavesTheOldFileWhole) {
+    TempFolder Folder("vellumo-exportkill-");
+    RenderTestWindow T(u"縦書き", MarkedParagraphs(150));
+    const std::string File = Folder.path + "/out.png";
+    const std::string Old = "an older picture of this name";
+    const RDialogExportImageOption O = ExportOption(Folder.path, u"out.png", 600);
+    std::string New;
+    Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(true); });
+    const KillTally Tally = KillAtRandomMoments(
+        "image exports", [&] { WriteAll(File, Old); },
+        [&](const std::function<void()>& Ready) { return Export(T, O, Ready).Errors.empty(); },
+        [&] {
+            New = ReadAll(File);
+            EXPECT_NE(New, Old);
+            EXPECT_GT(LoadPicture(File).Width(), 0);
+        },
+        [&] {
+            const std::string Left = ReadAll(File);
+            return Left == Old || Left == New;
+        });
+    Vcl_SetModalDialogHook(nullptr);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Tally.Broken, 0);
+    EXPECT_GT(Tally.Killed, 0);
+    Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(true); });
+    EXPECT_TRUE(Export(T, O).Errors.empty());
+    Vcl_SetModalDialogHook(nullptr);
+    EXPECT_TRUE(ReadAll(File) == New);
+    EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), "out.png\n");
 }
 
 // An export over an existing picture keeps what a document save keeps: the file's owner, group

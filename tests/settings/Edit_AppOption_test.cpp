@@ -411,32 +411,20 @@ TEST_F(EditAppOption, RenamingAStyleReachesTabsOptionsAndDocuments) {
 TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
     const std::string path = StringToUtf8(iniName);
     const std::string folderOfIni = folder + "/data/Vellumo3";
-    const struct {
-        const char* Case;
-        std::function<void()> Make;
-        const Char* Reason;  // of the reading error; null: the file reads
-    } rows[] = {
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, u"通常のファイルではありません"},
-        {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, u"通常のファイルではありません"},
-        {"too big", [&] { ASSERT_EQ(::truncate((WriteAll(path, "[Option]\n"), path.c_str()), IniFileMaxBytes + 1), 0); },
-         u"大きすぎます"},
-        {"unreadable",
-         [&] {
-             WriteAll(path, "[Option]\nTrashMaxCount=123\n");
-             ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-         },
-         u"権限がありません"},
+    std::vector<SettingsFileRow> rows = UnreadableSettingsFiles(path, IniFileMaxBytes + 1, [&] {
+        WriteAll(path, "[Option]\nTrashMaxCount=123\n");
+    });
+    rows.push_back(
         {"read-only folder",
          [&] {
              WriteAll(path, "[Option]\nTrashMaxCount=123\n");
-             ASSERT_EQ(::chmod(folderOfIni.c_str(), 0555), 0);
+             return ::chmod(folderOfIni.c_str(), 0555) == 0;
          },
-         nullptr},
-    };
+         nullptr});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Case);
         ASSERT_TRUE(ForceFolders(Utf8ToString(folderOfIni)));
-        row.Make();
+        ASSERT_TRUE(row.Make());
         for (const std::string& p : {folder.path, folder + "/data", folderOfIni, path}) ASSERT_TRUE(AsOrdinaryUser::Own(p));
         struct stat made {};
         ASSERT_EQ(::lstat(path.c_str(), &made), 0);
