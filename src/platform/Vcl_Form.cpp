@@ -556,33 +556,31 @@ TBitmap TForm::GrabWindow() const {
     return result;
 }
 
-TBitmap TForm::GrabWindowFromScreen() const {
+namespace {
+
+// A picture grabbed from the screen as a bitmap (empty when the grab gave nothing).
+TBitmap BitmapOfGrab(const QPixmap& Grab) {
     TBitmap result;
-    if (!FImpl->Widget || !FImpl->Widget->screen()) return result;
-    const QImage image = FImpl->Widget->screen()
-                             ->grabWindow(FImpl->Widget->winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = Grab.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return result;
     result.SetSize(image.width(), image.height());
     result.Internal().Image = image;
     return result;
 }
 
+}  // namespace
+
+TBitmap TForm::GrabWindowFromScreen() const {
+    if (!FImpl->Widget || !FImpl->Widget->screen()) return TBitmap();
+    return BitmapOfGrab(FImpl->Widget->screen()->grabWindow(FImpl->Widget->winId()));
+}
+
 TBitmap Vcl_GrabScreen(const TRect& RectOnScreen) {
-    TBitmap result;
     Vcl_EnsureApplication();
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return result;
-    const QImage image = screen
-                             ->grabWindow(0, RectOnScreen.Left, RectOnScreen.Top, RectOnScreen.Right - RectOnScreen.Left,
-                                          RectOnScreen.Bottom - RectOnScreen.Top)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return result;
-    result.SetSize(image.width(), image.height());
-    result.Internal().Image = image;
-    return result;
+    if (!screen) return TBitmap();
+    return BitmapOfGrab(screen->grabWindow(0, RectOnScreen.Left, RectOnScreen.Top, RectOnScreen.Right - RectOnScreen.Left,
+                                           RectOnScreen.Bottom - RectOnScreen.Top));
 }
 
 void SetScreenCursor(TCursor Cursor) {
