@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "../tests/render/PdfPrintJob.h"
 #include "../tests/render/RenderTestWindow.h"
 #include "BenchCorpus.h"
 #include "drawing/All_Draw.h"
@@ -106,40 +107,20 @@ void BM_PrintToPdfResident(benchmark::State& State) {
         R.Before = R.Peak = ResidentMB();
         auto T = std::make_unique<RenderTestWindow>(u"A4縦書き3段", std::move(Text), TRect{0, 0, 1200, 900});
         R.Note(State, "MB_first_page");
-        // What the print job does around the drawing: the PDF printer with its file and paper,
-        // the print platform, the pane laid out for the printer, the pass opened on the sheet.
-        const RWorkStyle& St = T->Work().WorkStyle;
-        const TAllDrawPlatform Saved = DrawPlatform;
-        Vcl_SetPrinterDevice(
-            RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(File), {St.PaperSizeKind, St.PaperPortrait, 1}});
-        RefreshPrinterData();
-        SetPrinterPaper(St.PaperSizeKind, St.PaperPortrait);
-        SetPaperLayout(St.PaperSizeKind, St.PaperPortrait, PrintableDotSize);
-        DrawPlatform = dpPrint;
-        T->Win.PdfPrinting = true;
-        T->Win.ReflectWinStyle(true);
-        const int32_t Papers = T->Work().StartEnd->FPaperCount;
-        int32_t Sheets = 0, Quarter = 0;
-        T->Win.EditDraw->OnProgress = [&](const String&, const String&, bool, bool&) {
-            ++Sheets;
-            while (Quarter < 4 && Sheets > static_cast<int64_t>(Papers) * (Quarter + 1) / 4)
-                R.Note(State, QuarterNames[Quarter++]);
-        };
         {
-            std::unique_ptr<TCanvas> Canvas = NewPrinterCanvas();
-            T->Win.EditDraw->DrawPrintStart(Canvas.get());
-            int32_t Count = 0;
-            bool Cancel = false;
-            T->Win.EditDraw->DrawPrint(0, 0, Papers, false, true, Count, Cancel);
-            T->Win.EditDraw->DrawPrintEnd();
+            PdfPrintJob Job(*T, File, 0, 0);
+            const int32_t Papers = T->Work().StartEnd->FPaperCount;
+            int32_t Sheets = 0, Quarter = 0;
+            T->Win.EditDraw->OnProgress = [&](const String&, const String&, bool, bool&) {
+                ++Sheets;
+                while (Quarter < 4 && Sheets > static_cast<int64_t>(Papers) * (Quarter + 1) / 4)
+                    R.Note(State, QuarterNames[Quarter++]);
+            };
+            Job.Print(0, 0);
+            Job.End();
             while (Quarter < 4) R.Note(State, QuarterNames[Quarter++]);
+            State.counters["sheets"] = Papers;
         }
-        T->Win.EditDraw->OnProgress = nullptr;
-        DrawPlatform = Saved;
-        T->Win.PdfPrinting = false;
-        Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", String(), {}});
-        RefreshPrinterData();
-        State.counters["sheets"] = Papers;
         R.Report(State, Chars);
         T.reset();
         std::filesystem::remove(File);
