@@ -18,8 +18,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/Vcl_Font.h"
@@ -97,48 +95,6 @@ void ConnectStateSignal() {
 }
 
 }  // namespace
-
-namespace {
-
-// A connection to the local X server's socket: the abstract name first, then the file.
-bool LocalXSocketAnswers(const std::string& Number) {
-    const std::string Path = "/tmp/.X11-unix/X" + Number;
-    for (const bool Abstract : {true, false}) {
-        const int Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (Fd < 0) return false;
-        sockaddr_un Address{};
-        Address.sun_family = AF_UNIX;
-        const size_t Offset = Abstract ? 1 : 0;
-        Path.copy(Address.sun_path + Offset, sizeof(Address.sun_path) - 1 - Offset);
-        const socklen_t Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + Offset + Path.size());
-        const bool Connected = ::connect(Fd, reinterpret_cast<sockaddr*>(&Address), Length) == 0;
-        ::close(Fd);
-        if (Connected) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool Vcl_XDisplayReachable(std::string& Reason) {
-    const char* Value = std::getenv("DISPLAY");
-    const std::string Display = Value ? Value : "";
-    if (Display.empty()) {
-        Reason = "X ディスプレイがありません（DISPLAY が設定されていません）。X11 のデスクトップで起動してください / "
-                 "no X display: DISPLAY is not set; start the program on an X11 desktop";
-        return false;
-    }
-    // [host]:number[.screen]; a host other than this machine's socket is the toolkit's to try.
-    const size_t Colon = Display.rfind(':');
-    const std::string Host = Colon == std::string::npos ? std::string() : Display.substr(0, Colon);
-    if (Colon == std::string::npos || !(Host.empty() || Host == "unix")) return true;
-    std::string Number = Display.substr(Colon + 1);
-    Number = Number.substr(0, Number.find('.'));
-    if (Number.empty() || Number.find_first_not_of("0123456789") != std::string::npos) return true;
-    if (LocalXSocketAnswers(Number)) return true;
-    Reason = "X ディスプレイ " + Display + " に接続できません / cannot connect to the X display " + Display;
-    return false;
-}
 
 void Vcl_EnsureApplication() {
     if (QCoreApplication::instance()) return;

@@ -8,13 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Vcl_ToolApplication.h"
 #include "platform/Vcl_Types.h"
-
-// Whether the X display named by DISPLAY can be reached, for a program that runs on the xcb
-// platform (the toolkit aborts the process when it cannot open it). False with a reason, one line
-// in Japanese and English, when DISPLAY is unset or empty, or names a display of this machine
-// whose socket does not answer; a display on another host is left to the toolkit.
-bool Vcl_XDisplayReachable(std::string& Reason);
 
 // Creates the toolkit's application object when there is none yet. Safe to call often.
 void Vcl_EnsureApplication();

@@ -1,6 +1,8 @@
 #include "platform/Vcl_Encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <bit>
 #include <bitset>
 #include <cerrno>
@@ -755,6 +757,18 @@ RDecodeResult DecodeText(TTextEncoding encoding, const uint8_t* data, size_t siz
     r.FirstInvalidByte = decoder.FirstInvalidByte();
     r.ChangedOnWriteCount = decoder.ChangedOnWriteCount();
     return r;
+}
+
+RDecodeResult DecodeTextByMark(const uint8_t* data, size_t size) {
+    auto marked = [&](std::initializer_list<uint8_t> mark) {
+        return size >= mark.size() && std::equal(mark.begin(), mark.end(), data);
+    };
+    if (marked({0xEF, 0xBB, 0xBF})) return DecodeText(teUTF8, data + 3, size - 3);
+    if (marked({0xFF, 0xFE})) return DecodeText(teUTF16LE, data + 2, size - 2);
+    if (marked({0xFE, 0xFF})) return DecodeText(teUTF16BE, data + 2, size - 2);
+    RDecodeResult utf8 = DecodeText(teUTF8, data, size);
+    if (utf8.IsClean()) return utf8;
+    return DecodeText(teANSI, data, size);
 }
 
 REncodeResult EncodeText(TTextEncoding encoding, const String& text) {

@@ -98,6 +98,10 @@ RDecodeResult DecodeText(TTextEncoding encoding, const uint8_t* data, size_t siz
 inline RDecodeResult DecodeText(TTextEncoding encoding, const TBytes& bytes) {
     return DecodeText(encoding, bytes.data(), bytes.size());
 }
+// Text of a file that may come from anywhere: by its byte-order mark (UTF-8, UTF-16 LE or BE;
+// the mark is not part of the text), else UTF-8 when the bytes are valid UTF-8, else code page
+// 932.
+RDecodeResult DecodeTextByMark(const uint8_t* data, size_t size);
 // Encodes without a byte-order mark.
 REncodeResult EncodeText(TTextEncoding encoding, const String& text);
 // The byte-order mark of the encoding; empty for the encodings that have none.

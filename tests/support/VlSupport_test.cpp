@@ -1,0 +1,394 @@
+// The mail tool against a local SMTP server on 127.0.0.1 (tests/support/smtp_server.py on
+// Debian's python3-aiosmtpd), with a self-signed certificate made here and trusted through the
+// settings' cafile. Each test writes the settings in a scratch config folder, runs the program
+// and reads what the server received. On a display (scripts/test runs these under xvfb-run) a
+// failure's message box is found with xdotool, grabbed to support-grabs/<test>.png in the
+// working folder and closed with a key; without one the message is read from standard error only.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestFiles.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Account = "support@vellumo.test";
+const std::string Password = "vlpas1234";
+const std::string Sender = "feedback@vellumo.test";
+const std::string Recipient = "author@vellumo.test";
+
+bool OnDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return display && *display && (!platform || std::string(platform) == "xcb");
+}
+
+// Runs Argv to its end with standard output and error into OutputFile (standard input empty);
+// its exit code, -1 when it did not end in time (it is then killed). While it runs, Watch is
+// called with its process id every 50 ms.
+int RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& outputFile,
+        const std::function<void(pid_t)>& watch = nullptr) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (watch) watch(pid);
+        std::this_thread::sleep_for(50ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// What a short command prints on standard output.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, p)) text.append(buffer, n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+// A key and a self-signed certificate for Name (an IP address or a DNS name) in Folder.
+void MakeCertificate(const std::string& folder, const std::string& name, const std::string& altName) {
+    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2"
+                                " -keyout '" + folder + "/key.pem' -out '" + folder + "/cert.pem' -subj '/CN=" +
+                                name + "' -addext 'subjectAltName=" + altName + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "openssl (scripts/setup installs it)";
+}
+
+// The server script in its own process, ended (by its id) when the object goes.
+class SmtpServer {
+public:
+    SmtpServer(const std::string& folder, const std::string& mode, const std::string& certFolder) : FFolder(folder) {
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> argv = {"/usr/bin/python3", SUPPORT_TEST_FOLDER "/smtp_server.py", "--folder", folder,
+                                         "--mode", mode, "--user", Account, "--password", Password};
+        if (mode != "plain")
+            for (const std::string& a : {std::string("--cert"), certFolder + "/cert.pem", std::string("--key"), certFolder + "/key.pem"})
+                argv.push_back(a);
+        FPid = ::fork();
+        if (FPid == 0) {
+            std::vector<char*> args;
+            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            ::execv(args[0], args.data());
+            ::_exit(127);
+        }
+        // The script writes its port once it accepts connections.
+        for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+            const std::string port = ReadAll(folder + "/port");
+            if (!port.empty()) {
+                FPort = std::stoi(port);
+                break;
+            }
+            if (::waitpid(FPid, nullptr, WNOHANG) == FPid) {
+                FPid = -1;
+                break;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    ~SmtpServer() {
+        if (FPid <= 0) return;
+        ::kill(FPid, SIGTERM);
+        ::waitpid(FPid, nullptr, 0);
+    }
+    int Port() const { return FPort; }
+    std::vector<nlohmann::json> Mails() const {
+        std::vector<nlohmann::json> mails;
+        for (int n = 1; std::filesystem::exists(FFolder + "/mail-" + std::to_string(n) + ".json"); ++n)
+            mails.push_back(nlohmann::json::parse(ReadAll(FFolder + "/mail-" + std::to_string(n) + ".json")));
+        return mails;
+    }
+    std::string Raw(int n) const { return ReadAll(FFolder + "/mail-" + std::to_string(n) + ".eml"); }
+    std::string Cleartext() const { return ReadAll(FFolder + "/cleartext.log"); }
+
+private:
+    std::string FFolder;
+    pid_t FPid = -1;
+    int FPort = 0;
+};
+
+// The message box of the tool: found by its title among the windows of the process, grabbed
+// and closed with Escape (its close button).
+struct MessageBoxWatch {
+    std::string GrabFile;
+    bool Seen = false;
+    bool Grabbed = false;
+
+    void operator()(pid_t pid) {
+        if (Seen) return;
+        std::string id = Output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^VlSupport$' 2>/dev/null");
+        id = id.substr(0, id.find('\n'));
+        if (id.empty()) return;
+        Seen = true;
+        std::this_thread::sleep_for(300ms);  // painted
+        static int argc = 1;
+        static char arg0[] = "test_support";
+        static char* argv[] = {arg0, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
+        std::filesystem::create_directories("support-grabs");
+        Grabbed = !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(GrabFile));
+        std::system(("xdotool windowfocus --sync " + id + " key --clearmodifiers Escape").c_str());
+    }
+};
+
+class VlSupportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Certs = new TempFolder("vlsupport-certs-");
+        for (const char* f : {"/ip", "/other"}) std::filesystem::create_directories(Certs->path + f);
+        MakeCertificate(Certs->path + "/ip", "127.0.0.1", "IP:127.0.0.1");
+        MakeCertificate(Certs->path + "/other", "other.example", "DNS:other.example");
+    }
+    static void TearDownTestSuite() {
+        delete Certs;
+        Certs = nullptr;
+    }
+
+    std::string Settings() const { return Scratch.path + "/config/Vellumo3/VlSupport.ini"; }
+    std::string BodyFile() const { return Scratch.path + "/temp/Feedback.txt"; }
+    std::string OutputFile() const { return Scratch.path + "/output.txt"; }
+
+    void WriteSettings(const std::string& text, mode_t mode = 0600) {
+        std::filesystem::create_directories(Scratch.path + "/config/Vellumo3");
+        WriteAll(Settings(), text);
+        ::chmod(Settings().c_str(), mode);
+    }
+    // Settings for a server on Port; Extra lines replace nothing, they come after.
+    static std::string SettingsText(int port, const std::string& security, const std::string& password = Password,
+                                    const std::string& caFolder = "ip") {
+        std::string text = "[Mail]\nhost=127.0.0.1\nport=" + std::to_string(port) + "\nsecurity=" + security +
+                           "\naccount=" + Account + "\nsender=" + Sender + "\nrecipient=" + Recipient + "\n";
+        if (!password.empty()) text += "password=" + password + "\n";
+        if (!caFolder.empty()) text += "cafile=" + Certs->path + "/" + caFolder + "/cert.pem\n";
+        return text;
+    }
+    void WriteBody(const std::string& bytes) {
+        std::filesystem::create_directories(Scratch.path + "/temp");
+        WriteAll(BodyFile(), bytes);
+    }
+
+    // Runs the tool; with a display, a message box it shows is grabbed and closed.
+    int RunTool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv = {VLSUPPORT_PROGRAM};
+        argv.insert(argv.end(), args.begin(), args.end());
+        Box = MessageBoxWatch();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name) c = c == '/' ? '_' : c;
+        Box.GrabFile = "support-grabs/" + name + ".png";
+        std::function<void(pid_t)> watch;
+        if (OnDisplay()) watch = [this](pid_t pid) { Box(pid); };
+        return RunProgram(argv,
+                   {"XDG_CONFIG_HOME=" + Scratch.path + "/config",
+                    // No desktop secret store of the machine's user: the file's password is used.
+                    "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+                   OutputFile(), watch);
+    }
+    std::string ToolOutput() const { return ReadAll(OutputFile()); }
+
+    static inline TempFolder* Certs = nullptr;
+    TempFolder Scratch{"vlsupport-"};
+    MessageBoxWatch Box;
+};
+
+// The password in none of its forms: as is, and (the right one) as Base64 of AUTH LOGIN and
+// AUTH PLAIN.
+void ExpectNoPassword(const std::string& text, const std::string& where, const std::string& password = Password) {
+    for (const std::string& form : {password, std::string("dmxwYXMxMjM0"), std::string("AHN1cHBvcnRAdmVsbHVtby50ZXN0AHZscGFzMTIzNA==")})
+        if (!form.empty()) {
+            EXPECT_EQ(text.find(form), std::string::npos) << where << " holds the password (" << form << ")";
+        }
+}
+
+// --- Mails that arrive -------------------------------------------------------------------------
+
+struct DeliveryCase {
+    const char* Name;
+    const char* Security;  // "starttls" or "tls"
+    std::string BodyBytes;
+    std::optional<std::string> Subject;  // none: no subject argument
+    std::string ExpectedSubject;
+    std::string ExpectedBody;
+};
+
+const std::string Japanese = "吾輩は猫である。😀\r\n名前はまだ無い。\r\n";
+
+const DeliveryCase DeliveryCases[] = {
+    {"StartTlsUtf8WithMark", "starttls", "\xEF\xBB\xBF" + Japanese, "Vellumo3フィードバック", "Vellumo3フィードバック", Japanese},
+    {"ImplicitTlsUtf8WithoutMark", "tls", Japanese, "Vellumo3エラー報告", "Vellumo3エラー報告", Japanese},
+    {"NoSubjectArgument", "starttls", "a\r\n", std::nullopt, "Vellumo3タイトルなし", "a\r\n"},
+    {"EmptySubject", "starttls", "a\r\n", "", "Vellumo3タイトルなし", "a\r\n"},
+    {"EmptyBody", "starttls", "", "Vellumo3フィードバック", "Vellumo3フィードバック", ""},
+    // CP932 without mark: "日本語①" and the half-width "ｶﾅ".
+    {"Cp932Body", "starttls", "\x93\xFA\x96\x7B\x8C\xEA\x87\x40\r\n\xB6\xC5", "s", "s", "日本語①\r\nｶﾅ\r\n"},
+    {"Utf16LeWithMark", "tls", std::string("\xFF\xFE\xE5\x65\x2C\x67\x0A\x00", 8), "s", "s", "日本\r\n"},
+    // Every line ends with CR LF in the mail, whatever ended it in the file.
+    {"LineEndsBecomeCrLf", "starttls", "a\nb\rc\r\n\r\nd", "s", "s", "a\r\nb\r\nc\r\n\r\nd\r\n"},
+    // A long subject is folded into encoded words of whole characters; a line break in it
+    // starts no header.
+    {"LongSubjectWithLineBreak", "starttls", "a",
+     "とても長い件名ですとても長い件名ですとても長い件名ですとても長い件名です😀\r\nBcc: x@evil.test",
+     "とても長い件名ですとても長い件名ですとても長い件名ですとても長い件名です😀  Bcc: x@evil.test", "a\r\n"},
+};
+
+class VlSupportDelivery : public VlSupportTest, public ::testing::WithParamInterface<DeliveryCase> {};
+
+TEST_P(VlSupportDelivery, OneMailWithTheInputAndTheBodyFileDeleted) {
+    const DeliveryCase& c = GetParam();
+    SmtpServer server(Scratch.path + "/server", c.Security, Certs->path + "/ip");
+    ASSERT_GT(server.Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
+    WriteSettings(SettingsText(server.Port(), c.Security));
+    WriteBody(c.BodyBytes);
+    std::vector<std::string> args = {BodyFile()};
+    if (c.Subject) args.push_back(*c.Subject);
+
+    EXPECT_EQ(RunTool(args), 0) << ToolOutput();
+    EXPECT_FALSE(Box.Seen) << "a message box after a successful send";
+    const std::vector<nlohmann::json> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u) << ToolOutput();
+    const nlohmann::json& m = mails[0];
+    EXPECT_EQ(m["subject"], c.ExpectedSubject);
+    EXPECT_EQ(m["body"], c.ExpectedBody);
+    EXPECT_EQ(m["from_name"], "Vellumo3");
+    EXPECT_EQ(m["from_address"], Sender);
+    EXPECT_EQ(m["mail_from"], Sender);
+    EXPECT_EQ(m["rcpt_tos"], nlohmann::json::array({Recipient}));
+    EXPECT_EQ(m["content_type"], "text/plain");
+    EXPECT_EQ(m["charset"], "utf-8");
+    EXPECT_EQ(m["transfer_encoding"], "base64");
+    EXPECT_TRUE(m["tls"].get<bool>());
+    const std::string raw = server.Raw(1);
+    // Non-ASCII headers as "B" encoded words; no header line longer than 78 characters.
+    const bool ascii = std::all_of(c.ExpectedSubject.begin(), c.ExpectedSubject.end(),
+                                   [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (!ascii) {
+        EXPECT_EQ(m["raw_subject"].get<std::string>().rfind("=?UTF-8?B?", 0), 0u) << m["raw_subject"];
+    }
+    const std::string header = raw.substr(0, raw.find("\r\n\r\n") + 2);
+    for (size_t at = 0, next; (next = header.find("\r\n", at)) != std::string::npos; at = next + 2)
+        EXPECT_LE(next - at, 78u) << header.substr(at, next - at);
+    EXPECT_EQ(header.find("\r\nBcc:"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(BodyFile())) << "the body file is deleted after the send";
+    ExpectNoPassword(raw, "the mail");
+    ExpectNoPassword(ToolOutput(), "the tool's output");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VlSupportDelivery, ::testing::ValuesIn(DeliveryCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// --- Sends that fail ---------------------------------------------------------------------------
+
+struct FailureCase {
+    const char* Name;
+    const char* ServerMode;  // "starttls", "tls" or "plain"
+    const char* Security;    // the setting
+    std::string SettingsPassword;
+    const char* CaFolder;  // trusted certificate: "ip" (127.0.0.1), "other" (another name), "" (none)
+    mode_t SettingsMode;
+    const char* Reason;  // a part of the message
+    bool Connects;       // the tool gets as far as the server
+};
+
+const FailureCase FailureCases[] = {
+    {"WrongPassword", "starttls", "starttls", "wrong9999", "ip", 0600, "ログインを断られました", true},
+    {"UntrustedCertificate", "starttls", "starttls", Password, "", 0600, "証明書", true},
+    {"CertificateOfAnotherHost", "tls", "tls", Password, "other", 0600, "証明書", true},
+    {"NoStartTls", "plain", "starttls", Password, "ip", 0600, "STARTTLS", true},
+    // The password in a file others may read: refused before anything is sent.
+    {"WorldReadableSettings", "starttls", "starttls", Password, "ip", 0644, "本人以外も読める", false},
+    {"GroupWritableSettings", "starttls", "starttls", "", "ip", 0660, "本人以外も書き換えられる", false},
+    {"UnencryptedSecurity", "plain", "none", Password, "ip", 0600, "starttls か tls", false},
+};
+
+class VlSupportFailure : public VlSupportTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(VlSupportFailure, MessageWithReasonAndKeptBodyAndExitOne) {
+    const FailureCase& c = GetParam();
+    // The certificate of another host is trusted, so only its name is wrong.
+    SmtpServer server(Scratch.path + "/server", c.ServerMode,
+                      Certs->path + (std::string(c.CaFolder) == "other" ? "/other" : "/ip"));
+    ASSERT_GT(server.Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
+    WriteSettings(SettingsText(server.Port(), c.Security, c.SettingsPassword, c.CaFolder), c.SettingsMode);
+    WriteBody(Japanese);
+
+    EXPECT_EQ(RunTool({BodyFile(), "Vellumo3フィードバック"}), 1) << ToolOutput();
+    const std::string output = ToolOutput();
+    EXPECT_NE(output.find(c.Reason), std::string::npos) << output;
+    EXPECT_NE(output.find(BodyFile()), std::string::npos) << "the message names where the text is kept: " << output;
+    EXPECT_EQ(ReadAll(BodyFile()), Japanese) << "the body file stays as it was";
+    EXPECT_TRUE(server.Mails().empty());
+    const std::string cleartext = server.Cleartext();
+    EXPECT_EQ(cleartext.find("AUTH"), std::string::npos) << "a login in the clear: " << cleartext;
+    if (!c.Connects) {
+        EXPECT_TRUE(cleartext.empty()) << cleartext;
+    }
+    ExpectNoPassword(cleartext, "the unencrypted traffic", c.SettingsPassword);
+    ExpectNoPassword(output, "the tool's output", c.SettingsPassword);
+    if (OnDisplay()) {
+        EXPECT_TRUE(Box.Seen) << "no message box on the display";
+        EXPECT_TRUE(Box.Grabbed) << "the message box could not be grabbed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VlSupportFailure, ::testing::ValuesIn(FailureCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(VlSupportTest, WithoutBodyFileNothingHappens) {
+    SmtpServer server(Scratch.path + "/server", "starttls", Certs->path + "/ip");
+    WriteSettings(SettingsText(server.Port(), "starttls"));
+    EXPECT_EQ(RunTool({}), 0);
+    EXPECT_EQ(RunTool({Scratch.path + "/temp/none.txt", "s"}), 0);
+    EXPECT_FALSE(Box.Seen);
+    EXPECT_TRUE(ToolOutput().empty()) << ToolOutput();
+    EXPECT_TRUE(server.Cleartext().empty());
+}
+
+TEST_F(VlSupportTest, MissingSettingsAreReportedAndTheBodyKept) {
+    WriteBody("a\r\n");
+    EXPECT_EQ(RunTool({BodyFile()}), 1);
+    EXPECT_NE(ToolOutput().find("VlSupport.ini"), std::string::npos) << ToolOutput();
+    EXPECT_EQ(ReadAll(BodyFile()), "a\r\n");
+}
+
+}  // namespace
