@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "platform/Vcl_SecretStore.h"
 
 namespace {
 
@@ -209,8 +210,9 @@ protected:
         WriteAll(BodyFile(), bytes);
     }
 
-    // Runs the tool; with a display, a message box it shows is grabbed and closed.
-    int RunTool(const std::vector<std::string>& args) {
+    // Runs the tool; with a display, a message box it shows is grabbed and closed. Without
+    // WithSessionBus the tool sees no desktop secret store (the machine user's is left alone).
+    int RunTool(const std::vector<std::string>& args, bool withSessionBus = false) {
         std::vector<std::string> argv = {VLSUPPORT_PROGRAM};
         argv.insert(argv.end(), args.begin(), args.end());
         Box = MessageBoxWatch();
@@ -219,11 +221,9 @@ protected:
         Box.GrabFile = "support-grabs/" + name + ".png";
         std::function<void(pid_t)> watch;
         if (OnDisplay()) watch = [this](pid_t pid) { Box(pid); };
-        return RunProgram(argv,
-                   {"XDG_CONFIG_HOME=" + Scratch.path + "/config",
-                    // No desktop secret store of the machine's user: the file's password is used.
-                    "DBUS_SESSION_BUS_ADDRESS=disabled:"},
-                   OutputFile(), watch);
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + Scratch.path + "/config"};
+        if (!withSessionBus) env.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+        return RunProgram(argv, env, OutputFile(), watch);
     }
     std::string ToolOutput() const { return ReadAll(OutputFile()); }
 
@@ -389,6 +389,77 @@ TEST_F(VlSupportTest, MissingSettingsAreReportedAndTheBodyKept) {
     EXPECT_EQ(RunTool({BodyFile()}), 1);
     EXPECT_NE(ToolOutput().find("VlSupport.ini"), std::string::npos) << ToolOutput();
     EXPECT_EQ(ReadAll(BodyFile()), "a\r\n");
+}
+
+// --- The password from the desktop's secret store ---------------------------------------------
+
+// Run again by the test below inside a private session bus (dbus-run-session) with an unlocked
+// gnome-keyring and a scratch home: the password is stored with secret-tool as the README says,
+// the settings hold none (and so may be readable by all), and the mail arrives.
+TEST_F(VlSupportTest, PasswordFromTheDesktopSecretStore) {
+    const bool inner = std::getenv("VLSUPPORT_KEYRING_INNER") != nullptr;
+    const char* tools[] = {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon", "/usr/bin/secret-tool"};
+    for (const char* tool : tools)
+        if (::access(tool, X_OK) != 0) GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+    if (!DesktopSecretStoreBuilt()) GTEST_SKIP() << "built without QtKeychain: there is no desktop store";
+    if (!inner) {
+        std::filesystem::create_directories(Scratch.path + "/home");
+        std::filesystem::create_directories(Scratch.path + "/run");
+        ::chmod((Scratch.path + "/run").c_str(), 0700);
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const int code = RunProgram({tools[0], "--", self, "--gtest_filter=VlSupportTest.PasswordFromTheDesktopSecretStore"},
+                                    {"VLSUPPORT_KEYRING_INNER=1", "HOME=" + Scratch.path + "/home",
+                                     "XDG_RUNTIME_DIR=" + Scratch.path + "/run", "QT_QPA_PLATFORM=offscreen"},
+                                    OutputFile());
+        const std::string output = ToolOutput();
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        return;
+    }
+    // Inside the session: the keyring, unlocked with a password on its standard input.
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    const pid_t keyring = ::fork();
+    if (keyring == 0) {
+        ::dup2(input[0], 0);
+        ::close(input[1]);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(tools[1], tools[1], "--foreground", "--unlock", "--components=secrets", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ASSERT_EQ(::write(input[1], "keyring", 7), 7);
+    ::close(input[1]);
+    struct EndKeyring {
+        pid_t Pid;
+        ~EndKeyring() {
+            ::kill(Pid, SIGTERM);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    } endKeyring{keyring};
+
+    const std::string passwordFile = Scratch.path + "/password";
+    WriteAll(passwordFile, Password);
+    int stored = -1;
+    for (int attempt = 0; attempt < 20 && stored != 0; ++attempt) {
+        std::this_thread::sleep_for(200ms);
+        stored = std::system(("/usr/bin/secret-tool store --label=VlSupport user " + Account +
+                              " server VlSupport type plaintext < '" + passwordFile + "' 2>/dev/null").c_str());
+    }
+    std::filesystem::remove(passwordFile);
+    ASSERT_EQ(stored, 0) << "the keyring did not take the password";
+
+    SmtpServer server(Scratch.path + "/server", "starttls", Certs->path + "/ip");
+    ASSERT_GT(server.Port(), 0);
+    WriteSettings(SettingsText(server.Port(), "starttls", ""), 0644);
+    WriteBody("鍵束から\r\n");
+    EXPECT_EQ(RunTool({BodyFile(), "s"}, true), 0) << ToolOutput();
+    const std::vector<nlohmann::json> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u) << ToolOutput();
+    EXPECT_EQ(mails[0]["body"], "鍵束から\r\n");
+    ExpectNoPassword(ToolOutput(), "the tool's output");
 }
 
 }  // namespace
