@@ -99,10 +99,13 @@ void MakeCertificate(const std::string& folder, const std::string& name, const s
 // The server script in its own process, ended (by its id) when the object goes.
 class SmtpServer {
 public:
-    SmtpServer(const std::string& folder, const std::string& mode, const std::string& certFolder) : FFolder(folder) {
+    SmtpServer(const std::string& folder, const std::string& mode, const std::string& certFolder,
+               const std::string& dataDelay = "0")
+        : FFolder(folder) {
         std::filesystem::create_directories(folder);
         std::vector<std::string> argv = {"/usr/bin/python3", SUPPORT_TEST_FOLDER "/smtp_server.py", "--folder", folder,
-                                         "--mode", mode, "--user", Account, "--password", Password};
+                                         "--mode", mode, "--user", Account, "--password", Password,
+                                         "--data-delay", dataDelay};
         if (mode != "plain")
             for (const std::string& a : {std::string("--cert"), certFolder + "/cert.pem", std::string("--key"), certFolder + "/key.pem"})
                 argv.push_back(a);
@@ -382,6 +385,29 @@ TEST_F(VlSupportTest, WithoutBodyFileNothingHappens) {
     EXPECT_FALSE(Box.Seen);
     EXPECT_TRUE(ToolOutput().empty()) << ToolOutput();
     EXPECT_TRUE(server.Cleartext().empty());
+}
+
+// The editor may write a new report into the same file while the last one is being sent: the
+// tool deletes only the file it read.
+TEST_F(VlSupportTest, BodyFileChangedDuringTheSendIsKept) {
+    SmtpServer server(Scratch.path + "/server", "starttls", Certs->path + "/ip", "1.5");
+    ASSERT_GT(server.Port(), 0);
+    WriteSettings(SettingsText(server.Port(), "starttls"));
+    WriteBody("first\r\n");
+    bool rewritten = false;
+    const int code = RunProgram({VLSUPPORT_PROGRAM, BodyFile()},
+                                {"XDG_CONFIG_HOME=" + Scratch.path + "/config", "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+                                OutputFile(), [&](pid_t) {
+                                    if (!rewritten && server.Cleartext().find("STARTTLS") != std::string::npos) {
+                                        WriteBody("second report\r\n");
+                                        rewritten = true;
+                                    }
+                                });
+    EXPECT_EQ(code, 0) << ToolOutput();
+    ASSERT_TRUE(rewritten);
+    ASSERT_EQ(server.Mails().size(), 1u);
+    EXPECT_EQ(server.Mails()[0]["body"], "first\r\n");
+    EXPECT_EQ(ReadAll(BodyFile()), "second report\r\n");
 }
 
 TEST_F(VlSupportTest, MissingSettingsAreReportedAndTheBodyKept) {

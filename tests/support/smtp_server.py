@@ -2,6 +2,7 @@
 """A local SMTP server on 127.0.0.1 for the mail tool's tests (Debian's python3-aiosmtpd).
 
     smtp_server.py --folder F --mode starttls|tls|plain [--cert C --key K] --user U --password P
+                   [--data-delay SECONDS]
 
 It listens on a free port and writes the port to F/port once it accepts connections. Modes:
 starttls offers STARTTLS and takes AUTH only after it; tls speaks TLS from the first byte; plain
@@ -30,6 +31,7 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
+    parser.add_argument("--data-delay", type=float, default=0, help="seconds before a mail is taken")
     args = parser.parse_args()
     logging.disable(logging.CRITICAL)
     warnings.simplefilter("ignore")
@@ -44,6 +46,7 @@ def main():
     class Handler:
         async def handle_DATA(self, server, session, envelope):
             nonlocal count
+            await asyncio.sleep(args.data_delay)
             count += 1
             raw = envelope.original_content
             base = os.path.join(args.folder, "mail-%d" % count)
