@@ -1,16 +1,14 @@
 #include "support/Support_Mail.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/Vcl_Encoding.h"
-#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
+#include "support/Support_File.h"
 
 namespace {
 
@@ -55,30 +53,14 @@ size_t EncodedWordBytes(size_t lineRoom) { return lineRoom > 16 ? (lineRoom - 12
 
 TSupportBodyRead ReadSupportBody(const String& fileName, RSupportBody& body) {
     body = RSupportBody();
-    const std::string name = StringToUtf8(fileName);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? sbMissing : sbUnreadable;
-    struct stat st {};
-    TSupportBodyRead result = sbOk;
     std::string bytes;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = sbUnreadable;
-    else if (st.st_size > SupportBodyMaxBytes) result = sbTooBig;
-    else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) result = sbUnreadable;
-            if (n <= 0) break;
-            bytes.append(buffer, static_cast<size_t>(n));
-            if (static_cast<int64_t>(bytes.size()) > SupportBodyMaxBytes) {
-                result = sbTooBig;
-                break;
-            }
-        }
+    struct stat st {};
+    switch (ReadSupportFile(fileName, SupportBodyMaxBytes, bytes, st)) {
+    case sfOk: break;
+    case sfMissing: return sbMissing;
+    case sfTooBig: return sbTooBig;
+    default: return sbUnreadable;
     }
-    ::close(fd);
-    if (result != sbOk) return result;
     body.Text = DecodeTextByMark(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()).Text;
     body.Device = st.st_dev;
     body.Inode = st.st_ino;

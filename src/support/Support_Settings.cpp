@@ -1,11 +1,9 @@
 #include "support/Support_Settings.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <memory>
 
 #include "platform/Vcl_Encoding.h"
@@ -13,6 +11,7 @@
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_SecretStore.h"
 #include "platform/Vcl_String.h"
+#include "support/Support_File.h"
 
 namespace {
 
@@ -62,29 +61,14 @@ String SupportSettingsFileName() {
 
 bool LoadSupportSettings(const String& fileName, RSupportSettings& settings, String& error) {
     settings = RSupportSettings();
-    const std::string name = StringToUtf8(fileName);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno == ENOENT ? u"送信の設定ファイル " + fileName + u" がありません。"
-                                : u"送信の設定ファイル " + fileName + u" を読めません。";
+    std::string bytes;
+    struct stat st {};
+    const TSupportFileRead result = ReadSupportFile(fileName, SettingsMaxBytes, bytes, st);
+    if (result == sfMissing) {
+        error = u"送信の設定ファイル " + fileName + u" がありません。";
         return false;
     }
-    struct stat st {};
-    std::string bytes;
-    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= SettingsMaxBytes;
-    if (readable) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) readable = false;
-            if (n <= 0) break;
-            bytes.append(buffer, static_cast<size_t>(n));
-            if (static_cast<int64_t>(bytes.size()) > SettingsMaxBytes) readable = false;
-        }
-    }
-    ::close(fd);
-    if (!readable) {
+    if (result != sfOk) {
         error = u"送信の設定ファイル " + fileName + u" を読めません（普通のファイルで 64 KB までです）。";
         return false;
     }

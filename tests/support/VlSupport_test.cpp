@@ -342,6 +342,7 @@ const FailureCase FailureCases[] = {
     {"WorldReadableSettings", "starttls", "starttls", Password, "ip", 0644, "本人以外も読める", false},
     {"GroupWritableSettings", "starttls", "starttls", "", "ip", 0660, "本人以外も書き換えられる", false},
     {"UnencryptedSecurity", "plain", "none", Password, "ip", 0600, "starttls か tls", false},
+    {"NoPasswordAnywhere", "starttls", "starttls", "", "ip", 0600, "パスワードがありません", false},
 };
 
 class VlSupportFailure : public VlSupportTest, public ::testing::WithParamInterface<FailureCase> {};
