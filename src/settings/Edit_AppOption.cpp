@@ -9,6 +9,7 @@
 #include "base/Unit_Str.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
+#include "settings/Edit_CommandMenu.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
@@ -581,6 +582,18 @@ TShortCut TAppOption::GetCustomShortcutOfCommand(const String& CommandName) cons
     for (const RKeyData& Key : FKeyData)
         if (Key.CommandName == CommandName) return Key.Shortcut;
     return 0;
+}
+
+TCommand TAppOption::GetCustomCommandOfShortcut(TShortCut Shortcut) const {
+    return NameToCommand(GetCustomCommandNameOfShortcut(Shortcut));
+}
+
+bool TAppOption::KeyCustomizeIsUseDefaultShortcut(TCommand Command) const {
+    return Command == cmNone || KeyCustomizeIsUseDefaultShortcut(CommandToName(Command));
+}
+
+TShortCut TAppOption::GetCustomShortcutOfCommand(TCommand Command) const {
+    return Command == cmNone ? 0 : GetCustomShortcutOfCommand(CommandToName(Command));
 }
 
 void TAppOption::ReflectRegularHistoryColor(const AGridColor& NewColorRegular, TAlphaColor NewHistoryColor) {
