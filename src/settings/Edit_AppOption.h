@@ -191,6 +191,10 @@ public:
     TCommand GetCustomCommandOfShortcut(TShortCut Shortcut) const;
     bool KeyCustomizeIsUseDefaultShortcut(TCommand Command) const;
     TShortCut GetCustomShortcutOfCommand(TCommand Command) const;
+    // The toolbar's commands in order: the window style's list (WinStyleToolbarCommand, a comma
+    // list of command names) when it is not empty, else ToolbarCommandNameTexts, else the default
+    // list for where the toolbar sits. Names that match no command are skipped.
+    std::vector<TCommand> GetToolbarCommands(const String& WinStyleToolbarCommand) const;
 
     // --- Colours.
     // Takes the regular colours, moves the new colour to the front of the history, writes.

@@ -216,3 +216,29 @@ TEST(CommandIds, KeyAssignmentByCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The toolbar's list: the window style's first, then the application's, then the default for
+// where the toolbar sits; unknown names are skipped and the others keep their order.
+TEST(CommandIds, ToolbarCommandsSkipUnknownNames) {
+    TAppOption option;
+    EXPECT_EQ(option.GetToolbarCommands(u"Cut,NoSuchCommand,copy,Paste,,Undo"),
+              (std::vector<TCommand>{cmCut, cmPaste, cmUndo}));
+    option.ToolbarCommandNameTexts.SetCommaText(u"Redo,Bogus,FileSave");
+    EXPECT_EQ(option.GetToolbarCommands(String()), (std::vector<TCommand>{cmRedo, cmFileSave}));
+    option.ToolbarCommandNameTexts.Clear();
+    option.ToolbarOnFileTab = true;
+    EXPECT_EQ(option.GetToolbarCommands(String()),
+              (std::vector<TCommand>{cmFileSave, cmCut, cmCopy, cmPaste, cmUndo, cmRedo, cmRegularDeco1, cmRegularDeco3,
+                                     cmRegularDeco7}));
+    option.ToolbarOnFileTab = false;
+    const std::vector<TCommand> standard = option.GetToolbarCommands(String());
+    ASSERT_EQ(standard.size(), 19u);
+    EXPECT_EQ(standard.front(), cmFileNew);
+    EXPECT_EQ(standard.back(), cmCaretBottom);
+    // The net-search caption out of range is the table's caption of the first search.
+    EXPECT_EQ(option.GetNetSearchCaption(u"猫", 99), CommandItems()[cmExecuteInternet1].Caption);
+}
+
+}  // namespace
