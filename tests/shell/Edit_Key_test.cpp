@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ShellTestApp.h"
 #include "layout/LayoutTestWindow.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
@@ -149,6 +150,21 @@ TEST(KeyMap, EscapeFollowsTheWindowState) {
     T.Win.Now.SelectingByNonDragAndNonKeyShift = true;
     EXPECT_EQ(GetDefaultCommandOfShortcut(&T.Win, vkEscape), cmSelectingByNoShiftKey);
     EXPECT_EQ(GetDefaultCommandOfShortcut(static_cast<const TWin*>(nullptr), vkEscape), cmNone);
+}
+
+// A form in full-screen mode: Esc leaves it and is then the command's shortcut (before F12).
+TEST(KeyMap, EscapeLeavesFullScreen) {
+    ShellTestApp T;
+    T.Start();
+    TWin* Win = T.Main->Win();
+    ASSERT_NE(Win, nullptr);
+    EXPECT_EQ(GetDefaultShortcutOfCommand(Win, cmWindowFullScreenToggle), vkF12);
+    T.Main->FullScreenToggle();
+    ASSERT_TRUE(T.Main->IsFullScreen());
+    EXPECT_EQ(GetDefaultCommandOfShortcut(Win, vkEscape), cmWindowFullScreenToggle);
+    EXPECT_EQ(GetDefaultShortcutOfCommand(Win, cmWindowFullScreenToggle), vkEscape);
+    T.Main->FullScreenToggle();
+    EXPECT_EQ(GetDefaultCommandOfShortcut(Win, vkEscape), cmNone);
 }
 
 // The shortcut shown for a command: the modifier sets are searched none, Shift, Ctrl, Alt,
