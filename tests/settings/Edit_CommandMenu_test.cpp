@@ -187,6 +187,9 @@ TEST(CommandItems, GivenCaptionsAndIcons) {
         {cmBotenBatu, u"×"}, {cmChangeWorkStyle_LineNoVisible, u"\U0001F51F"}, {cmInputScenarioMenu, u"\U0001F3AC"},
     };
     for (const auto& r : icons) EXPECT_EQ(CommandItems()[r.Command].Icon, r.Icon) << StringToUtf8(CommandToName(r.Command));
+    // The action bar's buttons show their command's icon.
+    for (int32_t i = 0; i < ActionbarButtonCount; ++i)
+        EXPECT_EQ(CommandItems()[ActionbarCommands[i]].Icon, ActionbarIcons[i]) << i;
 }
 
 // The key assignment asked by command.
