@@ -40,6 +40,9 @@ TEST(MenuTable, EverySubmenuOpensATable) {
             const RMenuItemConst& e = t->Items[i];
             ASSERT_GT(e.CommandNo, 0);
             ASSERT_LT(e.CommandNo, TCommandCount);
+            RMenuItem item;
+            item.ReflectMenuItemConst(e, CommandItems());
+            EXPECT_FALSE(item.Caption.empty()) << Name(e.CommandNo);
             if (!e.SubMenuExists) {
                 EXPECT_FALSE(e.DynamicSubMenu);
                 EXPECT_EQ(e.SubMenuCommandNo, 0) << Name(e.CommandNo);
