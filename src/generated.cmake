@@ -52,3 +52,21 @@ add_custom_command(
 add_custom_target(vellumo_builtin_styles DEPENDS ${BUILTIN_STYLE_OUTPUT})
 target_sources(vellumo_core PRIVATE ${BUILTIN_STYLE_OUTPUT})
 add_dependencies(vellumo_core vellumo_builtin_styles)
+
+# The command table: settings/CommandTable.tsv holds one row per command (id, name, caption, icon,
+# flags); the generator writes the members of TCommand, the command names and the item table.
+set(COMMAND_TABLE_OUTPUTS
+  ${OPTION_TABLE_DIR}/settings/CommandIndex.inc
+  ${OPTION_TABLE_DIR}/CommandTable.cpp)
+add_custom_command(
+  OUTPUT ${COMMAND_TABLE_OUTPUTS}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTable.tsv
+          ${OPTION_TABLE_DIR}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTable.tsv
+  COMMENT "Generating the command table"
+  VERBATIM)
+add_custom_target(vellumo_command_table DEPENDS ${COMMAND_TABLE_OUTPUTS})
+target_sources(vellumo_core PRIVATE ${COMMAND_TABLE_OUTPUTS})
+add_dependencies(vellumo_core vellumo_command_table)

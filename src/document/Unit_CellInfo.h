@@ -21,14 +21,15 @@
 #include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_Types.h"
 
-// The kind of one cell option, by its first character's place in "*#_^!&?".
+// The kind of one cell option, by its first character's place in "*#_^!&?". The first member
+// ("no option") is cmCellNone: the command ids own the name cmNone, and the window's code sees both.
 enum TCellMarkupKind : int32_t {
-    cmNone, cmRowConnect, cmRowSpace, cmSubCellSize, cmOnTheLine, cmOmitLineNoRowCount, cmANumber, cmNumberEmpty
+    cmCellNone, cmRowConnect, cmRowSpace, cmSubCellSize, cmOnTheLine, cmOmitLineNoRowCount, cmANumber, cmNumberEmpty
 };
 inline constexpr int32_t TCellMarkupKindCount = 8;
 
 struct RCellMarkupOption {
-    TCellMarkupKind CellMarkupKind = cmNone;
+    TCellMarkupKind CellMarkupKind = cmCellNone;
     int32_t NumberInteger = 0;
     float NumberSingle = 0;
     String Text;

@@ -1,6 +1,8 @@
 #include "drawing/All_DrawIcon.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "drawing/All_Draw.h"
 
@@ -162,6 +164,204 @@ const RIcon kIcons[] = {
          p.Fill(0.06f, 0.42f, 0.94f, 0.58f);
          p.Line(0.2f, 0.2f, 0.8f, 0.8f);
          p.Line(0.2f, 0.8f, 0.8f, 0.2f);
+     }},
+
+    // The command icons of menus and the toolbar.
+    // Window: a frame with a title band.
+    {0xE737, [](const TIconPen& p) {
+         p.Frame(0.08f, 0.15f, 0.92f, 0.85f);
+         p.Fill(0.08f, 0.15f, 0.92f, 0.3f);
+     }},
+    // Full screen: four corners pointing out; back to a window: four corners pointing in.
+    {0xE740, [](const TIconPen& p) {
+         for (const auto& [x, y, dx, dy] : {std::array{0.1f, 0.1f, 1.f, 1.f}, std::array{0.9f, 0.1f, -1.f, 1.f},
+                                            std::array{0.1f, 0.9f, 1.f, -1.f}, std::array{0.9f, 0.9f, -1.f, -1.f}}) {
+             p.Line(x, y, x + 0.25f * dx, y);
+             p.Line(x, y, x, y + 0.25f * dy);
+         }
+     }},
+    {0xE73F, [](const TIconPen& p) {
+         for (const auto& [x, y, dx, dy] : {std::array{0.35f, 0.35f, -1.f, -1.f}, std::array{0.65f, 0.35f, 1.f, -1.f},
+                                            std::array{0.35f, 0.65f, -1.f, 1.f}, std::array{0.65f, 0.65f, 1.f, 1.f}}) {
+             p.Line(x, y, x + 0.25f * dx, y);
+             p.Line(x, y, x, y + 0.25f * dy);
+         }
+     }},
+    // New document: a page with a plus.
+    {0xE8A5, [](const TIconPen& p) {
+         Page(p);
+         p.Line(0.5f, 0.42f, 0.5f, 0.78f);
+         p.Line(0.32f, 0.6f, 0.68f, 0.6f);
+     }},
+    // Open: an open folder.
+    {0xE8E5, [](const TIconPen& p) {
+         p.Frame(0.08f, 0.22f, 0.75f, 0.85f);
+         p.Poly({{0.25f, 0.45f}, {0.95f, 0.45f}, {0.78f, 0.85f}, {0.08f, 0.85f}});
+     }},
+    // Regular: a star.
+    {0xE734, [](const TIconPen& p) {
+         p.Poly({{0.5f, 0.05f}, {0.62f, 0.38f}, {0.95f, 0.38f}, {0.68f, 0.58f}, {0.78f, 0.92f}, {0.5f, 0.72f},
+                 {0.22f, 0.92f}, {0.32f, 0.58f}, {0.05f, 0.38f}, {0.38f, 0.38f}});
+     }},
+    // History: a clock.
+    {0xE81C, [](const TIconPen& p) {
+         p.Ring(0.08f, 0.08f, 0.92f, 0.92f);
+         p.Line(0.5f, 0.5f, 0.5f, 0.22f);
+         p.Line(0.5f, 0.5f, 0.72f, 0.6f);
+     }},
+    // Save: a disk.
+    {0xE74E, [](const TIconPen& p) {
+         p.Frame(0.1f, 0.1f, 0.9f, 0.9f);
+         p.Fill(0.28f, 0.1f, 0.72f, 0.35f);
+         p.Frame(0.25f, 0.55f, 0.75f, 0.9f);
+     }},
+    // Export: a box with an arrow leaving it.
+    {0xE72D, [](const TIconPen& p) {
+         p.Frame(0.1f, 0.4f, 0.7f, 0.9f);
+         p.Line(0.4f, 0.65f, 0.88f, 0.17f);
+         p.Poly({{0.95f, 0.1f}, {0.92f, 0.42f}, {0.63f, 0.13f}});
+     }},
+    // Close: a cross.
+    {0xE8BB, [](const TIconPen& p) {
+         p.Line(0.18f, 0.18f, 0.82f, 0.82f);
+         p.Line(0.18f, 0.82f, 0.82f, 0.18f);
+     }},
+    // Select: a dashed frame.
+    {0xE8B3, [](const TIconPen& p) {
+         for (float u : {0.1f, 0.4f, 0.7f}) {
+             p.Line(u, 0.1f, u + 0.18f, 0.1f);
+             p.Line(u, 0.9f, u + 0.18f, 0.9f);
+             p.Line(0.1f, u, 0.1f, u + 0.18f);
+             p.Line(0.9f, u, 0.9f, u + 0.18f);
+         }
+     }},
+    // Delete: a bin.
+    {0xE74D, [](const TIconPen& p) {
+         p.Line(0.12f, 0.2f, 0.88f, 0.2f);
+         p.Frame(0.38f, 0.08f, 0.62f, 0.2f);
+         p.Frame(0.22f, 0.2f, 0.78f, 0.92f);
+         p.Line(0.42f, 0.35f, 0.42f, 0.8f);
+         p.Line(0.58f, 0.35f, 0.58f, 0.8f);
+     }},
+    // Cut: scissors.
+    {0xE8C6, [](const TIconPen& p) {
+         p.Ring(0.1f, 0.62f, 0.38f, 0.9f);
+         p.Ring(0.62f, 0.62f, 0.9f, 0.9f);
+         p.Line(0.33f, 0.66f, 0.75f, 0.08f);
+         p.Line(0.67f, 0.66f, 0.25f, 0.08f);
+     }},
+    // Copy: two pages.
+    {0xE8C8, [](const TIconPen& p) {
+         p.Frame(0.1f, 0.1f, 0.6f, 0.7f);
+         p.Frame(0.4f, 0.3f, 0.9f, 0.9f);
+     }},
+    // Paste: a clipboard.
+    {0xE77F, [](const TIconPen& p) {
+         p.Frame(0.15f, 0.15f, 0.85f, 0.92f);
+         p.Fill(0.35f, 0.06f, 0.65f, 0.24f);
+     }},
+    // Undo and redo: a hooked arrow to the left and to the right.
+    {0xE7A7, [](const TIconPen& p) {
+         p.Poly({{0.08f, 0.38f}, {0.35f, 0.15f}, {0.35f, 0.6f}});
+         p.Line(0.35f, 0.38f, 0.7f, 0.38f);
+         p.Line(0.7f, 0.38f, 0.88f, 0.58f);
+         p.Line(0.88f, 0.58f, 0.7f, 0.85f);
+     }},
+    {0xE7A6, [](const TIconPen& p) {
+         p.Poly({{0.92f, 0.38f}, {0.65f, 0.15f}, {0.65f, 0.6f}});
+         p.Line(0.65f, 0.38f, 0.3f, 0.38f);
+         p.Line(0.3f, 0.38f, 0.12f, 0.58f);
+         p.Line(0.12f, 0.58f, 0.3f, 0.85f);
+     }},
+    // Font: a capital A.
+    {0xE8D2, [](const TIconPen& p) {
+         p.Line(0.15f, 0.9f, 0.5f, 0.1f);
+         p.Line(0.5f, 0.1f, 0.85f, 0.9f);
+         p.Line(0.3f, 0.6f, 0.7f, 0.6f);
+     }},
+    // Colour: a palette of three dots in a ring.
+    {0xE790, [](const TIconPen& p) {
+         p.Ring(0.06f, 0.06f, 0.94f, 0.94f);
+         p.Disc(0.25f, 0.25f, 0.42f, 0.42f);
+         p.Disc(0.58f, 0.25f, 0.75f, 0.42f);
+         p.Disc(0.42f, 0.58f, 0.58f, 0.75f);
+     }},
+    // Forward and back: a chevron to the right and to the left.
+    {0xE72A, [](const TIconPen& p) {
+         p.Line(0.35f, 0.15f, 0.7f, 0.5f);
+         p.Line(0.7f, 0.5f, 0.35f, 0.85f);
+     }},
+    {0xE72B, [](const TIconPen& p) {
+         p.Line(0.65f, 0.15f, 0.3f, 0.5f);
+         p.Line(0.3f, 0.5f, 0.65f, 0.85f);
+     }},
+    // The web: a globe.
+    {0xE774, [](const TIconPen& p) {
+         p.Ring(0.08f, 0.08f, 0.92f, 0.92f);
+         p.Ring(0.32f, 0.08f, 0.68f, 0.92f);
+         p.Line(0.08f, 0.5f, 0.92f, 0.5f);
+     }},
+    // Link: two chain rings.
+    {0xE71B, [](const TIconPen& p) {
+         p.Ring(0.08f, 0.3f, 0.55f, 0.7f);
+         p.Ring(0.45f, 0.3f, 0.92f, 0.7f);
+     }},
+    // Mail: an envelope.
+    {0xE715, [](const TIconPen& p) {
+         p.Frame(0.08f, 0.22f, 0.92f, 0.78f);
+         p.Line(0.08f, 0.22f, 0.5f, 0.55f);
+         p.Line(0.5f, 0.55f, 0.92f, 0.22f);
+     }},
+    // Layout of lines: lines of different lengths.
+    {0xE8E4, [](const TIconPen& p) {
+         for (const auto& [v, r] : {std::pair{0.2f, 0.9f}, std::pair{0.4f, 0.6f}, std::pair{0.6f, 0.9f}, std::pair{0.8f, 0.6f}})
+             p.Line(0.1f, v, r, v);
+     }},
+    // Input: a keyboard.
+    {0xE765, [](const TIconPen& p) {
+         p.Frame(0.05f, 0.25f, 0.95f, 0.78f);
+         for (float u : {0.2f, 0.4f, 0.6f, 0.8f}) p.Disc(u - 0.04f, 0.38f, u + 0.04f, 0.46f);
+         p.Line(0.25f, 0.63f, 0.75f, 0.63f);
+     }},
+    // Convert: two opposed arrows.
+    {0xE8AB, [](const TIconPen& p) {
+         p.Line(0.1f, 0.32f, 0.85f, 0.32f);
+         p.Poly({{0.95f, 0.32f}, {0.75f, 0.18f}, {0.75f, 0.46f}});
+         p.Line(0.9f, 0.68f, 0.15f, 0.68f);
+         p.Poly({{0.05f, 0.68f}, {0.25f, 0.54f}, {0.25f, 0.82f}});
+     }},
+    // Show: an eye.
+    {0xE890, [](const TIconPen& p) {
+         p.Line(0.05f, 0.5f, 0.5f, 0.22f);
+         p.Line(0.5f, 0.22f, 0.95f, 0.5f);
+         p.Line(0.95f, 0.5f, 0.5f, 0.78f);
+         p.Line(0.5f, 0.78f, 0.05f, 0.5f);
+         p.Disc(0.38f, 0.38f, 0.62f, 0.62f);
+     }},
+    // Help: a question mark in a ring; information: an i in a ring.
+    {0xE897, [](const TIconPen& p) {
+         p.Ring(0.06f, 0.06f, 0.94f, 0.94f);
+         p.Line(0.36f, 0.35f, 0.5f, 0.24f);
+         p.Line(0.5f, 0.24f, 0.64f, 0.35f);
+         p.Line(0.64f, 0.35f, 0.5f, 0.55f);
+         p.Disc(0.45f, 0.68f, 0.55f, 0.78f);
+     }},
+    {0xE946, [](const TIconPen& p) {
+         p.Ring(0.06f, 0.06f, 0.94f, 0.94f);
+         p.Disc(0.45f, 0.22f, 0.55f, 0.32f);
+         p.Fill(0.45f, 0.42f, 0.55f, 0.78f);
+     }},
+    // Update: a circular arrow.
+    {0xE895, [](const TIconPen& p) {
+         p.Ring(0.15f, 0.15f, 0.85f, 0.85f);
+         p.Poly({{0.85f, 0.3f}, {0.95f, 0.55f}, {0.68f, 0.5f}});
+     }},
+    // Zoom: a magnifier with a plus.
+    {0xE71F, [](const TIconPen& p) {
+         p.Ring(0.1f, 0.1f, 0.64f, 0.64f);
+         p.Line(0.58f, 0.58f, 0.9f, 0.9f);
+         p.Line(0.37f, 0.22f, 0.37f, 0.52f);
+         p.Line(0.22f, 0.37f, 0.52f, 0.37f);
      }},
 };
 

@@ -9,6 +9,7 @@
 #include "base/Unit_Str.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
+#include "settings/Edit_CommandMenu.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
@@ -583,6 +584,29 @@ TShortCut TAppOption::GetCustomShortcutOfCommand(const String& CommandName) cons
     return 0;
 }
 
+TCommand TAppOption::GetCustomCommandOfShortcut(TShortCut Shortcut) const {
+    return NameToCommand(GetCustomCommandNameOfShortcut(Shortcut));
+}
+
+bool TAppOption::KeyCustomizeIsUseDefaultShortcut(TCommand Command) const {
+    return Command == cmNone || KeyCustomizeIsUseDefaultShortcut(CommandToName(Command));
+}
+
+TShortCut TAppOption::GetCustomShortcutOfCommand(TCommand Command) const {
+    return Command == cmNone ? 0 : GetCustomShortcutOfCommand(CommandToName(Command));
+}
+
+std::vector<TCommand> TAppOption::GetToolbarCommands(const String& WinStyleToolbarCommand) const {
+    TStringList Names;
+    if (!WinStyleToolbarCommand.empty()) Names.SetCommaText(WinStyleToolbarCommand);
+    else if (ToolbarCommandNameTexts.Count() > 0) Names.AddStrings(ToolbarCommandNameTexts);
+    else Names.SetCommaText(ToolbarOnFileTab ? ToolbarDefaultOnFileTab : ToolbarDefaultOnToolbar);
+    std::vector<TCommand> Commands;
+    for (int32_t i = 0; i < Names.Count(); ++i)
+        if (const TCommand c = NameToCommand(Names[i]); c != cmNone) Commands.push_back(c);
+    return Commands;
+}
+
 void TAppOption::ReflectRegularHistoryColor(const AGridColor& NewColorRegular, TAlphaColor NewHistoryColor) {
     ColorRegular = NewColorRegular;
     const auto Found = std::find(ColorHistory.begin(), ColorHistory.end(), NewHistoryColor);
@@ -594,7 +618,7 @@ void TAppOption::ReflectRegularHistoryColor(const AGridColor& NewColorRegular, T
 }
 
 String TAppOption::GetNetSearchCaption(const String& SelectedText, int32_t NetSearchIndex) const {
-    if (!InRange(InternetSearchTexts, NetSearchIndex)) return u"ネットで検索1";
+    if (!InRange(InternetSearchTexts, NetSearchIndex)) return CommandItems()[cmExecuteInternet1].Caption;
     return EntryCaption(InternetSearchTexts, NetSearchIndex, SelectedText);
 }
 

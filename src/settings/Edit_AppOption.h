@@ -68,6 +68,9 @@ inline constexpr const Char* ToolbarDefaultOnToolbar =
 String DefaultInternetSearchText();
 String DefaultAiPromptText();
 
+// The command ids (settings/Edit_CommandMenu.h; not included here: its cmNone would meet others).
+enum TCommand : uint16_t;
+
 class TAppOption {
 public:
     // Options at their defaults, lists empty, the style list still empty. Without an ini object
@@ -182,6 +185,16 @@ public:
     String GetCustomCommandNameOfShortcut(TShortCut Shortcut) const;
     bool KeyCustomizeIsUseDefaultShortcut(const String& CommandName) const;
     TShortCut GetCustomShortcutOfCommand(const String& CommandName) const;
+    // The same questions by command: the command of the first assignment of Shortcut (cmNone
+    // for 0 or none; an assignment naming no command gives cmNone); UseDefaultKey of the first
+    // assignment of Command (true for cmNone or none); its shortcut (0 for cmNone or none).
+    TCommand GetCustomCommandOfShortcut(TShortCut Shortcut) const;
+    bool KeyCustomizeIsUseDefaultShortcut(TCommand Command) const;
+    TShortCut GetCustomShortcutOfCommand(TCommand Command) const;
+    // The toolbar's commands in order: the window style's list (WinStyleToolbarCommand, a comma
+    // list of command names) when it is not empty, else ToolbarCommandNameTexts, else the default
+    // list for where the toolbar sits. Names that match no command are skipped.
+    std::vector<TCommand> GetToolbarCommands(const String& WinStyleToolbarCommand) const;
 
     // --- Colours.
     // Takes the regular colours, moves the new colour to the front of the history, writes.

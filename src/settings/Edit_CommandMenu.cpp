@@ -1,5 +1,7 @@
 #include "settings/Edit_CommandMenu.h"
 
+#include <unordered_map>
+
 const TCommand ActionbarCommands[ActionbarButtonCount] = {
     cmFilebar, cmOutlinebar, cmFindbar,     cmBookmarkbar, cmNotebar, cmCharactorbar, cmLibrarybar,
     cmIdeabar, cmAibar,      cmExportPdfFile, cmPrint,     cmDiarybar, cmCustbar,
@@ -14,3 +16,35 @@ const Char* const ActionbarIcons[ActionbarButtonCount] = {
     u"\uE2F6", u"\U0001F4D3",  // notebook
     u"\uE713",
 };
+
+const ACommandItem& CommandItems() {
+    static const ACommandItem Items = [] {
+        ACommandItem items(TCommandCount);
+        for (int32_t i = 0; i < TCommandCount; ++i) {
+            const RCommandItemData& d = CommandItemTable[i];
+            items[i].Caption = d.Caption;
+            items[i].zzz = d.zzz;
+            items[i].Icon = d.Icon;
+            items[i].CustomDrawIcon = d.CustomDrawIcon;
+            items[i].UseDialog = d.UseDialog;
+        }
+        return items;
+    }();
+    return Items;
+}
+
+String CommandToName(TCommand Command) {
+    if (Command >= TCommandCount) return String();
+    return CommandNameTable[Command];
+}
+
+TCommand NameToCommand(const String& Name) {
+    static const std::unordered_map<String, TCommand> ByName = [] {
+        std::unordered_map<String, TCommand> map;
+        map.reserve(TCommandCount);
+        for (int32_t i = 0; i < TCommandCount; ++i) map.emplace(CommandNameTable[i], static_cast<TCommand>(i));
+        return map;
+    }();
+    const auto Found = ByName.find(Name);
+    return Found == ByName.end() ? cmNone : Found->second;
+}

@@ -31,7 +31,7 @@ TEST(CellInfoTest, SlashMarkup) {
     EXPECT_EQ(V.OnTheLineTextPositionHankakuLength, 4);
     EXPECT_EQ(V.OnTheLineText, u"上の字");
     EXPECT_EQ(V.RowNumberOmitRowCount, 0);  // not a number
-    EXPECT_EQ(M.CellMarkupOption[3].CellMarkupKind, cmNone);
+    EXPECT_EQ(M.CellMarkupOption[3].CellMarkupKind, cmCellNone);
 }
 
 TEST(CellInfoTest, SubCellMarkers) {

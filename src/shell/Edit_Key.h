@@ -1,0 +1,73 @@
+#pragma once
+// The key map of an editor window and the key entry: a key pressed in a window becomes a command
+// or text. The default map is code (a fixed mapping from TShortCut to TCommand); the user's key
+// assignment of the application options comes first. The same lookups run backwards give the
+// shortcut texts of menus, tool tips and the key customisation.
+//
+// Esc alone depends on the window's state (REscState); every other key does not. A default key
+// whose command the user set to "do not use the default key" (UseDefaultKey off) runs nothing and
+// is not shown as that command's shortcut.
+
+#include <cstdint>
+
+#include "base/Unit_Type.h"
+#include "platform/Vcl_Menu.h"
+#include "settings/Edit_CommandMenu.h"
+
+class TWin;
+
+// Virtual-key codes the map names.
+inline constexpr uint16_t vkBack = 8, vkTab = 9, vkReturn = 13, vkEscape = 27, vkPrior = 33, vkNext = 34,
+                          vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40,
+                          vkInsert = 45, vkDelete = 46, vkApps = 93, vkF1 = 112, vkF2 = 113, vkF3 = 114,
+                          vkF4 = 115, vkF10 = 121, vkF11 = 122, vkF12 = 123, vkScroll = 145;
+
+// The window states Esc reads, in the order they are asked.
+struct REscState {
+    bool HasWindow = false;
+    bool SelectingByNoShiftKey = false;  // the window state's selecting without Shift
+    bool FindTextNotEmpty = false;       // the find engine holds a find text
+    bool FullScreen = false;             // the form is in full-screen mode
+    bool OnlySidebarEditor = false;      // the window style shows only the sidebar and editor
+};
+
+// The state of Win (null: no window). The find engine is not part of the window yet, so
+// FindTextNotEmpty stays false until it is.
+REscState EscStateOf(const TWin* Win);
+
+// The default key map: the command of Shortcut, cmNone when the key is not mapped.
+TCommand GetDefaultCommandOfShortcut(const REscState& Esc, TShortCut Shortcut);
+TCommand GetDefaultCommandOfShortcut(const TWin* Win, TShortCut Shortcut);
+// The user's assignment first; else the default command, unless the user turned that command's
+// default key off (then cmNone).
+TCommand GetCommandOfShortcut(const TWin* Win, TShortCut Shortcut);
+// cmNone for key 0, else GetCommandOfShortcut of KeyToShortCut.
+TCommand GetCommandOfKey(const TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);
+
+// The first of Modifiers + 1 .. Modifiers + 254 whose default command is Command; 0 when none.
+TShortCut FindDefaultShortcutOfCommand(const REscState& Esc, TCommand Command, TShortCut Modifiers);
+// The default shortcut of Command: searched with no modifier, Shift, Ctrl, Alt, Ctrl+Shift,
+// Shift+Alt, Ctrl+Alt in this order, the first hit winning; 0 for cmNone.
+TShortCut GetDefaultShortcutOfCommand(const REscState& Esc, TCommand Command);
+TShortCut GetDefaultShortcutOfCommand(const TWin* Win, TCommand Command);
+// What menus and the customisation show: the default shortcut (0 when the user turned the
+// command's default key off) and the user's own shortcut (0 when none).
+void GetShortcutsOfCommand(const TWin* Win, TCommand Command, TShortCut& DefaultShortcut, TShortCut& CustomShortcut);
+
+// Characters a key types in the body when it carries no command: printable ASCII from the space
+// to the tilde except the grave accent, the yen sign and the overline, and half-width katakana
+// U+FF61-U+FF9F except the prolonged sound mark. Full-width text comes through the input method.
+bool IsKeyInputChar(Char C);
+
+// What a key does in an editor window, decided without running it.
+struct RKeyEntry {
+    bool Dropped = false;         // the window is busy: the key is ignored
+    TCommand Command = cmNone;    // the command the key runs
+    String Typed;                 // else the text it types into the focused pane ("" for none)
+};
+// The key entry of the editor (steps of EditorKeyDown before anything runs): a busy window drops
+// the key; a key with a command runs it; otherwise, with the body focused and a focused pane,
+// Tab alone types "\t", Enter alone or with Shift types "\r\n", and a character of the typing set
+// types the whole key text. A control-character text that Ctrl with a letter key produces
+// (Ctrl+M gives "\r") is not taken as that character, so Ctrl+M stays Ctrl+M.
+RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);

@@ -1,0 +1,88 @@
+// The dispatch table of the executor: every command is classified.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Vcl_String.h"
+#include "shell/Edit_CommandDispatch.h"
+
+namespace {
+
+bool EndsWith(const String& s, const String& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool StartsWith(const String& s, const String& head) { return s.compare(0, head.size(), head) == 0; }
+
+bool SideLineHeader(int32_t id) { return id >= 250 && id <= 340 && (id - 250) % 7 == 0; }
+
+}  // namespace
+
+TEST(CommandDispatch, EveryCommandIsClassified) {
+    int32_t notAvailable = 0;
+    for (int32_t id = 0; id < TCommandCount; ++id) {
+        const TCommand c = TCommand(id);
+        const String name = CommandToName(c);
+        const RCommandDispatch d = CommandDispatch(c);
+        SCOPED_TRACE(StringToUtf8(name));
+        EXPECT_EQ(d.Kind == cdGap, d.Gap != cgNone);
+        if (d.Kind == cdGap) EXPECT_STRNE(CommandGapName(d.Gap), "");
+        notAvailable += d.Kind == cdNotAvailable;
+        // Headers are not available, but for the side-line headers, which do nothing.
+        if (id >= 1 && id <= 7) EXPECT_EQ(d.Kind, cdNotAvailable);
+        if (EndsWith(name, u"Menu")) EXPECT_EQ(d.Kind, SideLineHeader(id) ? cdNothing : cdNotAvailable);
+        // The option-prefixed commands are option rows unless not available or run elsewhere.
+        const bool optionName = StartsWith(name, u"ChangeWinStyle_") || StartsWith(name, u"ChangeWorkStyle_") ||
+                                StartsWith(name, u"ChangeFileOption_") || StartsWith(name, u"ChangeAppOption_");
+        if (optionName && d.Kind != cdNotAvailable && c != cmChangeAppOption_KeyCustomize &&
+            c != cmChangeAppOption_KeyCustomizeClear && c != cmChangeAppOption_AddPhraseSelectedText)
+            EXPECT_EQ(d.Kind, cdOption);
+    }
+    EXPECT_EQ(notAvailable, 294);
+    EXPECT_EQ(CommandDispatch(TCommand(TCommandCount)).Kind, cdNotAvailable);
+}
+
+TEST(CommandDispatch, Rows) {
+    const struct {
+        TCommand Command;
+        TCommandDispatchKind Kind;
+        TCommandGap Gap;
+    } rows[] = {
+        {cmNone, cdNotAvailable, cgNone},
+        {cmFileCleanup, cdNotAvailable, cgNone},
+        {cmFileAllSaveFile, cdNotAvailable, cgNone},
+        {cmChangeWorkStyle_Hashira, cdNotAvailable, cgNone},
+        {cmChangeAppOption_SidebarScrollbarBarOpacity, cdNotAvailable, cgNone},
+        {cmBosenUnderMenu, cdNothing, cgNone},
+        {cmBosenBoxMenu, cdNothing, cgNone},
+        {cmBsNode, cdNothing, cgNone},
+        {cmDelPaper, cdNothing, cgNone},
+        {cmBosenUnderRed, cdGap, cgDecoInput},
+        {cmChangeWorkStyle_PaperVisible, cdOption, cgNone},
+        {cmChangeWinStyle_OnlySidebarEditorCancel, cdOption, cgNone},
+        {cmChangeFileOption_FileAutoSaveEnable, cdOption, cgNone},
+        {cmOutlinebarLineNoKindSceneNumber, cdOption, cgNone},
+        {cmFileNew, cdGap, cgFile},
+        {cmFileClose, cdGap, cgFile},
+        {cmPrint, cdGap, cgExport},
+        {cmWindowClose, cdGap, cgWindow},
+        {cmTerminate, cdGap, cgWindow},
+        {cmCut, cdGap, cgEdit},
+        {cmUndo, cdGap, cgEdit},
+        {cmInputReturn, cdGap, cgEdit},
+        {cmFindNext, cdGap, cgFind},
+        {cmBookmarkOnOff, cdGap, cgFind},
+        {cmCursorLeft, cdGap, cgCaret},
+        {cmIndentInc, cdGap, cgFormat},
+        {cmNodeAdd, cdGap, cgOutline},
+        {cmCharactorAdd, cdGap, cgWriting},
+        {cmOutlinebar, cdGap, cgSidebar},
+        {cmExecutePopupMenuBody, cdGap, cgMenu},
+        {cmAbout, cdGap, cgApp},
+        {cmChangeAppOption_KeyCustomize, cdGap, cgApp},
+    };
+    for (const auto& r : rows) {
+        const RCommandDispatch d = CommandDispatch(r.Command);
+        EXPECT_EQ(d.Kind, r.Kind) << StringToUtf8(CommandToName(r.Command));
+        EXPECT_EQ(d.Gap, r.Gap) << StringToUtf8(CommandToName(r.Command));
+    }
+}
