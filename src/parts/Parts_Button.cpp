@@ -3,6 +3,7 @@
 #include "base/All_Mouse.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Parts_Rect.h"
 
 TPartsButton::TPartsButton(TFormBase* Form) : TPartsBase(Form) {}
@@ -19,8 +20,7 @@ void TPartsButton::DrawBody() {
     if (IconStr.empty()) return;
     const int32_t h = C.FontHeight;
     const TAlphaColor Color = !Enable ? C.QuarterBackColor : FIsMouseHover ? C.FrontColor : C.HalfColor;
-    AllDrawTextOut(IconStr, R.Left + (RectW(R) - h) / 2, R.Top + (RectH(R) - h) / 2 + 1, false,
-                   IconFontName, h, Color, 1);
+    AllDrawIcon(IconStr, R.Left + (RectW(R) - h) / 2, R.Top + (RectH(R) - h) / 2 + 1, h, Color, 1);
 }
 
 void TPartsButton::PartsMouseMove(TShiftState, TPoint P, TPoint) {

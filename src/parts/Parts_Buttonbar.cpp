@@ -5,6 +5,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Parts_Rect.h"
 
 namespace {
@@ -138,14 +139,14 @@ void TPartsButtonbar::DrawButton(const TRect& ButtonRect, int32_t i) {
         OnCustomDrawMenuIcon(TRect{Icon.Left, Icon.Top, Icon.Left + FH, Icon.Top + FH}, Item.Enable, Item.CommandNo, 0,
                              Ink, C);
     else
-        AllDrawMark(Item.IconStr, IconFontName, Icon.Left, Icon.Top, FH, Ink);
+        AllDrawIcon(Item.IconStr, Icon.Left, Icon.Top, FH, Ink, 1);
     if (Item.Enable && Item.Check) {
         const TRect& S = Item.ButtonRect;
         const int32_t h = TruncOf(RectH(S) * 0.35);
         const int32_t d = TruncOf(h * 0.2);
         const int32_t x = S.Right - d - h, y = S.Bottom - d - h;
-        AllDrawMark(BadgeBackGlyph, IconFontName, x, y, h, 0xFF000000u);
-        AllDrawMark(BadgeGlyph, IconFontName, x, y, h, BadgeColor);
+        AllDrawIcon(BadgeBackGlyph, x, y, h, 0xFF000000u, 1);
+        AllDrawIcon(BadgeGlyph, x, y, h, BadgeColor, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Parts_Rect.h"
 
 namespace {
@@ -35,7 +36,8 @@ void TPartsCheck::DrawBody() {
     AllDrawFrameRectSolid(R, Line, Ink);
     const int32_t y = R.Top + (RectH(R) + 2 * Line - C.CaptionFontHeight) / 2;
     AllDrawTextOut(CheckCaption, R.Right + C.HeadSpace, y, false, C.FontName, C.CaptionFontHeight, Ink, 1);
-    if (Checked) AllDrawTextOut(CheckGlyph, R.Left, y, false, IconFontName, RectH(R), C.BackColor, 1);
+    // The tick fills the square (the icon set draws in a square, not on a text line).
+    if (Checked) AllDrawIcon(CheckGlyph, R.Left, R.Top, RectH(R), C.BackColor, 1);
 }
 
 void TPartsCheck::Toggle() {

@@ -177,7 +177,9 @@ void TPartsColorPalette::PartsChangeCursor(TShiftState, TPoint P, TPoint, TCurso
 }
 
 void TPartsColorPalette::PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
-    if (!Include(P)) return;
+    // The form offers every drag to every part: another part's drag passing over the palette
+    // is neither taken nor cancelled.
+    if (!FMouseDownInParts || !Include(P)) return;
     if (!IsPointInRect(P, FSaturationLuminanceRect) && !IsPointInRect(P, FHueRect)) {
         if (Form()) Form()->MouseDragCancel();
         return;
@@ -187,6 +189,7 @@ void TPartsColorPalette::PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
 
 void TPartsColorPalette::PartsMouseDown(TMouseButton Button, TShiftState, TPoint P, TPoint) {
     if (Button != mbLeft) return;
+    if (!FMouseDownInParts) FMouseDownInParts = Include(P);
     const bool OnStrip = IsPointInRect(P, FSelectColorRect);
     if (OnStrip != FSelectColorMouseDown) {
         FSelectColorMouseDown = OnStrip;
@@ -209,6 +212,7 @@ void TPartsColorPalette::PartsMouseUp(TMouseButton, TShiftState, TPoint, TPoint)
     }
     FSaturationLuminanceMouseDown = false;
     FHueMouseDown = false;
+    FMouseDownInParts = false;
 }
 
 void TPartsColorPalette::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {

@@ -53,6 +53,8 @@ private:
     TRect FSaturationLuminanceRect, FHueRect, FSelectColorRect;
     std::unique_ptr<TBitmap> FHueBitmap, FSaturationLuminanceBitmap;
     bool FSaturationLuminanceMouseDown = false, FHueMouseDown = false, FSelectColorMouseDown = false;
+    // The left press went to this part: only then are drags its own.
+    bool FMouseDownInParts = false;
     String FSampleStr;
     TAlphaColor FSampleTextColor = 0, FSampleBackColor = 0;
     int32_t FColorPaletteWidth = 0, FSelectColorHeight = 0, FSaturationLuminanceHeight = 0, FHueHeight = 0;

@@ -8,6 +8,7 @@
 #include "base/Unit_Str.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Form_Base.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
@@ -192,7 +193,7 @@ void TPartsListBox::RefreshDivideX() {
     if (!IsNameValueKind()) return;
     const RCust& C = FCust;
     if (NameIsIconStr) {
-        FDivideX = GetTextDrawWidth(IconWidthGlyph, IconFontName, C.CaptionFontHeight, false) + C.FontHeight;
+        FDivideX = C.CaptionFontHeight + C.FontHeight;
         return;
     }
     int32_t Widest = 0;
@@ -298,7 +299,7 @@ void TPartsListBox::DrawItem(int32_t Index, const TRect& Row) {
                                       : FListKind == lkListMultiCheckView ? C.FrontColor
                                       : Checked                           ? C.BackColor
                                                                            : C.FrontColor;
-            AllDrawTextOut(CheckGlyph, Box.Left + 1, Box.Top + 1, false, IconFontName, h, Color, 1);
+            AllDrawIcon(CheckGlyph, Box.Left + 1, Box.Top + 1, h, Color, 1);
         }
         ValueX = Box.Right + C.HeadSpace;
     }
@@ -316,7 +317,7 @@ void TPartsListBox::DrawItem(int32_t Index, const TRect& Row) {
                 OnCustomDrawMenuIcon(TRect{MarkX, y, MarkX + h, y + h}, true, StrToIntDef(Name.substr(3), 0), 0,
                                      C.FrontColor, C);
             else
-                AllDrawTextOut(Name, MarkX, y, false, IconFontName, h, C.FrontColor, 1);
+                AllDrawIcon(Name, MarkX, y, h, C.FrontColor, 1);
         } else {
             const int32_t w = GetTextDrawWidth(Name, C.FontName, h, false);
             AllDrawTextOut(Name, Row.Left + FDivideX - C.HalfFontHeight - w, y, false, C.FontName, h, C.FrontColor, 1);
@@ -355,7 +356,7 @@ void TPartsListBox::DrawBody() {
     for (size_t i = 0; i < FButtonRects.size(); ++i) {
         const TRect B = static_cast<int32_t>(i) == FButtonDownIndex ? MovedRect(FButtonRects[i], 0, MouseDownOffset)
                                                                     : FButtonRects[i];
-        AllDrawTextOut(ButtonGlyphs[i], B.Left, B.Top, false, IconFontName, C.CaptionFontHeight, C.BackColor, 1);
+        AllDrawIcon(ButtonGlyphs[i], B.Left, B.Top, C.CaptionFontHeight, C.BackColor, 1);
     }
     const bool Focused = Enable && Active();
     const TAlphaColor Frame = Enable && !IsNameValueKind() ? C.FrontColor : C.HalfColor;

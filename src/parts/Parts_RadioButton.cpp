@@ -4,6 +4,7 @@
 
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_StringList.h"
@@ -71,8 +72,7 @@ void TPartsRadioButton::DrawBody() {
                        Row.CaptionRect.Top + (RectH(Row.CaptionRect) - C.FontHeight) / 2, false, C.FontName,
                        C.FontHeight, C.FrontColor, 1);
         if (Row.Index == SelectIndex)
-            AllDrawTextOut(SelectGlyph, Row.CheckRect.Left, Row.CheckRect.Top, false, IconFontName,
-                           RectH(Row.CheckRect), C.BackColor, 1);
+            AllDrawIcon(SelectGlyph, Row.CheckRect.Left, Row.CheckRect.Top, RectH(Row.CheckRect), C.BackColor, 1);
     }
 }
 

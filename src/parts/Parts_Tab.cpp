@@ -8,6 +8,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Screen.h"
 
@@ -622,8 +623,8 @@ void TPartsTab::DrawTabButton(int32_t Index) {
     if (Index != FTabIndex && !TabHover) return;
     const int32_t Size = TruncOf(RectH(B) * (IsWindows11 ? 0.8 : 0.9));
     const int32_t Nudge = IsWindows11 ? 1 : 0;
-    AllDrawTextOut(CloseGlyph, B.Left + (RectW(B) - Size) / 2 + Nudge, B.Top + (RectH(B) - Size) / 2 + Nudge, false,
-                   IconFontName, Size, T.TabButtonHover ? C.FrontColor : C.HalfColor, 1);
+    AllDrawIcon(CloseGlyph, B.Left + (RectW(B) - Size) / 2 + Nudge, B.Top + (RectH(B) - Size) / 2 + Nudge, Size,
+                T.TabButtonHover ? C.FrontColor : C.HalfColor, 1);
 }
 
 void TPartsTab::DrawTabMark(int32_t Index, const TRect& R, TAlphaColor TabColor) {
@@ -697,7 +698,7 @@ void TPartsTab::DrawBody() {
         const int32_t Dy = Pressed ? MouseDownOffset : 0;
         const int32_t x = Vertical ? B.Left + (RectW(B) - FH) / 2 : X;
         const int32_t y = !Vertical ? B.Top + (RectH(B) - FH) / 2 : AtEnd ? B.Bottom - FH : B.Top;
-        AllDrawTextOut(Glyph, x, y + Dy, false, IconFontName, FH, Hover ? C.FrontColor : C.HalfColor, 1);
+        AllDrawIcon(Glyph, x, y + Dy, FH, Hover ? C.FrontColor : C.HalfColor, 1);
     };
     if (FStartTabIndex > 0)
         DrawScroll(FScrollButtonLeftSideRect, Vertical ? ScrollBackGlyphVertical : ScrollBackGlyph,
@@ -714,7 +715,7 @@ void TPartsTab::DrawBody() {
             AllDrawFillRoundRect(Hover, FAddTabButtonHoverRoundSize, C.QuarterBackColor);
         const TRect Plus = MovedRect(FAddTabButtonRectOnWindow, 0, Dy);
         if (IsRectInsideRect(Plus, FInMarginRect))
-            AllDrawTextOut(AddGlyph, Plus.Left, Plus.Top, false, IconFontName, RectH(Plus),
+            AllDrawIcon(AddGlyph, Plus.Left, Plus.Top, RectH(Plus),
                            FAddTabButtonHover ? C.FrontColor : C.BackColor, 1);
     }
 }

@@ -25,7 +25,7 @@ protected:
     TPartsButtonbar* AddBar(int32_t Count, const TRect& R) {
         auto* B = Form.CreatePartsOf<TPartsButtonbar>();
         B->SetButtonCount(Count);
-        for (int32_t i = 0; i <= Count; ++i) B->ReflectButtonIcon(i, 100 + i, u"\uE8A5", false);
+        for (int32_t i = 0; i <= Count; ++i) B->ReflectButtonIcon(i, 100 + i, u"\uE8A4", false);
         B->ReflectRectAndOption(R, 20, 10);
         return B;
     }

@@ -9,6 +9,7 @@
 #include "parts/Parts_ColorPalette.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
+#include "parts/Parts_Slider.h"
 #include "platform/Vcl_Application.h"
 
 using namespace formtest;
@@ -69,6 +70,25 @@ TEST_F(PartsColorTest, PalettePressAndDrag) {
     Release(Form, 110, 290);
     EXPECT_FLOAT_EQ(P->Hue(), 0.5f);
     EXPECT_EQ(P->SaturationLuminanceBitmap().Pixel(199, 0), HsvToAlphaColor(0.5f, 199.0f / 200, 1));
+}
+
+// Another part's drag passing over the palette is neither taken nor cancelled.
+TEST_F(PartsColorTest, PaletteLeavesOtherDragsAlone) {
+    auto* P = AddPalette();
+    auto* S = Form.CreatePartsOf<TPartsSlider>();
+    S->SetAllRect(TRect{0, 305, 320, 330});  // below the palette
+    S->SetValue(50);
+    const TAlphaColor Before = P->SelectColor();
+    Form.Show();
+    const int32_t BarX = (S->BarRect().Left + S->BarRect().Right) / 2;
+    Press(Form, BarX, 318);
+    Move(Form, 100, 150, Qt::LeftButton);  // over the square
+    Move(Form, 60, 25, Qt::LeftButton);    // over the sample strip
+    EXPECT_LT(S->Value(), 50);
+    Move(Form, 318, 318, Qt::LeftButton);
+    EXPECT_EQ(S->Value(), 100);
+    Release(Form, 318, 318);
+    EXPECT_EQ(P->SelectColor(), Before);
 }
 
 TEST_F(PartsColorTest, PaletteKeys) {
