@@ -46,6 +46,11 @@ TEST_F(PartsColorTest, PaletteLayout) {
     EXPECT_EQ(Sq.Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     for (int32_t x : {0, 100, 199}) EXPECT_EQ(Sq.Pixel(x, 199) & 0xFFFFFF, 0u) << x;
     EXPECT_EQ(P->HueBitmap().Pixel(0, 5) & 0xFFFFFF, 0xFF0000u);
+
+    // Drawn whole: the square's middle and its bottom row on the form.
+    const TDrawImage Image = Form.Drawn();
+    EXPECT_EQ(Image.At(10 + 150, 60 + 100), Sq.Pixel(150, 100) & 0xFFFFFF);
+    EXPECT_EQ(Image.At(10 + 50, 60 + 199), 0u);
 }
 
 // A press on the square picks saturation and value; on the hue bar the hue; a drag that leaves

@@ -149,6 +149,13 @@ public:
         Slider->SetValue(150);
         Slider->OnSlide = [this] { ++Slides; };
 
+        // The list covers the ground right of itself (text run past its edge): parts drawn
+        // later stay on top.
+        List = Add<TPartsListBox>();
+        List->ButtonVisible = true;
+        List->SetAllRect(TRect{220, 190, 520, 330});
+        List->ReflectOption(lkListMultiCheck, nullptr, u"本文,見出し,ルビ,傍点,注釈,挿絵,表紙,目次,奥付", u"", 1, {0, 2});
+
         Palette = Add<TPartsColorPalette>();
         Palette->SetAllRect(TRect{560, 100, 760, 130});
         Palette->ReflectOption(0xFF3388CC, 0, 0, u"");
@@ -158,11 +165,6 @@ public:
         AGridColor Colors{};
         for (int32_t i = 0; i < 20; ++i) Colors[static_cast<size_t>(i)] = 0xFF000000u | (0x0C1830u * (i + 1));
         Grid->ReflectOption(Colors, Colors[3]);
-
-        List = Add<TPartsListBox>();
-        List->ButtonVisible = true;
-        List->SetAllRect(TRect{220, 190, 520, 330});
-        List->ReflectOption(lkListMultiCheck, nullptr, u"本文,見出し,ルビ,傍点,注釈,挿絵,表紙,目次,奥付", u"", 1, {0, 2});
 
         Bar = Add<TPartsButtonbar>();
         Bar->SetButtonCount(8);
