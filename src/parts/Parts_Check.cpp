@@ -19,7 +19,8 @@ void TPartsCheck::ReflectAllRect(const TRect&) {
     FCheckRect = TRect{FPosition.X, FPosition.Y, FPosition.X + C.FontHeight, FPosition.Y + C.FontHeight};
     // The caption belongs to the part, so that a click on it toggles too.
     FAllRect = FCheckRect;
-    FAllRect.Right += C.HeadSpace + GetTextDrawWidth(CheckCaption, C.FontName, C.CaptionFontHeight, false) + C.HeadSpace;
+    const int32_t CaptionWidth = GetTextDrawWidth(CheckCaption, C.FontName, C.CaptionFontHeight, false);
+    FAllRect.Right += C.HeadSpace + CaptionWidth + C.HeadSpace;
 }
 
 void TPartsCheck::ReflectCheckPosition(int32_t X, int32_t Y) {

@@ -339,7 +339,8 @@ void TPartsListBox::DrawBody() {
         if (Row.Top > R.Bottom) break;
         if (!IsRectOverlap(Row, FInFrameRect)) continue;
         if (Active() && IsSelectKind() && i == SelectIndex) {
-            if (ListSelectionColor != 0) AllDrawFillRectClip(Row, FInFrameRect, ListSelectionColor, ListSelectionOpacity);
+            if (ListSelectionColor != 0)
+                AllDrawFillRectClip(Row, FInFrameRect, ListSelectionColor, ListSelectionOpacity);
         } else if (IsKeyKind() && i == FCursorIndex) {
             AllDrawFillRect(Row, C.QuarterBackColor);
         }

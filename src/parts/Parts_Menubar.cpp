@@ -165,7 +165,8 @@ void TPartsMenubar::ReflectAllRect(const TRect& R) {
                     FDateRect.Left -= GetTextDrawWidth(*K, Font, Big, false) - GetTextDrawWidth(*K, Font, Small, false);
                 const int32_t Lower = Big - Small;
                 const auto Number = [&](const String& Text, int32_t From) {
-                    return TRect{From, FDateRect.Top, From + GetTextDrawWidth(Text, Font, Big, false), FDateRect.Bottom};
+                    const int32_t Width = GetTextDrawWidth(Text, Font, Big, false);
+                    return TRect{From, FDateRect.Top, From + Width, FDateRect.Bottom};
                 };
                 const auto Kanji = [&](const String& K, int32_t After) {
                     const int32_t Left = After + s;
@@ -306,7 +307,8 @@ void TPartsMenubar::DrawNengappiDate() {
 void TPartsMenubar::DrawBody() {
     const RCust& C = FCust;
     AllDrawFillRect(FAllRect, C.BackColor);
-    const TAlphaColor T = TextColorRatio > 0 ? BlendAlphaColor(C.BackColor, C.FrontColor, TextColorRatio) : C.FrontColor;
+    const TAlphaColor T =
+        TextColorRatio > 0 ? BlendAlphaColor(C.BackColor, C.FrontColor, TextColorRatio) : C.FrontColor;
     const bool Showing = ChainShowing();
     const int32_t FH = C.FontHeight;
     for (size_t n = 0; n < FMenubarItems.size(); ++n) {

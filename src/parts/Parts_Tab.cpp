@@ -410,7 +410,8 @@ void TPartsTab::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, T
         const int32_t Dragged = FMouseDraggingTabIndex;
         FMouseDraggingTabIndex = FMouseDownTabIndex = -1;
         DoPaintCue();
-        if (OnTabDragEnd) OnTabDragEnd(Dragged, ValidIndex(FTabIndex) ? FTabInfos[static_cast<size_t>(FTabIndex)].Text : String());
+        const String Selected = ValidIndex(FTabIndex) ? FTabInfos[static_cast<size_t>(FTabIndex)].Text : String();
+        if (OnTabDragEnd) OnTabDragEnd(Dragged, Selected);
     } else {
         FMouseDownTabIndex = FMouseDownTabButtonTabIndex = FMouseDraggingTabIndex = -1;
         if (Button == mbRight) {

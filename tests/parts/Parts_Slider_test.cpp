@@ -22,7 +22,8 @@ protected:
         Vcl_SetManualTimerClock(true);
         Vcl_EnsureApplication();
     }
-    TPartsSlider* AddSlider(int32_t Min, int32_t Center, int32_t Max, int32_t Value, const TRect& R = {10, 10, 310, 40}) {
+    TPartsSlider* AddSlider(int32_t Min, int32_t Center, int32_t Max, int32_t Value,
+                            const TRect& R = {10, 10, 310, 40}) {
         auto* S = Form.CreatePartsOf<TPartsSlider>();
         RCust C;
         C.Init();

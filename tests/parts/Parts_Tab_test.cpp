@@ -113,7 +113,8 @@ TEST_F(PartsTabTest, ScrollingKeepsTheSelectedTabInView) {
     EXPECT_EQ(T->TabRectOnWindow(T->StartTabIndex()).Left, In.Left);
     // The start is the earliest tab that still leaves the selected one inside.
     int32_t Before = 0;
-    for (int32_t i = T->StartTabIndex() - 1; i < 12; ++i) Before += RectW(T->TabInfos()[static_cast<size_t>(i)].TabRect);
+    for (int32_t i = T->StartTabIndex() - 1; i < 12; ++i)
+        Before += RectW(T->TabInfos()[static_cast<size_t>(i)].TabRect);
     EXPECT_GE(Before, RectW(In) - RectW(R));
     T->SetTabIndex(2);
     EXPECT_EQ(T->StartTabIndex(), 2);
