@@ -20,6 +20,7 @@
 #include "parts/Parts_Button.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Check.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_ColorPalette.h"
 #include "parts/Parts_ListBox.h"
 #include "parts/Parts_Menubar.h"
@@ -80,6 +81,50 @@ void SaveCrop(const TBitmap& Shot, const TRect& Area, const std::string& Name) {
     Crop.SaveToPngFile(Utf8ToString(ArtefactFolder() + "/" + Name + ".png"));
 }
 
+// The test owner's menus: the chain stand-in, shown as a small popup window of its items at the
+// point the bar gives (no focus taken, so keys stay with the bar's form).
+class WindowMenus : public TestMenus {
+public:
+    void Open(TForm* Owner, int32_t Title, TPoint PointOnWindow, bool SelectTop) {
+        ShowTitle(Title, SelectTop);
+        const TPoint S = Owner->ClientToScreen(PointOnWindow);
+        Window = std::make_unique<TFormParts>(nullptr, u"TTestMenu");
+        Window->SetToolPopup(true);
+        Window->SetSizable(false);
+        Window->SetBounds(S.X, S.Y, 160, 3 * 24 + 8);
+        int32_t y = 4;
+        for (const char16_t* Text : {u"項目", u"使えない項目", u"その他"}) {
+            auto* L = Window->CreatePartsOf<TPartsLabel>();
+            L->Alignment = amTentuki;
+            L->SetText(Text);
+            L->SetAllRect(TRect{4, y, 156, y + 24});
+            y += 24;
+        }
+        Window->ShowNoActivate();
+    }
+    bool WindowShowing() const { return Window && Window->Visible(); }
+    void Hide() override {
+        TestMenus::Hide();
+        Follow();
+    }
+    bool BottomMenuHide(bool IncludeTop) override {
+        const bool Sub = TestMenus::BottomMenuHide(IncludeTop);
+        Follow();
+        return Sub;
+    }
+    RMenubarChosenItem BottomMenuExecuteMenuItemIndex(int32_t Index) override {
+        const RMenubarChosenItem Item = TestMenus::BottomMenuExecuteMenuItemIndex(Index);
+        Follow();
+        return Item;
+    }
+
+private:
+    void Follow() {
+        if (!Showing() && Window) Window->Hide();
+    }
+    std::unique_ptr<TFormParts> Window;
+};
+
 // The form with one of each control, laid out in client pixels.
 class PartsShowcase : public TFormParts {
 public:
@@ -101,7 +146,7 @@ public:
         Menubar->TextColorRatio = 0.9f;
         Menubar->TodaySource = [] { return MakeDate(2024, 5, 8); };
         Menubar->FormMainMenu = &Menus;
-        Menubar->OnMenubarMenuShowExecute = [this](int32_t i, TPoint, bool Top) { Menus.ShowTitle(i, Top); };
+        Menubar->OnMenubarMenuShowExecute = [this](int32_t i, TPoint P, bool Top) { Menus.Open(this, i, P, Top); };
         Menubar->OnMenubarMenuItemExecute = [this](const RMenubarChosenItem& I) { Executed.push_back(I.CommandNo); };
         Menubar->ReflectRect(TRect{0, 0, 940, 30}, u"ファイル,編集,表示,検索");
 
@@ -183,7 +228,7 @@ public:
 
     RCust Ui, PartsCust;
     TAlphaColor Ground = 0;
-    TestMenus Menus;
+    WindowMenus Menus;
     std::vector<int32_t> Executed, BarClicks;
     int32_t Exchanges = 0, Closes = 0, Slides = 0;
     TPartsMenubar* Menubar = nullptr;
@@ -450,11 +495,14 @@ TEST_F(PartsByHand, MenubarMouseAndKeys) {
     const auto Title = [&](int32_t i) { return CentreOf(M->MenubarItems()[static_cast<size_t>(i)].Rect); };
     X.Click(Title(0));
     EXPECT_TRUE(F->Menus.Showing());
+    EXPECT_TRUE(F->Menus.WindowShowing());
     X.MoveTo(Title(1));
     X.MoveTo(Title(2));
     EXPECT_EQ(F->Menus.Shown, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_TRUE(F->Menus.WindowShowing());
     X.Click(Title(2));
     EXPECT_FALSE(F->Menus.Showing());
+    EXPECT_FALSE(F->Menus.WindowShowing());
 
     X.Run("windowfocus --sync $(xdotool search --name '^TPartsShowcase$' | head -1) || true");
     F->SetFocus();
@@ -470,6 +518,7 @@ TEST_F(PartsByHand, MenubarMouseAndKeys) {
     EXPECT_TRUE(F->Executed.empty());
     X.Key("a");
     EXPECT_EQ(F->Executed, (std::vector<int32_t>{200}));
+    EXPECT_FALSE(F->Menus.WindowShowing());
 }
 
 }  // namespace
