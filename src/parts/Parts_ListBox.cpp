@@ -429,7 +429,9 @@ void TPartsListBox::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint 
         const int32_t Pressed = FButtonDownIndex;
         FButtonDownIndex = -1;
         DoPaintCue();
-        if (IsPointInRect(P, FButtonRects[static_cast<size_t>(Pressed)]) && OnButtonClick) OnButtonClick(Pressed);
+        const bool Over = static_cast<size_t>(Pressed) < FButtonRects.size() &&
+                          IsPointInRect(P, FButtonRects[static_cast<size_t>(Pressed)]);
+        if (Over && OnButtonClick) OnButtonClick(Pressed);
     } else if (FVScrollBar) {
         bool Changed = false;
         FVScrollBar->MouseUp(P, Changed);
