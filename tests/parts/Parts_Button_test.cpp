@@ -67,6 +67,16 @@ TEST_F(PartsButtonTest, ClickOnlyWhereThePressWent) {
     EXPECT_FALSE(A->IsMouseDown());
 }
 
+// The first change after a form is shown reaches the screen: hovering a button just shown
+// lays its plate in the form's buffer (the show's own drawing used to swallow that repaint).
+TEST_F(PartsButtonTest, FirstHoverAfterShowIsDrawn) {
+    auto* B = Add<TPartsButton>(TRect{10, 10, 40, 40});
+    Form.Show();
+    Move(Form, 20, 20);
+    ASSERT_TRUE(B->IsMouseHover());
+    EXPECT_EQ(Form.BackBuffer().Pixel(11, 11) & 0xFFFFFF, B->Cust().QuarterBackColor & 0xFFFFFF);
+}
+
 // The pressed button draws one MouseDownOffset lower; hover lays a plate.
 TEST_F(PartsButtonTest, PressedAndHoverLook) {
     auto* Swatch = Add<TPartsButtonColor>(TRect{10, 10, 40, 40});

@@ -293,16 +293,12 @@ TEST_P(PartsOnScreen, EachControlInTheScheme) {
     F.Show();
     Pump(300);
     F.SetActivePartsIndex(F.List->PartsIndex);
-    F.FormDraw();
+    F.FormDraw();  // focus given by the program asks for no repaint
     if (HaveXdotool()) {
         Xdo X(F);
-        // Out and in again: the hover plate (the first repaint after showing may be the show's own).
-        X.MoveTo(CentreOf(F.Button->AllRect()));
-        X.MoveTo(TPoint{5, 500});
-        X.MoveTo(CentreOf(F.Button->AllRect()));
+        X.MoveTo(CentreOf(F.Button->AllRect()));  // the hover plate
         EXPECT_TRUE(F.Button->IsMouseHover());
     }
-    F.FormDraw();
     Pump(300);
     const TBitmap Shot = F.GrabWindowFromScreen();
     ASSERT_GT(Shot.Width(), 0);
@@ -372,11 +368,7 @@ TEST_P(PartsOnScreen, TrapezoidHoverAccentLine) {
     Xdo X(F);
     const TRect Tab = F.Trapezoid->TabRectOnWindow(1);
     X.MoveTo(CentreOf(Tab));
-    X.MoveTo(TPoint{5, 500});
-    X.MoveTo(CentreOf(Tab));
     ASSERT_EQ(F.Trapezoid->HoverIndex(), 1);
-    // The picture of the state the pointer made (a later window may lose its first repaints).
-    F.FormDraw();
     Pump(150);
     const TBitmap Shot = F.GrabWindowFromScreen();
     const int32_t Bottom = Tab.Bottom - F.Trapezoid->EdgeWidth() / 2 - 1;
