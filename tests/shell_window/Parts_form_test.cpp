@@ -500,7 +500,9 @@ TEST_F(PartsByHand, MenubarMouseAndKeys) {
     F->SetFocus();
     F->SetActivePartsIndex(M->PartsIndex);
     M->SetAcceleratorKeyMode(true);
+    F->FormDraw();
     Pump(200);
+    SaveCrop(F->GrabWindowFromScreen(), M->AllRect(), "light_menubar_keys");
     X.Key("Right");
     EXPECT_EQ(M->MenubarIndex(), 1);
     X.Key("Down");
