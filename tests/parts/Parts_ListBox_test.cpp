@@ -161,6 +161,14 @@ TEST_F(PartsListBoxTest, ButtonsClickWhereTheyWerePressed) {
     Release(Form, 300, 290);  // off every button
     EXPECT_EQ(Clicks, (std::vector<int32_t>{0}));
     EXPECT_EQ(L->ButtonDownIndex(), -1);
+
+    // The buttons hidden between press and release: the release clicks nothing.
+    Press(Form, B2.Left + 1, B2.Top + 2);
+    L->ButtonVisible = false;
+    L->SetAllRect(L->AllRect());
+    Release(Form, B2.Left + 1, B2.Top + 2);
+    EXPECT_EQ(Clicks.size(), 1u);
+    EXPECT_EQ(L->ButtonDownIndex(), -1);
 }
 
 TEST_F(PartsListBoxTest, WheelAndKeys) {
