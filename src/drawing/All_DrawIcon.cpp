@@ -363,6 +363,50 @@ const RIcon kIcons[] = {
          p.Line(0.37f, 0.22f, 0.37f, 0.52f);
          p.Line(0.22f, 0.37f, 0.52f, 0.37f);
      }},
+    // The controls' marks: a tick (check boxes, radio rows, list checks).
+    {0xE8FB, [](const TIconPen& p) {
+         p.Line(0.18f, 0.52f, 0.4f, 0.74f);
+         p.Line(0.4f, 0.74f, 0.82f, 0.28f);
+     }},
+    // Close: a cross.
+    {0xE711, [](const TIconPen& p) {
+         p.Line(0.25f, 0.25f, 0.75f, 0.75f);
+         p.Line(0.25f, 0.75f, 0.75f, 0.25f);
+     }},
+    // Add: a plus (the add-tab button and the list's add button).
+    {0xF8AA, [](const TIconPen& p) {
+         p.Line(0.5f, 0.2f, 0.5f, 0.8f);
+         p.Line(0.2f, 0.5f, 0.8f, 0.5f);
+     }},
+    {0xE109, [](const TIconPen& p) {
+         p.Line(0.5f, 0.2f, 0.5f, 0.8f);
+         p.Line(0.2f, 0.5f, 0.8f, 0.5f);
+     }},
+    // Remove: a minus.
+    {0xE108, [](const TIconPen& p) { p.Line(0.2f, 0.5f, 0.8f, 0.5f); }},
+    // Scroll buttons of the tab strips: chevrons back, on, up and down.
+    {0xE938, [](const TIconPen& p) {
+         p.Line(0.62f, 0.22f, 0.36f, 0.5f);
+         p.Line(0.36f, 0.5f, 0.62f, 0.78f);
+     }},
+    {0xE937, [](const TIconPen& p) {
+         p.Line(0.38f, 0.22f, 0.64f, 0.5f);
+         p.Line(0.64f, 0.5f, 0.38f, 0.78f);
+     }},
+    {0xE935, [](const TIconPen& p) {
+         p.Line(0.22f, 0.62f, 0.5f, 0.36f);
+         p.Line(0.5f, 0.36f, 0.78f, 0.62f);
+     }},
+    {0xE936, [](const TIconPen& p) {
+         p.Line(0.22f, 0.38f, 0.5f, 0.64f);
+         p.Line(0.5f, 0.64f, 0.78f, 0.38f);
+     }},
+    // The check badge of a bar button: a disc, and the tick drawn over it.
+    {0xF137, [](const TIconPen& p) { p.Disc(0.05f, 0.05f, 0.95f, 0.95f); }},
+    {0xEC61, [](const TIconPen& p) {
+         p.Disc(0.05f, 0.05f, 0.95f, 0.95f);
+         p.Line(0.26f, 0.52f, 0.44f, 0.7f);
+     }},
 };
 
 const RIcon* FindIcon(const String& icon) {

@@ -192,7 +192,12 @@ void TFormBase::CancelFormPaintCue() {
 }
 
 void TFormBase::FlushPaintCue() {
-    if (FFormPaintCueEnable) FormPaint();
+    // A cue means something changed after the show drew the form: its skip is not for this one
+    // (the toolkit's own paint events never come through FormPaint).
+    if (FFormPaintCueEnable) {
+        FDoShowDrawed = false;
+        FormPaint();
+    }
     FFormPaintCueEnable = false;
     FFormPaintCueCanceling = false;
 }

@@ -471,9 +471,7 @@ void TWin::ReflectShowBars(TEditTextFile* TextFile) {
     if (Now.ShowFindInput) Now.FindInputOnFileTab = !Now.ShowFindbar;
 }
 
-void TWin::ReflectWinStyleToUiColor() {
-    WinStyle.RefreshUiColor();
-    const TAppOption& Option = AppOption();
+RCust UiCustOfWinStyle(const RWinStyle& WinStyle, const TAppOption& Option) {
     RCust Cust;
     Cust.Init();
     Cust.FrontColor = WinStyle.FUiFrontColor;
@@ -482,6 +480,12 @@ void TWin::ReflectWinStyleToUiColor() {
     Cust.FontName = Option.UiFontName;
     Cust.FontSize = Option.UiFontSize;
     Cust.CalcOption();
+    return Cust;
+}
+
+void TWin::ReflectWinStyleToUiColor() {
+    WinStyle.RefreshUiColor();
+    const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
     if (FForm) FForm->SetCust(Cust);
 

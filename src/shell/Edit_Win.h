@@ -275,3 +275,7 @@ private:
 class TAppOption;
 // The application option that holds the width of a sidebar kind (96-DPI pixels).
 int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind);
+
+// The UI colour set a window shows for a style whose interface colours are derived
+// (RefreshUiColor): front, back and accent from the style, the UI font from the options.
+RCust UiCustOfWinStyle(const RWinStyle& WinStyle, const TAppOption& Option);
