@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -355,26 +356,46 @@ namespace {
 
 // Work run in a forked child: returns the child once it called Ready (the moment the part worth
 // killing begins), or once it ended without calling it. The child exits with 0 when Work succeeded.
+// A fork from this many-threaded test process can copy a lock another thread held at that moment
+// (the toolkit's, the font configuration's): such a child never gets going. It is killed and
+// started again, so a stuck child costs a retry instead of hanging the suite.
 pid_t StartInChild(const std::function<bool(const std::function<void()>& Ready)>& Work) {
-    int Pipe[2];
-    EXPECT_EQ(::pipe(Pipe), 0);
-    const pid_t Child = ::fork();
-    if (Child == 0) {
+    for (int Try = 0;; ++Try) {
+        int Pipe[2];
+        EXPECT_EQ(::pipe(Pipe), 0);
+        const pid_t Child = ::fork();
+        if (Child == 0) {
+            ::close(Pipe[0]);
+            bool Signalled = false, Ok = true;
+            auto Ready = [&] {
+                if (Signalled) return;
+                Signalled = true;
+                Ok = ::write(Pipe[1], "r", 1) == 1 && Ok;
+            };
+            Ok = Work(Ready) && Ok;
+            ::_exit(Ok ? 0 : 1);
+        }
+        ::close(Pipe[1]);
+        pollfd Wait{Pipe[0], POLLIN, 0};
+        const int Got = ::poll(&Wait, 1, 120'000);
+        char C;
+        if (Got > 0) (void)::read(Pipe[0], &C, 1);
         ::close(Pipe[0]);
-        bool Signalled = false, Ok = true;
-        auto Ready = [&] {
-            if (Signalled) return;
-            Signalled = true;
-            Ok = ::write(Pipe[1], "r", 1) == 1 && Ok;
-        };
-        Ok = Work(Ready) && Ok;
-        ::_exit(Ok ? 0 : 1);
+        if (Got > 0 || Try == 2) return Child;
+        ::kill(Child, SIGKILL);
+        ::waitpid(Child, nullptr, 0);
     }
-    ::close(Pipe[1]);
-    char C;
-    (void)::read(Pipe[0], &C, 1);
-    ::close(Pipe[0]);
-    return Child;
+}
+
+// waitpid with a bound: a child still running after Seconds is killed and reported as failed.
+bool WaitForChild(pid_t Child, int& Status, int Seconds) {
+    for (int Step = 0; Step < Seconds * 100; ++Step) {
+        if (::waitpid(Child, &Status, WNOHANG) == Child) return true;
+        ::usleep(10'000);
+    }
+    ::kill(Child, SIGKILL);
+    ::waitpid(Child, &Status, 0);
+    return false;
 }
 
 struct KillTally {
@@ -396,7 +417,7 @@ KillTally KillAtRandomMoments(const char* What, const std::function<void()>& Pre
     Prepare();
     const pid_t First = StartInChild(Work);
     const auto Start = std::chrono::steady_clock::now();
-    ::waitpid(First, &Status, 0);
+    EXPECT_TRUE(WaitForChild(First, Status, 600)) << What << ": the undisturbed run never ended";
     const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << What << ": the undisturbed run failed";
     FirstRun();
