@@ -281,6 +281,69 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
     }
 }
 
+namespace {
+
+// Page Page (1-based) of a PDF as a grey picture's bytes.
+std::string PdfPagePicture(const std::string& File, int32_t Page) {
+    const std::string P = std::to_string(Page);
+    return CommandOutput("pdftoppm -r 40 -gray -f " + P + " -l " + P + " '" + File + "'");
+}
+
+}  // namespace
+
+// The job lays out one paper at a time in the place of the paper printed before: every sheet of a
+// whole-document print equals the sheet of a job that prints that paper alone (what a paper
+// leaves behind - its lines, rubies, a paragraph running on over the next paper, page numbers -
+// changes nothing on the next).
+TEST(DrawPrint, PapersLaidOutInTurnPrintAsEachAlone) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        TPaperDivideKind Divide;
+    };
+    const Case Cases[] = {
+        {"vertical, three partitions", u"A4縦書き3段", pdkNoDivide},
+        {"horizontal, two pages a paper", u"A4印刷", pdkDivide2},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-drawprint-");
+        std::vector<String> Text;
+        for (int32_t I = 0; I < 150; ++I) {
+            String Line = Marker(I) + u"｜吾輩《わがはい》は［＃「は」に傍点］猫である。";
+            if (I % 40 == 30) Line += String(400, u'長');  // a paragraph over a page end
+            Text.push_back(Line);
+        }
+        RenderTestWindow T(C.Style, Text, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.PaperDivideKind = C.Divide;
+            S.PageNombreFooterVisible = true;
+            S.AozoraMarkupEnable = true;
+        });
+        const std::string Whole = Folder.path + "/whole.pdf";
+        int32_t Sheets = 0;
+        {
+            PdfPrintJob Job(T, Whole, 0, 0);
+            Sheets = Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        ASSERT_GE(Sheets, 3);
+        const int32_t D = std::max(T.Now().PaperDivideCount, 1);
+        for (int32_t Sheet = 1; Sheet <= Sheets; ++Sheet) {
+            const std::string Alone = Folder.path + "/alone" + std::to_string(Sheet) + ".pdf";
+            {
+                PdfPrintJob Job(T, Alone, (Sheet - 1) * D + 1, Sheet * D);
+                ASSERT_EQ(Job.Print((Sheet - 1) * D + 1, Sheet * D), 1);
+                ASSERT_TRUE(Job.End());
+            }
+            const std::string Picture = PdfPagePicture(Whole, Sheet);
+            ASSERT_GT(Picture.size(), 1000u);
+            EXPECT_TRUE(Picture == PdfPagePicture(Alone, 1)) << "sheet " << Sheet;
+        }
+        SavePdfPicture(Whole, (std::string("print_in_turn_") + std::to_string(&C - Cases)).c_str());
+    }
+}
+
 // A PDF job whose output fails keeps an older PDF of the name as it was, draws and counts nothing
 // more once the failure is known and says why; no new file is left beside it. A good job
 // replaces the older file whole.
