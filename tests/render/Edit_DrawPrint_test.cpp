@@ -131,26 +131,31 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         const char16_t* Style;
         std::vector<String> Text;    // empty: the corpus novel
         std::vector<String> Ruby;    // read once each, where the page puts them
+        const char* Novel = nullptr;  // the corpus novel's file
+        bool WithMarkup = false;      // its paragraphs with notes too (printed as written)
     };
-    std::vector<String> Novel;
-    {
-        const std::string Corpus = std::string(VELLUMO_CORPUS) + "/aozora/kokoro.txt";
-        std::ifstream In(Corpus);
+    // Enough of a corpus novel for a long print.
+    auto ReadNovel = [](const char* Name, bool WithMarkup) {
+        std::vector<String> Novel;
+        std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/" + Name);
         std::string Line;
-        // Enough for a long print; the novel's own markup is left out.
         while (Novel.size() < 300 && std::getline(In, Line)) {
             if (!Line.empty() && Line.back() == '\r') Line.pop_back();
             const String Paragraph = Utf8ToString(Line);
-            if (!Paragraph.empty() && Paragraph.find_first_of(u"《》｜［＃") == String::npos) Novel.push_back(Paragraph);
+            if (!Paragraph.empty() && (WithMarkup || Paragraph.find_first_of(u"《》｜［＃") == String::npos))
+                Novel.push_back(Paragraph);
         }
-    }
+        return Novel;
+    };
     const Case Cases[] = {
         {"manuscript", u"原稿用紙印刷", {u"くようう、チョコレートを塗った。", u"かきくけこさしすせそ"}, {}},
         {"horizontal with ruby", u"カクヨム", {u"｜吾輩《わがはい》はねこである。", u"チョコレートを塗った。"}, {u"わがはい"}},
-        {"long vertical print", u"A4縦書き3段", {}, {}},
+        {"long vertical print", u"A4縦書き3段", {}, {}, "kokoro.txt"},
+        {"long vertical print of a story with its notes", u"A4縦書き3段", {}, {}, "chumonno_oi_ryoriten.txt", true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
+        const std::vector<String> Novel = C.Novel ? ReadNovel(C.Novel, C.WithMarkup) : std::vector<String>();
         if (C.Text.empty() && Novel.empty()) {
             std::printf("long vertical print skipped: the corpus is absent\n");
             continue;
@@ -179,7 +184,8 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         if (C.Text.empty()) {
             // The long document's papers: its partitions' text, each read whole (a partition's
             // place in the reading order of the file is the writer's), none twice.
-            EXPECT_GT(Read.size(), 5000u);
+            EXPECT_GT(Read.size(), 4000u);
+            EXPECT_EQ(Read.size(), Written.size()) << "every kana read once";
             std::vector<std::pair<size_t, size_t>> Pieces;  // where in the written text, how long
             for (size_t At = 0; At < Read.size();) {
                 size_t Length = 0, Where = std::u16string::npos;
@@ -363,7 +369,7 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
         {"missing folder", fMissingFolder, false, u"保存先のフォルダーが見つかりません。"},
         {"good overwrite", fNone, true, u""},
     };
-    RenderTestWindow T(u"A4印刷", MarkedParagraphs(1500));
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(4000));
     const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
