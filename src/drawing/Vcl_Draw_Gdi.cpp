@@ -29,7 +29,8 @@ TTextLayout NewLayout(const RAllDrawTextOption& Request) {
 }
 
 TTextLayout PageLayout(const RAllDrawTextOption& Request) {
-    String key = Request.FFontName;
+    String key(1, static_cast<Char>(Request.FFontName.size()));
+    key += Request.FFontName;
     key += static_cast<Char>(1 + (Request.Bold ? 2 : 0) + (Request.Italic ? 4 : 0) + (Request.Vertical ? 8 : 0));
     const uint32_t height = static_cast<uint32_t>(Request.FontHeight);
     key += static_cast<Char>(height & 0xFFFF);
