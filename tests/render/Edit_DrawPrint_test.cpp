@@ -133,6 +133,7 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         std::vector<String> Ruby;    // read once each, where the page puts them
         const char* Novel = nullptr;  // the corpus novel's file
         bool WithMarkup = false;      // its paragraphs with notes too (printed as written)
+        bool Aozora = false;          // the style reads Aozora notes
     };
     // Enough of a corpus novel for a long print.
     auto ReadNovel = [](const char* Name, bool WithMarkup) {
@@ -152,6 +153,10 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         {"horizontal with ruby", u"カクヨム", {u"｜吾輩《わがはい》はねこである。", u"チョコレートを塗った。"}, {u"わがはい"}},
         {"long vertical print", u"A4縦書き3段", {}, {}, "kokoro.txt"},
         {"long vertical print of a story with its notes", u"A4縦書き3段", {}, {}, "chumonno_oi_ryoriten.txt", true},
+        {"horizontal print with ruby", u"A4印刷", {u"｜吾輩《わがはい》はねこである。", u"名前《なまえ》はまだない。"}, {u"わがはい", u"なまえ"},
+         nullptr, false, true},
+        {"vertical print with ruby", u"A4縦書き3段", {u"｜吾輩《わがはい》はねこである。", u"名前《なまえ》はまだない。"},
+         {u"わがはい", u"なまえ"}, nullptr, false, true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -162,7 +167,8 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         }
         TempFolder Folder("vellumo-pdftext-");
         const std::string File = Folder.path + "/text.pdf";
-        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text);
+        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.AozoraMarkupEnable = S.AozoraMarkupEnable || C.Aozora; });
         int32_t Sheets = 0;
         {
             PdfPrintJob Job(T, File, 0, 0);
