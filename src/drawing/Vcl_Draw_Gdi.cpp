@@ -1,6 +1,7 @@
 #include "drawing/Vcl_Draw_Gdi.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "base/Unit_Rect.h"
 #include "drawing/All_DrawShared.h"
@@ -10,6 +11,36 @@
 namespace {
 
 TCanvas* canvas = nullptr;
+
+// The layouts of the texts drawn on a page in this pass, by font name, style, size, direction and
+// text: a page is drawn character by character, and the same characters in the same fonts come
+// again and again (shaping each anew was a tenth of a print). Dropped with the pass and when full.
+std::unordered_map<String, TTextLayout> pageLayouts;
+constexpr size_t kPageLayoutsMax = 8192;
+
+TTextLayout NewLayout(const RAllDrawTextOption& Request) {
+    // The face is chosen by its name; weight words in it count, the bold style makes it 700.
+    String family;
+    int32_t weight = 400;
+    ResolveFontName(Request.FFontName, true, family, weight);
+    return TTextLayout(Request.Text,
+                       TTextFont{family, Request.Bold ? 700 : 400, Request.Italic, static_cast<float>(Request.FontHeight)},
+                       Request.Vertical);
+}
+
+TTextLayout PageLayout(const RAllDrawTextOption& Request) {
+    String key(1, static_cast<Char>(Request.FFontName.size()));
+    key += Request.FFontName;
+    key += static_cast<Char>(1 + (Request.Bold ? 2 : 0) + (Request.Italic ? 4 : 0) + (Request.Vertical ? 8 : 0));
+    const uint32_t height = static_cast<uint32_t>(Request.FontHeight);
+    key += static_cast<Char>(height & 0xFFFF);
+    key += static_cast<Char>(height >> 16);
+    key += Request.Text;
+    auto found = pageLayouts.find(key);
+    if (found != pageLayouts.end()) return found->second;
+    if (pageLayouts.size() >= kPageLayoutsMax) pageLayouts.clear();
+    return pageLayouts.emplace(std::move(key), NewLayout(Request)).first->second;
+}
 
 // The geometric pen's dash lengths in multiples of its width.
 TCanvasDashPattern DashesOf(TLineKind kind) {
@@ -92,7 +123,10 @@ TRect LayoutBox(float x, float y, const TTextLayout& layout, bool turned) {
 
 }  // namespace
 
-void GdiSetCanvas(TCanvas* Canvas) { canvas = Canvas; }
+void GdiSetCanvas(TCanvas* Canvas) {
+    canvas = Canvas;
+    pageLayouts.clear();
+}
 TCanvas* GdiCanvas() { return canvas; }
 
 void GdiFillRect(const TRect& Rect, TAlphaColor Color) {
@@ -182,13 +216,8 @@ void GdiDrawText(const RAllDrawTextOption& Request) {
     if (!canvas) return;
     TRect clip;
     if (Request.Clipping && !TextClipArea(Request, clip)) return;
-    // The face is chosen by its name; weight words in it count, the bold style makes it 700.
-    String family;
-    int32_t weight = 400;
-    ResolveFontName(Request.FFontName, true, family, weight);
     const float fh = static_cast<float>(Request.FontHeight);
-    const TTextLayout layout(Request.Text, TTextFont{family, Request.Bold ? 700 : 400, Request.Italic, fh},
-                             Request.Vertical);
+    const TTextLayout layout = canvas->IsPage() ? PageLayout(Request) : NewLayout(Request);
     if (layout.Empty()) return;
     const int32_t across = static_cast<int32_t>(fh * Request.Leading.X);
     const int32_t down = static_cast<int32_t>(fh * Request.Leading.Y);

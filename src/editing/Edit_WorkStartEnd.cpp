@@ -223,9 +223,10 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
     };
     if (N.PaperVisible) {
         if (DrawPlatform == dpPrint) {
-            const int32_t From = FWin->PrintFromPageNo, To = FWin->PrintToPageNo;
-            StartPaper = From > 0 ? (From - 1) / PDC : 0;
-            EndPaper = To > 0 ? (To - 1) / PDC : FPaperCount - 1;
+            // The printer's view is one paper, the one holding the first page to print: a print
+            // job moves it paper by paper, so its layout never holds more than a sheet.
+            const int32_t From = FWin->PrintFromPageNo;
+            StartPaper = EndPaper = From > 0 ? (From - 1) / PDC : 0;
         } else {
             const TRect& E = FWin->EditRect->EditorRect;
             const bool ByY = N.PaperArrangeVertical;

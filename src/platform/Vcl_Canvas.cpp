@@ -119,6 +119,7 @@ bool TCanvas::Begin() {
 
 bool TCanvas::End() {
     if (!Active()) return FImpl->Error == 0;
+    FImpl->DrawHeld();
     FImpl->Painter.end();
     if (FImpl->OnEnd) {
         const int error = FImpl->OnEnd();
@@ -132,6 +133,7 @@ bool TCanvas::Active() const { return FImpl->Painter.isActive(); }
 
 bool TCanvas::NewPage() {
     if (!Active() || !FImpl->OnNewPage || ErrorNumber()) return false;
+    FImpl->DrawHeld();
     return FImpl->OnNewPage();
 }
 
@@ -143,38 +145,51 @@ int32_t TCanvas::ErrorNumber() const {
 void TCanvas::SetAntialias(bool On) {
     FImpl->Antialias = On;
     if (!Active()) return;
+    FImpl->DrawHeld();
     FImpl->Painter.setRenderHint(QPainter::Antialiasing, On);
     FImpl->Painter.setRenderHint(QPainter::SmoothPixmapTransform, On);
 }
 
 void TCanvas::SetClipRect(const TRectF& Rect) {
-    if (Active()) FImpl->Painter.setClipRect(RectOf(Rect), Qt::IntersectClip);
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.setClipRect(RectOf(Rect), Qt::IntersectClip);
 }
 
 void TCanvas::ResetClip() {
-    if (Active()) FImpl->Painter.setClipping(false);
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.setClipping(false);
 }
 
 void TCanvas::SaveState() {
-    if (Active()) FImpl->Painter.save();
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.save();
 }
 
 void TCanvas::RestoreState() {
     if (!Active()) return;
+    FImpl->DrawHeld();
     FImpl->Painter.restore();
     SetAntialias(FImpl->Antialias);
 }
 
 void TCanvas::Translate(float Dx, float Dy) {
-    if (Active()) FImpl->Painter.translate(Dx, Dy);
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.translate(Dx, Dy);
 }
 
 void TCanvas::Rotate(float Degrees) {
-    if (Active()) FImpl->Painter.rotate(Degrees);
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.rotate(Degrees);
 }
 
 void TCanvas::Clear(const TRect& Rect, TAlphaColor Color) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     QPainter& p = FImpl->Painter;
     const QPainter::CompositionMode mode = p.compositionMode();
     if (!IsPage()) p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -185,17 +200,21 @@ void TCanvas::Clear(const TRect& Rect, TAlphaColor Color) {
 }
 
 void TCanvas::FillRect(const TRectF& Rect, TAlphaColor Color, float Opacity) {
-    if (Active()) FImpl->Painter.fillRect(RectOf(Rect), ColorOf(Color, Opacity));
+    if (!Active()) return;
+    FImpl->DrawHeld();
+    FImpl->Painter.fillRect(RectOf(Rect), ColorOf(Color, Opacity));
 }
 
 void TCanvas::HatchRect(const TRect& Rect, TCanvasHatch Hatch, TAlphaColor Color) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     FImpl->Painter.fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
                             QBrush(ColorOf(Color, 1), HatchOf(Hatch)));
 }
 
 void TCanvas::FillRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, TAlphaColor Color, float Opacity) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     QPainterPath path;
     path.addRoundedRect(RectOf(Rect), RadiusX, RadiusY);
     FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
@@ -203,6 +222,7 @@ void TCanvas::FillRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, TA
 
 void TCanvas::FillEllipse(const TRectF& Rect, TAlphaColor Color, float Opacity) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     QPainterPath path;
     path.addEllipse(RectOf(Rect));
     FImpl->Painter.fillPath(path, ColorOf(Color, Opacity));
@@ -210,6 +230,7 @@ void TCanvas::FillEllipse(const TRectF& Rect, TAlphaColor Color, float Opacity) 
 
 void TCanvas::FillPie(const TRectF& Rect, float StartDegrees, float SpanDegrees, TAlphaColor Color, float Opacity) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     QPainterPath path;
     const QRectF r = RectOf(Rect);
     path.moveTo(r.center());
@@ -220,6 +241,7 @@ void TCanvas::FillPie(const TRectF& Rect, float StartDegrees, float SpanDegrees,
 
 void TCanvas::FillPolygon(const std::vector<TPoint>& Points, size_t Count, TAlphaColor Color, float Opacity) {
     if (!Active() || Count == 0) return;
+    FImpl->DrawHeld();
     QPolygonF polygon;
     for (size_t i = 0; i < Count && i < Points.size(); ++i) polygon << QPointF(Points[i].X, Points[i].Y);
     QPainterPath path;
@@ -230,6 +252,7 @@ void TCanvas::FillPolygon(const std::vector<TPoint>& Points, size_t Count, TAlph
 
 void TCanvas::DrawLine(float X1, float Y1, float X2, float Y2, const TCanvasPen& Pen) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     QPainter& p = FImpl->Painter;
     if (Pen.Cap != ccTriangle) {
         p.setPen(PenOf(Pen));
@@ -248,6 +271,7 @@ void TCanvas::DrawLine(float X1, float Y1, float X2, float Y2, const TCanvasPen&
 
 void TCanvas::DrawPolyline(const std::vector<TPoint>& Points, const TCanvasPen& Pen) {
     if (!Active() || Points.size() < 2) return;
+    FImpl->DrawHeld();
     QPolygonF line;
     for (const TPoint& pt : Points) line << QPointF(pt.X, pt.Y);
     FImpl->Painter.setPen(PenOf(Pen));
@@ -257,6 +281,7 @@ void TCanvas::DrawPolyline(const std::vector<TPoint>& Points, const TCanvasPen& 
 
 void TCanvas::DrawEllipse(const TRectF& Rect, const TCanvasPen& Pen) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     FImpl->Painter.setPen(PenOf(Pen));
     FImpl->Painter.setBrush(Qt::NoBrush);
     FImpl->Painter.drawEllipse(RectOf(Rect));
@@ -264,6 +289,7 @@ void TCanvas::DrawEllipse(const TRectF& Rect, const TCanvasPen& Pen) {
 
 void TCanvas::DrawRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, const TCanvasPen& Pen) {
     if (!Active()) return;
+    FImpl->DrawHeld();
     FImpl->Painter.setPen(PenOf(Pen));
     FImpl->Painter.setBrush(Qt::NoBrush);
     FImpl->Painter.drawRoundedRect(RectOf(Rect), RadiusX, RadiusY);
@@ -271,6 +297,7 @@ void TCanvas::DrawRoundRect(const TRectF& Rect, float RadiusX, float RadiusY, co
 
 void TCanvas::DrawBitmap(float X, float Y, const TBitmap& Bitmap, float Opacity) {
     if (!Active() || Bitmap.Empty()) return;
+    FImpl->DrawHeld();
     QPainter& p = FImpl->Painter;
     p.setOpacity(std::clamp(Opacity, 0.0f, 1.0f));
     p.drawImage(QPointF(X, Y), Bitmap.Internal().Image);
@@ -279,6 +306,7 @@ void TCanvas::DrawBitmap(float X, float Y, const TBitmap& Bitmap, float Opacity)
 
 void TCanvas::StretchBitmap(const TRectF& Rect, const TBitmap& Bitmap, float Opacity) {
     if (!Active() || Bitmap.Empty()) return;
+    FImpl->DrawHeld();
     QPainter& p = FImpl->Painter;
     p.setOpacity(std::clamp(Opacity, 0.0f, 1.0f));
     p.drawImage(RectOf(Rect), Bitmap.Internal().Image);

@@ -20,8 +20,15 @@ struct TCanvas::Impl {
     QPainter Painter;
     bool Antialias = false;
     TCanvasFont Font;
+    // Page surfaces: characters drawn one by one are held back and written as one glyph run (the
+    // text module's); anything else drawn, a state change, a new page or the end writes them.
+    std::shared_ptr<void> HeldText;
+    std::function<void(Impl&)> DrawHeldText;
 
     QPaintDevice* Target() const;
+    void DrawHeld() {
+        if (HeldText && DrawHeldText) DrawHeldText(*this);
+    }
 };
 
 // A page surface on a paged device (a printer, a PDF writer). NewPage asks the device for the

@@ -686,7 +686,7 @@ void DrawAliased(QPainter& painter, TFace& face, float size, const TSegment& seg
 }
 
 void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
-             const QTransform* slant, qreal dx) {
+             const QTransform* slant, QPointF origin) {
     QGlyphRun run;
     run.setRawFont(raw);
     QList<quint32> indexes;
@@ -698,11 +698,11 @@ void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, si
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     if (!slant) {
-        painter.drawGlyphRun(QPointF(dx, 0), run);
+        painter.drawGlyphRun(origin, run);
         return;
     }
     painter.save();
-    painter.translate(segment.Positions[from] + QPointF(dx, 0));
+    painter.translate(segment.Positions[from] + origin);
     painter.setTransform(*slant, true);
     painter.drawGlyphRun(QPointF(0, 0), run);
     painter.restore();
@@ -726,16 +726,18 @@ bool AddTextGlyphs(TFace& face, const TSegment& segment, size_t g, QList<quint32
 // Glyphs [from, to) as runs: one run, or one per glyph when slanted (a slanted glyph turns about
 // its own origin).
 void DrawRuns(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
-              const QTransform* slant, qreal dx) {
+              const QTransform* slant, QPointF origin) {
     if (from >= to) return;
-    if (!slant) return DrawRun(painter, raw, segment, from, to, nullptr, dx);
-    for (size_t g = from; g < to; ++g) DrawRun(painter, raw, segment, g, g + 1, slant, dx);
+    if (!slant) return DrawRun(painter, raw, segment, from, to, nullptr, origin);
+    for (size_t g = from; g < to; ++g) DrawRun(painter, raw, segment, g, g + 1, slant, origin);
 }
 
 // On a page, glyphs that carry no text are followed by their characters' own glyphs in a clear
 // pen at the same places: the page looks the same, and its text can be searched and copied in
-// its order (the glyphs without text add nothing between).
-void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const QTransform* slant) {
+// its order (the glyphs without text add nothing between). The clear pen is set and put back
+// alone: a restored painter state writes the whole state into the page again.
+void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const QTransform* slant,
+                    QPointF origin) {
     const QRawFont& raw = face.AtSize(size);
     const size_t count = segment.Glyphs.size();
     size_t from = 0;
@@ -751,36 +753,36 @@ void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& 
             ++g;
             continue;
         }
-        DrawRuns(painter, raw, segment, from, end, slant, 0);
+        DrawRuns(painter, raw, segment, from, end, slant, origin);
         QGlyphRun run;
         run.setRawFont(raw);
         run.setGlyphIndexes(indexes);
         run.setPositions(positions);
-        painter.save();
+        const QPen pen = painter.pen();
         painter.setPen(QColor(0, 0, 0, 0));
-        painter.drawGlyphRun(QPointF(0, 0), run);
-        painter.restore();
+        painter.drawGlyphRun(origin, run);
+        painter.setPen(pen);
         from = g = end;
     }
-    DrawRuns(painter, raw, segment, from, count, slant, 0);
+    DrawRuns(painter, raw, segment, from, count, slant, origin);
 }
 
 // Glyphs [from, to) of a segment as filled outlines moved across by dx: a page's text is in its
 // glyph runs alone, so a copy drawn as outlines (the second stroke of a thickened face) reads
 // as nothing, and the text is read once.
 void DrawOutlines(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
-                  const QTransform* slant, qreal dx) {
+                  const QTransform* slant, QPointF origin) {
     QPainterPath outlines;
     for (size_t g = from; g < to; ++g) {
         QPainterPath glyph = raw.pathForGlyph(segment.Glyphs[g]);
         if (slant) glyph = slant->map(glyph);
-        outlines.addPath(glyph.translated(segment.Positions[g] + QPointF(dx, 0)));
+        outlines.addPath(glyph.translated(segment.Positions[g] + origin));
     }
     painter.fillPath(outlines, painter.pen().color());
 }
 
 void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segment, const TTextPaint& paint,
-                bool raster) {
+                bool raster, QPointF origin = QPointF(0, 0)) {
     // Aliased glyphs: every pixel is the colour or untouched (the toolkit's glyph runs are always
     // antialiased). Colour pictures stay pictures; pages get runs, which keep their text.
     const bool aliased = !paint.Antialias && raster && !face.Colour;
@@ -790,14 +792,15 @@ void DrawGlyphs(QPainter& painter, TFace& face, float size, const TSegment& segm
     if (face.SyntheticBold) offsets.push_back(std::max<qreal>(1.0, size * kSyntheticBoldPerEm));
     const size_t count = segment.Glyphs.size();
     for (qreal dx : offsets) {
+        const QPointF at = origin + QPointF(dx, 0);
         if (aliased)
             DrawAliased(painter, face, size, segment, 0, count, slant, dx);
         else if (!raster && dx == 0)
-            DrawPageGlyphs(painter, face, size, segment, slant);
+            DrawPageGlyphs(painter, face, size, segment, slant, at);
         else if (!raster)
-            DrawOutlines(painter, face.AtSize(size), segment, 0, count, slant, dx);
+            DrawOutlines(painter, face.AtSize(size), segment, 0, count, slant, at);
         else
-            DrawRuns(painter, face.AtSize(size), segment, 0, count, slant, dx);
+            DrawRuns(painter, face.AtSize(size), segment, 0, count, slant, at);
     }
 }
 
@@ -825,10 +828,140 @@ float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertica
     return static_cast<float>(measure.Advance);
 }
 
+namespace {
+
+// The painter state a page's text is drawn in; put back after, where fills read it.
+struct TPageTextState {
+    QColor Color;
+    qreal Opacity = 1;
+    bool Antialias = false;
+    bool operator==(const TPageTextState&) const = default;
+};
+
+template <typename Draw>
+void InPageTextState(QPainter& painter, const TPageTextState& state, Draw&& draw) {
+    const QPainter::RenderHints hints = painter.renderHints();
+    const qreal opacity = painter.opacity();
+    for (const QPainter::RenderHint hint : {QPainter::TextAntialiasing, QPainter::Antialiasing})
+        if (hints.testFlag(hint) != state.Antialias) painter.setRenderHint(hint, state.Antialias);
+    const QPen pen(state.Color);
+    if (painter.pen() != pen) painter.setPen(pen);
+    if (painter.brush().style() != Qt::NoBrush) painter.setBrush(Qt::NoBrush);
+    if (opacity != state.Opacity) painter.setOpacity(state.Opacity);
+    draw();
+    if (painter.opacity() != opacity) painter.setOpacity(opacity);
+    if (painter.renderHints() != hints)
+        for (const QPainter::RenderHint hint : {QPainter::TextAntialiasing, QPainter::Antialiasing})
+            painter.setRenderHint(hint, hints.testFlag(hint));
+}
+
+// Characters of one face, size and state held back on a page: the glyphs as drawn, then the
+// clear-pen copies of those that carry no text. Text is read in the order of the runs, so a glyph
+// that carries text is never held after a clear copy (it starts the next run).
+struct TPageTextBatch {
+    const QRawFont* Key = nullptr;
+    QRawFont Raw;
+    TPageTextState State;
+    QList<quint32> Glyphs, ClearGlyphs;
+    QList<QPointF> Positions, ClearPositions;
+
+    bool Empty() const { return Glyphs.isEmpty() && ClearGlyphs.isEmpty(); }
+};
+
+void DrawGlyphList(QPainter& painter, const QRawFont& raw, const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void DrawPageTextBatch(TCanvas::Impl& canvas) {
+    auto& batch = *static_cast<TPageTextBatch*>(canvas.HeldText.get());
+    if (batch.Empty()) return;
+    QPainter& painter = canvas.Painter;
+    InPageTextState(painter, batch.State, [&] {
+        if (!batch.Glyphs.isEmpty()) DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
+        if (batch.ClearGlyphs.isEmpty()) return;
+        const QPen pen = painter.pen();
+        painter.setPen(QColor(0, 0, 0, 0));
+        DrawGlyphList(painter, batch.Raw, batch.ClearGlyphs, batch.ClearPositions);
+        painter.setPen(pen);
+    });
+    batch.Glyphs.clear();
+    batch.Positions.clear();
+    batch.ClearGlyphs.clear();
+    batch.ClearPositions.clear();
+}
+
+// Holds a segment's glyphs, placed at origin, in the page's batch.
+void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegment& segment, const TPageTextState& state,
+                    QPointF origin) {
+    if (!canvas.HeldText) {
+        canvas.HeldText = std::make_shared<TPageTextBatch>();
+        canvas.DrawHeldText = DrawPageTextBatch;
+    }
+    auto& batch = *static_cast<TPageTextBatch*>(canvas.HeldText.get());
+    const QRawFont& raw = face.AtSize(size);
+    if (batch.Key != &raw || !(batch.State == state)) {
+        canvas.DrawHeld();
+        batch.Key = &raw;
+        batch.Raw = raw;
+        batch.State = state;
+    }
+    QList<quint32> copies;
+    for (size_t g = 0; g < segment.Glyphs.size(); ++g) {
+        const QPointF at = segment.Positions[g] + origin;
+        copies.clear();
+        const bool cleared = AddTextGlyphs(face, segment, g, copies);
+        if (!cleared && !batch.ClearGlyphs.isEmpty() && face.CarriesText(segment.Glyphs[g])) canvas.DrawHeld();
+        batch.Glyphs.append(segment.Glyphs[g]);
+        batch.Positions.append(at);
+        for (quint32 copy : copies) {
+            batch.ClearGlyphs.append(copy);
+            batch.ClearPositions.append(at);
+        }
+    }
+}
+
+// A page's text: each character is drawn alone by the layers above, and every run, saved and
+// restored state and transform is written into the page's content, so upright and across text in
+// a plain face is held back and written as one run with its neighbours (the glyphs at their places,
+// no transform). Text lying on its side, slanted or thickened faces and colour pictures are drawn
+// at once, as on a bitmap. The pen and brush stay as the text set them (every other drawing sets
+// its own); the opacity and hints that fills read are put back.
+void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, float X, float Y, const TTextPaint& Paint) {
+    QPainter& painter = canvas.Painter;
+    const TPageTextState state{GlyphColor(Paint.Color), std::min(Paint.Opacity, 1.0f), Paint.Antialias};
+    for (const TSegment& segment : layout.Segments) {
+        TFace& face = *segment.Face;
+        const bool plain = !face.SyntheticBold && !face.SyntheticOblique && !face.Colour;
+        if (segment.Orientation != orSideways && plain) {
+            HoldPageGlyphs(canvas, face, layout.Size, segment, state, QPointF(X, Y));
+            continue;
+        }
+        canvas.DrawHeld();
+        InPageTextState(painter, state, [&] {
+            painter.save();
+            if (segment.Orientation == orSideways) {
+                painter.translate(X + layout.Size, Y + segment.Start);
+                painter.rotate(90);
+            } else {
+                painter.translate(X, Y);
+            }
+            DrawGlyphs(painter, face, layout.Size, segment, Paint, false);
+            painter.restore();
+        });
+    }
+}
+
+}  // namespace
+
 void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y, const TTextPaint& Paint) {
     if (!Canvas.Active() || Layout.Empty() || Paint.Opacity <= 0) return;
     const TTextLayout::Impl& layout = Layout.Internal();
     QPainter& painter = Canvas.Internal().Painter;
+    if (Canvas.IsPage()) return DrawPageTextLayout(Canvas.Internal(), layout, X, Y, Paint);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing, Paint.Antialias);
     painter.setRenderHint(QPainter::Antialiasing, Paint.Antialias);

@@ -76,12 +76,17 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
     TWork* W = FWin->FocusWork();
     if (!W || W->StartEnd->FPaperCount <= 0) return;
     const TWorkPain Pain = W->WorkPain;
-    FWin->RefreshView(W, true, false, false, false, true);
     const int32_t D = std::max(W->Now.PaperDivideCount, 1);
     const int32_t PaperCount = W->StartEnd->FPaperCount;
-    // The printer's view starts at the paper of the first printed page; its papers all lie on
-    // the one sheet rectangle.
-    const int32_t FirstViewPaper = W->StartEnd->FViewStartPaperNo;
+    // The printer's view is one paper (the one holding the window's first print page) on the one
+    // sheet rectangle: each paper is laid out in its turn, in the place of the one printed
+    // before, so the job holds one paper's lines and rectangles however long the document.
+    const int32_t JobFromPageNo = FWin->PrintFromPageNo;
+    auto LayOutPaper = [&](int32_t PaperNo) {
+        FWin->PrintFromPageNo = PaperNo * D + 1;
+        W->StartEnd->RefreshViewStartEndLineNo();
+        FWin->RefreshView(W, true, false, false, false, true);
+    };
     const TRect SheetRect = FWin->EditRect->AllDrawRect;
     const bool ToPdf = FWin->PdfPrinting || (EditApp && EditApp->PdfPrinting());
     const String Caption = ToPdf ? u"PDF変換中..." : u"印刷中...";
@@ -110,10 +115,14 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
             RanThrough = false;
             break;
         }
-        DrawPaper(Pain, i - FirstViewPaper, i * D, FromPageNo, ToPageNo, SheetRect);
+        LayOutPaper(i);
+        DrawPaper(Pain, 0, i * D, FromPageNo, ToPageNo, SheetRect);
         PrintedPaperCount = Sheet;
         SheetOpen = true;
     }
+    // The view is the job's first paper again, as the job laid it out.
+    LayOutPaper(JobFromPageNo > 0 ? (JobFromPageNo - 1) / D : 0);
+    FWin->PrintFromPageNo = JobFromPageNo;
     if (!RanThrough || !IsEndpaper || !OnProgress) return;
     if (FWin->PrintOpenOutputFile)
         OnProgress(u"PDFファイルを開きます", u"時間がかかる場合があります\r\n\r\nしばらくお待ちください...", true, Cancel);

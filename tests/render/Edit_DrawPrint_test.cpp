@@ -132,33 +132,44 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         const char16_t* Style;
         std::vector<String> Text;    // empty: the corpus novel
         std::vector<String> Ruby;    // read once each, where the page puts them
+        const char* Novel = nullptr;  // the corpus novel's file
+        bool WithMarkup = false;      // its paragraphs with notes too (printed as written)
+        bool Aozora = false;          // the style reads Aozora notes
     };
-    std::vector<String> Novel;
-    {
-        const std::string Corpus = std::string(VELLUMO_CORPUS) + "/aozora/kokoro.txt";
-        std::ifstream In(Corpus);
+    // Enough of a corpus novel for a long print.
+    auto ReadNovel = [](const char* Name, bool WithMarkup) {
+        std::vector<String> Novel;
+        std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/" + Name);
         std::string Line;
-        // Enough for a long print; the novel's own markup is left out.
         while (Novel.size() < 300 && std::getline(In, Line)) {
             if (!Line.empty() && Line.back() == '\r') Line.pop_back();
             const String Paragraph = Utf8ToString(Line);
-            if (!Paragraph.empty() && Paragraph.find_first_of(u"《》｜［＃") == String::npos) Novel.push_back(Paragraph);
+            if (!Paragraph.empty() && (WithMarkup || Paragraph.find_first_of(u"《》｜［＃") == String::npos))
+                Novel.push_back(Paragraph);
         }
-    }
+        return Novel;
+    };
     const Case Cases[] = {
         {"manuscript", u"原稿用紙印刷", {u"くようう、チョコレートを塗った。", u"かきくけこさしすせそ"}, {}},
         {"horizontal with ruby", u"カクヨム", {u"｜吾輩《わがはい》はねこである。", u"チョコレートを塗った。"}, {u"わがはい"}},
-        {"long vertical print", u"A4縦書き3段", {}, {}},
+        {"long vertical print", u"A4縦書き3段", {}, {}, "kokoro.txt"},
+        {"long vertical print of a story with its notes", u"A4縦書き3段", {}, {}, "chumonno_oi_ryoriten.txt", true},
+        {"horizontal print with ruby", u"A4印刷", {u"｜吾輩《わがはい》はねこである。", u"名前《なまえ》はまだない。"}, {u"わがはい", u"なまえ"},
+         nullptr, false, true},
+        {"vertical print with ruby", u"A4縦書き3段", {u"｜吾輩《わがはい》はねこである。", u"名前《なまえ》はまだない。"},
+         {u"わがはい", u"なまえ"}, nullptr, false, true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
+        const std::vector<String> Novel = C.Novel ? ReadNovel(C.Novel, C.WithMarkup) : std::vector<String>();
         if (C.Text.empty() && Novel.empty()) {
             std::printf("long vertical print skipped: the corpus is absent\n");
             continue;
         }
         TempFolder Folder("vellumo-pdftext-");
         const std::string File = Folder.path + "/text.pdf";
-        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text);
+        RenderTestWindow T(C.Style, C.Text.empty() ? Novel : C.Text, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.AozoraMarkupEnable = S.AozoraMarkupEnable || C.Aozora; });
         int32_t Sheets = 0;
         {
             PdfPrintJob Job(T, File, 0, 0);
@@ -180,7 +191,8 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
         if (C.Text.empty()) {
             // The long document's papers: its partitions' text, each read whole (a partition's
             // place in the reading order of the file is the writer's), none twice.
-            EXPECT_GT(Read.size(), 5000u);
+            EXPECT_GT(Read.size(), 4000u);
+            EXPECT_EQ(Read.size(), Written.size()) << "every kana read once";
             std::vector<std::pair<size_t, size_t>> Pieces;  // where in the written text, how long
             for (size_t At = 0; At < Read.size();) {
                 size_t Length = 0, Where = std::u16string::npos;
@@ -282,6 +294,69 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
     }
 }
 
+namespace {
+
+// Page Page (1-based) of a PDF as a grey picture's bytes.
+std::string PdfPagePicture(const std::string& File, int32_t Page) {
+    const std::string P = std::to_string(Page);
+    return CommandOutput("pdftoppm -r 40 -gray -f " + P + " -l " + P + " '" + File + "'");
+}
+
+}  // namespace
+
+// The job lays out one paper at a time in the place of the paper printed before: every sheet of a
+// whole-document print equals the sheet of a job that prints that paper alone (what a paper
+// leaves behind - its lines, rubies, a paragraph running on over the next paper, page numbers -
+// changes nothing on the next).
+TEST(DrawPrint, PapersLaidOutInTurnPrintAsEachAlone) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        TPaperDivideKind Divide;
+    };
+    const Case Cases[] = {
+        {"vertical, three partitions", u"A4縦書き3段", pdkNoDivide},
+        {"horizontal, two pages a paper", u"A4印刷", pdkDivide2},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-drawprint-");
+        std::vector<String> Text;
+        for (int32_t I = 0; I < 150; ++I) {
+            String Line = Marker(I) + u"｜吾輩《わがはい》は［＃「は」に傍点］猫である。";
+            if (I % 40 == 30) Line += String(400, u'長');  // a paragraph over a page end
+            Text.push_back(Line);
+        }
+        RenderTestWindow T(C.Style, Text, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.PaperDivideKind = C.Divide;
+            S.PageNombreFooterVisible = true;
+            S.AozoraMarkupEnable = true;
+        });
+        const std::string Whole = Folder.path + "/whole.pdf";
+        int32_t Sheets = 0;
+        {
+            PdfPrintJob Job(T, Whole, 0, 0);
+            Sheets = Job.Print(0, 0);
+            ASSERT_TRUE(Job.End());
+        }
+        ASSERT_GE(Sheets, 3);
+        const int32_t D = std::max(T.Now().PaperDivideCount, 1);
+        for (int32_t Sheet = 1; Sheet <= Sheets; ++Sheet) {
+            const std::string Alone = Folder.path + "/alone" + std::to_string(Sheet) + ".pdf";
+            {
+                PdfPrintJob Job(T, Alone, (Sheet - 1) * D + 1, Sheet * D);
+                ASSERT_EQ(Job.Print((Sheet - 1) * D + 1, Sheet * D), 1);
+                ASSERT_TRUE(Job.End());
+            }
+            const std::string Picture = PdfPagePicture(Whole, Sheet);
+            ASSERT_GT(Picture.size(), 1000u);
+            EXPECT_TRUE(Picture == PdfPagePicture(Alone, 1)) << "sheet " << Sheet;
+        }
+        SavePdfPicture(Whole, (std::string("print_in_turn_") + std::to_string(&C - Cases)).c_str());
+    }
+}
+
 // A PDF job whose output fails keeps an older PDF of the name as it was, draws and counts nothing
 // more once the failure is known and says why; no new file is left beside it. A good job
 // replaces the older file whole.
@@ -301,7 +376,7 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
         {"missing folder", fMissingFolder, false, u"保存先のフォルダーが見つかりません。"},
         {"good overwrite", fNone, true, u""},
     };
-    RenderTestWindow T(u"A4印刷", MarkedParagraphs(1500));
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(4000));
     const std::string Old = "%PDF-1.4 an older PDF of this name\n%%EOF\n";
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
