@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
 #include "base/Unit_Undo.h"
 #include "drawing/Unit_CharSizeCash.h"
 #include "parts/Parts_Base.h"
@@ -261,6 +262,11 @@ private:
     int32_t FImeSnapshotCaretElement = 1;
     int32_t FImeSnapshotScroll = 0;
 };
+
+// The right-button menu of the edit and memo parts: cut, copy, paste | undo, redo | select all
+// (command numbers 0 to 5), as a menu table and its command items.
+std::vector<RMenuItemConst> PartsEditMenuTable();
+ACommandItem PartsEditMenuCommandItems();
 
 // The one composition of all edit parts: its start and end elements (0: none), the candidate
 // rectangle and the first-update flag, and the part that owns them.
