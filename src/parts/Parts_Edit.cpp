@@ -13,6 +13,7 @@
 #include "drawing/All_Ime.h"
 #include "parts/Form_Base.h"
 #include "parts/Form_Menu.h"
+#include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 
 TAlphaColor PartsEditSelectColor = 0;
@@ -24,7 +25,6 @@ float PartsEditImeCaretOpacity = 0;
 
 int32_t PartsEditImeStartElement = 0;
 int32_t PartsEditImeEndElement = 0;
-TPartsBase* PartsEditImeOwner = nullptr;
 
 namespace {
 
@@ -100,7 +100,7 @@ TPartsEdit::TPartsEdit(TFormBase* Form) : TPartsBase(Form) {
 }
 
 TPartsEdit::~TPartsEdit() {
-    if (PartsEditImeOwner == this) PartsEditImeOwner = nullptr;
+    if (PartsImeOwner == this) PartsImeOwner = nullptr;
 }
 
 // --- Layout and measures ----------------------------------------------------------------------
@@ -761,7 +761,7 @@ void TPartsEdit::PopupMenuClick(const RMenuItem& Item) {
 // --- IME ----------------------------------------------------------------------------------------
 
 bool TPartsEdit::ImeInlineActive() const {
-    return PartsEditImeOwner == this && PartsEditImeStartElement > 0 && PartsEditImeEndElement > 0;
+    return PartsImeOwner == this && PartsEditImeStartElement > 0 && PartsEditImeEndElement > 0;
 }
 
 void TPartsEdit::PartsImeStart(void* Handle) {
@@ -776,7 +776,7 @@ void TPartsEdit::PartsImeStart(void* Handle) {
     // A composition replaces the selection: it starts where the selection starts.
     PartsEditImeStartElement = FSelected ? FSelStartElement : FCaretElement;
     PartsEditImeEndElement = 0;
-    PartsEditImeOwner = this;
+    PartsImeOwner = this;
     PartsEditImeCandidateRect = ImeCaretRect;
     PartsEditImeFirstUpdate = true;
     FImeSnapshotTaken = false;
@@ -796,24 +796,11 @@ void TPartsEdit::CommitInlineSnapshot() {
 }
 
 void TPartsEdit::PartsImeExecute(void* Handle) {
-    if (PartsEditImeOwner != this || !EditEnable) return;
+    if (PartsImeOwner != this || !EditEnable) return;
     const RImeExecuteResult R = ImeComposition(Handle, 0, PartsEditImeStartElement);
     const bool Inline = ImeTrueInline;
     if (!R.ImeResultStr.empty()) {
-        if (Inline && FImeSnapshotTaken) {
-            // Back to the text before the composition, then the result as the one step.
-            FText = FImeSnapshotText;
-            RefreshCharSize();
-            FCaretElement = FImeSnapshotCaretElement;
-            FCaretCharIndex = ElementToChar(FCaretElement);
-            FScrollVolume = FImeSnapshotScroll;
-            FSelected = FImeSnapshotSelected;
-            FSelStartElement = FImeSnapshotSelStart;
-            FSelEndElement = FImeSnapshotSelEnd;
-            FSelStartCharIndex = ElementToChar(FSelStartElement);
-            FSelEndCharIndex = ElementToChar(FSelEndElement + 1) - 1;
-            FImeSnapshotTaken = false;
-        }
+        if (Inline && FImeSnapshotTaken) RestoreImeSnapshot();
         FEditKeyDoing = true;
         Input(R.ImeResultStr);
         FEditKeyDoing = false;
@@ -852,8 +839,44 @@ void TPartsEdit::PartsImeExecute(void* Handle) {
     SetImeCandidatePosByRect(Handle, PartsEditImeCandidateRect);
 }
 
+void TPartsEdit::RestoreImeSnapshot() {
+    // Back to the text before the composition; the result is then recorded as one step.
+    FText = FImeSnapshotText;
+    RefreshCharSize();
+    FCaretElement = FImeSnapshotCaretElement;
+    FCaretCharIndex = ElementToChar(FCaretElement);
+    FScrollVolume = std::clamp(FImeSnapshotScroll, 0, FMaxScrollVolume);
+    FSelected = FImeSnapshotSelected;
+    FSelStartElement = FImeSnapshotSelStart;
+    FSelEndElement = FImeSnapshotSelEnd;
+    FSelStartCharIndex = ElementToChar(FSelStartElement);
+    FSelEndCharIndex = ElementToChar(FSelEndElement + 1) - 1;
+    FImeSnapshotTaken = false;
+}
+
+void TPartsEdit::PartsImeCommit() {
+    if (PartsImeOwner != this) return;
+    String Composition;
+    if (FImeSnapshotTaken && PartsEditImeEndElement > PartsEditImeStartElement)
+        Composition = FText.substr(static_cast<size_t>(PartsEditImeStartElement - 1),
+                                   static_cast<size_t>(PartsEditImeEndElement - PartsEditImeStartElement));
+    else if (!ImeTrueInline)
+        Composition = ImeInfo.ImeStr;
+    if (FImeSnapshotTaken) RestoreImeSnapshot();
+    if (!Composition.empty()) {
+        FEditKeyDoing = true;
+        Input(Composition);
+        FEditKeyDoing = false;
+    }
+    PartsEditImeStartElement = PartsEditImeEndElement = 0;
+    PartsImeOwner = nullptr;
+    ImeEndComposition();
+    Vcl_ImeDropComposition();
+    DoPaintCue();
+}
+
 void TPartsEdit::PartsImeEnd(void*) {
-    if (PartsEditImeOwner == this && FImeSnapshotTaken) {
+    if (PartsImeOwner == this && FImeSnapshotTaken) {
         // Cancelled composition: the text as it was before it.
         FText = FImeSnapshotText;
         RefreshCharSize();
@@ -863,9 +886,9 @@ void TPartsEdit::PartsImeEnd(void*) {
         if (!DontEditEvent && OnEdit) OnEdit();
     }
     ImeEndComposition();
-    if (PartsEditImeOwner == this) {
+    if (PartsImeOwner == this) {
         PartsEditImeStartElement = PartsEditImeEndElement = 0;
-        PartsEditImeOwner = nullptr;
+        PartsImeOwner = nullptr;
     }
     DoPaintCue();
 }

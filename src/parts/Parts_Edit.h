@@ -125,6 +125,7 @@ public:
     void PartsImeStart(void* Handle) override;
     void PartsImeExecute(void* Handle) override;
     void PartsImeEnd(void* Handle) override;
+    void PartsImeCommit() override;
     void RefreshCharSize() override;
 
     // --- Operations.
@@ -231,6 +232,7 @@ protected:
 
 private:
     void CommitInlineSnapshot();
+    void RestoreImeSnapshot();
 
     String FText;
     int32_t FCharLength = 0;
@@ -268,8 +270,7 @@ private:
 std::vector<RMenuItemConst> PartsEditMenuTable();
 ACommandItem PartsEditMenuCommandItems();
 
-// The one composition of all edit parts: its start and end elements (0: none), the candidate
-// rectangle and the first-update flag, and the part that owns them.
+// The one composition of all edit parts: its start and end elements (0: none); the part that
+// owns it is PartsImeOwner.
 extern int32_t PartsEditImeStartElement;
 extern int32_t PartsEditImeEndElement;
-extern TPartsBase* PartsEditImeOwner;

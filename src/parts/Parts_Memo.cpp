@@ -12,6 +12,7 @@
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Edit.h"
 #include "parts/Unit_Scrollbar.h"
+#include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Timer.h"
@@ -945,7 +946,7 @@ void TPartsMemo::PartsImeStart(void* Handle) {
     }
     FImeEnd.Empty();
     FImeSnapshotTaken = false;
-    PartsEditImeOwner = this;
+    PartsImeOwner = this;
     const TPoint P = CaretToPoint(FCaret);
     ImeCaretRect = TRect{P.X, P.Y, P.X + FCust.FontHeight, P.Y + FCust.FontHeight};
     if (Form()) Form()->SetImeCursorRect(ImeCaretRect);
@@ -966,7 +967,7 @@ void TPartsMemo::ApplyImeSnapshot() {
 }
 
 void TPartsMemo::PartsImeExecute(void* Handle) {
-    if (PartsEditImeOwner != this || ReadOnly) return;
+    if (PartsImeOwner != this || ReadOnly) return;
     const RImeExecuteResult R = ImeComposition(Handle, FImeStart.StringNo, FImeStart.ElementIndex);
     if (!R.ImeResultStr.empty()) {
         if (ImeTrueInline && FImeSnapshotTaken) ApplyImeSnapshot();
@@ -1015,14 +1016,28 @@ void TPartsMemo::PartsImeExecute(void* Handle) {
     SetImeCandidatePosByRect(Handle, Cell);
 }
 
+void TPartsMemo::PartsImeCommit() {
+    if (PartsImeOwner != this) return;
+    String Composition;
+    if (FImeSnapshotTaken && !FImeEnd.IsEmpty()) Composition = GetTextBetween(FImeStart, FImeEnd);
+    else if (!ImeTrueInline) Composition = ImeInfo.ImeStr;
+    if (FImeSnapshotTaken) ApplyImeSnapshot();
+    if (!Composition.empty()) Input(Composition);
+    FImeEnd.Empty();
+    PartsImeOwner = nullptr;
+    ImeEndComposition();
+    Vcl_ImeDropComposition();
+    DoPaintCue();
+}
+
 void TPartsMemo::PartsImeEnd(void*) {
-    if (PartsEditImeOwner == this && FImeSnapshotTaken) {
+    if (PartsImeOwner == this && FImeSnapshotTaken) {
         // A cancelled composition: the memo as it was before it.
         ApplyImeSnapshot();
         if (OnEdit) OnEdit();
     }
     ImeEndComposition();
-    if (PartsEditImeOwner == this) PartsEditImeOwner = nullptr;
+    if (PartsImeOwner == this) PartsImeOwner = nullptr;
     FImeEnd.Empty();
     DoPaintCue();
 }
@@ -1090,7 +1105,7 @@ void TPartsMemo::DrawBody() {
                 }
                 AllDrawFillRectClip(R, FAllRect, Colour, Opacity);
             }
-            if (PartsEditImeOwner == this && !FImeEnd.IsEmpty()) {
+            if (PartsImeOwner == this && !FImeEnd.IsEmpty()) {
                 for (const RImeUnderlineInfo& U : ImeUnderlineInfos) {
                     if (U.EndElement <= 0) continue;
                     const RCaret A = StringPointToCaret(RStringPoint{U.StartElement, U.StringNo});

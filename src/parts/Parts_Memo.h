@@ -110,6 +110,7 @@ public:
     void PartsImeStart(void* Handle) override;
     void PartsImeExecute(void* Handle) override;
     void PartsImeEnd(void* Handle) override;
+    void PartsImeCommit() override;
     void RefreshCharSize() override;
 
     // --- Operations.

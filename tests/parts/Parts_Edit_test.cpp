@@ -311,4 +311,25 @@ TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
 }
 
+TEST_F(PartsEditTest, AChangeOfActivePartCommitsTheCompositionWhereItStands) {
+    Form.Show();
+    ImeTrueInline = true;
+    auto* Other = Form.CreatePartsOf<TPartsEdit>();
+    Other->SetAllRect(TRect{10, 50, 390, 80});
+    Load(u"ab");
+    Ime(Form, QString::fromUtf16(u"にほ"));
+    EXPECT_EQ(Edit->Text(), u"abにほ");
+    Form.SetActivePartsIndex(Other->PartsIndex);
+    EXPECT_EQ(Edit->Text(), u"abにほ");
+    EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
+    EXPECT_EQ(PartsImeOwner, nullptr);
+    // The next composition belongs to the part that is active now, from its own caret.
+    Ime(Form, QString::fromUtf16(u"ご"));
+    Ime(Form, QString(), QString::fromUtf16(u"語"));
+    EXPECT_EQ(Other->Text(), u"語");
+    EXPECT_EQ(Edit->Text(), u"abにほ");
+    Edit->Undo();
+    EXPECT_EQ(Edit->Text(), u"ab");
+}
+
 }  // namespace
