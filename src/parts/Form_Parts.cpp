@@ -382,9 +382,12 @@ void TFormParts::HintHide() {
     FHintPointOnWindow = TPoint{-1, -1};
     FHintPointOnScreen = TPoint{-1, -1};
     StopHintTimer();
+    const bool HintShown = HintForm && HintForm->NoActiveFormShowing();
     if (HintForm) HintForm->HideHintWindow();
-    // Back in front of the popup's stacking; a form that is not active is not activated by it.
-    if (Active()) BringToFront();
+    // Back in front of the hint's stacking; a form that is not active is not activated by it.
+    // Only when a hint was shown: raising the form at every leave would cover its open popup
+    // menus (the pointer leaves the form as it enters them).
+    if (HintShown && Active()) BringToFront();
 }
 
 std::unique_ptr<TForm> CreateDialogForm(const TFormTypeClass& FormClass, TForm* Owner) { return FormClass(Owner); }

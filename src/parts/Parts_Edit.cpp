@@ -91,6 +91,7 @@ TPartsEdit::TPartsEdit(TFormBase* Form) : TPartsBase(Form) {
     SetActiveEnable(true);
     MouseDragEnable = true;
     MouseWheelEnable = true;
+    MouseTripleClickEnable = true;
     FCharSizeCash.Clear();
     FUndo = std::make_unique<TPartsEditUndo>();
     FUndo->ExecuteUndoEvent = [this](const RPartsEditTaskOption& O) { UndoPartsEdit(O); };
