@@ -37,6 +37,8 @@ bool OnDisplay() {
     return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb";
 }
 
+bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
 void Pump(int Milliseconds) {
     const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
     do {
@@ -140,6 +142,7 @@ class PartsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
+        if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
         Vcl_EnsureApplication();
         Form = std::make_unique<TTestForm>();
         Form->Show();
