@@ -835,8 +835,8 @@ void TPartsEdit::PartsImeExecute(void* Handle) {
         PartsEditImeFirstUpdate = false;
         DoPaintCue();
     }
+    // The input method places its lists by the cell where the composition starts.
     PartsEditImeCandidateRect = GetCharRect(ElementToChar(PartsEditImeStartElement));
-    if (Form()) Form()->SetImeCursorRect(GetCaretRect());
     SetImeCandidatePosByRect(Handle, PartsEditImeCandidateRect);
 }
 

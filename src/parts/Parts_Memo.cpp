@@ -1011,8 +1011,6 @@ void TPartsMemo::PartsImeExecute(void* Handle) {
     const RMemoLineInfo& L = FMemoLineInfo[static_cast<size_t>(C.LineNo)];
     const int32_t w = C.CharIndex <= L.CharLength() ? L.CharWidths[static_cast<size_t>(C.CharIndex)] : FCust.FontHeight;
     const TRect Cell{P.X, P.Y, P.X + w, P.Y + FCust.FontHeight};
-    const TPoint CP = CaretToPoint(FCaret);
-    if (Form()) Form()->SetImeCursorRect(TRect{CP.X, CP.Y, CP.X + 2, CP.Y + FCust.FontHeight});
     SetImeCandidatePosByRect(Handle, Cell);
 }
 
