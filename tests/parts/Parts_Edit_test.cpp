@@ -332,4 +332,49 @@ TEST_F(PartsEditTest, AChangeOfActivePartCommitsTheCompositionWhereItStands) {
     EXPECT_EQ(Edit->Text(), u"ab");
 }
 
+// Drawing: an inactive empty field shows its message and no caret; the active one drops the
+// message and shows the caret; a selection band never leaves the text area, however far the
+// text is scrolled.
+TEST_F(PartsEditTest, DrawingTheMessageCaretAndSelectionBand) {
+    PartsEditSelectColor = 0xFF00C000;
+    PartsEditCaretColor = 0xFFC00000;
+    auto* Other = Form.CreatePartsOf<TPartsEdit>();
+    Other->SetAllRect(TRect{10, 50, 200, 80});  // the active part while Edit shows its message
+    Edit->EmptyMes = u"検索する語";
+    Load(u"");
+    Form.SetActivePartsIndex(Other->PartsIndex);
+    const TRect E = Edit->EditRect();
+    {
+        const TDrawImage Image = Form.Drawn();
+        EXPECT_GT(Image.InkCount(E), 10) << "the message";
+        EXPECT_EQ(CountColour(Image, Edit->AllRect(), PartsEditCaretColor), 0) << "no caret";
+    }
+    Form.SetActivePartsIndex(Edit->PartsIndex);
+    {
+        const TDrawImage Image = Form.Drawn();
+        EXPECT_GT(CountColour(Image, Edit->AllRect(), PartsEditCaretColor), 5) << "the caret";
+        EXPECT_EQ(Image.InkCount(TRect{E.Left + Edit->Cust().FontHeight, E.Top, E.Right, E.Bottom}), 0)
+            << "no message";
+    }
+
+    // A long selected text scrolled to its end: the band stays inside the text area.
+    Edit->SetAllRect(TRect{10, 10, 150, 40});
+    Load(String(60, u'字'));
+    Edit->SelectAll();
+    ASSERT_GT(Edit->ScrollVolume(), 0);
+    const TDrawImage Image = Form.Drawn();
+    int32_t Green = 0;
+    for (int32_t x = 0; x < 400; ++x) {
+        const TAlphaColor P = Image.At(x, E.Top + 1);
+        Green += ((P >> 8) & 0xFF) > ((P >> 16) & 0xFF) + 40;
+        if (((P >> 8) & 0xFF) > ((P >> 16) & 0xFF) + 40) {
+            EXPECT_GE(x, Edit->EditRect().Left);
+            EXPECT_LT(x, Edit->EditRect().Right);
+        }
+    }
+    EXPECT_GT(Green, 20);
+    PartsEditSelectColor = 0;
+    PartsEditCaretColor = 0;
+}
+
 }  // namespace
