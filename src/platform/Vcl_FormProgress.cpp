@@ -38,7 +38,9 @@ protected:
     }
 };
 
-std::unique_ptr<TFormProgressVCL> Instance;
+// Kept until the program ends, like the application object itself (never destroyed: a window
+// freed after the toolkit's own clean-up at exit would crash).
+TFormProgressVCL* Instance = nullptr;
 
 }  // namespace
 
@@ -140,12 +142,12 @@ void TFormProgressVCL::RefreshProgress(const String& MesText, const String& Comm
     QCoreApplication::processEvents();
 }
 
-TFormProgressVCL* ProgressForm() { return Instance.get(); }
+TFormProgressVCL* ProgressForm() { return Instance; }
 
 EProgressRefresh ShowProgress(void* OwnerWindow, const String& FontName, int32_t FrameWidth, TAlphaColor TextColor,
                               TAlphaColor BackColor) {
-    if (!Instance) Instance = std::make_unique<TFormProgressVCL>(OwnerWindow);
-    TFormProgressVCL* P = Instance.get();
+    if (!Instance) Instance = new TFormProgressVCL(OwnerWindow);
+    TFormProgressVCL* P = Instance;
     P->ReflectLook(FontName, FrameWidth, TextColor, BackColor);
     P->Execute();
     return [P](const String& Mes, const String& Comment, bool Done, bool& Cancel) {
