@@ -165,8 +165,16 @@ void TFormParts::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
     RestartHint(Shift, P, Q);
 }
 
+void TFormParts::CommitPartsIme() {
+    if (PartsImeOwner && PartsImeOwner->Form() == this) PartsImeCommitComposition();
+}
+
+void TFormParts::FormKillFocus() { CommitPartsIme(); }
+
 void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
     if (FPartsList.empty()) return;
+    // A press ends a composition where it stands, before the focus may move.
+    CommitPartsIme();
     const int32_t oldIndex = FActivePartsIndex;
     FActivePartsIndex = -1;
     for (TPartsBase* p : FPartsList) p->DoChangeActive(false);
@@ -269,6 +277,7 @@ void TFormParts::FormImeEnd(void* Handle) {
 
 void TFormParts::ChangeActivePartsByTab(bool Previous) {
     if (FActivePartsCount < 2) return;
+    CommitPartsIme();
     if (TPartsBase* p = ActiveParts()) p->DoChangeActive(false);
     const int32_t start = std::max(FActivePartsIndex, 0);
     const int32_t count = PartsCount();
@@ -290,6 +299,7 @@ void TFormParts::SetActivePartsIndex(int32_t Value) {
     TPartsBase* target = FPartsList[static_cast<size_t>(Value)];
     if (!target->ActiveEnable()) return;
     if (Value == FActivePartsIndex && target->Active()) return;
+    CommitPartsIme();
     FActivePartsIndex = Value;
     for (TPartsBase* p : FPartsList) p->DoChangeActive(p->PartsIndex == Value);
 }
@@ -372,9 +382,12 @@ void TFormParts::HintHide() {
     FHintPointOnWindow = TPoint{-1, -1};
     FHintPointOnScreen = TPoint{-1, -1};
     StopHintTimer();
+    const bool HintShown = HintForm && HintForm->NoActiveFormShowing();
     if (HintForm) HintForm->HideHintWindow();
-    // Back in front of the popup's stacking; a form that is not active is not activated by it.
-    if (Active()) BringToFront();
+    // Back in front of the hint's stacking; a form that is not active is not activated by it.
+    // Only when a hint was shown: raising the form at every leave would cover its open popup
+    // menus (the pointer leaves the form as it enters them).
+    if (HintShown && Active()) BringToFront();
 }
 
 std::unique_ptr<TForm> CreateDialogForm(const TFormTypeClass& FormClass, TForm* Owner) { return FormClass(Owner); }

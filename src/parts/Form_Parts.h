@@ -89,9 +89,12 @@ public:
     void FormImeStart(void* Handle) override;
     void FormImeExecute(void* Handle) override;
     void FormImeEnd(void* Handle) override;
+    void FormKillFocus() override;
 
 private:
     TPartsBase* ActiveParts() const;
+    // Commits the composition of a part of this form (the focus moves).
+    void CommitPartsIme();
     void RestartHint(TShiftState Shift, TPoint P, TPoint Q);
     void StopHintTimer();
 

@@ -10,6 +10,12 @@
 #include "platform/Vcl_Screen.h"
 
 int32_t PartsMouseCursorSize = 0;
+TPartsBase* PartsImeOwner = nullptr;
+
+void PartsImeCommitComposition() {
+    if (TPartsBase* Owner = PartsImeOwner) Owner->PartsImeCommit();
+    PartsImeOwner = nullptr;
+}
 
 namespace {
 

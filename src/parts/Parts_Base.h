@@ -33,6 +33,12 @@ using APartsList = std::vector<TPartsBase*>;
 // refreshes it from All_CursorBaseSize when it applies its style, 0 until then.
 extern int32_t PartsMouseCursorSize;
 
+// The part that receives the one IME composition of the program (nullptr between compositions).
+extern TPartsBase* PartsImeOwner;
+// Commits the composition of PartsImeOwner in place, before the focus moves to another part or
+// window: the shared composition state never acts on another part.
+void PartsImeCommitComposition();
+
 class TPartsBase {
 public:
     explicit TPartsBase(TFormBase* Form);
@@ -71,6 +77,8 @@ public:
     virtual void PartsImeStart(void* /*Handle*/) {}
     virtual void PartsImeExecute(void* /*Handle*/) {}
     virtual void PartsImeEnd(void* /*Handle*/) {}
+    // The part's composition is taken as committed now (the focus moves on).
+    virtual void PartsImeCommit() {}
 
     // Hooks of the text and drop-down parts that the form calls; nothing in the base.
     // Re-measure the characters after a DPI change (one-line edits).

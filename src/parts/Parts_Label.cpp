@@ -158,9 +158,9 @@ void TPartsLabel::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint 
 }
 
 void TPartsLabel::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
-    // A release outside keeps the pressed mark: only a release inside is a click.
-    const bool Click = FIsMouseDown && Include(P);
-    if (Click) {
+    // Any release ends the press; only a release inside is a click.
+    const bool Click = FIsMouseDown && Button == mbLeft && Include(P);
+    if (FIsMouseDown && Button == mbLeft) {
         FIsMouseDown = false;
         DoPaintCue();
     }

@@ -127,6 +127,11 @@ void Vcl_ImeReset() {
     State().Composing = false;
 }
 
+void Vcl_ImeDropComposition() {
+    if (QGuiApplication::inputMethod()) QGuiApplication::inputMethod()->reset();
+    Vcl_ImeReset();
+}
+
 void Vcl_ImeSetCursorRect(const TRect& Rect) {
     if (State().CursorRect == Rect) return;
     State().CursorRect = Rect;

@@ -72,6 +72,9 @@ const RVclImeReport& Vcl_ImeReport();
 bool Vcl_ImeComposing();
 // Forgets the report and the open composition (a window that loses the focus).
 void Vcl_ImeReset();
+// The program took the composition as it stands: the input method drops its own (nothing more
+// of it arrives) and the report is forgotten.
+void Vcl_ImeDropComposition();
 
 // The rectangle, in the window's client pixels, that the input method places its candidate list
 // and its own composition popup by (it opens them below the rectangle, or above it when there is

@@ -208,13 +208,14 @@ TEST_F(PartsLabelTest, PressesClicksAndHover) {
     EXPECT_FALSE(L->IsMouseDown());
     EXPECT_EQ(Clicks, 1);
 
-    // A release outside is no click and leaves the label pressed until a release inside.
+    // A release outside is no click and ends the pressed look; a later release inside is no
+    // click either.
     Press(Form, 20, 20);
     Release(Form, 5, 45);
     EXPECT_EQ(Clicks, 1);
-    EXPECT_TRUE(L->IsMouseDown());
+    EXPECT_FALSE(L->IsMouseDown());
     Release(Form, 30, 30);
-    EXPECT_EQ(Clicks, 2);
+    EXPECT_EQ(Clicks, 1);
 
     // Right presses and presses outside do not press the label.
     Press(Form, 20, 20, Qt::RightButton);

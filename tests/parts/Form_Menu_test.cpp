@@ -1,0 +1,338 @@
+// The popup menu window: its layout (rows, scroll, grids), hit tests, keys and presses that
+// execute, sub menus and the chain operations of the menubar, on offscreen windows.
+
+#include <gtest/gtest.h>
+
+#include "FormEvents.h"
+#include "PartsImageForm.h"
+#include "base/Unit_Str.h"
+#include "parts/Form_Menu.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_Screen.h"
+
+using namespace formtest;
+
+namespace {
+
+AString Texts(int32_t Count, const String& Prefix = u"項目") {
+    AString T;
+    for (int32_t i = 0; i < Count; ++i) T.push_back(Prefix + IntToText(i));
+    return T;
+}
+
+class FormMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vcl_EnsureApplication();
+        MenuExecuteShowTime = 0;
+        Menu = std::make_unique<TFormMenu>(nullptr);
+        Menu->OnMenuClick = [this](const RMenuItem& Item) { Clicked.push_back(Item.Index); };
+    }
+    void TearDown() override { MenuExecuteShowTime = 100; }
+    // Items with captions; Disabled and WithSub mark items by index.
+    void Build(int32_t Count, std::vector<int32_t> Disabled = {}, std::vector<int32_t> WithSub = {}) {
+        Menu->MakeMenuBySimpleTexts(Texts(Count), false);
+        for (int32_t i : Disabled) Menu->MenuItem[i].Enable = false;
+        for (int32_t i : WithSub) Menu->MenuItem[i].SubMenuExists = true;
+    }
+    TPoint CentreOf(int32_t Index) {
+        const TRect R = Menu->GetMenuItemRect(Index);
+        return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    }
+    std::unique_ptr<TFormMenu> Menu;
+    std::vector<int32_t> Clicked;
+};
+
+TEST_F(FormMenuTest, ListLayoutScrollsTheSelectedItemIntoView) {
+    Build(30);
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, 25, false);
+    const int32_t ih = Menu->MenuItemHeight();
+    ASSERT_GT(ih, 0);
+    EXPECT_EQ(Menu->ViewMenuItemCount(), 10);
+    // (25 − 4) × ih, clamped to the last page (30 − 10) × ih.
+    EXPECT_EQ(Menu->ScrollVolume(), 20 * ih);
+    EXPECT_TRUE(Menu->ScrollBarVisible());
+    const int32_t Border = 1, Space = ih / 4;
+    EXPECT_EQ(Menu->MenuWindowHeight(), 10 * ih + 2 * Space + 2 * Border);
+    EXPECT_EQ(Menu->Height(), Menu->MenuWindowHeight());
+    EXPECT_TRUE(Menu->NoActiveFormShowing());
+    EXPECT_EQ(LastMenuItemIndex, -1);
+
+    // Rows shown, selection within view, an unscrolled menu.
+    const struct {
+        int32_t Count, View, Select;
+        int32_t ViewCount, ScrollItems;
+        bool Bar;
+    } Rows[] = {
+        {30, 10, 5, 10, 0, true},    // selected inside the first page
+        {30, 10, 12, 10, 8, true},   // 12 − 4
+        {30, 0, 29, 30, 0, false},   // all rows
+        {5, 20, -1, 5, 0, false},    // fewer items than rows
+    };
+    for (const auto& R : Rows) {
+        Build(R.Count);
+        Menu->ExecuteMenu(TPoint{100, 100}, 0, R.View, R.Select, false);
+        EXPECT_EQ(Menu->ViewMenuItemCount(), R.ViewCount) << R.Count << " " << R.View;
+        EXPECT_EQ(Menu->ScrollVolume(), R.ScrollItems * ih) << R.Select;
+        EXPECT_EQ(Menu->ScrollBarVisible(), R.Bar) << R.Count << " " << R.View;
+    }
+}
+
+TEST_F(FormMenuTest, SimpleTextsAreCutAndSeparatorsAddHeight) {
+    const String Long(45, u'字');
+    Menu->BlockMenuEnable = true;
+    Menu->MakeMenuBySimpleTexts(AString{Long, u"★星"}, false);
+    EXPECT_EQ(Menu->MenuItem[0].Caption, String(40, u'字') + u"...");
+    EXPECT_TRUE(Menu->BlockMenuEnable);  // plain texts leave the grid setting alone
+    Menu->MakeMenuBySimpleTexts(AString{u"★星"}, true);
+    EXPECT_EQ(Menu->MenuItem[0].Icon, u"★");
+    EXPECT_EQ(Menu->MenuItem[0].Caption, u"星");
+    Menu->MakeMenuBySimpleTexts(AString{}, false);  // nothing for an empty list
+    EXPECT_EQ(Menu->MenuItemCount(), 1);
+
+    Menu->BlockMenuEnable = false;
+    Build(4);
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+    const int32_t Plain = Menu->MenuWindowHeight();
+    Menu->MenuItem[1].Separator = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+    EXPECT_EQ(Menu->MenuWindowHeight(), Plain + Menu->SeparatorHeight());
+    // A width floor (a drop-down list as wide as its field).
+    Menu->ExecuteMenu(TPoint{100, 100}, 600, 0, -1, false);
+    EXPECT_EQ(Menu->Width(), 600);
+}
+
+TEST_F(FormMenuTest, EmojiGridPutsADifferentLastItemBelow) {
+    AMenuItem Items;
+    for (int32_t i = 0; i < 17; ++i) {
+        RMenuItem Item;
+        Item.Init();
+        Item.Index = i;
+        Item.CommandNo = i == 16 ? 2 : 1;
+        Item.Caption = i == 16 ? u"絵文字の一覧" : u"😀";
+        Items.push_back(Item);
+    }
+    Menu->MenuItem = Items;
+    Menu->BlockMenuEnable = true;
+    Menu->IsEmojiMenu = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+    EXPECT_TRUE(Menu->IsLastBlockMenuItemIsDifference());
+    EXPECT_EQ(Menu->BlockMenuVertCount(), 2);
+    const int32_t ih = Menu->MenuItemHeight();
+    EXPECT_EQ(Menu->MenuWindowHeight(), ih / 4 + 2 * ih + ih / 4 + ih + ih / 4);
+    EXPECT_EQ(Menu->MenuWindowWidth(), 8 * Menu->MenuItemWidth() + 2 * (ih / 4));
+    // Cells: row and column; the last item is a full-width row under the grid.
+    const TRect c9 = Menu->GetMenuItemRect(9);
+    EXPECT_EQ(c9.Left - Menu->GetMenuItemRect(8).Left, Menu->MenuItemWidth());
+    EXPECT_EQ(c9.Top - Menu->GetMenuItemRect(1).Top, ih);
+    const TRect Last = Menu->GetMenuItemRect(16);
+    EXPECT_GT(Last.Top, Menu->GetMenuItemRect(15).Bottom);
+    for (int32_t i : {0, 7, 8, 15, 16}) EXPECT_EQ(Menu->GetMenuIndexAtPoint(CentreOf(i)), i) << i;
+    // Right of the eighth column is no cell.
+    EXPECT_EQ(Menu->GetMenuIndexAtPoint(TPoint{Menu->GetMenuItemRect(7).Right + 1, CentreOf(7).Y}), -1);
+}
+
+TEST_F(FormMenuTest, HitTestsFollowRowsSeparatorsAndScroll) {
+    Build(30);
+    Menu->MenuItem[2].Separator = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    const int32_t ih = Menu->MenuItemHeight();
+    const TRect R3 = Menu->GetMenuItemRect(3);
+    EXPECT_EQ(R3.Top - Menu->GetMenuItemRect(2).Bottom, Menu->SeparatorHeight());
+    const struct {
+        TPoint P;
+        int32_t Index;
+    } Rows[] = {
+        {CentreOf(0), 0},
+        {CentreOf(3), 3},
+        {TPoint{20, 0}, 0},                              // above the first row: item 0
+        {TPoint{20, Menu->GetMenuItemRect(2).Bottom + 1}, 2},  // the separator belongs to its item
+        {TPoint{-5, 20}, -1},                            // outside the window
+        {TPoint{20, Menu->ClientHeight() + 3}, -1},
+    };
+    for (const auto& R : Rows) EXPECT_EQ(Menu->GetMenuIndexAtPoint(R.P), R.Index) << R.P.X << "," << R.P.Y;
+    // Scrolled by the wheel (towards the user: down one row), the row under the pointer moves.
+    const TPoint P = CentreOf(1);
+    Menu->FormMouseWheel(TShiftState(), -120, P, P);
+    EXPECT_EQ(Menu->ScrollVolume(), ih);
+    EXPECT_EQ(Menu->GetMenuIndexAtPoint(P), 2);
+    EXPECT_EQ(Menu->MenuIndex, 2);
+}
+
+TEST_F(FormMenuTest, PressesAndKeysExecuteOnlyEnabledItemsWithoutSubMenu) {
+    Build(5, {1}, {3});
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        std::vector<int32_t> Clicks;
+    } Rows[] = {
+        {"press on a disabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(1), {}); }, {}},
+        {"press on an item with a sub menu", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(3), {}); }, {}},
+        {"right press", [&] { Menu->FormMouseDown(mbRight, {}, CentreOf(2), {}); }, {}},
+        {"Return on a disabled item",
+         [&] {
+             Menu->MenuIndex = 1;
+             Menu->FormKeyDown(13, String(), {});
+         },
+         {}},
+        {"Return on an enabled item",
+         [&] {
+             Menu->MenuIndex = 4;
+             Menu->FormKeyDown(13, String(), {});
+         },
+         {4}},
+        {"left press on an enabled item", [&] { Menu->FormMouseDown(mbLeft, {}, CentreOf(2), {}); }, {2}},
+    };
+    for (const auto& R : Rows) {
+        Clicked.clear();
+        Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+        R.Act();
+        EXPECT_EQ(Clicked, R.Clicks) << R.What;
+        // An executed menu hides; one that did nothing stays.
+        EXPECT_EQ(Menu->NoActiveFormShowing(), R.Clicks.empty()) << R.What;
+        if (!R.Clicks.empty()) {
+            EXPECT_EQ(LastMenuItemIndex, R.Clicks[0]);
+            EXPECT_EQ(LastMenuItemCaption, u"項目" + IntToText(R.Clicks[0]));
+            EXPECT_EQ(Menu->MenuIndex, -1);
+        }
+    }
+}
+
+TEST_F(FormMenuTest, AcceleratorLettersChooseByPlace) {
+    Build(4, {1});
+    Menu->AcceleratorKeyMode = true;
+    const struct {
+        String Char;
+        std::vector<int32_t> Clicks;
+    } Rows[] = {{u"c", {2}}, {u"A", {0}}, {u"b", {}}, {u"e", {}}, {u"z", {}}, {u"1", {}}};
+    for (const auto& R : Rows) {
+        Clicked.clear();
+        Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+        Menu->FormKeyDown(0, R.Char, {});
+        EXPECT_EQ(Clicked, R.Clicks) << StringToUtf8(R.Char);
+    }
+}
+
+TEST_F(FormMenuTest, UpAndDownMoveWithinTheItemsAndScroll) {
+    Build(30);
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    const int32_t ih = Menu->MenuItemHeight();
+    Menu->MenuUp();
+    EXPECT_EQ(Menu->MenuIndex, -1);
+    Menu->MenuDown();
+    EXPECT_EQ(Menu->MenuIndex, 0);
+    for (int32_t i = 0; i < 10; ++i) Menu->FormKeyDown(40, String(), {});
+    EXPECT_EQ(Menu->MenuIndex, 10);
+    EXPECT_EQ(Menu->ScrollVolume(), ih);  // the selected row is the last one shown
+    for (int32_t i = 0; i < 40; ++i) Menu->MenuDown();
+    EXPECT_EQ(Menu->MenuIndex, 29);
+    EXPECT_EQ(Menu->ScrollVolume(), 20 * ih);
+    for (int32_t i = 0; i < 25; ++i) Menu->FormKeyDown(38, String(), {});
+    EXPECT_EQ(Menu->MenuIndex, 4);
+    EXPECT_EQ(Menu->ScrollVolume(), 4 * ih);
+}
+
+TEST_F(FormMenuTest, SubMenusOpenOnHoverAndRightAndChainOperationsActOnTheDeepest) {
+    Build(4, {}, {1});
+    int32_t ConstCalls = 0;
+    Menu->OnMakeSubMenuByConst = [&](TFormMenu* Sub, int32_t) {
+        ++ConstCalls;
+        Sub->MakeMenuBySimpleTexts(Texts(3, u"下"), false);
+        Sub->MenuItem[2].SubMenuExists = true;
+        Sub->MenuItem[2].DynamicSubMenu = true;
+    };
+    Menu->OnMakeSubMenuByDynamic = [&](TFormMenu*, int32_t, int32_t, AMenuItem& Items) {
+        RMenuItem Item;
+        Item.Init();
+        Item.Caption = u"最下";
+        Items.push_back(Item);
+    };
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+
+    // Hover opens the sub menu at once, without a selection, beside the item.
+    Menu->FormMouseMove({}, CentreOf(1), {});
+    ASSERT_NE(Menu->SubFormMenu(), nullptr);
+    TFormMenu* Sub = Menu->SubFormMenu();
+    EXPECT_TRUE(Sub->NoActiveFormShowing());
+    EXPECT_EQ(Sub->MenuIndex, -1);
+    EXPECT_EQ(LastSubMenuParentIndex, 1);
+    EXPECT_EQ(Sub->Left(), Menu->Left() + Menu->Width());
+    EXPECT_EQ(Menu->BottomMenu(), Sub);
+    // Moving to another item hides it.
+    Menu->FormMouseMove({}, CentreOf(2), {});
+    EXPECT_FALSE(Sub->NoActiveFormShowing());
+    // Right opens it with the first item selected.
+    Menu->MenuIndex = 1;
+    Menu->FormKeyDown(39, String(), {});
+    EXPECT_TRUE(Sub->NoActiveFormShowing());
+    EXPECT_EQ(Sub->MenuIndex, 0);
+    // Down goes to the open sub menu.
+    Menu->FormKeyDown(40, String(), {});
+    EXPECT_EQ(Sub->MenuIndex, 1);
+    EXPECT_EQ(Menu->MenuIndex, 1);
+
+    // Chain: down, open the dynamic third level, execute in it, hide level by level.
+    EXPECT_TRUE(Menu->BottomMenuDown());
+    EXPECT_EQ(Sub->MenuIndex, 2);
+    RMenuItem Got = Menu->BottomMenuExecuteMenuItemIndex(-1);
+    EXPECT_EQ(Got.Index, -1);  // it had a sub menu: opened, nothing to execute
+    ASSERT_NE(Sub->SubFormMenu(), nullptr);
+    EXPECT_EQ(Menu->BottomMenu(), Sub->SubFormMenu());
+    Got = Menu->BottomMenuExecuteMenuItemIndex(0);
+    EXPECT_EQ(Got.Caption, u"最下");
+    EXPECT_TRUE(Menu->BottomMenuHide(false));
+    EXPECT_EQ(Menu->BottomMenu(), Sub);
+    EXPECT_TRUE(Menu->BottomMenuHide(false));
+    EXPECT_FALSE(Menu->BottomMenuHide(false));  // the top menu stays without TopMenuHideEnable
+    EXPECT_TRUE(Menu->NoActiveFormShowing());
+    EXPECT_FALSE(Menu->BottomMenuHide(true));   // hidden; it was no sub menu
+    EXPECT_FALSE(Menu->NoActiveFormShowing());
+    EXPECT_FALSE(Menu->BottomMenuUp());
+
+    // Executing in a sub menu hides the whole chain and reports once.
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, 1, false);
+    Menu->FormKeyDown(39, String(), {});
+    Clicked.clear();
+    Sub->FormKeyDown(13, String(), {});
+    EXPECT_EQ(Clicked, std::vector<int32_t>{0});
+    EXPECT_FALSE(Sub->NoActiveFormShowing());
+    EXPECT_FALSE(Menu->NoActiveFormShowing());
+    // A sub menu without items does not open.
+    Menu->OnMakeSubMenuByConst = [](TFormMenu*, int32_t) {};
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, 1, false);
+    EXPECT_FALSE(Menu->OpenSubMenu(true));
+    EXPECT_GT(ConstCalls, 0);
+}
+
+TEST_F(FormMenuTest, MenuStaysInTheWorkAreaAndOpensUpwards) {
+    Build(5);
+    const AMonitor Monitors = GetMonitors();
+    ASSERT_FALSE(Monitors.empty());
+    const TRect Work = Monitors[0].WorkArea;
+    Menu->ExecuteMenu(TPoint{Work.Right - 5, Work.Bottom - 5}, 0, 0, -1, false);
+    EXPECT_LE(Menu->Left() + Menu->Width(), Work.Right);
+    EXPECT_LE(Menu->Top() + Menu->Height(), Work.Bottom);
+    Menu->ExecuteMenu(TPoint{200, 400}, 0, 0, -1, true);
+    EXPECT_EQ(Menu->Top() + Menu->Height(), 400);
+    EXPECT_EQ(Menu->Left(), 200);
+}
+
+TEST_F(FormMenuTest, LeavingATopMenuClearsItsSelectionAndRefreshRunsFirst) {
+    Build(3);
+    Menu->OnRefreshMenuItem = [](RMenuItem& Item) { Item.Enable = Item.Index != 0; };
+    Menu->IsTopMenu = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, 2, false);
+    EXPECT_FALSE(Menu->MenuItem[0].Enable);
+    EXPECT_EQ(Menu->MenuIndex, 2);
+    Menu->FormMouseLeave({}, {});
+    EXPECT_EQ(Menu->MenuIndex, -1);
+    // A key-opened menu ignores the first mouse move.
+    Menu->ExecuteByKey = true;
+    Menu->FormMouseMove({}, CentreOf(1), {});
+    EXPECT_EQ(Menu->MenuIndex, -1);
+    Menu->FormMouseMove({}, CentreOf(2), {});
+    EXPECT_EQ(Menu->MenuIndex, 2);
+}
+
+}  // namespace

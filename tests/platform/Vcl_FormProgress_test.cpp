@@ -1,0 +1,119 @@
+// The progress window (cancel button, modality, the opening report) and the file dialogs'
+// filters, folder and several files, answered by the modal-dialog hook.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QMouseEvent>
+
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_Dialog.h"
+#include "platform/Vcl_FormProgress.h"
+
+namespace {
+
+TEST(FormProgressTest, CancelReachesTheNextRefreshAndDoneHidesIt) {
+    Vcl_EnsureApplication();
+    HideProgress();                              // nothing before the first show
+    RefreshProgressOpenFile(3, u"開く", u"a.txt");  // nothing either
+    EXPECT_EQ(ProgressForm(), nullptr);
+
+    EProgressRefresh Refresh = ShowProgress(nullptr, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    TFormProgressVCL* P = ProgressForm();
+    ASSERT_NE(P, nullptr);
+    EXPECT_TRUE(P->Visible());
+    // Application-modal: the toolkit gives input only to it.
+    EXPECT_EQ(QGuiApplication::modalWindow(), static_cast<QWidget*>(P->Handle())->windowHandle());
+    bool Cancel = true;
+    Refresh(u"印刷中", u"1 / 3", false, Cancel);
+    EXPECT_FALSE(Cancel);
+    EXPECT_TRUE(P->CancelVisible());
+    EXPECT_EQ(P->MesText(), u"印刷中");
+    // A real click on the button (events through the toolkit) reaches the next refresh.
+    auto* Button = static_cast<QPushButton*>(P->CancelButtonHandle());
+    const QPointF Mid(Button->width() / 2.0, Button->height() / 2.0);
+    QMouseEvent Down(QEvent::MouseButtonPress, Mid, Button->mapToGlobal(Mid), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent Up(QEvent::MouseButtonRelease, Mid, Button->mapToGlobal(Mid), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Button, &Down);
+    QCoreApplication::sendEvent(Button, &Up);
+    Refresh(u"印刷中", u"2 / 3", false, Cancel);
+    EXPECT_TRUE(Cancel);
+    EXPECT_FALSE(P->CancelVisible());
+    // Shown again: the cue starts afresh; Done hides the button.
+    HideProgress();
+    EXPECT_FALSE(P->Visible());
+    Refresh = ShowProgress(nullptr, u"メイリオ", 2, 0xFF202020, 0xFFF8F8F8);
+    EXPECT_EQ(ProgressForm(), P);
+    Refresh(u"完了", u"", true, Cancel);
+    EXPECT_FALSE(Cancel);
+    EXPECT_FALSE(P->CancelVisible());
+    // The opening report: both texts, no cancel.
+    Refresh(u"", u"", false, Cancel);
+    EXPECT_TRUE(P->CancelVisible());
+    RefreshProgressOpenFile(4, u"読み込み中", u"長い.txt");
+    EXPECT_EQ(P->MesText(), u"読み込み中");
+    EXPECT_EQ(P->CommentText(), u"長い.txt");
+    EXPECT_FALSE(P->CancelVisible());
+    HideProgress();
+}
+
+TEST(FileDialogTest, FiltersBecomeNameFilters) {
+    const struct {
+        String Filter;
+        AString Names;
+    } Rows[] = {
+        {u"テキスト|*.txt|すべて|*.*", {u"テキスト (*.txt)", u"すべて (*)"}},
+        {u"文書|*.txt;*.md", {u"文書 (*.txt *.md)"}},
+        {u"", {}},
+        {u"半端|", {u"半端 ()"}},
+    };
+    for (const auto& R : Rows) EXPECT_EQ(Vcl_FileDialogNameFilters(R.Filter), R.Names);
+}
+
+TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
+    Vcl_EnsureApplication();
+    QTemporaryDir Dir;
+    for (const char* Name : {"a.txt", "b.txt", "c.md"}) {
+        QFile F(Dir.filePath(QString::fromUtf8(Name)));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    }
+    auto Open = CreateOpenDialog(true);
+    Open->InitialDir = Dir.path().toStdU16String();
+    Open->Filter = u"テキスト|*.txt|すべて|*.*";
+    QStringList Seen;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        Seen = D->nameFilters();
+        EXPECT_EQ(D->directory().path(), Dir.path());
+        D->selectFile(QStringLiteral("\"a.txt\" \"b.txt\""));
+        static_cast<QDialog*>(D)->accept();
+    });
+    ASSERT_TRUE(Open->Execute());
+    EXPECT_EQ(Seen, (QStringList{QStringLiteral("テキスト (*.txt)"), QStringLiteral("すべて (*)")}));
+    EXPECT_EQ(Open->Files.size(), 2u);
+
+    auto Save = CreateSaveDialog();
+    Save->InitialDir = Dir.path().toStdU16String();
+    Save->DefaultExt = u"txt";
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        EXPECT_TRUE(D->testOption(QFileDialog::DontConfirmOverwrite));
+        D->selectFile(QStringLiteral("a"));  // an existing name without suffix: a.txt, not asked
+        static_cast<QDialog*>(D)->accept();
+    });
+    ASSERT_TRUE(Save->Execute());
+    EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
+    Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
+    EXPECT_FALSE(Save->Execute());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// A real input method (IBus with Mozc) typing into the edit and the memo: "nihongo", Space,
+// Return commit 日本語 at the caret, one undo removes it, and the cursor rectangle reported to
+// the input method is the caret's cell. Runs only inside the session that
+// tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "drawing/All_Ime.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_Edit.h"
+#include "parts/Parts_Memo.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_Ime.h"
+
+namespace {
+
+void Pump(int Milliseconds) {
+    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
+    do {
+        Vcl_ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < Until);
+}
+
+bool Xdo(const std::vector<std::string>& Args) {
+    const pid_t Pid = ::fork();
+    if (Pid == 0) {
+        std::vector<char*> Argv{const_cast<char*>("xdotool")};
+        for (const std::string& A : Args) Argv.push_back(const_cast<char*>(A.c_str()));
+        Argv.push_back(nullptr);
+        ::execvp("xdotool", Argv.data());
+        ::_exit(127);
+    }
+    int Status = 0;
+    for (int i = 0; i < 10000; ++i) {
+        Vcl_ProcessMessages();
+        if (::waitpid(Pid, &Status, WNOHANG) == Pid) {
+            Pump(300);
+            return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::kill(Pid, SIGKILL);
+    ::waitpid(Pid, nullptr, 0);
+    return false;
+}
+
+// "nihongo", Space (convert), Return (commit), key by key with time for the input method.
+bool TypeNihongo() {
+    for (const char* K : {"n", "i", "h", "o", "n", "g", "o"})
+        if (!Xdo({"key", "--delay", "60", K})) return false;
+    Pump(300);
+    return Xdo({"key", "space"}) && Xdo({"key", "Return"});
+}
+
+class TImeForm : public TFormParts {
+public:
+    TImeForm() : TFormParts(nullptr, u"TImeForm") {
+        SetSizable(false);
+        SetBounds(80, 80, 520, 320);
+        Edit = CreatePartsOf<TPartsEdit>();
+        Edit->SetAllRect(TRect{20, 20, 480, 50});
+        Memo = CreatePartsOf<TPartsMemo>();
+        Memo->SetAllRect(TRect{20, 80, 480, 280});
+    }
+    TPartsEdit* Edit;
+    TPartsMemo* Memo;
+};
+
+TEST(PartsRealIme, NihongoCommitsJapaneseInEditAndMemo) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    Vcl_EnsureApplication();
+    ImeTrueInline = true;
+    TImeForm Form;
+    Form.Edit->StopUndoAdd = true;
+    Form.Edit->SetText(u"前");
+    Form.Memo->SetText(u"一行目\r\n二");
+    Form.Show();
+    Pump(500);
+    Form.SetFocus();
+    Form.SetActivePartsIndex(Form.Edit->PartsIndex);
+    Pump(500);
+
+    // The edit: the caret after "前".
+    const TRect Cell = Form.Edit->GetCharRect(2);
+    ASSERT_TRUE(Xdo({"key", "--delay", "60", "n"}));
+    ASSERT_TRUE(Xdo({"key", "--delay", "60", "i"}));
+    const TRect Reported = Vcl_ImeCursorRect();
+    EXPECT_EQ(Reported.Left, Cell.Left);
+    EXPECT_EQ(Reported.Bottom, Cell.Bottom);
+    EXPECT_GE(Reported.Top, Cell.Top);
+    for (const char* K : {"h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    EXPECT_FALSE(Form.Edit->CanUndo()) << "an inline composition added an undo step";
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "space"}));
+    ASSERT_TRUE(Xdo({"key", "Return"}));
+    EXPECT_EQ(Form.Edit->Text(), u"前日本語");
+    EXPECT_EQ(Form.Edit->UndoHistory().UndoCount(), 1);
+    Form.Edit->Undo();
+    EXPECT_EQ(Form.Edit->Text(), u"前");
+
+    // The memo: the caret at the start of its second paragraph.
+    Form.SetActivePartsIndex(Form.Memo->PartsIndex);
+    Form.Memo->MoveCaretTo(RCaret{1, 1});
+    Pump(200);
+    ASSERT_TRUE(TypeNihongo());
+    EXPECT_EQ(Form.Memo->GetText(), u"一行目\r\n日本語二");
+    EXPECT_EQ(Form.Memo->UndoHistory().UndoCount(), 1);
+    Form.Memo->Undo();
+    EXPECT_EQ(Form.Memo->GetText(), u"一行目\r\n二");
+    ImeTrueInline = false;
+}
+
+}  // namespace
