@@ -39,7 +39,6 @@ const String NoColorText = u"🚫 色設定なし";
 
 int32_t Trunc(double V) { return static_cast<int32_t>(std::trunc(V)); }
 int32_t W(const TRect& R) { return R.Right - R.Left; }
-int32_t H(const TRect& R) { return R.Bottom - R.Top; }
 
 String CaptionOf(const RMenuItem& Item) { return Item.UseDialog ? Item.Caption + u"..." : Item.Caption; }
 

@@ -196,7 +196,7 @@ TEST_F(PartsEditNumberTest, TrianglesStepTheNumberShown) {
     // Typed since the last read: the triangle takes the text.
     Number->StopUndoAdd = true;
     Number->SetText(u"7");
-    for (const String& C : {u"a", u"あ"}) Number->PartsKeyDown(0, C, {});
+    for (const char16_t* C : {u"a", u"あ"}) Number->PartsKeyDown(0, C, {});
     EXPECT_EQ(Number->Text(), u"7");
     const TRect Up = Number->UpButtonRect(), Down = Number->DownButtonRect();
     const TPoint PU{(Up.Left + Up.Right) / 2, (Up.Top + Up.Bottom) / 2};

@@ -105,7 +105,7 @@ TEST_F(PartsEditTest, KeysEditTextCaretAndSelection) {
 TEST_F(PartsEditTest, NumberFieldsTakeOnlyNumberCharacters) {
     Edit->IsNumber = true;
     Load(u"");
-    for (const String& C : {u"1", u"a", u"+", u"２", u".", u"-", u"x", u"5"}) Type(C);
+    for (const char16_t* C : {u"1", u"a", u"+", u"２", u".", u"-", u"x", u"5"}) Type(C);
     EXPECT_EQ(Edit->Text(), u"1+.-5");
     // Paste keeps only those characters, of the first line only.
     All_TextToClipboard(u"12ab.5\r\n99");

@@ -442,7 +442,7 @@ TEST_F(VclFile, RestoreTakesOnlyTheFilesOwnAbandonedBackup) {
         const std::string backup = folder + "/" + r.Backup;
         WriteAll(backup, "the whole old text");
         const int holder = ::open(backup.c_str(), O_RDONLY);
-        if (r.Locked) ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        if (r.Locked) { ASSERT_EQ(::flock(holder, LOCK_EX), 0); }
         EXPECT_EQ(RestoreInterruptedRewrite(name), r.Restored);
         ::close(holder);
         EXPECT_EQ(ReadText(name), r.Restored ? u"the whole old text" : u"torn");

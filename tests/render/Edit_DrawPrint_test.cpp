@@ -176,7 +176,7 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
             Sheets = Job.Print(0, 0);
             ASSERT_TRUE(Job.End());
         }
-        if (C.Text.empty()) EXPECT_GT(Sheets, 4);
+        if (C.Text.empty()) { EXPECT_GT(Sheets, 4); }
         std::u16string Read = KanaOf(Utf8ToString(PdfText(File)));
         for (const String& Ruby : C.Ruby) {
             const size_t At = Read.find(Ruby);
@@ -393,7 +393,7 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
         }
         const std::string File = Place + (C.Fault == fMissingFolder ? "/missing/out.pdf" : "/out.pdf");
         if (C.Fault != fMissingFolder) WriteAll(File, Old);
-        if (C.Fault == fReadOnlyFolder) ASSERT_EQ(::chmod(Place.c_str(), 0555), 0);
+        if (C.Fault == fReadOnlyFolder) { ASSERT_EQ(::chmod(Place.c_str(), 0555), 0); }
         int32_t Count = 0;
         bool Whole = false, Began = false;
         String Error;
@@ -421,9 +421,9 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
         EXPECT_NE(Error.find(u"を保存できませんでした。"), String::npos) << StringToUtf8(Error);
         EXPECT_NE(Error.find(C.Reason), String::npos) << StringToUtf8(Error);
         EXPECT_LT(Count, T.Work().StartEnd->FPaperCount) << "the job went on after its output failed";
-        if (!C.Begins) EXPECT_EQ(Count, 0);
+        if (!C.Begins) { EXPECT_EQ(Count, 0); }
         EXPECT_EQ(Left, C.Fault == fMissingFolder ? "" : "out.pdf\n");
-        if (C.Fault != fMissingFolder) EXPECT_TRUE(ReadAll(File) == Old) << "the older PDF was changed";
+        if (C.Fault != fMissingFolder) { EXPECT_TRUE(ReadAll(File) == Old) << "the older PDF was changed"; }
     }
 }
 
@@ -850,7 +850,7 @@ TEST(ExportImage, ExportKeepsOwnerGroupModeAndLinksOfTheTarget) {
         WriteAll(File, "an older picture");
         ASSERT_EQ(::chown(File.c_str(), C.Owner, C.Group), 0);
         ASSERT_EQ(::chmod(File.c_str(), C.Mode), 0);
-        if (C.Linked) ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0);
+        if (C.Linked) { ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0); }
         Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(true); });
         const ExportRun Run = Export(T, ExportOption(Folder.path, u"shared.png", 600));
         Vcl_SetModalDialogHook(nullptr);
@@ -862,7 +862,7 @@ TEST(ExportImage, ExportKeepsOwnerGroupModeAndLinksOfTheTarget) {
         EXPECT_EQ(St.st_mode & 07777, C.Mode);
         EXPECT_EQ(St.st_nlink, C.Linked ? 2u : 1u);
         EXPECT_GT(LoadPicture(File).Width(), 0);
-        if (C.Linked) EXPECT_TRUE(ReadAll(Other) == ReadAll(File)) << "the other link keeps the older picture";
+        if (C.Linked) { EXPECT_TRUE(ReadAll(Other) == ReadAll(File)) << "the other link keeps the older picture"; }
         EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), C.Linked ? "linked.png\nshared.png\n" : "shared.png\n");
     }
 }

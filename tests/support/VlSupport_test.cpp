@@ -159,21 +159,28 @@ struct MessageBoxWatch {
     bool Seen = false;
     bool Grabbed = false;
 
+    int Tries = 0;
+
+    // Called while the tool runs: grabs the box once it shows, then presses Escape on it at each
+    // call until the tool ends (a press can miss while another window of the display holds the
+    // focus, or the box is not yet mapped).
     void operator()(pid_t pid) {
-        if (Seen) return;
         std::string id = Output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^VlSupport$' 2>/dev/null");
         id = id.substr(0, id.find('\n'));
         if (id.empty()) return;
         Seen = true;
         std::this_thread::sleep_for(300ms);  // painted
-        static int argc = 1;
-        static char arg0[] = "test_support";
-        static char* argv[] = {arg0, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
-        std::filesystem::create_directories("support-grabs");
-        Grabbed = !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(GrabFile));
-        std::system(("xdotool windowfocus --sync " + id + " key --clearmodifiers Escape").c_str());
+        if (!Grabbed && Tries++ < 5) {
+            static int argc = 1;
+            static char arg0[] = "test_support";
+            static char* argv[] = {arg0, nullptr};
+            if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
+            std::filesystem::create_directories("support-grabs");
+            Grabbed = !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(GrabFile));
+            if (!Grabbed) return;
+        }
+        std::system(("xdotool windowfocus --sync " + id + " key --clearmodifiers Escape 2>/dev/null").c_str());
     }
 };
 
