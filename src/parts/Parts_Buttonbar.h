@@ -57,7 +57,7 @@ public:
     bool AlwaysTextColorIsEnableColor = false;
     TAlphaColor HoverFrontColor = 0, HoverBackColor = 0;
     ENumber OnClick;
-    EListBoxCustomDrawIcon OnCustomDrawMenuIcon;
+    EMethodCustomDrawMenuIcon OnCustomDrawMenuIcon;
 
 private:
     bool Valid(int32_t Index) const { return Index >= 0 && Index < ButtonCount(); }

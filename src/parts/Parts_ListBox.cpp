@@ -10,6 +10,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
 #include "parts/Form_Base.h"
+#include "parts/Form_Menu.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Screen.h"
@@ -29,12 +30,6 @@ const String MarkChars = u"﹅﹆●○▲△◎◉×レ";
 const String Pictographs[] = {u"📌", u"🔖", u"🎬", u"📓", u"👓", u"👍", u"🔢", u"🔟"};
 constexpr int32_t ButtonCount = 3;
 constexpr int32_t NoTarget = INT32_MIN;
-
-// The opacities the program's scrollbars share (grab, bar, mark, arrows).
-constexpr float ScrollbarGrabOpacity = 0.6f;
-constexpr float ScrollbarBarOpacity = 0.2f;
-constexpr float ScrollbarMarkOpacity = 0.8f;
-constexpr float ScrollbarTriangleButtonOpacity = 1.0f;
 
 float LineSpaceRatioOf(TListBoxKind Kind) {
     switch (Kind) {
@@ -228,8 +223,8 @@ void TPartsListBox::ReflectAllRect(const TRect& R) {
         FVScrollBar->RefreshScrollbar(FInFrameRect, false, false, false, ScreenDpiScale(20), ScreenDpiScale(4), 0,
                                       FItemsHeight - InHeight, C.LineHeight,
                                       static_cast<float>(InHeight) / static_cast<float>(FItemsHeight), C.FrontColor,
-                                      0, C.AccentColor, 0, C.BackColor, ScrollbarGrabOpacity, ScrollbarBarOpacity,
-                                      ScrollbarMarkOpacity, ScrollbarTriangleButtonOpacity);
+                                      0, C.AccentColor, 0, C.BackColor, PartsScrollbarGrabOpacity, PartsScrollbarBarOpacity,
+                                      PartsScrollbarMarkOpacity, PartsScrollbarTriangleButtonOpacity);
         FScrollVolume = std::clamp(FScrollVolume, 0, FVScrollBar->Max());
         FVScrollBar->RefreshPosition(FScrollVolume);
     } else {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/Unit_Type.h"
+#include "parts/Form_Menu.h"
 #include "parts/Parts_Base.h"
 #include "parts/Unit_Scrollbar.h"
 #include "platform/Vcl_StringList.h"
@@ -27,9 +28,6 @@ enum TListBoxKind : int32_t {
 
 using ECheckChangeEnable = std::function<void(int32_t ItemIndex, bool& ChangeEnable)>;
 using EListBoxButtonClickEvent = std::function<void(int32_t ButtonIndex)>;
-// Draws an icon given by command number (the painter the menus share).
-using EListBoxCustomDrawIcon = std::function<void(const TRect& IconRect, bool Enable, int32_t CommandNo,
-                                                  int32_t MenuIndex, TAlphaColor IconColor, const RCust& Cust)>;
 
 // The selection fill of focused lists; the editor window sets both from its style (0: none).
 extern TAlphaColor ListSelectionColor;
@@ -90,7 +88,7 @@ public:
     ECheckChangeEnable OnCheckChangeEnable;
     EListBoxButtonClickEvent OnButtonClick;
     ESimple OnCheck;
-    EListBoxCustomDrawIcon OnCustomDrawMenuIcon;
+    EMethodCustomDrawMenuIcon OnCustomDrawMenuIcon;
 
 private:
     bool IsCheckKind() const;

@@ -9,6 +9,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
+#include "parts/Form_Menu.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Screen.h"
@@ -400,7 +401,7 @@ void TPartsMenubar::MoveTitle(int32_t To, bool MenuWasShowing) {
     if (MenuWasShowing) ShowMenubarMenu(To, true);
 }
 
-void TPartsMenubar::ExecuteChosen(const RMenubarChosenItem& Item) {
+void TPartsMenubar::ExecuteChosen(const RMenuItem& Item) {
     // Only a real, enabled command runs, as the menus themselves allow.
     if (Item.CommandNo <= 0 || !Item.Enable) return;
     SetAcceleratorKeyMode(false);
@@ -450,4 +451,17 @@ void TPartsMenubar::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftStat
             ExecuteChosen(FormMainMenu->BottomMenuExecuteMenuItemIndex(Index));
         }
     }
+}
+
+bool TMenubarFormMenuChain::Showing() const { return FMenu->NoActiveFormShowing(); }
+void TMenubarFormMenuChain::Hide() { FMenu->HideNoActiveForm(); }
+void TMenubarFormMenuChain::BottomMenuUp() { FMenu->BottomMenuUp(); }
+void TMenubarFormMenuChain::BottomMenuDown() { FMenu->BottomMenuDown(); }
+bool TMenubarFormMenuChain::BottomMenuHide(bool IncludeTop) { return FMenu->BottomMenuHide(IncludeTop); }
+bool TMenubarFormMenuChain::BottomMenuExecute() { return FMenu->BottomMenuExecute(); }
+// An item that will run closes the whole chain first, as a press on it does.
+RMenuItem TMenubarFormMenuChain::BottomMenuExecuteMenuItemIndex(int32_t Index) {
+    RMenuItem Item = FMenu->BottomMenuExecuteMenuItemIndex(Index);
+    if (Item.CommandNo > 0 && Item.Enable) FMenu->HideNoActiveForm();
+    return Item;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
 #include "parts/Parts_Base.h"
 
 struct RMenubarItem {
@@ -20,13 +21,6 @@ struct RMenubarItem {
     int32_t TextX = 0, TextY = 0;
 };
 using AMenubarItem = std::vector<RMenubarItem>;
-
-// An item the open menu window ran: CommandNo above 0 and Enable make it executable.
-struct RMenubarChosenItem {
-    int32_t CommandNo = 0;
-    bool Enable = false;
-    String Caption;
-};
 
 // What the bar asks of the menu window that shows its menus.
 class TMenubarMenuChain {
@@ -43,12 +37,31 @@ public:
     virtual bool BottomMenuExecute() = 0;
     // Runs item Index (-1 the current one) of the deepest menu; an item with a submenu opens it
     // and gives an empty item, as does an index past the last item.
-    virtual RMenubarChosenItem BottomMenuExecuteMenuItemIndex(int32_t Index) = 0;
+    virtual RMenuItem BottomMenuExecuteMenuItemIndex(int32_t Index) = 0;
+};
+
+class TFormMenu;
+
+// The bar's menus in the program's popup menu window: the chain operations act on its deepest
+// shown menu. An item it runs counts only with CommandNo above 0 and Enable, as a press would.
+class TMenubarFormMenuChain : public TMenubarMenuChain {
+public:
+    explicit TMenubarFormMenuChain(TFormMenu* Menu) : FMenu(Menu) {}
+    bool Showing() const override;
+    void Hide() override;
+    void BottomMenuUp() override;
+    void BottomMenuDown() override;
+    bool BottomMenuHide(bool IncludeTop) override;
+    bool BottomMenuExecute() override;
+    RMenuItem BottomMenuExecuteMenuItemIndex(int32_t Index) override;
+
+private:
+    TFormMenu* FMenu;  // not owned
 };
 
 using EMethodMenubarMenuShowExecute =
     std::function<void(int32_t MainMenuIndex, TPoint MenuPointOnWindow, bool SelectTopMenuIndex)>;
-using EMethodMenubarMenuItemExecute = std::function<void(const RMenubarChosenItem& MenuItem)>;
+using EMethodMenubarMenuItemExecute = std::function<void(const RMenuItem& MenuItem)>;
 
 class TPartsMenubar : public TPartsBase {
 public:
@@ -128,7 +141,7 @@ private:
     void SwitchKinds(bool ToKind2);
     bool ChainShowing() const { return FormMainMenu && FormMainMenu->Showing(); }
     void MoveTitle(int32_t To, bool MenuWasShowing);
-    void ExecuteChosen(const RMenubarChosenItem& Item);
+    void ExecuteChosen(const RMenuItem& Item);
     void DrawWeeklyDate();
     void DrawNengappiDate();
 

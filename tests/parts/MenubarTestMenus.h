@@ -38,7 +38,7 @@ public:
         Open.push_back(Level{L.Title, true, 0});
         return true;
     }
-    RMenubarChosenItem BottomMenuExecuteMenuItemIndex(int32_t Index) override {
+    RMenuItem BottomMenuExecuteMenuItemIndex(int32_t Index) override {
         Level& L = Open.back();
         const int32_t i = Index < 0 ? L.Sel : Index;
         if (i < 0 || i >= Count(L)) return {};
@@ -46,7 +46,10 @@ public:
             Open.push_back(Level{L.Title, true, 0});
             return {};
         }
-        RMenubarChosenItem Item{(L.Title + 1) * 100 + (L.Sub ? 50 : i), L.Sub || i != 1, u"項目"};
+        RMenuItem Item;
+        Item.CommandNo = (L.Title + 1) * 100 + (L.Sub ? 50 : i);
+        Item.Enable = L.Sub || i != 1;
+        Item.Caption = u"項目";
         if (Item.Enable) Open.clear();
         return Item;
     }

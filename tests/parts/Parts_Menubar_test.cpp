@@ -10,6 +10,7 @@
 #include "base/Unit_DateTime.h"
 #include "parts/Parts_Keys.h"
 #include "MenubarTestMenus.h"
+#include "parts/Form_Menu.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Application.h"
@@ -36,7 +37,7 @@ protected:
         M->DateNenGappiFormatText = u"2024年5月6日(月)";
         M->FormMainMenu = &Menus;
         M->OnMenubarMenuShowExecute = [this](int32_t i, TPoint, bool Top) { Menus.ShowTitle(i, Top); };
-        M->OnMenubarMenuItemExecute = [this](const RMenubarChosenItem& Item) { Executed.push_back(Item.CommandNo); };
+        M->OnMenubarMenuItemExecute = [this](const RMenuItem& Item) { Executed.push_back(Item.CommandNo); };
         M->ReflectRect(TRect{0, 0, 700, 30}, Titles);
         M->ReflectTime(MakeTime(9, 30));
         return M;
@@ -251,6 +252,40 @@ TEST_F(PartsMenubarTest, KeyModeDrivesTheMenus) {
     EXPECT_FALSE(Menus.Showing());
     Key(VkPartsEscape);
     EXPECT_FALSE(M->AcceleratorKeyMode());
+}
+
+// The bar over the program's own popup menu window: keys open a title's menu, move in it and
+// run an enabled item once, which closes the menu; a disabled item runs nothing.
+TEST_F(PartsMenubarTest, KeysDriveTheProgramsMenuWindow) {
+    auto* M = AddBar();
+    MenuExecuteShowTime = 0;
+    TFormMenu Window(nullptr);
+    TMenubarFormMenuChain Chain(&Window);
+    M->FormMainMenu = &Chain;
+    M->OnMenubarMenuShowExecute = [&](int32_t Title, TPoint P, bool Top) {
+        Window.MakeMenuBySimpleTexts({u"一", u"二", u"三"}, false);
+        for (int32_t i = 0; i < 3; ++i) Window.MenuItem[static_cast<size_t>(i)].CommandNo = (Title + 1) * 100 + i;
+        Window.MenuItem[1].Enable = false;
+        Window.ExecuteMenu(P, 0, 0, Top ? 0 : -1, false);
+    };
+    M->DoChangeActive(true);
+    M->SetAcceleratorKeyMode(true);
+    const auto Key = [&](uint16_t K) { M->PartsKeyDown(K, u"", TShiftState{}); };
+
+    Key(VkPartsRight);
+    Key(VkPartsDown);  // title 1's menu, first item selected
+    ASSERT_TRUE(Window.NoActiveFormShowing());
+    EXPECT_EQ(Window.MenuIndex, 0);
+    Key(VkPartsDown);
+    Key(VkPartsReturn);  // the disabled item
+    EXPECT_TRUE(Executed.empty());
+    EXPECT_TRUE(Window.NoActiveFormShowing());
+    Key(VkPartsDown);
+    Key(VkPartsReturn);
+    EXPECT_EQ(Executed, (std::vector<int32_t>{202}));
+    EXPECT_FALSE(Window.NoActiveFormShowing());
+    EXPECT_FALSE(M->AcceleratorKeyMode());
+    MenuExecuteShowTime = 100;
 }
 
 }  // namespace

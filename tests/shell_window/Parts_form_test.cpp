@@ -112,8 +112,8 @@ public:
         Follow();
         return Sub;
     }
-    RMenubarChosenItem BottomMenuExecuteMenuItemIndex(int32_t Index) override {
-        const RMenubarChosenItem Item = TestMenus::BottomMenuExecuteMenuItemIndex(Index);
+    RMenuItem BottomMenuExecuteMenuItemIndex(int32_t Index) override {
+        const RMenuItem Item = TestMenus::BottomMenuExecuteMenuItemIndex(Index);
         Follow();
         return Item;
     }
@@ -147,7 +147,7 @@ public:
         Menubar->TodaySource = [] { return MakeDate(2024, 5, 8); };
         Menubar->FormMainMenu = &Menus;
         Menubar->OnMenubarMenuShowExecute = [this](int32_t i, TPoint P, bool Top) { Menus.Open(this, i, P, Top); };
-        Menubar->OnMenubarMenuItemExecute = [this](const RMenubarChosenItem& I) { Executed.push_back(I.CommandNo); };
+        Menubar->OnMenubarMenuItemExecute = [this](const RMenuItem& I) { Executed.push_back(I.CommandNo); };
         Menubar->ReflectRect(TRect{0, 0, 940, 30}, u"ファイル,編集,表示,検索");
 
         RoundTabs = Add<TPartsTab>();
@@ -335,9 +335,10 @@ TEST_P(PartsOnScreen, EachControlInTheScheme) {
     const TRect Trap = F.Trapezoid->TabRectOnWindow(0);
     EXPECT_EQ(At(Shot, (Trap.Left + Trap.Right) / 2, Trap.Top + 2), C.QuarterFrontColor & 0xFFFFFF) << S;
     // Hover plate on the hovered button.
-    if (HaveXdotool())
+    if (HaveXdotool()) {
         EXPECT_EQ(At(Shot, F.Button->AllRect().Left + 1, F.Button->AllRect().Top + 1), C.QuarterBackColor & 0xFFFFFF)
             << S;
+    }
     // The checked bar button carries the badge colour.
     EXPECT_GT(Count(Shot, F.Bar->ButtonItem(1).ButtonRect, 0xFF55BB99), 0) << S;
     EXPECT_EQ(Count(Shot, F.Bar->ButtonItem(0).ButtonRect, 0xFF55BB99), 0) << S;
