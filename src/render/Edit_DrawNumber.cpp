@@ -27,7 +27,7 @@
 #include "layout/Edit_WorkView.h"
 #include "platform/Vcl_Screen.h"
 #include "render/Edit_Draw.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -329,7 +329,7 @@ void DrawBookmarkMark(TWork& W, const TRect& MarkAreaRect, const TRect& NumberRe
     }
 }
 
-void DrawLineNo(TWin* /*Win*/, TWork& W, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
+void DrawLineNo(TWinBase* /*Win*/, TWork& W, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
                 bool HorizontalOnVertical, const String& FontName, int32_t FontHeight, bool Bold, bool Italic,
                 float FontSizeRatio, const RLeading& Leading) {
     const RWorkStyle& S = W.WorkStyle;

@@ -16,7 +16,7 @@
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 struct RLineRects;
 struct RPartitionRects;
@@ -29,7 +29,7 @@ String GetLineNoText(TWork& Work, bool IgnoreEditRange, int32_t StringNo, int32_
 // The number column of one view line: its band (LineNoLineHeightRect) and its number's box
 // (LineNoRect). CaretHighlight: the caret's line may take the caret colours; AfterKaiPage: the
 // line lies past the partition's last line behind a forced page break.
-void DrawLineNo(TWin* Win, TWork& Work, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
+void DrawLineNo(TWinBase* Win, TWork& Work, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
                 bool HorizontalOnVertical, const String& FontName, int32_t FontHeight, bool Bold, bool Italic,
                 float FontSizeRatio, const RLeading& Leading);
 
