@@ -120,11 +120,9 @@ public:
 
     TFormParts* Form() const { return FForm; }
 
-    // Busy flags: a document loads, a pane style is applied, lines are analysed, the window is
-    // painted, an edit step runs.
+    // Busy flags the engines read: a document loads, the window is painted, an edit step runs
+    // (the style application's own are TWin's).
     bool FFileLoading = false;
-    bool FReflectStyleExecuting = false;
-    bool FAnalyzing = false;
     bool FDrawing = false;
     bool FEditing = false;
 

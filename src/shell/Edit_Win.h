@@ -99,6 +99,10 @@ public:
     // Restarts of the caret flash (TimerFlashCaretReset).
     int32_t CaretFlashResetCount = 0;
 
+    // Busy flags of style application: a pane style is applied, lines are analysed (the
+    // engines' busy flags are TWinBase's).
+    bool FReflectStyleExecuting = false;
+    bool FAnalyzing = false;
     // Boot flags of the document being loaded while the application boots, by size class.
     bool FFileBootLoading = false;
     bool FMiddleSizeFileBootLoading = false;
