@@ -39,7 +39,7 @@ void SetEditTextFileDialogs(EEditTextFileQuestion Question, EEditTextFileMessage
 
 // --- TEditTextFile -----------------------------------------------------------------------------
 
-TEditTextFile::TEditTextFile(TWin* Win)
+TEditTextFile::TEditTextFile(TWinBase* Win)
     : OnQuestion(DefaultQuestion),
       OnMessage(DefaultMessage),
       FWin(Win),
@@ -331,7 +331,7 @@ String TEditTextFile::FileNameWithoutPathWithoutExt() const {
 
 // --- TEditTextFileList -------------------------------------------------------------------------
 
-TEditTextFileList::TEditTextFileList(TWin* Win)
+TEditTextFileList::TEditTextFileList(TWinBase* Win)
     : FWin(Win),
       FFileNameListWithPathWithExt(std::make_unique<TStringList>()),
       FFileNameWithoutPathWithoutExtList(std::make_unique<TStringList>()) {}

@@ -37,7 +37,7 @@
 #include "document/Unit_WritingSupport.h"
 #include "settings/Edit_FileOption.h"
 
-class TWin;            // the editor window (shell/Edit_Win.h)
+class TWinBase;        // the editor window (layout/Edit_WinBase.h)
 class TWork;           // a pane of a document (layout/Edit_Work.h)
 class TTimerAutoSave;  // the document's auto-save timer (made by the window's timer unit)
 class TEditWorkAnalyze;  // a pane's analysis of its document (document/Edit_WorkAnalyze.h)
@@ -54,7 +54,7 @@ void SetEditTextFileDialogs(EEditTextFileQuestion Question, EEditTextFileMessage
 // Makes a document's undo history. The editor's undo (editing/Edit_Undo.h, `TEditUndo`, a
 // `TUndo` with its window) installs its maker at start-up with SetEditUndoFactory, so the
 // document keeps the history without depending on the editor; until then a plain `TUndo` is made.
-using EEditUndoFactory = std::function<std::unique_ptr<TUndo>(TWin* Win)>;
+using EEditUndoFactory = std::function<std::unique_ptr<TUndo>(TWinBase* Win)>;
 void SetEditUndoFactory(EEditUndoFactory Factory);
 
 // The name of a document that was never saved: no folder.
@@ -63,7 +63,7 @@ inline constexpr const Char* NewFileName = u"新規文書.txt";
 class TEditTextFile {
 public:
     // An empty new document of the window.
-    explicit TEditTextFile(TWin* Win);
+    explicit TEditTextFile(TWinBase* Win);
     TEditTextFile(const TEditTextFile&) = delete;
     TEditTextFile& operator=(const TEditTextFile&) = delete;
     virtual ~TEditTextFile();
@@ -143,7 +143,7 @@ public:
     TIdeaList* IdeaList();
     const TUndo* Undo() const { return FUndo.get(); }
     TUndo* Undo() { return FUndo.get(); }
-    TWin* Win() const { return FWin; }
+    TWinBase* Win() const { return FWin; }
 
     // The document's questions and messages to the user (see SetEditTextFileDialogs).
     EEditTextFileQuestion OnQuestion;
@@ -166,7 +166,7 @@ public:
     std::shared_ptr<TTimerAutoSave> TimerAutoSave;
 
 private:
-    TWin* FWin;
+    TWinBase* FWin;
     std::unique_ptr<TStringList> FTextList;
     std::unique_ptr<TEditFileOption> FFileOption;
     std::unique_ptr<TUndo> FUndo;
@@ -194,7 +194,7 @@ private:
 
 class TEditTextFileList {
 public:
-    explicit TEditTextFileList(TWin* Win);
+    explicit TEditTextFileList(TWinBase* Win);
     TEditTextFileList(const TEditTextFileList&) = delete;
     TEditTextFileList& operator=(const TEditTextFileList&) = delete;
     virtual ~TEditTextFileList();
@@ -233,7 +233,7 @@ private:
     void Renumber();
     void RebuildNameLists();
 
-    TWin* FWin;
+    TWinBase* FWin;
     std::vector<std::unique_ptr<TEditTextFile>> FItems;
     std::unique_ptr<TStringList> FFileNameListWithPathWithExt;
     std::unique_ptr<TStringList> FFileNameWithoutPathWithoutExtList;

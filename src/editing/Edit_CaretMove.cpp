@@ -8,7 +8,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
@@ -37,7 +37,7 @@ int32_t LastBefore(const String& S, int32_t I, const String& Tag) {
 
 // Everything one rule reads of the source caret and its line.
 struct RMove {
-    TWin* Win;
+    TWinBase* Win;
     TWork* Work;
     TEditWorkAnalyze& A;
     const TLineInfoList& LI;
@@ -132,12 +132,12 @@ RCaret CharBackPlain(const RMove& M) {
     return R;
 }
 
-RCaret PreviousLineEnd(TWin* Win, const RMove& M) {
+RCaret PreviousLineEnd(TWinBase* Win, const RMove& M) {
     if (M.L <= M.SE.FEditStartLineNo) return M.Src;
     return M.At(LineCaretPositionCount(Win, M.Work, M.L - 1), M.L - 1);
 }
 
-RCaret CharBackFree(TWin* Win, const RMove& M) {
+RCaret CharBackFree(TWinBase* Win, const RMove& M) {
     const RCaret& C = M.Src;
     const int32_t Indent = M.Indent(M.L);
     if (M.Own && C.CharIndex >= 1 && C.AfterIsMarkup) return M.At(C.CharIndex, M.L);
@@ -185,7 +185,7 @@ RCaret CharForwardPlain(const RMove& M) {
     return StepForwardOverChar(M, !PlainCharStep);
 }
 
-RCaret CharForwardFree(TWin* Win, const RMove& M) {
+RCaret CharForwardFree(TWinBase* Win, const RMove& M) {
     const RCaret& C = M.Src;
     const int32_t N = LineCaretPositionCount(Win, M.Work, M.L);
     const int32_t Chars = M.Chars(M.L);
@@ -242,7 +242,7 @@ RCaret WordStepForward(const RMove& M) {
     return M.ToCaret(GetWordEndElement(M.Text, M.SP.ElementIndex, M.Hidden) + 1, M.SP.StringNo);
 }
 
-RCaret WordForward(TWin* Win, const RMove& M) {
+RCaret WordForward(TWinBase* Win, const RMove& M) {
     const RCaret& C = M.Src;
     if (!M.Free) return WordStepForward(M);
     if (M.Work->WorkStyle.WrapKind == wrNone)
@@ -273,7 +273,7 @@ RCaret LineEnd(const RMove& M) {
     return M.At(Chars, M.L);
 }
 
-RCaret LineMove(TWin* Win, const RMove& M, bool Forward) {
+RCaret LineMove(TWinBase* Win, const RMove& M, bool Forward) {
     const RCaret& C = M.Src;
     TWork* W = M.Work;
     if (!Forward && M.L <= M.SE.FEditStartLineNo) return C;
@@ -312,7 +312,7 @@ RCaret CellGamenOrPage(const RMove& M, bool Forward) {
     return Forward ? EndCaret(LineNo) : M.At(1, LineNo);
 }
 
-RCaret GamenOrPage(TWin* Win, const RMove& M, bool Forward) {
+RCaret GamenOrPage(TWinBase* Win, const RMove& M, bool Forward) {
     TWork* W = M.Work;
     if (W->WorkStyle.CellEnable) return CellGamenOrPage(M, Forward);
     const int32_t P = W->Now.LineCountInPage;
@@ -377,7 +377,7 @@ RCaret HeadingFixMove(const RMove& M, bool Forward, TMoveCaretType T) {
 
 }  // namespace
 
-int32_t LineCaretPositionCount(TWin* Win, TWork* Work, int32_t LineNo) {
+int32_t LineCaretPositionCount(TWinBase* Win, TWork* Work, int32_t LineNo) {
     if (Work == nullptr) return 0;
     TEditWorkAnalyze& A = *Work->Analyze;
     const TLineInfoList& LI = *A.LineInfoList();
@@ -395,7 +395,7 @@ int32_t LineCaretPositionCount(TWin* Win, TWork* Work, int32_t LineNo) {
     return N;
 }
 
-RCaret FreeCaretLineTarget(TWin* Win, TWork* Work, int32_t CharIndex, int32_t LineNo, int32_t TargetLineNo) {
+RCaret FreeCaretLineTarget(TWinBase* Win, TWork* Work, int32_t CharIndex, int32_t LineNo, int32_t TargetLineNo) {
     RCaret R{1, TargetLineNo, false};
     if (Work == nullptr) return R;
     TEditWorkAnalyze& A = *Work->Analyze;
@@ -429,7 +429,7 @@ RCaret FreeCaretLineTarget(TWin* Win, TWork* Work, int32_t CharIndex, int32_t Li
     return R;
 }
 
-RCaret GetMoveCaret(TWin* Win, TWork* Work, const RCaret& Caret, TMoveCaretDirection MoveCaretDirection,
+RCaret GetMoveCaret(TWinBase* Win, TWork* Work, const RCaret& Caret, TMoveCaretDirection MoveCaretDirection,
                     TMoveCaretType MoveCaretType) {
     if (Work == nullptr || !Work->Caret || Caret.LineNo < 0) return Caret;
     if (!Work->Now.FreeCaretEnable && Caret.CharIndex < 0) return Caret;

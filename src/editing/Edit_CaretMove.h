@@ -17,7 +17,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // While set, the character and word rules ignore the free caret, the backward character rule
@@ -27,11 +27,11 @@ extern bool PlainCharStep;
 
 // The target of a move of Caret by MoveCaretType in MoveCaretDirection; the source when the rule
 // has none.
-RCaret GetMoveCaret(TWin* Win, TWork* Work, const RCaret& Caret, TMoveCaretDirection MoveCaretDirection,
+RCaret GetMoveCaret(TWinBase* Win, TWork* Work, const RCaret& Caret, TMoveCaretDirection MoveCaretDirection,
                     TMoveCaretType MoveCaretType);
 // The number of caret places of a view line that the forward character rule walks through before
 // it goes on to the next line (free caret) or the places of the line (without it).
-int32_t LineCaretPositionCount(TWin* Win, TWork* Work, int32_t LineNo);
+int32_t LineCaretPositionCount(TWinBase* Win, TWork* Work, int32_t LineNo);
 // The free-caret line move: the place of line TargetLineNo in the same half-width column as
 // CharIndex on LineNo.
-RCaret FreeCaretLineTarget(TWin* Win, TWork* Work, int32_t CharIndex, int32_t LineNo, int32_t TargetLineNo);
+RCaret FreeCaretLineTarget(TWinBase* Win, TWork* Work, int32_t CharIndex, int32_t LineNo, int32_t TargetLineNo);

@@ -15,7 +15,7 @@
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "parts/Parts_Base.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TRect Inflate(const TRect& R, int32_t D) { return TRect{R.Left - D, R.Top - D, R
 
 // One hit test of a point in the window.
 struct RHit {
-    TWin* Win;
+    TWinBase* Win;
     TPoint P;
     RPositionInfo& PI;
 };
@@ -241,7 +241,7 @@ void HitTestHeadingFix(const RHit& H, TWork& W, const RWorkRects& WR) {
 }
 
 void HitTestSidebar(const RHit& H) {
-    TWin& Win = *H.Win;
+    TWinBase& Win = *H.Win;
     const TEditRect& ER = *Win.EditRect;
     const RSideBarRects& SR = ER.SideBarRects;
     RPositionInfo& PI = H.PI;
@@ -306,7 +306,7 @@ void HitTestSidebar(const RHit& H) {
 }
 
 void HitTestWindowArea(const RHit& H) {
-    TWin& Win = *H.Win;
+    TWinBase& Win = *H.Win;
     const TEditRect& ER = *Win.EditRect;
     const struct {
         const TRect& Rect;
@@ -331,7 +331,7 @@ void HitTestWindowArea(const RHit& H) {
 
 }  // namespace
 
-RPositionInfo PointToPositionInfo(TWin* Win, const TPoint& PointOnWindow) {
+RPositionInfo PointToPositionInfo(TWinBase* Win, const TPoint& PointOnWindow) {
     RPositionInfo PI;
     PI.Empty();
     if (Win == nullptr || !Win->EditRect) return PI;
@@ -364,7 +364,7 @@ RPositionInfo PointToPositionInfo(TWin* Win, const TPoint& PointOnWindow) {
     return PI;
 }
 
-int32_t CaretToColPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth) {
+int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth) {
     if (Win == nullptr || Work == nullptr || !Win->EditRect) return 0;
     const TEditRect& ER = *Win->EditRect;
     const TRect R = ER.CaretToRectBody(Work->WorkPain, Caret);
@@ -375,7 +375,7 @@ int32_t CaretToColPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool Add
     return Result;
 }
 
-int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition) {
+int32_t ColPositionToCharIndex(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition) {
     if (Win == nullptr || Work == nullptr || !Win->EditRect) return 1;
     // The line records of the pane asked about, whichever pane has the focus.
     const RLineRects R = Win->EditRect->LineNoToLineRectsRecord(Work->WorkPain, LineNo);
@@ -393,7 +393,7 @@ int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t C
     return R.CharLength + 1;
 }
 
-RCaret LineTargetByColPosition(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition) {
+RCaret LineTargetByColPosition(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition) {
     RCaret C{1, LineNo, false};
     if (Work == nullptr) return C;
     const TEditWorkStartEnd& SE = *Work->StartEnd;
@@ -413,7 +413,7 @@ RCaret LineTargetByColPosition(TWin* Win, TWork* Work, int32_t LineNo, int32_t C
     return C;
 }
 
-int32_t CaretOffsetFromLineStart(TWin* Win, TWork* Work, const RCaret& Caret) {
+int32_t CaretOffsetFromLineStart(TWinBase* Win, TWork* Work, const RCaret& Caret) {
     if (Win == nullptr || Work == nullptr || !Win->EditRect) return 0;
     const TEditRect& ER = *Win->EditRect;
     const TRect R = ER.GetCaretRect(Work->WorkPain, Caret);
@@ -421,7 +421,7 @@ int32_t CaretOffsetFromLineStart(TWin* Win, TWork* Work, const RCaret& Caret) {
     return Work->WorkStyle.Vertical ? R.Top - S.Top : R.Left - S.Left;
 }
 
-int32_t HeadingFixCharToColPosition(TWin* Win, TWork* Work, int32_t CharIndex, bool AddLineNoWidth) {
+int32_t HeadingFixCharToColPosition(TWinBase* Win, TWork* Work, int32_t CharIndex, bool AddLineNoWidth) {
     if (Win == nullptr || Work == nullptr || !Win->EditRect) return 0;
     const TEditRect& ER = *Win->EditRect;
     const TRect R = ER.CaretToRectHeadingFix(Work->WorkPain, RCaret{CharIndex, 0, false});
@@ -431,7 +431,7 @@ int32_t HeadingFixCharToColPosition(TWin* Win, TWork* Work, int32_t CharIndex, b
     return Result;
 }
 
-TWork* PaneAtPoint(TWin* Win, const TPoint& PointOnWindow) {
+TWork* PaneAtPoint(TWinBase* Win, const TPoint& PointOnWindow) {
     if (Win == nullptr || !Win->EditRect) return nullptr;
     for (int32_t I = wpMain; I <= Win->FHighWorkPain; ++I) {
         const TRect& R = Win->EditRect->WorksRects[I].FWorkRect;

@@ -14,25 +14,25 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // The CharIndex a hit right of (below) a wrapped line's end gives: a marker, never a place. The
 // editor part turns it into the start of the next line; nothing computes with it.
 inline constexpr int32_t CharIndexPastWrappedLineEnd = 2147483647;
 
-RPositionInfo PointToPositionInfo(TWin* Win, const TPoint& PointOnWindow);
+RPositionInfo PointToPositionInfo(TWinBase* Win, const TPoint& PointOnWindow);
 // The pixel offset of the caret from its partition's text start along the line (the indentation
 // not counted at the first character); the line-number column added when asked.
-int32_t CaretToColPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth);
+int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth);
 // The caret place of the line nearest ColPosition: before the first character whose middle is at
 // or beyond it; CharLength + 1 past them.
-int32_t ColPositionToCharIndex(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);
+int32_t ColPositionToCharIndex(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);
 // The caret at ColPosition on LineNo, after scrolling the line into view.
-RCaret LineTargetByColPosition(TWin* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);
+RCaret LineTargetByColPosition(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);
 // The caret rectangle's offset along the line from that of the line's first character.
-int32_t CaretOffsetFromLineStart(TWin* Win, TWork* Work, const RCaret& Caret);
+int32_t CaretOffsetFromLineStart(TWinBase* Win, TWork* Work, const RCaret& Caret);
 // The offset along the line of the fixed heading's caret place CharIndex from the heading's start.
-int32_t HeadingFixCharToColPosition(TWin* Win, TWork* Work, int32_t CharIndex, bool AddLineNoWidth);
+int32_t HeadingFixCharToColPosition(TWinBase* Win, TWork* Work, int32_t CharIndex, bool AddLineNoWidth);
 // The first pane (main first) whose rectangle holds the point; null when none.
-TWork* PaneAtPoint(TWin* Win, const TPoint& PointOnWindow);
+TWork* PaneAtPoint(TWinBase* Win, const TPoint& PointOnWindow);

@@ -3,5 +3,5 @@
 #include "document/Edit_TextFile.h"
 
 void InstallEditUndo() {
-    SetEditUndoFactory([](TWin* Win) -> std::unique_ptr<TUndo> { return std::make_unique<TEditUndo>(Win); });
+    SetEditUndoFactory([](TWinBase* Win) -> std::unique_ptr<TUndo> { return std::make_unique<TEditUndo>(Win); });
 }

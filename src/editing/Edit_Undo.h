@@ -4,15 +4,15 @@
 
 #include "base/Unit_Undo.h"
 
-class TWin;  // the editor window (shell/Edit_Win.h)
+class TWinBase;  // the editor window (layout/Edit_WinBase.h)
 
 class TEditUndo : public TUndo {
 public:
-    explicit TEditUndo(TWin* Win) : FWin(Win) {}
-    TWin* Win() const { return FWin; }
+    explicit TEditUndo(TWinBase* Win) : FWin(Win) {}
+    TWinBase* Win() const { return FWin; }
 
 private:
-    TWin* FWin;
+    TWinBase* FWin;
 };
 
 // Makes every new document keep a TEditUndo of its window as its undo history; the program calls

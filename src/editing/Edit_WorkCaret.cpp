@@ -13,9 +13,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
-#include "render/Edit_Draw.h"
-#include "shell/Edit_Timer.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
@@ -32,7 +30,7 @@ bool IsBodyPain(TPain Pain) { return Pain == pnBody || Pain == pnSidebar || Pain
 
 }  // namespace
 
-TEditWorkCaret::TEditWorkCaret(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {
+TEditWorkCaret::TEditWorkCaret(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {
     FCaret.Init();
     FStringPoint.Init();
     FLastEditStringPoint.Init();
@@ -389,7 +387,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (Must) {
             // The scroll setters do not draw while the move adjusts the scroll: the move draws
             // once, below.
-            if (HasWin) FWin->EditDraw->SetStopHighSpeedScroll(true);
+            if (HasWin) FWin->SetStopHighSpeedScroll(true);
             TEditWorkScroll& S = *W.Scroll;
             if (W.Now.KaiPageEnable) {
                 S.AdjustForCaret(false);
@@ -416,7 +414,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
                     default: S.AdjustForCaret(false); break;
                 }
             }
-            if (HasWin) FWin->EditDraw->SetStopHighSpeedScroll(false);
+            if (HasWin) FWin->SetStopHighSpeedScroll(false);
         }
     }
 
@@ -452,17 +450,16 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();
         const bool HideDuring = SystemCaret && Kind == rkLineRange;
         if (HideDuring) HideSystemCaret();
-        TEditDraw& Draw = *FWin->EditDraw;
         switch (Kind) {
             case rkFastLineScroll: {
                 const int32_t S = OldScroll.ScrollLineVolume - W.Scroll->ScrollVolume().ScrollLineVolume;
-                Draw.DrawHighSpeedScrollLine(W.WorkPain, S, W.Now.LineHeight > 0 ? S / W.Now.LineHeight : 0);
+                FWin->DrawHighSpeedScrollLine(W.WorkPain, S, W.Now.LineHeight > 0 ? S / W.Now.LineHeight : 0);
                 break;
             }
-            case rkLineRange: Draw.DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo); break;
+            case rkLineRange: FWin->DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo); break;
             case rkOldNewCaret:
-                Draw.DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret);
-                if (W.WorkStyle.DocumentInfoKind == dikCaret) Draw.DrawStatusbarByBitmap(W.WorkPain);
+                FWin->DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret);
+                if (W.WorkStyle.DocumentInfoKind == dikCaret) FWin->DrawStatusbarByBitmap(W.WorkPain);
                 break;
             case rkFull:
                 FWin->BeginStopDraw();
@@ -471,7 +468,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         }
         if (HideDuring) ShowSystemCaret();
         // 13. The caret shows at once; its flashing starts again later.
-        if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) TimerFlashCaretReset(FWin);
+        if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) FWin->TimerFlashCaretReset();
     }
 
     // 14.
@@ -494,7 +491,7 @@ TEditWorkCaret::TRepaintKind TEditWorkCaret::ChooseRepaint(TMoveCaretDirection D
     const TRect WorkR = W.WorkRect();
     const bool Large = WorkR.Right - WorkR.Left > 1200 || WorkR.Bottom - WorkR.Top > 1200;
     const bool LineStepType = T == mcChar || T == mcWord || T == mcLineEdge || T == mcStringEdge || T == mcLine;
-    if (P && Undivided && !FWin->EditDraw->StopHighSpeedScroll() && (D == cdBack || D == cdForward) && LineStepType &&
+    if (P && Undivided && !FWin->StopHighSpeedScroll() && (D == cdBack || D == cdForward) && LineStepType &&
         Idle && NewInside && !S.PageRollEnable && !S.CaretIndicatorVisible && Large &&
         NewScroll.ScrollLineVolume != OldScroll.ScrollLineVolume &&
         NewScroll.ScrollCharVolume == OldScroll.ScrollCharVolume)

@@ -15,12 +15,12 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkCaret {
 public:
-    TEditWorkCaret(TWin* Win, TWork* Work);
+    TEditWorkCaret(TWinBase* Win, TWork* Work);
     TEditWorkCaret(const TEditWorkCaret&) = delete;
     TEditWorkCaret& operator=(const TEditWorkCaret&) = delete;
     virtual ~TEditWorkCaret() = default;
@@ -92,7 +92,7 @@ private:
     // The point moved into the edit range and into its own string (1 .. length + 1).
     RStringPoint ClampStringPoint(const RStringPoint& SP) const;
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     RCaret FCaret;
     RStringPoint FStringPoint;

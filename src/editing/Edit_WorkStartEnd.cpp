@@ -11,7 +11,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"

@@ -16,17 +16,17 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkStartEnd {
 public:
-    TEditWorkStartEnd(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
+    TEditWorkStartEnd(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
     TEditWorkStartEnd(const TEditWorkStartEnd&) = delete;
     TEditWorkStartEnd& operator=(const TEditWorkStartEnd&) = delete;
     virtual ~TEditWorkStartEnd() = default;
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     int32_t FPaperCount = 0;  // papers of the edit range
     int32_t FPageCount = 0;   // pages of the edit range

@@ -8,7 +8,7 @@
 #include "drawing/All_Print.h"
 #include "drawing/Unit_FontName.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "platform/Vcl_Screen.h"
@@ -77,7 +77,7 @@ RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
     return It->second.GetLeading(Vertical, DrawPlatform);
 }
 
-int32_t GetAutoFontHeight(TWin& Win, TWork& Work) {
+int32_t GetAutoFontHeight(TWinBase& Win, TWork& Work) {
     const RWorkStyle& S = Work.WorkStyle;
     const RDim Dim = Win.EditSize->WorkSizes[Work.WorkPain].FWorkDim;
     int32_t Length = S.Vertical ? Dim.Height : Dim.Width;
@@ -107,7 +107,7 @@ int32_t GetAutoFontHeight(TWin& Win, TWork& Work) {
     return std::max(H, MinFontHeight);
 }
 
-void InitWorkFont(TWin& Win, TWork& Work) {
+void InitWorkFont(TWinBase& Win, TWork& Work) {
     const RWorkStyle& S = Work.WorkStyle;
     RWorkNow& N = Work.Now;
     const bool V = S.Vertical;

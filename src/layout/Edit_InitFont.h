@@ -15,17 +15,17 @@
 #include "base/Unit_Type.h"
 #include "drawing/Unit_FontData.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // The drawing data of a font: the built-in row when the program carries it, else the font
 // measured once and remembered for the run.
 const RFontData& PaneFontData(const String& FontName);
-void InitWorkFont(TWin& Win, TWork& Work);
+void InitWorkFont(TWinBase& Win, TWork& Work);
 // The font's correction for the current draw target; none for an unnamed font.
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical);
 // The body font height that lets a line of the set wrap length fill the pane; never below the
 // least font height.
-int32_t GetAutoFontHeight(TWin& Win, TWork& Work);
+int32_t GetAutoFontHeight(TWinBase& Win, TWork& Work);
 
 inline constexpr int32_t MinFontHeight = 4;

@@ -11,7 +11,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
@@ -41,12 +41,12 @@ bool StartsCell(const RViewChar& VC) {
 
 int32_t LastIndex(const ARect& Rects) { return static_cast<int32_t>(Rects.size()) - 1; }
 
-int32_t FixedPitchWrapLengthOf(TWin* Win, TWork* Work) {
+int32_t FixedPitchWrapLengthOf(TWinBase* Win, TWork* Work) {
     return Win && Win->EditSize ? Win->EditSize->GetFixedPitchWrapHankakuLength(Work->WorkPain) : 0;
 }
 
 // The wrap length in half-width columns that alignment and the free caret measure against.
-int32_t WrapLengthOf(TWin* Win, TWork* Work) {
+int32_t WrapLengthOf(TWinBase* Win, TWork* Work) {
     return Work->Now.WrapHankakuLengthEnable ? Work->Now.PartitionWrapHankakuLength : FixedPitchWrapLengthOf(Win, Work);
 }
 
@@ -74,7 +74,7 @@ int32_t HankakuCountOfChar(TWork* Work, const RViewChar& VC, int32_t CountSoFar)
 
 void RLineRects::Init() { *this = RLineRects(); }
 
-void RLineRects::RefreshLineRects(TWin* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,
+void RLineRects::RefreshLineRects(TWinBase* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,
                                   const TRect& PartitionTextRect, const TRect& PartitionWrapOutRect, const TRect& A,
                                   const TRect& G, int32_t AStringNo, int32_t LineNo, int32_t StartLineNo,
                                   int32_t EndLineNo, int32_t FixedPitchWrapHankakuLength, int32_t JiyoseCount,
@@ -195,7 +195,7 @@ void RLineRects::RefreshLineRects(TWin* Win, TWork* Work, const TRect& Partition
     RefreshLineRubiRects(Work, Now.FontHeight, V, *this);
 }
 
-void RLineRects::AdjustAlignment(TWin* Win, TWork* Work, TAlignment Alignment, int32_t IndentSize,
+void RLineRects::AdjustAlignment(TWinBase* Win, TWork* Work, TAlignment Alignment, int32_t IndentSize,
                                  int32_t JiyoseCount, int32_t InLineJiyoseCharLength, int32_t& Dx, int32_t& Dy) {
     Dx = 0;
     Dy = 0;
@@ -396,7 +396,7 @@ int32_t RLineRects::HankakuIndexToCharIndex(TWork* Work, int32_t HankakuIndex) c
 // ---------------------------------------------------------------------------------------------
 // Characters and ruby
 
-void RefreshLineCharRects(TWin* Win, TWork* Work, TPain Pain, int32_t LineNo, bool FixedPitch, bool Vertical,
+void RefreshLineCharRects(TWinBase* Win, TWork* Work, TPain Pain, int32_t LineNo, bool FixedPitch, bool Vertical,
                           const String& FontName, int32_t FontHeight, int32_t HankakuCharWidth, int32_t CharSpace,
                           int32_t HalfCharSpace, int32_t WrapHankakuLength, RLineRects& LR) {
     if (!Work) return;
@@ -465,7 +465,7 @@ void RefreshLineCharRects(TWin* Win, TWork* Work, TPain Pain, int32_t LineNo, bo
     }
 }
 
-ARect GetLineCharRects(TWin* Win, TWork* Work, const TRect& StartRect, TPain Pain, int32_t LineNo, bool FixedPitch,
+ARect GetLineCharRects(TWinBase* Win, TWork* Work, const TRect& StartRect, TPain Pain, int32_t LineNo, bool FixedPitch,
                        bool Vertical, const String& FontName, int32_t FontHeight, int32_t /*HankakuCharWidth*/,
                        int32_t CharSpace, int32_t HalfCharSpace, int32_t WrapHankakuLength) {
     ARect Result;

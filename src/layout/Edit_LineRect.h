@@ -22,7 +22,7 @@
 #include "base/Unit_TypeRecord.h"
 #include "document/Unit_ViewChar.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // One ruby of a view line.
@@ -100,14 +100,14 @@ struct RLineRects {
     void Init();
     // Lays the line out in its pitch box A (LineHeightRect) and glyph band G (LineRect) inside the
     // partition's rectangles; nothing when Work is null or A is empty.
-    void RefreshLineRects(TWin* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,
+    void RefreshLineRects(TWinBase* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,
                           const TRect& PartitionTextRect, const TRect& PartitionWrapOutRect, const TRect& A,
                           const TRect& G, int32_t AStringNo, int32_t LineNo, int32_t StartLineNo, int32_t EndLineNo,
                           int32_t FixedPitchWrapHankakuLength, int32_t JiyoseCount, int32_t InLineJiyoseCharLength,
                           TAlignment Alignment, bool LineNoVisible, bool AIsLineBottomOver, bool WrapOutVisible);
     // Shifts an aligned line's characters along the line; the shift comes back in Dx
     // (horizontal writing) or Dy (vertical writing), both 0 when nothing moves.
-    void AdjustAlignment(TWin* Win, TWork* Work, TAlignment Alignment, int32_t IndentSize, int32_t JiyoseCount,
+    void AdjustAlignment(TWinBase* Win, TWork* Work, TAlignment Alignment, int32_t IndentSize, int32_t JiyoseCount,
                          int32_t InLineJiyoseCharLength, int32_t& Dx, int32_t& Dy);
     // The return-mark rectangles and KaiPageEnable, ReturnEnable, EofEnable.
     void RefreshLineReturnRect(TWork* Work, bool Vertical);
@@ -135,11 +135,11 @@ using ALinesRects = std::vector<RLineRects>;
 
 // The character fields of LR from its LineTextLineHeightRect and LineTextRect; nothing when Work
 // is null.
-void RefreshLineCharRects(TWin* Win, TWork* Work, TPain Pain, int32_t LineNo, bool FixedPitch, bool Vertical,
+void RefreshLineCharRects(TWinBase* Win, TWork* Work, TPain Pain, int32_t LineNo, bool FixedPitch, bool Vertical,
                           const String& FontName, int32_t FontHeight, int32_t HankakuCharWidth, int32_t CharSpace,
                           int32_t HalfCharSpace, int32_t WrapHankakuLength, RLineRects& LR);
 // One rectangle per character from StartRect (index 1 .. n; entry 0 empty).
-ARect GetLineCharRects(TWin* Win, TWork* Work, const TRect& StartRect, TPain Pain, int32_t LineNo, bool FixedPitch,
+ARect GetLineCharRects(TWinBase* Win, TWork* Work, const TRect& StartRect, TPain Pain, int32_t LineNo, bool FixedPitch,
                        bool Vertical, const String& FontName, int32_t FontHeight, int32_t HankakuCharWidth,
                        int32_t CharSpace, int32_t HalfCharSpace, int32_t WrapHankakuLength);
 // The rectangles of the character group (vertical row, small characters, two-line note) that

@@ -2,7 +2,7 @@
 
 #include "base/Unit_Color.h"
 #include "drawing/All_Draw.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 
 bool DrawingOnScreen() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpGdi; }
@@ -21,7 +21,7 @@ void FillHeaderTexts(std::unique_ptr<TStringList>& List, const String& CommaText
 
 }  // namespace
 
-void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
+void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     const RWorkStyle& S = Work.WorkStyle;
     RWorkNow& N = Work.Now;
     const bool Printing = DrawPlatform == dpPrint;
@@ -100,7 +100,7 @@ void ReflectWorkNowSwitches(TWin& Win, TWork& Work) {
     Work.ReflectStringOption(N.MarkupStatus);
 }
 
-void ReflectHighSpeedScrollSwitches(TWin& Win, TWork& Work) {
+void ReflectHighSpeedScrollSwitches(TWinBase& Win, TWork& Work) {
     const RWorkStyle& S = Work.WorkStyle;
     RWorkNow& N = Work.Now;
     N.HighSpeedScrollLineEnable = N.HighSpeedScrollCharEnable = N.HighSpeedScrollPaperEnable = false;

@@ -4,11 +4,11 @@
 // redraws), worked out each time the pane's style is applied, before its sizes and fonts; and
 // the fast-scroll switches of the window's main pane.
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // The draw target is the screen (the antialiased or the aliased platform).
 bool DrawingOnScreen();
-void ReflectWorkNowSwitches(TWin& Win, TWork& Work);
+void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work);
 // Only for the main pane, when nothing is printing; other panes keep the three switches false.
-void ReflectHighSpeedScrollSwitches(TWin& Win, TWork& Work);
+void ReflectHighSpeedScrollSwitches(TWinBase& Win, TWork& Work);

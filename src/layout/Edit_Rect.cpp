@@ -7,7 +7,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
 #include "settings/Edit_AppOption.h"

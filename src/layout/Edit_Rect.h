@@ -24,11 +24,11 @@
 #include "layout/Edit_SideBarRect.h"
 #include "layout/Edit_WorkRect.h"
 
-class TWin;
+class TWinBase;
 
 class TEditRect {
 public:
-    explicit TEditRect(TWin* AWin) : FWin(AWin) {}
+    explicit TEditRect(TWinBase* AWin) : FWin(AWin) {}
     TEditRect(const TEditRect&) = delete;
     TEditRect& operator=(const TEditRect&) = delete;
     virtual ~TEditRect() = default;
@@ -131,5 +131,5 @@ private:
     // The caret's character cell in one line record; empty unless the line holds the caret.
     TRect CaretToRectInLine(TWorkPain WorkPain, const RCaret& Caret, const RLineRects& LR) const;
 
-    TWin* FWin;
+    TWinBase* FWin;
 };

@@ -16,7 +16,7 @@
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
@@ -38,7 +38,7 @@ TRect WithLengthAtLeast(TRect R, bool Vertical, int32_t Length) {
 
 // The WYSIWYG share of a free-caret cell: the dots that the spread of the line's extra width puts
 // before it, first over the indentation's columns, then over the text's cells.
-int32_t AddWysiwygToFreeCaretPos(TWin& Win, TWork& Work, const RLineRects& LR, int32_t CharIndex, int32_t Indent,
+int32_t AddWysiwygToFreeCaretPos(TWinBase& Win, TWork& Work, const RLineRects& LR, int32_t CharIndex, int32_t Indent,
                                  int32_t ViewLength) {
     int32_t X = GetWysiWygExtraWidth(Win, Work, LR.PainLineNo);
     if (X == 0) return 0;

@@ -8,7 +8,7 @@
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 
@@ -45,7 +45,7 @@ int32_t CellRowsExtent(TWork* Work, int32_t LineNo) {
     return Cells->GetSizeToRowNo(RowNo, Work->Now.LineHeight, Work->Now.RowSpace);
 }
 
-RBarMarks GetBarMarks(TWin* Win, TWork* Work) {
+RBarMarks GetBarMarks(TWinBase* Win, TWork* Work) {
     const RWorkStyle& S = Work->WorkStyle;
     const RWorkNow& N = Work->Now;
     RCaret Start, End;
@@ -84,7 +84,7 @@ RBarMarks GetBarMarks(TWin* Win, TWork* Work) {
 
 }  // namespace
 
-TScrollbarBody::TScrollbarBody(TWin* Win, TWork* Work)
+TScrollbarBody::TScrollbarBody(TWinBase* Win, TWork* Work)
     : VScrollbar(std::make_unique<TScrollbar>()), HScrollbar(std::make_unique<TScrollbar>()), FWin(Win), FWork(Work) {}
 
 TScrollbarBody::~TScrollbarBody() {
@@ -299,7 +299,7 @@ void TScrollbarBody::ReflectVScrollbarToEditor() { ReflectBarToEditor(VPosition(
 
 void TScrollbarBody::ReflectHScrollbarToEditor() { ReflectBarToEditor(HPosition(), false); }
 
-void GetWorkScrollbarColors(TWin* Win, TWork* Work, TAlphaColor& GrabColor, TAlphaColor& BarColor,
+void GetWorkScrollbarColors(TWinBase* Win, TWork* Work, TAlphaColor& GrabColor, TAlphaColor& BarColor,
                             TAlphaColor& MarkColor, TAlphaColor& TriangleButtonColor, float& GrabOpacity,
                             float& BarOpacity, float& MarkOpacity, float& TriangleButtonOpacity) {
     if (!Win) return;

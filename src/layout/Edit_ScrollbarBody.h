@@ -13,12 +13,12 @@
 #include "base/Unit_Type.h"
 #include "parts/Unit_Scrollbar.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TScrollbarBody {
 public:
-    TScrollbarBody(TWin* Win, TWork* Work);
+    TScrollbarBody(TWinBase* Win, TWork* Work);
     TScrollbarBody(const TScrollbarBody&) = delete;
     TScrollbarBody& operator=(const TScrollbarBody&) = delete;
     virtual ~TScrollbarBody();
@@ -60,11 +60,11 @@ private:
     void OfferPress(const TPoint& P, bool Hold);
     void ReflectBarToEditor(int32_t Position, bool IsVertical);
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
 };
 
 // Colours of a pane's or (Work null) the sidebar's scrollbars.
-void GetWorkScrollbarColors(TWin* Win, TWork* Work, TAlphaColor& GrabColor, TAlphaColor& BarColor,
+void GetWorkScrollbarColors(TWinBase* Win, TWork* Work, TAlphaColor& GrabColor, TAlphaColor& BarColor,
                             TAlphaColor& MarkColor, TAlphaColor& TriangleButtonColor, float& GrabOpacity,
                             float& BarOpacity, float& MarkOpacity, float& TriangleButtonOpacity);

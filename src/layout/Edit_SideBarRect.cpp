@@ -16,7 +16,7 @@
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
 #include "platform/Vcl_Screen.h"
@@ -30,8 +30,8 @@ constexpr TAlphaColor OpaqueBlue = 0xFF0000FFu;
 
 // The metrics of a part; an absent part measures with the window's scheme for it (the sidebar's
 // own, or the application's UI scheme for the controls).
-const RCust& CustOf(const TWin* Win, const TPartsBase* Part) { return Part ? Part->Cust() : Win->CustUi; }
-const RCust& BarCust(const TWin* Win) { return Win->Sidebar ? Win->Sidebar->Cust() : Win->SidebarCust; }
+const RCust& CustOf(const TWinBase* Win, const TPartsBase* Part) { return Part ? Part->Cust() : Win->CustUi; }
+const RCust& BarCust(const TWinBase* Win) { return Win->Sidebar ? Win->Sidebar->Cust() : Win->SidebarCust; }
 
 void GiveRect(TPartsBase* Part, const TRect& R) {
     if (Part) Part->SetAllRect(R);
@@ -63,7 +63,7 @@ bool NeedsMainWork(TSidebarKind Kind) {
 // Kinds whose lines are laid out with character rectangles; the others show a plain text.
 bool HasCharRects(TSidebarKind Kind) { return Kind == sbOutline || Kind == sbFind || Kind == sbBookmark; }
 
-TWritingSupportList* WritingSupportListOf(TWin* Win, TSidebarKind Kind) {
+TWritingSupportList* WritingSupportListOf(TWinBase* Win, TSidebarKind Kind) {
     if (Kind != sbLibrary && Kind != sbCharacter && Kind != sbIdea) return nullptr;
     TWork* Main = Win->MainWork();
     return Main && Main->TextFile ? Win->GetWritingSupportList(Kind) : nullptr;
@@ -71,7 +71,7 @@ TWritingSupportList* WritingSupportListOf(TWin* Win, TSidebarKind Kind) {
 
 }  // namespace
 
-void RSideBarRects::Init(TWin* Win) {
+void RSideBarRects::Init(TWinBase* Win) {
     *this = RSideBarRects();
     FWin = Win;
 }

@@ -12,7 +12,7 @@
 #include "base/Unit_TypeRecord.h"
 #include "layout/Edit_LineRect.h"
 
-class TWin;
+class TWinBase;
 
 struct RSideBarRects {
     TRect InmarginRect;  // the inner area below the controls, inside a margin
@@ -28,10 +28,10 @@ struct RSideBarRects {
     ARect NodeButtons;
     ARect NodeButtonSensors;
     ARect CheckButtons;
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
 
     // Keeps the window, empties the rectangles and arrays.
-    void Init(TWin* Win);
+    void Init(TWinBase* Win);
     // Splits ClientRect into the editor's share (EditorRect) and the sidebar's (SidebarRect) and
     // lays out the sidebar's controls and columns.
     void DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect, TRect& SidebarRect);

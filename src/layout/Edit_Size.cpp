@@ -10,7 +10,7 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Screen.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -92,12 +92,12 @@ int32_t ExportFontHeight(const TWork& Work, int32_t Dpi) {
 
 }  // namespace
 
-int32_t GetExportLineHeight(TWin&, TWork& Work, int32_t Dpi) {
+int32_t GetExportLineHeight(TWinBase&, TWork& Work, int32_t Dpi) {
     const int32_t F = ExportFontHeight(Work, Dpi);
     return F + Trunc(F * Work.WorkStyle.LineSpaceRatio);
 }
 
-void GetExportCellLineSizes(TWin& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace) {
+void GetExportCellLineSizes(TWinBase& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace) {
     const RWorkStyle& S = Work.WorkStyle;
     const int32_t F = ExportFontHeight(Work, Dpi);
     LineHeight = GetExportLineHeight(Win, Work, Dpi);
@@ -491,7 +491,7 @@ void RWorkSize::RefreshSizeAfterLoadfileBeforeAnalyze() { RefreshWysiwygSizes(*t
 // ---------------------------------------------------------------------------------------------
 // Page numbers
 
-void RefreshNombreSizes(TWin& Win, TWork& Work) {
+void RefreshNombreSizes(TWinBase& Win, TWork& Work) {
     (void)Win;
     const RWorkStyle& S = Work.WorkStyle;
     RWorkNow& N = Work.Now;

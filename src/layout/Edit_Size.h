@@ -17,7 +17,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // One table column on screen or printer.
@@ -31,7 +31,7 @@ struct RCellSize {
 using TCellSizes = std::vector<RCellSize>;
 
 struct RWorkSize {
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     RDim FWorkDim;
     int32_t FProportionalAndFixedPitchWrapDrawWidth = 0;
@@ -66,7 +66,7 @@ struct RWorkSize {
 
 class TEditSize {
 public:
-    explicit TEditSize(TWin* Win) : FWin(Win) {}
+    explicit TEditSize(TWinBase* Win) : FWin(Win) {}
     std::array<RWorkSize, TWorkPainCount> WorkSizes;
 
     // The window's editor dimension, every pane's dimension and zoom.
@@ -84,18 +84,18 @@ private:
     // wanted width (ExportDpi); the image's length along the pages is capped at
     // MaxExportImageLength.
     void RefreshExportWorkSize();
-    TWin* FWin;
+    TWinBase* FWin;
 };
 
 // The line pitch of an exported image at Dpi: the body font at that resolution (at least 1 dot)
 // with its line space; and the line height and row space of table cells.
-int32_t GetExportLineHeight(TWin& Win, TWork& Work, int32_t Dpi);
-void GetExportCellLineSizes(TWin& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace);
+int32_t GetExportLineHeight(TWinBase& Win, TWork& Work, int32_t Dpi);
+void GetExportCellLineSizes(TWinBase& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace);
 
 // The paper of the current printer in screen dots at 100 % and in printer dots; never of no size.
 RDim ScreenPageDim();
 RDim PrinterPageDim();
 // Font heights and offsets of the six page-number items, from the paper and page sizes.
-void RefreshNombreSizes(TWin& Win, TWork& Work);
+void RefreshNombreSizes(TWinBase& Win, TWork& Work);
 // MmToDot of the pane's size record; 0 without a pane.
 int32_t WorkMmToDot(TWork* Work, float Mm, bool OnPrinter);

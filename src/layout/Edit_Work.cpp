@@ -11,14 +11,14 @@
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
+#include "layout/Edit_LineNoText.h"
 #include "layout/Edit_WorkNombre.h"
-#include "render/Edit_DrawNumber.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
-TWork::TWork(TWin* Win) : FWin(Win) {
+TWork::TWork(TWinBase* Win) : FWin(Win) {
     StartEnd = std::make_unique<TEditWorkStartEnd>(Win, this);
     Analyze = std::make_unique<TEditWorkAnalyze>(this);
     Wrap = std::make_unique<TEditWorkWrap>(Win, this);
@@ -138,7 +138,7 @@ void TWork::SetPreview(bool Value) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEditWork::TEditWork(TWin* Win) : FWin(Win) {
+TEditWork::TEditWork(TWinBase* Win) : FWin(Win) {
     FWorkSet.resize(1);
     FWorkSet[0][wpMain] = std::make_unique<TWork>(Win);
 }

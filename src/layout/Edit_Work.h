@@ -30,7 +30,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "settings/Edit_StyleWork.h"
 
-class TWin;
+class TWinBase;
 class TEditTextFile;
 class TEditWorkWrap;
 class TEditWorkView;
@@ -44,7 +44,7 @@ class TScrollbarBody;
 
 class TWork : public TWorkAnalyzePane {
 public:
-    explicit TWork(TWin* Win = nullptr);
+    explicit TWork(TWinBase* Win = nullptr);
     TWork(const TWork&) = delete;
     TWork& operator=(const TWork&) = delete;
     ~TWork() override;
@@ -71,7 +71,7 @@ public:
     // The pane's edit engine opens or closes every outline node: line scrolling waits meanwhile.
     bool TreeEditing = false;
 
-    TWin* Win() const { return FWin; }
+    TWinBase* Win() const { return FWin; }
     // The pane's whole rectangle, fixed-heading band and body, from the window's rectangles
     // (empty while the window has none).
     TRect WorkRect() const;
@@ -119,7 +119,7 @@ public:
     std::unique_ptr<TEditWorkNombre> Nombre;
 
 private:
-    TWin* FWin;
+    TWinBase* FWin;
     bool FOwnsTextFile = false;
     bool FNombreEnable = false;
     String FBeforePrintStyleName;
@@ -132,7 +132,7 @@ using TWorkSet = std::array<std::unique_ptr<TWork>, TWorkPainCount>;
 
 class TEditWork {
 public:
-    explicit TEditWork(TWin* Win);
+    explicit TEditWork(TWinBase* Win);
     TEditWork(const TEditWork&) = delete;
     TEditWork& operator=(const TEditWork&) = delete;
 
@@ -148,6 +148,6 @@ public:
     void SetWork(int32_t FileIndex, TWorkPain WorkPainIndex, std::unique_ptr<TWork> Value);
 
 private:
-    TWin* FWin;
+    TWinBase* FWin;
     std::vector<TWorkSet> FWorkSet;
 };

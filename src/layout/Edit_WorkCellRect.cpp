@@ -11,7 +11,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkScroll.h"
@@ -53,7 +53,7 @@ void GlyphMetrics(const RWorkNow& N, int32_t LineHeight, int32_t& FontHeight, in
 // at Start along the line axis; every box moves a further Shift along the line axis first.
 // Without Full a line keeps only its numbers, pitch box and glyph band: enough for the line
 // lookups and the row's line rectangles, without placing its characters.
-void LayCellLines(TWin* Win, TWork* Work, const TRect& Block, const TRect& Text, int32_t Start, int32_t First,
+void LayCellLines(TWinBase* Win, TWork* Work, const TRect& Block, const TRect& Text, int32_t Start, int32_t First,
                   int32_t Last, int32_t LineHeight, int32_t Shift, bool Full, ALinesRects& Lines) {
     Lines.clear();
     if (!Work || !Work->Analyze || First < 0 || Last < First) return;
@@ -108,7 +108,7 @@ void LayCellLines(TWin* Win, TWork* Work, const TRect& Block, const TRect& Text,
 constexpr TRect NoDrawArea{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
 
 void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const TRect* DrawArea);
-void LayRows(TWin* Win, TWork* Work, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
+void LayRows(TWinBase* Win, TWork* Work, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
              int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow, const TRect* DrawArea,
              ARowsRects& Rows);
 
@@ -132,7 +132,7 @@ int32_t BreakDistance(const ARowsRects& Rows, const TCellInfoList& Cells, int32_
 
 // --- RCellRects
 
-void RCellRects::Init(TWin* Win, TWork* Work) {
+void RCellRects::Init(TWinBase* Win, TWork* Work) {
     *this = RCellRects();
     FWin = Win;
     FWork = Work;
@@ -206,7 +206,7 @@ void RCellRects::ReflectCellRect(const TRect& ACellRect) {
 
 // --- RRowRects
 
-void RRowRects::Init(TWin* Win, TWork* Work) {
+void RRowRects::Init(TWinBase* Win, TWork* Work) {
     *this = RRowRects();
     FWin = Win;
     FWork = Work;
@@ -236,7 +236,7 @@ namespace {
 // ReflectRowRect; with a DrawArea, only the cells that reach into it along the rows get their
 // lines' characters placed (the painter draws no other).
 void PlaceRow(RRowRects& Row, const TRect& ARowRect, int32_t LineHeight, const TRect* DrawArea) {
-    TWin* const FWin = Row.FWin;
+    TWinBase* const FWin = Row.FWin;
     TWork* const FWork = Row.FWork;
     const int32_t RowNo = Row.RowNo;
     const int32_t CellSpace = Row.CellSpace;
@@ -382,7 +382,7 @@ void TEditWorkCellRect::RefreshRowsRects(const TRect& PartitionTextRect, int32_t
 
 namespace {
 
-void LayRows(TWin* FWin, TWork* FWork, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
+void LayRows(TWinBase* FWin, TWork* FWork, const TRect& PartitionTextRect, int32_t FontHeight, int32_t LineHeight,
              int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow, const TRect* DrawArea,
              ARowsRects& Rows) {
     Rows.clear();

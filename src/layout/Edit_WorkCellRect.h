@@ -16,12 +16,12 @@
 #include "base/Unit_Type.h"
 #include "layout/Edit_WorkRect.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkCellRect {
 public:
-    TEditWorkCellRect(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
+    TEditWorkCellRect(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
     TEditWorkCellRect(const TEditWorkCellRect&) = delete;
     TEditWorkCellRect& operator=(const TEditWorkCellRect&) = delete;
 
@@ -58,7 +58,7 @@ private:
                           int32_t NormalCellSpace, int32_t WysiwygStartRowNo, int32_t WysiwygRestOfRow,
                           ARowsRects& Rows);
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     ARowsRects FRowsRectsBase;       // for the screen's metrics
     ARowsRects FRowsRectsOnPrinter;  // for the printer's metrics

@@ -218,7 +218,7 @@ void RefreshNombreHeaderFooterTexts(RNombreHeaderFooter& HF, int32_t Kind, bool 
 // ---------------------------------------------------------------------------------------------
 // TEditWorkNombre
 
-TEditWorkNombre::TEditWorkNombre(TWin* Win, TWork* Work) : FWin(Win), FWork(Work), FPaneState(&DefaultPaneState) {
+TEditWorkNombre::TEditWorkNombre(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work), FPaneState(&DefaultPaneState) {
     for (RNombreHeaderFooter* HF : {&NombrePaper, &NombrePage, &NombrePartition}) HF->FNombre = this;
     InitNombreData(FNombreData);
 }

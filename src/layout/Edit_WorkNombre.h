@@ -26,7 +26,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 class TEditWorkNombre;
 struct RWorkStyle;
@@ -177,7 +177,7 @@ private:
 class TEditWorkNombre {
 public:
     // Either may be null (the corresponding values stay unset).
-    TEditWorkNombre(TWin* Win, TWork* Work);
+    TEditWorkNombre(TWinBase* Win, TWork* Work);
     TEditWorkNombre(const TEditWorkNombre&) = delete;
     TEditWorkNombre& operator=(const TEditWorkNombre&) = delete;
     virtual ~TEditWorkNombre();
@@ -186,7 +186,7 @@ public:
     RNombreHeaderFooter NombrePage;
     RNombreHeaderFooter NombrePartition;
 
-    TWin* Win() const { return FWin; }
+    TWinBase* Win() const { return FWin; }
     TWork* Work() const { return FWork; }
     // The values of this pane's last refresh.
     const RNombreData& Data() const { return FNombreData; }
@@ -246,7 +246,7 @@ private:
     void RefreshHeadingValues(int32_t TopStringNo);
     void RefreshSceneNumbers(int32_t PageIndex);
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     RNombreData FNombreData;
     const TNombrePaneState* FPaneState;

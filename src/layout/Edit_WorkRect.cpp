@@ -12,7 +12,7 @@
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellRect.h"
 #include "layout/Edit_WorkScroll.h"
@@ -33,7 +33,7 @@ struct RExportMargins {
     int32_t Start = 0, End = 0;
 };
 
-RExportMargins ExportMargins(const TWin* Win, const RWorkStyle& S, const TRect& PageRect) {
+RExportMargins ExportMargins(const TWinBase* Win, const RWorkStyle& S, const TRect& PageRect) {
     RExportMargins M;
     if (!S.EditMarginVisible) return M;
     const RWinNow& N = Win->Now;
@@ -58,7 +58,7 @@ struct RTargetSizes {
     bool OnPrinter;
 };
 
-RTargetSizes TargetSizes(const TWin* Win, const TWork* Work) {
+RTargetSizes TargetSizes(const TWinBase* Win, const TWork* Work) {
     const RWorkNow& N = Work->Now;
     const bool P = DrawPlatform == dpPrint;
     const TEditSize& Size = *Win->EditSize;

@@ -20,7 +20,7 @@
 #include "base/Unit_TypeRecord.h"
 #include "layout/Edit_LineRect.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 // One cell of a table row: the view lines of its text and of its optional sub-cell.
@@ -35,12 +35,12 @@ struct RCellRects {
     TRect SubCellRect;  // empty when the cell has no sub-cell
     ALinesRects SubLinesRects;
     int32_t WysiwygRest = 0;
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FCellRect;
 
     // References kept, empty rectangles, no lines, zeros.
-    void Init(TWin* Win, TWork* Work);
+    void Init(TWinBase* Win, TWork* Work);
     // LineHeightRect of that line of LinesRects; empty outside the array.
     TRect TopLineHeightRect(int32_t TopLineNo) const;
     TRect BottomLineHeightRect(int32_t BottomLineNo) const;
@@ -64,12 +64,12 @@ struct RRowRects {
     int32_t TotalSizeOfStart = 0;  // distance from the table start to the row's start
     int32_t TotalSizeOfEnd = 0;    // ... and to its end
     int32_t WysiwygRest = 0;
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FRowRect;
 
     // References kept, empty row rectangle, no cells, zeros, RowConnectTargetRowNo 0.
-    void Init(TWin* Win, TWork* Work);
+    void Init(TWinBase* Win, TWork* Work);
     void RefreshCellCount(int32_t CellCount);
     // Asked of the row's last cell.
     TRect TopLineHeightRect(int32_t TopLineNo) const;
@@ -107,7 +107,7 @@ struct RPartitionRects {
     int32_t CellPartitionBottomRowBottomLineNoInRow = 0;  // -1: the row before ends the partition
     bool CellSerifuAcrossToNext = false;
     bool CellSerifuAcrossFromPrev = false;
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FPartitionRect;
 
@@ -141,7 +141,7 @@ struct RPageRects {
     int32_t PageEndLineNo = 0;
     TRect PageGenkoLineRect;                  // outer frame of a two-partition manuscript sheet
     AInteger PageGenkoLineCharLinePositions;  // grid boundaries along the line
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FPageRect;
 
@@ -171,7 +171,7 @@ struct RPaperRects {
     int32_t PaperEndPageNo = 0;
     int32_t PaperStartLineNo = 0;
     int32_t PaperEndLineNo = 0;
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FPaperRect;
 
@@ -191,7 +191,7 @@ struct RWorkRects {
     TRect BodyRect;
     TRect OffsetBodyRect;  // the body moved by the paper scroll: where papers are placed from
     APapersRects PapersRects;  // index = view paper number
-    TWin* FWin = nullptr;
+    TWinBase* FWin = nullptr;
     TWork* FWork = nullptr;
     TRect FWorkRect;  // the pane's whole rectangle
 

@@ -12,8 +12,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
-#include "shell/Edit_Timer.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
@@ -71,12 +70,12 @@ int32_t KeepInMiddle(int32_t Position, int32_t Cur, int32_t Extent) {
 
 // The pitch of the sidebar's lines: its part's, or the window's sidebar scheme while the window
 // has no sidebar part.
-int32_t SidebarLineHeight(TWin* Win) {
+int32_t SidebarLineHeight(TWinBase* Win) {
     return Win->Sidebar ? Win->Sidebar->Cust().LineHeight : Win->SidebarCust.LineHeight;
 }
 
 // The sidebar's vertical scroll, held to its range; its lines are laid out again for it.
-void SetSidebarScrollY(TWin* Win, int32_t Value) {
+void SetSidebarScrollY(TWinBase* Win, int32_t Value) {
     Value = std::clamp(Value, 0, std::max(0, Win->Now.SidebarMaxOffsetY));
     if (Value == Win->SidebarScrollY) return;
     Win->BeginStopDraw();
@@ -246,7 +245,7 @@ void TEditWorkScroll::SetHeadingScrollCharVolume(int32_t Value) {
     FWin->BeginStopDraw();
     FHeadingScrollCharVolume = Value;
     FWin->RefreshView(FWork, false, false, false, false, true);
-    TimerFlashCaretReset(FWin);
+    FWin->TimerFlashCaretReset();
     FWin->EndStopDraw();
 }
 
@@ -270,7 +269,7 @@ void TEditWorkScroll::SetScrollPaperVolume(bool IsX, int32_t Value) {
         else
             FWork->ScrollbarBody->ReflectVPosition(Value, BarChanged);
     }
-    TimerFlashCaretReset(FWin);
+    FWin->TimerFlashCaretReset();
     if (FWin->Printing || !FWork->Now.HighSpeedScrollPaperEnable)
         FWin->EndStopDraw();
     else
@@ -452,7 +451,7 @@ void TEditWorkScroll::AdjustScrollForViewStartPage(int32_t AViewStartPageNo) {
 // ---------------------------------------------------------------------------------------------
 // Targets for the caret
 
-int32_t GetScrollLineVolumeForCaret(TWin* Win, TWork* Work, int32_t CurLineVolume, bool BigJump) {
+int32_t GetScrollLineVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurLineVolume, bool BigJump) {
     if (!Win || !Work) return -1;
     const RWorkStyle& S = Work->WorkStyle;
     const RWorkNow& N = Work->Now;
@@ -497,7 +496,7 @@ int32_t GetScrollLineVolumeForCaret(TWin* Win, TWork* Work, int32_t CurLineVolum
     return -1;
 }
 
-int32_t GetScrollCharVolumeForCaret(TWin* Win, TWork* Work, int32_t CurCharVolume, bool BigJump) {
+int32_t GetScrollCharVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurCharVolume, bool BigJump) {
     if (!Win || !Work) return -1;
     const RWorkNow& N = Work->Now;
     const RCaret& Caret = Work->Caret->Caret();
@@ -520,7 +519,7 @@ int32_t GetScrollCharVolumeForCaret(TWin* Win, TWork* Work, int32_t CurCharVolum
     return std::max(Result, 0);
 }
 
-int32_t GetHeadingScrollForCaret(TWin* Win, TWork* Work, int32_t CurHeadingVolume) {
+int32_t GetHeadingScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurHeadingVolume) {
     if (!Win || !Work) return -1;
     const RWorkNow& N = Work->Now;
     if (!N.HeadingFixVisible) return -1;
@@ -535,7 +534,7 @@ int32_t GetHeadingScrollForCaret(TWin* Win, TWork* Work, int32_t CurHeadingVolum
     return -1;
 }
 
-TPoint GetPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
+TPoint GetPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
     if (!Win || !Work) return TPoint{-1, -1};
     const RWorkNow& N = Work->Now;
     if (IsEmptyRect(Work->BodyRect()) || !N.PaperVisible || N.LineCountInPaper == 0 || N.LineCountInPage == 0)
@@ -544,7 +543,7 @@ TPoint GetPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY
     return GetPlainPaperScrollForCaret(Win, Work, CurX, CurY, BigJump);
 }
 
-TPoint GetPlainPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
+TPoint GetPlainPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
     if (!Win || !Work) return TPoint{-1, -1};
     const RWorkStyle& S = Work->WorkStyle;
     const RWorkNow& N = Work->Now;
@@ -579,7 +578,7 @@ TPoint GetPlainPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t
     return T;
 }
 
-TPoint GetCellPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
+TPoint GetCellPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump) {
     if (!Win || !Work) return TPoint{-1, -1};
     const RWorkStyle& S = Work->WorkStyle;
     const RWorkNow& N = Work->Now;
@@ -627,7 +626,7 @@ TPoint GetCellPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t 
     return V ? TPoint{Line, Char} : TPoint{Char, Line};
 }
 
-int32_t GetSidebarScrollYForCaret(TWin* Win, TWork* Work, int32_t CurSidebarY) {
+int32_t GetSidebarScrollYForCaret(TWinBase* Win, TWork* Work, int32_t CurSidebarY) {
     if (!Win || !Work || !Win->Now.ShowSidebar) return -1;
     const int32_t Line = Win->Now.SidebarSelectViewLineNo;
     if (Line <= 0) return 0;
@@ -642,7 +641,7 @@ int32_t GetSidebarScrollYForCaret(TWin* Win, TWork* Work, int32_t CurSidebarY) {
     return -1;
 }
 
-void CaretToPaperPosition(TWin* Win, TWork* Work, const RCaret& Caret, int32_t& X, int32_t& Y) {
+void CaretToPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, int32_t& X, int32_t& Y) {
     X = -1;
     Y = -1;
     if (!Work) return;
@@ -657,7 +656,7 @@ void CaretToPaperPosition(TWin* Win, TWork* Work, const RCaret& Caret, int32_t& 
 // X counts from the paper layout's right edge in vertical writing and from its left edge in
 // horizontal writing, Y from its top. The paper orientation does not enter: the paper and page
 // sizes already carry it.
-void GetCaretPaperPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool Vertical, bool PartitionParallel,
+void GetCaretPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool Vertical, bool PartitionParallel,
                            bool /*PaperPortrait*/, int32_t PaperNo, int32_t PageNo, int32_t /*PartitionNoInTotal*/,
                            int32_t PartitionNoInPage, int32_t& X, int32_t& Y) {
     X = -1;

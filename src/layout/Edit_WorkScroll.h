@@ -25,12 +25,12 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkScroll {
 public:
-    TEditWorkScroll(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
+    TEditWorkScroll(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
     TEditWorkScroll(const TEditWorkScroll&) = delete;
     TEditWorkScroll& operator=(const TEditWorkScroll&) = delete;
     virtual ~TEditWorkScroll() = default;
@@ -99,7 +99,7 @@ private:
     // Closes a writer's bracket by the fast path, Draw shifting the picture.
     void EndStopDrawHighSpeed(const std::function<void()>& Draw);
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     RScrollVolume FScrollVolume;
     int32_t FScrollLineVolumeInLine = 0;
@@ -110,21 +110,21 @@ private:
 // Scroll targets for the pane's caret; none changes any state.
 
 // Paper-view target (X, Y); (-1, -1) when nothing applies.
-TPoint GetPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
+TPoint GetPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
 // Its two cases: table-cell mode and plain text.
-TPoint GetCellPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
-TPoint GetPlainPaperScrollForCaret(TWin* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
+TPoint GetCellPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
+TPoint GetPlainPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int32_t CurY, bool BigJump);
 // Continuous-view line / char target; -1 for no change.
-int32_t GetScrollLineVolumeForCaret(TWin* Win, TWork* Work, int32_t CurLineVolume, bool BigJump);
-int32_t GetScrollCharVolumeForCaret(TWin* Win, TWork* Work, int32_t CurCharVolume, bool BigJump);
+int32_t GetScrollLineVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurLineVolume, bool BigJump);
+int32_t GetScrollCharVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurCharVolume, bool BigJump);
 // Fixed-heading target; -1 for no change.
-int32_t GetHeadingScrollForCaret(TWin* Win, TWork* Work, int32_t CurHeadingVolume);
+int32_t GetHeadingScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurHeadingVolume);
 // Sidebar target; -1 for no change.
-int32_t GetSidebarScrollYForCaret(TWin* Win, TWork* Work, int32_t CurSidebarY);
+int32_t GetSidebarScrollYForCaret(TWinBase* Win, TWork* Work, int32_t CurSidebarY);
 // The caret's place on the unscrolled paper layout; (-1, -1) outside paper view.
-void CaretToPaperPosition(TWin* Win, TWork* Work, const RCaret& Caret, int32_t& X, int32_t& Y);
+void CaretToPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, int32_t& X, int32_t& Y);
 // The same for given paper, page and partition numbers.
-void GetCaretPaperPosition(TWin* Win, TWork* Work, const RCaret& Caret, bool Vertical, bool PartitionParallel,
+void GetCaretPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool Vertical, bool PartitionParallel,
                            bool PaperPortrait, int32_t PaperNo, int32_t PageNo, int32_t PartitionNoInTotal,
                            int32_t PartitionNoInPage, int32_t& X, int32_t& Y);
 // Whether a paper axis stays at 0.

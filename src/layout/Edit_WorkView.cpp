@@ -15,7 +15,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 

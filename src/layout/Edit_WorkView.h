@@ -22,12 +22,12 @@
 #include "base/Unit_TypeRecord.h"
 #include "document/Unit_ViewLine.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkView {
 public:
-    TEditWorkView(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {}
+    TEditWorkView(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
 
     void RefreshViewTableBody();
     void RefreshViewTableHeadingFix();
@@ -97,7 +97,7 @@ private:
                                      int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
                                      const RViewCharValue& Value);
 
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
     AViewTable FViewTableBody;
     AViewTable FViewTableHeadingFix;

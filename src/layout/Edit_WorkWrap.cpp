@@ -2,11 +2,11 @@
 
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
 
-TEditWorkWrap::TEditWorkWrap(TWin* Win, TWork* Work) : FWin(Win), FWork(Work) {
+TEditWorkWrap::TEditWorkWrap(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {
     WrapBody.Measure = &BodyMeasure;
     ViewCharSizeSpaceTableBody = std::make_unique<TViewCharSizeSpaceTable>(pnBody, &BodyMeasure);
 }
@@ -195,7 +195,7 @@ void FillCharSizeSpaceOption(RCharSizeSpaceOption& O, TWork& Work, TPain Pain) {
 
 }  // namespace
 
-void InitOptionOfWork(TWin& Win, TWork& Work) {
+void InitOptionOfWork(TWinBase& Win, TWork& Work) {
     TEditWorkWrap& W = *Work.Wrap;
     FillWrapOption(W.WrapBody.WrapOption, Work, false);
     if (Work.Now.PaperVisible) {
@@ -253,7 +253,7 @@ void InitOptionOfWork(TWin& Win, TWork& Work) {
     Work.TWorkAnalyzePane::Wrap = W.ActiveWrap();
 }
 
-void InitWrapWidthOfWork(TWin& Win, TWork& Work) {
+void InitWrapWidthOfWork(TWinBase& Win, TWork& Work) {
     TEditWorkWrap& W = *Work.Wrap;
     const TEditSize& Size = *Win.EditSize;
     W.WrapBody.SetProportionalWrapDrawWidth(Size.GetProportionalAndFixedPitchWrapDrawWidth(Work.WorkPain));

@@ -17,12 +17,12 @@
 #include "drawing/All_WrapMeasure.h"
 #include "layout/Edit_WorkCharSizeSpace.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 
 class TEditWorkWrap {
 public:
-    TEditWorkWrap(TWin* Win, TWork* Work);
+    TEditWorkWrap(TWinBase* Win, TWork* Work);
     TEditWorkWrap(const TEditWorkWrap&) = delete;
     TEditWorkWrap& operator=(const TEditWorkWrap&) = delete;
 
@@ -66,9 +66,9 @@ public:
 
 private:
     const TViewCharSizeSpaceTable* Table(TPain Pain) const;
-    TWin* FWin;
+    TWinBase* FWin;
     TWork* FWork;
 };
 
-void InitOptionOfWork(TWin& Win, TWork& Work);
-void InitWrapWidthOfWork(TWin& Win, TWork& Work);
+void InitOptionOfWork(TWinBase& Win, TWork& Work);
+void InitWrapWidthOfWork(TWinBase& Win, TWork& Work);

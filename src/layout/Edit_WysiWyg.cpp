@@ -5,7 +5,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Size.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
 
@@ -71,7 +71,7 @@ TCellSizes RWorkSize::MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t Ch
 void RefreshWysiwygSizes(RWorkSize& Size) {
     TWork* Work = Size.FWork;
     if (!Work || Work->Now.CharWidth == 0) return;
-    TWin& Win = *Size.FWin;
+    TWinBase& Win = *Size.FWin;
     const RWorkStyle& S = Work->WorkStyle;
     RWorkNow& N = Work->Now;
     const bool Printing = DrawPlatform == dpPrint;
@@ -177,7 +177,7 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
         N.PartitionHeight = N.LineHeight * N.LineCountInPartition + N.PartitionTopBlank + N.WysiwygRestLines;
 }
 
-void RefreshWysiwygRests(TWin& Win, TWork& Work) {
+void RefreshWysiwygRests(TWinBase& Win, TWork& Work) {
     RWorkNow& N = Work.Now;
     N.WysiwygRestLines = N.WysiwygRestCharsFixedPitch = 0;
     if (!N.WysiWyg) return;
@@ -196,7 +196,7 @@ void RefreshWysiwygRests(TWin& Win, TWork& Work) {
     }
 }
 
-int32_t GetWysiWygLineAdjust(TWin&, TWork& Work, int32_t LineNo, int32_t FirstLineNo) {
+int32_t GetWysiWygLineAdjust(TWinBase&, TWork& Work, int32_t LineNo, int32_t FirstLineNo) {
     const RWorkNow& N = Work.Now;
     const int32_t R = N.WysiwygRestLines;
     if (!N.WysiWyg || R == 0) return 0;
@@ -210,7 +210,7 @@ int32_t GetWysiWygLineAdjust(TWin&, TWork& Work, int32_t LineNo, int32_t FirstLi
     return Negative ? -Share : Share;
 }
 
-int32_t GetWysiWygExtraWidth(TWin& Win, TWork& Work, int32_t LineNo) {
+int32_t GetWysiWygExtraWidth(TWinBase& Win, TWork& Work, int32_t LineNo) {
     const RWorkNow& N = Work.Now;
     if (!N.WysiWyg || Work.Wrap->WrapBody.IsWrapLengthMin()) return 0;
     const RWorkSize& Size = Win.EditSize->WorkSizes[Work.WorkPain];

@@ -9,15 +9,15 @@
 #include <cstdint>
 
 struct RWorkSize;
-class TWin;
+class TWinBase;
 class TWork;
 
 // Line wrapping never goes below this many half-width columns.
 inline constexpr int32_t MinWrapHankakuLength = 8;
 
 void RefreshWysiwygSizes(RWorkSize& Size);
-void RefreshWysiwygRests(TWin& Win, TWork& Work);
+void RefreshWysiwygRests(TWinBase& Win, TWork& Work);
 // Dots added to the pitch of view line LineNo, the (LineNo - FirstLineNo)-th of its partition.
-int32_t GetWysiWygLineAdjust(TWin& Win, TWork& Work, int32_t LineNo, int32_t FirstLineNo);
+int32_t GetWysiWygLineAdjust(TWinBase& Win, TWork& Work, int32_t LineNo, int32_t FirstLineNo);
 // Dots to add to the screen width of view line LineNo so that it ends where the printed line ends.
-int32_t GetWysiWygExtraWidth(TWin& Win, TWork& Work, int32_t LineNo);
+int32_t GetWysiWygExtraWidth(TWinBase& Win, TWork& Work, int32_t LineNo);

@@ -16,8 +16,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 #include "render/Edit_DrawBack.h"
-#include "shell/Edit_App.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 bool ClipToRect(const TRect& Rect, const TRect& Clip, TRect& R) {
     R = ClipRectToRect(Rect, Clip);
@@ -32,7 +31,7 @@ int32_t CompareRectAlongLine(bool Vertical, const TRect& A, const TRect& B) {
     return 0;
 }
 
-TEditDraw::TEditDraw(TWin* Win) : FWin(Win), FBitmapCash(std::make_unique<TBitmap>()) {}
+TEditDraw::TEditDraw(TWinBase* Win) : FWin(Win), FBitmapCash(std::make_unique<TBitmap>()) {}
 
 TEditDraw::~TEditDraw() {
     FBitmapCash.reset();
@@ -44,19 +43,15 @@ TWork* TEditDraw::Work(TWorkPain WorkPain) const { return FWin->GetWork(WorkPain
 
 namespace {
 
-bool AppBootingOrEnding() {
-    return (EditApp && (EditApp->Booting() || EditApp->Terminating())) || All_IsTerminated();
-}
-
-bool AppPrinting() { return EditApp && EditApp->Printing(); }
+bool AppBootingOrEnding(const TWinBase& Win) { return Win.AppBootingOrTerminating() || All_IsTerminated(); }
 
 }  // namespace
 
 // --- Whole window ------------------------------------------------------------------------------
 
 void TEditDraw::Draw(TCanvas* Canvas) {
-    if (AppBootingOrEnding() || FStopDraw || FWin->StopDraw() || FWin->FFileLoading) return;
-    if (AppPrinting()) {
+    if (AppBootingOrEnding(*FWin) || FStopDraw || FWin->StopDraw() || FWin->FFileLoading) return;
+    if (FWin->AppPrinting()) {
         // The window shows the picture taken before the print job.
         if (Canvas && FBitmapCash && !FBitmapCash->Empty()) {
             if (AllDrawBegin(Canvas, FWin->EditRect->AllDrawRect)) {
@@ -72,7 +67,7 @@ void TEditDraw::Draw(TCanvas* Canvas) {
 }
 
 void TEditDraw::DrawBitmapCashToCanvas(TCanvas* Canvas) {
-    if (AppBootingOrEnding() || AppPrinting() || !FBitmapCash) return;
+    if (AppBootingOrEnding(*FWin) || FWin->AppPrinting() || !FBitmapCash) return;
     if (!AllDrawBegin(Canvas, FWin->EditRect->AllDrawRect)) return;
     AllStretchDrawBitmap(FWin->EditRect->AllDrawRect, *FBitmapCash, 1);
     AllDrawEnd();
@@ -120,7 +115,7 @@ void TEditDraw::RefreshBitmapCash() {
 }
 
 void TEditDraw::DrawFillRect(TCanvas* Canvas, TAlphaColor Color) {
-    if (AppBootingOrEnding() || AppPrinting() || FStopDraw) return;
+    if (AppBootingOrEnding(*FWin) || FWin->AppPrinting() || FStopDraw) return;
     if (!AllDrawBegin(Canvas, FWin->EditRect->AllDrawRect)) return;
     AllDrawClear(Color);
     AllDrawEnd();

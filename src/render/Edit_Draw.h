@@ -27,7 +27,7 @@
 class TBitmap;
 class TCanvas;
 class TEmojiCash;
-class TWin;
+class TWinBase;
 class TWork;
 struct RLineRects;
 struct RPartitionRects;
@@ -39,7 +39,7 @@ using EProgress = std::function<void(const String& MesText, const String& Commen
 
 class TEditDraw {
 public:
-    explicit TEditDraw(TWin* Win);
+    explicit TEditDraw(TWinBase* Win);
     TEditDraw(const TEditDraw&) = delete;
     TEditDraw& operator=(const TEditDraw&) = delete;
     virtual ~TEditDraw();
@@ -183,7 +183,7 @@ private:
     TWork* Work(TWorkPain WorkPain) const;
     std::unique_ptr<TEmojiCash>& EmojiCash(TWorkPain WorkPain) { return FEmojiCash[WorkPain]; }
 
-    TWin* FWin;
+    TWinBase* FWin;
     bool FStopDraw = false;
     bool FDrawCaretEnable = true;
     bool FDrawCaretFlashOn = true;

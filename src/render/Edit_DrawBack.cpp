@@ -16,7 +16,7 @@
 #include "layout/Edit_WorkView.h"
 #include "platform/Vcl_Bitmap.h"
 #include "render/Edit_Draw.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ void DrawPageBackImage(TWork& W, const TRect& PR, const TRect& /*Clip*/) {
 
 // --- Ground between papers ---------------------------------------------------------------------
 
-void DrawPaperGround(TWin* Win, TWork* W, const TRect& Clip) {
+void DrawPaperGround(TWinBase* Win, TWork* W, const TRect& Clip) {
     if (!Win || !W || !W->Now.PaperVisible) return;
     const RWorkRects& WR = Win->EditRect->WorksRects[W->WorkPain];
     const TAlphaColor C = W->WorkStyle.PaperGroundColor;

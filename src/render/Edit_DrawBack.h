@@ -12,7 +12,7 @@
 #include "base/Unit_Type.h"
 #include "document/Unit_ViewChar.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 struct RLineRects;
 struct RCellRects;
@@ -52,4 +52,4 @@ TPoint GetPageBackImagePosition(TImageAlignment Alignment, const TRect& PR, int3
 TRect GetPageBackImageStretchRect(TImageAlignment Alignment, const TRect& PR, int32_t Width, int32_t Height);
 void DrawPageBackImage(TWork& W, const TRect& PR, const TRect& Clip);
 // The ground between and around the papers of a paper view.
-void DrawPaperGround(TWin* Win, TWork* W, const TRect& Clip);
+void DrawPaperGround(TWinBase* Win, TWork* W, const TRect& Clip);

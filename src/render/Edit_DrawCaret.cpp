@@ -18,9 +18,7 @@
 #include "parts/Unit_Scrollbar.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
-#include "shell/Edit_App.h"
-#include "shell/Edit_Timer.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -157,6 +155,6 @@ void TEditDraw::TimerRestartCaretFlashEvent() {
     TWork* W = FWin->FocusWork();
     if (!W || W->WorkStyle.ReadOnly) return;
     RefreshBitmapCash();
-    TimerFlashCaretStart(FWin);
-    TimerRestartCaretFlashStop();
+    FWin->TimerFlashCaretStart();
+    FWin->TimerRestartCaretFlashStop();
 }

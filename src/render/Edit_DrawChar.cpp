@@ -18,7 +18,7 @@
 #include "layout/Edit_WorkView.h"
 #include "render/Edit_Draw.h"
 #include "render/Edit_DrawBack.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 

@@ -30,8 +30,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 #include "settings/Edit_AppOption.h"
-#include "shell/Edit_Timer.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -313,7 +312,7 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
 void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume) {
     TWork* W = Work(WorkPain);
     if (FStopDraw || FStopHighSpeedScroll || !W) return;
-    TimerFlashCaretStop(FWin);
+    FWin->TimerFlashCaretStop();
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
     if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain)) {

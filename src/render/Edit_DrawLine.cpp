@@ -23,7 +23,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
 #include "settings/Edit_AppOption.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 bool LinePropertyOnSide(const RLineProperty& LineProperty, TDrawingSideOfText Side) {
     return LinePropertyHasLine(LineProperty) && LineProperty.DrawingSideOfText == Side;
@@ -43,7 +43,7 @@ void DrawLinePropertyClipped(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, con
     AllDrawLineByLineProperty(X1, Y1, X2, Y2, LineProperty, BaseSize, BackColor, Clip);
 }
 
-void DrawLineRules(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
+void DrawLineRules(TWinBase* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
                    TDrawingSideOfText Side, const TRect& Clip) {
     if (!L.Enable || L.IsLineBottomOver) return;
     if (W.StartEnd && L.StringNo > W.StartEnd->FEditEndStringNo) return;
@@ -217,7 +217,7 @@ void DrawCaretLine(TWork& W, const RLineRects& L, int32_t FontHeight, TAlphaColo
 
 // --- IME composition underlines -----------------------------------------------------------------
 
-void DrawImeUnderlines(TWin* Win, TWork& W, const RLineRects& L, bool Vertical, int32_t FontHeight,
+void DrawImeUnderlines(TWinBase* Win, TWork& W, const RLineRects& L, bool Vertical, int32_t FontHeight,
                        TAlphaColor TextColor, const TRect& Clip) {
     if (!ImeTrueInline || !Win || L.IsLineBottomOver || ImeUnderlineInfos.empty()) return;
     // The body stands for the editor part until the window has one.
@@ -311,7 +311,7 @@ int32_t GetKeikakomiMaxCharsSize(TWork& W, int32_t StartStringNo, int32_t EndStr
 
 }  // namespace
 
-void DrawKeikakomi(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TDrawingSideOfText Side,
+void DrawKeikakomi(TWinBase* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TDrawingSideOfText Side,
                    const TRect& Clip) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;

@@ -13,7 +13,7 @@
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 struct RCellRects;
 struct RLineRects;
@@ -38,7 +38,7 @@ void DrawLinePropertyClipped(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, con
 // The rules of a line in their order: gap line, manuscript grid, enclosure frame, paragraph
 // line, separator line, in-line flush gap line. Nothing for a line not laid out, past the last
 // line that fits, or after the edit range.
-void DrawLineRules(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
+void DrawLineRules(TWinBase* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TAlphaColor BackColor,
                    TDrawingSideOfText Side, const TRect& Clip);
 // The rule in the line space after a line (gkLineSpaceLine); the block's open edge gets the one
 // before it too when the rule lies far out in the space.
@@ -48,7 +48,7 @@ void DrawGapline(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingS
 void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingSideOfText Side, const TRect& Clip);
 // The piece of an enclosure frame (keikakomi) that this line carries: the closing side beside
 // the start or end tag's line, the head and foot sides on the enclosed lines.
-void DrawKeikakomi(TWin* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TDrawingSideOfText Side,
+void DrawKeikakomi(TWinBase* Win, TWork& W, const RLineRects& L, TAlphaColor TextColor, TDrawingSideOfText Side,
                    const TRect& Clip);
 void DrawParagraphLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawingSideOfText Side,
                        const TRect& Clip);
@@ -66,7 +66,7 @@ void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TD
 void DrawCaretLine(TWork& W, const RLineRects& L, int32_t FontHeight, TAlphaColor BackColor, const TRect& Clip);
 // The clause underlines of a composition drawn inside the text (true-inline input method), in
 // the focused pane.
-void DrawImeUnderlines(TWin* Win, TWork& W, const RLineRects& L, bool Vertical, int32_t FontHeight,
+void DrawImeUnderlines(TWinBase* Win, TWork& W, const RLineRects& L, bool Vertical, int32_t FontHeight,
                        TAlphaColor TextColor, const TRect& Clip);
 
 // Per partition (the partition rules).

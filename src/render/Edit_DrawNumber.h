@@ -5,8 +5,8 @@
 // partitions with their decoration. The page-number texts themselves are made by the pane's
 // page numbering (layout/Edit_WorkNombre); this module only draws them.
 //
-// GetLineNoText is shared: the pane answers the analysis's questions for chapter numbers with it
-// (TWork::GetLineNoText), and the sidebar numbers its outline lines with it.
+// The number texts come from GetLineNoText (layout/Edit_LineNoText.h, shared with the pane and the
+// sidebar); this module draws them.
 //
 // Kinds that divide by the lines of a partition or a page (every tenth line, page numbers) give
 // no number while that count is 0 (a layout not made yet, or one that fits no line).
@@ -15,21 +15,17 @@
 
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
+#include "layout/Edit_LineNoText.h"
 
-class TWin;
+class TWinBase;
 class TWork;
 struct RLineRects;
 struct RPartitionRects;
 
-// The number text of a view line (or, with IgnoreEditRange, of a string for the outline); empty
-// when the line gets none. Index is the place in a list the caller numbers (nkSimpleIndex).
-String GetLineNoText(TWork& Work, bool IgnoreEditRange, int32_t StringNo, int32_t LineNo, int32_t Index,
-                     TAllLineNoKind Kind);
-
 // The number column of one view line: its band (LineNoLineHeightRect) and its number's box
 // (LineNoRect). CaretHighlight: the caret's line may take the caret colours; AfterKaiPage: the
 // line lies past the partition's last line behind a forced page break.
-void DrawLineNo(TWin* Win, TWork& Work, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
+void DrawLineNo(TWinBase* Win, TWork& Work, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
                 bool HorizontalOnVertical, const String& FontName, int32_t FontHeight, bool Bold, bool Italic,
                 float FontSizeRatio, const RLeading& Leading);
 

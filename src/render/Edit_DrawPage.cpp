@@ -29,7 +29,7 @@
 #include "render/Edit_DrawChar.h"
 #include "render/Edit_DrawLine.h"
 #include "render/Edit_DrawNumber.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "layout/Edit_WorkScroll.h"
 #include "render/Edit_DrawBack.h"
 #include "render/Edit_DrawLine.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 namespace {
 
@@ -402,7 +402,7 @@ void DrawPartitionBorder(TWork& W, const RPartitionRects& P, int32_t ViewPaperNo
     bool First = false, Last = false;
     if (N.PaperVisible) {
         const RPaperRects* Paper = nullptr;
-        if (TWin* Win = W.Win(); Win && Win->EditRect) {
+        if (TWinBase* Win = W.Win(); Win && Win->EditRect) {
             const APapersRects& Papers = Win->EditRect->WorksRects[W.WorkPain].PapersRects;
             if (ViewPaperNo >= 0 && ViewPaperNo < static_cast<int32_t>(Papers.size()))
                 Paper = &Papers[static_cast<size_t>(ViewPaperNo)];

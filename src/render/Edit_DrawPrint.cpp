@@ -31,8 +31,7 @@
 #include "platform/Vcl_Canvas.h"
 #include "render/Edit_Draw.h"
 #include "settings/Edit_AppOption.h"
-#include "shell/Edit_App.h"
-#include "shell/Edit_Win.h"
+#include "layout/Edit_WinBase.h"
 
 // --- Printing ----------------------------------------------------------------------------------
 
@@ -88,7 +87,7 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
         FWin->RefreshView(W, true, false, false, false, true);
     };
     const TRect SheetRect = FWin->EditRect->AllDrawRect;
-    const bool ToPdf = FWin->PdfPrinting || (EditApp && EditApp->PdfPrinting());
+    const bool ToPdf = FWin->PdfPrinting || FWin->AppPdfPrinting();
     const String Caption = ToPdf ? u"PDF変換中..." : u"印刷中...";
     bool RanThrough = true, SheetOpen = false;
     for (int32_t i = 0; i < PaperCount; ++i) {

@@ -115,7 +115,7 @@ TWin::TWin() {
     SidebarCust = CustUi;
 }
 
-TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionbarEvent) : FForm(AForm) {
+TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionbarEvent) : TWinBase(AForm) {
     WinStyle.InitWinStyle();
     if (EditApp) EditApp->Win = this;
     EditWork = std::make_unique<TEditWork>(this);
@@ -143,11 +143,6 @@ TWin::~TWin() {
     EditSize.reset();
 }
 
-TWork* TWin::GetWork(TWorkPain WorkPain) const {
-    if (!CurrentTextFile || !EditWork) return nullptr;
-    return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
-}
-
 TStringList* TWin::GetFontNameList() {
     if (!FFontNameList) {
         FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
@@ -160,8 +155,6 @@ void TWin::SetWindowRect(const TRect& Rect) {
     WindowRect = Rect;
     if (EditRect) EditRect->WindowRect = Rect;
 }
-
-bool TWin::IsFocusWork(const TWork* Work) const { return Work && Work->WorkPain == FFocusWorkPain; }
 
 void TWin::ChangeWork(TWorkPain WorkPain) {
     FFocusWorkPain = WorkPain;
@@ -180,34 +173,7 @@ void TWin::ClearAllCharCountDone() {
         if (TWork* Work = GetWork(TWorkPain(P))) Work->Analyze->AllCharCountDone = false;
 }
 
-// --- Stop-draw bracket and painting ------------------------------------------------------------
-
-void TWin::EndStopDraw() {
-    if (--FStopDrawCount <= 0) {
-        FStopDrawCount = 0;
-        FormPaint();
-    }
-}
-
-void TWin::EndStopNoDraw() {
-    if (--FStopDrawCount < 0) FStopDrawCount = 0;
-}
-
-void TWin::EndStopDrawForce() {
-    FStopDrawCount = 0;
-    PaintCued = false;
-    if (FForm) FForm->CancelFormPaintCue();
-}
-
-void TWin::PaintCue() {
-    PaintCued = true;
-    if (FForm) FForm->FormPaintCue();
-}
-
-void TWin::FormPaint() {
-    ++PaintCount;
-    if (FForm) FForm->FormPaint();
-}
+// --- The renderer's doors --------------------------------------------------------------------
 
 void TWin::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown) {
     ++HighSpeedScrollCount;
@@ -223,6 +189,36 @@ void TWin::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t Scroll
     ++HighSpeedScrollCount;
     EditDraw->DrawHighSpeedScrollPaper(WorkPain, IsX, ScrollVolume);
 }
+
+bool TWin::StopHighSpeedScroll() const { return EditDraw->StopHighSpeedScroll(); }
+
+void TWin::SetStopHighSpeedScroll(bool Value) { EditDraw->SetStopHighSpeedScroll(Value); }
+
+void TWin::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
+    EditDraw->DrawStartEndLineNo(StartLineNo, EndLineNo);
+}
+
+void TWin::DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret) {
+    EditDraw->DrawOldCaretNewCaret(WorkPain, OldCaret, NewCaret);
+}
+
+void TWin::DrawStatusbarByBitmap(TWorkPain WorkPain) { EditDraw->DrawStatusbarByBitmap(WorkPain); }
+
+// --- The caret-flash timers and the application's state ----------------------------------------
+
+void TWin::TimerFlashCaretStart() { ::TimerFlashCaretStart(this); }
+
+void TWin::TimerFlashCaretStop() { ::TimerFlashCaretStop(this); }
+
+void TWin::TimerFlashCaretReset() { ::TimerFlashCaretReset(this); }
+
+void TWin::TimerRestartCaretFlashStop() { ::TimerRestartCaretFlashStop(); }
+
+bool TWin::AppBootingOrTerminating() const { return EditApp && (EditApp->Booting() || EditApp->Terminating()); }
+
+bool TWin::AppPrinting() const { return EditApp && EditApp->Printing(); }
+
+bool TWin::AppPdfPrinting() const { return EditApp && EditApp->PdfPrinting(); }
 
 void TWin::FormPaintClear() {
     TWork* Work = MainWork();
@@ -241,35 +237,6 @@ void TWin::ActiveEditor() {
     if (FDontActiveEditor) return;
     // The editor part comes with the window parts; until then the body is the focus.
     Now.Pain = pnBody;
-}
-
-// --- View refresh ------------------------------------------------------------------------------
-
-void TWin::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
-                       bool RefreshRect) {
-    if (!Work) return;
-    if (RefreshBody) {
-        Work->View->RefreshViewTableBody();
-        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
-    }
-    if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
-    if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
-}
-
-void TWin::RefreshRectAndScrollbars(bool RefreshSidebar) {
-    EditRect->WindowRect = WindowRect;
-    EditRect->RefreshRect(RefreshSidebar);
-    // The bars lie along the pane bodies just laid out: a style application placed them before
-    // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
-    // are (a bar being dragged stays where the pointer put it). The bars keep window coordinates:
-    // a pass laid out for a bitmap (the renderer's offset), the printer or an export leaves them.
-    const bool OnWindow = DrawPlatform != dpPrint && DrawPlatform != dpExport && EditRect->ScrollOffsetXY == TPoint{};
-    for (int32_t P = wpMain; OnWindow && P <= FHighWorkPain; ++P) {
-        TWork* Work = GetWork(TWorkPain(P));
-        if (!Work) break;
-        if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
-            Work->ScrollbarBody->ReflectScrollbar();
-    }
 }
 
 // --- Window services ---------------------------------------------------------------------------

@@ -1,0 +1,80 @@
+#include "layout/Edit_WinBase.h"
+
+#include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Size.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
+#include "parts/Form_Parts.h"
+
+TWinBase::TWinBase(TFormParts* AForm) : FForm(AForm) {}
+
+TWinBase::~TWinBase() = default;
+
+TWork* TWinBase::GetWork(TWorkPain WorkPain) const {
+    if (!CurrentTextFile || !EditWork) return nullptr;
+    return EditWork->GetWork(CurrentTextFile->Index, WorkPain);
+}
+
+bool TWinBase::IsFocusWork(const TWork* Work) const { return Work && Work->WorkPain == FFocusWorkPain; }
+
+// --- Stop-draw bracket and painting ------------------------------------------------------------
+
+void TWinBase::EndStopDraw() {
+    if (--FStopDrawCount <= 0) {
+        FStopDrawCount = 0;
+        FormPaint();
+    }
+}
+
+void TWinBase::EndStopNoDraw() {
+    if (--FStopDrawCount < 0) FStopDrawCount = 0;
+}
+
+void TWinBase::EndStopDrawForce() {
+    FStopDrawCount = 0;
+    PaintCued = false;
+    if (FForm) FForm->CancelFormPaintCue();
+}
+
+void TWinBase::PaintCue() {
+    PaintCued = true;
+    if (FForm) FForm->FormPaintCue();
+}
+
+void TWinBase::FormPaint() {
+    ++PaintCount;
+    if (FForm) FForm->FormPaint();
+}
+
+// --- View refresh ------------------------------------------------------------------------------
+
+void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
+                           bool RefreshRect) {
+    if (!Work) return;
+    if (RefreshBody) {
+        Work->View->RefreshViewTableBody();
+        Work->Wrap->RefreshViewCharSizeSpaceTableBody();
+    }
+    if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
+}
+
+void TWinBase::RefreshRectAndScrollbars(bool RefreshSidebar) {
+    EditRect->WindowRect = WindowRect;
+    EditRect->RefreshRect(RefreshSidebar);
+    // The bars lie along the pane bodies just laid out: a style application placed them before
+    // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
+    // are (a bar being dragged stays where the pointer put it). The bars keep window coordinates:
+    // a pass laid out for a bitmap (the renderer's offset), the printer or an export leaves them.
+    const bool OnWindow = DrawPlatform != dpPrint && DrawPlatform != dpExport && EditRect->ScrollOffsetXY == TPoint{};
+    for (int32_t P = wpMain; OnWindow && P <= FHighWorkPain; ++P) {
+        TWork* Work = GetWork(TWorkPain(P));
+        if (!Work) break;
+        if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
+            Work->ScrollbarBody->ReflectScrollbar();
+    }
+}
