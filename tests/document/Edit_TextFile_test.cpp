@@ -660,7 +660,7 @@ TEST_F(EditTextFile, AnUnreadableOptionFileIsToldAndLeftAsItIs) {
         EXPECT_EQ(after.st_mode, made.st_mode);
         EXPECT_EQ(after.st_size, made.st_size);
         EXPECT_EQ(after.st_ino, made.st_ino);
-        if (!bytes.empty()) EXPECT_EQ(ReadAll(path), bytes);
+        if (!bytes.empty()) { EXPECT_EQ(ReadAll(path), bytes); }
     }
 }
 

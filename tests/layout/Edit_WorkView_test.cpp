@@ -415,7 +415,7 @@ TEST(ViewTables, AutomaticVerticalRowsOnTheRowsInViewOfALongParagraph) {
             const bool Digit = !X.OneChar.empty() && X.OneChar[0] >= u'0' && X.OneChar[0] <= u'9';
             // A number cut by the row's end is not one run on either row.
             const bool Cut = (C == 1 || C == V.GetViewCharLength(pnBody, L));
-            if (!Cut) EXPECT_EQ(X.Status.Contains(csVerticalRow), Digit) << L << ":" << C;
+            if (!Cut) { EXPECT_EQ(X.Status.Contains(csVerticalRow), Digit) << L << ":" << C; }
             Upright += X.Status.Contains(csVerticalRow) ? 1 : 0;
         }
     EXPECT_GT(Upright, Shown);

@@ -137,7 +137,7 @@ TEST(KeyMap, EscapeFollowsTheWindowState) {
     for (const Row& r : rows) {
         EXPECT_EQ(Name(GetDefaultCommandOfShortcut(r.State, vkEscape)), Name(r.Expected));
         // The command shows Esc as its shortcut only in its state; Shift+Esc never changes.
-        if (r.Expected != cmNone) EXPECT_EQ(GetDefaultShortcutOfCommand(r.State, r.Expected), vkEscape);
+        if (r.Expected != cmNone) { EXPECT_EQ(GetDefaultShortcutOfCommand(r.State, r.Expected), vkEscape); }
         EXPECT_EQ(GetDefaultCommandOfShortcut(r.State, scShift | vkEscape), cmSelectClear);
     }
     EXPECT_EQ(GetDefaultShortcutOfCommand(REscState{true, false, false, false, false}, cmFindClear), 0);
