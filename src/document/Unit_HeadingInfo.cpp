@@ -1,6 +1,7 @@
 #include "document/Unit_HeadingInfo.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Vcl_String.h"
 
@@ -43,15 +44,23 @@ void THeadingInfoList::AddHeadingInfo(int32_t StringNo, int32_t OutlineLevel, in
     AppendShifted(H, 0);
 }
 
-void THeadingInfoList::AppendShifted(const RHeadingInfo& Info, int32_t Offset) {
+void THeadingInfoList::AppendShifted(RHeadingInfo&& Info, int32_t Offset) {
     if (!FItems.empty()) FItems.back().StringCountOfNode = Info.StringNo + Offset - FItems.back().StringNo;
-    FItems.push_back(Info);
+    FItems.push_back(std::move(Info));
     RHeadingInfo& H = FItems.back();
     H.Index = Count() - 1;
     H.StringNo += Offset;
     BottomHeadingStringNo = H.StringNo;
     if (TopHeadingStringNo == -1) TopHeadingStringNo = H.StringNo;
     MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+}
+
+std::vector<RHeadingInfo> THeadingInfoList::TakeFrom(int32_t Index) {
+    std::vector<RHeadingInfo> Taken;
+    if (Index < 0 || Index >= Count()) return Taken;
+    Taken.assign(std::make_move_iterator(FItems.begin() + Index), std::make_move_iterator(FItems.end()));
+    DeleteFrom(Index);
+    return Taken;
 }
 
 void THeadingInfoList::DeleteFrom(int32_t Index) {

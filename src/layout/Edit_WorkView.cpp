@@ -72,9 +72,17 @@ void TEditWorkView::RefreshViewTableBody() {
     const RWorkStyle& S = FWork->WorkStyle;
     FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount(), 0)), RViewLine());
     if (ViewLineCount() <= 0 || Lines.Count() == 0) return;
-    const int32_t LastLine = std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1);
-    const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo());
-    const int32_t Last = std::min(Lines.LineNoToStringNo(LastLine), A.StringCount() - 1);
+    // A table-cell view keeps a row for every line but lays out only the lines its visible
+    // partitions can show (the others stay empty, as lines outside the edit range do).
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    const int32_t BuildFirst = S.CellEnable ? std::max(SE.FCellBuildStartLineNo, ViewStartLineNo()) : ViewStartLineNo();
+    const int32_t BuildLast = std::min(S.CellEnable ? SE.FCellBuildEndLineNo : INT32_MAX,
+                                       std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1));
+    auto Built = [&](int32_t L) {
+        return L >= BuildFirst && L <= BuildLast && L >= EditStartLineNo() && L <= EditEndLineNo();
+    };
+    const int32_t First = Lines.LineNoToStringNo(BuildFirst);
+    const int32_t Last = std::min(Lines.LineNoToStringNo(BuildLast), A.StringCount() - 1);
     // The text and hidden elements of the string of the rows being built, read once for all its
     // rows: a long paragraph fills the page with rows of one string.
     int32_t TextStringNo = -1;
@@ -83,7 +91,7 @@ void TEditWorkView::RefreshViewTableBody() {
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
         RViewLine& Row = FViewTableBody[I];
-        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count()) {
+        if (!Built(L)) {
             Row.ViewCharLength = 0;
             Row.ViewHankakuLength = 0;
             continue;
@@ -121,7 +129,7 @@ void TEditWorkView::RefreshViewTableBody() {
     Lines.SetViewLineCashLimit(4 * Shown);
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
-        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;
+        if (!Built(L) || Lines.ViewLineCashExists(L)) continue;
         Lines.ReflectViewLineChash(L, FViewTableBody[I]);
         ReflectStringViewCashEnable(L);
     }
