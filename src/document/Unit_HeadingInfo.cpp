@@ -89,7 +89,18 @@ std::vector<int32_t> THeadingInfoList::VisibleIndexes() const {
 }
 
 void THeadingInfoList::RefreshViewHeadingCount(bool IsTree) {
-    FHeadingCount = IsTree ? static_cast<int32_t>(VisibleIndexes().size()) : Count();
+    if (!IsTree) {
+        FHeadingCount = Count();
+        return;
+    }
+    // Counted as VisibleIndexes lists them, without the list (this runs after every keystroke).
+    int32_t N = 0, F = 0;
+    for (const RHeadingInfo& H : FItems)
+        if (F <= 0 || H.OutlineLevel <= F) {
+            ++N;
+            F = H.Folded ? H.OutlineLevel : 0;
+        }
+    FHeadingCount = N;
 }
 
 int32_t THeadingInfoList::OwnerIndex(int32_t StringNo, bool Exact) const {
