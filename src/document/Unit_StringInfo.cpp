@@ -743,12 +743,17 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
 
 AInteger TStringInfoList::GetCharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                              const ABoolean& HiddenElements) {
+    AInteger Storage;
+    const AInteger& Tops = CharTopElements(StringText, StringNo, UseCash, HiddenElements, Storage);
+    return &Tops == &Storage ? std::move(Storage) : Tops;
+}
+
+const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
+                                                 const ABoolean& HiddenElements, AInteger& Storage) {
     UseCash = UseCash && InRange(StringNo);
-    if (UseCash && !FItems[static_cast<size_t>(StringNo)].CharTopElementsCash.empty())
-        return FItems[static_cast<size_t>(StringNo)].CharTopElementsCash;
-    AInteger Tops = CalcCharTopElements(StringText, RHiddenElements(HiddenElements));
-    if (UseCash) FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = Tops;
-    return Tops;
+    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
+    if (!UseCash || Target.empty()) Target = CalcCharTopElements(StringText, RHiddenElements(HiddenElements));
+    return Target;
 }
 
 void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements) {

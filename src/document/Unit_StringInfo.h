@@ -169,6 +169,10 @@ public:
                                bool IsDaihonHeader, bool UseCash, const RStringInfoOption& Option = StringInfoOption);
     AInteger GetCharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                 const ABoolean& HiddenElements);
+    // The same without a copy: the cache entry itself, or Storage when the cache is not used. Valid
+    // until the entry changes.
+    const AInteger& CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
+                                    const ABoolean& HiddenElements, AInteger& Storage);
     void SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements);
     void ReflectCharTopElementsCash(int32_t StringNo, const AInteger& CharTopElements);
     ABoolean GetHiddenElementsCash(int32_t StringNo) const;

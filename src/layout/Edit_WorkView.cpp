@@ -254,7 +254,8 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
     // characters after its own.
     const bool HeaderHidden = Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline && OutlineHidesHeader(St);
     const ABoolean Hidden = A.GetHiddenElements(StringNo, HeaderHidden ? pnHeadingFix : Pain);
-    const AInteger Tops = A.GetCharTopElementsOfAnalyze(StringNo, Pain, Hidden);
+    AInteger TopsStorage;
+    const AInteger& Tops = A.CharTopElementsOfAnalyze(StringNo, Pain, Hidden, TopsStorage);
     const RRange Whole{1, static_cast<int32_t>(S.size())};
     RViewCharValue V;
     auto Apply = [&](const RRange& R, const RViewCharValue& Value, int32_t NoteNumber = 0) {
