@@ -70,7 +70,9 @@ void TEditWorkView::RefreshViewTableBody() {
     TLineInfoList& Lines = *A.LineInfoList();
     TStringInfoList& Strings = *A.StringInfoList();
     const RWorkStyle& S = FWork->WorkStyle;
-    FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount(), 0)), RViewLine());
+    // Made fresh, not copied from a blank row (a table style has a row for every line).
+    FViewTableBody.clear();
+    FViewTableBody.resize(static_cast<size_t>(std::max(ViewLineCount(), 0)));
     if (ViewLineCount() <= 0 || Lines.Count() == 0) return;
     // A table-cell view keeps a row for every line but lays out only the lines its visible
     // partitions can show (the others stay empty, as lines outside the edit range do).
