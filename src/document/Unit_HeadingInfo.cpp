@@ -19,6 +19,7 @@ const RHeadingInfo* THeadingInfoList::Item(int32_t Index) const {
 
 void THeadingInfoList::Clear() {
     FItems.clear();
+    FFoldedCount = 0;
     TopHeadingStringNo = -1;
     BottomHeadingStringNo = -1;
     MaxLineCountOfNode = 0;
@@ -48,6 +49,7 @@ void THeadingInfoList::AppendShifted(RHeadingInfo&& Info, int32_t Offset) {
     if (!FItems.empty()) FItems.back().StringCountOfNode = Info.StringNo + Offset - FItems.back().StringNo;
     FItems.push_back(std::move(Info));
     RHeadingInfo& H = FItems.back();
+    FFoldedCount += H.Folded;
     H.Index = Count() - 1;
     H.StringNo += Offset;
     BottomHeadingStringNo = H.StringNo;
@@ -69,7 +71,11 @@ void THeadingInfoList::DeleteFrom(int32_t Index) {
     TopHeadingStringNo = FItems.empty() ? -1 : FItems.front().StringNo;
     BottomHeadingStringNo = FItems.empty() ? -1 : FItems.back().StringNo;
     MaxOutlineLevel = 0;
-    for (const RHeadingInfo& H : FItems) MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+    FFoldedCount = 0;
+    for (const RHeadingInfo& H : FItems) {
+        MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+        FFoldedCount += H.Folded;
+    }
 }
 
 void THeadingInfoList::ReflectBottomStringCountOfNode(int32_t TextCount) {
@@ -104,6 +110,13 @@ void THeadingInfoList::RefreshViewHeadingCount(bool IsTree) {
 }
 
 int32_t THeadingInfoList::OwnerIndex(int32_t StringNo, bool Exact) const {
+    if (FFoldedCount == 0) {
+        // Every heading visible: the first one on the string, else the last one before it.
+        const auto At = std::lower_bound(FItems.begin(), FItems.end(), StringNo,
+                                         [](const RHeadingInfo& H, int32_t S) { return H.StringNo < S; });
+        if (At != FItems.end() && At->StringNo == StringNo) return At->Index;
+        return Exact || At == FItems.begin() ? -1 : std::prev(At)->Index;
+    }
     int32_t Last = -1;
     int32_t F = 0;
     for (const RHeadingInfo& H : FItems) {
@@ -263,13 +276,18 @@ int32_t THeadingInfoList::HeadingNoToStringNo(int32_t HeadingNo, bool AllLevel) 
 
 void THeadingInfoList::AllOpen() {
     for (RHeadingInfo& H : FItems) H.Folded = false;
+    FFoldedCount = 0;
 }
 void THeadingInfoList::AllClose() {
     for (RHeadingInfo& H : FItems) H.Folded = true;
+    FFoldedCount = Count();
 }
 void THeadingInfoList::OpenOrCloseNode(int32_t HeadingLineNo) {
     const int32_t I = ViewLineNoToIndex(HeadingLineNo);
-    if (I >= 0) FItems[static_cast<size_t>(I)].Folded = !FItems[static_cast<size_t>(I)].Folded;
+    if (I < 0) return;
+    bool& Folded = FItems[static_cast<size_t>(I)].Folded;
+    Folded = !Folded;
+    FFoldedCount += Folded ? 1 : -1;
 }
 bool THeadingInfoList::ExistsOpenNode() const {
     for (const RHeadingInfo& H : FItems)

@@ -115,4 +115,7 @@ private:
 
     std::vector<RHeadingInfo> FItems;
     int32_t FHeadingCount = 0;
+    // Folded headings among FItems: while there is none, every heading is visible and the owner
+    // of a string is found by bisection instead of a walk over the headings before it.
+    int32_t FFoldedCount = 0;
 };
