@@ -94,8 +94,10 @@ void BM_WholeAnalysis(benchmark::State& State) {
 }
 BENCHMARK(BM_WholeAnalysis)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// One character typed into the middle string, then the analysis after the edit.
-void BM_TypeOneCharacter(benchmark::State& State) {
+// One character typed into the middle string, then the analysis after the edit. SameString: the
+// string typed into is the middle one of the 100 KB document in every size (the corpus repeats
+// from its start), so the string's own work is the same and only the size of the rest differs.
+void TypeOneCharacter(benchmark::State& State, bool SameString) {
     const std::unique_ptr<RDocument> Doc = MakeDocument(static_cast<size_t>(State.range(0)) * 1024);
     if (Doc->Text.Count() == 0) {
         State.SkipWithError("corpus absent");
@@ -106,7 +108,7 @@ void BM_TypeOneCharacter(benchmark::State& State) {
     A.TextList = &Doc->Text;
     A.CreateCellLineHeadingList(true, false);
     A.AnalyzeAll();
-    int32_t Middle = Doc->Text.Count() / 2;
+    int32_t Middle = SameString ? MakeDocument(100 * 1024)->Text.Count() / 2 : Doc->Text.Count() / 2;
     while (Middle + 1 < Doc->Text.Count() && Doc->Text.Strings(Middle).empty()) ++Middle;
     int64_t Reached = 0;
     for (auto _ : State) {
@@ -119,6 +121,9 @@ void BM_TypeOneCharacter(benchmark::State& State) {
     State.counters["strings_analysed"] = static_cast<double>(Reached);
     State.counters["KB_text"] = static_cast<double>(Doc->Elements * 2) / 1024;
 }
+void BM_TypeOneCharacter(benchmark::State& State) { TypeOneCharacter(State, false); }
+void BM_TypeOneCharacterSameString(benchmark::State& State) { TypeOneCharacter(State, true); }
 BENCHMARK(BM_TypeOneCharacter)->Arg(100)->Arg(1024)->Arg(10240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeOneCharacterSameString)->Arg(100)->Arg(1024)->Arg(10240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Table cells of a dubbing script: 500 rows (a name and three lines of dialogue), vertical, on
 // B5 paper. Reports the time of one partition count on the printer's metrics (every layout pass
 // that counts pages runs it) and of laying the rows into the partitions of two papers in view,
-// on the screen and for the printer, in microseconds per pass.
+// on the screen and for the printer, in microseconds per pass. Then a long script (20,000 rows)
+// opened in the continuous and the paper table style: the time to the laid-out window (analysis,
+// the view table of what is in view, rectangles), in milliseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
+#include "editing/Edit_WorkStartEnd.h"
 
 namespace {
 
@@ -67,7 +70,22 @@ void BM_CellRowsInView(benchmark::State& State) {
     State.SetLabel(State.range(0) == 1 ? "printer" : "screen");
 }
 
+// A script of 20,000 rows opened in a table style (0: continuous, 1: paper), the style applied
+// with the analysis as a document's open does.
+void BM_OpenLongScript(benchmark::State& State) {
+    std::vector<String> T;
+    for (int32_t R = 0; R < 20000; ++R)
+        T.insert(T.end(), {u"/", u"名前", u"//", u"台詞の一行目です。", u"台詞の二行目です。", u"台詞の三行目。"});
+    const char16_t* Style = State.range(0) == 1 ? u"アフレコ台本印刷" : u"アフレコ台本";
+    for (auto _ : State) {
+        LayoutTestWindow W(Style, T);
+        benchmark::DoNotOptimize(W.Work().StartEnd);
+    }
+    State.SetLabel(State.range(0) == 1 ? "paper" : "continuous");
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenLongScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CellPartitionCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellRowsInView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -106,8 +106,18 @@ ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
 }
 
 AInteger TEditWorkAnalyze::GetCharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements) {
-    return FStringInfoList.GetCharTopElements(StringNoText(StringNo), StringNo, Pain == pnBody || Pain == pnOnPrinter,
-                                              HiddenElements);
+    AInteger Storage;
+    const AInteger& Tops = CharTopElementsOfAnalyze(StringNo, Pain, HiddenElements, Storage);
+    return &Tops == &Storage ? std::move(Storage) : Tops;
+}
+
+const AInteger& TEditWorkAnalyze::CharTopElementsOfAnalyze(int32_t StringNo, TPain Pain,
+                                                           const ABoolean& HiddenElements, AInteger& Storage) {
+    // The text is read in place: a long paragraph is not copied for a list that is cached.
+    static const String Empty;
+    const String& Text = StringNo >= 0 && StringNo < StringCount() ? TextList->Strings(StringNo) : Empty;
+    return FStringInfoList.CharTopElements(Text, StringNo, Pain == pnBody || Pain == pnOnPrinter, HiddenElements,
+                                           Storage);
 }
 
 void TEditWorkAnalyze::RefreshBookmarks() {

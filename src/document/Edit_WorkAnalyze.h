@@ -124,6 +124,9 @@ public:
     // The hidden-element mask of a string as the pane area Pain shows it.
     ABoolean GetHiddenElements(int32_t StringNo, TPain Pain);
     AInteger GetCharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements);
+    // The same without a copy of a cached list (see TStringInfoList::CharTopElements).
+    const AInteger& CharTopElementsOfAnalyze(int32_t StringNo, TPain Pain, const ABoolean& HiddenElements,
+                                             AInteger& Storage);
 
     // Analysis.
     void AnalyzeStringInfo(int32_t StartStringNo);

@@ -1,6 +1,7 @@
 #include "document/Unit_HeadingInfo.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Vcl_String.h"
 
@@ -18,6 +19,7 @@ const RHeadingInfo* THeadingInfoList::Item(int32_t Index) const {
 
 void THeadingInfoList::Clear() {
     FItems.clear();
+    FFoldedCount = 0;
     TopHeadingStringNo = -1;
     BottomHeadingStringNo = -1;
     MaxLineCountOfNode = 0;
@@ -43,15 +45,24 @@ void THeadingInfoList::AddHeadingInfo(int32_t StringNo, int32_t OutlineLevel, in
     AppendShifted(H, 0);
 }
 
-void THeadingInfoList::AppendShifted(const RHeadingInfo& Info, int32_t Offset) {
+void THeadingInfoList::AppendShifted(RHeadingInfo&& Info, int32_t Offset) {
     if (!FItems.empty()) FItems.back().StringCountOfNode = Info.StringNo + Offset - FItems.back().StringNo;
-    FItems.push_back(Info);
+    FItems.push_back(std::move(Info));
     RHeadingInfo& H = FItems.back();
+    FFoldedCount += H.Folded;
     H.Index = Count() - 1;
     H.StringNo += Offset;
     BottomHeadingStringNo = H.StringNo;
     if (TopHeadingStringNo == -1) TopHeadingStringNo = H.StringNo;
     MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+}
+
+std::vector<RHeadingInfo> THeadingInfoList::TakeFrom(int32_t Index) {
+    std::vector<RHeadingInfo> Taken;
+    if (Index < 0 || Index >= Count()) return Taken;
+    Taken.assign(std::make_move_iterator(FItems.begin() + Index), std::make_move_iterator(FItems.end()));
+    DeleteFrom(Index);
+    return Taken;
 }
 
 void THeadingInfoList::DeleteFrom(int32_t Index) {
@@ -60,7 +71,11 @@ void THeadingInfoList::DeleteFrom(int32_t Index) {
     TopHeadingStringNo = FItems.empty() ? -1 : FItems.front().StringNo;
     BottomHeadingStringNo = FItems.empty() ? -1 : FItems.back().StringNo;
     MaxOutlineLevel = 0;
-    for (const RHeadingInfo& H : FItems) MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+    FFoldedCount = 0;
+    for (const RHeadingInfo& H : FItems) {
+        MaxOutlineLevel = std::max(MaxOutlineLevel, H.OutlineLevel);
+        FFoldedCount += H.Folded;
+    }
 }
 
 void THeadingInfoList::ReflectBottomStringCountOfNode(int32_t TextCount) {
@@ -80,10 +95,28 @@ std::vector<int32_t> THeadingInfoList::VisibleIndexes() const {
 }
 
 void THeadingInfoList::RefreshViewHeadingCount(bool IsTree) {
-    FHeadingCount = IsTree ? static_cast<int32_t>(VisibleIndexes().size()) : Count();
+    if (!IsTree) {
+        FHeadingCount = Count();
+        return;
+    }
+    // Counted as VisibleIndexes lists them, without the list (this runs after every keystroke).
+    int32_t N = 0, F = 0;
+    for (const RHeadingInfo& H : FItems)
+        if (F <= 0 || H.OutlineLevel <= F) {
+            ++N;
+            F = H.Folded ? H.OutlineLevel : 0;
+        }
+    FHeadingCount = N;
 }
 
 int32_t THeadingInfoList::OwnerIndex(int32_t StringNo, bool Exact) const {
+    if (FFoldedCount == 0) {
+        // Every heading visible: the first one on the string, else the last one before it.
+        const auto At = std::lower_bound(FItems.begin(), FItems.end(), StringNo,
+                                         [](const RHeadingInfo& H, int32_t S) { return H.StringNo < S; });
+        if (At != FItems.end() && At->StringNo == StringNo) return At->Index;
+        return Exact || At == FItems.begin() ? -1 : std::prev(At)->Index;
+    }
     int32_t Last = -1;
     int32_t F = 0;
     for (const RHeadingInfo& H : FItems) {
@@ -243,13 +276,18 @@ int32_t THeadingInfoList::HeadingNoToStringNo(int32_t HeadingNo, bool AllLevel) 
 
 void THeadingInfoList::AllOpen() {
     for (RHeadingInfo& H : FItems) H.Folded = false;
+    FFoldedCount = 0;
 }
 void THeadingInfoList::AllClose() {
     for (RHeadingInfo& H : FItems) H.Folded = true;
+    FFoldedCount = Count();
 }
 void THeadingInfoList::OpenOrCloseNode(int32_t HeadingLineNo) {
     const int32_t I = ViewLineNoToIndex(HeadingLineNo);
-    if (I >= 0) FItems[static_cast<size_t>(I)].Folded = !FItems[static_cast<size_t>(I)].Folded;
+    if (I < 0) return;
+    bool& Folded = FItems[static_cast<size_t>(I)].Folded;
+    Folded = !Folded;
+    FFoldedCount += Folded ? 1 : -1;
 }
 bool THeadingInfoList::ExistsOpenNode() const {
     for (const RHeadingInfo& H : FItems)

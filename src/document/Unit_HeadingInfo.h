@@ -59,8 +59,11 @@ public:
     void ChangeSceneHashiraKind(int32_t StringNo, TSceneHashiraKind SceneHashiraKind);
     // Removes the headings from index Index to the end (the analysis after an edit).
     void DeleteFrom(int32_t Index);
+    // Removes the headings from index Index to the end and hands them over (moved, not copied).
+    std::vector<RHeadingInfo> TakeFrom(int32_t Index);
     // Appends a heading as it is, with its Index renumbered and its string moved by Offset.
-    void AppendShifted(const RHeadingInfo& Info, int32_t Offset);
+    void AppendShifted(const RHeadingInfo& Info, int32_t Offset) { AppendShifted(RHeadingInfo(Info), Offset); }
+    void AppendShifted(RHeadingInfo&& Info, int32_t Offset);
 
     // By outline row; nothing found gives the value in the comment.
     RHeadingInfo HeadingViewLineNoToRHeadingInfo(int32_t HeadingViewLineNo) const;  // an Init record
@@ -112,4 +115,7 @@ private:
 
     std::vector<RHeadingInfo> FItems;
     int32_t FHeadingCount = 0;
+    // Folded headings among FItems: while there is none, every heading is visible and the owner
+    // of a string is found by bisection instead of a walk over the headings before it.
+    int32_t FFoldedCount = 0;
 };

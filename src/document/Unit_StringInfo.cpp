@@ -191,6 +191,7 @@ void TStringInfoList::Clear() {
     FNoteInfo.clear();
     FKaiPages.clear();
     FMaxStringLength = FMaxStringCountOfChapter = 0;
+    FChapterCounts.clear();
 }
 
 void TStringInfoList::ResetEntries(int32_t Count) {
@@ -434,32 +435,62 @@ void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_
         }
 }
 
-void TStringInfoList::Finish(RPass& P, int32_t TextCount) {
+void TStringInfoList::Finish(RPass& P, int32_t TextCount, bool ChapterCountsDone) {
     if (P.Option.OutlineEnable && P.Headings != nullptr) P.Headings->ReflectBottomStringCountOfNode(TextCount);
     if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd && P.CellStart > 0) {
         // The cell still open at the end of the text.
         CloseOpenCell(P, TextCount - 1, true);
     }
-    if (P.DoHeadings())
-        RefreshMaxStringCountOfChapter(P.Headings);
-    else
+    if (!P.DoHeadings()) {
         FMaxStringCountOfChapter = 0;
+        FChapterCounts.clear();
+    } else if (!ChapterCountsDone) {
+        RefreshMaxStringCountOfChapter(P.Headings);
+    }
     FKaiPages = P.KaiPages;
 }
 
-void TStringInfoList::RefreshMaxStringCountOfChapter(const THeadingInfoList* Headings) {
+void TStringInfoList::RefreshMaxStringCountOfChapter(const THeadingInfoList* Headings, int32_t FirstChanged,
+                                                     int32_t KeptHeading, int32_t OldKeptHeading,
+                                                     int32_t KeptString) {
     // The count of strings of the chapter before each heading, plus one: the chapter counter
     // there is one more than the place in its chapter of the last non-empty string before it.
-    FMaxStringCountOfChapter = 0;
-    for (int32_t H = 0; H < Headings->Count(); ++H) {
-        int32_t Counter = 0;
+    const int32_t Count = Headings->Count();
+    if (FirstChanged < 0 || FirstChanged > static_cast<int32_t>(FChapterCounts.size())) {
+        FirstChanged = 0;
+        KeptHeading = -1;
+        FChapterCounts.assign(static_cast<size_t>(Count), 0);
+    } else if (KeptHeading < 0 || OldKeptHeading < 0) {
+        KeptHeading = -1;
+        FChapterCounts.resize(static_cast<size_t>(Count), 0);
+    } else {
+        // The kept headings' counts move with them.
+        const auto At = FChapterCounts.begin() + FirstChanged;
+        if (KeptHeading > OldKeptHeading)
+            FChapterCounts.insert(At, static_cast<size_t>(KeptHeading - OldKeptHeading), 0);
+        else
+            FChapterCounts.erase(At, At + (OldKeptHeading - KeptHeading));
+    }
+    if (static_cast<int32_t>(FChapterCounts.size()) != Count) {
+        FirstChanged = 0;
+        KeptHeading = -1;
+        FChapterCounts.assign(static_cast<size_t>(Count), 0);
+    }
+    for (int32_t H = FirstChanged; H < Count; ++H) {
+        int32_t Counter = 0, Found = -1;
         for (int32_t I = Headings->Item(H)->StringNo - 1; I >= 0; --I)
             if (FItems[static_cast<size_t>(I)].StringNoInChapter >= 0) {
                 Counter = FItems[static_cast<size_t>(I)].StringNoInChapter + 1;
+                Found = I;
                 break;
             }
-        FMaxStringCountOfChapter = std::max(FMaxStringCountOfChapter, Counter + 1);
+        FChapterCounts[static_cast<size_t>(H)] = Counter + 1;
+        // A kept heading that looks back no further than the kept strings has its old count, and
+        // so has every later one.
+        if (KeptHeading >= 0 && H >= KeptHeading && Found >= KeptString) break;
     }
+    FMaxStringCountOfChapter = 0;
+    for (const int32_t C : FChapterCounts) FMaxStringCountOfChapter = std::max(FMaxStringCountOfChapter, C);
 }
 
 void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*StartStringNo*/,
@@ -512,20 +543,29 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     int32_t FirstHeading = 0;  // the first heading at or after EditStart
     std::vector<RHeadingInfo> HeadingTail;
     int32_t HeadingTailIndex = -1;  // the old index of HeadingTail's first heading
+    bool ChapterCountsKept = false;  // the chapter counts belong to the headings as they stood
     if (Headings) {
-        while (FirstHeading < HeadingInfoList->Count() && HeadingInfoList->Item(FirstHeading)->StringNo < EditStart)
-            ++FirstHeading;
+        // Headings are in string order: the first at or after EditStart by bisection.
+        for (int32_t Hi = HeadingInfoList->Count(); FirstHeading < Hi;) {
+            const int32_t Mid = FirstHeading + (Hi - FirstHeading) / 2;
+            if (HeadingInfoList->Item(Mid)->StringNo < EditStart)
+                FirstHeading = Mid + 1;
+            else
+                Hi = Mid;
+        }
         if (FirstHeading > 0) {
             const RHeadingInfo* H = HeadingInfoList->Item(FirstHeading - 1);
             P.HeadingPath = H->HeadingNumbers;
             P.Episode = H->EpisodeNumber, P.Scene = H->SceneNumber, P.SceneA = H->SceneANumber;
         }
-        for (int32_t I = FirstHeading; I < HeadingInfoList->Count(); ++I)
-            if (HeadingInfoList->Item(I)->StringNo > DelEnd) {
-                if (HeadingTail.empty()) HeadingTailIndex = I;
-                HeadingTail.push_back(*HeadingInfoList->Item(I));
-            }
-        HeadingInfoList->DeleteFrom(FirstHeading);
+        ChapterCountsKept = static_cast<int32_t>(FChapterCounts.size()) == HeadingInfoList->Count();
+        // The headings from the edit on are moved out (a copy of every later heading made a
+        // keystroke cost more in a longer text); those of the deleted strings are dropped.
+        HeadingTail = HeadingInfoList->TakeFrom(FirstHeading);
+        const auto Kept = std::find_if(HeadingTail.begin(), HeadingTail.end(),
+                                       [DelEnd](const RHeadingInfo& H) { return H.StringNo > DelEnd; });
+        if (Kept != HeadingTail.end()) HeadingTailIndex = FirstHeading + static_cast<int32_t>(Kept - HeadingTail.begin());
+        HeadingTail.erase(HeadingTail.begin(), Kept);
     }
     const auto NoteAt = [this](int32_t StringNo) {
         return static_cast<size_t>(std::lower_bound(FNoteInfo.begin(), FNoteInfo.end(), StringNo,
@@ -593,16 +633,15 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
         AInteger Path = P.HeadingPath;
         int32_t Episode = P.Episode, Scene = P.Scene, SceneA = P.SceneA;
         const int32_t OldFirst = FirstTailHeading;
-        for (const RHeadingInfo& H : HeadingTail) {
+        for (RHeadingInfo& H : HeadingTail) {
             if (H.StringNo + Delta < TailStart) continue;
-            RHeadingInfo New = H;
             AdvanceHeadingPath(Path, H.OutlineLevel);
-            New.HeadingNumbers = Path;
+            if (H.HeadingNumbers != Path) H.HeadingNumbers = Path;
             if (Option.OutlineKind == okDaihon) {
                 AdvanceSceneCounters(H.SceneHashiraKind, Episode, Scene, SceneA);
-                New.EpisodeNumber = Episode, New.SceneNumber = Scene, New.SceneANumber = SceneA;
+                H.EpisodeNumber = Episode, H.SceneNumber = Scene, H.SceneANumber = SceneA;
             }
-            HeadingInfoList->AppendShifted(New, Delta);
+            HeadingInfoList->AppendShifted(std::move(H), Delta);
         }
         if (OldFirst >= 0 && OldFirst != HeadingOffset)
             for (size_t I = static_cast<size_t>(TailStart); I < FItems.size(); ++I)
@@ -635,7 +674,10 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     for (int32_t I = EditStart; I <= InputEnd; ++I)
         if (FCarries[static_cast<size_t>(I)].Length == FMaxStringLength) ++FMaxStringLengthCount;
     if (FMaxStringLengthCount <= 0) RefreshMaxStringLength();
-    Finish(P, N);
+    if (Headings)
+        RefreshMaxStringCountOfChapter(HeadingInfoList, ChapterCountsKept ? FirstHeading : -1, HeadingOffset,
+                                       FirstTailHeading, TailStart);
+    Finish(P, N, Headings);
 }
 
 void TStringInfoList::RefreshMaxStringLength() {
@@ -701,12 +743,17 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
 
 AInteger TStringInfoList::GetCharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                              const ABoolean& HiddenElements) {
+    AInteger Storage;
+    const AInteger& Tops = CharTopElements(StringText, StringNo, UseCash, HiddenElements, Storage);
+    return &Tops == &Storage ? std::move(Storage) : Tops;
+}
+
+const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
+                                                 const ABoolean& HiddenElements, AInteger& Storage) {
     UseCash = UseCash && InRange(StringNo);
-    if (UseCash && !FItems[static_cast<size_t>(StringNo)].CharTopElementsCash.empty())
-        return FItems[static_cast<size_t>(StringNo)].CharTopElementsCash;
-    AInteger Tops = CalcCharTopElements(StringText, RHiddenElements(HiddenElements));
-    if (UseCash) FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = Tops;
-    return Tops;
+    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
+    if (!UseCash || Target.empty()) Target = CalcCharTopElements(StringText, RHiddenElements(HiddenElements));
+    return Target;
 }
 
 void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements) {
@@ -798,7 +845,7 @@ bool TStringInfoList::ParagraphMarkupFontSatusEnable(int32_t StringNo) const {
 
 bool TStringInfoList::Equal(const TStringInfoList& List) const {
     if (Count() != List.Count() || FMaxStringLength != List.FMaxStringLength ||
-        FMaxStringLengthCount != List.FMaxStringLengthCount || FMaxStringCountOfChapter != List.FMaxStringCountOfChapter || FKaiPages != List.FKaiPages ||
+        FMaxStringLengthCount != List.FMaxStringLengthCount || FMaxStringCountOfChapter != List.FMaxStringCountOfChapter || FChapterCounts != List.FChapterCounts || FKaiPages != List.FKaiPages ||
         FNoteInfo.size() != List.FNoteInfo.size())
         return false;
     for (size_t I = 0; I < FItems.size(); ++I)

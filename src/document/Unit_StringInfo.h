@@ -169,6 +169,10 @@ public:
                                bool IsDaihonHeader, bool UseCash, const RStringInfoOption& Option = StringInfoOption);
     AInteger GetCharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                 const ABoolean& HiddenElements);
+    // The same without a copy: the cache entry itself, or Storage when the cache is not used. Valid
+    // until the entry changes.
+    const AInteger& CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
+                                    const ABoolean& HiddenElements, AInteger& Storage);
     void SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements);
     void ReflectCharTopElementsCash(int32_t StringNo, const AInteger& CharTopElements);
     ABoolean GetHiddenElementsCash(int32_t StringNo) const;
@@ -222,7 +226,8 @@ public:
     int32_t MaxStringCountOfChapter() const { return FMaxStringCountOfChapter; }
     const ANoteInfo& NoteInfo() const { return FNoteInfo; }
 
-    // Same entries, notes and maxima (the longest length with the number of strings of that length).
+    // Same entries, notes and maxima (the longest length with the number of strings of that length,
+    // the chapter count of every heading).
     bool Equal(const TStringInfoList& List) const;
     // One line per string with the fields that differ from a fresh entry, then the notes.
     String DebugText() const;
@@ -237,8 +242,15 @@ private:
     // column and flags.
     void CloseCell(RPass& P, const struct RCellAdd& A, int32_t Row, int32_t MarkEnd);
     void CloseOpenCell(RPass& P, int32_t LastStringNo, bool MarkToLast);
-    void RefreshMaxStringCountOfChapter(const THeadingInfoList* HeadingInfoList);
-    void Finish(RPass& P, int32_t TextCount);
+    // The chapter count of every heading and their maximum (FirstChanged -1: all read afresh).
+    // After an edit: the headings before FirstChanged kept their counts, and the kept headings
+    // (from new index KeptHeading, strings from KeptString on) moved by KeptHeading -
+    // OldKeptHeading; their counts are read again only while they look back into the strings
+    // analysed again.
+    void RefreshMaxStringCountOfChapter(const THeadingInfoList* HeadingInfoList, int32_t FirstChanged = -1,
+                                        int32_t KeptHeading = -1, int32_t OldKeptHeading = -1,
+                                        int32_t KeptString = 0);
+    void Finish(RPass& P, int32_t TextCount, bool ChapterCountsDone = false);
     void RefreshMaxStringLength();
 
     std::vector<RStringInfo> FItems;
@@ -247,6 +259,7 @@ private:
     int32_t FMaxStringLength = 0;
     int32_t FMaxStringLengthCount = 0;  // strings of that length
     int32_t FMaxStringCountOfChapter = 0;
+    AInteger FChapterCounts;  // per heading: the strings of the chapter before it, plus one
     ANoteInfo FNoteInfo;
     int32_t FLastAnalyzedStart = 0;
     int32_t FLastAnalyzedEnd = -1;

@@ -99,6 +99,8 @@ void TEditWorkStartEnd::ViewAllLines() {
     FViewStartLineNo = 0;
     FViewEndLineNo = Count - 1;
     FViewLineCount = Count;
+    FCellBuildStartLineNo = 0;
+    FCellBuildEndLineNo = INT32_MAX;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,10 +294,32 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
         FViewLineCount = FWork->Analyze->LineCount();
     else
         FViewLineCount = Last - First + 1 + (!N.PaperVisible && !N.LinePositionFix ? 2 : 0);
+    const int32_t OldBuildStart = FCellBuildStartLineNo, OldBuildEnd = FCellBuildEndLineNo;
+    FCellBuildStartLineNo = 0;
+    FCellBuildEndLineNo = INT32_MAX;
+    const TCellInfoList* Cells = FWork->Analyze->CellInfoList();
+    if (S.CellEnable && Cells && Cells->Count() == 0) {
+        FCellBuildEndLineNo = -1;  // lines outside every cell show nowhere
+    } else if (S.CellEnable && N.PaperVisible) {
+        FCellBuildStartLineNo = First;
+        FCellBuildEndLineNo = Last;
+    } else if (S.CellEnable && FWork->CellRect && N.PartitionHeight > 0) {
+        // The continuous view shows each partition of the page a partition height further down
+        // the table from the scroll position; one partition more covers a part-line at the end.
+        const int64_t From = FWork->Scroll->ScrollLineVolume();
+        const int64_t To = From + int64_t(PC + 1) * N.PartitionHeight;
+        int32_t A = 0, B = -1;
+        if (FWork->CellRect->LineRangeOfRowsBetween(static_cast<int32_t>(From),
+                                                    static_cast<int32_t>(std::min<int64_t>(To, INT32_MAX)), A, B)) {
+            FCellBuildStartLineNo = A;
+            FCellBuildEndLineNo = B;
+        }
+    }
     RCaret Top;
     Top.ReflectCaret(1, First);
     FViewStartStringPoint = FWork->Caret->CaretToStringPoint(Top);
-    return First != OldFirst || Last != OldLast;
+    return First != OldFirst || Last != OldLast || FCellBuildStartLineNo != OldBuildStart ||
+           FCellBuildEndLineNo != OldBuildEnd;
 }
 
 // ---------------------------------------------------------------------------------------------

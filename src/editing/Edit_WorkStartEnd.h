@@ -51,6 +51,10 @@ public:
     int32_t FViewEndPartitionNo = 0;
     int32_t FViewStartLineNo = 0;
     int32_t FViewEndLineNo = 0;
+    // Table cells: the view table has a row for every line from the first visible one on, but
+    // only the rows of these lines are laid out (the lines the visible partitions can show).
+    int32_t FCellBuildStartLineNo = 0;
+    int32_t FCellBuildEndLineNo = INT32_MAX;
     float FViewStartPaperRatio = 0;  // scroll position in papers (index plus fraction)
     RStringPoint FViewStartStringPoint{0, 0};  // string point of the first visible line
 

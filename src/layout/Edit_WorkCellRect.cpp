@@ -527,6 +527,41 @@ int32_t TEditWorkCellRect::GetMaxScroll() const {
     return Last.TotalSizeOfEnd - Extent - FWork->Now.HalfRowSpace;
 }
 
+bool TEditWorkCellRect::LineRangeOfRowsBetween(int32_t From, int32_t To, int32_t& FirstLineNo,
+                                               int32_t& LastLineNo) const {
+    FirstLineNo = 0;
+    LastLineNo = -1;
+    const TCellInfoList* Cells = CellsOf(FWork);
+    if (!FWork || !FWin || !Cells) return false;
+    if (Cells->Count() == 0) return true;
+    const RWorkNow& N = FWork->Now;
+    ARowsRects Rows;
+    LayRows(FWin, FWork, TRect{0, 0, N.PartitionTextHeight, N.PartitionTextWidth}, N.FontHeight, N.LineHeight,
+            N.RowSpace, 0, 0, &NoDrawArea, Rows);
+    const int32_t Count = static_cast<int32_t>(Rows.size());
+    int32_t FirstRow = 0;
+    while (FirstRow < Count - 1 && Rows[static_cast<size_t>(FirstRow)].TotalSizeOfEnd <= From) ++FirstRow;
+    int32_t LastRow = FirstRow;
+    while (LastRow < Count - 1 && Rows[static_cast<size_t>(LastRow + 1)].TotalSizeOfStart < To) ++LastRow;
+    for (int32_t R = 0; R < FirstRow; ++R) {
+        const RRowRects& Row = Rows[static_cast<size_t>(R)];
+        if (Row.RowConnectExists && Row.RowConnectTargetRowNo >= FirstRow)
+            FirstRow = std::clamp(Row.RowConnectSourceRowNo, 0, R);
+    }
+    int32_t First = INT32_MAX, Last = -1;
+    for (int32_t R = FirstRow; R <= LastRow; ++R)
+        for (int32_t Col = 0; Col < Cells->CellColCount; ++Col) {
+            int32_t S = -1, E = -1;
+            Cells->GetCellStartEndLineNo(R, Col, S, E);
+            if (S >= 0) First = std::min(First, S);
+            if (E >= 0) Last = std::max(Last, E);
+        }
+    if (First == INT32_MAX || Last < First) return true;
+    FirstLineNo = First;
+    LastLineNo = Last;
+    return true;
+}
+
 void TEditWorkCellRect::RefreshCellsRects() {
     const TCellInfoList* Cells = CellsOf(FWork);
     if (!FWork || !FWin || !FWin->EditRect || !FWork->WorkStyle.CellEnable || !Cells) return;

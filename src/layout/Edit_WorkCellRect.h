@@ -50,6 +50,12 @@ public:
     int32_t RowNoColNoLineNoInCellToLineNo(int32_t RowNo, int32_t ColNo, int32_t LineNoInRow) const;
     // The largest line scroll in table mode.
     int32_t GetMaxScroll() const;
+    // The first and last view line of the rows that reach into [From, To), distances from the
+    // table start on the screen's metrics, a joined cell that reaches there from an earlier row
+    // included: the lines a continuous view can show (lines outside every cell show nowhere).
+    // Lays the rows out without touching the screen's rows. 0, -1 when no line shows; false
+    // without a table.
+    bool LineRangeOfRowsBetween(int32_t From, int32_t To, int32_t& FirstLineNo, int32_t& LastLineNo) const;
     // Builds the rows of every partition of the pane's current rectangle tree.
     void RefreshCellsRects();
 

@@ -70,11 +70,21 @@ void TEditWorkView::RefreshViewTableBody() {
     TLineInfoList& Lines = *A.LineInfoList();
     TStringInfoList& Strings = *A.StringInfoList();
     const RWorkStyle& S = FWork->WorkStyle;
-    FViewTableBody.assign(static_cast<size_t>(std::max(ViewLineCount(), 0)), RViewLine());
+    // Made fresh, not copied from a blank row (a table style has a row for every line).
+    FViewTableBody.clear();
+    FViewTableBody.resize(static_cast<size_t>(std::max(ViewLineCount(), 0)));
     if (ViewLineCount() <= 0 || Lines.Count() == 0) return;
-    const int32_t LastLine = std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1);
-    const int32_t First = Lines.LineNoToStringNo(ViewStartLineNo());
-    const int32_t Last = std::min(Lines.LineNoToStringNo(LastLine), A.StringCount() - 1);
+    // A table-cell view keeps a row for every line but lays out only the lines its visible
+    // partitions can show (the others stay empty, as lines outside the edit range do).
+    const TEditWorkStartEnd& SE = *FWork->StartEnd;
+    const int32_t BuildFirst = S.CellEnable ? std::max(SE.FCellBuildStartLineNo, ViewStartLineNo()) : ViewStartLineNo();
+    const int32_t BuildLast = std::min(S.CellEnable ? SE.FCellBuildEndLineNo : INT32_MAX,
+                                       std::min(ViewStartLineNo() + ViewLineCount() - 1, Lines.Count() - 1));
+    auto Built = [&](int32_t L) {
+        return L >= BuildFirst && L <= BuildLast && L >= EditStartLineNo() && L <= EditEndLineNo();
+    };
+    const int32_t First = Lines.LineNoToStringNo(BuildFirst);
+    const int32_t Last = std::min(Lines.LineNoToStringNo(BuildLast), A.StringCount() - 1);
     // The text and hidden elements of the string of the rows being built, read once for all its
     // rows: a long paragraph fills the page with rows of one string.
     int32_t TextStringNo = -1;
@@ -83,7 +93,7 @@ void TEditWorkView::RefreshViewTableBody() {
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
         RViewLine& Row = FViewTableBody[I];
-        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count()) {
+        if (!Built(L)) {
             Row.ViewCharLength = 0;
             Row.ViewHankakuLength = 0;
             continue;
@@ -121,7 +131,7 @@ void TEditWorkView::RefreshViewTableBody() {
     Lines.SetViewLineCashLimit(4 * Shown);
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
-        if (L < EditStartLineNo() || L > EditEndLineNo() || L >= Lines.Count() || Lines.ViewLineCashExists(L)) continue;
+        if (!Built(L) || Lines.ViewLineCashExists(L)) continue;
         Lines.ReflectViewLineChash(L, FViewTableBody[I]);
         ReflectStringViewCashEnable(L);
     }
@@ -246,7 +256,8 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
     // characters after its own.
     const bool HeaderHidden = Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbOutline && OutlineHidesHeader(St);
     const ABoolean Hidden = A.GetHiddenElements(StringNo, HeaderHidden ? pnHeadingFix : Pain);
-    const AInteger Tops = A.GetCharTopElementsOfAnalyze(StringNo, Pain, Hidden);
+    AInteger TopsStorage;
+    const AInteger& Tops = A.CharTopElementsOfAnalyze(StringNo, Pain, Hidden, TopsStorage);
     const RRange Whole{1, static_cast<int32_t>(S.size())};
     RViewCharValue V;
     auto Apply = [&](const RRange& R, const RViewCharValue& Value, int32_t NoteNumber = 0) {

@@ -62,6 +62,38 @@ TEST(HeadingInfoTest, FoldingHidesDeeperHeadings) {
     EXPECT_FALSE(U.ExistsCloseNode());
 }
 
+// Every way a heading is folded or opened changes which headings a string query sees (the
+// queries take a shortcut while nothing is folded).
+TEST(HeadingInfoTest, FoldChangesReachTheQueriesByString) {
+    // Heading 0 (level 1, string 0) hides heading 1 (level 2, string 3) while it is folded.
+    auto Hidden = [](const THeadingInfoList& T) { return T.StringNoToOutlineLevel(3) == 0; };
+    THeadingInfoList T = FiveHeadings(-1);
+    EXPECT_FALSE(Hidden(T));
+    T.OpenOrCloseNode(0);
+    EXPECT_TRUE(Hidden(T));
+    EXPECT_EQ(T.StringNoToHeadingStringNo(4), 0);
+    T.OpenOrCloseNode(0);
+    EXPECT_FALSE(Hidden(T));
+    EXPECT_EQ(T.StringNoToHeadingStringNo(4), 3);
+    T.AllClose();
+    EXPECT_TRUE(Hidden(T));
+    T.AllOpen();
+    EXPECT_FALSE(Hidden(T));
+
+    THeadingInfoList U = FiveHeadings(0);
+    U.DeleteFrom(3);  // the folded heading stays
+    EXPECT_TRUE(Hidden(U));
+    std::vector<RHeadingInfo> Taken = U.TakeFrom(1);  // the one it hides goes
+    EXPECT_EQ(U.StringNoToHeadingStringNo(4), 0);
+    for (RHeadingInfo& H : Taken) U.AppendShifted(std::move(H), 0);
+    EXPECT_TRUE(Hidden(U));
+    Taken = U.TakeFrom(0);  // the folded one goes too: then the hidden one is seen
+    U.AppendShifted(std::move(Taken[1]), 0);
+    EXPECT_FALSE(Hidden(U));
+    U.Clear();
+    EXPECT_EQ(U.StringNoToHeadingStringNo(4), -1);
+}
+
 TEST(HeadingInfoTest, QueriesByString) {
     THeadingInfoList T = FiveHeadings(-1);
     const struct { int32_t StringNo, Owner, No, PrevSame, NextSame, Prev, Next; } Cases[] = {

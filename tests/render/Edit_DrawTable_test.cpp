@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkRect.h"
+#include "layout/Edit_WorkScroll.h"
+#include "platform/Vcl_String.h"
 #include "render/RenderTestWindow.h"
 
 namespace {
@@ -171,6 +175,45 @@ TEST(CellAcrossMark, StandsBesideTheRowsADialogueRunsAcross) {
     EXPECT_GT(To, 0);
     EXPECT_GT(From, 0);
     EXPECT_LT(To, Seen);
+}
+
+// --- Rows laid out
+
+// A table view lays out only the lines its visible partitions can show; scrolled into the middle
+// of a long table (the continuous view along the lines, the paper view by papers), the window
+// shows what it shows with every line laid out, and lines on both sides were left out.
+TEST(CellView, ShownLinesAloneDrawWhatTheWholeTableDraws) {
+    for (const char16_t* Style : {u"アフレコ台本", u"アフレコ台本印刷"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, LongDialogues(80), TRect{0, 0, 1200, 900}, Checked);
+        TEditWorkScroll& Scroll = *T.Work().Scroll;
+        if (const RWorkNow& N = T.Now(); N.PaperVisible) {
+            // The third paper of the pane at the window's start.
+            if (N.PaperArrangeVertical)
+                Scroll.SetScrollPaperYVolume(2 * (N.PaperHeight + N.PaperInterval));
+            else
+                Scroll.SetScrollPaperXVolume(2 * (N.PaperWidth + N.PaperInterval));
+            ASSERT_GT(Scroll.ScrollPaperXVolume() + Scroll.ScrollPaperYVolume(), 0);
+        } else {
+            Scroll.SetScrollLineVolume(Scroll.MaxScrollVolumeLine() / 2 + 7);
+        }
+        TEditWorkStartEnd& Range = *T.Work().StartEnd;
+        EXPECT_GT(Range.FCellBuildStartLineNo, 0);
+        EXPECT_LT(Range.FCellBuildEndLineNo, T.Work().Analyze->LineCount() - 1);
+        const TBitmap Shown = T.RenderWithoutCaret();
+        T.Save("table_rows_shown");
+        Range.FCellBuildStartLineNo = 0;
+        Range.FCellBuildEndLineNo = INT32_MAX;
+        T.Win.RefreshView(&T.Work(), true, false, false, false, true);
+        T.RenderWithoutCaret();
+        T.Save("table_rows_whole");
+        ASSERT_EQ(Shown.Width(), T.Image.Width());
+        int32_t Differ = 0;
+        for (int32_t Y = 0; Y < Shown.Height(); ++Y)
+            for (int32_t X = 0; X < Shown.Width(); ++X) Differ += Shown.Pixel(X, Y) != T.Image.Pixel(X, Y);
+        EXPECT_EQ(Differ, 0);
+        EXPECT_GT(InkIn(Shown, TRect{0, 0, Shown.Width(), Shown.Height()}), 0);
+    }
 }
 
 // A transparent PNG export has no ground to mix the shades into: the cells stay translucent
