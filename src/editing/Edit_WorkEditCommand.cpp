@@ -395,28 +395,15 @@ void TEditWorkEdit::AdjustDeleteRangeForMarkup(bool IsBs, const RCaret& SC, cons
         const RVlMarkupInfo RA = GetVlMarkupInfoOfPosition(SS, S.ElementIndex, K);
         const RVlMarkupInfo RB = GetVlMarkupInfoOfPosition(ES, E.ElementIndex, K);
         if (!RA.Enable && !RB.Enable) break;
-        if (RA.Enable && RB.Enable) {
-            if (IsBs) {
-                // Backspace just behind a run's opening tag, or just behind its closing tag.
-                if (S.StringNo == E.StringNo && S.ElementIndex == RB.MarkupHeaderStartElement &&
-                    E.ElementIndex == RB.MarkupHeaderEndElement + 1) {
-                    RunToDissolve = RB;
-                    return;
-                }
-                if (S.StringNo == E.StringNo && S.ElementIndex == RA.MarkupFooterStartElement &&
-                    E.ElementIndex == RA.MarkupFooterEndElement + 1) {
-                    RunToDissolve = RA;
-                    return;
-                }
-            } else {
-                if (S.StringNo == E.StringNo && S.ElementIndex == RA.MarkupHeaderStartElement &&
-                    E.ElementIndex == RB.MarkupHeaderEndElement + 1) {
-                    RunToDissolve = RA;
-                    return;
-                }
-                if (S.StringNo == E.StringNo && S.ElementIndex == RA.MarkupFooterStartElement &&
-                    E.ElementIndex == RA.MarkupFooterEndElement + 1) {
-                    RunToDissolve = RA;
+        // A delete of exactly one tag of a run dissolves the run: both its tags go, its text stays.
+        if (S.StringNo == E.StringNo) {
+            for (const RVlMarkupInfo* R : {&RA, &RB}) {
+                if (!R->Enable) continue;
+                const bool Header = S.ElementIndex == R->MarkupHeaderStartElement && E.ElementIndex == R->MarkupHeaderEndElement + 1;
+                const bool Footer = S.ElementIndex == R->MarkupFooterStartElement && E.ElementIndex == R->MarkupFooterEndElement + 1;
+                if (Header || Footer) {
+                    RunToDissolve = *R;
+                    MarkupTouched = true;
                     return;
                 }
             }
@@ -489,6 +476,33 @@ void TEditWorkEdit::DeleteNeighbour(bool IsBs) {
         return;
     }
     if (IsBs && DeleteHeadingHeaderByBs()) return;
+    // The caret right beside a tag of a run: the key takes the tag, which dissolves the run.
+    RVlMarkupInfo Beside;
+    if (W.WorkStyle.VlMarkupEnable) {
+        const RStringPoint P = W.Caret->StringPoint();
+        const String T = W.Analyze->StringNoText(P.StringNo);
+        for (const RVlMarkupInfo& R : RunsOf(T)) {
+            const bool Hit = IsBs ? P.ElementIndex == R.MarkupFooterEndElement + 1 || P.ElementIndex == R.MarkupHeaderEndElement + 1
+                                  : P.ElementIndex == R.MarkupHeaderStartElement || P.ElementIndex == R.MarkupFooterStartElement;
+            if (Hit) Beside = R;
+        }
+    }
+    if (Beside.Enable) {
+        TStopDraw Draw(FWin);
+        const RStringPoint P = W.Caret->StringPoint();
+        const RVlMarkupInfo& Run = Beside;
+        const int32_t No = P.StringNo;
+        ExecuteEdit(RStringPoint{Run.MarkupFooterStartElement, No}, RStringPoint{Run.MarkupFooterEndElement + 1, No},
+                    RStringPoint{Run.MarkupFooterStartElement, No}, String(), eckMultiEdit);
+        ExecuteEdit(RStringPoint{Run.MarkupHeaderStartElement, No}, RStringPoint{Run.MarkupHeaderEndElement + 1, No},
+                    RStringPoint{Run.MarkupHeaderStartElement, No}, String(), eckMultiEdit);
+        if (TEditUndo* U = Undo()) U->MultiEditDone();
+        int32_t At = P.ElementIndex;
+        if (Run.MarkupFooterEndElement < P.ElementIndex) At -= Run.MarkupFooterLength;
+        if (Run.MarkupHeaderEndElement < P.ElementIndex) At -= Run.MarkupHeaderLength;
+        W.Caret->ReJumpStringPoint(RStringPoint{At, No});
+        return;
+    }
     PlainCharStep = true;
     const RCaret N = IsBs ? W.Caret->GetCaretLeft(C) : W.Caret->GetCaretRight(C);
     PlainCharStep = false;
@@ -540,8 +554,13 @@ void TEditWorkEdit::DelSelection() {
     RStringPoint S, E;
     W.Select->GetSelectStartEndStringPoint(S, E);
     if (!W.Select->BoxSelectMode()) {
-        // Like every delete, a selection's keeps the tags of the runs it cuts into.
-        String Kept = W.WorkStyle.VlMarkupEnable ? GetDeleteRangeKeptTags(S, E) : String();
+        // Like every delete, a selection's keeps the tags of the runs it cuts into (and takes a
+        // run whose whole text it holds).
+        String Kept;
+        bool Touched = false;
+        RVlMarkupInfo Run;
+        AdjustDeleteRangeForMarkup(true, W.Caret->StringPointToCaret(S), W.Caret->StringPointToCaret(E), S, E, Kept,
+                                   Touched, Run);
         RenumberJoinedRuns(S, E, Kept);
         ExecuteEdit(S, E, S, Kept, eckNormal);
         return;
