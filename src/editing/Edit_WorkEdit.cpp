@@ -18,6 +18,7 @@
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -55,45 +56,12 @@ private:
     TWin* FWin;
 };
 
-class TStopDrawScope {
-public:
-    explicit TStopDrawScope(TWin* Win) : FWin(Win) {
-        if (FWin) FWin->BeginStopDraw();
-    }
-    ~TStopDrawScope() {
-        if (!FWin) return;
-        if (std::uncaught_exceptions() > 0) FWin->EndStopNoDraw();
-        else FWin->EndStopDraw();
-    }
-    TStopDrawScope(const TStopDrawScope&) = delete;
-    TStopDrawScope& operator=(const TStopDrawScope&) = delete;
-
-private:
-    TWin* FWin;
-};
-
-int32_t Len(const String& S) { return static_cast<int32_t>(S.size()); }
-
-String Elements(const String& S, int32_t From, int32_t To) {  // From .. To - 1, 1-based
-    From = std::clamp(From, 1, Len(S) + 1);
-    To = std::clamp(To, From, Len(S) + 1);
-    return S.substr(static_cast<size_t>(From - 1), static_cast<size_t>(To - From));
-}
-
-int32_t CountCrLf(const String& S) {
-    int32_t N = 0;
-    for (size_t P = 0; (P = S.find(u"\r\n", P)) != String::npos; P += 2) ++N;
-    return N;
-}
-
-String HeaderText(const String& S, const RVlMarkupInfo& R) {
-    return Elements(S, R.MarkupHeaderStartElement, R.MarkupHeaderEndElement + 1);
-}
-String FooterText(const String& S, const RVlMarkupInfo& R) {
-    return Elements(S, R.MarkupFooterStartElement, R.MarkupFooterEndElement + 1);
-}
-
-AVlMarkupInfo RunsOf(const String& S) { return GetVlMarkupInfos(S, ABoolean{}); }
+using EditText::Elements;
+using EditText::FooterText;
+using EditText::HeaderText;
+using EditText::Len;
+using EditText::RunsOf;
+using EditText::TStopDrawScope;
 
 // The paragraph tag's last element ("]"), 0 without a tag.
 int32_t ParagraphTagEnd(const String& S) {

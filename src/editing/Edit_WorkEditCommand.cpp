@@ -15,6 +15,7 @@
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -23,36 +24,12 @@
 
 namespace {
 
-class TStopDraw {
-public:
-    explicit TStopDraw(TWin* Win) : FWin(Win) {
-        if (FWin) FWin->BeginStopDraw();
-    }
-    ~TStopDraw() {
-        if (FWin) FWin->EndStopDraw();
-    }
-    TStopDraw(const TStopDraw&) = delete;
-    TStopDraw& operator=(const TStopDraw&) = delete;
-
-private:
-    TWin* FWin;
-};
-
-int32_t Len(const String& S) { return static_cast<int32_t>(S.size()); }
-
-String Elements(const String& S, int32_t From, int32_t To) {
-    From = std::clamp(From, 1, Len(S) + 1);
-    To = std::clamp(To, From, Len(S) + 1);
-    return S.substr(static_cast<size_t>(From - 1), static_cast<size_t>(To - From));
-}
-
-String HeaderText(const String& S, const RVlMarkupInfo& R) {
-    return Elements(S, R.MarkupHeaderStartElement, R.MarkupHeaderEndElement + 1);
-}
-String FooterText(const String& S, const RVlMarkupInfo& R) {
-    return Elements(S, R.MarkupFooterStartElement, R.MarkupFooterEndElement + 1);
-}
-AVlMarkupInfo RunsOf(const String& S) { return GetVlMarkupInfos(S, ABoolean{}); }
+using EditText::Elements;
+using EditText::FooterText;
+using EditText::HeaderText;
+using EditText::Len;
+using EditText::RunsOf;
+using TStopDraw = EditText::TStopDrawScope;
 
 // The items of a comma list, empty items kept.
 AString CommaItems(const String& Text) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CaretTestPane.h"
+#include "EditTestPane.h"
 #include "base/All_Clipboard.h"
 #include "base/Unit_NumberList.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -15,36 +15,7 @@ namespace {
 
 std::string U8(const String& S) { return StringToUtf8(S); }
 
-struct Pane : CaretTestPane {
-    static bool Install() {
-        InstallEditUndo();
-        return true;
-    }
-    explicit Pane(const std::vector<String>& Text, const std::function<void(RWorkStyle&)>& Setup = nullptr,
-                  const String& Style = u"標準")
-        : CaretTestPane((Install(), Style), Text, Setup) {
-        Edit().OnMessage = [this](const String& M) { Messages.push_back(M); };
-        Edit().ClipboardWriter = [this](const String& T) {
-            Clipboard = T;
-            return ClipboardWorks;
-        };
-    }
-    TEditWorkEdit& Edit() { return *Work().Edit; }
-    TEditWorkSelect& Select() { return *Work().Select; }
-    TEditUndo& Undo() { return *dynamic_cast<TEditUndo*>(Doc->Undo()); }
-    String Text() {
-        String T;
-        for (int32_t I = 0; I < Doc->TextList()->Count(); ++I) T += (I ? u"\n" : u"") + (*Doc->TextList())[I];
-        return T;
-    }
-    void At(int32_t Element, int32_t StringNo) {
-        Work().Caret->JumpStringPoint(RStringPoint{Element, StringNo}, cdNone, mcNormal);
-    }
-    void Sel(RStringPoint A, RStringPoint B) { Select().SelectStartEndStringPoint(A, B); }
-    std::vector<String> Messages;
-    String Clipboard;
-    bool ClipboardWorks = true;
-};
+using Pane = EditTestPane;
 
 void Own(RWorkStyle& S) { S.VlMarkupEnable = true; }
 
@@ -266,11 +237,18 @@ TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
     P.Edit().Input(u"中");
     P.Edit().InputKakko();
     EXPECT_EQ(U8(P.Text()), U8(u"【中】"));
+    // Both brackets changed in one multi-place step, undone at once.
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【複数編集】\"）\"← \"】\""));
+    P.Undo().UndoEdit();
+    EXPECT_EQ(U8(P.Text()), U8(u"（中）"));
+    P.Undo().RedoEdit();
+    P.At(2, 0);
     P.Edit().DeleteKakko();
     EXPECT_EQ(U8(P.Text()), U8(u"中"));
 
     AppOption().PhraseTexts.Clear();
     AppOption().PhraseTexts.Add(u"挨拶|おはよう\\nございます");
+    P.At(2, 0);
     P.Edit().InputPhrase(0);
     EXPECT_EQ(U8(P.Text()), U8(u"中おはよう\nございます"));
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "CaretTestPane.h"
+#include "EditTestPane.h"
 #include "base/All_Clipboard.h"
 #include "base/Unit_NumberList.h"
 #include "base/Unit_Str.h"
@@ -28,36 +28,7 @@ void UseNotation(RWorkStyle& S, TNotation N) {
     S.NovelMarkupEnable = N == ntNovel;
 }
 
-// A pane whose document keeps the editor's undo history.
-struct EditPane : CaretTestPane {
-    static bool Install() {
-        InstallEditUndo();
-        return true;
-    }
-    explicit EditPane(const std::vector<String>& Text, const std::function<void(RWorkStyle&)>& Setup = nullptr,
-                      const String& Style = u"標準")
-        : CaretTestPane((Install(), Style), Text, Setup) {
-        for (TWork* W : Panes()) W->Edit->OnMessage = [this](const String& M) { Messages.push_back(M); };
-    }
-    std::vector<TWork*> Panes() {
-        std::vector<TWork*> R;
-        for (int32_t P = wpMain; P <= Win.FHighWorkPain; ++P)
-            if (TWork* W = Win.GetWork(static_cast<TWorkPain>(P))) R.push_back(W);
-        return R;
-    }
-    TEditWorkEdit& Edit() { return *Work().Edit; }
-    TEditWorkSelect& Select() { return *Work().Select; }
-    TEditUndo& Undo() { return *dynamic_cast<TEditUndo*>(Doc->Undo()); }
-    String Text() {
-        String T;
-        for (int32_t I = 0; I < Doc->TextList()->Count(); ++I) T += (I ? u"\n" : u"") + (*Doc->TextList())[I];
-        return T;
-    }
-    void At(int32_t Element, int32_t StringNo) {
-        Work().Caret->JumpStringPoint(RStringPoint{Element, StringNo}, cdNone, mcNormal);
-    }
-    std::vector<String> Messages;
-};
+using EditPane = EditTestPane;
 
 // --- Primitives ---------------------------------------------------------------------------------
 
@@ -249,7 +220,7 @@ void RandomRoundTrips(bool WithRanges) {
                             S.Vertical = Vertical;
                         }
                         P.Win.ReflectWinStyle(true);
-                        for (TWork* W : P.Panes()) W->Edit->OnMessage = [](const String&) {};
+                        P.CatchMessages();
                         ASSERT_EQ(P.Panes().size(), 2u);
                     }
                     const String Start = P.Text();
