@@ -43,10 +43,10 @@ RStringPoint MidParagraph(TWork& W) {
 
 double Ms(std::chrono::steady_clock::duration D) { return std::chrono::duration<double, std::milli>(D).count(); }
 
-// Times Action (plus a repaint of the window image) once per iteration; Restore puts the text
-// back untimed.
-template <typename A, typename R>
-void Timed(benchmark::State& State, size_t KiloBytes, A&& Action, R&& Restore) {
+// Times Action (plus a repaint of the window image) once per iteration, after the caret went to
+// the middle of a paragraph and Prepare ran; Restore puts the text back. Neither is timed.
+template <typename Q, typename A, typename R>
+void Timed(benchmark::State& State, size_t KiloBytes, Q&& Prepare, A&& Action, R&& Restore) {
     RenderTestWindow* P = Novel(KiloBytes);
     if (!P) {
         State.SkipWithError("corpus absent");
@@ -56,6 +56,7 @@ void Timed(benchmark::State& State, size_t KiloBytes, A&& Action, R&& Restore) {
     std::vector<double> Times;
     for (auto _ : State) {
         W.Caret->JumpStringPoint(MidParagraph(W), cdNone, mcNormal);
+        Prepare(W);
         const auto Start = std::chrono::steady_clock::now();
         Action(W);
         P->Render();
@@ -77,46 +78,33 @@ void UndoAll(TWork& W) {
     if (U) U->Clear();
 }
 
+void Nothing(TWork&) {}
+
 void BM_TypeMidParagraph(benchmark::State& State) {
-    Timed(State, static_cast<size_t>(State.range(0)), [](TWork& W) { W.Edit->InputByKeyboard(u"あ"); }, UndoAll);
+    Timed(State, static_cast<size_t>(State.range(0)), Nothing, [](TWork& W) { W.Edit->InputByKeyboard(u"あ"); },
+          UndoAll);
 }
 
 void BM_Enter(benchmark::State& State) {
-    Timed(State, 10240, [](TWork& W) { W.Edit->InputByKeyboard(u"\r\n"); }, UndoAll);
+    Timed(State, 10240, Nothing, [](TWork& W) { W.Edit->InputByKeyboard(u"\r\n"); }, UndoAll);
 }
 
-void BM_Backspace(benchmark::State& State) {
-    Timed(State, 10240, [](TWork& W) { W.Edit->Bs(); }, UndoAll);
-}
+void BM_Backspace(benchmark::State& State) { Timed(State, 10240, Nothing, [](TWork& W) { W.Edit->Bs(); }, UndoAll); }
 
 void BM_Paste1000Lines(benchmark::State& State) {
     String Text;
     for (int32_t I = 0; I < 1000; ++I) Text += u"貼り付けた行です。\r\n";
-    Timed(State, 10240, [&](TWork& W) { W.Edit->Input(Text); }, UndoAll);
+    Timed(State, 10240, Nothing, [&](TWork& W) { W.Edit->Input(Text); }, UndoAll);
 }
 
+// A word typed (untimed), then its undo timed.
 void BM_UndoWord(benchmark::State& State) {
-    RenderTestWindow* P = Novel(10240);
-    if (!P) {
-        State.SkipWithError("corpus absent");
-        return;
-    }
-    TWork& W = P->Work();
-    std::vector<double> Times;
-    for (auto _ : State) {
-        W.Caret->JumpStringPoint(MidParagraph(W), cdNone, mcNormal);
-        for (const Char* C : {u"言", u"葉", u"を", u"足"}) W.Edit->InputByKeyboard(C);
-        const auto Start = std::chrono::steady_clock::now();
-        W.Edit->Undo()->UndoEdit();
-        P->Render();
-        const auto Took = std::chrono::steady_clock::now() - Start;
-        State.SetIterationTime(std::chrono::duration<double>(Took).count());
-        Times.push_back(Ms(Took));
-        W.Edit->Undo()->Clear();
-    }
-    std::sort(Times.begin(), Times.end());
-    State.counters["median_ms"] = Times[Times.size() / 2];
-    State.counters["p99_ms"] = Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
+    Timed(
+        State, 10240,
+        [](TWork& W) {
+            for (const Char* C : {u"言", u"葉", u"を", u"足"}) W.Edit->InputByKeyboard(C);
+        },
+        [](TWork& W) { W.Edit->Undo()->UndoEdit(); }, [](TWork& W) { W.Edit->Undo()->Clear(); });
 }
 
 }  // namespace
