@@ -16,17 +16,7 @@
 namespace {
 
 std::string U8(const String& S) { return StringToUtf8(S); }
-std::string Show(const RStringPoint& P) {
-    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
-}
 
-enum TNotation { ntOwn, ntAozora, ntNovel };
-
-void UseNotation(RWorkStyle& S, TNotation N) {
-    S.VlMarkupEnable = N == ntOwn;
-    S.AozoraMarkupEnable = N == ntAozora;
-    S.NovelMarkupEnable = N == ntNovel;
-}
 
 using EditPane = EditTestPane;
 
