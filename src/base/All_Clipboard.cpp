@@ -13,7 +13,14 @@ void RaiseErrorMessage(const String& Caption, const String& RoutineName, const S
 
 bool All_HasClipboardText() { return Vcl_HasClipboardText(); }
 
-void All_TextToClipboard(const String& Text) { Vcl_SetClipboardText(Text); }
+bool All_TextToClipboard(const String& Text) {
+    try {
+        return Vcl_SetClipboardText(Text);
+    } catch (const std::exception& e) {
+        RaiseErrorMessage(u"クリップボードエラー", u"All_TextToClipboard", Utf8ToString(e.what()));
+        return false;
+    }
+}
 
 String All_TextFromClipboard() {
     String result;

@@ -19,8 +19,9 @@ void RaiseErrorMessage(const String& Caption, const String& RoutineName, const S
 
 // True when the clipboard offers text.
 bool All_HasClipboardText();
-// Puts Text on the clipboard as Unicode text.
-void All_TextToClipboard(const String& Text);
+// Puts Text on the clipboard as Unicode text; false when the clipboard did not take it (the
+// caller must not act as if it had: a cut then deletes nothing).
+bool All_TextToClipboard(const String& Text);
 // The clipboard's text, or the empty text when it offers none. A failure to read is reported
 // through the error event ("クリップボードエラー") and gives the empty text.
 String All_TextFromClipboard();

@@ -1,7 +1,294 @@
 #include "editing/Edit_Undo.h"
 
+#include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "layout/Edit_WinBase.h"
 
 void InstallEditUndo() {
     SetEditUndoFactory([](TWinBase* Win) -> std::unique_ptr<TUndo> { return std::make_unique<TEditUndo>(Win); });
+}
+
+// --- TTaskEdit ----------------------------------------------------------------------------------
+
+void TTaskEdit::AddMultiEdit(const REditResult& R) {
+    MultiEditPositions.push_back({R.DelStartSP, R.DelEndSP, R.InputStartSP, R.InputEndSP, R.DelStr, R.InputStr});
+    OldCaretSP = R.OldCaretSP;
+    NewCaretSP = R.NewCaretSP;
+}
+
+void TTaskEdit::ReflectNewScrollVolume(TWorkPain WorkPain, const RScrollVolume& ANewScrollVolume) {
+    if (WorkPain >= 0 && WorkPain < TWorkPainCount) NewScrollVolume[WorkPain] = ANewScrollVolume;
+}
+
+String TTaskEdit::Caption(const String& Arrow) const {
+    const auto Shown = [](const String& T) { return EscapeLineBreaks(LeftChars(T, 20, true, 0)); };
+    const auto Quoted = [&](const String& T) { return u"\"" + Shown(T) + u"\""; };
+    switch (UndoConnectKind) {
+        case uckDelete: return u"【文字削除】" + Quoted(DelStr);
+        case uckInput: return u"【文字挿入】" + Quoted(InputStr);
+        case uckOverWrite: return u"【文字上書き】" + Quoted(DelStr) + u" " + Arrow + u" " + Quoted(InputStr);
+        case uckMove: return u"【文字移動】" + Quoted(DelStr);
+        case uckBox: {
+            String R = u"【箱型】\"";
+            if (!BoxDelPositions.empty()) R += Shown(DelStr) + u"\"";
+            else if (!BoxInputPositions.empty()) R += Shown(InputStr) + u"\"";
+            return R;
+        }
+        case uckMultiEdit: return u"【複数編集】" + Quoted(DelStr) + Arrow + u" " + Quoted(InputStr);
+    }
+    return String();
+}
+
+String TTaskEdit::GetUndoCaption() const { return Caption(u"←"); }
+String TTaskEdit::GetRedoCaption() const { return Caption(u"→"); }
+
+namespace {
+
+template <typename F>
+void ForEachPane(TWinBase* Win, TWork* Work, F&& Fn) {
+    if (!Win) {
+        Fn(Work);
+        return;
+    }
+    for (int32_t P = wpMain; P <= Win->FHighWorkPain; ++P) {
+        TWork* W = Win->GetWork(static_cast<TWorkPain>(P));
+        if (W && W->TextFile == Work->TextFile) Fn(W);
+    }
+}
+
+}  // namespace
+
+void TTaskEdit::ExecuteUndo() {
+    if (!Work) return;
+    TEditWorkEdit& E = *Work->Edit;
+    TNumberList* Marks = Work->Analyze->BookmarkList;
+    if (FWin) FWin->BeginStopDraw();
+    if (!MultiEditPositions.empty()) {
+        for (auto It = MultiEditPositions.rbegin(); It != MultiEditPositions.rend(); ++It) {
+            E.ExecuteDelete(It->InputStartSP, It->InputEndSP);
+            E.ExecuteInput(It->DelStartSP, It->DelStr);
+            MoveBookmarksAfterEdit(Marks, It->InputStartSP, It->InputEndSP, It->DelStartSP, It->DelEndSP);
+        }
+    } else if (!BoxDelPositions.empty() || !BoxInputPositions.empty()) {
+        for (auto It = BoxInputPositions.rbegin(); It != BoxInputPositions.rend(); ++It)
+            E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo},
+                            RStringPoint{It->StartElement + static_cast<int32_t>(It->Text.size()), It->StringNo});
+        for (const RBoxPositions& P : BoxDelPositions) E.ExecuteInput(RStringPoint{P.StartElement, P.StringNo}, P.Text);
+    } else {
+        E.ExecuteDelete(InputStartSP, InputEndSP);
+        E.ExecuteInput(DelStartSP, DelStr);
+        MoveBookmarksAfterEdit(Marks, InputStartSP, InputEndSP, DelStartSP, DelEndSP);
+    }
+    RefreshAfterReplay(true);
+}
+
+void TTaskEdit::ExecuteRedo() {
+    if (!Work) return;
+    TEditWorkEdit& E = *Work->Edit;
+    TNumberList* Marks = Work->Analyze->BookmarkList;
+    if (FWin) FWin->BeginStopDraw();
+    if (!MultiEditPositions.empty()) {
+        for (const RMultiEditPositions& P : MultiEditPositions) {
+            E.ExecuteDelete(P.DelStartSP, P.DelEndSP);
+            E.ExecuteInput(P.InputStartSP, P.InputStr);
+            MoveBookmarksAfterEdit(Marks, P.DelStartSP, P.DelEndSP, P.InputStartSP, P.InputEndSP);
+        }
+    } else if (!BoxDelPositions.empty() || !BoxInputPositions.empty()) {
+        for (auto It = BoxDelPositions.rbegin(); It != BoxDelPositions.rend(); ++It)
+            E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo},
+                            RStringPoint{It->StartElement + static_cast<int32_t>(It->Text.size()), It->StringNo});
+        for (const RBoxPositions& P : BoxInputPositions) E.ExecuteInput(RStringPoint{P.StartElement, P.StringNo}, P.Text);
+    } else {
+        E.ExecuteDelete(DelStartSP, DelEndSP);
+        // The text goes where the step put it (a node move records an input start of its own).
+        E.ExecuteInput(InputStartSP, InputStr);
+        MoveBookmarksAfterEdit(Marks, DelStartSP, DelEndSP, InputStartSP, InputEndSP);
+    }
+    RefreshAfterReplay(false);
+}
+
+void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
+    if (FWin) FWin->AnalyzeAllWork();
+    else Work->Analyze->AnalyzeAll();
+    const TWorkPain OldFocus = FWin ? FWin->FFocusWorkPain : wpMain;
+    ForEachPane(FWin, Work, [&](TWork* W) {
+        const AScrollVolume& V = IsUndo ? OldScrollVolume : NewScrollVolume;
+        if (W->Scroll) W->Scroll->SetScrollVolume(V[W->WorkPain]);
+        W->StartEnd->RefreshViewStartEndLineNo();
+        if (FWin) {
+            FWin->FFocusWorkPain = W->WorkPain;
+            FWin->RefreshView(W, true, true, true, false, true);
+        }
+        W->Caret->JumpStringPoint(IsUndo ? OldCaretSP : NewCaretSP, cdNone, mcNormal);
+        if (OldSelected && W->Select) {
+            if (IsUndo) {
+                W->Select->SetSelected(true);
+                W->Select->SetBoxSelectMode(!BoxDelPositions.empty());
+                W->Select->SetSelectStartStringPoint(OldSelectStartSP);
+                W->Select->SetSelectEndStringPoint(OldSelectEndSP);
+            } else {
+                W->Select->SetSelected(false);
+            }
+        }
+    });
+    if (FWin) FWin->FFocusWorkPain = Work->WorkPain;
+    (void)OldFocus;
+    Work->Analyze->AllCharCountDone = false;
+    if (FWin) {
+        if (auto* D = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) D->RefreshDocumentInfo();
+        FWin->ExecuteModified();
+    }
+    if (Work->TextFile && !Work->TextFile->Modified) {
+        Work->TextFile->Modified = true;
+        Work->TextFile->IsNewEmpty = false;
+    }
+    if (FWin) FWin->EndStopDraw();
+    // Undo and redo restart the document's auto-save timer here once the timers exist.
+}
+
+// --- TEditUndo ----------------------------------------------------------------------------------
+
+TTaskEdit* TEditUndo::LastEditTask() const { return dynamic_cast<TTaskEdit*>(LastTask()); }
+
+bool TEditUndo::UndoEdit() {
+    if (ImeComposing || !CanUndo()) return false;
+    ExecuteUndo();
+    return true;
+}
+
+bool TEditUndo::RedoEdit() {
+    if (ImeComposing || !CanRedo()) return false;
+    ExecuteRedo();
+    return true;
+}
+
+void TEditUndo::UndoAddEdit(const REditResult& R, TEditConnectKind K) {
+    if (StopAddUndo()) return;
+    if (CanConnect(K) && CanConnectText(R, K)) {
+        ConnectEdit(R, K);
+        return;
+    }
+    auto T = std::make_unique<TTaskEdit>(FWin);
+    T->Work = R.Work;
+    T->OldScrollVolume = R.OldScrollVolume;
+    T->NewScrollVolume = R.NewScrollVolume;
+    T->OldCaretSP = R.OldCaretSP;
+    T->NewCaretSP = R.NewCaretSP;
+    T->DelStartSP = R.DelStartSP;
+    T->DelEndSP = R.DelEndSP;
+    T->InputStartSP = R.InputStartSP;
+    T->InputEndSP = R.InputEndSP;
+    T->DelStr = R.DelStr;
+    T->InputStr = R.InputStr;
+    T->OldSelected = R.OldSelected;
+    T->BoxDelPositions = R.BoxDelPositions;
+    T->OldSelectStartSP = R.OldSelectStartSP;
+    T->OldSelectEndSP = R.OldSelectEndSP;
+    T->BoxInputPositions = R.BoxInputPositions;
+    T->UndoConnectKind = R.UndoConnectKind;
+    T->EditConnectKind = K;
+    if (K == eckMultiEdit) T->AddMultiEdit(R);
+    AddTask(std::move(T));
+}
+
+void TEditUndo::MultiEditDone() {
+    FIsMultiEditing = false;
+    if (FWin) FWin->MultiEditGroupOpen = false;
+}
+
+void TEditUndo::ReflectLastTaskSelectJump(const RStringPoint& OldSelectStartSP, const RStringPoint& OldSelectEndSP,
+                                          const RStringPoint& OldCaretSP) {
+    TTaskEdit* T = LastEditTask();
+    if (!T) return;
+    T->OldSelected = true;
+    T->OldSelectStartSP = OldSelectStartSP;
+    T->OldSelectEndSP = OldSelectEndSP;
+    T->OldCaretSP = OldCaretSP;
+}
+
+bool TEditUndo::CanConnect(TEditConnectKind K) {
+    if (K == eckMultiEdit && !FIsMultiEditing) {
+        FIsMultiEditing = true;
+        if (FWin) FWin->MultiEditGroupOpen = true;
+        return false;
+    }
+    if (K != eckMultiEdit && FCaretJumped) {
+        FCaretJumped = false;
+        return false;
+    }
+    const TTaskEdit* T = LastEditTask();
+    return T && K != eckNormal && K == T->EditConnectKind;
+}
+
+bool TEditUndo::CanConnectText(const REditResult& R, TEditConnectKind K) const {
+    // A run of typing, Delete or Backspace joins the step only where the step left off (the
+    // replay takes the joined range as one piece of text).
+    const TTaskEdit* Last = LastEditTask();
+    if (!Last) return false;
+    if (K == eckKeyboardInput && !R.InputStartSP.Equals(Last->InputEndSP)) return false;
+    if (K == eckBs && !R.DelEndSP.Equals(Last->DelStartSP)) return false;
+    if (K == eckDel && !R.DelStartSP.Equals(Last->InputEndSP)) return false;
+    if (K != eckKeyboardInput || R.DelStr.empty()) return true;
+    // Typing over characters (overwrite) joins the step only when it goes on where the step
+    // ended, all on one line: the overwritten text then follows the step's own in the text
+    // before it.
+    const TTaskEdit* T = LastEditTask();
+    const auto OneLine = [](const String& S) { return S.find(u"\r\n") == String::npos; };
+    return T && T->InputEndSP.Equals(R.DelStartSP) && T->DelEndSP.StringNo == T->DelStartSP.StringNo &&
+           T->InputEndSP.StringNo == T->InputStartSP.StringNo && OneLine(R.DelStr);
+}
+
+void TEditUndo::ConnectEdit(const REditResult& R, TEditConnectKind K) {
+    if (StopAddUndo()) return;
+    TTaskEdit* T = LastEditTask();
+    if (!T) return;
+    switch (K) {
+        case eckDel: {
+            T->DelStr += R.DelStr;
+            const int32_t Breaks = [&] {
+                int32_t N = 0;
+                for (size_t P = 0; (P = R.DelStr.find(u"\r\n", P)) != String::npos; P += 2) ++N;
+                return N;
+            }();
+            if (Breaks == 0) {
+                T->DelEndSP.ElementIndex += static_cast<int32_t>(R.DelStr.size());
+            } else {
+                T->DelEndSP.StringNo += Breaks;
+                // The elements after the last break, plus the place after them.
+                const size_t Last = R.DelStr.rfind(u"\r\n");
+                T->DelEndSP.ElementIndex = static_cast<int32_t>(R.DelStr.size() - (Last + 2)) + 1;
+            }
+            break;
+        }
+        case eckBs:
+            T->DelStr = R.DelStr + T->DelStr;
+            T->DelStartSP = R.DelStartSP;
+            T->InputStartSP = R.DelStartSP;
+            T->InputEndSP = R.DelStartSP;
+            break;
+        case eckKeyboardInput:
+            T->InputStr += R.InputStr;
+            T->InputEndSP = R.InputEndSP;
+            if (!R.DelStr.empty()) {
+                T->DelStr += R.DelStr;
+                T->DelEndSP.ElementIndex += static_cast<int32_t>(R.DelStr.size());
+                if (T->UndoConnectKind == uckInput) T->UndoConnectKind = uckOverWrite;
+            }
+            break;
+        case eckMultiEdit: T->AddMultiEdit(R); break;
+        default: break;
+    }
+    if (K == eckDel || K == eckBs || K == eckKeyboardInput) {
+        T->NewScrollVolume = R.NewScrollVolume;
+        T->NewCaretSP = R.NewCaretSP;
+    }
 }

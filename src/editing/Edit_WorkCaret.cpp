@@ -4,12 +4,15 @@
 
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
 #include "editing/Edit_CaretMove.h"
 #include "editing/Edit_Position.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -356,6 +359,13 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         ReflectHeadingFixAndSidebar(T);
         if (W.ScrollbarBody) W.ScrollbarBody->ReflectMark(false);
         if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
+        // The selection follows the user's moves (the edit step places carets itself), and a
+        // move of the user's own ends the typing, Delete or Backspace run of the undo.
+        if (!Synchronizing && !(HasWin && FWin->FEditing)) {
+            if (W.Select) W.Select->SelectByJumpCaret();
+            TEditUndo* U = W.TextFile ? dynamic_cast<TEditUndo*>(W.TextFile->Undo()) : nullptr;
+            if (U && !U->UndoRedoExecuting()) U->SetCaretJumped(true);
+        }
     }
 
     // 6. Whether the caret lies wholly inside the pane (the old caret's place matters only to the
@@ -507,4 +517,19 @@ TEditWorkCaret::TRepaintKind TEditWorkCaret::ChooseRepaint(TMoveCaretDirection D
     const bool Full = !ScrollSame || !Undivided || W.Now.PaperVisible || S.PageRollEnable || S.CaretIndicatorVisible;
     if (!Full && P && Undivided && S.LineNoCaretVisible && S.CaretLineVisible && NewInside) return rkLineRange;
     return rkFull;
+}
+
+RCaret TEditWorkCaret::GetCaretLeft(const RCaret& ACaret) const { return GetMoveCaret(FWin, FWork, ACaret, cdBack, mcChar); }
+RCaret TEditWorkCaret::GetCaretRight(const RCaret& ACaret) const {
+    return GetMoveCaret(FWin, FWork, ACaret, cdForward, mcChar);
+}
+RCaret TEditWorkCaret::GetCaretWordLeft(const RCaret& ACaret) const {
+    return GetMoveCaret(FWin, FWork, ACaret, cdBack, mcWord);
+}
+RCaret TEditWorkCaret::GetCaretWordRight(const RCaret& ACaret) const {
+    return GetMoveCaret(FWin, FWork, ACaret, cdForward, mcWord);
+}
+RCaret TEditWorkCaret::GetCaretUp(const RCaret& ACaret) const { return GetMoveCaret(FWin, FWork, ACaret, cdBack, mcLine); }
+RCaret TEditWorkCaret::GetCaretDown(const RCaret& ACaret) const {
+    return GetMoveCaret(FWin, FWork, ACaret, cdForward, mcLine);
 }

@@ -81,6 +81,29 @@ public:
     // Places the system caret at the caret rectangle when it lies in a visible partition.
     bool JumpSystemCaret();
 
+    // Named moves and jumps the edit commands use.
+    void CaretCharBack() { MoveCaret(FCaret, cdBack, mcChar); }
+    void CaretCharFoward() { MoveCaret(FCaret, cdForward, mcChar); }
+    void CaretLineBack() { MoveCaret(FCaret, cdBack, mcLine); }
+    void CaretLineForward() { MoveCaret(FCaret, cdForward, mcLine); }
+    void CaretLineTop() { MoveCaret(FCaret, cdBack, mcLineEdge); }
+    void CaretLineBottom() { MoveCaret(FCaret, cdForward, mcLineEdge); }
+    void CaretParagraphTop() { MoveCaret(FCaret, cdBack, mcStringEdge); }
+    void CaretParagraphBottom() { MoveCaret(FCaret, cdForward, mcStringEdge); }
+    void CaretTop() { MoveCaret(FCaret, cdBack, mcMax); }
+    void CaretBottom() { MoveCaret(FCaret, cdForward, mcMax); }
+    // A full move even to the same place.
+    void ReJumpCaret(const RCaret& ACaret) { JumpCaret(ACaret, cdReJump, mcNormal); }
+    void ReJumpStringPoint(const RStringPoint& SP) { JumpStringPoint(SP, cdReJump, mcNormal); }
+    // Neighbouring places of a caret (left, right, up and down of horizontal writing); nothing
+    // moves, though the line queries may scroll.
+    RCaret GetCaretLeft(const RCaret& ACaret) const;
+    RCaret GetCaretRight(const RCaret& ACaret) const;
+    RCaret GetCaretWordLeft(const RCaret& ACaret) const;
+    RCaret GetCaretWordRight(const RCaret& ACaret) const;
+    RCaret GetCaretUp(const RCaret& ACaret) const;
+    RCaret GetCaretDown(const RCaret& ACaret) const;
+
 private:
     // The drawing that ends a move: the fast line scroll, the lines between the old and new
     // caret, the two caret places, or the whole window.

@@ -1,7 +1,10 @@
 #include "layout/Edit_WinBase.h"
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
@@ -76,5 +79,18 @@ void TWinBase::RefreshRectAndScrollbars(bool RefreshSidebar) {
         if (!Work) break;
         if (Work->ScrollbarBody && !(Work->ScrollbarBody->VScrollbar->ClientRect() == Work->BodyRect()))
             Work->ScrollbarBody->ReflectScrollbar();
+    }
+}
+
+void TWinBase::AnalyzeAllWork() {
+    for (int32_t P = wpMain; P <= FHighWorkPain; ++P) {
+        TWork* Work = GetWork(TWorkPain(P));
+        if (!Work || !Work->Analyze->TextList) continue;
+        Work->Analyze->AnalyzeStringInfo(0);
+        Work->StartEnd->RefreshEditStartEndStringNo(-1);
+        Work->Analyze->AnalyzeLineInfo();
+        Work->StartEnd->RefreshEditStartEndLineNo();
+        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
+            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
     }
 }

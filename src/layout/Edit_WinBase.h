@@ -126,6 +126,9 @@ public:
     bool FDrawing = false;
     bool FEditing = false;
 
+    // Every pane's document analysed again from the first string (strings, lines, cells).
+    void AnalyzeAllWork();
+
     // --- What only the shell can do (TWin implements each) ---
 
     // Style application runs in the shell: it binds documents and styles and reads the options.
@@ -160,6 +163,10 @@ public:
     virtual bool AppBootingOrTerminating() const = 0;
     virtual bool AppPrinting() const = 0;
     virtual bool AppPdfPrinting() const = 0;
+    // A document's modified state lives in the shell's document of this window.
+    virtual void ExecuteModified() = 0;
+    // The daily count of typed characters is the application's.
+    virtual void AddInputCharCount(int32_t Count) = 0;
 
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);

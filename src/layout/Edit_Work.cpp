@@ -4,6 +4,8 @@
 
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
@@ -26,6 +28,8 @@ TWork::TWork(TWinBase* Win) : FWin(Win) {
     View = std::make_unique<TEditWorkView>(Win, this);
     Caret = std::make_unique<TEditWorkCaret>(Win, this);
     Scroll = std::make_unique<TEditWorkScroll>(Win, this);
+    Select = std::make_unique<TEditWorkSelect>(Win, this);
+    Edit = std::make_unique<TEditWorkEdit>(Win, this);
     ScrollbarBody = std::make_unique<TScrollbarBody>(Win, this);
 }
 
@@ -34,6 +38,8 @@ TWork::~TWork() {
     Nombre.reset();
     // The engines go before the document they read, each before the engines it reads.
     ScrollbarBody.reset();
+    Edit.reset();
+    Select.reset();
     Scroll.reset();
     Caret.reset();
     View.reset();

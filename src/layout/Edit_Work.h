@@ -37,6 +37,8 @@ class TEditWorkView;
 class TEditWorkNombre;
 class TEditWorkStartEnd;
 class TEditWorkCaret;
+class TEditWorkSelect;
+class TEditWorkEdit;
 class TEditWorkScroll;
 class TEditWorkCellPartition;
 class TEditWorkCellRect;
@@ -63,6 +65,9 @@ public:
     std::unique_ptr<TEditWorkView> View;
     std::unique_ptr<TEditWorkCaret> Caret;
     std::unique_ptr<TEditWorkScroll> Scroll;
+    // The selection and the edit engine (made after the caret, freed before it).
+    std::unique_ptr<TEditWorkSelect> Select;
+    std::unique_ptr<TEditWorkEdit> Edit;
     // The table-cell engines: null until the style first enables table cells.
     std::unique_ptr<TEditWorkCellPartition> CellPartition;
     std::unique_ptr<TEditWorkCellRect> CellRect;

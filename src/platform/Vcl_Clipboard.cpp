@@ -25,8 +25,12 @@ bool Vcl_HasClipboardText() {
     return data && data->hasText();
 }
 
-void Vcl_SetClipboardText(const String& text) {
-    if (QClipboard* clipboard = Clipboard()) clipboard->setText(QString::fromStdU16String(text));
+bool Vcl_SetClipboardText(const String& text) {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return false;
+    const QString value = QString::fromStdU16String(text);
+    clipboard->setText(value);
+    return clipboard->text() == value;
 }
 
 String Vcl_GetClipboardText() {

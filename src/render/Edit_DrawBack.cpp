@@ -9,6 +9,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -123,7 +124,8 @@ bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, 
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip) {
     TRect R;
     if (!IsRectOverlap(L.LineMainLineHeightRect, Clip) || !ClipToRect(L.LineMainRect, Clip, R)) return;
-    // Nothing is selected until the selection engine exists: every character takes its own colours.
+    // Selected characters of the body take the selection's colours (a box: only its cells).
+    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select.get() : nullptr;
     const int32_t N = std::min<int32_t>(L.CharLength, static_cast<int32_t>(L.CharRects.size()) - 1);
     for (int32_t i = 1; i <= N; ++i) {
         const TRect& CR = L.CharRects[i];
@@ -134,10 +136,11 @@ void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor
         const RViewChar VC = W.View->GetViewChar(L.Pain, L.PainLineNo, i);
         if (!VC.Enable()) continue;
         const bool FindAtCaret = !W.WorkStyle.ReadOnly && FindMatchStartsAtCaret(W, L, i, VC);
-        DrawCharBack(W, L.Pain, VC, L.CharLineHeightRects[i], CR, Clip, false, FindAtCaret, L.IsLineBottomOver,
+        const bool Selected = Sel && Sel->IsSelected(L.PainLineNo, i);
+        DrawCharBack(W, L.Pain, VC, L.CharLineHeightRects[i], CR, Clip, Selected, FindAtCaret, L.IsLineBottomOver,
                      LineBack);
         if (i < static_cast<int32_t>(L.CharSpaceRects.size()))
-            DrawCharSpaceBack(W, VC, L.CharSpaceLineHeightRects[i], L.CharSpaceRects[i], Clip, false, i == N,
+            DrawCharSpaceBack(W, VC, L.CharSpaceLineHeightRects[i], L.CharSpaceRects[i], Clip, Selected, i == N,
                               L.IsLineBottomOver, LineBack, W.WorkStyle.SelectFontBackColor,
                               W.WorkStyle.SelectFontBackOpacity);
     }

@@ -6,6 +6,7 @@
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
+#include "base/Unit_DateTime.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
@@ -364,4 +365,16 @@ bool TEditApp::IsRegularFile(const String& FileName) const {
 
 int32_t TEditApp::GetStyleTabIndex() const {
     return Win ? FOption->StyleTabList().Find(Win->WinStyle.StyleName) : -1;
+}
+
+void TEditApp::AddInputCharCount(int32_t AddCharCount) {
+    TAppOption& O = Option();
+    const RDate Now = Today ? Today() : GetTodayDate();
+    const bool NoDate = O.InputCharCountLastDate.Year <= 0;
+    if (NoDate || GetDayNo(Now) > GetDayNo(O.InputCharCountLastDate)) {
+        O.InputCharCountOneDay = 0;
+        O.InputCharCountLastDate = Now;
+        O.InputCharCountLastTime = MakeTime(0, 0);
+    }
+    O.InputCharCountOneDay += AddCharCount;
 }

@@ -21,6 +21,7 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
+#include "base/Unit_TypeRecord.h"
 #include "platform/Vcl_StringList.h"
 
 class TAppOption;
@@ -84,6 +85,11 @@ public:
     void NotAvailable();
     // The program-wide error event: caption, routine and the exception's message.
     void ErrorMessageAndSendMailFeedback(const String& Caption, const String& RoutineName, const String& Message);
+
+    // The day's count of typed characters: a new day (by the system clock, or Today when set)
+    // starts the count again; a clock set back to an earlier day does not.
+    void AddInputCharCount(int32_t AddCharCount);
+    std::function<RDate()> Today;
 
     // How the program stops (the application's terminate unless a test replaces it).
     std::function<void()> OnApplicationTerminate;

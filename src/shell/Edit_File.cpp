@@ -111,3 +111,12 @@ bool TEditFile::CloseAllFile() {
     SetFileIndex(-1);
     return true;
 }
+
+void TEditFile::ExecuteModified() {
+    TEditTextFile* File = FWin ? FWin->GetFocusWorkTextFile() : nullptr;
+    if (!File || File->Modified) return;
+    FWin->BeginStopDraw();
+    File->Modified = true;
+    File->IsNewEmpty = false;
+    FWin->EndStopNoDraw();
+}

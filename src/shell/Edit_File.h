@@ -48,6 +48,10 @@ public:
     // when they were closed; false, with nothing closed, while the window analyses lines.
     bool CloseAllFile();
 
+    // The focused pane's document becomes modified (after every edit, undo and redo); nothing
+    // without one or when it is modified already. The file tabs mark it once they exist.
+    void ExecuteModified();
+
     // Closing the last document is closing the window.
     bool LastFileCloseTerminating = false;
     // Texts for the window's caption bar.

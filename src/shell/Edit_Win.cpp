@@ -219,6 +219,12 @@ bool TWin::AppBootingOrTerminating() const { return EditApp && (EditApp->Booting
 bool TWin::AppPrinting() const { return EditApp && EditApp->Printing(); }
 
 bool TWin::AppPdfPrinting() const { return EditApp && EditApp->PdfPrinting(); }
+void TWin::ExecuteModified() {
+    if (EditFile) EditFile->ExecuteModified();
+}
+void TWin::AddInputCharCount(int32_t Count) {
+    if (EditApp) EditApp->AddInputCharCount(Count);
+}
 
 void TWin::FormPaintClear() {
     TWork* Work = MainWork();
@@ -704,19 +710,6 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
         Work->ScrollbarBody->ReflectMark(false);
     }
     FOldWinStyle = WinStyle;
-}
-
-void TWin::AnalyzeAllWork() {
-    for (int32_t P = wpMain; P <= FHighWorkPain; ++P) {
-        TWork* Work = GetWork(TWorkPain(P));
-        if (!Work || !Work->Analyze->TextList) continue;
-        Work->Analyze->AnalyzeStringInfo(0);
-        Work->StartEnd->RefreshEditStartEndStringNo(-1);
-        Work->Analyze->AnalyzeLineInfo();
-        Work->StartEnd->RefreshEditStartEndLineNo();
-        if (Work->WorkStyle.CellEnable && Work->Analyze->CellInfoList())
-            Work->Analyze->CellInfoList()->RfreshCellInfosAfterAdd(Work->WorkStyle.LineNoStartOffset);
-    }
 }
 
 // --- Line-number column ------------------------------------------------------------------------

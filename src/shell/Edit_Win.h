@@ -157,8 +157,6 @@ public:
     // was at its top unless the caret is to be brought into view.
     void AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                            bool ExecuteReCalcCaret, int32_t StringNoForNodeOnlyMode);
-    // Every pane of the current document analysed again (after undo and redo).
-    void AnalyzeAllWork();
     // The Show flags of Now: which bars, sidebar kind and placed parts the window shows for the
     // document (nullptr: none), and the sidebar's width.
     void ReflectShowBars(TEditTextFile* TextFile);
@@ -188,6 +186,8 @@ public:
     bool AppBootingOrTerminating() const override;
     bool AppPrinting() const override;
     bool AppPdfPrinting() const override;
+    void ExecuteModified() override;
+    void AddInputCharCount(int32_t Count) override;
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,

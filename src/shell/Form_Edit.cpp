@@ -9,6 +9,7 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkEdit.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -332,6 +333,15 @@ void TFormEdit::FormMouseHolddown(TPoint P, TPoint Q) {
 void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
+    // Until the key map exists, typed characters go to the focused pane as typing: Enter is a
+    // line break, other control characters (and Ctrl chords) type nothing.
+    if (Key != 0 || KeyChar.empty() || !FWin || Shift.Contains(ssCtrl)) return;
+    const int32_t Active = ActivePartsIndex();
+    if (Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor) return;
+    TWork* Work = FWin->FocusWork();
+    if (!Work || !Work->Edit || (FWin->Now.Pain != pnBody && FWin->Now.Pain != pnHeadingFix)) return;
+    if (KeyChar == u"\r") Work->Edit->InputByKeyboard(u"\r\n");
+    else if (KeyChar[0] >= 0x20 && KeyChar[0] != 0x7F) Work->Edit->InputByKeyboard(KeyChar);
 }
 
 void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {

@@ -3,6 +3,7 @@
 // focused.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "../layout/LayoutTestWindow.h"
@@ -18,3 +19,20 @@ struct CaretTestPane : LayoutTestWindow {
     }
     TEditWorkCaret& Caret() { return *Work().Caret; }
 };
+
+// Readable carets and string points for failure messages.
+inline std::string Show(const RCaret& C) {
+    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
+}
+inline std::string Show(const RStringPoint& P) {
+    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
+}
+
+// The three markup notations, one at a time.
+enum TNotation { ntOwn, ntAozora, ntNovel };
+
+inline void UseNotation(RWorkStyle& S, TNotation N) {
+    S.VlMarkupEnable = N == ntOwn;
+    S.AozoraMarkupEnable = N == ntAozora;
+    S.NovelMarkupEnable = N == ntNovel;
+}

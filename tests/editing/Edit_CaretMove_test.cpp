@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string Show(const RCaret& C) {
-    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
-}
-
 // The pane options a row of the motion table sets.
 struct RMode {
     bool Own = false;      // own markup

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Show(const RCaret& C) {
-    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
-}
-std::string Show(const RStringPoint& P) {
-    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
-}
 
 const std::vector<String> Novel = {u"吾輩は猫である。名前はまだ無い。", u"", u"どこで生れたかとんと見当がつかぬ。abc",
                                    u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"};

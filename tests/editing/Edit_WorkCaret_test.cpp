@@ -15,20 +15,7 @@
 
 namespace {
 
-std::string Show(const RCaret& C) {
-    return "(" + std::to_string(C.CharIndex) + "," + std::to_string(C.LineNo) + (C.AfterIsMarkup ? ",m)" : ")");
-}
-std::string Show(const RStringPoint& P) {
-    return "[" + std::to_string(P.ElementIndex) + "," + std::to_string(P.StringNo) + "]";
-}
 
-enum TNotation { ntOwn, ntAozora, ntNovel };
-
-void UseNotation(RWorkStyle& S, TNotation N) {
-    S.VlMarkupEnable = N == ntOwn;
-    S.AozoraMarkupEnable = N == ntAozora;
-    S.NovelMarkupEnable = N == ntNovel;
-}
 
 // Random paragraphs of one notation: text pieces of several widths (a surrogate pair among them)
 // and the notation's markup.

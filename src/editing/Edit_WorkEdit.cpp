@@ -1,0 +1,586 @@
+// The edit engine of a pane: the edit step and the input path. Gateway of the document's text:
+// strings change only in ExecuteDelete and ExecuteInput (and the box routines of the selection),
+// called by ExecuteEdit, and by the undo and redo replays with the points the step recorded.
+
+#include "editing/Edit_WorkEdit.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "base/All_Clipboard.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_VlMarkup.h"
+#include "dialogs/Form_Execute.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEditText.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "layout/Edit_WinBase.h"
+
+namespace {
+
+// Scope guards of the step: the window's editing flag and the stop-draw bracket are closed
+// whatever happens inside.
+class TEditingScope {
+public:
+    explicit TEditingScope(TWinBase* Win) : FWin(Win) {
+        if (FWin) {
+            FWin->BeginStopDraw();
+            FWin->FEditing = true;
+        }
+    }
+    ~TEditingScope() {
+        if (!FWin) return;
+        FWin->FEditing = false;
+        if (std::uncaught_exceptions() > 0) FWin->EndStopNoDraw();
+    }
+    TEditingScope(const TEditingScope&) = delete;
+    TEditingScope& operator=(const TEditingScope&) = delete;
+
+private:
+    TWinBase* FWin;
+};
+
+using EditText::Elements;
+using EditText::FooterText;
+using EditText::HeaderText;
+using EditText::Len;
+using EditText::RunsOf;
+using EditText::TStopDrawScope;
+
+// The paragraph tag's last element ("]"), 0 without a tag.
+int32_t ParagraphTagEnd(const String& S) {
+    if (S.rfind(u"[=", 0) != 0) return 0;
+    const RVlMarkupParagraphInfo P = GetVlMarkupParagraphInfo(S);
+    return P.Enable ? P.EndElement : 0;
+}
+
+String ErrorText(const std::exception& E) { return Utf8ToString(E.what()); }
+
+}  // namespace
+
+TEditWorkEdit::TEditWorkEdit(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {
+    OnMessage = [this](const String& Mes) {
+        if (FWin && FWin->Form()) ExecuteDialogMes(FWin->Form(), Mes);
+    };
+}
+
+TEditWorkEdit::~TEditWorkEdit() = default;
+
+TEditUndo* TEditWorkEdit::Undo() const {
+    if (!FWork || !FWork->TextFile) return nullptr;
+    return dynamic_cast<TEditUndo*>(FWork->TextFile->Undo());
+}
+
+bool TEditWorkEdit::CanEdit(bool RefuseStopEdit, bool NeedSelection, bool RefuseSelection, TWork*& Work) const {
+    Work = FWork;
+    if (!FWork) return false;
+    if (RefuseStopEdit && FWork->Now.StopEdit) return false;
+    const bool Selected = FWork->Select && FWork->Select->Selected();
+    if (NeedSelection && !Selected) return false;
+    if (RefuseSelection && Selected) return false;
+    return true;
+}
+
+// --- Primitives ---------------------------------------------------------------------------------
+
+void TEditWorkEdit::ExecuteDelete(const RStringPoint& S, const RStringPoint& E) {
+    if (!FWork) return;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    assert(S.StringNo >= 0 && E.StringNo >= S.StringNo && E.StringNo < A.StringCount());
+    const String First = A.StringNoText(S.StringNo);
+    const String Last = E.StringNo == S.StringNo ? First : A.StringNoText(E.StringNo);
+    // Both ends are checked before anything changes: a bad point throws with the text intact.
+    const String Joined = First.substr(0, static_cast<size_t>(S.ElementIndex - 1)) +
+                          Last.substr(static_cast<size_t>(E.ElementIndex - 1));
+    A.ChangeStringNoText(S.StringNo, Joined);
+    for (int32_t N = E.StringNo; N > S.StringNo; --N) A.DelStringNo(N);
+}
+
+RStringPoint TEditWorkEdit::ExecuteInput(const RStringPoint& P, const String& Text) {
+    if (!FWork || Text.empty()) return RStringPoint{0, 0};
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    assert(P.StringNo >= 0 && P.StringNo < A.StringCount());
+    const String Old = A.StringNoText(P.StringNo);
+    const String Head = Old.substr(0, static_cast<size_t>(P.ElementIndex - 1));
+    const String Tail = Old.substr(static_cast<size_t>(P.ElementIndex - 1));
+    // Each piece but the last ends a string: it goes in as a new string before the old one,
+    // which keeps the rest; the last piece heads the rest.
+    size_t From = 0;
+    int32_t No = P.StringNo;
+    String Before = Head;
+    bool Split = false;
+    for (size_t Br; (Br = Text.find(u"\r\n", From)) != String::npos; From = Br + 2) {
+        A.InsertStringNo(No, Before + Text.substr(From, Br - From));
+        if (!Split) A.ChangeStringNoText(No + 1, Tail);
+        Split = true;
+        Before.clear();
+        ++No;
+    }
+    const String Last = Text.substr(From);
+    A.ChangeStringNoText(No, (Split ? String() : Head) + Last + Tail);
+    return RStringPoint{(No == P.StringNo ? P.ElementIndex : 1) + Len(Last), No};
+}
+
+// --- The step -----------------------------------------------------------------------------------
+
+AScrollVolume TEditWorkEdit::GetScrollVolumes() const {
+    AScrollVolume R{};
+    if (!FWin) {
+        if (FWork && FWork->Scroll) R[FWork->WorkPain] = FWork->Scroll->ScrollVolume();
+        return R;
+    }
+    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
+        TWork* W = FWin->GetWork(static_cast<TWorkPain>(P));
+        if (W && W->TextFile == FWork->TextFile && W->Scroll) R[P] = W->Scroll->ScrollVolume();
+    }
+    return R;
+}
+
+void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP,
+                                const RStringPoint& InputStartSP, const String& InputStr,
+                                TEditConnectKind EditConnectKind) {
+    if (!FWork || (FWin && FWin->FEditing)) return;
+    TWork& W = *FWork;
+    const TPain Pain = FWin ? FWin->Now.Pain : pnBody;
+    if (Pain == pnHeadingFix) {
+        if (DelStartSP.StringNo != W.Now.HeadingStringNo) return;
+        if (DelStartSP.Equals(DelEndSP) && DelStartSP.Equals(InputStartSP) && InputStr.empty()) return;
+    } else if (Pain == pnBody) {
+        if (DelStartSP.StringNo < W.StartEnd->FEditStartStringNo || DelStartSP.StringNo > W.StartEnd->FEditEndStringNo)
+            return;
+    }
+
+    try {
+        TEditingScope Scope(FWin);
+        TEditWorkSelect& Sel = *W.Select;
+        const RStringPoint OldCaretSP = W.Caret->StringPoint();
+        const bool OldSelected = Sel.Selected();
+        RStringPoint OldSelS, OldSelE;
+        if (OldSelected) Sel.GetSelectStartEndStringPoint(OldSelS, OldSelE);
+        const bool BoxMode = Sel.BoxSelectMode() && OldSelected;
+
+        // 5. What goes.
+        // A box is inserted at the caret's own column, also past a short line's end.
+        const RCaret StartCaret = DelStartSP.Equals(W.Caret->StringPoint()) ? W.Caret->Caret()
+                                                                              : W.Caret->StringPointToCaret(DelStartSP);
+        ABoxPositions BoxDel, BoxInput;
+        String DelStr;
+        if (!DelStartSP.Equals(DelEndSP)) {
+            if (BoxMode) {
+                // The columns the box shows, its end past a short line included (free caret).
+                BoxDel = Sel.GetBoxSelectStringPoints();
+                DelStr = TEditWorkSelect::GetBoxText(BoxDel);
+            } else {
+                DelStr = Sel.GetRangeStr(DelStartSP, DelEndSP);
+            }
+        }
+
+        RStringPoint InputEnd = DelStartSP;
+        String Inserted = InputStr;
+        const bool Changes = !DelStr.empty() || !InputStr.empty();
+        if (Changes) {
+            // 7, 8. The text: a failure here leaves it as it was.
+            TEditWorkAnalyze& A = *W.Analyze;
+            const int32_t LastNo = std::max(DelEndSP.StringNo, DelStartSP.StringNo);
+            AString Saved;
+            for (int32_t N = DelStartSP.StringNo; N <= LastNo && N < A.StringCount(); ++N)
+                Saved.push_back(A.StringNoText(N));
+            const int32_t CountBefore = A.StringCount();
+            try {
+                if (BoxMode) Sel.DeleteBoxPositions(BoxDel);
+                else if (!DelStr.empty()) ExecuteDelete(DelStartSP, DelEndSP);
+                if (InputStr.empty()) {
+                    InputEnd = DelStartSP;
+                } else if (FBoxPasting) {
+                    BoxInput = Sel.InsertBoxText(StartCaret, InputStr);
+                    InputEnd = BoxInput.empty() ? DelStartSP
+                                                : RStringPoint{BoxInput.back().EndElement, BoxInput.back().StringNo};
+                    Inserted = TEditWorkSelect::GetBoxText(BoxInput);
+                } else {
+                    const RCaret& C = W.Caret->Caret();
+                    if (W.Now.FreeCaretEnable && C.CharIndex >= 1 && DelStartSP.Equals(DelEndSP) && !ImeComposing) {
+                        const int32_t N = C.CharIndex - (A.ViewLineCharLength(C.LineNo) + 1);
+                        if (N > 0) Inserted = String(static_cast<size_t>(N), u' ') + InputStr;
+                    }
+                    InputEnd = ExecuteInput(DelStartSP, Inserted);
+                }
+            } catch (...) {
+                while (A.StringCount() > CountBefore) A.DelStringNo(DelStartSP.StringNo + 1);
+                while (A.StringCount() < CountBefore) A.InsertStringNo(DelStartSP.StringNo + 1, String());
+                for (size_t I = 0; I < Saved.size(); ++I)
+                    A.ChangeStringNoText(DelStartSP.StringNo + static_cast<int32_t>(I), Saved[I]);
+                throw;
+            }
+            if (BoxInput.empty() && FBoxPasting) Inserted.clear();
+
+            // 9, 10. The text has changed: from here on the step is recorded whatever happens.
+            MakeEditResult(DelStartSP, DelEndSP, InputStartSP, InputEnd, DelStr, Inserted, BoxDel, BoxInput,
+                           EditConnectKind, OldSelected, OldSelS, OldSelE, OldCaretSP, BoxMode);
+            String Failure;
+            try {
+                bool First = true;
+                if (FWin) {
+                    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
+                        TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
+                        if (!Other || Other->TextFile != W.TextFile || !Other->Edit) continue;
+                        Other->Edit->FForceNeedAllAnalyze = Other->Edit->FForceNeedAllAnalyze || FForceNeedAllAnalyze;
+                        RefreshWorkAfterEdit(Other, BoxMode || !BoxInput.empty(), First);
+                        First = false;
+                    }
+                }
+                if (First) RefreshWorkAfterEdit(FWork, BoxMode || !BoxInput.empty(), true);
+            } catch (const std::exception& E) {
+                Failure = ErrorText(E);
+            }
+            if (!FStopAddUndo) AddEditUndo(EditConnectKind, BoxMode);
+            if (!Failure.empty()) {
+                // The tables may lag behind the text: the next step analyses everything.
+                FForceNeedAllAnalyze = true;
+                if (FWin) FWin->AnalyzeAllWork();
+                RaiseErrorMessage(u"編集エラー", u"TEditWorkEdit.ExecuteEdit", Failure);
+            }
+        }
+
+        // 11. Page header and footer counts without spaces.
+        if (W.Nombre) W.Nombre->RefreshNombreFirst();
+        // 12.
+        if (FWin) FWin->EndStopDraw();
+        W.Caret->SetLastEditStringPoint(W.Caret->StringPoint());
+        RestartAutoSave();
+    } catch (const std::exception& E) {
+        RaiseErrorMessage(u"編集エラー", u"TEditWorkEdit.ExecuteEdit", ErrorText(E));
+    }
+}
+
+void TEditWorkEdit::MakeEditResult(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP,
+                                   const RStringPoint& InputStartSP, const RStringPoint& InputEndSP,
+                                   const String& DelStr, const String& InputStr, const ABoxPositions& BoxDel,
+                                   const ABoxPositions& BoxInput, TEditConnectKind Kind, bool OldSelected,
+                                   const RStringPoint& OldSelectStartSP, const RStringPoint& OldSelectEndSP,
+                                   const RStringPoint& OldCaretSP, bool) {
+    TEditUndo* U = Undo();
+    const bool Continuing = Kind == eckMultiEdit && U && U->IsMultiEditing();
+    REditResult& R = FEditResult;
+    if (!Continuing) {
+        R.OldScrollVolume = FEditResult.NewScrollVolume;  // replaced below; keeps the array's size
+        R.OldScrollVolume = GetScrollVolumes();
+        R.OldSelectStartSP = OldSelected ? OldSelectStartSP : RStringPoint{};
+        R.OldSelectEndSP = OldSelected ? OldSelectEndSP : RStringPoint{};
+        R.OldCaretSP = OldCaretSP;
+        R.NewCaretSP = OldSelected && !ImeComposing ? InputStartSP : InputEndSP;
+    }
+    R.OldSelected = OldSelected;
+    R.DelStartSP = DelStartSP;
+    R.DelEndSP = DelEndSP;
+    R.InputStartSP = InputStartSP;
+    R.InputEndSP = InputEndSP;
+    R.DelStr = DelStr;
+    R.InputStr = InputStr;
+    R.BoxDelPositions = BoxDel;
+    R.BoxInputPositions = BoxInput;
+    FOldEditConnectKind = Kind;
+}
+
+void MoveBookmarksAfterEdit(TNumberList* List, const RStringPoint& S, const RStringPoint& E, const RStringPoint& InputStart,
+                   const RStringPoint& InputEnd) {
+    if (!List || List->Count() == 0) return;
+    const int32_t Added = InputEnd.StringNo - InputStart.StringNo;
+    const int32_t Net = (S.StringNo - E.StringNo) + Added;
+    if (Net == 0 && S.StringNo == E.StringNo) return;
+    const bool FirstMoves = S.Equals(E) && InputStart.ElementIndex == 1 && Added > 0;
+    AInteger Items = List->Integers();
+    List->Clear();
+    for (int32_t& N : Items) {
+        if (N > E.StringNo) N += Net;
+        else if (N > S.StringNo) N = S.StringNo;
+        else if (N == S.StringNo && FirstMoves) N += Net;
+    }
+    std::sort(Items.begin(), Items.end());
+    Items.erase(std::unique(Items.begin(), Items.end()), Items.end());
+    for (int32_t N : Items) List->AddNumber(N);
+}
+
+void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane) {
+    TWork& W = *Work;
+    TEditWorkAnalyze& A = *W.Analyze;
+    const REditResult& R = FEditResult;
+    const RStringPoint& S = R.DelStartSP;
+    const RStringPoint& E = R.DelEndSP;
+    const RStringPoint& IE = R.InputEndSP;
+    const bool Whole = W.Edit->FForceNeedAllAnalyze || BoxMode || W.WorkStyle.CellEnable || W.WorkStyle.NodeOnlyMode ||
+                       A.StringInfoList()->IsHeading(S.StringNo);
+    // 2. Bookmarks, once per step (the panes share the document's list).
+    if (FirstPane) MoveBookmarksAfterEdit(A.BookmarkList, S, E, R.InputStartSP, IE);
+    // 3.
+    if (Whole) {
+        A.AnalyzeStringInfo(0);
+        W.StartEnd->RefreshEditStartEndStringNo(W.WorkStyle.NodeOnlyMode ? IE.StringNo : -1);
+        A.AnalyzeLineInfo();
+        W.StartEnd->RefreshEditStartEndLineNo();
+        if (W.WorkStyle.CellEnable && A.CellInfoList())
+            A.CellInfoList()->RfreshCellInfosAfterAdd(W.WorkStyle.LineNoStartOffset);
+        W.StartEnd->RefreshViewStartEndLineNo();
+    } else {
+        A.AnalyzeLineInfoEdited(S.StringNo, E.StringNo, IE.StringNo);
+        W.StartEnd->RefreshEditStartEndLineNo();
+    }
+    // 4.
+    RCaret NewCaret = W.Caret->StringPointToCaret(IE);
+    NewCaret.AfterIsMarkup = false;
+    W.Caret->SetCaret(NewCaret);
+    if (!ImeComposing && W.Select) W.Select->ClearSelect(false);
+    W.StartEnd->RefreshViewStartEndLineNo();
+    // 5.
+    if (FWin) {
+        const TPain P = FWin->Now.Pain;
+        FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || P == pnSidebar, false, true);
+    }
+    // 6. Every pane ends with its caret at the input end.
+    TEditUndo* U = Undo();
+    if (!ImeComposing && !(U && U->IsMultiEditing())) {
+        // The caret keeps the exact input end (also beside hidden markup), so typing goes on
+        // where it left off.
+        if (FWin) FWin->BeginStopDraw();
+        W.Caret->JumpStringPoint(IE, cdReJump, mcNormal);
+        if (FWin) FWin->EndStopNoDraw();
+    } else {
+        W.Caret->ReCalcCaret();
+    }
+    // 7.
+    if (FirstPane) ExecuteModified();
+    // 8.
+    if (W.WorkStyle.DocumentInfoKind == dikCharCount && A.AllCharCountDone) {
+        const auto Count = [&](String T) {
+            DeleteMarkup(W.Now.MarkupStatus, T);
+            return GetCharLengthWithoutLineBreak(T, true);
+        };
+        A.AllCharCount += Count(R.InputStr) - Count(R.DelStr);
+    }
+    // 9.
+    if (FWin)
+        if (auto* D = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) D->RefreshDocumentInfo();
+    W.Edit->FForceNeedAllAnalyze = false;
+}
+
+void TEditWorkEdit::AddEditUndo(TEditConnectKind EditConnectKind, bool BoxMode) {
+    REditResult& R = FEditResult;
+    R.Work = FWork;
+    R.NewScrollVolume = GetScrollVolumes();
+    if (EditConnectKind == eckMultiEdit) R.UndoConnectKind = uckMultiEdit;
+    else if ((BoxMode && !R.DelStr.empty()) || (!R.BoxInputPositions.empty() && !R.InputStr.empty()))
+        R.UndoConnectKind = uckBox;
+    else if (!R.DelStr.empty() && !R.InputStr.empty()) R.UndoConnectKind = uckOverWrite;
+    else if (!R.DelStr.empty()) R.UndoConnectKind = uckDelete;
+    else R.UndoConnectKind = uckInput;
+    if (TEditUndo* U = Undo()) U->UndoAddEdit(R, EditConnectKind);
+    // The toolbar's undo and redo buttons follow with the toolbar.
+}
+
+void TEditWorkEdit::ReflectNewScrollVolumeToLastTask() {
+    TEditUndo* U = Undo();
+    TTaskEdit* T = U ? U->LastEditTask() : nullptr;
+    if (!T) return;
+    const AScrollVolume V = GetScrollVolumes();
+    for (int32_t P = 0; P < TWorkPainCount; ++P) T->ReflectNewScrollVolume(static_cast<TWorkPain>(P), V[P]);
+}
+
+void TEditWorkEdit::ExecuteModified() {
+    if (FWin) FWin->ExecuteModified();
+    if (FWork && FWork->TextFile && !FWork->TextFile->Modified) {
+        // A pane that is not the focused one (another window's layout) marks its own document.
+        FWork->TextFile->Modified = true;
+        FWork->TextFile->IsNewEmpty = false;
+    }
+}
+
+void TEditWorkEdit::RestartAutoSave() {
+    // The document's auto-save timer restarts here once the timers exist.
+}
+
+// --- Input path ---------------------------------------------------------------------------------
+
+bool TEditWorkEdit::ShiftHeld() const {
+    return FWin && FWin->Form() && FWin->Form()->KeyDownShift().Contains(ssShift);
+}
+
+void TEditWorkEdit::GetOverWriteRange(const String& Str, RStringPoint& StartSP, RStringPoint& EndSP) const {
+    StartSP = FWork->Caret->StringPoint();
+    EndSP = StartSP;
+    const String S = FWork->Analyze->StringNoText(StartSP.StringNo);
+    const ABoolean H = FWork->Analyze->GetHiddenElements(StartSP.StringNo, pnBody);
+    const int32_t N = GetCharLength(Str);
+    if (N <= 0 || StartSP.ElementIndex > Len(S)) return;
+    // The end is the element just after the n-th visible character, not the start of the next
+    // one: hidden markup between them (a run's opening tag) stays.
+    const int32_t Last = CharIndexToElement(S, StartSP.ElementIndex, N, H);
+    EndSP.ElementIndex = Last > Len(S) ? Len(S) + 1 : std::min(Last + GetCharElementLength(S, Last), Len(S) + 1);
+    if (EndSP.ElementIndex < StartSP.ElementIndex) EndSP.ElementIndex = StartSP.ElementIndex;
+}
+
+void TEditWorkEdit::AdjustVlMarkupOfInput(RStringPoint& S, RStringPoint& E, String& Str) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    if (S.StringNo == E.StringNo) {
+        const String T = A.StringNoText(S.StringNo);
+        RenumberVlMarkupRuns(std::max(MaxVlMarkupRunNumber(T), 0) + 1, Str);
+        // A replaced range keeps the tags of the runs it cuts into: those opened before it close
+        // before the new text, those closed after it open again after the new text.
+        if (StringPointLess(S, E)) {
+            const String Kept = GetDeleteRangeKeptTags(S, E);
+            const size_t Open = std::min(Kept.find(u"[<"), Kept.size());
+            Str = Kept.substr(0, Open) + Str + Kept.substr(Open);
+        }
+        // The paragraph tag stays whole: a range that starts at or inside it starts behind it.
+        if (const int32_t TagEnd = ParagraphTagEnd(T); TagEnd > 0 && S.ElementIndex <= TagEnd) {
+            S.ElementIndex = TagEnd + 1;
+            E.ElementIndex = std::max(E.ElementIndex, S.ElementIndex);
+        }
+        return;
+    }
+    const String First = A.StringNoText(S.StringNo), Last = A.StringNoText(E.StringNo);
+    String Prefix = Elements(First, 1, S.ElementIndex);
+    for (const RVlMarkupInfo& R : RunsOf(First))
+        if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
+            Prefix += FooterText(First, R);
+    String Rest;
+    for (const RVlMarkupInfo& R : RunsOf(Last))
+        if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
+            Rest += HeaderText(Last, R);
+    Rest += Elements(Last, E.ElementIndex, Len(Last) + 1);
+    const int32_t Base = std::max(MaxVlMarkupRunNumber(Prefix), 0) + 1;
+    RenumberVlMarkupRuns(Base, Str);
+    RenumberVlMarkupRuns(std::max(Base, MaxVlMarkupRunNumber(Str)) + 1, Rest);
+    Str = Prefix + Str + Rest;
+    S.ElementIndex = 1;
+    E.ElementIndex = Len(Last) + 1;
+}
+
+void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint& E, String& Str) const {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    String Closers, Tag, Openers;
+    int32_t Base = 0;
+    const String First = A.StringNoText(S.StringNo);
+    if (S.StringNo == E.StringNo) {
+        const int32_t TagEnd = ParagraphTagEnd(First);
+        if (TagEnd > 0) {
+            Tag = Elements(First, 1, TagEnd + 1);
+            // The break goes behind the tag, which then heads both paragraphs.
+            if (S.ElementIndex <= TagEnd) S.ElementIndex = TagEnd + 1;
+            E.ElementIndex = std::max(E.ElementIndex, S.ElementIndex);
+        }
+        for (const RVlMarkupInfo& R : RunsOf(First))
+            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex) {
+                Closers += FooterText(First, R);
+                Openers += HeaderText(First, R);
+            }
+        Base = std::max(MaxVlMarkupRunNumber(First), 0);
+    } else {
+        const String Last = A.StringNoText(E.StringNo);
+        for (const RVlMarkupInfo& R : RunsOf(First))
+            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
+                Closers += FooterText(First, R);
+        if (const int32_t TagEnd = ParagraphTagEnd(Last); TagEnd > 0) {
+            Tag = Elements(Last, 1, TagEnd + 1);
+            if (E.ElementIndex <= TagEnd) E.ElementIndex = TagEnd + 1;
+        }
+        for (const RVlMarkupInfo& R : RunsOf(Last))
+            if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
+                Openers += HeaderText(Last, R);
+        Base = std::max({MaxVlMarkupRunNumber(First), MaxVlMarkupRunNumber(Last), 0});
+    }
+    if (Closers.empty() && Tag.empty() && Openers.empty()) return;
+    RenumberVlMarkupRuns(Base + 1, Str);
+    // The tag and the reopened runs head the new last paragraph, before the old string's rest.
+    const size_t LastBreak = Str.rfind(u"\r\n");
+    const size_t At = LastBreak == String::npos ? Str.size() : LastBreak + 2;
+    Str = Closers + Str.substr(0, At) + Tag + Openers + Str.substr(At);
+}
+
+String TEditWorkEdit::ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const {
+    if (!FKeyboardInputing || Str != u"\r\n" || !StartSP.Equals(EndSP)) return Str;
+    const String S = FWork->Analyze->StringNoText(StartSP.StringNo);
+    if (StartSP.ElementIndex != Len(S) + 1) return Str;
+    String R = Str;
+    const RWorkStyle& St = FWork->WorkStyle;
+    if (St.ItemizeListmarkEnable && !S.empty() && AppOption().ItemizeListmarkText.find(S[0]) != String::npos) {
+        R += S[0];
+        if (S.size() > 1 && S[1] == u' ') R += u' ';
+        else if (S.size() > 1 && S[1] == u'\u3000') R += u'\u3000';
+    }
+    return R;
+}
+
+void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
+    if (!FWork || (FWin && FWin->FEditing)) return;
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    const auto HeadingCount = [&] {
+        return W.Analyze->HeadingInfoList() ? W.Analyze->HeadingInfoList()->HeadingCount() : 0;
+    };
+    const int32_t OldHeadingCount = HeadingCount();
+    struct TKeyboardScope {
+        bool& Flag;
+        ~TKeyboardScope() { Flag = false; }
+    } KeyboardScope{FKeyboardInputing};
+    FKeyboardInputing = Keyboard;
+
+    String Str = StrIn;
+    RStringPoint S, E;
+    const bool Selected = W.Select->Selected();
+    if (Selected) W.Select->GetSelectStartEndStringPoint(S, E);
+    else if (W.OverWrite()) GetOverWriteRange(Str, S, E);
+    else S = E = W.Caret->StringPoint();
+    const bool Box = (Selected && W.Select->BoxSelectMode()) || FBoxPasting;
+    if (W.WorkStyle.VlMarkupEnable && !Box) {
+        if (Str.find(u"\r\n") == String::npos) AdjustVlMarkupOfInput(S, E, Str);
+        else AdjustVlMarkupOfMultiLineInput(S, E, Str);
+    }
+    if (!ShiftHeld() && (W.WorkStyle.ItemizeListmarkEnable || W.WorkStyle.ItemizeNumberEnable))
+        Str = ContinueItemize(Str, S, E);
+    TEditUndo* U = Undo();
+    const TEditConnectKind Kind = U && U->IsMultiEditing() ? eckMultiEdit : Keyboard ? eckKeyboardInput : eckNormal;
+
+    bool SwitchedOff = false;
+    {
+        TStopDrawScope Draw(FWin);
+        ExecuteEdit(S, E, S, Str, Kind);
+        if (W.WorkStyle.NodeOnlyMode && HeadingCount() != OldHeadingCount) {
+            SwitchedOff = true;
+            W.WorkStyle.NodeOnlyMode = false;
+            if (FWin) {
+                FWin->WinStyle.WorkStyles[W.WorkPain].NodeOnlyMode = false;
+                FWin->ReflectWorkStyle(&W, true, false, true, true, false, -1);
+            }
+            W.Caret->JumpStringPoint(FEditResult.InputEndSP, cdNone, mcLeap);
+        }
+    }
+    if (SwitchedOff) {
+        const bool Added = HeadingCount() > OldHeadingCount;
+        OnMessage(Added ? u"新しい見出しが挿入されたためノード限定編集モードを解除しました。"
+                        : u"見出しが削除されたためノード限定編集モードを解除しました。");
+    }
+}
+
+void TEditWorkEdit::InputByKeyboard(const String& S) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    FEditResult.InputEndSP = RStringPoint{0, -1};
+    InputExecute(S, true);
+    // Only text that entered the document counts towards the day's typing.
+    if (FEditResult.InputEndSP.StringNo >= 0 && FWin && AppOption().InputCharCountOneDayEnable)
+        FWin->AddInputCharCount(GetCharLength(S));
+}

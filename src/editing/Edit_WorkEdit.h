@@ -1,0 +1,206 @@
+#pragma once
+// The edit engine of a pane. Gateway of the document's text: the text of a document changes only
+// through ExecuteEdit (one range deleted, one text inserted at its start, the result recorded for
+// undo, every pane of the document brought up to date), and through the undo and redo replays,
+// which use the step's two primitives ExecuteDelete and ExecuteInput on points the step itself
+// recorded (asserted in debug builds). Nothing else writes the strings.
+//
+// On top of the step: the input path (typed, inserted and pasted text replaces the selection or
+// the overwritten characters, own-markup runs and paragraph tags are kept well-formed around
+// it), the text input commands, and delete, copy, cut and paste (stream and box).
+//
+// Clipboard: a copy puts LF line breaks on the clipboard; a paste turns LF, CRLF and a lone CR
+// into CRLF before the text is input, so no bare LF ever enters a string.
+//
+// Every method does nothing when the pane is null. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
+#include "platform/Vcl_StringList.h"
+
+class TWinBase;
+class TWork;
+class TEditUndo;
+struct RVlMarkupInfo;
+
+class TNumberList;
+
+// Bookmarks after an edit that replaced the strings S .. E by InputStart .. InputEnd: one on a
+// deleted string goes to the edit's first string, one on the first string stays (unless line
+// breaks were inserted at its element 1 with nothing deleted: its text moved down with them),
+// later ones move by the net change; none lands before the edit. The edit step, undo and redo
+// all apply it.
+void MoveBookmarksAfterEdit(TNumberList* List, const RStringPoint& S, const RStringPoint& E,
+                            const RStringPoint& InputStart, const RStringPoint& InputEnd);
+
+class TEditWorkEdit {
+public:
+    TEditWorkEdit(TWinBase* Win, TWork* Work);
+    TEditWorkEdit(const TEditWorkEdit&) = delete;
+    TEditWorkEdit& operator=(const TEditWorkEdit&) = delete;
+    virtual ~TEditWorkEdit();
+
+    // The last selection copy of this pane was a box: its paste is a box insertion.
+    bool IsBoxCopied() const { return FIsBoxCopied; }
+    void SetIsBoxCopied(bool Value) { FIsBoxCopied = Value; }
+    const REditResult& EditResult() const { return FEditResult; }
+    bool Restoring() const { return FRestoring; }
+    void SetRestoring(bool Value) { FRestoring = Value; }
+    bool TreeEdiging() const { return FTreeEdiging; }
+    void SetTreeEdiging(bool Value) { FTreeEdiging = Value; }
+    bool KeyboardInputing() const { return FKeyboardInputing; }
+    bool ForceNeedAllAnalyze() const { return FForceNeedAllAnalyze; }
+    void SetForceNeedAllAnalyze(bool Value) { FForceNeedAllAnalyze = Value; }
+    TEditConnectKind OldEditConnectKind() const { return FOldEditConnectKind; }
+    bool StopAddUndo() const { return FStopAddUndo; }
+    void SetStopAddUndo(bool Value) { FStopAddUndo = Value; }
+    bool StopMarkupRenumber() const { return FStopMarkupRenumber; }
+    void SetStopMarkupRenumber(bool Value) { FStopMarkupRenumber = Value; }
+    TStringList& RestoreTexts() { return FRestoreTexts; }
+
+    // --- The edit step --------------------------------------------------------------------------
+    // Deletes DelStart .. DelEnd (exclusive) and inserts InputStr at DelStart (InputStartSP is
+    // recorded as the input start). A refused step changes nothing. An exception inside leaves
+    // the text as it was or fully changed and recorded; it is reported through the error event.
+    void ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP, const RStringPoint& InputStartSP,
+                     const String& InputStr, TEditConnectKind EditConnectKind);
+    // The primitives: no refresh, no undo.
+    void ExecuteDelete(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP);
+    RStringPoint ExecuteInput(const RStringPoint& InputStringPoint, const String& InputStr);
+    // The guard of the edit commands; Work is the pane.
+    bool CanEdit(bool RefuseStopEdit, bool NeedSelection, bool RefuseSelection, TWork*& Work) const;
+    void ReflectNewScrollVolumeToLastTask();
+    // The document's undo history (nullptr without one).
+    TEditUndo* Undo() const;
+
+    // --- Input --------------------------------------------------------------------------------
+    void InputExecute(const String& Str, bool Keyboard);
+    void Input(const String& S) { InputExecute(S, false); }
+    void InputByKeyboard(const String& S);
+    void GetOverWriteRange(const String& Str, RStringPoint& StartSP, RStringPoint& EndSP) const;
+    void AdjustVlMarkupOfInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
+    void AdjustVlMarkupOfMultiLineInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
+    String ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const;
+    // Shift is held with the current key (the itemize continuation is skipped).
+    bool ShiftHeld() const;
+
+    // --- Input commands -----------------------------------------------------------------------
+    void InputPhrase(int32_t PhraseIndex);
+    void InputKakko();
+    void DeleteKakko();
+    void InputEmojiRegular(int32_t EmojiRegularIndex);
+    void InputEmojiHistory(int32_t EmojiHistoryIndex);
+    void InputDakuonKana(int32_t Index);
+    void InputHanDakuonKana(int32_t Index);
+    void InputSmallKana(int32_t Index);
+    void InputOldKana(int32_t Index);
+    void InputItemizeListmark(int32_t ItemizeListmarkIndex);
+    void InputToDayTimeFormat();
+    void InputToDayWithoutWeek(int32_t DateKindIndex);
+    void InputToDayWithWeek(int32_t DateKindIndex);
+    void InputNowTime(int32_t TimeKindIndex);
+    void InputHashira(int32_t HashiraKindIndex);
+    void InputScenarioTenTen() { if (CanInput()) Input(u"……"); }
+    void InputScenarioSenSen() { if (CanInput()) Input(u"――"); }
+    void InputScenarioEnd(int32_t ScenarioEndKindNumber);
+    bool CanInputEmoji() const;
+
+    // --- Delete, copy, cut, paste -------------------------------------------------------------
+    void Bs();
+    void BsWord();
+    void BsLine();
+    void BsParagraph();
+    void BsAll();
+    void Del();
+    void DelWord();
+    void DelLine();
+    void DelParagraph();
+    void DelAll();
+    void DeleteCaretRange(TRangeKind RangeKind);
+    void DeleteAll();
+    void CopyClip();
+    void CopyClipWithoutVlMarkup();
+    void CopyClipCaretRange(TRangeKind RangeKind);
+    void CopyClipAll() { CopyAllText(false, true); }
+    void CopyClipAllWithoutVlMarkup() { CopyAllText(true, true); }
+    void CutClip() { CutSelection(false); }
+    void CutClipWithoutVlMarkup() { CutSelection(true); }
+    void CutClipCaretRange(TRangeKind RangeKind);
+    void CutClipAll();
+    void CutClipAllWithoutVlMarkup();
+    bool CanPaste() const;
+    void PasteClip() { PasteExecute(false); }
+    void PasteClipWithoutVlMarkup() { PasteExecute(true); }
+
+    // Internal pieces, public for their tests.
+    void AdjustDeleteRangeForMarkup(bool IsBsFlavour, const RCaret& StartCaret, const RCaret& EndCaret,
+                                    RStringPoint& S, RStringPoint& E, String& KeptTags, bool& MarkupTouched,
+                                    RVlMarkupInfo& RunToDissolve) const;
+    String GetDeleteRangeKeptTags(const RStringPoint& S, const RStringPoint& E) const;
+    String CompleteStreamCopyRuns(const String& Text, const RStringPoint& S, const RStringPoint& E) const;
+    String CompleteBoxCopyRuns(const ABoxPositions& Pieces) const;
+    // The clipboard's text with every line break as CRLF; the copy's text with every break LF.
+    static String ClipboardTextToInput(const String& Text);
+    static String TextToClipboardText(const String& Text);
+
+    // The clock of the date and time commands (tests fix it); the system clock when empty.
+    std::function<void(RDate& Date, RTime& Time)> Clock;
+    // Puts a text on the clipboard (the system clipboard; tests put a refusing one).
+    std::function<bool(const String&)> ClipboardWriter;
+    // The engine's messages (the window's message dialog; tests catch them).
+    std::function<void(const String&)> OnMessage;
+
+private:
+    void MakeEditResult(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP,
+                        const RStringPoint& InputStartSP, const RStringPoint& InputEndSP, const String& DelStr,
+                        const String& InputStr, const ABoxPositions& BoxDel, const ABoxPositions& BoxInput,
+                        TEditConnectKind Kind, bool OldSelected, const RStringPoint& OldSelectStartSP,
+                        const RStringPoint& OldSelectEndSP, const RStringPoint& OldCaretSP, bool BoxMode);
+    void RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane);
+    void AddEditUndo(TEditConnectKind EditConnectKind, bool BoxMode);
+    AScrollVolume GetScrollVolumes() const;
+    void ExecuteModified();
+    void RestartAutoSave();
+    bool CanInput() const;
+    void InputKanaList(const Char* ListText, int32_t Index, const String& RoutineName);
+    bool CanBackspaceInCell() const;
+    bool CanDeleteInCell() const;
+    bool DeleteHeadingHeaderByBs();
+    // Backspace and Delete of one neighbour.
+    void DeleteNeighbour(bool IsBs);
+    // Deletes S .. E keeping the tags a partial run would lose.
+    void DeleteRangeKeepingTags(const RStringPoint& S, const RStringPoint& E);
+    void DelSelection();
+    // A delete that joins strings: the runs of the later string get ids after the first
+    // string's (the range then reaches the later string's end and Kept holds its rest).
+    bool RenumberJoinedRuns(const RStringPoint& S, RStringPoint& E, String& Kept) const;
+    String GetBoxDeleteKeptTags(const RBoxPositions& Piece) const;
+    bool CopySelection(bool WithoutMarkup);
+    bool CopyAllText(bool WithoutMarkup, bool ShowMessage);
+    void CutSelection(bool WithoutMarkup);
+    void PasteExecute(bool WithoutMarkup);
+    void PadLinesForBoxPaste(const String& Text);
+    // Puts the text on the clipboard with LF breaks; false when the clipboard refused it.
+    bool TextToClipboard(const String& Text);
+
+    TWinBase* FWin;
+    TWork* FWork;
+    bool FIsBoxCopied = false;
+    REditResult FEditResult;
+    TStringList FRestoreTexts;
+    bool FRestoring = false;
+    bool FTreeEdiging = false;
+    bool FKeyboardInputing = false;
+    bool FForceNeedAllAnalyze = false;
+    TEditConnectKind FOldEditConnectKind = eckNormal;
+    bool FStopAddUndo = false;
+    bool FStopMarkupRenumber = false;
+    // The box text this pane last copied: a box insertion is only its paste while the clipboard
+    // still holds it.
+    String FBoxCopiedText;
+    bool FBoxPasting = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Small pieces the edit engine's two units share: element ranges of a string, the tags of an
+// own-markup run as text, and the stop-draw bracket as a scope. Internal to src/editing.
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "document/Unit_VlMarkup.h"
+#include "layout/Edit_WinBase.h"
+
+namespace EditText {
+
+inline int32_t Len(const String& S) { return static_cast<int32_t>(S.size()); }
+
+// Elements From .. To - 1 (1-based), clamped into the string.
+inline String Elements(const String& S, int32_t From, int32_t To) {
+    From = std::clamp(From, 1, Len(S) + 1);
+    To = std::clamp(To, From, Len(S) + 1);
+    return S.substr(static_cast<size_t>(From - 1), static_cast<size_t>(To - From));
+}
+
+inline String HeaderText(const String& S, const RVlMarkupInfo& R) {
+    return Elements(S, R.MarkupHeaderStartElement, R.MarkupHeaderEndElement + 1);
+}
+inline String FooterText(const String& S, const RVlMarkupInfo& R) {
+    return Elements(S, R.MarkupFooterStartElement, R.MarkupFooterEndElement + 1);
+}
+inline AVlMarkupInfo RunsOf(const String& S) { return GetVlMarkupInfos(S, ABoolean{}); }
+
+// The window's stop-draw bracket for a scope: it paints when it closes, except while an
+// exception passes (the bracket is then closed without painting).
+class TStopDrawScope {
+public:
+    explicit TStopDrawScope(TWinBase* Win) : FWin(Win) {
+        if (FWin) FWin->BeginStopDraw();
+    }
+    ~TStopDrawScope() {
+        if (!FWin) return;
+        if (std::uncaught_exceptions() > 0) FWin->EndStopNoDraw();
+        else FWin->EndStopDraw();
+    }
+    TStopDrawScope(const TStopDrawScope&) = delete;
+    TStopDrawScope& operator=(const TStopDrawScope&) = delete;
+
+private:
+    TWinBase* FWin;
+};
+
+}  // namespace EditText

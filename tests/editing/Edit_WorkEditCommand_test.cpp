@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "EditTestPane.h"
+#include "base/All_Clipboard.h"
+#include "base/Unit_NumberList.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+using Pane = EditTestPane;
+
+void Own(RWorkStyle& S) { S.VlMarkupEnable = true; }
+
+// --- Delete and copy with own markup ------------------------------------------------------------
+
+struct DeleteRow {
+    const char* Name;
+    std::vector<String> Text;
+    RStringPoint Caret;
+    RStringPoint SelEnd;  // ElementIndex 0: no selection
+    std::function<void(TEditWorkEdit&)> Command;
+    String After;
+};
+
+TEST(EditDelete, KeepsRunsWellFormed) {
+    const auto BsCmd = [](TEditWorkEdit& E) { E.Bs(); };
+    const auto DelCmd = [](TEditWorkEdit& E) { E.Del(); };
+    const std::vector<DeleteRow> Rows = {
+        {"Bs behind a closing tag dissolves the run", {u"x[<1]abc[>1=bl]"}, {16, 0}, {0, 0}, BsCmd, u"xabc"},
+        {"Del before an opening tag dissolves the run", {u"x[<1]abc[>1=bl]"}, {2, 0}, {0, 0}, DelCmd, u"xabc"},
+        {"a range over a footer keeps it", {u"[<1]abc[>1=bl]de"}, {6, 0}, {17, 0}, BsCmd, u"[<1]a[>1=bl]"},
+        {"the run's whole text removes the run", {u"x[<1]abc[>1=bl]y"}, {6, 0}, {9, 0}, BsCmd, u"xy"},
+        {"Del at a paragraph end takes the next tag", {u"ab", u"[=ii2]cd"}, {3, 0}, {0, 0}, DelCmd, u"abcd"},
+        {"Del at an empty paragraph's end takes only the break", {u"", u"[=ii2]cd"}, {1, 0}, {0, 0}, DelCmd, u"[=ii2]cd"},
+        {"a join renumbers the later string's runs", {u"[<0]a[>0=bl]", u"[<0]b[>0=it]"}, {13, 0}, {0, 0}, DelCmd,
+         u"[<0]a[>0=bl][<1]b[>1=it]"},
+        {"a selection cut into a run keeps its tags", {u"[<0]abc[>0=bl]de"}, {6, 0}, {16, 0}, DelCmd, u"[<0]a[>0=bl]e"},
+    };
+    for (const DeleteRow& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        if (R.SelEnd.ElementIndex > 0) P.Sel(R.Caret, R.SelEnd);
+        else P.At(R.Caret.ElementIndex, R.Caret.StringNo);
+        R.Command(P.Edit());
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        // Undo gives the text back.
+        while (P.Undo().CanUndo()) P.Undo().UndoEdit();
+        String Start;
+        for (size_t I = 0; I < R.Text.size(); ++I) Start += (I ? u"\n" : u"") + R.Text[I];
+        EXPECT_EQ(U8(P.Text()), U8(Start));
+    }
+}
+
+TEST(EditCopy, CopiedRunsAreWhole) {
+    Pane P({u"x[<1]abcd[>1=bl]y", u"zz"}, Own);
+    P.Sel({7, 0}, {9, 0});  // b and c
+    P.Edit().CopyClip();
+    EXPECT_EQ(U8(P.Clipboard), "bc");
+    P.Sel({7, 0}, {2, 1});  // from b into the next string
+    P.Edit().CopyClip();
+    EXPECT_EQ(U8(P.Clipboard), U8(u"[<1]bcd[>1=bl]y\nz"));
+}
+
+// --- Undo merging and captions ------------------------------------------------------------------
+
+TEST(EditUndoMerge, RunsAndCaptions) {
+    Pane P({u"abc", u"xyz"});
+    P.At(4, 0);
+    for (const Char* C : {u"d", u"e", u"f"}) P.Edit().InputByKeyboard(C);
+    EXPECT_EQ(P.Undo().UndoCount(), 1);
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【文字挿入】\"def\""));
+    P.At(1, 0);  // a move of the user's starts a new step
+    P.Edit().InputByKeyboard(u"g");
+    EXPECT_EQ(P.Undo().UndoCount(), 2);
+    // Three Delete presses over a line break: one step, ending at element 2 of the next string.
+    P.At(8, 0);
+    for (int I = 0; I < 3; ++I) P.Edit().Del();
+    EXPECT_EQ(U8(P.Text()), U8(u"gabcdefz"));
+    EXPECT_EQ(P.Undo().UndoCount(), 3);
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【文字削除】\"\\nxy\""));
+    P.Undo().UndoEdit();
+    EXPECT_EQ(U8(P.Text()), U8(u"gabcdef\nxyz"));
+    // Three Backspaces: one step in reading order.
+    P.At(7, 0);
+    for (int I = 0; I < 3; ++I) P.Edit().Bs();
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【文字削除】\"cde\""));
+    // A long text is shortened and its breaks shown as backslash-n.
+    P.Select().SelectAll();
+    P.Edit().Input(u"123456789012345678901234567890");
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【文字上書き】\"gabf\\nxyz\" ← \"1234567890123456789...\""));
+}
+
+TEST(EditUndoMerge, RefusedDuringComposition) {
+    Pane P({u"abc"});
+    P.At(4, 0);
+    P.Edit().InputByKeyboard(u"d");
+    ImeComposing = true;
+    EXPECT_FALSE(P.Undo().UndoEdit());
+    ImeComposing = false;
+    EXPECT_EQ(U8(P.Text()), "abcd");
+    EXPECT_TRUE(P.Undo().UndoEdit());
+    EXPECT_EQ(U8(P.Text()), "abc");
+}
+
+// --- Faults mended ------------------------------------------------------------------------------
+
+TEST(EditFaults, BookmarksNeverLandBeforeTheEdit) {
+    struct Row {
+        const char* Name;
+        RStringPoint S, E;
+        String Input;
+        std::vector<int32_t> Before, After;
+    };
+    const std::vector<Row> Rows = {
+        {"on a deleted string: to the first", {2, 1}, {2, 3}, u"", {1, 2, 3, 5}, {1, 3}},
+        {"on the first string: stays", {2, 1}, {1, 2}, u"", {1, 4}, {1, 3}},
+        {"breaks typed at element 1 move the first string", {1, 1}, {1, 1}, u"\r\n\r\n", {1, 2}, {3, 4}},
+        {"breaks typed mid-string leave it", {2, 1}, {2, 1}, u"\r\n", {1, 2}, {1, 3}},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({u"s0", u"s1", u"s2", u"s3", u"s4", u"s5"});
+        TNumberList& L = *P.Work().Analyze->BookmarkList;
+        L.Clear();
+        for (int32_t N : R.Before) L.AddNumber(N);
+        P.Edit().ExecuteEdit(R.S, R.E, R.S, R.Input, eckNormal);
+        EXPECT_EQ(L.Integers(), R.After);
+        P.Undo().UndoEdit();
+        for (int32_t N : L.Integers()) EXPECT_GE(N, 0);
+    }
+}
+
+TEST(EditFaults, FailureInsideTheStepLeavesTheTextAndLaterEditsWork) {
+    Pane P({u"abc", u"def"});
+    std::vector<String> Errors;
+    const EErrorMessage Old = OnErrorMessage;
+    OnErrorMessage = [&](const String& C, const String&, const String&) { Errors.push_back(C); };
+    // A point past the string's end cannot be cut at.
+    P.Edit().ExecuteEdit({9, 0}, {9, 0}, {9, 0}, u"x\r\ny", eckNormal);
+    OnErrorMessage = Old;
+    EXPECT_EQ(U8(P.Text()), U8(u"abc\ndef"));
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_FALSE(P.Win.FEditing);
+    EXPECT_EQ(P.Win.StopDrawCount(), 0);
+    EXPECT_FALSE(P.Undo().CanUndo());
+    P.Edit().ExecuteEdit({2, 0}, {2, 0}, {2, 0}, u"Z", eckNormal);
+    EXPECT_EQ(U8(P.Text()), U8(u"aZbc\ndef"));
+}
+
+TEST(EditFaults, OverwriteKeepsAnOpeningTag) {
+    Pane P({u"a[<0]b[>0=bl]"}, Own);
+    P.At(1, 0);
+    P.Work().SetOverWrite(true);
+    P.Edit().InputByKeyboard(u"x");
+    EXPECT_EQ(U8(P.Text()), U8(u"x[<0]b[>0=bl]"));
+}
+
+TEST(EditFaults, CutDeletesOnlyWhatTheClipboardTook) {
+    Pane P({u"abcdef"});
+    P.ClipboardWorks = false;
+    P.Sel({2, 0}, {4, 0});
+    P.Edit().CutClip();
+    EXPECT_EQ(U8(P.Text()), "abcdef");
+    ASSERT_EQ(P.Messages.size(), 1u);
+    P.ClipboardWorks = true;
+    // A caret-range cut with a selection cuts the selection.
+    P.Sel({2, 0}, {4, 0});
+    P.Edit().CutClipCaretRange(rkParagraph);
+    EXPECT_EQ(U8(P.Text()), "adef");
+    EXPECT_EQ(U8(P.Clipboard), "bc");
+}
+
+TEST(EditFaults, LineBreakInADecoratedParagraph) {
+    Pane P({u"[=ii2][<0]abcd[>0=bl]"}, Own);
+    P.At(13, 0);  // between b and c
+    P.Edit().Input(u"1\r\n2\r\n3");
+    EXPECT_EQ(U8(P.Text()), U8(u"[=ii2][<0]ab[>0=bl]1\n2\n[=ii2][<0]3cd[>0=bl]"));
+    P.Undo().UndoEdit();
+    P.At(13, 0);
+    P.Edit().InputByKeyboard(u"\r\n");
+    EXPECT_EQ(U8(P.Text()), U8(u"[=ii2][<0]ab[>0=bl]\n[=ii2][<0]cd[>0=bl]"));
+}
+
+TEST(EditFaults, TypingAfterABoxCopyIsNoBox) {
+    Pane P({u"abcd", u"efgh", u"ijkl"});
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({2, 0}, {3, 1});
+    P.Edit().CopyClip();
+    EXPECT_TRUE(P.Edit().IsBoxCopied());
+    P.At(1, 2);
+    P.Edit().InputByKeyboard(u"Z");
+    EXPECT_EQ(U8(P.Text()), U8(u"abcd\nefgh\nZijkl"));
+    EXPECT_NE(P.Undo().LastEditTask()->UndoConnectKind, uckBox);
+}
+
+// --- Box routines -------------------------------------------------------------------------------
+
+TEST(EditBox, InsertKeepsTheLastPartAndPadsShortLines) {
+    Pane P({u"abcd", u"e", u"ghij"});
+    const ABoxPositions R = P.Select().InsertBoxText(MakeCaret(3, 0), u"X\r\nY\r\nZ");
+    EXPECT_EQ(U8(P.Text()), U8(u"abXcd\ne Y\nghZij"));
+    ASSERT_EQ(R.size(), 3u);
+    EXPECT_EQ(R[1].StartElement, 2);
+    EXPECT_EQ(R[1].EndElement, 4);  // exclusive
+    EXPECT_EQ(U8(TEditWorkSelect::GetBoxText({{0, 1, 3, u"ab"}, {1, 1, 1, u""}, {2, 1, 3, u"cd"}})),
+              U8(u"ab\r\n\r\ncd\r\n"));
+}
+
+TEST(EditBox, DeleteUndoAndPasteBack) {
+    Pane P({u"abcd", u"ef", u"ghij"});
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({2, 0}, {4, 2});
+    EXPECT_EQ(U8(P.Select().SelectedText()), U8(u"bc\r\nf\r\nhi\r\n"));
+    P.Edit().Del();
+    EXPECT_EQ(U8(P.Text()), U8(u"ad\ne\ngj"));
+    P.Undo().UndoEdit();
+    EXPECT_EQ(U8(P.Text()), U8(u"abcd\nef\nghij"));
+    EXPECT_TRUE(P.Select().Selected());
+    EXPECT_TRUE(P.Select().BoxSelectMode());
+}
+
+// --- Input commands -----------------------------------------------------------------------------
+
+TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
+    Pane P({u""});
+    P.Edit().InputKakko();
+    EXPECT_EQ(U8(P.Text()), U8(u"（）"));
+    EXPECT_EQ(P.Work().Caret->StringPoint().ElementIndex, 2);
+    P.Edit().Input(u"中");
+    P.Edit().InputKakko();
+    EXPECT_EQ(U8(P.Text()), U8(u"【中】"));
+    // Both brackets changed in one multi-place step, undone at once.
+    EXPECT_EQ(U8(P.Undo().UndoCaption()), U8(u"【複数編集】\"）\"← \"】\""));
+    P.Undo().UndoEdit();
+    EXPECT_EQ(U8(P.Text()), U8(u"（中）"));
+    P.Undo().RedoEdit();
+    P.At(2, 0);
+    P.Edit().DeleteKakko();
+    EXPECT_EQ(U8(P.Text()), U8(u"中"));
+
+    AppOption().PhraseTexts.Clear();
+    AppOption().PhraseTexts.Add(u"挨拶|おはよう\\nございます");
+    P.At(2, 0);
+    P.Edit().InputPhrase(0);
+    EXPECT_EQ(U8(P.Text()), U8(u"中おはよう\nございます"));
+
+    P.Edit().InputDakuonKana(43);  // an empty item
+    P.Edit().InputSmallKana(0);
+    EXPECT_EQ(U8(P.Text()), U8(u"中おはよう\nございますぁ"));
+
+    P.Edit().Clock = [](RDate& D, RTime& T) {
+        D = RDate{2026, 1, 2};
+        T = RTime{8, 3};
+    };
+    P.Edit().InputToDayWithoutWeek(1);
+    EXPECT_NE(U8(P.Text()).find(U8(u"2026年01月02日")), std::string::npos) << U8(P.Text());
+
+    P.Doc->EncodeKind = etSJIS;
+    const String Before = P.Text();
+    P.Edit().InputEmojiRegular(0);
+    EXPECT_EQ(U8(P.Text()), U8(Before));
+    EXPECT_EQ(P.Messages.size(), 1u);
+}
+
+TEST(EditInputCommands, ItemizeContinuation) {
+    Pane P({u"・項目"}, [](RWorkStyle& S) { S.ItemizeListmarkEnable = true; });
+    AppOption().ItemizeListmarkText = u"・•";
+    P.At(4, 0);
+    P.Edit().InputByKeyboard(u"\r\n");
+    EXPECT_EQ(U8(P.Text()), U8(u"・項目\n・"));
+    P.At(2, 0);  // mid-paragraph: no mark
+    P.Edit().InputByKeyboard(u"\r\n");
+    EXPECT_EQ(U8(P.Text()), U8(u"・\n項目\n・"));
+}
+
+TEST(EditInputCommands, DailyCountOnlyForTextThatEntered) {
+    Pane P({u"abc"});
+    AppOption().InputCharCountOneDayEnable = true;
+    AppOption().InputCharCountOneDay = 0;
+    P.At(4, 0);
+    P.Edit().InputByKeyboard(u"𠮷");
+    // Without the application object nothing is counted; the read-only pane refuses.
+    P.Work().Now.StopEdit = true;
+    P.Edit().InputByKeyboard(u"x");
+    EXPECT_EQ(U8(P.Text()), U8(u"abc𠮷"));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "EditTestPane.h"
+#include "base/All_Clipboard.h"
+#include "base/Unit_NumberList.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_VlMarkup.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+
+using EditPane = EditTestPane;
+
+// --- Primitives ---------------------------------------------------------------------------------
+
+struct PrimitiveRow {
+    const char* Name;
+    std::vector<String> Before;
+    RStringPoint Del1, Del2;  // Del1 = Del2: nothing deleted
+    String Input;
+    std::vector<String> After;
+    RStringPoint End;
+};
+
+TEST(EditPrimitives, DeleteAndInsertSplitAndJoinStrings) {
+    const std::vector<PrimitiveRow> Rows = {
+        {"text with one break", {u"", u"", u"", u"", u"abcdef"}, {3, 4}, {3, 4}, u"a\r\nb", {u"", u"", u"", u"", u"aba", u"bcdef"}, {2, 5}},
+        {"text ending with a break", {u"xyz"}, {2, 0}, {2, 0}, u"q\r\n", {u"xq", u"yz"}, {1, 1}},
+        {"plain text", {u"xyz"}, {2, 0}, {2, 0}, u"12", {u"x12yz"}, {4, 0}},
+        {"join over strings", {u"s0", u"s1", u"abcdef", u"s3", u"ABCDEF"}, {5, 2}, {3, 4}, u"", {u"s0", u"s1", u"abcdCDEF"}, {0, 0}},
+    };
+    for (const PrimitiveRow& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EditPane P(R.Before);
+        RStringPoint End{0, 0};
+        if (!R.Del1.Equals(R.Del2)) P.Edit().ExecuteDelete(R.Del1, R.Del2);
+        if (!R.Input.empty()) End = P.Edit().ExecuteInput(R.Del1, R.Input);
+        std::vector<String> Got;
+        for (int32_t I = 0; I < P.Doc->TextList()->Count(); ++I) Got.push_back((*P.Doc->TextList())[I]);
+        EXPECT_EQ(Got, R.After);
+        EXPECT_EQ(Show(End), Show(R.End));
+    }
+}
+
+// --- Random round trips -------------------------------------------------------------------------
+
+// Paragraphs with well-formed markup of one notation.
+std::vector<String> SmallDocument(TNotation N, std::mt19937& Rng) {
+    const std::vector<String> Plain = {u"あ", u"漢字", u"ab", u"、", u"。", u"𠮷", u"　", u"カタ", u"x", u"「", u"」"};
+    std::vector<String> Doc;
+    const int32_t Count = 3 + static_cast<int32_t>(Rng() % 4);
+    for (int32_t I = 0; I < Count; ++I) {
+        String S;
+        int32_t Id = 0;
+        if (N == ntOwn && Rng() % 3 == 0) S += u"[=ii2]";
+        const int32_t Pieces = static_cast<int32_t>(Rng() % 14);
+        for (int32_t K = 0; K < Pieces; ++K) {
+            const String T = Plain[Rng() % Plain.size()];
+            if (Rng() % 4 != 0) {
+                S += T;
+                continue;
+            }
+            switch (N) {
+                case ntOwn: S += u"[<" + IntToStr(Id) + u"]" + T + u"[>" + IntToStr(Id) + u"=bl]", ++Id; break;
+                case ntAozora: S += u"｜漢《かん》"; break;
+                case ntNovel: S += u"《《" + T + u"》》"; break;
+            }
+        }
+        Doc.push_back(S);
+    }
+    return Doc;
+}
+
+// Every opening tag has its closing tag and a paragraph tag stands only at a string's head.
+void ExpectWellFormedTags(EditPane& P) {
+    for (int32_t I = 0; I < P.Doc->TextList()->Count(); ++I) {
+        const String S = (*P.Doc->TextList())[I];
+        const int32_t Opens = CountText(u"[<", S), Closes = CountText(u"[>", S);
+        ASSERT_EQ(Opens, Closes) << U8(S);
+        ASSERT_EQ(static_cast<int32_t>(GetVlMarkupInfos(S, ABoolean{}).size()), Opens) << U8(S);
+        const size_t Tag = S.find(u"[=");
+        ASSERT_TRUE(Tag == String::npos || Tag == 0) << U8(S);
+    }
+}
+
+using LineTable = std::vector<std::array<int32_t, 5>>;
+LineTable Lines(TWork& W) {
+    LineTable T;
+    const TLineInfoList& L = *W.Analyze->LineInfoList();
+    for (int32_t I = 0; I < L.Count(); ++I) {
+        const RLineInfo* R = L.GetLineInfo(I);
+        T.push_back({R->StringNo, R->StartElement, R->LineTextLength, R->Return ? 1 : 0, R->IndentHankakuLength});
+    }
+    return T;
+}
+
+// After an edit the incremental analysis of every pane equals a whole one.
+void ExpectAnalysisWhole(EditPane& P) {
+    std::vector<LineTable> Before;
+    for (TWork* W : P.Panes()) Before.push_back(Lines(*W));
+    P.Win.AnalyzeAllWork();
+    size_t I = 0;
+    for (TWork* W : P.Panes()) ASSERT_EQ(Lines(*W), Before[I++]);
+}
+
+// A place a caret can take: a random view line and visible character.
+RStringPoint RandomPoint(EditPane& P, std::mt19937& Rng) {
+    TEditWorkAnalyze& A = *P.Work().Analyze;
+    const int32_t L = static_cast<int32_t>(Rng() % static_cast<uint32_t>(A.LineCount()));
+    const int32_t C = 1 + static_cast<int32_t>(Rng() % static_cast<uint32_t>(A.ViewLineCharLength(L) + 1));
+    return P.Work().Caret->BodyCaretToStringPoint(MakeCaret(C, L));
+}
+
+void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool WithRanges) {
+    TEditWorkEdit& E = *W.Edit;
+    W.Caret->JumpStringPoint(RandomPoint(P, Rng), cdNone, mcNormal);
+    const std::vector<String> Chars = {u"か", u"x", u"𠮷", u"　", u"「"};
+    const auto SelectRange = [&](bool Box) {
+        RStringPoint A = RandomPoint(P, Rng), B = RandomPoint(P, Rng);
+        if (StringPointLess(B, A)) std::swap(A, B);
+        W.Select->SetBoxSelectMode(Box);
+        W.Select->SelectStartEndStringPoint(A, B);
+    };
+    uint32_t Op = Rng() % 10;
+    if (!WithRanges && (Op == 6 || Op == 7 || Op == 9)) Op = 8;
+    if (getenv("EDIT_TRACE"))
+        fprintf(stderr, "op %u at %s count %d in %s\n", Op, Show(W.Caret->StringPoint()).c_str(), P.Undo().UndoCount(),
+                U8(P.Text()).c_str());
+    switch (Op) {
+        case 0:
+        case 1:
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.InputByKeyboard(Chars[Rng() % Chars.size()]);
+            break;
+        case 2: E.InputByKeyboard(u"\r\n"); break;
+        case 3:
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.Bs();
+            break;
+        case 4:
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.Del();
+            break;
+        case 5:
+            W.SetOverWrite(true);
+            E.InputByKeyboard(Chars[Rng() % Chars.size()]);
+            W.SetOverWrite(false);
+            break;
+        case 6:
+            SelectRange(false);
+            E.Input(u"置換");
+            break;
+        case 7:
+            SelectRange(false);
+            E.CutClip();
+            break;
+        case 8:
+            switch (N) {
+                case ntOwn: E.Input(Rng() % 2 ? u"[<0]太[>0=bl]" : u"前\r\n[<0]後[>0=it]"); break;
+                case ntAozora: E.Input(u"｜漢《かん》\r\n字"); break;
+                case ntNovel: E.Input(u"《《強調》》"); break;
+            }
+            break;
+        case 9: {
+            // A box copied, deleted and pasted back at the caret.
+            const int32_t L = W.Caret->Caret().LineNo;
+            if (L + 1 >= W.Analyze->LineCount()) break;
+            const RStringPoint A = W.Caret->StringPoint();
+            const RStringPoint B = W.Caret->BodyCaretToStringPoint(MakeCaret(1 + static_cast<int32_t>(Rng() % 4), L + 1));
+            W.Select->SetBoxSelectMode(true);
+            W.Select->SelectStartEndStringPoint(A, B);
+            E.CopyClip();
+            E.Del();
+            if (Rng() % 2) E.PasteClip();
+            break;
+        }
+    }
+    W.Select->ClearSelect(false);
+}
+
+// Random edits on small documents of each notation, vertical and horizontal, in one pane and in
+// two panes of one document: after each step the incremental analysis equals a whole one (and,
+// for the caret edits of own markup, the tags are well-formed); undo to the start gives back
+// every text the history passed, redo gives the final text.
+void RandomRoundTrips(bool WithRanges) {
+    for (TNotation N : {ntOwn, ntAozora, ntNovel})
+        for (bool Vertical : {true, false})
+            for (bool TwoPanes : {false, true})
+                for (uint32_t Seed = 1; Seed <= 3; ++Seed) {
+                    SCOPED_TRACE("notation " + std::to_string(N) + " vertical " + std::to_string(Vertical) +
+                                 " two panes " + std::to_string(TwoPanes) + " seed " + std::to_string(Seed));
+                    std::mt19937 Rng(Seed * 7919 + N * 31 + Vertical * 3 + TwoPanes);
+                    EditPane P(SmallDocument(N, Rng), [&](RWorkStyle& S) {
+                        UseNotation(S, N);
+                        S.Vertical = Vertical;
+                        S.WrapKind = wrLength;
+                        S.WrapHankakuLength = 16;
+                    });
+                    if (TwoPanes) {
+                        P.Win.WinStyle.WorkDivideKind = wdVert2;
+                        for (TWorkPain Pane : {wpMain, wpSub1}) {
+                            RWorkStyle& S = P.Win.WinStyle.WorkStyles[Pane];
+                            UseNotation(S, N);
+                            S.Vertical = Vertical;
+                        }
+                        P.Win.ReflectWinStyle(true);
+                        P.CatchMessages();
+                        ASSERT_EQ(P.Panes().size(), 2u);
+                    }
+                    const String Start = P.Text();
+                    std::vector<std::pair<int32_t, String>> Seen = {{0, Start}};
+                    for (int32_t Step = 0; Step < 40; ++Step) {
+                        TWork& W = *P.Panes()[static_cast<size_t>(Step) % P.Panes().size()];
+                        RandomStep(P, W, N, Rng, WithRanges);
+                        ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P)) << "step " << Step;
+                        if (N == ntOwn && !WithRanges) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(P)) << "step " << Step; }
+                        Seen.emplace_back(P.Undo().UndoCount(), P.Text());
+                    }
+                    const String Final = P.Text();
+                    // Undo: after each step back the text is the one the history had at that count.
+                    while (P.Undo().CanUndo()) {
+                        ASSERT_TRUE(P.Undo().UndoEdit());
+                        const int32_t Count = P.Undo().UndoCount();
+                        auto It = std::find_if(Seen.rbegin(), Seen.rend(), [&](const auto& S) { return S.first == Count; });
+                        // A command of two steps (a box delete that puts kept tags back) passes
+                        // a count no snapshot was taken at.
+                        if (It != Seen.rend()) { ASSERT_EQ(U8(P.Text()), U8(It->second)) << "undo to " << Count; }
+                        ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P));
+                    }
+                    EXPECT_EQ(U8(P.Text()), U8(Start));
+                    while (P.Undo().CanRedo()) ASSERT_TRUE(P.Undo().RedoEdit());
+                    EXPECT_EQ(U8(P.Text()), U8(Final));
+                }
+}
+
+TEST(EditUndoRoundTrip, CaretEditsKeepTagsWellFormed) { RandomRoundTrips(false); }
+TEST(EditUndoRoundTrip, RangeEditsRoundTrip) { RandomRoundTrips(true); }
+
+}  // namespace
