@@ -73,6 +73,38 @@ void Arrow(const TIconPen& p, int32_t Dir, bool ToEnd) {
     p.Fill(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
 }
 
+// Pictures two code points of the set share (an older and a newer name of the same command).
+void Scissors(const TIconPen& p) {
+    p.Ring(0.1f, 0.62f, 0.38f, 0.9f);
+    p.Ring(0.62f, 0.62f, 0.9f, 0.9f);
+    p.Line(0.33f, 0.66f, 0.75f, 0.08f);
+    p.Line(0.67f, 0.66f, 0.25f, 0.08f);
+}
+void TwoPages(const TIconPen& p) {
+    p.Frame(0.1f, 0.1f, 0.6f, 0.7f);
+    p.Frame(0.4f, 0.3f, 0.9f, 0.9f);
+}
+void Clipboard(const TIconPen& p) {
+    p.Frame(0.15f, 0.15f, 0.85f, 0.92f);
+    p.Fill(0.35f, 0.06f, 0.65f, 0.24f);
+}
+void UndoArrow(const TIconPen& p) {
+    p.Poly({{0.08f, 0.38f}, {0.35f, 0.15f}, {0.35f, 0.6f}});
+    p.Line(0.35f, 0.38f, 0.7f, 0.38f);
+    p.Line(0.7f, 0.38f, 0.88f, 0.58f);
+    p.Line(0.88f, 0.58f, 0.7f, 0.85f);
+}
+void RedoArrow(const TIconPen& p) {
+    p.Poly({{0.92f, 0.38f}, {0.65f, 0.15f}, {0.65f, 0.6f}});
+    p.Line(0.65f, 0.38f, 0.3f, 0.38f);
+    p.Line(0.3f, 0.38f, 0.12f, 0.58f);
+    p.Line(0.12f, 0.58f, 0.3f, 0.85f);
+}
+void Tick(const TIconPen& p) {
+    p.Line(0.18f, 0.52f, 0.4f, 0.74f);
+    p.Line(0.4f, 0.74f, 0.82f, 0.28f);
+}
+
 const RIcon kIcons[] = {
     // Scrollbar arrows: one step left, right, up, down; to the left, right, top, bottom end.
     {0xEDD5, [](const TIconPen& p) { Arrow(p, 0, false); }},
@@ -83,11 +115,12 @@ const RIcon kIcons[] = {
     {0xEDDA, [](const TIconPen& p) { Arrow(p, 1, true); }},
     {0xEDDB, [](const TIconPen& p) { Arrow(p, 2, true); }},
     {0xEDDC, [](const TIconPen& p) { Arrow(p, 3, true); }},
-    // The end of the document: a bar with an arrow pointing back along the line.
+    // Four squares (one of the end-of-document marks, and a menu caption's lead mark).
     {0xE138, [](const TIconPen& p) {
-         p.Fill(0.78f, 0.2f, 0.88f, 0.8f);
-         p.Poly({{0.12f, 0.5f}, {0.42f, 0.25f}, {0.42f, 0.75f}});
-         p.Fill(0.4f, 0.44f, 0.74f, 0.56f);
+         p.Fill(0.12f, 0.12f, 0.46f, 0.46f);
+         p.Fill(0.54f, 0.12f, 0.88f, 0.46f);
+         p.Fill(0.12f, 0.54f, 0.46f, 0.88f);
+         p.Fill(0.54f, 0.54f, 0.88f, 0.88f);
      }},
     // Flag.
     {0xE129, [](const TIconPen& p) {
@@ -243,35 +276,24 @@ const RIcon kIcons[] = {
          p.Line(0.42f, 0.35f, 0.42f, 0.8f);
          p.Line(0.58f, 0.35f, 0.58f, 0.8f);
      }},
-    // Cut: scissors.
-    {0xE8C6, [](const TIconPen& p) {
-         p.Ring(0.1f, 0.62f, 0.38f, 0.9f);
-         p.Ring(0.62f, 0.62f, 0.9f, 0.9f);
-         p.Line(0.33f, 0.66f, 0.75f, 0.08f);
-         p.Line(0.67f, 0.66f, 0.25f, 0.08f);
-     }},
-    // Copy: two pages.
-    {0xE8C8, [](const TIconPen& p) {
+    // Cut: scissors; copy: two pages; paste: a clipboard; undo and redo: a hooked arrow to the
+    // left and to the right. The edit parts' own menu names the same commands by older code
+    // points.
+    {0xE8C6, Scissors},
+    {0xE16B, Scissors},
+    {0xE8C8, TwoPages},
+    {0xE16F, TwoPages},
+    {0xE77F, Clipboard},
+    {0xE16D, Clipboard},
+    {0xE7A7, UndoArrow},
+    {0xE10E, UndoArrow},
+    {0xE7A6, RedoArrow},
+    {0xE10D, RedoArrow},
+    // Copy all: two pages, the front one full of lines.
+    {0xF413, [](const TIconPen& p) {
          p.Frame(0.1f, 0.1f, 0.6f, 0.7f);
          p.Frame(0.4f, 0.3f, 0.9f, 0.9f);
-     }},
-    // Paste: a clipboard.
-    {0xE77F, [](const TIconPen& p) {
-         p.Frame(0.15f, 0.15f, 0.85f, 0.92f);
-         p.Fill(0.35f, 0.06f, 0.65f, 0.24f);
-     }},
-    // Undo and redo: a hooked arrow to the left and to the right.
-    {0xE7A7, [](const TIconPen& p) {
-         p.Poly({{0.08f, 0.38f}, {0.35f, 0.15f}, {0.35f, 0.6f}});
-         p.Line(0.35f, 0.38f, 0.7f, 0.38f);
-         p.Line(0.7f, 0.38f, 0.88f, 0.58f);
-         p.Line(0.88f, 0.58f, 0.7f, 0.85f);
-     }},
-    {0xE7A6, [](const TIconPen& p) {
-         p.Poly({{0.92f, 0.38f}, {0.65f, 0.15f}, {0.65f, 0.6f}});
-         p.Line(0.65f, 0.38f, 0.3f, 0.38f);
-         p.Line(0.3f, 0.38f, 0.12f, 0.58f);
-         p.Line(0.12f, 0.58f, 0.3f, 0.85f);
+         for (float v : {0.46f, 0.6f, 0.74f}) p.Line(0.52f, v, 0.78f, v);
      }},
     // Font: a capital A.
     {0xE8D2, [](const TIconPen& p) {
@@ -363,11 +385,9 @@ const RIcon kIcons[] = {
          p.Line(0.37f, 0.22f, 0.37f, 0.52f);
          p.Line(0.22f, 0.37f, 0.52f, 0.37f);
      }},
-    // The controls' marks: a tick (check boxes, radio rows, list checks).
-    {0xE8FB, [](const TIconPen& p) {
-         p.Line(0.18f, 0.52f, 0.4f, 0.74f);
-         p.Line(0.4f, 0.74f, 0.82f, 0.28f);
-     }},
+    // The controls' marks: a tick (check boxes, radio rows, list checks, checked menu items).
+    {0xE8FB, Tick},
+    {0xF78C, Tick},
     // Close: a cross.
     {0xE711, [](const TIconPen& p) {
          p.Line(0.25f, 0.25f, 0.75f, 0.75f);
@@ -401,11 +421,13 @@ const RIcon kIcons[] = {
          p.Line(0.22f, 0.38f, 0.5f, 0.64f);
          p.Line(0.5f, 0.64f, 0.78f, 0.38f);
      }},
-    // The check badge of a bar button: a disc, and the tick drawn over it.
+    // The check badge of a bar button: a dark disc behind,
     {0xF137, [](const TIconPen& p) { p.Disc(0.05f, 0.05f, 0.95f, 0.95f); }},
+    // The tick badge: a ring with a tick, in the badge's colour over the dark disc.
     {0xEC61, [](const TIconPen& p) {
-         p.Disc(0.05f, 0.05f, 0.95f, 0.95f);
-         p.Line(0.26f, 0.52f, 0.44f, 0.7f);
+         p.Ring(0.08f, 0.08f, 0.92f, 0.92f);
+         p.Line(0.28f, 0.52f, 0.44f, 0.68f);
+         p.Line(0.44f, 0.68f, 0.74f, 0.34f);
      }},
 };
 

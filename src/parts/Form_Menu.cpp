@@ -717,7 +717,8 @@ void TFormMenu::DrawRows() {
         int32_t x = ColumnX(Row, Columns);
         String Caption = CaptionOf(Item);
         if (!Caption.empty() && Caption[0] == SymbolLead) {
-            AllDrawTextOut(Caption.substr(0, 1), x, TextY, false, SymbolFontName, FH, c, 1);
+            // A private-use character: no installed font has it, the program's icon set draws it.
+            AllDrawMark(Caption.substr(0, 1), String(), x, TextY, FH, c);
             Caption.erase(0, 1);
             x += FH;
         }

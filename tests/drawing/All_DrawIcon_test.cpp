@@ -1,7 +1,13 @@
-// The icons of the command table are pictures of the program's icon set, inside their square.
+// Every icon the program names (the command table, the action bar and the parts' own glyphs) is
+// a picture of the program's icon set, inside its square, never the placeholder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
+#include <vector>
 
 #include "DrawTestImage.h"
 #include "drawing/All_Draw.h"
@@ -9,11 +15,51 @@
 #include "platform/Vcl_String.h"
 #include "settings/Edit_CommandMenu.h"
 
-TEST(AllDrawIcon, EveryCommandIconIsDrawnInsideItsSquare) {
+namespace {
+
+bool PrivateUse(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
+
+// The private-use code points the parts' sources name, as "\uXXXX" escapes or as four-digit
+// character constants: read from the sources, so a glyph added to a part later is walked too.
+std::set<Char> PartsGlyphs() {
+    std::set<Char> glyphs;
+    const std::filesystem::path folder = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src" / "parts";
+    const std::regex code(R"((?:\\u|\b0x)([0-9A-Fa-f]{4})\b)");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator m(text.begin(), text.end(), code), end; m != end; ++m) {
+            const unsigned c = std::stoul((*m)[1].str(), nullptr, 16);
+            if (PrivateUse(c)) glyphs.insert(static_cast<Char>(c));
+        }
+    }
+    return glyphs;
+}
+
+// The Size × Size picture of Icon on its own image.
+std::vector<bool> IconInk(const String& icon, int size) {
+    TDrawImage image(size + 4, size + 4);
+    image.Draw(dpDirectWrite, [&] { AllDrawIcon(icon, 2, 2, size, 0xFF000000, 1); });
+    return image.InkMask();
+}
+
+}  // namespace
+
+TEST(AllDrawIcon, EveryIconTheProgramNamesIsAPictureInsideItsSquare) {
     std::set<Char> glyphs;
     for (const RCommandItem& item : CommandItems())
-        if (item.Icon.size() == 1 && item.Icon[0] >= 0xE000 && item.Icon[0] <= 0xF8FF) glyphs.insert(item.Icon[0]);
+        if (item.Icon.size() == 1 && PrivateUse(item.Icon[0])) glyphs.insert(item.Icon[0]);
+    for (const Char* icon : ActionbarIcons)
+        if (PrivateUse(icon[0])) glyphs.insert(icon[0]);
+    const std::set<Char> parts = PartsGlyphs();
+    // The parts' menu check, edit menu, tab, list, scrollbar and badge glyphs are among them.
+    for (Char c : {0xF78C, 0xE16B, 0xE16F, 0xE16D, 0xE10E, 0xE10D, 0xF413, 0xE711, 0xE109, 0xEDD5, 0xEC61})
+        EXPECT_TRUE(parts.count(c)) << std::hex << unsigned(c);
+    glyphs.insert(parts.begin(), parts.end());
     ASSERT_FALSE(glyphs.empty());
+    const String unknown(1, 0xE000);
+    ASSERT_FALSE(AllDrawIconKnown(unknown));
+    const std::vector<bool> placeholder = IconInk(unknown, 24);
     // One sheet of every glyph, 24 pixels each in a 40-pixel cell, to look at.
     const int columns = 8, cell = 40, size = 24, pad = 8;
     const int rows = (static_cast<int>(glyphs.size()) + columns - 1) / columns;
@@ -25,7 +71,7 @@ TEST(AllDrawIcon, EveryCommandIconIsDrawnInsideItsSquare) {
             ++i;
         }
     });
-    sheet.Save("command-icons");
+    sheet.Save("program-icons");
     int i = 0;
     for (Char g : glyphs) {
         SCOPED_TRACE(std::to_string(g));
@@ -35,6 +81,7 @@ TEST(AllDrawIcon, EveryCommandIconIsDrawnInsideItsSquare) {
         const TRect whole{left, top, left + cell, top + cell};
         EXPECT_GT(sheet.InkCount(square), 10);
         EXPECT_EQ(sheet.InkCount(whole), sheet.InkCount(square)) << "ink outside the icon's square";
+        EXPECT_NE(IconInk(String(1, g), size), placeholder) << "drawn as the placeholder";
         ++i;
     }
 }
