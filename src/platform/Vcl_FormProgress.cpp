@@ -10,6 +10,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_DialogQt.h"
+#include "platform/Vcl_Print.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -225,3 +226,5 @@ bool SelectFolder(String& Path) {
     Path = Items.front();
     return true;
 }
+
+void ShowPrinterProperties(void* Window, int32_t PrinterIndex) { Vcl_ExecutePrinterSettingsDialog(Window, PrinterIndex); }

@@ -1,5 +1,6 @@
 #pragma once
-// The progress window of printing, exports and slow file openings, and the system file dialogs.
+// The progress window of printing, exports and slow file openings, the system file dialogs and
+// the printer's settings dialog.
 //
 // The progress window is the one window built from ordinary toolkit controls instead of parts: a
 // frameless box (416 × 258 at 96 DPI, scaled) with a message, a comment and a cancel button,
@@ -96,3 +97,7 @@ std::unique_ptr<TFileDialogVCL> CreateOpenDialog(bool MultiSelect);
 std::unique_ptr<TFileDialogVCL> CreateSaveDialog();
 // The folder picker titled "フォルダーの選択" from Path; Path becomes the chosen folder.
 bool SelectFolder(String& Path);
+// The settings dialog of the printer of that index, owned by Window (null: the active window).
+// The printer becomes current; what is confirmed is kept for its later jobs, a cancel changes
+// nothing. An index with no printer shows nothing.
+void ShowPrinterProperties(void* Window, int32_t PrinterIndex);

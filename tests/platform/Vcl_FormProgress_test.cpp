@@ -16,6 +16,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_FormProgress.h"
+#include "platform/Vcl_Print.h"
 
 namespace {
 
@@ -114,6 +115,48 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(Save->Execute());
+}
+
+// The printer's settings dialog opens over the window it is given, for the printer asked for,
+// which becomes current; a cancel and a confirmation both keep that printer's settings (the
+// dialog shows them as they are). An index with no printer shows no dialog.
+TEST(FileDialogTest, PrinterPropertiesOverTheirWindow) {
+    Vcl_EnsureApplication();
+    QWidget Owner;
+    const int32_t Pdf = static_cast<int32_t>(Vcl_PrinterNames().size()) - 1;
+    ASSERT_TRUE(Vcl_SetPrinterIndex(Pdf));
+    RPrinterDevice Device = Vcl_GetPrinterDevice();
+    Device.DeviceMode.PaperId = 13;  // B5
+    Device.DeviceMode.Portrait = false;
+    ASSERT_TRUE(Vcl_SetPrinterDevice(Device));
+    if (Pdf > 0) ASSERT_TRUE(Vcl_SetPrinterIndex(0));
+
+    for (bool Accept : {false, true}) {
+        SCOPED_TRACE(Accept);
+        int Shown = 0;
+        Vcl_SetModalDialogHook([&] {
+            QWidget* D = QApplication::activeModalWidget();
+            ASSERT_NE(D, nullptr);
+            ++Shown;
+            EXPECT_TRUE(D->inherits("QPageSetupDialog"));
+            EXPECT_EQ(D->parentWidget(), &Owner);
+            EXPECT_TRUE(Vcl_AnswerActiveModalDialog(Accept));
+        });
+        ShowPrinterProperties(&Owner, Pdf);
+        EXPECT_EQ(Shown, 1);
+        EXPECT_EQ(Vcl_PrinterIndex(), Pdf);
+        EXPECT_EQ(Vcl_GetPrinterDevice().DeviceMode, Device.DeviceMode);
+    }
+
+    int Shown = 0;
+    Vcl_SetModalDialogHook([&] {
+        ++Shown;
+        Vcl_AnswerActiveModalDialog(false);
+    });
+    for (int32_t Index : {-1, Pdf + 1}) ShowPrinterProperties(&Owner, Index);
+    EXPECT_EQ(Shown, 0);
+    EXPECT_EQ(Vcl_PrinterIndex(), Pdf);
+    Vcl_SetModalDialogHook(nullptr);
 }
 
 }  // namespace
