@@ -9,11 +9,14 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
+#include "parts/Form_Base.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Keys.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_StringList.h"
+
+bool MenuClosingMouseDown = false;
 
 namespace {
 const String LetterFontName = u"Yu Gothic UI";
@@ -218,7 +221,10 @@ void TPartsMenubar::ClearIndex() {
 bool TPartsMenubar::NoActiveFormShowing() const { return ChainShowing(); }
 
 void TPartsMenubar::HideNoActiveForm() {
-    if (ChainShowing()) FormMainMenu->Hide();
+    if (ChainShowing()) {
+        FormMainMenu->Hide();
+        if (Form()) Form()->BringToFront();
+    }
     ClearIndex();
 }
 
@@ -366,7 +372,7 @@ void TPartsMenubar::PartsMouseMove(TShiftState, TPoint P, TPoint) {
 
 void TPartsMenubar::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
     TPartsBase::PartsMouseDown(Button, Shift, P, Q);
-    if (!IsPointInRect(P, FAllRect)) return;
+    if (!IsPointInRect(P, FAllRect) || MenuClosingMouseDown) return;
     FMouseDown = true;
     SetAcceleratorKeyMode(false);
     FMenubarIndex = -1;

@@ -59,6 +59,10 @@ private:
     TFormMenu* FMenu;  // not owned
 };
 
+// Set by the editor window while it dispatches a press that has just closed one of its open
+// menus, cleared afterwards: the bar ignores that press, so it does not open a menu again.
+extern bool MenuClosingMouseDown;
+
 using EMethodMenubarMenuShowExecute =
     std::function<void(int32_t MainMenuIndex, TPoint MenuPointOnWindow, bool SelectTopMenuIndex)>;
 using EMethodMenubarMenuItemExecute = std::function<void(const RMenuItem& MenuItem)>;
@@ -80,6 +84,7 @@ public:
     void ReflectTime(const RTime& Time);
     void ClearIndex();
     bool NoActiveFormShowing() const;
+    // Closes a showing menu and brings the owner form back to the front; no title stays selected.
     void HideNoActiveForm();
     bool ShowMenubarMenu(int32_t Index, bool SelectTopMenuIndex);
     bool AcceleratorKeyMode() const { return FAcceleratorKeyMode; }

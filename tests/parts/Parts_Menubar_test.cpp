@@ -254,6 +254,59 @@ TEST_F(PartsMenubarTest, KeyModeDrivesTheMenus) {
     EXPECT_FALSE(M->AcceleratorKeyMode());
 }
 
+// A press that the editor window is dispatching after it closed one of its menus does nothing in
+// the bar: it neither opens a title's menu nor closes an open one.
+TEST_F(PartsMenubarTest, APressThatClosedAnEditorMenuIsIgnored) {
+    auto* M = AddBar();
+    Form.Show();
+    const TPoint A = TitleCentre(M, 0), B = TitleCentre(M, 1);
+    const struct {
+        bool Guard, MenuOpen, OpenAfter;
+        int32_t Index;
+    } Cases[] = {{true, false, false, -1}, {false, false, true, 1}, {true, true, true, 0}, {false, true, false, -1}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Guard << C.MenuOpen);
+        M->HideNoActiveForm();
+        if (C.MenuOpen) {
+            Press(Form, A.X, A.Y);
+            Release(Form, A.X, A.Y);
+            ASSERT_TRUE(Menus.Showing());
+        }
+        MenuClosingMouseDown = C.Guard;
+        Press(Form, B.X, B.Y);
+        Release(Form, B.X, B.Y);
+        MenuClosingMouseDown = false;
+        EXPECT_EQ(Menus.Showing(), C.OpenAfter);
+        EXPECT_EQ(M->MenubarIndex(), C.Index);
+    }
+}
+
+// Closing the bar's menu brings the owner form back to the front; with no menu showing the
+// owner is left where it is.
+TEST_F(PartsMenubarTest, ClosingItsMenuBringsTheOwnerToTheFront) {
+    auto* M = AddBar();
+    Form.Show();
+    TForm Other;
+    Other.SetBounds(300, 300, 100, 80);
+    Other.Show();
+    const auto Activate = [](TForm& F) {
+        F.BringToFront();
+        ProcessEvents();
+        return F.Active();
+    };
+    if (!Activate(Other)) GTEST_SKIP() << "the headless platform did not activate the window";
+    M->HideNoActiveForm();
+    ProcessEvents();
+    EXPECT_TRUE(Other.Active());
+    M->ShowMenubarMenu(0, false);
+    ASSERT_TRUE(Menus.Showing());
+    M->HideNoActiveForm();
+    ProcessEvents();
+    EXPECT_FALSE(Menus.Showing());
+    EXPECT_TRUE(Form.Active());
+    EXPECT_EQ(M->MenubarIndex(), -1);
+}
+
 // The bar over the program's own popup menu window: keys open a title's menu, move in it and
 // run an enabled item once, which closes the menu; a disabled item runs nothing.
 TEST_F(PartsMenubarTest, KeysDriveTheProgramsMenuWindow) {
