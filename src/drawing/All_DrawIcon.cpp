@@ -385,6 +385,35 @@ const RIcon kIcons[] = {
          p.Line(0.37f, 0.22f, 0.37f, 0.52f);
          p.Line(0.22f, 0.37f, 0.52f, 0.37f);
      }},
+    // The kinds of a library entry (the web is the globe, PDF the page with a band): a text file,
+    // a picture, a sound, a movie and any other file.
+    {0xF000, [](const TIconPen& p) {
+         Page(p);
+         for (const auto& [v, r] : {std::pair{0.36f, 0.52f}, std::pair{0.52f, 0.68f}, std::pair{0.68f, 0.68f}})
+             p.Line(0.32f, v, r, v);
+     }},
+    {0xE91B, [](const TIconPen& p) {
+         p.Frame(0.06f, 0.16f, 0.94f, 0.84f);
+         p.Disc(0.62f, 0.26f, 0.8f, 0.44f);
+         p.Poly({{0.12f, 0.78f}, {0.4f, 0.42f}, {0.6f, 0.66f}, {0.7f, 0.56f}, {0.88f, 0.78f}});
+     }},
+    {0xEC4F, [](const TIconPen& p) {
+         p.Disc(0.16f, 0.64f, 0.42f, 0.86f);
+         p.Disc(0.58f, 0.56f, 0.84f, 0.78f);
+         p.Fill(0.36f, 0.16f, 0.42f, 0.76f);
+         p.Fill(0.78f, 0.08f, 0.84f, 0.68f);
+         p.Poly({{0.36f, 0.16f}, {0.84f, 0.08f}, {0.84f, 0.2f}, {0.36f, 0.28f}});
+     }},
+    {0xE8B2, [](const TIconPen& p) {
+         p.Frame(0.06f, 0.12f, 0.94f, 0.88f);
+         for (float u : {0.14f, 0.34f, 0.54f, 0.74f}) {
+             p.Fill(u, 0.18f, u + 0.1f, 0.28f);
+             p.Fill(u, 0.72f, u + 0.1f, 0.82f);
+         }
+         p.Line(0.06f, 0.34f, 0.94f, 0.34f);
+         p.Line(0.06f, 0.66f, 0.94f, 0.66f);
+     }},
+    {0xE7C3, Page},
     // The controls' marks: a tick (check boxes, radio rows, list checks, checked menu items).
     {0xE8FB, Tick},
     {0xF78C, Tick},

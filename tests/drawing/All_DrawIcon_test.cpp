@@ -19,14 +19,17 @@ namespace {
 
 bool PrivateUse(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
 
-// The private-use code points the parts' sources name, as "\uXXXX" escapes or as four-digit
-// character constants: read from the sources, so a glyph added to a part later is walked too.
+// The private-use code points the parts' sources name, and the icons of the writing-support
+// lists that the list box shows, as "\uXXXX" escapes or as four-digit character constants: read
+// from the sources, so a glyph added there later is walked too.
 std::set<Char> PartsGlyphs() {
     std::set<Char> glyphs;
-    const std::filesystem::path folder = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src" / "parts";
+    const std::filesystem::path src = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src";
+    std::vector<std::filesystem::path> files{src / "document" / "Unit_WritingSupport.cpp"};
+    for (const auto& entry : std::filesystem::directory_iterator(src / "parts")) files.push_back(entry.path());
     const std::regex code(R"((?:\\u|\b0x)([0-9A-Fa-f]{4})\b)");
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path());
+    for (const auto& file : files) {
+        std::ifstream in(file);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         for (std::sregex_iterator m(text.begin(), text.end(), code), end; m != end; ++m) {
             const unsigned c = std::stoul((*m)[1].str(), nullptr, 16);
@@ -52,8 +55,10 @@ TEST(AllDrawIcon, EveryIconTheProgramNamesIsAPictureInsideItsSquare) {
     for (const Char* icon : ActionbarIcons)
         if (PrivateUse(icon[0])) glyphs.insert(icon[0]);
     const std::set<Char> parts = PartsGlyphs();
-    // The parts' menu check, edit menu, tab, list, scrollbar and badge glyphs are among them.
-    for (Char c : {0xF78C, 0xE16B, 0xE16F, 0xE16D, 0xE10E, 0xE10D, 0xF413, 0xE711, 0xE109, 0xEDD5, 0xEC61})
+    // The parts' menu check, edit menu, tab, list, scrollbar and badge glyphs and the library
+    // kinds are among them.
+    for (Char c : {0xF78C, 0xE16B, 0xE16F, 0xE16D, 0xE10E, 0xE10D, 0xF413, 0xE711, 0xE109, 0xEDD5, 0xEC61, 0xF000,
+                   0xE7C3})
         EXPECT_TRUE(parts.count(c)) << std::hex << unsigned(c);
     glyphs.insert(parts.begin(), parts.end());
     ASSERT_FALSE(glyphs.empty());
