@@ -1,5 +1,6 @@
 // The popup menu window: its layout (rows, scroll, grids), hit tests, keys and presses that
-// execute, sub menus and the chain operations of the menubar, on offscreen windows.
+// execute, sub menus and the chain operations of the menubar, a caption's lead mark, on offscreen
+// windows.
 
 #include <gtest/gtest.h>
 
@@ -336,3 +337,29 @@ TEST_F(FormMenuTest, LeavingATopMenuClearsItsSelectionAndRefreshRunsFirst) {
 }
 
 }  // namespace
+
+// A caption that starts with the private-use four-squares mark shows that mark (from the
+// program's icon set) in a square of the font height before the text: four filled quarters.
+TEST_F(FormMenuTest, ACaptionsPrivateUseLeadIsDrawnAsItsIcon) {
+    Menu->MakeMenuBySimpleTexts({u"\uE138項目", u"項目"}, false);
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, -1, false);
+    Menu->FormDraw();
+    const TBitmap& Buffer = Menu->BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("menu-lead-mark");
+    const RCust& C = Menu->Cust();
+    const TRect Row0 = Menu->GetMenuItemRect(0), Row1 = Menu->GetMenuItemRect(1);
+    // Where the plain caption starts (inside the window's border).
+    const int32_t x = BoxNot(Image, TRect{Row1.Left + 3, Row1.Top, Row1.Right - 3, Row1.Bottom}, C.BackColor).Left;
+    const TRect Lead = BoxNot(Image, TRect{x, Row0.Top, x + C.FontHeight, Row0.Bottom}, C.BackColor);
+    ASSERT_GT(Lead.Right - Lead.Left, C.FontHeight / 2);
+    const auto Ground = [&](int32_t u4, int32_t v4) {
+        return Image.At(Lead.Left + (Lead.Right - Lead.Left) * u4 / 4, Lead.Top + (Lead.Bottom - Lead.Top) * v4 / 4) ==
+               (C.BackColor & 0xFFFFFF);
+    };
+    EXPECT_TRUE(Ground(2, 2));
+    for (const auto& [u4, v4] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{1, 3}, std::pair{3, 3}})
+        EXPECT_FALSE(Ground(u4, v4)) << u4 << "," << v4;
+    Menu->HideNoActiveForm();
+}
