@@ -217,6 +217,30 @@ TEST(FormEdit, ShiftAltArrowsSelectABoxThroughTheKeys) {
     EXPECT_EQ(W.Caret->StringPoint().StringNo, 1);
 }
 
+// Enter typed on the form continues a list paragraph; with Shift it only breaks the line.
+TEST(FormEdit, ShiftEnterDoesNotContinueAList) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "・項目")});
+    AppOption().ItemizeListmarkText = u"・";
+    TWin* Win = T.Main->Win();
+    Win->WinStyle.WorkStyles[wpMain].ItemizeListmarkEnable = true;
+    Win->ReflectWinStyle(true);
+    Win->Now.Pain = pnBody;
+    TWork& W = *Win->FocusWork();
+    const auto Text = [&] {
+        String R;
+        for (int32_t I = 0; I < W.TextFile->TextList()->Count(); ++I) R += (I ? u"|" : u"") + (*W.TextFile->TextList())[I];
+        return StringToUtf8(R);
+    };
+    W.Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    formtest::KeyDown(*T.Main, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    formtest::KeyUp(*T.Main, Qt::Key_Shift);
+    EXPECT_EQ(Text(), "・項目|");
+    W.Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    formtest::KeyDown(*T.Main, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(Text(), "・項目|・|");
+}
+
 // --- The window object --------------------------------------------------------------------------
 
 TEST(EditWin, NestedStopDrawPaintsOnceAtTheLastEnd) {
