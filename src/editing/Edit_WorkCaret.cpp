@@ -43,6 +43,24 @@ TEditWorkCaret::TEditWorkCaret(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Wo
 
 TPain TEditWorkCaret::FocusPain() const { return FWin != nullptr ? FWin->Now.Pain : pnBody; }
 
+void TEditWorkCaret::ArrowKey(TFourDirection Key, bool Ctrl) {
+    if (!FWork) return;
+    const bool Vertical = FocusPain() == pnHeadingFix ? FWork->Now.HeadingFixVertical : FWork->WorkStyle.Vertical;
+    // Along the lines: Up/Down in vertical writing, Left/Right in horizontal writing.
+    const bool AlongLine = Vertical == (Key == drTop || Key == drBottom);
+    const bool Back = Vertical ? (Key == drTop || Key == drRight) : (Key == drTop || Key == drLeft);
+    if (FWork->WorkStyle.ReadOnly && !Ctrl) {
+        // Across the lines the view scrolls a line (towards the text's end for Left in vertical
+        // and Down in horizontal writing); along them nothing happens.
+        if (AlongLine || !FWork->Scroll) return;
+        if (Back) FWork->Scroll->ScrollLineDownOneLine();
+        else FWork->Scroll->ScrollLineUpOneLine();
+        return;
+    }
+    const TMoveCaretType Type = AlongLine ? (Ctrl ? mcWord : mcChar) : (Ctrl ? mcParagraph : mcLine);
+    MoveCaret(FCaret, Back ? cdBack : cdForward, Type);
+}
+
 RStringPoint TEditWorkCaret::ClampStringPoint(const RStringPoint& SP) const {
     const TEditWorkStartEnd& SE = *FWork->StartEnd;
     TEditWorkAnalyze& A = *FWork->Analyze;

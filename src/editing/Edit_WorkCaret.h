@@ -92,6 +92,17 @@ public:
     void CaretParagraphBottom() { MoveCaret(FCaret, cdForward, mcStringEdge); }
     void CaretTop() { MoveCaret(FCaret, cdBack, mcMax); }
     void CaretBottom() { MoveCaret(FCaret, cdForward, mcMax); }
+    // The arrow keys, mapped by the writing direction (of the fixed heading when it has the
+    // focus): in vertical writing Left is the next column and Up the character before. A
+    // read-only pane scrolls along its lines instead of moving (Ctrl with an arrow still moves).
+    void CursorLeft() { ArrowKey(drLeft, false); }
+    void CursorRight() { ArrowKey(drRight, false); }
+    void CursorUp() { ArrowKey(drTop, false); }
+    void CursorDown() { ArrowKey(drBottom, false); }
+    void CtrlCursorLeft() { ArrowKey(drLeft, true); }
+    void CtrlCursorRight() { ArrowKey(drRight, true); }
+    void CtrlCursorUp() { ArrowKey(drTop, true); }
+    void CtrlCursorDown() { ArrowKey(drBottom, true); }
     // A full move even to the same place.
     void ReJumpCaret(const RCaret& ACaret) { JumpCaret(ACaret, cdReJump, mcNormal); }
     void ReJumpStringPoint(const RStringPoint& SP) { JumpStringPoint(SP, cdReJump, mcNormal); }
@@ -110,6 +121,7 @@ private:
     enum TRepaintKind { rkFastLineScroll, rkLineRange, rkOldNewCaret, rkFull };
     TRepaintKind ChooseRepaint(TMoveCaretDirection D, TMoveCaretType T, const RScrollVolume& OldScroll,
                                bool ScrollSame, bool NewInside, bool OldInside) const;
+    void ArrowKey(TFourDirection Key, bool Ctrl);
     // The focused area of the window (the body when the pane has no window).
     TPain FocusPain() const;
     // The point moved into the edit range and into its own string (1 .. length + 1).

@@ -520,7 +520,26 @@ String TEditWorkEdit::ContinueItemize(const String& Str, const RStringPoint& Sta
         if (S.size() > 1 && S[1] == u' ') R += u' ';
         else if (S.size() > 1 && S[1] == u'\u3000') R += u'\u3000';
     }
+    if (St.ItemizeNumberEnable) R += GetNextItemizeNumberText(StartSP.StringNo + 1);
     return R;
+}
+
+String TEditWorkEdit::GetNextItemizeNumberText(int32_t NextStringNo) const {
+    const RWorkStyle& St = FWork->WorkStyle;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const auto NumberOf = [&](int32_t StringNo, String& NextHeader) {
+        int32_t Number = 0;
+        NextHeader.clear();
+        if (StringNo < 0 || StringNo >= A.StringCount()) return 0;
+        GetNumberHeaderInfo(A.StringNoText(StringNo), St.ItemizeNumberPrevStrs, St.ItemizeNumberDividers,
+                            St.ItemizeNumberIrohaniEnable, St.ItemizeNumberAiueoEnable, FWork->Now.MarkupStatus, Number,
+                            NextHeader);
+        return Number;
+    };
+    String Next, Unused;
+    const int32_t Number = NumberOf(NextStringNo - 1, Next);
+    if (Number == 0) return String();
+    return Number < 2 || Number == NumberOf(NextStringNo - 2, Unused) + 1 ? Next : String();
 }
 
 void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {

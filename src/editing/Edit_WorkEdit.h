@@ -85,6 +85,10 @@ public:
     void AdjustVlMarkupOfInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
     void AdjustVlMarkupOfMultiLineInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
     String ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const;
+    // The number header of the item that string NextStringNo would start: the one after the
+    // number of the string before it, when that string is the first item (number 1 or below) or
+    // follows the previous number; "" otherwise.
+    String GetNextItemizeNumberText(int32_t NextStringNo) const;
     // Shift is held with the current key (the itemize continuation is skipped).
     bool ShiftHeld() const;
 
@@ -107,6 +111,11 @@ public:
     void InputScenarioTenTen() { if (CanInput()) Input(u"……"); }
     void InputScenarioSenSen() { if (CanInput()) Input(u"――"); }
     void InputScenarioEnd(int32_t ScenarioEndKindNumber);
+    // Speaker N of the document's dialogue lines at the paragraph's top (a line of its own
+    // before a paragraph that holds text, the caret then between the dialogue brackets).
+    void InputScenarioSerifu(int32_t ScenarioSerifuKindNumber);
+    // The time-lapse line "×××" before the caret's paragraph; on such a line, deletes it.
+    void InputScenarioBatuBatu();
     bool CanInputEmoji() const;
 
     // --- Delete, copy, cut, paste -------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_Scenario.h"
 #include "document/Unit_VlMarkup.h"
 #include "editing/Edit_CaretMove.h"
 #include "editing/Edit_Undo.h"
@@ -838,4 +839,40 @@ void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
     FBoxPasting = true;
     PadLinesForBoxPaste(Text);
     Input(Text);
+}
+
+void TEditWorkEdit::InputScenarioSerifu(int32_t N) {
+    if (!CanInput()) return;
+    TWork& W = *FWork;
+    const TStringList* Names = W.Analyze->GetScenarioNameTexts();
+    if (!Names || N < 0 || N >= Names->Count()) return;
+    const bool OwnLine = !W.Analyze->StringNoText(W.Caret->StringPoint().StringNo).empty();
+    TStopDraw Draw(FWin);
+    W.Caret->CaretParagraphTop();
+    Input((*Names)[N] + (OwnLine ? u"\r\n" : u""));
+    if (!OwnLine) return;
+    W.Caret->CaretLineBack();
+    W.Caret->CaretLineBottom();
+    W.Caret->CaretCharBack();
+}
+
+void TEditWorkEdit::InputScenarioBatuBatu() {
+    if (!CanInput()) return;
+    TWork& W = *FWork;
+    const int32_t No = W.Caret->StringPoint().StringNo;
+    const String S = W.Analyze->StringNoText(No);
+    String Bare = S;
+    std::erase_if(Bare, [](Char C) { return C == u' ' || C == u'\u3000'; });
+    TStopDraw Draw(FWin);
+    const RStringPoint Top{1, No};
+    if (Bare != u"×××") {
+        const int32_t Spaces = W.WorkStyle.BatuSpaceCharLength;
+        ExecuteEdit(Top, Top, Top, ScenarioBatuBatuText(Spaces, Spaces) + u"\r\n", eckNormal);
+        W.Caret->CaretLineBack();
+        W.Caret->CaretLineBottom();
+        return;
+    }
+    // The whole line goes; the edit range's last line keeps its (now empty) string.
+    const RStringPoint End = No < W.StartEnd->EditEndStringNo() ? RStringPoint{1, No + 1} : RStringPoint{Len(S) + 1, No};
+    ExecuteEdit(Top, End, Top, String(), eckNormal);
 }

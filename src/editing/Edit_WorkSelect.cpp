@@ -5,6 +5,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
@@ -237,7 +238,37 @@ void TEditWorkSelect::GetCaretRange(TRangeKind RangeKind, RStringPoint& StartStr
             StartStringPoint = RStringPoint{1, SE.FEditStartStringNo};
             EndStringPoint = RStringPoint{A.StringTextLength(SE.FEditEndStringNo) + 1, SE.FEditEndStringNo};
             break;
-        default: break;  // links and nodes come with their commands
+        case rkLink: {
+            // A mail address first, else a URL, containing the caret's element (both ends count).
+            const String S = A.StringNoText(P.StringNo);
+            const ABoolean H = A.GetHiddenElements(P.StringNo, pnBody);
+            for (const ARange& Ranges : {FindMailAddressRanges(S, H), FindUrlRanges(S, H)})
+                for (const RRange& R : Ranges)
+                    if (R.StartPosition <= P.ElementIndex && P.ElementIndex <= R.EndPosition) {
+                        StartStringPoint = RStringPoint{R.StartPosition, P.StringNo};
+                        EndStringPoint = RStringPoint{R.EndPosition + 1, P.StringNo};
+                        return;
+                    }
+            break;
+        }
+        case rkNode: {
+            if (!W.WorkStyle.OutlineEnable || !A.HeadingInfoList()) return;
+            const THeadingInfoList& HL = *A.HeadingInfoList();
+            // Text before the first heading is a node of its own.
+            const int32_t Heading = HL.StringNoToHeadingStringNo(P.StringNo);
+            int32_t First = Heading < 0 ? SE.FEditStartStringNo : Heading;
+            if (Heading >= 0 && W.WorkStyle.NodeOnlyMode) ++First;
+            // The list also holds entries that are no heading (table cells): such an entry
+            // belongs to the node.
+            const int32_t Next = HL.NextHeadingStringNo(P.StringNo);
+            const int32_t Last = Next < 0 ? A.StringCount() - 1
+                                          : (A.StringInfoList()->IsHeading(Next) ? Next - 1 : Next);
+            if (First < 0 || Last < First) return;
+            StartStringPoint = RStringPoint{1, First};
+            EndStringPoint = RStringPoint{A.StringTextLength(Last) + 1, Last};
+            break;
+        }
+        case rkNone: break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
@@ -23,6 +24,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
+#include "shell/Edit_Key.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -333,15 +335,45 @@ void TFormEdit::FormMouseHolddown(TPoint P, TPoint Q) {
 void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
-    // Until the key map exists, typed characters go to the focused pane as typing: Enter is a
-    // line break, other control characters (and Ctrl chords) type nothing.
-    if (Key != 0 || KeyChar.empty() || !FWin || Shift.Contains(ssCtrl)) return;
+    if (!FWin) return;
     const int32_t Active = ActivePartsIndex();
     if (Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor) return;
     TWork* Work = FWin->FocusWork();
     if (!Work || !Work->Edit || (FWin->Now.Pain != pnBody && FWin->Now.Pain != pnHeadingFix)) return;
+    if (Key != 0) {
+        RunArrowKey(*Work, Key, Shift);
+        return;
+    }
+    // Until the key map exists, typed characters go to the focused pane as typing: Enter is a
+    // line break, other control characters (and Ctrl chords) type nothing.
+    if (KeyChar.empty() || Shift.Contains(ssCtrl)) return;
     if (KeyChar == u"\r") Work->Edit->InputByKeyboard(u"\r\n");
     else if (KeyChar[0] >= 0x20 && KeyChar[0] != 0x7F) Work->Edit->InputByKeyboard(KeyChar);
+}
+
+void TFormEdit::RunArrowKey(TWork& Work, uint16_t Key, TShiftState Shift) {
+    // Until the command executor exists, the arrow commands of the key map run here, so that
+    // Shift extends the selection and Shift+Alt makes it a box (the selection reads the command
+    // being executed and the key's shift).
+    const TCommand Command = EditorKeyEntry(FWin.get(), Key, String(), Shift).Command;
+    using Move = void (TEditWorkCaret::*)();
+    static const std::pair<TCommand, Move> Arrows[] = {
+        {cmCursorLeft, &TEditWorkCaret::CursorLeft},         {cmCursorRight, &TEditWorkCaret::CursorRight},
+        {cmCursorUp, &TEditWorkCaret::CursorUp},             {cmCursorDown, &TEditWorkCaret::CursorDown},
+        {cmCtrlCursorLeft, &TEditWorkCaret::CtrlCursorLeft}, {cmCtrlCursorRight, &TEditWorkCaret::CtrlCursorRight},
+        {cmCtrlCursorUp, &TEditWorkCaret::CtrlCursorUp},     {cmCtrlCursorDown, &TEditWorkCaret::CtrlCursorDown},
+    };
+    for (const auto& [Arrow, Run] : Arrows) {
+        if (Arrow != Command) continue;
+        struct CommandScope {
+            TCommand& Now;
+            TCommand Before;
+            ~CommandScope() { Now = Before; }
+        } Scope{FWin->Now.ExecutedCommand, FWin->Now.ExecutedCommand};
+        FWin->Now.ExecutedCommand = Command;
+        (Work.Caret.get()->*Run)();
+        return;
+    }
 }
 
 void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {

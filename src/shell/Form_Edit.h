@@ -16,6 +16,7 @@
 #include "parts/Form_Sdi.h"
 
 class TWin;
+class TWork;
 
 // The editor's title; captions begin with it.
 inline constexpr const Char* AppTitle = u"Vellumo 3";
@@ -68,6 +69,9 @@ protected:
     bool WindowCloseQuery() override;
 
 private:
+    // The arrow-key commands of Key on the focused pane's caret (other keys do nothing here).
+    void RunArrowKey(TWork& Work, uint16_t Key, TShiftState Shift);
+
     std::unique_ptr<TWin> FWin;
     bool FBigFileResizing = false;
     bool FNeedBigFileAnalyze = false;

@@ -5,6 +5,7 @@
 #include "editing/Edit_CaretMove.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 
 namespace {
 
@@ -303,4 +304,54 @@ TEST(CaretMotion, FreeCaretPageMovesStayOnTheLine) {
             EXPECT_TRUE(CaretInBody(P)) << K << " " << CaretPlace(P);
         }
     }
+}
+
+// The arrow keys by writing direction: each lands where the named move lands; a read-only pane
+// scrolls across its lines instead (Ctrl still moves).
+TEST(CaretMotion, ArrowKeysFollowTheWritingDirection) {
+    using Arrow = void (TEditWorkCaret::*)();
+    struct Row {
+        const char* Name;
+        Arrow Key;
+        TMoveCaretDirection Horizontal, Vertical;
+        TMoveCaretType HorizontalType, VerticalType;
+    };
+    const std::vector<Row> Rows = {
+        {"Left", &TEditWorkCaret::CursorLeft, cdBack, cdForward, mcChar, mcLine},
+        {"Right", &TEditWorkCaret::CursorRight, cdForward, cdBack, mcChar, mcLine},
+        {"Up", &TEditWorkCaret::CursorUp, cdBack, cdBack, mcLine, mcChar},
+        {"Down", &TEditWorkCaret::CursorDown, cdForward, cdForward, mcLine, mcChar},
+        {"Ctrl+Left", &TEditWorkCaret::CtrlCursorLeft, cdBack, cdForward, mcWord, mcParagraph},
+        {"Ctrl+Right", &TEditWorkCaret::CtrlCursorRight, cdForward, cdBack, mcWord, mcParagraph},
+        {"Ctrl+Up", &TEditWorkCaret::CtrlCursorUp, cdBack, cdBack, mcParagraph, mcWord},
+        {"Ctrl+Down", &TEditWorkCaret::CtrlCursorDown, cdForward, cdForward, mcParagraph, mcWord},
+    };
+    const std::vector<String> Text = {u"あいう漢字", u"かなabc えお", u"さしす"};
+    for (bool Vertical : {false, true}) {
+        CaretTestPane P(u"標準", Text, [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        for (const Row& R : Rows) {
+            SCOPED_TRACE(std::string(R.Name) + (Vertical ? " vertical" : " horizontal"));
+            const RCaret From = MakeCaret(4, 1);
+            P.Caret().JumpCaret(From, cdNone, mcNormal);
+            P.Caret().MoveCaret(From, Vertical ? R.Vertical : R.Horizontal, Vertical ? R.VerticalType : R.HorizontalType);
+            const RCaret Expected = P.Caret().Caret();
+            ASSERT_NE(Show(Expected), Show(From));
+            P.Caret().JumpCaret(From, cdNone, mcNormal);
+            (P.Caret().*R.Key)();
+            EXPECT_EQ(Show(P.Caret().Caret()), Show(Expected));
+        }
+    }
+
+    std::vector<String> Long;
+    for (int32_t I = 0; I < 200; ++I) Long.push_back(u"行");
+    CaretTestPane P(u"標準", Long, [](RWorkStyle& S) { S.ReadOnly = true; });
+    TWork& W = P.Work();
+    P.Caret().JumpCaret(MakeCaret(1, 0), cdNone, mcNormal);
+    P.Caret().CursorDown();
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(MakeCaret(1, 0))) << "the caret stays";
+    EXPECT_GT(W.Scroll->ScrollLineVolume(), 0) << "the view went down a line";
+    P.Caret().CursorUp();
+    EXPECT_EQ(W.Scroll->ScrollLineVolume(), 0);
+    P.Caret().CtrlCursorDown();
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(MakeCaret(1, 1)));
 }

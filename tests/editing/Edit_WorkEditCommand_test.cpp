@@ -270,15 +270,91 @@ TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
     EXPECT_EQ(P.Messages.size(), 1u);
 }
 
+// Enter typed at a place: the list mark and the next item number carry over only at a
+// paragraph's end.
 TEST(EditInputCommands, ItemizeContinuation) {
-    Pane P({u"・項目"}, [](RWorkStyle& S) { S.ItemizeListmarkEnable = true; });
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint At;
+        bool Marks, Numbers;
+        String After;
+    };
+    const std::vector<Row> Rows = {
+        {"mark", {u"・項目"}, {4, 0}, true, false, u"・項目\n・"},
+        {"mark mid-paragraph", {u"・項目"}, {2, 0}, true, false, u"・\n項目"},
+        {"mark with its full-width space", {u"•　項目"}, {5, 0}, true, false, u"•　項目\n•　"},
+        {"first item", {u"1．項目"}, {5, 0}, false, true, u"1．項目\n2．"},
+        {"next after the previous", {u"1．一", u"2．二"}, {4, 1}, false, true, u"1．一\n2．二\n3．"},
+        {"bracketed full-width", {u"（１）一"}, {5, 0}, false, true, u"（１）一\n（２）"},
+        {"gap in the numbers", {u"1．一", u"3．三"}, {4, 1}, false, true, u"1．一\n3．三\n"},
+        {"number mid-paragraph", {u"1．項目"}, {4, 0}, false, true, u"1．項\n目"},
+        {"numbers off", {u"1．項目"}, {5, 0}, false, false, u"1．項目\n"},
+        {"no number", {u"項目"}, {3, 0}, false, true, u"項目\n"},
+    };
     AppOption().ItemizeListmarkText = u"・•";
-    P.At(4, 0);
-    P.Edit().InputByKeyboard(u"\r\n");
-    EXPECT_EQ(U8(P.Text()), U8(u"・項目\n・"));
-    P.At(2, 0);  // mid-paragraph: no mark
-    P.Edit().InputByKeyboard(u"\r\n");
-    EXPECT_EQ(U8(P.Text()), U8(u"・\n項目\n・"));
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, [&](RWorkStyle& S) {
+            S.ItemizeListmarkEnable = R.Marks;
+            S.ItemizeNumberEnable = R.Numbers;
+        });
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        P.Edit().InputByKeyboard(u"\r\n");
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+    // Only typing continues a list: a line break put in by a command does not.
+    Pane P({u"1．項目"}, [](RWorkStyle& S) { S.ItemizeNumberEnable = true; });
+    P.At(5, 0);
+    P.Edit().Input(u"\r\n");
+    EXPECT_EQ(U8(P.Text()), U8(u"1．項目\n"));
+}
+
+// Script commands: speaker names of the dialogue lines and the time-lapse line.
+TEST(EditInputCommands, SpeakerNamesAndTimeLapseLine) {
+    const auto Script = [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.OutlineKind = okDaihon;
+        S.SerifuKakko = u"「」『』";
+        S.SerifuIndentEnable = true;
+        S.BatuSpaceCharLength = 1;
+    };
+    Pane P({u"太郎「やあ」", u"花子「ふむ」", u"ト書き", u""}, Script);
+    ASSERT_TRUE(P.Work().Now.HeadingIsSceneNumber);
+    // A paragraph with text: the name on a line of its own before it, the caret between its
+    // brackets, ready for the words.
+    P.At(2, 2);
+    P.Edit().InputScenarioSerifu(0);  // names sorted: 太郎 before 花子
+    EXPECT_EQ(U8(P.Text()), U8(u"太郎「やあ」\n花子「ふむ」\n太郎「」\nト書き\n"));
+    EXPECT_EQ(Show(P.Work().Caret->StringPoint()), Show(RStringPoint{4, 2}));
+    // An empty paragraph takes the name itself.
+    P.At(1, 4);
+    P.Edit().InputScenarioSerifu(1);
+    EXPECT_EQ(U8(P.Text()), U8(u"太郎「やあ」\n花子「ふむ」\n太郎「」\nト書き\n花子「」"));
+    const String Before = P.Text();
+    P.Edit().InputScenarioSerifu(2);  // no such speaker
+    P.Edit().InputScenarioSerifu(-1);
+    EXPECT_EQ(U8(P.Text()), U8(Before));
+
+    // The time-lapse line goes before the caret's paragraph, the caret at its end; on such a
+    // line (spaces of either width in any number) the command deletes the line.
+    P.At(2, 3);
+    P.Edit().InputScenarioBatuBatu();
+    EXPECT_EQ(U8(P.Text()), U8(u"太郎「やあ」\n花子「ふむ」\n太郎「」\n　×　×　×\nト書き\n花子「」"));
+    EXPECT_EQ(Show(P.Work().Caret->StringPoint()), Show(RStringPoint{7, 3}));
+    P.Edit().InputScenarioBatuBatu();
+    EXPECT_EQ(U8(P.Text()), U8(Before));
+    Pane Last({u"前", u" ×　× ×"}, Script);
+    Last.At(1, 1);
+    Last.Edit().InputScenarioBatuBatu();  // the last line keeps its empty string
+    EXPECT_EQ(U8(Last.Text()), U8(u"前\n"));
+    Last.Undo().UndoEdit();
+    EXPECT_EQ(U8(Last.Text()), U8(u"前\n ×　× ×"));
+
+    Pane Novel({u"太郎「やあ」", u""});  // not a script pane: no speakers
+    Novel.At(1, 1);
+    Novel.Edit().InputScenarioSerifu(0);
+    EXPECT_EQ(U8(Novel.Text()), U8(u"太郎「やあ」\n"));
 }
 
 TEST(EditInputCommands, DailyCountOnlyForTextThatEntered) {

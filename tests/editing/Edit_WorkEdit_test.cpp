@@ -3,6 +3,7 @@
 #include <random>
 
 #include "EditTestPane.h"
+#include "TestFiles.h"
 #include "base/All_Clipboard.h"
 #include "base/Unit_NumberList.h"
 #include "base/Unit_Str.h"
@@ -184,11 +185,22 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
     W.Select->ClearSelect(false);
 }
 
+// The bytes the document's own save writes for its text.
+std::string SavedBytes(EditPane& P, const String& Name) {
+    P.Doc->SetFileNameWithPathWithExt(Name);
+    EXPECT_TRUE(P.Doc->SaveFile());
+    return ReadAll(StringToUtf8(Name));
+}
+
 // Random edits on small documents of each notation, vertical and horizontal, in one pane and in
 // two panes of one document: after each step the incremental analysis equals a whole one (and,
 // for the caret edits of own markup, the tags are well-formed); undo to the start gives back
-// every text the history passed, redo gives the final text.
+// every text the history passed and a save writes the very bytes it wrote before the first
+// step, redo gives the final text.
 void RandomRoundTrips(bool WithRanges) {
+    const TempFolder Folder{"vellumo-roundtrip-"};
+    ASSERT_FALSE(Folder.path.empty());
+    const String SaveName = Folder.Name() + u"/文書.txt";
     for (TNotation N : {ntOwn, ntAozora, ntNovel})
         for (bool Vertical : {true, false})
             for (bool TwoPanes : {false, true})
@@ -214,6 +226,8 @@ void RandomRoundTrips(bool WithRanges) {
                         ASSERT_EQ(P.Panes().size(), 2u);
                     }
                     const String Start = P.Text();
+                    const std::string StartBytes = SavedBytes(P, SaveName);
+                    ASSERT_FALSE(StartBytes.empty());
                     std::vector<std::pair<int32_t, String>> Seen = {{0, Start}};
                     for (int32_t Step = 0; Step < 40; ++Step) {
                         TWork& W = *P.Panes()[static_cast<size_t>(Step) % P.Panes().size()];
@@ -234,6 +248,7 @@ void RandomRoundTrips(bool WithRanges) {
                         ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P));
                     }
                     EXPECT_EQ(U8(P.Text()), U8(Start));
+                    EXPECT_EQ(SavedBytes(P, SaveName), StartBytes);
                     while (P.Undo().CanRedo()) ASSERT_TRUE(P.Undo().RedoEdit());
                     EXPECT_EQ(U8(P.Text()), U8(Final));
                 }

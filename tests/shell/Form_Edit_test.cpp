@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestApp.h"
+#include "parts/FormEvents.h"
 #include "dialogs/Form_Execute.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkScroll.h"
@@ -177,6 +179,66 @@ TEST(FormEdit, ResizeFollowsTheCaretOnlyWhenItWasInView) {
     T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight() + 40);
     EXPECT_FALSE(Win->EditRect->IsCaretRectInWorkWrea());
     EXPECT_EQ(Win->MainWork()->Scroll->ScrollLineVolume(), Volume);
+}
+
+// Arrow keys pressed on the form reach the focused pane in a vertical manuscript-paper window:
+// Shift+Alt selects a box, Shift alone a stream, a bare arrow moves and drops the selection.
+TEST(FormEdit, ShiftAltArrowsSelectABoxThroughTheKeys) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "吾輩は猫である。\n名前はまだ無い。\nどこで生れたか。\n")});
+    TWin* Win = T.Main->Win();
+    SetDefaultWinStyle(u"原稿用紙", Win->WinStyle);
+    Win->ReflectWinStyle(true);
+    Win->Now.Pain = pnBody;
+    TWork& W = *Win->FocusWork();
+    ASSERT_TRUE(W.WorkStyle.Vertical);
+    W.Caret->JumpStringPoint(RStringPoint{2, 0}, cdNone, mcNormal);  // after 吾
+    const auto Keys = [&](Qt::KeyboardModifiers Mods, std::initializer_list<int> Presses) {
+        for (int K : Presses) formtest::KeyDown(*T.Main, K, Mods);
+        formtest::KeyUp(*T.Main, Qt::Key_Alt);
+    };
+
+    // Down twice along the column, Left once to the next column.
+    Keys(Qt::ShiftModifier | Qt::AltModifier, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left});
+    ASSERT_TRUE(W.Select->Selected());
+    EXPECT_TRUE(W.Select->BoxSelectMode());
+    EXPECT_EQ(StringToUtf8(W.Select->SelectedText()), "輩は\r\n前は\r\n");
+
+    W.Select->ClearSelect(false);
+    W.Caret->JumpStringPoint(RStringPoint{2, 0}, cdNone, mcNormal);
+    Keys(Qt::ShiftModifier, {Qt::Key_Down, Qt::Key_Left});
+    ASSERT_TRUE(W.Select->Selected());
+    EXPECT_FALSE(W.Select->BoxSelectMode());
+    EXPECT_EQ(StringToUtf8(W.Select->SelectedText()), "輩は猫である。\r\n名前");
+
+    Keys(Qt::NoModifier, {Qt::Key_Up});
+    EXPECT_FALSE(W.Select->Selected());
+    EXPECT_EQ(W.Caret->StringPoint().ElementIndex, 2);
+    EXPECT_EQ(W.Caret->StringPoint().StringNo, 1);
+}
+
+// Enter typed on the form continues a list paragraph; with Shift it only breaks the line.
+TEST(FormEdit, ShiftEnterDoesNotContinueAList) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "・項目")});
+    AppOption().ItemizeListmarkText = u"・";
+    TWin* Win = T.Main->Win();
+    Win->WinStyle.WorkStyles[wpMain].ItemizeListmarkEnable = true;
+    Win->ReflectWinStyle(true);
+    Win->Now.Pain = pnBody;
+    TWork& W = *Win->FocusWork();
+    const auto Text = [&] {
+        String R;
+        for (int32_t I = 0; I < W.TextFile->TextList()->Count(); ++I) R += (I ? u"|" : u"") + (*W.TextFile->TextList())[I];
+        return StringToUtf8(R);
+    };
+    W.Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    formtest::KeyDown(*T.Main, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    formtest::KeyUp(*T.Main, Qt::Key_Shift);
+    EXPECT_EQ(Text(), "・項目|");
+    W.Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    formtest::KeyDown(*T.Main, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(Text(), "・項目|・|");
 }
 
 // --- The window object --------------------------------------------------------------------------

@@ -1,0 +1,79 @@
+// The ranges around the caret that the selection commands select: links and outline nodes.
+
+#include <gtest/gtest.h>
+
+#include "EditTestPane.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+struct RangeRow {
+    const char* Name;
+    RStringPoint At;
+    std::string Text;  // "" for no range
+};
+
+// A mail address before a URL; both ends of a link count as inside it.
+TEST(EditSelectRange, LinkAroundTheCaret) {
+    EditTestPane P({u"連絡 foo.bar@example.com まで", u"見て https://example.com/a/b です", u"なし"});
+    const std::vector<RangeRow> Rows = {
+        {"inside an address", {8, 0}, "foo.bar@example.com"},
+        {"first element of an address", {4, 0}, "foo.bar@example.com"},
+        {"last element of an address", {22, 0}, "foo.bar@example.com"},
+        {"just past an address", {23, 0}, ""},
+        {"inside a URL", {10, 1}, "https://example.com/a/b"},
+        {"no link", {2, 2}, ""},
+    };
+    for (const RangeRow& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        EXPECT_EQ(U8(P.Select().CaretRangeText(rkLink)), R.Text);
+    }
+    P.At(8, 0);
+    P.Select().SelectCaretRange(rkLink);
+    ASSERT_TRUE(P.Select().Selected());
+    EXPECT_EQ(U8(P.Select().SelectedText()), "foo.bar@example.com");
+}
+
+// A node runs from its heading to the string before the next heading; the text before the first
+// heading is a node of its own; node-only mode leaves the heading out; no outline, no node.
+TEST(EditSelectRange, NodeAroundTheCaret) {
+    const std::vector<String> Text = {u"前文", u"□一章", u"本文一", u"本文二", u"□二章", u"末"};
+    const auto Outline = [](RWorkStyle& S) { S.OutlineEnable = true; };
+    EditTestPane P(Text, Outline);
+    const std::vector<RangeRow> Rows = {
+        {"body of a node", {2, 2}, "□一章\r\n本文一\r\n本文二"},
+        {"on the heading", {1, 1}, "□一章\r\n本文一\r\n本文二"},
+        {"last node", {1, 5}, "□二章\r\n末"},
+        {"before the first heading", {1, 0}, "前文"},
+    };
+    for (const RangeRow& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        EXPECT_EQ(U8(P.Select().CaretRangeText(rkNode)), R.Text);
+    }
+    P.At(2, 3);
+    P.Select().SelectCaretRange(rkNode);
+    EXPECT_EQ(U8(P.Select().SelectedText()), "□一章\r\n本文一\r\n本文二");
+
+    EditTestPane Plain(Text, [](RWorkStyle& S) { S.OutlineEnable = false; });
+    Plain.At(2, 2);
+    EXPECT_EQ(U8(Plain.Select().CaretRangeText(rkNode)), "");
+    Plain.Select().SelectCaretRange(rkNode);
+    EXPECT_FALSE(Plain.Select().Selected());
+
+    EditTestPane Node(Text, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.NodeOnlyMode = true;
+    });
+    Node.Work().StartEnd->RefreshEditStartEnd(2);  // the first chapter's node is shown
+    Node.Work().StartEnd->RefreshViewStartEndLineNo();
+    Node.At(1, 2);
+    EXPECT_EQ(U8(Node.Select().CaretRangeText(rkNode)), "本文一\r\n本文二");
+}
+
+}  // namespace
