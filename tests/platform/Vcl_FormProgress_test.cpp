@@ -129,7 +129,7 @@ TEST(FileDialogTest, PrinterPropertiesOverTheirWindow) {
     Device.DeviceMode.PaperId = 13;  // B5
     Device.DeviceMode.Portrait = false;
     ASSERT_TRUE(Vcl_SetPrinterDevice(Device));
-    if (Pdf > 0) ASSERT_TRUE(Vcl_SetPrinterIndex(0));
+    if (Pdf > 0) { ASSERT_TRUE(Vcl_SetPrinterIndex(0)); }
 
     for (bool Accept : {false, true}) {
         SCOPED_TRACE(Accept);

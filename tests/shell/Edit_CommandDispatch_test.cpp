@@ -25,17 +25,18 @@ TEST(CommandDispatch, EveryCommandIsClassified) {
         const RCommandDispatch d = CommandDispatch(c);
         SCOPED_TRACE(StringToUtf8(name));
         EXPECT_EQ(d.Kind == cdGap, d.Gap != cgNone);
-        if (d.Kind == cdGap) EXPECT_STRNE(CommandGapName(d.Gap), "");
+        if (d.Kind == cdGap) { EXPECT_STRNE(CommandGapName(d.Gap), ""); }
         notAvailable += d.Kind == cdNotAvailable;
         // Headers are not available, but for the side-line headers, which do nothing.
-        if (id >= 1 && id <= 7) EXPECT_EQ(d.Kind, cdNotAvailable);
-        if (EndsWith(name, u"Menu")) EXPECT_EQ(d.Kind, SideLineHeader(id) ? cdNothing : cdNotAvailable);
+        if (id >= 1 && id <= 7) { EXPECT_EQ(d.Kind, cdNotAvailable); }
+        if (EndsWith(name, u"Menu")) { EXPECT_EQ(d.Kind, SideLineHeader(id) ? cdNothing : cdNotAvailable); }
         // The option-prefixed commands are option rows unless not available or run elsewhere.
         const bool optionName = StartsWith(name, u"ChangeWinStyle_") || StartsWith(name, u"ChangeWorkStyle_") ||
                                 StartsWith(name, u"ChangeFileOption_") || StartsWith(name, u"ChangeAppOption_");
         if (optionName && d.Kind != cdNotAvailable && c != cmChangeAppOption_KeyCustomize &&
-            c != cmChangeAppOption_KeyCustomizeClear && c != cmChangeAppOption_AddPhraseSelectedText)
+            c != cmChangeAppOption_KeyCustomizeClear && c != cmChangeAppOption_AddPhraseSelectedText) {
             EXPECT_EQ(d.Kind, cdOption);
+        }
     }
     EXPECT_EQ(notAvailable, 294);
     EXPECT_EQ(CommandDispatch(TCommand(TCommandCount)).Kind, cdNotAvailable);

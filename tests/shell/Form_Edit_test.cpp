@@ -221,7 +221,7 @@ TEST(FormEdit, ShiftAltArrowsSelectABoxThroughTheKeys) {
 TEST(FormEdit, ShiftEnterDoesNotContinueAList) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt", "・項目")});
-    AppOption().ItemizeListmarkText = u"・";
+    AppOption().ItemizeListmarkText = String(u"・");
     TWin* Win = T.Main->Win();
     Win->WinStyle.WorkStyles[wpMain].ItemizeListmarkEnable = true;
     Win->ReflectWinStyle(true);
