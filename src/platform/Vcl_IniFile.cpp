@@ -111,6 +111,15 @@ String Unescape(const String& s) {
     return r;
 }
 
+// Bytes decoded straight into the text (no copy through a QString: the application ini may be
+// tens of megabytes).
+String DecodeInto(QStringDecoder& d, const char* p, qsizetype n) {
+    String r(static_cast<size_t>(d.requiredSpace(n)), u'\0');
+    QChar* const begin = reinterpret_cast<QChar*>(r.data());
+    r.resize(static_cast<size_t>(d.appendToBuffer(begin, QByteArrayView(p, n)) - begin));
+    return r;
+}
+
 // The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
 // valid UTF-8, else the ANSI code page of the files this program's ancestors wrote.
 String DecodeIniBytes(const TBytes& b) {
@@ -118,17 +127,17 @@ String DecodeIniBytes(const TBytes& b) {
     const qsizetype n = static_cast<qsizetype>(b.size());
     auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
         QStringDecoder d(e, QStringDecoder::Flag::Stateless);
-        return QString(d.decode(QByteArrayView(p + skip, n - skip))).toStdU16String();
+        return DecodeInto(d, p + skip, n - skip);
     };
     if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
     if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return decode(QStringDecoder::Utf8, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(p, n));
-    if (!utf8.hasError()) return text.toStdU16String();
+    String text = DecodeInto(utf8, p, n);
+    if (!utf8.hasError()) return text;
     QStringDecoder ansi("CP932");
-    if (ansi.isValid()) return QString(ansi.decode(QByteArrayView(p, n))).toStdU16String();
-    return text.toStdU16String();
+    if (ansi.isValid()) return DecodeInto(ansi, p, n);
+    return text;
 }
 
 struct Line {
@@ -138,28 +147,106 @@ struct Line {
     bool Deleted = false;  // a deleted key's line until the section is compacted
 };
 
+// A stretch of the file's text holding lines of one section (between its header and the next).
+struct Piece {
+    size_t Begin;
+    size_t End;
+};
+
+// The start and end of the line at Text[At] (the end before its line break), and where the
+// next line starts: a line ends at CR, LF or CRLF.
+struct LineBounds {
+    size_t Begin;
+    size_t End;
+    size_t Next;
+};
+
+LineBounds TrimmedLineAt(const String& text, size_t at, size_t limit) {
+    size_t end = at;
+    while (end < limit && text[end] != u'\r' && text[end] != u'\n') ++end;
+    size_t next = end;
+    if (next < limit && text[next] == u'\r' && next + 1 < limit && text[next + 1] == u'\n') ++next;
+    if (next < limit) ++next;
+    size_t begin = at;
+    while (begin < end && LostByTrimming(text[begin])) ++begin;
+    while (end > begin && LostByTrimming(text[end - 1])) --end;
+    return {begin, end, next};
+}
+
 // The lines of one section with an index of its keys that stays valid across writes and
 // deletes: a delete leaves a hole that later compaction closes, so rewriting every key of a
 // section (delete, then write, as the option writer does) costs time linear in the keys.
+//
+// A section read from a file starts as pieces of the file's text and turns them into lines only
+// as far as a look-up needs: lines are taken in file order, so the first line found holding a
+// key is the first the file holds, and a look-up that misses has read the whole section. A list
+// read by its first keys (a history of a million entries read as its first 30) costs those keys
+// only. Readers that walk the section, writes of new keys and the written text read it whole.
+// Reading on demand changes no result, so the pieces and what is read from them are mutable.
 struct Section {
     String Name;
-    std::vector<Line> Lines;
+    mutable std::vector<Line> Lines;
     // Upper-cased key -> the lines holding it, first one first (a file may hold a key twice:
     // the first one is read, and once it is deleted the next one).
-    std::unordered_map<String, std::vector<int32_t>> Index;
+    mutable std::unordered_map<String, std::vector<int32_t>> Index;
     size_t DeletedCount = 0;
+    const String* Text = nullptr;          // the file's text the pieces point into
+    mutable std::vector<Piece> Unread;     // in file order; the first one is partly read
+    mutable size_t UnreadAt = 0;           // the first piece not wholly read
 
-    int32_t Find(const String& ident) const {
-        const auto it = Index.find(UpperCase(ident));
-        return it == Index.end() ? -1 : it->second.front();
+    // Turns the next unread line into a line of the section; false when none is left. Empty
+    // lines and comments are skipped.
+    bool ReadLine() const {
+        for (;;) {
+            if (UnreadAt == Unread.size()) {
+                Unread.clear();
+                UnreadAt = 0;
+                return false;
+            }
+            Piece& piece = Unread[UnreadAt];
+            if (piece.Begin >= piece.End) {
+                ++UnreadAt;
+                continue;
+            }
+            const LineBounds b = TrimmedLineAt(*Text, piece.Begin, piece.End);
+            piece.Begin = b.Next;
+            if (b.Begin == b.End || (*Text)[b.Begin] == u';') continue;
+            const String s = Text->substr(b.Begin, b.End - b.Begin);
+            const size_t eq = s.find(u'=');
+            if (eq == String::npos)
+                AppendLine(Line{s, String(), false});
+            else
+                AppendLine(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
+            return true;
+        }
     }
-    void Append(Line line) {
+    void ReadAll() const {
+        while (ReadLine()) {
+        }
+    }
+    void AppendLine(Line line) const {
         if (line.IsPair) Index[UpperCase(line.Key)].push_back(static_cast<int32_t>(Lines.size()));
         Lines.push_back(std::move(line));
     }
+
+    int32_t Find(const String& ident) const {
+        const String key = UpperCase(ident);
+        const auto it = Index.find(key);
+        if (it != Index.end()) return it->second.front();
+        while (ReadLine()) {
+            const Line& last = Lines.back();
+            if (last.IsPair && UpperCase(last.Key) == key) return static_cast<int32_t>(Lines.size() - 1);
+        }
+        return -1;
+    }
+    // A new key goes after every line of the file's section.
+    void Append(Line line) {
+        ReadAll();
+        AppendLine(std::move(line));
+    }
     void Delete(const String& ident) {
+        if (Find(ident) < 0) return;
         const auto it = Index.find(UpperCase(ident));
-        if (it == Index.end()) return;
         Line& line = Lines[static_cast<size_t>(it->second.front())];
         line.Deleted = true;
         line.Key.clear();
@@ -177,9 +264,18 @@ struct Section {
         Lines.clear();
         Index.clear();
         DeletedCount = 0;
-        for (Line& l : kept) Append(std::move(l));
+        for (Line& l : kept) AppendLine(std::move(l));
     }
-    bool HasKeys() const { return !Index.empty(); }
+    bool HasKeys() const {
+        while (Index.empty() && ReadLine()) {
+        }
+        return !Index.empty();
+    }
+    // Every line read: for the readers that walk the section.
+    const std::vector<Line>& AllLines() const {
+        ReadAll();
+        return Lines;
+    }
 };
 
 }  // namespace
@@ -188,6 +284,7 @@ struct TMemIniFile::Impl {
     String FileName;
     int64_t MaxBytes = IniFileMaxBytes;
     TIniLoadResult LoadResult = ilMissing;
+    String Text;  // the text last read; sections read their lines from it on demand
     std::vector<Section> Sections;
     std::unordered_map<String, size_t> SectionIndex;  // upper-cased name -> position
 
@@ -202,42 +299,41 @@ struct TMemIniFile::Impl {
     Section& AddSection(const String& name) {
         if (Section* s = FindSection(name)) return *s;
         SectionIndex.emplace(UpperCase(name), Sections.size());
-        Sections.push_back(Section{name, {}, {}, 0});
+        Sections.push_back(Section{});
+        Sections.back().Name = name;
+        Sections.back().Text = &Text;
         return Sections.back();
     }
     void Clear() {
         Sections.clear();
         SectionIndex.clear();
+        Text.clear();
+        Text.shrink_to_fit();
     }
-    // False (and empty) when the text holds more than MaxLines lines.
-    bool Parse(const String& text, size_t maxLines = SIZE_MAX) {
+    // Takes Text as the file's contents: finds the section headers and leaves the lines between
+    // them to be read on demand. False (and empty) when the text holds more than MaxLines lines.
+    bool Parse(String text, size_t maxLines = SIZE_MAX) {
         Clear();
+        Text = std::move(text);
+        const size_t n = Text.size();
         Section* current = nullptr;
-        size_t start = 0;
+        size_t pieceBegin = 0;
         size_t lines = 0;
-        const size_t n = text.size();
+        size_t start = 0;
         while (start < n) {
             if (++lines > maxLines) {
                 Clear();
                 return false;
             }
-            size_t end = start;
-            while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
-            const String s = Trim(text.substr(start, end - start));
-            if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n') ++end;
-            start = end + 1;
-            if (s.empty() || s[0] == u';') continue;
-            if (s[0] == u'[' && s.back() == u']' && s.size() >= 2) {
-                current = &AddSection(Unescape(Trim(s.substr(1, s.size() - 2))));
-                continue;
-            }
-            if (!current) continue;
-            const size_t eq = s.find(u'=');
-            if (eq == String::npos)
-                current->Append(Line{s, String(), false});
-            else
-                current->Append(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
+            const LineBounds b = TrimmedLineAt(Text, start, n);
+            const size_t lineStart = start;
+            start = b.Next;
+            if (b.End - b.Begin < 2 || Text[b.Begin] != u'[' || Text[b.End - 1] != u']') continue;
+            if (current && lineStart > pieceBegin) current->Unread.push_back({pieceBegin, lineStart});
+            current = &AddSection(Unescape(Trim(Text.substr(b.Begin + 1, b.End - b.Begin - 2))));
+            pieceBegin = start;
         }
+        if (current && n > pieceBegin) current->Unread.push_back({pieceBegin, n});
         return true;
     }
 };
@@ -346,7 +442,7 @@ void TMemIniFile::WriteBool(const String& section, const String& ident, bool val
 void TMemIniFile::ReadSection(const String& section, TStringList& strings) const {
     strings.Clear();
     if (const Section* s = FImpl->FindSection(section))
-        for (const Line& l : s->Lines)
+        for (const Line& l : s->AllLines())
             if (l.IsPair && !l.Deleted) strings.Add(l.Key);
 }
 
@@ -358,7 +454,7 @@ void TMemIniFile::ReadSections(TStringList& strings) const {
 void TMemIniFile::ReadSectionValues(const String& section, TStringList& strings) const {
     strings.Clear();
     if (const Section* s = FImpl->FindSection(section))
-        for (const Line& l : s->Lines)
+        for (const Line& l : s->AllLines())
             if (!l.Deleted) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
 }
 
@@ -396,7 +492,7 @@ String TMemIniFile::FileText() const {
         r += u"[";
         r += Escape(s.Name, TextRole::Section);
         r += u"]\r\n";
-        for (const Line& l : s.Lines) {
+        for (const Line& l : s.AllLines()) {
             if (l.Deleted) continue;
             if (l.IsPair) {
                 r += Escape(l.Key, TextRole::Key);
