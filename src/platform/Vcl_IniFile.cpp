@@ -120,26 +120,6 @@ String DecodeInto(QStringDecoder& d, const char* p, qsizetype n) {
     return r;
 }
 
-// The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
-// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote.
-String DecodeIniBytes(const TBytes& b) {
-    const char* p = reinterpret_cast<const char*>(b.data());
-    const qsizetype n = static_cast<qsizetype>(b.size());
-    auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
-        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
-        return DecodeInto(d, p + skip, n - skip);
-    };
-    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
-    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
-    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return decode(QStringDecoder::Utf8, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    String text = DecodeInto(utf8, p, n);
-    if (!utf8.hasError()) return text;
-    QStringDecoder ansi("CP932");
-    if (ansi.isValid()) return DecodeInto(ansi, p, n);
-    return text;
-}
-
 struct Line {
     String Key;    // the whole line when it is no Key=Value pair
     String Value;
@@ -153,24 +133,107 @@ struct Piece {
     size_t End;
 };
 
-// The start and end of the line at Text[At] (the end before its line break), and where the
-// next line starts: a line ends at CR, LF or CRLF.
 struct LineBounds {
     size_t Begin;
     size_t End;
     size_t Next;
 };
 
-LineBounds TrimmedLineAt(const String& text, size_t at, size_t limit) {
+// The start and end of the line at Text[At] trimmed (the end before its line break), and where
+// the next line starts: a line ends at CR, LF or CRLF. The same for UTF-16 and UTF-8 text: the
+// line breaks and the elements trimmed are ASCII, and no byte of a UTF-8 sequence is ASCII.
+template <class Element>
+LineBounds TrimmedLineAt(const Element* text, size_t at, size_t limit) {
+    auto trimmed = [](Element c) { return static_cast<uint32_t>(c) <= u' '; };
     size_t end = at;
-    while (end < limit && text[end] != u'\r' && text[end] != u'\n') ++end;
+    while (end < limit && text[end] != '\r' && text[end] != '\n') ++end;
     size_t next = end;
-    if (next < limit && text[next] == u'\r' && next + 1 < limit && text[next + 1] == u'\n') ++next;
+    if (next < limit && text[next] == '\r' && next + 1 < limit && text[next + 1] == '\n') ++next;
     if (next < limit) ++next;
     size_t begin = at;
-    while (begin < end && LostByTrimming(text[begin])) ++begin;
-    while (end > begin && LostByTrimming(text[end - 1])) --end;
+    while (begin < end && trimmed(text[begin])) ++begin;
+    while (end > begin && trimmed(text[end - 1])) --end;
     return {begin, end, next};
+}
+
+// The text last read, held once: decoded to UTF-16, or the file's own bytes when they are valid
+// UTF-8, decoded a line at a time as lines are used (half the memory of the decoded text, and a
+// line never used is never decoded).
+struct TextStore {
+    String Wide;
+    TBytes Utf8;
+    size_t Utf8Begin = 0;  // after the byte-order mark
+    bool IsUtf8 = false;
+
+    size_t Size() const { return IsUtf8 ? Utf8.size() - Utf8Begin : Wide.size(); }
+    // The element at I as a UTF-16 element when it is ASCII (a UTF-8 byte above 0x7F otherwise).
+    Char At(size_t i) const { return IsUtf8 ? static_cast<Char>(Utf8[Utf8Begin + i]) : Wide[i]; }
+    LineBounds LineAt(size_t at, size_t limit) const {
+        return IsUtf8 ? TrimmedLineAt(Utf8.data() + Utf8Begin, at, limit) : TrimmedLineAt(Wide.data(), at, limit);
+    }
+    String Slice(size_t begin, size_t end) const {
+        if (!IsUtf8) return Wide.substr(begin, end - begin);
+        // A U+FEFF at the start of a line is text, as it is in the middle of the file.
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return DecodeInto(d, reinterpret_cast<const char*>(Utf8.data() + Utf8Begin + begin),
+                          static_cast<qsizetype>(end - begin));
+    }
+    void Clear() {
+        Wide.clear();
+        Wide.shrink_to_fit();
+        Utf8.clear();
+        Utf8.shrink_to_fit();
+        Utf8Begin = 0;
+        IsUtf8 = false;
+    }
+};
+
+// Whether Qt's decoder takes the bytes as UTF-8 without error, checked in pieces that end after
+// an ASCII byte (a UTF-8 sequence never holds one) so that no decoded copy of the file is made.
+bool IsUtf8(const uint8_t* p, size_t n) {
+    constexpr size_t Step = 1 << 16;
+    String buffer;
+    for (size_t at = 0; at < n;) {
+        size_t end = std::min(n, at + Step);
+        while (end < n && p[end - 1] >= 0x80) ++end;
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        buffer.resize(static_cast<size_t>(d.requiredSpace(static_cast<qsizetype>(end - at))));
+        d.appendToBuffer(reinterpret_cast<QChar*>(buffer.data()),
+                         QByteArrayView(reinterpret_cast<const char*>(p + at), static_cast<qsizetype>(end - at)));
+        if (d.hasError()) return false;
+        at = end;
+    }
+    return true;
+}
+
+bool StartsWithUtf8Mark(const TBytes& b, size_t at) {
+    return b.size() >= at + 3 && b[at] == 0xEF && b[at + 1] == 0xBB && b[at + 2] == 0xBF;
+}
+
+// The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
+// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote. Valid
+// UTF-8 is kept as it is (the decoder drops a second mark right after the first: so is it here).
+void TakeIniBytes(TBytes bytes, TextStore& text) {
+    text.Clear();
+    const char* p = reinterpret_cast<const char*>(bytes.data());
+    const qsizetype n = static_cast<qsizetype>(bytes.size());
+    auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
+        text.Wide = DecodeInto(d, p + skip, n - skip);
+    };
+    if (n >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
+    if (n >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
+    const size_t mark = StartsWithUtf8Mark(bytes, 0) ? 3 : 0;
+    if (IsUtf8(bytes.data() + mark, bytes.size() - mark)) {
+        text.Utf8Begin = mark > 0 && StartsWithUtf8Mark(bytes, mark) ? 2 * mark : mark;
+        text.Utf8 = std::move(bytes);
+        text.IsUtf8 = true;
+        return;
+    }
+    if (mark > 0) return decode(QStringDecoder::Utf8, 3);
+    QStringDecoder ansi("CP932");
+    if (ansi.isValid()) text.Wide = DecodeInto(ansi, p, n);
+    else decode(QStringDecoder::Utf8, 0);
 }
 
 // The lines of one section with an index of its keys that stays valid across writes and
@@ -190,7 +253,7 @@ struct Section {
     // the first one is read, and once it is deleted the next one).
     mutable std::unordered_map<String, std::vector<int32_t>> Index;
     size_t DeletedCount = 0;
-    const String* Text = nullptr;          // the file's text the pieces point into
+    const TextStore* Text = nullptr;       // the file's text the pieces point into
     mutable std::vector<Piece> Unread;     // in file order; the first one is partly read
     mutable size_t UnreadAt = 0;           // the first piece not wholly read
 
@@ -208,10 +271,10 @@ struct Section {
                 ++UnreadAt;
                 continue;
             }
-            const LineBounds b = TrimmedLineAt(*Text, piece.Begin, piece.End);
+            const LineBounds b = Text->LineAt(piece.Begin, piece.End);
             piece.Begin = b.Next;
-            if (b.Begin == b.End || (*Text)[b.Begin] == u';') continue;
-            const String s = Text->substr(b.Begin, b.End - b.Begin);
+            if (b.Begin == b.End || Text->At(b.Begin) == u';') continue;
+            const String s = Text->Slice(b.Begin, b.End);
             const size_t eq = s.find(u'=');
             if (eq == String::npos)
                 AppendLine(Line{s, String(), false});
@@ -284,7 +347,7 @@ struct TMemIniFile::Impl {
     String FileName;
     int64_t MaxBytes = IniFileMaxBytes;
     TIniLoadResult LoadResult = ilMissing;
-    String Text;  // the text last read; sections read their lines from it on demand
+    TextStore Text;  // the text last read; sections read their lines from it on demand
     std::vector<Section> Sections;
     std::unordered_map<String, size_t> SectionIndex;  // upper-cased name -> position
 
@@ -307,15 +370,15 @@ struct TMemIniFile::Impl {
     void Clear() {
         Sections.clear();
         SectionIndex.clear();
-        Text.clear();
-        Text.shrink_to_fit();
+        Text.Clear();
     }
-    // Takes Text as the file's contents: finds the section headers and leaves the lines between
-    // them to be read on demand. False (and empty) when the text holds more than MaxLines lines.
-    bool Parse(String text, size_t maxLines = SIZE_MAX) {
-        Clear();
-        Text = std::move(text);
-        const size_t n = Text.size();
+    // Takes the text in Text as the file's contents: finds the section headers and leaves the
+    // lines between them to be read on demand. False (and empty) when the text holds more than
+    // MaxLines lines.
+    bool Parse(size_t maxLines = SIZE_MAX) {
+        Sections.clear();
+        SectionIndex.clear();
+        const size_t n = Text.Size();
         Section* current = nullptr;
         size_t pieceBegin = 0;
         size_t lines = 0;
@@ -325,12 +388,12 @@ struct TMemIniFile::Impl {
                 Clear();
                 return false;
             }
-            const LineBounds b = TrimmedLineAt(Text, start, n);
+            const LineBounds b = Text.LineAt(start, n);
             const size_t lineStart = start;
             start = b.Next;
-            if (b.End - b.Begin < 2 || Text[b.Begin] != u'[' || Text[b.End - 1] != u']') continue;
+            if (b.End - b.Begin < 2 || Text.At(b.Begin) != u'[' || Text.At(b.End - 1) != u']') continue;
             if (current && lineStart > pieceBegin) current->Unread.push_back({pieceBegin, lineStart});
-            current = &AddSection(Unescape(Trim(Text.substr(b.Begin + 1, b.End - b.Begin - 2))));
+            current = &AddSection(Unescape(Trim(Text.Slice(b.Begin + 1, b.End - 1))));
             pieceBegin = start;
         }
         if (current && n > pieceBegin) current->Unread.push_back({pieceBegin, n});
@@ -396,7 +459,8 @@ bool TMemIniFile::Reload() {
     if (FImpl->LoadResult != ilOk) return FImpl->LoadResult == ilMissing;
     // Each line costs a few hundred bytes in memory: a file of millions of tiny lines is too
     // big even within the byte bound.
-    if (!FImpl->Parse(DecodeIniBytes(bytes), IniFileMaxLines)) {
+    TakeIniBytes(std::move(bytes), FImpl->Text);
+    if (!FImpl->Parse(IniFileMaxLines)) {
         FImpl->LoadResult = ilTooBig;
         return false;
     }
@@ -508,7 +572,11 @@ String TMemIniFile::FileText() const {
     return r;
 }
 
-void TMemIniFile::SetFileText(const String& text) { FImpl->Parse(text); }
+void TMemIniFile::SetFileText(const String& text) {
+    FImpl->Clear();
+    FImpl->Text.Wide = text;
+    FImpl->Parse();
+}
 
 bool TMemIniFile::UpdateFile() const {
     const String text = FileText();

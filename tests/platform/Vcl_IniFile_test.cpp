@@ -391,3 +391,28 @@ TEST_F(VclIniFile, ReadsAndWritesTheSameWhateverIsUsedFirst) {
     ASSERT_TRUE(ReadFileBytes(name, bytes));
     EXPECT_EQ(bytes, Utf16LeWithBom(whole));
 }
+
+// UTF-8 files are kept as bytes and decoded a line at a time: the text read is the file decoded
+// whole, whatever stands at a line's start, past the first 64 KiB or at the file's end.
+TEST_F(VclIniFile, Utf8FilesReadAsDecodedWhole) {
+    const std::string longValue = [] {
+        std::string s;
+        for (int i = 0; i < 30000; ++i) s += "\xE7\xB8\xA6";
+        return s;
+    }();
+    const std::pair<std::string, String> files[] = {
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v", u"[S]\r\nk=v\r\n\r\n"},  // the decoder drops a second mark
+        {"[S]\n\xEF\xBB\xBFk=v\n\xEF\xBB\xBF[T]\n", u"[S]\r\n\uFEFFk=v\r\n\uFEFF[T]\r\n\r\n"},
+        {"[\xE7\xB8\xA6]\nk=\xE7\xB8", u"[\u90B5\uFF66]\r\nk=\u90B5\r\n\r\n"},  // cut short: CP932
+        {"\xEF\xBB\xBF[S]\nk=\x8F\x63\n", u"[S]\r\nk=\uFFFDc\r\n\r\n"},  // marked but invalid
+        {"[S]\nk=" + longValue + "\n", u"[S]\r\nk=" + String(30000, u'縦') + u"\r\n\r\n"},
+        {"[S]\nk=" + std::string(70000, 'a') + "\nx=\x8F\x63\n",  // CP932 past the first 64 KiB
+         u"[S]\r\nk=" + String(70000, u'a') + u"\r\nx=縦\r\n\r\n"},
+    };
+    for (const auto& [bytes, expected] : files) {
+        SCOPED_TRACE(bytes.substr(0, 24));
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes(bytes)));
+        const TMemIniFile ini(name);
+        EXPECT_EQ(ini.FileText(), expected);
+    }
+}
