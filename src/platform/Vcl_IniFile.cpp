@@ -142,9 +142,9 @@ struct LineBounds {
 // The start and end of the line at Text[At] trimmed (the end before its line break), and where
 // the next line starts: a line ends at CR, LF or CRLF. The same for UTF-16 and UTF-8 text: the
 // line breaks and the elements trimmed are ASCII, and no byte of a UTF-8 sequence is ASCII.
-template <class Element>
-LineBounds TrimmedLineAt(const Element* text, size_t at, size_t limit) {
-    auto trimmed = [](Element c) { return static_cast<uint32_t>(c) <= u' '; };
+template <class Elements>
+LineBounds TrimmedLineAt(const Elements& text, size_t at, size_t limit) {
+    auto trimmed = [](auto c) { return static_cast<uint32_t>(c) <= u' '; };
     size_t end = at;
     while (end < limit && text[end] != '\r' && text[end] != '\n') ++end;
     size_t next = end;
@@ -156,35 +156,73 @@ LineBounds TrimmedLineAt(const Element* text, size_t at, size_t limit) {
     return {begin, end, next};
 }
 
-// The text last read, held once: decoded to UTF-16, or the file's own bytes when they are valid
-// UTF-8, decoded a line at a time as lines are used (half the memory of the decoded text, and a
-// line never used is never decoded).
-struct TextStore {
-    String Wide;
-    TBytes Utf8;
-    size_t Utf8Begin = 0;  // after the byte-order mark
-    bool IsUtf8 = false;
+// UTF-16 little-endian bytes read as elements.
+struct Utf16LeElements {
+    const uint8_t* Bytes;
+    Char operator[](size_t i) const { return static_cast<Char>(Bytes[2 * i] | Bytes[2 * i + 1] << 8); }
+};
 
-    size_t Size() const { return IsUtf8 ? Utf8.size() - Utf8Begin : Wide.size(); }
+// The text last read, held once: the file's own bytes when they are UTF-16 little-endian (as
+// this program writes) or valid UTF-8, with each line decoded as it is used (no decoded copy of
+// the file, and a line never used is never decoded); other files decoded whole.
+struct TextStore {
+    enum Form { Decoded, Utf8, Utf16Le };
+    Form Kind = Decoded;
+    String Wide;    // Decoded
+    TBytes Bytes;   // Utf8, Utf16Le
+    size_t Begin = 0;  // the first byte after the byte-order marks
+
+    size_t Size() const {
+        switch (Kind) {
+            case Utf8: return Bytes.size() - Begin;
+            case Utf16Le: return (Bytes.size() - Begin) / 2;
+            case Decoded: break;
+        }
+        return Wide.size();
+    }
     // The element at I as a UTF-16 element when it is ASCII (a UTF-8 byte above 0x7F otherwise).
-    Char At(size_t i) const { return IsUtf8 ? static_cast<Char>(Utf8[Utf8Begin + i]) : Wide[i]; }
+    Char At(size_t i) const {
+        switch (Kind) {
+            case Utf8: return static_cast<Char>(Bytes[Begin + i]);
+            case Utf16Le: return Utf16LeElements{Bytes.data() + Begin}[i];
+            case Decoded: break;
+        }
+        return Wide[i];
+    }
     LineBounds LineAt(size_t at, size_t limit) const {
-        return IsUtf8 ? TrimmedLineAt(Utf8.data() + Utf8Begin, at, limit) : TrimmedLineAt(Wide.data(), at, limit);
+        switch (Kind) {
+            case Utf8: return TrimmedLineAt(Bytes.data() + Begin, at, limit);
+            case Utf16Le: return TrimmedLineAt(Utf16LeElements{Bytes.data() + Begin}, at, limit);
+            case Decoded: break;
+        }
+        return TrimmedLineAt(Wide.data(), at, limit);
     }
     String Slice(size_t begin, size_t end) const {
-        if (!IsUtf8) return Wide.substr(begin, end - begin);
-        // A U+FEFF at the start of a line is text, as it is in the middle of the file.
-        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return DecodeInto(d, reinterpret_cast<const char*>(Utf8.data() + Utf8Begin + begin),
-                          static_cast<qsizetype>(end - begin));
+        switch (Kind) {
+            case Utf8: {
+                // A U+FEFF at the start of a line is text, as it is in the middle of the file.
+                QStringDecoder d(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                return DecodeInto(d, reinterpret_cast<const char*>(Bytes.data() + Begin + begin),
+                                  static_cast<qsizetype>(end - begin));
+            }
+            case Utf16Le: {
+                String r(end - begin, u'\0');
+                const Utf16LeElements e{Bytes.data() + Begin};
+                for (size_t i = begin; i < end; ++i) r[i - begin] = e[i];
+                return r;
+            }
+            case Decoded: break;
+        }
+        return Wide.substr(begin, end - begin);
     }
     void Clear() {
+        Kind = Decoded;
         Wide.clear();
         Wide.shrink_to_fit();
-        Utf8.clear();
-        Utf8.shrink_to_fit();
-        Utf8Begin = 0;
-        IsUtf8 = false;
+        Bytes.clear();
+        Bytes.shrink_to_fit();
+        Begin = 0;
     }
 };
 
@@ -211,8 +249,9 @@ bool StartsWithUtf8Mark(const TBytes& b, size_t at) {
 }
 
 // The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
-// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote. Valid
-// UTF-8 is kept as it is (the decoder drops a second mark right after the first: so is it here).
+// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote. UTF-16 LE of
+// an even length and valid UTF-8 are kept as they are (the decoder drops a second mark right
+// after the first: so is it here).
 void TakeIniBytes(TBytes bytes, TextStore& text) {
     text.Clear();
     const char* p = reinterpret_cast<const char*>(bytes.data());
@@ -221,15 +260,19 @@ void TakeIniBytes(TBytes bytes, TextStore& text) {
         QStringDecoder d(e, QStringDecoder::Flag::Stateless);
         text.Wide = DecodeInto(d, p + skip, n - skip);
     };
-    if (n >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
+    auto keep = [&](TextStore::Form kind, size_t begin) {
+        text.Kind = kind;
+        text.Begin = begin;
+        text.Bytes = std::move(bytes);
+    };
+    if (n >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        if (n % 2 != 0) return decode(QStringDecoder::Utf16LE, 2);
+        return keep(TextStore::Utf16Le, n >= 4 && bytes[2] == 0xFF && bytes[3] == 0xFE ? 4 : 2);
+    }
     if (n >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
     const size_t mark = StartsWithUtf8Mark(bytes, 0) ? 3 : 0;
-    if (IsUtf8(bytes.data() + mark, bytes.size() - mark)) {
-        text.Utf8Begin = mark > 0 && StartsWithUtf8Mark(bytes, mark) ? 2 * mark : mark;
-        text.Utf8 = std::move(bytes);
-        text.IsUtf8 = true;
-        return;
-    }
+    if (IsUtf8(bytes.data() + mark, bytes.size() - mark))
+        return keep(TextStore::Utf8, mark > 0 && StartsWithUtf8Mark(bytes, mark) ? 2 * mark : mark);
     if (mark > 0) return decode(QStringDecoder::Utf8, 3);
     QStringDecoder ansi("CP932");
     if (ansi.isValid()) text.Wide = DecodeInto(ansi, p, n);

@@ -416,3 +416,23 @@ TEST_F(VclIniFile, Utf8FilesReadAsDecodedWhole) {
         EXPECT_EQ(ini.FileText(), expected);
     }
 }
+
+// UTF-16 LE files (as this program writes them) are kept as bytes too: a second mark, a U+FEFF
+// at a line's start, an unpaired surrogate and an odd last byte read as when decoded whole.
+TEST_F(VclIniFile, Utf16FilesReadAsDecodedWhole) {
+    const std::pair<TBytes, String> files[] = {
+        {Utf16LeWithBom(u"\uFEFF[S]\nk=v"), u"[S]\r\nk=v\r\n\r\n"},
+        {Utf16LeWithBom(u"[S]\r\n\uFEFFk=\xD800v\n[\xDC00]\nx=y"), u"[S]\r\n\uFEFFk=\xD800v\r\n\r\n[\xDC00]\r\nx=y\r\n\r\n"},
+        {[] {
+             TBytes b = Utf16LeWithBom(u"[S]\nk=v");
+             b.push_back('A');
+             return b;
+         }(),
+         u"[S]\r\nk=v\uFFFD\r\n\r\n"},
+    };
+    for (const auto& [bytes, expected] : files) {
+        ASSERT_TRUE(WriteFileAtomic(name, bytes));
+        const TMemIniFile ini(name);
+        EXPECT_EQ(ini.FileText(), expected);
+    }
+}
