@@ -17,7 +17,8 @@
 // time: a section's key index stays valid across deletes and writes.
 //
 // Loading finds the sections only; a section's keys are read from the file's text (kept once)
-// as far as a look-up needs, with the same results as reading the whole file at once.
+// as far as a look-up needs, with the same results as reading the whole file at once. Reads
+// therefore change the object's inner state: one object is not for several threads at once.
 //
 // Nothing reaches the disk until UpdateFile, which replaces the file atomically.
 //
