@@ -1,6 +1,6 @@
 // The start of the settings from an application ini file that other programs or hand edits made
 // far larger than the program's bounds: 20,000 custom styles, or a file history of 1,000,000
-// entries. Printed per start (the ini file read, then the options, lists and styles taken from
+// entries (as UTF-8 from another program, and as UTF-16 as this program writes). Printed per start (the ini file read, then the options, lists and styles taken from
 // it), with the written-back file's size and the peak memory of the process, so a start that
 // grows with the file shows.
 
@@ -79,6 +79,22 @@ void BM_StartWithFileHistory(benchmark::State& State) {
     Start(State, Text);
 }
 BENCHMARK(BM_StartWithFileHistory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A history in the form the program writes (UTF-16 with a byte-order mark), as long as the size
+// bound of the file allows.
+void BM_StartWithFileHistoryUtf16(benchmark::State& State) {
+    String Text = u"[FileHistory]\r\n";
+    for (int64_t I = 1; I <= State.range(0); ++I)
+        Text += IntToStr(I) + u"=/home/writer/novels/" + IntToStr(I) + u".txt\r\n";
+    std::string Bytes = "\xFF\xFE";
+    Bytes.reserve(2 + Text.size() * 2);
+    for (Char C : Text) {
+        Bytes += static_cast<char>(C & 0xFF);
+        Bytes += static_cast<char>(C >> 8);
+    }
+    Start(State, Bytes);
+}
+BENCHMARK(BM_StartWithFileHistoryUtf16)->Arg(700000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

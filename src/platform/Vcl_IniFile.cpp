@@ -111,24 +111,13 @@ String Unescape(const String& s) {
     return r;
 }
 
-// The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
-// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote.
-String DecodeIniBytes(const TBytes& b) {
-    const char* p = reinterpret_cast<const char*>(b.data());
-    const qsizetype n = static_cast<qsizetype>(b.size());
-    auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
-        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
-        return QString(d.decode(QByteArrayView(p + skip, n - skip))).toStdU16String();
-    };
-    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return decode(QStringDecoder::Utf16LE, 2);
-    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
-    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return decode(QStringDecoder::Utf8, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(p, n));
-    if (!utf8.hasError()) return text.toStdU16String();
-    QStringDecoder ansi("CP932");
-    if (ansi.isValid()) return QString(ansi.decode(QByteArrayView(p, n))).toStdU16String();
-    return text.toStdU16String();
+// Bytes decoded straight into the text (no copy through a QString: the application ini may be
+// tens of megabytes).
+String DecodeInto(QStringDecoder& d, const char* p, qsizetype n) {
+    String r(static_cast<size_t>(d.requiredSpace(n)), u'\0');
+    QChar* const begin = reinterpret_cast<QChar*>(r.data());
+    r.resize(static_cast<size_t>(d.appendToBuffer(begin, QByteArrayView(p, n)) - begin));
+    return r;
 }
 
 struct Line {
@@ -138,28 +127,232 @@ struct Line {
     bool Deleted = false;  // a deleted key's line until the section is compacted
 };
 
+// A stretch of the file's text holding lines of one section (between its header and the next).
+struct Piece {
+    size_t Begin;
+    size_t End;
+};
+
+struct LineBounds {
+    size_t Begin;
+    size_t End;
+    size_t Next;
+};
+
+// The start and end of the line at Text[At] trimmed (the end before its line break), and where
+// the next line starts: a line ends at CR, LF or CRLF. The same for UTF-16 and UTF-8 text: the
+// line breaks and the elements trimmed are ASCII, and no byte of a UTF-8 sequence is ASCII.
+template <class Elements>
+LineBounds TrimmedLineAt(const Elements& text, size_t at, size_t limit) {
+    auto trimmed = [](auto c) { return static_cast<uint32_t>(c) <= u' '; };
+    size_t end = at;
+    while (end < limit && text[end] != '\r' && text[end] != '\n') ++end;
+    size_t next = end;
+    if (next < limit && text[next] == '\r' && next + 1 < limit && text[next + 1] == '\n') ++next;
+    if (next < limit) ++next;
+    size_t begin = at;
+    while (begin < end && trimmed(text[begin])) ++begin;
+    while (end > begin && trimmed(text[end - 1])) --end;
+    return {begin, end, next};
+}
+
+// UTF-16 little-endian bytes read as elements.
+struct Utf16LeElements {
+    const uint8_t* Bytes;
+    Char operator[](size_t i) const { return static_cast<Char>(Bytes[2 * i] | Bytes[2 * i + 1] << 8); }
+};
+
+// The text last read, held once: the file's own bytes when they are UTF-16 little-endian (as
+// this program writes) or valid UTF-8, with each line decoded as it is used (no decoded copy of
+// the file, and a line never used is never decoded); other files decoded whole.
+struct TextStore {
+    enum Form { Decoded, Utf8, Utf16Le };
+    Form Kind = Decoded;
+    String Wide;    // Decoded
+    TBytes Bytes;   // Utf8, Utf16Le
+    size_t Begin = 0;  // the first byte after the byte-order marks
+
+    size_t Size() const {
+        switch (Kind) {
+            case Utf8: return Bytes.size() - Begin;
+            case Utf16Le: return (Bytes.size() - Begin) / 2;
+            case Decoded: break;
+        }
+        return Wide.size();
+    }
+    // The element at I as a UTF-16 element when it is ASCII (a UTF-8 byte above 0x7F otherwise).
+    Char At(size_t i) const {
+        switch (Kind) {
+            case Utf8: return static_cast<Char>(Bytes[Begin + i]);
+            case Utf16Le: return Utf16LeElements{Bytes.data() + Begin}[i];
+            case Decoded: break;
+        }
+        return Wide[i];
+    }
+    LineBounds LineAt(size_t at, size_t limit) const {
+        switch (Kind) {
+            case Utf8: return TrimmedLineAt(Bytes.data() + Begin, at, limit);
+            case Utf16Le: return TrimmedLineAt(Utf16LeElements{Bytes.data() + Begin}, at, limit);
+            case Decoded: break;
+        }
+        return TrimmedLineAt(Wide.data(), at, limit);
+    }
+    String Slice(size_t begin, size_t end) const {
+        switch (Kind) {
+            case Utf8: {
+                // A U+FEFF at the start of a line is text, as it is in the middle of the file.
+                QStringDecoder d(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+                return DecodeInto(d, reinterpret_cast<const char*>(Bytes.data() + Begin + begin),
+                                  static_cast<qsizetype>(end - begin));
+            }
+            case Utf16Le: {
+                String r(end - begin, u'\0');
+                const Utf16LeElements e{Bytes.data() + Begin};
+                for (size_t i = begin; i < end; ++i) r[i - begin] = e[i];
+                return r;
+            }
+            case Decoded: break;
+        }
+        return Wide.substr(begin, end - begin);
+    }
+    void Clear() {
+        Kind = Decoded;
+        Wide.clear();
+        Wide.shrink_to_fit();
+        Bytes.clear();
+        Bytes.shrink_to_fit();
+        Begin = 0;
+    }
+};
+
+// Whether Qt's decoder takes the bytes as UTF-8 without error, checked in pieces that end after
+// an ASCII byte (a UTF-8 sequence never holds one) so that no decoded copy of the file is made.
+bool IsUtf8(const uint8_t* p, size_t n) {
+    constexpr size_t Step = 1 << 16;
+    String buffer;
+    for (size_t at = 0; at < n;) {
+        size_t end = std::min(n, at + Step);
+        while (end < n && p[end - 1] >= 0x80) ++end;
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        buffer.resize(static_cast<size_t>(d.requiredSpace(static_cast<qsizetype>(end - at))));
+        d.appendToBuffer(reinterpret_cast<QChar*>(buffer.data()),
+                         QByteArrayView(reinterpret_cast<const char*>(p + at), static_cast<qsizetype>(end - at)));
+        if (d.hasError()) return false;
+        at = end;
+    }
+    return true;
+}
+
+bool StartsWithUtf8Mark(const TBytes& b, size_t at) {
+    return b.size() >= at + 3 && b[at] == 0xEF && b[at + 1] == 0xBB && b[at + 2] == 0xBF;
+}
+
+// The bytes of an ini file as text: by its byte-order mark, else UTF-8 when the bytes are
+// valid UTF-8, else the ANSI code page of the files this program's ancestors wrote. UTF-16 LE of
+// an even length and valid UTF-8 are kept as they are (the decoder drops a second mark right
+// after the first: so is it here).
+void TakeIniBytes(TBytes bytes, TextStore& text) {
+    text.Clear();
+    const char* p = reinterpret_cast<const char*>(bytes.data());
+    const qsizetype n = static_cast<qsizetype>(bytes.size());
+    auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
+        text.Wide = DecodeInto(d, p + skip, n - skip);
+    };
+    auto keep = [&](TextStore::Form kind, size_t begin) {
+        text.Kind = kind;
+        text.Begin = begin;
+        text.Bytes = std::move(bytes);
+    };
+    if (n >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        if (n % 2 != 0) return decode(QStringDecoder::Utf16LE, 2);
+        return keep(TextStore::Utf16Le, n >= 4 && bytes[2] == 0xFF && bytes[3] == 0xFE ? 4 : 2);
+    }
+    if (n >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return decode(QStringDecoder::Utf16BE, 2);
+    const size_t mark = StartsWithUtf8Mark(bytes, 0) ? 3 : 0;
+    if (IsUtf8(bytes.data() + mark, bytes.size() - mark))
+        return keep(TextStore::Utf8, mark > 0 && StartsWithUtf8Mark(bytes, mark) ? 2 * mark : mark);
+    if (mark > 0) return decode(QStringDecoder::Utf8, 3);
+    QStringDecoder ansi("CP932");
+    if (ansi.isValid()) text.Wide = DecodeInto(ansi, p, n);
+    else decode(QStringDecoder::Utf8, 0);
+}
+
 // The lines of one section with an index of its keys that stays valid across writes and
 // deletes: a delete leaves a hole that later compaction closes, so rewriting every key of a
 // section (delete, then write, as the option writer does) costs time linear in the keys.
+//
+// A section read from a file starts as pieces of the file's text and turns them into lines only
+// as far as a look-up needs: lines are taken in file order, so the first line found holding a
+// key is the first the file holds, and a look-up that misses has read the whole section. A list
+// read by its first keys (a history of a million entries read as its first 30) costs those keys
+// only. Readers that walk the section, writes of new keys and the written text read it whole.
+// Reading on demand changes no result, so the pieces and what is read from them are mutable.
 struct Section {
     String Name;
-    std::vector<Line> Lines;
+    mutable std::vector<Line> Lines;
     // Upper-cased key -> the lines holding it, first one first (a file may hold a key twice:
     // the first one is read, and once it is deleted the next one).
-    std::unordered_map<String, std::vector<int32_t>> Index;
+    mutable std::unordered_map<String, std::vector<int32_t>> Index;
     size_t DeletedCount = 0;
+    const TextStore* Text = nullptr;       // the file's text the pieces point into
+    mutable std::vector<Piece> Unread;     // in file order; the first one is partly read
+    mutable size_t UnreadAt = 0;           // the first piece not wholly read
 
-    int32_t Find(const String& ident) const {
-        const auto it = Index.find(UpperCase(ident));
-        return it == Index.end() ? -1 : it->second.front();
+    // Turns the next unread line into a line of the section; false when none is left. Empty
+    // lines and comments are skipped.
+    bool ReadLine() const {
+        for (;;) {
+            if (UnreadAt == Unread.size()) {
+                Unread.clear();
+                UnreadAt = 0;
+                return false;
+            }
+            Piece& piece = Unread[UnreadAt];
+            if (piece.Begin >= piece.End) {
+                ++UnreadAt;
+                continue;
+            }
+            const LineBounds b = Text->LineAt(piece.Begin, piece.End);
+            piece.Begin = b.Next;
+            if (b.Begin == b.End || Text->At(b.Begin) == u';') continue;
+            const String s = Text->Slice(b.Begin, b.End);
+            const size_t eq = s.find(u'=');
+            if (eq == String::npos)
+                AppendLine(Line{s, String(), false});
+            else
+                AppendLine(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
+            return true;
+        }
     }
-    void Append(Line line) {
+    void ReadAll() const {
+        while (ReadLine()) {
+        }
+    }
+    void AppendLine(Line line) const {
         if (line.IsPair) Index[UpperCase(line.Key)].push_back(static_cast<int32_t>(Lines.size()));
         Lines.push_back(std::move(line));
     }
+
+    int32_t Find(const String& ident) const {
+        const String key = UpperCase(ident);
+        const auto it = Index.find(key);
+        if (it != Index.end()) return it->second.front();
+        while (ReadLine()) {
+            const Line& last = Lines.back();
+            if (last.IsPair && UpperCase(last.Key) == key) return static_cast<int32_t>(Lines.size() - 1);
+        }
+        return -1;
+    }
+    // A new key goes after every line of the file's section.
+    void Append(Line line) {
+        ReadAll();
+        AppendLine(std::move(line));
+    }
     void Delete(const String& ident) {
+        if (Find(ident) < 0) return;
         const auto it = Index.find(UpperCase(ident));
-        if (it == Index.end()) return;
         Line& line = Lines[static_cast<size_t>(it->second.front())];
         line.Deleted = true;
         line.Key.clear();
@@ -177,9 +370,18 @@ struct Section {
         Lines.clear();
         Index.clear();
         DeletedCount = 0;
-        for (Line& l : kept) Append(std::move(l));
+        for (Line& l : kept) AppendLine(std::move(l));
     }
-    bool HasKeys() const { return !Index.empty(); }
+    bool HasKeys() const {
+        while (Index.empty() && ReadLine()) {
+        }
+        return !Index.empty();
+    }
+    // Every line read: for the readers that walk the section.
+    const std::vector<Line>& AllLines() const {
+        ReadAll();
+        return Lines;
+    }
 };
 
 }  // namespace
@@ -188,6 +390,7 @@ struct TMemIniFile::Impl {
     String FileName;
     int64_t MaxBytes = IniFileMaxBytes;
     TIniLoadResult LoadResult = ilMissing;
+    TextStore Text;  // the text last read; sections read their lines from it on demand
     std::vector<Section> Sections;
     std::unordered_map<String, size_t> SectionIndex;  // upper-cased name -> position
 
@@ -202,42 +405,41 @@ struct TMemIniFile::Impl {
     Section& AddSection(const String& name) {
         if (Section* s = FindSection(name)) return *s;
         SectionIndex.emplace(UpperCase(name), Sections.size());
-        Sections.push_back(Section{name, {}, {}, 0});
+        Sections.push_back(Section{});
+        Sections.back().Name = name;
+        Sections.back().Text = &Text;
         return Sections.back();
     }
     void Clear() {
         Sections.clear();
         SectionIndex.clear();
+        Text.Clear();
     }
-    // False (and empty) when the text holds more than MaxLines lines.
-    bool Parse(const String& text, size_t maxLines = SIZE_MAX) {
-        Clear();
+    // Takes the text in Text as the file's contents: finds the section headers and leaves the
+    // lines between them to be read on demand. False (and empty) when the text holds more than
+    // MaxLines lines.
+    bool Parse(size_t maxLines = SIZE_MAX) {
+        Sections.clear();
+        SectionIndex.clear();
+        const size_t n = Text.Size();
         Section* current = nullptr;
-        size_t start = 0;
+        size_t pieceBegin = 0;
         size_t lines = 0;
-        const size_t n = text.size();
+        size_t start = 0;
         while (start < n) {
             if (++lines > maxLines) {
                 Clear();
                 return false;
             }
-            size_t end = start;
-            while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
-            const String s = Trim(text.substr(start, end - start));
-            if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n') ++end;
-            start = end + 1;
-            if (s.empty() || s[0] == u';') continue;
-            if (s[0] == u'[' && s.back() == u']' && s.size() >= 2) {
-                current = &AddSection(Unescape(Trim(s.substr(1, s.size() - 2))));
-                continue;
-            }
-            if (!current) continue;
-            const size_t eq = s.find(u'=');
-            if (eq == String::npos)
-                current->Append(Line{s, String(), false});
-            else
-                current->Append(Line{Unescape(Trim(s.substr(0, eq))), Unescape(Trim(s.substr(eq + 1))), true});
+            const LineBounds b = Text.LineAt(start, n);
+            const size_t lineStart = start;
+            start = b.Next;
+            if (b.End - b.Begin < 2 || Text.At(b.Begin) != u'[' || Text.At(b.End - 1) != u']') continue;
+            if (current && lineStart > pieceBegin) current->Unread.push_back({pieceBegin, lineStart});
+            current = &AddSection(Unescape(Trim(Text.Slice(b.Begin + 1, b.End - 1))));
+            pieceBegin = start;
         }
+        if (current && n > pieceBegin) current->Unread.push_back({pieceBegin, n});
         return true;
     }
 };
@@ -300,7 +502,8 @@ bool TMemIniFile::Reload() {
     if (FImpl->LoadResult != ilOk) return FImpl->LoadResult == ilMissing;
     // Each line costs a few hundred bytes in memory: a file of millions of tiny lines is too
     // big even within the byte bound.
-    if (!FImpl->Parse(DecodeIniBytes(bytes), IniFileMaxLines)) {
+    TakeIniBytes(std::move(bytes), FImpl->Text);
+    if (!FImpl->Parse(IniFileMaxLines)) {
         FImpl->LoadResult = ilTooBig;
         return false;
     }
@@ -346,7 +549,7 @@ void TMemIniFile::WriteBool(const String& section, const String& ident, bool val
 void TMemIniFile::ReadSection(const String& section, TStringList& strings) const {
     strings.Clear();
     if (const Section* s = FImpl->FindSection(section))
-        for (const Line& l : s->Lines)
+        for (const Line& l : s->AllLines())
             if (l.IsPair && !l.Deleted) strings.Add(l.Key);
 }
 
@@ -358,7 +561,7 @@ void TMemIniFile::ReadSections(TStringList& strings) const {
 void TMemIniFile::ReadSectionValues(const String& section, TStringList& strings) const {
     strings.Clear();
     if (const Section* s = FImpl->FindSection(section))
-        for (const Line& l : s->Lines)
+        for (const Line& l : s->AllLines())
             if (!l.Deleted) strings.Add(l.IsPair ? l.Key + u"=" + l.Value : l.Key);
 }
 
@@ -396,7 +599,7 @@ String TMemIniFile::FileText() const {
         r += u"[";
         r += Escape(s.Name, TextRole::Section);
         r += u"]\r\n";
-        for (const Line& l : s.Lines) {
+        for (const Line& l : s.AllLines()) {
             if (l.Deleted) continue;
             if (l.IsPair) {
                 r += Escape(l.Key, TextRole::Key);
@@ -412,7 +615,11 @@ String TMemIniFile::FileText() const {
     return r;
 }
 
-void TMemIniFile::SetFileText(const String& text) { FImpl->Parse(text); }
+void TMemIniFile::SetFileText(const String& text) {
+    FImpl->Clear();
+    FImpl->Text.Wide = text;
+    FImpl->Parse();
+}
 
 bool TMemIniFile::UpdateFile() const {
     const String text = FileText();

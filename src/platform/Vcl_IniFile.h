@@ -16,6 +16,10 @@
 // Deleting a key and writing it again (it then moves to the end of its section) takes constant
 // time: a section's key index stays valid across deletes and writes.
 //
+// Loading finds the sections only; a section's keys are read from the file's text (kept once)
+// as far as a look-up needs, with the same results as reading the whole file at once. Reads
+// therefore change the object's inner state: one object is not for several threads at once.
+//
 // Nothing reaches the disk until UpdateFile, which replaces the file atomically.
 //
 // Reading is safe for any name: only a regular file is read (a FIFO, a device, a socket or a

@@ -309,3 +309,130 @@ TEST_F(VclIniFile, AFileThatMayBeWrittenButNotReadIsAFailedLoad) {
     EXPECT_TRUE(ini.LoadFailed());
     EXPECT_FALSE(ini.SectionExists(u"A"));
 }
+
+// Sections are read from the file's text only when first used, and a section's keys only as
+// far as a look-up needs: whatever is used first, every read and the written text are those of
+// the whole file read at once. The fixture holds lines before any section, a comment, a section
+// in two pieces, a key twice (in other case), a line without "=", a key in two sections, CRLF,
+// LF and CR line ends, a section without keys and no final line break.
+TEST_F(VclIniFile, ReadsAndWritesTheSameWhateverIsUsedFirst) {
+    const String text =
+        u"orphan=1\n; note\r\n[A]\r\nk=a1\n K = a2 \r\nplain line\n[b]\nk=b1\r[Empty]\nno pair\n"
+        u"[a]\nx=ax\n[Hist]\n1=one\n2=two\n1=dup";
+    const String whole =
+        u"[A]\r\nk=a1\r\nK=a2\r\nplain line\r\nx=ax\r\n\r\n[b]\r\nk=b1\r\n\r\n[Empty]\r\nno pair\r\n\r\n"
+        u"[Hist]\r\n1=one\r\n2=two\r\n1=dup\r\n\r\n";
+    struct Case {
+        const char* What;
+        std::function<void(TMemIniFile&)> First;
+        String Expected;  // the file's text afterwards
+    };
+    const Case cases[] = {
+        {"untouched", [](TMemIniFile&) {}, whole},
+        {"first key of a long section read", [](TMemIniFile& ini) { EXPECT_EQ(ini.ReadString(u"Hist", u"1", u""), u"one"); },
+         whole},
+        {"a key found early rewritten",
+         [](TMemIniFile& ini) {
+             EXPECT_TRUE(ini.ValueExists(u"hist", u"1"));
+             ini.WriteString(u"Hist", u"2", u"TWO");
+         },
+         u"[A]\r\nk=a1\r\nK=a2\r\nplain line\r\nx=ax\r\n\r\n[b]\r\nk=b1\r\n\r\n[Empty]\r\nno pair\r\n\r\n"
+         u"[Hist]\r\n1=one\r\n2=TWO\r\n1=dup\r\n\r\n"},
+        {"the first of a key twice deleted",
+         [](TMemIniFile& ini) {
+             ini.DeleteKey(u"Hist", u"1");
+             EXPECT_EQ(ini.ReadString(u"Hist", u"1", u""), u"dup");
+             ini.DeleteKey(u"A", u"K");
+             EXPECT_EQ(ini.ReadString(u"a", u"k", u""), u"a2");
+         },
+         u"[A]\r\nK=a2\r\nplain line\r\nx=ax\r\n\r\n[b]\r\nk=b1\r\n\r\n[Empty]\r\nno pair\r\n\r\n"
+         u"[Hist]\r\n2=two\r\n1=dup\r\n\r\n"},
+        {"a key added after others were written",
+         [](TMemIniFile& ini) {
+             ini.WriteString(u"New", u"n", u"1");
+             ini.WriteString(u"Hist", u"3", u"three");
+             ini.WriteString(u"A", u"k", u"A1");
+             EXPECT_EQ(ini.ReadString(u"A", u"x", u""), u"ax") << "the section's second piece";
+             EXPECT_EQ(ini.ReadString(u"b", u"k", u""), u"b1") << "the same key in another section";
+         },
+         u"[A]\r\nk=A1\r\nK=a2\r\nplain line\r\nx=ax\r\n\r\n[b]\r\nk=b1\r\n\r\n[Empty]\r\nno pair\r\n\r\n"
+         u"[Hist]\r\n1=one\r\n2=two\r\n1=dup\r\n3=three\r\n\r\n[New]\r\nn=1\r\n\r\n"},
+        {"sections erased and listed",
+         [](TMemIniFile& ini) {
+             EXPECT_FALSE(ini.SectionExists(u"Empty"));
+             EXPECT_TRUE(ini.SectionExists(u"HIST"));
+             ini.EraseSection(u"B");
+             TStringList names;
+             ini.ReadSections(names);
+             EXPECT_EQ(names.Items(), (std::vector<String>{u"A", u"Empty", u"Hist"}));
+             ini.ReadSectionValues(u"a", names);
+             EXPECT_EQ(names.Items(), (std::vector<String>{u"k=a1", u"K=a2", u"plain line", u"x=ax"}));
+             ini.ReadSection(u"Hist", names);
+             EXPECT_EQ(names.Items(), (std::vector<String>{u"1", u"2", u"1"}));
+         },
+         u"[A]\r\nk=a1\r\nK=a2\r\nplain line\r\nx=ax\r\n\r\n[Empty]\r\nno pair\r\n\r\n"
+         u"[Hist]\r\n1=one\r\n2=two\r\n1=dup\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TMemIniFile ini(name);
+        ini.SetFileText(text);
+        c.First(ini);
+        EXPECT_EQ(ini.FileText(), c.Expected);
+    }
+    // Through the file: an untouched file is written back as the whole text above.
+    ASSERT_TRUE(WriteFileAtomic(name, Utf16LeWithBom(text)));
+    {
+        const TMemIniFile ini(name);
+        EXPECT_EQ(ini.ReadString(u"Hist", u"2", u""), u"two");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TBytes bytes;
+    ASSERT_TRUE(ReadFileBytes(name, bytes));
+    EXPECT_EQ(bytes, Utf16LeWithBom(whole));
+}
+
+// UTF-8 files are kept as bytes and decoded a line at a time: the text read is the file decoded
+// whole, whatever stands at a line's start, past the first 64 KiB or at the file's end.
+TEST_F(VclIniFile, Utf8FilesReadAsDecodedWhole) {
+    const std::string longValue = [] {
+        std::string s;
+        for (int i = 0; i < 30000; ++i) s += "\xE7\xB8\xA6";
+        return s;
+    }();
+    const std::pair<std::string, String> files[] = {
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[S]\nk=v", u"[S]\r\nk=v\r\n\r\n"},  // the decoder drops a second mark
+        {"[S]\n\xEF\xBB\xBFk=v\n\xEF\xBB\xBF[T]\n", u"[S]\r\n\uFEFFk=v\r\n\uFEFF[T]\r\n\r\n"},
+        {"[\xE7\xB8\xA6]\nk=\xE7\xB8", u"[\u90B5\uFF66]\r\nk=\u90B5\r\n\r\n"},  // cut short: CP932
+        {"\xEF\xBB\xBF[S]\nk=\x8F\x63\n", u"[S]\r\nk=\uFFFDc\r\n\r\n"},  // marked but invalid
+        {"[S]\nk=" + longValue + "\n", u"[S]\r\nk=" + String(30000, u'縦') + u"\r\n\r\n"},
+        {"[S]\nk=" + std::string(70000, 'a') + "\nx=\x8F\x63\n",  // CP932 past the first 64 KiB
+         u"[S]\r\nk=" + String(70000, u'a') + u"\r\nx=縦\r\n\r\n"},
+    };
+    for (const auto& [bytes, expected] : files) {
+        SCOPED_TRACE(bytes.substr(0, 24));
+        ASSERT_TRUE(WriteFileAtomic(name, Bytes(bytes)));
+        const TMemIniFile ini(name);
+        EXPECT_EQ(ini.FileText(), expected);
+    }
+}
+
+// UTF-16 LE files (as this program writes them) are kept as bytes too: a second mark, a U+FEFF
+// at a line's start, an unpaired surrogate and an odd last byte read as when decoded whole.
+TEST_F(VclIniFile, Utf16FilesReadAsDecodedWhole) {
+    const std::pair<TBytes, String> files[] = {
+        {Utf16LeWithBom(u"\uFEFF[S]\nk=v"), u"[S]\r\nk=v\r\n\r\n"},
+        {Utf16LeWithBom(u"[S]\r\n\uFEFFk=\xD800v\n[\xDC00]\nx=y"), u"[S]\r\n\uFEFFk=\xD800v\r\n\r\n[\xDC00]\r\nx=y\r\n\r\n"},
+        {[] {
+             TBytes b = Utf16LeWithBom(u"[S]\nk=v");
+             b.push_back('A');
+             return b;
+         }(),
+         u"[S]\r\nk=v\uFFFD\r\n\r\n"},
+    };
+    for (const auto& [bytes, expected] : files) {
+        ASSERT_TRUE(WriteFileAtomic(name, bytes));
+        const TMemIniFile ini(name);
+        EXPECT_EQ(ini.FileText(), expected);
+    }
+}
