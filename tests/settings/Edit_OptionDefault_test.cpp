@@ -381,7 +381,7 @@ TEST(OptionDefault, EveryNumberHasARangeHoldingTheDefaultsAndTheBuiltInStyles) {
         const bool Numeric = (Kind == ovkInteger && OptionEnumerationCounts[i] == 0) || Kind == ovkSingle;
         EXPECT_EQ(GetOptionRange(Option, R), Numeric) << StringToUtf8(OptionIdentifiers[i]);
         EXPECT_TRUE(Inside(Option, GetOptionDefault(Option))) << StringToUtf8(OptionIdentifiers[i]);
-        if (Kind == ovkLineProperty) EXPECT_TRUE(LineInside(OptionDefaults[i].DefaultL)) << StringToUtf8(OptionIdentifiers[i]);
+        if (Kind == ovkLineProperty) { EXPECT_TRUE(LineInside(OptionDefaults[i].DefaultL)) << StringToUtf8(OptionIdentifiers[i]); }
     }
     for (int32_t s = 0; s < DefaultStyleCount; ++s) {
         RWinStyle Style;
@@ -391,8 +391,9 @@ TEST(OptionDefault, EveryNumberHasARangeHoldingTheDefaultsAndTheBuiltInStyles) {
                 const auto Option = static_cast<TOptionIndex>(i);
                 const RValue V = IsWindowOption(i) ? Style.GetValue(Option) : Style.WorkStyles[p].GetValue(Option);
                 EXPECT_TRUE(Inside(Option, V)) << StringToUtf8(DefaultStyleNames[s]) << " " << StringToUtf8(OptionIdentifiers[i]);
-                if (V.Kind == ovkLineProperty)
+                if (V.Kind == ovkLineProperty) {
                     EXPECT_TRUE(LineInside(V.L)) << StringToUtf8(DefaultStyleNames[s]) << " " << StringToUtf8(OptionIdentifiers[i]);
+                }
             }
     }
 }
