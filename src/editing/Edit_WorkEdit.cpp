@@ -451,10 +451,12 @@ void TEditWorkEdit::AdjustVlMarkupOfInput(RStringPoint& S, RStringPoint& E, Stri
         return;
     }
     const String First = A.StringNoText(S.StringNo), Last = A.StringNoText(E.StringNo);
-    String Prefix = Elements(First, 1, S.ElementIndex);
+    // Cut runs close innermost first and open again outermost first.
+    String Closers;
     for (const RVlMarkupInfo& R : RunsOf(First))
         if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
-            Prefix += FooterText(First, R);
+            Closers = FooterText(First, R) + Closers;
+    const String Prefix = Elements(First, 1, S.ElementIndex) + Closers;
     String Rest;
     for (const RVlMarkupInfo& R : RunsOf(Last))
         if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
@@ -483,7 +485,7 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
         }
         for (const RVlMarkupInfo& R : RunsOf(First))
             if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex) {
-                Closers += FooterText(First, R);
+                Closers = FooterText(First, R) + Closers;
                 Openers += HeaderText(First, R);
             }
         Base = std::max(MaxVlMarkupRunNumber(First), 0);
@@ -491,7 +493,7 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
         const String Last = A.StringNoText(E.StringNo);
         for (const RVlMarkupInfo& R : RunsOf(First))
             if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
-                Closers += FooterText(First, R);
+                Closers = FooterText(First, R) + Closers;
         if (const int32_t TagEnd = ParagraphTagEnd(Last); TagEnd > 0) {
             Tag = Elements(Last, 1, TagEnd + 1);
             if (E.ElementIndex <= TagEnd) E.ElementIndex = TagEnd + 1;
@@ -501,8 +503,9 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
                 Openers += HeaderText(Last, R);
         Base = std::max({MaxVlMarkupRunNumber(First), MaxVlMarkupRunNumber(Last), 0});
     }
-    if (Closers.empty() && Tag.empty() && Openers.empty()) return;
+    // The new runs never share an id with the string they go into.
     RenumberVlMarkupRuns(Base + 1, Str);
+    if (Closers.empty() && Tag.empty() && Openers.empty()) return;
     // The tag and the reopened runs head the new last paragraph, before the old string's rest.
     const size_t LastBreak = Str.rfind(u"\r\n");
     const size_t At = LastBreak == String::npos ? Str.size() : LastBreak + 2;

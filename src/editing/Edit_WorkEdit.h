@@ -149,7 +149,9 @@ public:
     void AdjustDeleteRangeForMarkup(bool IsBsFlavour, const RCaret& StartCaret, const RCaret& EndCaret,
                                     RStringPoint& S, RStringPoint& E, String& KeptTags, bool& MarkupTouched,
                                     RVlMarkupInfo& RunToDissolve) const;
-    String GetDeleteRangeKeptTags(const RStringPoint& S, const RStringPoint& E) const;
+    // The tags a delete of S .. E keeps; S and E come back widened where the range takes a
+    // whole run (its tags go with it).
+    String GetDeleteRangeKeptTags(RStringPoint& S, RStringPoint& E) const;
     String CompleteStreamCopyRuns(const String& Text, const RStringPoint& S, const RStringPoint& E) const;
     String CompleteBoxCopyRuns(const ABoxPositions& Pieces) const;
     // The clipboard's text with every line break as CRLF; the copy's text with every break LF.

@@ -369,10 +369,10 @@ void TEditWorkEdit::AdjustDeleteRangeForMarkup(bool IsBs, const RCaret& SC, cons
     }
     // Runs, level by level outwards.
     String Footers, Headers;
-    for (int32_t K = 0;; ++K) {
-        const RVlMarkupInfo RA = GetVlMarkupInfoOfPosition(SS, S.ElementIndex, K);
-        const RVlMarkupInfo RB = GetVlMarkupInfoOfPosition(ES, E.ElementIndex, K);
-        if (!RA.Enable && !RB.Enable) break;
+    const std::vector<RVlMarkupInfo> AtS = EditText::RunsAt(SS, S.ElementIndex), AtE = EditText::RunsAt(ES, E.ElementIndex);
+    for (size_t K = 0; K < std::max(AtS.size(), AtE.size()); ++K) {
+        const RVlMarkupInfo RA = K < AtS.size() ? AtS[K] : RVlMarkupInfo();
+        const RVlMarkupInfo RB = K < AtE.size() ? AtE[K] : RVlMarkupInfo();
         // A delete of exactly one tag of a run dissolves the run: both its tags go, its text stays.
         if (S.StringNo == E.StringNo) {
             for (const RVlMarkupInfo* R : {&RA, &RB}) {
@@ -408,8 +408,7 @@ void TEditWorkEdit::AdjustDeleteRangeForMarkup(bool IsBs, const RCaret& SC, cons
     }
 }
 
-String TEditWorkEdit::GetDeleteRangeKeptTags(const RStringPoint& S0, const RStringPoint& E0) const {
-    RStringPoint S = S0, E = E0;
+String TEditWorkEdit::GetDeleteRangeKeptTags(RStringPoint& S, RStringPoint& E) const {
     String Kept;
     bool Touched = false;
     RVlMarkupInfo Run;
@@ -434,9 +433,9 @@ bool TEditWorkEdit::RenumberJoinedRuns(const RStringPoint& S, RStringPoint& E, S
     return true;
 }
 
-void TEditWorkEdit::DeleteRangeKeepingTags(const RStringPoint& S, const RStringPoint& E0) {
-    if (!StringPointLess(S, E0)) return;
-    RStringPoint E = E0;
+void TEditWorkEdit::DeleteRangeKeepingTags(const RStringPoint& S0, const RStringPoint& E0) {
+    if (!StringPointLess(S0, E0)) return;
+    RStringPoint S = S0, E = E0;
     String Kept = GetDeleteRangeKeptTags(S, E);
     RenumberJoinedRuns(S, E, Kept);
     ExecuteEdit(S, E, S, Kept, eckNormal);
@@ -520,7 +519,7 @@ String TEditWorkEdit::GetBoxDeleteKeptTags(const RBoxPositions& P) const {
         const bool HeaderInside = R.MarkupHeaderStartElement >= P.StartElement && R.MarkupHeaderEndElement < P.EndElement;
         const bool FooterInside = R.MarkupFooterStartElement >= P.StartElement && R.MarkupFooterEndElement < P.EndElement;
         const bool FooterAfter = R.MarkupFooterStartElement >= P.EndElement;
-        if (HeaderBefore && FooterInside) Footers += FooterText(S, R);
+        if (HeaderBefore && FooterInside) Footers = FooterText(S, R) + Footers;
         if (HeaderInside && FooterAfter) Headers += HeaderText(S, R);
     }
     return Footers + Headers;
@@ -556,11 +555,16 @@ void TEditWorkEdit::DelSelection() {
     ExecuteEdit(S, E, S, String(), eckNormal);
     if (AnyKept) {
         const ABoxPositions Done = FEditResult.BoxDelPositions;
-        for (size_t I = Done.size(); I-- > 0;)
-            if (I < Kept.size() && !Kept[I].empty())
-                ExecuteEdit(RStringPoint{Done[I].StartElement, Done[I].StringNo},
-                            RStringPoint{Done[I].StartElement, Done[I].StringNo},
-                            RStringPoint{Done[I].StartElement, Done[I].StringNo}, Kept[I], eckMultiEdit);
+        for (size_t I = Done.size(); I-- > 0;) {
+            if (I >= Kept.size() || Kept[I].empty()) continue;
+            // The pieces' places are in the text before the delete: earlier pieces of the same
+            // (wrapped) string have gone from before this one.
+            int32_t At = Done[I].StartElement;
+            for (size_t J = 0; J < I; ++J)
+                if (Done[J].StringNo == Done[I].StringNo) At -= Len(Done[J].Text);
+            const RStringPoint P{At, Done[I].StringNo};
+            ExecuteEdit(P, P, P, Kept[I], eckMultiEdit);
+        }
         if (TEditUndo* U = Undo()) U->MultiEditDone();
     }
     W.Caret->JumpStringPoint(S, cdNone, mcNormal);
@@ -669,7 +673,7 @@ String TEditWorkEdit::CompleteStreamCopyRuns(const String& Text, const RStringPo
                 Front += HeaderText(First, R);
             if (R.MarkupHeaderStartElement >= S.ElementIndex && R.MarkupHeaderEndElement < E.ElementIndex &&
                 R.MarkupFooterStartElement >= E.ElementIndex)
-                Back += FooterText(First, R);
+                Back = FooterText(First, R) + Back;
         }
     } else {
         for (const RVlMarkupInfo& R : RunsOf(First))
@@ -697,7 +701,7 @@ String TEditWorkEdit::CompleteBoxCopyRuns(const ABoxPositions& Pieces) const {
             const bool FooterInside = R.MarkupFooterStartElement >= P.StartElement && R.MarkupFooterEndElement < P.EndElement;
             const bool FooterAfter = R.MarkupFooterStartElement >= P.EndElement;
             if ((HeaderInside || HeaderBefore) && FooterAfter) Back = FooterText(S, R) + Back;
-            if (HeaderBefore && (FooterInside || FooterAfter)) Front = HeaderText(S, R) + Front;
+            if (HeaderBefore && (FooterInside || FooterAfter)) Front += HeaderText(S, R);
         }
         // A run whose tags both lie inside the piece is copied as it stands.
         Out += Front + P.Text + Back + u"\r\n";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 #include "document/Unit_VlMarkup.h"
 #include "layout/Edit_WinBase.h"
@@ -27,6 +28,17 @@ inline String FooterText(const String& S, const RVlMarkupInfo& R) {
     return Elements(S, R.MarkupFooterStartElement, R.MarkupFooterEndElement + 1);
 }
 inline AVlMarkupInfo RunsOf(const String& S) { return GetVlMarkupInfos(S, ABoolean{}); }
+
+// The runs of S whose opening tag starts at or before Position and whose closing tag starts at
+// or after it, innermost first. Read from the paired runs, so a run closed and opened again
+// under the same id is two runs, never one reaching from the first opening to a later closing.
+inline std::vector<RVlMarkupInfo> RunsAt(const String& S, int32_t Position) {
+    std::vector<RVlMarkupInfo> Out;
+    for (const RVlMarkupInfo& R : RunsOf(S))
+        if (R.MarkupHeaderStartElement <= Position && R.MarkupFooterStartElement >= Position) Out.push_back(R);
+    std::reverse(Out.begin(), Out.end());
+    return Out;
+}
 
 // The window's stop-draw bracket for a scope: it paints when it closes, except while an
 // exception passes (the bracket is then closed without painting).

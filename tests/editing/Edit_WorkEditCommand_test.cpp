@@ -59,6 +59,44 @@ TEST(EditDelete, KeepsRunsWellFormed) {
     }
 }
 
+// Range edits whose ends cut runs at different depths: cut runs close innermost first before the
+// range and open again outermost first after it, in a stream and in a box.
+TEST(EditRangeEdits, KeepRunsNested) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;
+        bool Box;
+        std::function<void(TEditWorkEdit&)> Command;
+        String After;
+    };
+    const auto Replace = [](TEditWorkEdit& E) { E.Input(u"X"); };
+    const auto Cut = [](TEditWorkEdit& E) { E.CutClip(); };
+    const auto DelCmd = [](TEditWorkEdit& E) { E.Del(); };
+    const auto Lines = [](TEditWorkEdit& E) { E.Input(u"前\r\n[<0]後[>0=it]"); };
+    const std::vector<Row> Rows = {
+        {"a replace from a run's head past its end takes the run", {u"a[<0]bc[>0=bl]"}, {6, 0}, {15, 0}, false, Replace, u"aX"},
+        {"a replace across strings closes nested runs innermost first", {u"[<0]a[<1]b[>1=bl][>0=it]", u"cd"}, {10, 0}, {2, 1}, false, Replace, u"[<0]a[<1][>1=bl][>0=it]Xd"},
+        {"a cut across strings opens nested runs outermost first", {u"ab", u"[<0]c[<1]d[>1=bl]e[>0=it]"}, {2, 0}, {10, 1}, false, Cut, u"a[<1][<2]d[>2=bl]e[>1=it]"},
+        {"a cut into one of two runs of one id reopens only that run", {u"xy", u"[<0]ab[>0=bl][<0]c[>0=bl]"}, {2, 0}, {6, 1}, false, Cut, u"x[<1]b[>1=bl][<2]c[>2=bl]"},
+        {"a box closes nested runs innermost first", {u"[<0]a[<1]bc[>1=bl][>0=it]d", u"efghi"}, {11, 0}, {4, 1}, true, DelCmd, u"[<0]a[<1]b[>1=bl][>0=it]d\nefhi"},
+        {"lines typed into a string take ids of their own", {u"a[<0]b[>0=bl]"}, {1, 0}, {1, 0}, false, Lines, u"前\n[<1]後[>1=it]a[<0]b[>0=bl]"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        P.Select().SetBoxSelectMode(R.Box);
+        if (R.From.Equals(R.To)) P.At(R.From.ElementIndex, R.From.StringNo);
+        else P.Sel(R.From, R.To);
+        R.Command(P.Edit());
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        while (P.Undo().CanUndo()) P.Undo().UndoEdit();
+        String Start;
+        for (size_t I = 0; I < R.Text.size(); ++I) Start += (I ? u"\n" : u"") + R.Text[I];
+        EXPECT_EQ(U8(P.Text()), U8(Start));
+    }
+}
+
 TEST(EditCopy, CopiedRunsAreWhole) {
     Pane P({u"x[<1]abcd[>1=bl]y", u"zz"}, Own);
     P.Sel({7, 0}, {9, 0});  // b and c
@@ -67,6 +105,11 @@ TEST(EditCopy, CopiedRunsAreWhole) {
     P.Sel({7, 0}, {2, 1});  // from b into the next string
     P.Edit().CopyClip();
     EXPECT_EQ(U8(P.Clipboard), U8(u"[<1]bcd[>1=bl]y\nz"));
+    // Nested runs both cut by the copy's end close innermost first.
+    Pane Q({u"x[<0]a[<1]bc[>1=bl][>0=it]"}, Own);
+    Q.Sel({1, 0}, {12, 0});
+    Q.Edit().CopyClip();
+    EXPECT_EQ(U8(Q.Clipboard), U8(u"x[<0]a[<1]b[>1=bl][>0=it]"));
 }
 
 // --- Undo merging and captions ------------------------------------------------------------------

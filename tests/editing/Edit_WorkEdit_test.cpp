@@ -81,10 +81,29 @@ std::vector<String> SmallDocument(TNotation N, std::mt19937& Rng) {
     return Doc;
 }
 
-// Every opening tag has its closing tag and a paragraph tag stands only at a string's head.
+// Runs nest: each closing tag closes the innermost open run, and none stays open.
+bool RunsNest(const String& S) {
+    std::vector<String> Open;
+    for (size_t At = S.find(u"[", 0); At != String::npos; At = S.find(u"[", At + 1)) {
+        if (S.compare(At, 2, u"[<") == 0) {
+            const size_t End = S.find(u']', At);
+            if (End == String::npos) return false;
+            Open.push_back(S.substr(At + 2, End - At - 2));
+        } else if (S.compare(At, 2, u"[>") == 0) {
+            const size_t Eq = S.find(u'=', At);
+            if (Eq == String::npos || Open.empty() || Open.back() != S.substr(At + 2, Eq - At - 2)) return false;
+            Open.pop_back();
+        }
+    }
+    return Open.empty();
+}
+
+// Every opening tag has its closing tag, runs nest, and a paragraph tag stands only at a
+// string's head.
 void ExpectWellFormedTags(EditPane& P) {
     for (int32_t I = 0; I < P.Doc->TextList()->Count(); ++I) {
         const String S = (*P.Doc->TextList())[I];
+        ASSERT_TRUE(RunsNest(S)) << U8(S);
         const int32_t Opens = CountText(u"[<", S), Closes = CountText(u"[>", S);
         ASSERT_EQ(Opens, Closes) << U8(S);
         ASSERT_EQ(static_cast<int32_t>(GetVlMarkupInfos(S, ABoolean{}).size()), Opens) << U8(S);
@@ -194,7 +213,7 @@ std::string SavedBytes(EditPane& P, const String& Name) {
 
 // Random edits on small documents of each notation, vertical and horizontal, in one pane and in
 // two panes of one document: after each step the incremental analysis equals a whole one (and,
-// for the caret edits of own markup, the tags are well-formed); undo to the start gives back
+// with own markup, the tags are well-formed); undo to the start gives back
 // every text the history passed and a save writes the very bytes it wrote before the first
 // step, redo gives the final text.
 void RandomRoundTrips(bool WithRanges) {
@@ -233,7 +252,7 @@ void RandomRoundTrips(bool WithRanges) {
                         TWork& W = *P.Panes()[static_cast<size_t>(Step) % P.Panes().size()];
                         RandomStep(P, W, N, Rng, WithRanges);
                         ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P)) << "step " << Step;
-                        if (N == ntOwn && !WithRanges) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(P)) << "step " << Step; }
+                        if (N == ntOwn) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(P)) << "step " << Step; }
                         Seen.emplace_back(P.Undo().UndoCount(), P.Text());
                     }
                     const String Final = P.Text();
