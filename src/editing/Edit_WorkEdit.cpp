@@ -570,6 +570,13 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     if (W.WorkStyle.VlMarkupEnable && !Box) {
         if (Str.find(u"\r\n") == String::npos) AdjustVlMarkupOfInput(S, E, Str);
         else AdjustVlMarkupOfMultiLineInput(S, E, Str);
+    } else if (W.WorkStyle.VlMarkupEnable && FBoxPasting) {
+        // A pasted box's runs take ids above those of every string its lines go into.
+        int32_t Max = 0;
+        const int32_t Lines = static_cast<int32_t>(CountText(u"\r\n", Str)) + 1;
+        for (int32_t N = S.StringNo; N < W.Analyze->StringCount() && N <= S.StringNo + Lines; ++N)
+            Max = std::max(Max, MaxVlMarkupRunNumber(W.Analyze->StringNoText(N)));
+        RenumberVlMarkupRuns(Max + 1, Str);
     }
     if (!ShiftHeld() && (W.WorkStyle.ItemizeListmarkEnable || W.WorkStyle.ItemizeNumberEnable))
         Str = ContinueItemize(Str, S, E);

@@ -356,6 +356,8 @@ void TEditWorkEdit::AdjustDeleteRangeForMarkup(bool IsBs, const RCaret& SC, cons
     }
     if (IsBs && E.StringNo == S.StringNo + 1 && S.ElementIndex == Len(SS) + 1 && EC.CharIndex == 1 && EStartsTag) {
         S = RStringPoint{1, E.StringNo};
+        // Only the tag goes: the opening tags of runs behind it stay.
+        if (ETag) E.ElementIndex = std::min(E.ElementIndex, EPara.EndElement + 1);
         return;
     }
     if (!IsBs && S.ElementIndex == Len(SS) + 1 && !SS.empty() && E.StringNo != S.StringNo && ETag) {
@@ -567,7 +569,10 @@ void TEditWorkEdit::DelSelection() {
         }
         if (TEditUndo* U = Undo()) U->MultiEditDone();
     }
-    W.Caret->JumpStringPoint(S, cdNone, mcNormal);
+    // The caret goes to the box's first piece, which nothing before it moved; the selection's
+    // start is the corner the drag began at and may stand past the deleted text (inside a tag).
+    W.Caret->JumpStringPoint(Pieces.empty() ? S : RStringPoint{Pieces.front().StartElement, Pieces.front().StringNo},
+                             cdNone, mcNormal);
 }
 
 void TEditWorkEdit::BsWord() {

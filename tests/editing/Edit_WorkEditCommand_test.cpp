@@ -6,6 +6,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
@@ -80,6 +81,8 @@ TEST(EditRangeEdits, KeepRunsNested) {
         {"a cut across strings opens nested runs outermost first", {u"ab", u"[<0]c[<1]d[>1=bl]e[>0=it]"}, {2, 0}, {10, 1}, false, Cut, u"a[<1][<2]d[>2=bl]e[>1=it]"},
         {"a cut into one of two runs of one id reopens only that run", {u"xy", u"[<0]ab[>0=bl][<0]c[>0=bl]"}, {2, 0}, {6, 1}, false, Cut, u"x[<1]b[>1=bl][<2]c[>2=bl]"},
         {"a box closes nested runs innermost first", {u"[<0]a[<1]bc[>1=bl][>0=it]d", u"efghi"}, {11, 0}, {4, 1}, true, DelCmd, u"[<0]a[<1]b[>1=bl][>0=it]d\nefhi"},
+        {"a selection from a paragraph's end to behind a run's opening tag takes only the paragraph tag",
+         {u"ab", u"[=ii2][<0]c[>0=bl]"}, {3, 0}, {11, 1}, false, DelCmd, u"ab\n[<0]c[>0=bl]"},
         {"lines typed into a string take ids of their own", {u"a[<0]b[>0=bl]"}, {1, 0}, {1, 0}, false, Lines, u"前\n[<1]後[>1=it]a[<0]b[>0=bl]"},
     };
     for (const Row& R : Rows) {
@@ -268,6 +271,27 @@ TEST(EditBox, DeleteUndoAndPasteBack) {
     EXPECT_EQ(U8(P.Text()), U8(u"abcd\nef\nghij"));
     EXPECT_TRUE(P.Select().Selected());
     EXPECT_TRUE(P.Select().BoxSelectMode());
+}
+
+// A box pasted into a run gets run ids of its own; after a box delete dragged from its right
+// edge the caret stands at the box's first piece, not past it.
+TEST(EditBox, PasteTakesFreshRunIdsAndDeleteLeavesTheCaretAtTheBox) {
+    Pane P({u"[<0]ab[>0=bl]", u"cd"}, Own);
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({5, 0}, {2, 1});
+    P.Edit().CopyClip();
+    All_TextToClipboard(P.Clipboard);
+    P.Select().ClearSelect(false);
+    P.At(6, 0);
+    P.Edit().PasteClip();
+    EXPECT_EQ(U8(P.Text()), U8(u"[<0]a[<1]a[>1=bl]b[>0=bl]\nccd"));
+
+    Pane Q({u"ab[<0]cd[>0=bl]", u"efgh"}, Own);
+    Q.Select().SetBoxSelectMode(true);
+    Q.Sel({7, 0}, {2, 1});
+    Q.Edit().Del();
+    EXPECT_EQ(U8(Q.Text()), U8(u"a[<0]cd[>0=bl]\negh"));
+    EXPECT_EQ(Show(Q.Work().Caret->StringPoint()), Show(RStringPoint{2, 0}));
 }
 
 // --- Input commands -----------------------------------------------------------------------------

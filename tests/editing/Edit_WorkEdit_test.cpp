@@ -81,13 +81,16 @@ std::vector<String> SmallDocument(TNotation N, std::mt19937& Rng) {
     return Doc;
 }
 
-// Runs nest: each closing tag closes the innermost open run, and none stays open.
+// Runs nest: each closing tag closes the innermost open run, no id opens inside its own run, and
+// none stays open.
 bool RunsNest(const String& S) {
     std::vector<String> Open;
     for (size_t At = S.find(u"[", 0); At != String::npos; At = S.find(u"[", At + 1)) {
         if (S.compare(At, 2, u"[<") == 0) {
             const size_t End = S.find(u']', At);
             if (End == String::npos) return false;
+            // An id opened again inside its own run would pair with the inner closing tag.
+            if (std::find(Open.begin(), Open.end(), S.substr(At + 2, End - At - 2)) != Open.end()) return false;
             Open.push_back(S.substr(At + 2, End - At - 2));
         } else if (S.compare(At, 2, u"[>") == 0) {
             const size_t Eq = S.find(u'=', At);
