@@ -292,6 +292,18 @@ TEST(EditBox, PasteTakesFreshRunIdsAndDeleteLeavesTheCaretAtTheBox) {
     Q.Edit().Del();
     EXPECT_EQ(U8(Q.Text()), U8(u"a[<0]cd[>0=bl]\negh"));
     EXPECT_EQ(Show(Q.Work().Caret->StringPoint()), Show(RStringPoint{2, 0}));
+
+    // Two pieces of one wrapped paragraph: the kept closing tag of the later piece goes where
+    // that piece stands once the earlier piece is gone.
+    Pane R({u"abcdefgh[<0]ij[>0=bl]kl"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.WrapKind = wrLength;
+        S.WrapHankakuLength = 8;
+    });
+    R.Select().SetBoxSelectMode(true);
+    R.Sel({2, 0}, {15, 0});
+    R.Edit().Del();
+    EXPECT_EQ(U8(R.Text()), U8(u"acdefgh[<0]i[>0=bl]kl"));
 }
 
 // --- Input commands -----------------------------------------------------------------------------
