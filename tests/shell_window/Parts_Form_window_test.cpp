@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "XdotoolRun.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Screen.h"
 #include "parts/Form_Menu.h"
@@ -33,44 +34,14 @@
 
 namespace {
 
+using namespace xdotool_run;
+
 bool OnDisplay() {
     return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb";
 }
 
-bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
 
-void Pump(int Milliseconds) {
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
-    do {
-        Vcl_ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < Until);
-}
 
-// Runs xdotool with the arguments while this process keeps handling its window messages.
-bool Xdo(const std::vector<std::string>& Args) {
-    const pid_t Pid = ::fork();
-    if (Pid == 0) {
-        std::vector<char*> Argv{const_cast<char*>("xdotool")};
-        for (const std::string& A : Args) Argv.push_back(const_cast<char*>(A.c_str()));
-        Argv.push_back(nullptr);
-        ::execvp("xdotool", Argv.data());
-        ::_exit(127);
-    }
-    int Status = 0;
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < Until) {
-        Vcl_ProcessMessages();
-        if (::waitpid(Pid, &Status, WNOHANG) == Pid) {
-            Pump(60);
-            return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ::kill(Pid, SIGKILL);
-    ::waitpid(Pid, nullptr, 0);
-    return false;
-}
 
 std::string N(int32_t V) { return std::to_string(V); }
 bool MoveTo(TPoint P) { return Xdo({"mousemove", N(P.X), N(P.Y)}); }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "XdotoolRun.h"
 #include "drawing/All_Ime.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Edit.h"
@@ -23,36 +24,12 @@
 
 namespace {
 
-void Pump(int Milliseconds) {
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
-    do {
-        Vcl_ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < Until);
-}
+using namespace xdotool_run;
 
-bool Xdo(const std::vector<std::string>& Args) {
-    const pid_t Pid = ::fork();
-    if (Pid == 0) {
-        std::vector<char*> Argv{const_cast<char*>("xdotool")};
-        for (const std::string& A : Args) Argv.push_back(const_cast<char*>(A.c_str()));
-        Argv.push_back(nullptr);
-        ::execvp("xdotool", Argv.data());
-        ::_exit(127);
-    }
-    int Status = 0;
-    for (int i = 0; i < 10000; ++i) {
-        Vcl_ProcessMessages();
-        if (::waitpid(Pid, &Status, WNOHANG) == Pid) {
-            Pump(300);
-            return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ::kill(Pid, SIGKILL);
-    ::waitpid(Pid, nullptr, 0);
-    return false;
-}
+// The input method answers slowly: each xdotool run is given 300 ms to settle.
+bool Xdo(const std::vector<std::string>& Args) { return xdotool_run::Xdo(Args, 300); }
+
+
 
 // "nihongo", Space (convert), Return (commit), key by key with time for the input method.
 bool TypeNihongo() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "XdotoolRun.h"
 #include "../parts/MenubarTestMenus.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Rect.h"
@@ -36,16 +37,11 @@
 
 namespace {
 
-bool OnDisplay() { return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb"; }
-bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+using xdotool_run::HaveXdotool;
+using xdotool_run::Pump;
 
-void Pump(int Milliseconds) {
-    const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
-    while (std::chrono::steady_clock::now() < Until) {
-        Vcl_ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+bool OnDisplay() { return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb"; }
+
 
 // The UI set the editor window derives from a built-in style.
 RCust UiCustOf(const String& StyleName) {
