@@ -58,15 +58,10 @@ using EditText::Elements;
 using EditText::FooterText;
 using EditText::HeaderText;
 using EditText::Len;
+using EditText::ParagraphTagEnd;
 using EditText::RunsOf;
 using EditText::TStopDrawScope;
-
-// The paragraph tag's last element ("]"), 0 without a tag.
-int32_t ParagraphTagEnd(const String& S) {
-    if (S.rfind(u"[=", 0) != 0) return 0;
-    const RVlMarkupParagraphInfo P = GetVlMarkupParagraphInfo(S);
-    return P.Enable ? P.EndElement : 0;
-}
+using EditText::WithoutParagraphTag;
 
 String ErrorText(const std::exception& E) { return Utf8ToString(E.what()); }
 
@@ -444,10 +439,12 @@ void TEditWorkEdit::AdjustVlMarkupOfInput(RStringPoint& S, RStringPoint& E, Stri
             Str = Kept.substr(0, Open) + Str + Kept.substr(Open);
         }
         // The paragraph tag stays whole: a range that starts at or inside it starts behind it.
-        if (const int32_t TagEnd = ParagraphTagEnd(T); TagEnd > 0 && S.ElementIndex <= TagEnd) {
+        const int32_t TagEnd = ParagraphTagEnd(T);
+        if (TagEnd > 0 && S.ElementIndex <= TagEnd) {
             S.ElementIndex = TagEnd + 1;
             E.ElementIndex = std::max(E.ElementIndex, S.ElementIndex);
         }
+        if (TagEnd > 0 || S.ElementIndex > 1) Str = WithoutParagraphTag(Str);
         return;
     }
     const String First = A.StringNoText(S.StringNo), Last = A.StringNoText(E.StringNo);
@@ -462,6 +459,7 @@ void TEditWorkEdit::AdjustVlMarkupOfInput(RStringPoint& S, RStringPoint& E, Stri
         if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
             Rest += HeaderText(Last, R);
     Rest += Elements(Last, E.ElementIndex, Len(Last) + 1);
+    if (!Prefix.empty()) Str = WithoutParagraphTag(Str);
     const int32_t Base = std::max(MaxVlMarkupRunNumber(Prefix), 0) + 1;
     RenumberVlMarkupRuns(Base, Str);
     RenumberVlMarkupRuns(std::max(Base, MaxVlMarkupRunNumber(Str)) + 1, Rest);
@@ -505,11 +503,17 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
     }
     // The new runs never share an id with the string they go into.
     RenumberVlMarkupRuns(Base + 1, Str);
+    // The first line heads a string only when nothing of the old string stands before it.
+    if (S.ElementIndex > 1 || (S.StringNo == E.StringNo && !Tag.empty())) Str = WithoutParagraphTag(Str);
     if (Closers.empty() && Tag.empty() && Openers.empty()) return;
-    // The tag and the reopened runs head the new last paragraph, before the old string's rest.
+    // The tag and the reopened runs head the new last paragraph, before the old string's rest:
+    // the old paragraph's tag wins over one the last line brings.
     const size_t LastBreak = Str.rfind(u"\r\n");
     const size_t At = LastBreak == String::npos ? Str.size() : LastBreak + 2;
-    Str = Closers + Str.substr(0, At) + Tag + Openers + Str.substr(At);
+    const String LastLine = Str.substr(At);
+    const int32_t LastTagEnd = ParagraphTagEnd(LastLine);
+    const String HeadTag = Tag.empty() ? Elements(LastLine, 1, LastTagEnd + 1) : Tag;
+    Str = Closers + Str.substr(0, At) + HeadTag + Openers + Elements(LastLine, LastTagEnd + 1, Len(LastLine) + 1);
 }
 
 String TEditWorkEdit::ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const {

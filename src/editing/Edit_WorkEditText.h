@@ -29,6 +29,18 @@ inline String FooterText(const String& S, const RVlMarkupInfo& R) {
 }
 inline AVlMarkupInfo RunsOf(const String& S) { return GetVlMarkupInfos(S, ABoolean{}); }
 
+// The paragraph tag's last element ("]"), 0 when S does not start with one.
+inline int32_t ParagraphTagEnd(const String& S) {
+    if (S.rfind(u"[=", 0) != 0) return 0;
+    const RVlMarkupParagraphInfo P = GetVlMarkupParagraphInfo(S);
+    return P.Enable ? P.EndElement : 0;
+}
+
+// S without the paragraph tag it starts with. A paragraph tag is read only at a string's head:
+// inserted text whose tag would land anywhere else loses it (the paragraph it goes into keeps
+// its own decoration).
+inline String WithoutParagraphTag(const String& S) { return Elements(S, ParagraphTagEnd(S) + 1, Len(S) + 1); }
+
 // The runs of S whose opening tag starts at or before Position and whose closing tag starts at
 // or after it, innermost first. Read from the paired runs, so a run closed and opened again
 // under the same id is two runs, never one reaching from the first opening to a later closing.

@@ -10,6 +10,7 @@
 #include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
@@ -480,8 +481,10 @@ ABoxPositions TEditWorkSelect::InsertBoxText(const RCaret& Caret, const String& 
     TEditWorkAnalyze& A = *FWork->Analyze;
     for (size_t I = R.size(); I-- > 0;) {
         RBoxPositions& P = R[I];
-        P.Text += Lines[I];
         String S = A.StringNoText(P.StringNo);
+        // A copied line's paragraph tag stays only where the line heads a string without one.
+        const bool Heads = P.Text.empty() && P.StartElement == 1 && EditText::ParagraphTagEnd(S) == 0;
+        P.Text += Heads ? Lines[I] : EditText::WithoutParagraphTag(Lines[I]);
         S.insert(static_cast<size_t>(P.StartElement - 1), P.Text);
         A.ChangeStringNoText(P.StringNo, S);
     }

@@ -100,6 +100,48 @@ TEST(EditRangeEdits, KeepRunsNested) {
     }
 }
 
+// A paragraph tag is read only at a string's head: text brought in by typing, pasting or a box
+// paste keeps its tag only where it heads a string that has none; elsewhere the tag is dropped
+// (before, it landed inside the string and the paragraph's markup was broken).
+TEST(EditPastedMarkup, ParagraphTagOnlyHeadsAString) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint At;
+        String Input;
+        String After;
+    };
+    const std::vector<Row> Rows = {
+        {"mid-line", {u"ab"}, {2, 0}, u"[=ii2]x", u"axb"},
+        {"at the head of a plain string", {u"ab"}, {1, 0}, u"[=ii2]x", u"[=ii2]xab"},
+        {"behind a string's own tag", {u"[=ii3]ab"}, {7, 0}, u"[=ii2]x", u"[=ii3]xab"},
+        {"inside a run", {u"[<0]ab[>0=bl]"}, {6, 0}, u"[=ii2]x", u"[<0]axb[>0=bl]"},
+        {"a last line's tag yields to the paragraph's own", {u"[=ii3]ab"}, {8, 0}, u"x\r\n[=ii2]y", u"[=ii3]ax\n[=ii3]yb"},
+        {"a last line's tag heads the new paragraph", {u"ab"}, {2, 0}, u"x\r\n[=ii2]y", u"ax\n[=ii2]yb"},
+        {"a last line's tag goes before reopened runs", {u"[<0]ab[>0=bl]"}, {6, 0}, u"x\r\n[=ii2]y",
+         u"[<0]a[>0=bl]x\n[=ii2][<0]yb[>0=bl]"},
+        {"a first line's tag mid-line", {u"ab"}, {2, 0}, u"[=ii2]x\r\ny", u"ax\nyb"},
+        {"a first line's tag at the head", {u"ab"}, {1, 0}, u"[=ii2]x\r\ny", u"[=ii2]x\nyab"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        P.Edit().Input(R.Input);
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(R.Text[0]));
+    }
+
+    // A box's lines keep their tag only where they head a string without one.
+    Pane B({u"abcd", u"efgh", u"[=kp]ij"}, Own);
+    B.Select().InsertBoxText(MakeCaret(3, 0), u"[=ii2]X\r\n[=ii2]Y");
+    EXPECT_EQ(U8(B.Text()), U8(u"abXcd\nefYgh\n[=kp]ij"));
+    Pane C({u"abcd", u"[=kp]efgh"}, Own);
+    C.Select().InsertBoxText(MakeCaret(1, 0), u"[=ii2]X\r\n[=ii2]Y");
+    EXPECT_EQ(U8(C.Text()), U8(u"[=ii2]Xabcd\n[=kp]Yefgh"));
+}
+
 TEST(EditCopy, CopiedRunsAreWhole) {
     Pane P({u"x[<1]abcd[>1=bl]y", u"zz"}, Own);
     P.Sel({7, 0}, {9, 0});  // b and c

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "EditTestPane.h"
@@ -143,7 +144,10 @@ RStringPoint RandomPoint(EditPane& P, std::mt19937& Rng) {
     return P.Work().Caret->BodyCaretToStringPoint(MakeCaret(C, L));
 }
 
-void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool WithRanges) {
+// Snap records the text after each single command: consecutive typing, Backspace or Delete at one
+// caret place merge into one undo step, also across two random steps, so the text the history
+// holds at a count is the one after the last command that counted there.
+void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool WithRanges, const std::function<void()>& Snap) {
     TEditWorkEdit& E = *W.Edit;
     W.Caret->JumpStringPoint(RandomPoint(P, Rng), cdNone, mcNormal);
     const std::vector<String> Chars = {u"か", u"x", u"𠮷", u"　", u"「"};
@@ -157,18 +161,27 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
     if (!WithRanges && (Op == 6 || Op == 7 || Op == 9)) Op = 8;
     if (getenv("EDIT_TRACE"))
         fprintf(stderr, "op %u at %s count %d in %s\n", Op, Show(W.Caret->StringPoint()).c_str(), P.Undo().UndoCount(),
-                U8(P.Text()).c_str());
+                U8(ReplaceAllText(P.Text(), u"\r\n", u"⏎")).c_str());
     switch (Op) {
         case 0:
         case 1:
-            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.InputByKeyboard(Chars[Rng() % Chars.size()]);
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) {
+                E.InputByKeyboard(Chars[Rng() % Chars.size()]);
+                Snap();
+            }
             break;
         case 2: E.InputByKeyboard(u"\r\n"); break;
         case 3:
-            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.Bs();
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) {
+                E.Bs();
+                Snap();
+            }
             break;
         case 4:
-            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) E.Del();
+            for (int32_t K = 1 + static_cast<int32_t>(Rng() % 3); K > 0; --K) {
+                E.Del();
+                Snap();
+            }
             break;
         case 5:
             W.SetOverWrite(true);
@@ -200,6 +213,7 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
             W.Select->SelectStartEndStringPoint(A, B);
             E.CopyClip();
             E.Del();
+            Snap();
             if (Rng() % 2) E.PasteClip();
             break;
         }
@@ -214,6 +228,17 @@ std::string SavedBytes(EditPane& P, const String& Name) {
     return ReadAll(StringToUtf8(Name));
 }
 
+// The seeds the round trips run: 1..8, or EDIT_SEEDS="first-last" when hunting a fault.
+uint32_t SeedBound(bool Last) {
+    const char* E = getenv("EDIT_SEEDS");
+    if (!E) return Last ? 8 : 1;
+    const std::string S = E;
+    const size_t Dash = S.find('-');
+    return static_cast<uint32_t>(std::stoul(Last && Dash != std::string::npos ? S.substr(Dash + 1) : S));
+}
+uint32_t FirstSeed() { return SeedBound(false); }
+uint32_t LastSeed() { return SeedBound(true); }
+
 // Random edits on small documents of each notation, vertical and horizontal, in one pane and in
 // two panes of one document: after each step the incremental analysis equals a whole one (and,
 // with own markup, the tags are well-formed); undo to the start gives back
@@ -226,10 +251,12 @@ void RandomRoundTrips(bool WithRanges) {
     for (TNotation N : {ntOwn, ntAozora, ntNovel})
         for (bool Vertical : {true, false})
             for (bool TwoPanes : {false, true})
-                for (uint32_t Seed = 1; Seed <= 3; ++Seed) {
+                for (uint32_t Seed = FirstSeed(); Seed <= LastSeed(); ++Seed) {
                     SCOPED_TRACE("notation " + std::to_string(N) + " vertical " + std::to_string(Vertical) +
                                  " two panes " + std::to_string(TwoPanes) + " seed " + std::to_string(Seed));
                     std::mt19937 Rng(Seed * 7919 + N * 31 + Vertical * 3 + TwoPanes);
+                    if (getenv("EDIT_TRACE"))
+                        fprintf(stderr, "config notation %d vertical %d two panes %d seed %u\n", N, Vertical, TwoPanes, Seed);
                     EditPane P(SmallDocument(N, Rng), [&](RWorkStyle& S) {
                         UseNotation(S, N);
                         S.Vertical = Vertical;
@@ -253,7 +280,7 @@ void RandomRoundTrips(bool WithRanges) {
                     std::vector<std::pair<int32_t, String>> Seen = {{0, Start}};
                     for (int32_t Step = 0; Step < 40; ++Step) {
                         TWork& W = *P.Panes()[static_cast<size_t>(Step) % P.Panes().size()];
-                        RandomStep(P, W, N, Rng, WithRanges);
+                        RandomStep(P, W, N, Rng, WithRanges, [&] { Seen.emplace_back(P.Undo().UndoCount(), P.Text()); });
                         ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P)) << "step " << Step;
                         if (N == ntOwn) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(P)) << "step " << Step; }
                         Seen.emplace_back(P.Undo().UndoCount(), P.Text());
