@@ -98,6 +98,7 @@ public:
     void DeleteKakko();
     void InputEmojiRegular(int32_t EmojiRegularIndex);
     void InputEmojiHistory(int32_t EmojiHistoryIndex);
+    void InputEmojiCategroy(int32_t CategoryIndex, int32_t EmojiIndex);
     void InputDakuonKana(int32_t Index);
     void InputHanDakuonKana(int32_t Index);
     void InputSmallKana(int32_t Index);

@@ -198,6 +198,14 @@ void TEditWorkEdit::InputEmojiHistory(int32_t Index) {
     AppOption().EmojiHistoryAdd(E);
 }
 
+void TEditWorkEdit::InputEmojiCategroy(int32_t Category, int32_t Index) {
+    if (!CanInput()) return;
+    const String E = FWin ? FWin->AppEmoji(Category, Index) : String();
+    if (E.empty() || !CanInputEmoji()) return;
+    Input(E);
+    AppOption().EmojiHistoryAdd(E);
+}
+
 void TEditWorkEdit::InputKanaList(const Char* ListText, int32_t Index, const String& RoutineName) {
     if (!CanInput()) return;
     try {

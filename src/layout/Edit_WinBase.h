@@ -167,6 +167,9 @@ public:
     virtual void ExecuteModified() = 0;
     // The daily count of typed characters is the application's.
     virtual void AddInputCharCount(int32_t Count) = 0;
+    // The emoji lists of "Emoji.ini" are the application's: item Index of category Category,
+    // empty when either does not exist.
+    virtual String AppEmoji(int32_t Category, int32_t Index) const = 0;
 
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);

@@ -97,6 +97,7 @@ TEditApp::TEditApp(const String& IniFileName) {
     SetEditTextFileDialogs([](const String& Mes) { return ExecuteDialogOkCancel(nullptr, Mes); },
                            [](const String& Mes) { ExecuteDialogMes(nullptr, Mes); });
     InstallEditUndo();
+    LoadEmojiIni();
     OnApplicationTerminate = [] { All_TerminateApplication(); };
 }
 
@@ -377,4 +378,29 @@ void TEditApp::AddInputCharCount(int32_t AddCharCount) {
         O.InputCharCountLastTime = MakeTime(0, 0);
     }
     O.InputCharCountOneDay += AddCharCount;
+}
+
+void TEditApp::LoadEmojiIni(const String& FileName) {
+    FEmojiIniTexts.Clear();
+    FEmojiCategoryTexts.Clear();
+    FEmojiArrayTexts.clear();
+    const String Name = FileName.empty() ? All_ExePath() + u"Emoji.ini" : FileName;
+    if (!FileExists(Name)) return;
+    TEncodeKind Kind = etUTF8N;
+    if (All_LoadStringsFromFile(Name, &FEmojiIniTexts, Kind) < 0) return;
+    for (int32_t I = 0; I < FEmojiIniTexts.Count(); ++I) {
+        if (FEmojiIniTexts[I].empty()) continue;
+        TStringList Items;
+        Items.SetCommaText(FEmojiIniTexts[I]);
+        if (Items.Count() == 0) continue;
+        FEmojiCategoryTexts.Add(Items[0]);
+        Items.Delete(0);
+        FEmojiArrayTexts.push_back(std::move(Items));
+    }
+}
+
+String TEditApp::Emoji(int32_t Category, int32_t Index) const {
+    if (Category < 0 || Category >= static_cast<int32_t>(FEmojiArrayTexts.size())) return String();
+    const TStringList& L = FEmojiArrayTexts[static_cast<size_t>(Category)];
+    return Index >= 0 && Index < L.Count() ? L[Index] : String();
 }

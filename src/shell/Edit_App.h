@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Unit_Cust.h"
 #include "base/Unit_IniText.h"
@@ -91,6 +92,15 @@ public:
     void AddInputCharCount(int32_t AddCharCount);
     std::function<RDate()> Today;
 
+    // The emoji categories of "Emoji.ini" in the program folder (FileName for tests): one
+    // category a non-empty line, a comma list whose first item names it. Without the file both
+    // lists are empty.
+    void LoadEmojiIni(const String& FileName = String());
+    const TStringList& EmojiCategoryTexts() const { return FEmojiCategoryTexts; }
+    const std::vector<TStringList>& EmojiArrayTexts() const { return FEmojiArrayTexts; }
+    // Emoji Index of category Category, empty when either does not exist.
+    String Emoji(int32_t Category, int32_t Index) const;
+
     // How the program stops (the application's terminate unless a test replaces it).
     std::function<void()> OnApplicationTerminate;
 
@@ -111,6 +121,9 @@ private:
     bool FIsFirstShow = true;
     bool FLastWindowFilesReflected = false;
     bool FTerminating = false;
+    TStringList FEmojiIniTexts;
+    TStringList FEmojiCategoryTexts;
+    std::vector<TStringList> FEmojiArrayTexts;
 };
 
 // The application object; set while it exists.

@@ -226,6 +226,8 @@ void TWin::AddInputCharCount(int32_t Count) {
     if (EditApp) EditApp->AddInputCharCount(Count);
 }
 
+String TWin::AppEmoji(int32_t Category, int32_t Index) const { return EditApp ? EditApp->Emoji(Category, Index) : String(); }
+
 void TWin::FormPaintClear() {
     TWork* Work = MainWork();
     if (!FForm || !Work) return;

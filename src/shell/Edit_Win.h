@@ -188,6 +188,7 @@ public:
     bool AppPdfPrinting() const override;
     void ExecuteModified() override;
     void AddInputCharCount(int32_t Count) override;
+    String AppEmoji(int32_t Category, int32_t Index) const override;
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,

@@ -11,7 +11,11 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_Screen.h"
+#include "document/Edit_TextFile.h"
 #include "document/Unit_WritingSupport.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
 
@@ -331,4 +335,33 @@ TEST(EditAppOptions, ClearingAListAsksFirst) {
     EXPECT_TRUE(Option.CleanupFileHistory());
     EXPECT_EQ(Option.FileHistoryTexts.Count(), 0);
     Vcl_SetModalDialogHook(nullptr);
+}
+
+// "Emoji.ini": a category a non-empty line, its name first; quoted items and blanks follow the
+// comma-text rules; the editor inserts an item of a category and remembers it in the history,
+// and an index outside the lists inserts nothing.
+TEST(EditAppEmoji, CategoriesFromTheFileReachTheEditor) {
+    ShellTestApp T;
+    const std::string Ini = T.User.Folder.path + "/Emoji.ini";
+    std::ofstream(Ini, std::ios::binary) << "\xEF\xBB\xBF" "顔,😀,😂\r\n\r\n動物,🐱,\"🐶 犬\"\r\n";
+    T.App->LoadEmojiIni(Utf8ToString(Ini));
+    ASSERT_EQ(T.App->EmojiCategoryTexts().Count(), 2);
+    EXPECT_EQ(StringToUtf8(T.App->EmojiCategoryTexts()[1]), "動物");
+    EXPECT_EQ(StringToUtf8(T.App->Emoji(1, 1)), "🐶 犬");
+    EXPECT_EQ(T.App->Emoji(2, 0), String());
+    EXPECT_EQ(T.App->Emoji(0, 2), String());
+
+    T.Start();
+    TWin* Win = T.App->Win;
+    ASSERT_NE(Win, nullptr);
+    TWork& W = *Win->FocusWork();
+    W.Edit->InputEmojiCategroy(0, 1);
+    W.Edit->InputEmojiCategroy(0, 5);
+    W.Edit->InputEmojiCategroy(-1, 0);
+    EXPECT_EQ(StringToUtf8(W.TextFile->TextList()->Text()), "😂\r\n");
+    EXPECT_EQ(StringToUtf8(T.App->Option().EmojiHistoryTexts[0]), "😂");
+
+    T.App->LoadEmojiIni(Utf8ToString(T.User.Folder.path + "/none.ini"));
+    EXPECT_EQ(T.App->EmojiCategoryTexts().Count(), 0);
+    EXPECT_TRUE(T.App->EmojiArrayTexts().empty());
 }
