@@ -1,0 +1,221 @@
+#include "platform/Vcl_Zip.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Vcl_String.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* Z) const { zip_discard(Z); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* F) const { zip_fclose(F); }
+};
+
+String Japanese(const char* Utf8) { return Utf8ToString(Utf8); }
+
+// An entry name that stays below the folder: relative, "/"-separated, no "..", no drive.
+bool SafeEntryName(const std::string& Name) {
+    if (Name.empty() || Name[0] == '/' || Name.find('\\') != std::string::npos || Name.find('\0') != std::string::npos)
+        return false;
+    if (Name.size() >= 2 && Name[1] == ':') return false;
+    size_t From = 0;
+    while (From <= Name.size()) {
+        size_t To = Name.find('/', From);
+        if (To == std::string::npos) To = Name.size();
+        const std::string Part = Name.substr(From, To - From);
+        if (Part == "..") return false;
+        // Only a folder entry's name may end in "/"; empty parts elsewhere are refused.
+        if (Part.empty() && To != Name.size()) return false;
+        From = To + 1;
+    }
+    return true;
+}
+
+// The entry's file type from its Unix attributes: 0 when the archive does not say.
+mode_t EntryType(zip_t* Z, zip_uint64_t I) {
+    zip_uint8_t System = 0;
+    zip_uint32_t Attributes = 0;
+    if (zip_file_get_external_attributes(Z, I, 0, &System, &Attributes) != 0) return 0;
+    if (System != ZIP_OPSYS_UNIX) return 0;
+    return static_cast<mode_t>((Attributes >> 16) & S_IFMT);
+}
+
+bool MakeFolders(const fs::path& P) {
+    std::error_code Ec;
+    fs::create_directories(P, Ec);
+    return fs::is_directory(fs::symlink_status(P, Ec));
+}
+
+}  // namespace
+
+bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, const RZipLimits& Limits) {
+    Error.clear();
+    int Code = 0;
+    std::unique_ptr<zip_t, ZipCloser> Z(zip_open(StringToUtf8(ZipFile).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Code));
+    if (!Z) {
+        Error = Japanese("ZIPファイルを読み込めません。");
+        return false;
+    }
+    const zip_int64_t Count = zip_get_num_entries(Z.get(), 0);
+    if (Count < 0 || Count > Limits.MaxEntryCount) {
+        Error = Japanese("ZIPファイルの項目が多すぎます。");
+        return false;
+    }
+    const fs::path Root = fs::path(StringToUtf8(Folder));
+    if (!MakeFolders(Root)) {
+        Error = Japanese("展開先のフォルダーを作成できません。");
+        return false;
+    }
+    int64_t Total = 0;
+    std::vector<char> Buffer(64 * 1024);
+    for (zip_int64_t I = 0; I < Count; ++I) {
+        zip_stat_t St;
+        zip_stat_init(&St);
+        if (zip_stat_index(Z.get(), static_cast<zip_uint64_t>(I), 0, &St) != 0 || !St.name) {
+            Error = Japanese("ZIPファイルの項目を読み込めません。");
+            return false;
+        }
+        const std::string Name = St.name;
+        const mode_t Type = EntryType(Z.get(), static_cast<zip_uint64_t>(I));
+        if (!SafeEntryName(Name) || (Type != 0 && Type != S_IFREG && Type != S_IFDIR)) {
+            Error = Japanese("ZIPファイルに展開できない項目があります: ") + Utf8ToString(Name);
+            return false;
+        }
+        const fs::path Target = Root / Name;
+        if (Name.back() == '/' || Type == S_IFDIR) {
+            if (!MakeFolders(Target)) {
+                Error = Japanese("フォルダーを作成できません: ") + Utf8ToString(Name);
+                return false;
+            }
+            continue;
+        }
+        if (!MakeFolders(Target.parent_path())) {
+            Error = Japanese("フォルダーを作成できません: ") + Utf8ToString(Name);
+            return false;
+        }
+        std::unique_ptr<zip_file_t, ZipFileCloser> In(zip_fopen_index(Z.get(), static_cast<zip_uint64_t>(I), 0));
+        // A new file of our own: never through a link, never over an entry extracted before.
+        const int Out = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (!In || Out < 0) {
+            if (Out >= 0) ::close(Out);
+            Error = Japanese("ZIPファイルの項目を展開できません: ") + Utf8ToString(Name);
+            return false;
+        }
+        const bool SizeKnown = (St.valid & ZIP_STAT_SIZE) != 0;
+        int64_t Written = 0;
+        bool Ok = true;
+        for (;;) {
+            const zip_int64_t N = zip_fread(In.get(), Buffer.data(), Buffer.size());
+            if (N < 0) {
+                Error = Japanese("ZIPファイルの項目が壊れています: ") + Utf8ToString(Name);
+                Ok = false;
+                break;
+            }
+            if (N == 0) break;
+            Written += N;
+            Total += N;
+            if (Written > Limits.MaxEntrySize || Total > Limits.MaxTotalSize ||
+                (SizeKnown && Written > static_cast<int64_t>(St.size))) {
+                Error = Japanese("ZIPファイルの項目が大きすぎます: ") + Utf8ToString(Name);
+                Ok = false;
+                break;
+            }
+            for (zip_int64_t Done = 0; Done < N;) {
+                const ssize_t W = ::write(Out, Buffer.data() + Done, static_cast<size_t>(N - Done));
+                if (W < 0 && errno == EINTR) continue;
+                if (W <= 0) {
+                    Error = Japanese("展開したファイルを書き込めません: ") + Utf8ToString(Name);
+                    Ok = false;
+                    break;
+                }
+                Done += W;
+            }
+            if (!Ok) break;
+        }
+        if (::close(Out) != 0 && Ok) {
+            Error = Japanese("展開したファイルを書き込めません: ") + Utf8ToString(Name);
+            Ok = false;
+        }
+        if (!Ok) return false;
+    }
+    return true;
+}
+
+bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error) {
+    Error.clear();
+    const fs::path Root = fs::path(StringToUtf8(Folder));
+    const fs::path Target = fs::path(StringToUtf8(ZipFile));
+    std::error_code Ec;
+    if (!fs::is_directory(fs::symlink_status(Root, Ec))) {
+        Error = Japanese("まとめるフォルダーがありません。");
+        return false;
+    }
+    // A temporary name of our own beside the target, so the rename stays on one file system.
+    std::string Temp = Target.parent_path() / ("." + Target.filename().string() + ".XXXXXX");
+    const int Fd = ::mkstemp(Temp.data());
+    if (Fd < 0) {
+        Error = Japanese("出力先に書き込めません。");
+        return false;
+    }
+    ::close(Fd);
+    int Code = 0;
+    zip_t* Z = zip_open(Temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
+    const auto Fail = [&](const char* Why) {
+        if (Z) zip_discard(Z);
+        ::unlink(Temp.c_str());
+        Error = Japanese(Why);
+        return false;
+    };
+    if (!Z) return Fail("出力先に書き込めません。");
+    std::vector<fs::path> Entries;
+    for (fs::recursive_directory_iterator It(Root, fs::directory_options::none, Ec), End; !Ec && It != End; It.increment(Ec))
+        Entries.push_back(It->path());
+    if (Ec) return Fail("フォルダーを読み込めません。");
+    std::sort(Entries.begin(), Entries.end());
+    for (const fs::path& P : Entries) {
+        const fs::file_status S = fs::symlink_status(P, Ec);
+        const std::string Name = fs::relative(P, Root, Ec).generic_string();
+        if (Ec) return Fail("フォルダーを読み込めません。");
+        if (fs::is_directory(S)) {
+            if (zip_dir_add(Z, Name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return Fail("ZIPファイルを作成できません。");
+        } else if (fs::is_regular_file(S)) {
+            zip_source_t* Src = zip_source_file(Z, P.c_str(), 0, -1);
+            if (!Src) return Fail("ZIPファイルを作成できません。");
+            const zip_int64_t Index = zip_file_add(Z, Name.c_str(), Src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (Index < 0) {
+                zip_source_free(Src);
+                return Fail("ZIPファイルを作成できません。");
+            }
+            zip_set_file_compression(Z, static_cast<zip_uint64_t>(Index), ZIP_CM_DEFLATE, 0);
+        }
+    }
+    if (zip_close(Z) != 0) return Fail("ZIPファイルを書き込めません。");
+    Z = nullptr;
+    ::chmod(Temp.c_str(), 0644);
+    if (::rename(Temp.c_str(), Target.c_str()) != 0) return Fail("出力先のファイルを置き換えられません。");
+    return true;
+}
+
+bool IsWellFormedXml(const std::string& Utf8) {
+    QXmlStreamReader R(QByteArray::fromRawData(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+    bool Root = false;
+    while (!R.atEnd()) {
+        if (R.readNext() == QXmlStreamReader::StartElement) Root = true;
+    }
+    return Root && !R.hasError();
+}
