@@ -1,0 +1,368 @@
+#include "document/Unit_Ooxml.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "base/All_File.h"
+#include "base/Unit_Str.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_WritingSupport.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_Zip.h"
+
+namespace {
+
+const String CoverMarker = u"<!-- 表紙挿入位置 -->";
+const String SynopsisMarker = u"<!-- あらすじ挿入位置 -->";
+const String CharacterMarker = u"<!-- 登場人物挿入位置 -->";
+const String BodyMarker = u"<!-- 本文挿入位置 -->";
+
+// --- Fragments: WordprocessingML with CR LF breaks and two spaces a level ---------------------
+
+// A fragment as nested lines; Text() writes it indented.
+class TXml {
+public:
+    TXml& Open(const String& Tag) {
+        Line(u"<" + Tag + u">");
+        ++FDepth;
+        return *this;
+    }
+    TXml& Close(const String& Name) {
+        --FDepth;
+        return Line(u"</" + Name + u">");
+    }
+    TXml& Line(const String& S) {
+        if (!FText.empty()) FText += u"\r\n";
+        FText += String(static_cast<size_t>(FDepth) * 2, u' ') + S;
+        return *this;
+    }
+    String Text() const { return FText; }
+
+private:
+    String FText;
+    int32_t FDepth = 0;
+};
+
+String Fonts() {
+    return u"<w:rFonts w:ascii=\"フォント\" w:hAnsi=\"フォント\" w:eastAsia=\"フォント\" w:cs=\"フォント\" />";
+}
+
+// One run: with the font when Font, a size when Size is not empty, xml:space="preserve" when
+// Preserve.
+void Run(TXml& X, bool Font, const String& Size, bool Preserve, const String& Text) {
+    X.Open(u"w:r");
+    if (Font || !Size.empty()) {
+        X.Open(u"w:rPr");
+        if (Font) X.Line(Fonts());
+        if (!Size.empty()) X.Line(u"<w:sz w:val=\"" + Size + u"\" />");
+        X.Close(u"w:rPr");
+    }
+    X.Line(Preserve ? u"<w:t xml:space=\"preserve\">" + Text + u"</w:t>" : u"<w:t>" + Text + u"</w:t>");
+    X.Close(u"w:r");
+}
+
+// A paragraph whose properties hold the lines Props (none: no w:pPr) and one run.
+String Paragraph(const std::vector<String>& Props, bool Font, const String& Size, bool Preserve, const String& Text) {
+    TXml X;
+    X.Open(u"w:p");
+    if (!Props.empty()) {
+        X.Open(u"w:pPr");
+        for (const String& P : Props) X.Line(P);
+        X.Close(u"w:pPr");
+    }
+    Run(X, Font, Size, Preserve, Text);
+    X.Close(u"w:p");
+    return X.Text();
+}
+
+const String EmptyParagraph = u"<w:p />";
+
+String CoverFragment() {
+    std::vector<String> Parts;
+    for (int I = 0; I < 3; ++I) Parts.push_back(EmptyParagraph);
+    Parts.push_back(Paragraph({u"<w:ind w:firstLineChars=\"300\" />"}, true, u"20", false, u"作品タイトル肩書き"));
+    Parts.push_back(Paragraph({u"<w:ind w:firstLineChars=\"200\" />"}, true, u"40", true, u"作品タイトル"));
+    Parts.push_back(Paragraph({u"<w:jc w:val=\"end\" />"}, false, u"", false, u"第０稿"));
+    for (int I = 0; I < 11; ++I) Parts.push_back(EmptyParagraph);
+    Parts.push_back(Paragraph({u"<w:jc w:val=\"end\" />"}, true, u"26", true, u"執筆者氏名"));
+    Parts.push_back(Paragraph({u"<w:jc w:val=\"end\" />"}, true, u"16", false, u"００００年００月００日"));
+    String S;
+    for (const String& P : Parts) S += (S.empty() ? u"" : u"\r\n") + P;
+    return S;
+}
+
+String SynopsisFragment() { return Paragraph({u"<w:jc w:val=\"start\" />"}, true, u"", false, u"あらすじ"); }
+String CharacterFragment() { return Paragraph({}, true, u"", false, u"人物名前（人物年齢）人物説明"); }
+String CharacterHeadingFragment() { return Paragraph({}, true, u"", false, u"登場人物") + u"\r\n" + EmptyParagraph; }
+String ScriptFragment(const String& Indent) { return Paragraph({Indent}, true, u"", true, u"＊＊＊"); }
+String HashiraFragment() { return ScriptFragment(u"<w:ind w:hangingChars=\"インデント柱\" />"); }
+String SerifuFragment() { return ScriptFragment(u"<w:ind w:hangingChars=\"インデント台詞\" />"); }
+String TogakiFragment() { return ScriptFragment(u"<w:ind w:leftChars=\"インデントト書き\" />"); }
+String BodyFragment() {
+    TXml X;
+    X.Open(u"w:p").Open(u"w:pPr").Open(u"w:rPr").Line(Fonts()).Close(u"w:rPr").Close(u"w:pPr");
+    Run(X, true, u"", true, u"＊＊＊");
+    X.Close(u"w:p");
+    return X.Text();
+}
+
+using APlaceholders = std::vector<std::pair<String, String>>;
+
+// Fills the placeholders in one pass from left to right, so a value is never searched again;
+// where two placeholders start at one place the longer one ("作品タイトル肩書き") is taken.
+String Fill(const String& Fragment, const String& FontName, APlaceholders Values) {
+    Values.emplace_back(u"フォント", FontName);
+    for (auto& V : Values) V.second = OoxmlEscape(V.second);
+    String Out;
+    for (size_t At = 0; At < Fragment.size();) {
+        const std::pair<String, String>* Best = nullptr;
+        for (const auto& V : Values)
+            if (Fragment.compare(At, V.first.size(), V.first) == 0 && (!Best || V.first.size() > Best->first.size()))
+                Best = &V;
+        if (Best) {
+            Out += Best->second;
+            At += Best->first.size();
+        } else {
+            Out += Fragment[At++];
+        }
+    }
+    return Out;
+}
+
+// --- Lines of the document part ------------------------------------------------------------
+
+struct RDocumentPart {
+    bool Bom = false;
+    std::vector<String> Lines;
+};
+
+bool ReadPart(const String& Name, RDocumentPart& Part) {
+    TBytes Bytes;
+    if (!ReadFileBytes(Name, Bytes)) return false;
+    std::string S(Bytes.begin(), Bytes.end());
+    if (S.rfind("\xEF\xBB\xBF", 0) == 0) {
+        Part.Bom = true;
+        S.erase(0, 3);
+    }
+    const String T = Utf8ToString(S);
+    size_t From = 0;
+    for (;;) {
+        const size_t Lf = T.find(u'\n', From);
+        String L = T.substr(From, Lf == String::npos ? String::npos : Lf - From);
+        if (!L.empty() && L.back() == u'\r') L.pop_back();
+        if (Lf == String::npos) {
+            if (!L.empty()) Part.Lines.push_back(L);
+            break;
+        }
+        Part.Lines.push_back(L);
+        From = Lf + 1;
+    }
+    return true;
+}
+
+std::string PartText(const RDocumentPart& Part) {
+    String T;
+    for (const String& L : Part.Lines) T += L + u"\r\n";
+    return (Part.Bom ? std::string("\xEF\xBB\xBF") : std::string()) + StringToUtf8(T);
+}
+
+int32_t FindMarker(const RDocumentPart& Part, const String& Marker) {
+    for (size_t I = 0; I < Part.Lines.size(); ++I)
+        if (Part.Lines[I].find(Marker) != String::npos) return static_cast<int32_t>(I);
+    return -1;
+}
+
+// Inserts the items before the marker's line (after what was inserted before it already).
+void InsertBefore(RDocumentPart& Part, const String& Marker, const std::vector<String>& Items) {
+    const int32_t At = FindMarker(Part, Marker);
+    if (At < 0 || Items.empty()) return;
+    Part.Lines.insert(Part.Lines.begin() + At, Items.begin(), Items.end());
+}
+
+// --- Script lines ----------------------------------------------------------------------------
+
+constexpr int32_t SquareMark = 5;  // "□": a heading that counts no scene
+
+// A dialogue line: its first "「" at the second character or later, its first "」" its last.
+bool IsSerifu(const String& L) {
+    const size_t Open = L.find(u'「');
+    const size_t Close = L.find(u'」');
+    return Open != String::npos && Open >= 1 && Close != String::npos && Close == L.size() - 1;
+}
+
+String RestoreSerifuName(const String& L) {
+    const size_t Open = L.find(u'「');
+    if (Open == 1) return u"　" + L.substr(0, 1) + u"　" + L.substr(1);
+    if (Open == 2) return L.substr(0, 1) + u"　" + L.substr(1);
+    return L;
+}
+
+String HashiraText(const String& L, int32_t Mark, int32_t SceneNo, TSceneNumberKind Kind) {
+    const String Rest = L.size() > 1 ? L.substr(1) : String();
+    if (Mark == SquareMark) return u"□　" + Rest;
+    switch (Kind) {
+        case dsnkMaru: return u"○" + Rest;
+        case dsnkNumberMaru: return IntToZenkakuText(SceneNo) + u"○" + u"　" + Rest;
+        case dsnkNumber: return IntToZenkakuText(SceneNo) + u"　" + Rest;
+    }
+    return u"○" + Rest;
+}
+
+std::vector<String> BodyItems(const TStringList& Text, const ROoxmlValues& V, const String& FontName) {
+    std::vector<String> Items;
+    const int32_t Count = Text.Count();
+    if (!V.IsScript) {
+        for (int32_t I = 0; I < Count; ++I) Items.push_back(Fill(BodyFragment(), FontName, {{u"＊＊＊", Text[I]}}));
+        return Items;
+    }
+    const APlaceholders Indents = {{u"インデント柱", IntToStr(V.IndentHashira * 100)},
+                                   {u"インデント台詞", IntToStr(V.IndentSerifu * 100)},
+                                   {u"インデントト書き", IntToStr(V.IndentTogaki * 100)}};
+    const auto Item = [&](const String& Fragment, const String& Line) {
+        APlaceholders P = Indents;
+        P.emplace_back(u"＊＊＊", Line);
+        return Fill(Fragment, FontName, P);
+    };
+    int32_t SceneNo = 0;
+    bool AfterHashira = false;
+    for (int32_t I = 0; I < Count; ++I) {
+        const String& L = Text[I];
+        if (V.HashiraNextNoEmptyParagraph && AfterHashira && L.empty() && I + 1 < Count &&
+            SceneHashiraMarkIndex(Text[I + 1], V.MarkupStatus) == 0)
+            continue;
+        AfterHashira = false;
+        const int32_t Mark = SceneHashiraMarkIndex(L, V.MarkupStatus);
+        if (Mark != 0 && Mark != SquareMark) ++SceneNo;
+        // Everything before the first scene heading (a title page) is left out.
+        if (SceneNo == 0) continue;
+        if (L.empty()) {
+            Items.push_back(EmptyParagraph);
+        } else if (Mark != 0) {
+            Items.push_back(Item(HashiraFragment(), HashiraText(L, Mark, SceneNo, V.SceneNumberKind)));
+            AfterHashira = true;
+        } else if (IsSerifu(L)) {
+            Items.push_back(Item(SerifuFragment(), V.SerifuNameRestore ? RestoreSerifuName(L) : L));
+        } else {
+            Items.push_back(Item(TogakiFragment(), L));
+        }
+    }
+    return Items;
+}
+
+}  // namespace
+
+String OoxmlEscape(const String& Text) {
+    String Out;
+    Out.reserve(Text.size());
+    for (size_t I = 0; I < Text.size(); ++I) {
+        const char16_t C = Text[I];
+        if (C >= 0xD800 && C <= 0xDBFF) {
+            if (I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF) {
+                Out += C;
+                Out += Text[++I];
+            }
+            continue;
+        }
+        if ((C >= 0xDC00 && C <= 0xDFFF) || C == 0xFFFE || C == 0xFFFF) continue;
+        if (C < 0x20 && C != u'\t' && C != u'\r' && C != u'\n') continue;
+        switch (C) {
+            case u'&': Out += u"&amp;"; break;
+            case u'<': Out += u"&lt;"; break;
+            case u'>': Out += u"&gt;"; break;
+            case u'"': Out += u"&quot;"; break;
+            default: Out += C;
+        }
+    }
+    return Out;
+}
+
+String FindOoxmlDocumentPart(const String& Folder) {
+    const String Root = All_IncludePathDelimiter(Folder);
+    for (const TFileEntry& W : ListFolder(Root, u"*", true)) {
+        if (!W.IsFolder || !SameText(W.Name, u"word")) continue;
+        for (const TFileEntry& D : ListFolder(Root + W.Name, u"*"))
+            if (!D.IsFolder && SameText(D.Name, u"document.xml")) return Root + W.Name + u"/" + D.Name;
+    }
+    return String();
+}
+
+bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileName, const ROoxmlValues& V,
+                       String& Error) {
+    TStringList Text;
+    TEncodeKind Kind = etUTF8;
+    if (All_LoadStringsFromFile(TextFileName, &Text, Kind) < 0) {
+        Error = u"書き出す文書を読み込めません。";
+        return false;
+    }
+    RDocumentPart Part;
+    if (!ReadPart(DocumentFileName, Part)) {
+        Error = u"テンプレートの本文パーツ（word/document.xml）を読み込めません。";
+        return false;
+    }
+    const String FontName = V.FontName.empty() ? String(u"ＭＳ 明朝") : V.FontName;
+    if (V.Status != epsBody) {
+        if (V.IntroKinds.Contains(dikCover)) {
+            InsertBefore(Part, CoverMarker,
+                         {Fill(CoverFragment(), FontName,
+                               {{u"作品タイトル肩書き", V.Genre}, {u"作品タイトル", V.Title}, {u"第０稿", V.Numbering},
+                                {u"執筆者氏名", V.Writer}, {u"００００年００月００日", V.Date}})});
+        }
+        if (V.IntroKinds.Contains(dikSynopsis) && V.SynopsisLines) {
+            std::vector<String> Items;
+            for (int32_t I = 0; I < V.SynopsisLines->Count(); ++I)
+                Items.push_back(Fill(SynopsisFragment(), FontName, {{u"あらすじ", (*V.SynopsisLines)[I]}}));
+            InsertBefore(Part, SynopsisMarker, Items);
+        }
+        if (V.IntroKinds.Contains(dikCharacter)) {
+            std::vector<String> Items = {Fill(CharacterHeadingFragment(), FontName, {})};
+            if (V.Characters)
+                for (int32_t I = 0; I < V.Characters->GetItemCount(); ++I)
+                    Items.push_back(Fill(CharacterFragment(), FontName,
+                                         {{u"人物名前", V.Characters->Name(I)},
+                                          {u"人物年齢", ConvertCharType(V.Characters->Age(I), 0)},
+                                          {u"人物説明", V.Characters->Comment(I)}}));
+            InsertBefore(Part, CharacterMarker, Items);
+        }
+    } else {
+        const int32_t Cover = FindMarker(Part, CoverMarker), Body = FindMarker(Part, BodyMarker);
+        if (Cover >= 0 && Body > Cover) Part.Lines.erase(Part.Lines.begin() + Cover, Part.Lines.begin() + Body);
+    }
+    InsertBefore(Part, BodyMarker, BodyItems(Text, V, FontName));
+    const std::string Out = PartText(Part);
+    // A marker that shares its line with other markup puts the fragments inside it.
+    if (!IsWellFormedXml(Out)) {
+        Error = u"テンプレートの本文パーツに挿入できません（挿入位置の目印が独立した行にありません）。";
+        return false;
+    }
+    if (!WriteFileAtomic(DocumentFileName, reinterpret_cast<const uint8_t*>(Out.data()), Out.size())) {
+        Error = u"テンプレートの本文パーツを書き込めません。";
+        return false;
+    }
+    return true;
+}
+
+bool ZipOoxmlPackage(const String& Folder, const String& TargetFile, String& Error) {
+    return ZipPackFolder(Folder, TargetFile, Error);
+}
+
+bool ExportOoxml(const String& TextFileName, const String& OutputFile, const String& TemplateFolder,
+                 const String& WorkFolder, const ROoxmlValues& Values, String& Error) {
+    Error.clear();
+    try {
+        All_ForceDirectories(WorkFolder);
+        All_ClearDirectory(WorkFolder);
+        if (!DirectoryExists(TemplateFolder)) throw EFileError("no template folder");
+        All_CopyDirectory(TemplateFolder, WorkFolder);
+    } catch (const EFileError&) {
+        Error = u"テンプレートを作業フォルダーにコピーできません。";
+        return false;
+    }
+    const String Part = FindOoxmlDocumentPart(WorkFolder);
+    if (Part.empty()) {
+        Error = u"テンプレートに本文パーツ（word/document.xml）がありません。";
+        return false;
+    }
+    return FillOoxmlDocument(TextFileName, Part, Values, Error) && ZipOoxmlPackage(WorkFolder, OutputFile, Error);
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "base/Unit_Str.h"
+#include "document/Unit_Ooxml.h"
+#include "document/Unit_WritingSupport.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_Zip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+// A template package as a word processor leaves it, the four markers on lines of their own.
+void WriteTemplate(const std::string& Folder, const std::string& PartName = "word/document.xml",
+                   const std::string& Body = "    <!-- 本文挿入位置 -->\r\n") {
+    fs::create_directories(Folder + "/" + fs::path(PartName).parent_path().string());
+    fs::create_directories(Folder + "/_rels");
+    std::ofstream(Folder + "/[Content_Types].xml") << "<Types/>";
+    std::ofstream(Folder + "/_rels/.rels") << "<Relationships/>";
+    std::ofstream(Folder + "/" + PartName, std::ios::binary)
+        << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+           "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\r\n"
+           "  <w:body>\r\n"
+           "    <!-- 表紙挿入位置 -->\r\n"
+           "    <w:p><w:r><w:t>表紙の後</w:t></w:r></w:p>\r\n"
+           "    <!-- あらすじ挿入位置 -->\r\n"
+           "    <!-- 登場人物挿入位置 -->\r\n"
+        << Body
+        << "  </w:body>\r\n"
+           "</w:document>\r\n";
+}
+
+// The texts of the paragraphs of a filled part, in order ("" for an empty paragraph).
+std::vector<std::string> Paragraphs(const std::string& Xml) {
+    std::vector<std::string> Out;
+    for (size_t At = Xml.find("<w:p"); At != std::string::npos; At = Xml.find("<w:p", At + 1)) {
+        if (Xml.compare(At, 5, "<w:p ") != 0 && Xml.compare(At, 5, "<w:p>") != 0) continue;
+        if (Xml.compare(At, 7, "<w:p />") == 0) {
+            Out.push_back("");
+            continue;
+        }
+        const size_t End = Xml.find("</w:p>", At);
+        std::string Text;
+        for (size_t T = Xml.find("<w:t", At); T < End; T = Xml.find("<w:t", T + 1)) {
+            const size_t Open = Xml.find('>', T) + 1;
+            Text += Xml.substr(Open, Xml.find("</w:t>", Open) - Open);
+        }
+        Out.push_back(Text);
+    }
+    return Out;
+}
+
+struct Fixture {
+    TempFolder T{"vellumo-ooxml-"};
+    std::string Text(const std::string& Lines) {
+        std::ofstream(T + "/text.txt", std::ios::binary) << "\xEF\xBB\xBF" << Lines;
+        return T + "/text.txt";
+    }
+    // Exports Lines through a fresh template and gives the filled part back.
+    std::string Export(const std::string& Lines, const ROoxmlValues& V) {
+        WriteTemplate(T + "/tpl");
+        String Error;
+        EXPECT_TRUE(ExportOoxml(Utf8ToString(Text(Lines)), Utf8ToString(T + "/out.docx"), Utf8ToString(T + "/tpl"),
+                                Utf8ToString(T + "/work"), V, Error))
+            << StringToUtf8(Error);
+        fs::remove_all(T + "/back");
+        EXPECT_TRUE(ZipExtract(Utf8ToString(T + "/out.docx"), Utf8ToString(T + "/back"), Error));
+        const std::string Part = ReadFile(T + "/back/word/document.xml");
+        EXPECT_TRUE(IsWellFormedXml(Part));
+        return Part;
+    }
+};
+
+std::vector<std::string> BodyOf(const std::string& Part) {
+    std::vector<std::string> P = Paragraphs(Part);
+    // The template's own paragraph ends the intro section.
+    auto It = std::find(P.begin(), P.end(), "表紙の後");
+    return It == P.end() ? P : std::vector<std::string>(It + 1, P.end());
+}
+
+TEST(Ooxml, NovelTemplateMakesAParagraphOfEveryLine) {
+    Fixture F;
+    ROoxmlValues V;
+    V.FontName = u"游明朝";
+    const std::string Part = F.Export("一行目\r\n\r\nA&B <c> \"d\"\x01\r\n", V);
+    EXPECT_EQ(BodyOf(Part), (std::vector<std::string>{"一行目", "", "A&amp;B &lt;c&gt; &quot;d&quot;"}));
+    EXPECT_NE(Part.find("w:eastAsia=\"游明朝\""), std::string::npos);
+    EXPECT_EQ(Part.find("フォント"), std::string::npos);
+    // The markers stay as comments.
+    EXPECT_NE(Part.find("<!-- 本文挿入位置 -->"), std::string::npos);
+}
+
+TEST(Ooxml, ScriptLines) {
+    struct Row {
+        const char* Name;
+        std::string Text;
+        TSceneNumberKind Kind;
+        bool NameRestore, NoEmptyAfterHashira;
+        std::vector<std::string> Body;
+    };
+    const std::vector<Row> Rows = {
+        {"lines before the first scene heading are left out; □ counts no scene",
+         "表紙\r\n○公園\r\nト書き\r\n□回想\r\n○駅\r\n", dsnkNumberMaru, false, false,
+         {"１○　公園", "ト書き", "□　回想", "２○　駅"}},
+        {"the third counted scene", "○一\r\n○二\r\n○町\r\n", dsnkNumberMaru, false, false, {"１○　一", "２○　二", "３○　町"}},
+        {"plain circle and number kinds", "○町\r\n", dsnkMaru, false, false, {"○町"}},
+        {"number only", "○町\r\n", dsnkNumber, false, false, {"１　町"}},
+        {"speaker names restored", "○町\r\n母「はい」\r\n太郎「うん」\r\n母「はい」と言う\r\n", dsnkMaru, true, false,
+         {"○町", "　母　「はい」", "太　郎「うん」", "母「はい」と言う"}},
+        {"one empty line after a heading dropped unless a heading follows",
+         "○町\r\n\r\n本文\r\n○村\r\n\r\n○海\r\n", dsnkMaru, false, true, {"○町", "本文", "○村", "", "○海"}},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Fixture F;
+        ROoxmlValues V;
+        V.IsScript = true;
+        V.SceneNumberKind = R.Kind;
+        V.SerifuNameRestore = R.NameRestore;
+        V.HashiraNextNoEmptyParagraph = R.NoEmptyAfterHashira;
+        V.IndentHashira = 1;
+        V.IndentSerifu = 2;
+        V.IndentTogaki = 3;
+        const std::string Part = F.Export(R.Text, V);
+        EXPECT_EQ(BodyOf(Part), R.Body);
+        // Indents in hundredths of a character: headings and speech hang, directions stand in.
+        EXPECT_NE(Part.find("w:hangingChars=\"100\""), std::string::npos);
+        if (R.NameRestore) { EXPECT_NE(Part.find("w:hangingChars=\"200\""), std::string::npos); }
+        if (std::find(R.Body.begin(), R.Body.end(), "ト書き") != R.Body.end()) {
+            EXPECT_NE(Part.find("w:leftChars=\"300\""), std::string::npos);
+        }
+    }
+}
+
+TEST(Ooxml, IntroSectionAndBodyOnly) {
+    Fixture F;
+    F.Text("");
+    std::ofstream(F.T + "/作品_登場人物.txt", std::ios::binary)
+        << "■ 母\r\n\r\n20240101120000,0\r\nはは\r\n45\r\n\r\n優しい<人>\r\n";
+    std::ofstream(F.T + "/作品.txt") << "";
+    TCharactorList Characters(Utf8ToString(F.T + "/作品.txt"));
+    ASSERT_EQ(Characters.GetItemCount(), 1);
+    TStringList Synopsis;
+    Synopsis.Add(u"あらすじ一");
+    Synopsis.Add(u"作品タイトルという語");
+    ROoxmlValues V;
+    V.Status = epsIntroBody;
+    V.IntroKinds = {dikCover, dikSynopsis, dikCharacter};
+    V.Genre = u"長編";
+    V.Title = u"夜と霧";
+    V.Numbering = u"第一稿";
+    V.Writer = u"著者";
+    V.Date = u"2026年12月15日";
+    V.SynopsisLines = &Synopsis;
+    V.Characters = &Characters;
+    const std::vector<std::string> P = Paragraphs(F.Export("本文\r\n", V));
+    const std::vector<std::string> Expected = {"", "", "", "長編", "夜と霧", "第一稿", "", "", "", "", "", "", "", "", "",
+                                               "", "", "著者", "2026年12月15日", "表紙の後", "あらすじ一",
+                                               "作品タイトルという語", "登場人物", "", "母（４５）優しい&lt;人&gt;", "本文"};
+    EXPECT_EQ(P, Expected);
+
+    V.Status = epsBody;
+    const std::string Body = F.Export("本文\r\n", V);
+    EXPECT_EQ(Paragraphs(Body), (std::vector<std::string>{"本文"}));
+    for (const char* Marker : {"表紙挿入位置", "あらすじ挿入位置", "登場人物挿入位置"})
+        EXPECT_EQ(Body.find(Marker), std::string::npos) << Marker;
+}
+
+// Templates that cannot be filled give a reason and no output; an old output stays.
+TEST(Ooxml, TemplatesThatCannotBeFilled) {
+    Fixture F;
+    const String Text = Utf8ToString(F.Text("本文\r\n"));
+    std::ofstream(F.T + "/out.docx") << "old";
+    String Error;
+    ROoxmlValues V;
+    // No document part.
+    fs::create_directories(F.T + "/empty/word");
+    EXPECT_FALSE(ExportOoxml(Text, Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/empty"), Utf8ToString(F.T + "/work"), V, Error));
+    EXPECT_FALSE(Error.empty());
+    // No template folder.
+    EXPECT_FALSE(ExportOoxml(Text, Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/none"), Utf8ToString(F.T + "/work"), V, Error));
+    // The whole part on one line, as word processors save it: the markers share that line.
+    fs::create_directories(F.T + "/shared/word");
+    std::ofstream(F.T + "/shared/word/document.xml")
+        << "<?xml version=\"1.0\"?><w:document xmlns:w=\"w\"><w:body><!-- 本文挿入位置 --></w:body></w:document>";
+    EXPECT_FALSE(ExportOoxml(Text, Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/shared"), Utf8ToString(F.T + "/work"), V, Error));
+    EXPECT_FALSE(Error.empty());
+    EXPECT_EQ(ReadFile(F.T + "/out.docx"), "old");
+    // The part is found whatever its letter case, and keeps it.
+    WriteTemplate(F.T + "/upper", "Word/Document.xml");
+    ASSERT_TRUE(ExportOoxml(Text, Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/upper"), Utf8ToString(F.T + "/work"), V, Error))
+        << StringToUtf8(Error);
+    ASSERT_TRUE(ZipExtract(Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/back"), Error));
+    EXPECT_EQ(Paragraphs(ReadFile(F.T + "/back/Word/Document.xml")).back(), "本文");
+}
+
+TEST(Ooxml, EscapeDropsWhatXmlForbids) {
+    const String In = String(u"a\u0001b\tc\r\nd") + char16_t(0xFFFE) + char16_t(0xD800) + u"e" + char16_t(0xDC00) + u"𠮷&";
+    EXPECT_EQ(StringToUtf8(OoxmlEscape(In)), "ab\tc\r\nde𠮷&amp;");
+}
+
+}  // namespace
