@@ -290,3 +290,8 @@ void TEditDraw::DrawPaper(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t First
     }
     DrawPaperNombre(WorkPain, ViewPaperNo, Clip);
 }
+
+void TEditDraw::ClearEmojiCash() {
+    for (auto& Cash : FEmojiCash)
+        if (Cash) Cash->Clear();
+}

@@ -120,6 +120,9 @@ public:
     void SetWindowImage(TBitmap* Image);
     bool FormlessWindowActive = true;
 
+    // Forgets the colour-emoji images of every pane (the cache files were cleared).
+    void ClearEmojiCash();
+
 private:
     void DrawWindow(TCanvas* Canvas, const TRect& ClipRect);
     void DrawBitmapCashToCanvas(TCanvas* Canvas);

@@ -137,12 +137,6 @@ void TEditApp::WriteUserInfoResistry() { WriteUserInfo(UserInfo); }
 
 void TEditApp::NotAvailable() { ExecuteDialogMes(Win ? Win->Form() : nullptr, u"コーディング中につき未実装です🙇"); }
 
-void TEditApp::ErrorMessageAndSendMailFeedback(const String& Caption, const String& RoutineName, const String& Message) {
-    // The error report with its mail comes with the application services; until then the
-    // writer sees what happened.
-    ExecuteDialogMes(Win ? Win->Form() : nullptr, Caption + u"\r\n" + RoutineName + u"\r\n" + Message);
-}
-
 // --- Start-up ----------------------------------------------------------------------------------
 
 void TEditApp::ExecuteStartup(const TStringList& Parameters) {

@@ -23,6 +23,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
 #include "base/Unit_TypeRecord.h"
+#include "dialogs/Form_DialogTypes.h"
 #include "platform/Vcl_StringList.h"
 
 class TAppOption;
@@ -84,8 +85,28 @@ public:
     void ReadUserInfoResistry();
     void WriteUserInfoResistry();
     void NotAvailable();
-    // The program-wide error event: caption, routine and the exception's message.
+    // The program-wide error event: caption, routine and the exception's message. Asks the writer
+    // in the error dialog; on yes, writes a report of its own name in the "Temp" folder (the
+    // user's home folder shown as "~") and hands it to the support tool, which deletes it once
+    // sent. Never raises.
     void ErrorMessageAndSendMailFeedback(const String& Caption, const String& RoutineName, const String& Message);
+    // The report body the error handler writes (CR LF lines), without the version line's file.
+    // Starts the support tool on a body file (All_StartSupportTool unless a test replaces it).
+    std::function<void(const String& BodyFileName, const String& Subject)> OnStartSupportTool;
+    static String ErrorReportText(const String& Caption, const String& RoutineName, const String& Message,
+                                  const String& BugReport);
+
+    // Application services of the commands.
+    void Version();
+    RVersion GetVersion() const;
+    void SupportDialog();
+    void ShowMessageInputCharCountOneDay();
+    std::function<RTime()> NowTime;  // the clock of the count message (the system's when empty)
+    void EditEmojiRegular();
+    void EmojiCashFileClear();
+    void KeyCustomize();
+    void KeyCustomizeClear();
+    void DateClockToggle();
 
     // The day's count of typed characters: a new day (by the system clock, or Today when set)
     // starts the count again; a clock set back to an earlier day does not.
@@ -128,6 +149,9 @@ private:
 
 // The application object; set while it exists.
 extern TEditApp* EditApp;
+
+// The editor's version: shown, mailed with reports and compared with the update server's.
+inline constexpr const Char* EditorVersionText = u"3.0043";
 
 // The name of the update hand-over file in the program's temp folder.
 inline constexpr const Char* RebootFileName = u"Reboot.txt";

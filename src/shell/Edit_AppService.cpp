@@ -1,0 +1,188 @@
+// Services of the application object that commands and other parts of the program reach: the
+// version dialog, the support dialog, the program-wide error report, the daily count's message at
+// the end, the emoji lists' edits, key customisation and the menu bar's date and clock.
+
+#include <cstdlib>
+#include <exception>
+
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "base/All_FileProcess.h"
+#include "base/Unit_DateTime.h"
+#include "base/Unit_DateTimeStr.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "drawing/All_Draw.h"
+#include "drawing/Unit_EmojiCash.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "render/Edit_Draw.h"
+#include "settings/All_Registry.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_CommandMenu.h"
+#include "settings/Edit_OptionIndex.h"
+#include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_Key.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+TForm* OwnerOf(const TWin* Win) { return Win ? Win->Form() : nullptr; }
+
+// The report promises no personal data: the user's home folder reads "~".
+String WithoutHome(const String& Text) {
+    const char* Home = std::getenv("HOME");
+    if (!Home || !*Home || std::string(Home) == "/") return Text;
+    return ReplaceAllText(Text, Utf8ToString(Home), u"~");
+}
+
+// A body file of its own for every report, so a report still being sent is never overwritten;
+// the support tool deletes it once the mail went out.
+String NewReportFileName() {
+    static int32_t Serial = 0;
+    const String Folder = All_TempPath(true);
+    const String Stamp = FormatDateTimeText(u"yyyymmdd-hhnn", GetTodayDate(), GetNowTime());
+    for (;;) {
+        const String Name = Folder + u"Feedback-" + Stamp + u"-" + IntToStr(++Serial) + u".txt";
+        if (!FileExists(Name)) return Name;
+    }
+}
+
+int32_t MinutesOfDay(const RTime& T) { return T.Hour * 60 + T.Min; }
+
+}  // namespace
+
+String TEditApp::ErrorReportText(const String& Caption, const String& RoutineName, const String& Message,
+                                 const String& BugReport) {
+    String T = u"【エラーコード】\r\n";
+    if (!Caption.empty()) T += Caption + u"\r\n";
+    if (!RoutineName.empty()) T += u"実行時エラー： \u3000" + RoutineName + u"\r\n";
+    T += Message + u"\r\n\r\n";
+    T += u"【ユーザーが書き込んだバグ内容】\r\n";
+    T += BugReport + u"\r\n\r\n";
+    T += u"○ バージョン番号\u3000" + String(EditorVersionText) + u"\r\n";
+    return T;
+}
+
+void TEditApp::ErrorMessageAndSendMailFeedback(const String& Caption, const String& RoutineName, const String& Message) {
+    try {
+        String BugReport;
+        if (!ExecuteDialogError(WithoutHome(RoutineName), BugReport)) return;
+        const String Text = ErrorReportText(Caption, WithoutHome(RoutineName), WithoutHome(Message), BugReport);
+        const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
+        const String Name = NewReportFileName();
+        if (!WriteFileAtomic(Name, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size())) return;
+        if (OnStartSupportTool) OnStartSupportTool(Name, u"Vellumo3エラー報告");
+        else All_StartSupportTool(Name, u"Vellumo3エラー報告");
+        ExecuteDialogMes(nullptr, u"エラー情報を作者に送信しました。\r\nご協力ありがとうございました。");
+    } catch (...) {
+        // The error handler must never raise: a report that cannot be written is dropped.
+    }
+}
+
+RVersion TEditApp::GetVersion() const {
+    RVersion V;
+    V.AppComment = u"文章を書くためのテキストエディタ";
+    V.AppTitle = u"Vellumo3";
+    V.Creator = Utf8ToString(VELLUMO_CREATOR);
+    V.VersionNumber = EditorVersionText;
+    V.SupportOs = Utf8ToString(VELLUMO_SUPPORT_OS);
+    const auto Item = [](const String& Name, int32_t Value) { return Name + u"|" + IntToStr(Value); };
+    const int32_t Window = LastWindowOption - FirstWindowOption + 1;
+    const int32_t Pane = LastPaneOption - FirstPaneOption + 1;
+    const int32_t Document = LastDocumentOption - FirstDocumentOption + 1;
+    const int32_t Application = LastApplicationOption - FirstApplicationOption + 1;
+    // The installed font list is built by the font bar when it first opens; until then 0.
+    const AString Items = {Item(u"デフォルトスタイル数", DefaultStyleCount),
+                           Item(u"スタイルタブ数", FOption ? FOption->StyleTabList().Count() : 0),
+                           Item(u"フォント数", 0),
+                           Item(u"全設定項目数", TOptionIndexCount),
+                           Item(u"スタイル項目数", Window + Pane),
+                           Item(u"ウィンドウスタイル項目数", Window),
+                           Item(u"ワークスタイル項目数", Pane),
+                           Item(u"文書オプション項目数", Document),
+                           Item(u"アプリオプション項目数", Application)};
+    for (const String& I : Items) V.Etc += (V.Etc.empty() ? u"" : u",") + I;
+    return V;
+}
+
+void TEditApp::Version() { ExecuteDialogVersion(OwnerOf(Win), GetVersion()); }
+
+void TEditApp::SupportDialog() {
+    UserInfo.InformationStop = FOption->SupportInformationStop;
+    UserInfo.VersionText = EditorVersionText;
+    const bool Ok = ExecuteDialogSupport(OwnerOf(Win), UserInfo);
+    if (Ok && UserInfo.DeleteRegistry) {
+        if (!ExecuteDialogOkCancel(OwnerOf(Win), u"念のためもう一度確認します。\r\nユーザー情報をすべて削除してよろしいですか？"))
+            return;
+        DeleteUserInfo();
+        UserInfo.Init();
+        ExecuteDialogMes(OwnerOf(Win), u"ユーザー情報がすべて削除されました。");
+        return;
+    }
+    // The address and the do-not-show choice are kept however the dialog closed (Esc and the
+    // corner button dropped them before).
+    UserInfo.DeleteRegistry = false;
+    WriteUserInfoResistry();
+    FOption->SupportInformationStop = UserInfo.InformationStop;
+    FOption->WriteIniAppOption();
+}
+
+void TEditApp::ShowMessageInputCharCountOneDay() {
+    TAppOption& O = *FOption;
+    if (!O.InputCharCountOneDayEnable || !O.InputCharCountOneDayMessageDialogVisible) return;
+    if (O.InputCharCountOneDay < O.InputCharCountOneDayMessageDialogMinCharCount) return;
+    const RTime T = NowTime ? NowTime() : GetNowTime();
+    if (T.Hour < 17 || MinutesOfDay(T) - MinutesOfDay(O.InputCharCountLastTime) < 120) return;
+    O.InputCharCountLastTime = T;
+    // The count program is not part of this system: started only when it is there.
+    const String Program = All_ExePath() + u"VlInputCharCount";
+    if (FileExists(Program)) All_ExecuteFile(Program, {IntToStr(O.InputCharCountOneDay)});
+}
+
+void TEditApp::EditEmojiRegular() {
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"よく使う絵文字";
+    Info.Mes = u"よく使う絵文字をカンマで区切って入力してください。\r\n最大２０個まで登録できます。";
+    String Text = FOption->EmojiRegularTexts.CommaText();
+    // An emptied text leaves the list as it was.
+    if (ExecuteDialogString(OwnerOf(Win), Info, nullptr, Text) && !Text.empty())
+        FOption->EmojiRegularTexts.SetCommaText(Text);
+}
+
+void TEditApp::EmojiCashFileClear() {
+    if (!ExecuteDialogOkCancel(OwnerOf(Win), u"絵文字キャッシュをクリアします。よろしいですか？")) return;
+    const bool Cleared = ClearEmojiCashFiles(EmojiCashFilePath);
+    if (Win && Win->EditDraw) Win->EditDraw->ClearEmojiCash();
+    ExecuteDialogMes(OwnerOf(Win), Cleared ? String(u"絵文字キャッシュをクリアしました。")
+                                           : String(u"絵文字キャッシュの一部を削除できませんでした。"));
+}
+
+void TEditApp::KeyCustomize() {
+    ACommandItem Items = CommandItems();
+    for (int32_t C = 0; C < static_cast<int32_t>(Items.size()); ++C)
+        GetShortcutsOfCommand(Win, static_cast<TCommand>(C), Items[static_cast<size_t>(C)].DefaultShortcut,
+                              Items[static_cast<size_t>(C)].CustomizeShortcut);
+    AKeyData Keys = FOption->KeyData();
+    if (!ExecuteDialogKeyCustomize(OwnerOf(Win), Items, Keys)) return;
+    FOption->SetKeyData(Keys);
+    FOption->WriteIniAppOption();
+}
+
+void TEditApp::KeyCustomizeClear() {
+    if (!ExecuteDialogOkCancel(OwnerOf(Win), u"キーカスタマイズをすべてクリアします。よろしいですか？")) return;
+    FOption->SetKeyData({});
+    FOption->WriteIniAppOption();
+    ExecuteDialogMes(OwnerOf(Win), u"キーカスタマイズをクリアしました。");
+}
+
+void TEditApp::DateClockToggle() {
+    if (Win) Win->BeginStopDraw();
+    std::swap(FOption->MainMenubarDateKind1, FOption->MainMenubarDateKind2);
+    std::swap(FOption->MainMenubarClockKind1, FOption->MainMenubarClockKind2);
+    if (Win) Win->EndStopNoDraw();
+    RefreshChangeAppOptionWinStyle(true);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "ShellTestApp.h"
+#include "base/All_File.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "platform/Vcl_File.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+std::string ReadFile(const String& Name) {
+    std::ifstream In(U8(Name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+// The report body: the caption and routine lines only when given, the message line always.
+TEST(AppServices, ErrorReportLayout) {
+    struct Row {
+        String Caption, Routine, Message;
+        std::string Text;
+    };
+    const std::vector<Row> Rows = {
+        {u"文字リストエラー", u"TEditApp.CheckUpdate", u"壊れた",
+         "【エラーコード】\r\n文字リストエラー\r\n実行時エラー： 　TEditApp.CheckUpdate\r\n壊れた\r\n\r\n"
+         "【ユーザーが書き込んだバグ内容】\r\n説明\r\n\r\n○ バージョン番号　3.0043\r\n"},
+        {u"", u"", u"",
+         "【エラーコード】\r\n\r\n\r\n【ユーザーが書き込んだバグ内容】\r\n説明\r\n\r\n○ バージョン番号　3.0043\r\n"},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(U8(TEditApp::ErrorReportText(R.Caption, R.Routine, R.Message, u"説明")), R.Text);
+}
+
+// Yes: a body file of its own (UTF-8 with its mark, the home folder as "~") goes to the support
+// tool and stays for it to delete; No: nothing is written or started.
+TEST(AppServices, ErrorReportGoesToTheSupportTool) {
+    ShellTestApp T;
+    std::vector<String> Started;
+    T.App->OnStartSupportTool = [&](const String& Body, const String& Subject) {
+        Started.push_back(Body);
+        EXPECT_EQ(U8(Subject), "Vellumo3エラー報告");
+    };
+    const String Home = Utf8ToString(std::getenv("HOME"));
+    {
+        TDialogScript Script({DialogAnswerOk({u"保存中に落ちました"}), DialogAnswerOk()});
+        T.App->ErrorMessageAndSendMailFeedback(u"保存エラー", u"TEditFile.SaveFile", u"cannot write " + Home + u"/docs/a.txt");
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogError");
+        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+        T.App->OnStartSupportTool = [&](const String& Body, const String&) { Started.push_back(Body); };
+    }
+    ASSERT_EQ(Started.size(), 1u);
+    const std::string Body = ReadFile(Started[0]);
+    EXPECT_EQ(Body.rfind("\xEF\xBB\xBF【エラーコード】\r\n保存エラー\r\n", 0), 0u) << Body;
+    EXPECT_NE(Body.find("cannot write ~/docs/a.txt"), std::string::npos) << Body;
+    EXPECT_EQ(Body.find(U8(Home)), std::string::npos);
+    EXPECT_NE(Body.find("保存中に落ちました"), std::string::npos);
+    {
+        // A second report while the first is still there takes another name.
+        TDialogScript Script({DialogAnswerOk({u"二度目"}), DialogAnswerOk()});
+        T.App->ErrorMessageAndSendMailFeedback(u"", u"", u"x");
+    }
+    ASSERT_EQ(Started.size(), 2u);
+    EXPECT_NE(Started[0], Started[1]);
+    EXPECT_TRUE(FileExists(Started[0]));
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        T.App->ErrorMessageAndSendMailFeedback(u"a", u"b", u"c");
+    }
+    EXPECT_EQ(Started.size(), 2u);
+}
+
+TEST(AppServices, VersionCountsTheSettings) {
+    ShellTestApp T;
+    const RVersion V = T.App->GetVersion();
+    EXPECT_EQ(U8(V.VersionNumber), "3.0043");
+    EXPECT_EQ(U8(V.AppTitle), "Vellumo3");
+    EXPECT_EQ(U8(V.Etc), "デフォルトスタイル数|166,スタイルタブ数|" + std::to_string(T.App->Option().StyleTabList().Count()) +
+                             ",フォント数|0,全設定項目数|799,スタイル項目数|569,ウィンドウスタイル項目数|11,"
+                             "ワークスタイル項目数|558,文書オプション項目数|28,アプリオプション項目数|202");
+    TDialogScript Script({DialogAnswerOk()});
+    T.App->Version();
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogVersion");
+}
+
+// The count program at the end of a day's work: from 17:00, two hours after the last time.
+TEST(AppServices, DailyCountMessageTimes) {
+    struct Row {
+        RTime Now, Last;
+        bool Started;
+    };
+    const std::vector<Row> Rows = {
+        {{16, 59}, {0, 0}, false}, {{17, 0}, {15, 0}, true}, {{17, 0}, {15, 1}, false}, {{23, 30}, {0, 0}, true}};
+    for (const Row& R : Rows) {
+        ShellTestApp T;
+        TAppOption& O = T.App->Option();
+        O.InputCharCountOneDayEnable = true;
+        O.InputCharCountOneDayMessageDialogVisible = true;
+        O.InputCharCountOneDayMessageDialogMinCharCount = 10;
+        O.InputCharCountOneDay = 12;
+        O.InputCharCountLastTime = R.Last;
+        T.App->NowTime = [&] { return R.Now; };
+        T.App->ShowMessageInputCharCountOneDay();
+        EXPECT_EQ(O.InputCharCountLastTime.Hour * 60 + O.InputCharCountLastTime.Min,
+                  R.Started ? R.Now.Hour * 60 + R.Now.Min : R.Last.Hour * 60 + R.Last.Min)
+            << R.Now.Hour << ":" << R.Now.Min;
+    }
+}
+
+TEST(AppServices, EmojiKeysSupportAndClock) {
+    ShellTestApp T;
+    TAppOption& O = T.App->Option();
+    {
+        TDialogScript Script({DialogAnswerOk({u"😀,😎"}), DialogAnswerOk({u""})});
+        T.App->EditEmojiRegular();
+        EXPECT_EQ(U8(O.EmojiRegularTexts.CommaText()), "😀,😎");
+        T.App->EditEmojiRegular();  // an emptied text changes nothing
+        EXPECT_EQ(U8(O.EmojiRegularTexts.CommaText()), "😀,😎");
+    }
+    {
+        TDialogScript Script({DialogAnswerOk({u"8275=FileSave"}), DialogAnswerCancel(), DialogAnswerOk(), DialogAnswerOk()});
+        T.App->KeyCustomize();
+        ASSERT_EQ(O.KeyData().size(), 1u);
+        EXPECT_EQ(U8(O.KeyData()[0].CommandName), "FileSave");
+        T.App->KeyCustomizeClear();  // cancelled
+        EXPECT_EQ(O.KeyData().size(), 1u);
+        T.App->KeyCustomizeClear();
+        EXPECT_TRUE(O.KeyData().empty());
+        EXPECT_EQ(Script.Calls().back().Routine, "ExecuteDialogMes");
+    }
+    {
+        O.SupportInformationStop = false;
+        TDialogScript Script({DialogAnswerOk({u"InformationStop=1\nUserMailaddressText=a@example.jp"})});
+        T.App->SupportDialog();
+        EXPECT_TRUE(O.SupportInformationStop);
+        EXPECT_EQ(U8(T.App->UserInfo.UserMailaddressText), "a@example.jp");
+    }
+    // The menu bar's two dates and two clocks change places.
+    const auto D1 = O.MainMenubarDateKind1;
+    O.MainMenubarDateKind2 = static_cast<TDateKind>(D1 == 0 ? 1 : 0);
+    const auto D2 = O.MainMenubarDateKind2;
+    const auto C1 = O.MainMenubarClockKind1, C2 = O.MainMenubarClockKind2;
+    T.App->DateClockToggle();
+    EXPECT_EQ(O.MainMenubarDateKind1, D2);
+    EXPECT_EQ(O.MainMenubarDateKind2, D1);
+    EXPECT_EQ(O.MainMenubarClockKind1, C2);
+    EXPECT_EQ(O.MainMenubarClockKind2, C1);
+}
+
+}  // namespace
