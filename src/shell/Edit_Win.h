@@ -70,6 +70,23 @@ public:
     // The sorted names of the installed fonts, read on first use.
     TStringList* GetFontNameList() override;
 
+    // Writing-support items of the current document (Edit_WinWritingSupport.cpp): each asks in
+    // the kind's dialog, writes the side file and has the sidebar select the item.
+    void WritingSupportAdd(TWritingSupportKind Kind);
+    void WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex);
+    void WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex);
+    void WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind);
+    void WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex);
+    // "すべて" and the list's categories (owned by the window); null without a document.
+    TStringList* GetWritingSupportCategoryTexts(TWritingSupportKind Kind);
+    String GetWritingSupportCaptionCommaText(TWritingSupportKind Kind);
+    // Opens a library entry: an http or https address through the desktop's opener, or an
+    // existing file that is neither a program nor a desktop entry with its own program. Anything
+    // else is refused with a message (the side file is outside input).
+    void LibraryOpen(int32_t ItemIndex);
+    // Opens the library entry's target; by default the desktop's opener (tests record it).
+    std::function<void(const String& Target)> OnOpenLibraryTarget;
+
     // Focuses a pane and applies its style again (no analysis); NextWork toggles between the
     // main pane and the first sub pane (from any other pane to the main pane).
     void ChangeWork(TWorkPain WorkPain);
@@ -172,6 +189,9 @@ public:
     int32_t FFontNameIndex = -1;
     // The writing-support entry the sidebar selects after the next application; -1 for none.
     int32_t FNewWritingSupportIndex = -1;
+    std::unique_ptr<TStringList> FLibraryCategoryTexts;
+    // After an item changed: the sidebar selects it when it shows the kind's bar.
+    void ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex);
 
     // The renderer's and the caret-flash timers' doors, and the application's state (TWinBase).
     bool StopHighSpeedScroll() const override;

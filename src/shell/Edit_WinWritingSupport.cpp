@@ -1,0 +1,169 @@
+// The writing-support actions of a window: characters, library entries and ideas of the current
+// document, added, edited, deleted, moved and filtered through their dialogs, and library entries
+// opened.
+
+#include <filesystem>
+
+#include "base/All_File.h"
+#include "base/All_FileProcess.h"
+#include "base/Unit_DateTimeStr.h"
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_TextFile.h"
+#include "document/Unit_WritingSupport.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+TSidebarKind SidebarOf(TWritingSupportKind Kind) {
+    switch (Kind) {
+        case wskCharacter: return sbCharacter;
+        case wskLibrary: return sbLibrary;
+        case wskIdea: return sbIdea;
+    }
+    return sbCharacter;
+}
+
+// One item as the side file keeps it: title, category, date and time with the use count, the
+// three values and the comment.
+String ItemText(const String& Title, const String& Category, const String& DateTime, const String& UseCount,
+                const String& Value1, const String& Value2, const String& Value3, const String& Comment) {
+    return u"■ " + Title + u"\r\n" + Category + u"\r\n" + DateTime + u"," + UseCount + u"\r\n" + Value1 + u"\r\n" +
+           Value2 + u"\r\n" + Value3 + u"\r\n" + Comment;
+}
+
+// The item's fields, read for an edit or filled in by the dialog.
+struct RItem {
+    String Title, Category, Value1, Value2, Value3, Comment;
+};
+
+// Asks in the kind's dialog; false when cancelled.
+bool AskItem(TForm* Owner, TWritingSupportKind Kind, const String& Categories, RItem& I) {
+    switch (Kind) {
+        case wskCharacter: return ExecuteDialogCharacter(Owner, Categories, 0, I.Title, I.Value1, I.Value2, I.Category, I.Comment);
+        case wskLibrary: return ExecuteDialogLibrary(Owner, Categories, 0, I.Value1, I.Title, I.Category, I.Comment);
+        case wskIdea: return ExecuteDialogIdea(Owner, Categories, 0, I.Comment, I.Category);
+    }
+    return false;
+}
+
+bool IsWebAddress(const String& S) {
+    const String L = LowerCase(S);
+    return (L.rfind(u"https://", 0) == 0 && L.size() > 8) || (L.rfind(u"http://", 0) == 0 && L.size() > 7);
+}
+
+// A file the desktop may open for reading: there, a regular file, not runnable, no desktop entry.
+bool IsOpenableFile(const String& Name) {
+    if (Name.empty() || Name[0] != u'/') return false;
+    namespace fs = std::filesystem;
+    std::error_code Ec;
+    const fs::path P(StringToUtf8(Name));
+    const fs::file_status S = fs::status(P, Ec);
+    if (Ec || !fs::is_regular_file(S)) return false;
+    const fs::perms X = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    if ((S.permissions() & X) != fs::perms::none) return false;
+    return LowerCase(Utf8ToString(P.extension().string())) != u".desktop";
+}
+
+}  // namespace
+
+void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex) {
+    FNewWritingSupportIndex = NewIndex;
+    // The sidebar shows the item when it shows the kind's bar; switching bars comes with the
+    // sidebar part.
+    if (Now.ShowSidebar && Now.SidebarKind == SidebarOf(Kind)) ReflectWinStyle(false, false, false, false, false);
+}
+
+void TWin::WritingSupportAdd(TWritingSupportKind Kind) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L) return;
+    RItem I;
+    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I)) return;
+    L->AddItem(ItemText(I.Title, I.Category, TodayToNumberText() + NowTimeToNumberText(), u"0", I.Value1, I.Value2,
+                        I.Value3, I.Comment));
+    ReflectWritingSupportChange(Kind, L->GetItemCount() - 1);
+}
+
+void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L || ItemIndex < 0 || ItemIndex >= L->GetItemCount()) return;
+    RItem I;
+    I.Category = L->GetValueText(ItemIndex, wsiCategory);
+    const String DateTime = L->GetValueText(ItemIndex, wsiDateTime);
+    const String UseCount = L->GetValueText(ItemIndex, wsiUseCount);
+    I.Value1 = L->GetValueText(ItemIndex, wsiValue1);
+    I.Value2 = L->GetValueText(ItemIndex, wsiValue2);
+    I.Value3 = L->GetValueText(ItemIndex, wsiValue3);
+    I.Comment = L->GetValueText(ItemIndex, wsiComment);
+    if (Kind != wskIdea) I.Title = L->GetLongTitleText(ItemIndex);
+    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I)) return;
+    L->EditItem(ItemIndex, ItemText(I.Title, I.Category, DateTime, UseCount, I.Value1, I.Value2, I.Value3, I.Comment));
+    ReflectWritingSupportChange(Kind, ItemIndex);
+}
+
+void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L || ItemIndex < 0 || ItemIndex >= L->GetItemCount()) return;
+    const String Caption = L->GetCaptionText(ItemIndex);
+    const String Name = Caption.empty() ? Caption : Caption.substr(1);
+    if (!ExecuteDialogOkCancel(Form(), u"\"" + Name + u"\" を削除します。よろしいですか？")) return;
+    L->DelItem(ItemIndex, true);
+    ReflectWritingSupportChange(Kind, ItemIndex);
+}
+
+void TWin::WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L) return;
+    const int32_t From = Now.SidebarSelectViewLineNo;
+    if (From < 0 || From >= L->GetItemCount()) return;
+    int32_t To = From;
+    switch (MoveKind) {
+        case mkTop: To = 0; break;
+        case mkUp: To = From - 1; break;
+        case mkDown: To = From + 1; break;
+        case mkBottom: To = L->GetItemCount() - 1; break;
+    }
+    L->MoveItem(From, To);
+    ReflectWritingSupportChange(Kind, To);
+}
+
+void TWin::WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L || L->CategoryIndex() == CategoryIndex) return;
+    L->SetCategoryIndex(CategoryIndex);
+    AppOption().WritingSupportCategoryIndex = CategoryIndex;
+    ReflectWinStyle(false, false, false, false, false);
+    AppOption().WriteIniAppOption();
+}
+
+TStringList* TWin::GetWritingSupportCategoryTexts(TWritingSupportKind Kind) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    if (!L) return nullptr;
+    if (!FLibraryCategoryTexts) FLibraryCategoryTexts = std::make_unique<TStringList>();
+    FLibraryCategoryTexts->Clear();
+    FLibraryCategoryTexts->Add(u"すべて");
+    const TStringList& C = L->GetCategoryTexts();
+    for (int32_t I = 0; I < C.Count(); ++I) FLibraryCategoryTexts->Add(C[I]);
+    return FLibraryCategoryTexts.get();
+}
+
+String TWin::GetWritingSupportCaptionCommaText(TWritingSupportKind Kind) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    return L ? L->GetCaptionTexts().CommaText() : String();
+}
+
+void TWin::LibraryOpen(int32_t ItemIndex) {
+    auto* L = dynamic_cast<TLibraryList*>(GetWritingSupportList(sbLibrary));
+    if (!L || ItemIndex < 0 || ItemIndex >= L->GetItemCount()) return;
+    const String Target = Trim(L->FileNameOrUrl(ItemIndex));
+    if (!IsWebAddress(Target) && !IsOpenableFile(Target)) {
+        ExecuteDialogMes(Form(), u"開くことができません。\r\nWebアドレス（http、https）か、既にあるファイル（プログラムを除く）を指定してください。\r\n" + Target);
+        return;
+    }
+    if (OnOpenLibraryTarget) OnOpenLibraryTarget(Target);
+    else if (IsWebAddress(Target)) All_ShellOpen(Target);
+    else All_OpenFile(Target);
+}
