@@ -8,6 +8,7 @@
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogValue.h"
+#include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
 #include "platform/Vcl_Screen.h"
@@ -427,15 +428,20 @@ bool ExecuteDialogSupport(TForm* /*Owner*/, RUserInfo& UserInfo) {
     return false;
 }
 
-bool ExecuteDialogCheckUpdate(TForm* /*Owner*/, const String& NewVersionText) {
+bool ExecuteDialogCheckUpdate(TForm* Owner, const String& NewVersionText) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogCheckUpdate", String(), NewVersionText)) return *Result;
-    return false;
+    TDialogCheckUpdate& Dialog = DialogInstance<TDialogCheckUpdate>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogCheckUpdate(NewVersionText);
 }
 
-void ExecuteDialogVersion(TForm* /*Owner*/, const RVersion& AVersion) {
+void ExecuteDialogVersion(TForm* Owner, const RVersion& AVersion) {
     const TDialogExecutingScope Running;
-    Scripted("ExecuteDialogVersion", AVersion.AppTitle, AVersion.VersionNumber);
+    if (Scripted("ExecuteDialogVersion", AVersion.AppTitle, AVersion.VersionNumber)) return;
+    TDialogVersion& Dialog = DialogInstance<TDialogVersion>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.ExecuteDialogVersion(AVersion);
 }
 
 // --- System dialogs and the progress window -----------------------------------------------------

@@ -152,6 +152,14 @@ const RIcon kIcons[] = {
          p.Ring(0.1f, 0.1f, 0.64f, 0.64f);
          p.Line(0.58f, 0.58f, 0.9f, 0.9f);
      }},
+    // Update: an arrow down into a tray.
+    {0xEDAB, [](const TIconPen& p) {
+         p.Line(0.5f, 0.08f, 0.5f, 0.56f);
+         p.Poly({{0.28f, 0.42f}, {0.72f, 0.42f}, {0.5f, 0.68f}});
+         p.Line(0.12f, 0.62f, 0.12f, 0.9f);
+         p.Line(0.12f, 0.9f, 0.88f, 0.9f);
+         p.Line(0.88f, 0.9f, 0.88f, 0.62f);
+     }},
     // Note: a page with lines.
     {0xEDAD, [](const TIconPen& p) {
          Page(p);
