@@ -8,6 +8,7 @@
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogValue.h"
+#include "dialogs/Form_DialogSupport.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
@@ -422,10 +423,12 @@ bool ExecuteDialogKeyCustomize(TForm* /*Owner*/, const ACommandItem& /*CommandIt
     return false;
 }
 
-bool ExecuteDialogSupport(TForm* /*Owner*/, RUserInfo& UserInfo) {
+bool ExecuteDialogSupport(TForm* Owner, RUserInfo& UserInfo) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogSupport", String(), String(), UserInfo)) return *Result;
-    return false;
+    TDialogSupport& Dialog = DialogInstance<TDialogSupport>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogSupport(UserInfo);
 }
 
 bool ExecuteDialogCheckUpdate(TForm* Owner, const String& NewVersionText) {

@@ -1,0 +1,125 @@
+// The support dialog run for real offscreen: notices and their mark, the reply and send rules,
+// the feedback file handed to the support tool, and what the run gives back.
+
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+
+#include "DialogTestRun.h"
+#include "TestFiles.h"
+#include "base/Unit_DateTime.h"
+#include "dialogs/Form_DialogSupport.h"
+#include "drawing/All_Screen.h"
+#include "parts/Parts_Check.h"
+#include "parts/Parts_Edit.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Memo.h"
+
+using namespace dialogtest;
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+// Notices ending with a date (yyyy.mm.dd) Days ago, then seven characters.
+String NoticesDated(int32_t Days) {
+    const RDate D = IncDate(GetTodayDate(), 0, 0, -Days);
+    char Buf[16];
+    std::snprintf(Buf, sizeof Buf, "%04d.%02d.%02d", D.Year, D.Month, D.Day);
+    return u"新しい版を公開しました。\r\n" + Utf8ToString(Buf) + u" 作者より！！";
+}
+
+TEST(SupportDialog, NoticeMarkByAge) {
+    struct Row {
+        int32_t Days;
+        int32_t Age;
+    };
+    for (const Row R : {Row{0, 0}, Row{5, 5}, Row{10, 10}}) EXPECT_EQ(TDialogSupport::NoticeAgeDays(NoticesDated(R.Days)), R.Age);
+    EXPECT_EQ(TDialogSupport::NoticeAgeDays(u""), -1);
+    EXPECT_EQ(TDialogSupport::NoticeAgeDays(u"お知らせはありません"), -1);
+}
+
+TEST(SupportDialog, FeedbackLayout) {
+    EXPECT_EQ(U8(TDialogSupport::FeedbackText(u"落ちます", u"3.0043", false, u"a@example.jp")),
+              "落ちます\r\n\r\n\r\n○ バージョン番号　3.0043\r\n");
+    EXPECT_EQ(U8(TDialogSupport::FeedbackText(u"落ちます", u"3.0043", true, u"")),
+              "落ちます\r\n\r\n\r\n○ バージョン番号　3.0043\r\n\r\n\r\n【※メールで返信希望】\r\n● メールアドレスなし\r\n");
+    EXPECT_EQ(U8(TDialogSupport::FeedbackText(u"x", u"3.0043", true, u"a@example.jp")).find("○ メールアドレス　a@example.jp"),
+              std::string("x\r\n\r\n\r\n○ バージョン番号　3.0043\r\n\r\n\r\n【※メールで返信希望】\r\n").size());
+}
+
+TEST(SupportDialog, RunSendsFeedbackAndKeepsTheAddress) {
+    TManualClock Clock;
+    ScreenPixelsPerInch = 96;
+    const TempFolder Home{"vellumo-support-"};
+    ::setenv("XDG_DATA_HOME", Home.path.c_str(), 1);
+    TDialogSupport D(nullptr);
+    D.InformationText = [] { return NoticesDated(5); };
+    std::vector<String> Sent;
+    D.StartSupportTool = [&](const String& Body, const String& Subject) {
+        Sent.push_back(Body);
+        EXPECT_EQ(U8(Subject), "Vellumo3フィードバック");
+    };
+    RUserInfo Info;
+    Info.VersionText = u"3.0043";
+    Info.UserMailaddressText = u"old@example.jp";
+    OnNextRun([&](TFormDialog&) {
+        // The notices, five days old: the mark shown pale.
+        EXPECT_NE(U8(D.MemoInformation()->GetText()).find("作者より"), std::string::npos);
+        EXPECT_TRUE(D.GetTabMarkVisible(0));
+        EXPECT_TRUE(D.GetTabMarkPaleColor(0));
+        if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
+            formtest::WidgetOf(D)->grab().save(QString::fromUtf8(Folder) + "/support.png");
+        D.SetTabIndex(1);
+        D.MemoFeedback()->SetText(u"保存で落ちます");
+        D.MemoFeedback()->OnEdit();
+        // No valid address: no reply wish, but sending is possible.
+        D.EditUserMailAddress()->SetText(u"not an address");
+        D.MemoFeedback()->OnEdit();
+        EXPECT_FALSE(D.CheckHopeReply()->Enable);
+        EXPECT_TRUE(D.LabelSend()->Enable);
+        D.EditUserMailAddress()->SetText(u"me@example.jp");
+        D.MemoFeedback()->OnEdit();
+        EXPECT_TRUE(D.CheckHopeReply()->Enable);
+        D.CheckHopeReply()->Checked = true;
+        D.LabelSend()->OnMouseClick();
+        EXPECT_FALSE(D.LabelSend()->Enable);
+        EXPECT_FALSE(D.MemoFeedback()->Enable);
+        EXPECT_NE(U8(D.LabelSendedMessage()->Text()).find("返信希望【あり】"), std::string::npos);
+        if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
+            formtest::WidgetOf(D)->grab().save(QString::fromUtf8(Folder) + "/support-sent.png");
+        D.LabelSend()->OnMouseClick();  // a second send needs a new run
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
+    ASSERT_EQ(Sent.size(), 1u);
+    std::ifstream In(U8(Sent[0]), std::ios::binary);
+    const std::string Body((std::istreambuf_iterator<char>(In)), {});
+    EXPECT_EQ(Body.rfind("\xEF\xBB\xBF保存で落ちます\r\n", 0), 0u) << Body;
+    EXPECT_NE(Body.find("○ メールアドレス　me@example.jp"), std::string::npos);
+    // The address is kept although the dialog was closed with Esc; the file is the tool's.
+    EXPECT_EQ(U8(Info.UserMailaddressText), "me@example.jp");
+    EXPECT_TRUE(std::ifstream(U8(Sent[0])).good());
+
+    // An invalid address is dropped, an emptied one stored; Enter on the notices tab answers no.
+    OnNextRun([&](TFormDialog&) {
+        D.EditUserMailAddress()->SetText(u"broken@");
+        Key(D, Qt::Key_Return);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
+    EXPECT_EQ(U8(Info.UserMailaddressText), "me@example.jp");
+    OnNextRun([&](TFormDialog& Dlg) {
+        D.EditUserMailAddress()->SetText(u"");
+        D.CheckInformationStop()->Checked = true;
+        Click(Dlg, Centre(Dlg.Button1Rect));
+    });
+    EXPECT_TRUE(D.ExecuteDialogSupport(Info));
+    EXPECT_EQ(U8(Info.UserMailaddressText), "");
+    EXPECT_TRUE(Info.InformationStop);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
