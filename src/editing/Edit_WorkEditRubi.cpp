@@ -82,13 +82,14 @@ void TEditWorkEdit::DecoRubiAozora() {
     const int32_t CaretElement = W.Caret->StringPoint().ElementIndex;
     TStopDraw Draw(FWin);
     W.Select->ClearSelect(false);
-    // An old ruby around the caret goes first; the range follows the text it leaves.
+    // An old ruby of the range goes first (with a selection every one whose base the selection
+    // touches, the caret standing at its end); the range follows the text it leaves.
     const String T = W.Analyze->StringNoText(No);
     const ABoolean H = W.Analyze->GetHiddenElements(No, pnBody);
     std::vector<RAozoraMarkupInfo> Old;
     if (Selected) {
         for (const RAozoraMarkupInfo& R : GetAozoraRubiInfos(T, H))
-            if (R.TargetStartElement <= CaretElement && CaretElement <= R.TargetEndElement) Old.push_back(R);
+            if (R.TargetStartElement < E.ElementIndex && R.TargetEndElement >= S.ElementIndex) Old.push_back(R);
     } else {
         const RAozoraMarkupInfo R = GetAozoraRubiInfoOfPosition(T, CaretElement, H);
         if (R.Enable) Old.push_back(R);
