@@ -935,10 +935,37 @@ void TEditWorkEdit::DecoDeleteAll() {
     if (!CanEdit(true, false, false, Work)) return;
     if (!EditAsk::OkCancel(FWin, u"文書内のすべての装飾を解除します。\r\nよろしいですか？")) return;
     TWork& W = *FWork;
-    {
-        TStopDraw Draw(FWin);
-        W.Select->ClearSelect(false);
-        for (int32_t No = W.Analyze->StringCount() - 1; No >= 0; --No) DecoDeleteParagraphExecute(No, true);
+    // One edit over the strings from the first to the last that hold a tag: one step to undo,
+    // and the panes are brought up to date once, not once per string.
+    const int32_t Count = W.Analyze->StringCount();
+    int32_t First = -1, Last = -1;
+    std::vector<String> Plain;
+    for (int32_t No = 0; No < Count; ++No) {
+        String T = W.Analyze->StringNoText(No);
+        if (T.find(u'[') != String::npos) {
+            DeleteVlMarkupTags(T);
+            if (T != W.Analyze->StringNoText(No)) {
+                if (First < 0) First = No;
+                Last = No;
+            }
+        }
+        if (First >= 0) Plain.push_back(std::move(T));
     }
-    if (TEditUndo* U = Undo()) U->MultiEditDone();
+    if (First < 0) return;
+    Plain.resize(static_cast<size_t>(Last - First + 1));
+    size_t Size = 0;
+    for (const String& T : Plain) Size += T.size() + 2;
+    String Block;
+    Block.reserve(Size);
+    for (size_t I = 0; I < Plain.size(); ++I) {
+        if (I) Block += u"\r\n";
+        Block += Plain[I];
+    }
+    const RStringPoint Caret = W.Caret->StringPoint();
+    TStopDraw Draw(FWin);
+    W.Select->ClearSelect(false);
+    ExecuteEdit(RStringPoint{1, First}, RStringPoint{Len(W.Analyze->StringNoText(Last)) + 1, Last}, RStringPoint{1, First},
+                Block, eckNormal);
+    W.Caret->ReJumpStringPoint(RStringPoint{std::min(Caret.ElementIndex, Len(W.Analyze->StringNoText(Caret.StringNo)) + 1),
+                                            Caret.StringNo});
 }
