@@ -182,6 +182,38 @@ TEST(EditDeco, DialogsGiveTheirCodes) {
     });
 }
 
+// --- What the command status asks ---------------------------------------------------------------
+
+TEST(EditDeco, CaretQueries) {
+    struct Q {
+        const char* Name;
+        String Text;
+        int32_t At;
+        bool InRun, Bold, DotsKind3, ParagraphBold;
+    };
+    const std::vector<Q> Rows = {
+        {"plain text", u"abc", 2, false, false, false, false},
+        {"inside a bold run", u"a[<0]bc[>0=bl,bt3]d", 7, true, true, true, false},
+        // In the run for the caret test, but no longer under its attributes.
+        {"just behind the closing tag", u"a[<0]bc[>0=bl]d", 15, true, false, false, false},
+        {"before the closing tag", u"a[<0]bc[>0=bl]d", 8, true, true, false, false},
+        {"inside an outer run only", u"[<0]a[<1]b[>1=it][>0=bl]", 5, true, true, false, false},
+        {"paragraph bold, no run", u"[=bl]ab", 7, false, false, false, true},
+    };
+    for (const Q& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({R.Text}, Own);
+        P.At(R.At, 0);
+        TEditWorkEdit& E = P.Edit();
+        RVlMarkupInfo Run;
+        EXPECT_EQ(E.IsCaretInVlMarkup(), R.InRun);
+        EXPECT_EQ(E.DecoIncludeOfCaret(u"bl", true, Run), R.Bold);
+        EXPECT_EQ(E.DecoIncludeOfCaret(u"bt3", true, Run), R.DotsKind3);
+        EXPECT_EQ(E.IsParagraphBold(), R.ParagraphBold);
+        EXPECT_EQ(E.IsVlMarkupParagraphExistsOfCaret(), R.Text.starts_with(u"[=") || R.InRun);
+    }
+}
+
 // --- Removal ------------------------------------------------------------------------------------
 
 TEST(EditDeco, Removal) {
