@@ -138,8 +138,10 @@ void TEditWorkEdit::EditRubi(const RStringPoint& StringPoint) {
     if (!EditAsk::Rubi(FWin, W.WorkStyle.NormalFontName, R.TargetStr(T), Rubi) || Rubi.empty()) return;
     // The whole code list is written again, so the other codes of the run stay as they were.
     (Front ? R.RubiStr : R.RubiStrReverse) = VlMarkupValueText(Rubi);
+    const RCaret OldCaret = W.Caret->Caret();
     const RStringPoint A{R.InnerTextStartElement(), No};
     ExecuteEdit(A, RStringPoint{R.MarkupFooterEndElement, No}, A, VlMarkupInfoToCodeText(R), eckNormal);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
 }
 
 // --- Kanbun -------------------------------------------------------------------------------------
@@ -225,9 +227,10 @@ void TEditWorkEdit::EditNote(const String& NewNote) {
     int32_t Start = 0, End = 0;
     GetNoteTextRange(T, P.ElementIndex, Start, End);
     if (Start <= 0) return;
+    const RCaret OldCaret = W.Caret->Caret();
     const RStringPoint A{Start, P.StringNo};
     ExecuteEdit(A, RStringPoint{End + 1, P.StringNo}, A, VlMarkupValueText(NewNote), eckNormal);
-    W.Caret->ReJumpStringPoint(P);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
 }
 
 // --- Separators and page breaks -----------------------------------------------------------------

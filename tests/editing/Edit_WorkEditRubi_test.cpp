@@ -91,8 +91,11 @@ TEST(EditRubi, OwnNotation) {
 TEST(EditRubi, EditKeepsTheRunsOtherCodes) {
     Pane P({u"[<0]漢字[>0=bl,rbかんじ]"}, Own);
     TDialogScript Script({DialogAnswerOk({u"おとこ,"})});
+    P.At(5, 0);
     P.Edit().EditRubi(RStringPoint{5, 0});
     EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogRubi");
+    // The caret stays in the text, not in the rewritten tag.
+    EXPECT_EQ(P.Caret().StringPoint().ElementIndex, 5);
     ExpectOneStep(P, {u"[<0]漢字[>0=bl,rbかんじ]"}, u"[<0]漢字[>0=bl,rbおとこ，]");
 }
 
@@ -173,6 +176,19 @@ TEST(EditKanbun, MarksTheCharacterBeforeTheCaret) {
         }
     }
     EXPECT_EQ(U8(AppOption().OkuriganaHistorTexts[0]), U8(u"ブ,"));
+}
+
+TEST(EditKanbun, BothWritingDirections) {
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        Pane P({u"学而時習"}, [&](RWorkStyle& S) {
+            S.VlMarkupEnable = true;
+            S.Vertical = Vertical;
+        });
+        P.At(4, 0);
+        P.Edit().InputKanbunRe();
+        EXPECT_EQ(U8(P.Text()), U8(u"学而[<0]時[>0=sc4,ktレ]習"));
+    }
 }
 
 TEST(EditKanbun, DeleteTakesOnlyTheMark) {
