@@ -1,6 +1,7 @@
 // Removing every decoration of a 10 MB manuscript (DecoDeleteAll, confirmed through the dialog
 // script) and its undo and redo: the corpus with a paragraph tag and a run written into every
-// Nth paragraph (N = 1, 10, 100), in a vertical pane. Prints seconds per operation; nothing is
+// Nth paragraph (N = 1, 10, 100), in a vertical pane; then bold over the whole text selected and
+// its undo. Prints seconds per operation; nothing is
 // asserted. For comparison, --per-string removes them the way a string-by-string loop does (the
 // paragraph remover on every string, one multi-place step), which refreshes the panes once per
 // string. Arguments: --mb=N (default 10), --every=N (one density only), --per-string.
@@ -18,6 +19,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 
 namespace {
 
@@ -58,9 +60,14 @@ void Run(const std::vector<String>& Plain, int Every, double MegaBytes) {
     TEditUndo* U = P.Edit->Undo();
     Undo = Time([&] { U->UndoEdit(); });
     Redo = Time([&] { U->RedoEdit(); });
-    std::printf("%6.1f MB, %7d paragraphs, every %3d decorated (%6zu): %s %7.3f s, undo %7.3f s, redo %7.3f s\n",
+    // Bold over the whole text, selected (one run per paragraph), and its undo.
+    P.Select->SelectAll();
+    const double Bold = Time([&] { P.Edit->DecoBold(); });
+    const double BoldUndo = Time([&] { U->UndoEdit(); });
+    std::printf("%6.1f MB, %7d paragraphs, every %3d decorated (%6zu): %s %7.3f s, undo %7.3f s, redo %7.3f s; "
+                "bold over all %7.3f s, undo %7.3f s\n",
                 MegaBytes, P.Analyze->StringCount(), Every, Decorated, PerString ? "per string   " : "DecoDeleteAll",
-                Remove, Undo, Redo);
+                Remove, Undo, Redo, Bold, BoldUndo);
     std::fflush(stdout);
 }
 

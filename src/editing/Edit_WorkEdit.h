@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
@@ -296,8 +297,10 @@ public:
     int32_t CaretStringNo() const;
     // The paragraph writer as one part of a multi-place step (MultiEdit) or a step of its own.
     void WriteVlMarkupParagraph(int32_t StringNo, const RVlMarkupParagraphInfo& Info, bool MultiEdit);
-    // Replaces string StringNo by Text (nothing when equal).
+    // Replaces string StringNo by Text, the strings from First on by Texts (one edit of what
+    // changed; nothing when all are equal).
     void ReplaceString(int32_t StringNo, const String& Text, TEditConnectKind Kind);
+    void ReplaceStrings(int32_t First, const std::vector<String>& Texts, TEditConnectKind Kind);
 
 private:
     void MakeEditResult(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP,

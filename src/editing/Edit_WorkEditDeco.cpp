@@ -101,18 +101,41 @@ String TEditWorkEdit::VlMarkupValueText(const String& Value) {
 }
 
 void TEditWorkEdit::ReplaceString(int32_t StringNo, const String& Text, TEditConnectKind Kind) {
-    const String Old = FWork->Analyze->StringNoText(StringNo);
-    if (Old == Text) return;
-    // Only the changed middle is replaced, so the step records (and undo restores) little.
-    int32_t Head = 0;
-    const int32_t Max = static_cast<int32_t>(std::min(Old.size(), Text.size()));
-    while (Head < Max && Old[static_cast<size_t>(Head)] == Text[static_cast<size_t>(Head)]) ++Head;
-    int32_t Tail = 0;
-    while (Tail < Max - Head && Old[Old.size() - 1 - static_cast<size_t>(Tail)] == Text[Text.size() - 1 - static_cast<size_t>(Tail)])
-        ++Tail;
-    const RStringPoint S{Head + 1, StringNo};
-    ExecuteEdit(S, RStringPoint{Len(Old) - Tail + 1, StringNo}, S,
-                Text.substr(static_cast<size_t>(Head), Text.size() - static_cast<size_t>(Head + Tail)), Kind);
+    ReplaceStrings(StringNo, {Text}, Kind);
+}
+
+void TEditWorkEdit::ReplaceStrings(int32_t First, const std::vector<String>& Texts, TEditConnectKind Kind) {
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    // Unchanged strings at either end are left out, then the common head of the first changed
+    // string and the common tail of the last: the step records (and undo restores) only what
+    // changed, and the panes are refreshed once whatever the number of strings.
+    int32_t Lo = 0, Hi = static_cast<int32_t>(Texts.size()) - 1;
+    while (Lo <= Hi && A.StringNoText(First + Lo) == Texts[static_cast<size_t>(Lo)]) ++Lo;
+    while (Hi >= Lo && A.StringNoText(First + Hi) == Texts[static_cast<size_t>(Hi)]) --Hi;
+    if (Lo > Hi) return;
+    const String OldFirst = A.StringNoText(First + Lo), OldLast = A.StringNoText(First + Hi);
+    const String& NewFirst = Texts[static_cast<size_t>(Lo)];
+    const String& NewLast = Texts[static_cast<size_t>(Hi)];
+    size_t Head = 0;
+    const size_t HeadMax = std::min(OldFirst.size(), NewFirst.size());
+    while (Head < HeadMax && OldFirst[Head] == NewFirst[Head]) ++Head;
+    size_t Tail = 0;
+    size_t TailMax = std::min(OldLast.size(), NewLast.size());
+    if (Lo == Hi) TailMax -= Head;  // head and tail of one string do not overlap
+    while (Tail < TailMax && OldLast[OldLast.size() - 1 - Tail] == NewLast[NewLast.size() - 1 - Tail]) ++Tail;
+    String Input;
+    if (Lo == Hi) {
+        Input = NewFirst.substr(Head, NewFirst.size() - Head - Tail);
+    } else {
+        size_t Size = 0;
+        for (int32_t I = Lo; I <= Hi; ++I) Size += Texts[static_cast<size_t>(I)].size() + 2;
+        Input.reserve(Size);
+        Input += NewFirst.substr(Head);
+        for (int32_t I = Lo + 1; I < Hi; ++I) Input += u"\r\n" + Texts[static_cast<size_t>(I)];
+        Input += u"\r\n" + NewLast.substr(0, NewLast.size() - Tail);
+    }
+    const RStringPoint S{static_cast<int32_t>(Head) + 1, First + Lo};
+    ExecuteEdit(S, RStringPoint{Len(OldLast) - static_cast<int32_t>(Tail) + 1, First + Hi}, S, Input, Kind);
 }
 
 // --- Queries ------------------------------------------------------------------------------------
@@ -245,19 +268,20 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
         RenumberVlMarkupRuns(0, T);
         ReplaceString(No, T, eckNormal);
     } else {
+        std::vector<String> Texts;
         for (int32_t No = S.StringNo; No <= E.StringNo; ++No) {
             if (No == E.StringNo && E.ElementIndex == 1) break;
-            String T = W.Analyze->StringNoText(No);
+            String& T = Texts.emplace_back(W.Analyze->StringNoText(No));
             // A piece never starts before the paragraph tag, which must stay at element 1.
             const RVlMarkupParagraphInfo Tag = GetVlMarkupParagraphInfo(T);
             const int32_t Head = Tag.Enable ? Tag.EndElement + 1 : 1;
             const int32_t From = std::max(No == S.StringNo ? S.ElementIndex : 1, Head);
-            const int32_t To = No == E.StringNo ? E.ElementIndex : Len(T) + 1;
+            const int32_t To = No == E.StringNo ? std::min(E.ElementIndex, Len(T) + 1) : Len(T) + 1;
             if (From >= To) continue;
             WrapInRun(T, From, To, Norm);
             RenumberVlMarkupRuns(0, T);
-            ReplaceString(No, T, eckMultiEdit);
         }
+        ReplaceStrings(S.StringNo, Texts, eckNormal);
     }
     W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
     if (U) U->MultiEditDone();
@@ -840,8 +864,9 @@ void TEditWorkEdit::DecoDeleteExecute(const String& Codes, bool WithOption) {
         RStringPoint S, E;
         W.Select->GetSelectStartEndStringPoint(S, E);
         W.Select->ClearSelect(false);
+        std::vector<String> Texts;
         for (int32_t No = S.StringNo; No <= E.StringNo; ++No) {
-            String T = W.Analyze->StringNoText(No);
+            String& T = Texts.emplace_back(W.Analyze->StringNoText(No));
             if (S.StringNo == E.StringNo) {
                 // Only the runs the selection overlaps.
                 std::vector<RVlMarkupInfo> Hit;
@@ -856,8 +881,8 @@ void TEditWorkEdit::DecoDeleteExecute(const String& Codes, bool WithOption) {
             } else {
                 DeleteVlMarkupTags(T);
             }
-            ReplaceString(No, T, eckMultiEdit);
         }
+        ReplaceStrings(S.StringNo, Texts, eckNormal);
     } else {
         const int32_t No = W.Caret->StringPoint().StringNo;
         const int32_t At = W.Caret->StringPoint().ElementIndex;
@@ -943,8 +968,9 @@ void TEditWorkEdit::DecoDeleteAll() {
     for (int32_t No = 0; No < Count; ++No) {
         String T = W.Analyze->StringNoText(No);
         if (T.find(u'[') != String::npos) {
+            const size_t Before = T.size();
             DeleteVlMarkupTags(T);
-            if (T != W.Analyze->StringNoText(No)) {
+            if (T.size() != Before) {
                 if (First < 0) First = No;
                 Last = No;
             }
@@ -953,19 +979,10 @@ void TEditWorkEdit::DecoDeleteAll() {
     }
     if (First < 0) return;
     Plain.resize(static_cast<size_t>(Last - First + 1));
-    size_t Size = 0;
-    for (const String& T : Plain) Size += T.size() + 2;
-    String Block;
-    Block.reserve(Size);
-    for (size_t I = 0; I < Plain.size(); ++I) {
-        if (I) Block += u"\r\n";
-        Block += Plain[I];
-    }
     const RStringPoint Caret = W.Caret->StringPoint();
     TStopDraw Draw(FWin);
     W.Select->ClearSelect(false);
-    ExecuteEdit(RStringPoint{1, First}, RStringPoint{Len(W.Analyze->StringNoText(Last)) + 1, Last}, RStringPoint{1, First},
-                Block, eckNormal);
+    ReplaceStrings(First, Plain, eckNormal);
     W.Caret->ReJumpStringPoint(RStringPoint{std::min(Caret.ElementIndex, Len(W.Analyze->StringNoText(Caret.StringNo)) + 1),
                                             Caret.StringNo});
 }
