@@ -51,10 +51,41 @@ private:
     bool& FFlag;
 };
 
-// Wraps elements From .. To - 1 of T in a new run: the closing tag first, so From stays valid.
+// Wraps elements From .. To - 1 of T in a new run. Runs stay nested: a run that holds only one
+// end of the range is closed before the new tag there and opened again behind it (under its own
+// id; the caller renumbers), and a run whose part on one side would be empty has that tag moved
+// across instead, so no empty run is left.
 void WrapInRun(String& T, int32_t From, int32_t To, const String& Codes) {
-    T.insert(static_cast<size_t>(To - 1), String(u"[>") + NewRunId + u"=" + Codes + u"]");
-    T.insert(static_cast<size_t>(From - 1), String(u"[<") + NewRunId + u"]");
+    const int32_t Length = Len(T);
+    std::vector<bool> Deleted(static_cast<size_t>(Length) + 2, false);
+    const auto Delete = [&](int32_t S, int32_t E) {
+        for (int32_t I = S; I <= E; ++I) Deleted[static_cast<size_t>(I)] = true;
+    };
+    String CloseFrom, OpenFrom, CloseTo, OpenTo;  // closes innermost first, opens outermost first
+    for (const RVlMarkupInfo& R : EditText::RunsOf(T)) {
+        if (!R.Enable) continue;
+        const bool HeaderIn = From <= R.MarkupHeaderStartElement && R.MarkupHeaderStartElement < To;
+        const bool FooterIn = From <= R.MarkupFooterStartElement && R.MarkupFooterStartElement < To;
+        if (HeaderIn == FooterIn) continue;
+        const int32_t At = HeaderIn ? To : From;
+        const bool FirstEmpty = R.MarkupHeaderEndElement + 1 == At, SecondEmpty = R.MarkupFooterStartElement == At;
+        String& Close = HeaderIn ? CloseTo : CloseFrom;
+        String& Open = HeaderIn ? OpenTo : OpenFrom;
+        // An empty part before the new tag: the header moves behind it; an empty part after it:
+        // the footer moves before it; else the run is closed and opened again.
+        if (FirstEmpty) Delete(R.MarkupHeaderStartElement, R.MarkupHeaderEndElement);
+        else if (SecondEmpty) Delete(R.MarkupFooterStartElement, R.MarkupFooterEndElement);
+        if (!FirstEmpty) Close.insert(0, EditText::FooterText(T, R));
+        if (FirstEmpty || !SecondEmpty) Open += EditText::HeaderText(T, R);
+    }
+    String Out;
+    Out.reserve(T.size() + Codes.size() + 16 + CloseFrom.size() + OpenFrom.size() + CloseTo.size() + OpenTo.size());
+    for (int32_t P = 1; P <= Length + 1; ++P) {
+        if (P == From) Out += CloseFrom + u"[<" + NewRunId + u"]" + OpenFrom;
+        if (P == To) Out += CloseTo + u"[>" + NewRunId + u"=" + Codes + u"]" + OpenTo;
+        if (P <= Length && !Deleted[static_cast<size_t>(P)]) Out += T[static_cast<size_t>(P - 1)];
+    }
+    T = std::move(Out);
 }
 
 // Replaces the code list of run R in T.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "EditTagCheck.h"
 #include "EditTestPane.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -97,6 +100,13 @@ TEST(EditDeco, RunWriterClasses) {
         {"a piece starts behind the paragraph tag", {u"ab", u"[=bl]cd"}, {2, 0}, {8, 1}, Codes(u"it"),
          u"a[<0]b[>0=it]\n[=bl][<0]cd[>0=it]"},
         {"unknown codes write nothing", {u"ab"}, {1, 0}, {3, 0}, Codes(u"zz9"), u"ab"},
+        // Runs stay nested when the range holds only one end of a run.
+        {"into a run: it closes and opens again at the end", {u"ab[<0]cd[>0=it]"}, {2, 0}, {8, 0}, Bold,
+         u"a[<0]b[<1]c[>1=it][>0=bl][<2]d[>2=it]"},
+        {"out of a run: it closes and opens again at the start", {u"[<0]ab[>0=it]cd"}, {6, 0}, {15, 0}, Bold,
+         u"[<0]a[>0=it][<1][<2]b[>2=it]c[>1=bl]d"},
+        {"from a run's first character: its header moves inside", {u"a[<0]bc[>0=it]d"}, {6, 0}, {16, 0}, Bold,
+         u"a[<0][<1]bc[>1=it]d[>0=bl]"},
     });
 }
 
@@ -354,6 +364,63 @@ TEST(EditParagraph, DialogValuesInRange) {
         TDialogScript Script({DialogAnswerOk({R.Answer})});
         R.Run(P.Edit());
         EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+}
+
+// --- Random commands ----------------------------------------------------------------------------
+
+// Decoration commands on random selections and carets of a small document, both writing
+// directions: the tags stay well-formed after every command, and undoing every step gives the
+// document back.
+TEST(EditDeco, RandomCommandsKeepTagsWellFormedAndUndo) {
+    const std::vector<Command> Commands = {
+        [](TEditWorkEdit& E) { E.DecoBold(); },
+        [](TEditWorkEdit& E) { E.DecoItalic(); },
+        [](TEditWorkEdit& E) { E.DecoBosen(bskUnder, 1); },
+        [](TEditWorkEdit& E) { E.DecoBosen(bskWave, 3); },
+        [](TEditWorkEdit& E) { E.DecoExecute(u"rbる,び"); },
+        [](TEditWorkEdit& E) { E.DecoExecute(u"nt注"); },
+        [](TEditWorkEdit& E) { E.DecoDelete(); },
+        [](TEditWorkEdit& E) { E.DecoDeleteExecute(u"it", true); },
+        [](TEditWorkEdit& E) { E.ParagraphBold(); },
+        [](TEditWorkEdit& E) { E.IndentInc(); },
+        [](TEditWorkEdit& E) { E.AlignmentCenter(); },
+        [](TEditWorkEdit& E) { E.KaiPageInput(); },
+        [](TEditWorkEdit& E) { E.InputKanbunRe(); },
+        [](TEditWorkEdit& E) { E.DecoDeleteParagraphAll(); },
+    };
+    for (const bool Vertical : {true, false}) {
+        for (uint32_t Seed = 1; Seed <= 6; ++Seed) {
+            SCOPED_TRACE(std::string(Vertical ? "vertical" : "horizontal") + " seed " + std::to_string(Seed));
+            std::mt19937 Rng(Seed * 104729 + Vertical);
+            const std::vector<String> Text = {u"吾輩は猫である。", u"名前は[<0]まだ[>0=bl]無い。", u"", u"[=ii2]どこで生れたか",
+                                              u"とんと見当がつかぬ。𠮷野家"};
+            Pane P(Text, [&](RWorkStyle& S) {
+                S.VlMarkupEnable = true;
+                S.Vertical = Vertical;
+            });
+            TEditWorkAnalyze& A = *P.Work().Analyze;
+            const auto RandomPoint = [&] {
+                const int32_t L = static_cast<int32_t>(Rng() % static_cast<uint32_t>(A.LineCount()));
+                const int32_t C = 1 + static_cast<int32_t>(Rng() % static_cast<uint32_t>(A.ViewLineCharLength(L) + 1));
+                return P.Caret().BodyCaretToStringPoint(MakeCaret(C, L));
+            };
+            int32_t Steps = 0;
+            for (int Step = 0; Step < 40; ++Step) {
+                const RStringPoint From = RandomPoint(), To = Rng() % 2 ? RandomPoint() : From;
+                P.At(To.ElementIndex, To.StringNo);
+                if (!From.Equals(To)) P.Sel(From, To);
+                const size_t Pick = Rng() % Commands.size();
+                const int32_t Before = P.Undo().UndoCount();
+                Commands[Pick](P.Edit());
+                ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(*P.Doc->TextList())) << "step " << Step << " command " << Pick;
+                ASSERT_LE(P.Undo().UndoCount(), Before + 1) << "command " << Pick << " took more than one step";
+                Steps += P.Undo().UndoCount() - Before;
+            }
+            while (P.Undo().CanUndo()) P.Undo().UndoEdit();
+            EXPECT_EQ(U8(P.Text()), U8(Joined(Text)));
+            EXPECT_GT(Steps, 0);
+        }
     }
 }
 
