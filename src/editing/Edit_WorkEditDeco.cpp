@@ -269,15 +269,23 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
         const int32_t SelLastTop = GetCharTopElement(T, E.ElementIndex - 1, H);
         enum { Exact, Included, Nest, Merge, Classes };
         RVlMarkupInfo Found[Classes];
+        // A note is read only from a run of its own that is the innermost at its text: nothing
+        // merges into or with a note run, and a new run over exactly a note's text goes around
+        // the note's tags.
+        RVlMarkupInfo NoteCovered;
         for (const RVlMarkupInfo& R : GetVlMarkupInfos(T, H)) {
             if (!R.Enable) continue;
             const bool Candidate =
                 Selected ? R.TargetStartElement == SelFirst && GetCharTopElement(T, R.TargetEndElement, H) == SelLastTop
                          : R.MarkupHeaderStartElement < CaretElement && R.MarkupFooterEndElement >= CaretElement;
             if (!Candidate) continue;
-            if (VlMarkupInfoToCodeText(R) == Norm) Found[Exact] = R;
+            const bool Exactly = VlMarkupInfoToCodeText(R) == Norm;
+            if (!Exactly && (R.NoteTarget || New.NoteTarget)) {
+                if (R.NoteTarget && Selected) NoteCovered = R;
+                continue;
+            }
+            if (Exactly) Found[Exact] = R;
             else if (R.Include(New, true)) Found[Included] = R;
-            else if (!LinePropertyHasLine(R.LineProperty)) Found[Merge] = R;
             else if (LinePropertyHasLine(New.LineProperty)) Found[Nest] = R;
             else Found[Merge] = R;
         }
@@ -294,7 +302,16 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
             R.Merge(New);
             ReplaceRunCodes(T, Found[Merge], VlMarkupInfoToCodeText(R));
         } else {
-            WrapInRun(T, S.ElementIndex, E.ElementIndex, Norm);
+            int32_t From = S.ElementIndex, To = E.ElementIndex;
+            if (New.NoteTarget) {
+                // Inside any tags at the range's ends, so the note is the innermost run.
+                From = FirstShown(H, From, Len(T));
+                while (To > From && Hidden(H, To - 1)) --To;
+            } else if (NoteCovered.Enable && !Found[Nest].Enable) {
+                From = std::min(From, NoteCovered.MarkupHeaderStartElement);
+                To = std::max(To, NoteCovered.MarkupFooterEndElement + 1);
+            }
+            WrapInRun(T, From, To, Norm);
         }
         RenumberVlMarkupRuns(0, T);
         ReplaceString(No, T, eckNormal);

@@ -225,6 +225,36 @@ TEST(EditNote, LinesBracketsAndCommas) {
     EXPECT_EQ(U8(P.Text()), U8(u"猫が好き"));
 }
 
+// A note is read only from a run of its own that is innermost at its text.
+TEST(EditNote, InARunOfItsOwn) {
+    struct Row {
+        const char* Name;
+        String Text;
+        RStringPoint From, To;
+        std::function<void(TEditWorkEdit&)> Run;
+        String After;
+        int32_t NoteAt;  // an element of the note's text
+    };
+    const auto Note = [](TEditWorkEdit& E) { E.InputNoteText(u"注"); };
+    const auto Italic = [](TEditWorkEdit& E) { E.DecoItalic(); };
+    const std::vector<Row> Rows = {
+        {"a note in a run at the caret", u"[<0]ab[>0=bl]", {6, 0}, {6, 0}, Note, u"[<0][<1]ab[>1=nt注][>0=bl]", 9},
+        {"a note on a run's text", u"[<0]ab[>0=bl]", {5, 0}, {7, 0}, Note, u"[<0][<1]ab[>1=nt注][>0=bl]", 9},
+        {"italic over a note's text merges into the run around it", u"[<0][<1]ab[>1=nt注][>0=bl]", {9, 0}, {11, 0},
+         Italic, u"[<0][<1]ab[>1=nt注][>0=bl,it]", 9},
+        {"italic over exactly a note goes around it", u"[<0]ab[>0=nt注]", {5, 0}, {7, 0}, Italic,
+         u"[<0][<1]ab[>1=nt注][>0=it]", 9},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({R.Text}, Own);
+        Place(P, R.From, R.To);
+        R.Run(P.Edit());
+        ExpectOneStep(P, {R.Text}, R.After);
+        EXPECT_EQ(U8(GetNoteTextOfPosition(P.Work().Analyze->StringNoText(0), R.NoteAt)), U8(u"注"));
+    }
+}
+
 TEST(EditNote, OneLineHasNoTrailingBreak) {
     Pane P({u"ab"}, Own);
     Place(P, {1, 0}, {3, 0});
