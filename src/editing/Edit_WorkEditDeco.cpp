@@ -286,6 +286,7 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
             }
             if (Exactly) Found[Exact] = R;
             else if (R.Include(New, true)) Found[Included] = R;
+            else if (!LinePropertyHasLine(R.LineProperty)) Found[Merge] = R;
             else if (LinePropertyHasLine(New.LineProperty)) Found[Nest] = R;
             else Found[Merge] = R;
         }

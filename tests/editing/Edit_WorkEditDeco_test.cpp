@@ -89,6 +89,8 @@ TEST(EditDeco, RunWriterClasses) {
         {"merge: bold joins italic", {u"a[<0]bc[>0=it]d"}, {6, 0}, {8, 0}, Bold, u"a[<0]bc[>0=bl,it]d"},
         {"merge into a run with a line when no line is given", {u"[<0]ab[>0=lpk1]"}, {5, 0}, {7, 0}, Bold,
          u"[<0]ab[>0=bl,lpk1|c-1]"},
+        {"merge: a line joins a run without one", {u"[<0]ab[>0=bl]"}, {5, 0}, {7, 0}, Line,
+         u"[<0]ab[>0=bl,lpb8|c66CC77]"},
         {"nest: a second line nests a run", {u"[<0]ab[>0=lpk1]"}, {5, 0}, {7, 0}, Line,
          u"[<0][<1]ab[>1=lpb8|c66CC77][>0=lpk1]"},
         {"a run that does not cover the selection exactly is nested into", {u"[<0]abc[>0=it]"}, {5, 0}, {7, 0}, Bold,
