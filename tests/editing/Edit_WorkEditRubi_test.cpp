@@ -70,6 +70,8 @@ TEST(EditRubi, OwnNotation) {
         // The run grammar has no escaping: brackets and commas are written full-width.
         {"brackets and commas", {u"abcd"}, {1, 0}, {5, 0}, false, u"a]b,c[d", u"[<0]abcd[>0=rba］b，c［d]",
          u"a］b，c［d"},
+        {"replacing an old ruby", {u"[<0]猫[>0=bl,rbねこ]"}, {5, 0}, {6, 0}, false, u"びょう", u"[<0]猫[>0=bl,rbびょう]",
+         u"びょう"},
         {"over two strings: nothing", {u"ab", u"cd"}, {2, 0}, {2, 1}, false, u"x", u"ab\ncd", u""},
     };
     for (const Row& R : Rows) {
