@@ -266,26 +266,23 @@ TEST(EditDeco, DeleteAllAsksAndIsOneStep) {
 // --- Web-novel emphasis -------------------------------------------------------------------------
 
 TEST(EditDeco, NovelEmphasisOnlyForItsSites) {
-    struct Site {
-        TNovelKind Kind;
-        bool Novel;
-        bool Writes;
-    };
-    for (const Site& R : std::vector<Site>{{nlkKakuyomu, true, true},
-                                           {nlkHameln, true, true},
-                                           {nlkTales, true, true},
-                                           {nlkNarou, true, false},
-                                           {nlkPixiv, true, false},
-                                           {nlkKakuyomu, false, false}}) {
-        SCOPED_TRACE(std::to_string(R.Kind) + (R.Novel ? " on" : " off"));
+    // The sites whose notation has the double-bracket emphasis.
+    const std::vector<TNovelKind> Sites = {nlkKakuyomu, nlkAlphapolis, nlkEverystar, nlkSolispia,
+                                           nlkHameln,   nlkNeopage,    nlkCaita,     nlkTales};
+    for (int32_t K = 0; K <= TNovelKindCount; ++K) {
+        // One more round than there are sites: Kakuyomu with web-novel markup switched off.
+        const bool Off = K == TNovelKindCount;
+        const TNovelKind Kind = Off ? nlkKakuyomu : static_cast<TNovelKind>(K);
+        const bool Writes = !Off && std::find(Sites.begin(), Sites.end(), Kind) != Sites.end();
+        SCOPED_TRACE(std::to_string(Kind) + (Off ? " off" : " on"));
         Pane P({u"猫が好き"}, [&](RWorkStyle& S) {
-            S.NovelMarkupEnable = R.Novel;
-            S.NovelKind = R.Kind;
+            S.NovelMarkupEnable = !Off;
+            S.NovelKind = Kind;
         });
         Place(P, {1, 0}, {2, 0});
         P.Edit().DecoBotenKakuyomu();
-        EXPECT_EQ(U8(P.Text()), U8(R.Writes ? u"《《猫》》が好き" : u"猫が好き"));
-        if (!R.Writes) continue;
+        EXPECT_EQ(U8(P.Text()), U8(Writes ? u"《《猫》》が好き" : u"猫が好き"));
+        if (!Writes) continue;
         EXPECT_EQ(P.Caret().StringPoint().ElementIndex, 6);
         // Again with the caret inside: switched off, in one step.
         P.At(3, 0);
