@@ -366,6 +366,43 @@ TEST(EditParagraph, DialogValuesInRange) {
     }
 }
 
+// The flush-end questions follow the writing direction; a window heading needs text after the tag.
+TEST(EditParagraph, FlushEndAndWindowHeading) {
+    struct F {
+        bool Vertical;
+        Command Run;
+        String Answer;
+        String Mes;
+        String After;
+    };
+    const Command Jiyose = [](TEditWorkEdit& E) { E.JiyoseHankakuLengthDialog(); };
+    const Command InLine = [](TEditWorkEdit& E) { E.InLineJiyoseCharLengthDialog(); };
+    const std::vector<F> Rows = {
+        {true, Jiyose, u"2", u"地寄せ半角数を入力してください。", u"[=ri2]ab"},
+        {false, Jiyose, u"2", u"右寄せ半角数を入力してください。", u"[=ri2]ab"},
+        {true, InLine, u"1", u"行の途中地寄せする文字数を入力してください。", u"[=ri|1]ab"},
+        {false, InLine, u"1", u"行の途中右寄せする文字数を入力してください。", u"[=ri|1]ab"},
+    };
+    for (const F& R : Rows) {
+        SCOPED_TRACE(U8(R.Mes));
+        Pane P({u"ab"}, [&](RWorkStyle& S) {
+            S.VlMarkupEnable = true;
+            S.Vertical = R.Vertical;
+        });
+        TDialogScript Script({DialogAnswerOk({R.Answer})});
+        R.Run(P.Edit());
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), U8(R.Mes));
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+    for (const String& Text : {String(u"[=bl]"), String(u"[=bl]見出し本文")}) {
+        Pane P({Text}, Own);
+        P.At(static_cast<int32_t>(Text.size()) + 1, 0);
+        TDialogScript Script({DialogAnswerOk({u"3"})});
+        P.Edit().MadomidashiTargetCharLengthDialog();
+        EXPECT_EQ(U8(P.Text()), U8(Text.size() == 5 ? Text : u"[=ii0|-1|3|0,bl]見出し本文"));
+    }
+}
+
 // --- Random commands ----------------------------------------------------------------------------
 
 // Decoration commands on random selections and carets of a small document, both writing
