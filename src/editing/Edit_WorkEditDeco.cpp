@@ -42,7 +42,7 @@ int32_t FirstShown(const ABoolean& H, int32_t I, int32_t Length) {
 // Sets a flag for the lifetime of a scope (also when an exception passes).
 class TFlagScope {
 public:
-    TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
     ~TFlagScope() { FFlag = false; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
