@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
@@ -26,6 +27,7 @@ class TWinBase;
 class TWork;
 class TEditUndo;
 struct RVlMarkupInfo;
+struct RVlMarkupParagraphInfo;
 
 class TNumberList;
 
@@ -165,6 +167,141 @@ public:
     std::function<bool(const String&)> ClipboardWriter;
     // The engine's messages (the window's message dialog; tests catch them).
     std::function<void(const String&)> OnMessage;
+
+    // --- Decoration and paragraph markup (Edit_WorkEditDeco.cpp) -------------------------------
+    // Each command writes own markup into the text through the edit step and is undone in one
+    // step; the caret stays on its visible character. Commands that ask first do nothing when
+    // their dialog is cancelled or the value is out of range.
+    bool IsCaretInVlMarkup() const;
+    RVlMarkupInfo GetVlMarkupOfCaret() const;
+    bool DecoExistsOfCaret(const String& InnerText, bool NormalizationDone) const;
+    bool DecoIncludeOfCaret(const String& InnerText, bool WithOption, RVlMarkupInfo& IncludedVlMarkup) const;
+    bool CaretIsKakuyomuBoten() const;
+    RVlMarkupParagraphInfo GetVlMarkupParagraphOfString(int32_t StringNo) const;
+    RVlMarkupParagraphInfo GetVlMarkupParagraphOfCaret() const;
+    bool IsVlMarkupParagraphEnableOfCaret() const;
+    bool IsVlMarkupParagraphExistsOfCaret() const;
+    bool IsParagraphBold() const;
+    bool IsParagraphItalic() const;
+
+    // The run writer: switches the run of exactly these codes off, takes them out of a run that
+    // includes them, nests a new decoration line, merges into the run at the range, or wraps the
+    // selection (else the word at the caret) in a new run.
+    void DecoExecute(const String& Codes);
+    void DecoRegularDeco(int32_t Index);
+    void DecoBold() { DecoExecute(u"bl"); }
+    void DecoItalic() { DecoExecute(u"it"); }
+    void DecoEmphasis() { DecoExecute(u"ep"); }
+    // A font name holding "[", "]" or "," is refused: the run grammar cannot carry it.
+    void DecoFontChange(const String& FontName);
+    void DecoFontChangeFontIndex(int32_t FontIndex);
+    void DecoVerticalRow() { DecoExecute(u"vr"); }
+    void DecoTextColor();
+    void DecoTextOpacity();
+    void DecoBackColor();
+    void DecoBackOpacity();
+    // Opacities are percentages 0 .. 100; anything else changes nothing.
+    void DecoTextOpacityValue(int32_t Percent);
+    void DecoBackOpacityValue(int32_t Percent);
+    void DecoBosen(TBosenKind BosenKind, int32_t ColorIndex);
+    void DecoBosenDialog();
+    void DecoFontScaleDialog();
+    void DecoFontScale(int32_t FontScaleValue);
+    void DecoSmallStrUpper() { DecoExecute(u"sc1"); }
+    void DecoSmallStrUnder() { DecoExecute(u"sc2"); }
+    void DecoWarichu() { DecoExecute(u"wc"); }
+    void DecoBotenKind(TBotenKind BotenKind);
+    void DecoBotenReverseKind(TBotenKind BotenKind);
+    // Web-novel double-bracket emphasis on or off (only for the sites whose notation has it).
+    void DecoBotenKakuyomu();
+
+    // The paragraph writer: Info merged into the string's tag (an empty result removes it).
+    void SetVlMarkupParagraph(int32_t StringNo, const RVlMarkupParagraphInfo& Info);
+    void SetVlMarkupParagraphOfCaret(const RVlMarkupParagraphInfo& Info);
+    void ParagraphBold();
+    void ParagraphItalic();
+    void ParagraphTextColor();
+    void ParagraphTextOpacity();
+    void ParagraphBackColor();
+    void ParagraphBackOpacity();
+    void ParagraphTextColorClear();
+    void ParagraphBackColorClear();
+    void ParagraphLinePropertyDialog();
+    void ParagraphLinePropertyClear();
+    void ParagraphKeikakomi();
+    // The box frame with its indent and line length (what the dialog answers).
+    void ParagraphKeikakomiValue(int32_t IndentHankakuLength, int32_t JizumeHankakuLength);
+    void IndentInc();
+    void IndentDec();
+    void IndentDialog();
+    void IndentClear();
+    void TopIndentInc();
+    void TopIndentDec();
+    void TopIndentDialog();
+    void TopIndentClear();
+    void MadomidashiTargetCharLengthDialog();
+    void MadomidashiTargetFontScale(int32_t FontScale);
+    void MadomidashiClear();
+    void JizumeHankakuLengthDialog();
+    void JizumeClear();
+    void AlignmentLeft();
+    void AlignmentCenter();
+    void AlignmentRight();
+    void JiyoseHankakuLengthDialog();
+    void InLineJiyoseCharLengthDialog();
+    void AlignmentClear();
+
+    // Removal: the runs at the caret or in the selection (a selection in one string: only the
+    // runs it overlaps), the paragraph tag, every tag of the caret's string, of the document.
+    void DecoDelete() { DecoDeleteExecute(String(), true); }
+    void DecoDeleteExecute(const String& Codes, bool WithOption);
+    void DecoDeleteParagraph();
+    void DecoDeleteParagraphAll() { DecoDeleteParagraphExecute(FWork ? CaretStringNo() : -1, false); }
+    void DecoDeleteParagraphExecute(int32_t StringNo, bool MultiEdit);
+    void DecoDeleteAll();
+
+    // --- Ruby, kanbun, notes, separators, page breaks (Edit_WorkEditRubi.cpp) -------------------
+    void DecoRubi(bool IsReverse);
+    void DecoRubiAozora();
+    void DecoRubiVlMarkupOrAozora();
+    void EditRubi(const RStringPoint& StringPoint);
+    void InputKanbunRe() { InputKanbunMark(u"ktレ"); }
+    void InputKanbunOne() { InputKanbunMark(u"kt一"); }
+    void InputKanbunTwo() { InputKanbunMark(u"kt二"); }
+    void InputKanbunThree() { InputKanbunMark(u"kt三"); }
+    void InputKanbunOneRe() { InputKanbunMark(u"kt一レ"); }
+    void InputKanbunJyo() { InputKanbunMark(u"kt上"); }
+    void InputKanbunCyu() { InputKanbunMark(u"kt中"); }
+    void InputKanbunGe() { InputKanbunMark(u"kt下"); }
+    void InputKanbunKou() { InputKanbunMark(u"kt甲"); }
+    void InputKanbunOtsu() { InputKanbunMark(u"kt乙"); }
+    void InputKanbunHei() { InputKanbunMark(u"kt丙"); }
+    void InputKanbunKaeri();
+    void InputKanbunOkurigana();
+    // Marks the character before the caret (or the selection) with Codes.
+    void InputKanbunMark(const String& Codes);
+    void DeleteKanbun();
+    void InputNote();
+    // A note with Text (lines joined by CRLF) on the selection or the caret's word.
+    void InputNoteText(const String& Text);
+    void DeleteNote() { DecoDeleteExecute(u"nt", false); }
+    void EditNote(const String& NewNote);
+    void InputSeparator(int32_t SeparatorIndex);
+    void InputSeparatorDialog();
+    void InsertSeparatorParagraph(const RVlMarkupParagraphInfo& Info);
+    void KaiPageInput();
+    void KaiPageDelete();
+
+    // A value for a code list: "[", "]" and "," as their full-width forms, line breaks as "\n".
+    static String VlMarkupValueText(const String& Value);
+    // Internal pieces, public for their tests and for each other.
+    int32_t CaretStringNo() const;
+    // The paragraph writer as one part of a multi-place step (MultiEdit) or a step of its own.
+    void WriteVlMarkupParagraph(int32_t StringNo, const RVlMarkupParagraphInfo& Info, bool MultiEdit);
+    // Replaces string StringNo by Text, the strings from First on by Texts (one edit of what
+    // changed; nothing when all are equal).
+    void ReplaceString(int32_t StringNo, const String& Text, TEditConnectKind Kind);
+    void ReplaceStrings(int32_t First, const std::vector<String>& Texts, TEditConnectKind Kind);
 
 private:
     void MakeEditResult(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP,

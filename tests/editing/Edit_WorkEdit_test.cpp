@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "EditTagCheck.h"
 #include "EditTestPane.h"
 #include "TestFiles.h"
 #include "base/All_Clipboard.h"
@@ -80,40 +81,6 @@ std::vector<String> SmallDocument(TNotation N, std::mt19937& Rng) {
         Doc.push_back(S);
     }
     return Doc;
-}
-
-// Runs nest: each closing tag closes the innermost open run, no id opens inside its own run, and
-// none stays open.
-bool RunsNest(const String& S) {
-    std::vector<String> Open;
-    for (size_t At = S.find(u"[", 0); At != String::npos; At = S.find(u"[", At + 1)) {
-        if (S.compare(At, 2, u"[<") == 0) {
-            const size_t End = S.find(u']', At);
-            if (End == String::npos) return false;
-            // An id opened again inside its own run would pair with the inner closing tag.
-            if (std::find(Open.begin(), Open.end(), S.substr(At + 2, End - At - 2)) != Open.end()) return false;
-            Open.push_back(S.substr(At + 2, End - At - 2));
-        } else if (S.compare(At, 2, u"[>") == 0) {
-            const size_t Eq = S.find(u'=', At);
-            if (Eq == String::npos || Open.empty() || Open.back() != S.substr(At + 2, Eq - At - 2)) return false;
-            Open.pop_back();
-        }
-    }
-    return Open.empty();
-}
-
-// Every opening tag has its closing tag, runs nest, and a paragraph tag stands only at a
-// string's head.
-void ExpectWellFormedTags(EditPane& P) {
-    for (int32_t I = 0; I < P.Doc->TextList()->Count(); ++I) {
-        const String S = (*P.Doc->TextList())[I];
-        ASSERT_TRUE(RunsNest(S)) << U8(S);
-        const int32_t Opens = CountText(u"[<", S), Closes = CountText(u"[>", S);
-        ASSERT_EQ(Opens, Closes) << U8(S);
-        ASSERT_EQ(static_cast<int32_t>(GetVlMarkupInfos(S, ABoolean{}).size()), Opens) << U8(S);
-        const size_t Tag = S.find(u"[=");
-        ASSERT_TRUE(Tag == String::npos || Tag == 0) << U8(S);
-    }
 }
 
 using LineTable = std::vector<std::array<int32_t, 5>>;
@@ -282,7 +249,7 @@ void RandomRoundTrips(bool WithRanges) {
                         TWork& W = *P.Panes()[static_cast<size_t>(Step) % P.Panes().size()];
                         RandomStep(P, W, N, Rng, WithRanges, [&] { Seen.emplace_back(P.Undo().UndoCount(), P.Text()); });
                         ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P)) << "step " << Step;
-                        if (N == ntOwn) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(P)) << "step " << Step; }
+                        if (N == ntOwn) { ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(*P.Doc->TextList())) << "step " << Step; }
                         Seen.emplace_back(P.Undo().UndoCount(), P.Text());
                     }
                     const String Final = P.Text();

@@ -1,0 +1,299 @@
+// The markup insert commands of the edit engine: ruby (own runs or the Aozora notation), kanbun
+// return marks and okurigana, notes, separator lines and page breaks. Character markup goes
+// through the run writer (DecoExecute), paragraph markup through the paragraph writer; each
+// command is one undo step.
+
+#include <algorithm>
+
+#include "base/All_Clipboard.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_VlMarkup.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkEditAsk.h"
+#include "editing/Edit_WorkEditText.h"
+#include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_WinBase.h"
+#include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+using EditText::Len;
+using TStopDraw = EditText::TStopDrawScope;
+
+constexpr const Char* KaeriMarks = u"レ,一,二,三,四,五,上,中,下,甲,乙,丙,丁,天,地,人,元,亨,利,貞,乾,坤";
+
+// The range a ruby goes on: a selection inside one string, else the word at the caret. False
+// when there is none (a selection over several strings included).
+bool RubiRange(TWork& W, RStringPoint& S, RStringPoint& E) {
+    if (W.Select->Selected()) {
+        W.Select->GetSelectStartEndStringPoint(S, E);
+        return S.StringNo == E.StringNo && S.ElementIndex < E.ElementIndex;
+    }
+    W.Select->GetCaretRange(rkWord, S, E);
+    return S.ElementIndex > 0 && S.StringNo == E.StringNo && S.ElementIndex < E.ElementIndex;
+}
+
+// Where element P of a string stands after elements At .. At + Count - 1 were deleted.
+int32_t AfterDelete(int32_t P, int32_t At, int32_t Count) {
+    if (P <= At) return P;
+    return P - std::min(Count, P - At);
+}
+
+}  // namespace
+
+// --- Ruby ---------------------------------------------------------------------------------------
+
+void TEditWorkEdit::DecoRubi(bool IsReverse) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    if (!W.WorkStyle.VlMarkupEnable) return;
+    RStringPoint S, E;
+    if (!RubiRange(W, S, E)) return;
+    String Base = W.Select->GetRangeStr(S, E);
+    DeleteMarkup(W.Now.MarkupStatus, Base);
+    if (Base.empty()) return;
+    String Rubi;
+    if (!EditAsk::Rubi(FWin, W.WorkStyle.NormalFontName, Base, Rubi) || Rubi.empty()) return;
+    TStopDraw Draw(FWin);
+    W.Select->SelectStartEndStringPoint(S, E);
+    DecoExecute((IsReverse ? u"rr" : u"rb") + VlMarkupValueText(Rubi));
+    W.Select->ClearSelect(false);
+}
+
+void TEditWorkEdit::DecoRubiAozora() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    if (!W.WorkStyle.AozoraMarkupEnable && !W.WorkStyle.NovelMarkupEnable) return;
+    RStringPoint S, E;
+    if (!RubiRange(W, S, E)) return;
+    const bool Selected = W.Select->Selected();
+    const String Base = W.Select->GetRangeStr(S, E);
+    String Rubi;
+    if (!EditAsk::Rubi(FWin, W.WorkStyle.NormalFontName, Base, Rubi) || Rubi.empty()) return;
+    const int32_t No = S.StringNo;
+    const int32_t CaretElement = W.Caret->StringPoint().ElementIndex;
+    TStopDraw Draw(FWin);
+    W.Select->ClearSelect(false);
+    // An old ruby of the range goes first (with a selection every one whose base the selection
+    // touches, the caret standing at its end); the range follows the text it leaves.
+    const String T = W.Analyze->StringNoText(No);
+    const ABoolean H = W.Analyze->GetHiddenElements(No, pnBody);
+    std::vector<RAozoraMarkupInfo> Old;
+    if (Selected) {
+        for (const RAozoraMarkupInfo& R : GetAozoraRubiInfos(T, H))
+            if (R.TargetStartElement < E.ElementIndex && R.TargetEndElement >= S.ElementIndex) Old.push_back(R);
+    } else {
+        const RAozoraMarkupInfo R = GetAozoraRubiInfoOfPosition(T, CaretElement, H);
+        if (R.Enable) Old.push_back(R);
+    }
+    int32_t From = S.ElementIndex, To = E.ElementIndex;
+    for (auto It = Old.rbegin(); It != Old.rend(); ++It) {
+        const int32_t Close = It->TargetEndElement + 1, CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
+        const bool Bar = It->TargetStartElement >= 2 && T[static_cast<size_t>(It->TargetStartElement - 2)] == u'｜';
+        // Read again: the deletes of a later ruby do not move an earlier one.
+        ExecuteEdit(RStringPoint{Close, No}, RStringPoint{Close + CloseLength, No}, RStringPoint{Close, No}, String(),
+                    eckMultiEdit);
+        From = AfterDelete(From, Close, CloseLength);
+        To = AfterDelete(To, Close, CloseLength);
+        if (Bar) {
+            const int32_t At = It->TargetStartElement - 1;
+            ExecuteEdit(RStringPoint{At, No}, RStringPoint{At + 1, No}, RStringPoint{At, No}, String(), eckMultiEdit);
+            From = AfterDelete(From, At, 1);
+            To = AfterDelete(To, At, 1);
+        }
+    }
+    const String Note = u"《" + Rubi + u"》";
+    ExecuteEdit(RStringPoint{To, No}, RStringPoint{To, No}, RStringPoint{To, No}, Note, eckMultiEdit);
+    ExecuteEdit(RStringPoint{From, No}, RStringPoint{From, No}, RStringPoint{From, No}, u"｜", eckMultiEdit);
+    // Right behind the closing bracket, whatever the ruby's length.
+    W.Caret->ReJumpStringPoint(RStringPoint{To + 1 + Len(Note), No});
+    if (TEditUndo* U = Undo()) U->MultiEditDone();
+}
+
+void TEditWorkEdit::DecoRubiVlMarkupOrAozora() {
+    if (!FWork) return;
+    if (FWork->WorkStyle.VlMarkupEnable) DecoRubi(false);
+    else if (FWork->WorkStyle.AozoraMarkupEnable || FWork->WorkStyle.NovelMarkupEnable) DecoRubiAozora();
+}
+
+void TEditWorkEdit::EditRubi(const RStringPoint& StringPoint) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    const int32_t No = StringPoint.StringNo;
+    if (No < 0 || No >= W.Analyze->StringCount()) return;
+    const String T = W.Analyze->StringNoText(No);
+    RVlMarkupInfo R = GetVlMarkupInfoOfPosition(T, StringPoint.ElementIndex, 0);
+    if (!R.Enable || (R.RubiStr.empty() && R.RubiStrReverse.empty())) return;
+    const bool Front = !R.RubiStr.empty();
+    String Rubi = Front ? R.RubiStr : R.RubiStrReverse;
+    if (!EditAsk::Rubi(FWin, W.WorkStyle.NormalFontName, R.TargetStr(T), Rubi) || Rubi.empty()) return;
+    // The whole code list is written again, so the other codes of the run stay as they were.
+    (Front ? R.RubiStr : R.RubiStrReverse) = VlMarkupValueText(Rubi);
+    const RCaret OldCaret = W.Caret->Caret();
+    const RStringPoint A{R.InnerTextStartElement(), No};
+    ExecuteEdit(A, RStringPoint{R.MarkupFooterEndElement, No}, A, VlMarkupInfoToCodeText(R), eckNormal);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
+}
+
+// --- Kanbun -------------------------------------------------------------------------------------
+
+void TEditWorkEdit::InputKanbunMark(const String& Codes) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    if (!W.Select->Selected()) {
+        // Nothing before the caret in its paragraph: no character to mark.
+        const RStringPoint P = W.Caret->StringPoint();
+        const String T = W.Analyze->StringNoText(P.StringNo);
+        const ABoolean H = W.Analyze->GetHiddenElements(P.StringNo, pnBody);
+        if (P.ElementIndex <= GetFirstTextElement(T, H)) return;
+    }
+    TStopDraw Draw(FWin);
+    if (!W.Select->Selected()) {
+        W.Caret->CaretCharBack();
+        W.Select->SelectCaretRange(rkOneChar);
+    }
+    DecoExecute(Codes);
+}
+
+void TEditWorkEdit::InputKanbunKaeri() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TStringList Marks;
+    Marks.SetCommaText(KaeriMarks);
+    String Mark = u"レ";
+    if (!EditAsk::Text(FWin, u"返り点", u"返り点を入力してください。", &Marks, true, Mark) || Mark.empty()) return;
+    InputKanbunMark(u"kt" + VlMarkupValueText(Mark));
+}
+
+void TEditWorkEdit::InputKanbunOkurigana() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    String Okuri;
+    if (!EditAsk::Text(FWin, u"送り仮名", u"送り仮名を入力してください。", &AppOption().OkuriganaHistorTexts, false,
+                       Okuri) ||
+        Okuri.empty())
+        return;
+    InputKanbunMark(u"ok" + VlMarkupValueText(Okuri));
+    AppOption().OkuriganaHistoryAdd(Okuri);
+}
+
+void TEditWorkEdit::DeleteKanbun() {
+    const RVlMarkupInfo R = GetVlMarkupOfCaret();
+    if (!R.Enable) return;
+    if (R.SmallCharKind == sckKaeri && !R.KaeriStr.empty()) DecoDeleteExecute(u"kt", false);
+    else if (R.SmallCharKind == sckOkuri && !R.OkuriStr.empty()) DecoDeleteExecute(u"ok", false);
+}
+
+// --- Notes --------------------------------------------------------------------------------------
+
+void TEditWorkEdit::InputNote() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    String Text;
+    if (EditAsk::Memo(FWin, u"注釈", u"注釈の内容を入力してください。", Text)) InputNoteText(Text);
+}
+
+void TEditWorkEdit::InputNoteText(const String& Text) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    String T = Text;
+    // A memo's final line break belongs to no line of the note.
+    if (T.ends_with(u"\r\n")) T.resize(T.size() - 2);
+    if (T.empty()) return;
+    try {
+        FForceNeedAllAnalyze = true;  // notes are numbered through the whole document
+        DecoExecute(u"nt" + VlMarkupValueText(T));
+    } catch (const std::exception& E) {
+        RaiseErrorMessage(u"文字リストエラー", u"TEditWorkEdit.InputNote", Utf8ToString(E.what()));
+    }
+}
+
+void TEditWorkEdit::EditNote(const String& NewNote) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    const RStringPoint P = W.Caret->StringPoint();
+    const String T = W.Analyze->StringNoText(P.StringNo);
+    int32_t Start = 0, End = 0;
+    GetNoteTextRange(T, P.ElementIndex, Start, End);
+    if (Start <= 0) return;
+    const RCaret OldCaret = W.Caret->Caret();
+    const RStringPoint A{Start, P.StringNo};
+    ExecuteEdit(A, RStringPoint{End + 1, P.StringNo}, A, VlMarkupValueText(NewNote), eckNormal);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
+}
+
+// --- Separators and page breaks -----------------------------------------------------------------
+
+void TEditWorkEdit::InsertSeparatorParagraph(const RVlMarkupParagraphInfo& Info) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    TWork& W = *FWork;
+    const int32_t No = CaretStringNo();
+    {
+        TStopDraw Draw(FWin);
+        W.Select->ClearSelect(false);
+        if (!W.Analyze->StringNoText(No).empty()) {
+            const RStringPoint A{1, No};
+            ExecuteEdit(A, A, A, u"\r\n", eckMultiEdit);
+        }
+        WriteVlMarkupParagraph(No, Info, true);
+    }
+    if (TEditUndo* U = Undo()) U->MultiEditDone();
+}
+
+void TEditWorkEdit::InputSeparator(int32_t SeparatorIndex) {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    const TStringList& Items = AppOption().SeparatorTexts;
+    if (SeparatorIndex < 0 || SeparatorIndex >= Items.Count()) return;
+    const String Item = Items[SeparatorIndex];
+    const size_t Bar = Item.find(u'|');
+    RVlMarkupParagraphInfo Info = GetVlMarkupParagraphOfCaret();
+    Info.Enable = true;
+    Info.SeparatorLineProperty = MarkupTextToLineProperty(Bar == String::npos ? Item : Item.substr(Bar + 1));
+    InsertSeparatorParagraph(Info);
+}
+
+void TEditWorkEdit::InputSeparatorDialog() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    RVlMarkupParagraphInfo Info = GetVlMarkupParagraphOfCaret();
+    RLineProperty L;
+    if (LinePropertyHasLine(Info.SeparatorLineProperty)) L = Info.SeparatorLineProperty;
+    if (!EditAsk::LineProperty(FWin, u"区切線", u"区切り線の種類や色を選んでください。", String(), L)) return;
+    Info.Enable = true;
+    Info.SeparatorLineProperty = L;
+    InsertSeparatorParagraph(Info);
+}
+
+void TEditWorkEdit::KaiPageInput() {
+    RVlMarkupParagraphInfo Info;
+    Info.Enable = true;
+    Info.KaiPage = true;
+    SetVlMarkupParagraphOfCaret(Info);
+}
+
+void TEditWorkEdit::KaiPageDelete() {
+    TWork* Work = nullptr;
+    if (!CanEdit(true, false, false, Work)) return;
+    // The page break removed is the one on the paragraph after the caret's; the last paragraph
+    // has none after it.
+    const int32_t Next = CaretStringNo() + 1;
+    if (Next >= Work->Analyze->StringCount()) return;
+    Work->Caret->JumpStringPoint(RStringPoint{1, Next}, cdNone, mcNormal);
+    RVlMarkupParagraphInfo Info;
+    Info.Enable = true;
+    Info.ResetKaiPage = true;
+    SetVlMarkupParagraphOfCaret(Info);
+}
