@@ -1,6 +1,7 @@
 #include "dialogs/Parts_EditFileName.h"
 
 #include "base/All_File.h"
+#include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Parts_EditPath.h"
 #include "dialogs/Unit_DialogRule.h"
@@ -31,7 +32,9 @@ void TPartsEditFileName::SetFilePath(const String& Value) {
 
 void TPartsEditFileName::SetText(const String& Value) {
     String Name = Value;
-    if (Value.find(u'/') != String::npos) {
+    if (IsUrlText(Value)) {
+        SetFilePath(u"");
+    } else if (Value.find(u'/') != String::npos) {
         SetFilePath(All_FilePath(Value));
         Name = All_FileNameWithoutPathWithExt(Value);
     } else {
@@ -45,6 +48,10 @@ void TPartsEditFileName::SetText(const String& Value) {
 void TPartsEditFileName::TextEdited() {
     if (FIsTextSeting) return;
     if (Text().find(u'/') != String::npos) SetFilePath(u"");
+}
+
+bool TPartsEditFileName::HasFolder() const {
+    return !Text().empty() && All_IsPathWithDelimiter(All_FilePath(FileNameWithPath()));
 }
 
 void TPartsEditFileName::SetFileKind(TFileKind Value) {

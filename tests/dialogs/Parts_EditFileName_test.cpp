@@ -41,6 +41,9 @@ TEST_F(EditFileNameTest, FolderShownIsFolderUsed) {
         {{{'S', u"/a/b.txt"}, {'T', u"/tmp/z.pdf"}}, u"/tmp/z.pdf", u"", u"/tmp/z.pdf", false},
         {{{'T', u"https://example.org/"}}, u"https://example.org/", u"", u"https://example.org/", false},
         {{{'T', u"memo"}}, u"memo", u"", u"memo", false},
+        // A set web address is not split at its last "/".
+        {{{'S', u"/a/b.txt"}, {'S', u"https://example.org/a"}}, u"https://example.org/a", u"", u"https://example.org/a",
+         false},
     };
     for (size_t i = 0; i < Rows.size(); ++i) {
         SetUp();
