@@ -6,9 +6,8 @@
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_ExecuteScript.h"
-#include "platform/Vcl_Application.h"
-#include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Form.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
@@ -35,22 +34,39 @@ std::optional<bool> ScriptedBool(const char* Routine, const String& Title, const
     return Answer->IsOk();
 }
 
-// The message box of the desktop in place of the drawn message dialog.
-TModalResult DesktopConfirm(TForm* Owner, TDialogButtonKind ButtonKind, const String& Mes) {
-    const String Caption = Vcl_ApplicationTitle();
-    switch (ButtonKind) {
-        case dkClose:
-        case dkAbort:
-            Vcl_ShowMessageDialog(Caption, Mes, WindowOf(Owner));
-            return mrOk;
-        case dkOkCancel:
-        case dkGoAbort:
-            return Vcl_ShowConfirmDialog(Caption, Mes, WindowOf(Owner)) ? mrOk : mrCancel;
-        case dkYesNo:
-        case dkYesNoCancel:
-            return Vcl_ShowYesNoDialog(Caption, Mes, WindowOf(Owner)) ? mrYes : mrNo;
+// The one instance of a dialog class, made on first use and kept until the program ends (never
+// freed: it may outlive the toolkit's application object). It belongs to no form: the owner is
+// set for each run and cleared after it, so a closed owner leaves nothing behind.
+template <typename T>
+T& DialogInstance() {
+    static T* Instance = new T(nullptr);
+    return *Instance;
+}
+
+// The common frame of a run: owner, colour set, the running-dialog count.
+class TDialogRun {
+public:
+    TDialogRun(TFormDialog& Dialog, TForm* Owner) : FDialog(Dialog) {
+        FDialog.SetOwnerForm(Owner);
+        FDialog.SetCust(DialogCust);
     }
-    return mrCancel;
+    ~TDialogRun() { FDialog.SetOwnerForm(nullptr); }
+    TDialogRun(const TDialogRun&) = delete;
+    TDialogRun& operator=(const TDialogRun&) = delete;
+
+private:
+    TFormDialog& FDialog;
+};
+
+TModalResult RunConfirm(TForm* Owner, TDialogButtonKind ButtonKind, const String& Title, const String& Mes) {
+    TFormDialog& Dialog = DialogInstance<TFormDialog>();
+    const TDialogRun Run(Dialog, Owner);
+    // A title left by an earlier run stays until a run sets another.
+    if (!Title.empty()) {
+        Dialog.BigTitleText = Title;
+        Dialog.BigTitleKind = dtkMiniLeft;
+    }
+    return Dialog.ExecuteDialogConfirm(Mes, ButtonKind);
 }
 
 }  // namespace
@@ -60,32 +76,34 @@ TModalResult DesktopConfirm(TForm* Owner, TDialogButtonKind ButtonKind, const St
 void ExecuteDialogMes(TForm* Owner, const String& Mes) {
     const TDialogExecutingScope Running;
     if (Scripted("ExecuteDialogMes", String(), Mes)) return;
-    DesktopConfirm(Owner, dkClose, Mes);
+    TFormDialog& Dialog = DialogInstance<TFormDialog>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.ExecuteDialogMes(Mes);
 }
 
 TModalResult ExecuteDialogConfirm(TForm* Owner, TDialogButtonKind ButtonKind, const String& Title, const String& Mes,
                                   int32_t /*Width96*/, int32_t /*Height96*/) {
     const TDialogExecutingScope Running;
     if (const auto Answer = Scripted("ExecuteDialogConfirm", Title, Mes)) return Answer->ModalResult;
-    return DesktopConfirm(Owner, ButtonKind, Mes);
+    return RunConfirm(Owner, ButtonKind, Title, Mes);
 }
 
 bool ExecuteDialogOkCancel(TForm* Owner, const String& Mes) {
     const TDialogExecutingScope Running;
     if (const auto Answer = Scripted("ExecuteDialogOkCancel", String(), Mes)) return Answer->IsOk();
-    return DesktopConfirm(Owner, dkOkCancel, Mes) == mrOk;
+    return RunConfirm(Owner, dkOkCancel, String(), Mes) == mrOk;
 }
 
 bool ExecuteDialogYesNo(TForm* Owner, const String& Mes) {
     const TDialogExecutingScope Running;
     if (const auto Answer = Scripted("ExecuteDialogYesNo", String(), Mes)) return Answer->IsOk();
-    return DesktopConfirm(Owner, dkYesNo, Mes) == mrYes;
+    return RunConfirm(Owner, dkYesNo, String(), Mes) == mrYes;
 }
 
 bool ExecuteDialogGoAbort(TForm* Owner, const String& Mes) {
     const TDialogExecutingScope Running;
     if (const auto Answer = Scripted("ExecuteDialogGoAbort", String(), Mes)) return Answer->IsOk();
-    return DesktopConfirm(Owner, dkGoAbort, Mes) == mrOk;
+    return RunConfirm(Owner, dkGoAbort, String(), Mes) == mrOk;
 }
 
 bool ExecuteDialogNumber(TForm* /*Owner*/, const RDialogInfo& DialogInfo, float& NumberSingle) {
@@ -205,7 +223,7 @@ void ExecuteDialogMessageFileName(TForm* Owner, const String& AMes, const String
                                   bool /*ASizeVisible*/) {
     const TDialogExecutingScope Running;
     if (Scripted("ExecuteDialogMessageFileName", AFileNameWithPathWithExt, AMes)) return;
-    DesktopConfirm(Owner, dkClose, AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
+    RunConfirm(Owner, dkClose, String(), AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
 }
 
 TModalResult ExecuteDialogConfirmFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
@@ -213,7 +231,7 @@ TModalResult ExecuteDialogConfirmFileName(TForm* Owner, const String& AMes, cons
     const TDialogExecutingScope Running;
     if (const auto Answer = Scripted("ExecuteDialogConfirmFileName", AFileNameWithPathWithExt, AMes))
         return Answer->ModalResult;
-    return DesktopConfirm(Owner, ADialogButtonKind, AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
+    return RunConfirm(Owner, ADialogButtonKind, String(), AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
 }
 
 bool ExecuteDialogPath(TForm* /*Owner*/, String& Path) {

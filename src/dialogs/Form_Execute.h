@@ -9,8 +9,8 @@
 // routine here but the progress window takes its next scripted answer instead of showing
 // anything.
 //
-// A routine whose dialog is not drawn yet shows the desktop's message box where one fits, else
-// answers as if cancelled (false, mrCancel, nothing written back).
+// A routine whose dialog is not drawn yet answers as if cancelled (false, mrCancel, nothing
+// written back); the two file-name messages show their text in the message dialog meanwhile.
 
 #include <cstdint>
 
