@@ -1,5 +1,11 @@
 #include "dialogs/Form_DialogParts.h"
 
+TPartsCheck* CreateDialogCheck(TFormParts* Form, const String& Name, const String& Caption) {
+    auto* P = CreateDialogParts<TPartsCheck>(Form, Name, u"");
+    P->CheckCaption = Caption;
+    return P;
+}
+
 TPartsLabelDrop* CreateDialogLabelDrop(TFormParts* Form, const String& Name, const String& Caption,
                                        const String& ItemsCommaText) {
     auto* P = CreateDialogParts<TPartsLabelDrop>(Form, Name, Caption);

@@ -9,6 +9,7 @@
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Memo.h"
+#include "platform/Vcl_Screen.h"
 
 #include <cmath>
 
@@ -23,6 +24,8 @@ T* CreateDialogParts(TFormParts* Form, const String& Name, const String& Caption
     return P;
 }
 
+// A check box with its caption to the right of the square.
+TPartsCheck* CreateDialogCheck(TFormParts* Form, const String& Name, const String& Caption);
 // A chooser label, left-aligned, with its items.
 TPartsLabelDrop* CreateDialogLabelDrop(TFormParts* Form, const String& Name, const String& Caption,
                                        const String& ItemsCommaText);
