@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/All_File.h"
+#include "base/Unit_Str.h"
 #include "dialogs/Form_DialogParts.h"
 #include "dialogs/Unit_DialogRule.h"
 #include "drawing/All_Draw.h"
@@ -15,19 +16,7 @@ const Char* const NameLabel = u"【名前】";
 const Char* const PathLabel = u"【場所】";
 const Char* const SizeLabel = u"【サイズ】";
 
-int32_t CountLineBreaks(const String& Text) {
-    int32_t N = 0;
-    for (size_t i = 0; i + 1 < Text.size(); ++i)
-        if (Text[i] == u'\r' && Text[i + 1] == u'\n') ++N;
-    return N;
-}
-
-int32_t CountNewLines(const String& Text) {
-    int32_t N = 0;
-    for (Char C : Text)
-        if (C == u'\n') ++N;
-    return N;
-}
+int32_t CountLineBreaks(const String& Text) { return CountText(u"\r\n", Text); }
 }  // namespace
 
 TDialogFileName::TDialogFileName(TForm* AOwner) : TFormDialog(AOwner, u"TDialogFileName") {
@@ -55,7 +44,7 @@ void TDialogFileName::PrepareFileName(const String& AMes, const String& AFileNam
     const int32_t Width = ScreenDpiScale(DialogWidth96Dpi) - MesX - GetTextDrawWidth(PathLabel, C.FontName, C.FontHeight, false) -
                           N * ButtonWidth - (N - 1) * ButtonInterval - ButtonMarginX;
     FPath = All_WrapPathText(FPath, LabelFontName, C.FontHeight, Width);
-    FPathLineCount = CountNewLines(FPath) + 1;
+    FPathLineCount = CountLineBreaks(FPath) + 1;
 
     int32_t Height = MesY + TruncPx(6 * C.LineHeight) + TruncPx(1.5 * ButtonMarginY) + (FPathLineCount - 1) * C.FontHeight;
     FSize.clear();
