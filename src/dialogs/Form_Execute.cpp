@@ -7,6 +7,7 @@
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
 #include "platform/Vcl_Screen.h"
@@ -121,53 +122,65 @@ bool ExecuteDialogGoAbort(TForm* Owner, const String& Mes) {
     return RunConfirm(Owner, dkGoAbort, String(), Mes) == mrOk;
 }
 
-bool ExecuteDialogNumber(TForm* /*Owner*/, const RDialogInfo& DialogInfo, float& NumberSingle) {
+bool ExecuteDialogNumber(TForm* Owner, const RDialogInfo& DialogInfo, float& NumberSingle) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogNumber", DialogInfo.BigTitle, DialogInfo.Mes, NumberSingle))
         return *Result;
-    return false;
+    TDialogNumber& Dialog = DialogInstance<TDialogNumber>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogNumber(DialogInfo, NumberSingle);
 }
 
-bool ExecuteDialogNumberInteger(TForm* /*Owner*/, const RDialogInfo& DialogInfo, int32_t& Number) {
+bool ExecuteDialogNumberInteger(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& Number) {
     const TDialogExecutingScope Running;
     float Value = static_cast<float>(Number);
     if (const auto Result = ScriptedBool("ExecuteDialogNumberInteger", DialogInfo.BigTitle, DialogInfo.Mes, Value)) {
         if (*Result) Number = static_cast<int32_t>(Value);
         return *Result;
     }
-    return false;
+    TDialogNumber& Dialog = DialogInstance<TDialogNumber>();
+    const TDialogRun Run(Dialog, Owner);
+    if (!Dialog.ExecuteDialogNumber(DialogInfo, Value)) return false;
+    Number = static_cast<int32_t>(Value);
+    return true;
 }
 
-static bool RunDialogString(const char* Routine, const RDialogInfo& DialogInfo, String& AText) {
+static bool RunDialogString(const char* Routine, TForm* Owner, const RDialogInfo& DialogInfo, bool Short,
+                            const TStringList* HistoryTexts, String& AText) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool(Routine, DialogInfo.BigTitle, DialogInfo.Mes, AText))
         return *Result && !AText.empty();
-    return false;
+    TDialogString& Dialog = DialogInstance<TDialogString>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogString(DialogInfo, Short, HistoryTexts, AText);
 }
 
-bool ExecuteDialogString(TForm* /*Owner*/, const RDialogInfo& DialogInfo, TStringList* /*HistoryTexts*/,
-                         String& AText) {
-    return RunDialogString("ExecuteDialogString", DialogInfo, AText);
+bool ExecuteDialogString(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts, String& AText) {
+    return RunDialogString("ExecuteDialogString", Owner, DialogInfo, false, HistoryTexts, AText);
 }
 
-bool ExecuteDialogStringShort(TForm* /*Owner*/, const RDialogInfo& DialogInfo, TStringList* /*HistoryTexts*/,
+bool ExecuteDialogStringShort(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts,
                               String& AText) {
-    return RunDialogString("ExecuteDialogStringShort", DialogInfo, AText);
+    return RunDialogString("ExecuteDialogStringShort", Owner, DialogInfo, true, HistoryTexts, AText);
 }
 
-bool ExecuteDialogMemo(TForm* /*Owner*/, const RDialogInfo& DialogInfo, TStringList& Texts) {
+bool ExecuteDialogMemo(TForm* Owner, const RDialogInfo& DialogInfo, TStringList& Texts) {
     const TDialogExecutingScope Running;
     const String Before = Texts.Text();
     if (const auto Result = ScriptedBool("ExecuteDialogMemo", DialogInfo.BigTitle, DialogInfo.Mes, Texts))
         return *Result && Texts.Text() != Before;
-    return false;
+    TDialogMemo& Dialog = DialogInstance<TDialogMemo>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogMemo(DialogInfo, Texts);
 }
 
-bool ExecuteDialogListBox(TForm* /*Owner*/, const RDialogInfo& DialogInfo, int32_t& ASelectIndex) {
+bool ExecuteDialogListBox(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& ASelectIndex) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogListBox", DialogInfo.BigTitle, DialogInfo.Mes, ASelectIndex))
         return *Result;
-    return false;
+    TDialogListBox& Dialog = DialogInstance<TDialogListBox>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogListBoxCommaText(DialogInfo, ASelectIndex);
 }
 
 bool ExecuteDialogColor(TForm* /*Owner*/, const String& ATitle, const String& AMes, const String& /*ASampleStr*/,
@@ -216,7 +229,10 @@ bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogError", String(), ErrorStatusMes, BugReport))
         return *Result && !BugReport.empty();
-    return false;
+    // Its owner is always the application.
+    TDialogError& Dialog = DialogInstance<TDialogError>();
+    Dialog.SetCust(DialogCust);
+    return Dialog.ExecuteDialogError(ErrorStatusMes, BugReport);
 }
 
 void ShowOutputFileErrorMessage() {

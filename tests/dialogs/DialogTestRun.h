@@ -50,4 +50,13 @@ inline void Key(TFormDialog& D, int QtKey, Qt::KeyboardModifiers Mods = Qt::NoMo
     formtest::KeyUp(D, QtKey, Mods);
 }
 
+// Types ASCII text into the active part, one key and its character at a time.
+inline void Type(TFormDialog& D, const char* Text) {
+    for (const char* C = Text; *C; ++C) {
+        const int QtKey = (*C >= 'a' && *C <= 'z') ? *C - 'a' + 'A' : *C;
+        formtest::KeyDown(D, QtKey, Qt::NoModifier, QString(QChar(*C)));
+        formtest::KeyUp(D, QtKey);
+    }
+}
+
 }  // namespace dialogtest
