@@ -8,23 +8,13 @@
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_StringList.h"
 
-TDialogSaveOption::TDialogSaveOption(TForm* AOwner) : TFormDialog(AOwner, u"TDialogSaveOption") {
+TDialogSaveOption::TDialogSaveOption(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSaveOption") {
     DialogWidth96Dpi = 760;
     DialogHeight96Dpi = 580;
     DialogButtonKind = dkOkCancel;
     BigTitleText = u"保存";
     Mes = u"場所の設定を行います";
-    FPartsTab = CreateDialogParts<TPartsTab>(this, u"Tab", u"");
-    FPartsTab->TabKind = tkRoundTab;
-    FPartsTab->Vertical = true;
-    FPartsTab->TabButtonOnlyMark = true;
-    FPartsTab->ReflectTabCommaText(u"場所,自動保存");
-    FPartsTab->OnTabClick = [this](int32_t Index, const String&) {
-        if (Index < 0) return;
-        ReflectTabIndex(Index);
-        ActivateFirstParts();
-        FormPaintCue();
-    };
+    ReflectTabCommaText(u"場所,自動保存");
     FPartsEditDocumentPath = CreateDialogParts<TPartsEditPath>(this, u"DocumentPath", u"既定の文書の場所");
     FPartsEditFileOptionPath = CreateDialogParts<TPartsEditPath>(this, u"FileOptionPath", u"文書オプションファイルの場所");
     FPartsCheckBackup = CreateDialogCheck(this, u"CheckBackup", u"バックアップを有効にする");
@@ -45,7 +35,7 @@ TDialogSaveOption::TDialogSaveOption(TForm* AOwner) : TFormDialog(AOwner, u"TDia
                                             FPartsListBoxOpenFile->GetItemText(Index));
     };
     for (int32_t i = 0; i < PartsCount(); ++i)
-        if (Parts(i) != FPartsTab) Parts(i)->Visible = false;
+        if (Parts(i) != static_cast<TPartsBase*>(FPartsTab)) Parts(i)->Visible = false;
 }
 
 TPartsEditPath* TDialogSaveOption::PathField(int32_t Index) const {
@@ -65,28 +55,6 @@ void TDialogSaveOption::SelectAutoSaveKind(int32_t Index) {
     FPartsLabelDropAutoSaveKind->SetDropMenuIndex(Index);
     FPartsListBoxOpenFile->Visible = AutoSaveFileListVisible(Index);
     FormPaintCue();
-}
-
-int32_t TDialogSaveOption::TabIndex() const { return FPartsTab->TabIndex(); }
-
-void TDialogSaveOption::SetTabIndex(int32_t Value) {
-    FPartsTab->SetTabIndex(Value);
-    ReflectTabIndex(FPartsTab->TabIndex());
-    ActivateFirstParts();
-    FormPaintCue();
-}
-
-void TDialogSaveOption::ReflectMesPosition() {
-    TFormDialog::ReflectMesPosition();
-    if (BigTitleKind != dtkMiniLeft) MesX += ScreenDpiScale(20);
-}
-
-void TDialogSaveOption::ReflectCust() {
-    TFormDialog::ReflectCust();
-    if (!FPartsTab) return;
-    RCust C = FPartsTab->Cust();
-    C.ReflectColor(0, 0, Cust().QuarterBackColor, 0);
-    FPartsTab->SetCust(C);
 }
 
 void TDialogSaveOption::ReflectTabIndex(int32_t TabIndex) {
@@ -137,11 +105,9 @@ bool TDialogSaveOption::ExecuteDialogSaveOption(RSaveOptionDialogOption& Option)
 }
 
 void TDialogSaveOption::FormResize(int32_t W, int32_t H) {
-    TFormDialog::FormResize(W, H);
+    TDialogTab::FormResize(W, H);
     if (!FPartsListBoxOpenFile) return;
     const RCust& C = Cust();
-    FPartsTab->SetAllRect(TRect{0, 0, 3 * C.FontHeight, H});
-    TopPartsX = 6 * C.FontHeight;
     const int32_t Step = ScreenDpiScale(80);
     for (TPartsEditPath* P : {FPartsEditDocumentPath, FPartsEditFileOptionPath, FPartsEditBackupPath,
                               FPartsEditTrashPath, FPartsEditImagePath})

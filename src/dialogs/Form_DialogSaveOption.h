@@ -3,25 +3,21 @@
 // the automatic saving of documents (tab "自動保存"). An empty folder comes back empty (the
 // caller puts its default in its place where the options are stored); a folder typed without a
 // trailing "/" gets one.
-//
-// The two pages are chosen on a vertical tab strip along the left edge; a page shows its parts
-// and makes its first one active.
 
 #include "base/Unit_TypeInfo.h"
-#include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogTab.h"
 
 class TPartsCheck;
 class TPartsEditNumber;
 class TPartsEditPath;
 class TPartsLabelDrop;
 class TPartsListBox;
-class TPartsTab;
 
 inline constexpr const Char* AutoSaveKindCommaText =
     u"自動保存は一切行わない,指定文書のみ自動保存,新規文書と指定文書を自動保存,"
     u"新規文書と指定文書とこのアプリで作成した文書を自動保存,常に自動保存";
 
-class TDialogSaveOption : public TFormDialog {
+class TDialogSaveOption : public TDialogTab {
 public:
     explicit TDialogSaveOption(TForm* AOwner);
 
@@ -29,14 +25,7 @@ public:
     void LoadOption(const RSaveOptionDialogOption& Option);
     void StoreOption(RSaveOptionDialogOption& Option) const;
 
-    // Shows the page of a tab.
-    void ReflectTabIndex(int32_t TabIndex);
-    int32_t TabIndex() const;
-    // Selects a tab: its page shows and its first part becomes active.
-    void SetTabIndex(int32_t Value);
-
-    void ReflectMesPosition() override;
-    void ReflectCust() override;
+    void ReflectTabIndex(int32_t TabIndex) override;
     void FormResize(int32_t W, int32_t H) override;
 
     // The backup check changed: its three folders show with it.
@@ -51,7 +40,6 @@ public:
     TPartsListBox* OpenFile() const { return FPartsListBoxOpenFile; }
 
 private:
-    TPartsTab* FPartsTab = nullptr;
     TPartsEditPath* FPartsEditDocumentPath = nullptr;
     TPartsEditPath* FPartsEditFileOptionPath = nullptr;
     TPartsCheck* FPartsCheckBackup = nullptr;
