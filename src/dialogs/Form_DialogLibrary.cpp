@@ -46,8 +46,9 @@ void TDialogLibrary::Load(const String& CategoryCommaText, const String& FileNam
                           const String& Category, const String& Comment) {
     ReflectItemInfo(u"資料", u"資料となるファイル名あるいはURLと資料のタイトルを入力してください。\r\n"
                              u"分類と説明は未入力でもかまいません。");
-    FFetchTimer->SetEnabled(false);
-    FFetchUrl.clear();
+    // A fetch still running for an earlier item is taken and dropped when it ends.
+    FPendingUrl.clear();
+    FFetchTimer->SetEnabled(FFetch.valid());
     FPartsFileNameOrUrlUpdating = true;
     // The field holds exactly the value: no folder of an earlier item stays with it.
     FPartsFileNameOrUrl->SetFilePath(u"");
@@ -76,7 +77,7 @@ bool TDialogLibrary::ExecuteDialogLibrary(const String& CategoryCommaText, int32
                                           String& FileNameOrUrl, String& Title, String& Category, String& Comment) {
     Load(CategoryCommaText, FileNameOrUrl, Title, Category, Comment);
     const TModalResult Result = ExecuteDialog(FocusPartsIndex);
-    FFetchTimer->SetEnabled(false);
+    FPendingUrl.clear();
     if (Result != mrOk) return false;
     return Store(FileNameOrUrl, Title, Category, Comment);
 }
@@ -86,7 +87,7 @@ void TDialogLibrary::FileNameOrUrlChanged() {
     const String Text = FPartsFileNameOrUrl->Text();
     if (IsUrlText(Text)) {
         // Fetched once typing pauses, not once per typed character.
-        FFetchUrl = Text;
+        FPendingUrl = Text;
         FFetchTimer->SetInterval(LibraryTitleFetchPause);
         FFetchTimer->SetEnabled(true);
     } else if (!FPartsFileNameOrUrl->FilePathText().empty()) {
@@ -99,8 +100,13 @@ void TDialogLibrary::FileNameOrUrlChanged() {
 }
 
 void TDialogLibrary::StartFetch() {
-    if (FFetchUrl.empty() || FFetch.valid()) return;
-    const String Url = FFetchUrl;
+    if (FPendingUrl.empty() || FFetch.valid()) {
+        if (!FFetch.valid()) FFetchTimer->SetEnabled(false);
+        return;
+    }
+    FFetchingUrl = FPendingUrl;
+    FPendingUrl.clear();
+    const String Url = FFetchingUrl;
     const ELibraryTitleFetch Fetch = LibraryTitleFetch;
     FFetch = std::async(std::launch::async, [Fetch, Url] { return Fetch ? Fetch(Url) : String(); });
     FFetchTimer->SetInterval(FetchPollInterval);
@@ -114,19 +120,13 @@ bool TDialogLibrary::FetchReady() const {
 void TDialogLibrary::TakeFetchedTitle() {
     if (!FetchReady()) return;
     const String Title = FFetch.get();
-    const String Url = FFetchUrl;
-    FFetchTimer->SetEnabled(false);
-    if (FPartsFileNameOrUrl->Text() != Url) {
-        // The address changed while its page was fetched: fetch the new one after a pause.
-        if (IsUrlText(FPartsFileNameOrUrl->Text())) {
-            FFetchUrl = FPartsFileNameOrUrl->Text();
-            FFetchTimer->SetInterval(LibraryTitleFetchPause);
-            FFetchTimer->SetEnabled(true);
-        }
-        return;
-    }
-    FFetchUrl.clear();
-    if (Title.empty()) return;
+    const String Url = FFetchingUrl;
+    FFetchingUrl.clear();
+    // An address typed meanwhile is fetched after its own pause.
+    FFetchTimer->SetInterval(LibraryTitleFetchPause);
+    FFetchTimer->SetEnabled(!FPendingUrl.empty());
+    // Taken only for the address the field still shows, and only when a title was found.
+    if (Title.empty() || FPartsFileNameOrUrl->Text() != Url) return;
     FPartsEditTitle->SetText(Title);
     FPartsEditTitle->ChangeActive(true);
     FormPaintCue();

@@ -57,6 +57,7 @@ private:
     TPartsEditDrop* FPartsEditCategory = nullptr;
     bool FPartsFileNameOrUrlUpdating = false;
     std::unique_ptr<TTimer> FFetchTimer;
-    String FFetchUrl;
+    String FPendingUrl;   // typed, waiting for the pause
+    String FFetchingUrl;  // the address of the running fetch
     std::future<String> FFetch;
 };

@@ -78,11 +78,15 @@ protected:
         LibraryTitleFetch = Saved;
         Vcl_SetManualTimerClock(false);
     }
+    // Lets typing pause and waits for the fetch it starts.
+    void PauseAndFetch() {
+        Vcl_AdvanceTimerClock(LibraryTitleFetchPause);
+        for (int i = 0; i < 5000 && !D->FetchReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // Types an address, lets typing pause, waits for the fetch and takes its answer.
     void TypeAddress(const String& Url) {
         Type(D->FileNameOrUrl(), Url);
-        Vcl_AdvanceTimerClock(LibraryTitleFetchPause);
-        for (int i = 0; i < 5000 && !D->FetchReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PauseAndFetch();
         D->TakeFetchedTitle();
     }
     ELibraryTitleFetch Saved;
@@ -122,6 +126,19 @@ TEST_F(DialogLibraryTest, PageTitleFetchedOnceTypingPauses) {
     Type(D->Title(), u"自分の題");
     TypeAddress(u"https://unreachable.invalid/");
     EXPECT_EQ(D->Title()->Text(), u"自分の題");
+}
+
+TEST_F(DialogLibraryTest, TitleOfAnEarlierAddressIsDropped) {
+    LibraryTitleFetch = [](const String& Url) { return u"Title of " + Url; };
+    D->Load(u"", u"", u"", u"", u"");
+    Type(D->FileNameOrUrl(), u"https://a.example/");
+    PauseAndFetch();
+    Type(D->FileNameOrUrl(), u"https://b.example/");  // typed while a's page was fetched
+    D->TakeFetchedTitle();
+    EXPECT_EQ(D->Title()->Text(), u"");
+    PauseAndFetch();
+    D->TakeFetchedTitle();
+    EXPECT_EQ(D->Title()->Text(), u"Title of https://b.example/");
 }
 
 TEST_F(DialogLibraryTest, AddressAfterAFileComesBackUnchanged) {
