@@ -63,6 +63,7 @@ TEST(DialogPrintWindow, PdfPrinterAndPagesTwoToThree) {
     Option.ToPageNo = 1;
     Option.MaxPageNo = 10;
     bool Acted = false;
+    bool Grabbed = false;
     int32_t ButtonInk = 0;
     Vcl_SetModalDialogHook([&] {
         auto* D = dynamic_cast<TDialogPrint*>(RunningDialog());
@@ -77,8 +78,9 @@ TEST(DialogPrintWindow, PdfPrinterAndPagesTwoToThree) {
         if (!ClickAt(Menu->ClientToScreenAll(Centre(Menu->GetMenuItemRect(Index))))) return;
         if (!TypeInto(*D, D->FromPageNo(), "2") || !TypeInto(*D, D->ToPageNo(), "3")) return;
         Pump(200);
+        // xwd (x11-apps, installed by scripts/setup) writes what the X server shows.
         const std::string Shot = ArtefactFolder() + "print_dialog.xwd";
-        std::system(("xwd -root -silent -out '" + Shot + "'").c_str());
+        Grabbed = std::system(("xwd -root -silent -out '" + Shot + "'").c_str()) == 0;
         // The OK button (button 1, the darker of the two) is drawn in the bottom right corner.
         const TPoint TopLeft = D->ClientToScreenAll(TPoint{D->Button1Rect.Left, D->Button1Rect.Top});
         const TPoint BottomRight = D->ClientToScreenAll(TPoint{D->Button1Rect.Right, D->Button1Rect.Bottom});
@@ -97,6 +99,7 @@ TEST(DialogPrintWindow, PdfPrinterAndPagesTwoToThree) {
     EXPECT_EQ(Option.ToPageNo, 3);
     EXPECT_EQ(Option.PdfFileName, u"/doc/novel.pdf");
     EXPECT_GT(ButtonInk, 100);
+    EXPECT_TRUE(Grabbed);
 }
 
 }  // namespace
