@@ -1,7 +1,6 @@
 #include "dialogs/Form_DialogPathList.h"
 
 #include "base/All_File.h"
-#include "base/Unit_TypeInfo.h"
 #include "dialogs/Form_DialogParts.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Unit_DialogRule.h"
@@ -10,9 +9,11 @@
 #include "platform/Vcl_StringList.h"
 
 namespace {
-TPartsLabel* CreateIconButton(TFormParts* Form, const String& Name, Char Glyph, const String& Hint, ESimple OnClick) {
+// The desktop's icon font is not here: the buttons show plain signs of the dialog's font.
+TPartsLabel* CreateIconButton(TFormParts* Form, const String& Name, const String& Sign, const String& Hint,
+                              ESimple OnClick) {
     auto* P = CreateDialogParts<TPartsLabel>(Form, Name, u"");
-    P->SetText(String(1, Glyph));
+    P->SetText(Sign);
     P->HoverBackVisible = true;
     P->HintText = Hint;
     P->OnMouseClick = std::move(OnClick);
@@ -28,10 +29,10 @@ TDialogPathList::TDialogPathList(TForm* AOwner) : TFormDialog(AOwner, u"TDialogP
     FPartsListBoxPathList = CreateDialogParts<TPartsListBox>(this, u"ListPath", u"フォルダ一覧");
     FPartsListBoxPathList->SetActiveEnable(true);
     FPartsListBoxPathList->OnChangeCursorIndex = [this] { RefreshButtons(); };
-    FPartsLabelAdd = CreateIconButton(this, u"Add", 0xF8AA, u"追加", [this] { AddClick(); });
-    FPartsLabelDel = CreateIconButton(this, u"Del", 0xF8AB, u"削除", [this] { DelClick(); });
-    FPartsLabelUp = CreateIconButton(this, u"Up", 0xE650, u"上へ", [this] { MoveClick(true); });
-    FPartsLabelDown = CreateIconButton(this, u"Down", 0xE64F, u"下へ", [this] { MoveClick(false); });
+    FPartsLabelAdd = CreateIconButton(this, u"Add", u"＋", u"追加", [this] { AddClick(); });
+    FPartsLabelDel = CreateIconButton(this, u"Del", u"－", u"削除", [this] { DelClick(); });
+    FPartsLabelUp = CreateIconButton(this, u"Up", u"▲", u"上へ", [this] { MoveClick(true); });
+    FPartsLabelDown = CreateIconButton(this, u"Down", u"▼", u"下へ", [this] { MoveClick(false); });
 }
 
 TDialogPathList::~TDialogPathList() = default;
@@ -61,7 +62,6 @@ void TDialogPathList::LoadPathList(const TStringList& PathList) {
     FPathList.clear();
     for (int32_t i = 0; i < PathList.Count(); ++i) FPathList.push_back(PathList[i]);
     ShowList(0);
-    for (TPartsLabel* P : {FPartsLabelAdd, FPartsLabelDel, FPartsLabelUp, FPartsLabelDown}) P->FontName = IconFontName;
     RefreshButtons();
 }
 
