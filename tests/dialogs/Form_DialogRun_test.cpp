@@ -6,11 +6,14 @@
 #include "DialogStepTest.h"
 #include "DialogTestRun.h"
 #include "dialogs/Form_DialogExportPdf.h"
+#include "dialogs/Form_DialogPathList.h"
 #include "dialogs/Form_DialogPrint.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Parts_EditFileName.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Print.h"
+#include "platform/Vcl_StringList.h"
 
 using namespace dialogtest;
 
@@ -65,6 +68,24 @@ TEST_F(DialogRun, PdfExportHandsBackTheChosenName) {
     });
     EXPECT_TRUE(ExecuteDialogExportPdf(nullptr, Name, O));
     EXPECT_EQ(Name, u"/doc/final.pdf");
+}
+
+TEST_F(DialogRun, FolderListOpensOnItsListAndHandsBackOnlyOnOk) {
+    TStringList Folders(AString{u"/a/", u"/b/"});
+    OnNextRun([](TFormDialog& D) {
+        auto& P = dynamic_cast<TDialogPathList&>(D);
+        EXPECT_TRUE(P.ListPath()->Active());
+        P.DelClick();
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteDialogPathList(nullptr, Folders));
+    EXPECT_EQ(Folders.Count(), 2);
+    OnNextRun([](TFormDialog& D) {
+        dynamic_cast<TDialogPathList&>(D).DelClick();
+        Key(D, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ExecuteDialogPathList(nullptr, Folders));
+    EXPECT_EQ(Folders.Count(), 1);
 }
 
 }  // namespace
