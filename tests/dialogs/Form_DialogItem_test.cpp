@@ -117,7 +117,11 @@ TEST_F(DialogLibraryTest, PageTitleFetchedOnceTypingPauses) {
         return Url == u"https://example.org/" ? String(u"Example Domain") : String();
     };
     D->Load(u"", u"", u"自分の題", u"", u"");
-    TypeAddress(u"https://example.org/");
+    // Typed character by character: one fetch, once typing pauses.
+    D->FileNameOrUrl()->SelectAll();
+    for (Char C : String(u"https://example.org/")) D->FileNameOrUrl()->Input(String(1, C));
+    PauseAndFetch();
+    D->TakeFetchedTitle();
     EXPECT_EQ(Calls, 1);
     EXPECT_EQ(D->Title()->Text(), u"Example Domain");
     EXPECT_EQ(D->Category()->Text(), u"URL");
