@@ -16,6 +16,21 @@
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
 
+// The path, file-name, item, comparison, save-option, print and export dialogs.
+#include "dialogs/Form_DialogCharacter.h"
+#include "dialogs/Form_DialogDiff.h"
+#include "dialogs/Form_DialogDocumentInfo.h"
+#include "dialogs/Form_DialogExportImage.h"
+#include "dialogs/Form_DialogExportOoxml.h"
+#include "dialogs/Form_DialogExportPdf.h"
+#include "dialogs/Form_DialogFileName.h"
+#include "dialogs/Form_DialogIdea.h"
+#include "dialogs/Form_DialogLibrary.h"
+#include "dialogs/Form_DialogPath.h"
+#include "dialogs/Form_DialogPathList.h"
+#include "dialogs/Form_DialogPrint.h"
+#include "dialogs/Form_DialogSaveOption.h"
+
 RDialogExecuting DialogExecuting;
 
 namespace {
@@ -237,110 +252,6 @@ bool ExecuteDialogDateTimeFormat(TForm* /*Owner*/, const RDialogInfo& DialogInfo
     return false;
 }
 
-void ExecuteDialogMessageFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
-                                  bool /*ASizeVisible*/) {
-    const TDialogExecutingScope Running;
-    if (Scripted("ExecuteDialogMessageFileName", AFileNameWithPathWithExt, AMes)) return;
-    RunConfirm(Owner, dkClose, String(), AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
-}
-
-TModalResult ExecuteDialogConfirmFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
-                                          TDialogButtonKind ADialogButtonKind, bool /*ASizeVisible*/) {
-    const TDialogExecutingScope Running;
-    if (const auto Answer = Scripted("ExecuteDialogConfirmFileName", AFileNameWithPathWithExt, AMes))
-        return Answer->ModalResult;
-    return RunConfirm(Owner, ADialogButtonKind, String(), AMes + u"\r\n\r\n" + AFileNameWithPathWithExt);
-}
-
-bool ExecuteDialogPath(TForm* /*Owner*/, String& Path) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogPath", String(), Path, Path)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogPathList(TForm* /*Owner*/, TStringList& PathList) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogPathList", String(), String(), PathList)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogDocumentInfo(TForm* /*Owner*/, String& WriterName, String& Title, String& Genre, String& Numbering,
-                               String& Comment, bool& WriterNameIsAllDocument) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogDocumentInfo", Title, String(), WriterName, Title, Genre,
-                                         Numbering, Comment, WriterNameIsAllDocument))
-        return *Result;
-    return false;
-}
-
-bool ExecuteDialogLibrary(TForm* /*Owner*/, const String& /*CategoryCommaText*/, int32_t /*FocusPartsIndex*/,
-                          String& FileNameOrUrl, String& Title, String& Category, String& Comment) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogLibrary", Title, FileNameOrUrl, FileNameOrUrl, Title, Category,
-                                         Comment))
-        return *Result;
-    return false;
-}
-
-bool ExecuteDialogCharacter(TForm* /*Owner*/, const String& /*CategoryCommaText*/, int32_t /*FocusPartsIndex*/,
-                            String& Name, String& Yomi, String& Age, String& Category, String& Comment) {
-    const TDialogExecutingScope Running;
-    if (const auto Result =
-            ScriptedBool("ExecuteDialogCharacter", Name, String(), Name, Yomi, Age, Category, Comment))
-        return *Result;
-    return false;
-}
-
-bool ExecuteDialogIdea(TForm* /*Owner*/, const String& /*CategoryCommaText*/, int32_t /*FocusPartsIndex*/,
-                       String& IdeaMemo, String& Category) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogIdea", String(), IdeaMemo, IdeaMemo, Category)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogDiff(TForm* /*Owner*/, RDialogDiffOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogDiff", String(), Option.NewFileName, Option)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogSaveOption(TForm* /*Owner*/, RSaveOptionDialogOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogSaveOption", String(), String(), Option)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogPrint(TForm* /*Owner*/, RDialogPrintOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogPrint", String(), Option.PrinterName, Option)) return *Result;
-    return false;
-}
-
-bool ExecuteDialogExportPdf(TForm* /*Owner*/, String& FileNameWithPathWithExt, RDialogExportPdfOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogExportPdf", String(), FileNameWithPathWithExt,
-                                         FileNameWithPathWithExt, Option))
-        return *Result;
-    return false;
-}
-
-bool ExecuteDialogExportOoxml(TForm* /*Owner*/, String& FileNameWithPathWithExt,
-                              const TStringList& /*OoxmlFormatList*/, const TStringList* /*FontNameList*/,
-                              RDialogExportOoxmlOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogExportOoxml", String(), FileNameWithPathWithExt,
-                                         FileNameWithPathWithExt, Option))
-        return *Result;
-    return false;
-}
-
-bool ExecuteDialogExportImage(TForm* /*Owner*/, RDialogExportImageOption& Option) {
-    const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogExportImage", String(), Option.FileName, Option))
-        return *Result;
-    return false;
-}
-
 bool ExecuteDialogPhrase(TForm* /*Owner*/, TStringList& PhraseTexts) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogPhrase", String(), String(), PhraseTexts)) return *Result;
@@ -535,3 +446,135 @@ void ExecuteProgressOpenFile(int32_t ElapsedTimeSecond, const String& MesText, c
 }
 
 void ExecuteProgressHide() { HideProgress(); }
+
+// --- Path, file-name, item, comparison, save-option, print and export dialogs --------------------
+
+namespace {
+
+// Runs a dialog's own instance with the frame of every run (owner, colour set).
+template <class T, class F>
+auto RunOwnDialog(TForm* Owner, F&& Run) {
+    T& Dialog = DialogInstance<T>();
+    const TDialogRun Frame(Dialog, Owner);
+    return Run(Dialog);
+}
+
+}  // namespace
+
+void ExecuteDialogMessageFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
+                                  bool ASizeVisible) {
+    const TDialogExecutingScope Running;
+    if (Scripted("ExecuteDialogMessageFileName", AFileNameWithPathWithExt, AMes)) return;
+    RunOwnDialog<TDialogFileName>(Owner, [&](TDialogFileName& D) {
+        return D.ExecuteDialogMessageFileName(AMes, AFileNameWithPathWithExt, ASizeVisible);
+    });
+}
+
+TModalResult ExecuteDialogConfirmFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
+                                          TDialogButtonKind ADialogButtonKind, bool ASizeVisible) {
+    const TDialogExecutingScope Running;
+    if (const auto Answer = Scripted("ExecuteDialogConfirmFileName", AFileNameWithPathWithExt, AMes))
+        return Answer->ModalResult;
+    return RunOwnDialog<TDialogFileName>(Owner, [&](TDialogFileName& D) {
+        return D.ExecuteDialogConfirmFileName(AMes, AFileNameWithPathWithExt, ADialogButtonKind, ASizeVisible);
+    });
+}
+
+bool ExecuteDialogPath(TForm* Owner, String& Path) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogPath", String(), Path, Path)) return *Result;
+    return RunOwnDialog<TDialogPath>(Owner, [&](TDialogPath& D) { return D.ExecuteDialogPath(Path); });
+}
+
+bool ExecuteDialogPathList(TForm* Owner, TStringList& PathList) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogPathList", String(), String(), PathList)) return *Result;
+    return RunOwnDialog<TDialogPathList>(Owner, [&](TDialogPathList& D) { return D.ExecuteDialogPathList(PathList); });
+}
+
+bool ExecuteDialogDocumentInfo(TForm* Owner, String& WriterName, String& Title, String& Genre, String& Numbering,
+                               String& Comment, bool& WriterNameIsAllDocument) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogDocumentInfo", Title, String(), WriterName, Title, Genre,
+                                         Numbering, Comment, WriterNameIsAllDocument))
+        return *Result;
+    return RunOwnDialog<TDialogDocumentInfo>(Owner, [&](TDialogDocumentInfo& D) {
+        return D.ExecuteDialogDocumentInfo(WriterName, Title, Genre, Numbering, Comment, WriterNameIsAllDocument);
+    });
+}
+
+bool ExecuteDialogLibrary(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex, String& FileNameOrUrl,
+                          String& Title, String& Category, String& Comment) {
+    const TDialogExecutingScope Running;
+    if (const auto Result =
+            ScriptedBool("ExecuteDialogLibrary", Title, FileNameOrUrl, FileNameOrUrl, Title, Category, Comment))
+        return *Result;
+    return RunOwnDialog<TDialogLibrary>(Owner, [&](TDialogLibrary& D) {
+        return D.ExecuteDialogLibrary(CategoryCommaText, FocusPartsIndex, FileNameOrUrl, Title, Category, Comment);
+    });
+}
+
+bool ExecuteDialogCharacter(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex, String& Name,
+                            String& Yomi, String& Age, String& Category, String& Comment) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogCharacter", Name, String(), Name, Yomi, Age, Category, Comment))
+        return *Result;
+    return RunOwnDialog<TDialogCharacter>(Owner, [&](TDialogCharacter& D) {
+        return D.ExecuteDialogCharacter(CategoryCommaText, FocusPartsIndex, Name, Yomi, Age, Category, Comment);
+    });
+}
+
+bool ExecuteDialogIdea(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex, String& IdeaMemo,
+                       String& Category) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogIdea", String(), IdeaMemo, IdeaMemo, Category)) return *Result;
+    return RunOwnDialog<TDialogIdea>(Owner, [&](TDialogIdea& D) {
+        return D.ExecuteDialogIdea(CategoryCommaText, FocusPartsIndex, IdeaMemo, Category);
+    });
+}
+
+bool ExecuteDialogDiff(TForm* Owner, RDialogDiffOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogDiff", String(), Option.NewFileName, Option)) return *Result;
+    return RunOwnDialog<TDialogDiff>(Owner, [&](TDialogDiff& D) { return D.ExecuteDialogDiff(Option); });
+}
+
+bool ExecuteDialogSaveOption(TForm* Owner, RSaveOptionDialogOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogSaveOption", String(), String(), Option)) return *Result;
+    return RunOwnDialog<TDialogSaveOption>(Owner,
+                                           [&](TDialogSaveOption& D) { return D.ExecuteDialogSaveOption(Option); });
+}
+
+bool ExecuteDialogPrint(TForm* Owner, RDialogPrintOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogPrint", String(), Option.PrinterName, Option)) return *Result;
+    return RunOwnDialog<TDialogPrint>(Owner, [&](TDialogPrint& D) { return D.ExecuteDialogPrint(Option); });
+}
+
+bool ExecuteDialogExportPdf(TForm* Owner, String& FileNameWithPathWithExt, RDialogExportPdfOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result =
+            ScriptedBool("ExecuteDialogExportPdf", String(), FileNameWithPathWithExt, FileNameWithPathWithExt, Option))
+        return *Result;
+    return RunOwnDialog<TDialogExportPdf>(
+        Owner, [&](TDialogExportPdf& D) { return D.ExecuteDialogExportPdf(FileNameWithPathWithExt, Option); });
+}
+
+bool ExecuteDialogExportOoxml(TForm* Owner, String& FileNameWithPathWithExt, const TStringList& OoxmlFormatList,
+                              const TStringList* FontNameList, RDialogExportOoxmlOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogExportOoxml", String(), FileNameWithPathWithExt,
+                                         FileNameWithPathWithExt, Option))
+        return *Result;
+    return RunOwnDialog<TDialogExportOoxml>(Owner, [&](TDialogExportOoxml& D) {
+        return D.ExecuteDialogExportOoxml(FileNameWithPathWithExt, OoxmlFormatList, FontNameList, Option);
+    });
+}
+
+bool ExecuteDialogExportImage(TForm* Owner, RDialogExportImageOption& Option) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogExportImage", String(), Option.FileName, Option)) return *Result;
+    return RunOwnDialog<TDialogExportImage>(Owner,
+                                            [&](TDialogExportImage& D) { return D.ExecuteDialogExportImage(Option); });
+}

@@ -172,6 +172,15 @@ const RIcon kIcons[] = {
          p.Line(0.3f, 0.6f, 0.7f, 0.6f);
          p.Line(0.7f, 0.6f, 0.85f, 0.92f);
      }},
+    // Browse (the file and folder fields of the dialogs): an open folder.
+    {0xED43, [](const TIconPen& p) {
+         p.Line(0.08f, 0.22f, 0.38f, 0.22f);
+         p.Line(0.38f, 0.22f, 0.46f, 0.32f);
+         p.Line(0.46f, 0.32f, 0.84f, 0.32f);
+         p.Line(0.84f, 0.32f, 0.84f, 0.45f);
+         p.Line(0.08f, 0.22f, 0.08f, 0.82f);
+         p.Poly({{0.08f, 0.82f}, {0.22f, 0.45f}, {0.96f, 0.45f}, {0.8f, 0.82f}, {0.08f, 0.82f}});
+     }},
     // Library: books on a shelf.
     {0xE8F1, [](const TIconPen& p) {
          p.Frame(0.1f, 0.15f, 0.3f, 0.88f);

@@ -444,6 +444,7 @@ bool TFormMenu::OpenSubMenu(bool SelectFirst) {
     if (!Item.SubMenuExists) return false;
     if (!FSubFormMenu) {
         FSubFormMenu = std::make_unique<TFormMenu>(nullptr);
+        FSubFormMenu->SetOwner(this);
         FSubFormMenu->FParentMenu = this;
     }
     TFormMenu& Sub = *FSubFormMenu;

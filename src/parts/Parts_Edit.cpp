@@ -721,6 +721,7 @@ bool TPartsEdit::HideNoActiveForm() {
 void TPartsEdit::ShowPopupMenu(TPoint Q) {
     if (!FFormPopupMenu) {
         FFormPopupMenu = std::make_unique<TFormMenu>(nullptr);
+        FFormPopupMenu->SetOwner(Form());
         FFormPopupMenu->IsBorderLineMinimum = false;
         FFormPopupMenu->SetBorderLineWidth(2);
         FFormPopupMenu->BorderLineCornerWidth = 0;

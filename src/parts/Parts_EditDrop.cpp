@@ -102,6 +102,8 @@ bool TPartsEditDrop::ShowDropMenu() {
     if ((FDropMenuTexts->Count() == 0 && FDropMenuColors.empty()) || !DropButtonReady()) return false;
     if (!FDropMenuForm) {
         FDropMenuForm = std::make_unique<TFormMenu>(nullptr);
+        // Above its form, so that the form's modal run (a dialog) leaves the list clickable.
+        FDropMenuForm->SetOwner(Form());
         FDropMenuForm->IsTopMenu = true;
         FDropMenuForm->BorderLineCornerWidth = 0;
         FDropMenuForm->IsBorderLineMinimum = true;

@@ -86,6 +86,7 @@ bool TPartsLabelDrop::HideNoActiveForm() {
 void TPartsLabelDrop::CreateDropMenu() {
     if (FDropMenuForm) return;
     FDropMenuForm = std::make_unique<TFormMenu>(nullptr);
+    FDropMenuForm->SetOwner(Form());
     FDropMenuForm->BorderLineCornerWidth = 0;
     FDropMenuForm->IsBorderLineMinimum = true;
     FDropMenuForm->BorderLineIsHalfBackColor = true;

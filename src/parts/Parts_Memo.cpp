@@ -870,6 +870,7 @@ bool TPartsMemo::GetMouseDoubleClickEnable(TMouseButton, TShiftState, TPoint, TP
 void TPartsMemo::ShowPopupMenu(TPoint Q) {
     if (!FFormPopupMenu) {
         FFormPopupMenu = std::make_unique<TFormMenu>(nullptr);
+        FFormPopupMenu->SetOwner(Form());
         FFormPopupMenu->IsBorderLineMinimum = false;
         FFormPopupMenu->SetBorderLineWidth(3);
         FFormPopupMenu->BorderLineCornerWidth = 0;

@@ -19,14 +19,15 @@ namespace {
 
 bool PrivateUse(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
 
-// The private-use code points the parts' sources name, and the icons of the writing-support
+// The private-use code points the parts' and dialogs' sources name, and the icons of the writing-support
 // lists that the list box shows, as "\uXXXX" escapes or as four-digit character constants: read
 // from the sources, so a glyph added there later is walked too.
 std::set<Char> PartsGlyphs() {
     std::set<Char> glyphs;
     const std::filesystem::path src = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src";
     std::vector<std::filesystem::path> files{src / "document" / "Unit_WritingSupport.cpp"};
-    for (const auto& entry : std::filesystem::directory_iterator(src / "parts")) files.push_back(entry.path());
+    for (const char* folder : {"parts", "dialogs"})
+        for (const auto& entry : std::filesystem::directory_iterator(src / folder)) files.push_back(entry.path());
     const std::regex code(R"((?:\\u|\b0x)([0-9A-Fa-f]{4})\b)");
     for (const auto& file : files) {
         std::ifstream in(file);

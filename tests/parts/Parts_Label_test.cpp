@@ -280,3 +280,14 @@ TEST_F(PartsLabelTest, HintFromTheEventGoesUnderThePointer) {
 }
 
 }  // namespace
+
+// A hidden part draws nothing, its caption above it included (a dialog page hides its parts).
+TEST_F(PartsLabelTest, HiddenPartDrawsNoCaption) {
+    TPartsLabel* L = AddLabel(u"本文");
+    L->SetAllRect(TRect{10, 30, 310, 48});
+    L->Caption = u"見出し";
+    const TRect Above{10, 2, 310, 29};
+    EXPECT_GT(BoxNot(Form.Drawn(), Above, FormGround).Right, 0);
+    L->Visible = false;
+    EXPECT_EQ(BoxNot(Form.Drawn(), Above, FormGround).Right, 0);
+}

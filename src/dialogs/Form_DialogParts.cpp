@@ -1,0 +1,51 @@
+#include "dialogs/Form_DialogParts.h"
+
+TPartsCheck* CreateDialogCheck(TFormParts* Form, const String& Name, const String& Caption) {
+    auto* P = CreateDialogParts<TPartsCheck>(Form, Name, u"");
+    P->CheckCaption = Caption;
+    return P;
+}
+
+TPartsLabelDrop* CreateDialogLabelDrop(TFormParts* Form, const String& Name, const String& Caption,
+                                       const String& ItemsCommaText) {
+    auto* P = CreateDialogParts<TPartsLabelDrop>(Form, Name, Caption);
+    P->Alignment = amTentuki;
+    if (!ItemsCommaText.empty()) P->ReflectOption(ItemsCommaText, nullptr, 0);
+    return P;
+}
+
+TPartsEditNumber* CreateDialogNumber(TFormParts* Form, const String& Name, const String& Caption, const String& Unit,
+                                     int32_t Min, int32_t Max, int32_t Value) {
+    auto* P = CreateDialogParts<TPartsEditNumber>(Form, Name, Caption);
+    P->UnitStr = Unit;
+    P->UpDownButtonVisible = true;
+    P->Min = Min;
+    P->Max = Max;
+    P->SetNumberInteger(Value);
+    return P;
+}
+
+void ReflectPartsLineSpace(TPartsBase* Parts, float Ratio) {
+    RCust C = Parts->Cust();
+    C.ReflectLineSpace(Ratio);
+    Parts->SetCust(C);
+}
+
+void ReflectPartsFont(TPartsBase* Parts, const RCust& FormCust, const String& FontName, float FontSize,
+                      float HalfLineSpaceRatio) {
+    RCust C = FormCust;
+    C.FontName = FontName;
+    C.FontSize = FontSize;
+    C.HalfLineSpaceRatio = HalfLineSpaceRatio;
+    Parts->SetCust(C);
+}
+
+String DialogMemoText(const TPartsMemo& Memo) {
+    String Text;
+    for (const String& Line : Memo.Texts()) Text += Line + u"\r\n";
+    return Text;
+}
+
+void SetPartsLineRect(TPartsBase* Parts, int32_t Left, int32_t Top, int32_t Right) {
+    Parts->SetAllRect(TRect{Left, Top, Right, Top + Parts->Cust().LineHeight});
+}

@@ -1,0 +1,139 @@
+#include "dialogs/Unit_DialogRule.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Vcl_StringList.h"
+
+namespace {
+
+TEST(DialogRule, FileKindFilterAndDefaultExtension) {
+    EXPECT_EQ(FileKindFilter(fkPdf), u"PDFファイル|*.pdf|すべてのファイル|*.*");
+    EXPECT_EQ(FileKindFilter(fkAll), u"すべてのファイル|*.*|すべてのファイル|*.*");
+    struct Row { TFileKind Kind; const char16_t* Current; const char16_t* Expected; };
+    const Row Rows[] = {
+        {fkTxt, u"", u"txt"}, {fkPdf, u"txt", u"pdf"}, {fkXps, u"", u"xps"},
+        {fkOoxml, u"", u""}, {fkPng, u"pdf", u"pdf"}, {fkAll, u"txt", u"txt"},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(FileKindDefaultExt(R.Kind, R.Current), R.Expected) << R.Kind;
+}
+
+TEST(DialogRule, FileNameDialogTexts) {
+    EXPECT_EQ(FileSizeText(0), u"0 バイト");
+    EXPECT_EQ(FileSizeText(999), u"999 バイト");
+    EXPECT_EQ(FileSizeText(1000), u"1,000 バイト");
+    EXPECT_EQ(FileSizeText(1234567), u"1,234,567 バイト");
+    EXPECT_EQ(FileNameDialogPathText(u"/home/a/b.txt"), u"/home/a/");
+    EXPECT_EQ(FileNameDialogPathText(u"b.txt"), u"※保存場所はこのあとダイアログで入力");
+    EXPECT_EQ(FileNameDialogCalcMes(u"保存しますか？", u"b.txt", u"/a/"),
+              u"保存しますか？\r\n\r\n　【名前】　b.txt\r\n　【場所】　/a/");
+}
+
+// The folder list's buttons and edits, as the dialog's Add, Del, Up and Down run them.
+TEST(DialogRule, PathListEdits) {
+    struct EnRow { int32_t Count, Selected; bool Del, Up, Down; };
+    const EnRow EnRows[] = {
+        {0, -1, false, false, false}, {1, 0, true, false, false},
+        {3, 0, true, false, true},    {3, 1, true, true, true},   {3, 2, true, true, false},
+    };
+    for (const EnRow& R : EnRows) {
+        const RPathListEnables E = PathListEnables(R.Count, R.Selected);
+        EXPECT_EQ(E.Del, R.Del) << R.Count << "/" << R.Selected;
+        EXPECT_EQ(E.Up, R.Up) << R.Count << "/" << R.Selected;
+        EXPECT_EQ(E.Down, R.Down) << R.Count << "/" << R.Selected;
+    }
+
+    AString List;
+    int32_t Sel = -1;
+    PathListAdd(List, Sel, u"/x");  // empty list: the only entry, with its "/"
+    EXPECT_EQ(List, (AString{u"/x/"}));
+    EXPECT_EQ(Sel, 0);
+    PathListAdd(List, Sel, u"/y/");  // before the selected entry, and selected
+    EXPECT_EQ(List, (AString{u"/y/", u"/x/"}));
+    EXPECT_EQ(Sel, 0);
+    PathListMove(List, Sel, true);  // Up on entry 0 does nothing
+    EXPECT_EQ(List, (AString{u"/y/", u"/x/"}));
+    PathListMove(List, Sel, false);
+    EXPECT_EQ(List, (AString{u"/x/", u"/y/"}));
+    EXPECT_EQ(Sel, 1);
+    PathListDel(List, Sel);  // the last removed: the new last is selected
+    EXPECT_EQ(List, (AString{u"/x/"}));
+    EXPECT_EQ(Sel, 0);
+    PathListDel(List, Sel);
+    EXPECT_TRUE(List.empty());
+    EXPECT_EQ(Sel, -1);
+}
+
+TEST(DialogRule, LibraryCategoryWords) {
+    struct Row { const char16_t* Name; const char16_t* Word; };
+    const Row Rows[] = {
+        {u"https://example.org/a.pdf", u"URL"}, {u"http://x", u"URL"}, {u"/d/plan.txt", u"テキスト"},
+        {u"/d/a.PNG", u"画像"}, {u"/d/a.gif", u"画像"}, {u"/d/plan.pdf", u"PDF"}, {u"/d/a.mp3", u"音"},
+        {u"/d/a.mov", u"動画"}, {u"/d/a.docx", u""}, {u"memo", u""},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(LibraryCategoryWord(R.Name), R.Word) << &R - Rows;
+    EXPECT_EQ(LibraryCategoryAdd(u"", u"PDF"), u"PDF");
+    EXPECT_EQ(LibraryCategoryAdd(u"画像", u"画像"), u"画像");
+    EXPECT_EQ(LibraryCategoryAdd(u"資料・画像", u"画像"), u"資料・画像");
+    EXPECT_EQ(LibraryCategoryAdd(u"資料", u"PDF"), u"資料・PDF");
+    EXPECT_EQ(LibraryCategoryAdd(u"資料", u""), u"資料");
+}
+
+TEST(DialogRule, SaveOptionRules) {
+    // A stored wait below 1 shows the default, not the field's previous value.
+    EXPECT_EQ(AutoSaveSecondsShown(0), 5);
+    EXPECT_EQ(AutoSaveSecondsShown(-3), 5);
+    EXPECT_EQ(AutoSaveSecondsShown(1), 1);
+    EXPECT_EQ(AutoSaveSecondsShown(30), 30);
+    const bool Visible[] = {false, true, true, true, false};
+    for (int32_t K = 0; K < TAutoSaveKindCount; ++K) EXPECT_EQ(AutoSaveFileListVisible(K), Visible[K]) << K;
+    EXPECT_TRUE(AutoSaveCheckLocked(asCust, u"新規文書"));
+    EXPECT_FALSE(AutoSaveCheckLocked(asCustNew, u"新規文書"));
+    EXPECT_FALSE(AutoSaveCheckLocked(asCust, u"原稿"));
+}
+
+TEST(DialogRule, PrintOutputAndPages) {
+    EXPECT_TRUE(IsPrintToFilePrinter(u"Microsoft Print to PDF"));
+    EXPECT_FALSE(IsPrintToFilePrinter(u"Office PDF Writer"));  // only contains "PDF"
+    EXPECT_FALSE(IsPrintToFilePrinter(u"microsoft print to pdf"));
+
+    struct Row { const char16_t* Folder; const char16_t* Name; const char16_t* Text; const char16_t* Out; };
+    const Row Rows[] = {
+        {u"", u"", u"/doc/a.txt", u"/doc/a.pdf"},                // empty field: the document's name
+        {u"/out/", u"b.pdf", u"/doc/a.txt", u"/out/b.pdf"},      // the folder shown is the folder used
+        {u"/out", u"b.pdf", u"/doc/a.txt", u"/out/b.pdf"},
+        {u"", u"b.pdf", u"/doc/a.txt", u"/doc/b.pdf"},           // never relative to the current folder
+        {u"", u"/tmp/c.pdf", u"/doc/a.txt", u"/tmp/c.pdf"},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(PrintOutputFileName(R.Folder, R.Name, R.Text), R.Out) << &R - Rows;
+
+    struct PageRow { int32_t From, To, Max, Copies; bool Valid; };
+    const PageRow Pages[] = {
+        {2, 3, 10, 1, true}, {3, 3, 3, 1, true}, {3, 2, 10, 1, false}, {0, 2, 10, 1, false},
+        {1, 11, 10, 1, false}, {1, 2, 10, 0, false},
+    };
+    for (const PageRow& P : Pages)
+        EXPECT_EQ(PrintPagesValid(P.From, P.To, P.Max, P.Copies), P.Valid) << P.From << ".." << P.To;
+}
+
+TEST(DialogRule, ImageSizesAndDocxFormats) {
+    EXPECT_EQ(ImageSizeIndex(720), 0);
+    EXPECT_EQ(ImageSizeIndex(4090), 5);
+    EXPECT_EQ(ImageSizeIndex(4096), ImageSizeCustomIndex);
+    EXPECT_EQ(ImageSizeIndex(1000), ImageSizeCustomIndex);
+    TStringList Items;
+    Items.SetCommaText(ImageSizeItemsCommaText);
+    ASSERT_EQ(Items.Count(), 8);
+    for (int32_t i = 0; i < ImageSizePresetCount; ++i) EXPECT_EQ(ImageSizeOfItem(Items[i]), ImageSizePresets[i]);
+    EXPECT_EQ(ImageSizeOfItem(Items[7]), 1920);
+
+    TStringList Formats;
+    Formats.SetCommaText(u"小説,脚本（標準）");
+    EXPECT_EQ(OoxmlFormatIndex(Formats, u""), 0);
+    EXPECT_EQ(OoxmlFormatIndex(Formats, u"脚本（標準）"), 1);
+    EXPECT_EQ(OoxmlFormatIndex(Formats, u"消えた書式"), -1);
+    EXPECT_EQ(OoxmlFormatIndex(TStringList(), u""), -1);
+    EXPECT_TRUE(IsScenarioFormatName(u"脚本（標準）"));
+    EXPECT_FALSE(IsScenarioFormatName(u"小説"));
+}
+
+}  // namespace
