@@ -66,6 +66,13 @@ void MoveBookmarksWithStrings(TEditWorkAnalyze& A, int32_t First, int32_t Count,
     SetBookmarks(A, Items);
 }
 
+// The node of a heading, its end clamped to the last string (the chapter range of the last node
+// runs to "no end").
+void NodeRange(TEditWorkAnalyze& A, int32_t Heading, int32_t& First, int32_t& Last) {
+    A.GetChapterStartEndStringNo(Heading, First, Last);
+    Last = std::min(Last, A.StringCount() - 1);
+}
+
 String JoinStrings(TEditWorkAnalyze& A, int32_t First, int32_t Last) {
     String R;
     for (int32_t N = First; N <= Last; ++N) R += (N > First ? u"\r\n" : u"") + A.StringNoText(N);
@@ -175,7 +182,9 @@ void TEditWorkEdit::TreeClose() { TreeOpenClose(false); }
 
 void TEditWorkEdit::TreeOpenCloseToggle() {
     if (!FWork || !FWork->Analyze->HeadingInfoList()) return;
-    if (FWork->Analyze->HeadingInfoList()->ExistsOpenNode()) TreeClose();
+    // Fold all while any heading is still unfolded, else unfold all (a toggle keyed on "some
+    // heading is folded" would fold again and never unfold).
+    if (FWork->Analyze->HeadingInfoList()->ExistsCloseNode()) TreeClose();
     else TreeOpen();
 }
 
@@ -336,7 +345,7 @@ void TEditWorkEdit::NodeDel() {
     const int32_t Heading = W.HeadingStringNo;
     if (!FindHeading(A.HeadingInfoList(), Heading)) return;
     int32_t First = -1, LastOfNode = -1;
-    A.GetChapterStartEndStringNo(Heading, First, LastOfNode);
+    NodeRange(A, Heading, First, LastOfNode);
     if (First < 0 || LastOfNode < First) return;
     const int32_t Last = A.StringCount() - 1;
     RStringPoint S{1, First}, E{1, LastOfNode + 1};
@@ -419,7 +428,7 @@ void TEditWorkEdit::NodeMovePrev() {
     const int32_t Heading = FWork->HeadingStringNo;
     if (Heading <= 0 || !FindHeading(H, Heading)) return;
     int32_t First = -1, LastOfNode = -1;
-    A.GetChapterStartEndStringNo(Heading, First, LastOfNode);
+    NodeRange(A, Heading, First, LastOfNode);
     if (First <= 0 || LastOfNode < First) return;
     const int32_t T = H->PrevSameLevelHeadingStringNo(First);
     if (T < 0 || T >= First) return;
@@ -435,7 +444,7 @@ void TEditWorkEdit::NodeMoveNext() {
     const int32_t Last = A.StringCount() - 1;
     if (Heading < 0 || Heading >= Last || !FindHeading(H, Heading)) return;
     int32_t First = -1, LastOfNode = -1;
-    A.GetChapterStartEndStringNo(Heading, First, LastOfNode);
+    NodeRange(A, Heading, First, LastOfNode);
     if (First < 0 || LastOfNode >= Last) return;
     const int32_t N = H->NextHeadingStringNo(LastOfNode);
     if (N < 0 || N <= LastOfNode) return;
