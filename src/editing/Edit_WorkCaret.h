@@ -10,7 +10,6 @@
 // Every method does nothing (or returns its empty result) when the pane is null.
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "base/Unit_Type.h"
@@ -152,9 +151,6 @@ public:
     String PositionToNoteStr(const TPoint& PositionOnWindow) const;
     // One step of the drag auto-scroll timer in TimerScrollDirection.
     void TimerJumpCaretEvent();
-    // Asks the jump's line number (Mes, Unit, the prefilled and entered number): the window's
-    // number dialog; tests answer it themselves. False: cancelled.
-    std::function<bool(const String& Mes, const String& Unit, int32_t& Number)> OnAskNumber;
 
 private:
     // The drawing that ends a move: the fast line scroll, the lines between the old and new

@@ -10,10 +10,12 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_StringInfo.h"
 #include "document/Unit_VlMarkup.h"
+#include "dialogs/Form_Execute.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
+#include "parts/Form_Parts.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_Screen.h"
@@ -41,9 +43,12 @@ int32_t TEditWorkCaret::ColumnNumberToLineNo(int32_t Number) const {
 }
 
 void TEditWorkCaret::JumpLineNoDialog() {
-    if (FWork == nullptr || !OnAskNumber) return;
+    if (FWork == nullptr) return;
+    RDialogInfo Info;
+    Info.Mes = u"移動先の行番号を入力してください。";
+    Info.UnitStr = u"行";
     int32_t Number = LineNoToColumnNumber(FCaret.LineNo);
-    if (!OnAskNumber(u"移動先の行番号を入力してください。", u"行", Number)) return;
+    if (!ExecuteDialogNumberInteger(FWin ? FWin->Form() : nullptr, Info, Number)) return;
     JumpLineNo(ColumnNumberToLineNo(Number));
 }
 

@@ -242,7 +242,7 @@ public:
     void ConvertKata();
     void ConvertUpcase();
     void ConvertLowcase();
-    // Asks the options (OnAskCharTypeUnity), unifies, stores them back.
+    // Asks the options (the unification dialog), unifies, stores them back.
     void CharTypeUnity();
     // The unification with the given options over the selection, else the edit range; one step.
     void CharTypeUnityExecute(const RCharTypeUnityOption& Option);
@@ -286,9 +286,6 @@ public:
     // The same to a string point (the hit test's answer).
     void DragCutOrCopyPasteTo(bool IsCopy, const RCaret& DropCaret);
 
-    // Questions of the transformations (the window's dialogs; tests answer them). False: cancel.
-    std::function<bool(RCharTypeUnityOption& Option)> OnAskCharTypeUnity;
-    std::function<bool(const String& Mes)> OnAskOkCancel;
     // Called in the script layout after the laid-out text stands in the pane (tests fail here).
     std::function<void()> OnScenarioLaidOut;
 

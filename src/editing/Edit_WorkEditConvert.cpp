@@ -32,6 +32,7 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
@@ -334,11 +335,11 @@ void TEditWorkEdit::ConvertLowcase() { ConvertExecute(5); }
 
 void TEditWorkEdit::CharTypeUnity() {
     TWork* Work = nullptr;
-    if (!CanEdit(true, false, false, Work) || !OnAskCharTypeUnity) return;
+    if (!CanEdit(true, false, false, Work)) return;
     RCharTypeUnityOption O;
     IniTextToCharTypeUnityOption(O, AppOption().CharTypeUnityOption);
     O.Decimal = ctudNone;
-    if (!OnAskCharTypeUnity(O)) return;
+    if (!ExecuteDialogCharTypeUnity(FWin ? FWin->Form() : nullptr, O)) return;
     CharTypeUnityExecute(O);
     AppOption().CharTypeUnityOption = CharTypeUnityOptionToIniText(O);
 }
@@ -687,7 +688,9 @@ void TEditWorkEdit::Connect(bool DeleteSpace) {
 void TEditWorkEdit::RestoreScenario(bool ExecuteTogakiRenketu, bool ExecuteSerifuRenketu) {
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work)) return;
-    if (OnAskOkCancel && !OnAskOkCancel(u"シナリオ整形を実行します。よろしいですか？\r\n※アンドゥも可能です。")) return;
+    if (!ExecuteDialogOkCancel(FWin ? FWin->Form() : nullptr,
+                               u"シナリオ整形を実行します。よろしいですか？\r\n※アンドゥも可能です。"))
+        return;
     TWork& W = *FWork;
     TEditWorkAnalyze& A = *W.Analyze;
     const TEditWorkStartEnd& SE = *W.StartEnd;

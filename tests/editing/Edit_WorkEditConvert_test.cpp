@@ -10,6 +10,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -164,23 +165,20 @@ TEST(EditCharTypeUnity, OptionTable) {
 TEST(EditCharTypeUnity, DialogOptionsAreReadAndStored) {
     Pane P({u"12"});
     const String Saved = AppOption().CharTypeUnityOption;
-    RCharTypeUnityOption Shown;
-    P.Edit().OnAskCharTypeUnity = [&](RCharTypeUnityOption& O) {
-        Shown = O;
-        O.Number = ctunAllZenkaku;
-        return true;
-    };
-    P.Edit().CharTypeUnity();
+    {
+        TDialogScript Script({DialogAnswerOk({u"Number=2"})});  // ctunAllZenkaku
+        P.Edit().CharTypeUnity();
+        EXPECT_EQ(Script.Calls().size(), 1u);
+    }
     EXPECT_EQ(U8(P.Text()), U8(u"１２"));
     RCharTypeUnityOption Stored;
     IniTextToCharTypeUnityOption(Stored, AppOption().CharTypeUnityOption);
     EXPECT_EQ(Stored.Number, ctunAllZenkaku);
     // Cancel changes nothing.
-    P.Edit().OnAskCharTypeUnity = [](RCharTypeUnityOption& O) {
-        O.Number = ctunAllHankaku;
-        return false;
-    };
-    P.Edit().CharTypeUnity();
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        P.Edit().CharTypeUnity();
+    }
     EXPECT_EQ(U8(P.Text()), U8(u"１２"));
     AppOption().CharTypeUnityOption = Saved;
 }
@@ -251,7 +249,8 @@ TEST(EditRestoreScenario, FailureLeavesTheTextAndLaterEditsAreRecorded) {
     std::vector<String> Errors;
     const EErrorMessage Old = OnErrorMessage;
     OnErrorMessage = [&](const String& C, const String&, const String&) { Errors.push_back(C); };
-    P.Edit().OnAskOkCancel = [](const String&) { return true; };
+    TDialogScript Answers;
+    Answers.Push(DialogAnswerOk());
     P.Edit().OnScenarioLaidOut = [] { throw std::runtime_error("injected"); };
     P.Edit().RestoreScenario(true, true);
     OnErrorMessage = Old;
@@ -267,12 +266,13 @@ TEST(EditRestoreScenario, FailureLeavesTheTextAndLaterEditsAreRecorded) {
     // Without the failure the new script is one undo step from the old one.
     P.Undo().UndoEdit();
     P.Edit().OnScenarioLaidOut = nullptr;
+    Answers.Push(DialogAnswerOk());
     P.Edit().RestoreScenario(true, true);
     const String After = P.Text();
     EXPECT_NE(U8(After), U8(Joined(Script)));
     ExpectOneStep(P, Script, After);
     // Cancel changes nothing.
-    P.Edit().OnAskOkCancel = [](const String&) { return false; };
+    Answers.Push(DialogAnswerCancel());
     P.Undo().UndoEdit();
     P.Edit().RestoreScenario(true, true);
     EXPECT_EQ(U8(P.Text()), U8(Joined(Script)));
