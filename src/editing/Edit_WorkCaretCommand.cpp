@@ -54,13 +54,16 @@ void TEditWorkCaret::JumpLineNoDialog() {
 
 void TEditWorkCaret::JumpLastEditStringPoint() {
     if (FWork == nullptr) return;
-    JumpStringPoint(FLastEditStringPoint, cdNone, mcLeap);
+    const RStringPoint Last = FLastEditStringPoint;
+    JumpStringPoint(Last, cdNone, mcLeap);
 }
 
 void TEditWorkCaret::LastCaret() {
     if (FWork == nullptr) return;
-    // The old string point, not the old caret: an edit since may have moved the lines.
-    JumpStringPoint(FOldStringPoint, cdNone, mcLeap);
+    // The old string point, not the old caret: an edit since may have moved the lines. A copy:
+    // the move itself overwrites the old point.
+    const RStringPoint Old = FOldStringPoint;
+    JumpStringPoint(Old, cdNone, mcLeap);
 }
 
 void TEditWorkCaret::CaretHeadingNo(int32_t HeadingNo, bool AllLevel) {
