@@ -91,6 +91,13 @@ String JoinLines(const TStringList& L) {
     return R;
 }
 
+// The paragraph tag's "]" (0 without a tag).
+int32_t ParagraphTagEndOf(const String& S) {
+    if (S.rfind(u"[=", 0) != 0) return 0;
+    const RVlMarkupParagraphInfo P = GetVlMarkupParagraphInfo(S);
+    return P.Enable ? P.EndElement : 0;
+}
+
 bool Hidden(const ABoolean& H, int32_t I) { return static_cast<size_t>(I) < H.size() && H[static_cast<size_t>(I)]; }
 
 const String HankakuDigits = u"0123456789";
@@ -514,11 +521,29 @@ void TEditWorkEdit::Restore() {
         const int32_t Count = A.LineCountOfString(N);
         Lines += std::max(Count, 1);
         if (L0 < 0 || Count <= 1) continue;
+        const String Old = A.StringNoText(N);
+        const bool Own = W.WorkStyle.VlMarkupEnable;
         String New;
         for (int32_t L = L0; L < L0 + Count; ++L) {
             const int32_t Indent = A.LineInfoList()->IndentHankakuLength(L);
-            if (Indent > 0) New += String(static_cast<size_t>(Indent), u' ');
-            New += A.LineText(L);
+            const String Spaces = Indent > 0 ? String(static_cast<size_t>(Indent), u' ') : String();
+            String Text = A.LineText(L);
+            // Own markup stays well-formed: the paragraph tag keeps the head of the first string
+            // (the spaces go behind it), and a run cut by a line end closes there and opens
+            // again at the next string's head.
+            const int32_t TagEnd = Own && L == L0 ? ParagraphTagEndOf(Old) : 0;
+            String Line = TagEnd > 0 ? Elements(Text, 1, TagEnd + 1) + Spaces + Elements(Text, TagEnd + 1, INT32_MAX)
+                                     : Spaces + Text;
+            if (Own && L > L0)
+                for (const RVlMarkupInfo& R : EditText::RunsAt(Old, A.LineInfoList()->StartElement(L)))
+                    if (R.MarkupHeaderEndElement < A.LineInfoList()->StartElement(L))
+                        Line = EditText::HeaderText(Old, R) + Line;
+            if (Own && L < L0 + Count - 1) {
+                const int32_t Cut = A.LineInfoList()->StartElement(L + 1);
+                for (const RVlMarkupInfo& R : EditText::RunsAt(Old, Cut))
+                    if (R.MarkupHeaderEndElement < Cut) Line += EditText::FooterText(Old, R);
+            }
+            New += Line;
             if (L < L0 + Count - 1) New += u"\r\n";
         }
         Pieces.push_back({RStringPoint{1, N}, RStringPoint{A.StringTextLength(N) + 1, N}, New});

@@ -4,6 +4,7 @@
 #include "base/All_Clipboard.h"
 #include "base/Unit_IniText.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -200,6 +201,31 @@ TEST(EditRestore, WrappedParagraphBecomesOneStringPerLine) {
     // The caret stands at the end of the converted block.
     EXPECT_EQ(P.Work().Caret->StringPoint().StringNo, Lines);
     ExpectOneStep(P, {u"前", Long, u"後"}, P.Text());
+}
+
+// Own markup stays well-formed: a run cut by a line end closes there and opens again, the
+// paragraph tag keeps the head of the first string.
+TEST(EditRestore, OwnRunsAndParagraphTagStayWellFormed) {
+    const String Long = u"[=ri][<0]" + String(60, u'う') + u"[<1]" + String(60, u'え') + u"[>1=it][>0=bl]";
+    Pane P({Long}, Own);
+    const int32_t Lines = P.Work().Analyze->LineCountOfString(0);
+    ASSERT_GE(Lines, 2);
+    P.At(10, 0);
+    P.Edit().Restore();
+    ASSERT_EQ(P.Doc->TextList()->Count(), Lines);
+    EXPECT_EQ((*P.Doc->TextList())[0].rfind(u"[=ri]", 0), 0u);
+    String Visible;
+    for (int32_t I = 0; I < Lines; ++I) {
+        const String S = (*P.Doc->TextList())[I];
+        SCOPED_TRACE(U8(S));
+        // Every run opened in a string closes in it.
+        EXPECT_EQ(CountText(u"[<0]", S), CountText(u"[>0=bl]", S));
+        EXPECT_EQ(CountText(u"[<1]", S), CountText(u"[>1=it]", S));
+        String T = S;
+        DeleteMarkup(P.Work().Now.MarkupStatus, T);
+        Visible += T;
+    }
+    EXPECT_EQ(U8(Visible), U8(String(60, u'う') + String(60, u'え')));
 }
 
 TEST(EditRestore, FormattedCopy) {
