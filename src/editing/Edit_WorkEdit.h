@@ -3,7 +3,11 @@
 // through ExecuteEdit (one range deleted, one text inserted at its start, the result recorded for
 // undo, every pane of the document brought up to date), and through the undo and redo replays,
 // which use the step's two primitives ExecuteDelete and ExecuteInput on points the step itself
-// recorded (asserted in debug builds). Nothing else writes the strings.
+// recorded (asserted in debug builds). Two more callers of the primitives record their own
+// steps: the bulk rewrite ExecuteEditPieces (replace-all, unification, fold-all: pieces applied
+// from the last to the first, one analysis, one multi-edit undo step) and the node operations
+// (adding, deleting and moving whole heading nodes: one step each, the bookmark list kept before
+// and after). Nothing else writes the strings.
 //
 // On top of the step: the input path (typed, inserted and pasted text replaces the selection or
 // the overwritten characters, own-markup runs and paragraph tags are kept well-formed around
