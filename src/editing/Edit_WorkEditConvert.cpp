@@ -218,6 +218,12 @@ void TEditWorkEdit::RefreshAllPanesAfterBulkEdit() {
     };
     if (FWin) {
         FWin->AnalyzeAllWork();
+        // In node-only mode the edit range stays the caret's node.
+        if (W.WorkStyle.NodeOnlyMode) {
+            W.StartEnd->RefreshEditStartEndStringNo(W.Caret->StringPoint().StringNo);
+            W.Analyze->AnalyzeLineInfo();
+            W.StartEnd->RefreshEditStartEndLineNo();
+        }
         for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
             TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
             if (Other && Other->TextFile == W.TextFile) Refresh(Other);

@@ -9,6 +9,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -96,6 +97,22 @@ TEST(EditReplace, ManyParagraphsUndoInOneStepWithBookmarksAndScroll) {
     EXPECT_EQ(Marks.Integers(), (AInteger{5, 250}));
     EXPECT_TRUE(P.Work().Scroll->ScrollVolume().Equal(Before));
     EXPECT_FALSE(P.Undo().CanUndo());
+}
+
+// In node-only mode the edit range is the node: only its matches change, and it stays the range.
+TEST(EditReplace, NodeOnlyModeKeepsToTheNode) {
+    Pane P({u"□一", u"かな", u"□二", u"かな", u"かな"}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.NodeOnlyMode = true;
+    });
+    P.Work().StartEnd->RefreshEditStartEnd(3);
+    P.Work().StartEnd->RefreshViewStartEndLineNo();
+    P.At(1, 3);
+    const int32_t Start = P.Work().StartEnd->EditStartStringNo();
+    ASSERT_GT(Start, 1);
+    P.Edit().Replace(u"かな", u"仮名", {});
+    EXPECT_EQ(U8(P.Text()), U8(u"□一\nかな\n□二\n仮名\n仮名"));
+    EXPECT_EQ(P.Work().StartEnd->EditStartStringNo(), Start);
 }
 
 // --- Conversion and unification -----------------------------------------------------------------
