@@ -294,6 +294,8 @@ public:
     std::function<void()> OnScenarioLaidOut;
 
 private:
+    // After a bulk rewrite or a node operation: every pane of the document analysed once (the
+    // caret's node kept in node-only mode), its caret and view refreshed, the selection cleared.
     void RefreshAllPanesAfterBulkEdit();
     void EndMultiEdit();
     // The selection, else the edit range.
@@ -305,13 +307,12 @@ private:
     void CharTypeUnityPasses(const RCharTypeUnityOption& Option);
     void TargetStringNos(int32_t& First, int32_t& Last) const;
     void AdjustScenarioHeadingsToPartitions();
-    // Node operations: the whole document analysed again, the caret placed, one undo step.
+    // Node operations: one undo step with the bookmark list before and after.
     void RecordNodeStep(TUndoConnectKind Kind, const RStringPoint& OldCaretSP, const AScrollVolume& OldScroll,
                         const AInteger& OldBookmarks);
     // Moves the strings First .. LastOfNode to stand at string To of the text without them.
     void MoveNodeStrings(int32_t First, int32_t LastOfNode, int32_t To);
     void TreeOpenClose(bool Open);
-    void AnalyzeAfterNodeEdit();
     String NewHeadingText(int32_t HeadingStringNo, int32_t Level) const;
 
     int32_t FMultiEditDepth = 0;

@@ -514,11 +514,7 @@ void TEditWorkEdit::Restore() {
     int32_t First, Last;
     TargetStringNos(First, Last);
     if (First < 0) return;
-    struct TRestoring {
-        bool& F;
-        ~TRestoring() { F = false; }
-    } Restoring{FRestoring};
-    FRestoring = true;
+    EditText::TFlagScope Restoring(FRestoring);
     TStopDrawScope Draw(FWin);
     AEditPiece Pieces;
     int32_t Lines = 0;
@@ -677,11 +673,7 @@ void TEditWorkEdit::Connect(bool DeleteSpace) {
     int32_t First, Last;
     TargetStringNos(First, Last);
     if (First < 0) return;
-    struct TRestoring {
-        bool& F;
-        ~TRestoring() { F = false; }
-    } Restoring{FRestoring};
-    FRestoring = true;
+    EditText::TFlagScope Restoring(FRestoring);
     TStopDrawScope Draw(FWin);
     String Joined;
     for (int32_t N = First; N <= Last; ++N) {

@@ -152,11 +152,7 @@ void TEditWorkEdit::TreeOpenClose(bool Open) {
     // Every heading, folded ones' children included, gets its marks from the list as it stood
     // before: one analysis for the whole tree, not one per heading.
     FTreePieces.clear();
-    FTreeEdiging = true;
-    struct TTree {
-        bool& F;
-        ~TTree() { F = false; }
-    } Tree{FTreeEdiging};
+    EditText::TFlagScope Tree(FTreeEdiging);
     AInteger Strings;
     for (int32_t I = 0; I < H->Count(); ++I)
         if (const RHeadingInfo* R = H->Item(I); R && R->OutlineLevel > 0) Strings.push_back(R->StringNo);
@@ -243,31 +239,6 @@ String TEditWorkEdit::NewHeadingText(int32_t HeadingStringNo, int32_t Level) con
     return String();
 }
 
-void TEditWorkEdit::AnalyzeAfterNodeEdit() {
-    TWork& W = *FWork;
-    if (FWin) {
-        FWin->AnalyzeAllWork();
-        if (W.WorkStyle.NodeOnlyMode) {
-            W.StartEnd->RefreshEditStartEndStringNo(W.Caret->StringPoint().StringNo);
-            W.Analyze->AnalyzeLineInfo();
-            W.StartEnd->RefreshEditStartEndLineNo();
-        }
-    } else {
-        W.Analyze->AnalyzeAll();
-    }
-    W.StartEnd->RefreshViewStartEndLineNo();
-    W.Analyze->AllCharCountDone = false;
-    if (W.Select) W.Select->ClearSelect(false);
-    if (FWin)
-        for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P)
-            if (TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P)); Other && Other->TextFile == W.TextFile) {
-                Other->StartEnd->RefreshViewStartEndLineNo();
-                Other->Caret->ReCalcCaret();
-                FWin->RefreshViewAll(Other);
-            }
-    ExecuteModified();
-}
-
 void TEditWorkEdit::RecordNodeStep(TUndoConnectKind Kind, const RStringPoint& OldCaretSP,
                                    const AScrollVolume& OldScroll, const AInteger& OldMarks) {
     REditResult& R = FEditResult;
@@ -332,7 +303,7 @@ void TEditWorkEdit::NodeAdd() {
     FEditResult.InputStr = Input;
     FEditResult.NewCaretSP = Target;
     W.Caret->SetCaret(RCaret{});
-    AnalyzeAfterNodeEdit();
+    RefreshAllPanesAfterBulkEdit();
     W.Caret->JumpStringPoint(Target, cdReJump, mcLeap);
     RecordNodeStep(uckInput, OldCaret, OldScroll, OldMarks);
 }
@@ -371,7 +342,7 @@ void TEditWorkEdit::NodeDel() {
     const RStringPoint Target{1, std::min(First, A.StringCount() - 1)};
     FEditResult.NewCaretSP = Target;
     W.Caret->SetCaret(RCaret{});
-    AnalyzeAfterNodeEdit();
+    RefreshAllPanesAfterBulkEdit();
     W.Caret->JumpStringPoint(Target, cdReJump, mcLeap);
     RecordNodeStep(uckDelete, OldCaret, OldScroll, OldMarks);
 }
@@ -415,7 +386,7 @@ void TEditWorkEdit::MoveNodeStrings(int32_t First, int32_t LastOfNode, int32_t T
     FEditResult.InputStr = Input;
     FEditResult.NewCaretSP = Caret;
     W.Caret->SetCaret(RCaret{});
-    AnalyzeAfterNodeEdit();
+    RefreshAllPanesAfterBulkEdit();
     W.Caret->JumpStringPoint(Caret, cdNone, mcNormal);
     RecordNodeStep(uckMove, OldCaret, OldScroll, OldMarks);
 }
@@ -475,7 +446,7 @@ void TEditWorkEdit::NodeEmptyInputLine() {
     FEditResult.InputEndSP = End;
     FEditResult.InputStr = u"\r\n";
     FEditResult.NewCaretSP = End;
-    AnalyzeAfterNodeEdit();
+    RefreshAllPanesAfterBulkEdit();
     W.Caret->CaretTop();
     RecordNodeStep(uckInput, OldCaret, OldScroll, OldMarks);
 }

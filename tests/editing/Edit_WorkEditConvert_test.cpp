@@ -20,11 +20,7 @@ namespace {
 std::string U8(const String& S) { return StringToUtf8(S); }
 using Pane = EditTestPane;
 
-String Joined(const std::vector<String>& T) {
-    String R;
-    for (size_t I = 0; I < T.size(); ++I) R += (I ? u"\n" : u"") + T[I];
-    return R;
-}
+String Joined(const std::vector<String>& T) { return JoinedLines(T); }
 
 // Every step of the command undone gives the start back in one undo; redo gives the result.
 void ExpectOneStep(Pane& P, const std::vector<String>& Start, const String& After) {
