@@ -113,7 +113,9 @@ void TEditWorkCaret::GetNoteStrOnCaret(int32_t& NoteNumber, String& NoteMarkStr,
     const String S = FWork->Analyze->StringNoText(FStringPoint.StringNo);
     const int32_t Index = NoteIndexOfPosition(S, FStringPoint.ElementIndex);
     if (Index < 0) return;
-    NoteNumber = Index + FWork->Analyze->StringInfoList()->StartNoteNumber(FStringPoint.StringNo) + 1;
+    // The string table keeps the number of the string's first note (from 1, as the marks are
+    // drawn), so the document's first note is 1.
+    NoteNumber = Index + std::max(FWork->Analyze->StringInfoList()->StartNoteNumber(FStringPoint.StringNo), 1);
     const RWorkStyle& St = FWork->WorkStyle;
     NoteMarkStr = NotemarkText(St.NotemarkNumberKind, St.NotemarkMarkKind, St.NotemarkKakkoKind, NoteNumber);
     NoteReferenceStr = GetNoteTextOfPosition(S, FStringPoint.ElementIndex);

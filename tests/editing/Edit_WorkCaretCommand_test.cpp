@@ -106,6 +106,34 @@ TEST(CaretCommand, QueriesAtTheCaret) {
     EXPECT_FALSE(C.ExistsNote());
 }
 
+TEST(CaretCommand, NoteAtTheCaret) {
+    CaretTestPane P(u"標準", {u"前の文", u"ab[<0]語[>0=nt注記]cd"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.NoteEnable = true;
+    });
+    TEditWorkCaret& C = P.Caret();
+    int32_t Number = -1;
+    String Mark, Reference;
+    C.JumpStringPoint({7, 1}, cdNone, mcNormal);  // on 語
+    C.GetNoteStrOnCaret(Number, Mark, Reference);
+    EXPECT_EQ(Number, 1);
+    EXPECT_FALSE(Mark.empty());
+    EXPECT_EQ(StringToUtf8(Reference), StringToUtf8(u"注記"));
+    EXPECT_TRUE(C.ExistsNote());
+    C.JumpStringPoint({1, 1}, cdNone, mcNormal);
+    C.GetNoteStrOnCaret(Number, Mark, Reference);
+    EXPECT_EQ(Number, 0);
+    EXPECT_TRUE(Reference.empty());
+    // Notes count on over the strings before.
+    CaretTestPane Q(u"標準", {u"[<0]甲[>0=nt一]", u"ab[<0]語[>0=nt注記]cd"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.NoteEnable = true;
+    });
+    Q.Caret().JumpStringPoint({7, 1}, cdNone, mcNormal);
+    Q.Caret().GetNoteStrOnCaret(Number, Mark, Reference);
+    EXPECT_EQ(Number, 2);
+}
+
 // One step of the drag timer per direction: along the line the caret stops at the line's ends.
 TEST(CaretCommand, DragAutoScrollStepPerDirectionAndView) {
     struct Row {

@@ -252,6 +252,11 @@ TEST(EditRestore, FormattedCopy) {
     EXPECT_EQ(U8(P.Clipboard), U8(u"ab\n\n" + Long));
     TStringList* L = P.Edit().GetRestoreTexts(true, false, false, false);
     EXPECT_EQ(L->Count(), 2 + P.Work().Analyze->LineCountOfString(2));
+
+    // Heading numbers in full-width digits with a blank of two half-width units.
+    Pane H({u"□一", u"本文", u"□二"}, [](RWorkStyle& S) { S.OutlineEnable = true; });
+    H.Edit().RestoreCopy(true, false, false, true, false);
+    EXPECT_EQ(U8(H.Clipboard), U8(u"１  □一\n本文\n２  □二"));
 }
 
 TEST(EditConnect, JoinsTargetParagraphs) {
