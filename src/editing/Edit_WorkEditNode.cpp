@@ -14,6 +14,7 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_StringInfo.h"
+#include "document/Unit_VlMarkup.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_Undo.h"
@@ -455,7 +456,8 @@ void TEditWorkEdit::NodeEmptyInputLine() {
 
 void TEditWorkEdit::ImeStrDelete(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP) {
     TEditUndo* U = Undo();
-    if (!FWork || !U) return;
+    TWork* Work = nullptr;
+    if (!U || !CanEdit(true, false, false, Work)) return;
     U->SetStopAddUndo(true);
     struct TStop {
         TEditUndo* U;
@@ -466,7 +468,9 @@ void TEditWorkEdit::ImeStrDelete(const RStringPoint& DelStartSP, const RStringPo
 
 void TEditWorkEdit::ImeInput(const String& InputStr, RStringPoint& InputedStartSP, RStringPoint& InputedEndSP) {
     TEditUndo* U = Undo();
-    if (!FWork || !U) return;
+    TWork* Work = nullptr;
+    // A read-only pane takes no composition.
+    if (!U || !CanEdit(true, false, false, Work)) return;
     const RStringPoint P = FWork->Caret->StringPoint();
     {
         U->SetStopAddUndo(true);
@@ -525,6 +529,10 @@ void TEditWorkEdit::DragCutOrCopyPasteTo(bool IsCopy, const RCaret& DropCaret) {
     String Text = Sel.GetRangeStr(S, E);
     if (W.WorkStyle.VlMarkupEnable) Text = CompleteStreamCopyRuns(Text, S, E);
     if (Text.empty()) return;
+    // The moved runs never share an id with the string they go into (a run of the same id around
+    // the drop point would otherwise nest in itself).
+    if (W.WorkStyle.VlMarkupEnable)
+        RenumberVlMarkupRuns(std::max(MaxVlMarkupRunNumber(W.Analyze->StringNoText(D.StringNo)), 0) + 1, Text);
     TStopDrawScope Draw(FWin);
     W.Caret->JumpStringPoint(D, cdNone, mcNormal);
     Sel.ClearSelect(false);

@@ -186,6 +186,11 @@ TEST(EditIme, CompositionLeavesOnlyTheResultStep) {
     Pane P({u"ab"});
     P.At(2, 0);
     RStringPoint S, E;
+    // A read-only pane takes no composition.
+    P.Work().Now.StopEdit = true;
+    P.Edit().ImeInput(u"か", S, E);
+    EXPECT_EQ(U8(P.Text()), "ab");
+    P.Work().Now.StopEdit = false;
     ImeComposing = true;
     P.Edit().ImeInput(u"か", S, E);
     EXPECT_EQ(U8(P.Text()), U8(u"aかb"));
@@ -233,10 +238,13 @@ TEST(EditDragMove, MoveAndCopyForwardsBackwardsAndIntoItself) {
         {"onto its own end does nothing", {u"abcdef"}, {2, 0}, {5, 0}, {5, 0}, false, u"abcdef", {2, 0}, {5, 0}},
         {"forwards into a later paragraph", {u"ab", u"cd"}, {1, 0}, {2, 0}, {3, 1}, false, u"b\ncda", {3, 1}, {4, 1}},
         {"a moved line break", {u"ab", u"cd", u"ef"}, {2, 0}, {1, 1}, {2, 2}, false, u"acd\neb\nf", {2, 1}, {1, 2}},
+        // A run dropped into a run of the same id takes an id of its own.
+        {"a run copied into a run", {u"[<0]abc[>0=bl]", u"[<0]x[>0=it]"}, {1, 1}, {13, 1}, {6, 0}, true,
+         u"[<0]a[<1]x[>1=it]bc[>0=bl]\n[<0]x[>0=it]", {6, 0}, {18, 0}},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
-        Pane P(R.Text);
+        Pane P(R.Text, [](RWorkStyle& S) { S.VlMarkupEnable = true; });
         P.Sel(R.SelS, R.SelE);
         const RStringPoint OldCaret = P.Work().Caret->StringPoint();
         P.Edit().DragCutOrCopyPasteTo(R.Copy, P.Work().Caret->StringPointToCaret(R.Drop));
