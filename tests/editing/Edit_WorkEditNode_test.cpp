@@ -8,6 +8,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 
 namespace {
@@ -178,6 +179,26 @@ TEST(EditNode, AddedHeadingTakesTheCaretAndTheOutlineKind) {
     Own.Edit().NodeAdd();
     EXPECT_EQ(U8((*Own.Doc->TextList())[2]), U8(u"[=lv2]（見出し）"));
     EXPECT_EQ(Own.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(2), 2);
+}
+
+// In node-only mode an empty node gets a line to type on, also when it is the document's end.
+TEST(EditNode, EmptyInputLineInNodeOnlyMode) {
+    for (const auto& [Text, After] : std::vector<std::pair<std::vector<String>, String>>{
+             {{u"□A", u"a", u"□B"}, u"□A\na\n□B\n"}, {{u"□A", u"□B", u"b"}, u"□A\n\n□B\nb"}}) {
+        SCOPED_TRACE(U8(After));
+        Pane P(Text, [](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.NodeOnlyMode = true;
+        });
+        const int32_t Heading = Text[2] == u"□B" ? 2 : 0;
+        P.Work().StartEnd->RefreshEditStartEnd(Heading);
+        P.Work().StartEnd->RefreshViewStartEndLineNo();
+        P.At(1, Heading);
+        P.Edit().NodeEmptyInputLine();
+        EXPECT_EQ(U8(P.Text()), U8(After));
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(Joined(Text)));
+    }
 }
 
 // --- Input-method composition -------------------------------------------------------------------
