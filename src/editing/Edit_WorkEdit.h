@@ -313,6 +313,9 @@ private:
     // Moves the strings First .. LastOfNode to stand at string To of the text without them.
     void MoveNodeStrings(int32_t First, int32_t LastOfNode, int32_t To);
     void TreeOpenClose(bool Open);
+    // Inserts whole strings of a node operation at I; the caret goes to Target (null: the top of
+    // the edit range).
+    void InsertNodeText(const RStringPoint& I, const String& Input, const RStringPoint* Target);
     String NewHeadingText(int32_t HeadingStringNo, int32_t Level) const;
 
     int32_t FMultiEditDepth = 0;

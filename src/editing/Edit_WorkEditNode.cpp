@@ -292,6 +292,12 @@ void TEditWorkEdit::NodeAdd() {
             Target = RStringPoint{Len(Text) + 1, Last + 1};
         }
     }
+    InsertNodeText(I, Input, &Target);
+}
+
+void TEditWorkEdit::InsertNodeText(const RStringPoint& I, const String& Input, const RStringPoint* Target) {
+    TWork& W = *FWork;
+    TEditWorkAnalyze& A = *W.Analyze;
     const RStringPoint OldCaret = W.Caret->StringPoint();
     const AScrollVolume OldScroll = GetScrollVolumes();
     const AInteger OldMarks = Bookmarks(A);
@@ -302,10 +308,11 @@ void TEditWorkEdit::NodeAdd() {
     FEditResult.DelStartSP = FEditResult.DelEndSP = FEditResult.InputStartSP = I;
     FEditResult.InputEndSP = End;
     FEditResult.InputStr = Input;
-    FEditResult.NewCaretSP = Target;
+    FEditResult.NewCaretSP = Target ? *Target : End;
     W.Caret->SetCaret(RCaret{});
     RefreshAllPanesAfterBulkEdit();
-    W.Caret->JumpStringPoint(Target, cdReJump, mcLeap);
+    if (Target) W.Caret->JumpStringPoint(*Target, cdReJump, mcLeap);
+    else W.Caret->CaretTop();
     RecordNodeStep(uckInput, OldCaret, OldScroll, OldMarks);
 }
 
@@ -429,27 +436,13 @@ void TEditWorkEdit::NodeMoveNext() {
 void TEditWorkEdit::NodeEmptyInputLine() {
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work)) return;
-    TWork& W = *FWork;
-    TEditWorkAnalyze& A = *W.Analyze;
-    const int32_t After = W.StartEnd->FEditHeadingStringNo + 1;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const int32_t After = FWork->StartEnd->FEditHeadingStringNo + 1;
     const int32_t Last = A.StringCount() - 1;
     if (After < 1) return;
-    RStringPoint I{1, After};
-    if (After > Last) I = RStringPoint{A.StringTextLength(Last) + 1, Last};
-    const RStringPoint OldCaret = W.Caret->StringPoint();
-    const AScrollVolume OldScroll = GetScrollVolumes();
-    const AInteger OldMarks = Bookmarks(A);
-    TStopDrawScope Draw(FWin);
-    const RStringPoint End = ExecuteInput(I, u"\r\n");
-    MoveBookmarksAfterEdit(A.BookmarkList, I, I, I, End);
-    FEditResult.Init();
-    FEditResult.DelStartSP = FEditResult.DelEndSP = FEditResult.InputStartSP = I;
-    FEditResult.InputEndSP = End;
-    FEditResult.InputStr = u"\r\n";
-    FEditResult.NewCaretSP = End;
-    RefreshAllPanesAfterBulkEdit();
-    W.Caret->CaretTop();
-    RecordNodeStep(uckInput, OldCaret, OldScroll, OldMarks);
+    // The edit range's top takes the caret.
+    InsertNodeText(After > Last ? RStringPoint{A.StringTextLength(Last) + 1, Last} : RStringPoint{1, After}, u"\r\n",
+                   nullptr);
 }
 
 // --- Input-method composition -------------------------------------------------------------------
