@@ -250,6 +250,15 @@ TEST(EditRestore, FormattedCopy) {
     EXPECT_EQ(U8(P.Clipboard), "old");
     P.Edit().RestoreCopy(true, false, false, false, false);
     EXPECT_EQ(U8(P.Clipboard), U8(u"ab\n\n" + Long));
+    // The whole text from anywhere: the caret and the view stay, the writer is told.
+    P.Clipboard.clear();
+    P.At(2, 0);
+    P.Edit().RestoreCopyAll(false, false, false, false);
+    EXPECT_EQ(U8(P.Clipboard), U8(u"ab\n\n" + Long));
+    EXPECT_EQ(Show(P.Work().Caret->StringPoint()), "[2,0]");
+    EXPECT_FALSE(P.Select().Selected());
+    ASSERT_FALSE(P.Messages.empty());
+    EXPECT_EQ(U8(P.Messages.back()), U8(u"全文を整形してコピーしました。"));
     TStringList* L = P.Edit().GetRestoreTexts(true, false, false, false);
     EXPECT_EQ(L->Count(), 2 + P.Work().Analyze->LineCountOfString(2));
 
