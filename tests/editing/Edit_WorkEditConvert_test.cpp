@@ -76,12 +76,19 @@ TEST(EditReplace, ManyParagraphsUndoInOneStepWithBookmarksAndScroll) {
     std::vector<String> Text;
     for (int I = 0; I < 300; ++I) Text.push_back(u"行の中のかなと、かなの" + IntToStr(I));
     Pane P(Text);
+    // Two panes show the document: both get their view back.
+    P.Win.WinStyle.WorkDivideKind = wdVert2;
+    P.Win.ReflectWinStyle(true);
+    P.CatchMessages();
+    ASSERT_EQ(P.Panes().size(), 2u);
+    TWork& Other = *P.Win.GetWork(wpSub1);
     TNumberList& Marks = *P.Work().Analyze->BookmarkList;
     Marks.Clear();
     Marks.AddNumber(5);
     Marks.AddNumber(250);
     P.At(1, 0);
     const RScrollVolume Before = P.Work().Scroll->ScrollVolume();
+    const RScrollVolume OtherBefore = Other.Scroll->ScrollVolume();
     P.Edit().Replace(u"かな", u"カナ\r\n", {});
     // Each replacement adds a string: the marks move by the breaks before them.
     EXPECT_EQ(P.Doc->TextList()->Count(), 900);
@@ -92,6 +99,7 @@ TEST(EditReplace, ManyParagraphsUndoInOneStepWithBookmarksAndScroll) {
     EXPECT_EQ(U8(P.Text()), U8(Joined(Text)));
     EXPECT_EQ(Marks.Integers(), (AInteger{5, 250}));
     EXPECT_TRUE(P.Work().Scroll->ScrollVolume().Equal(Before));
+    EXPECT_TRUE(Other.Scroll->ScrollVolume().Equal(OtherBefore));
     EXPECT_FALSE(P.Undo().CanUndo());
 }
 
