@@ -65,6 +65,12 @@ void ForEachPane(TWinBase* Win, TWork* Work, F&& Fn) {
     }
 }
 
+void SetBookmarkList(TNumberList* Marks, const AInteger& Items) {
+    if (!Marks) return;
+    Marks->Clear();
+    for (int32_t N : Items) Marks->AddNumber(N);
+}
+
 }  // namespace
 
 void TTaskEdit::ExecuteUndo() {
@@ -88,6 +94,7 @@ void TTaskEdit::ExecuteUndo() {
         E.ExecuteInput(DelStartSP, DelStr);
         MoveBookmarksAfterEdit(Marks, InputStartSP, InputEndSP, DelStartSP, DelEndSP);
     }
+    if (BookmarksKept) SetBookmarkList(Marks, OldBookmarks);
     RefreshAfterReplay(true);
 }
 
@@ -113,6 +120,7 @@ void TTaskEdit::ExecuteRedo() {
         E.ExecuteInput(InputStartSP, InputStr);
         MoveBookmarksAfterEdit(Marks, DelStartSP, DelEndSP, InputStartSP, InputEndSP);
     }
+    if (BookmarksKept) SetBookmarkList(Marks, NewBookmarks);
     RefreshAfterReplay(false);
 }
 

@@ -38,6 +38,10 @@ public:
     String DelStr, InputStr;
     ABoxPositions BoxDelPositions, BoxInputPositions;
     AMultiEditPositions MultiEditPositions;
+    // Steps that move whole strings (node operations) put the bookmark list back as it was
+    // before and after them instead of moving it by the edit rule.
+    bool BookmarksKept = false;
+    AInteger OldBookmarks, NewBookmarks;
 
     // Appends a part of a multi-place step; the step's carets become the result's.
     void AddMultiEdit(const REditResult& EditResult);

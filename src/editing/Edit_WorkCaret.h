@@ -115,6 +115,43 @@ public:
     RCaret GetCaretUp(const RCaret& ACaret) const;
     RCaret GetCaretDown(const RCaret& ACaret) const;
 
+    // --- Caret commands -------------------------------------------------------------------------
+    // Named moves, independent of the writing direction.
+    void CaretWordBack() { MoveCaret(FCaret, cdBack, mcWord); }
+    void CaretWordForward() { MoveCaret(FCaret, cdForward, mcWord); }
+    void CaretHeadingBack() { MoveCaret(FCaret, cdBack, mcHeading); }
+    void CaretHeadingForward() { MoveCaret(FCaret, cdForward, mcHeading); }
+    void CaretGamenBackOrPageBack() { MoveCaret(FCaret, cdBack, mcGamenOrPage); }
+    void CaretGamenForwardOrPageForward() { MoveCaret(FCaret, cdForward, mcGamenOrPage); }
+    // To the start of view line LineNo (0-based, the pane's own numbering).
+    void JumpLineNo(int32_t LineNo);
+    // The number the line-number column shows for a view line, and back (clamped into the edit
+    // range); the dialog of JumpLineNoDialog speaks in the column's numbers.
+    int32_t LineNoToColumnNumber(int32_t LineNo) const;
+    int32_t ColumnNumberToLineNo(int32_t Number) const;
+    void JumpLineNoDialog();
+    void JumpLastEditStringPoint();
+    // Back to the caret before the last move; again returns.
+    void LastCaret();
+    // AllLevel: the outline menu counts headings of every level, else of level 1 only.
+    void CaretHeadingNo(int32_t HeadingNo, bool AllLevel = true);
+    void CaretTopLevelHeadingNo(int32_t TopLevelHeadingNo);
+    // The big-jump scroll centres the target.
+    void CenteringJumpStringPoint(const RStringPoint& SP) { JumpStringPoint(SP, cdReJump, mcLeap); }
+    // After a style change re-laid out the pane: the caret follows the string point without
+    // scrolling or drawing.
+    void JumpStringPointForStyleChange(const RStringPoint& SP);
+    // The caret's line lies in the visible and in the edit range.
+    bool IsCaretView() const;
+    String GetUrlStr() const;
+    String GetMailStr() const;
+    // The note covering the caret's element: its number in the document (0: none), mark and text.
+    void GetNoteStrOnCaret(int32_t& NoteNumber, String& NoteMarkStr, String& NoteReferenceStr) const;
+    bool ExistsNote() const;
+    String PositionToNoteStr(const TPoint& PositionOnWindow) const;
+    // One step of the drag auto-scroll timer in TimerScrollDirection.
+    void TimerJumpCaretEvent();
+
 private:
     // The drawing that ends a move: the fast line scroll, the lines between the old and new
     // caret, the two caret places, or the whole window.

@@ -1,6 +1,7 @@
 // The edit engine of a pane: the edit step and the input path. Gateway of the document's text:
 // strings change only in ExecuteDelete and ExecuteInput (and the box routines of the selection),
-// called by ExecuteEdit, and by the undo and redo replays with the points the step recorded.
+// called by ExecuteEdit, by the bulk rewrite and the node operations (Edit_WorkEditConvert.cpp,
+// Edit_WorkEditNode.cpp), and by the undo and redo replays with the points the step recorded.
 
 #include "editing/Edit_WorkEdit.h"
 

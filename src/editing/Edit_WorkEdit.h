@@ -3,7 +3,11 @@
 // through ExecuteEdit (one range deleted, one text inserted at its start, the result recorded for
 // undo, every pane of the document brought up to date), and through the undo and redo replays,
 // which use the step's two primitives ExecuteDelete and ExecuteInput on points the step itself
-// recorded (asserted in debug builds). Nothing else writes the strings.
+// recorded (asserted in debug builds). Two more callers of the primitives record their own
+// steps: the bulk rewrite ExecuteEditPieces (replace-all, unification, fold-all: pieces applied
+// from the last to the first, one analysis, one multi-edit undo step) and the node operations
+// (adding, deleting and moving whole heading nodes: one step each, the bookmark list kept before
+// and after). Nothing else writes the strings.
 //
 // On top of the step: the input path (typed, inserted and pasted text replaces the selection or
 // the overwritten characters, own-markup runs and paragraph tags are kept well-formed around
@@ -30,6 +34,14 @@ struct RVlMarkupInfo;
 struct RVlMarkupParagraphInfo;
 
 class TNumberList;
+struct RCharTypeUnityOption;
+
+// One piece of a bulk rewrite: DelStartSP .. DelEndSP (exclusive) replaced by InputStr.
+struct REditPiece {
+    RStringPoint DelStartSP, DelEndSP;
+    String InputStr;
+};
+using AEditPiece = std::vector<REditPiece>;
 
 // Bookmarks after an edit that replaced the strings S .. E by InputStart .. InputEnd: one on a
 // deleted string goes to the edit's first string, one on the first string stays (unless line
@@ -352,4 +364,100 @@ private:
     // still holds it.
     String FBoxCopiedText;
     bool FBoxPasting = false;
+
+    // --- Text transformations, outline operations, IME edits and drag move -------------------
+public:
+    // Bulk rewrite: Pieces (in text order, not overlapping) applied from the last to the first by
+    // the primitives, every pane of the document analysed once, bookmarks moved per piece, and
+    // the pieces recorded as parts of one multi-edit undo step (left open: the caller ends it).
+    // False when nothing changed.
+    bool ExecuteEditPieces(const AEditPiece& Pieces);
+    // Replaces every match lying wholly in the selection (else in the edit range) by
+    // ReplaceText; one undo step.
+    void Replace(const String& FindText, const String& ReplaceText, const SFindOption& FindOptions);
+    // Number of Replace calls that replaced something (benchmarks read it).
+    int32_t ReplaceCount() const { return FReplaceCount; }
+    void ConvertExecute(int32_t Kind);
+    void ConvertZen();
+    void ConvertHan();
+    void ConvertHira();
+    void ConvertKata();
+    void ConvertUpcase();
+    void ConvertLowcase();
+    // Asks the options (the unification dialog), unifies, stores them back.
+    void CharTypeUnity();
+    // The unification with the given options over the selection, else the edit range; one step.
+    void CharTypeUnityExecute(const RCharTypeUnityOption& Option);
+    void Restore();
+    String GetRestoreText(const RStringPoint& StartSP, const RStringPoint& EndSP, bool InsertReturn, bool InsertIndent,
+                          bool HeadingNo, bool WithZenkakuSpace) const;
+    // Owned by the engine.
+    TStringList* GetRestoreTexts(bool InsertReturnEnable, bool InsertIndentEnable, bool HeadingNoEnable,
+                                 bool WithZenkakuSpace);
+    void RestoreCopy(bool AllText, bool InsertReturnEnable, bool InsertIndentEnable, bool HeadingNoEnable,
+                     bool WithZenkakuSpace);
+    void RestoreCopyAll(bool InsertReturnEnable, bool InsertIndentEnable, bool HeadingNoEnable, bool WithZenkakuSpace);
+    void Connect(bool DeleteSpace);
+    void RestoreScenario(bool ExecuteTogakiRenketu, bool ExecuteSerifuRenketu);
+
+    // Outline.
+    void TreeOpen();
+    void TreeClose();
+    void TreeOpenCloseToggle();
+    void NodeFoldExecute(int32_t StringNo);
+    void HeadingCheckExecute(int32_t StringNo);
+    void NodeAdd();
+    void NodeDel();
+    void NodeMovePrev();
+    void NodeMoveNext();
+    void NodeLevelUp() { ChangeNodeLevel(true); }
+    void NodeLevelDown() { ChangeNodeLevel(false); }
+    void NodeEmptyInputLine();
+    // Mode 0 fold, 1 unfold, 2 toggle fold, 3 check, 4 uncheck, 5 toggle check.
+    void ChangeHeadingHeader(int32_t StringNo, int32_t Mode);
+    void ToggleOneCharHeaderCheck(int32_t StringNo);
+    void ChangeNodeLevel(bool Up);
+
+    // Input-method composition.
+    void ImeStrDelete(const RStringPoint& DelStartSP, const RStringPoint& DelEndSP);
+    void ImeInput(const String& InputStr, RStringPoint& InputedStartSP, RStringPoint& InputedEndSP);
+    void ImeResultInput(const String& InputStr);
+
+    // The end of a drag of the selection: moves (or copies) it to the window point.
+    void MouseDragCutOrCopyPaste(bool IsCopy, const TPoint& MousePointOnWindow);
+    // The same to a string point (the hit test's answer).
+    void DragCutOrCopyPasteTo(bool IsCopy, const RCaret& DropCaret);
+
+    // Called in the script layout after the laid-out text stands in the pane (tests fail here).
+    std::function<void()> OnScenarioLaidOut;
+
+private:
+    // After a bulk rewrite or a node operation: every pane of the document analysed once (the
+    // caret's node kept in node-only mode), its caret and view refreshed, the selection cleared.
+    void RefreshAllPanesAfterBulkEdit();
+    void EndMultiEdit();
+    // The selection, else the edit range.
+    bool GetTargetRange(RStringPoint& StartSP, RStringPoint& EndSP) const;
+    // Pieces for the strings of the target range whose text Map changes (Map gets a string, its
+    // hidden elements and the range's part of it, From .. To exclusive).
+    AEditPiece MapTargetStrings(
+        const std::function<String(const String& S, const ABoolean& H, int32_t From, int32_t To)>& Map) const;
+    void CharTypeUnityPasses(const RCharTypeUnityOption& Option);
+    void TargetStringNos(int32_t& First, int32_t& Last) const;
+    void AdjustScenarioHeadingsToPartitions();
+    // Node operations: one undo step with the bookmark list before and after.
+    void RecordNodeStep(TUndoConnectKind Kind, const RStringPoint& OldCaretSP, const AScrollVolume& OldScroll,
+                        const AInteger& OldBookmarks);
+    // Moves the strings First .. LastOfNode to stand at string To of the text without them.
+    void MoveNodeStrings(int32_t First, int32_t LastOfNode, int32_t To);
+    void TreeOpenClose(bool Open);
+    // Inserts whole strings of a node operation at I; the caret goes to Target (null: the top of
+    // the edit range).
+    void InsertNodeText(const RStringPoint& I, const String& Input, const RStringPoint* Target);
+    String NewHeadingText(int32_t HeadingStringNo, int32_t Level) const;
+
+    int32_t FMultiEditDepth = 0;
+    int32_t FReplaceCount = 0;
+    // The mark changes of a fold-all or unfold-all, gathered while FTreeEdiging.
+    AEditPiece FTreePieces;
 };

@@ -11,6 +11,13 @@
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 
+// Strings joined by LF, as EditTestPane::Text shows a document.
+inline String JoinedLines(const std::vector<String>& T) {
+    String R;
+    for (size_t I = 0; I < T.size(); ++I) R += (I ? u"\n" : u"") + T[I];
+    return R;
+}
+
 struct EditTestPane : CaretTestPane {
     static bool Install() {
         InstallEditUndo();
