@@ -452,11 +452,13 @@ pid_t StartInChild(const std::function<bool(const std::function<void()>& Ready)>
         }
         ::close(Pipe[1]);
         pollfd Wait{Pipe[0], POLLIN, 0};
-        const int Got = ::poll(&Wait, 1, 120'000);
+        // A child forked from this many-threaded process now and then stops on a lock another
+        // thread held at the fork: it is killed and started again.
+        const int Got = ::poll(&Wait, 1, 30'000);
         char C;
         if (Got > 0) (void)::read(Pipe[0], &C, 1);
         ::close(Pipe[0]);
-        if (Got > 0 || Try == 2) return Child;
+        if (Got > 0 || Try == 4) return Child;
         ::kill(Child, SIGKILL);
         ::waitpid(Child, nullptr, 0);
     }
@@ -489,11 +491,17 @@ KillTally KillAtRandomMoments(const char* What, const std::function<void()>& Pre
     const int Kills = Env ? std::max(1, std::atoi(Env)) : 20;
     KillTally Tally;
     int Status = 0;
-    Prepare();
-    const pid_t First = StartInChild(Work);
-    const auto Start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(WaitForChild(First, Status, 600)) << What << ": the undisturbed run never ended";
-    const auto Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
+    // The undisturbed run, started again when its child stops on a lock taken over by the fork.
+    std::chrono::microseconds Span{0};
+    bool Ended = false;
+    for (int Try = 0; Try < 3 && !Ended; ++Try) {
+        Prepare();
+        const pid_t First = StartInChild(Work);
+        const auto Start = std::chrono::steady_clock::now();
+        Ended = WaitForChild(First, Status, 180);
+        Span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - Start);
+    }
+    EXPECT_TRUE(Ended) << What << ": the undisturbed run never ended";
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << What << ": the undisturbed run failed";
     FirstRun();
     if (testing::Test::HasFailure()) return Tally;
