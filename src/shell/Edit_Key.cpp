@@ -5,6 +5,10 @@
 #include "base/Unit_TypeInfo.h"
 #include "parts/Form_Parts.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Work.h"
+#include "shell/Edit_Command.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -205,4 +209,20 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
             if (IsKeyInputChar(text[0])) entry.Typed = text;
     }
     return entry;
+}
+
+bool DropMenuKeyDown(TWin* /*Win*/, TShortCut /*Shortcut*/) { return false; }
+
+TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift) {
+    if (!Win || !Win->EnableMouseKey()) return cmNone;
+    if (DropMenuKeyDown(Win, KeyToShortCut(Key, KeyText, Shift))) return cmNone;
+    const RKeyEntry Entry = EditorKeyEntry(Win, Key, KeyText, Shift);
+    if (Entry.Command != cmNone) {
+        ExecuteCommand(Win, Entry.Command);
+        return Entry.Command;
+    }
+    if (Win->Now.Pain == pnBody && !KeyText.empty()) TimerFlashCaretReset(Win);
+    if (!Entry.Typed.empty())
+        if (TWork* Work = Win->FocusWork()) Work->Edit->InputByKeyboard(Entry.Typed);
+    return cmNone;
 }

@@ -161,7 +161,12 @@ void TWin::ChangeWork(TWorkPain WorkPain) {
     ReflectWorkStyle(GetWork(WorkPain), false);
 }
 
-void TWin::NextWork() { ChangeWork(FFocusWorkPain == wpMain ? wpSub1 : wpMain); }
+void TWin::NextWork() {
+    // A window that is not divided keeps its one pane focused (Ctrl+Tab must not leave the text
+    // without a focused pane).
+    const TWorkPain Next = FFocusWorkPain == wpMain ? wpSub1 : wpMain;
+    if (GetWork(Next)) ChangeWork(Next);
+}
 
 TEditTextFile* TWin::GetFocusWorkTextFile() const {
     const TWork* Work = FocusWork();

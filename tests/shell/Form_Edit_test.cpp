@@ -291,8 +291,8 @@ TEST(EditWin, FocusOfPanesAndOfTheEditor) {
     EXPECT_EQ(Win.FFocusWorkPain, wpMain);
     EXPECT_TRUE(Win.IsFocusWork(Win.MainWork()));
     Win.NextWork();
-    EXPECT_EQ(Win.FFocusWorkPain, wpSub1);
-    EXPECT_EQ(Win.GetFocusWorkTextFile(), nullptr) << "the style shows no first sub pane";
+    EXPECT_EQ(Win.FFocusWorkPain, wpMain) << "the style shows no first sub pane: the main pane keeps the focus";
+    EXPECT_NE(Win.GetFocusWorkTextFile(), nullptr);
 }
 
 TEST(EditWin, CheckOverWriteAsksOnlyForAnExistingFile) {
