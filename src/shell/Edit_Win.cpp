@@ -226,6 +226,8 @@ bool TWin::AppPrinting() const { return EditApp && EditApp->Printing(); }
 bool TWin::AppPdfPrinting() const { return EditApp && EditApp->PdfPrinting(); }
 void TWin::ExecuteModified() {
     if (EditFile) EditFile->ExecuteModified();
+    // Every edit step, undo and redo comes here: the document's automatic save restarts.
+    TimerAutoSaveStart(this, GetFocusWorkTextFile());
 }
 void TWin::AddInputCharCount(int32_t Count) {
     if (EditApp) EditApp->AddInputCharCount(Count);
