@@ -16,6 +16,7 @@
 #include "shell/Edit_CommandDispatch.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
+#include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -208,7 +209,9 @@ private:
     }
 
     // --- Application ---------------------------------------------------------------------------
-    void AddApplication() {}
+    void AddApplication() {
+        Window(cmExecutePopupMenuBody, [](TWin& Win, TWork*, TCommand) { Win.EditMenu->ExecutePopupMenuBodyAtCaret(); });
+    }
 
     std::array<RHandler, TCommandCount> FTable{};
 };

@@ -8,6 +8,8 @@
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_Menu.h"
+#include "parts/Form_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -211,7 +213,18 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
     return entry;
 }
 
-bool DropMenuKeyDown(TWin* /*Win*/, TShortCut /*Shortcut*/) { return false; }
+bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut) {
+    // The style and find-input drop-downs join here when those parts exist.
+    TFormMenu* Body = Win && Win->EditMenu ? Win->EditMenu->FormPopupMenuBody() : nullptr;
+    if (!Body || !Body->NoActiveFormShowing()) return false;
+    switch (Shortcut) {
+        case vkReturn: Body->ExecuteMenuItemByKey(); break;
+        case vkUp: Body->MenuUp(); break;
+        case vkDown: Body->MenuDown(); break;
+        default: break;  // swallowed
+    }
+    return true;
+}
 
 TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift) {
     if (!Win || !Win->EnableMouseKey()) return cmNone;

@@ -45,6 +45,7 @@
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Menu.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TWin::TWin() {
     EditDraw = std::make_unique<TEditDraw>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
+    EditMenu = std::make_unique<TEditMenu>(this);
     CustUi.Init();
     CustUi.CalcOption();
     SidebarCust = CustUi;
@@ -123,6 +125,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
+    EditMenu = std::make_unique<TEditMenu>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -132,6 +135,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
 
 TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
+    // The menus go first: an open one hides without reaching the window's timers.
+    EditMenu.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
     // The panes go before the documents they are bound to: a pane takes its analysis off its

@@ -32,6 +32,7 @@
 #include "settings/Edit_StyleWin.h"
 
 class TEditDraw;
+class TEditMenu;
 class TEditFile;
 class TEditTextFile;
 class TEditRect;
@@ -59,6 +60,8 @@ public:
     std::unique_ptr<TEditDraw> EditDraw;
     // The documents of the window and the current one.
     std::unique_ptr<TEditFile> EditFile;
+    // The window's menus (made with the window).
+    std::unique_ptr<TEditMenu> EditMenu;
 
     // The form's client rectangle into WindowRect and the rectangle store's.
     void SetWindowRect(const TRect& Rect);

@@ -25,6 +25,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
 #include "shell/Edit_Key.h"
+#include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -342,8 +343,9 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     if (!EditorActive && !(Key >= vkF1 && Key <= vkF12)) return;
     // A sizable form hands Tab over as its character only: it is still the Tab key (Ctrl+Tab).
     const uint16_t K = Key == 0 && KeyChar == u"\t" ? uint16_t(VK_TAB) : Key;
-    // A key used as a command types no character after it.
-    if (EditorKeyDown(FWin.get(), K, KeyChar, Shift) != cmNone) StopKeyPress = true;
+    // A key used as a command, or taken by an open menu, types no character after it.
+    const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    if (EditorKeyDown(FWin.get(), K, KeyChar, Shift) != cmNone || MenuOpen) StopKeyPress = true;
 }
 
 void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {

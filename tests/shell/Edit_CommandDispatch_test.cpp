@@ -82,7 +82,7 @@ TEST(CommandDispatch, Rows) {
         {cmNodeAdd, cdGap, cgOutline},
         {cmCharactorAdd, cdGap, cgWriting},
         {cmOutlinebar, cdGap, cgSidebar},
-        {cmExecutePopupMenuBody, cdGap, cgMenu},
+        {cmExecutePopupMenuBody, cdRun, cgMenu},
         {cmAbout, cdGap, cgApp},
         {cmChangeAppOption_KeyCustomize, cdGap, cgApp},
     };
