@@ -335,8 +335,21 @@ void TFormEdit::FormMouseHolddown(TPoint P, TPoint Q) {
 
 void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
+    // While keys are held the caret stays drawn; the release lets it flash again.
+    if (FWin && Key != 0 && !AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) {
+        TimerFlashCaretStop(FWin.get());
+        CaretFlashSuspended = true;
+    }
+    const bool MenuOpen = FWin && FWin->EditMenu && FWin->EditMenu->MenuShowing();
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
     if (!FWin) return;
+    // Esc or the Apps key closes the open body popup.
+    if (MenuOpen && (Key == vkEscape || Key == vkApps) && Shift == TShiftState()) {
+        FWin->EditMenu->HideAllMenuOnEditor();
+        FWin->ActiveEditor();
+        StopKeyPress = true;
+        return;
+    }
     // Keys reach the editor while it is the active part; F1 to F12 from any part.
     const int32_t Active = ActivePartsIndex();
     const bool EditorActive = !(Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor);
@@ -344,13 +357,18 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     // A sizable form hands Tab over as its character only: it is still the Tab key (Ctrl+Tab).
     const uint16_t K = Key == 0 && KeyChar == u"\t" ? uint16_t(VK_TAB) : Key;
     // A key used as a command, or taken by an open menu, types no character after it.
-    const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
     if (EditorKeyDown(FWin.get(), K, KeyChar, Shift) != cmNone || MenuOpen) StopKeyPress = true;
 }
 
 void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
     TFormSdi::FormKeyUp(Key, Shift);
+    // An open menu keeps the caret still until it hides.
+    if (FWin && !AppOption().SystemCaretEnable && AppOption().CaretFlashEnable &&
+        !(FWin->EditMenu && FWin->EditMenu->MenuShowing())) {
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
+    }
 }
 
 void TFormEdit::FormImeStart(void* Handle) {

@@ -156,3 +156,16 @@ TEST(EditMenu, RunTimeSubmenus) {
     AMenuItem None;
     EXPECT_FALSE(X.Win->EditMenu->MakeDynamicEntries(cmTopMenuFile, cmNone, None));
 }
+
+// Esc or the Apps key again closes the body popup; the caret flashes again.
+TEST(EditMenu, EscOrAppsClosesTheBodyPopup) {
+    MenuWindow X;
+    for (int CloseKey : {Qt::Key_Escape, Qt::Key_Menu}) {
+        X.Press(Qt::Key_Menu);
+        ASSERT_TRUE(X.Win->EditMenu->MenuShowing());
+        X.Press(CloseKey, Qt::NoModifier, CloseKey == Qt::Key_Escape ? "\x1b" : "");
+        EXPECT_FALSE(X.Win->EditMenu->MenuShowing()) << CloseKey;
+        EXPECT_FALSE(CaretFlashSuspended) << CloseKey;
+        EXPECT_EQ(Text(X.Work()), "吾輩は猫である。");
+    }
+}

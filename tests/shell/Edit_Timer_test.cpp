@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellTestApp.h"
+#include "parts/FormEvents.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -123,4 +124,25 @@ TEST(EditorTimers, NothingFiresIntoAClosedWindow) {
     EXPECT_EQ(Ticks, 100);
     OnTimerClock = nullptr;
     TimerClockStop();
+}
+
+// A key held down keeps the caret drawn without flashing; flashing resumes one restart interval
+// after the release.
+TEST(EditorTimers, HeldKeyKeepsTheCaretStill) {
+    TimerWindow X;
+    AppOption().SystemCaretEnable = false;
+    AppOption().CaretFlashEnable = true;
+    TimerFlashCaretStart(X.Win);
+    ASSERT_TRUE(TimerFlashCaretEnabled());
+    formtest::KeyDown(*X.T.Main, Qt::Key_Right);
+    formtest::Key(*X.T.Main, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    EXPECT_TRUE(CaretFlashSuspended);
+    EXPECT_FALSE(TimerFlashCaretEnabled());
+    X.Advance(3000);
+    EXPECT_FALSE(TimerFlashCaretEnabled()) << "nothing restarts while the key is held";
+    formtest::KeyUp(*X.T.Main, Qt::Key_Right);
+    EXPECT_FALSE(CaretFlashSuspended);
+    EXPECT_TRUE(TimerRestartCaretFlashEnabled());
+    X.Advance(AppOption().CaretFlashTimerRestartInterval + 100);
+    EXPECT_TRUE(TimerFlashCaretEnabled());
 }
