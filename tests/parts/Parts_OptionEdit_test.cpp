@@ -142,3 +142,22 @@ TEST(OptionEdit, LinePropertyDialogTitle) {
     EXPECT_EQ(StringToUtf8(TPartsOptionEdit::LinePropertyDialogTitle(u"見出しの下線装飾")), "見出下線");
     EXPECT_EQ(TPartsOptionEdit::LinePropertyDialogTitle(u"線"), String());
 }
+
+// Drawn: the title in the title band, the hint below the control, and a colour of 0 says so in
+// the edit.
+TEST_F(OptionEditTest, DrawsTitleControlAndHint) {
+    RValue C = Of(3);
+    C.C = 0;
+    Load(oiCaretColor, C, String(), AColor{0xFFFF0000});
+    const TDrawImage Shot = Form.Drawn();
+    Shot.Save("option_edit_colour");
+    const TAlphaColor Ground = Form.Cust().BackColor;
+    const TRect Title = BoxNot(Shot, Edit->TitleRect(), Ground);
+    EXPECT_GT(Title.Right - Title.Left, 20) << "the display name";
+    const TRect& E = Number().AllRect();
+    const TRect Inside{E.Left + 4, E.Top + 4, E.Right - 4, E.Bottom - 4};
+    EXPECT_GT(BoxNot(Shot, Inside, Form.Cust().BackColor).Right, 0) << "🚫 設定なし";
+    if (!Edit->HintText().empty()) {
+        EXPECT_GT(BoxNot(Shot, Edit->HintRect(), Ground).Right, 0) << "the hint";
+    }
+}
