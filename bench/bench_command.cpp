@@ -1,6 +1,6 @@
 // The command status of a window: asking every command once (what a menu or the toolbar asks
 // for its entries), and the toolbar refresh after an edit (19 buttons asked again and compared),
-// on a 10 MB document with the caret inside an own-markup decoration. Per-command figures must
+// on a 10 MB document with the caret inside an own-markup decoration; and a font-name submenu. Per-command figures must
 // stay a few field reads: the toolbar is refreshed after every document and edit command.
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,8 @@
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "shell/Edit_CommandStatus.h"
+#include "shell/Edit_Menu.h"
+#include "shell/Edit_Win.h"
 
 namespace {
 
@@ -70,5 +72,26 @@ void BM_ToolbarRefreshAfterEdit(benchmark::State& State) {
     State.counters["changed"] = static_cast<double>(Changed) / static_cast<double>(State.iterations());
 }
 BENCHMARK(BM_ToolbarRefreshAfterEdit)->Unit(benchmark::kMicrosecond);
+
+// A font-name submenu of every installed font: built the first time, then taken from the kept
+// entries (the font list itself is read once per window).
+void BM_FontNameSubmenu(benchmark::State& State, bool Cached) {
+    LayoutTestWindow* W = Window();
+    if (!W) {
+        State.SkipWithError("corpus absent");
+        return;
+    }
+    TEditMenu Menu(&W->Win);
+    AMenuItem Items;
+    W->Win.GetFontNameList();
+    for (auto _ : State) {
+        // Another font menu in between makes every build a first one.
+        if (!Cached) Menu.MakeDynamicEntries(cmChangeWorkStyle_NormalFontNameMenu, cmChangeWorkStyle_NormalFontName, Items);
+        Menu.MakeDynamicEntries(cmFontChangeMenu, cmFontChange, Items);
+    }
+    State.counters["fonts"] = static_cast<double>(Items.size());
+}
+BENCHMARK_CAPTURE(BM_FontNameSubmenu, First, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FontNameSubmenu, Cached, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

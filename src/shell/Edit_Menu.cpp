@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "base/All_Menu.h"
+#include "base/All_File.h"
+#include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
+#include "settings/Edit_StyleList.h"
+#include "shell/Edit_File.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
@@ -104,9 +109,32 @@ RMenuItem EntryOf(int32_t Index, int32_t CommandNo, const String& Caption, const
     return M;
 }
 
-void AddTexts(AMenuItem& Items, int32_t CommandNo, const AString& Texts) {
-    for (const String& T : Texts) Items.push_back(EntryOf(static_cast<int32_t>(Items.size()), CommandNo, T, String()));
+void AddTexts(AMenuItem& Items, int32_t CommandNo, const AString& Texts, const String& Icon = String()) {
+    for (const String& T : Texts) Items.push_back(EntryOf(static_cast<int32_t>(Items.size()), CommandNo, T, Icon));
 }
+
+AString ListTexts(const TStringList& List) {
+    AString R;
+    for (int32_t i = 0; i < List.Count(); ++i) R.push_back(List[i]);
+    return R;
+}
+
+// An entry of a command with its table caption and icon.
+RMenuItem CommandEntry(int32_t Index, TCommand Command) {
+    const RCommandItem& Item = CommandItems()[Command];
+    return EntryOf(Index, Command, Item.Caption, Item.Icon);
+}
+
+// The menus of font names (every installed font, one entry each).
+constexpr TCommand kFontNameMenus[] = {
+    cmFontChangeMenu, cmChangeWorkStyle_HeadingBodyFontNameMenu, cmChangeWorkStyle_HeadingFixFontNameMenu,
+    cmChangeWorkStyle_HeadingFixLevelFontNameMenu, cmChangeWorkStyle_PageNombreHeaderFontNameMenu,
+    cmChangeWorkStyle_PageNombreFooterFontNameMenu, cmChangeWorkStyle_NormalFontNameMenu,
+    cmChangeWorkStyle_SelectFontNameMenu, cmChangeWorkStyle_EmphasisFontNameMenu, cmChangeWorkStyle_RubiFontNameMenu,
+    cmChangeWorkStyle_KanbunFontNameMenu, cmChangeWorkStyle_LineNoFontNameMenu, cmChangeWorkStyle_SerifuFontNameMenu,
+    cmChangeAppOption_UiFontNameMenu, cmChangeAppOption_MainMenubarDateNengappiFontNameMenu,
+    cmChangeAppOption_FindInputFontNameMenu, cmChangeAppOption_AibarTitleFontNameMenu,
+    cmChangeAppOption_AibarAnswerFontNameMenu};
 
 }  // namespace
 
@@ -229,8 +257,29 @@ void TEditMenu::RefreshMenuItem(RMenuItem& Item) const {
     Item.ShortCutText = ShortCutsToText(S.DefaultShortcut, S.CustomShortcut);
 }
 
+void TEditMenu::AddFileEntries(AMenuItem& Items, int32_t CommandNo, const AString& FileNames) const {
+    const TEditTextFileList* Open = FWin->EditFile ? FWin->EditFile->TextFileList() : nullptr;
+    for (const String& Name : FileNames) {
+        const bool IsOpen = Open && Open->FindFileIndex(Name) >= 0;
+        Items.push_back(EntryOf(static_cast<int32_t>(Items.size()), CommandNo, All_FileNameWithoutPathWithoutExt(Name),
+                                IsOpen ? u"\uE729" : u"\uF000"));
+    }
+}
+
 bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const {
     Items.clear();
+    for (TCommand FontMenu : kFontNameMenus) {
+        if (FontMenu != CommandNo) continue;
+        // Hundreds of fonts: the entries are kept until another font menu's entries are asked.
+        if (FFontNameSubCommandNo != SubMenuCommandNo || FFontNameSubMenuItems.empty()) {
+            FFontNameSubMenuItems.clear();
+            if (TStringList* Fonts = FWin->GetFontNameList()) AddTexts(FFontNameSubMenuItems, SubMenuCommandNo, ListTexts(*Fonts));
+            FFontNameSubCommandNo = SubMenuCommandNo;
+            ++FontNameMenuBuildCount;
+        }
+        Items = FFontNameSubMenuItems;
+        return true;
+    }
     if (const Char* Kana = KanaMenuTexts(TCommand(CommandNo))) {
         AddTexts(Items, SubMenuCommandNo, StrictCommaTexts(Kana));
         return true;
@@ -256,6 +305,71 @@ bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, 
             for (size_t i = 0; i < Marks.size(); ++i) Items.push_back(EntryOf(int32_t(i), SubMenuCommandNo, Marks.substr(i, 1), String()));
             return true;
         }
+        case cmFileRegularMenu:
+        case cmWindowAddFileRegularMenu: {
+            AString Names;
+            for (int32_t i = 0; i < AppOption().FileRegularTexts.Count(); ++i) Names.push_back(AppOption().GetRegularFileName(i));
+            AddFileEntries(Items, SubMenuCommandNo, Names);
+            if (!Items.empty()) Items.back().Separator = true;
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmFileRegularClear));
+            return true;
+        }
+        case cmFileHistoryMenu:
+        case cmWindowAddFileHistoryMenu: {
+            // The files of the history that are not open in this window.
+            const TEditTextFileList* Open = FWin->EditFile ? FWin->EditFile->TextFileList() : nullptr;
+            AString Names;
+            for (const String& Name : ListTexts(AppOption().FileHistoryTexts))
+                if (!Open || Open->FindFileIndex(Name) < 0) Names.push_back(Name);
+            AddFileEntries(Items, SubMenuCommandNo, Names);
+            if (!Items.empty()) Items.back().Separator = true;
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmFileHistoryCleanup));
+            return true;
+        }
+        case cmFileUseCountMenu:
+        case cmWindowAddFileUseCountMenu: {
+            const TAppOption& O = AppOption();
+            const int32_t Count = O.GetFileUseCountLength();
+            if (Count == 0) return true;
+            const int32_t Width = static_cast<int32_t>(IntToText(O.GetFileUseCount(0)).size());
+            for (int32_t i = 0; i < Count; ++i) {
+                const String Name = O.GetFileUseCountFileName(i);
+                AddFileEntries(Items, SubMenuCommandNo, AString{Name});
+                Items.back().Caption =
+                    IntToTextFormat(O.GetFileUseCount(i), Width, true, false) + u"回　" + All_FileNameWithoutPathWithoutExt(Name);
+            }
+            return true;
+        }
+        case cmInputToDayWithoutWeekMenu:
+            for (int32_t i = 0; i < 12; ++i) AddTexts(Items, SubMenuCommandNo, AString{TodayToText(i)});
+            return true;
+        case cmInputToDayWithWeekMenu:
+            for (int32_t i = 0; i < 18; ++i) AddTexts(Items, SubMenuCommandNo, AString{TodayToTextWithWeek(i)});
+            return true;
+        case cmInputTimeMenu:
+            for (int32_t i = 0; i < 17; ++i) AddTexts(Items, SubMenuCommandNo, AString{NowTimeToText(i)});
+            return true;
+        case cmInputScenarioEndMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().ScenarioEndTexts));
+            return true;
+        case cmInputSeparatorMenu: {
+            for (const String& T : ListTexts(AppOption().SeparatorTexts)) {
+                const size_t Bar = T.find(u'|');
+                AddTexts(Items, SubMenuCommandNo, AString{Bar == String::npos ? T : T.substr(0, Bar)});
+            }
+            if (!Items.empty()) Items.back().Separator = true;
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmChangeAppOption_SeparatorMenuCust));
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmInputSeparatorDialog));
+            return true;
+        }
+        case cmChangeAppOption_StyleSelectMenu:
+        case cmChangeWorkStyle_DarkModeStyleNameMenu:
+        case cmChangeAppOption_DiarybarStyleNameMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().StyleList().AllStyleNameList()), u"\uF354");
+            return true;
+        case cmChangeWorkStyle_PrintStyleNameMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().StyleList().GetPaperVisibleStyleNameTexts()), u"\uF354");
+            return true;
         case cmFindByHistoryMenu: {
             AString Texts;
             for (int32_t i = 0; i < AppOption().FindHistoryTexts.Count(); ++i) Texts.push_back(AppOption().FindHistoryTexts[i]);

@@ -53,6 +53,8 @@ public:
     bool MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const;
     // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
     void RefreshMenuItem(RMenuItem& Item) const;
+    // How often the font-name entries were built (they are kept for the same font menu).
+    mutable int32_t FontNameMenuBuildCount = 0;
 
 private:
     TEditFormMenu& PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind);
@@ -62,8 +64,14 @@ private:
     void PopupMenuClick(const RMenuItem& Item);
     void MenuHidden();
 
+    // One entry per file: the name without folder and extension, the open mark as icon.
+    void AddFileEntries(AMenuItem& Items, int32_t CommandNo, const AString& FileNames) const;
+
     TWin* FWin;
     std::unique_ptr<TEditFormMenu> FFormPopupMenuBody;
+    // The last font-name entries and the command they were built for.
+    mutable AMenuItem FFontNameSubMenuItems;
+    mutable int32_t FFontNameSubCommandNo = -1;
 };
 
 // The texts of a kana block submenu (cmInputDakuonKanaMenu, cmInputHanDakuonKanaMenu,

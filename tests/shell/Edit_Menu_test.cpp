@@ -169,3 +169,42 @@ TEST(EditMenu, EscOrAppsClosesTheBodyPopup) {
         EXPECT_EQ(Text(X.Work()), "吾輩は猫である。");
     }
 }
+
+// Lists of files: three regular files of which one is open give three names (the open one
+// marked) and the clear entry after a separator; the date and time lists by their styles.
+TEST(EditMenu, FileListSubmenus) {
+    MenuWindow X;
+    const String Open = X.Win->EditFile->GetTextFile()->FileNameWithPathWithExt();
+    AppOption().FileRegularTexts.Clear();
+    for (const String& F : {X.T.User.Document("b.txt"), Open, X.T.User.Document("c.txt")}) AppOption().FileRegularTexts.Add(F);
+    AMenuItem Items;
+    ASSERT_TRUE(X.Win->EditMenu->MakeDynamicEntries(cmFileRegularMenu, cmFileRegular, Items));
+    ASSERT_EQ(Items.size(), 4u);
+    EXPECT_EQ(StringToUtf8(Items[0].Caption), "b");
+    EXPECT_EQ(Items[0].Icon, u"\uF000");
+    EXPECT_EQ(Items[1].Icon, u"\uE729") << "open in this window";
+    EXPECT_TRUE(Items[2].Separator);
+    EXPECT_EQ(Items[3].CommandNo, cmFileRegularClear);
+    EXPECT_EQ(Items[1].CommandNo, cmFileRegular);
+    for (const auto& [Menu, Count] : {std::pair{cmInputToDayWithoutWeekMenu, 12u}, {cmInputToDayWithWeekMenu, 18u}, {cmInputTimeMenu, 17u}}) {
+        X.Win->EditMenu->MakeDynamicEntries(Menu, cmNone, Items);
+        EXPECT_EQ(Items.size(), Count) << StringToUtf8(CommandToName(Menu));
+    }
+}
+
+// The font names are built once per font menu: the same menu twice reuses them, another menu
+// builds them again.
+TEST(EditMenu, FontNameEntriesAreKeptForTheSameMenu) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    AMenuItem Items;
+    M.MakeDynamicEntries(cmFontChangeMenu, cmFontChange, Items);
+    ASSERT_FALSE(Items.empty());
+    EXPECT_EQ(Items[0].CommandNo, cmFontChange);
+    M.MakeDynamicEntries(cmFontChangeMenu, cmFontChange, Items);
+    EXPECT_EQ(M.FontNameMenuBuildCount, 1);
+    M.MakeDynamicEntries(cmChangeWorkStyle_NormalFontNameMenu, cmChangeWorkStyle_NormalFontName, Items);
+    EXPECT_EQ(Items[0].CommandNo, cmChangeWorkStyle_NormalFontName);
+    M.MakeDynamicEntries(cmFontChangeMenu, cmFontChange, Items);
+    EXPECT_EQ(M.FontNameMenuBuildCount, 3);
+}
