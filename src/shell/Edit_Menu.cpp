@@ -1,8 +1,11 @@
 #include "shell/Edit_Menu.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "base/All_Menu.h"
+#include "drawing/All_Draw.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
@@ -199,6 +202,10 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
         };
         M.OnHidden = [this] { MenuHidden(); };
+        M.OnCustomDrawMenuIcon = [this](const TRect& R, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                                        TAlphaColor IconColor, const RCust& Cust) {
+            CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, IconColor, Cust);
+        };
         if (OwnerKind == pmkBody) M.VerticalCaptionVisible = true;
     }
     return *Window;
@@ -378,5 +385,42 @@ bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, 
         }
         default:
             return false;
+    }
+}
+
+void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t /*MenuIndex*/,
+                                   TAlphaColor IconColor, const RCust& Cust) const {
+    const int32_t W = IconRect.Right - IconRect.Left, H = IconRect.Bottom - IconRect.Top;
+    const int32_t F = Cust.FontHeight;
+    if (CommandNo == cmInputSpecialKanaMenu) {
+        AllDrawTextOut(u"あ\u3099", IconRect.Left, IconRect.Top, false, Cust.FontName, F, IconColor, 1);
+        return;
+    }
+    if (CommandNo >= cmBotenMenu && CommandNo <= cmBotenKakuyomu) {
+        static constexpr TCommand Large[] = {cmBotenMenu,        cmBotenGoma,        cmBotenShiroGoma,
+                                             cmBotenBatu,        cmBotenReverseMenu, cmBotenReverseGoma,
+                                             cmBotenReverseShiroGoma, cmBotenReverseBatu};
+        const bool IsLarge = std::find(std::begin(Large), std::end(Large), CommandNo) != std::end(Large);
+        const int32_t h = static_cast<int32_t>(F * (IsLarge ? 0.9 : 0.7));
+        AllDrawTextOut(CommandItems()[static_cast<size_t>(CommandNo)].Icon, IconRect.Left + (W - h) / 2,
+                       IconRect.Top + static_cast<int32_t>((H - h) * 0.6), false, u"游明朝 DemiBold", h, IconColor, 1);
+        return;
+    }
+    if (CommandNo >= cmRubiMenu && CommandNo <= cmRubiVlMarkupOrAozora) {
+        // The ruby over (or, reversed, under) the base character, both inside the cell: the ruby at
+        // two fifths of the font height, the character in the rest.
+        const int32_t RubyHeight = F * 2 / 5, KanjiHeight = F - RubyHeight;
+        const bool Reverse = CommandNo == cmRubiReverse;
+        const int32_t KanjiTop = Reverse ? IconRect.Top : IconRect.Top + RubyHeight;
+        const int32_t RubyTop = Reverse ? IconRect.Top + KanjiHeight : IconRect.Top;
+        AllDrawTextOut(u"漢", IconRect.Left + (W - KanjiHeight) / 2, KanjiTop, false, Cust.FontName, KanjiHeight, IconColor, 1);
+        AllDrawTextOut(u"ル ビ", IconRect.Left + static_cast<int32_t>(F * 0.05), RubyTop, false, Cust.FontName, RubyHeight,
+                       IconColor, 1);
+        return;
+    }
+    if (CommandNo == cmBosenWaveMenu || CommandNo == cmBosenBigWaveMenu) {
+        const int32_t Y = (IconRect.Top + IconRect.Bottom) / 2;
+        AllDrawLineClip(IconRect.Left, Y, IconRect.Right, Y, CommandNo == cmBosenWaveMenu ? 2 : 3, lkWave,
+                        Enable ? FWin->Now.WinFrontColor : Cust.QuarterBackColor, 1, ekFlat, IconRect);
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Unit_Cust.h"
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
 #include "shell/Edit_CommandStatus.h"
@@ -53,6 +54,12 @@ public:
     bool MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const;
     // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
     void RefreshMenuItem(RMenuItem& Item) const;
+    // Draws the icon of an entry whose icon is a picture (the special kana, the emphasis dots,
+    // ruby, the wave side lines) into IconRect; other commands draw nothing. The decoration
+    // samples of the regular decorations, bold, italic and the side-line colours are not drawn
+    // yet.
+    void CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                            TAlphaColor IconColor, const RCust& Cust) const;
     // How often the font-name entries were built (they are kept for the same font menu).
     mutable int32_t FontNameMenuBuildCount = 0;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ShellTestApp.h"
+#include "drawing/DrawTestImage.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
@@ -207,4 +208,32 @@ TEST(EditMenu, FontNameEntriesAreKeptForTheSameMenu) {
     EXPECT_EQ(Items[0].CommandNo, cmChangeWorkStyle_NormalFontName);
     M.MakeDynamicEntries(cmFontChangeMenu, cmFontChange, Items);
     EXPECT_EQ(M.FontNameMenuBuildCount, 3);
+}
+
+// The icons drawn as pictures stay in their cells, whatever the command (enabled and disabled).
+TEST(EditMenu, DrawnIconsStayInTheirCells) {
+    MenuWindow X;
+    RCust C = X.Win->CustUi;
+    C.FontHeight = 24;
+    const TRect Cell{20, 20, 44, 44};
+    const TRect Around{0, 0, 64, 64};
+    int32_t Drawn = 0;
+    for (int32_t Id = 0; Id < TCommandCount; ++Id) {
+        if (!CommandItems()[static_cast<size_t>(Id)].CustomDrawIcon) continue;
+        for (bool Enable : {true, false}) {
+            TDrawImage Shot(64, 64);
+            Shot.Image->Fill(0xFFFFFFFF);
+            Shot.Draw(DrawPlatform, [&] { X.Win->EditMenu->CustomDrawMenuIcon(Cell, Enable, Id, 0, 0xFF000000, C); });
+            if (Enable) Shot.Save("menu_icon_" + StringToUtf8(CommandToName(TCommand(Id))));
+            const TRect Ink = Shot.InkBox(Around);
+            if (Ink.Right <= Ink.Left) continue;
+            ++Drawn;
+            SCOPED_TRACE(StringToUtf8(CommandToName(TCommand(Id))));
+            EXPECT_GE(Ink.Left, Cell.Left);
+            EXPECT_GE(Ink.Top, Cell.Top);
+            EXPECT_LE(Ink.Right, Cell.Right);
+            EXPECT_LE(Ink.Bottom, Cell.Bottom);
+        }
+    }
+    EXPECT_GT(Drawn, 20) << "kana, emphasis dots, ruby and waves";
 }
