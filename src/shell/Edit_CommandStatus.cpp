@@ -259,6 +259,47 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
         S.Enabled = X.Pane;
         return;
     }
+    // --- Find and web search.
+    switch (C) {
+        case cmFindJumpMenu: case cmFindPrev: case cmFindNext: case cmFindTop: case cmFindBottom: case cmFindExecute:
+        case cmFindClear:
+            S.Enabled = X.Pane && !Win.FindText.empty();
+            return;
+        case cmFindByHistoryMenu: case cmFindByHistory:
+            S.Enabled = X.Pane && AppOption().FindHistoryTexts.Count() > 0;
+            return;
+        case cmFindOptionMenu:
+            S.Enabled = X.Pane;
+            return;
+        case cmFindOptionZenHan: case cmFindOptionHiraKanna: case cmFindOptionUpLowCase: case cmFindOptionWord:
+            S.Enabled = X.Pane;
+            S.Checked = AppOption().FindOptions().Contains(TFindOption(C - cmFindOptionZenHan));
+            return;
+        case cmFindReplaceHidtoryClear:
+            S.Enabled = AppOption().FindHistoryTexts.Count() > 0 || AppOption().ReplaceHistoryTexts.Count() > 0;
+            return;
+        case cmFindCaretOrSelectWord: case cmPopupMenuEditorBodySearchFindCaretWord: {
+            // The selection or the word at the caret, at most six characters.
+            const String T = X.Pane ? W->Select->GetSelectTextOrCaretWordTextLimitCharCount(6) : String();
+            S.Enabled = !T.empty();
+            if (!T.empty())
+                S.Caption = u"\"" + T + (MenuOwnerKind == pmkBody ? u"\" を この文書内で検索" : u"\" を 検索");
+            else if (C == cmPopupMenuEditorBodySearchFindCaretWord)
+                S.Caption = u"検索";
+            return;
+        }
+        default:
+            break;
+    }
+    if ((C >= cmExecuteInternet1 && C <= cmExecuteInternet8) || C == cmNetMenu ||
+        C == cmPopupMenuEditorBodySearchInternet) {
+        S.Enabled = X.Pane && W->Select->SelectOrWordTextExists();
+        if (C != cmNetMenu) {
+            const int32_t I = C == cmPopupMenuEditorBodySearchInternet ? 0 : C - cmExecuteInternet1;
+            S.Caption = AppOption().GetNetSearchCaption(X.Pane ? W->Select->GetSelectTextOrCaretWordText() : String(), I);
+        }
+        return;
+    }
     // --- Option rows: a pane option needs a pane; a Boolean option is checked by its value.
     const int32_t Option = OptionOfCommand(C);
     if (Option < 0) return;

@@ -124,6 +124,7 @@ REscState EscStateOf(const TWin* Win) {
     if (!Win) return s;
     s.HasWindow = true;
     s.SelectingByNoShiftKey = Win->Now.SelectingByNonDragAndNonKeyShift;
+    s.FindTextNotEmpty = !Win->FindText.empty();
     s.FullScreen = Win->Form() && Win->Form()->IsFullScreen();
     s.OnlySidebarEditor = Win->WinStyle.OnlySidebarEditor;
     return s;

@@ -31,8 +31,7 @@ struct REscState {
     bool OnlySidebarEditor = false;      // the window style shows only the sidebar and editor
 };
 
-// The state of Win (null: no window). The find engine is not part of the window yet, so
-// FindTextNotEmpty stays false until it is.
+// The state of Win (null: no window); the find text is the window's current one (FindText).
 REscState EscStateOf(const TWin* Win);
 
 // The default key map: the command of Shortcut, cmNone when the key is not mapped.

@@ -11,6 +11,7 @@
 #include "platform/Vcl_String.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
+#include "shell/Edit_Key.h"
 
 namespace {
 
@@ -139,4 +140,18 @@ TEST(CommandStatus, MarginsShownByPaper) {
     EXPECT_TRUE(MarginsShown(&W));
     W.Now.PaperVisible = false;
     EXPECT_FALSE(MarginsShown(&W));
+}
+
+// Find commands need a find text; the word search is worded by the place and the word at the
+// caret; Esc clears a find text.
+TEST(CommandStatus, FindByTheFindTextAndTheWordAtTheCaret) {
+    StatusWindow X;
+    EXPECT_FALSE(X.Status(cmFindNext).Enabled);
+    X.Win->FindText = u"猫";
+    EXPECT_TRUE(X.Status(cmFindNext).Enabled);
+    EXPECT_EQ(GetDefaultCommandOfShortcut(X.Win, vkEscape), cmFindClear);
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {3, 0});
+    EXPECT_EQ(StringToUtf8(X.Status(cmFindCaretOrSelectWord, pmkBody).Caption), "\"吾輩\" を この文書内で検索");
+    EXPECT_EQ(StringToUtf8(X.Status(cmFindCaretOrSelectWord).Caption), "\"吾輩\" を 検索");
+    EXPECT_TRUE(X.Status(cmExecuteInternet1).Enabled);
 }
