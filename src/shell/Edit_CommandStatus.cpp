@@ -16,6 +16,7 @@
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_CommandDispatch.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Win.h"
@@ -300,8 +301,34 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
         }
         return;
     }
+    // --- Outline: the tree and node commands and every outline setting need the outline on.
+    const bool OutlineOn = X.Pane && W->WorkStyle.OutlineEnable;
+    switch (C) {
+        case cmOutlinebarTreeMenu: case cmOutlinebarTreeOpen: case cmOutlinebarTreeClose:
+        case cmOutlinebarTreeOpenCloseToggle: case cmOutlinebarNodeOpenCloseToggle:
+            S.Enabled = OutlineOn && !W->Now.StopEdit && Win.Now.OutlinebarTreeEnable;
+            return;
+        case cmNodeEditMenu: case cmNodeMovePrev: case cmNodeMoveNext: case cmNodeAdd: case cmNodeDel:
+        case cmNodeLevelUp: case cmNodeLevelDown:
+            S.Enabled = OutlineOn && X.Editable;
+            return;
+        default:
+            break;
+    }
     // --- Option rows: a pane option needs a pane; a Boolean option is checked by its value.
     const int32_t Option = OptionOfCommand(C);
+    if (C > cmOutlineAnalyzeMenu && C <= cmChangeWorkStyle_HeadingFixLevelFontSizeRatio &&
+        C != cmChangeWorkStyle_OutlineEnable && CommandDispatch(C).Kind == cdOption) {
+        S.Enabled = OutlineOn;
+        RValue Value;
+        if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value))
+            S.Checked = Value.B;
+        return;
+    }
+    if (C == cmOutlineAnalyzeMenu) {
+        S.Enabled = X.Pane;
+        return;
+    }
     if (Option < 0) return;
     if (IsPaneOption(Option)) S.Enabled = X.Pane;
     RValue Value;

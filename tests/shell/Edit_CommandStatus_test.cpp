@@ -155,3 +155,22 @@ TEST(CommandStatus, FindByTheFindTextAndTheWordAtTheCaret) {
     EXPECT_EQ(StringToUtf8(X.Status(cmFindCaretOrSelectWord).Caption), "\"吾輩\" を 検索");
     EXPECT_TRUE(X.Status(cmExecuteInternet1).Enabled);
 }
+
+// The outline settings and the node commands need the outline on; the outline switch only a pane.
+TEST(CommandStatus, OutlineFamilyNeedsTheOutline) {
+    StatusWindow X;
+    X.Work().WorkStyle.OutlineEnable = false;
+    for (TCommand C : {cmChangeWorkStyle_OutlinebarGraphVisible, cmChangeWorkStyle_HeadingFixVisible, cmNodeAdd,
+                       cmChangeWorkStyle_OutlineKindLevelHeader})
+        EXPECT_FALSE(X.Status(C).Enabled) << Name(C);
+    EXPECT_TRUE(X.Status(cmChangeWorkStyle_OutlineEnable).Enabled);
+    EXPECT_FALSE(X.Status(cmChangeWorkStyle_OutlineEnable).Checked);
+    X.Work().WorkStyle.OutlineEnable = true;
+    X.Work().WorkStyle.HeadingFixVisible = true;
+    EXPECT_TRUE(X.Status(cmChangeWorkStyle_OutlineEnable).Checked);
+    EXPECT_TRUE(X.Status(cmChangeWorkStyle_HeadingFixVisible).Enabled);
+    EXPECT_TRUE(X.Status(cmChangeWorkStyle_HeadingFixVisible).Checked);
+    EXPECT_TRUE(X.Status(cmNodeAdd).Enabled);
+    X.Work().Now.StopEdit = true;
+    EXPECT_FALSE(X.Status(cmNodeAdd).Enabled);
+}
