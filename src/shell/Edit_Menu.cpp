@@ -167,12 +167,87 @@ TEditMenu::TEditMenu(TWin* Win) : FWin(Win) {}
 
 TEditMenu::~TEditMenu() {
     // The window goes with its menus: a hide now must not reach the window's timers.
-    if (FFormPopupMenuBody) FFormPopupMenuBody->OnHidden = nullptr;
+    for (auto* W : {&FFormPopupMenuBody, &FFormMainMenubar, &FFormMainMenuButton})
+        if (*W) (*W)->OnHidden = nullptr;
+}
+
+TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
+
+TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window) {
+    if (!Window) {
+        Window = std::make_unique<TEditFormMenu>(nullptr);
+        TEditFormMenu& M = *Window;
+        M.BorderLineCornerWidth = 0;
+        M.IsBorderLineMinimum = true;
+        M.ShortcutVisible = true;
+        M.EnabledMenuItemStrColorRatio = 0.9f;
+        M.UnenabledMenuItemStrColorRatio = 0.5f;
+        M.OnMenuClick = [this](const RMenuItem& Item) { MainMenubarMenuItemExecute(Item); };
+        M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
+        M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
+            const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
+            if (!T || !Menu->SubFormMenu()) return;
+            Menu->SubFormMenu()->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
+        };
+        M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
+            MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
+        };
+        M.OnCustomDrawMenuIcon = [this](const TRect& R, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                                        TAlphaColor IconColor, const RCust& Cust) {
+            CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, IconColor, Cust);
+        };
+        M.OnHidden = [this] { MenuHidden(); };
+    }
+    Window->AcceleratorKeyMode = AcceleratorKeyMode;
+    Window->SetCust(CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi);
+    return *Window;
+}
+
+void TEditMenu::MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& MenuPointOnWindow,
+                                           bool SelectTopMenuIndex) {
+    if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
+    const TPoint P = FWin->Form() ? FWin->Form()->ClientToScreen(MenuPointOnWindow) : MenuPointOnWindow;
+    HideAllMenuOnEditor();
+    TEditFormMenu& M = PrepareMainMenu(FFormMainMenubar);
+    if (MainMenuIndex >= 0 && MainMenuIndex < 7) {
+        const RMenuTable* T = FindMenuTable(MainMenuCommands[MainMenuIndex]);
+        if (T) M.MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
+    }
+    TimerFlashCaretHold(FWin, true);
+    CaretFlashSuspended = true;
+    MenuOwnerKind = pmkMainMenu;
+    M.ExecuteMenu(P, 0, 0, SelectTopMenuIndex ? 0 : -1, false);
+    if (!M.NoActiveFormShowing()) MenuHidden();
+}
+
+void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
+    TEditFormMenu& M = PrepareMainMenu(FFormMainMenuButton);
+    const RMenuTable& Button = PopupMenuTables[mtMainMenuButton];
+    M.MakeMenuByConst(std::vector<RMenuItemConst>(Button.Items, Button.Items + Button.Count), CommandItems());
+    // The caret keeps flashing under this menu.
+    MenuOwnerKind = pmkMainMenu;
+    M.ExecuteMenu(PointOnScreen, 0, 0, -1, false);
+}
+
+void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
+    HideAllMenu();
+    if (Item.Enable) ExecuteCommand(FWin, TCommand(Item.CommandNo));
+    CaretFlashSuspended = false;
+    TimerFlashCaretReset(FWin);
+}
+
+void TEditMenu::HideMainMenu() {
+    for (auto* W : {&FFormMainMenubar, &FFormMainMenuButton})
+        if (*W && (*W)->NoActiveFormShowing()) (*W)->HideNoActiveForm();
 }
 
 TFormMenu* TEditMenu::FormPopupMenuBody() const { return FFormPopupMenuBody.get(); }
 
-bool TEditMenu::MenuShowing() const { return FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing(); }
+bool TEditMenu::MenuShowing() const {
+    for (const auto* W : {&FFormMainMenubar, &FFormMainMenuButton, &FFormPopupMenuBody})
+        if (*W && (*W)->NoActiveFormShowing()) return true;
+    return false;
+}
 
 void TEditMenu::HideAllMenuOnEditor() {
     if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) FFormPopupMenuBody->HideNoActiveForm();

@@ -37,7 +37,10 @@ public:
     bool MenuShowing() const;
     // Closes the open popup of the window (the body popup for now).
     void HideAllMenuOnEditor();
-    void HideAllMenu() { HideAllMenuOnEditor(); }
+    void HideAllMenu() {
+        HideMainMenu();
+        HideAllMenuOnEditor();
+    }
 
     // The context menu of the body at a screen point (a right click in the body).
     void ExecutePopupMenuBodyAtMouse(const TPoint& PointOnScreen);
@@ -47,6 +50,18 @@ public:
 
     // The body popup's window (null until it was first shown).
     TFormMenu* FormPopupMenuBody() const;
+
+    // The main menus (the menu bar part and the main-menu button call these): top menu 0-6 (File,
+    // Edit, Find, Outline, Style, Customize, Help) at a point of the window's client area, its
+    // first entry selected when opened by keyboard; any other index keeps the previous entries.
+    void MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& MenuPointOnWindow, bool SelectTopMenuIndex);
+    // The seven top menus as one list below the main-menu button at a screen point.
+    void MainMenuButtonExecute(const TPoint& PointOnScreen);
+    // A chosen entry of a main menu: every menu hides, then the command runs.
+    void MainMenubarMenuItemExecute(const RMenuItem& Item);
+    void HideMainMenu();
+    TFormMenu* FormMainMenubar() const;
+    bool AcceleratorKeyMode = false;
 
     // The entries of a submenu built at run time (the kana blocks, the encodings, the windows,
     // the fixed choice lists...): SubMenuCommandNo is the command of the built entries. False
@@ -76,6 +91,9 @@ private:
 
     TWin* FWin;
     std::unique_ptr<TEditFormMenu> FFormPopupMenuBody;
+    std::unique_ptr<TEditFormMenu> FFormMainMenubar;
+    std::unique_ptr<TEditFormMenu> FFormMainMenuButton;
+    TEditFormMenu& PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window);
     // The last font-name entries and the command they were built for.
     mutable AMenuItem FFontNameSubMenuItems;
     mutable int32_t FFontNameSubCommandNo = -1;

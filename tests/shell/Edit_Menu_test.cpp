@@ -237,3 +237,29 @@ TEST(EditMenu, DrawnIconsStayInTheirCells) {
     }
     EXPECT_GT(Drawn, 20) << "kana, emphasis dots, ruby and waves";
 }
+
+// The File menu opened from the menu bar by keyboard selects its first entry, by mouse none; a
+// chosen entry runs its command and every menu hides.
+TEST(EditMenu, MainMenuOfTheMenubar) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    M.MainMenubarMenuShowExecute(0, TPoint{10, 10}, true);
+    TFormMenu* File = M.FormMainMenubar();
+    ASSERT_NE(File, nullptr);
+    ASSERT_TRUE(File->NoActiveFormShowing());
+    EXPECT_EQ(File->MenuIndex, 0);
+    EXPECT_EQ(MenuOwnerKind, pmkMainMenu);
+    EXPECT_TRUE(CaretFlashSuspended);
+    M.MainMenubarMenuShowExecute(0, TPoint{10, 10}, false);
+    EXPECT_EQ(File->MenuIndex, -1);
+    ASSERT_EQ(File->MenuItem[1].CommandNo, cmFileNew);
+    File->MenuIndex = 1;
+    File->ExecuteMenuItem();
+    EXPECT_FALSE(M.MenuShowing());
+    EXPECT_FALSE(CaretFlashSuspended);
+    EXPECT_EQ(X.Win->EditFile->FileCount(), 2);
+    M.MainMenuButtonExecute(TPoint{10, 10});
+    EXPECT_TRUE(M.MenuShowing());
+    M.HideAllMenu();
+    EXPECT_FALSE(M.MenuShowing());
+}
