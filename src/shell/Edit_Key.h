@@ -31,8 +31,7 @@ struct REscState {
     bool OnlySidebarEditor = false;      // the window style shows only the sidebar and editor
 };
 
-// The state of Win (null: no window). The find engine is not part of the window yet, so
-// FindTextNotEmpty stays false until it is.
+// The state of Win (null: no window); the find text is the window's current one (FindText).
 REscState EscStateOf(const TWin* Win);
 
 // The default key map: the command of Shortcut, cmNone when the key is not mapped.
@@ -71,3 +70,11 @@ struct RKeyEntry {
 // types the whole key text. A control-character text that Ctrl with a letter key produces
 // (Ctrl+M gives "\r") is not taken as that character, so Ctrl+M stays Ctrl+M.
 RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);
+
+// An open drop-down of the window (the body popup menu) takes the key: Enter runs its current
+// entry, Up and Down move its cursor, any other key is swallowed. False when none is open.
+bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut);
+// The key entry of the editor: a key with a command runs it through the executor, a key without
+// one types its text into the focused pane (InputByKeyboard) as EditorKeyEntry decides; the flash
+// of the caret restarts on typing. Returns the command run, cmNone when the key was not one.
+TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);
