@@ -39,7 +39,9 @@ class THandlerTable {
 public:
     THandlerTable() {
         AddWindowsAndDocuments();
+        AddWritingSupport();
         AddSelectionAndEditing();
+        AddDecorationAndFormat();
         AddCaretScrollAndOutline();
         AddApplication();
     }
@@ -72,6 +74,34 @@ private:
             if (EditApp) EditApp->Terminate();
         });
         Pane(cmPrintPreview, [](TWin&, TWork* W, TCommand) { W->SetPreview(!W->Preview()); });
+    }
+
+    // --- Writing support: characters, library, ideas (three blocks of the same shape) -----------
+    void AddWritingSupport() {
+        // Command - Offset gives the kind's block: the characters' block starts at cmCharactorAdd.
+        static const auto KindOf = [](TCommand C) {
+            return TWritingSupportKind((C - cmCharactorAdd) / (cmLibraryAdd - cmCharactorAdd));
+        };
+        static const auto Offset = [](TCommand C) {
+            return static_cast<int32_t>((C - cmCharactorAdd) % (cmLibraryAdd - cmCharactorAdd));
+        };
+        for (TCommand First : {cmCharactorAdd, cmLibraryAdd, cmIdeaAdd}) {
+            Window(First, [](TWin& Win, TWork*, TCommand C) { Win.WritingSupportAdd(KindOf(C)); });
+            Window(TCommand(First + (cmCharactorDelIndex - cmCharactorAdd)),
+                   [](TWin& Win, TWork*, TCommand C) { Win.WritingSupportDel(KindOf(C), MenuIndex()); });
+            Window(TCommand(First + (cmCharactorDel - cmCharactorAdd)), [](TWin& Win, TWork*, TCommand C) {
+                Win.WritingSupportDel(KindOf(C), Win.Now.SidebarSelectViewLineNo);
+            });
+            Window(TCommand(First + (cmCharactorEditIndex - cmCharactorAdd)),
+                   [](TWin& Win, TWork*, TCommand C) { Win.WritingSupportEdit(KindOf(C), MenuIndex()); });
+            Window(TCommand(First + (cmCharactorEdit - cmCharactorAdd)), [](TWin& Win, TWork*, TCommand C) {
+                Win.WritingSupportEdit(KindOf(C), Win.Now.SidebarSelectViewLineNo);
+            });
+            for (int32_t M = 0; M < TMoveKindCount; ++M)
+                Window(TCommand(First + (cmCharactorTop - cmCharactorAdd) + M), [](TWin& Win, TWork*, TCommand C) {
+                    Win.WritingSupportMove(KindOf(C), TMoveKind(Offset(C) - (cmCharactorTop - cmCharactorAdd)));
+                });
+        }
     }
 
     // --- Selection and editing -----------------------------------------------------------------
@@ -164,6 +194,130 @@ private:
         });
     }
 
+    // --- Decorations, paragraph markup, insertions and text transformations ---------------------
+    void AddDecorationAndFormat() {
+        using EditMethod = void (TEditWorkEdit::*)();
+        static const std::pair<TCommand, EditMethod> Plain[] = {
+            {cmBold, &TEditWorkEdit::DecoBold},
+            {cmItalic, &TEditWorkEdit::DecoItalic},
+            {cmEmphasis, &TEditWorkEdit::DecoEmphasis},
+            {cmVerticalRow, &TEditWorkEdit::DecoVerticalRow},
+            {cmTextColor, &TEditWorkEdit::DecoTextColor},
+            {cmTextOpacity, &TEditWorkEdit::DecoTextOpacity},
+            {cmBackColor, &TEditWorkEdit::DecoBackColor},
+            {cmBackOpacity, &TEditWorkEdit::DecoBackOpacity},
+            {cmBosenDialog, &TEditWorkEdit::DecoBosenDialog},
+            {cmFontScaleDialog, &TEditWorkEdit::DecoFontScaleDialog},
+            {cmSmallStrUpper, &TEditWorkEdit::DecoSmallStrUpper},
+            {cmSmallStrUnder, &TEditWorkEdit::DecoSmallStrUnder},
+            {cmWarichu, &TEditWorkEdit::DecoWarichu},
+            {cmRubiAozora, &TEditWorkEdit::DecoRubiAozora},
+            {cmRubiVlMarkupOrAozora, &TEditWorkEdit::DecoRubiVlMarkupOrAozora},
+            {cmBotenKakuyomu, &TEditWorkEdit::DecoBotenKakuyomu},
+            {cmKanbunRe, &TEditWorkEdit::InputKanbunRe},
+            {cmKanbunOne, &TEditWorkEdit::InputKanbunOne},
+            {cmKanbunTwo, &TEditWorkEdit::InputKanbunTwo},
+            {cmKanbunThree, &TEditWorkEdit::InputKanbunThree},
+            {cmKanbunOneRe, &TEditWorkEdit::InputKanbunOneRe},
+            {cmKanbunJyo, &TEditWorkEdit::InputKanbunJyo},
+            {cmKanbunCyu, &TEditWorkEdit::InputKanbunCyu},
+            {cmKanbunGe, &TEditWorkEdit::InputKanbunGe},
+            {cmKanbunKou, &TEditWorkEdit::InputKanbunKou},
+            {cmKanbunOtsu, &TEditWorkEdit::InputKanbunOtsu},
+            {cmKanbunHei, &TEditWorkEdit::InputKanbunHei},
+            {cmKanbunKaeri, &TEditWorkEdit::InputKanbunKaeri},
+            {cmKanbunOkurigana, &TEditWorkEdit::InputKanbunOkurigana},
+            {cmKanbunDelete, &TEditWorkEdit::DeleteKanbun},
+            {cmParagraphBold, &TEditWorkEdit::ParagraphBold},
+            {cmParagraphItalic, &TEditWorkEdit::ParagraphItalic},
+            {cmParagraphTextColor, &TEditWorkEdit::ParagraphTextColor},
+            {cmParagraphTextOpacity, &TEditWorkEdit::ParagraphTextOpacity},
+            {cmParagraphTextColorClear, &TEditWorkEdit::ParagraphTextColorClear},
+            {cmParagraphBackColor, &TEditWorkEdit::ParagraphBackColor},
+            {cmParagraphBackOpacity, &TEditWorkEdit::ParagraphBackOpacity},
+            {cmParagraphBackColorClear, &TEditWorkEdit::ParagraphBackColorClear},
+            {cmParagraphLineProperty, &TEditWorkEdit::ParagraphLinePropertyDialog},
+            {cmParagraphLinePropertyClear, &TEditWorkEdit::ParagraphLinePropertyClear},
+            {cmParagraphKeikakomi, &TEditWorkEdit::ParagraphKeikakomi},
+            {cmDelDecoParagraph, &TEditWorkEdit::DecoDeleteParagraph},
+            {cmDelDeco, &TEditWorkEdit::DecoDelete},
+            {cmDelDecoParagraphAll, &TEditWorkEdit::DecoDeleteParagraphAll},
+            {cmDelDecoAll, &TEditWorkEdit::DecoDeleteAll},
+            {cmInputNote, &TEditWorkEdit::InputNote},
+            {cmDeleteNote, &TEditWorkEdit::DeleteNote},
+            {cmInputSeparatorDialog, &TEditWorkEdit::InputSeparatorDialog},
+            {cmKaiPageInput, &TEditWorkEdit::KaiPageInput},
+            {cmKaiPageDelete, &TEditWorkEdit::KaiPageDelete},
+            {cmZen, &TEditWorkEdit::ConvertZen},
+            {cmHan, &TEditWorkEdit::ConvertHan},
+            {cmHira, &TEditWorkEdit::ConvertHira},
+            {cmKata, &TEditWorkEdit::ConvertKata},
+            {cmUpCase, &TEditWorkEdit::ConvertUpcase},
+            {cmLowCase, &TEditWorkEdit::ConvertLowcase},
+            {cmCharTypeUnity, &TEditWorkEdit::CharTypeUnity},
+            {cmIndentInc, &TEditWorkEdit::IndentInc},
+            {cmIndentDec, &TEditWorkEdit::IndentDec},
+            {cmIndentDialog, &TEditWorkEdit::IndentDialog},
+            {cmIndentClear, &TEditWorkEdit::IndentClear},
+            {cmTopIndentInc, &TEditWorkEdit::TopIndentInc},
+            {cmTopIndentDec, &TEditWorkEdit::TopIndentDec},
+            {cmTopIndentDialog, &TEditWorkEdit::TopIndentDialog},
+            {cmTopIndentClear, &TEditWorkEdit::TopIndentClear},
+            {cmMadomidashiCharLength, &TEditWorkEdit::MadomidashiTargetCharLengthDialog},
+            {cmMadomidashiClear, &TEditWorkEdit::MadomidashiClear},
+            {cmJizumeHankakuLength, &TEditWorkEdit::JizumeHankakuLengthDialog},
+            {cmJizumeClear, &TEditWorkEdit::JizumeClear},
+            {cmAlignmentLeft, &TEditWorkEdit::AlignmentLeft},
+            {cmAlignmentCenter, &TEditWorkEdit::AlignmentCenter},
+            {cmAlignmentRight, &TEditWorkEdit::AlignmentRight},
+            {cmJiyoseHankakuLength, &TEditWorkEdit::JiyoseHankakuLengthDialog},
+            {cmInLineJiyoseCharLength, &TEditWorkEdit::InLineJiyoseCharLengthDialog},
+            {cmAlignmentClear, &TEditWorkEdit::AlignmentClear},
+            {cmRestore, &TEditWorkEdit::Restore},
+        };
+        for (const auto& [Command, Method] : Plain) {
+            (void)Method;
+            Pane(Command, [](TWin&, TWork* W, TCommand C) {
+                for (const auto& [Cmd, M] : Plain)
+                    if (Cmd == C) (W->Edit.get()->*M)();
+            });
+        }
+        Pane(cmRegularDeco, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRegularDeco(MenuIndex()); });
+        PaneRange(cmRegularDeco1, cmRegularDeco7, [](TWin&, TWork* W, TCommand C) { W->Edit->DecoRegularDeco(C - cmRegularDeco1); });
+        Pane(cmFontChange, [](TWin&, TWork* W, TCommand) { W->Edit->DecoFontChangeFontIndex(MenuIndex()); });
+        // The side lines, by kind and colour; the block's submenu headers do nothing.
+        for (int32_t Id = cmBosenUnderMenu; Id <= 340; ++Id)
+            if ((Id - cmBosenUnderMenu) % 7 != 0)
+                Pane(TCommand(Id), [](TWin&, TWork* W, TCommand C) { ExecuteCommandBosen(W, C); });
+        // +5 (the largest) .. -5.
+        PaneRange(cmFontScaleBig5, cmFontScaleSmall5,
+                  [](TWin&, TWork* W, TCommand C) { W->Edit->DecoFontScale(cmFontScaleNormal - C); });
+        Pane(cmRubi, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRubi(false); });
+        Pane(cmRubiReverse, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRubi(true); });
+        PaneRange(cmBotenGoma, cmBotenBatu,
+                  [](TWin&, TWork* W, TCommand C) { W->Edit->DecoBotenKind(TBotenKind(C - cmBotenMenu)); });
+        PaneRange(cmBotenReverseGoma, cmBotenReverseBatu,
+                  [](TWin&, TWork* W, TCommand C) { W->Edit->DecoBotenReverseKind(TBotenKind(C - cmBotenReverseMenu)); });
+        Pane(cmInputSeparator, [](TWin&, TWork* W, TCommand) { W->Edit->InputSeparator(MenuIndex()); });
+        // The emoji of a category: the categories' submenu entries follow two fixed entries.
+        Pane(cmInputEmojiCategory, [](TWin&, TWork* W, TCommand) {
+            if (LastSubMenuParentIndex >= 2) W->Edit->InputEmojiCategroy(LastSubMenuParentIndex - 2, MenuIndex());
+        });
+        // +5 .. 0 (normal).
+        PaneRange(cmMadomidashiFontScaleBig5, cmMadomidashiFontScaleNormal,
+                  [](TWin&, TWork* W, TCommand C) { W->Edit->MadomidashiTargetFontScale(cmMadomidashiFontScaleNormal - C); });
+        Pane(cmRestoreCopy, [](TWin&, TWork* W, TCommand) { W->Edit->RestoreCopy(false, true, false, false, false); });
+        Pane(cmRestoreCopyInsertReturnUnenable,
+             [](TWin&, TWork* W, TCommand) { W->Edit->RestoreCopy(false, false, true, true, true); });
+        Pane(cmRestoreCopyAll, [](TWin&, TWork* W, TCommand) { W->Edit->RestoreCopyAll(true, false, false, false); });
+        Pane(cmRestoreCopyAllInsertReturnUnenable,
+             [](TWin&, TWork* W, TCommand) { W->Edit->RestoreCopyAll(false, true, true, true); });
+        Pane(cmConnect, [](TWin&, TWork* W, TCommand) { W->Edit->Connect(false); });
+        Pane(cmConnectDeleteSpace, [](TWin&, TWork* W, TCommand) { W->Edit->Connect(true); });
+        Pane(cmRestoreScenario, [](TWin&, TWork* W, TCommand) { W->Edit->RestoreScenario(true, true); });
+        Pane(cmRestoreScenarioWithoutTogakiRenketu, [](TWin&, TWork* W, TCommand) { W->Edit->RestoreScenario(false, false); });
+    }
+
     // --- Caret, scroll and outline -------------------------------------------------------------
     void AddCaretScrollAndOutline() {
         using CaretMethod = void (TEditWorkCaret::*)();
@@ -186,6 +340,17 @@ private:
             {cmCaretParagraphBottom, &TEditWorkCaret::CaretParagraphBottom},
             {cmCaretTop, &TEditWorkCaret::CaretTop},
             {cmCaretBottom, &TEditWorkCaret::CaretBottom},
+            {cmCaretWordBack, &TEditWorkCaret::CaretWordBack},
+            {cmCaretWordForward, &TEditWorkCaret::CaretWordForward},
+            {cmCaretGamenBackOrPageBack, &TEditWorkCaret::CaretGamenBackOrPageBack},
+            {cmCaretGamenForwardOrPageForward, &TEditWorkCaret::CaretGamenForwardOrPageForward},
+            {cmCaretHeadingBack, &TEditWorkCaret::CaretHeadingBack},
+            {cmCaretHeadingForward, &TEditWorkCaret::CaretHeadingForward},
+            // The heading-number submenu jumps to the chosen heading itself.
+            {cmCaretHeadingNo, &TEditWorkCaret::CaretHeadingForward},
+            {cmCaretInput, &TEditWorkCaret::JumpLineNoDialog},
+            {cmCaretLastEditPosition, &TEditWorkCaret::JumpLastEditStringPoint},
+            {cmCaretLastCaret, &TEditWorkCaret::LastCaret},
         };
         for (const auto& [Command, Method] : Moves) {
             (void)Method;
@@ -206,11 +371,52 @@ private:
         static_assert(std::size(Scrolls) == cmScrollCharDownGamen - cmScrollLineUpOneDot + 1);
         PaneRange(cmScrollLineUpOneDot, cmScrollCharDownGamen,
                   [](TWin&, TWork* W, TCommand C) { (W->Scroll.get()->*Scrolls[C - cmScrollLineUpOneDot])(); });
+
+        using EditMethod = void (TEditWorkEdit::*)();
+        static const std::pair<TCommand, EditMethod> Outline[] = {
+            {cmOutlinebarTreeOpen, &TEditWorkEdit::TreeOpen},
+            {cmOutlinebarTreeClose, &TEditWorkEdit::TreeClose},
+            {cmOutlinebarTreeOpenCloseToggle, &TEditWorkEdit::TreeOpenCloseToggle},
+            {cmNodeMovePrev, &TEditWorkEdit::NodeMovePrev},
+            {cmNodeMoveNext, &TEditWorkEdit::NodeMoveNext},
+            {cmNodeLevelUp, &TEditWorkEdit::NodeLevelUp},
+            {cmNodeLevelDown, &TEditWorkEdit::NodeLevelDown},
+            {cmNodeAdd, &TEditWorkEdit::NodeAdd},
+            {cmNodeDel, &TEditWorkEdit::NodeDel},
+            {cmNodeEmptyInputLine, &TEditWorkEdit::NodeEmptyInputLine},
+        };
+        for (const auto& [Command, Method] : Outline) {
+            (void)Method;
+            Pane(Command, [](TWin&, TWork* W, TCommand C) {
+                for (const auto& [Cmd, M] : Outline)
+                    if (Cmd == C) (W->Edit.get()->*M)();
+            });
+        }
+        // From a menu or a key these name no heading (the outline bar calls them with its own).
+        Pane(cmOutlinebarNodeOpenCloseToggle, [](TWin&, TWork* W, TCommand) { W->Edit->NodeFoldExecute(-1); });
+        Pane(cmHeadingCheckExecute, [](TWin&, TWork* W, TCommand) { W->Edit->HeadingCheckExecute(-1); });
     }
 
     // --- Application ---------------------------------------------------------------------------
     void AddApplication() {
         Window(cmExecutePopupMenuBody, [](TWin& Win, TWork*, TCommand) { Win.EditMenu->ExecutePopupMenuBodyAtCaret(); });
+        using AppMethod = void (TEditApp::*)();
+        static const std::pair<TCommand, AppMethod> App[] = {
+            {cmEditEmojiRegular, &TEditApp::EditEmojiRegular},
+            {cmEmojiCashFileClear, &TEditApp::EmojiCashFileClear},
+            {cmChangeAppOption_KeyCustomize, &TEditApp::KeyCustomize},
+            {cmChangeAppOption_KeyCustomizeClear, &TEditApp::KeyCustomizeClear},
+            {cmSupport, &TEditApp::SupportDialog},
+            {cmAbout, &TEditApp::Version},
+        };
+        for (const auto& [Command, Method] : App) {
+            (void)Method;
+            Window(Command, [](TWin&, TWork*, TCommand C) {
+                if (!EditApp) return;
+                for (const auto& [Cmd, M] : App)
+                    if (Cmd == C) (EditApp->*M)();
+            });
+        }
     }
 
     std::array<RHandler, TCommandCount> FTable{};
@@ -245,8 +451,7 @@ bool BosenKindAndColorOfCommand(TCommand Command, int32_t& Kind, int32_t& ColorI
 void ExecuteCommandBosen(TWork* Work, TCommand Command) {
     int32_t Kind = 0, ColorIndex = 0;
     if (!Work || !BosenKindAndColorOfCommand(Command, Kind, ColorIndex)) return;
-    // The editing engine's side-line decoration is not built yet: the side-line commands stay
-    // gaps of the dispatch table until it is (DecoBosen (Kind, ColorIndex)).
+    Work->Edit->DecoBosen(TBosenKind(Kind), ColorIndex);
 }
 
 TCommandRun DoExecuteCommand(TWin* Win, TCommand Command) {
