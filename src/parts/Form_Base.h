@@ -116,6 +116,11 @@ public:
     bool FormPaintCueEnable() const { return FFormPaintCueEnable; }
     TShiftState KeyDownShift() const { return FKeyDownShift; }
     TForm* OwnerForm() const { return FOwnerForm; }
+    // A form kept for several owners (the dialogs) takes the owner of each run.
+    void SetOwnerForm(TForm* Value) {
+        FOwnerForm = Value;
+        SetOwner(Value);
+    }
     bool NoActiveFormShowing() const { return FNoActiveFormShowing; }
     bool Sizable() const { return FSizable; }
     bool CaptionbarHide() const { return FCaptionbarHide; }

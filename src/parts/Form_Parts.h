@@ -91,6 +91,11 @@ public:
     void FormImeEnd(void* Handle) override;
     void FormKillFocus() override;
 
+protected:
+    // The form's own colour set, for a derived form that adjusts it after SetCust (its parts keep
+    // the copies they were given).
+    RCust& CustForChange() { return FCust; }
+
 private:
     TPartsBase* ActiveParts() const;
     // Commits the composition of a part of this form (the focus moves).

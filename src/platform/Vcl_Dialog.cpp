@@ -24,6 +24,12 @@ QWidget* Owner(void* ownerWindow) {
 
 }  // namespace
 
+std::function<void()> Vcl_TakeModalDialogHook() {
+    std::function<void()> hook = std::move(modalHook);
+    modalHook = nullptr;
+    return hook;
+}
+
 int Vcl_RunModalDialog(QDialog& dialog) {
     if (modalHook) {
         std::function<void()> hook = std::move(modalHook);
@@ -93,8 +99,9 @@ bool Vcl_ShowYesNoDialog(const String& caption, const String& text, void* ownerW
 void Vcl_SetModalDialogHook(std::function<void()> hook) { modalHook = std::move(hook); }
 
 bool Vcl_AnswerActiveModalDialog(bool accept) {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (!dialog) return modal && Vcl_AnswerModalForm(modal, accept);
     if (accept) dialog->accept();
     else dialog->reject();
     return true;

@@ -35,5 +35,6 @@ bool Vcl_ShowYesNoDialog(const String& caption, const String& text, void* ownerW
 
 // Runs Hook once, right after the next modal dialog has opened (an empty function removes it).
 void Vcl_SetModalDialogHook(std::function<void()> hook);
-// Confirms (Accept) or cancels the modal dialog that is up; false when there is none.
+// Confirms (Accept) or cancels the modal dialog that is up, the system's or one of the program's
+// own modal forms (TForm::WindowAnswerModal); false when there is none.
 bool Vcl_AnswerActiveModalDialog(bool accept);

@@ -4,4 +4,12 @@
 
 #include <QDialog>
 
+#include <functional>
+
 int Vcl_RunModalDialog(QDialog& Dialog);
+// Hands out the hook set with Vcl_SetModalDialogHook (empty when none) and removes it: the
+// program's own modal forms give it its turn too.
+std::function<void()> Vcl_TakeModalDialogHook();
+// Answers the program's own form running modally in Widget (TForm::ShowModal); false when
+// Widget is not such a form.
+bool Vcl_AnswerModalForm(QWidget* Widget, bool Accept);

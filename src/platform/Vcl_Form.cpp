@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_BitmapQt.h"
+#include "platform/Vcl_DialogQt.h"
 #include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Menu.h"
 
@@ -124,6 +126,7 @@ struct TForm::Impl {
     bool ToolPopup = false;
     bool Sizable = true;
     int32_t Dpi = 96;
+    QEventLoop* ModalLoop = nullptr;
 
     void ResizeBuffer(int32_t w, int32_t h) {
         if (w == Buffer.Width() && h == Buffer.Height()) return;
@@ -166,6 +169,7 @@ struct TForm::Impl {
     void DpiChanged(int32_t d) { Form->WindowDpiChanged(d); }
     void DropFiles(const AString& f) { Form->WindowDropFiles(f); }
     bool CloseQuery() { return Form->WindowCloseQuery(); }
+    bool AnswerModal(bool accept) { return Form->WindowAnswerModal(accept); }
     void Closed() { Form->WindowClosed(); }
 };
 
@@ -183,6 +187,7 @@ public:
     }
 
     void Detach() { FImpl = nullptr; }
+    TForm::Impl* Attached() const { return FImpl; }
 
 protected:
     bool event(QEvent* e) override {
@@ -308,6 +313,10 @@ protected:
             return;
         }
         e->accept();
+        if (FImpl && FImpl->ModalLoop) {
+            FImpl->ModalLoop->quit();
+            FImpl->ModalLoop = nullptr;
+        }
         if (FImpl) {
             TForm::Impl* impl = FImpl;
             // The close ends after the window has gone from the screen.
@@ -432,6 +441,7 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    EndModal();
     if (!FImpl->Widget || !FImpl->Widget->isVisible()) return;
     FImpl->ShowingChanging(false);
     if (!FImpl->Widget) return;
@@ -525,6 +535,43 @@ void TForm::SetInputMethodEnabled(bool On) {
 void TForm::StartSystemMove() {
     if (FImpl->Widget && FImpl->Widget->windowHandle()) FImpl->Widget->windowHandle()->startSystemMove();
 }
+
+bool Vcl_AnswerModalForm(QWidget* Widget, bool Accept) {
+    auto* form = dynamic_cast<TFormWidget*>(Widget);
+    TForm::Impl* impl = form ? form->Attached() : nullptr;
+    return impl && impl->ModalLoop && impl->AnswerModal(Accept);
+}
+
+void TForm::SetOwner(TForm* Owner) {
+    FImpl->Owner = Owner;
+    if (!FImpl->Widget || !FImpl->Widget->windowHandle()) return;
+    QWidget* ownerWidget = Owner ? static_cast<QWidget*>(Owner->Handle()) : nullptr;
+    FImpl->Widget->windowHandle()->setTransientParent(ownerWidget ? ownerWidget->windowHandle() : nullptr);
+}
+
+void TForm::ShowModal() {
+    if (!FImpl->Widget || FImpl->ModalLoop) return;
+    QEventLoop loop;
+    FImpl->ModalLoop = &loop;
+    // Modality is read when the window is shown.
+    FImpl->Widget->setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (std::function<void()> hook = Vcl_TakeModalDialogHook()) QTimer::singleShot(0, FImpl->Widget, std::move(hook));
+    // A show hook may already have ended the run.
+    if (FImpl->ModalLoop && FImpl->Widget && FImpl->Widget->isVisible()) loop.exec(QEventLoop::DialogExec);
+    FImpl->ModalLoop = nullptr;
+    Hide();
+    if (FImpl->Widget) FImpl->Widget->setWindowModality(Qt::NonModal);
+}
+
+void TForm::EndModal() {
+    if (!FImpl->ModalLoop) return;
+    QEventLoop* loop = FImpl->ModalLoop;
+    FImpl->ModalLoop = nullptr;
+    loop->quit();
+}
+
+bool TForm::ModalRunning() const { return FImpl->ModalLoop != nullptr; }
 
 int32_t TForm::WindowDpi() const { return FImpl->Dpi; }
 

@@ -114,6 +114,17 @@ public:
     void SetInputMethodEnabled(bool On);
     // The desktop moves the window with the pointer (a press on a drawn caption bar).
     void StartSystemMove();
+
+    // Modal runs (the program's dialogs). The owner is the window this one stays above
+    // (transient for); null for none. A form made once and reused for several owners changes it
+    // per run.
+    void SetOwner(TForm* Owner);
+    // Shows the window modal to the whole application and handles messages in a loop of its own
+    // until EndModal is called or the window is hidden or closed; then hides it. The hook of
+    // Vcl_SetModalDialogHook (Vcl_Dialog.h) runs once the window is up. Runs nest.
+    void ShowModal();
+    void EndModal();
+    bool ModalRunning() const;
     // Pixels per inch of the screen the window is on.
     int32_t WindowDpi() const;
 
@@ -163,6 +174,9 @@ protected:
     virtual void WindowDpiChanged(int32_t /*NewDpi*/) {}
     virtual void WindowDropFiles(const AString& /*FileNames*/) {}
     virtual bool WindowCloseQuery() { return true; }
+    // A test answers the form's modal run (Vcl_AnswerActiveModalDialog): confirm or cancel it as
+    // its own OK and Esc would; false when the form cannot be answered so.
+    virtual bool WindowAnswerModal(bool /*Accept*/) { return false; }
     virtual void WindowClosed() {}
 
 public:

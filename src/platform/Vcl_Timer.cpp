@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/Vcl_Application.h"
@@ -72,6 +73,12 @@ void TTimer::SetEnabled(bool Value) {
 void Vcl_SetManualTimerClock(bool On) { manualClock = On; }
 
 bool Vcl_ManualTimerClock() { return manualClock; }
+
+int64_t Vcl_TimerClockNow() {
+    if (manualClock) return manualNow;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void Vcl_AdvanceTimerClock(int32_t Milliseconds) {
     const int64_t end = manualNow + Milliseconds;

@@ -39,3 +39,6 @@ void Vcl_SetManualTimerClock(bool On);
 bool Vcl_ManualTimerClock();
 // Moves the test clock Milliseconds forward, firing every due tick in time order.
 void Vcl_AdvanceTimerClock(int32_t Milliseconds);
+// The timers' clock in milliseconds (the test clock while it is on, else a monotonic clock):
+// for measuring against timer intervals and for stopwatches.
+int64_t Vcl_TimerClockNow();

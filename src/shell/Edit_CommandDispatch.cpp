@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/Edit_Command.h"
+
 namespace {
 
 struct RDispatchRange {
@@ -236,7 +238,7 @@ const RDispatchRange kDispatchRanges[] = {
     {602, 611, cdGap, cgFind},  // PopupMenuEditorBodySearchFindCaretWord .. PopupMenuEditorBodySearchAi8
     {612, 612, cdNotAvailable, cgNone},  // BookmarkMenu
     {613, 613, cdGap, cgSidebar},  // Bookmarkbar
-    {614, 614, cdOption, cgNone},  // BookmarkbarLineNoVisible
+    {614, 614, cdGap, cgFind},  // BookmarkbarLineNoVisible
     {615, 618, cdGap, cgFind},  // BookmarkOnOff .. BookmarkClear
     {619, 619, cdNotAvailable, cgNone},  // JumpkMenu
     {620, 641, cdGap, cgCaret},  // CursorLeft .. CaretHeadingForward
@@ -571,7 +573,10 @@ RCommandDispatch CommandDispatch(TCommand Command) {
     static const std::array<RCommandDispatch, TCommandCount> ByCommand = [] {
         std::array<RCommandDispatch, TCommandCount> table{};
         for (const RDispatchRange& r : kDispatchRanges)
-            for (int32_t id = r.First; id <= r.Last; ++id) table[id] = RCommandDispatch{r.Kind, r.Gap};
+            for (int32_t id = r.First; id <= r.Last; ++id) {
+                const bool Built = r.Kind == cdGap && CommandHasHandler(TCommand(id));
+                table[id] = RCommandDispatch{Built ? cdRun : r.Kind, r.Gap};
+            }
         return table;
     }();
     return Command < TCommandCount ? ByCommand[Command] : RCommandDispatch{};

@@ -7,14 +7,16 @@
 //   - nothing: the side-line headers and the delete commands of ranges wider than a paragraph,
 //     which run nothing;
 //   - an option row: the generic or named option handlers change a setting;
+//   - run: the executor has a handler for it (shell/Edit_Command);
 //   - a gap: the operation it calls is not built yet; the gap names the part of the program that
-//     will build it. A command whose gap is open is skipped by the executor.
+//     will build it. A command whose gap is open is skipped by the executor. A gap becomes run as
+//     soon as the executor has a handler for it (the rows below keep the group it belongs to).
 
 #include <cstdint>
 
 #include "settings/Edit_CommandMenu.h"
 
-enum TCommandDispatchKind : uint8_t { cdNotAvailable, cdNothing, cdOption, cdGap };
+enum TCommandDispatchKind : uint8_t { cdNotAvailable, cdNothing, cdOption, cdGap, cdRun };
 
 // What a gap waits for.
 enum TCommandGap : uint8_t {
@@ -37,7 +39,7 @@ inline constexpr int32_t CommandGapCount = 14;
 
 struct RCommandDispatch {
     TCommandDispatchKind Kind = cdNotAvailable;
-    TCommandGap Gap = cgNone;
+    TCommandGap Gap = cgNone;  // for a gap; for a run command the group it was a gap of
 };
 
 // The entry of Command (not available for a number outside the enumeration).

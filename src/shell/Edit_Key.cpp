@@ -1,10 +1,17 @@
 #include "shell/Edit_Key.h"
 
 #include <array>
+#include <memory>
 
 #include "base/Unit_TypeInfo.h"
 #include "parts/Form_Parts.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Work.h"
+#include "shell/Edit_Command.h"
+#include "shell/Edit_Menu.h"
+#include "parts/Form_Menu.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -154,12 +161,35 @@ TShortCut FindDefaultShortcutOfCommand(const REscState& Esc, TCommand Command, T
     return 0;
 }
 
-TShortCut GetDefaultShortcutOfCommand(const REscState& Esc, TCommand Command) {
-    if (Command == cmNone) return 0;
+namespace {
+
+// The default shortcut of every command for one Esc state: the map run forwards once, in the
+// order of the search (modifier sets, then key codes), the first key of a command winning.
+using AShortcutByCommand = std::array<TShortCut, TCommandCount>;
+
+AShortcutByCommand MakeShortcutByCommand(const REscState& Esc) {
+    AShortcutByCommand Table{};
     for (TShortCut modifiers : {scNone, scShift, scCtrl, scAlt, TShortCut(scCtrl | scShift), TShortCut(scShift | scAlt),
                                 TShortCut(scCtrl | scAlt)})
-        if (const TShortCut s = FindDefaultShortcutOfCommand(Esc, Command, modifiers)) return s;
-    return 0;
+        for (TShortCut key = 1; key <= 254; ++key) {
+            const TCommand c = GetDefaultCommandOfShortcut(Esc, TShortCut(modifiers | key));
+            if (c != cmNone && Table[c] == 0) Table[c] = TShortCut(modifiers | key);
+        }
+    return Table;
+}
+
+}  // namespace
+
+TShortCut GetDefaultShortcutOfCommand(const REscState& Esc, TCommand Command) {
+    if (Command == cmNone || Command >= TCommandCount) return 0;
+    // Only Esc alone depends on the state: one table per combination of the five flags, made
+    // when first asked (menus and the toolbar ask for every entry each time they are shown).
+    static std::array<std::unique_ptr<AShortcutByCommand>, 32> Tables;
+    const int32_t State = (Esc.HasWindow ? 1 : 0) | (Esc.SelectingByNoShiftKey ? 2 : 0) | (Esc.FindTextNotEmpty ? 4 : 0) |
+                          (Esc.FullScreen ? 8 : 0) | (Esc.OnlySidebarEditor ? 16 : 0);
+    std::unique_ptr<AShortcutByCommand>& Table = Tables[State];
+    if (!Table) Table = std::make_unique<AShortcutByCommand>(MakeShortcutByCommand(Esc));
+    return (*Table)[Command];
 }
 
 TShortCut GetDefaultShortcutOfCommand(const TWin* Win, TCommand Command) {
@@ -205,4 +235,31 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
             if (IsKeyInputChar(text[0])) entry.Typed = text;
     }
     return entry;
+}
+
+bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut) {
+    // The style and find-input drop-downs join here when those parts exist.
+    TFormMenu* Body = Win && Win->EditMenu ? Win->EditMenu->FormPopupMenuBody() : nullptr;
+    if (!Body || !Body->NoActiveFormShowing()) return false;
+    switch (Shortcut) {
+        case vkReturn: Body->ExecuteMenuItemByKey(); break;
+        case vkUp: Body->MenuUp(); break;
+        case vkDown: Body->MenuDown(); break;
+        default: break;  // swallowed
+    }
+    return true;
+}
+
+TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift) {
+    if (!Win || !Win->EnableMouseKey()) return cmNone;
+    if (DropMenuKeyDown(Win, KeyToShortCut(Key, KeyText, Shift))) return cmNone;
+    const RKeyEntry Entry = EditorKeyEntry(Win, Key, KeyText, Shift);
+    if (Entry.Command != cmNone) {
+        ExecuteCommand(Win, Entry.Command);
+        return Entry.Command;
+    }
+    if (Win->Now.Pain == pnBody && !KeyText.empty()) TimerFlashCaretReset(Win);
+    if (!Entry.Typed.empty())
+        if (TWork* Work = Win->FocusWork()) Work->Edit->InputByKeyboard(Entry.Typed);
+    return cmNone;
 }

@@ -71,3 +71,11 @@ struct RKeyEntry {
 // types the whole key text. A control-character text that Ctrl with a letter key produces
 // (Ctrl+M gives "\r") is not taken as that character, so Ctrl+M stays Ctrl+M.
 RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);
+
+// An open drop-down of the window (the body popup menu) takes the key: Enter runs its current
+// entry, Up and Down move its cursor, any other key is swallowed. False when none is open.
+bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut);
+// The key entry of the editor: a key with a command runs it through the executor, a key without
+// one types its text into the focused pane (InputByKeyboard) as EditorKeyEntry decides; the flash
+// of the caret restarts on typing. Returns the command run, cmNone when the key was not one.
+TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);

@@ -1,8 +1,11 @@
 #include "shell/Edit_Timer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/Unit_Rect.h"
+#include "base/Unit_Str.h"
+#include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -10,6 +13,7 @@
 #include "render/Edit_Draw.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
 
 bool CaretFlashSuspended = false;
@@ -93,8 +97,43 @@ void TimerRestartCaretFlashStop() {
     RestartTimer.Stop();
 }
 
+namespace {
+
+// A module timer of a window's event: the event looks its window up at every tick, so a released
+// window (null) is never reached.
+struct RWindowTimer {
+    std::unique_ptr<TTimer> Timer;
+    TWin* Win = nullptr;
+
+    bool Running() const { return Timer && Timer->Enabled(); }
+    void Stop() {
+        if (Timer) Timer->SetEnabled(false);
+    }
+    void Start(TWin* AWin, int32_t Interval, void (*Event)(TWin*)) {
+        if (!Timer) {
+            Timer = std::make_unique<TTimer>();
+            Timer->SetInterval(Interval);
+        }
+        Win = AWin;
+        Timer->OnTimer = [this, Event] {
+            if (Win) Event(Win);
+        };
+        Timer->SetEnabled(true);
+    }
+};
+
+RWindowTimer CaptionTimer;
+RWindowTimer ClockTimer;
+
+}  // namespace
+
 void TimerReleaseWindow(TWin* Win) {
     for (RBoundTimer* T : {&FlashTimer, &RestartTimer}) {
+        if (T->Win != Win) continue;
+        T->Stop();
+        T->Win = nullptr;
+    }
+    for (RWindowTimer* T : {&CaptionTimer, &ClockTimer}) {
         if (T->Win != Win) continue;
         T->Stop();
         T->Win = nullptr;
@@ -105,3 +144,97 @@ TWin* TimerFlashCaretWindow() { return FlashTimer.Win; }
 bool TimerFlashCaretEnabled() { return FlashTimer.Running(); }
 TWin* TimerRestartCaretFlashWindow() { return RestartTimer.Win; }
 bool TimerRestartCaretFlashEnabled() { return RestartTimer.Running(); }
+
+// --- Automatic save ----------------------------------------------------------------------------
+
+std::function<void(TWin*, TEditTextFile*)> OnTimerAutoSave;
+
+class TTimerAutoSave {
+public:
+    TTimer Timer;
+    TEditTextFile* EditTextFile = nullptr;
+    TWin* Win = nullptr;
+    // The timers' clock at the oldest edit not yet saved; -1 when none is pending.
+    int64_t OldestEdit = -1;
+};
+
+void TimerAutoSaveStart(TWin* Win, TEditTextFile* TextFile) {
+    if (!Win || !TextFile || !TextFile->Modified || !TextFile->AutoSaveEnable()) return;
+    const int64_t Interval = int64_t(AppOption().AutoSaveTimerInterval) * 1000;
+    if (Interval <= 0) return;
+    if (!TextFile->TimerAutoSave) {
+        auto T = std::make_shared<TTimerAutoSave>();
+        T->EditTextFile = TextFile;
+        TTimerAutoSave* Raw = T.get();
+        T->Timer.OnTimer = [Raw] {
+            Raw->Timer.SetEnabled(false);
+            Raw->OldestEdit = -1;
+            if (OnTimerAutoSave && Raw->Win) OnTimerAutoSave(Raw->Win, Raw->EditTextFile);
+        };
+        TextFile->TimerAutoSave = std::move(T);
+    }
+    TTimerAutoSave& T = *TextFile->TimerAutoSave;
+    T.Win = Win;
+    const int64_t Now = Vcl_TimerClockNow();
+    if (!T.Timer.Enabled() || T.OldestEdit < 0) T.OldestEdit = Now;
+    // Restarted from this edit, but due no later than one interval after the oldest edit.
+    const int64_t Remaining = std::max<int64_t>(1, std::min(Interval, T.OldestEdit + Interval - Now));
+    T.Timer.SetEnabled(false);
+    T.Timer.SetInterval(static_cast<int32_t>(Remaining));
+    T.Timer.SetEnabled(true);
+}
+
+void TimerAutoSaveStop(TEditTextFile* TextFile) {
+    if (!TextFile || !TextFile->TimerAutoSave) return;
+    TextFile->TimerAutoSave->Timer.SetEnabled(false);
+    TextFile->TimerAutoSave->OldestEdit = -1;
+}
+
+bool TimerAutoSaveEnabled(const TEditTextFile* TextFile) {
+    return TextFile && TextFile->TimerAutoSave && TextFile->TimerAutoSave->Timer.Enabled();
+}
+
+// --- Caption-bar message and clock -------------------------------------------------------------
+
+void TimerCaptionbarTextClearStart(TWin* Win) {
+    if (!Win) return;
+    CaptionTimer.Start(Win, 10000, [](TWin* W) {
+        CaptionTimer.Stop();
+        const TEditTextFile* Doc = W->EditFile ? W->EditFile->GetTextFile() : nullptr;
+        if (Doc && W->EditFile->OnMessage) W->EditFile->OnMessage(Doc->FileNameWithoutPathWithExt());
+    });
+}
+
+void TimerCaptionbarTextClearStop(TWin* Win) {
+    if (Win && CaptionTimer.Win == Win) CaptionTimer.Stop();
+}
+
+bool TimerCaptionbarTextClearEnabled() { return CaptionTimer.Running(); }
+
+std::function<void(TWin*)> OnTimerClock;
+
+void TimerClockStart(TWin* Win) {
+    if (!Win) return;
+    ClockTimer.Start(Win, 1000, [](TWin* W) {
+        if (OnTimerClock) OnTimerClock(W);
+    });
+}
+
+void TimerClockStop() { ClockTimer.Stop(); }
+
+bool TimerClockEnabled() { return ClockTimer.Running(); }
+
+// --- Stopwatch ---------------------------------------------------------------------------------
+
+namespace {
+int64_t StopwatchStartTime = 0;
+}
+
+void StopwatchStart() { StopwatchStartTime = Vcl_TimerClockNow(); }
+
+int32_t StopwatchElapsedSecond() { return static_cast<int32_t>((Vcl_TimerClockNow() - StopwatchStartTime) / 1000); }
+
+String StopwatchElapsedSecondText() {
+    const double Seconds = double(Vcl_TimerClockNow() - StopwatchStartTime) / 1000.0;
+    return SingleToText(static_cast<float>(Seconds), 3, false) + u"秒";
+}

@@ -1,7 +1,9 @@
 #pragma once
-// The editor's timers that are not a form's own. For now the caret flash: one flash timer and
-// one restart timer shared by every editor window, each bound to the window that started it last
-// (its renderer's TimerFlashCaretEvent / TimerRestartCaretFlashEvent).
+// The editor's timers that are not a form's own: the caret flash (one flash timer and one restart
+// timer shared by every editor window, each bound to the window that started it last: its
+// renderer's TimerFlashCaretEvent / TimerRestartCaretFlashEvent), the automatic save of each
+// document, the timed clearing of the caption-bar message, the menu-bar clock and a stopwatch for
+// load times. All tick on the main thread on the toolkit's timers (the test clock in tests).
 //
 // The flash cycle: a caret move, a key or a command calls TimerFlashCaretReset, which stops the
 // flash with the caret drawn and starts the one-shot restart timer; when that fires the renderer
@@ -12,6 +14,10 @@
 // tick ever reaches a freed window.
 //
 // Main thread only; the timers tick between input messages.
+
+#include <functional>
+
+#include "base/Unit_Type.h"
 
 class TWin;
 
@@ -39,3 +45,35 @@ TWin* TimerFlashCaretWindow();
 bool TimerFlashCaretEnabled();
 TWin* TimerRestartCaretFlashWindow();
 bool TimerRestartCaretFlashEnabled();
+
+class TEditTextFile;
+
+// Automatic save. Only a modified document whose automatic saving is enabled gets a timer (made
+// on first use with AutoSaveTimerInterval seconds, kept in the document and freed with it). Each
+// edit restarts it, but the save never moves past one interval after the oldest unsaved edit:
+// steady typing still saves every interval. The tick calls OnTimerAutoSave (the window's
+// document saving) with the document; the next edit after it starts a new interval.
+void TimerAutoSaveStart(TWin* Win, TEditTextFile* TextFile);
+void TimerAutoSaveStop(TEditTextFile* TextFile);
+bool TimerAutoSaveEnabled(const TEditTextFile* TextFile);
+// The save the timer runs (set by the window's documents; nothing while unset).
+extern std::function<void(TWin* Win, TEditTextFile* TextFile)> OnTimerAutoSave;
+
+// The caption-bar message: 10 s after a message the caption shows the current document's name
+// again (nothing without a document), and the timer stops.
+void TimerCaptionbarTextClearStart(TWin* Win);
+void TimerCaptionbarTextClearStop(TWin* Win);
+bool TimerCaptionbarTextClearEnabled();
+
+// The menu-bar clock: a tick every second to OnTimerClock (the menu bar's clock, once it exists).
+void TimerClockStart(TWin* Win);
+void TimerClockStop();
+bool TimerClockEnabled();
+extern std::function<void(TWin* Win)> OnTimerClock;
+
+// A stopwatch for load times (on the timers' clock).
+void StopwatchStart();
+// Whole seconds since the start.
+int32_t StopwatchElapsedSecond();
+// The elapsed seconds with three decimals followed by "秒" ("3.250秒").
+String StopwatchElapsedSecondText();

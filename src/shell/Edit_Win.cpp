@@ -45,6 +45,7 @@
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Menu.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TWin::TWin() {
     EditDraw = std::make_unique<TEditDraw>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
+    EditMenu = std::make_unique<TEditMenu>(this);
     CustUi.Init();
     CustUi.CalcOption();
     SidebarCust = CustUi;
@@ -123,6 +125,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
+    EditMenu = std::make_unique<TEditMenu>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -132,6 +135,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
 
 TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
+    // The menus go first: an open one hides without reaching the window's timers.
+    EditMenu.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
     // The panes go before the documents they are bound to: a pane takes its analysis off its
@@ -161,7 +166,12 @@ void TWin::ChangeWork(TWorkPain WorkPain) {
     ReflectWorkStyle(GetWork(WorkPain), false);
 }
 
-void TWin::NextWork() { ChangeWork(FFocusWorkPain == wpMain ? wpSub1 : wpMain); }
+void TWin::NextWork() {
+    // A window that is not divided keeps its one pane focused (Ctrl+Tab must not leave the text
+    // without a focused pane).
+    const TWorkPain Next = FFocusWorkPain == wpMain ? wpSub1 : wpMain;
+    if (GetWork(Next)) ChangeWork(Next);
+}
 
 TEditTextFile* TWin::GetFocusWorkTextFile() const {
     const TWork* Work = FocusWork();
@@ -221,6 +231,8 @@ bool TWin::AppPrinting() const { return EditApp && EditApp->Printing(); }
 bool TWin::AppPdfPrinting() const { return EditApp && EditApp->PdfPrinting(); }
 void TWin::ExecuteModified() {
     if (EditFile) EditFile->ExecuteModified();
+    // Every edit step, undo and redo comes here: the document's automatic save restarts.
+    TimerAutoSaveStart(this, GetFocusWorkTextFile());
 }
 void TWin::AddInputCharCount(int32_t Count) {
     if (EditApp) EditApp->AddInputCharCount(Count);

@@ -21,15 +21,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Unit_Cust.h"
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 #include "layout/Edit_Now.h"
 #include "layout/Edit_WinBase.h"
+#include "settings/Edit_CommandMenu.h"
 #include "settings/Edit_StyleWin.h"
 
 class TEditDraw;
+class TEditMenu;
 class TEditFile;
 class TEditTextFile;
 class TEditRect;
@@ -57,6 +60,8 @@ public:
     std::unique_ptr<TEditDraw> EditDraw;
     // The documents of the window and the current one.
     std::unique_ptr<TEditFile> EditFile;
+    // The window's menus (made with the window).
+    std::unique_ptr<TEditMenu> EditMenu;
 
     // The form's client rectangle into WindowRect and the rectangle store's.
     void SetWindowRect(const TRect& Rect);
@@ -71,7 +76,8 @@ public:
     TStringList* GetFontNameList() override;
 
     // Focuses a pane and applies its style again (no analysis); NextWork toggles between the
-    // main pane and the first sub pane (from any other pane to the main pane).
+    // main pane and the first sub pane (from any other pane to the main pane), and does nothing
+    // when that pane does not exist.
     void ChangeWork(TWorkPain WorkPain);
     void NextWork();
     // The document of the focused pane; nullptr without one.
@@ -116,6 +122,14 @@ public:
     RWinStyle FOldWinStyle;
     // Input is taken: nothing of the above runs and the application does not print.
     bool EnableMouseKey() const;
+
+    // Expires when the window goes: a caller whose call may close the window (a command closing
+    // its last document or the window itself) keeps it and touches the window only while it lives.
+    std::weak_ptr<const bool> LifeToken() const { return FLife; }
+    // Asks the command status of every toolbar button again; true when one changed its enabled or
+    // checked state (the toolbar then needs a repaint). Counted in ToolbarRefreshCount.
+    bool RefreshToolbar();
+    int32_t ToolbarRefreshCount = 0;
 
     // The editor part becomes the active part (the body has the focus), unless suppressed.
     void ActiveEditor();
@@ -196,6 +210,14 @@ private:
 
     bool FDontActiveEditor = false;
     std::unique_ptr<TStringList> FFontNameList;
+    std::shared_ptr<const bool> FLife = std::make_shared<const bool>(true);
+    // The toolbar's buttons as last asked: command, enabled, checked.
+    struct RToolbarButtonState {
+        TCommand Command;
+        bool Enabled, Checked;
+        bool operator==(const RToolbarButtonState&) const = default;
+    };
+    std::vector<RToolbarButtonState> FToolbarStates;
 };
 
 class TAppOption;

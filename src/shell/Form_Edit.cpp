@@ -25,6 +25,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
 #include "shell/Edit_Key.h"
+#include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -334,51 +335,40 @@ void TFormEdit::FormMouseHolddown(TPoint P, TPoint Q) {
 
 void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
+    // While keys are held the caret stays drawn; the release lets it flash again.
+    if (FWin && Key != 0 && !AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) {
+        TimerFlashCaretStop(FWin.get());
+        CaretFlashSuspended = true;
+    }
+    const bool MenuOpen = FWin && FWin->EditMenu && FWin->EditMenu->MenuShowing();
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
     if (!FWin) return;
+    // Esc or the Apps key closes the open body popup.
+    if (MenuOpen && (Key == vkEscape || Key == vkApps) && Shift == TShiftState()) {
+        FWin->EditMenu->HideAllMenuOnEditor();
+        FWin->ActiveEditor();
+        StopKeyPress = true;
+        return;
+    }
+    // Keys reach the editor while it is the active part; F1 to F12 from any part.
     const int32_t Active = ActivePartsIndex();
-    if (Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor) return;
-    TWork* Work = FWin->FocusWork();
-    if (!Work || !Work->Edit || (FWin->Now.Pain != pnBody && FWin->Now.Pain != pnHeadingFix)) return;
-    if (Key != 0) {
-        RunArrowKey(*Work, Key, Shift);
-        return;
-    }
-    // Until the key map exists, typed characters go to the focused pane as typing: Enter is a
-    // line break, other control characters (and Ctrl chords) type nothing.
-    if (KeyChar.empty() || Shift.Contains(ssCtrl)) return;
-    if (KeyChar == u"\r") Work->Edit->InputByKeyboard(u"\r\n");
-    else if (KeyChar[0] >= 0x20 && KeyChar[0] != 0x7F) Work->Edit->InputByKeyboard(KeyChar);
-}
-
-void TFormEdit::RunArrowKey(TWork& Work, uint16_t Key, TShiftState Shift) {
-    // Until the command executor exists, the arrow commands of the key map run here, so that
-    // Shift extends the selection and Shift+Alt makes it a box (the selection reads the command
-    // being executed and the key's shift).
-    const TCommand Command = EditorKeyEntry(FWin.get(), Key, String(), Shift).Command;
-    using Move = void (TEditWorkCaret::*)();
-    static const std::pair<TCommand, Move> Arrows[] = {
-        {cmCursorLeft, &TEditWorkCaret::CursorLeft},         {cmCursorRight, &TEditWorkCaret::CursorRight},
-        {cmCursorUp, &TEditWorkCaret::CursorUp},             {cmCursorDown, &TEditWorkCaret::CursorDown},
-        {cmCtrlCursorLeft, &TEditWorkCaret::CtrlCursorLeft}, {cmCtrlCursorRight, &TEditWorkCaret::CtrlCursorRight},
-        {cmCtrlCursorUp, &TEditWorkCaret::CtrlCursorUp},     {cmCtrlCursorDown, &TEditWorkCaret::CtrlCursorDown},
-    };
-    for (const auto& [Arrow, Run] : Arrows) {
-        if (Arrow != Command) continue;
-        struct CommandScope {
-            TCommand& Now;
-            TCommand Before;
-            ~CommandScope() { Now = Before; }
-        } Scope{FWin->Now.ExecutedCommand, FWin->Now.ExecutedCommand};
-        FWin->Now.ExecutedCommand = Command;
-        (Work.Caret.get()->*Run)();
-        return;
-    }
+    const bool EditorActive = !(Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor);
+    if (!EditorActive && !(Key >= vkF1 && Key <= vkF12)) return;
+    // A sizable form hands Tab over as its character only: it is still the Tab key (Ctrl+Tab).
+    const uint16_t K = Key == 0 && KeyChar == u"\t" ? uint16_t(VK_TAB) : Key;
+    // A key used as a command, or taken by an open menu, types no character after it.
+    if (EditorKeyDown(FWin.get(), K, KeyChar, Shift) != cmNone || MenuOpen) StopKeyPress = true;
 }
 
 void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
     if (!InputAllowed() || DialogExecuting || Key == VK_PROCESSKEY) return;
     TFormSdi::FormKeyUp(Key, Shift);
+    // An open menu keeps the caret still until it hides.
+    if (FWin && !AppOption().SystemCaretEnable && AppOption().CaretFlashEnable &&
+        !(FWin->EditMenu && FWin->EditMenu->MenuShowing())) {
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
+    }
 }
 
 void TFormEdit::FormImeStart(void* Handle) {

@@ -69,8 +69,6 @@ protected:
     bool WindowCloseQuery() override;
 
 private:
-    // The arrow-key commands of Key on the focused pane's caret (other keys do nothing here).
-    void RunArrowKey(TWork& Work, uint16_t Key, TShiftState Shift);
 
     std::unique_ptr<TWin> FWin;
     bool FBigFileResizing = false;

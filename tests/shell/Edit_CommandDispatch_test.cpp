@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Vcl_String.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_CommandDispatch.h"
 
 namespace {
@@ -24,7 +25,9 @@ TEST(CommandDispatch, EveryCommandIsClassified) {
         const String name = CommandToName(c);
         const RCommandDispatch d = CommandDispatch(c);
         SCOPED_TRACE(StringToUtf8(name));
-        EXPECT_EQ(d.Kind == cdGap, d.Gap != cgNone);
+        // A run command is a gap whose operation the executor now calls: it keeps its group.
+        EXPECT_EQ(d.Kind == cdGap || d.Kind == cdRun, d.Gap != cgNone);
+        EXPECT_EQ(d.Kind == cdRun, CommandHasHandler(c));
         if (d.Kind == cdGap) { EXPECT_STRNE(CommandGapName(d.Gap), ""); }
         notAvailable += d.Kind == cdNotAvailable;
         // Headers are not available, but for the side-line headers, which do nothing.
@@ -62,22 +65,24 @@ TEST(CommandDispatch, Rows) {
         {cmChangeWinStyle_OnlySidebarEditorCancel, cdOption, cgNone},
         {cmChangeFileOption_FileAutoSaveEnable, cdOption, cgNone},
         {cmOutlinebarLineNoKindSceneNumber, cdOption, cgNone},
-        {cmFileNew, cdGap, cgFile},
-        {cmFileClose, cdGap, cgFile},
+        {cmFileNew, cdRun, cgFile},
         {cmPrint, cdGap, cgExport},
-        {cmWindowClose, cdGap, cgWindow},
-        {cmTerminate, cdGap, cgWindow},
-        {cmCut, cdGap, cgEdit},
-        {cmUndo, cdGap, cgEdit},
-        {cmInputReturn, cdGap, cgEdit},
+        {cmWindowClose, cdRun, cgWindow},
+        {cmTerminate, cdRun, cgWindow},
+        {cmCut, cdRun, cgEdit},
+        {cmUndo, cdRun, cgEdit},
+        {cmInputReturn, cdRun, cgEdit},
         {cmFindNext, cdGap, cgFind},
         {cmBookmarkOnOff, cdGap, cgFind},
-        {cmCursorLeft, cdGap, cgCaret},
+        {cmCursorLeft, cdRun, cgCaret},
+        {cmCaretWordBack, cdGap, cgCaret},
+        {cmBookmarkbarLineNoVisible, cdRun, cgFind},
+        {cmFileClose, cdGap, cgFile},
         {cmIndentInc, cdGap, cgFormat},
         {cmNodeAdd, cdGap, cgOutline},
         {cmCharactorAdd, cdGap, cgWriting},
         {cmOutlinebar, cdGap, cgSidebar},
-        {cmExecutePopupMenuBody, cdGap, cgMenu},
+        {cmExecutePopupMenuBody, cdRun, cgMenu},
         {cmAbout, cdGap, cgApp},
         {cmChangeAppOption_KeyCustomize, cdGap, cgApp},
     };

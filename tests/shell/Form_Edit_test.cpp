@@ -291,8 +291,8 @@ TEST(EditWin, FocusOfPanesAndOfTheEditor) {
     EXPECT_EQ(Win.FFocusWorkPain, wpMain);
     EXPECT_TRUE(Win.IsFocusWork(Win.MainWork()));
     Win.NextWork();
-    EXPECT_EQ(Win.FFocusWorkPain, wpSub1);
-    EXPECT_EQ(Win.GetFocusWorkTextFile(), nullptr) << "the style shows no first sub pane";
+    EXPECT_EQ(Win.FFocusWorkPain, wpMain) << "the style shows no first sub pane: the main pane keeps the focus";
+    EXPECT_NE(Win.GetFocusWorkTextFile(), nullptr);
 }
 
 TEST(EditWin, CheckOverWriteAsksOnlyForAnExistingFile) {
@@ -347,3 +347,38 @@ TEST(FormEdit, CloseWhileAnalysingIsRefusedAndKeepsTheDocuments) {
 }
 
 }  // namespace
+
+// Keys on the form run their commands through the executor and type the rest: a key used as a
+// command types no character after it.
+TEST(FormEdit, KeysRunCommandsAndTypeText) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "本文")});
+    TWin* Win = T.Main->Win();
+    Win->Now.Pain = pnBody;
+    TWork& W = *Win->FocusWork();
+    const auto Text = [&] {
+        String R;
+        for (int32_t I = 0; I < W.TextFile->TextList()->Count(); ++I) R += (I ? u"|" : u"") + (*W.TextFile->TextList())[I];
+        return StringToUtf8(R);
+    };
+    const auto Press = [&](int Key, Qt::KeyboardModifiers Mods, const QString& Text) {
+        formtest::KeyDown(*T.Main, Key, Mods, Text);
+        formtest::KeyUp(*T.Main, Key, Mods);
+    };
+    W.Caret->JumpStringPoint(RStringPoint{3, 0}, cdNone, mcNormal);
+    Press(Qt::Key_A, Qt::NoModifier, "a");
+    Press(Qt::Key_Return, Qt::ControlModifier, "\r");  // nothing
+    Press(Qt::Key_QuoteLeft, Qt::NoModifier, "`");     // not in the typing set
+    Press(Qt::Key_Tab, Qt::NoModifier, "\t");
+    Press(Qt::Key_M, Qt::ControlModifier, "\r");       // a line break through cmInputReturn
+    EXPECT_EQ(Text(), "本文a\t|");
+    Press(Qt::Key_Z, Qt::ControlModifier, "\x1a");  // the typing is one undo step
+    EXPECT_EQ(Text(), "本文");
+    EXPECT_EQ(Win->Now.ExecutedCommand, cmUndo);
+    Press(Qt::Key_Tab, Qt::ControlModifier, "\t");  // cmChangeWork: one pane, the focus stays
+    EXPECT_EQ(Win->FocusWork(), &W);
+    Press(Qt::Key_A, Qt::ControlModifier, "\x01");
+    EXPECT_EQ(StringToUtf8(W.Select->SelectedText()), "本文");
+    Press(Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    EXPECT_EQ(Text(), "");
+}

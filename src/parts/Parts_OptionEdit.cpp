@@ -1,0 +1,418 @@
+#include "parts/Parts_OptionEdit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Unit_Hint.h"
+#include "base/Unit_Rect.h"
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Memo.h"
+#include "platform/Vcl_Screen.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_OptionDefault.h"
+
+namespace {
+
+constexpr Char ApplyGlyph = u'\uEC61';
+constexpr Char DialogGlyph = u'\uE713';
+
+bool IsPercent(const String& Unit) { return Unit == u"％"; }
+
+String NumberText(float F, int32_t Decimals) {
+    return Decimals > 0 ? SingleToText(F, Decimals, false) : IntToText(static_cast<int32_t>(std::lround(F)));
+}
+
+String Replaced(String S, const String& From, const String& To) {
+    for (size_t P = S.find(From); P != String::npos; P = S.find(From, P + To.size())) S.replace(P, From.size(), To);
+    return S;
+}
+
+}  // namespace
+
+TPartsOptionEdit::TPartsOptionEdit(TFormBase* Form) : TPartsBase(Form) {
+    MouseDragEnable = true;
+    MouseWheelEnable = true;
+    FMargin = ScreenDpiScale(8);
+    FPartsEditNumber = std::make_unique<TPartsEditNumber>(Form);
+    TPartsEditNumber& E = *FPartsEditNumber;
+    E.Name = u"EditNumberOnOptionEdit";
+    E.IsGrandChild = true;
+    E.SetActiveEnable(true);
+    E.DropMenuViewItemCount = 12;
+    E.SetButtonIconStr(ebkOutLeft, String(1, ApplyGlyph));
+    E.Button(ebkOutLeft).OnMouseClick = [this] { Apply(); };
+    E.SetButtonIconStr(ebkOutRight, String(1, DialogGlyph));
+    E.Button(ebkOutRight).OnMouseClick = [this] { OpenDialog(); };
+    E.OnDropMenuClick = [this](const RMenuItem& Item) { ChooseDropEntry(Item.Index); };
+    E.OnEdit = [this] { Changed(); };
+}
+
+TPartsOptionEdit::~TPartsOptionEdit() {
+    FPartsLebelReflect.reset();
+    FPartsMemo.reset();
+    FPartsEditNumber.reset();
+}
+
+void TPartsOptionEdit::ReflectOptionItemIndex(TOptionIndex OptionIndex, const RValue& Value, const RValue& DefaultValue,
+                                              const String& ListCommaText, const AColor& ListColors) {
+    FPartsEditNumber->OnPaintCue = OnPaintCue;
+    FOptionIndex = OptionIndex;
+    FValue = Value;
+    FDefaultValue = DefaultValue;
+    const ROptionDefault& D = OptionDefaults[OptionIndex];
+    FListCommaText = !ListCommaText.empty() ? ListCommaText : String(D.ListCommaText ? D.ListCommaText : u"");
+    FUnitStr = D.UnitStr ? D.UnitStr : u"";
+    FListColors.assign(1, 0);
+    FListColors.insert(FListColors.end(), ListColors.begin(), ListColors.end());
+    const String Identifier = OptionIdentifiers[OptionIndex];
+    FHintText = GetHintText(Identifier.compare(0, 2, u"oi") == 0 ? Identifier.substr(2) : Identifier);
+    ReloadControls();
+}
+
+void TPartsOptionEdit::ReloadControls() {
+    FPartsUpdating = true;
+    TPartsEditNumber& E = *FPartsEditNumber;
+    const bool TextList = FValue.Kind == 6;
+    E.Visible = !TextList;
+    if (FPartsMemo) FPartsMemo->Visible = TextList;
+    if (FPartsLebelReflect) {
+        FPartsLebelReflect->Visible = TextList;
+        FPartsLebelReflect->Enable = false;
+    }
+    FApplyVisible = false;
+    FDialogVisible = false;
+    if (!TextList) {
+        E.StopUndoAdd = true;
+        E.EditEnable = false;
+        E.SetText(String());
+        E.Decimal = 0;
+        E.UnitStr = FUnitStr;
+        E.IsNumber = false;
+        E.UpDownButtonVisible = false;
+        E.FrameLineRound = FValue.Kind == 3;
+        E.ClearDropMenu();
+        E.SetDropMenuColors(AColor());
+        E.DropMenuFontSizeRatio = 0.95f;
+        E.DropMenuHalfLineSpaceRatio = 0.5f;
+        E.SetButtonVisible(ebkOutLeft, false);
+        E.SetButtonEnable(ebkOutLeft, false);
+        E.Button(ebkOutLeft).IconTextColor = 0xFF66CC77;
+        E.SetButtonVisible(ebkOutRight, false);
+        E.SetButtonVisible(ebkInRight, false);
+        E.ReflectFontName(u"Yu Gothic UI");
+        const bool HasList = !FListCommaText.empty();
+        if (HasList) {
+            TStringList List;
+            List.StrictDelimiter = true;
+            List.SetDelimitedText(FListCommaText);
+            E.SetDropMenuTexts(&List);
+            E.SetButtonVisible(ebkInRight, true);
+        }
+        switch (FValue.Kind) {
+            case 0:
+                if (HasList) E.SetDropMenuIndex(FValue.B ? 1 : 0);
+                break;
+            case 1:
+                if (HasList) {
+                    // The paper list is the printer's: the stored value is a paper id.
+                    const int32_t Entry = FOptionIndex == oiPaperSizeKind ? IndexOfPaperId(FValue.N) : FValue.N;
+                    if (FOptionIndex == oiSymbolReturnKind || FOptionIndex == oiSymbolEofKind ||
+                        FOptionIndex == oiSymbolTabKind)
+                        E.ReflectFontName(u"Segoe UI Symbol");
+                    E.SetDropMenuIndex(Entry);
+                } else {
+                    E.IsNumber = true;
+                    E.EditEnable = true;
+                    E.UpDownButtonVisible = true;
+                    FApplyVisible = true;
+                    E.SetText(IntToText(FValue.N));
+                }
+                break;
+            case 2:
+                E.IsNumber = true;
+                E.EditEnable = true;
+                E.UpDownButtonVisible = true;
+                E.Decimal = FUnitStr == u"ポイント" ? 1 : 0;
+                FApplyVisible = true;
+                E.SetText(NumberText(IsPercent(FUnitStr) ? FValue.F * 100 : FValue.F, E.Decimal));
+                break;
+            case 3:
+                FDialogVisible = true;
+                E.SetButtonVisible(ebkInRight, true);
+                E.SetDropMenuColors(FListColors);
+                break;
+            case 4:
+                if (HasList) {
+                    E.SetDropMenuIndex(E.DropMenuTexts().IndexOf(FValue.S));
+                } else {
+                    E.EditEnable = true;
+                    FApplyVisible = true;
+                    E.SetText(FValue.S);
+                    E.SelectAll();
+                }
+                break;
+            case 5:
+                FDialogVisible = true;
+                break;
+            default:
+                break;
+        }
+        if (E.DropMenuItemCount() > 4) {
+            E.DropMenuFontSizeRatio = 0.9f;
+            E.DropMenuHalfLineSpaceRatio = 0.4f;
+        }
+        E.SetButtonVisible(ebkOutLeft, FApplyVisible);
+        E.SetButtonVisible(ebkOutRight, FDialogVisible);
+        E.StopUndoAdd = false;
+    } else {
+        if (!FPartsMemo) {
+            FPartsMemo = std::make_unique<TPartsMemo>(Form());
+            FPartsMemo->Name = u"PartsMemo";
+            FPartsMemo->IsGrandChild = true;
+            FPartsMemo->OnEdit = [this] { Changed(); };
+            FPartsLebelReflect = std::make_unique<TPartsLabel>(Form());
+            FPartsLebelReflect->Name = u"PartsLebelReflectMemo";
+            FPartsLebelReflect->IsGrandChild = true;
+            FPartsLebelReflect->SetText(u"適用");
+            FPartsLebelReflect->Enable = false;
+            FPartsLebelReflect->OnMouseClick = [this] { ApplyMemo(); };
+        }
+        FPartsMemo->Visible = true;
+        FPartsLebelReflect->Visible = true;
+        FPartsMemo->SetCommaText(FValue.S);
+    }
+    RefreshRect();
+    FPartsUpdating = false;
+}
+
+TPartsBase* TPartsOptionEdit::Inner() const {
+    if (FValue.Kind == 6) return FPartsMemo.get();
+    return FPartsEditNumber->Visible ? FPartsEditNumber.get() : nullptr;
+}
+
+void TPartsOptionEdit::Activate() {
+    if (auto* F = dynamic_cast<TFormParts*>(Form())) F->SetActivePartsIndex(PartsIndex);
+    if (TPartsBase* I = Inner()) I->DoChangeActive(true);
+}
+
+RValue TPartsOptionEdit::TypedValue() const {
+    RValue V = FValue;
+    const String& T = FPartsEditNumber->Text();
+    switch (FValue.Kind) {
+        case 1: V.N = TextToInt(T, FValue.N); break;
+        case 2: {
+            const float Shown = IsPercent(FUnitStr) ? FValue.F * 100 : FValue.F;
+            const float Typed = TextToSingle(T, Shown);
+            V.F = Typed == Shown ? FValue.F : (IsPercent(FUnitStr) ? Typed / 100 : Typed);
+            break;
+        }
+        case 4: V.S = T; break;
+        default: break;
+    }
+    return V;
+}
+
+bool TPartsOptionEdit::ApplyEnabled() const { return FApplyVisible && !TypedValue().Equal(FValue); }
+
+void TPartsOptionEdit::Changed() {
+    if (FPartsUpdating) return;
+    if (FValue.Kind == 6) {
+        if (FPartsLebelReflect) FPartsLebelReflect->Enable = MemoApplyEnabled();
+    } else {
+        FPartsEditNumber->SetButtonEnable(ebkOutLeft, ApplyEnabled());
+    }
+    DoPaintCue();
+}
+
+void TPartsOptionEdit::Apply() {
+    if (!ApplyEnabled()) return;
+    FValue = TypedValue();
+    FPartsEditNumber->SetButtonEnable(ebkOutLeft, false);
+    if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
+}
+
+void TPartsOptionEdit::ChooseDropEntry(int32_t Index) {
+    if (Index < 0) return;
+    switch (FValue.Kind) {
+        case 0: FValue.B = Index == 1; break;
+        case 1:
+            // A paper is stored by its id; the list is the printer's own order.
+            if (FOptionIndex == oiPaperSizeKind) {
+                if (!PaperNames || Index >= PaperNames->Count()) return;
+                FValue.N = PaperIdOfEntry(*PaperNames, Index);
+            } else {
+                FValue.N = Index;
+            }
+            break;
+        case 3:
+            if (Index >= static_cast<int32_t>(FListColors.size())) return;
+            FValue.C = FListColors[static_cast<size_t>(Index)];
+            break;
+        case 4:
+            if (Index >= FPartsEditNumber->DropMenuItemCount()) return;
+            FValue.S = FPartsEditNumber->DropMenuTexts()[Index];
+            break;
+        default: return;
+    }
+    FPartsUpdating = true;
+    ReloadControls();
+    if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
+}
+
+String TPartsOptionEdit::LinePropertyDialogTitle(const String& DisplayName) {
+    String T = DisplayName.size() >= 2 ? DisplayName.substr(0, DisplayName.size() - 2) : String();
+    for (const auto& [From, To] : {std::pair<const Char*, const Char*>{u"ページ", u"頁"}, {u"区切り", u"区切"},
+                                   {u"見出し", u"見出"}, {u"キーワード", u"鍵語"}, {u"メールアドレス", u"電子住所"},
+                                   {u"カーソル", u"遊標"}, {u"の", u""}})
+        T = Replaced(T, From, To);
+    return T;
+}
+
+void TPartsOptionEdit::OpenDialog() {
+    const String Name = OptionDefaults[FOptionIndex].DisplayName;
+    TForm* Owner = Form();
+    if (FValue.Kind == 3) {
+        TAlphaColor Chosen = FValue.C;
+        if (!ExecuteDialogColor(Owner, Name, u"色を選択してください。", String(), 0, 0, ColorRegular, ColorHistory, Chosen))
+            return;
+        FValue.C = Chosen;
+    } else if (FValue.Kind == 5) {
+        RDialogInfo Info;
+        Info.Title = LinePropertyDialogTitle(Name);
+        Info.Mes = u"線種を選択してください。";
+        RLineProperty L = FValue.L;
+        if (!ExecuteDialogLineProperty(Owner, Info, String(), ColorRegular, ColorHistory, L)) return;
+        FValue.L = L;
+    } else {
+        return;
+    }
+    ReloadControls();
+    if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
+}
+
+bool TPartsOptionEdit::MemoApplyEnabled() const {
+    return FValue.Kind == 6 && FPartsMemo && FPartsMemo->GetCommaText() != FValue.S;
+}
+
+void TPartsOptionEdit::ApplyMemo() {
+    if (!MemoApplyEnabled()) return;
+    FValue.S = FPartsMemo->GetCommaText();
+    FPartsLebelReflect->Enable = false;
+    if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
+}
+
+void TPartsOptionEdit::ReflectCust() {
+    FPartsEditNumber->SetCust(FCust);
+    if (FPartsMemo) FPartsMemo->SetCust(FCust);
+    if (FPartsLebelReflect) FPartsLebelReflect->SetCust(FCust);
+}
+
+void TPartsOptionEdit::ReflectAllRect(const TRect& R) {
+    const int32_t LH = std::max(1, FCust.LineHeight), FH = std::max(1, FCust.FontHeight);
+    FTitleRect = TRect{R.Left, R.Top, R.Right, std::min(R.Bottom, R.Top + 2 * LH)};
+    FBodyRect = TRect{R.Left, FTitleRect.Bottom, R.Right, R.Bottom};
+    const int32_t BodyW = FBodyRect.Right - FBodyRect.Left;
+    int32_t ControlBottom = FBodyRect.Top;
+    if (FValue.Kind == 6 && FPartsMemo) {
+        const int32_t MemoBottom = FBodyRect.Top + static_cast<int32_t>((FBodyRect.Bottom - FBodyRect.Top) * 0.6);
+        FPartsMemo->SetAllRect(TRect{FBodyRect.Left, FBodyRect.Top, FBodyRect.Right, MemoBottom});
+        const int32_t Top = MemoBottom + static_cast<int32_t>(FH * 0.5);
+        FPartsLebelReflect->SetAllRect(TRect{FBodyRect.Right - 3 * LH, Top, FBodyRect.Right, Top + LH});
+        ControlBottom = Top + LH;
+    } else {
+        const bool HasList = !FListCommaText.empty();
+        int32_t W;
+        if (HasList) {
+            int32_t Widest = 0;
+            for (int32_t i = 0; i < FPartsEditNumber->DropMenuItemCount(); ++i)
+                Widest = std::max(Widest, GetTextDrawWidth(FPartsEditNumber->DropMenuTexts()[i], u"Yu Gothic UI", FH, false));
+            W = std::min(Widest + 4 * FH, BodyW - 2 * FH);
+        } else if (FValue.Kind == 3) {
+            W = static_cast<int32_t>((BodyW - 2 * FH) * 0.9);
+        } else if (FDialogVisible) {
+            W = static_cast<int32_t>((BodyW - 2 * FH) * 0.65);
+        } else if (FValue.Kind == 4) {
+            W = BodyW - static_cast<int32_t>(FH * 3.25) - 2;
+        } else {
+            W = static_cast<int32_t>((BodyW - 2 * FH) * 0.55) - (FApplyVisible ? FH : 0);
+        }
+        const int32_t U = FUnitStr.empty() ? 0 : GetTextDrawWidth(FUnitStr, FCust.FontName, FH, false);
+        int32_t Left = FBodyRect.Left + (BodyW - (FDialogVisible ? 2 * FH : 0) - W - U) / 2;
+        if (FValue.Kind == 4 && !HasList) Left += static_cast<int32_t>(FH * 0.75);
+        if (FValue.Kind == 3) Left += FH / 2;
+        FPartsEditNumber->SetAllRect(TRect{Left, FBodyRect.Top, Left + std::max(W, 1), FBodyRect.Top + LH});
+        ControlBottom = FPartsEditNumber->AllRect().Bottom;
+    }
+    FHintRect = TRect{FBodyRect.Left + 2 * FMargin, ControlBottom + 2 * FMargin, FBodyRect.Right - 2 * FMargin,
+                      FBodyRect.Bottom - 2 * FMargin};
+    FAllRect = R;
+}
+
+void TPartsOptionEdit::DrawBody() {
+    if (TPartsBase* I = Inner()) I->Draw();
+    if (FValue.Kind == 6 && FPartsLebelReflect) FPartsLebelReflect->Draw();
+    const String Title = OptionDefaults[FOptionIndex].DisplayName;
+    const int32_t FH = FCust.FontHeight;
+    const int32_t TitleW = GetTextDrawWidth(Title, FCust.FontName, FH, false);
+    AllDrawTextOut(Title, (FTitleRect.Left + FTitleRect.Right - TitleW) / 2, (FTitleRect.Top + FTitleRect.Bottom - FH) / 2,
+                   false, FCust.FontName, FH, FCust.FrontColor, 1);
+    if (FValue.Kind == 3 && FValue.C == 0) {
+        const String None = u"🚫 設定なし";
+        const TRect& E = FPartsEditNumber->AllRect();
+        const int32_t W = GetTextDrawWidth(None, FCust.FontName, FH, false);
+        AllDrawTextOut(None, (E.Left + E.Right - W) / 2, (E.Top + E.Bottom - FH) / 2, false, FCust.FontName, FH,
+                       FCust.FrontColor, 1);
+    }
+    AllDrawTextWrapped(FHintText, FHintRect.Left, FHintRect.Top, FHintRect.Right - FHintRect.Left,
+                       FHintRect.Bottom - FHintRect.Top, FCust.LineSpace, FCust.FontName, FCust.CaptionFontHeight,
+                       FCust.FrontColor, 1);
+}
+
+void TPartsOptionEdit::PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner()) I->PartsMouseDrag(Shift, P, Q);
+}
+void TPartsOptionEdit::PartsMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner()) I->PartsMouseMove(Shift, P, Q);
+    if (FValue.Kind == 6 && FPartsLebelReflect && FPartsLebelReflect->Visible) FPartsLebelReflect->PartsMouseMove(Shift, P, Q);
+}
+void TPartsOptionEdit::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner()) {
+        if (I->ActiveEnable()) I->DoChangeActive(true);
+        I->PartsMouseDown(Button, Shift, P, Q);
+    }
+    if (FValue.Kind == 6 && FPartsLebelReflect && FPartsLebelReflect->Visible)
+        FPartsLebelReflect->PartsMouseDown(Button, Shift, P, Q);
+}
+void TPartsOptionEdit::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner()) I->PartsMouseUp(Button, Shift, P, Q);
+    if (FValue.Kind == 6 && FPartsLebelReflect && FPartsLebelReflect->Visible)
+        FPartsLebelReflect->PartsMouseUp(Button, Shift, P, Q);
+}
+void TPartsOptionEdit::PartsMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
+    if (TPartsBase* I = Inner()) I->PartsMouseWheel(Shift, WheelDelta, P, Q);
+}
+void TPartsOptionEdit::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
+    if (TPartsBase* I = Inner()) I->PartsKeyDown(Key, KeyChar, Shift);
+}
+void TPartsOptionEdit::PartsKeyUp(uint16_t Key, TShiftState Shift) {
+    if (TPartsBase* I = Inner()) I->PartsKeyUp(Key, Shift);
+}
+// The input method reaches only the text kinds.
+void TPartsOptionEdit::PartsImeStart(void* Handle) {
+    if (FValue.Kind == 4 || FValue.Kind == 6)
+        if (TPartsBase* I = Inner()) I->PartsImeStart(Handle);
+}
+void TPartsOptionEdit::PartsImeExecute(void* Handle) {
+    if (FValue.Kind == 4 || FValue.Kind == 6)
+        if (TPartsBase* I = Inner()) I->PartsImeExecute(Handle);
+}
+void TPartsOptionEdit::PartsImeEnd(void* Handle) {
+    if (FValue.Kind == 4 || FValue.Kind == 6)
+        if (TPartsBase* I = Inner()) I->PartsImeEnd(Handle);
+}

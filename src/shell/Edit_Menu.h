@@ -1,0 +1,71 @@
+#pragma once
+// TEditMenu: the menus of one editor window. Every menu is one of the program's own popup menu
+// windows (TFormMenu): shown without activation, so the editor keeps the keyboard focus and the
+// window hands the keys to an open menu (DropMenuKeyDown). TEditMenu decides which menu opens
+// where, fills it from the constant menu tables and the run-time lists, keeps each entry's state
+// from the command status each time a menu is shown, and turns a chosen entry into a command for
+// the executor; only enabled entries run.
+//
+// While a menu of this object is up the caret is held shown and CaretFlashSuspended is set; it is
+// cleared whenever a menu hides (an entry ran, the user clicked elsewhere, a hide operation).
+//
+// The menu windows are made on first use and live as long as this object (the window's).
+//
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Unit_Type.h"
+#include "base/Unit_TypeInfo.h"
+#include "shell/Edit_CommandStatus.h"
+#include "shell/Edit_MenuTable.h"
+
+class TWin;
+class TFormMenu;
+class TEditFormMenu;
+
+class TEditMenu {
+public:
+    explicit TEditMenu(TWin* Win);
+    TEditMenu(const TEditMenu&) = delete;
+    TEditMenu& operator=(const TEditMenu&) = delete;
+    ~TEditMenu();
+
+    // A menu of the window is up.
+    bool MenuShowing() const;
+    // Closes the open popup of the window (the body popup for now).
+    void HideAllMenuOnEditor();
+    void HideAllMenu() { HideAllMenuOnEditor(); }
+
+    // The context menu of the body at a screen point (a right click in the body).
+    void ExecutePopupMenuBodyAtMouse(const TPoint& PointOnScreen);
+    // The same below the caret of the focused pane (the Apps key): opened from the keyboard, its
+    // first entry is selected, so the arrow keys and Enter work from the start.
+    void ExecutePopupMenuBodyAtCaret();
+
+    // The body popup's window (null until it was first shown).
+    TFormMenu* FormPopupMenuBody() const;
+
+    // The entries of a submenu built at run time (the kana blocks, the encodings, the windows,
+    // the fixed choice lists...): SubMenuCommandNo is the command of the built entries. False
+    // when Command builds no run-time entries.
+    bool MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const;
+    // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
+    void RefreshMenuItem(RMenuItem& Item) const;
+
+private:
+    TEditFormMenu& PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind);
+    void ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen, int32_t SelectMenuIndex);
+    void ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuIndex);
+    // The common click of the popups: the command of an enabled entry.
+    void PopupMenuClick(const RMenuItem& Item);
+    void MenuHidden();
+
+    TWin* FWin;
+    std::unique_ptr<TEditFormMenu> FFormPopupMenuBody;
+};
+
+// The texts of a kana block submenu (cmInputDakuonKanaMenu, cmInputHanDakuonKanaMenu,
+// cmInputSmallKanaMenu, cmInputOldKanaMenu): comma text, empty texts keeping the table aligned.
+const Char* KanaMenuTexts(TCommand MenuCommand);

@@ -1,0 +1,144 @@
+// The option editor of the settings bar: the control by value kind, the apply button, the drop
+// list, the text-list memo, the dialog title of a line property and the paper size by its id.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "PartsImageForm.h"
+#include "drawing/All_Print.h"
+#include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Memo.h"
+#include "parts/Parts_OptionEdit.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_Timer.h"
+#include "settings/Edit_OptionDefault.h"
+
+namespace {
+
+class OptionEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vcl_SetManualTimerClock(true);
+        Vcl_EnsureApplication();
+        Edit = Form.CreatePartsOf<TPartsOptionEdit>();
+        RCust C;
+        C.Init();
+        C.CalcOption();
+        Edit->SetCust(C);
+        Edit->SetAllRect(TRect{0, 0, 300, 300});
+        Edit->OnOptionEditChanged = [this](TOptionIndex O, const RValue& V, const AGridColor&, const AGridColor&) {
+            Reported.push_back({O, V});
+        };
+    }
+    void Load(TOptionIndex O, const RValue& V, const String& List = String(), const AColor& Colors = {}) {
+        Edit->ReflectOptionItemIndex(O, V, GetOptionDefault(O), List, Colors);
+    }
+    static RValue Of(int32_t Kind) {
+        RValue V;
+        V.Kind = Kind;
+        return V;
+    }
+    TPartsEditNumber& Number() const { return *Edit->PartsEditNumber(); }
+    void Type(const String& Text) const {
+        Number().SetText(Text);
+        if (Number().OnEdit) Number().OnEdit();
+    }
+    TImageForm Form{320, 320, 0xFFFFFFFF};
+    TPartsOptionEdit* Edit = nullptr;
+    std::vector<std::pair<TOptionIndex, RValue>> Reported;
+};
+
+}  // namespace
+
+// A percentage is shown and typed in per cent and stored as a ratio; typing the current value
+// back disables the apply button again; a point size shows one decimal.
+TEST_F(OptionEditTest, NumbersAndTheApplyButton) {
+    RValue Ratio = Of(2);
+    Ratio.F = 0.25f;
+    Load(oiPaperNombreHeaderDistanceRatioX, Ratio);
+    EXPECT_EQ(StringToUtf8(Number().Text()), "25");
+    EXPECT_FALSE(Edit->ApplyEnabled());
+    Type(u"30");
+    EXPECT_TRUE(Edit->ApplyEnabled());
+    Type(u"25");
+    EXPECT_FALSE(Edit->ApplyEnabled()) << "the current value typed back";
+    Type(u"abc");
+    EXPECT_FALSE(Edit->ApplyEnabled()) << "not a number: the current value stands";
+    Type(u"30");
+    Edit->Apply();
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_FLOAT_EQ(Reported[0].second.F, 0.3f);
+
+    RValue Size = Of(2);
+    Size.F = 10.5f;
+    Load(oiNormalFontSize, Size);
+    EXPECT_EQ(Number().Decimal, 1);
+    EXPECT_EQ(StringToUtf8(Number().Text()), "10.5");
+}
+
+// Choices from the drop list: a Boolean's two entries, a kind's index, a colour of the list (entry
+// 0: no colour), and the return mark's arrows in their symbol font.
+TEST_F(OptionEditTest, DropListChoices) {
+    RValue B = Of(0);
+    Load(oiLineNoVisible, B);
+    EXPECT_EQ(Number().DropMenuItemCount(), 2);
+    EXPECT_EQ(Number().DropMenuIndex(), 0);
+    Edit->ChooseDropEntry(1);
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_TRUE(Reported[0].second.B);
+
+    RValue K = Of(1);
+    K.N = 2;
+    Load(oiSymbolReturnKind, K);
+    EXPECT_EQ(Number().DropMenuIndex(), 2);
+    EXPECT_EQ(StringToUtf8(Number().Cust().FontName), "Segoe UI Symbol");
+
+    RValue C = Of(3);
+    C.C = 0;
+    Load(oiCaretColor, C, String(), AColor{0xFFFF0000, 0xFF00FF00});
+    Edit->ChooseDropEntry(2);
+    EXPECT_EQ(Reported.back().second.C, 0xFF00FF00u);
+    Edit->ChooseDropEntry(0);
+    EXPECT_EQ(Reported.back().second.C, 0u);
+}
+
+// A paper is stored by its id: a chosen entry of the printer's paper list reports that paper's
+// id, and the stored id selects its entry.
+TEST_F(OptionEditTest, PaperSizeIsItsId) {
+    auto Saved = std::move(PaperNames);
+    PaperNames = std::make_unique<TStringList>();
+    for (const auto& [Name, Id] : {std::pair<const Char*, int32_t>{u"A3", 8}, {u"A4", 9}, {u"B5", 13}})
+        PaperNames->AddObject(Name, std::make_shared<int32_t>(Id));
+    RValue P = Of(1);
+    P.N = 13;
+    Load(oiPaperSizeKind, P, u"A3,A4,B5");
+    EXPECT_EQ(Number().DropMenuIndex(), 2);
+    Edit->ChooseDropEntry(1);
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(Reported[0].second.N, 9);
+    PaperNames = std::move(Saved);
+}
+
+// A text list is edited in the memo: "適用" only while it differs from the stored list.
+TEST_F(OptionEditTest, TextListAppliesOnlyAChangedList) {
+    RValue T = Of(6);
+    T.S = u"一,二";
+    Load(oiComment, T);
+    ASSERT_NE(Edit->PartsMemo(), nullptr);
+    EXPECT_FALSE(Number().Visible);
+    EXPECT_FALSE(Edit->MemoApplyEnabled());
+    Edit->PartsMemo()->SetCommaText(u"一,二,三");
+    EXPECT_TRUE(Edit->MemoApplyEnabled());
+    Edit->ApplyMemo();
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(StringToUtf8(Reported[0].second.S), "一,二,三");
+    EXPECT_FALSE(Edit->MemoApplyEnabled());
+}
+
+TEST(OptionEdit, LinePropertyDialogTitle) {
+    EXPECT_EQ(StringToUtf8(TPartsOptionEdit::LinePropertyDialogTitle(u"編集画面ページ区切り線装飾")), "編集画面頁区切線");
+    EXPECT_EQ(StringToUtf8(TPartsOptionEdit::LinePropertyDialogTitle(u"見出しの下線装飾")), "見出下線");
+    EXPECT_EQ(TPartsOptionEdit::LinePropertyDialogTitle(u"線"), String());
+}
