@@ -14,35 +14,36 @@
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleList.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace {
 
 TForm* OwnerForm(TWin* Win) { return Win ? Win->Form() : nullptr; }
 
-// The facade's routines until the file-name and view dialogs join it: a file name rides in the
-// message, a three-way question asks Yes/No and reads a refusal as No.
+// The facade's routines, with the window's form as the owner.
 TEditFileDialogs FacadeDialogs(TWin* Win) {
     TEditFileDialogs D;
     D.Mes = [Win](const String& Mes) { ExecuteDialogMes(OwnerForm(Win), Mes); };
     D.OkCancel = [Win](const String& Mes) { return ExecuteDialogOkCancel(OwnerForm(Win), Mes); };
-    D.MessageFileName = [Win](const String& Mes, const String& FileName, bool) {
-        ExecuteDialogMes(OwnerForm(Win), Mes + u"\r\n" + FileName);
+    D.MessageFileName = [Win](const String& Mes, const String& FileName, bool SizeVisible) {
+        ExecuteDialogMessageFileName(OwnerForm(Win), Mes, FileName, SizeVisible);
     };
-    D.ConfirmFileName = [Win](const String& Mes, const String& FileName, TDialogButtonKind Kind, bool) -> int32_t {
-        const String Text = Mes + u"\r\n" + FileName;
-        switch (Kind) {
-        case dkClose: ExecuteDialogMes(OwnerForm(Win), Text); return mrFileOk;
-        case dkYesNo:
-        case dkYesNoCancel: return ExecuteDialogYesNo(OwnerForm(Win), Text) ? mrFileYes : mrFileNo;
-        default: return ExecuteDialogOkCancel(OwnerForm(Win), Text) ? mrFileOk : mrFileCancel;
-        }
+    D.ConfirmFileName = [Win](const String& Mes, const String& FileName, TDialogButtonKind Kind, bool SizeVisible) {
+        return static_cast<int32_t>(ExecuteDialogConfirmFileName(OwnerForm(Win), Mes, FileName, Kind, SizeVisible));
     };
-    D.OpenDialogMulti = [](const String&, const String&, const String&, const String&) { return AString(); };
-    D.SaveDialog = [](const String&, const String&, const String&, const String&) { return String(); };
-    D.SaveOption = [](RSaveOptionDialogOption&) { return false; };
-    D.DocumentInfoView = [](const RDocumentInfo&) {};
-    D.ScenarioInfoView = [](const RScenarioInfo&) {};
+    D.OpenDialogMulti = [](const String& Title, const String& FileName, const String& Filter, const String& Ext) {
+        AString Names;
+        if (const TStringList* List = ExecuteOpenDialogMulti(Title, FileName, Filter, Ext))
+            for (int32_t i = 0; i < List->Count(); ++i) Names.push_back((*List)[i]);
+        return Names;
+    };
+    D.SaveDialog = [](const String& Title, const String& FileName, const String& Filter, const String& Ext) {
+        return ExecuteSaveDialog(Title, FileName, Filter, Ext);
+    };
+    D.SaveOption = [Win](RSaveOptionDialogOption& Option) { return ExecuteDialogSaveOption(OwnerForm(Win), Option); };
+    D.DocumentInfoView = [Win](const RDocumentInfo& Info) { ExecuteDialogDocumentInfoView(OwnerForm(Win), Info); };
+    D.ScenarioInfoView = [Win](const RScenarioInfo& Info) { ExecuteDialogScenarioInfoView(OwnerForm(Win), Info); };
     return D;
 }
 
@@ -65,6 +66,9 @@ TEditFile::TEditFile(TWin* Win)
         FParameters = std::make_unique<TStringList>();
         FParameters->AddStrings(StartParamTexts);
     }
+    OnTimerAutoSave = [](TWin* Owner, TEditTextFile* TextFile) {
+        if (Owner && Owner->EditFile) Owner->EditFile->TimerAutoSaveEvent(TextFile);
+    };
 }
 
 TEditFile::~TEditFile() = default;
@@ -231,6 +235,7 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
     FWin->FBigSizeFileBootLoading = Booting && Kind >= bfkBigSize;
     FWin->FSuperBigSizeFileBootLoading = Booting && Kind >= bfkSuperBigSize;
     TimeCountOfLoadEnable = Kind >= bfkSuperBigSize;
+    StopwatchStart();
     const String ShortName = All_FileNameWithoutPathWithExt(FileName);
     if (Kind >= bfkBigSize) Message(ShortName + u"\u3000【読み込み中】");
     // The list moves the panes of an untouched new document it replaces onto the loaded one.
@@ -268,7 +273,11 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
     Option.IncFileUseCount();
     AppOption().ReflectUseCountLastOpenFile(File->FileNameWithPathWithExt(), Option.FileUseCount);
     if (!Booting && FWin->Form()) FWin->Form()->BringToFront();
-    Message(File->FileNameWithoutPathWithExt());
+    String Text = File->FileNameWithoutPathWithExt();
+    if (TimeCountOfLoadEnable && !FWin->FSuperBigSizeFileBootLoading)
+        Text += u"\u3000【読み込み完了】\u3000" + StopwatchElapsedSecondText();
+    Message(Text);
+    if (!FWin->FSuperBigSizeFileBootLoading) TimerCaptionbarTextClearStart(FWin);
     return 0;
 }
 
@@ -371,4 +380,5 @@ String TEditFile::FileNameWithPathOfHistoryWithoutOpenIndex(int32_t Index) const
 
 void TEditFile::CaptionbarTextClear() {
     if (const TEditTextFile* File = GetTextFile()) Message(u" " + File->FileNameWithoutPathWithExt());
+    TimerCaptionbarTextClearStop(FWin);
 }

@@ -138,7 +138,8 @@ public:
     // True when the document was written (false also for one that is not saved: image, intro).
     bool SaveFileIndex(int32_t Index);
     bool SaveFileAsIndex(int32_t Index);
-    // The auto-save timer of TextFile fired.
+    // The auto-save timer of TextFile fired (the timer stopped itself). A save that cannot run now
+    // (another save is running) or that failed starts the timer again: tried after one interval.
     void TimerAutoSaveEvent(TEditTextFile* TextFile);
     // Copies the file into the backup folder under its backup name; the backup's full name, or
     // empty when there is no backup folder, no file yet, or the copy failed.
@@ -152,9 +153,6 @@ public:
     // The last automatic save failed (its message was shown; the next ones keep quiet until a
     // save succeeds).
     bool AutoSaveFailed() const { return FAutoSaveFailed; }
-    // Restarts a document's auto-save timer (the editor's timers; unset, nothing).
-    std::function<void(TEditTextFile* TextFile)> OnTimerAutoSaveStart;
-    std::function<void(TEditTextFile* TextFile)> OnTimerAutoSaveStop;
 
     // ---- Tabs, tab marks and file groups (Edit_FileTab.cpp) -----------------------------------
     void FileTabMoveTop();

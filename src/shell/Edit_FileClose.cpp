@@ -23,6 +23,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -39,7 +40,7 @@ void TEditFile::CheckSaveBeforeClose(int32_t Index, bool& CanClose) {
     auto SaveAndStop = [&] {
         FWin->BeginStopDraw();
         const bool Saved = SaveFileIndex(Index);
-        if (Saved && OnTimerAutoSaveStop) OnTimerAutoSaveStop(File);
+        if (Saved) TimerAutoSaveStop(File);
         RefreshFileTabMark(Index);
         FWin->EndStopDraw();
         // The document's text is not on the disk: it stays open.
@@ -59,7 +60,7 @@ void TEditFile::CheckSaveBeforeClose(int32_t Index, bool& CanClose) {
         if (File->ExistsFileNameWithPath()) {
             SaveAndStop();
         } else if (SaveFileAsIndex(Index)) {
-            if (OnTimerAutoSaveStop) OnTimerAutoSaveStop(File);
+            TimerAutoSaveStop(File);
             RefreshFileTabMark(Index);
         } else {
             // Save dialog cancelled, or the save under the chosen name failed.

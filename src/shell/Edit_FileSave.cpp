@@ -24,6 +24,7 @@
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 std::function<void(TSaveStep Step)> EditFileSaveStepHook;
@@ -261,8 +262,11 @@ void TEditFile::AllAutoSaveFile() {
 }
 
 void TEditFile::TimerAutoSaveEvent(TEditTextFile* TextFile) {
-    if (FSaving > 0 || !TextFile || !TextFile->Modified) return;
-    if (FTextFileList->TextFile(TextFile->Index) != TextFile) return;
+    if (!TextFile || !TextFile->Modified || FTextFileList->TextFile(TextFile->Index) != TextFile) return;
+    if (FSaving > 0) {
+        TimerAutoSaveStart(FWin, TextFile);
+        return;
+    }
     FWin->BeginStopDraw();
     bool Saved;
     {
@@ -272,7 +276,8 @@ void TEditFile::TimerAutoSaveEvent(TEditTextFile* TextFile) {
         Saved = SaveFileIndex(TextFile->Index);
     }
     FAutoSaveFailed = !Saved;
-    if (Saved && OnTimerAutoSaveStop) OnTimerAutoSaveStop(TextFile);
+    if (Saved) TimerAutoSaveStop(TextFile);
+    else TimerAutoSaveStart(FWin, TextFile);
     FWin->EndStopDraw();
 }
 
@@ -293,7 +298,7 @@ void TEditFile::ChangeEncodeSave(TEncodeKind EncodeKind) {
 
 bool TEditFile::SaveOptionDialog() {
     for (int32_t i = 0; i < FileCount(); ++i)
-        if (OnTimerAutoSaveStop) OnTimerAutoSaveStop(FTextFileList->TextFile(i));
+        TimerAutoSaveStop(FTextFileList->TextFile(i));
     TAppOption& Option = AppOption();
     auto WithoutDelimiter = [](const String& Path) {
         return !Path.empty() && Path.back() == PathDelimiter ? Path.substr(0, Path.size() - 1) : Path;
@@ -336,7 +341,7 @@ bool TEditFile::SaveOptionDialog() {
     // Stopped above for the dialog: a cancel must not leave modified documents unsaved.
     for (int32_t i = 0; i < FileCount(); ++i) {
         TEditTextFile* File = FTextFileList->TextFile(i);
-        if (File->Modified && File->AutoSaveEnable() && OnTimerAutoSaveStart) OnTimerAutoSaveStart(File);
+        if (File->Modified && File->AutoSaveEnable()) TimerAutoSaveStart(FWin, File);
     }
     FWin->EndStopDraw();
     return Ok;

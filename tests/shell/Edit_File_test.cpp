@@ -22,6 +22,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
 namespace fs = std::filesystem;
@@ -360,8 +361,6 @@ TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
     FileWindow W;
     TEditTextFile* F = W.Open("a.txt", "v0\n");
     F->Option()->AutoSave = true;
-    int Stopped = 0;
-    W.Files().OnTimerAutoSaveStop = [&](TEditTextFile*) { ++Stopped; };
     int Errors = 0;
     OnErrorMessage = [&](const String&, const String&, const String&) { ++Errors; };
     FileWindow::Type(F, u"v1");
@@ -373,12 +372,12 @@ TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
         W.Files().TimerAutoSaveEvent(F);
     }
     EXPECT_EQ(Errors, 1) << "said once";
-    EXPECT_EQ(Stopped, 0) << "the timer keeps running, so the save is tried again";
+    EXPECT_TRUE(TimerAutoSaveEnabled(F)) << "the timer runs again, so the save is tried after one interval";
     EXPECT_TRUE(W.Files().AutoSaveFailed());
     fs::permissions(W.Root + "/docs", fs::perms::owner_all);
     W.Files().TimerAutoSaveEvent(F);
     EXPECT_FALSE(F->Modified);
-    EXPECT_EQ(Stopped, 1);
+    EXPECT_FALSE(TimerAutoSaveEnabled(F));
     EXPECT_FALSE(W.Files().AutoSaveFailed());
     EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
     // A later failure is said again.
@@ -400,14 +399,17 @@ TEST(EditFileAutoSave, SaveOptionsDialogRestartsTimersAndGivesEmptyFoldersTheirD
     A->Option()->AutoSave = true;
     FileWindow::Type(A, u"edit");
     FileWindow::Type(B, u"edit");
-    std::set<TEditTextFile*> Started;
-    W.Files().OnTimerAutoSaveStart = [&](TEditTextFile* F) { Started.insert(F); };
+    TimerAutoSaveStart(W.Win, A);
     const String Backup = AppOption().BackupPath;
+    W.T.FileDialogs.SaveOption = [&](RSaveOptionDialogOption&) {
+        EXPECT_FALSE(TimerAutoSaveEnabled(A)) << "no save while the dialog is open";
+        return false;
+    };
     W.Files().SaveOptionDialog();  // cancelled
-    EXPECT_EQ(Started, std::set<TEditTextFile*>{A}) << "a cancel restarts the stopped timers";
+    EXPECT_TRUE(TimerAutoSaveEnabled(A)) << "a cancel restarts the stopped timers";
+    EXPECT_FALSE(TimerAutoSaveEnabled(B));
     EXPECT_EQ(AppOption().BackupPath, Backup);
 
-    Started.clear();
     RSaveOptionDialogOption Seen;
     W.T.FileDialogs.SaveOption = [&](RSaveOptionDialogOption& O) {
         Seen = O;
@@ -423,7 +425,8 @@ TEST(EditFileAutoSave, SaveOptionsDialogRestartsTimersAndGivesEmptyFoldersTheirD
     EXPECT_EQ(AppOption().TrashPath, AppOption().DefaultDocumentPath + u"Trash/");
     EXPECT_FALSE(A->Option()->AutoSave);
     EXPECT_TRUE(B->Option()->AutoSave);
-    EXPECT_EQ(Started, std::set<TEditTextFile*>{B});
+    EXPECT_FALSE(TimerAutoSaveEnabled(A));
+    EXPECT_TRUE(TimerAutoSaveEnabled(B));
 }
 
 TEST(EditFileAutoSave, NothingWhileASaveRunsOrForAnUnmodifiedDocument) {
@@ -674,4 +677,19 @@ TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {
     EXPECT_TRUE(W.Files().ExecuteDocumentInfoView());
     EXPECT_EQ(Shown, 1);
     EXPECT_FALSE(W.Files().ExecuteScenarioInfoView()) << "the pane does not number scenes";
+}
+
+TEST(EditFileAutoSave, TheTimerSavesOneIntervalAfterTheEditOnTheTestClock) {
+    FileWindow W;
+    AppOption().AutoSaveTimerInterval = 2;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    F->Option()->AutoSave = true;
+    FileWindow::Type(F, u"v1");
+    TimerAutoSaveStart(W.Win, F);
+    Vcl_AdvanceTimerClock(1999);
+    EXPECT_TRUE(F->Modified);
+    Vcl_AdvanceTimerClock(1);
+    EXPECT_FALSE(F->Modified);
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
+    EXPECT_EQ(W.Folder("backup").size(), 1u);
 }
