@@ -100,13 +100,21 @@ int main(int argc, char** argv) {
             Files.NewFile();
             continue;
         }
-        if (Files.LoadFile(Utf8ToString(Name), etUTF8N) != 0) {
+        // The encoding as a start detects it (the real program's files may be Shift-JIS).
+        if (Files.LoadFile(Utf8ToString(Name), etResearch) != 0) {
             std::fprintf(stderr, "cannot open %s\n", Name.c_str());
             return 1;
         }
     }
     if (Run == "check") {
-        // The next start opens every document, and the next save leaves no hidden file.
+        // The next start opens every document (and the new ones the program made), and the next
+        // save leaves no hidden file.
+        for (const auto& E : fs::directory_iterator(Root + "/docs")) {
+            const std::string Name = E.path().filename().string();
+            if (Name.rfind("新規文書_", 0) == 0 && E.path().string() != Untitled &&
+                Files.LoadFile(Utf8ToString(E.path().string()), etResearch) != 0)
+                return 1;
+        }
         for (int32_t i = 0; i < Files.FileCount(); ++i) {
             TEditTextFile* F = Files.TextFileList()->TextFile(i);
             F->TextList()->Add(u"check");
