@@ -160,6 +160,22 @@ TEST(EditFileOpen, RefusalsLeaveTheDocumentsAndSwitchToAnOpenOne) {
     EXPECT_EQ(AppOption().FileHistoryTexts.IndexOf(Utf8ToString(W.Path("gone.txt"))), -1);
 }
 
+TEST(EditFileOpen, OpenDialogLoadsEveryChosenFileAndEncodingOnSaveRewritesIt) {
+    FileWindow W;
+    WriteAll(W.Path("a.txt"), "あ\n");
+    WriteAll(W.Path("b.txt"), "い\n");
+    W.T.FileDialogs.OpenDialogMulti = [&](const String&, const String&, const String&, const String&) {
+        return AString{Utf8ToString(W.Path("a.txt")), Utf8ToString(W.Path("missing.txt")), Utf8ToString(W.Path("b.txt"))};
+    };
+    W.Files().LoadFileDialog(false);
+    ASSERT_EQ(W.Files().FileCount(), 2) << "the missing one is refused, the others open";
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"b.txt");
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    W.Files().ChangeEncodeSave(etSJIS);
+    EXPECT_EQ(ReadAll(W.Path("b.txt")), "\x82\xa2\r\n");
+    EXPECT_FALSE(W.Files().GetTextFile()->Modified);
+}
+
 TEST(EditFileOpen, ImageOpensWithoutReadingAndHistoryCountsWithoutOpenDocuments) {
     FileWindow W;
     WriteAll(W.Path("p.png"), "not an image at all");
@@ -232,7 +248,15 @@ TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
     FileWindow W;
     TEditTextFile* F = W.Open("a.txt", "v0\n");
     FileWindow::Type(F, u"v1");
+    // At every step before the new text is in place the previous version stands under its name.
+    int Steps = 0;
+    EditFileSaveStepHook = [&](TSaveStep) {
+        ++Steps;
+        EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
+    };
     ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    EditFileSaveStepHook = nullptr;
+    EXPECT_EQ(Steps, 2);
     auto Backups = W.Folder("backup");
     ASSERT_EQ(Backups.size(), 1u);
     EXPECT_EQ(ReadAll(W.Root + "/backup/" + Backups[0]), "v0\n") << "the previous version";
