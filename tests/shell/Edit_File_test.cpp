@@ -670,6 +670,18 @@ TEST(EditFileClose, LastDocumentClosesItsWindowWhenAsked) {
     EXPECT_EQ(W.Files().FileCount(), 0);
     EXPECT_FALSE(W.Files().LastFileCloseTerminating);
     EXPECT_FALSE(W.T.Main->Visible()) << "the window went with its last document";
+    // A further window closed by itself (its close closes the documents) with the option on:
+    // the close of its last document does not close it a second time.
+    W.T.Main->Show();
+    W.Open("b.txt");
+    WriteAll(W.Path("c.txt"), "c\n");
+    W.T.App->WindowAddFile(Utf8ToString(W.Path("c.txt")));
+    ASSERT_EQ(W.T.Sdi->FormCount(), 2);
+    ASSERT_EQ(W.T.App->Win->EditFile->FileCount(), 1);
+    EXPECT_TRUE(W.T.App->WindowClose(1));
+    Vcl_ProcessMessages();
+    EXPECT_EQ(W.T.Sdi->FormCount(), 1);
+    EXPECT_EQ(W.Files().FileCount(), 1);
 }
 
 // ---- Statistics ---------------------------------------------------------------------------------
