@@ -729,3 +729,19 @@ TEST(EditFileAutoSave, TheTimerSavesOneIntervalAfterTheEditOnTheTestClock) {
     EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
     EXPECT_EQ(W.Folder("backup").size(), 1u);
 }
+
+TEST(EditFileClose, ClosingAllGoesOnAfterARefusal) {
+    FileWindow W;
+    for (const char* N : {"a.txt", "b.txt", "c.txt"}) W.Open(N);
+    FileWindow::Type(W.Doc(1), u"unsaved");
+    int Asked = 0;
+    W.T.FileDialogs.ConfirmFileName = [&](const String&, const String&, TDialogButtonKind, bool) {
+        ++Asked;
+        return mrFileCancel;
+    };
+    EXPECT_FALSE(W.Files().CloseAllFile());
+    EXPECT_EQ(Asked, 1);
+    ASSERT_EQ(W.Files().FileCount(), 1) << "the others closed";
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"b.txt");
+    EXPECT_TRUE(W.Files().GetTextFile()->Modified);
+}
