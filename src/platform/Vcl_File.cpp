@@ -617,6 +617,8 @@ bool TSafeFileWriter::Write(const uint8_t* data, size_t size) {
     return true;
 }
 
+void (*Vcl_BeforeCommitRenameHook)() = nullptr;
+
 bool TSafeFileWriter::Commit() {
     Impl& w = *FImpl;
     if (w.Fd < 0) return w.Fail(EBADF);
@@ -635,6 +637,7 @@ bool TSafeFileWriter::Commit() {
     if (!ok) w.Fail(errno);
     if (::close(w.Fd) != 0 && ok) ok = w.Fail(errno);
     w.Fd = -1;
+    if (ok && Vcl_BeforeCommitRenameHook) Vcl_BeforeCommitRenameHook();
     if (ok && ::rename(w.Temp.c_str(), t.Path.c_str()) != 0) ok = w.Fail(errno);
     if (!ok) {
         ::unlink(w.Temp.c_str());

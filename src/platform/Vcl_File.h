@@ -110,6 +110,10 @@ private:
     std::unique_ptr<Impl> FImpl;
 };
 
+// Called by a commit right before its rename, once the new file is whole on the disk. Only test
+// programs set it (to stop the process at that moment); null otherwise.
+extern void (*Vcl_BeforeCommitRenameHook)();
+
 // After a rewrite in place that was cut off (the program killed part-way), the file may be torn
 // while the whole old contents lie in its hidden backup ".<name>.~vlbak<pid>-<inode>" beside it.
 // This puts them back into the file and removes the backup; true when it did. Only a backup of

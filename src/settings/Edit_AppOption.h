@@ -114,6 +114,9 @@ public:
     // object, or reset); false when writing failed, reported once until a write succeeds again,
     // and false when the file could not be read (it is then left as it is).
     bool WriteIniAppOption();
+    // The five folder options: an empty or malformed one takes its default (under the default
+    // document folder), and a missing folder is made.
+    void ResolveFolders();
 
     // Generic access to the options 597 .. 798 (others: only Kind; nothing). Records, grids,
     // lists, dates and times travel as their texts.
@@ -230,7 +233,7 @@ private:
     String GetCompoundValue(TOptionIndex OptionIndex) const;
     void SetCompoundValue(TOptionIndex OptionIndex, const String& Text);
     bool Confirm(const String& Mes) const { return OnConfirm && OnConfirm(Mes); }
-    void ResolveFolders();
+
 
     TMemIniFile* FIniFile = nullptr;
     std::unique_ptr<TEditStyleList> FStyleList;

@@ -67,6 +67,39 @@ public:
         App->OnApplicationTerminate = [this] { ++Ended; };
         SetEditTextFileDialogs([](const String&) { return false; },
                                [this](const String& Mes) { Messages.push_back(Mes); });
+        // The windows' file dialogs answer through FileDialogs, which a test may change at any
+        // time; by default every message is recorded and every question refused.
+        FileDialogs.Mes = [this](const String& Mes) { Messages.push_back(Mes); };
+        FileDialogs.OkCancel = [this](const String& Mes) { Messages.push_back(Mes); return false; };
+        FileDialogs.MessageFileName = [this](const String& Mes, const String&, bool) { Messages.push_back(Mes); };
+        FileDialogs.ConfirmFileName = [this](const String& Mes, const String&, TDialogButtonKind Kind, bool) {
+            Messages.push_back(Mes);
+            return Kind == dkClose ? mrFileOk : mrFileCancel;
+        };
+        FileDialogs.OpenDialogMulti = [](const String&, const String&, const String&, const String&) { return AString(); };
+        FileDialogs.SaveDialog = [](const String&, const String&, const String&, const String&) { return String(); };
+        FileDialogs.SaveOption = [](RSaveOptionDialogOption&) { return false; };
+        FileDialogs.DocumentInfoView = [](const RDocumentInfo&) {};
+        FileDialogs.ScenarioInfoView = [](const RScenarioInfo&) {};
+        SetEditFileDialogsFactory([this](TWin*) {
+            TEditFileDialogs D;
+            D.Mes = [this](const String& M) { FileDialogs.Mes(M); };
+            D.OkCancel = [this](const String& M) { return FileDialogs.OkCancel(M); };
+            D.MessageFileName = [this](const String& M, const String& F, bool S) { FileDialogs.MessageFileName(M, F, S); };
+            D.ConfirmFileName = [this](const String& M, const String& F, TDialogButtonKind K, bool S) {
+                return FileDialogs.ConfirmFileName(M, F, K, S);
+            };
+            D.OpenDialogMulti = [this](const String& T, const String& F, const String& Fi, const String& E) {
+                return FileDialogs.OpenDialogMulti(T, F, Fi, E);
+            };
+            D.SaveDialog = [this](const String& T, const String& F, const String& Fi, const String& E) {
+                return FileDialogs.SaveDialog(T, F, Fi, E);
+            };
+            D.SaveOption = [this](RSaveOptionDialogOption& O) { return FileDialogs.SaveOption(O); };
+            D.DocumentInfoView = [this](const RDocumentInfo& I) { FileDialogs.DocumentInfoView(I); };
+            D.ScenarioInfoView = [this](const RScenarioInfo& I) { FileDialogs.ScenarioInfoView(I); };
+            return D;
+        });
         Sdi = std::make_unique<TSdiManager>(
             [](TForm* Owner) { return std::unique_ptr<TForm>(new TFormEdit(Owner)); });
         Sdi->OnTerminate = [this] { ++Ended; };
@@ -79,6 +112,7 @@ public:
         Main.reset();
         App.reset();
         SetEditTextFileDialogs(nullptr, nullptr);
+        SetEditFileDialogsFactory(nullptr);
     }
     // The program's start with these command-line parameters: the main form's first show.
     void Start(const std::vector<String>& Params = {}) {
@@ -105,4 +139,5 @@ public:
     std::unique_ptr<TFormVellumo3Main> Main;
     int Ended = 0;
     std::vector<String> Messages;
+    TEditFileDialogs FileDialogs;
 };

@@ -1,0 +1,747 @@
+// The documents of a window: opening with its pre-checks, saving with backups and trash,
+// automatic saving, tabs and marks, closing, and the statistics records.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "ShellTestApp.h"
+#include "parts/FormEvents.h"
+#include "TestFiles.h"
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "document/Edit_TextFile.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Timer.h"
+#include "shell/Edit_Win.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A started program with one window, backups on, and its folders in the scratch user's home.
+struct FileWindow {
+    FileWindow() {
+        T.Start();
+        Win = T.App->Win;
+        TAppOption& O = AppOption();
+        Root = T.User.Folder.path;
+        O.DefaultDocumentPath = Utf8ToString(Root + "/docs/");
+        O.BackupPath = Utf8ToString(Root + "/backup/");
+        O.TrashPath = Utf8ToString(Root + "/trash/");
+        O.FileOptionPath = Utf8ToString(Root + "/options/");
+        O.BackupEnable = true;
+        O.AutoSaveKind = asCust;
+        O.TrashMaxCount = 20;
+        O.LastFileCloseTerminate = false;
+        fs::create_directories(Root + "/backup");
+        fs::create_directories(Root + "/trash");
+        fs::create_directories(Root + "/options");
+        // The program-wide error event (a failed save's reason) is recorded, never shown.
+        OnErrorMessage = [this](const String&, const String&, const String& Mes) { T.Messages.push_back(Mes); };
+    }
+    TEditFile& Files() const { return *Win->EditFile; }
+    TEditTextFile* Doc(int32_t i) const { return Files().TextFileList()->TextFile(i); }
+    std::string Path(const std::string& Name) const { return Root + "/docs/" + Name; }
+    // Opens a file of the docs folder written with Text.
+    TEditTextFile* Open(const std::string& Name, const std::string& Text = "一行目\n") {
+        WriteAll(Path(Name), Text);
+        EXPECT_EQ(Files().LoadFile(Utf8ToString(Path(Name)), etResearch), 0);
+        return Files().GetTextFile();
+    }
+    static void Type(TEditTextFile* File, const String& Line) {
+        File->TextList()->Add(Line);
+        File->Modified = true;
+        File->IsNewEmpty = false;
+    }
+    std::vector<std::string> Folder(const std::string& Sub) const {
+        std::vector<std::string> Names;
+        for (const auto& E : fs::directory_iterator(Root + "/" + Sub)) Names.push_back(E.path().filename().string());
+        std::sort(Names.begin(), Names.end());
+        return Names;
+    }
+    ShellTestApp T;
+    TWin* Win = nullptr;
+    std::string Root;
+};
+
+// A backup-form name of the document Name with a stamp.
+std::string BackupName(const std::string& DocFullName, const std::string& Stamp14) {
+    return StringToUtf8(All_DocumentIdText(Utf8ToString(DocFullName))) + "_" + Stamp14 + "_" +
+           fs::path(DocFullName).filename().string();
+}
+
+}  // namespace
+
+// ---- Pre-checks -----------------------------------------------------------------------------------
+
+struct PreCheckRow {
+    const char* Name;
+    std::function<std::string(FileWindow&)> Make;  // gives the name to check
+    uint8_t Code;
+    bool IsImage;
+    const char16_t* Message;  // part of the message shown; nullptr for none
+};
+
+class PreCheckTable : public ::testing::TestWithParam<PreCheckRow> {};
+
+TEST_P(PreCheckTable, NamesAgainstRefusals) {
+    const PreCheckRow& Row = GetParam();
+    FileWindow W;
+    String Name = Utf8ToString(Row.Make(W));
+    const int32_t Before = W.Files().FileCount();
+    int64_t Size = 0;
+    TBigSizeFileKind Kind = bfkNormalSize;
+    bool IsImage = false;
+    W.T.Messages.clear();
+    const uint8_t Code = W.Files().CheckLoadFileName(Name, Size, Kind, IsImage);
+    EXPECT_EQ(Code, Row.Code);
+    EXPECT_EQ(IsImage, Row.IsImage);
+    if (Row.Message) {
+        ASSERT_EQ(W.T.Messages.size(), 1u) << StringToUtf8(W.T.Messages.back());
+        EXPECT_NE(W.T.Messages[0].find(Row.Message), String::npos);
+    } else {
+        EXPECT_TRUE(W.T.Messages.empty());
+    }
+    // Only the 2 GB refusal adds a document (a new empty one).
+    EXPECT_EQ(W.Files().FileCount(), Before + (Row.Code == TEditFile::lcTooBig ? 1 : 0));
+}
+
+static std::string Sparse(FileWindow& W, const std::string& Name, int64_t Size) {
+    const std::string P = W.Path(Name);
+    const int Fd = ::open(P.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    EXPECT_EQ(::ftruncate(Fd, Size), 0);
+    ::close(Fd);
+    return P;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditFile, PreCheckTable,
+    ::testing::Values(
+        PreCheckRow{"BareNameFromDefaultFolder", [](FileWindow& W) { WriteAll(W.Path("a.txt"), "x\n"); return std::string("a.txt"); }, 0, false, nullptr},
+        PreCheckRow{"NameWithoutDotIsAFile", [](FileWindow& W) { WriteAll(W.Path("README"), "plain words\n"); return W.Path("README"); }, 0, false, nullptr},
+        PreCheckRow{"FolderWithDotIsAFolder", [](FileWindow& W) { fs::create_directories(W.Path("章.d")); return W.Path("章.d"); }, TEditFile::lcFolder, false, u"フォルダ"},
+        PreCheckRow{"Missing", [](FileWindow& W) { return W.Path("none.txt"); }, TEditFile::lcMissing, false, u"存在しません"},
+        PreCheckRow{"PngIsAnImage", [](FileWindow& W) { WriteAll(W.Path("p.PNG"), "not read\n"); return W.Path("p.PNG"); }, 0, true, nullptr},
+        PreCheckRow{"PdfIsRefused", [](FileWindow& W) { WriteAll(W.Path("x.pdf"), "text inside\n"); return W.Path("x.pdf"); }, TEditFile::lcNotText, false, u"バイナリ"},
+        PreCheckRow{"BinaryDat", [](FileWindow& W) { WriteAll(W.Path("b.dat"), std::string("\0\1\2\3\0\0\xff", 7)); return W.Path("b.dat"); }, TEditFile::lcNotText, false, u"バイナリ"},
+        PreCheckRow{"BinaryTxtOpensAsText", [](FileWindow& W) { WriteAll(W.Path("b.TXT"), std::string("\0\1\2\3\0\0\xff", 7)); return W.Path("b.TXT"); }, 0, false, nullptr},
+        PreCheckRow{"Sparse1_5GbAsksAndIsDeclined", [](FileWindow& W) { return Sparse(W, "big.txt", 1'500'000'000); }, TEditFile::lcDeclined, false, u"1GB"},
+        PreCheckRow{"Sparse2GbIsRefused", [](FileWindow& W) { return Sparse(W, "huge.txt", 2'000'000'000); }, TEditFile::lcTooBig, false, u"2GB"},
+        PreCheckRow{"AlreadyOpen", [](FileWindow& W) { W.Open("o.txt"); W.Files().NewFile(); return W.Path("o.txt"); }, TEditFile::lcAlreadyOpen, false, u"すでに開いています"},
+        PreCheckRow{"SymbolicLinkIsItsTarget", [](FileWindow& W) { W.Open("t.txt"); W.Files().NewFile(); fs::create_symlink(W.Path("t.txt"), W.Path("l.txt")); return W.Path("l.txt"); }, TEditFile::lcAlreadyOpen, false, u"すでに開いています"}),
+    [](const ::testing::TestParamInfo<PreCheckRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(EditFileOpen, RefusalsLeaveTheDocumentsAndSwitchToAnOpenOne) {
+    FileWindow W;
+    W.Open("a.txt");
+    W.Open("b.txt");
+    ASSERT_EQ(W.Files().FileIndex(), 1);
+    EXPECT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("a.txt")), etResearch), 1);
+    EXPECT_EQ(W.Files().FileCount(), 2) << "an open document is not read again";
+    EXPECT_EQ(W.Files().FileIndex(), 0) << "it became current";
+    EXPECT_EQ(W.Files().LoadFile(u"", etResearch), 0);
+    EXPECT_EQ(W.Files().FileCount(), 2);
+    EXPECT_EQ(W.Files().LoadFile(u"*", etResearch), 0);
+    EXPECT_EQ(W.Files().FileCount(), 3);
+    // A missing file leaves the history.
+    AppOption().FileHistoryTexts.Insert(0, Utf8ToString(W.Path("gone.txt")));
+    EXPECT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("gone.txt")), etResearch), 1);
+    EXPECT_EQ(AppOption().FileHistoryTexts.IndexOf(Utf8ToString(W.Path("gone.txt"))), -1);
+}
+
+TEST(EditFileOpen, OpenDialogLoadsEveryChosenFileAndEncodingOnSaveRewritesIt) {
+    FileWindow W;
+    WriteAll(W.Path("a.txt"), "あ\n");
+    WriteAll(W.Path("b.txt"), "い\n");
+    W.T.FileDialogs.OpenDialogMulti = [&](const String&, const String&, const String&, const String&) {
+        return AString{Utf8ToString(W.Path("a.txt")), Utf8ToString(W.Path("missing.txt")), Utf8ToString(W.Path("b.txt"))};
+    };
+    W.Files().LoadFileDialog(false);
+    ASSERT_EQ(W.Files().FileCount(), 2) << "the missing one is refused, the others open";
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"b.txt");
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    W.Files().ChangeEncodeSave(etSJIS);
+    EXPECT_EQ(ReadAll(W.Path("b.txt")), "\x82\xa2\r\n");
+    EXPECT_FALSE(W.Files().GetTextFile()->Modified);
+}
+
+TEST(EditFileOpen, ImageOpensWithoutReadingAndHistoryCountsWithoutOpenDocuments) {
+    FileWindow W;
+    WriteAll(W.Path("p.png"), "not an image at all");
+    EXPECT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("p.png")), etResearch), 0);
+    ASSERT_NE(W.Files().GetTextFile(), nullptr);
+    EXPECT_TRUE(W.Files().GetTextFile()->IsImage);
+    EXPECT_EQ(W.Files().GetTextFile()->Option()->FileStyleName, u"画像閲覧");
+
+    W.Open("h1.txt");
+    W.Open("h2.txt");
+    AppOption().FileHistoryTexts.Clear();
+    for (const char* N : {"h2.txt", "x.txt", "h1.txt", "y.txt"}) AppOption().FileHistoryTexts.Add(Utf8ToString(W.Path(N)));
+    EXPECT_EQ(W.Files().GetFileHistoryCountWithoutOpenFile(), 2);
+    EXPECT_EQ(W.Files().FileNameWithPathOfHistoryWithoutOpenIndex(0), Utf8ToString(W.Path("x.txt")));
+    EXPECT_EQ(W.Files().FileNameWithPathOfHistoryWithoutOpenIndex(1), Utf8ToString(W.Path("y.txt")));
+    EXPECT_EQ(W.Files().FileNameWithPathOfHistoryWithoutOpenIndex(2), u"");
+    EXPECT_FALSE(W.Files().ChangeFileIndex(-1));
+    EXPECT_FALSE(W.Files().ChangeFileIndex(W.Files().FileCount()));
+}
+
+TEST(EditFileOpen, ReopenInAnotherEncodingKeepsTheTabAndAFailedOneKeepsTheDocument) {
+    FileWindow W;
+    W.Open("a.txt");
+    W.Open("b.txt", "\x82\xa0\x82\xa2\n");  // あい in Shift-JIS
+    W.Open("c.txt");
+    W.Files().ChangeFileIndex(1);
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    W.Files().ChangeEncodeReopen(etSJIS);
+    ASSERT_EQ(W.Files().FileCount(), 3);
+    EXPECT_EQ(W.Files().FileIndex(), 1);
+    EXPECT_EQ(W.Doc(1)->FileNameWithoutPathWithExt(), u"b.txt");
+    EXPECT_EQ(W.Doc(1)->EncodeKind, etSJIS);
+    EXPECT_EQ((*W.Doc(1)->TextList())[0], u"あい");
+
+    // The file went away: the reading fails and the document with its edits stays in its tab.
+    FileWindow::Type(W.Doc(1), u"書きかけ");
+    fs::remove(W.Path("b.txt"));
+    W.Files().ChangeEncodeReopen(etUTF8N);
+    ASSERT_EQ(W.Files().FileCount(), 3);
+    EXPECT_EQ(W.Files().FileIndex(), 1);
+    EXPECT_EQ(W.Doc(1)->TextList()->Count(), 2);
+    EXPECT_TRUE(W.Doc(1)->Modified);
+
+    // A document without a file is not reopened (not even asked about).
+    W.Files().NewFile();
+    int Asked = 0;
+    W.T.FileDialogs.OkCancel = [&](const String&) { ++Asked; return true; };
+    W.Files().ChangeEncodeReopen(etSJIS);
+    EXPECT_EQ(Asked, 0);
+    EXPECT_EQ(W.Files().FileCount(), 4);
+}
+
+// ---- Saves, backups and trash -----------------------------------------------------------------
+
+TEST(EditFileSave, UntitledGoesToTheDefaultFolderWithTheNextFreeNumber) {
+    FileWindow W;
+    W.Files().NewFile();
+    FileWindow::Type(W.Files().GetTextFile(), u"はじめ");
+    EXPECT_TRUE(W.Files().SaveFileIndex(W.Files().FileIndex()));
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithPathWithExt(), Utf8ToString(W.Path("新規文書_000.txt")));
+    W.Files().NewFile();
+    FileWindow::Type(W.Files().GetTextFile(), u"つぎ");
+    EXPECT_TRUE(W.Files().SaveFileIndex(W.Files().FileIndex()));
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"新規文書_001.txt");
+    EXPECT_EQ(AppOption().FileHistoryTexts[0], Utf8ToString(W.Path("新規文書_001.txt")));
+    EXPECT_TRUE(W.Folder("backup").empty()) << "a first save has no previous version";
+}
+
+TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    FileWindow::Type(F, u"v1");
+    // At every step before the new text is in place the previous version stands under its name.
+    int Steps = 0;
+    EditFileSaveStepHook = [&](TSaveStep) {
+        ++Steps;
+        EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
+    };
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    EditFileSaveStepHook = nullptr;
+    EXPECT_EQ(Steps, 2);
+    auto Backups = W.Folder("backup");
+    ASSERT_EQ(Backups.size(), 1u);
+    EXPECT_EQ(ReadAll(W.Root + "/backup/" + Backups[0]), "v0\n") << "the previous version";
+    struct stat St;
+    ASSERT_EQ(::stat((W.Root + "/backup/" + Backups[0]).c_str(), &St), 0);
+    EXPECT_EQ(St.st_nlink, 1u) << "a copy, not a link to the document";
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
+
+    FileWindow::Type(F, u"v2");
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    Backups = W.Folder("backup");
+    ASSERT_EQ(Backups.size(), 1u) << "the earlier backup of the minute went to the trash";
+    EXPECT_EQ(ReadAll(W.Root + "/backup/" + Backups[0]), "v0\r\nv1\r\n");
+    ASSERT_EQ(W.Folder("trash").size(), 1u);
+    EXPECT_EQ(ReadAll(W.Root + "/trash/" + W.Folder("trash")[0]), "v0\n");
+    for (const char* Sub : {"backup", "trash", "docs"})
+        for (const std::string& N : W.Folder(Sub)) EXPECT_EQ(N.find(".part"), std::string::npos) << N;
+}
+
+TEST(EditFileSave, TrashKeepsAHundredOfItsOwnFilesAndSparesOthers) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    // 100 earlier trash files of another document, oldest first by stamp, and a file of the user.
+    for (int i = 0; i < 100; ++i) {
+        char Stamp[16];
+        std::snprintf(Stamp, sizeof Stamp, "2020%02d%02d120000", 1 + i / 28, 1 + i % 28);
+        WriteAll(W.Root + "/trash/" + BackupName(W.Path("old.txt"), Stamp), "old\n");
+    }
+    WriteAll(W.Root + "/trash/notes.txt", "mine\n");
+    const std::string Oldest = BackupName(W.Path("old.txt"), "20200101120000");
+    FileWindow::Type(F, u"v1");
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    FileWindow::Type(F, u"v2");
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));  // thins: the 101st trash file
+    const auto Trash = W.Folder("trash");
+    EXPECT_EQ(Trash.size(), 101u) << "100 backup-form files and the user's own";
+    EXPECT_TRUE(std::count(Trash.begin(), Trash.end(), "notes.txt"));
+    EXPECT_FALSE(std::count(Trash.begin(), Trash.end(), Oldest)) << "the oldest went";
+}
+
+TEST(EditFileSave, ReadOnlyFolderKeepsTheOldFileNoCopyAndTheDocumentModified) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    FileWindow::Type(F, u"v1");
+    String Reason;
+    OnErrorMessage = [&](const String&, const String&, const String& Mes) { Reason = Mes; };
+    fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
+    bool Saved;
+    {
+        WithoutPermissionOverride AsUser;
+        Saved = W.Files().SaveFileIndex(0);
+    }
+    fs::permissions(W.Root + "/docs", fs::perms::owner_all);
+    OnErrorMessage = nullptr;
+    EXPECT_FALSE(Saved);
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
+    EXPECT_TRUE(W.Folder("backup").empty()) << "a failed save keeps no copy";
+    EXPECT_TRUE(F->Modified);
+    EXPECT_FALSE(Reason.empty()) << "the user is told why";
+}
+
+TEST(EditFileSave, CollidingIdsKeepTheirBackups) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    // Another document whose id happens to be this one's, backed up a moment ago.
+    const std::string Id = StringToUtf8(All_DocumentIdText(Utf8ToString(W.Path("a.txt"))));
+    const std::string Other = Id + "_" + StringToUtf8(All_FileNameWithoutPathWithExt(
+                                             All_BackupFileName(Utf8ToString(W.Path("b.txt"))))).substr(11, 14) + "_b.txt";
+    WriteAll(W.Root + "/backup/" + Other, "other\n");
+    FileWindow::Type(F, u"v1");
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    FileWindow::Type(F, u"v2");
+    ASSERT_TRUE(W.Files().SaveFileIndex(0));
+    const auto Backups = W.Folder("backup");
+    EXPECT_TRUE(std::count(Backups.begin(), Backups.end(), Other));
+    EXPECT_EQ(Backups.size(), 2u);
+}
+
+TEST(EditFileSave, CleanupsDeleteOnlyBackupFormFilesAndOptionFilesOfGoneDocuments) {
+    FileWindow W;
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    const std::string B = BackupName(W.Path("a.txt"), "20240101120000");
+    for (const char* Sub : {"backup", "trash"}) {
+        WriteAll(W.Root + "/" + Sub + "/" + B, "copy\n");
+        WriteAll(W.Root + "/" + Sub + "/chapter1.txt", "mine\n");
+    }
+    W.Files().CleanupBackup();
+    W.Files().CleanupTrash();
+    EXPECT_EQ(W.Folder("backup"), std::vector<std::string>{"chapter1.txt"});
+    EXPECT_EQ(W.Folder("trash"), std::vector<std::string>{"chapter1.txt"});
+
+    // Option files: gone document (deleted), one on an absent folder (unmounted: kept), a present
+    // document (kept), an empty file (kept).
+    auto Ini = [&](const std::string& Name, const std::string& Doc) {
+        WriteAll(W.Root + "/options/" + Name, Doc.empty() ? "" : "[" + Doc + "]\nAutoSave=0\n");
+    };
+    WriteAll(W.Path("here.txt"), "x\n");
+    Ini("gone.ini", W.Path("gone.txt"));
+    Ini("media.ini", "/media/none-such-disk/novel.txt");
+    Ini("here.ini", W.Path("here.txt"));
+    Ini("empty.ini", "");
+    W.T.Messages.clear();
+    W.Files().CleanupFileOption(false);
+    EXPECT_EQ(W.Folder("options"), (std::vector<std::string>{"empty.ini", "here.ini", "media.ini"}));
+    ASSERT_FALSE(W.T.Messages.empty());
+    EXPECT_NE(W.T.Messages.back().find(u"1個"), String::npos);
+}
+
+TEST(EditFileSave, ImageAndIntroDocumentsAreNotSaved) {
+    FileWindow W;
+    WriteAll(W.Path("p.png"), "bytes");
+    W.Files().LoadFile(Utf8ToString(W.Path("p.png")), etResearch);
+    W.Files().GetTextFile()->Modified = true;
+    EXPECT_FALSE(W.Files().SaveFileIndex(W.Files().FileIndex()));
+    EXPECT_EQ(ReadAll(W.Path("p.png")), "bytes");
+    TEditTextFile* F = W.Open("intro.txt", "v0\n");
+    F->IsTempFileForExportPdf = true;
+    FileWindow::Type(F, u"v1");
+    EXPECT_FALSE(W.Files().SaveFileIndex(W.Files().FileIndex()));
+    EXPECT_EQ(ReadAll(W.Path("intro.txt")), "v0\n");
+}
+
+// ---- Automatic saving ---------------------------------------------------------------------------
+
+TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    F->Option()->AutoSave = true;
+    int Errors = 0;
+    OnErrorMessage = [&](const String&, const String&, const String&) { ++Errors; };
+    FileWindow::Type(F, u"v1");
+    fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        WithoutPermissionOverride AsUser;
+        W.Files().TimerAutoSaveEvent(F);
+        W.Files().TimerAutoSaveEvent(F);
+        W.Files().TimerAutoSaveEvent(F);
+    }
+    EXPECT_EQ(Errors, 1) << "said once";
+    EXPECT_TRUE(TimerAutoSaveEnabled(F)) << "the timer runs again, so the save is tried after one interval";
+    EXPECT_TRUE(W.Files().AutoSaveFailed());
+    fs::permissions(W.Root + "/docs", fs::perms::owner_all);
+    W.Files().TimerAutoSaveEvent(F);
+    EXPECT_FALSE(F->Modified);
+    EXPECT_FALSE(TimerAutoSaveEnabled(F));
+    EXPECT_FALSE(W.Files().AutoSaveFailed());
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
+    // A later failure is said again.
+    FileWindow::Type(F, u"v2");
+    fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        WithoutPermissionOverride AsUser;
+        W.Files().TimerAutoSaveEvent(F);
+    }
+    fs::permissions(W.Root + "/docs", fs::perms::owner_all);
+    EXPECT_EQ(Errors, 2);
+    OnErrorMessage = nullptr;
+}
+
+TEST(EditFileAutoSave, SaveOptionsDialogRestartsTimersAndGivesEmptyFoldersTheirDefault) {
+    FileWindow W;
+    TEditTextFile* A = W.Open("a.txt");
+    TEditTextFile* B = W.Open("b.txt");
+    A->Option()->AutoSave = true;
+    FileWindow::Type(A, u"edit");
+    FileWindow::Type(B, u"edit");
+    TimerAutoSaveStart(W.Win, A);
+    const String Backup = AppOption().BackupPath;
+    W.T.FileDialogs.SaveOption = [&](RSaveOptionDialogOption&) {
+        EXPECT_FALSE(TimerAutoSaveEnabled(A)) << "no save while the dialog is open";
+        return false;
+    };
+    W.Files().SaveOptionDialog();  // cancelled
+    EXPECT_TRUE(TimerAutoSaveEnabled(A)) << "a cancel restarts the stopped timers";
+    EXPECT_FALSE(TimerAutoSaveEnabled(B));
+    EXPECT_EQ(AppOption().BackupPath, Backup);
+
+    RSaveOptionDialogOption Seen;
+    W.T.FileDialogs.SaveOption = [&](RSaveOptionDialogOption& O) {
+        Seen = O;
+        O.BackupPath.clear();
+        O.TrashPath.clear();
+        O.AutoSaveChecks = {1};
+        return true;
+    };
+    W.Files().SaveOptionDialog();
+    EXPECT_EQ(Seen.AutoSaveChecks, AInteger{0});
+    EXPECT_EQ(Seen.BackupPath.back(), u'p') << "folders are handed without their final /";
+    EXPECT_EQ(AppOption().BackupPath, AppOption().DefaultDocumentPath + u"Backup/");
+    EXPECT_EQ(AppOption().TrashPath, AppOption().DefaultDocumentPath + u"Trash/");
+    EXPECT_FALSE(A->Option()->AutoSave);
+    EXPECT_TRUE(B->Option()->AutoSave);
+    EXPECT_FALSE(TimerAutoSaveEnabled(A));
+    EXPECT_TRUE(TimerAutoSaveEnabled(B));
+}
+
+TEST(EditFileAutoSave, NothingWhileASaveRunsOrForAnUnmodifiedDocument) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    F->Option()->AutoSave = true;
+    W.Files().TimerAutoSaveEvent(F);
+    EXPECT_TRUE(W.Folder("backup").empty());
+    FileWindow::Type(F, u"v1");
+    // The save dialog of a save-as is open: the timer's save waits.
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        W.Files().TimerAutoSaveEvent(F);
+        EXPECT_TRUE(F->Modified);
+        return String();
+    };
+    EXPECT_FALSE(W.Files().SaveFileAs());
+    W.Files().TimerAutoSaveEvent(F);
+    EXPECT_FALSE(F->Modified);
+}
+
+// ---- Tabs, marks, groups --------------------------------------------------------------------------
+
+TEST(EditFileTabs, MovesAndExchangesFollowTheCurrentDocument) {
+    FileWindow W;
+    for (const char* N : {"a.txt", "b.txt", "c.txt"}) W.Open(N);
+    auto Order = [&] {
+        std::string S;
+        for (int32_t i = 0; i < W.Files().FileCount(); ++i) S += StringToUtf8(W.Doc(i)->FileNameWithoutPathWithoutExt());
+        return S + ":" + std::to_string(W.Files().FileIndex());
+    };
+    W.Files().FileTabMoveTop();
+    EXPECT_EQ(Order(), "cab:0");
+    W.Files().FileTabMovePrev();
+    EXPECT_EQ(Order(), "cab:0") << "the first tab has no left neighbour";
+    W.Files().FileTabMoveNext();
+    EXPECT_EQ(Order(), "acb:1");
+    W.Files().FileTabMoveBottom();
+    EXPECT_EQ(Order(), "abc:2");
+    W.Files().FileTabMoveNext();
+    EXPECT_EQ(Order(), "abc:2");
+    // A pending source is used once; one outside the list counts as none.
+    W.Files().FromFileIndexForTabMoveExchange = 0;
+    W.Files().FileTabMoveNext();
+    EXPECT_EQ(Order(), "bac:2");
+    EXPECT_EQ(W.Files().FromFileIndexForTabMoveExchange, -1);
+    W.Files().FromFileIndexForTabMoveExchange = 7;
+    W.Files().FileTabMove(0);
+    EXPECT_EQ(Order(), "cba:0");
+    EXPECT_EQ(W.Win->CurrentTextFile, W.Doc(0));
+    W.Files().FileTabExchanged(0, 2);
+    EXPECT_EQ(Order(), "abc:2");
+}
+
+TEST(EditFileTabs, MarkColours) {
+    FileWindow W;
+    TAppOption& O = AppOption();
+    O.FileTabMarkColorNew = 0xFF000001;
+    O.FileTabMarkColorRegular = 0xFF000002;
+    O.FileTabMarkColorModified = 0xFF000003;
+    O.FileTabMarkColorModifiedAutoSave = 0xFF000004;
+    TEditTextFile* F = W.Open("a.txt");
+    struct Row {
+        const char* Name;
+        std::function<void()> Set;
+        TAlphaColor Colour;
+    } Rows[] = {
+        {"Plain", [] {}, 0},
+        {"Regular", [&] { O.FileRegularTexts.Add(F->FileNameWithPathWithExt()); }, 0xFF000002},
+        {"ShiftJisGrey", [&] { F->EncodeKind = etSJIS; }, 0xFF999999},
+        {"ModifiedWhateverEncoding", [&] { F->Modified = true; }, 0xFF000003},
+        {"ModifiedAutoSave", [&] { F->Option()->AutoSave = true; }, 0xFF000004},
+    };
+    for (const Row& R : Rows) {
+        R.Set();
+        EXPECT_EQ(W.Files().FileTabMarkColor(0 + W.Files().FileIndex()), R.Colour) << R.Name;
+    }
+    W.Files().NewFile();
+    EXPECT_EQ(W.Files().FileTabMarkColor(W.Files().FileIndex()), 0xFF000001u) << "new";
+}
+
+TEST(EditFileTabs, GroupCachesRebuildOnlyWhenStale) {
+    FileWindow W;
+    W.Open("a.txt");
+    W.Open("b.txt");
+    AppOption().FileHistoryTexts.Clear();
+    AppOption().FileHistoryTexts.Add(Utf8ToString(W.Path("b.txt")));
+    AppOption().FileHistoryTexts.Add(Utf8ToString(W.Path("x.txt")));
+    W.Files().ReflectFileGroupCount(5);  // no added folders: default, regular, history, backup, trash
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(5), nullptr);
+    TStringList* Docs = W.Files().GetFileNameListOfFileGroup(0);
+    ASSERT_NE(Docs, nullptr);
+    EXPECT_EQ(Docs->Count(), 2);
+    EXPECT_EQ(W.Files().FileGroupIndexToFileIndex(2, 0), 1) << "the open history entry's tab";
+    EXPECT_EQ(W.Files().FileGroupIndexToFileIndex(2, 1), -1);
+    WriteAll(W.Path("c.txt"), "x\n");
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(0)->Count(), 2) << "cached";
+    W.Files().SetFileNameListOfFileGroupChanged(0, true);
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(0)->Count(), 3);
+    // A save that made a backup makes the backup group stale.
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(3)->Count(), 0);
+    FileWindow::Type(W.Files().GetTextFile(), u"more");
+    W.Files().SaveFile();
+    EXPECT_TRUE(W.Files().GetFileNameListOfFileGroupChanged(3));
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(3)->Count(), 1);
+    AppOption().FilebarGroupIndex = 0;
+    EXPECT_EQ(W.Files().GetFilebarLabelText(), u"文書一覧\u30003個");
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+struct CloseRow {
+    const char* Name;
+    bool Untitled;
+    bool AutoSave;
+    bool Ctrl;
+    int32_t Answer;        // of the save question; 0: must not be asked
+    const char* SaveAs;    // the save dialog's answer ("" cancels)
+    bool ReadOnly;         // the save fails
+    bool Closes;
+    const char* OnDisk;    // the document's file afterwards
+};
+
+class CloseTable : public ::testing::TestWithParam<CloseRow> {};
+
+TEST_P(CloseTable, AnswersAgainstWhatStaysAndWhatIsWritten) {
+    const CloseRow& R = GetParam();
+    FileWindow W;
+    W.Open("keep.txt");
+    TEditTextFile* F;
+    if (R.Untitled) {
+        W.Files().NewFile();
+        F = W.Files().GetTextFile();
+    } else {
+        F = W.Open("a.txt", "v0\n");
+    }
+    F->Option()->AutoSave = R.AutoSave;
+    FileWindow::Type(F, u"v1");
+    int Asked = 0;
+    W.T.FileDialogs.ConfirmFileName = [&](const String&, const String&, TDialogButtonKind, bool) {
+        ++Asked;
+        return R.Answer;
+    };
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return std::string(R.SaveAs).empty() ? String() : Utf8ToString(W.Path(R.SaveAs));
+    };
+    if (R.Ctrl) {
+        formtest::KeyDown(*W.T.Main, Qt::Key_F24, Qt::ControlModifier);
+        ASSERT_TRUE(W.Win->Form()->KeyDownShift().Contains(ssCtrl));
+    }
+    if (R.ReadOnly) fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
+    bool Closed;
+    {
+        WithoutPermissionOverride AsUser;
+        Closed = W.Files().CloseFile();
+    }
+    fs::permissions(W.Root + "/docs", fs::perms::owner_all);
+    EXPECT_EQ(Asked, R.Answer ? 1 : 0);
+    EXPECT_EQ(Closed, R.Closes);
+    EXPECT_EQ(W.Files().FileCount(), R.Closes ? 1 : 2);
+    if (!R.Closes) EXPECT_TRUE(W.Files().GetTextFile()->Modified);
+    const std::string Name = R.Untitled ? (std::string(R.SaveAs).empty() ? "" : R.SaveAs) : "a.txt";
+    if (!Name.empty()) EXPECT_EQ(fs::exists(W.Path(Name)) ? ReadAll(W.Path(Name)) : "", R.OnDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditFile, CloseTable,
+    ::testing::Values(CloseRow{"Yes", false, false, false, mrFileYes, "", false, true, "v0\r\nv1\r\n"},
+                      CloseRow{"No", false, false, false, mrFileNo, "", false, true, "v0\n"},
+                      CloseRow{"Cancel", false, false, false, mrFileCancel, "", false, false, "v0\n"},
+                      CloseRow{"AutoSaveSilently", false, true, false, 0, "", false, true, "v0\r\nv1\r\n"},
+                      CloseRow{"CtrlAsksInstead", false, true, true, mrFileNo, "", false, true, "v0\n"},
+                      CloseRow{"UntitledSaveAs", true, false, false, mrFileYes, "named.txt", false, true, "\r\nv1\r\n"},
+                      CloseRow{"UntitledSaveAsCancelled", true, false, false, mrFileYes, "", false, false, ""},
+                      CloseRow{"YesButTheSaveFails", false, false, false, mrFileYes, "", true, false, "v0\n"},
+                      CloseRow{"SilentSaveFails", false, true, false, 0, "", true, false, "v0\n"}),
+    [](const ::testing::TestParamInfo<CloseRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(EditFileClose, NothingClosesWhileTheWindowAnalyses) {
+    FileWindow W;
+    W.Open("a.txt");
+    W.Open("b.txt");
+    W.Win->FAnalyzing = true;
+    EXPECT_FALSE(W.Files().CloseAllFile());
+    EXPECT_FALSE(W.Files().CloseFile());
+    W.Win->FAnalyzing = false;
+    EXPECT_EQ(W.Files().FileCount(), 2);
+    // Closing the one before the current keeps the current, one lower; the last leaves none.
+    EXPECT_TRUE(W.Files().CloseFileIndex(0));
+    EXPECT_EQ(W.Files().FileIndex(), 0);
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"b.txt");
+    EXPECT_TRUE(W.Files().CloseAllFile());
+    EXPECT_EQ(W.Files().FileIndex(), -1);
+    EXPECT_EQ(W.Win->CurrentTextFile, nullptr);
+}
+
+TEST(EditFileClose, OtherDocumentsGoAndTheDiaryIsStoredWithItsBar) {
+    FileWindow W;
+    for (const char* N : {"a.txt", "diary.txt", "c.txt"}) W.Open(N);
+    W.Files().DiaryFileName = [&] { return Utf8ToString(W.Path("diary.txt")); };
+    W.Files().ChangeFileIndex(1);
+    W.Files().FileTabMoveTop();
+    EXPECT_TRUE(W.Files().CloseFileOther(0));
+    ASSERT_EQ(W.Files().FileCount(), 1);
+    EXPECT_TRUE(W.Files().CloseFile());
+    // Opened again, the diary brings its bar back.
+    TEditTextFile* Diary = W.Open("diary.txt");
+    EXPECT_TRUE(Diary->Option()->SidebarVisibleOfFile);
+    EXPECT_EQ(Diary->Option()->SidebarKindOfFile, sbDiary);
+}
+
+TEST(EditFileClose, LastDocumentClosesItsWindowWhenAsked) {
+    FileWindow W;
+    W.Open("a.txt");
+    AppOption().LastFileCloseTerminate = true;
+    ASSERT_EQ(W.Files().FileCount(), 1);
+    EXPECT_TRUE(W.Files().CloseFile());
+    EXPECT_EQ(W.Files().FileCount(), 0);
+    EXPECT_FALSE(W.Files().LastFileCloseTerminating);
+    EXPECT_FALSE(W.T.Main->Visible()) << "the window went with its last document";
+    // A further window closed by itself (its close closes the documents) with the option on:
+    // the close of its last document does not close it a second time.
+    W.T.Main->Show();
+    W.Open("b.txt");
+    WriteAll(W.Path("c.txt"), "c\n");
+    W.T.App->WindowAddFile(Utf8ToString(W.Path("c.txt")));
+    ASSERT_EQ(W.T.Sdi->FormCount(), 2);
+    ASSERT_EQ(W.T.App->Win->EditFile->FileCount(), 1);
+    EXPECT_TRUE(W.T.App->WindowClose(1));
+    Vcl_ProcessMessages();
+    EXPECT_EQ(W.T.Sdi->FormCount(), 1);
+    EXPECT_EQ(W.Files().FileCount(), 1);
+}
+
+// ---- Statistics ---------------------------------------------------------------------------------
+
+TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {
+    FileWindow W;
+    W.Open("k.txt", "a 1,ｱ\xe3\x80\x80" "１Ａア" "あ漢\n");
+    RDocumentInfo Info;
+    W.Win->FocusWork()->Now.LineCountInPage = 0;
+    ASSERT_TRUE(W.Files().GetDocumentInfo(Info));
+    EXPECT_EQ(Info.HankakuAlphabet, 1);
+    EXPECT_EQ(Info.HankakuSpace, 1);
+    EXPECT_EQ(Info.HankakuNumber, 1);
+    EXPECT_EQ(Info.HanKakuKatakana, 1);
+    EXPECT_EQ(Info.ZenkakuSpace, 1);
+    EXPECT_EQ(Info.ZenkakuNumber, 1);
+    EXPECT_EQ(Info.ZenkakuAlphabet, 1);
+    EXPECT_EQ(Info.ZenKakuKatakana, 1);
+    EXPECT_EQ(Info.Hiragana, 1);
+    EXPECT_EQ(Info.Kanji, 1);
+    EXPECT_EQ(Info.ParagraphCount, 1);
+    EXPECT_EQ(Info.PageCount, 0);
+    EXPECT_EQ(Info.FileName, u"k.txt");
+    AppOption().WriterName = u"筆者";
+    ASSERT_TRUE(W.Files().GetDocumentInfo(Info));
+    EXPECT_EQ(Info.Writer, u"筆者") << "the application's writer when the document names none";
+    int Shown = 0;
+    W.T.FileDialogs.DocumentInfoView = [&](const RDocumentInfo&) { ++Shown; };
+    EXPECT_TRUE(W.Files().ExecuteDocumentInfoView());
+    EXPECT_EQ(Shown, 1);
+    EXPECT_FALSE(W.Files().ExecuteScenarioInfoView()) << "the pane does not number scenes";
+}
+
+TEST(EditFileAutoSave, TheTimerSavesOneIntervalAfterTheEditOnTheTestClock) {
+    FileWindow W;
+    AppOption().AutoSaveTimerInterval = 2;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    F->Option()->AutoSave = true;
+    FileWindow::Type(F, u"v1");
+    TimerAutoSaveStart(W.Win, F);
+    Vcl_AdvanceTimerClock(1999);
+    EXPECT_TRUE(F->Modified);
+    Vcl_AdvanceTimerClock(1);
+    EXPECT_FALSE(F->Modified);
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
+    EXPECT_EQ(W.Folder("backup").size(), 1u);
+}
+
+TEST(EditFileClose, ClosingAllGoesOnAfterARefusal) {
+    FileWindow W;
+    for (const char* N : {"a.txt", "b.txt", "c.txt"}) W.Open(N);
+    FileWindow::Type(W.Doc(1), u"unsaved");
+    int Asked = 0;
+    W.T.FileDialogs.ConfirmFileName = [&](const String&, const String&, TDialogButtonKind, bool) {
+        ++Asked;
+        return mrFileCancel;
+    };
+    EXPECT_FALSE(W.Files().CloseAllFile());
+    EXPECT_EQ(Asked, 1);
+    ASSERT_EQ(W.Files().FileCount(), 1) << "the others closed";
+    EXPECT_EQ(W.Files().GetTextFile()->FileNameWithoutPathWithExt(), u"b.txt");
+    EXPECT_TRUE(W.Files().GetTextFile()->Modified);
+}
