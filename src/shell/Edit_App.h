@@ -93,10 +93,17 @@ public:
     // The report body the error handler writes (CR LF lines), without the version line's file.
     // Starts the support tool on a body file (All_StartSupportTool unless a test replaces it).
     std::function<void(const String& BodyFileName, const String& Subject)> OnStartSupportTool;
+    // The installer's download and opening (All_DownloadAndOpen unless a test replaces it).
+    std::function<int32_t(const String& FileName)> OnDownloadAndOpen;
     static String ErrorReportText(const String& Caption, const String& RoutineName, const String& Message,
                                   const String& BugReport);
 
     // Application services of the commands.
+    // The update check: a newer version on the update server is offered; taken, every modified
+    // document of every window is saved first (asked once; a failed save stops the update), the
+    // restart list written and the checked installer downloaded and opened; then the program ends
+    // normally so the installer can replace it.
+    void CheckUpdate();
     void Version();
     RVersion GetVersion() const;
     void SupportDialog();

@@ -24,8 +24,12 @@
 #include "settings/Edit_OptionIndex.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Win.h"
+#include "shell/Form_Edit.h"
+#include "parts/Form_Sdi.h"
+#include "document/Edit_TextFile.h"
 
 namespace {
 
@@ -79,6 +83,47 @@ void TEditApp::ErrorMessageAndSendMailFeedback(const String& Caption, const Stri
         ExecuteDialogMes(nullptr, u"エラー情報を作者に送信しました。\r\nご協力ありがとうございました。");
     } catch (...) {
         // The error handler must never raise: a report that cannot be written is dropped.
+    }
+}
+
+void TEditApp::CheckUpdate() {
+    const String Current = ReplaceAllText(EditorVersionText, u".", u"");
+    String Latest;
+    if (!All_CheckUpdate(LowerCase(All_AppName()), Current, Latest) || Latest.empty()) {
+        ExecuteDialogMes(OwnerOf(Win), u"最新版を使用しています。アップデートの必要はありません。");
+        return;
+    }
+    if (!ExecuteDialogCheckUpdate(OwnerOf(Win), Latest.substr(0, 1) + u"." + Latest.substr(1))) return;
+    // Every modified document of every window, asked once.
+    std::vector<std::pair<TEditFile*, int32_t>> Unsaved;
+    for (int32_t F = 0; SdiManager && F < SdiManager->FormCount(); ++F)
+        if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(F)); Form && Form->Win())
+            for (int32_t D = 0; D < Form->Win()->EditFile->FileCount(); ++D)
+                if (TEditTextFile* T = Form->Win()->EditFile->TextFileList()->TextFile(D); T && T->Modified)
+                    Unsaved.emplace_back(Form->Win()->EditFile.get(), D);
+    if (!Unsaved.empty()) {
+        if (!ExecuteDialogOkCancel(OwnerOf(Win), u"まだ保存されていない文書があります。\r\n保存してからアップデートを行いますか？"))
+            return;
+        for (const auto& [Files, Index] : Unsaved)
+            if (!Files->SaveFileIndex(Index)) return;  // the save said why; nothing is installed
+    }
+    try {
+        TStringList Lines;
+        for (const RLastWindowFile& L : GetLastWindowFiles()) Lines.Add(LastWindowFileToIniText(L));
+        const String Installer = All_TempPath(true) + u"velm3" + Latest + Utf8ToString(VELLUMO_PACKAGE_SUFFIX);
+        Lines.Add(Installer);
+        String Text;
+        for (int32_t I = 0; I < Lines.Count(); ++I) Text += Lines[I] + u"\r\n";
+        const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
+        if (!WriteFileAtomic(All_TempPath(true) + RebootFileName, reinterpret_cast<const uint8_t*>(Bytes.data()),
+                             Bytes.size()))
+            throw std::runtime_error("cannot write the restart list");
+        const int32_t Result = OnDownloadAndOpen ? OnDownloadAndOpen(Installer) : All_DownloadAndOpen(Installer);
+        if (Result == 0) Terminate();  // the normal end: documents closed, settings written
+        else if (Result == 1) ExecuteDialogMes(OwnerOf(Win), u"ダウンロードに失敗しました。");
+        else ExecuteDialogMes(OwnerOf(Win), u"インストールを中断しました。");
+    } catch (const std::exception& E) {
+        ErrorMessageAndSendMailFeedback(u"ダウンロードエラー", u"TEditApp.CheckUpdate", Utf8ToString(E.what()));
     }
 }
 

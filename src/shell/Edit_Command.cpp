@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "document/Edit_TextFile.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -69,6 +70,50 @@ private:
         Window(cmWindowFullScreenToggle, [](TWin& Win, TWork*, TCommand) { Win.ChangeFullScreen(); });
         Window(cmChangeWork, [](TWin& Win, TWork*, TCommand) { Win.NextWork(); });
         Window(cmFileNew, [](TWin& Win, TWork*, TCommand) { Win.EditFile->NewFile(); });
+        // Opening: a further window for the WindowAdd commands, else this one.
+        Window(cmWindowAddFileOpen, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileDialog(true); });
+        Window(cmFileOpen, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileDialog(false); });
+        Window(cmWindowAddFileRegular, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileRegular(true, MenuIndex()); });
+        Window(cmFileRegular, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileRegular(false, MenuIndex()); });
+        Window(cmWindowAddFileHistory, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileHistory(true, MenuIndex()); });
+        Window(cmFileHistory, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileHistory(false, MenuIndex()); });
+        Window(cmWindowAddFileUseCount, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileUseCount(true, MenuIndex()); });
+        Window(cmFileUseCount, [](TWin& Win, TWork*, TCommand) { Win.EditFile->LoadFileUseCount(false, MenuIndex()); });
+        // An encoding of the list: TEncodeKind index + 1, never 0 (detection) nor past the list.
+        Window(cmFileEncodeReopen, [](TWin& Win, TWork*, TCommand) {
+            if (MenuIndex() >= 0 && MenuIndex() < 8) Win.EditFile->ChangeEncodeReopen(TEncodeKind(MenuIndex() + 1));
+        });
+        Window(cmFileEncodeSave, [](TWin& Win, TWork*, TCommand) {
+            if (MenuIndex() >= 0 && MenuIndex() < 8) Win.EditFile->ChangeEncodeSave(TEncodeKind(MenuIndex() + 1));
+        });
+        Window(cmFileTabMoveTop, [](TWin& Win, TWork*, TCommand) { Win.EditFile->FileTabMoveTop(); });
+        Window(cmFileTabMoveBottom, [](TWin& Win, TWork*, TCommand) { Win.EditFile->FileTabMoveBottom(); });
+        Window(cmFileTabMovePrev, [](TWin& Win, TWork*, TCommand) { Win.EditFile->FileTabMovePrev(); });
+        Window(cmFileTabMoveNext, [](TWin& Win, TWork*, TCommand) { Win.EditFile->FileTabMoveNext(); });
+        Window(cmDocumentInfoView, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExecuteDocumentInfoView(); });
+        Window(cmScenarioInfoView, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExecuteScenarioInfoView(); });
+        Window(cmBackupCleanup, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CleanupBackup(); });
+        Window(cmTrashCleanup, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CleanupTrash(); });
+        Window(cmFileOptionCleanup, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CleanupFileOption(false); });
+        Window(cmFileOptionAllCleanup, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CleanupFileOption(true); });
+        Window(cmFileSave, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveFile(); });
+        Window(cmFileSaveAs, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveFileAs(); });
+        Window(cmFileSaveOptionDialog, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveOptionDialog(); });
+        Window(cmFileClose, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CloseFile(); });
+        Window(cmFileCloseOther,
+               [](TWin& Win, TWork*, TCommand) { Win.EditFile->CloseFileOther(Win.EditFile->FileIndex()); });
+        Window(cmSynopsisOpen, [](TWin& Win, TWork*, TCommand) { Win.SynopsisOpenFile(); });
+        // The regular-file list takes and drops the current document.
+        Window(cmFileRegularAdd, [](TWin& Win, TWork*, TCommand) {
+            if (Win.CurrentTextFile && !Win.CurrentTextFile->FileNameWithPathWithExt().empty())
+                AppOption().AddRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+        });
+        Window(cmFileRegularDel, [](TWin& Win, TWork*, TCommand) {
+            if (Win.CurrentTextFile) AppOption().DeleteRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+        });
+        Window(cmFileRegularClear, [](TWin&, TWork*, TCommand) { AppOption().ClearFileRegular(); });
+        Window(cmFileHistoryCleanup, [](TWin&, TWork*, TCommand) { AppOption().CleanupFileHistory(); });
+        Window(cmSynopsisDelete, [](TWin& Win, TWork*, TCommand) { Win.SynopsisDeleteFile(); });
         Window(cmFileCloseAll, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CloseAllFile(); });
         Window(cmTerminate, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->Terminate();
@@ -408,6 +453,7 @@ private:
             {cmChangeAppOption_KeyCustomizeClear, &TEditApp::KeyCustomizeClear},
             {cmSupport, &TEditApp::SupportDialog},
             {cmAbout, &TEditApp::Version},
+            {cmUpdate, &TEditApp::CheckUpdate},
         };
         for (const auto& [Command, Method] : App) {
             (void)Method;

@@ -89,6 +89,11 @@ public:
     // existing file that is neither a program nor a desktop entry with its own program. Anything
     // else is refused with a message (the side file is outside input).
     void LibraryOpen(int32_t ItemIndex);
+    // The synopsis side file of the current document: opened, or made as a new unsaved document
+    // that starts with "あらすじ" and an empty line; deleted after a confirmation, once its
+    // document closed in this window (a close refused keeps the file; a failed delete is said).
+    void SynopsisOpenFile();
+    void SynopsisDeleteFile();
     // Opens the library entry's target; by default the desktop's opener (tests record it).
     std::function<void(const String& Target)> OnOpenLibraryTarget;
 

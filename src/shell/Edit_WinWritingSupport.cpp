@@ -14,6 +14,9 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Work.h"
+#include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -166,4 +169,32 @@ void TWin::LibraryOpen(int32_t ItemIndex) {
     if (OnOpenLibraryTarget) OnOpenLibraryTarget(Target);
     else if (IsWebAddress(Target)) All_ShellOpen(Target);
     else All_OpenFile(Target);
+}
+
+void TWin::SynopsisOpenFile() {
+    if (!CurrentTextFile || !EditFile) return;
+    const String Name = WritingSupportFileName(CurrentTextFile->FileNameWithPathWithExt(), u"あらすじ");
+    if (Name.empty()) return;
+    if (FileExists(Name)) {
+        EditFile->LoadFile(Name, etResearch);
+        return;
+    }
+    BeginStopDraw();
+    EditFile->NewFile();
+    if (CurrentTextFile) CurrentTextFile->SetFileNameWithPathWithExt(Name);
+    EditFile->RefreshFileTabToolbarStyleTab();
+    if (TWork* W = FocusWork()) W->Edit->Input(u"あらすじ\r\n\r\n");
+    EndStopDraw();
+}
+
+void TWin::SynopsisDeleteFile() {
+    if (!CurrentTextFile || !EditFile) return;
+    const String Name = WritingSupportFileName(CurrentTextFile->FileNameWithPathWithExt(), u"あらすじ");
+    if (Name.empty() || !ExecuteDialogOkCancel(Form(), u"あらすじを削除します。よろしいですか？")) return;
+    for (int32_t I = 0; I < EditFile->FileCount(); ++I) {
+        TEditTextFile* T = EditFile->TextFileList()->TextFile(I);
+        if (T && T->FileNameWithPathWithExt() == Name && !EditFile->CloseFileIndex(I)) return;
+    }
+    if (FileExists(Name) && !All_DeleteFile(Name))
+        ExecuteDialogMes(Form(), u"あらすじを削除できませんでした。\r\n" + Name);
 }

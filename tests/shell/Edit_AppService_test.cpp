@@ -4,6 +4,12 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "TestHttpServer.h"
+#include "base/All_FileProcess.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Work.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Win.h"
 #include "base/All_File.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_File.h"
@@ -148,6 +154,71 @@ TEST(AppServices, EmojiKeysSupportAndClock) {
     EXPECT_EQ(O.MainMenubarDateKind2, D1);
     EXPECT_EQ(O.MainMenubarClockKind1, C2);
     EXPECT_EQ(O.MainMenubarClockKind2, C1);
+}
+
+}  // namespace
+
+namespace {
+
+// The update check against a local update server: same version, declined, taken with a modified
+// document (saved first, the restart list written, the normal end), a failed download.
+TEST(AppServices, UpdateCheck) {
+    ShellTestApp T;
+    const String Novel = T.User.Document("novel.txt", "本文\n");
+    T.Start({Novel});
+    ASSERT_NE(T.App->Win, nullptr);
+    TestHttpServer Server(TestHttpServer::Tls);
+    const String Saved = UpdateFolderAddress;
+    UpdateFolderAddress = Utf8ToString(Server.Url("/soft/download/"));
+    const std::string VersionFile = "/soft/download/" + StringToUtf8(LowerCase(All_AppName())) + "version.txt";
+    const String Reboot = All_TempPath(true) + RebootFileName;
+    std::vector<String> Opened;
+    T.App->OnDownloadAndOpen = [&](const String& Name) {
+        Opened.push_back(Name);
+        return Opened.size() == 1 ? 1 : 0;
+    };
+    {
+        Server.Set(VersionFile, 200, "30043\r\n");
+        TDialogScript Script({DialogAnswerOk()});
+        T.App->CheckUpdate();
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "最新版を使用しています。アップデートの必要はありません。");
+    }
+    Server.Set(VersionFile, 200, "30050\r\n");
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        T.App->CheckUpdate();
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "3.0050");
+        EXPECT_FALSE(FileExists(Reboot));
+    }
+    T.App->Win->FocusWork()->Edit->InputByKeyboard(u"追記");
+    ASSERT_TRUE(T.App->Win->EditFile->Modified());
+    {
+        // Taken; the save question declined: nothing saved, nothing written.
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerCancel()});
+        T.App->CheckUpdate();
+        EXPECT_FALSE(FileExists(Reboot));
+        EXPECT_TRUE(Opened.empty());
+    }
+    {
+        // Saved, the restart list written; the download fails and says so.
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk(), DialogAnswerOk()});
+        T.App->CheckUpdate();
+        EXPECT_FALSE(T.App->Win->EditFile->Modified());
+        EXPECT_NE(ReadFile(Novel).find("追記"), std::string::npos);
+        ASSERT_EQ(Opened.size(), 1u);
+        EXPECT_EQ(U8(Opened[0]), U8(All_TempPath(false)) + "velm330050.deb");
+        const std::string List = ReadFile(Reboot);
+        EXPECT_NE(List.find(U8(Novel)), std::string::npos);
+        EXPECT_EQ(List.substr(List.size() - U8(Opened[0]).size() - 2), U8(Opened[0]) + "\r\n");
+        EXPECT_EQ(U8(Script.Calls().back().Mes), "ダウンロードに失敗しました。");
+    }
+    {
+        // Opened: the program ends as usual.
+        TDialogScript Script({DialogAnswerOk()});
+        T.App->CheckUpdate();
+        EXPECT_GT(T.Ended, 0);
+    }
+    UpdateFolderAddress = Saved;
 }
 
 }  // namespace

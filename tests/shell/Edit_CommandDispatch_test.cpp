@@ -77,7 +77,7 @@ TEST(CommandDispatch, Rows) {
         {cmCursorLeft, cdRun, cgCaret},
         {cmCaretWordBack, cdRun, cgCaret},
         {cmBookmarkbarLineNoVisible, cdRun, cgFind},
-        {cmFileClose, cdGap, cgFile},
+        {cmFileClose, cdRun, cgFile},
         {cmIndentInc, cdRun, cgFormat},
         {cmNodeAdd, cdRun, cgOutline},
         {cmCharactorAdd, cdRun, cgWriting},
