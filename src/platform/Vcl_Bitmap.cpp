@@ -37,11 +37,26 @@ QImage Normalised(const QImage& image) {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
-// The straight colours of the bitmap; opaque kinds keep the colour and drop the alpha.
+// The straight colours of the bitmap; opaque kinds keep the colour and drop the alpha. Converted
+// here pixel by pixel: QImage::convertToFormat hands a large picture to Qt's worker threads, and
+// an export runs on its caller's thread alone (a process forked while exporting has no workers).
 QImage ImageForFile(const QImage& image, TImageFileFormat kind) {
-    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-    if (kind == iffPngAlpha) return straight;
-    return straight.convertToFormat(QImage::Format_RGB32);
+    const QImage source = Normalised(image);
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool alpha = kind == iffPngAlpha;
+    QImage out(source.size(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (out.isNull()) return out;
+    out.setDotsPerMeterX(source.dotsPerMeterX());
+    out.setDotsPerMeterY(source.dotsPerMeterY());
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = premultiplied ? qUnpremultiply(from[x]) : from[x];
+            to[x] = alpha ? p : (p | 0xFF000000u);
+        }
+    }
+    return out;
 }
 
 const char* FormatName(TImageFileFormat kind) {
