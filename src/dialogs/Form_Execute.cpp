@@ -7,6 +7,7 @@
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogColor.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
@@ -168,14 +169,17 @@ bool ExecuteDialogListBox(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& 
     return Dialog.ExecuteDialogListBoxCommaText(DialogInfo, ASelectIndex);
 }
 
-bool ExecuteDialogColor(TForm* /*Owner*/, const String& ATitle, const String& AMes, const String& /*ASampleStr*/,
-                        TAlphaColor /*ASampleTextColor*/, TAlphaColor /*ASampleBackColor*/, AGridColor& AColorRegular,
+bool ExecuteDialogColor(TForm* Owner, const String& ATitle, const String& AMes, const String& ASampleStr,
+                        TAlphaColor ASampleTextColor, TAlphaColor ASampleBackColor, AGridColor& AColorRegular,
                         AGridColor& AColorHistory, TAlphaColor& ASelectColor) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogColor", ATitle, AMes, AColorRegular, AColorHistory, ASelectColor))
         return *Result;
-    return false;
+    TDialogColor& Dialog = DialogInstance<TDialogColor>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogColor(ATitle, AMes, ASampleStr, ASampleTextColor, ASampleBackColor, AColorRegular,
+                                     AColorHistory, ASelectColor);
 }
 
 bool ExecuteDialogLineProperty(TForm* /*Owner*/, const RDialogInfo& DialogInfo, const String& /*ASampleStr*/,
