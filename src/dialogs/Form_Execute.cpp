@@ -8,6 +8,7 @@
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogColor.h"
+#include "dialogs/Form_DialogLineProperty.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
@@ -182,7 +183,7 @@ bool ExecuteDialogColor(TForm* Owner, const String& ATitle, const String& AMes, 
                                      AColorHistory, ASelectColor);
 }
 
-bool ExecuteDialogLineProperty(TForm* /*Owner*/, const RDialogInfo& DialogInfo, const String& /*ASampleStr*/,
+bool ExecuteDialogLineProperty(TForm* Owner, const RDialogInfo& DialogInfo, const String& ASampleStr,
                                AGridColor& RegularColor, AGridColor& HistoryColor, RLineProperty& LineProperty) {
     const TDialogExecutingScope Running;
     // The dialog works on a copy: a cancelled run leaves the caller's property as it was, the
@@ -203,7 +204,13 @@ bool ExecuteDialogLineProperty(TForm* /*Owner*/, const RDialogInfo& DialogInfo, 
         }
         return *Result;
     }
-    return false;
+    TDialogLineProperty& Dialog = DialogInstance<TDialogLineProperty>();
+    const TDialogRun Run(Dialog, Owner);
+    if (!Dialog.ExecuteDialogLineProperty(DialogInfo, ASampleStr, Regular, History, Shown)) return false;
+    RegularColor = Regular;
+    HistoryColor = History;
+    LineProperty = Shown;
+    return true;
 }
 
 bool ExecuteDialogValueEdit(TForm* /*Owner*/, const RDialogInfo& DialogInfo, int32_t /*Width96*/,

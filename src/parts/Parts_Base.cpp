@@ -69,7 +69,9 @@ void TPartsBase::SetAllRect(const TRect& Value) {
 }
 
 void TPartsBase::Draw() {
-    if (Visible) DrawBody();
+    // A hidden part shows nothing, its caption included (a page of a tabbed dialog hides its parts).
+    if (!Visible) return;
+    DrawBody();
     if (Caption.empty()) return;
     const int32_t h = FCust.CaptionFontHeight;
     const auto* parts = dynamic_cast<const TFormParts*>(FForm);

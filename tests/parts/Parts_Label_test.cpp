@@ -280,3 +280,14 @@ TEST_F(PartsLabelTest, HintFromTheEventGoesUnderThePointer) {
 }
 
 }  // namespace
+
+// A hidden part draws nothing, not even its caption above it (the pages of a tabbed dialog hide
+// their parts and show others in the same place).
+TEST_F(PartsLabelTest, HiddenPartDrawsNoCaption) {
+    auto* L = AddLabel(u"本文");
+    L->Caption = u"見出し";
+    const TRect Above{LabelRect.Left, 0, LabelRect.Right, LabelRect.Top};
+    EXPECT_NE(BoxNot(Form.Drawn(), Above, FormGround), TRect{});
+    L->Visible = false;
+    EXPECT_EQ(BoxNot(Form.Drawn(), TRect{LabelRect.Left, 0, LabelRect.Right, LabelRect.Bottom}, FormGround), TRect{});
+}
