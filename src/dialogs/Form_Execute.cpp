@@ -9,6 +9,8 @@
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogColor.h"
 #include "dialogs/Form_DialogLineProperty.h"
+#include "dialogs/Form_DialogPhrase.h"
+#include "dialogs/Form_DialogValueEdit.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_Form.h"
@@ -213,12 +215,18 @@ bool ExecuteDialogLineProperty(TForm* Owner, const RDialogInfo& DialogInfo, cons
     return true;
 }
 
-bool ExecuteDialogValueEdit(TForm* /*Owner*/, const RDialogInfo& DialogInfo, int32_t /*Width96*/,
-                            int32_t /*Height96*/, bool /*MiniRightTitle*/, TStringList& ValueTexts) {
+bool ExecuteDialogValueEdit(TForm* Owner, const RDialogInfo& DialogInfo, int32_t Width96, int32_t Height96,
+                            bool MiniRightTitle, TStringList& ValueTexts) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogValueEdit", DialogInfo.BigTitle, DialogInfo.Mes, ValueTexts))
         return *Result;
-    return false;
+    TDialogValueEdit& Dialog = DialogInstance<TDialogValueEdit>();
+    const TDialogRun Run(Dialog, Owner);
+    // The run takes the width from the message and the title kind from the info; the height stays.
+    Dialog.DialogHeight96Dpi = Height96;
+    Dialog.DialogWidth96Dpi = Width96;
+    Dialog.BigTitleKind = MiniRightTitle ? dtkMiniRight : dtkBig;
+    return Dialog.ExecuteDialogValueEdit(DialogInfo, &ValueTexts);
 }
 
 bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport) {
@@ -350,10 +358,12 @@ bool ExecuteDialogExportImage(TForm* /*Owner*/, RDialogExportImageOption& Option
     return false;
 }
 
-bool ExecuteDialogPhrase(TForm* /*Owner*/, TStringList& PhraseTexts) {
+bool ExecuteDialogPhrase(TForm* Owner, TStringList& PhraseTexts) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogPhrase", String(), String(), PhraseTexts)) return *Result;
-    return false;
+    TDialogPhrase& Dialog = DialogInstance<TDialogPhrase>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogPhrase(PhraseTexts);
 }
 
 bool ExecuteDialogCharTypeUnity(TForm* /*Owner*/, RCharTypeUnityOption& CharTypeUnityOption) {
