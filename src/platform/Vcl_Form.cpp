@@ -127,6 +127,10 @@ struct TForm::Impl {
     bool Sizable = true;
     int32_t Dpi = 96;
     QEventLoop* ModalLoop = nullptr;
+    // Without a window manager that moves windows, the form follows the pointer itself while
+    // the button is held (the grab point stays under the pointer).
+    bool SelfMoving = false;
+    QPoint SelfMoveGrab;
 
     void ResizeBuffer(int32_t w, int32_t h) {
         if (w == Buffer.Width() && h == Buffer.Height()) return;
@@ -235,12 +239,20 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!FImpl) return;
+        FImpl->SelfMoving = false;
         TMouseButton button;
         if (!ButtonOf(e->button(), button)) return;
         FImpl->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        if (FImpl && FImpl->SelfMoving) {
+            if (e->buttons() & Qt::LeftButton) {
+                move(e->globalPosition().toPoint() - FImpl->SelfMoveGrab);
+                return;
+            }
+            FImpl->SelfMoving = false;
+        }
         if (FImpl) FImpl->MouseMove(ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
@@ -533,7 +545,10 @@ void TForm::SetInputMethodEnabled(bool On) {
 }
 
 void TForm::StartSystemMove() {
-    if (FImpl->Widget && FImpl->Widget->windowHandle()) FImpl->Widget->windowHandle()->startSystemMove();
+    if (!FImpl->Widget || !FImpl->Widget->windowHandle()) return;
+    if (FImpl->Widget->windowHandle()->startSystemMove()) return;
+    FImpl->SelfMoving = true;
+    FImpl->SelfMoveGrab = QCursor::pos() - FImpl->Widget->pos();
 }
 
 bool Vcl_AnswerModalForm(QWidget* Widget, bool Accept) {
