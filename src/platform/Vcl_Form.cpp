@@ -551,9 +551,17 @@ void TForm::StartSystemMove() {
     FImpl->SelfMoveGrab = QCursor::pos() - FImpl->Widget->pos();
 }
 
+namespace {
+// The forms whose modal run is going on, innermost last.
+std::vector<TForm::Impl*> ModalForms;
+}  // namespace
+
 bool Vcl_AnswerModalForm(QWidget* Widget, bool Accept) {
     auto* form = dynamic_cast<TFormWidget*>(Widget);
     TForm::Impl* impl = form ? form->Attached() : nullptr;
+    // The toolkit may not name the window as the active modal one (a headless platform, a
+    // window not yet exposed): the innermost run is the one up.
+    if (!(impl && impl->ModalLoop) && !ModalForms.empty()) impl = ModalForms.back();
     return impl && impl->ModalLoop && impl->AnswerModal(Accept);
 }
 
@@ -572,8 +580,10 @@ void TForm::ShowModal() {
     FImpl->Widget->setWindowModality(Qt::ApplicationModal);
     Show();
     if (std::function<void()> hook = Vcl_TakeModalDialogHook()) QTimer::singleShot(0, FImpl->Widget, std::move(hook));
+    ModalForms.push_back(FImpl.get());
     // A show hook may already have ended the run.
     if (FImpl->ModalLoop && FImpl->Widget && FImpl->Widget->isVisible()) loop.exec(QEventLoop::DialogExec);
+    std::erase(ModalForms, FImpl.get());
     FImpl->ModalLoop = nullptr;
     Hide();
     if (FImpl->Widget) FImpl->Widget->setWindowModality(Qt::NonModal);
