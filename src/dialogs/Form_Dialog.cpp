@@ -8,6 +8,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "parts/Parts_Rect.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_Timer.h"
@@ -277,6 +278,8 @@ TModalResult TFormDialog::ExecuteDialog(int32_t AActivePartsIndex) {
     Button1Down = Button2Down = Button3Down = ButtonBatuDown = false;
     RefreshTitleRect(ClientWidth(), ClientHeight());
     ReflectMesPosition();
+    // The desktop names the window by its title (window lists, tools that look for it).
+    SetCaption(BigTitleText.empty() ? Vcl_ApplicationTitle() : BigTitleText);
     RunningDialogs.push_back(this);
     struct RPop {
         ~RPop() { RunningDialogs.pop_back(); }

@@ -7,6 +7,10 @@
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogColor.h"
+#include "dialogs/Form_DialogLineProperty.h"
+#include "dialogs/Form_DialogPhrase.h"
+#include "dialogs/Form_DialogValueEdit.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_DialogSupport.h"
 #include "dialogs/Form_DialogVersion.h"
@@ -185,17 +189,20 @@ bool ExecuteDialogListBox(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& 
     return Dialog.ExecuteDialogListBoxCommaText(DialogInfo, ASelectIndex);
 }
 
-bool ExecuteDialogColor(TForm* /*Owner*/, const String& ATitle, const String& AMes, const String& /*ASampleStr*/,
-                        TAlphaColor /*ASampleTextColor*/, TAlphaColor /*ASampleBackColor*/, AGridColor& AColorRegular,
+bool ExecuteDialogColor(TForm* Owner, const String& ATitle, const String& AMes, const String& ASampleStr,
+                        TAlphaColor ASampleTextColor, TAlphaColor ASampleBackColor, AGridColor& AColorRegular,
                         AGridColor& AColorHistory, TAlphaColor& ASelectColor) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogColor", ATitle, AMes, AColorRegular, AColorHistory, ASelectColor))
         return *Result;
-    return false;
+    TDialogColor& Dialog = DialogInstance<TDialogColor>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogColor(ATitle, AMes, ASampleStr, ASampleTextColor, ASampleBackColor, AColorRegular,
+                                     AColorHistory, ASelectColor);
 }
 
-bool ExecuteDialogLineProperty(TForm* /*Owner*/, const RDialogInfo& DialogInfo, const String& /*ASampleStr*/,
+bool ExecuteDialogLineProperty(TForm* Owner, const RDialogInfo& DialogInfo, const String& ASampleStr,
                                AGridColor& RegularColor, AGridColor& HistoryColor, RLineProperty& LineProperty) {
     const TDialogExecutingScope Running;
     // The dialog works on a copy: a cancelled run leaves the caller's property as it was, the
@@ -216,15 +223,27 @@ bool ExecuteDialogLineProperty(TForm* /*Owner*/, const RDialogInfo& DialogInfo, 
         }
         return *Result;
     }
-    return false;
+    TDialogLineProperty& Dialog = DialogInstance<TDialogLineProperty>();
+    const TDialogRun Run(Dialog, Owner);
+    if (!Dialog.ExecuteDialogLineProperty(DialogInfo, ASampleStr, Regular, History, Shown)) return false;
+    RegularColor = Regular;
+    HistoryColor = History;
+    LineProperty = Shown;
+    return true;
 }
 
-bool ExecuteDialogValueEdit(TForm* /*Owner*/, const RDialogInfo& DialogInfo, int32_t /*Width96*/,
-                            int32_t /*Height96*/, bool /*MiniRightTitle*/, TStringList& ValueTexts) {
+bool ExecuteDialogValueEdit(TForm* Owner, const RDialogInfo& DialogInfo, int32_t Width96, int32_t Height96,
+                            bool MiniRightTitle, TStringList& ValueTexts) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogValueEdit", DialogInfo.BigTitle, DialogInfo.Mes, ValueTexts))
         return *Result;
-    return false;
+    TDialogValueEdit& Dialog = DialogInstance<TDialogValueEdit>();
+    const TDialogRun Run(Dialog, Owner);
+    // The run takes the width from the message and the title kind from the info; the height stays.
+    Dialog.DialogHeight96Dpi = Height96;
+    Dialog.DialogWidth96Dpi = Width96;
+    Dialog.BigTitleKind = MiniRightTitle ? dtkMiniRight : dtkBig;
+    return Dialog.ExecuteDialogValueEdit(DialogInfo, &ValueTexts);
 }
 
 bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport) {
@@ -252,10 +271,12 @@ bool ExecuteDialogDateTimeFormat(TForm* /*Owner*/, const RDialogInfo& DialogInfo
     return false;
 }
 
-bool ExecuteDialogPhrase(TForm* /*Owner*/, TStringList& PhraseTexts) {
+bool ExecuteDialogPhrase(TForm* Owner, TStringList& PhraseTexts) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogPhrase", String(), String(), PhraseTexts)) return *Result;
-    return false;
+    TDialogPhrase& Dialog = DialogInstance<TDialogPhrase>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogPhrase(PhraseTexts);
 }
 
 bool ExecuteDialogCharTypeUnity(TForm* /*Owner*/, RCharTypeUnityOption& CharTypeUnityOption) {

@@ -101,7 +101,7 @@ void Vcl_SetModalDialogHook(std::function<void()> hook) { modalHook = std::move(
 bool Vcl_AnswerActiveModalDialog(bool accept) {
     QWidget* modal = QApplication::activeModalWidget();
     auto* dialog = qobject_cast<QDialog*>(modal);
-    if (!dialog) return modal && Vcl_AnswerModalForm(modal, accept);
+    if (!dialog) return Vcl_AnswerModalForm(modal, accept);
     if (accept) dialog->accept();
     else dialog->reject();
     return true;

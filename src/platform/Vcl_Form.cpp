@@ -127,6 +127,10 @@ struct TForm::Impl {
     bool Sizable = true;
     int32_t Dpi = 96;
     QEventLoop* ModalLoop = nullptr;
+    // Without a window manager that moves windows, the form follows the pointer itself while
+    // the button is held (the grab point stays under the pointer).
+    bool SelfMoving = false;
+    QPoint SelfMoveGrab;
 
     void ResizeBuffer(int32_t w, int32_t h) {
         if (w == Buffer.Width() && h == Buffer.Height()) return;
@@ -235,12 +239,20 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!FImpl) return;
+        FImpl->SelfMoving = false;
         TMouseButton button;
         if (!ButtonOf(e->button(), button)) return;
         FImpl->MouseUp(button, ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
+        if (FImpl && FImpl->SelfMoving) {
+            if (e->buttons() & Qt::LeftButton) {
+                move(e->globalPosition().toPoint() - FImpl->SelfMoveGrab);
+                return;
+            }
+            FImpl->SelfMoving = false;
+        }
         if (FImpl) FImpl->MouseMove(ShiftOf(e->modifiers(), e->buttons()), PointOf(e));
     }
 
@@ -533,12 +545,23 @@ void TForm::SetInputMethodEnabled(bool On) {
 }
 
 void TForm::StartSystemMove() {
-    if (FImpl->Widget && FImpl->Widget->windowHandle()) FImpl->Widget->windowHandle()->startSystemMove();
+    if (!FImpl->Widget || !FImpl->Widget->windowHandle()) return;
+    if (FImpl->Widget->windowHandle()->startSystemMove()) return;
+    FImpl->SelfMoving = true;
+    FImpl->SelfMoveGrab = QCursor::pos() - FImpl->Widget->pos();
 }
+
+namespace {
+// The forms whose modal run is going on, innermost last.
+std::vector<TForm::Impl*> ModalForms;
+}  // namespace
 
 bool Vcl_AnswerModalForm(QWidget* Widget, bool Accept) {
     auto* form = dynamic_cast<TFormWidget*>(Widget);
     TForm::Impl* impl = form ? form->Attached() : nullptr;
+    // The toolkit may not name the window as the active modal one (a headless platform, a
+    // window not yet exposed): the innermost run is the one up.
+    if (!(impl && impl->ModalLoop) && !ModalForms.empty()) impl = ModalForms.back();
     return impl && impl->ModalLoop && impl->AnswerModal(Accept);
 }
 
@@ -557,8 +580,10 @@ void TForm::ShowModal() {
     FImpl->Widget->setWindowModality(Qt::ApplicationModal);
     Show();
     if (std::function<void()> hook = Vcl_TakeModalDialogHook()) QTimer::singleShot(0, FImpl->Widget, std::move(hook));
+    ModalForms.push_back(FImpl.get());
     // A show hook may already have ended the run.
     if (FImpl->ModalLoop && FImpl->Widget && FImpl->Widget->isVisible()) loop.exec(QEventLoop::DialogExec);
+    std::erase(ModalForms, FImpl.get());
     FImpl->ModalLoop = nullptr;
     Hide();
     if (FImpl->Widget) FImpl->Widget->setWindowModality(Qt::NonModal);

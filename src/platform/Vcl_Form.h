@@ -112,7 +112,8 @@ public:
     void SetCursor(TCursor Cursor);
     // Input methods on (the default) or off for this window.
     void SetInputMethodEnabled(bool On);
-    // The desktop moves the window with the pointer (a press on a drawn caption bar).
+    // The desktop moves the window with the pointer (a press on a drawn caption bar); where the
+    // desktop cannot, the window follows the pointer itself until the button is released.
     void StartSystemMove();
 
     // Modal runs (the program's dialogs). The owner is the window this one stays above

@@ -487,13 +487,41 @@ void TAppOption::AddFontDataText(const String& FontKey, const String& Text) {
 
 // --- Phrases and histories ---------------------------------------------------------------------------
 
+String PhraseToStoredText(const String& Phrase) {
+    String Stored;
+    for (size_t i = 0; i < Phrase.size(); ++i) {
+        if (Phrase[i] == u'\\') {
+            Stored += u"\\\\";
+        } else if (Phrase[i] == u'\r' && i + 1 < Phrase.size() && Phrase[i + 1] == u'\n') {
+            Stored += u"\\n";
+            ++i;
+        } else {
+            Stored += Phrase[i];
+        }
+    }
+    return Stored;
+}
+
+String StoredTextToPhrase(const String& Stored) {
+    String Phrase;
+    for (size_t i = 0; i < Stored.size(); ++i) {
+        if (Stored[i] == u'\\' && i + 1 < Stored.size() && (Stored[i + 1] == u'\\' || Stored[i + 1] == u'n')) {
+            Phrase += Stored[i + 1] == u'n' ? String(u"\r\n") : String(u"\\");
+            ++i;
+        } else {
+            Phrase += Stored[i];
+        }
+    }
+    return Phrase;
+}
+
 String TAppOption::GetPhrase(int32_t Index) const {
-    return InRange(PhraseTexts, Index) ? StringReplaceAll(PhraseTexts[Index], u"\\n", u"\r\n") : String();
+    return InRange(PhraseTexts, Index) ? StoredTextToPhrase(PhraseTexts[Index]) : String();
 }
 
 bool TAppOption::AddPhrase(const String& Caption, const String& Text) {
     if (Text.empty() || PhraseTexts.Count() >= PhraseMaxCount) return false;
-    PhraseTexts.Add(Caption + u"|" + StringReplaceAll(Text, u"\r\n", u"\\n"));
+    PhraseTexts.Add(PhraseToStoredText(Caption + u"|" + Text));
     return true;
 }
 

@@ -71,6 +71,12 @@ String DefaultAiPromptText();
 // The command ids (settings/Edit_CommandMenu.h; not included here: its cmNone would meet others).
 enum TCommand : uint16_t;
 
+// A stock phrase ("caption|text") as stored in the settings: a backslash as two backslashes and
+// each line break as a backslash and "n", so every text comes back as it was typed. Reading takes
+// two backslashes as one, a backslash and "n" as a line break, and keeps any other backslash.
+String PhraseToStoredText(const String& Phrase);
+String StoredTextToPhrase(const String& Stored);
+
 class TAppOption {
 public:
     // Options at their defaults, lists empty, the style list still empty. Without an ini object

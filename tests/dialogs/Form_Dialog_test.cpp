@@ -5,6 +5,7 @@
 
 #include "DialogTestRun.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_Execute.h"
 #include "drawing/All_Screen.h"
 #include "platform/Vcl_Screen.h"
 
@@ -254,6 +255,42 @@ TEST_F(DialogBase, DefaultCaptionsAndOwnTexts) {
     EXPECT_EQ(Dialog.ButtonCaption(1), u"ＯＫ");
     Dialog.Button1Text = u"保存";
     EXPECT_EQ(Dialog.ButtonCaption(1), u"保存");
+}
+
+}  // namespace
+
+namespace {
+
+// The facade's instances outlive the forms that first opened them, and the running count holds
+// through a dialog opened from inside another.
+TEST_F(DialogBase, FacadeDialogsOutliveTheirFirstOwnerAndCountNestedRuns) {
+    {
+        TForm First;
+        First.Show();
+        OnNextRun([](TFormDialog& D) {
+            EXPECT_EQ(D.OwnerForm() != nullptr, true);
+            Key(D, Qt::Key_Return);
+        });
+        EXPECT_TRUE(ExecuteDialogYesNo(&First, u"一つ目の窓から"));
+    }
+    TForm Second;
+    Second.Show();
+    int32_t Inner = 0, Outer = 0;
+    OnNextRun([&](TFormDialog& D) {
+        Outer = DialogExecuting.Depth;
+        OnNextRun([&](TFormDialog& N) {
+            Inner = DialogExecuting.Depth;
+            Key(N, Qt::Key_Return);
+        });
+        float Number = 1;
+        ExecuteDialogNumber(&D, RDialogInfo(), Number);
+        EXPECT_TRUE(static_cast<bool>(DialogExecuting));
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteDialogOkCancel(&Second, u"二つ目の窓から"));
+    EXPECT_EQ(Outer, 1);
+    EXPECT_EQ(Inner, 2);
+    EXPECT_FALSE(static_cast<bool>(DialogExecuting));
 }
 
 }  // namespace

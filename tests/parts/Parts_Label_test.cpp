@@ -281,13 +281,13 @@ TEST_F(PartsLabelTest, HintFromTheEventGoesUnderThePointer) {
 
 }  // namespace
 
-// A hidden part draws nothing, its caption above it included (a dialog page hides its parts).
+// A hidden part draws nothing, not even its caption above it (the pages of a tabbed dialog hide
+// their parts and show others in the same place).
 TEST_F(PartsLabelTest, HiddenPartDrawsNoCaption) {
-    TPartsLabel* L = AddLabel(u"本文");
-    L->SetAllRect(TRect{10, 30, 310, 48});
+    auto* L = AddLabel(u"本文");
     L->Caption = u"見出し";
-    const TRect Above{10, 2, 310, 29};
-    EXPECT_GT(BoxNot(Form.Drawn(), Above, FormGround).Right, 0);
+    const TRect Above{LabelRect.Left, 0, LabelRect.Right, LabelRect.Top};
+    EXPECT_NE(BoxNot(Form.Drawn(), Above, FormGround), TRect{});
     L->Visible = false;
-    EXPECT_EQ(BoxNot(Form.Drawn(), Above, FormGround).Right, 0);
+    EXPECT_EQ(BoxNot(Form.Drawn(), TRect{LabelRect.Left, 0, LabelRect.Right, LabelRect.Bottom}, FormGround), TRect{});
 }

@@ -1,0 +1,99 @@
+// The colour dialog through the facade: typed codes, grid clicks, the history order, the swatch
+// dragged onto a regular cell, and Cancel.
+
+#include <gtest/gtest.h>
+
+#include "DialogTestRun.h"
+#include "dialogs/Form_DialogColor.h"
+#include "dialogs/Form_Execute.h"
+#include "parts/Parts_ColorPalette.h"
+#include "parts/Parts_Edit.h"
+
+using namespace dialogtest;
+
+namespace {
+
+class ColorDialog : public ::testing::Test {
+protected:
+    ColorDialog() {
+        for (size_t i = 0; i < 20; ++i) Regular[i] = 0xFF000000u | static_cast<TAlphaColor>(0x101010 * (i + 1));
+        History[0] = 0xFF00FF00u;
+        History[1] = 0xFF0000FFu;
+    }
+    bool Run(std::function<void(TDialogColor&)> Act) {
+        OnNextRun([Act](TFormDialog& D) { Act(static_cast<TDialogColor&>(D)); });
+        return ExecuteDialogColor(nullptr, u"文字色", u"文字の色を選んでください。", u"あア亜", 0xFF000000u,
+                                  0xFFFFFFFFu, Regular, History, Color);
+    }
+    TManualClock Clock;
+    AGridColor Regular{};
+    AGridColor History{};
+    TAlphaColor Color = 0xFF123456u;
+};
+
+TEST_F(ColorDialog, TypedCodesSelectOnlyWholeColours) {
+    struct Case {
+        const char* Typed;
+        TAlphaColor Result;
+    };
+    const Case Cases[] = {{"FF0000", 0xFFFF0000u}, {"ff8000", 0xFFFF8000u}, {"-1", 0xFF123456u}, {"FF00", 0xFF123456u}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        Color = 0xFF123456u;
+        EXPECT_TRUE(Run([&](TDialogColor& D) {
+            D.SetActivePartsIndex(D.CodeEdit()->PartsIndex);
+            D.CodeEdit()->SelectAll();
+            Type(D, C.Typed);
+            Key(D, Qt::Key_Return);
+        }));
+        EXPECT_EQ(Color, C.Result);
+        EXPECT_EQ(History[0], C.Result);
+    }
+}
+
+TEST_F(ColorDialog, AChosenHistoryColourMovesToTheFrontOnce) {
+    for (size_t i = 2; i < 20; ++i) History[i] = 0xFF000000u | static_cast<TAlphaColor>(i);
+    EXPECT_TRUE(Run([](TDialogColor& D) {
+        Click(D, Centre(D.HistoryGrid()->GridRect()[1]));
+        Key(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Color, 0xFF0000FFu);
+    EXPECT_EQ(History[0], 0xFF0000FFu);
+    EXPECT_EQ(History[1], 0xFF00FF00u);
+    EXPECT_EQ(std::count(History.begin(), History.end(), 0xFF0000FFu), 1);
+    // A new colour pushes the last one out.
+    const AGridColor Full = History;
+    const AGridColor After = AddColorToHistory(Full, 0xFFABCDEFu);
+    EXPECT_EQ(After[0], 0xFFABCDEFu);
+    EXPECT_EQ(After[19], Full[18]);
+}
+
+TEST_F(ColorDialog, TheSwatchDraggedOntoARegularCellReplacesItOnOkOnly) {
+    const AGridColor Before = Regular;
+    auto Drag = [](TDialogColor& D) {
+        D.Palette()->SetSelectColor(0xFFFF0000u);
+        const TPoint From = Centre(D.Palette()->SelectColorRect());
+        const TPoint To = Centre(D.RegularGrid()->GridRect()[3]);
+        formtest::Press(D, From.X, From.Y);
+        formtest::Move(D, From.X + 20, From.Y + 20, Qt::LeftButton);
+        formtest::Move(D, To.X, To.Y, Qt::LeftButton);
+        EXPECT_TRUE(D.MouseDragging());
+        formtest::Release(D, To.X, To.Y);
+        EXPECT_FALSE(D.MouseDragging());
+    };
+    EXPECT_FALSE(Run([&](TDialogColor& D) {
+        Drag(D);
+        Key(D, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Regular, Before);
+    EXPECT_EQ(Color, 0xFF123456u);
+    EXPECT_TRUE(Run([&](TDialogColor& D) {
+        Drag(D);
+        Key(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Regular[3], 0xFFFF0000u);
+    EXPECT_EQ(Regular[2], Before[2]);
+    EXPECT_EQ(Color, 0xFFFF0000u);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The two list editors through the facade: the value-list editor (the edit follows the selected
+// line; Add on an empty list) and the stock-phrase dialog (stored form, titles without "|").
+
+#include <gtest/gtest.h>
+
+#include "DialogTestRun.h"
+#include "dialogs/Form_DialogPhrase.h"
+#include "dialogs/Form_DialogValueEdit.h"
+#include "dialogs/Form_Execute.h"
+#include "parts/Parts_Edit.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_ListBox.h"
+#include "parts/Parts_Memo.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_AppOption.h"
+
+using namespace dialogtest;
+
+namespace {
+
+class ListEditors : public ::testing::Test {
+protected:
+    TManualClock Clock;
+};
+
+TStringList ListOf(std::initializer_list<const char16_t*> Lines) {
+    TStringList L;
+    for (const char16_t* Line : Lines) L.Add(Line);
+    return L;
+}
+
+bool RunValueEdit(TStringList& Lines, std::function<void(TDialogValueEdit&)> Act) {
+    OnNextRun([Act](TFormDialog& D) { Act(static_cast<TDialogValueEdit&>(D)); });
+    RDialogInfo Info;
+    Info.BigTitle = u"検索";
+    Info.Mes = u"検索サイトを編集してください。";
+    return ExecuteDialogValueEdit(nullptr, Info, 800, 450, true, Lines);
+}
+
+void ClickButton(TFormDialog& D, TPartsLabel* Button) { Click(D, Centre(Button->AllRect())); }
+
+void TypeIntoEdit(TDialogValueEdit& D, const char* Text) {
+    D.SetActivePartsIndex(D.PartsEdit()->PartsIndex);
+    D.PartsEdit()->SelectAll();
+    Type(D, Text);
+}
+
+TEST_F(ListEditors, TheEditAlwaysShowsTheSelectedLine) {
+    struct Case {
+        const char* Name;
+        std::function<void(TDialogValueEdit&)> Select;  // leaves line "c" selected
+    };
+    const Case Cases[] = {
+        {"by keys", [](TDialogValueEdit& D) {
+             D.SetActivePartsIndex(D.PartsListBox()->PartsIndex);
+             Key(D, Qt::Key_Down);
+             Key(D, Qt::Key_Down);
+         }},
+        {"by Bottom then Up", [](TDialogValueEdit& D) {
+             ClickButton(D, D.Buttons().Button(lbBottom));  // a b c -> b c a, "a" selected
+             ClickButton(D, D.Buttons().Button(lbUp));      // -> b a c, "a" still selected
+         }},
+    };
+    {
+        SCOPED_TRACE(Cases[0].Name);
+        TStringList Lines = ListOf({u"a", u"b", u"c"});
+        EXPECT_TRUE(RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+            Cases[0].Select(D);
+            EXPECT_EQ(D.PartsEdit()->Text(), u"c");
+            TypeIntoEdit(D, "x");
+            Key(D, Qt::Key_Return);
+        }));
+        EXPECT_EQ(Lines.Items(), (AString{u"a", u"b", u"x"}));
+    }
+    {
+        SCOPED_TRACE(Cases[1].Name);
+        TStringList Lines = ListOf({u"a", u"b", u"c"});
+        EXPECT_TRUE(RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+            Cases[1].Select(D);
+            // The line that moved is selected and shown.
+            EXPECT_EQ(D.PartsEdit()->Text(), u"a");
+            TypeIntoEdit(D, "x");
+            Key(D, Qt::Key_Return);
+        }));
+        EXPECT_EQ(Lines.Items(), (AString{u"b", u"x", u"c"}));
+    }
+}
+
+TEST_F(ListEditors, AddWorksOnAnEmptyListAndSelectsTheNewLine) {
+    TStringList Lines;
+    EXPECT_TRUE(RunValueEdit(Lines, [](TDialogValueEdit& D) {
+        ClickButton(D, D.Buttons().Button(lbAdd));
+        EXPECT_EQ(D.PartsListBox()->SelectIndex, 0);
+        EXPECT_EQ(D.PartsEdit()->Text(), u"（新規項目）");
+        Key(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Lines.Items(), (AString{u"（新規項目）"}));
+
+    Lines = ListOf({u"a", u"b"});
+    EXPECT_TRUE(RunValueEdit(Lines, [](TDialogValueEdit& D) {
+        D.SetActivePartsIndex(D.PartsListBox()->PartsIndex);
+        Key(D, Qt::Key_Down);
+        ClickButton(D, D.Buttons().Button(lbAdd));
+        EXPECT_EQ(D.PartsListBox()->SelectIndex, 1);
+        TypeIntoEdit(D, "n");
+        Key(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Lines.Items(), (AString{u"a", u"n", u"b"}));
+}
+
+TEST_F(ListEditors, OneLineAllowsOnlyAddAndCancelKeepsTheList) {
+    TStringList Lines = ListOf({u"only"});
+    bool Enabled[TListButtonCount] = {};
+    EXPECT_FALSE(RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+        for (int32_t i = 0; i < TListButtonCount; ++i) Enabled[i] = D.Buttons().Button(static_cast<TListButton>(i))->Enable;
+        ClickButton(D, D.Buttons().Button(lbDel));  // disabled: the last line stays
+        EXPECT_EQ(D.Lines().Count(), 1);
+        ClickButton(D, D.Buttons().Button(lbAdd));
+        Key(D, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(Enabled[lbAdd]);
+    for (TListButton B : {lbDel, lbTop, lbUp, lbDown, lbBottom}) EXPECT_FALSE(Enabled[B]) << B;
+    EXPECT_EQ(Lines.Items(), (AString{u"only"}));
+}
+
+bool RunPhrase(TStringList& Stored, std::function<void(TDialogPhrase&)> Act) {
+    OnNextRun([Act](TFormDialog& D) { Act(static_cast<TDialogPhrase&>(D)); });
+    return ExecuteDialogPhrase(nullptr, Stored);
+}
+
+TEST_F(ListEditors, PhrasesComeBackAsTyped) {
+    // The stored form: line breaks as a backslash and "n", a backslash as two.
+    struct Case {
+        String Phrase, Stored;
+    };
+    const Case Cases[] = {
+        {u"挨拶|こんにちは\r\nさようなら", u"挨拶|こんにちは\\nさようなら"},
+        {u"道|C:\\new\\dir", u"道|C:\\\\new\\\\dir"},
+        {u"混在|\\n\r\n", u"混在|\\\\n\\n"},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(PhraseToStoredText(C.Phrase), C.Stored);
+        EXPECT_EQ(StoredTextToPhrase(C.Stored), C.Phrase);
+    }
+    // A lone backslash of an older list reads as itself.
+    EXPECT_EQ(StoredTextToPhrase(u"t|a\\b"), u"t|a\\b");
+
+    TStringList Stored = ListOf({u"挨拶|こんにちは\\nさようなら"});
+    EXPECT_TRUE(RunPhrase(Stored, [](TDialogPhrase& D) {
+        EXPECT_EQ(D.ContentMemo()->GetText(), u"こんにちは\r\nさようなら");
+        // Typed into the content: a backslash and "n", then a line break by Enter.
+        D.ContentMemo()->SelectAll();
+        Type(D, "\\n");
+        Key(D, Qt::Key_Return);
+        EXPECT_FALSE(D.ResultPending());  // Enter never presses OK here
+        Type(D, "x");
+        Click(D, Centre(D.Button1Rect));
+    }));
+    ASSERT_EQ(Stored.Count(), 1);
+    EXPECT_EQ(StoredTextToPhrase(Stored[0]), u"挨拶|\\n\r\nx");
+    // Opened again, the content is what was typed.
+    EXPECT_FALSE(RunPhrase(Stored, [](TDialogPhrase& D) {
+        EXPECT_EQ(D.ContentMemo()->GetText(), u"\\n\r\nx");
+        Key(D, Qt::Key_Escape);
+    }));
+}
+
+TEST_F(ListEditors, PhraseTitlesRefuseTheBarAndAddDeleteSelect) {
+    TStringList Stored;
+    EXPECT_TRUE(RunPhrase(Stored, [](TDialogPhrase& D) {
+        EXPECT_TRUE(D.Buttons().Button(lbAdd)->Enable);
+        EXPECT_FALSE(D.Buttons().Button(lbDel)->Enable);
+        EXPECT_FALSE(D.TitleEdit()->Enable);
+        ClickButton(D, D.Buttons().Button(lbAdd));
+        ClickButton(D, D.Buttons().Button(lbAdd));
+        EXPECT_EQ(D.Phrases()[1], u"定型文 2|定型文の内容");
+        D.SetActivePartsIndex(D.TitleEdit()->PartsIndex);
+        D.TitleEdit()->SelectAll();
+        Type(D, "a|b");
+        EXPECT_EQ(D.Phrases()[1], u"ab|定型文の内容");
+        // Deleting the last entry selects the new last one.
+        ClickButton(D, D.Buttons().Button(lbDel));
+        EXPECT_EQ(D.PartsListBox()->SelectIndex, 0);
+        EXPECT_EQ(D.TitleEdit()->Text(), u"定型文 1");
+        Click(D, Centre(D.Button1Rect));
+    }));
+    EXPECT_EQ(Stored.Items(), (AString{u"定型文 1|定型文の内容"}));
+}
+
+}  // namespace
