@@ -7,6 +7,10 @@
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogCharTypeUnity.h"
+#include "dialogs/Form_DialogKeikakomi.h"
+#include "dialogs/Form_DialogReplace.h"
+#include "dialogs/Form_DialogRubi.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -346,31 +350,39 @@ bool ExecuteDialogPhrase(TForm* /*Owner*/, TStringList& PhraseTexts) {
     return false;
 }
 
-bool ExecuteDialogCharTypeUnity(TForm* /*Owner*/, RCharTypeUnityOption& CharTypeUnityOption) {
+bool ExecuteDialogCharTypeUnity(TForm* Owner, RCharTypeUnityOption& CharTypeUnityOption) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogCharTypeUnity", String(), String(), CharTypeUnityOption))
         return *Result;
-    return false;
+    TDialogCharTypeUnity& Dialog = DialogInstance<TDialogCharTypeUnity>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogCharTypeUnity(CharTypeUnityOption);
 }
 
-bool ExecuteDialogReplace(TForm* /*Owner*/, RReplaceDialogOption& Option) {
+bool ExecuteDialogReplace(TForm* Owner, RReplaceDialogOption& Option) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogReplace", String(), Option.FindText, Option)) return *Result;
-    return false;
+    TDialogReplace& Dialog = DialogInstance<TDialogReplace>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogReplace(Option);
 }
 
-bool ExecuteDialogRubi(TForm* /*Owner*/, const String& /*Fontname*/, const String& AKanjiText, String& ARubiText) {
+bool ExecuteDialogRubi(TForm* Owner, const String& Fontname, const String& AKanjiText, String& ARubiText) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogRubi", String(), AKanjiText, ARubiText)) return *Result;
-    return false;
+    TDialogRubi& Dialog = DialogInstance<TDialogRubi>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogRubi(Fontname, AKanjiText, ARubiText);
 }
 
-bool ExecuteDialogKeikakomi(TForm* /*Owner*/, int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength) {
+bool ExecuteDialogKeikakomi(TForm* Owner, int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogKeikakomi", String(), String(), IndentHankakuLength, JizumeHankakuLength))
         return *Result;
-    return false;
+    TDialogKeikakomi& Dialog = DialogInstance<TDialogKeikakomi>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogKeikakomi(IndentHankakuLength, JizumeHankakuLength);
 }
 
 void ExecuteDialogDocumentInfoView(TForm* /*Owner*/, const RDocumentInfo& ADocumentInfo) {
