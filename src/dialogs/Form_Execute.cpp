@@ -8,6 +8,8 @@
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogCharTypeUnity.h"
+#include "dialogs/Form_DialogDateTimeFormat.h"
+#include "dialogs/Form_DialogInfoView.h"
 #include "dialogs/Form_DialogKeikakomi.h"
 #include "dialogs/Form_DialogReplace.h"
 #include "dialogs/Form_DialogRubi.h"
@@ -231,13 +233,15 @@ void ShowOutputFileErrorMessage() {
 
 // --- Dialogs of paths, items, options, printing, exports and settings ---------------------------
 
-bool ExecuteDialogDateTimeFormat(TForm* /*Owner*/, const RDialogInfo& DialogInfo, bool /*IsDateOnly*/,
+bool ExecuteDialogDateTimeFormat(TForm* Owner, const RDialogInfo& DialogInfo, bool IsDateOnly,
                                  String& DateTimeFormatText) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogDateTimeFormat", DialogInfo.BigTitle, DialogInfo.Mes, DateTimeFormatText))
         return *Result;
-    return false;
+    TDialogDateTimeFormat& Dialog = DialogInstance<TDialogDateTimeFormat>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogDateTimeFormat(DialogInfo, IsDateOnly, DateTimeFormatText);
 }
 
 void ExecuteDialogMessageFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
@@ -385,14 +389,29 @@ bool ExecuteDialogKeikakomi(TForm* Owner, int32_t& IndentHankakuLength, int32_t&
     return Dialog.ExecuteDialogKeikakomi(IndentHankakuLength, JizumeHankakuLength);
 }
 
-void ExecuteDialogDocumentInfoView(TForm* /*Owner*/, const RDocumentInfo& ADocumentInfo) {
-    const TDialogExecutingScope Running;
-    Scripted("ExecuteDialogDocumentInfoView", ADocumentInfo.Title, String());
+// The statistics lines are drawn in a font whose digits line up.
+static RCust StatisticsCust() {
+    RCust C = DialogCust;
+    C.ReflectFontName(u"BIZ UDゴシック");
+    return C;
 }
 
-void ExecuteDialogScenarioInfoView(TForm* /*Owner*/, const RScenarioInfo& /*AScenarioInfo*/) {
+void ExecuteDialogDocumentInfoView(TForm* Owner, const RDocumentInfo& ADocumentInfo) {
     const TDialogExecutingScope Running;
-    Scripted("ExecuteDialogScenarioInfoView", String(), String());
+    if (Scripted("ExecuteDialogDocumentInfoView", ADocumentInfo.Title, String())) return;
+    TDialogDocumentInfoView& Dialog = DialogInstance<TDialogDocumentInfoView>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.SetCust(StatisticsCust());
+    Dialog.ExecuteDialogDocumentInfoView(ADocumentInfo);
+}
+
+void ExecuteDialogScenarioInfoView(TForm* Owner, const RScenarioInfo& AScenarioInfo) {
+    const TDialogExecutingScope Running;
+    if (Scripted("ExecuteDialogScenarioInfoView", String(), String())) return;
+    TDialogScenarioInfoView& Dialog = DialogInstance<TDialogScenarioInfoView>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.SetCust(StatisticsCust());
+    Dialog.ExecuteDialogScenarioInfoView(AScenarioInfo);
 }
 
 bool ExecuteDialogStyleSelect(TForm* /*Owner*/, const TStringList& /*AllStyleNameTexts*/,
