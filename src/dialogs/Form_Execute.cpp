@@ -13,6 +13,7 @@
 #include "dialogs/Form_DialogKeikakomi.h"
 #include "dialogs/Form_DialogReplace.h"
 #include "dialogs/Form_DialogRubi.h"
+#include "dialogs/Form_DialogStyle.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -414,24 +415,36 @@ void ExecuteDialogScenarioInfoView(TForm* Owner, const RScenarioInfo& AScenarioI
     Dialog.ExecuteDialogScenarioInfoView(AScenarioInfo);
 }
 
-bool ExecuteDialogStyleSelect(TForm* /*Owner*/, const TStringList& /*AllStyleNameTexts*/,
-                              const TStringList& /*AllStyleCategoryTexts*/,
-                              const String& /*AllCategoryNameCommaText*/, int32_t& StyleIndex) {
+bool ExecuteDialogStyleSelect(TForm* Owner, const TStringList& AllStyleNameTexts,
+                              const TStringList& AllStyleCategoryTexts, const String& AllCategoryNameCommaText,
+                              int32_t& StyleIndex) {
     const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogStyleSelect", u"スタイルの追加",
-                                         u"スタイルタブに追加するスタイルを選択してください。", StyleIndex))
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"スタイルの追加";
+    Info.Mes = u"スタイルタブに追加するスタイルを選択してください。";
+    if (const auto Result = ScriptedBool("ExecuteDialogStyleSelect", Info.BigTitle, Info.Mes, StyleIndex))
         return *Result;
-    return false;
+    TDialogStyleSelect& Dialog = DialogInstance<TDialogStyleSelect>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogStyleSelect(Info, AllStyleNameTexts, AllStyleCategoryTexts, AllCategoryNameCommaText,
+                                           StyleIndex);
 }
 
-bool ExecuteDialogStyleEdit(TForm* /*Owner*/, const TStringList& /*DefaultStyleTexts*/,
-                            const TStringList& /*CustomStyleTexts*/, TStringList& StyleTabTexts) {
+bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, const TStringList& CustomStyleTexts,
+                            TStringList& StyleTabTexts, AStyleEditChange* Changes) {
     const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", u"スタイルの編集",
-                                         u"デフォルトスタイル一覧でチェックしたスタイルがスタイルタブに表示されます。",
-                                         StyleTabTexts))
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"スタイルの編集";
+    Info.Mes = u"デフォルトスタイル一覧でチェックしたスタイルがスタイルタブに表示されます。";
+    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", Info.BigTitle, Info.Mes, StyleTabTexts)) {
+        if (*Result && Changes) Changes->clear();
         return *Result;
-    return false;
+    }
+    TDialogStyleEdit& Dialog = DialogInstance<TDialogStyleEdit>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogStyleEdit(Info, DefaultStyleTexts, CustomStyleTexts, StyleTabTexts, Changes);
 }
 
 bool ExecuteDialogToolbarCustomize(TForm* /*Owner*/, TStringList& ToolbarCommandCaptionTexts,
