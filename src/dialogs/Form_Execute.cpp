@@ -10,10 +10,12 @@
 #include "dialogs/Form_DialogCharTypeUnity.h"
 #include "dialogs/Form_DialogDateTimeFormat.h"
 #include "dialogs/Form_DialogInfoView.h"
+#include "dialogs/Form_DialogKeyCustomize.h"
 #include "dialogs/Form_DialogKeikakomi.h"
 #include "dialogs/Form_DialogReplace.h"
 #include "dialogs/Form_DialogRubi.h"
 #include "dialogs/Form_DialogStyle.h"
+#include "dialogs/Form_DialogToolbarCustomize.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -447,23 +449,31 @@ bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, 
     return Dialog.ExecuteDialogStyleEdit(Info, DefaultStyleTexts, CustomStyleTexts, StyleTabTexts, Changes);
 }
 
-bool ExecuteDialogToolbarCustomize(TForm* /*Owner*/, TStringList& ToolbarCommandCaptionTexts,
-                                   TStringList& ToolbarCommandNameTexts,
-                                   const TStringList& /*AllCommandCaptionTexts*/,
-                                   const TStringList& /*AllCommandNameTexts*/,
-                                   const EMethodCustomDrawMenuIcon& /*OnCustomDrawMenuIcon*/) {
+bool ExecuteDialogToolbarCustomize(TForm* Owner, TStringList& ToolbarCommandCaptionTexts,
+                                   TStringList& ToolbarCommandNameTexts, const TStringList& AllCommandCaptionTexts,
+                                   const TStringList& AllCommandNameTexts,
+                                   const EMethodCustomDrawMenuIcon& OnCustomDrawMenuIcon) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogToolbarCustomize", u"ツールバー",
                                          u"ツールバーのボタン機能を編集してください。", ToolbarCommandCaptionTexts,
                                          ToolbarCommandNameTexts))
         return *Result;
-    return false;
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"ツールバー";
+    Info.Mes = u"ツールバーのボタン機能を編集してください。";
+    TDialogToolbarCustomize& Dialog = DialogInstance<TDialogToolbarCustomize>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogToolbarCustomize(Info, ToolbarCommandCaptionTexts, ToolbarCommandNameTexts,
+                                                AllCommandCaptionTexts, AllCommandNameTexts, OnCustomDrawMenuIcon);
 }
 
-bool ExecuteDialogKeyCustomize(TForm* /*Owner*/, const ACommandItem& /*CommandItems*/, AKeyData& KeyDatas) {
+bool ExecuteDialogKeyCustomize(TForm* Owner, const ACommandItem& CommandItems, AKeyData& KeyDatas) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogKeyCustomize", String(), String(), KeyDatas)) return *Result;
-    return false;
+    TDialogKeyCustomize& Dialog = DialogInstance<TDialogKeyCustomize>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogKeyCustomize(CommandItems, KeyDatas);
 }
 
 bool ExecuteDialogSupport(TForm* /*Owner*/, RUserInfo& UserInfo) {
