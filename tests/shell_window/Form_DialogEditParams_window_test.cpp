@@ -13,9 +13,11 @@
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogKeyCustomize.h"
 #include "dialogs/Form_DialogReplace.h"
+#include "dialogs/Form_DialogRubi.h"
 #include "dialogs/Form_Execute.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Check.h"
+#include "parts/Parts_Edit.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Application.h"
@@ -78,6 +80,24 @@ TEST_F(DialogWindow, ReplaceTypedAndConfirmedWithEnter) {
     EXPECT_EQ(Option.FindText, u"cat");
     EXPECT_EQ(Option.ReplaceText, u"dog");
     EXPECT_TRUE(Grabbed);
+}
+
+TEST_F(DialogWindow, RubyTyped) {
+    String Ruby = u"old";
+    bool Acted = false;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = dynamic_cast<TDialogRubi*>(RunningDialog());
+        if (!D) return;
+        Pump(300);
+        // The run starts with the old reading selected: typing replaces it.
+        if (!Xdo({"type", "kanji"}, 100)) return;
+        Grab("ruby_dialog.xwd");
+        Acted = Xdo({"key", "Return"}, 400);
+    });
+    const bool Result = ExecuteDialogRubi(nullptr, u"Noto Serif CJK JP", u"漢字", Ruby);
+    ASSERT_TRUE(Acted);
+    EXPECT_TRUE(Result);
+    EXPECT_EQ(Ruby, u"kanji");
 }
 
 TEST_F(DialogWindow, CtrlF5GivenToACommandByClicks) {
