@@ -3,6 +3,7 @@
 // records of dialogs that only show what they are given.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Vcl_Types.h"
 
@@ -27,3 +28,14 @@ struct RVersion {
     String IconClickMessage;
     String Etc;
 };
+
+// A style made or renamed in the style editing dialog, in the order the user did it: the caller
+// applies each in turn to its style list and documents, so no tab names a style that does not
+// exist. A rename gives a custom style OldName the name NewName; a duplicate makes a new custom
+// style NewName as a copy of the style OldName.
+struct RStyleEditChange {
+    String OldName;
+    String NewName;
+    bool IsDuplicate = false;
+};
+using AStyleEditChange = std::vector<RStyleEditChange>;

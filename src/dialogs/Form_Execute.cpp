@@ -7,9 +7,18 @@
 #include "base/All_FileProcess.h"
 #include "base/All_SystemDialog.h"
 #include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogCharTypeUnity.h"
 #include "dialogs/Form_DialogColor.h"
+#include "dialogs/Form_DialogDateTimeFormat.h"
+#include "dialogs/Form_DialogInfoView.h"
+#include "dialogs/Form_DialogKeikakomi.h"
+#include "dialogs/Form_DialogKeyCustomize.h"
 #include "dialogs/Form_DialogLineProperty.h"
 #include "dialogs/Form_DialogPhrase.h"
+#include "dialogs/Form_DialogReplace.h"
+#include "dialogs/Form_DialogRubi.h"
+#include "dialogs/Form_DialogStyle.h"
+#include "dialogs/Form_DialogToolbarCustomize.h"
 #include "dialogs/Form_DialogValueEdit.h"
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_DialogSupport.h"
@@ -262,13 +271,15 @@ void ShowOutputFileErrorMessage() {
 
 // --- Dialogs of paths, items, options, printing, exports and settings ---------------------------
 
-bool ExecuteDialogDateTimeFormat(TForm* /*Owner*/, const RDialogInfo& DialogInfo, bool /*IsDateOnly*/,
+bool ExecuteDialogDateTimeFormat(TForm* Owner, const RDialogInfo& DialogInfo, bool IsDateOnly,
                                  String& DateTimeFormatText) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogDateTimeFormat", DialogInfo.BigTitle, DialogInfo.Mes, DateTimeFormatText))
         return *Result;
-    return false;
+    TDialogDateTimeFormat& Dialog = DialogInstance<TDialogDateTimeFormat>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogDateTimeFormat(DialogInfo, IsDateOnly, DateTimeFormatText);
 }
 
 bool ExecuteDialogPhrase(TForm* Owner, TStringList& PhraseTexts) {
@@ -279,80 +290,123 @@ bool ExecuteDialogPhrase(TForm* Owner, TStringList& PhraseTexts) {
     return Dialog.ExecuteDialogPhrase(PhraseTexts);
 }
 
-bool ExecuteDialogCharTypeUnity(TForm* /*Owner*/, RCharTypeUnityOption& CharTypeUnityOption) {
+bool ExecuteDialogCharTypeUnity(TForm* Owner, RCharTypeUnityOption& CharTypeUnityOption) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogCharTypeUnity", String(), String(), CharTypeUnityOption))
         return *Result;
-    return false;
+    TDialogCharTypeUnity& Dialog = DialogInstance<TDialogCharTypeUnity>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogCharTypeUnity(CharTypeUnityOption);
 }
 
-bool ExecuteDialogReplace(TForm* /*Owner*/, RReplaceDialogOption& Option) {
+bool ExecuteDialogReplace(TForm* Owner, RReplaceDialogOption& Option) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogReplace", String(), Option.FindText, Option)) return *Result;
-    return false;
+    TDialogReplace& Dialog = DialogInstance<TDialogReplace>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogReplace(Option);
 }
 
-bool ExecuteDialogRubi(TForm* /*Owner*/, const String& /*Fontname*/, const String& AKanjiText, String& ARubiText) {
+bool ExecuteDialogRubi(TForm* Owner, const String& Fontname, const String& AKanjiText, String& ARubiText) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogRubi", String(), AKanjiText, ARubiText)) return *Result;
-    return false;
+    TDialogRubi& Dialog = DialogInstance<TDialogRubi>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogRubi(Fontname, AKanjiText, ARubiText);
 }
 
-bool ExecuteDialogKeikakomi(TForm* /*Owner*/, int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength) {
+bool ExecuteDialogKeikakomi(TForm* Owner, int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength) {
     const TDialogExecutingScope Running;
     if (const auto Result =
             ScriptedBool("ExecuteDialogKeikakomi", String(), String(), IndentHankakuLength, JizumeHankakuLength))
         return *Result;
-    return false;
+    TDialogKeikakomi& Dialog = DialogInstance<TDialogKeikakomi>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogKeikakomi(IndentHankakuLength, JizumeHankakuLength);
 }
 
-void ExecuteDialogDocumentInfoView(TForm* /*Owner*/, const RDocumentInfo& ADocumentInfo) {
-    const TDialogExecutingScope Running;
-    Scripted("ExecuteDialogDocumentInfoView", ADocumentInfo.Title, String());
+// The statistics lines are drawn in a font whose digits line up.
+static RCust StatisticsCust() {
+    RCust C = DialogCust;
+    C.ReflectFontName(u"BIZ UDゴシック");
+    return C;
 }
 
-void ExecuteDialogScenarioInfoView(TForm* /*Owner*/, const RScenarioInfo& /*AScenarioInfo*/) {
+void ExecuteDialogDocumentInfoView(TForm* Owner, const RDocumentInfo& ADocumentInfo) {
     const TDialogExecutingScope Running;
-    Scripted("ExecuteDialogScenarioInfoView", String(), String());
+    if (Scripted("ExecuteDialogDocumentInfoView", ADocumentInfo.Title, String())) return;
+    TDialogDocumentInfoView& Dialog = DialogInstance<TDialogDocumentInfoView>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.SetCust(StatisticsCust());
+    Dialog.ExecuteDialogDocumentInfoView(ADocumentInfo);
 }
 
-bool ExecuteDialogStyleSelect(TForm* /*Owner*/, const TStringList& /*AllStyleNameTexts*/,
-                              const TStringList& /*AllStyleCategoryTexts*/,
-                              const String& /*AllCategoryNameCommaText*/, int32_t& StyleIndex) {
+void ExecuteDialogScenarioInfoView(TForm* Owner, const RScenarioInfo& AScenarioInfo) {
     const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogStyleSelect", u"スタイルの追加",
-                                         u"スタイルタブに追加するスタイルを選択してください。", StyleIndex))
+    if (Scripted("ExecuteDialogScenarioInfoView", String(), String())) return;
+    TDialogScenarioInfoView& Dialog = DialogInstance<TDialogScenarioInfoView>();
+    const TDialogRun Run(Dialog, Owner);
+    Dialog.SetCust(StatisticsCust());
+    Dialog.ExecuteDialogScenarioInfoView(AScenarioInfo);
+}
+
+bool ExecuteDialogStyleSelect(TForm* Owner, const TStringList& AllStyleNameTexts,
+                              const TStringList& AllStyleCategoryTexts, const String& AllCategoryNameCommaText,
+                              int32_t& StyleIndex) {
+    const TDialogExecutingScope Running;
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"スタイルの追加";
+    Info.Mes = u"スタイルタブに追加するスタイルを選択してください。";
+    if (const auto Result = ScriptedBool("ExecuteDialogStyleSelect", Info.BigTitle, Info.Mes, StyleIndex))
         return *Result;
-    return false;
+    TDialogStyleSelect& Dialog = DialogInstance<TDialogStyleSelect>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogStyleSelect(Info, AllStyleNameTexts, AllStyleCategoryTexts, AllCategoryNameCommaText,
+                                           StyleIndex);
 }
 
-bool ExecuteDialogStyleEdit(TForm* /*Owner*/, const TStringList& /*DefaultStyleTexts*/,
-                            const TStringList& /*CustomStyleTexts*/, TStringList& StyleTabTexts) {
+bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, const TStringList& CustomStyleTexts,
+                            TStringList& StyleTabTexts, AStyleEditChange* Changes) {
     const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", u"スタイルの編集",
-                                         u"デフォルトスタイル一覧でチェックしたスタイルがスタイルタブに表示されます。",
-                                         StyleTabTexts))
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"スタイルの編集";
+    Info.Mes = u"デフォルトスタイル一覧でチェックしたスタイルがスタイルタブに表示されます。";
+    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", Info.BigTitle, Info.Mes, StyleTabTexts)) {
+        if (*Result && Changes) Changes->clear();
         return *Result;
-    return false;
+    }
+    TDialogStyleEdit& Dialog = DialogInstance<TDialogStyleEdit>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogStyleEdit(Info, DefaultStyleTexts, CustomStyleTexts, StyleTabTexts, Changes);
 }
 
-bool ExecuteDialogToolbarCustomize(TForm* /*Owner*/, TStringList& ToolbarCommandCaptionTexts,
-                                   TStringList& ToolbarCommandNameTexts,
-                                   const TStringList& /*AllCommandCaptionTexts*/,
-                                   const TStringList& /*AllCommandNameTexts*/,
-                                   const EMethodCustomDrawMenuIcon& /*OnCustomDrawMenuIcon*/) {
+bool ExecuteDialogToolbarCustomize(TForm* Owner, TStringList& ToolbarCommandCaptionTexts,
+                                   TStringList& ToolbarCommandNameTexts, const TStringList& AllCommandCaptionTexts,
+                                   const TStringList& AllCommandNameTexts,
+                                   const EMethodCustomDrawMenuIcon& OnCustomDrawMenuIcon) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogToolbarCustomize", u"ツールバー",
                                          u"ツールバーのボタン機能を編集してください。", ToolbarCommandCaptionTexts,
                                          ToolbarCommandNameTexts))
         return *Result;
-    return false;
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = u"ツールバー";
+    Info.Mes = u"ツールバーのボタン機能を編集してください。";
+    TDialogToolbarCustomize& Dialog = DialogInstance<TDialogToolbarCustomize>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogToolbarCustomize(Info, ToolbarCommandCaptionTexts, ToolbarCommandNameTexts,
+                                                AllCommandCaptionTexts, AllCommandNameTexts, OnCustomDrawMenuIcon);
 }
 
-bool ExecuteDialogKeyCustomize(TForm* /*Owner*/, const ACommandItem& /*CommandItems*/, AKeyData& KeyDatas) {
+bool ExecuteDialogKeyCustomize(TForm* Owner, const ACommandItem& CommandItems, AKeyData& KeyDatas) {
     const TDialogExecutingScope Running;
     if (const auto Result = ScriptedBool("ExecuteDialogKeyCustomize", String(), String(), KeyDatas)) return *Result;
-    return false;
+    TDialogKeyCustomize& Dialog = DialogInstance<TDialogKeyCustomize>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogKeyCustomize(CommandItems, KeyDatas);
 }
 
 bool ExecuteDialogSupport(TForm* Owner, RUserInfo& UserInfo) {

@@ -127,9 +127,11 @@ void ExecuteDialogScenarioInfoView(TForm* Owner, const RScenarioInfo& AScenarioI
 bool ExecuteDialogStyleSelect(TForm* Owner, const TStringList& AllStyleNameTexts,
                               const TStringList& AllStyleCategoryTexts, const String& AllCategoryNameCommaText,
                               int32_t& StyleIndex);
-// On OK StyleTabTexts holds the names the style tab is to show.
+// On OK StyleTabTexts holds the names the style tab is to show and, when given, Changes the
+// styles renamed and duplicated in the dialog, to be applied before the tab list (Cancel writes
+// neither).
 bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, const TStringList& CustomStyleTexts,
-                            TStringList& StyleTabTexts);
+                            TStringList& StyleTabTexts, AStyleEditChange* Changes = nullptr);
 // On OK the two toolbar lists hold the toolbar's new commands.
 bool ExecuteDialogToolbarCustomize(TForm* Owner, TStringList& ToolbarCommandCaptionTexts,
                                    TStringList& ToolbarCommandNameTexts, const TStringList& AllCommandCaptionTexts,
