@@ -66,13 +66,29 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
 }
 
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
+    AInteger Result;
+    CalcCharTopElements(Text, HiddenElements, Result, Option);
+    return Result;
+}
+
+void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AInteger& Result,
+                         const RStrOption& Option) {
     const RText T(Text);
     const bool Advanced = Option.AdvancedUnicodeEnable;
-    AInteger Result;
-    Result.reserve(static_cast<size_t>(T.Len));
-    for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len; B = NextChar(T, B, HiddenElements, Advanced))
-        Result.push_back(B);
-    return Result;
+    Result.resize(static_cast<size_t>(T.Len));
+    size_t Count = 0;
+    for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len;) {
+        Result[Count++] = B;
+        // Most text: an element of its own followed by a shown one that extends nothing, where
+        // the next character begins right after (as NextChar finds).
+        const Char C = T.At(B);
+        if (B < T.Len && !(C >= 0xD800 && C <= 0xDFFF) && C != ZeroWidthJoiner && !HiddenElements.At(B + 1) &&
+            (!Advanced || CannotExtend(T.At(B + 1))))
+            ++B;
+        else
+            B = NextChar(T, B, HiddenElements, Advanced);
+    }
+    Result.resize(Count);
 }
 
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements) {

@@ -141,6 +141,9 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
 // The first element of every visible character that is not hidden, in text order.
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements = {},
                              const RStrOption& Option = ThreadStrOption());
+// The same into Result, whose room is used again (a long paragraph's list is megabytes).
+void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AInteger& Result,
+                         const RStrOption& Option = ThreadStrOption());
 // The first element that is not hidden (1 without a mask, Length + 1 when all are hidden).
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements);
 // The number of elements of the visible character that contains I (0 outside the text).

@@ -1,6 +1,7 @@
 #include "document/Unit_Wrap.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -376,6 +377,58 @@ size_t CommonSuffix(const Char* A, size_t ALen, const Char* B, size_t BLen, size
     return I;
 }
 
+// Hidden masks compared a word at a time (libstdc++ keeps a vector<bool> in whole words from its
+// first bit); elsewhere, and at the ends, flag by flag. Flags past a mask's end are false.
+#if defined(__GLIBCXX__)
+static_assert(sizeof(std::_Bit_type) == sizeof(uint64_t));
+const uint64_t* MaskWords(const ABoolean& M) { return reinterpret_cast<const uint64_t*>(M.begin()._M_p); }
+// The 64 flags from flag P on (P + 63 < the mask's size).
+uint64_t MaskBits(const uint64_t* W, int64_t P) {
+    const int64_t J = P / 64, O = P % 64;
+    return O == 0 ? W[J] : (W[J] >> O) | (W[J + 1] << (64 - O));
+}
+#endif
+
+// The first I in [From, To) where A's flag I differs from B's; To when none.
+int32_t FirstMaskDifference(const ABoolean& A, const ABoolean& B, int32_t From, int32_t To) {
+    const RHiddenElements HA(A), HB(B);
+    int32_t I = std::max(From, 0);
+#if defined(__GLIBCXX__)
+    const int64_t Both = static_cast<int64_t>(std::min(A.size(), B.size()));
+    if (Both > 0) {
+        const uint64_t *WA = MaskWords(A), *WB = MaskWords(B);
+        while (I + 63 < To && I + 63 < Both) {
+            if (const uint64_t X = MaskBits(WA, I) ^ MaskBits(WB, I)) return I + std::countr_zero(X);
+            I += 64;
+        }
+    }
+#endif
+    for (; I < To; ++I)
+        if (HA.At(I) != HB.At(I)) return I;
+    return To;
+}
+
+// The last I in (Low, High] where New's flag I differs from Old's flag I - Delta; Low when none.
+int32_t LastMaskDifference(const ABoolean& Old, const ABoolean& New, int32_t Delta, int32_t Low, int32_t High) {
+    const RHiddenElements HO(Old), HN(New);
+    int32_t I = High;
+#if defined(__GLIBCXX__)
+    const int64_t NewSize = static_cast<int64_t>(New.size()), OldSize = static_cast<int64_t>(Old.size());
+    if (NewSize > 0 && OldSize > 0) {
+        const uint64_t *WO = MaskWords(Old), *WN = MaskWords(New);
+        // Flags I - 63 .. I of both, while they lie inside both masks.
+        while (I - 63 > Low && I - 63 - Delta >= 1 && I < NewSize && I - Delta < OldSize) {
+            if (const uint64_t X = MaskBits(WN, I - 63) ^ MaskBits(WO, I - 63 - Delta))
+                return I - 63 + (63 - std::countl_zero(X));
+            I -= 64;
+        }
+    }
+#endif
+    for (; I > Low && I - Delta >= 1; --I)
+        if (HO.At(I - Delta) != HN.At(I)) return I;
+    return Low;
+}
+
 // Element I and the one before it are simple: a character ends before I whatever came earlier.
 bool SimpleBoundary(const String& S, int32_t I) {
     return I >= 2 && I <= Length(S) && IsSimpleElement(S[static_cast<size_t>(I - 2)]) &&
@@ -414,17 +467,8 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
         // The changed stretch of the new text: [First, Last] (Last < First for a deletion).
         int32_t First = static_cast<int32_t>(Pre) + 1;
         int32_t Last = Len - static_cast<int32_t>(Suf);
-        const RHiddenElements OldHidden(R->Hidden);
-        for (int32_t I = 1; I < First; ++I)
-            if (OldHidden.At(I) != P.Hidden.At(I)) {
-                First = I;
-                break;
-            }
-        for (int32_t I = Len; I > Last && I - Delta >= 1; --I)
-            if (OldHidden.At(I - Delta) != P.Hidden.At(I)) {
-                Last = I;
-                break;
-            }
+        First = std::max(1, FirstMaskDifference(R->Hidden, P.HiddenMask, 1, First));
+        Last = LastMaskDifference(R->Hidden, P.HiddenMask, Delta, Last, Len);
         std::vector<RVlMarkupInfo> Runs(P.Runs.begin(), P.Runs.end());
         std::vector<RAozoraMarkupInfo> Notes(P.Notes.begin(), P.Notes.end());
         WidenByMarkup(R->Runs, Runs, Delta, First, Last);
