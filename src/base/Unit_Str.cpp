@@ -65,6 +65,40 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
     return CharTop(RText(Text), I, HiddenElements, Option.AdvancedUnicodeEnable);
 }
 
+namespace {
+
+// An element that is a character of its own and extends no character before it: no surrogate,
+// joiner, selector or combining mark.
+inline bool IsSimpleUnit(Char C) {
+    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
+           C > 0xFE0F;
+}
+
+// No flag of Mask in [From, To] is set (flags past its end count as not set).
+bool NoneHidden(const ABoolean& Mask, int32_t From, int32_t To) {
+    const int64_t Size = static_cast<int64_t>(Mask.size());
+    if (From >= Size) return true;
+#if defined(__GLIBCXX__)
+    // libstdc++ keeps the flags in whole words from the first.
+    const auto* Words = Mask.begin()._M_p;
+    constexpr int64_t Bits = sizeof(*Words) * 8;
+    const int64_t Last = std::min<int64_t>(To, Size - 1);
+    for (int64_t W = From / Bits; W <= Last / Bits; ++W) {
+        auto Word = Words[W];
+        if (W == From / Bits) Word &= ~decltype(Word){0} << (From % Bits);
+        if (W == Last / Bits && Last % Bits != Bits - 1) Word &= (decltype(Word){1} << (Last % Bits + 1)) - 1;
+        if (Word != 0) return false;
+    }
+    return true;
+#else
+    for (int64_t I = From; I <= To && I < Size; ++I)
+        if (Mask[static_cast<size_t>(I)]) return false;
+    return true;
+#endif
+}
+
+}  // namespace
+
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
     AInteger Result;
     CalcCharTopElements(Text, HiddenElements, Result, Option);
@@ -77,7 +111,21 @@ void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AIn
     const bool Advanced = Option.AdvancedUnicodeEnable;
     Result.resize(static_cast<size_t>(T.Len));
     size_t Count = 0;
+    const ABoolean* Mask = HiddenElements.Mask();
+    const int64_t MaskSize = Mask != nullptr ? static_cast<int64_t>(Mask->size()) : 0;
     for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len;) {
+        // 64 simple elements in a row, none of them hidden (nor the one after): 64 characters of
+        // one element each (the quick step below, 64 times).
+        if (B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
+            bool Simple = true;
+            for (int32_t I = B; I <= B + 64; ++I) Simple &= IsSimpleUnit(T.At(I));
+            if (Simple) {
+                for (int32_t I = 0; I < 64; ++I) Result[Count + static_cast<size_t>(I)] = B + I;
+                Count += 64;
+                B += 64;
+                continue;
+            }
+        }
         Result[Count++] = B;
         // Most text: an element of its own followed by a shown one that extends nothing, where
         // the next character begins right after (as NextChar finds).

@@ -98,6 +98,8 @@ public:
     bool IsEmpty() const { return FSize == 0; }
     // True when element I is flagged as hidden.
     bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < FSize && (*FMask)[I]; }
+    // The mask viewed (nullptr when none).
+    const ABoolean* Mask() const { return FMask; }
 
 private:
     const ABoolean* FMask = nullptr;
