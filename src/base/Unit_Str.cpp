@@ -67,13 +67,6 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
 
 namespace {
 
-// An element that is a character of its own and extends no character before it: no surrogate,
-// joiner, selector or combining mark.
-inline bool IsSimpleUnit(Char C) {
-    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
-           C > 0xFE0F;
-}
-
 // No flag of Mask in [From, To] is set (flags past its end count as not set).
 bool NoneHidden(const ABoolean& Mask, int32_t From, int32_t To) {
     const int64_t Size = static_cast<int64_t>(Mask.size());
@@ -118,7 +111,7 @@ void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AIn
         // one element each (the quick step below, 64 times).
         if (B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
             bool Simple = true;
-            for (int32_t I = B; I <= B + 64; ++I) Simple &= IsSimpleUnit(T.At(I));
+            for (int32_t I = B; I <= B + 64; ++I) Simple &= IsSimpleElement(T.At(I));
             if (Simple) {
                 for (int32_t I = 0; I < 64; ++I) Result[Count + static_cast<size_t>(I)] = B + I;
                 Count += 64;

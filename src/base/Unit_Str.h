@@ -110,6 +110,13 @@ private:
 // Element tests: (Text, I) with a 1-based element index; false or 0 outside 1..Length.
 // ---------------------------------------------------------------------------------------------
 
+// An element that is neither half of a surrogate pair nor anything that can join, select or
+// combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
+// two such elements a character ends whatever the stepping rules are.
+inline bool IsSimpleElement(Char C) {
+    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
+           C > 0xFE0F;
+}
 bool IsHighSurrogateAt(const String& Text, int32_t I);
 bool IsLowSurrogateAt(const String& Text, int32_t I);
 // The code point at I; a low surrogate gives the code point of its pair. A lone surrogate gives 0.

@@ -108,14 +108,6 @@ void ReadWindowHeading(TWrap::RParagraph& P) {
     }
 }
 
-// An element that is neither half of a surrogate pair nor anything that can join, select or
-// combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
-// two such elements a character ends whatever the stepping rules are.
-inline bool IsSimpleElement(Char C) {
-    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
-           C > 0xFE0F;
-}
-
 // GetNextCharElement (S, Idx, Hidden) for 1 <= Idx <= Len, without the call when a simple element
 // is followed by a simple element that is shown (or by the end).
 inline int32_t NextCharQuick(const String& S, int32_t Len, int32_t Idx, RHiddenElements Hidden) {
