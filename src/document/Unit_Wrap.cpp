@@ -68,7 +68,12 @@ struct TWrap::RParagraph {
 
     RParagraph(const String& AS, const ABoolean& AHidden)
         : S(AS), HiddenMask(AHidden), Hidden(AHidden), Len(Length(AS)) {}
-    int32_t PlainRun(int32_t I) const;
+    int32_t PlainRun(int32_t I) const {
+        if (I < PlainRunFrom || I > PlainRunTo) [[unlikely]]
+            FillPlainRunFrom(I);
+        return (*PlainRunBuffer)[static_cast<size_t>(I)];
+    }
+    [[gnu::noinline]] void FillPlainRunFrom(int32_t I) const;
 };
 
 namespace {
@@ -176,15 +181,12 @@ int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Val
 
 }  // namespace
 
-int32_t TWrap::RParagraph::PlainRun(int32_t I) const {
-    if (I < PlainRunFrom || I > PlainRunTo) {
-        constexpr int32_t Piece = 4096;
-        PlainRunFrom = I;
-        PlainRunTo = static_cast<int32_t>(std::min<int64_t>(Len, static_cast<int64_t>(I) + Piece - 1));
-        FillPlainRun(S, Hidden, PlainRunKutotenKagikakko, PlainRunRowChars, PlainRunFrom, PlainRunTo, PlainRunCap,
-                     *PlainRunBuffer);
-    }
-    return (*PlainRunBuffer)[static_cast<size_t>(I)];
+void TWrap::RParagraph::FillPlainRunFrom(int32_t I) const {
+    constexpr int32_t Piece = 4096;
+    PlainRunFrom = I;
+    PlainRunTo = static_cast<int32_t>(std::min<int64_t>(Len, static_cast<int64_t>(I) + Piece - 1));
+    FillPlainRun(S, Hidden, PlainRunKutotenKagikakko, PlainRunRowChars, PlainRunFrom, PlainRunTo, PlainRunCap,
+                 *PlainRunBuffer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,8 +244,10 @@ struct TWrap::RBreakKey {
     int32_t FontScaleInParagraph = 0, StartNoteNumber = 0;
     int32_t HeadingEnd = 0, HeadingColumns = 0, HeadingFontScale = 0, NamePad = 0, SerifuNameLength = 0;
     const TWrapMeasure* Measure = nullptr;
-    // The thread's string settings that stepping and the half-width tests read.
-    RStrOption Str;
+    // The thread's string settings that stepping and the half-width tests read (its run
+    // characters are kept with the paragraph: the key is made for every paragraph broken).
+    bool AdvancedUnicodeEnable = true;
+    int32_t StrTabLength = 0;
 
     bool operator==(const RBreakKey& Other) const {
         return Proportional == Other.Proportional && Jizume == Other.Jizume && Measured == Other.Measured &&
@@ -253,14 +257,14 @@ struct TWrap::RBreakKey {
                HeadingEnd == Other.HeadingEnd && HeadingColumns == Other.HeadingColumns &&
                HeadingFontScale == Other.HeadingFontScale && NamePad == Other.NamePad &&
                SerifuNameLength == Other.SerifuNameLength && Measure == Other.Measure &&
-               Str.AdvancedUnicodeEnable == Other.Str.AdvancedUnicodeEnable && Str.TabLength == Other.Str.TabLength &&
-               Str.VerticalRowChar == Other.Str.VerticalRowChar;
+               AdvancedUnicodeEnable == Other.AdvancedUnicodeEnable && StrTabLength == Other.StrTabLength;
     }
 };
 
 struct TWrap::RResume {
     RBreakKey Key;
     RWrapOption Option;
+    String VerticalRowChar;
     String Text;
     ABoolean Hidden;
     std::vector<RVlMarkupInfo> Runs;
@@ -434,9 +438,6 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
     const RWrapOption& O = WrapOption;
     const String& S = P.S;
     const int32_t Len = P.Len;
-    RBreakKey Key = AKey;
-    Key.Measure = Measure;
-    Key.Str = ThreadStrOption();
     // Only what the paragraph's own text holds decides a break: not so when note marks are
     // numbered in the line (the numbers count every note before) or the rules look far.
     const bool Resumable = Len >= ResumeMinLength && !(O.NoteEnable && O.NotemarkPosition == npnBottomInLine) &&
@@ -450,7 +451,13 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
     size_t OldLine = 0;
     RResume* R = FResume.Value.get();
     FLastResumedLine = 0;
-    if (Resumable && R != nullptr && R->Key == Key && R->Option == O && R->Tails.size() >= 3) {
+    const RStrOption& Str = ThreadStrOption();
+    RBreakKey Key = AKey;
+    Key.Measure = Measure;
+    Key.AdvancedUnicodeEnable = Str.AdvancedUnicodeEnable;
+    Key.StrTabLength = Str.TabLength;
+    if (Resumable && R != nullptr && R->Key == Key && R->Tails.size() >= 3 && R->VerticalRowChar == Str.VerticalRowChar &&
+        R->Option == O) {
         const int32_t OldLen = Length(R->Text);
         const size_t Common = std::min<size_t>(static_cast<size_t>(OldLen), static_cast<size_t>(Len));
         const size_t Pre = CommonPrefix(R->Text.data(), S.data(), Common);
@@ -512,8 +519,9 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
     if (Resumable) {
         if (!FResume.Value) FResume.Value = std::make_unique<RResume>();
         RResume& Kept = *FResume.Value;
-        Kept.Key = std::move(Key);
+        Kept.Key = Key;
         Kept.Option = O;
+        Kept.VerticalRowChar = Str.VerticalRowChar;
         Kept.Text = S;
         Kept.Hidden = P.HiddenMask;
         Kept.Runs.assign(P.Runs.begin(), P.Runs.end());
