@@ -25,6 +25,7 @@ struct RLineProperty {
     TDrawingSideOfText DrawingSideOfText = stBack;
 
     void Init() { *this = RLineProperty(); }
+    bool operator==(const RLineProperty&) const = default;
     void Assign(const RLineProperty& LineProperty) { *this = LineProperty; }
     bool Equal(const RLineProperty& LineProperty) const;
     int32_t GetLineWidth(int32_t FontHeight) const;

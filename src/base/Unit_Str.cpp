@@ -65,14 +65,71 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
     return CharTop(RText(Text), I, HiddenElements, Option.AdvancedUnicodeEnable);
 }
 
+namespace {
+
+// No flag of Mask in [From, To] is set (flags past its end count as not set).
+bool NoneHidden(const ABoolean& Mask, int32_t From, int32_t To) {
+    const int64_t Size = static_cast<int64_t>(Mask.size());
+    if (From >= Size) return true;
+#if defined(__GLIBCXX__)
+    // libstdc++ keeps the flags in whole words from the first.
+    const auto* Words = Mask.begin()._M_p;
+    constexpr int64_t Bits = sizeof(*Words) * 8;
+    const int64_t Last = std::min<int64_t>(To, Size - 1);
+    for (int64_t W = From / Bits; W <= Last / Bits; ++W) {
+        auto Word = Words[W];
+        if (W == From / Bits) Word &= ~decltype(Word){0} << (From % Bits);
+        if (W == Last / Bits && Last % Bits != Bits - 1) Word &= (decltype(Word){1} << (Last % Bits + 1)) - 1;
+        if (Word != 0) return false;
+    }
+    return true;
+#else
+    for (int64_t I = From; I <= To && I < Size; ++I)
+        if (Mask[static_cast<size_t>(I)]) return false;
+    return true;
+#endif
+}
+
+}  // namespace
+
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
+    AInteger Result;
+    CalcCharTopElements(Text, HiddenElements, Result, Option);
+    return Result;
+}
+
+void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AInteger& Result,
+                         const RStrOption& Option) {
     const RText T(Text);
     const bool Advanced = Option.AdvancedUnicodeEnable;
-    AInteger Result;
-    Result.reserve(static_cast<size_t>(T.Len));
-    for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len; B = NextChar(T, B, HiddenElements, Advanced))
-        Result.push_back(B);
-    return Result;
+    Result.resize(static_cast<size_t>(T.Len));
+    size_t Count = 0;
+    const ABoolean* Mask = HiddenElements.Mask();
+    const int64_t MaskSize = Mask != nullptr ? static_cast<int64_t>(Mask->size()) : 0;
+    for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len;) {
+        // 64 simple elements in a row, none of them hidden (nor the one after): 64 characters of
+        // one element each (the quick step below, 64 times).
+        if (B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
+            bool Simple = true;
+            for (int32_t I = B; I <= B + 64; ++I) Simple &= IsSimpleElement(T.At(I));
+            if (Simple) {
+                for (int32_t I = 0; I < 64; ++I) Result[Count + static_cast<size_t>(I)] = B + I;
+                Count += 64;
+                B += 64;
+                continue;
+            }
+        }
+        Result[Count++] = B;
+        // Most text: an element of its own followed by a shown one that extends nothing, where
+        // the next character begins right after (as NextChar finds).
+        const Char C = T.At(B);
+        if (B < T.Len && !(C >= 0xD800 && C <= 0xDFFF) && C != ZeroWidthJoiner && !HiddenElements.At(B + 1) &&
+            (!Advanced || CannotExtend(T.At(B + 1))))
+            ++B;
+        else
+            B = NextChar(T, B, HiddenElements, Advanced);
+    }
+    Result.resize(Count);
 }
 
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements) {

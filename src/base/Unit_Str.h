@@ -98,6 +98,8 @@ public:
     bool IsEmpty() const { return FSize == 0; }
     // True when element I is flagged as hidden.
     bool At(int32_t I) const { return static_cast<size_t>(static_cast<uint32_t>(I)) < FSize && (*FMask)[I]; }
+    // The mask viewed (nullptr when none).
+    const ABoolean* Mask() const { return FMask; }
 
 private:
     const ABoolean* FMask = nullptr;
@@ -108,6 +110,13 @@ private:
 // Element tests: (Text, I) with a 1-based element index; false or 0 outside 1..Length.
 // ---------------------------------------------------------------------------------------------
 
+// An element that is neither half of a surrogate pair nor anything that can join, select or
+// combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
+// two such elements a character ends whatever the stepping rules are.
+inline bool IsSimpleElement(Char C) {
+    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
+           C > 0xFE0F;
+}
 bool IsHighSurrogateAt(const String& Text, int32_t I);
 bool IsLowSurrogateAt(const String& Text, int32_t I);
 // The code point at I; a low surrogate gives the code point of its pair. A lone surrogate gives 0.
@@ -141,6 +150,9 @@ int32_t GetCharTopElement(const String& Text, int32_t I, RHiddenElements HiddenE
 // The first element of every visible character that is not hidden, in text order.
 AInteger CalcCharTopElements(const String& Text, RHiddenElements HiddenElements = {},
                              const RStrOption& Option = ThreadStrOption());
+// The same into Result, whose room is used again (a long paragraph's list is megabytes).
+void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AInteger& Result,
+                         const RStrOption& Option = ThreadStrOption());
 // The first element that is not hidden (1 without a mask, Length + 1 when all are hidden).
 int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements);
 // The number of elements of the visible character that contains I (0 outside the text).

@@ -186,6 +186,7 @@ struct RMarkupStatus {
     bool NovelMarkupEnable = false;
     TNovelKind NovelKind = nlkNarou;  // the web-novel site whose notation is read
 
+    bool operator==(const RMarkupStatus&) const = default;
     void Init();
     void Reflect(bool AVlMarkupEnable, bool AAozoraMarkupEnable, bool ANovelMarkupEnable, TNovelKind ANovelKind);
     bool RubiEnable() const;

@@ -318,6 +318,7 @@ struct RFontSizeRatios {
     float SmallScale5FontSizeRatio = 0;
 
     void Init() { *this = RFontSizeRatios{}; }
+    bool operator==(const RFontSizeRatios&) const = default;
     // Scale 1..5 and -1..-5 give their ratio; 0 and anything else give 1.0.
     float GetFontSizeRatio(int32_t FontScale) const;
     // List index 0..10 to font scale 5..-5; any other index gives 0.

@@ -48,6 +48,7 @@ struct RAozoraMarkupInfo {
     int16_t FontScale = 0;  // heading and size notes; negative = smaller
 
     void Init() { *this = RAozoraMarkupInfo{}; }
+    bool operator==(const RAozoraMarkupInfo&) const = default;
     // Meaningful for akGomaBoten … akBatuBoten; the view takes 9 more off for the left kinds.
     TBotenKind BotenKind() const { return static_cast<TBotenKind>(Kind - 1); }
     int32_t TargetElementLength() const { return TargetEndElement - TargetStartElement + 1; }

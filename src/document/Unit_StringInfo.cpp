@@ -192,6 +192,7 @@ void TStringInfoList::Clear() {
     FKaiPages.clear();
     FMaxStringLength = FMaxStringCountOfChapter = 0;
     FChapterCounts.clear();
+    FSpareCharTops = AInteger();
 }
 
 void TStringInfoList::ResetEntries(int32_t Count) {
@@ -202,6 +203,7 @@ void TStringInfoList::ResetEntries(int32_t Count) {
 void TStringInfoList::SpliceEntries(int32_t EditStart, int32_t DelEnd, int32_t InputEnd) {
     FCarriesValid = false;
     if (EditStart < 0 || DelEnd < EditStart || InputEnd < EditStart || DelEnd >= Count()) return;
+    KeepSpareCharTops(EditStart, DelEnd);
     FItems.erase(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1);
     FItems.insert(FItems.begin() + EditStart, static_cast<size_t>(InputEnd - EditStart + 1), RStringInfo());
 }
@@ -587,6 +589,7 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     for (int32_t I = EditStart; I <= DelEnd; ++I)
         if (FCarries[static_cast<size_t>(I)].Length == OldMaxLength) ++RemovedMax;
     const RStringPassCarry OldAtDelEnd = FCarries[static_cast<size_t>(DelEnd)];
+    KeepSpareCharTops(EditStart, DelEnd);
     if (Delta == 0) {
         std::fill(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1, RStringInfo());
     } else {
@@ -752,8 +755,18 @@ const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32
                                                  const ABoolean& HiddenElements, AInteger& Storage) {
     UseCash = UseCash && InRange(StringNo);
     AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
-    if (!UseCash || Target.empty()) Target = CalcCharTopElements(StringText, RHiddenElements(HiddenElements));
+    if (!UseCash || Target.empty()) {
+        if (UseCash && Target.capacity() < FSpareCharTops.capacity()) Target.swap(FSpareCharTops);
+        CalcCharTopElements(StringText, RHiddenElements(HiddenElements), Target);
+    }
     return Target;
+}
+
+void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
+    for (int32_t I = std::max(From, 0); I <= To && I < Count(); ++I) {
+        AInteger& Tops = FItems[static_cast<size_t>(I)].CharTopElementsCash;
+        if (Tops.capacity() > FSpareCharTops.capacity()) Tops.swap(FSpareCharTops);
+    }
 }
 
 void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements) {

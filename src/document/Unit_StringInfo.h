@@ -264,4 +264,8 @@ private:
     int32_t FLastAnalyzedStart = 0;
     int32_t FLastAnalyzedEnd = -1;
     bool FCarriesValid = false;  // the carries belong to the present table
+    // The room of the largest character-start list of entries made again, used for the next
+    // list made: a keystroke in a long paragraph does not take megabytes of fresh memory.
+    AInteger FSpareCharTops;
+    void KeepSpareCharTops(int32_t From, int32_t To);
 };

@@ -81,6 +81,7 @@ struct RVlMarkupInfo {
     String NoteComment;           // "nt"
 
     void Init() { *this = RVlMarkupInfo(); }
+    bool operator==(const RVlMarkupInfo&) const = default;
     // Both runs give the same code list.
     bool Equal(const RVlMarkupInfo& VlMarkup) const;
     // Whether this run carries what VlMarkup sets. With WithOption the values must be equal too;

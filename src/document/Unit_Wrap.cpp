@@ -1,6 +1,7 @@
 #include "document/Unit_Wrap.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -39,6 +40,7 @@ RSmallCharInfoForCharSize GetVerticalRowInfo(const String& S, int32_t ElementInd
 
 struct TWrap::RParagraph {
     const String& S;
+    const ABoolean& HiddenMask;
     RHiddenElements Hidden;
     int32_t Len = 0;
     AVlMarkupInfo Runs;
@@ -54,12 +56,24 @@ struct TWrap::RParagraph {
     int32_t StartNoteNumber = 0;
     // The speaker name's length when names are spaced out in pixels; 0 when S is no dialogue.
     int32_t SerifuNameLength = 0;
-    // Breaking in columns, when no element is sized by markup: PlainRun[I] is the number of
+    // Breaking in columns, when no element is sized by markup: PlainRun(I) is the number of
     // elements from I on that are each a shown full-width character of one element, two
-    // columns wide (none elsewhere). Empty when not made.
-    const AInteger* PlainRun = nullptr;
+    // columns wide, or at least PlainRunCap of them. Filled piece by piece as the lines reach
+    // it (a paragraph broken from the middle fills only what it reads). Null when not used.
+    AInteger* PlainRunBuffer = nullptr;
+    int32_t PlainRunCap = 0;
+    bool PlainRunKutotenKagikakko = false;
+    std::u16string_view PlainRunRowChars;
+    mutable int32_t PlainRunFrom = 1, PlainRunTo = 0;  // the piece filled
 
-    RParagraph(const String& AS, const ABoolean& AHidden) : S(AS), Hidden(AHidden), Len(Length(AS)) {}
+    RParagraph(const String& AS, const ABoolean& AHidden)
+        : S(AS), HiddenMask(AHidden), Hidden(AHidden), Len(Length(AS)) {}
+    int32_t PlainRun(int32_t I) const {
+        if (I < PlainRunFrom || I > PlainRunTo) [[unlikely]]
+            FillPlainRunFrom(I);
+        return (*PlainRunBuffer)[static_cast<size_t>(I)];
+    }
+    [[gnu::noinline]] void FillPlainRunFrom(int32_t I) const;
 };
 
 namespace {
@@ -99,14 +113,6 @@ void ReadWindowHeading(TWrap::RParagraph& P) {
     }
 }
 
-// An element that is neither half of a surrogate pair nor anything that can join, select or
-// combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
-// two such elements a character ends whatever the stepping rules are.
-inline bool IsSimpleElement(Char C) {
-    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
-           C > 0xFE0F;
-}
-
 // GetNextCharElement (S, Idx, Hidden) for 1 <= Idx <= Len, without the call when a simple element
 // is followed by a simple element that is shown (or by the end).
 inline int32_t NextCharQuick(const String& S, int32_t Len, int32_t Idx, RHiddenElements Hidden) {
@@ -129,25 +135,29 @@ inline bool IsHankakuQuick(const String& S, int32_t Len, int32_t Idx) {
     return IsHankakuCharAt(S, Idx);
 }
 
-// Fills Run (elements 1..Len, and 0 at Len + 1) for breaking in columns without markup sizes:
-// the length of the run from each element of shown elements that are each a whole character two
-// columns wide: full-width, followed by a shown simple element or the end, and no tab. With
-// KutotenKagikakko the punctuation that may pair up narrower is left out, and so are the
-// characters of RowChars (full-width characters that may form automatic vertical-in-horizontal
-// runs).
+// Fills Run[From..To] for breaking in columns without markup sizes: the length of the run from
+// each element of shown elements that are each a whole character two columns wide: full-width,
+// followed by a shown simple element or the end, and no tab. With KutotenKagikakko the
+// punctuation that may pair up narrower is left out, and so are the characters of RowChars
+// (full-width characters that may form automatic vertical-in-horizontal runs). The pass runs
+// back from Cap elements past To, so a run longer than Cap may be given as any length of at
+// least Cap: the breaker never takes more than a line's width of a run at once.
 void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko, std::u16string_view RowChars,
-                  AInteger& Run) {
+                  int32_t From, int32_t To, int32_t Cap, AInteger& Run) {
     const int32_t Len = Length(S);
-    Run.assign(static_cast<size_t>(Len) + 2, 0);
-    bool NextSimple = true;  // the element after I is the end, or simple and shown
-    for (int32_t I = Len; I >= 1; --I) {
+    const int32_t Last = static_cast<int32_t>(std::min<int64_t>(Len, static_cast<int64_t>(To) + Cap));
+    // The element after Last is the end, or simple and shown.
+    bool NextSimple = Last == Len || (!Hidden.At(Last + 1) && IsSimpleElement(S[static_cast<size_t>(Last)]));
+    int32_t Next = 0;
+    for (int32_t I = Last; I >= From; --I) {
         const Char C = S[static_cast<size_t>(I - 1)];
         const bool Shown = !Hidden.At(I);
         const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && C != 0x3099 &&
                                C != 0x309A &&
                                !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）')) &&
                                (RowChars.empty() || RowChars.find(C) == std::u16string_view::npos);
-        if (Shown && FullWidth && NextSimple) Run[static_cast<size_t>(I)] = Run[static_cast<size_t>(I) + 1] + 1;
+        Next = Shown && FullWidth && NextSimple ? Next + 1 : 0;
+        Run[static_cast<size_t>(I)] = Next;
         NextSimple = Shown && IsSimpleElement(C);
     }
 }
@@ -171,6 +181,14 @@ int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Val
 
 }  // namespace
 
+void TWrap::RParagraph::FillPlainRunFrom(int32_t I) const {
+    constexpr int32_t Piece = 4096;
+    PlainRunFrom = I;
+    PlainRunTo = static_cast<int32_t>(std::min<int64_t>(Len, static_cast<int64_t>(I) + Piece - 1));
+    FillPlainRun(S, Hidden, PlainRunKutotenKagikakko, PlainRunRowChars, PlainRunFrom, PlainRunTo, PlainRunCap,
+                 *PlainRunBuffer);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Dispatch
 // ---------------------------------------------------------------------------------------------
@@ -182,6 +200,7 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
                                 int32_t StartNoteNumber, const ABoolean& HiddenElements) {
     const RWrapOption& O = WrapOption;
     const int32_t Len = Length(S);
+    FLastResumedLine = 0;
     if (O.WrapKind == wrNone) {
         // The widest line decides the pane's scroll width; only a paragraph longer than every
         // one measured so far can be wider, so shorter ones are not measured.
@@ -213,6 +232,312 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
 }
 
 // ---------------------------------------------------------------------------------------------
+// Breaking again after an edit
+// ---------------------------------------------------------------------------------------------
+
+struct TWrap::RBreakKey {
+    bool Proportional = false;
+    bool Jizume = false;
+    bool Measured = false;
+    bool PlainRuns = false;
+    int32_t Width = 0, TopIndent = 0, SecondIndent = 0, Indent = 0;
+    int32_t FontScaleInParagraph = 0, StartNoteNumber = 0;
+    int32_t HeadingEnd = 0, HeadingColumns = 0, HeadingFontScale = 0, NamePad = 0, SerifuNameLength = 0;
+    const TWrapMeasure* Measure = nullptr;
+    // The thread's string settings that stepping and the half-width tests read (its run
+    // characters are kept with the paragraph: the key is made for every paragraph broken).
+    bool AdvancedUnicodeEnable = true;
+    int32_t StrTabLength = 0;
+
+    bool operator==(const RBreakKey& Other) const {
+        return Proportional == Other.Proportional && Jizume == Other.Jizume && Measured == Other.Measured &&
+               PlainRuns == Other.PlainRuns && Width == Other.Width && TopIndent == Other.TopIndent &&
+               SecondIndent == Other.SecondIndent && Indent == Other.Indent &&
+               FontScaleInParagraph == Other.FontScaleInParagraph && StartNoteNumber == Other.StartNoteNumber &&
+               HeadingEnd == Other.HeadingEnd && HeadingColumns == Other.HeadingColumns &&
+               HeadingFontScale == Other.HeadingFontScale && NamePad == Other.NamePad &&
+               SerifuNameLength == Other.SerifuNameLength && Measure == Other.Measure &&
+               AdvancedUnicodeEnable == Other.AdvancedUnicodeEnable && StrTabLength == Other.StrTabLength;
+    }
+};
+
+struct TWrap::RResume {
+    RBreakKey Key;
+    RWrapOption Option;
+    String VerticalRowChar;
+    String Text;
+    ABoolean Hidden;
+    std::vector<RVlMarkupInfo> Runs;
+    std::vector<RAozoraMarkupInfo> Notes;
+    AAozoraMarkupInfo NoteTexts;  // holds the texts the notes view
+    AInteger Tails;
+};
+
+TWrap::RResumeSlot::RResumeSlot() = default;
+TWrap::RResumeSlot::RResumeSlot(const RResumeSlot&) {}
+TWrap::RResumeSlot& TWrap::RResumeSlot::operator=(const RResumeSlot& Other) {
+    if (this != &Other) Value.reset();
+    return *this;
+}
+TWrap::RResumeSlot::~RResumeSlot() = default;
+
+namespace {
+
+// Paragraphs shorter than this are broken whole and not kept.
+constexpr int32_t ResumeMinLength = 4096;
+// Elements left between an edit and the lines reused on either side: more than any rule looks
+// past a line's end (hanging characters, the next character's run, a digit run of automatic
+// vertical-in-horizontal setting) or back before its start.
+constexpr int32_t ResumeMargin = 256;
+
+// The elements a markup record reaches: its first and last (0 when it names none).
+std::pair<int32_t, int32_t> Reach(const RAozoraMarkupInfo& I) {
+    return {std::min(I.TargetStartElement, I.TargetEndElement), std::max(I.TargetStartElement, I.TargetEndElement)};
+}
+std::pair<int32_t, int32_t> Reach(const RVlMarkupInfo& I) {
+    int32_t Low = INT32_MAX, High = 0;
+    for (const int32_t E : {I.MarkupHeaderStartElement, I.MarkupHeaderEndElement, I.MarkupFooterStartElement,
+                            I.MarkupFooterEndElement, I.TargetStartElement, I.TargetEndElement, I.OptionStartElement,
+                            I.OptionEndElement})
+        if (E > 0) {
+            Low = std::min(Low, E);
+            High = std::max(High, E);
+        }
+    return Low == INT32_MAX ? std::pair<int32_t, int32_t>{0, 0} : std::pair<int32_t, int32_t>{Low, High};
+}
+// The record moved by Delta elements.
+RAozoraMarkupInfo Shifted(RAozoraMarkupInfo I, int32_t Delta) {
+    I.TargetStartElement += Delta;
+    I.TargetEndElement += Delta;
+    return I;
+}
+RVlMarkupInfo Shifted(RVlMarkupInfo I, int32_t Delta) {
+    for (int32_t* E : {&I.MarkupHeaderStartElement, &I.MarkupHeaderEndElement, &I.MarkupFooterStartElement,
+                       &I.MarkupFooterEndElement, &I.TargetStartElement, &I.TargetEndElement, &I.OptionStartElement,
+                       &I.OptionEndElement})
+        if (*E > 0) *E += Delta;
+    return I;
+}
+
+// Narrows the changed stretch [First, Last] of the new text (Delta: new length - old length) to
+// take in every markup record that is not the same on both sides of it: the records reaching
+// before First must be equal, in order, and those reaching past Last equal once moved by Delta.
+template <typename T>
+void WidenByMarkup(const std::vector<T>& Old, const std::vector<T>& New, int32_t Delta, int32_t& First,
+                   int32_t& Last) {
+    for (bool Again = true; Again;) {
+        Again = false;
+        std::vector<const T*> A, B;
+        for (const T& I : Old)
+            if (Reach(I).first < First) A.push_back(&I);
+        for (const T& I : New)
+            if (Reach(I).first < First) B.push_back(&I);
+        size_t M = 0;
+        while (M < A.size() && M < B.size() && *A[M] == *B[M]) ++M;
+        for (size_t K = M; K < A.size(); ++K) First = std::min(First, Reach(*A[K]).first);
+        for (size_t K = M; K < B.size(); ++K) First = std::min(First, Reach(*B[K]).first);
+        if (M < A.size() || M < B.size()) Again = true;
+        if (First <= 1) return;
+    }
+    for (bool Again = true; Again;) {
+        Again = false;
+        std::vector<const T*> A, B;
+        for (const T& I : Old)
+            if (Reach(I).second + Delta > Last) A.push_back(&I);
+        for (const T& I : New)
+            if (Reach(I).second > Last) B.push_back(&I);
+        size_t M = 0;
+        while (M < A.size() && M < B.size() && Shifted(*A[A.size() - 1 - M], Delta) == *B[B.size() - 1 - M]) ++M;
+        for (size_t K = M; K < A.size(); ++K) Last = std::max(Last, Reach(*A[A.size() - 1 - K]).second + Delta);
+        for (size_t K = M; K < B.size(); ++K) Last = std::max(Last, Reach(*B[B.size() - 1 - K]).second);
+        if (M < A.size() || M < B.size()) Again = true;
+    }
+}
+
+// The number of leading elements A and B share.
+size_t CommonPrefix(const Char* A, const Char* B, size_t Count) {
+    constexpr size_t Block = 2048;
+    size_t I = 0;
+    while (I + Block <= Count && std::memcmp(A + I, B + I, Block * sizeof(Char)) == 0) I += Block;
+    while (I < Count && A[I] == B[I]) ++I;
+    return I;
+}
+// The number of trailing elements of A (ALen) and B (BLen) they share, at most Count.
+size_t CommonSuffix(const Char* A, size_t ALen, const Char* B, size_t BLen, size_t Count) {
+    constexpr size_t Block = 2048;
+    size_t I = 0;
+    while (I + Block <= Count &&
+           std::memcmp(A + ALen - I - Block, B + BLen - I - Block, Block * sizeof(Char)) == 0)
+        I += Block;
+    while (I < Count && A[ALen - 1 - I] == B[BLen - 1 - I]) ++I;
+    return I;
+}
+
+// Hidden masks compared a word at a time (libstdc++ keeps a vector<bool> in whole words from its
+// first bit); elsewhere, and at the ends, flag by flag. Flags past a mask's end are false.
+#if defined(__GLIBCXX__)
+static_assert(sizeof(std::_Bit_type) == sizeof(uint64_t));
+const uint64_t* MaskWords(const ABoolean& M) { return reinterpret_cast<const uint64_t*>(M.begin()._M_p); }
+// The 64 flags from flag P on (P + 63 < the mask's size).
+uint64_t MaskBits(const uint64_t* W, int64_t P) {
+    const int64_t J = P / 64, O = P % 64;
+    return O == 0 ? W[J] : (W[J] >> O) | (W[J + 1] << (64 - O));
+}
+#endif
+
+// The first I in [From, To) where A's flag I differs from B's; To when none.
+int32_t FirstMaskDifference(const ABoolean& A, const ABoolean& B, int32_t From, int32_t To) {
+    const RHiddenElements HA(A), HB(B);
+    int32_t I = std::max(From, 0);
+#if defined(__GLIBCXX__)
+    const int64_t Both = static_cast<int64_t>(std::min(A.size(), B.size()));
+    if (Both > 0) {
+        const uint64_t *WA = MaskWords(A), *WB = MaskWords(B);
+        while (I + 63 < To && I + 63 < Both) {
+            if (const uint64_t X = MaskBits(WA, I) ^ MaskBits(WB, I)) return I + std::countr_zero(X);
+            I += 64;
+        }
+    }
+#endif
+    for (; I < To; ++I)
+        if (HA.At(I) != HB.At(I)) return I;
+    return To;
+}
+
+// The last I in (Low, High] where New's flag I differs from Old's flag I - Delta; Low when none.
+int32_t LastMaskDifference(const ABoolean& Old, const ABoolean& New, int32_t Delta, int32_t Low, int32_t High) {
+    const RHiddenElements HO(Old), HN(New);
+    int32_t I = High;
+#if defined(__GLIBCXX__)
+    const int64_t NewSize = static_cast<int64_t>(New.size()), OldSize = static_cast<int64_t>(Old.size());
+    if (NewSize > 0 && OldSize > 0) {
+        const uint64_t *WO = MaskWords(Old), *WN = MaskWords(New);
+        // Flags I - 63 .. I of both, while they lie inside both masks.
+        while (I - 63 > Low && I - 63 - Delta >= 1 && I < NewSize && I - Delta < OldSize) {
+            if (const uint64_t X = MaskBits(WN, I - 63) ^ MaskBits(WO, I - 63 - Delta))
+                return I - 63 + (63 - std::countl_zero(X));
+            I -= 64;
+        }
+    }
+#endif
+    for (; I > Low && I - Delta >= 1; --I)
+        if (HO.At(I - Delta) != HN.At(I)) return I;
+    return Low;
+}
+
+// Element I and the one before it are simple: a character ends before I whatever came earlier.
+bool SimpleBoundary(const String& S, int32_t I) {
+    return I >= 2 && I <= Length(S) && IsSimpleElement(S[static_cast<size_t>(I - 2)]) &&
+           IsSimpleElement(S[static_cast<size_t>(I - 1)]);
+}
+
+}  // namespace
+
+template <typename FLineLength>
+AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& LineLength) {
+    const RWrapOption& O = WrapOption;
+    const String& S = P.S;
+    const int32_t Len = P.Len;
+    // Only what the paragraph's own text holds decides a break: not so when note marks are
+    // numbered in the line (the numbers count every note before) or the rules look far.
+    const bool Resumable = Len >= ResumeMinLength && !(O.NoteEnable && O.NotemarkPosition == npnBottomInLine) &&
+                           O.WrapTailHangCharLength <= 16 && O.VerticalRowMaxCharLength <= 64;
+
+    AInteger Result;
+    int32_t Line = 0, Start = 1;
+    // The kept paragraph's line starts, where its lines may be taken over again.
+    AInteger OldStarts;
+    int32_t Delta = 0, MeetAfter = INT32_MAX;
+    size_t OldLine = 0;
+    RResume* R = FResume.Value.get();
+    FLastResumedLine = 0;
+    const RStrOption& Str = ThreadStrOption();
+    RBreakKey Key = AKey;
+    Key.Measure = Measure;
+    Key.AdvancedUnicodeEnable = Str.AdvancedUnicodeEnable;
+    Key.StrTabLength = Str.TabLength;
+    if (Resumable && R != nullptr && R->Key == Key && R->Tails.size() >= 3 && R->VerticalRowChar == Str.VerticalRowChar &&
+        R->Option == O) {
+        const int32_t OldLen = Length(R->Text);
+        const size_t Common = std::min<size_t>(static_cast<size_t>(OldLen), static_cast<size_t>(Len));
+        const size_t Pre = CommonPrefix(R->Text.data(), S.data(), Common);
+        const size_t Suf = CommonSuffix(R->Text.data(), R->Text.size(), S.data(), S.size(), Common - Pre);
+        Delta = Len - OldLen;
+        // The changed stretch of the new text: [First, Last] (Last < First for a deletion).
+        int32_t First = static_cast<int32_t>(Pre) + 1;
+        int32_t Last = Len - static_cast<int32_t>(Suf);
+        First = std::max(1, FirstMaskDifference(R->Hidden, P.HiddenMask, 1, First));
+        Last = LastMaskDifference(R->Hidden, P.HiddenMask, Delta, Last, Len);
+        std::vector<RVlMarkupInfo> Runs(P.Runs.begin(), P.Runs.end());
+        std::vector<RAozoraMarkupInfo> Notes(P.Notes.begin(), P.Notes.end());
+        WidenByMarkup(R->Runs, Runs, Delta, First, Last);
+        WidenByMarkup(R->Notes, Notes, Delta, First, Last);
+        // The paragraph's start (its tag, speaker name, the first elements' rule) stays clear.
+        const int32_t Head = std::max({P.HeadingEnd, P.SerifuNameLength, O.SerifuNameRestoreCharLength, 9}) + 64;
+        OldStarts.reserve(R->Tails.size());
+        for (int32_t Top = 1; const int32_t Count : R->Tails) {
+            OldStarts.push_back(Top);
+            Top += Count;
+        }
+        // The last old line that begins far enough before the change, with enough characters
+        // shown before it for the line before to look ahead in, on a character boundary.
+        int32_t Resume = static_cast<int32_t>(std::upper_bound(OldStarts.begin(), OldStarts.end(), First) -
+                                              OldStarts.begin()) - 1;
+        auto Clear = [&](int32_t L) {
+            const int32_t Top = OldStarts[static_cast<size_t>(L)];
+            if (Top + ResumeMargin > First || Top <= Head || !SimpleBoundary(S, Top)) return false;
+            int32_t Shown = 0;
+            for (int32_t I = Top; I < First && Shown < O.WrapTailHangCharLength + 8; ++I) Shown += !P.Hidden.At(I);
+            return Shown >= O.WrapTailHangCharLength + 8;
+        };
+        for (int32_t Tries = 0; Resume >= 2 && Tries < 64 && !Clear(Resume); ++Tries) --Resume;
+        if (Resume >= 2 && Clear(Resume)) {
+            Result.assign(R->Tails.begin(), R->Tails.begin() + Resume);
+            for (int32_t L = 0; L < std::min(Resume, 3); ++L) LineLength(L, 0);
+            Line = FLastResumedLine = Resume;
+            Start = OldStarts[static_cast<size_t>(Resume)];
+            OldLine = static_cast<size_t>(Resume);
+            MeetAfter = std::max(Last, First) + ResumeMargin;
+        }
+    }
+    for (; Start <= Len; ++Line) {
+        if (Start > MeetAfter && Line >= 2) {
+            // The lines meet the old ones again: the rest is the old rest, moved.
+            while (OldLine < OldStarts.size() && OldStarts[OldLine] + Delta < Start) ++OldLine;
+            if (OldLine >= 2 && OldLine < OldStarts.size() && OldStarts[OldLine] + Delta == Start &&
+                SimpleBoundary(S, Start)) {
+                Result.insert(Result.end(), R->Tails.begin() + static_cast<std::ptrdiff_t>(OldLine), R->Tails.end());
+                break;
+            }
+        }
+        const int32_t Count = LineLength(Line, Start);
+        if (Count < 0) return AInteger{Len};
+        Result.push_back(Count);
+        Start += Count;
+    }
+    if (Result.empty()) Result.push_back(0);
+    if (Resumable) {
+        if (!FResume.Value) FResume.Value = std::make_unique<RResume>();
+        RResume& Kept = *FResume.Value;
+        Kept.Key = Key;
+        Kept.Option = O;
+        Kept.VerticalRowChar = Str.VerticalRowChar;
+        Kept.Text = S;
+        Kept.Hidden = P.HiddenMask;
+        Kept.Runs.assign(P.Runs.begin(), P.Runs.end());
+        Kept.NoteTexts = P.Notes;
+        Kept.Notes.assign(Kept.NoteTexts.begin(), Kept.NoteTexts.end());
+        // A note's text may view the paragraph itself: it views the kept copy instead.
+        const Char* Begin = S.data();
+        for (RAozoraMarkupInfo& N : Kept.Notes)
+            if (!N.Text.empty() && N.Text.data() >= Begin && N.Text.data() < Begin + S.size())
+                N.Text = std::u16string_view(Kept.Text.data() + (N.Text.data() - Begin), N.Text.size());
+        Kept.Tails = Result;
+    }
+    return Result;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Breaking in half-width columns
 // ---------------------------------------------------------------------------------------------
 
@@ -238,13 +563,6 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     if (M.AozoraMarkupEnable) P.Notes = GetAozoraMarkupInfos(S, true, O.Vertical, HiddenElements);
     const bool AutoRows = O.VerticalRowAuto && O.Vertical;
     P.NeedInfo = !P.Runs.empty() || !P.Notes.empty() || AutoRows;
-    // Automatic vertical-in-horizontal runs are made of their own characters only: the
-    // characters that cannot begin or join one still go in plain runs.
-    if (P.Runs.empty() && P.Notes.empty()) {
-        FillPlainRun(S, HiddenElements, O.KutotenKagikakkoEnable, AutoRows ? FullWidthRowChars() : std::u16string_view(),
-                     FPlainRun);
-        P.PlainRun = &FPlainRun;
-    }
     const int32_t NamePad =
         O.SerifuNameRestoreEnable
             ? GetSerifuNameRestoreHankakuLength(S, O.SerifuNameRestoreCharLength, O.SerifuName3CharRestoreEnable,
@@ -252,8 +570,7 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
                                                 O.SerifuAcrossMultiStringEnable, O.VerticalRowAuto,
                                                 O.VerticalRowMaxCharLength, M)
             : 0;
-    AInteger Result;
-    for (int32_t Line = 0, Start = 1; Start <= Len; ++Line) {
+    auto LineWidth = [&](int32_t Line) {
         int32_t W;
         if (Line == 0 && NamePad > 0)
             W = Width - NamePad;
@@ -265,21 +582,38 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
             W -= O.MadomidashiHankakuLength;
             if (Line == 1) W -= P.HeadingColumns;
         }
-        if (W < 1) return AInteger{Len};
-        int32_t Count;
-        if (W >= 2 * (Len - Start + 1)) {
-            Count = Len - Start + 1;
-        } else {
-            int32_t Tail = GetFixedPitchTailElement(P, Start, W);
-            // A character wider than the line still forms a line of its own.
-            if (Tail < Start) Tail = FirstCharTail(S, Start, P.Hidden);
-            Count = FinishTail(S, Start, Tail, P.Hidden) - Start + 1;
-        }
-        Result.push_back(Count);
-        Start += Count;
+        return W;
+    };
+    // Automatic vertical-in-horizontal runs are made of their own characters only: the
+    // characters that cannot begin or join one still go in plain runs.
+    if (P.Runs.empty() && P.Notes.empty()) {
+        FPlainRun.resize(static_cast<size_t>(Len) + 2);
+        P.PlainRunBuffer = &FPlainRun;
+        P.PlainRunKutotenKagikakko = O.KutotenKagikakkoEnable;
+        P.PlainRunRowChars = AutoRows ? FullWidthRowChars() : std::u16string_view();
+        // No line takes more than half its columns of a run at once.
+        P.PlainRunCap = std::max({LineWidth(0), LineWidth(1), LineWidth(2), 0}) / 2 + 2;
     }
-    if (Result.empty()) Result.push_back(0);
-    return Result;
+    RBreakKey Key;
+    Key.Jizume = Jizume;
+    Key.Width = Width;
+    Key.TopIndent = TopIndentHankakuLength;
+    Key.SecondIndent = SecondIndentHankakuLength;
+    Key.Indent = IndentHankakuLength;
+    Key.HeadingEnd = P.HeadingEnd;
+    Key.HeadingColumns = P.HeadingColumns;
+    Key.NamePad = NamePad;
+    Key.PlainRuns = P.PlainRunBuffer != nullptr;
+    return BreakLines(P, Key, [&](int32_t Line, int32_t Start) {
+        const int32_t W = LineWidth(Line);
+        if (Start < 1) return 0;
+        if (W < 1) return -1;
+        if (W >= 2 * (Len - Start + 1)) return Len - Start + 1;
+        int32_t Tail = GetFixedPitchTailElement(P, Start, W);
+        // A character wider than the line still forms a line of its own.
+        if (Tail < Start) Tail = FirstCharTail(S, Start, P.Hidden);
+        return FinishTail(S, Start, Tail, P.Hidden) - Start + 1;
+    });
 }
 
 RSmallCharInfoForCharSize TWrap::SmallCharInfo(const RParagraph& P, int32_t Index) const {
@@ -301,7 +635,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
         // A run of plain full-width characters is taken in one step, as far as each of them still
         // ends within the line.
         const int32_t Steps =
-            P.PlainRun != nullptr ? std::min((*P.PlainRun)[static_cast<size_t>(Idx)], (Width + 1 - Col) / 2) : 0;
+            P.PlainRunBuffer != nullptr ? std::min(P.PlainRun(Idx), (Width + 1 - Col) / 2) : 0;
         if (Steps > 0) {
             Col += 2 * Steps;
             Idx += Steps;
@@ -495,8 +829,7 @@ AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, 
     if (!Measured && static_cast<int64_t>(IndentSize) + static_cast<int64_t>(Len) * Cell < DrawWidth)
         return AInteger{Len};
 
-    AInteger Result;
-    for (int32_t Line = 0, Start = 1; Start <= Len; ++Line) {
+    auto LineWidth = [&](int32_t Line) {
         int32_t W = DrawWidth;
         if (Line == 0 && TopIndentSize > 0)
             W -= TopIndentSize;
@@ -508,16 +841,28 @@ AInteger TWrap::GetProportionalTailElements(const String& S, int32_t DrawWidth, 
             W = 8 * O.CharWidth;
             FIsWrapLengthMin = true;
         }
-        int32_t Count;
+        return W;
+    };
+    RBreakKey Key;
+    Key.Proportional = true;
+    Key.Width = DrawWidth;
+    Key.TopIndent = TopIndentSize;
+    Key.SecondIndent = SecondIndentSize;
+    Key.Indent = IndentSize;
+    Key.FontScaleInParagraph = FontScaleInParagraph;
+    Key.StartNoteNumber = StartNoteNumber;
+    Key.HeadingEnd = P.HeadingEnd;
+    Key.HeadingFontScale = P.HeadingFontScale;
+    Key.SerifuNameLength = P.SerifuNameLength;
+    Key.Measured = Measured;
+    return BreakLines(P, Key, [&](int32_t Line, int32_t Start) {
+        // A line kept from the last break (Start 0) still counts for the narrow-line flag.
+        const int32_t W = LineWidth(Line);
+        if (Start < 1) return 0;
         if (!Measured && !O.SerifuNameRestoreEnable && static_cast<int64_t>(Len - Start + 1) * Cell < W)
-            Count = Len - Start + 1;
-        else
-            Count = GetProportionalLineLength(P, Start, W);
-        Result.push_back(Count);
-        Start += Count;
-    }
-    if (Result.empty()) Result.push_back(0);
-    return Result;
+            return Len - Start + 1;
+        return GetProportionalLineLength(P, Start, W);
+    });
 }
 
 int32_t TWrap::GetProportionalLineLength(const RParagraph& P, int32_t Start, int32_t Width) {

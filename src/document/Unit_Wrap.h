@@ -87,6 +87,8 @@ struct RWrapOption {
 
     // TabLength × (CharWidth + CharSpace): the pixel distance of tab stops.
     int32_t CharAndCharSpaceWidthWithTab(int32_t ATabLength) const { return ATabLength * (CharWidth + CharSpace); }
+
+    bool operator==(const RWrapOption&) const = default;
 };
 
 // The small-character run that covers element ElementIndex of S, as line breaking sizes it: an
@@ -159,10 +161,37 @@ public:
     void SetDrawWidthOfNoWrapline(int32_t Value) { FDrawWidthOfNoWrapline = Value; }
     int32_t MaxLengthOfParagraph() const { return FMaxLengthOfParagraph; }
     void SetMaxLengthOfParagraph(int32_t Value) { FMaxLengthOfParagraph = Value; }
+    // The line the last break began at: 0 when the paragraph was broken from its start, else
+    // the lines before it were those of the paragraph broken before it (the same text up to a
+    // little before an edit).
+    int32_t LastResumedLine() const { return FLastResumedLine; }
 
     struct RParagraph;  // the markup of one paragraph, read once per call
+    // What a break depends on besides the text, its hidden elements, its markup and WrapOption.
+    struct RBreakKey;
+    // The last long paragraph broken, kept so that the same paragraph broken again after an edit
+    // is broken only from a little before the edit to where the lines meet the old ones again.
+    struct RResume;
 
 private:
+    // Holds the breaker's last long paragraph; a copy of the breaker starts without one (a
+    // worker's copy shares nothing with the window's breaker).
+    class RResumeSlot {
+    public:
+        RResumeSlot();
+        RResumeSlot(const RResumeSlot&);
+        RResumeSlot& operator=(const RResumeSlot&);
+        ~RResumeSlot();
+        std::unique_ptr<RResume> Value;
+    };
+    RResumeSlot FResume;
+
+    // Breaks P line by line: LineLength (Line, Start) gives the element count of the line that
+    // begins at Start (-1: the whole paragraph is one line). Starts from the kept paragraph's
+    // lines where they can be reused, and keeps P as the new one when it is long.
+    template <typename FLineLength>
+    AInteger BreakLines(RParagraph& P, const RBreakKey& Key, FLineLength&& LineLength);
+
     int32_t GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int32_t Width) const;
     int32_t GetProportionalLineLength(const RParagraph& P, int32_t Start, int32_t Width);
     int32_t GetCharDrawSize(const RParagraph& P, int32_t Index, int32_t Run, RSmallCharInfoForCharSize& Info);
@@ -184,4 +213,5 @@ private:
     bool FIsWrapLengthMin = false;
     int32_t FDrawWidthOfNoWrapline = 0;
     int32_t FMaxLengthOfParagraph = 0;
+    int32_t FLastResumedLine = 0;
 };

@@ -176,6 +176,32 @@ TEST(UnitStr, ElementTests) {
     EXPECT_FALSE(IsZeroWidthJoinerAt(Cps({0x200D}), 2));
 }
 
+// Long texts, mostly of simple full-width characters (read in blocks), with a joiner, a voiced
+// mark, a selector, a surrogate pair, a tab and hidden stretches put at random places, also at
+// the ends of blocks: the character starts are those of stepping one character at a time.
+TEST(UnitStr, CharStartsOfLongTextsEqualStepping) {
+    const String Odd[] = {Cps({0x200D}), u"\u3099", Cps({0xFE0F}), Cps({0x20BB7}), u"\t", u"a"};
+    std::mt19937 Random(64);
+    for (int32_t Round = 0; Round < 200; ++Round) {
+        String Text(static_cast<size_t>(100 + Random() % 400), u'あ');
+        for (uint32_t K = Random() % 6; K > 0; --K) Text.insert(Random() % Text.size(), Odd[Random() % 6]);
+        const int32_t Len = static_cast<int32_t>(Text.size());
+        ABoolean Hidden(Random() % 2 ? static_cast<size_t>(Len + 1) : static_cast<size_t>(Random() % (Len + 1)));
+        for (uint32_t K = Random() % 4; K > 0 && !Hidden.empty(); --K) {
+            const size_t From = Random() % Hidden.size();
+            for (size_t I = From; I < std::min(Hidden.size(), From + 1 + Random() % 70); ++I) Hidden[I] = true;
+        }
+        for (const bool Advanced : {true, false}) {
+            RStrOption O;
+            O.AdvancedUnicodeEnable = Advanced;
+            AInteger Stepped;
+            for (int32_t B = GetFirstTextElement(Text, Hidden); B <= Len; B = GetNextCharElement(Text, B, Hidden, O))
+                Stepped.push_back(B);
+            ASSERT_EQ(CalcCharTopElements(Text, Hidden, O), Stepped) << "round " << Round;
+        }
+    }
+}
+
 // Hidden markup at the start, in the middle and at the end.
 TEST(UnitStr, HiddenElements) {
     const String Text = u"abcde";

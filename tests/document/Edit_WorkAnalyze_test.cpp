@@ -133,4 +133,88 @@ TEST(WorkAnalyzeTest, EditedMatchesWholeAnalysis) {
     }
 }
 
+// One long paragraph (as a novel pasted without line ends) edited in its middle, with ruby,
+// notes, own-tag runs, digit runs and prohibited characters before and after the edit: the lines
+// after each edit equal those of a whole analysis, whether the breaker went on from the lines it
+// had (most edits) or had to start again.
+TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
+    const char16_t* Pieces[] = {
+        u"地の文が続く。", u"「台詞」", u"｜漢字《かんじ》", u"漢字《かんじ》", u"［＃「長い」に傍点］", u"［＃「段落」は縦中横］",
+        u"12", u"345", u"、", u"」", u"ー", u"「", u"[<1]注[>1=nt注釈]", u"[<2]縦[>2=vr]", u"\t", u"𠀋", u"か\u3099",
+        u"word wrap", u"［＃", u"］", u"《", u"》", u"長い段落",
+    };
+    constexpr uint32_t PieceCount = sizeof(Pieces) / sizeof(Pieces[0]);
+    struct RSetup {
+        const char* Name;
+        bool Markup;
+        bool Pixels;    // break in pixels at 400 (else in 20 or 36 columns)
+        bool Vertical;  // vertical writing with automatic vertical-in-horizontal runs
+        bool WordWrap;
+    };
+    const RSetup Setups[] = {
+        {"columns, markup", true, false, false, false},
+        {"columns, plain runs", false, false, true, false},
+        {"columns, word wrap", true, false, true, true},
+        {"pixels, markup, vertical", true, true, true, false},
+    };
+    for (const RSetup& Setup : Setups) {
+        SCOPED_TRACE(Setup.Name);
+        auto Prepare = [&](RPane& P) {
+            RWrapOption& O = P.Breaker.WrapOption;
+            O.Vertical = O.VerticalRowAuto = Setup.Vertical;
+            O.WrapWordwrapEnable = Setup.WordWrap;
+            O.WrapTailHangCharLength = 2;
+            if (Setup.Pixels) {
+                O.WrapKind = wrAuto;
+                O.FixedPitch = P.FixedPitch = false;
+                O.CharWidth = 20;
+                O.HankakuCharWidth = 10;
+                O.FontHeight = 20;
+                P.Breaker.SetProportionalWrapDrawWidth(400);
+            } else if (!Setup.Markup) {
+                O.WrapHankakuLength = 36;
+                P.Breaker.SetFixedPitchWrapHankakuLength(36);
+            }
+        };
+        std::mt19937 Random(2024);
+        RPane Pane(Setup.Markup);
+        Prepare(Pane);
+        String Text;
+        while (Text.size() < 12000) Text += Pieces[Random() % PieceCount];
+        TStringList SL;
+        SL.Add(u"前の段落。");
+        SL.Add(Text);
+        SL.Add(u"後の段落。");
+        TEditWorkAnalyze A(&Pane);
+        A.TextList = &SL;
+        A.CreateCellLineHeadingList(true, false);
+        A.AnalyzeAll();
+        int32_t Resumed = 0;
+        constexpr int32_t Steps = 150;
+        for (int32_t Step = 0; Step < Steps; ++Step) {
+            String S = SL.Strings(1);
+            // Mostly in the middle, sometimes near either end.
+            const size_t At = Random() % 4 == 0 ? Random() % S.size() : S.size() / 3 + Random() % (S.size() / 3);
+            if (Random() % 3 == 0)
+                S.erase(At, std::min<size_t>(1 + Random() % 12, S.size() - At));
+            else
+                S.insert(At, Pieces[Random() % PieceCount]);
+            SL.Put(1, S);
+            A.AnalyzeLineInfoEdited(1, 1, 1);
+            Resumed += Pane.Breaker.LastResumedLine() > 0;
+            RPane Pane2(Setup.Markup);
+            Prepare(Pane2);
+            TEditWorkAnalyze Whole(&Pane2);
+            Whole.TextList = &SL;
+            Whole.CreateCellLineHeadingList(true, false);
+            Whole.AnalyzeAll();
+            ASSERT_EQ(StringToUtf8(A.LineInfoList()->DebugText()), StringToUtf8(Whole.LineInfoList()->DebugText()))
+                << "step " << Step;
+            ASSERT_TRUE(A.LineInfoList()->Equal(*Whole.LineInfoList()));
+        }
+        // The lines were taken over, not broken anew every time.
+        EXPECT_GT(Resumed, Steps / 3);
+    }
+}
+
 }  // namespace

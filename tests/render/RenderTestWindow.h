@@ -20,7 +20,9 @@ struct RenderTestWindow : LayoutTestWindow {
     // The whole window drawn afresh; Fill first (so that untouched pixels can be told apart).
     TBitmap& Render(TAlphaColor Fill = 0xFF123456) {
         const TRect& A = Win.EditRect->AllDrawRect;
-        Image.SetSize(A.Right - A.Left, A.Bottom - A.Top);
+        // Kept while the window keeps its size, as the window keeps its image.
+        if (Image.Width() != A.Right - A.Left || Image.Height() != A.Bottom - A.Top)
+            Image.SetSize(A.Right - A.Left, A.Bottom - A.Top);
         Image.Fill(Fill);
         TCanvas Canvas(Image);
         Win.EditDraw->Draw(&Canvas);
