@@ -476,7 +476,8 @@ const THandlerTable& Handlers() {
 }  // namespace
 
 bool CommandHasHandler(TCommand Command) {
-    return Command >= 0 && Command < TCommandCount && Handlers()[Command].Run != nullptr;
+    // The enumeration is unsigned: only the upper bound can be crossed.
+    return static_cast<int32_t>(Command) < TCommandCount && Handlers()[Command].Run != nullptr;
 }
 
 bool CommandNeedsPane(TCommand Command) { return CommandHasHandler(Command) && Handlers()[Command].NeedsPane; }

@@ -60,8 +60,6 @@ bool OptionValue(const TWin* Win, const TWork* Work, int32_t Option, RValue& Val
     return true;
 }
 
-bool StartsWith(const String& S, const Char* Head) { return S.compare(0, std::char_traits<Char>::length(Head), Head) == 0; }
-
 struct RContext {
     const TWin* Win;
     TWork* Work;

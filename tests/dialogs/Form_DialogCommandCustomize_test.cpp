@@ -172,7 +172,7 @@ TEST_F(CommandDialogs, KeyEntriesOnlyWhereKeysDifferFromTheBuiltInOnes) {
         ChooseKey(D, u"F5");
         ASSERT_EQ(D.KeyDatas().size(), 2u);
         EXPECT_EQ(D.KeyDatas()[1].CommandName, u"FileCloseAll");
-        EXPECT_EQ(D.KeyDatas()[1].Shortcut, scCtrl | vkF1 + 4);
+        EXPECT_EQ(D.KeyDatas()[1].Shortcut, scCtrl | (vkF1 + 4));
         EXPECT_EQ(LineOf(D, u"FileCloseAll"), u"Ctrl+F5|すべての文書を閉じる");
 
         D.SelectCommand(u"FileNew");  // with a built-in key: both texts on its line

@@ -65,7 +65,7 @@ TEST_F(LinePropertyDialog, OpensOnThePageAndKindOfTheProperty) {
         }));
         EXPECT_EQ(Page, C.Page);
         EXPECT_EQ(Shown, C.Shown);
-        if (C.Bosen == bskNone && C.Line == lkNone) EXPECT_EQ(Color, Regular[0]);
+        if (C.Bosen == bskNone && C.Line == lkNone) { EXPECT_EQ(Color, Regular[0]); }
         // Cancel leaves the caller's property as it was.
         EXPECT_EQ(Line.BosenKind, C.Bosen);
         EXPECT_EQ(Line.LineKind, C.Line);

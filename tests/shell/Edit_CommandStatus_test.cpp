@@ -147,7 +147,7 @@ TEST(CommandStatus, MarginsShownByPaper) {
 TEST(CommandStatus, FindByTheFindTextAndTheWordAtTheCaret) {
     StatusWindow X;
     EXPECT_FALSE(X.Status(cmFindNext).Enabled);
-    X.Win->FindText = u"猫";
+    X.Win->FindText.assign(1, u'猫');  // (GCC 12 misreads a one-character literal assignment as overlapping)
     EXPECT_TRUE(X.Status(cmFindNext).Enabled);
     EXPECT_EQ(GetDefaultCommandOfShortcut(X.Win, vkEscape), cmFindClear);
     X.Work().Select->SelectStartEndStringPoint({1, 0}, {3, 0});

@@ -610,9 +610,9 @@ TEST_P(CloseTable, AnswersAgainstWhatStaysAndWhatIsWritten) {
     EXPECT_EQ(Asked, R.Answer ? 1 : 0);
     EXPECT_EQ(Closed, R.Closes);
     EXPECT_EQ(W.Files().FileCount(), R.Closes ? 1 : 2);
-    if (!R.Closes) EXPECT_TRUE(W.Files().GetTextFile()->Modified);
+    if (!R.Closes) { EXPECT_TRUE(W.Files().GetTextFile()->Modified); }
     const std::string Name = R.Untitled ? (std::string(R.SaveAs).empty() ? "" : R.SaveAs) : "a.txt";
-    if (!Name.empty()) EXPECT_EQ(fs::exists(W.Path(Name)) ? ReadAll(W.Path(Name)) : "", R.OnDisk);
+    if (!Name.empty()) { EXPECT_EQ(fs::exists(W.Path(Name)) ? ReadAll(W.Path(Name)) : "", R.OnDisk); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
