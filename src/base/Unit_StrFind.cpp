@@ -51,9 +51,9 @@ bool WholeWordAt(RText T, int32_t P, int32_t Len, bool Advanced) {
 class TSearch {
 public:
     TSearch(const String& FindText, const String& Text, const SFindOption& Options, RHiddenElements Hidden,
-            const RStrOption& Option)
+            const RStrOption& Option, bool FoldAlways = false)
         : FText(Text), FHidden(Hidden), FOption(Option), whole_word_(Options.Contains(foWord)),
-          FFolded(!Options.IsEmpty()) {
+          FFolded(FoldAlways || !Options.IsEmpty()) {
         if (FFolded) {
             const bool W = Options.Contains(foZenHan), K = Options.Contains(foHiraKana),
                        C = Options.Contains(foUpLowCase);
@@ -151,6 +151,17 @@ ARange FindAllTextRanges(const String& FindText, const String& Text, const SFind
     ARange Result;
     if (FindText.empty() || Text.empty()) return Result;
     TSearch Search(FindText, Text, Options, HiddenElements, Option);
+    size_t From = 0;
+    int32_t First = 0, Last = 0;
+    while (Search.Next(From, First, Last)) Result.push_back(RangeOf(First, Last));
+    return Result;
+}
+
+ARange FindAllTextRangesFolding(const String& FindText, const String& Text, const SFindOption& Options,
+                                RHiddenElements HiddenElements, const RStrOption& Option) {
+    ARange Result;
+    if (FindText.empty() || Text.empty()) return Result;
+    TSearch Search(FindText, Text, Options, HiddenElements, Option, true);
     size_t From = 0;
     int32_t First = 0, Last = 0;
     while (Search.Next(From, First, Last)) Result.push_back(RangeOf(First, Last));

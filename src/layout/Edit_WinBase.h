@@ -168,6 +168,9 @@ public:
     // The daily count of typed characters is the application's.
     virtual void AddInputCharCount(int32_t Count) = 0;
 
+    // The editor part becomes the active part; the window decides (it may be suppressed).
+    virtual void ActiveEditor() = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

@@ -10,6 +10,7 @@
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Unit_Scenario.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_NowWork.h"
@@ -110,6 +111,7 @@ TWin::TWin() {
     EditDraw = std::make_unique<TEditDraw>(this);
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
+    EditFind = std::make_unique<TEditFind>(this);
     CustUi.Init();
     CustUi.CalcOption();
     SidebarCust = CustUi;
@@ -123,6 +125,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditSize = std::make_unique<TEditSize>(this);
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
+    EditFind = std::make_unique<TEditFind>(this);
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -134,6 +137,7 @@ TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
+    EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.
     EditWork.reset();

@@ -31,6 +31,7 @@
 
 class TEditDraw;
 class TEditFile;
+class TEditFind;
 class TEditTextFile;
 class TEditRect;
 class TEditSize;
@@ -57,6 +58,8 @@ public:
     std::unique_ptr<TEditDraw> EditDraw;
     // The documents of the window and the current one.
     std::unique_ptr<TEditFile> EditFile;
+    // The window's find engine (find and replace, web searches, links, bookmarks).
+    std::unique_ptr<TEditFind> EditFind;
 
     // The form's client rectangle into WindowRect and the rectangle store's.
     void SetWindowRect(const TRect& Rect);
@@ -118,7 +121,7 @@ public:
     bool EnableMouseKey() const;
 
     // The editor part becomes the active part (the body has the focus), unless suppressed.
-    void ActiveEditor();
+    void ActiveEditor() override;
     void BeginDontActiveEditor() { FDontActiveEditor = true; }
     void EndDontActiveEditor() { FDontActiveEditor = false; }
 
