@@ -154,10 +154,14 @@ ARange TEditFind::StringMatches(TWork* W, int32_t StringNo, const String& Text, 
     if (!W || Text.empty() || StringNo < 0 || StringNo >= W->Analyze->StringCount()) return {};
     const String& S = W->Analyze->TextList->Strings(StringNo);
     // Most strings hold no match at all: the hidden markup is looked up only for those that do.
+    // A candidate that starts on hidden markup is dropped afterwards, which is what the search
+    // does itself (it goes on behind a rejected candidate either way).
     ARange R = FindAllTextRangesFolding(Text, S, Options);
     if (R.empty()) return R;
     const ABoolean Hidden = W->Analyze->GetHiddenElements(StringNo, pnBody);
-    return FindAllTextRangesFolding(Text, S, Options, Hidden);
+    const RHiddenElements H(Hidden);
+    std::erase_if(R, [&](const RRange& M) { return H.At(M.StartPosition); });
+    return R;
 }
 
 ARange TEditFind::StringMatches(TWork* W, int32_t StringNo) const {
@@ -371,8 +375,7 @@ void TEditFind::ExecuteFindByText(const String& AFindText) {
             In->SetText(AFindText);
             In->DontEditEvent = Quiet;
         }
-        ExecuteFind();
-        RefreshFindInfo();
+        ExecuteFind();  // the match list is refreshed there
     } else {
         if (In && !In->Text().empty()) {
             const bool Quiet = In->DontEditEvent;
