@@ -1,16 +1,31 @@
 #pragma once
 // The dialog facade: the only way the rest of the program opens a dialog. Each routine makes
-// the caller's form the dialog's owner, marks that a dialog is running, runs it and returns its
-// answer.
+// the caller's form the dialog's owner (the application when Owner is null: the dialog then
+// centres on the primary monitor), marks that a dialog is running, runs it and returns its
+// answer. No caller creates, sizes or frees a dialog itself; each dialog is made on first use and
+// kept until the program ends.
 //
-// So far the facade shows its messages in the desktop's own message box; the program's drawn
-// message dialog takes its place behind the same routines.
+// Tests answer dialogs through the script of Form_ExecuteScript.h: while a script is set, every
+// routine here but the progress window takes its next scripted answer instead of showing
+// anything.
+//
+// A routine whose dialog is not drawn yet shows the desktop's message box where one fits, else
+// answers as if cancelled (false, mrCancel, nothing written back).
 
 #include <cstdint>
 
+#include "base/Unit_Cust.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_LineProperty.h"
+#include "base/Unit_TypeInfo.h"
+#include "base/Unit_TypeRecord.h"
+#include "dialogs/Form_DialogTypes.h"
+#include "parts/Form_Menu.h"
+#include "platform/Vcl_FormProgress.h"
 #include "platform/Vcl_Types.h"
 
 class TForm;  // a window of the program (the window layer's form)
+class TStringList;
 
 // The dialogs the facade is running, counted: a dialog opened from inside another one adds a
 // level, so the flag stays true until the outermost dialog returns and no key reaches an editor
@@ -21,6 +36,8 @@ struct RDialogExecuting {
 };
 extern RDialogExecuting DialogExecuting;
 
+// DialogCust (base/Unit_Cust.h) is the colour and font set every dialog receives before it runs.
+
 // Counts one running dialog for its lifetime (also when the dialog throws).
 class TDialogExecutingScope {
 public:
@@ -30,9 +47,118 @@ public:
     TDialogExecutingScope& operator=(const TDialogExecutingScope&) = delete;
 };
 
-// A message with a close button, owned by Owner (the application when null).
+// --- Messages, questions and simple values ------------------------------------------------------
+// A Boolean result is true when the dialog ended with OK (Yes for the yes/no question). A var
+// argument is written only when the dialog ended with OK: Cancel, Esc and the close button leave
+// it as it was.
+
+// A message with a close button.
 void ExecuteDialogMes(TForm* Owner, const String& Mes);
-// A question with OK and Cancel; true when the user chose OK.
+// A message with the buttons of ButtonKind; a non-empty Title is drawn small along the left
+// edge. The size follows the message; Width96 and Height96 do not change it. The modal result.
+TModalResult ExecuteDialogConfirm(TForm* Owner, TDialogButtonKind ButtonKind, const String& Title, const String& Mes,
+                                  int32_t Width96, int32_t Height96);
 bool ExecuteDialogOkCancel(TForm* Owner, const String& Mes);
-// A question with Yes and No; true when the user chose Yes.
 bool ExecuteDialogYesNo(TForm* Owner, const String& Mes);
+// "続行" / "中止": true for "続行".
+bool ExecuteDialogGoAbort(TForm* Owner, const String& Mes);
+bool ExecuteDialogNumber(TForm* Owner, const RDialogInfo& DialogInfo, float& NumberSingle);
+// The number dialog on an integer: on OK, Number := the entered value truncated.
+bool ExecuteDialogNumberInteger(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& Number);
+// A one-line text with its history (HistoryTexts may be null); true on OK with a non-empty text.
+bool ExecuteDialogString(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts, String& AText);
+// The same at three quarters of the width.
+bool ExecuteDialogStringShort(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts, String& AText);
+// Several lines; true on OK when the text changed.
+bool ExecuteDialogMemo(TForm* Owner, const RDialogInfo& DialogInfo, TStringList& Texts);
+// A choice among the items of DialogInfo.ItemCommaText; ASelectIndex is the chosen item.
+bool ExecuteDialogListBox(TForm* Owner, const RDialogInfo& DialogInfo, int32_t& ASelectIndex);
+bool ExecuteDialogColor(TForm* Owner, const String& ATitle, const String& AMes, const String& ASampleStr,
+                        TAlphaColor ASampleTextColor, TAlphaColor ASampleBackColor, AGridColor& AColorRegular,
+                        AGridColor& AColorHistory, TAlphaColor& ASelectColor);
+// A property with neither a side line nor a line opens as an underline in the first regular
+// colour.
+bool ExecuteDialogLineProperty(TForm* Owner, const RDialogInfo& DialogInfo, const String& ASampleStr,
+                               AGridColor& RegularColor, AGridColor& HistoryColor, RLineProperty& LineProperty);
+// Edits the lines of ValueTexts; on OK ValueTexts holds the edited lines in list order.
+bool ExecuteDialogValueEdit(TForm* Owner, const RDialogInfo& DialogInfo, int32_t Width96, int32_t Height96,
+                            bool MiniRightTitle, TStringList& ValueTexts);
+// The error report; its owner is always the application. True on OK with a non-empty report.
+bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport);
+// The common message of exports and saves whose output file cannot be written.
+void ShowOutputFileErrorMessage();
+
+// --- Dialogs of paths, items, options, printing, exports and settings ---------------------------
+
+bool ExecuteDialogDateTimeFormat(TForm* Owner, const RDialogInfo& DialogInfo, bool IsDateOnly,
+                                 String& DateTimeFormatText);
+// A message with the file's name, folder and (when ASizeVisible) size below it.
+void ExecuteDialogMessageFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
+                                  bool ASizeVisible);
+TModalResult ExecuteDialogConfirmFileName(TForm* Owner, const String& AMes, const String& AFileNameWithPathWithExt,
+                                          TDialogButtonKind ADialogButtonKind, bool ASizeVisible);
+bool ExecuteDialogPath(TForm* Owner, String& Path);
+bool ExecuteDialogPathList(TForm* Owner, TStringList& PathList);
+bool ExecuteDialogDocumentInfo(TForm* Owner, String& WriterName, String& Title, String& Genre, String& Numbering,
+                               String& Comment, bool& WriterNameIsAllDocument);
+bool ExecuteDialogLibrary(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex,
+                          String& FileNameOrUrl, String& Title, String& Category, String& Comment);
+bool ExecuteDialogCharacter(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex, String& Name,
+                            String& Yomi, String& Age, String& Category, String& Comment);
+bool ExecuteDialogIdea(TForm* Owner, const String& CategoryCommaText, int32_t FocusPartsIndex, String& IdeaMemo,
+                       String& Category);
+bool ExecuteDialogDiff(TForm* Owner, RDialogDiffOption& Option);
+bool ExecuteDialogSaveOption(TForm* Owner, RSaveOptionDialogOption& Option);
+bool ExecuteDialogPrint(TForm* Owner, RDialogPrintOption& Option);
+// FileNameWithPathWithExt comes in as the proposed output file and goes back as the chosen one.
+bool ExecuteDialogExportPdf(TForm* Owner, String& FileNameWithPathWithExt, RDialogExportPdfOption& Option);
+// As the PDF export; FontNameList may be null.
+bool ExecuteDialogExportOoxml(TForm* Owner, String& FileNameWithPathWithExt, const TStringList& OoxmlFormatList,
+                              const TStringList* FontNameList, RDialogExportOoxmlOption& Option);
+bool ExecuteDialogExportImage(TForm* Owner, RDialogExportImageOption& Option);
+// The stored list of stock phrases, changed in place on OK.
+bool ExecuteDialogPhrase(TForm* Owner, TStringList& PhraseTexts);
+bool ExecuteDialogCharTypeUnity(TForm* Owner, RCharTypeUnityOption& CharTypeUnityOption);
+bool ExecuteDialogReplace(TForm* Owner, RReplaceDialogOption& Option);
+bool ExecuteDialogRubi(TForm* Owner, const String& Fontname, const String& AKanjiText, String& ARubiText);
+bool ExecuteDialogKeikakomi(TForm* Owner, int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength);
+void ExecuteDialogDocumentInfoView(TForm* Owner, const RDocumentInfo& ADocumentInfo);
+void ExecuteDialogScenarioInfoView(TForm* Owner, const RScenarioInfo& AScenarioInfo);
+bool ExecuteDialogStyleSelect(TForm* Owner, const TStringList& AllStyleNameTexts,
+                              const TStringList& AllStyleCategoryTexts, const String& AllCategoryNameCommaText,
+                              int32_t& StyleIndex);
+// On OK StyleTabTexts holds the names the style tab is to show.
+bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, const TStringList& CustomStyleTexts,
+                            TStringList& StyleTabTexts);
+// On OK the two toolbar lists hold the toolbar's new commands.
+bool ExecuteDialogToolbarCustomize(TForm* Owner, TStringList& ToolbarCommandCaptionTexts,
+                                   TStringList& ToolbarCommandNameTexts, const TStringList& AllCommandCaptionTexts,
+                                   const TStringList& AllCommandNameTexts,
+                                   const EMethodCustomDrawMenuIcon& OnCustomDrawMenuIcon);
+bool ExecuteDialogKeyCustomize(TForm* Owner, const ACommandItem& CommandItems, AKeyData& KeyDatas);
+bool ExecuteDialogSupport(TForm* Owner, RUserInfo& UserInfo);
+// True when the offered update is to run.
+bool ExecuteDialogCheckUpdate(TForm* Owner, const String& NewVersionText);
+void ExecuteDialogVersion(TForm* Owner, const RVersion& AVersion);
+
+// --- System dialogs and the progress window -----------------------------------------------------
+// Filter: pairs of caption and pattern separated by "|" ("テキスト文書 |*.txt|すべてのファイル |*.*");
+// DefaultExt without the dot; an empty Title gives the system's own title.
+
+// One file to open; the chosen full file name, or empty.
+String ExecuteOpenDialog(const String& Title, const String& FileName, const String& Filter, const String& DefaultExt);
+// Several files to open: the chosen files (owned by the facade, valid until its next call), or
+// null when cancelled.
+TStringList* ExecuteOpenDialogMulti(const String& Title, const String& FileName, const String& Filter,
+                                    const String& DefaultExt);
+// The file to save to, or empty.
+String ExecuteSaveDialog(const String& Title, const String& FileName, const String& Filter, const String& DefaultExt);
+// The folder picker titled "フォルダーの選択" from Path; Path := the chosen folder.
+bool ExecuteSelectFolder(String& Path);
+// The printer's own settings dialog for the printer of that index.
+void ExecutePrinterProperties(TForm* Window, int32_t PrinterIndex);
+// Shows the progress window; OnProgress receives its refresh routine.
+void ExecuteProgress(TForm* Owner, const String& FontName, TAlphaColor FrontColor, TAlphaColor BackColor,
+                     EProgressRefresh& OnProgress);
+void ExecuteProgressOpenFile(int32_t ElapsedTimeSecond, const String& MesText, const String& CommentText);
+void ExecuteProgressHide();
