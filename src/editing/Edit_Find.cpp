@@ -7,6 +7,7 @@
 
 #include "base/Unit_NumberList.h"
 #include "base/Unit_Str.h"
+#include "base/Unit_TypeInfo.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -22,6 +23,7 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
 #include "parts/Parts_EditDrop.h"
 #include "platform/Vcl_Process.h"
 #include "platform/Vcl_String.h"
@@ -126,8 +128,6 @@ RInternetAddress BuildInternetAddress(const String& Template, const String& Word
 TEditFind::TEditFind(TWinBase* Win) : FWin(Win) {
     OnOpenAddress = [](const String& A) { return Vcl_OpenAddress(A); };
     OnOpenMail = [](const String& A) { return Vcl_OpenMailAddress(A); };
-    OnMessage = [Win](const String& M) { ExecuteDialogMes(Win ? Win->Form() : nullptr, M); };
-    OnConfirm = [Win](const String& M) { return ExecuteDialogOkCancel(Win ? Win->Form() : nullptr, M); };
 }
 
 TEditFind::~TEditFind() = default;
@@ -609,11 +609,24 @@ void TEditFind::ExecuteReplace(const String& AFindText, const String& ReplaceTex
     FReplacing = false;
 }
 
+void TEditFind::ExecuteReplaceDialog() {
+    if (!Work()) return;
+    RReplaceDialogOption Option;
+    Option.Init();
+    Option.FindText = FFindText;
+    Option.FindOptions = AppOption().FindOptions();
+    Option.FindOptions.Exclude(foWord);
+    Option.FindHistoryTexts = &AppOption().FindHistoryTexts;
+    Option.ReplaceHistoryTexts = &AppOption().ReplaceHistoryTexts;
+    if (!ExecuteDialogReplace(FWin->Form(), Option)) return;
+    ExecuteReplace(Option.FindText, Option.ReplaceText, Option.FindOptions, true);
+}
+
 void TEditFind::ReplaceInputExecute() {
     TPartsEditDrop* In = FindInput();
     TPartsEditDrop* Re = ReplaceInput();
     if (!In || !Re || In->Text().empty()) return;
-    if (AppOption().ReplaceConfirm && !OnConfirm(u"置換を実行します。よろしいですか？")) return;
+    if (AppOption().ReplaceConfirm && !ExecuteDialogOkCancel(FWin->Form(), u"置換を実行します。よろしいですか？")) return;
     ExecuteReplace(In->Text(), Re->Text(), AppOption().FindOptions(), true);
 }
 
@@ -641,7 +654,7 @@ RInternetAddress TEditFind::GetInternetAddress(int32_t InternetKindIndex) const 
 void TEditFind::ExecuteInternet(int32_t InternetKindIndex) {
     const RInternetAddress A = GetInternetAddress(InternetKindIndex);
     if (!A.Address.empty()) OnOpenAddress(A.Address);
-    else if (!A.Reason.empty()) OnMessage(A.Reason);
+    else if (!A.Reason.empty()) ExecuteDialogMes(FWin->Form(), A.Reason);
 }
 
 void TEditFind::ExecuteUrl() {

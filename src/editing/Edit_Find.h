@@ -109,6 +109,9 @@ public:
     // undo step; caret and scroll stay where they were.
     void ExecuteReplace(const String& AFindText, const String& ReplaceText, const SFindOption& FindOptions,
                         bool ReplaceTextIsFindText);
+    // The replace dialog, preset with the find text, the three folding options and the
+    // histories; on OK ExecuteReplace with its texts and options.
+    void ExecuteReplaceDialog();
     // The window's replace input: ExecuteReplace with the find input's text, after the question
     // when the application asks it.
     void ReplaceInputExecute();
@@ -134,9 +137,6 @@ public:
     std::function<bool(const String&)> OnOpenAddress;
     // Opens the mail program on a new message to an address; the desktop's by default.
     std::function<bool(const String&)> OnOpenMail;
-    // A message and an OK/Cancel question of the window.
-    std::function<void(const String&)> OnMessage;
-    std::function<bool(const String&)> OnConfirm;
 
 private:
     TWork* Work() const;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "EditTestPane.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "document/Unit_StringInfo.h"
+#include "layout/Edit_WorkScroll.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -245,6 +247,31 @@ TEST(EditFind, ReplaceIsOneUndoStep) {
     EXPECT_EQ(U8(P.Text()), "abc ABC ａｂｃ\nxabcx\nend");
 }
 
+// The replace dialog: its texts and options replace every match, caret and view stay, one undo
+// step; a cancelled dialog changes nothing.
+TEST(EditFind, ReplaceThroughTheDialog) {
+    FindOptionsScope Scope;
+    std::vector<String> Text;
+    for (int I = 0; I < 200; ++I) Text.push_back(u"行" + IntToStr(I) + u" abc ABC");
+    FindPane P(Text);
+    P.At(3, 150);
+    const RScrollVolume Scroll = P.Work().Scroll->ScrollVolume();
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        P.Find().ExecuteReplaceDialog();
+    }
+    EXPECT_EQ(U8(P.Doc->TextList()->Strings(0)), "行0 abc ABC");
+    // FindOptions: the mask of foZenHan, foHiraKana and foUpLowCase (case told apart).
+    TDialogScript Script({DialogAnswerOk({u"FindText=abc\nReplaceText=xyz\nFindOptions=7"})});
+    P.Find().ExecuteReplaceDialog();
+    EXPECT_EQ(U8(P.Doc->TextList()->Strings(199)), "行199 xyz ABC");
+    EXPECT_EQ(P.Caret(), "[3,150]");
+    EXPECT_EQ(P.Work().Scroll->ScrollVolume().ScrollLineVolume, Scroll.ScrollLineVolume);
+    ASSERT_TRUE(P.Undo().UndoEdit());
+    EXPECT_EQ(U8(P.Doc->TextList()->Strings(0)), "行0 abc ABC");
+    EXPECT_EQ(U8(P.Doc->TextList()->Strings(199)), "行199 abc ABC");
+}
+
 // Web-search addresses: the inserted texts are percent-encoded, only http(s) is opened, an
 // address over 32 KB is refused, an index past the list does nothing.
 TEST(EditFind, WebSearchAddresses) {
@@ -286,19 +313,20 @@ TEST(EditFind, WebSearchAddresses) {
     Scope.O.InternetSearchTexts.Add(u"\"＊＊＊\" を検索|https://example.com/search?q=＊＊＊");
     Scope.O.InternetSearchTexts.Add(u"file:///＊＊＊");
     FindPane P({u"x[<1]猫[>1=bl]y"}, [](RWorkStyle& S) { S.VlMarkupEnable = true; });
-    std::vector<String> Opened, Messages;
+    std::vector<String> Opened;
     P.Find().OnOpenAddress = [&](const String& A) {
         Opened.push_back(A);
         return true;
     };
-    P.Find().OnMessage = [&](const String& M) { Messages.push_back(M); };
+    TDialogScript Script({DialogAnswerOk()});
     P.Sel({1, 0}, {17, 0});
     P.Find().ExecuteInternet(0);
-    P.Find().ExecuteInternet(1);
-    P.Find().ExecuteInternet(2);
+    P.Find().ExecuteInternet(1);  // refused: says why
+    P.Find().ExecuteInternet(2);  // past the list: nothing
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(U8(Opened[0]), "https://example.com/search?q=x%E7%8C%ABy");
-    EXPECT_EQ(Messages.size(), 1u);
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogMes");
 }
 
 // The address under the caret opens only as a web address; a mail address opens by itself.
