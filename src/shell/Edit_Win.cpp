@@ -11,6 +11,7 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Unit_Scenario.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_NowWork.h"
@@ -161,6 +162,8 @@ void TWin::SetWindowRect(const TRect& Rect) {
 }
 
 void TWin::ChangeWork(TWorkPain WorkPain) {
+    // A composition ends in the pane it was typed in.
+    if (WorkPain != FFocusWorkPain) EditImeCommit(this, FForm ? FForm->Handle() : nullptr);
     FFocusWorkPain = WorkPain;
     ReflectWorkStyle(GetWork(WorkPain), false);
 }
