@@ -358,7 +358,8 @@ void TEditFind::ExecuteFind() {
     DropViewCashAndRefresh(false);
     if (In) In->SetCaretCharIndex(In->CharLength() + 1);
     FindNext();
-    AppOption().FindHistoryAdd(Text);
+    // Typed letter by letter, one search leaves one history entry.
+    AppOption().FindHistoryAdd(Text, FTyping);
     FindHistoryToInput();
     FWin->EndStopNoDraw();
 }
@@ -465,7 +466,9 @@ void TEditFind::ShowFindbar(bool FindExecute) {
 void TEditFind::FindInputEdited() {
     TPartsEditDrop* In = FindInput();
     if (!In || FClearing || ImeComposing) return;
+    FTyping = true;
     ExecuteFindByText(In->Text());
+    FTyping = false;
     RefreshFindInputButton();
 }
 

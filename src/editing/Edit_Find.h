@@ -158,6 +158,7 @@ private:
     AFindInfo FFindSPs;
     bool FClearing = false;
     bool FReplacing = false;
+    bool FTyping = false;  // the search follows a change of the find input's text
     std::unique_ptr<TStringList> FSidebarFindTexts;
 };
 

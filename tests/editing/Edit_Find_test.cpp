@@ -8,6 +8,8 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Unit_StringInfo.h"
 #include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_EditDrop.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -270,6 +272,48 @@ TEST(EditFind, ReplaceThroughTheDialog) {
     ASSERT_TRUE(P.Undo().UndoEdit());
     EXPECT_EQ(U8(P.Doc->TextList()->Strings(0)), "行0 abc ABC");
     EXPECT_EQ(U8(P.Doc->TextList()->Strings(199)), "行199 abc ABC");
+}
+
+// The window's find input: find as you type leaves one history entry per typed search, the
+// buttons follow the matches, deleting the only character prunes that search from the history,
+// and clearing resets the input.
+TEST(EditFind, FindInputAsYouType) {
+    FindOptionsScope Scope;
+    Scope.Set(true, true, false, false);
+    Scope.O.FindHistoryTexts.Clear();
+    FindPane P({u"abc x abc", u"abd"});
+    TFormParts Form(nullptr, u"TFindForm");
+    auto* In = Form.CreatePartsOf<TPartsEditDrop>();
+    In->SetAllRect(TRect{0, 0, 300, 30});
+    P.Win.FindInput = In;
+    P.Win.Now.ShowFindInput = true;
+    In->OnEdit = [&] { P.Find().FindInputEdited(); };
+    In->OnDelOneChar = [&] { P.Find().FindInputDelOneChar(); };
+    for (const Char* K : {u"a", u"b", u"c"}) In->Input(K);
+    EXPECT_EQ(U8(P.Find().FindText()), "abc");
+    EXPECT_EQ(P.Find().FindCount(), 2);
+    EXPECT_EQ(Scope.O.FindHistoryTexts.Count(), 1);
+    EXPECT_EQ(U8(In->Button(ebkInRight).IconStr), "\uE711");
+    EXPECT_TRUE(In->Button(ebkInRightSecond).Visible);
+    // Each typed letter searched on from the caret: "a" went to 7, "ab" to the second string, and
+    // "abc" has no match after it: next is off, previous on.
+    EXPECT_EQ(P.Caret(), "[1,1]");
+    EXPECT_FALSE(In->Button(ebkInRightSecond).Enable);
+    EXPECT_TRUE(In->Button(ebkInRightThird).Enable);
+
+    P.Find().FindInputClear();
+    EXPECT_TRUE(In->Text().empty());
+    EXPECT_TRUE(P.Find().FindText().empty());
+    EXPECT_EQ(U8(In->Button(ebkInRight).IconStr), "\uE019");
+    EXPECT_FALSE(In->Button(ebkInRightSecond).Visible);
+    EXPECT_FALSE(In->CanUndo());
+
+    In->Input(u"x");
+    EXPECT_EQ(U8(Scope.O.FindHistoryTexts[0]), "x");
+    In->Del(true, mcChar);  // the only character deleted
+    EXPECT_TRUE(P.Find().FindText().empty());
+    EXPECT_EQ(Scope.O.FindHistoryTexts.IndexOf(u"x"), -1);
+    P.Win.FindInput = nullptr;
 }
 
 // Web-search addresses: the inserted texts are percent-encoded, only http(s) is opened, an
