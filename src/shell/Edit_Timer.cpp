@@ -1,5 +1,6 @@
 #include "shell/Edit_Timer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/Unit_Rect.h"
@@ -105,3 +106,51 @@ TWin* TimerFlashCaretWindow() { return FlashTimer.Win; }
 bool TimerFlashCaretEnabled() { return FlashTimer.Running(); }
 TWin* TimerRestartCaretFlashWindow() { return RestartTimer.Win; }
 bool TimerRestartCaretFlashEnabled() { return RestartTimer.Running(); }
+
+// --- The drag-scroll timer -----------------------------------------------------------------------
+
+namespace {
+
+struct RJumpTimer {
+    std::unique_ptr<TTimer> Timer;
+    TWin* Win = nullptr;
+    TWorkPain WorkPain = wpMain;
+    std::function<void()> Event;
+};
+RJumpTimer JumpTimer;
+
+}  // namespace
+
+void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Event) {
+    if (!Win) return;
+    if (!JumpTimer.Timer) {
+        JumpTimer.Timer = std::make_unique<TTimer>();
+        JumpTimer.Timer->SetInterval(std::max(AppOption().MouseDragScrollTimerInterval, 1));
+        JumpTimer.Timer->OnTimer = [] {
+            TWin* W = JumpTimer.Win;
+            // The pane it scrolls went, or another pane took the focus: the drag is over.
+            if (!W || !W->GetWork(JumpTimer.WorkPain) || W->FFocusWorkPain != JumpTimer.WorkPain) {
+                TimerJumpCaretStop();
+                return;
+            }
+            if (JumpTimer.Event) JumpTimer.Event();
+        };
+    }
+    JumpTimer.Win = Win;
+    JumpTimer.WorkPain = WorkPain;
+    JumpTimer.Event = std::move(Event);
+    JumpTimer.Timer->SetEnabled(true);
+}
+
+void TimerJumpCaretStop() {
+    if (JumpTimer.Timer) JumpTimer.Timer->SetEnabled(false);
+}
+
+bool TimerJumpCaretEnabled() { return JumpTimer.Timer && JumpTimer.Timer->Enabled(); }
+
+void TimerJumpCaretReleaseWindow(TWin* Win) {
+    if (JumpTimer.Win != Win) return;
+    TimerJumpCaretStop();
+    JumpTimer.Win = nullptr;
+    JumpTimer.Event = nullptr;
+}

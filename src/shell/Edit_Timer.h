@@ -39,3 +39,17 @@ TWin* TimerFlashCaretWindow();
 bool TimerFlashCaretEnabled();
 TWin* TimerRestartCaretFlashWindow();
 bool TimerRestartCaretFlashEnabled();
+
+// --- The drag-scroll timer -----------------------------------------------------------------------
+// Auto-scroll while a drag leaves the text: Event ticks every MouseDragScrollTimerInterval ms
+// (taken when the timer is made) for the pane WorkPain of Win. It stops with that pane (a tick
+// that finds the pane gone or no longer focused stops it instead) and with the window
+// (TimerJumpCaretReleaseWindow, which the window calls as it goes).
+#include <functional>
+
+#include "base/Unit_Type.h"
+
+void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Event);
+void TimerJumpCaretStop();
+bool TimerJumpCaretEnabled();
+void TimerJumpCaretReleaseWindow(TWin* Win);

@@ -138,6 +138,7 @@ TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
+    TimerJumpCaretReleaseWindow(this);
     EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.
