@@ -130,7 +130,11 @@ TEditFind::TEditFind(TWinBase* Win) : FWin(Win) {
     OnOpenMail = [](const String& A) { return Vcl_OpenMailAddress(A); };
 }
 
-TEditFind::~TEditFind() = default;
+TEditFind::~TEditFind() {
+    // A query under way is cancelled and its answer, should it still come, finds no engine.
+    *FAlive = false;
+    AiFreeThread();
+}
 
 TWork* TEditFind::Work() const { return FWin ? FWin->FocusWork() : nullptr; }
 

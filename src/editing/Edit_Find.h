@@ -17,6 +17,7 @@
 // Every command works on the window's focused pane and does nothing without one. Main thread
 // only.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,6 +133,28 @@ public:
     void BookmarkNext();
     void BookmarkPrev();
 
+    // --- AI query -------------------------------------------------------------------------------------
+    // Starts a query with the AiPromptIndex-th prompt of the list, or a synopsis for 200, 400 or
+    // 1000. The request runs on a worker; its answer comes back to the main thread by a queued
+    // call that is dropped once this engine is gone, so closing the window never waits for it.
+    void AiExecute(int32_t AiPromptIndex);
+    bool AiThreadExecuting() const;
+    // Lets go of the worker (it ends by itself; its answer is dropped).
+    void AiFreeThread();
+    // Stops the query at once: the request is cancelled, its answer dropped, the busy flag cleared.
+    void AiStop(bool ExecuteCloseSidbar);
+    // Cleans an answer and shows it.
+    void AiRestore(const String& S);
+    void AibarClear();
+    const String& AiTitleText() const { return FAiTitleText; }
+    const String& AiCaptionText() const { return FAiCaptionText; }
+    const String& AiAnswerText() const { return FAiAnswerText; }
+    const String& AiPromptText() const { return FAiPromptText; }
+    bool AiExecutingFlag() const { return FAiExecutingFlag->load(); }
+    bool AiTimeoutFlag() const { return FAiTimeoutFlag; }
+    // The key of a service (the user information's); the window sets it.
+    std::function<String(TAiKind)> OnAiApiKey;
+
     // --- Seams (the desktop and the dialogs; tests put their own) ----------------------------------
     // Opens a checked http(s) address; the desktop's opener by default.
     std::function<bool(const String&)> OnOpenAddress;
@@ -160,6 +183,15 @@ private:
     bool FReplacing = false;
     bool FTyping = false;  // the search follows a change of the find input's text
     std::unique_ptr<TStringList> FSidebarFindTexts;
+    // AI query: the request under way (shared with its worker), and what the AI bar shows.
+    struct RAiRequest;
+    std::shared_ptr<RAiRequest> FThreadAi;
+    std::shared_ptr<std::atomic<bool>> FAiExecutingFlag = std::make_shared<std::atomic<bool>>(false);
+    // Cleared as the engine goes: a queued answer finds it false and is dropped.
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+    String FAiPromptText, FAiTitleText = u"ＡＩ", FAiAnswerText, FAiCaptionText;
+    bool FAiTimeoutFlag = false;
+    void AiFinished(const std::shared_ptr<RAiRequest>& Request, const String& Text, bool Failed, bool TimedOut);
 };
 
 // The address of a web-search template: "＊＊＊" becomes Word, "※※※" Char and "＃＃＃" AllText,

@@ -127,6 +127,11 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
     EditFind = std::make_unique<TEditFind>(this);
+    // The AI services' keys are the user information's (kept in the secret store).
+    EditFind->OnAiApiKey = [](TAiKind Kind) {
+        if (!EditApp) return String();
+        return Kind == akChatGpt ? EditApp->UserInfo.ChatGptApiKeyText : EditApp->UserInfo.GeminiApiKeyText;
+    };
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
