@@ -34,11 +34,20 @@ RenderTestWindow* Novel() {
 
 double Ms(std::chrono::steady_clock::duration D) { return std::chrono::duration<double, std::milli>(D).count(); }
 
+void Report(benchmark::State& State, std::vector<double>& Times) {
+    std::sort(Times.begin(), Times.end());
+    if (Times.empty()) return;
+    State.counters["median_ms"] = Times[Times.size() / 2];
+    State.counters["p99_ms"] = Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
+}
+
 // The prefixes of the typed word, one per typed character.
 const String Word = u"しかしながら";
 
-template <typename A>
-void Typed(benchmark::State& State, bool Fold, A&& Action) {
+// Times Action for each prefix of the word (after the untimed Prepare), folding all three
+// categories (Fold) or none.
+template <typename Q, typename A>
+void Typed(benchmark::State& State, bool Fold, Q&& Prepare, A&& Action) {
     RenderTestWindow* P = Novel();
     if (!P) {
         State.SkipWithError("corpus absent");
@@ -53,56 +62,35 @@ void Typed(benchmark::State& State, bool Fold, A&& Action) {
     for (auto _ : State) {
         for (size_t N = 1; N <= Word.size(); ++N) {
             P->Work().Caret->JumpStringPoint(RStringPoint{1, 0}, cdNone, mcNormal);
+            Prepare(F, Word.substr(0, N));
             const auto Start = std::chrono::steady_clock::now();
             Action(F, Word.substr(0, N));
-            const auto Took = std::chrono::steady_clock::now() - Start;
-            Times.push_back(Ms(Took));
+            Times.push_back(Ms(std::chrono::steady_clock::now() - Start));
             Matches += F.FindCount();
         }
         State.SetIterationTime(0.001);
     }
     F.ExecuteFindByText(String());
-    std::sort(Times.begin(), Times.end());
-    if (Times.empty()) return;
-    State.counters["median_ms"] = Times[Times.size() / 2];
-    State.counters["p99_ms"] = Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
+    Report(State, Times);
     State.counters["matches_per_char"] = static_cast<double>(Matches) / static_cast<double>(Times.size());
 }
 
-void BM_RefreshFindInfoOnly(benchmark::State& State) {
-    RenderTestWindow* P = Novel();
-    if (!P) {
-        State.SkipWithError("corpus absent");
-        return;
-    }
-    TAppOption& O = AppOption();
-    const bool Fold = State.range(0) != 0;
-    O.FindOptionZenHan = O.FindOptionHiraKana = O.FindOptionUpLowCase = !Fold;
-    O.FindOptionWord = false;
-    TEditFind& F = *P->Win.EditFind;
-    std::vector<double> Times;
-    for (auto _ : State) {
-        for (size_t N = 1; N <= Word.size(); ++N) {
-            F.ExecuteFindByText(Word.substr(0, N));
-            const auto Start = std::chrono::steady_clock::now();
-            F.RefreshFindInfo();
-            Times.push_back(Ms(std::chrono::steady_clock::now() - Start));
-        }
-        State.SetIterationTime(0.001);
-    }
-    F.ExecuteFindByText(String());
-    std::sort(Times.begin(), Times.end());
-    if (Times.empty()) return;
-    State.counters["median_ms"] = Times[Times.size() / 2];
-    State.counters["p99_ms"] = Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
+// The match list alone, for a find text already set.
+void BM_RefreshFindInfo(benchmark::State& State) {
+    Typed(
+        State, State.range(0) != 0, [](TEditFind& F, const String& Text) { F.ExecuteFindByText(Text); },
+        [](TEditFind& F, const String&) { F.RefreshFindInfo(); });
 }
 
+// The whole search the find input starts for a typed character.
 void BM_ExecuteFindByText(benchmark::State& State) {
-    Typed(State, State.range(0) != 0, [](TEditFind& F, const String& Text) { F.ExecuteFindByText(Text); });
+    Typed(
+        State, State.range(0) != 0, [](TEditFind&, const String&) {},
+        [](TEditFind& F, const String& Text) { F.ExecuteFindByText(Text); });
 }
 
 }  // namespace
 
 // Argument: 1 folds width, kana and case (all three options off), 0 folds nothing.
-BENCHMARK(BM_RefreshFindInfoOnly)->Arg(1)->Arg(0)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_ExecuteFindByText)->Arg(1)->Arg(0)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_RefreshFindInfo)->Arg(1)->Arg(0)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_ExecuteFindByText)->Arg(1)->Arg(0)->Iterations(5)->UseManualTime();

@@ -49,6 +49,14 @@ RStringPoint EmptyPoint() {
     return P;
 }
 
+// The input's text set without its edit event (the engine itself is what changes it).
+void SetTextQuietly(TPartsEdit* In, const String& Text) {
+    const bool Quiet = In->DontEditEvent;
+    In->DontEditEvent = true;
+    In->SetText(Text);
+    In->DontEditEvent = Quiet;
+}
+
 // Every pane of the window that shows Doc.
 template <typename F>
 void EachPaneShowing(TWinBase* Win, const TEditTextFile* Doc, F&& Do) {
@@ -375,18 +383,12 @@ void TEditFind::ExecuteFindByText(const String& AFindText) {
     TPartsEditDrop* In = FindInput();
     if (!AFindText.empty()) {
         if (In && In->Text() != AFindText) {
-            const bool Quiet = In->DontEditEvent;
-            In->DontEditEvent = true;
-            In->SetText(AFindText);
-            In->DontEditEvent = Quiet;
+            SetTextQuietly(In, AFindText);
         }
         ExecuteFind();  // the match list is refreshed there
     } else {
         if (In && !In->Text().empty()) {
-            const bool Quiet = In->DontEditEvent;
-            In->DontEditEvent = true;
-            In->SetText(String());
-            In->DontEditEvent = Quiet;
+            SetTextQuietly(In, String());
         }
         FFindSPs.clear();
         DropViewCashAndRefresh(true);
@@ -442,10 +444,7 @@ void TEditFind::FindClear() {
     SetFindText(String());
     FFindSPs.clear();
     if (In) {
-        const bool Quiet = In->DontEditEvent;
-        In->DontEditEvent = true;
-        In->SetText(String());
-        In->DontEditEvent = Quiet;
+        SetTextQuietly(In, String());
         In->UndoClear();
     }
     RefreshFindInputButton();
@@ -589,16 +588,10 @@ void TEditFind::ExecuteReplace(const String& AFindText, const String& ReplaceTex
 
     if (ReplaceTextIsFindText) {
         if (TPartsEditDrop* In = FindInput()) {
-            const bool Quiet = In->DontEditEvent;
-            In->DontEditEvent = true;
-            In->SetText(FFindText);
-            In->DontEditEvent = Quiet;
+            SetTextQuietly(In, FFindText);
         }
         if (TPartsEditDrop* Re = ReplaceInput()) {
-            const bool Quiet = Re->DontEditEvent;
-            Re->DontEditEvent = true;
-            Re->SetText(String());
-            Re->DontEditEvent = Quiet;
+            SetTextQuietly(Re, String());
         }
     }
     RefreshFindInfo();

@@ -71,23 +71,41 @@ void SetAiEndpointsForTest(const String& ChatGpt, const String& Gemini) {
     TestGemini = Gemini;
 }
 
+namespace {
+
+// Posts the JSON body with the key's header line. True with the parsed answer of a status 200;
+// otherwise R holds what to show (the failure, or "Error: " + the service's message).
+bool PostJson(const String& Url, const std::string& KeyHeader, const nlohmann::json& Body, const String& ApiKey,
+              int32_t TimeoutSeconds, const std::atomic<bool>* Cancel, nlohmann::json& Answer, RAiAnswer& R) {
+    RHttpsAnswer A;
+    if (!Vcl_HttpsPost(Url, {KeyHeader + StringToUtf8(ApiKey), "Content-Type: application/json"}, Body.dump(),
+                       AiAnswerMaxBytes, TimeoutSeconds, Cancel, A)) {
+        R = Failure(A, Cancel);
+        return false;
+    }
+    if (A.Status != 200) {
+        R.Text = MaskKey(ErrorText(A.Body), ApiKey);
+        return false;
+    }
+    Answer = nlohmann::json::parse(A.Body, nullptr, false);
+    if (!Answer.is_object()) {
+        R = Unreadable();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 RAiAnswer AskChatGpt(const String& Model, const String& ApiKey, const String& Prompt, int32_t TimeoutSeconds,
                      const std::atomic<bool>* Cancel) {
     nlohmann::json Body;
     Body["model"] = StringToUtf8(Model);
     Body["messages"] = nlohmann::json::array({{{"role", "user"}, {"content", StringToUtf8(Prompt)}}});
-    RHttpsAnswer A;
-    if (!Vcl_HttpsPost(ChatGptEndpoint(),
-                       {"Authorization: Bearer " + StringToUtf8(ApiKey), "Content-Type: application/json"},
-                       Body.dump(), AiAnswerMaxBytes, TimeoutSeconds, Cancel, A))
-        return Failure(A, Cancel);
     RAiAnswer R;
-    if (A.Status != 200) {
-        R.Text = MaskKey(ErrorText(A.Body), ApiKey);
-        return R;
-    }
-    const nlohmann::json J = nlohmann::json::parse(A.Body, nullptr, false);
-    if (!J.is_object() || !J.contains("choices") || !J["choices"].is_array() || J["choices"].empty()) return Unreadable();
+    nlohmann::json J;
+    if (!PostJson(ChatGptEndpoint(), "Authorization: Bearer ", Body, ApiKey, TimeoutSeconds, Cancel, J, R)) return R;
+    if (!J.contains("choices") || !J["choices"].is_array() || J["choices"].empty()) return Unreadable();
     const nlohmann::json& First = J["choices"][0];
     if (!First.is_object() || !First.contains("message") || !First["message"].is_object() ||
         !First["message"].contains("content") || !First["message"]["content"].is_string())
@@ -101,25 +119,19 @@ RAiAnswer AskGemini(const String& Model, const String& ApiKey, const String& Pro
     if (ApiKey.empty()) return RAiAnswer{};
     nlohmann::json Body;
     Body["contents"] = nlohmann::json::array({{{"parts", nlohmann::json::array({{{"text", StringToUtf8(Prompt)}}})}}});
-    // The model name is a path segment: anything that would leave it is encoded.
+    // The model name is a path segment: anything that would leave it is replaced.
     String Segment;
     for (Char C : Model) {
         const bool Plain = (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') ||
                            C == u'-' || C == u'.' || C == u'_';
         Segment += Plain ? String(1, C) : u"_";
     }
-    RHttpsAnswer A;
-    if (!Vcl_HttpsPost(GeminiEndpoint() + u"/models/" + Segment + u":generateContent",
-                       {"x-goog-api-key: " + StringToUtf8(ApiKey), "Content-Type: application/json"}, Body.dump(),
-                       AiAnswerMaxBytes, TimeoutSeconds, Cancel, A))
-        return Failure(A, Cancel);
     RAiAnswer R;
-    if (A.Status != 200) {
-        R.Text = MaskKey(ErrorText(A.Body), ApiKey);
+    nlohmann::json J;
+    if (!PostJson(GeminiEndpoint() + u"/models/" + Segment + u":generateContent", "x-goog-api-key: ", Body, ApiKey,
+                  TimeoutSeconds, Cancel, J, R))
         return R;
-    }
-    const nlohmann::json J = nlohmann::json::parse(A.Body, nullptr, false);
-    if (!J.is_object() || !J.contains("candidates") || !J["candidates"].is_array()) return Unreadable();
+    if (!J.contains("candidates") || !J["candidates"].is_array()) return Unreadable();
     for (const nlohmann::json& C : J["candidates"]) {
         if (!C.is_object() || C.value("finishReason", std::string()) != "STOP") continue;
         if (!C.contains("content") || !C["content"].is_object() || !C["content"].contains("parts") ||
