@@ -154,6 +154,12 @@ public:
     bool AiTimeoutFlag() const { return FAiTimeoutFlag; }
     // The key of a service (the user information's); the window sets it.
     std::function<String(TAiKind)> OnAiApiKey;
+    // The window's seconds timer of a query (started with it, stopped when it ends); its tick is
+    // RefreshAiTimeCount.
+    std::function<void()> OnAiTimerStart, OnAiTimerStop;
+    // One second more; past the time limit the query is stopped as timed out.
+    void RefreshAiTimeCount();
+    int32_t AiTimeCountSecond() const { return FAiTimeCountSecond; }
 
     // --- Seams (the desktop and the dialogs; tests put their own) ----------------------------------
     // Opens a checked http(s) address; the desktop's opener by default.
@@ -191,6 +197,7 @@ private:
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     String FAiPromptText, FAiTitleText = u"ＡＩ", FAiAnswerText, FAiCaptionText;
     bool FAiTimeoutFlag = false;
+    int32_t FAiTimeCountSecond = 0;
     void AiFinished(const std::shared_ptr<RAiRequest>& Request, const String& Text, bool Failed, bool TimedOut);
 };
 

@@ -55,6 +55,7 @@ void TEditFind::AiStop(bool /*ExecuteCloseSidbar*/) {
     // The AI bar's switch comes with the sidebar; stopping is the request's.
     AiFreeThread();
     FAiExecutingFlag->store(false);
+    if (OnAiTimerStop) OnAiTimerStop();
     if (FWin) FWin->PaintCue();
 }
 
@@ -69,6 +70,16 @@ void TEditFind::AibarClear() {
 void TEditFind::AiRestore(const String& S) {
     FAiAnswerText = CleanAiAnswer(AppOption().AiKind, FAiTitleText, S);
     if (FWin) FWin->PaintCue();
+}
+
+void TEditFind::RefreshAiTimeCount() {
+    ++FAiTimeCountSecond;
+    if (FWin) FWin->PaintCue();
+    const int32_t Limit = AppOption().AiPromptLimitSecond > 0 ? AppOption().AiPromptLimitSecond : 90;
+    if (FAiTimeCountSecond > Limit && AiThreadExecuting()) {
+        FAiTimeoutFlag = true;
+        AiStop(false);
+    }
 }
 
 void TEditFind::AiExecute(int32_t AiPromptIndex) {
@@ -140,6 +151,8 @@ void TEditFind::AiExecute(int32_t AiPromptIndex) {
     Request->LimitSeconds = O.AiPromptLimitSecond > 0 ? O.AiPromptLimitSecond : 90;
     FThreadAi = Request;
     FAiExecutingFlag->store(true);
+    FAiTimeCountSecond = 0;
+    if (OnAiTimerStart) OnAiTimerStart();
     std::weak_ptr<bool> Alive = FAlive;
     // The worker holds only the request and the flag; it is never waited for.
     std::thread([this, Request, Alive] {
@@ -162,6 +175,7 @@ void TEditFind::AiFinished(const std::shared_ptr<RAiRequest>& Request, const Str
     if (Request != FThreadAi || Request->Stop) return;
     FThreadAi.reset();
     FAiExecutingFlag->store(false);
+    if (OnAiTimerStop) OnAiTimerStop();
     if (Failed) {
         FAiTimeoutFlag = TimedOut;
         FAiAnswerText = Text;

@@ -154,3 +154,43 @@ void TimerJumpCaretReleaseWindow(TWin* Win) {
     JumpTimer.Win = nullptr;
     JumpTimer.Event = nullptr;
 }
+
+// --- The AI seconds timer -----------------------------------------------------------------------
+
+namespace {
+
+RJumpTimer AiTimer;  // the same shape: a window, and what a tick runs
+
+}  // namespace
+
+void TimerAiTimeCountStart(TWin* Win, std::function<void()> Tick) {
+    if (!Win) return;
+    if (!AiTimer.Timer) {
+        AiTimer.Timer = std::make_unique<TTimer>();
+        AiTimer.Timer->SetInterval(1000);
+        AiTimer.Timer->OnTimer = [] {
+            if (!AiTimer.Win) {
+                TimerAiTimeCountStop();
+                return;
+            }
+            if (AiTimer.Event) AiTimer.Event();
+        };
+    }
+    AiTimer.Win = Win;
+    AiTimer.Event = std::move(Tick);
+    AiTimer.Timer->SetEnabled(false);
+    AiTimer.Timer->SetEnabled(true);
+}
+
+void TimerAiTimeCountStop() {
+    if (AiTimer.Timer) AiTimer.Timer->SetEnabled(false);
+}
+
+bool TimerAiTimeCountEnabled() { return AiTimer.Timer && AiTimer.Timer->Enabled(); }
+
+void TimerAiTimeCountReleaseWindow(TWin* Win) {
+    if (AiTimer.Win != Win) return;
+    TimerAiTimeCountStop();
+    AiTimer.Win = nullptr;
+    AiTimer.Event = nullptr;
+}

@@ -53,3 +53,11 @@ void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Ev
 void TimerJumpCaretStop();
 bool TimerJumpCaretEnabled();
 void TimerJumpCaretReleaseWindow(TWin* Win);
+
+// --- The AI seconds timer -----------------------------------------------------------------------
+// Counts the seconds of an AI query for Win: Tick runs once a second until stopped, and never
+// after the window went (TimerAiTimeCountReleaseWindow, which the window calls as it goes).
+void TimerAiTimeCountStart(TWin* Win, std::function<void()> Tick);
+void TimerAiTimeCountStop();
+bool TimerAiTimeCountEnabled();
+void TimerAiTimeCountReleaseWindow(TWin* Win);

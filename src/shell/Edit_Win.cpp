@@ -132,6 +132,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
         if (!EditApp) return String();
         return Kind == akChatGpt ? EditApp->UserInfo.ChatGptApiKeyText : EditApp->UserInfo.GeminiApiKeyText;
     };
+    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { EditFind->RefreshAiTimeCount(); }); };
+    EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -144,6 +146,7 @@ TWin::~TWin() {
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
     TimerJumpCaretReleaseWindow(this);
+    TimerAiTimeCountReleaseWindow(this);
     EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.

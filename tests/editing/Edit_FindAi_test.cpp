@@ -187,6 +187,22 @@ TEST(EditFindAi, StopLimitAndClose) {
         S.O.AiPromptLimitSecond = 90;
     }
     {
+        // The seconds timer past the limit stops the query as timed out; the late answer is dropped.
+        AiPane P({u"猫"});
+        int Starts = 0, Stops = 0;
+        P.Find().OnAiTimerStart = [&] { ++Starts; };
+        P.Find().OnAiTimerStop = [&] { ++Stops; };
+        P.Find().AiExecute(0);
+        EXPECT_EQ(Starts, 1);
+        for (int I = 0; I <= S.O.AiPromptLimitSecond; ++I) P.Find().RefreshAiTimeCount();
+        EXPECT_TRUE(P.Find().AiTimeoutFlag());
+        EXPECT_FALSE(P.Find().AiExecutingFlag());
+        EXPECT_EQ(Stops, 1);
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+        while (std::chrono::steady_clock::now() < Until) Vcl_ProcessMessages();
+        EXPECT_TRUE(P.Find().AiAnswerText().empty());
+    }
+    {
         const auto Start = std::chrono::steady_clock::now();
         {
             AiPane P({u"猫"});

@@ -1,5 +1,6 @@
 // The drag-scroll timer: it ticks for its pane, and stops with its pane (another pane focused or
-// the pane gone) and with its window.
+// the pane gone) and with its window. The AI seconds timer ticks once a second and stops with
+// its window.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,25 @@ TEST(DragScrollTimer, StopsWithItsPaneAndWindow) {
     // The window went: the timer stopped with it and never ticks into it.
     EXPECT_FALSE(TimerJumpCaretEnabled());
     Vcl_AdvanceTimerClock(Interval * 2);
+    EXPECT_EQ(Ticks, 3);
+    Vcl_SetManualTimerClock(false);
+}
+
+TEST(AiSecondsTimer, TicksEachSecondAndStopsWithItsWindow) {
+    Vcl_SetManualTimerClock(true);
+    int Ticks = 0;
+    {
+        LayoutTestWindow W(u"標準");
+        TimerAiTimeCountStart(&W.Win, [&] { ++Ticks; });
+        Vcl_AdvanceTimerClock(3000);
+        EXPECT_EQ(Ticks, 3);
+        TimerAiTimeCountStop();
+        Vcl_AdvanceTimerClock(2000);
+        EXPECT_EQ(Ticks, 3);
+        TimerAiTimeCountStart(&W.Win, [&] { ++Ticks; });
+    }
+    EXPECT_FALSE(TimerAiTimeCountEnabled());
+    Vcl_AdvanceTimerClock(2000);
     EXPECT_EQ(Ticks, 3);
     Vcl_SetManualTimerClock(false);
 }
