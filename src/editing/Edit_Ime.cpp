@@ -29,6 +29,12 @@ TRect ImeCandidateRect;
 bool ImeFirstExecute = false;
 
 namespace {
+// The composition under way is the editor's (not a text part's, which share the composition
+// layer): only then does a commit by the program put it into the document.
+bool EditorComposing = false;
+}  // namespace
+
+namespace {
 
 RStringPoint EmptyPoint() {
     RStringPoint P;
@@ -164,6 +170,7 @@ void EditImeStart(TWinBase* Win, void* Handle) {
     ImeEndSP = EmptyPoint();
     ImeCandidateRect = ImeCaretRect;
     ImeFirstExecute = true;
+    EditorComposing = true;
     ImeStartComposition(Handle, Win->Form() ? Win->Form()->Canvas() : nullptr);
     EditImeMoveWindow(Win, Handle);
 }
@@ -251,6 +258,7 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
 }
 
 void EditImeEnd(TWinBase* Win) {
+    EditorComposing = false;
     if (Win) {
         Win->TimerFlashCaretReset();
         Win->PaintCue();
@@ -259,7 +267,7 @@ void EditImeEnd(TWinBase* Win) {
 }
 
 void EditImeCommit(TWinBase* Win, void* Handle) {
-    if (!ImeComposing) return;
+    if (!ImeComposing || !EditorComposing) return;
     TWork* W = Win ? Win->FocusWork() : nullptr;
     const String Composition = ImeInfo.ImeStr;
     if (W && !Composition.empty()) {

@@ -156,4 +156,22 @@ TEST(EditIme, CommitByTheProgram) {
     }
 }
 
+// A text part's composition (the find input's) is not the editor's: a commit by the editor leaves
+// the document alone.
+TEST(EditIme, CommitLeavesAPartsComposition) {
+    InlineMode Mode(true);
+    EditTestPane P({u"ab"});
+    RVclImeReport R;
+    R.CompositionStr = u"けん";
+    Vcl_ImeTakeReport(R);
+    ImeStartComposition(&P.Win, nullptr);
+    ImeComposition(&P.Win, 0, 1);  // as the part reads its update
+    ASSERT_TRUE(ImeComposing);
+    ASSERT_EQ(U8(ImeInfo.ImeStr), "けん");
+    EditImeCommit(&P.Win, &P.Win);
+    EXPECT_EQ(U8(P.Text()), "ab");
+    ImeEndComposition();
+    Vcl_ImeReset();
+}
+
 }  // namespace
