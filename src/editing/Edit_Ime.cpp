@@ -2,6 +2,8 @@
 
 #include "editing/Edit_Ime.h"
 
+#include <algorithm>
+
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -241,9 +243,18 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
         if (R.ImeStr.empty()) Win->TimerFlashCaretReset();
         Win->EndStopNoDraw();
         if (Changed) Win->PaintCue();
-    } else if (ImeFirstExecute) {
-        Win->PaintCue();
-        ImeFirstExecute = false;
+    } else {
+        if (ImeFirstExecute) {
+            Win->PaintCue();
+            ImeFirstExecute = false;
+        }
+        // The composition where the input method's own window would stand: the caret's top-left
+        // corner (top-right in vertical writing), moved by the font's leading.
+        int32_t X = ImeVertical ? ImeCaretRect.Right : ImeCaretRect.Left;
+        int32_t Y = ImeCaretRect.Top;
+        X = std::max(X, 0) - static_cast<int32_t>(ImeFontHeight * ImeFontLeading.X);
+        Y = std::max(Y, 0) + static_cast<int32_t>(ImeFontHeight * ImeFontLeading.Y);
+        Win->ShowImeComposition(R.ImeStr, TPoint{X, Y});
     }
     if (ImeTrueInline && (Win->Now.Pain == pnHeadingFix || Win->Now.Pain == pnBody)) {
         ImeCandidateRect = Win->EditRect->StringPointToBodyRect(
@@ -260,6 +271,7 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
 void EditImeEnd(TWinBase* Win) {
     EditorComposing = false;
     if (Win) {
+        Win->ShowImeComposition(String(), TPoint{});
         Win->TimerFlashCaretReset();
         Win->PaintCue();
     }

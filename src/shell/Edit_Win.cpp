@@ -18,12 +18,14 @@
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Hint.h"
+#include "parts/Form_ImeComposition.h"
 #include "parts/Parts_Base.h"
 #include "settings/Edit_FileOption.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
 #include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "drawing/All_Screen.h"
@@ -147,6 +149,7 @@ TWin::~TWin() {
     TimerReleaseWindow(this);
     TimerJumpCaretReleaseWindow(this);
     TimerAiTimeCountReleaseWindow(this);
+    FImeCompositionForm.reset();
     EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.
@@ -168,6 +171,17 @@ TStringList* TWin::GetFontNameList() {
 void TWin::SetWindowRect(const TRect& Rect) {
     WindowRect = Rect;
     if (EditRect) EditRect->WindowRect = Rect;
+}
+
+void TWin::ShowImeComposition(const String& Text, const TPoint& PointOnWindow) {
+    if (!FForm) return;
+    if (Text.empty()) {
+        if (FImeCompositionForm) FImeCompositionForm->HideComposition();
+        return;
+    }
+    if (!FImeCompositionForm) FImeCompositionForm = std::make_unique<TFormImeComposition>(nullptr);
+    FImeCompositionForm->ShowComposition(Text, FForm->ClientToScreen(PointOnWindow), ImeVertical, ImeFontName,
+                                         ImeFontHeight);
 }
 
 void TWin::ChangeWork(TWorkPain WorkPain) {

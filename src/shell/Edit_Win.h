@@ -32,6 +32,7 @@
 class TEditDraw;
 class TEditFile;
 class TEditFind;
+class TFormImeComposition;
 class TEditTextFile;
 class TEditRect;
 class TEditSize;
@@ -191,6 +192,9 @@ public:
     bool AppPdfPrinting() const override;
     void ExecuteModified() override;
     void AddInputCharCount(int32_t Count) override;
+    void ShowImeComposition(const String& Text, const TPoint& PointOnWindow) override;
+    // The popup of the system-drawn composition; null until the first one.
+    TFormImeComposition* ImeCompositionForm() const { return FImeCompositionForm.get(); }
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
@@ -198,6 +202,7 @@ private:
     void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);
 
     bool FDontActiveEditor = false;
+    std::unique_ptr<TFormImeComposition> FImeCompositionForm;
     std::unique_ptr<TStringList> FFontNameList;
 };
 
