@@ -7,6 +7,7 @@
 // program's downloads trust that certificate while the server lives.
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -36,10 +39,14 @@ public:
         std::string Body;
         std::string Location;     // a Location header when not empty
         bool SendLength = true;   // without Content-Length the body runs to the end of the connection
+        int DelayMs = 0;          // the answer waits this long (ended early when the server stops)
     };
 
     explicit TestHttpServer(Scheme scheme = Http) : FScheme(scheme) {
         if (FScheme == Tls) MakeTlsContext();
+        // A client that gave up (a cancelled request) closes its end: TLS writes then must fail,
+        // not end the test process (they cannot ask for MSG_NOSIGNAL).
+        ::signal(SIGPIPE, SIG_IGN);
         FFd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -82,6 +89,11 @@ public:
     std::vector<std::string> Requests() {
         std::lock_guard<std::mutex> lock(FMutex);
         return FRequests;
+    }
+    // Every request as it arrived: request line, headers and body.
+    std::vector<std::string> RawRequests() {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FRawRequests;
     }
 
 private:
@@ -159,6 +171,17 @@ private:
             if (n <= 0) return;
             request.append(buf, static_cast<size_t>(n));
         }
+        // A body announced by Content-Length is read too, so that it is kept with the request.
+        const size_t headEnd = request.find("\r\n\r\n") + 4;
+        size_t length = 0;
+        for (const char* key : {"Content-Length: ", "content-length: "})
+            if (const size_t at = request.find(key); at != std::string::npos && at < headEnd)
+                length = std::strtoul(request.c_str() + at + std::strlen(key), nullptr, 10);
+        while (request.size() < headEnd + length) {
+            const ssize_t n = Receive(client, ssl, buf, sizeof(buf));
+            if (n <= 0) break;
+            request.append(buf, static_cast<size_t>(n));
+        }
         const size_t s1 = request.find(' ');
         const size_t s2 = request.find(' ', s1 + 1);
         const std::string target = request.substr(s1 + 1, s2 - s1 - 1);
@@ -167,9 +190,12 @@ private:
         {
             std::lock_guard<std::mutex> lock(FMutex);
             FRequests.push_back(target);
+            FRawRequests.push_back(request);
             auto it = FResponses.find(path);
             if (it != FResponses.end()) response = it->second;
         }
+        for (int waited = 0; waited < response.DelayMs && !FStop; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::string head = "HTTP/1.0 " + std::to_string(response.Status) + " X\r\n";
         if (response.SendLength) head += "Content-Length: " + std::to_string(response.Body.size()) + "\r\n";
         if (!response.Location.empty()) head += "Location: " + response.Location + "\r\n";
@@ -193,4 +219,5 @@ private:
     std::mutex FMutex;
     std::map<std::string, Response> FResponses;
     std::vector<std::string> FRequests;
+    std::vector<std::string> FRawRequests;
 };

@@ -270,6 +270,11 @@ int32_t CountText(const String& FindText, const String& Text);
 // elements).
 ARange FindAllTextRanges(const String& FindText, const String& Text, const SFindOption& Options,
                          RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
+// FindAllTextRanges with the set read as the writer's find options: every category the set does
+// not distinguish is folded, also when the set is empty (there "all off" folds all three, where
+// the routines above compare exactly).
+ARange FindAllTextRangesFolding(const String& FindText, const String& Text, const SFindOption& Options,
+                                RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
 // The last position of FindAllTextPos below Pos, 0 when none.
 int32_t FindTextPosBefore(const String& FindText, const String& Text, int32_t Pos);
 // (position of the nearest OpenText before Pos, position of the first CloseText after it) when

@@ -46,19 +46,85 @@ bool WholeWordAt(RText T, int32_t P, int32_t Len, bool Advanced) {
     return true;
 }
 
+// The elements that can begin a folded match of a find text whose folded form begins with F0:
+// every element whose fold, alone or joined with a following voiced or semi-voiced mark, begins
+// with F0. A text without any of them holds no match, so it need not be folded. Built by one fold
+// of every element (each followed by NUL, which joins nothing) and of every kana with each mark;
+// the last answer is kept per thread, since find as you type asks with the same first character
+// again and again.
+const std::vector<bool>& FoldedStarts(Char F0, bool W, bool K, bool C) {
+    struct RCache {
+        bool Made = false;
+        Char F0 = 0;
+        bool W = false, K = false, C = false;
+        std::vector<bool> Starts;
+    };
+    thread_local RCache Cache;
+    if (Cache.Made && Cache.F0 == F0 && Cache.W == W && Cache.K == K && Cache.C == C) return Cache.Starts;
+    static const Char Marks[] = {0xFF9E, 0xFF9F, 0x3099, 0x309A, 0x309B, 0x309C};
+    String S;
+    AInteger Sources;  // the element each probe stands for, one entry per probe
+    S.reserve(0x10000 * 2 + 600 * 3);
+    for (uint32_t X = 1; X < 0x10000; ++X) {
+        if (X >= 0xD800 && X <= 0xDFFF) continue;
+        S += static_cast<Char>(X);
+        S += u'\0';
+        Sources.push_back(static_cast<int32_t>(X));
+    }
+    const auto AddMarks = [&](uint32_t From, uint32_t To) {
+        for (uint32_t X = From; X <= To; ++X)
+            for (Char M : Marks) {
+                S += static_cast<Char>(X);
+                S += M;
+                S += u'\0';
+                Sources.push_back(static_cast<int32_t>(X));
+            }
+    };
+    const size_t SingleEnd = S.size();
+    AddMarks(0x3040, 0x30FF);
+    AddMarks(0xFF66, 0xFF9D);
+    AInteger Origins;
+    const String Folded = FoldText(S, W, K, C, &Origins);
+    std::vector<bool> Starts(0x10000, false);
+    Starts[F0] = true;  // an element that folds to nothing else (surrogates, NUL)
+    for (size_t I = 0; I < Folded.size(); ++I) {
+        if (Folded[I] != F0) continue;
+        // The probe the folded element came from: singles are two elements each, mark probes three.
+        const size_t At = static_cast<size_t>(Origins[I]) - 1;
+        const size_t Probe = At < SingleEnd ? At / 2 : SingleEnd / 2 + (At - SingleEnd) / 3;
+        const size_t ProbeStart = At < SingleEnd ? Probe * 2 : SingleEnd + (Probe - SingleEnd / 2) * 3;
+        if (At != ProbeStart || S[At] == u'\0') continue;  // only a fold that begins the probe
+        Starts[static_cast<size_t>(Sources[Probe])] = true;
+    }
+    Cache.Made = true;
+    Cache.F0 = F0;
+    Cache.W = W;
+    Cache.K = K;
+    Cache.C = C;
+    Cache.Starts = std::move(Starts);
+    return Cache.Starts;
+}
+
 // One prepared search: the find text and the searched text, folded when the options ask for it,
 // and the map from folded elements back to the caller's text.
 class TSearch {
 public:
     TSearch(const String& FindText, const String& Text, const SFindOption& Options, RHiddenElements Hidden,
-            const RStrOption& Option)
+            const RStrOption& Option, bool FoldAlways = false)
         : FText(Text), FHidden(Hidden), FOption(Option), whole_word_(Options.Contains(foWord)),
-          FFolded(!Options.IsEmpty()) {
+          FFolded(FoldAlways || !Options.IsEmpty()) {
+        const bool W = Options.Contains(foZenHan), K = Options.Contains(foHiraKana), C = Options.Contains(foUpLowCase);
+        // A set that tells every category apart folds nothing: the texts are compared as they are.
+        if (W && K && C) FFolded = false;
         if (FFolded) {
-            const bool W = Options.Contains(foZenHan), K = Options.Contains(foHiraKana),
-                       C = Options.Contains(foUpLowCase);
             FFind = FoldText(FindText, W, K, C, nullptr);
-            FSearched = FoldText(Text, W, K, C, &FOrigins);
+            // Most texts hold no element a match could begin with: those are not folded at all.
+            if (!FFind.empty()) {
+                const std::vector<bool>& Starts = FoldedStarts(FFind[0], W, K, C);
+                FNoMatch = std::none_of(Text.begin(), Text.end(), [&](Char E) { return Starts[E]; });
+            }
+            if (!FNoMatch) FSearched = FoldText(Text, W, K, C, &FOrigins);
+            else FOrigins.assign(1, static_cast<int32_t>(Text.size()) + 1);
         }
         find_ref_ = FFolded ? &FFind : &FindText;
         searched_ref_ = FFolded ? &FSearched : &Text;
@@ -77,7 +143,7 @@ public:
     bool Next(size_t& From, int32_t& First, int32_t& Last) {
         const String& F = *find_ref_;
         const String& T = *searched_ref_;
-        if (F.empty()) return false;
+        if (F.empty() || FNoMatch) return false;
         while (From < T.size()) {
             const size_t At = T.find(F, From);
             if (At == String::npos) {
@@ -102,6 +168,7 @@ private:
     const RStrOption& FOption;
     bool whole_word_;
     bool FFolded;
+    bool FNoMatch = false;  // folded, and no element of the text can begin a match
     String FFind, FSearched;
     AInteger FOrigins;  // folded element (0-based) -> element of FText; last entry Length + 1
     const String* find_ref_;
@@ -151,6 +218,17 @@ ARange FindAllTextRanges(const String& FindText, const String& Text, const SFind
     ARange Result;
     if (FindText.empty() || Text.empty()) return Result;
     TSearch Search(FindText, Text, Options, HiddenElements, Option);
+    size_t From = 0;
+    int32_t First = 0, Last = 0;
+    while (Search.Next(From, First, Last)) Result.push_back(RangeOf(First, Last));
+    return Result;
+}
+
+ARange FindAllTextRangesFolding(const String& FindText, const String& Text, const SFindOption& Options,
+                                RHiddenElements HiddenElements, const RStrOption& Option) {
+    ARange Result;
+    if (FindText.empty() || Text.empty()) return Result;
+    TSearch Search(FindText, Text, Options, HiddenElements, Option, true);
     size_t From = 0;
     int32_t First = 0, Last = 0;
     while (Search.Next(From, First, Last)) Result.push_back(RangeOf(First, Last));

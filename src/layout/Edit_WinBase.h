@@ -171,6 +171,13 @@ public:
     // empty when either does not exist.
     virtual String AppEmoji(int32_t Category, int32_t Index) const = 0;
 
+    // The editor part becomes the active part; the window decides (it may be suppressed).
+    virtual void ActiveEditor() = 0;
+
+    // The system-drawn composition is shown by a popup of the window's form (hidden for an empty
+    // text); PointOnWindow is the corner the input method's own window would take.
+    virtual void ShowImeComposition(const String& Text, const TPoint& PointOnWindow) = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

@@ -384,7 +384,7 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         else
             V.ReflectColorAndLine(St.FindFontTextColor, St.FindFontBackColor, St.FindFontBackOpacity,
                                   St.FindFontLineProperty);
-        for (const RRange& R : FindAllTextRanges(FWin->FindText, S, AppOption().FindOptions(), Hidden)) Apply(R, V);
+        for (const RRange& R : FindAllTextRangesFolding(FWin->FindText, S, AppOption().FindOptions(), Hidden)) Apply(R, V);
     }
     // 12. Keywords of the document's option file, in list order, matched as they are written.
     const TEditFileOption* Option = FWork->TextFile->Option();

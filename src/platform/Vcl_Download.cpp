@@ -46,6 +46,15 @@ bool IsHttpAddress(const QString& url) { return url.startsWith(u"http://", Qt::C
 std::mutex trustMutex;
 std::string trustedCertificates;
 
+// What every transfer bounds: its time, its body, and whom it trusts (the trust file when set).
+void SetTransferBounds(CURL* curl, const std::string& trusted, int32_t timeoutSeconds, int64_t maxBytes) {
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
+}
+
 }  // namespace
 
 void Vcl_SetDownloadTrustedCertificates(const String& pemFile) {
@@ -86,11 +95,7 @@ bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxByte
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-        if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
+        SetTransferBounds(curl, trusted, timeoutSeconds, maxBytes);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
         ok = curl_easy_perform(curl) == CURLE_OK;
@@ -116,4 +121,78 @@ String Vcl_FileSha256(const String& fileName) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file)) return String();
     return QString::fromLatin1(hash.result().toHex()).toStdU16String();
+}
+
+namespace {
+
+struct RTextSink {
+    std::string* Text = nullptr;
+    int64_t MaxBytes = 0;
+};
+
+size_t WriteToText(char* data, size_t size, size_t count, void* user) {
+    RTextSink& sink = *static_cast<RTextSink*>(user);
+    const size_t total = size * count;
+    if (static_cast<int64_t>(sink.Text->size() + total) > sink.MaxBytes) return 0;
+    sink.Text->append(data, total);
+    return total;
+}
+
+int CancelProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel && cancel->load() ? 1 : 0;
+}
+
+}  // namespace
+
+bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, const std::string& body,
+                   int64_t maxBytes, int32_t timeoutSeconds, const std::atomic<bool>* cancel, RHttpsAnswer& answer) {
+    answer = RHttpsAnswer();
+    const QString qurl = Q(url);
+    if (!IsHttpsAddress(qurl)) {
+        answer.Error = "not an https address";
+        return false;
+    }
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        answer.Error = "no HTTP client";
+        return false;
+    }
+    std::string trusted;
+    {
+        std::lock_guard<std::mutex> lock(trustMutex);
+        trusted = trustedCertificates;
+    }
+    curl_slist* list = nullptr;
+    for (const std::string& h : headers) list = curl_slist_append(list, h.c_str());
+    RTextSink sink{&answer.Body, maxBytes};
+    const std::string u = QUrl(qurl).toEncoded().toStdString();
+    curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    SetTransferBounds(curl, trusted, timeoutSeconds, maxBytes);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToText);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CancelProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(list);
+    if (code != CURLE_OK) {
+        answer.Error = curl_easy_strerror(code);
+        answer.Body.clear();
+        return false;
+    }
+    answer.Status = static_cast<int32_t>(status);
+    return true;
 }

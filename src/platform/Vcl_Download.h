@@ -1,7 +1,10 @@
 #pragma once
 // Downloads over HTTPS, and the SHA-256 digest that checks what was downloaded.
 
+#include <atomic>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Vcl_Types.h"
 
@@ -22,3 +25,21 @@ void Vcl_SetDownloadTrustedCertificates(const String& pemFile);
 
 // Lower-case hexadecimal SHA-256 of a file's bytes; empty when the file cannot be read.
 String Vcl_FileSha256(const String& fileName);
+
+// The answer of an HTTPS request: its status and body; Error says why none came (never holds a
+// header sent).
+struct RHttpsAnswer {
+    int32_t Status = 0;
+    std::string Body;
+    std::string Error;
+};
+
+// POSTs Body to an "https" address with the header lines given ("Name: value"). Nothing else
+// is reached: no redirect is followed, the certificate and the host name are always verified
+// (against the system's store, or the file set by Vcl_SetDownloadTrustedCertificates), and the
+// body may hold at most MaxBytes. True with the status and body when an answer came; false on
+// another scheme, no server, a refused certificate, a body too large, a timeout, or Cancel set
+// (checked while the request runs). Header lines (which may carry a key) are neither logged nor
+// put into Error. Safe on any thread.
+bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, const std::string& body,
+                   int64_t maxBytes, int32_t timeoutSeconds, const std::atomic<bool>* cancel, RHttpsAnswer& answer);

@@ -238,3 +238,91 @@ String StopwatchElapsedSecondText() {
     const double Seconds = double(Vcl_TimerClockNow() - StopwatchStartTime) / 1000.0;
     return SingleToText(static_cast<float>(Seconds), 3, false) + u"秒";
 }
+
+// --- The drag-scroll timer -----------------------------------------------------------------------
+
+namespace {
+
+struct RJumpTimer {
+    std::unique_ptr<TTimer> Timer;
+    TWin* Win = nullptr;
+    TWorkPain WorkPain = wpMain;
+    std::function<void()> Event;
+};
+RJumpTimer JumpTimer;
+
+}  // namespace
+
+void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Event) {
+    if (!Win) return;
+    if (!JumpTimer.Timer) {
+        JumpTimer.Timer = std::make_unique<TTimer>();
+        JumpTimer.Timer->SetInterval(std::max(AppOption().MouseDragScrollTimerInterval, 1));
+        JumpTimer.Timer->OnTimer = [] {
+            TWin* W = JumpTimer.Win;
+            // The pane it scrolls went, or another pane took the focus: the drag is over.
+            if (!W || !W->GetWork(JumpTimer.WorkPain) || W->FFocusWorkPain != JumpTimer.WorkPain) {
+                TimerJumpCaretStop();
+                return;
+            }
+            if (JumpTimer.Event) JumpTimer.Event();
+        };
+    }
+    JumpTimer.Win = Win;
+    JumpTimer.WorkPain = WorkPain;
+    JumpTimer.Event = std::move(Event);
+    JumpTimer.Timer->SetEnabled(true);
+}
+
+void TimerJumpCaretStop() {
+    if (JumpTimer.Timer) JumpTimer.Timer->SetEnabled(false);
+}
+
+bool TimerJumpCaretEnabled() { return JumpTimer.Timer && JumpTimer.Timer->Enabled(); }
+
+void TimerJumpCaretReleaseWindow(TWin* Win) {
+    if (JumpTimer.Win != Win) return;
+    TimerJumpCaretStop();
+    JumpTimer.Win = nullptr;
+    JumpTimer.Event = nullptr;
+}
+
+// --- The AI seconds timer -----------------------------------------------------------------------
+
+namespace {
+
+RJumpTimer AiTimer;  // the same shape: a window, and what a tick runs
+
+}  // namespace
+
+void TimerAiTimeCountStart(TWin* Win, std::function<void()> Tick) {
+    if (!Win) return;
+    if (!AiTimer.Timer) {
+        AiTimer.Timer = std::make_unique<TTimer>();
+        AiTimer.Timer->SetInterval(1000);
+        AiTimer.Timer->OnTimer = [] {
+            if (!AiTimer.Win) {
+                TimerAiTimeCountStop();
+                return;
+            }
+            if (AiTimer.Event) AiTimer.Event();
+        };
+    }
+    AiTimer.Win = Win;
+    AiTimer.Event = std::move(Tick);
+    AiTimer.Timer->SetEnabled(false);
+    AiTimer.Timer->SetEnabled(true);
+}
+
+void TimerAiTimeCountStop() {
+    if (AiTimer.Timer) AiTimer.Timer->SetEnabled(false);
+}
+
+bool TimerAiTimeCountEnabled() { return AiTimer.Timer && AiTimer.Timer->Enabled(); }
+
+void TimerAiTimeCountReleaseWindow(TWin* Win) {
+    if (AiTimer.Win != Win) return;
+    TimerAiTimeCountStop();
+    AiTimer.Win = nullptr;
+    AiTimer.Event = nullptr;
+}

@@ -77,3 +77,24 @@ void StopwatchStart();
 int32_t StopwatchElapsedSecond();
 // The elapsed seconds with three decimals followed by "秒" ("3.250秒").
 String StopwatchElapsedSecondText();
+// --- The drag-scroll timer -----------------------------------------------------------------------
+// Auto-scroll while a drag leaves the text: Event ticks every MouseDragScrollTimerInterval ms
+// (taken when the timer is made) for the pane WorkPain of Win. It stops with that pane (a tick
+// that finds the pane gone or no longer focused stops it instead) and with the window
+// (TimerJumpCaretReleaseWindow, which the window calls as it goes).
+#include <functional>
+
+#include "base/Unit_Type.h"
+
+void TimerJumpCaretStart(TWin* Win, TWorkPain WorkPain, std::function<void()> Event);
+void TimerJumpCaretStop();
+bool TimerJumpCaretEnabled();
+void TimerJumpCaretReleaseWindow(TWin* Win);
+
+// --- The AI seconds timer -----------------------------------------------------------------------
+// Counts the seconds of an AI query for Win: Tick runs once a second until stopped, and never
+// after the window went (TimerAiTimeCountReleaseWindow, which the window calls as it goes).
+void TimerAiTimeCountStart(TWin* Win, std::function<void()> Tick);
+void TimerAiTimeCountStop();
+bool TimerAiTimeCountEnabled();
+void TimerAiTimeCountReleaseWindow(TWin* Win);

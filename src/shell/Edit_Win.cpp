@@ -10,18 +10,22 @@
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Unit_Scenario.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Hint.h"
+#include "parts/Form_ImeComposition.h"
 #include "parts/Parts_Base.h"
 #include "settings/Edit_FileOption.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
 #include "drawing/All_Font.h"
 #include "drawing/All_Print.h"
 #include "drawing/All_Screen.h"
@@ -112,6 +116,7 @@ TWin::TWin() {
     EditWork = std::make_unique<TEditWork>(this);
     EditFile = std::make_unique<TEditFile>(this);
     EditMenu = std::make_unique<TEditMenu>(this);
+    EditFind = std::make_unique<TEditFind>(this);
     CustUi.Init();
     CustUi.CalcOption();
     SidebarCust = CustUi;
@@ -126,6 +131,14 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditRect = std::make_unique<TEditRect>(this);
     EditDraw = std::make_unique<TEditDraw>(this);
     EditMenu = std::make_unique<TEditMenu>(this);
+    EditFind = std::make_unique<TEditFind>(this);
+    // The AI services' keys are the user information's (kept in the secret store).
+    EditFind->OnAiApiKey = [](TAiKind Kind) {
+        if (!EditApp) return String();
+        return Kind == akChatGpt ? EditApp->UserInfo.ChatGptApiKeyText : EditApp->UserInfo.GeminiApiKeyText;
+    };
+    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { EditFind->RefreshAiTimeCount(); }); };
+    EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -139,6 +152,10 @@ TWin::~TWin() {
     EditMenu.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
+    TimerJumpCaretReleaseWindow(this);
+    TimerAiTimeCountReleaseWindow(this);
+    FImeCompositionForm.reset();
+    EditFind.reset();
     // The panes go before the documents they are bound to: a pane takes its analysis off its
     // document when it goes.
     EditWork.reset();
@@ -161,7 +178,20 @@ void TWin::SetWindowRect(const TRect& Rect) {
     if (EditRect) EditRect->WindowRect = Rect;
 }
 
+void TWin::ShowImeComposition(const String& Text, const TPoint& PointOnWindow) {
+    if (!FForm) return;
+    if (Text.empty()) {
+        if (FImeCompositionForm) FImeCompositionForm->HideComposition();
+        return;
+    }
+    if (!FImeCompositionForm) FImeCompositionForm = std::make_unique<TFormImeComposition>(nullptr);
+    FImeCompositionForm->ShowComposition(Text, FForm->ClientToScreen(PointOnWindow), ImeVertical, ImeFontName,
+                                         ImeFontHeight);
+}
+
 void TWin::ChangeWork(TWorkPain WorkPain) {
+    // A composition ends in the pane it was typed in.
+    if (WorkPain != FFocusWorkPain) EditImeCommit(this, FForm ? FForm->Handle() : nullptr);
     FFocusWorkPain = WorkPain;
     ReflectWorkStyle(GetWork(WorkPain), false);
 }

@@ -34,6 +34,8 @@
 class TEditDraw;
 class TEditMenu;
 class TEditFile;
+class TEditFind;
+class TFormImeComposition;
 class TEditTextFile;
 class TEditRect;
 class TEditSize;
@@ -62,6 +64,8 @@ public:
     std::unique_ptr<TEditFile> EditFile;
     // The window's menus (made with the window).
     std::unique_ptr<TEditMenu> EditMenu;
+    // The window's find engine (find and replace, web searches, links, bookmarks).
+    std::unique_ptr<TEditFind> EditFind;
 
     // The form's client rectangle into WindowRect and the rectangle store's.
     void SetWindowRect(const TRect& Rect);
@@ -154,7 +158,7 @@ public:
     int32_t ToolbarRefreshCount = 0;
 
     // The editor part becomes the active part (the body has the focus), unless suppressed.
-    void ActiveEditor();
+    void ActiveEditor() override;
     void BeginDontActiveEditor() { FDontActiveEditor = true; }
     void EndDontActiveEditor() { FDontActiveEditor = false; }
 
@@ -228,6 +232,9 @@ public:
     void ExecuteModified() override;
     void AddInputCharCount(int32_t Count) override;
     String AppEmoji(int32_t Category, int32_t Index) const override;
+    void ShowImeComposition(const String& Text, const TPoint& PointOnWindow) override;
+    // The popup of the system-drawn composition; null until the first one.
+    TFormImeComposition* ImeCompositionForm() const { return FImeCompositionForm.get(); }
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
@@ -235,6 +242,7 @@ private:
     void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);
 
     bool FDontActiveEditor = false;
+    std::unique_ptr<TFormImeComposition> FImeCompositionForm;
     std::unique_ptr<TStringList> FFontNameList;
     std::shared_ptr<const bool> FLife = std::make_shared<const bool>(true);
     // The toolbar's buttons as last asked: command, enabled, checked.

@@ -8,6 +8,7 @@
 #include "base/All_FileProcess.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "editing/Edit_Ime.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -136,6 +137,9 @@ void TFormEdit::FormSetFocus() {
 }
 
 void TFormEdit::FormKillFocus() {
+    // A composition ends where it stands when the window loses the focus.
+    TFormSdi::FormKillFocus();
+    if (FWin) EditImeCommit(FWin.get(), Handle());
     if (!All_IsTerminated()) FormPaint();
 }
 
@@ -301,6 +305,8 @@ void TFormEdit::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
 
 void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
     if (!InputAllowed()) return;
+    // A press ends the editor's composition where it stands, before the caret may move.
+    EditImeCommit(FWin.get(), Handle());
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
     if (ActivePartsIndex() < 0) FWin->ActiveEditor();
 }
@@ -371,16 +377,30 @@ void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
     }
 }
 
+// The input method goes to the active text part (find and replace inputs, memos), else to the
+// focused pane.
+bool TFormEdit::PartsTakeIme() const {
+    const int32_t I = ActivePartsIndex();
+    if (I < 0 || I >= PartsCount()) return false;
+    return !FWin || Parts(I) != FWin->Editor;
+}
+
 void TFormEdit::FormImeStart(void* Handle) {
-    if (InputAllowed()) TFormSdi::FormImeStart(Handle);
+    if (!InputAllowed()) return;
+    if (PartsTakeIme()) TFormSdi::FormImeStart(Handle);
+    else EditImeStart(FWin.get(), Handle);
 }
 
 void TFormEdit::FormImeExecute(void* Handle) {
-    if (InputAllowed()) TFormSdi::FormImeExecute(Handle);
+    if (!InputAllowed()) return;
+    if (PartsTakeIme()) TFormSdi::FormImeExecute(Handle);
+    else EditImeExecute(FWin.get(), Handle);
 }
 
 void TFormEdit::FormImeEnd(void* Handle) {
-    if (InputAllowed()) TFormSdi::FormImeEnd(Handle);
+    if (!InputAllowed()) return;
+    if (PartsTakeIme()) TFormSdi::FormImeEnd(Handle);
+    else EditImeEnd(FWin.get());
 }
 
 // --- Closing -----------------------------------------------------------------------------------

@@ -59,6 +59,7 @@ public:
     void FormImeStart(void* Handle) override;
     void FormImeExecute(void* Handle) override;
     void FormImeEnd(void* Handle) override;
+    bool PartsTakeIme() const;
 
     // Input is taken: the window is not busy and the application does not print.
     bool InputAllowed() const;

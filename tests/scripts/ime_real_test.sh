@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The text parts with a real input method: a D-Bus session, ibus-daemon with Mozc on an Xvfb
 # display of its own, and the window test binary (given as $1) run with QT_IM_MODULE=ibus and
-# VELLUMO_REAL_IME=1, which types "nihongo", Space, Return through xdotool.
+# VELLUMO_REAL_IME=1, which types "nihongo", Space, Return through xdotool. $2 chooses the tests
+# (a GoogleTest filter; the text parts' by default).
 # Mozc refuses to run as root and IBus serves only its own user: as root the whole session runs
 # as nobody with a HOME of its own. Every process the session started is ended by its id.
 # Exit 77 (skipped) when a program it needs is missing.
 set -u
-bin=${1:?usage: ime_real_test.sh TEST_BINARY}
+bin=${1:?usage: ime_real_test.sh TEST_BINARY [FILTER]}
+filter=${2:-PartsRealIme.*}
 for p in Xvfb xdotool ibus-daemon ibus dbus-run-session; do
   command -v "$p" >/dev/null || { echo "skip: $p is not installed (scripts/setup installs it)"; exit 77; }
 done
@@ -39,7 +41,7 @@ dbus-run-session -- bash -c '
   for i in $(seq 1 50); do ibus list-engine >/dev/null 2>&1 && break; sleep 0.2; done
   # Right after the daemon starts, choosing the engine can fail: try again.
   for i in $(seq 1 20); do ibus engine mozc-jp >/dev/null 2>&1; [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && break; sleep 0.3; done
-  QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb VELLUMO_REAL_IME=1 "$BIN" --gtest_filter="PartsRealIme.*"
+  QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb VELLUMO_REAL_IME=1 "$BIN" --gtest_filter="$FILTER"
   rc=$?
   ibus exit >/dev/null 2>&1
   exit $rc'
@@ -49,9 +51,9 @@ S
 if [ "$(id -u)" -eq 0 ]; then
   chown -R nobody:nogroup "$work"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" bash -c "$session"
+    env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" FILTER="$filter" bash -c "$session"
 else
-  env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" bash -c "$session"
+  env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" FILTER="$filter" bash -c "$session"
 fi
 rc=$?
 

@@ -1,0 +1,720 @@
+// The find engine of a window: the match list, next/previous/first/last, the find input's events
+// and buttons, the options, replace-all, web searches, links and bookmarks.
+
+#include "editing/Edit_Find.h"
+
+#include <algorithm>
+
+#include "base/Unit_NumberList.h"
+#include "base/Unit_Str.h"
+#include "base/Unit_TypeInfo.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_LineInfo.h"
+#include "document/Unit_Markup.h"
+#include "document/Unit_StringInfo.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WinBase.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_EditDrop.h"
+#include "platform/Vcl_Process.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+
+namespace {
+
+// The icons of the find input's inner right button: clear (a find text is set) and search.
+constexpr const Char* IconClear = u"\uE711";
+constexpr const Char* IconSearch = u"\uE019";
+
+// The longest address a web search opens (UTF-8 bytes): browsers and desktop openers cut or
+// refuse longer ones, and the whole-text placeholder can make one of any size.
+constexpr size_t InternetAddressMaxBytes = 32 * 1024;
+
+RStringPoint SP(int32_t Element, int32_t StringNo) { return RStringPoint{Element, StringNo}; }
+
+RStringPoint EmptyPoint() {
+    RStringPoint P;
+    P.Empty();
+    return P;
+}
+
+// The input's text set without its edit event (the engine itself is what changes it).
+void SetTextQuietly(TPartsEdit* In, const String& Text) {
+    const bool Quiet = In->DontEditEvent;
+    In->DontEditEvent = true;
+    In->SetText(Text);
+    In->DontEditEvent = Quiet;
+}
+
+// Every pane of the window that shows Doc.
+template <typename F>
+void EachPaneShowing(TWinBase* Win, const TEditTextFile* Doc, F&& Do) {
+    for (int32_t P = wpMain; P <= Win->FHighWorkPain; ++P)
+        if (TWork* Pane = Win->GetWork(static_cast<TWorkPain>(P)); Pane && Pane->TextFile == Doc) Do(Pane);
+}
+
+bool Has(const String& S, const String& Part) { return S.find(Part) != String::npos; }
+
+bool StartsWithNoCase(const String& S, const String& Prefix) {
+    if (S.size() < Prefix.size()) return false;
+    for (size_t I = 0; I < Prefix.size(); ++I) {
+        Char C = S[I];
+        if (C >= u'A' && C <= u'Z') C = static_cast<Char>(C - u'A' + u'a');
+        if (C != Prefix[I]) return false;
+    }
+    return true;
+}
+
+// Percent-encoding of a text as UTF-8: only the unreserved characters stay as they are, so an
+// inserted text can neither end the address's part it stands in nor add a query or fragment.
+String PercentEncode(const String& Text) {
+    static const char* Hex = "0123456789ABCDEF";
+    String R;
+    for (unsigned char B : StringToUtf8(Text)) {
+        const bool Plain = (B >= 'A' && B <= 'Z') || (B >= 'a' && B <= 'z') || (B >= '0' && B <= '9') || B == '-' ||
+                           B == '.' || B == '_' || B == '~';
+        if (Plain) {
+            R += static_cast<Char>(B);
+        } else {
+            R += u'%';
+            R += static_cast<Char>(Hex[B >> 4]);
+            R += static_cast<Char>(Hex[B & 15]);
+        }
+    }
+    return R;
+}
+
+// The address is http(s) with a host, without spaces or control characters.
+bool IsWebAddress(const String& A) {
+    size_t HostAt = 0;
+    if (StartsWithNoCase(A, u"https://")) HostAt = 8;
+    else if (StartsWithNoCase(A, u"http://")) HostAt = 7;
+    else return false;
+    if (HostAt >= A.size() || A[HostAt] == u'/' || A[HostAt] == u'?' || A[HostAt] == u'#') return false;
+    for (Char C : A)
+        if (C <= u' ' || C == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+String InternetTemplateOf(const String& Entry) {
+    const size_t Bar = Entry.find(u'|');
+    return Bar == String::npos ? Entry : Entry.substr(Bar + 1);
+}
+
+RInternetAddress BuildInternetAddress(const String& Template, const String& Word, const String& Char,
+                                      const String& AllText) {
+    RInternetAddress R;
+    String A = Template;
+    if (Has(A, u"＊＊＊")) A = ReplaceAllText(A, u"＊＊＊", PercentEncode(Word));
+    if (Has(A, u"※※※")) A = ReplaceAllText(A, u"※※※", PercentEncode(Char));
+    if (Has(A, u"＃＃＃")) A = ReplaceAllText(A, u"＃＃＃", PercentEncode(AllText));
+    if (!IsWebAddress(A)) {
+        R.Reason = u"検索先のアドレスがhttpまたはhttpsで始まっていないため、開くことができません。";
+        return R;
+    }
+    if (StringToUtf8(A).size() > InternetAddressMaxBytes) {
+        R.Reason = u"検索先のアドレスが長すぎる（32KBを超える）ため、開くことができません。";
+        return R;
+    }
+    R.Address = A;
+    return R;
+}
+
+TEditFind::TEditFind(TWinBase* Win) : FWin(Win) {
+    OnOpenAddress = [](const String& A) { return Vcl_OpenAddress(A); };
+    OnOpenMail = [](const String& A) { return Vcl_OpenMailAddress(A); };
+}
+
+TEditFind::~TEditFind() {
+    // A query under way is cancelled and its answer, should it still come, finds no engine.
+    *FAlive = false;
+    AiFreeThread();
+}
+
+TWork* TEditFind::Work() const { return FWin ? FWin->FocusWork() : nullptr; }
+
+TPartsEditDrop* TEditFind::FindInput() const {
+    return FWin ? dynamic_cast<TPartsEditDrop*>(FWin->FindInput) : nullptr;
+}
+
+TPartsEditDrop* TEditFind::ReplaceInput() const {
+    return FWin ? dynamic_cast<TPartsEditDrop*>(FWin->ReplaceInput) : nullptr;
+}
+
+void TEditFind::SetFindText(const String& Value) {
+    FFindText = Value;
+    // The view's attribute pass highlights the window's find text.
+    if (FWin) FWin->FindText = Value;
+}
+
+// --- Matching ------------------------------------------------------------------------------------
+
+ARange TEditFind::StringMatches(TWork* W, int32_t StringNo, const String& Text, const SFindOption& Options) const {
+    if (!W || Text.empty() || StringNo < 0 || StringNo >= W->Analyze->StringCount()) return {};
+    const String& S = W->Analyze->TextList->Strings(StringNo);
+    // Most strings hold no match at all: the hidden markup is looked up only for those that do.
+    // A candidate that starts on hidden markup is dropped afterwards, which is what the search
+    // does itself (it goes on behind a rejected candidate either way).
+    ARange R = FindAllTextRangesFolding(Text, S, Options);
+    if (R.empty()) return R;
+    const ABoolean Hidden = W->Analyze->GetHiddenElements(StringNo, pnBody);
+    const RHiddenElements H(Hidden);
+    std::erase_if(R, [&](const RRange& M) { return H.At(M.StartPosition); });
+    return R;
+}
+
+ARange TEditFind::StringMatches(TWork* W, int32_t StringNo) const {
+    return StringMatches(W, StringNo, FFindText, AppOption().FindOptions());
+}
+
+void TEditFind::RefreshFindInfo() {
+    FFindSPs.clear();
+    TWork* W = Work();
+    if (FFindText.empty() || !W) return;
+    const SFindOption Options = AppOption().FindOptions();
+    const int32_t First = W->StartEnd->EditStartStringNo(), Last = W->StartEnd->EditEndStringNo();
+    for (int32_t StringNo = std::max(First, 0); StringNo <= Last; ++StringNo) {
+        const ARange Ranges = StringMatches(W, StringNo, FFindText, Options);
+        if (Ranges.empty()) continue;
+        const ABoolean Hidden = W->Analyze->GetHiddenElements(StringNo, pnBody);
+        for (const RRange& R : Ranges) {
+            RFindInfo I;
+            I.StringPoint = SP(R.StartPosition, StringNo);
+            I.EndStringPoint = SP(R.EndPosition + 1, StringNo);
+            I.Caret = W->Caret->StringPointToCaret(I.StringPoint, &Hidden);
+            FFindSPs.push_back(I);
+        }
+    }
+}
+
+int32_t TEditFind::FindLineNo(int32_t Index) const {
+    if (Index < 0 || Index >= FindCount()) return -1;
+    return FFindSPs[static_cast<size_t>(Index)].Caret.LineNo;
+}
+
+String TEditFind::FindViewLineStr(int32_t Index) const {
+    TWork* W = Work();
+    const int32_t LineNo = FindLineNo(Index);
+    if (!W || LineNo < 0) return String();
+    return W->Analyze->ViewLineText(LineNo);
+}
+
+RStringPoint TEditFind::FindStringPoint(int32_t Index) const {
+    if (Index < 0 || Index >= FindCount()) return EmptyPoint();
+    return FFindSPs[static_cast<size_t>(Index)].StringPoint;
+}
+
+RStringPoint TEditFind::FindEndStringPoint(int32_t Index) const {
+    if (Index < 0 || Index >= FindCount()) return EmptyPoint();
+    return FFindSPs[static_cast<size_t>(Index)].EndStringPoint;
+}
+
+int32_t TEditFind::StringPointToFindIndex(const RStringPoint& StringPoint) const {
+    const auto It = std::lower_bound(FFindSPs.begin(), FFindSPs.end(), StringPoint,
+                                     [](const RFindInfo& I, const RStringPoint& P) { return StringPointLess(I.StringPoint, P); });
+    if (It == FFindSPs.end() || It->StringPoint.StringNo != StringPoint.StringNo ||
+        It->StringPoint.ElementIndex != StringPoint.ElementIndex)
+        return -1;
+    return static_cast<int32_t>(It - FFindSPs.begin());
+}
+
+void TEditFind::FindStrDrawPositionsOnSidebar(int32_t Index, int32_t& StartPosition, int32_t& EndPosition) const {
+    if (Index < 0 || Index >= FindCount()) {
+        StartPosition = EndPosition = -1;
+        return;
+    }
+    StartPosition = FFindSPs[static_cast<size_t>(Index)].FindStrDrawStartPositionOnSidebar;
+    EndPosition = FFindSPs[static_cast<size_t>(Index)].FindStrDrawEndPositionOnSidebar;
+}
+
+TStringList* TEditFind::GetFindTexts() {
+    if (!FSidebarFindTexts) FSidebarFindTexts = std::make_unique<TStringList>();
+    FSidebarFindTexts->Clear();
+    TWork* W = Work();
+    if (FFindText.empty() || !W) return FSidebarFindTexts.get();
+    for (const RFindInfo& I : FFindSPs) {
+        const String Line = W->Analyze->LineText(I.Caret.LineNo);
+        if (!Line.empty()) FSidebarFindTexts->Add(Line);
+    }
+    return FSidebarFindTexts.get();
+}
+
+String TEditFind::GetFindbarTitleText() const { return u"検索　" + IntToStr(FindCount()) + u"件"; }
+
+// --- Next, previous, first, last -------------------------------------------------------------------
+
+bool TEditFind::NextMatch(RStringPoint& Result) const {
+    TWork* W = Work();
+    if (!W || FFindText.empty()) return false;
+    const RStringPoint C = W->Caret->StringPoint();
+    const int32_t Last = W->StartEnd->EditEndStringNo();
+    for (int32_t StringNo = std::max(C.StringNo, W->StartEnd->EditStartStringNo()); StringNo <= Last; ++StringNo)
+        for (const RRange& R : StringMatches(W, StringNo))
+            if (StringNo > C.StringNo || R.StartPosition > C.ElementIndex) {
+                Result = SP(R.StartPosition, StringNo);
+                return true;
+            }
+    return false;
+}
+
+bool TEditFind::PrevMatch(RStringPoint& Result) const {
+    TWork* W = Work();
+    if (!W || FFindText.empty()) return false;
+    const RStringPoint C = W->Caret->StringPoint();
+    const int32_t First = std::max(W->StartEnd->EditStartStringNo(), 0);
+    for (int32_t StringNo = std::min(C.StringNo, W->StartEnd->EditEndStringNo()); StringNo >= First; --StringNo) {
+        const ARange Ranges = StringMatches(W, StringNo);
+        for (auto It = Ranges.rbegin(); It != Ranges.rend(); ++It)
+            if (StringNo < C.StringNo || It->StartPosition < C.ElementIndex) {
+                Result = SP(It->StartPosition, StringNo);
+                return true;
+            }
+    }
+    return false;
+}
+
+bool TEditFind::ExistsNextFind() const {
+    RStringPoint P;
+    return NextMatch(P);
+}
+
+bool TEditFind::ExistsPrevFind() const {
+    RStringPoint P;
+    return PrevMatch(P);
+}
+
+void TEditFind::JumpToFindPoint(const RStringPoint& StringPoint) {
+    TWork* W = Work();
+    if (!W) return;
+    FWin->Now.Pain = pnBody;
+    W->Caret->JumpStringPoint(StringPoint, cdReJump, mcLeap);
+    RefreshFindInputButton();
+    ActiveEditorUnlessInputKey();
+}
+
+void TEditFind::FindNext() {
+    RStringPoint P;
+    if (NextMatch(P)) JumpToFindPoint(P);
+    else if (AppOption().FindRotation) FindTop();
+}
+
+void TEditFind::FindPrev() {
+    RStringPoint P;
+    if (PrevMatch(P)) JumpToFindPoint(P);
+    else if (AppOption().FindRotation) FindBottom();
+}
+
+void TEditFind::FindTop() {
+    TWork* W = Work();
+    if (!W || FFindText.empty()) return;
+    const int32_t Last = W->StartEnd->EditEndStringNo();
+    for (int32_t StringNo = std::max(W->StartEnd->EditStartStringNo(), 0); StringNo <= Last; ++StringNo) {
+        const ARange R = StringMatches(W, StringNo);
+        if (!R.empty()) return JumpToFindPoint(SP(R.front().StartPosition, StringNo));
+    }
+}
+
+void TEditFind::FindBottom() {
+    TWork* W = Work();
+    if (!W || FFindText.empty()) return;
+    const int32_t First = std::max(W->StartEnd->EditStartStringNo(), 0);
+    for (int32_t StringNo = W->StartEnd->EditEndStringNo(); StringNo >= First; --StringNo) {
+        const ARange R = StringMatches(W, StringNo);
+        if (!R.empty()) return JumpToFindPoint(SP(R.back().StartPosition, StringNo));
+    }
+}
+
+// --- Searching ----------------------------------------------------------------------------------------
+
+void TEditFind::DropViewCashAndRefresh(bool AllPanes) {
+    for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
+        TWork* W = FWin->GetWork(static_cast<TWorkPain>(P));
+        if (!W || (!AllPanes && W != Work())) continue;
+        W->Analyze->LineInfoList()->ClearAllViewLineCash();
+        FWin->RefreshView(W, true, true, true, true, false);
+    }
+}
+
+void TEditFind::FindHistoryToInput() {
+    if (TPartsEditDrop* In = FindInput()) In->SetDropMenuTexts(&AppOption().FindHistoryTexts);
+}
+
+void TEditFind::ActiveEditorUnlessInputKey() {
+    TPartsEditDrop* In = FindInput();
+    if (In && In->EditKeyDoing()) return;
+    FWin->ActiveEditor();
+}
+
+void TEditFind::ExecuteFind() {
+    TWork* W = Work();
+    TPartsEditDrop* In = FindInput();
+    const String Text = In ? In->Text() : FFindText;
+    if (Text.empty() || !W) return;
+    FWin->BeginStopDraw();
+    W->Select->ClearSelect(false);
+    SetFindText(Text);
+    RefreshFindInfo();
+    DropViewCashAndRefresh(false);
+    if (In) In->SetCaretCharIndex(In->CharLength() + 1);
+    FindNext();
+    // Typed letter by letter, one search leaves one history entry.
+    AppOption().FindHistoryAdd(Text, FTyping);
+    FindHistoryToInput();
+    FWin->EndStopNoDraw();
+}
+
+void TEditFind::ExecuteFindByText(const String& AFindText) {
+    if (!FWin) return;
+    FWin->BeginStopDraw();
+    SetFindText(AFindText);
+    TPartsEditDrop* In = FindInput();
+    if (!AFindText.empty()) {
+        if (In && In->Text() != AFindText) {
+            SetTextQuietly(In, AFindText);
+        }
+        ExecuteFind();  // the match list is refreshed there
+    } else {
+        if (In && !In->Text().empty()) {
+            SetTextQuietly(In, String());
+        }
+        FFindSPs.clear();
+        DropViewCashAndRefresh(true);
+    }
+    RefreshFindInputButton();
+    if (In) In->DoPaintCue();
+    ActiveEditorUnlessInputKey();
+    FWin->EndStopDraw();
+}
+
+void TEditFind::ExecuteFindByHistory(int32_t HistoryIndex) {
+    const TStringList& H = AppOption().FindHistoryTexts;
+    if (HistoryIndex < 0 || HistoryIndex >= H.Count()) return;
+    ExecuteFindByText(H[HistoryIndex]);
+}
+
+void TEditFind::FindCaretOrSelectWord() {
+    TWork* W = Work();
+    if (!W) return;
+    String Text;
+    RStringPoint Back;
+    if (W->Select->Selected()) {
+        RStringPoint E;
+        W->Select->GetSelectStartEndStringPoint(Back, E);
+        Text = W->Select->SelectedText();
+    } else {
+        RStringPoint E;
+        W->Select->GetCaretRange(rkWord, Back, E);
+        Text = W->Select->CaretRangeText(rkWord);
+    }
+    DeleteMarkup(W->Now.MarkupStatus, Text);
+    while (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, u"\r\n") == 0) Text.resize(Text.size() - 2);
+    if (Text.empty() || Text.size() == 1) return;
+    FWin->BeginStopDraw();
+    ExecuteFindByText(Text);
+    if (Back.ElementIndex > 0) W->Caret->JumpStringPoint(Back, cdNone, mcNormal);
+    FWin->EndStopDraw();
+}
+
+void TEditFind::FindClear() {
+    if (FFindText.empty() || !Work()) return;
+    FClearing = true;
+    FWin->BeginStopDraw();
+    TPartsEditDrop* In = FindInput();
+    if (In) {
+        // The find text leaves the input's list (the history itself keeps it).
+        TStringList Entries;
+        Entries.AddStrings(In->DropMenuTexts());
+        const int32_t I = Entries.IndexOf(FFindText);
+        if (I >= 0) Entries.Delete(I);
+        In->SetDropMenuTexts(&Entries);
+    }
+    SetFindText(String());
+    FFindSPs.clear();
+    if (In) {
+        SetTextQuietly(In, String());
+        In->UndoClear();
+    }
+    RefreshFindInputButton();
+    DropViewCashAndRefresh(true);
+    FWin->Now.Pain = pnBody;
+    FWin->ActiveEditor();
+    FWin->EndStopDraw();
+    FClearing = false;
+}
+
+void TEditFind::ShowFindbar(bool FindExecute) {
+    if (!FWin) return;
+    FWin->BeginStopDraw();
+    // The sidebar's switch to the find bar comes with the sidebar; until then the window's state
+    // says whether the find bar shows.
+    if (FindExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
+    FWin->EndStopDraw();
+}
+
+// --- The find input -------------------------------------------------------------------------------------
+
+void TEditFind::FindInputEdited() {
+    TPartsEditDrop* In = FindInput();
+    if (!In || FClearing || ImeComposing) return;
+    FTyping = true;
+    ExecuteFindByText(In->Text());
+    FTyping = false;
+    RefreshFindInputButton();
+}
+
+void TEditFind::FindInputDelOneChar() {
+    TPartsEditDrop* In = FindInput();
+    if (!In || ImeComposing) return;
+    // Deleting back letter by letter prunes the history the typing left.
+    if (In->DropMenuItemCount() > 0) In->DeleteLastDropMenuItem();
+    TStringList& H = AppOption().FindHistoryTexts;
+    if (H.Count() > 0) H.Delete(0);
+}
+
+void TEditFind::FindInputFindExecute() {
+    if (TPartsEditDrop* In = FindInput()) ExecuteFindByText(In->Text());
+}
+
+void TEditFind::FindInputClear() {
+    FWin->BeginStopDraw();
+    FindClear();
+    FWin->EndStopDraw();
+    if (FWin->Now.ShowFindbar && FWin->FindInput) FWin->FindInput->ChangeActive(true);
+}
+
+void TEditFind::FindInputFindNext() {
+    TPartsEditDrop* In = FindInput();
+    if (!In) return;
+    FWin->BeginStopDraw();
+    if (In->Text() != FFindText) ExecuteFind();
+    else FindNext();
+    FWin->EndStopDraw();
+}
+
+void TEditFind::FindInputFindPrev() {
+    TPartsEditDrop* In = FindInput();
+    if (!In) return;
+    FWin->BeginStopDraw();
+    if (In->Text() != FFindText) ExecuteFind();
+    else FindPrev();
+    FWin->EndStopDraw();
+}
+
+void TEditFind::RefreshFindInputButton() {
+    if (!FWin || !FWin->Now.ShowFindInput) return;
+    if (TPartsEditDrop* In = FindInput()) {
+        RPartsEditButton& Clear = In->Button(ebkInRight);
+        Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
+        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
+        RPartsEditButton& Next = In->Button(ebkInRightSecond);
+        RPartsEditButton& Prev = In->Button(ebkInRightThird);
+        Next.Visible = Prev.Visible = !FFindSPs.empty();
+        Next.Enable = ExistsNextFind();
+        Prev.Enable = ExistsPrevFind();
+    }
+    if (TPartsEditDrop* Re = ReplaceInput()) {
+        Re->Button(ebkInRight).IconStr = Re->Text().empty() ? IconSearch : IconClear;
+        Re->Button(ebkOutLeft).Enable = !Re->Text().empty();
+    }
+}
+
+// --- Options ---------------------------------------------------------------------------------------------
+
+void TEditFind::FindOptionZenHan() {
+    AppOption().ChangeFindOptions(foZenHan);
+    ExecuteFind();
+}
+void TEditFind::FindOptionHiraKanna() {
+    AppOption().ChangeFindOptions(foHiraKana);
+    ExecuteFind();
+}
+void TEditFind::FindOptionUpLowCase() {
+    AppOption().ChangeFindOptions(foUpLowCase);
+    ExecuteFind();
+}
+void TEditFind::FindOptionWord() {
+    AppOption().ChangeFindOptions(foWord);
+    ExecuteFind();
+}
+
+// --- Replace ------------------------------------------------------------------------------------------------
+
+void TEditFind::ExecuteReplace(const String& AFindText, const String& ReplaceText, const SFindOption& FindOptions,
+                               bool ReplaceTextIsFindText) {
+    TWork* W = Work();
+    if (AFindText.empty() || !W) return;
+    TWork* Dummy = nullptr;
+    if (!W->Edit->CanEdit(true, false, false, Dummy)) return;
+    FReplacing = true;
+    FWin->Replacing = true;
+    FWin->BeginStopDraw();
+    const RCaret OldCaret = W->Caret->Caret();
+    const RScrollVolume OldScroll = W->Scroll->ScrollVolume();
+
+    // The range: the selection, else the whole edit range; only matches wholly inside it.
+    RStringPoint From = SP(1, std::max(W->StartEnd->EditStartStringNo(), 0));
+    const int32_t LastStringNo = W->StartEnd->EditEndStringNo();
+    RStringPoint To = SP(static_cast<int32_t>(W->Analyze->StringNoText(LastStringNo).size()) + 1, LastStringNo);
+    if (W->Select->Selected() && !W->Select->BoxSelectMode()) W->Select->GetSelectStartEndStringPoint(From, To);
+    W->Select->ClearSelect(false);
+
+    bool Replaced = false;
+    RStringPoint FirstInput;
+    for (int32_t StringNo = To.StringNo; StringNo >= From.StringNo; --StringNo) {
+        const ARange Ranges = StringMatches(W, StringNo, AFindText, FindOptions);
+        for (auto It = Ranges.rbegin(); It != Ranges.rend(); ++It) {
+            const RStringPoint S = SP(It->StartPosition, StringNo), E = SP(It->EndPosition + 1, StringNo);
+            if (StringNo == From.StringNo && S.ElementIndex < From.ElementIndex) continue;
+            if (StringNo == To.StringNo && E.ElementIndex > To.ElementIndex) continue;
+            W->Edit->ExecuteEdit(S, E, S, ReplaceText, eckMultiEdit);
+            if (!Replaced) FirstInput = SP(1, W->Edit->EditResult().InputStartSP.StringNo);
+            Replaced = true;
+        }
+    }
+    if (TEditUndo* U = W->Edit->Undo()) U->MultiEditDone();
+
+    if (ReplaceTextIsFindText) {
+        if (TPartsEditDrop* In = FindInput()) {
+            SetTextQuietly(In, FFindText);
+        }
+        if (TPartsEditDrop* Re = ReplaceInput()) {
+            SetTextQuietly(Re, String());
+        }
+    }
+    RefreshFindInfo();
+    DropViewCashAndRefresh(false);
+    RefreshFindInputButton();
+    AppOption().FindHistoryAdd(AFindText);
+    AppOption().ReplaceHistoryAdd(ReplaceText);
+    AppOption().WriteIniAppOption();
+    // Caret and view stay where the writer was.
+    W->Scroll->SetScrollVolume(OldScroll);
+    W->Caret->ReJumpCaret(OldCaret);
+    if (Replaced) W->Edit->ReflectNewScrollVolumeToLastTask();
+    FWin->EndStopDraw();
+    FWin->Replacing = false;
+    FReplacing = false;
+}
+
+void TEditFind::ExecuteReplaceDialog() {
+    if (!Work()) return;
+    RReplaceDialogOption Option;
+    Option.Init();
+    Option.FindText = FFindText;
+    Option.FindOptions = AppOption().FindOptions();
+    Option.FindOptions.Exclude(foWord);
+    Option.FindHistoryTexts = &AppOption().FindHistoryTexts;
+    Option.ReplaceHistoryTexts = &AppOption().ReplaceHistoryTexts;
+    if (!ExecuteDialogReplace(FWin->Form(), Option)) return;
+    ExecuteReplace(Option.FindText, Option.ReplaceText, Option.FindOptions, true);
+}
+
+void TEditFind::ReplaceInputExecute() {
+    TPartsEditDrop* In = FindInput();
+    TPartsEditDrop* Re = ReplaceInput();
+    if (!In || !Re || In->Text().empty()) return;
+    if (AppOption().ReplaceConfirm && !ExecuteDialogOkCancel(FWin->Form(), u"置換を実行します。よろしいですか？")) return;
+    ExecuteReplace(In->Text(), Re->Text(), AppOption().FindOptions(), true);
+}
+
+// --- Web search, links ------------------------------------------------------------------------------------
+
+RInternetAddress TEditFind::GetInternetAddress(int32_t InternetKindIndex) const {
+    TWork* W = Work();
+    const TStringList& List = AppOption().InternetSearchTexts;
+    if (!W || InternetKindIndex < 0 || InternetKindIndex >= List.Count()) return RInternetAddress{};
+    const String Template = InternetTemplateOf(List[InternetKindIndex]);
+    String Word, OneChar, All;
+    if (Has(Template, u"＊＊＊")) {
+        Word = W->Select->Selected() ? W->Select->SelectedText() : W->Select->CaretRangeText(rkWord);
+        DeleteMarkup(W->Now.MarkupStatus, Word);
+    }
+    if (Has(Template, u"※※※")) OneChar = W->Select->CaretRangeText(rkOneChar);
+    if (Has(Template, u"＃＃＃")) {
+        const TStringList& Strings = *W->Analyze->TextList;
+        for (int32_t I = 0; I < Strings.Count(); ++I) All += (I ? u"\r\n" : u"") + Strings[I];
+        DeleteMarkup(W->Now.MarkupStatus, All);
+    }
+    return BuildInternetAddress(Template, Word, OneChar, All);
+}
+
+void TEditFind::ExecuteInternet(int32_t InternetKindIndex) {
+    const RInternetAddress A = GetInternetAddress(InternetKindIndex);
+    if (!A.Address.empty()) OnOpenAddress(A.Address);
+    else if (!A.Reason.empty()) ExecuteDialogMes(FWin->Form(), A.Reason);
+}
+
+void TEditFind::ExecuteUrl() {
+    TWork* W = Work();
+    if (!W) return;
+    const RStringPoint C = W->Caret->StringPoint();
+    const String Url = GetUrlAt(W->Analyze->StringNoText(C.StringNo), C.ElementIndex);
+    // Only a web address opens: a document's text never reaches a file or a program.
+    if (IsWebAddress(Url)) OnOpenAddress(Url);
+}
+
+void TEditFind::ExecuteMail() {
+    TWork* W = Work();
+    if (!W) return;
+    const RStringPoint C = W->Caret->StringPoint();
+    const String Address = GetMailAddressAt(W->Analyze->StringNoText(C.StringNo), C.ElementIndex);
+    if (!Address.empty()) OnOpenMail(Address);
+}
+
+// --- Bookmarks ---------------------------------------------------------------------------------------------
+
+void TEditFind::BookmarkOnOff() {
+    TWork* W = Work();
+    TEditTextFile* Doc = FWin ? FWin->CurrentTextFile : nullptr;
+    if (!W || !Doc) return;
+    FWin->BeginStopDraw();
+    const int32_t StringNo = W->Caret->StringPoint().StringNo;
+    const bool Value = !W->Analyze->StringInfoList()->GetBookmark(StringNo);
+    Doc->SetBookmark(W, StringNo, Value);
+    // The panes of this window that show the document take the flag at once (the document
+    // reaches only the panes registered with it; the others would show it after their next
+    // analysis).
+    EachPaneShowing(FWin, Doc, [&](TWork* Pane) { Pane->Analyze->SetBookmark(StringNo, Value); });
+    FWin->RefreshView(W, true, true, true, true, false);
+    if (TEditFileOption* O = Doc->Option()) O->WriteIniFileOption();
+    FWin->EndStopDraw();
+}
+
+void TEditFind::BookmarkClear() {
+    TWork* W = Work();
+    TEditTextFile* Doc = FWin ? FWin->CurrentTextFile : nullptr;
+    if (!W || !Doc) return;
+    FWin->BeginStopDraw();
+    Doc->ClearBookmark();
+    EachPaneShowing(FWin, Doc, [](TWork* Pane) { Pane->Analyze->ClearBookmark(); });
+    FWin->RefreshView(W, true, true, true, true, false);
+    if (TEditFileOption* O = Doc->Option()) O->WriteIniFileOption();
+    FWin->EndStopDraw();
+}
+
+void TEditFind::BookmarkNext() {
+    TWork* W = Work();
+    if (!W) return;
+    const int32_t StringNo = W->Analyze->StringInfoList()->NextBookmark(W->Caret->StringPoint().StringNo);
+    if (StringNo >= 0) W->Caret->JumpStringPoint(SP(1, StringNo), cdReJump, mcLeap);
+}
+
+void TEditFind::BookmarkPrev() {
+    TWork* W = Work();
+    if (!W) return;
+    const int32_t StringNo = W->Analyze->StringInfoList()->PrevBookmark(W->Caret->StringPoint().StringNo);
+    if (StringNo >= 0) W->Caret->JumpStringPoint(SP(1, StringNo), cdReJump, mcLeap);
+}

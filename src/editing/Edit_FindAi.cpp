@@ -1,0 +1,186 @@
+// The AI query of the find engine: the prompt, the worker that asks the service, the answer's
+// way back to the main thread, stopping.
+
+#include <thread>
+
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Unit_ChatGpt.h"
+#include "layout/Edit_WinBase.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Parts.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+#include "settings/Edit_AppOption.h"
+
+// One request: what the worker needs, copied, and its stop flag. Shared by the engine and the
+// worker, so neither outlives what it reads.
+struct TEditFind::RAiRequest {
+    TAiKind Kind = akChatGpt;
+    String Model, ApiKey, Prompt;
+    int32_t LimitSeconds = 90;
+    std::atomic<bool> Stop{false};
+};
+
+namespace {
+
+const Char* SynopsisPrompt(int32_t Index) {
+    switch (Index) {
+    case 200: return u"以下の文章のあらすじを200字程度にまとめてください。→ ＃＃＃";
+    case 400: return u"以下の文章のあらすじを400字程度にまとめてください。→ ＃＃＃";
+    case 1000: return u"以下の文章のあらすじを1000字程度にまとめてください。→ ＃＃＃";
+    default: return nullptr;
+    }
+}
+
+bool Has(const String& S, const String& Part) { return S.find(Part) != String::npos; }
+
+String First15(const String& S) { return GetCharLength(S) > 15 ? LeftChars(S, 15, false, 0) + u"..." : S; }
+
+}  // namespace
+
+bool TEditFind::AiThreadExecuting() const { return FThreadAi && FAiExecutingFlag->load(); }
+
+void TEditFind::AiFreeThread() {
+    if (FThreadAi) FThreadAi->Stop = true;
+    FThreadAi.reset();
+}
+
+void TEditFind::AiStop(bool /*ExecuteCloseSidbar*/) {
+    // The AI bar's switch comes with the sidebar; stopping is the request's.
+    AiFreeThread();
+    FAiExecutingFlag->store(false);
+    if (OnAiTimerStop) OnAiTimerStop();
+    if (FWin) FWin->PaintCue();
+}
+
+void TEditFind::AibarClear() {
+    FAiTitleText = u"ＡＩ";
+    FAiPromptText.clear();
+    FAiAnswerText.clear();
+    FAiExecutingFlag->store(false);
+    FAiTimeoutFlag = false;
+}
+
+void TEditFind::AiRestore(const String& S) {
+    FAiAnswerText = CleanAiAnswer(AppOption().AiKind, FAiTitleText, S);
+    if (FWin) FWin->PaintCue();
+}
+
+void TEditFind::RefreshAiTimeCount() {
+    ++FAiTimeCountSecond;
+    if (FWin) FWin->PaintCue();
+    const int32_t Limit = AppOption().AiPromptLimitSecond > 0 ? AppOption().AiPromptLimitSecond : 90;
+    if (FAiTimeCountSecond > Limit && AiThreadExecuting()) {
+        FAiTimeoutFlag = true;
+        AiStop(false);
+    }
+}
+
+void TEditFind::AiExecute(int32_t AiPromptIndex) {
+    if (AiThreadExecuting() || AiPromptIndex < 0) return;
+    TWork* W = Work();
+    if (!W) return;
+    TAppOption& O = AppOption();
+    const bool Gpt = O.AiKind == akChatGpt;
+    const String Model = Gpt ? O.ChatGPTModel : O.GeminiModel;
+    const String Key = OnAiApiKey ? OnAiApiKey(O.AiKind) : String();
+    const String Service = Gpt ? u"ChatGPT" : u"Gemini";
+    if (Model.empty()) {
+        ExecuteDialogMes(FWin->Form(), Service + u"のモデル名が見つからないため問い合わせを中止します。");
+        return;
+    }
+    if (Key.empty()) {
+        ExecuteDialogMes(FWin->Form(), Service + u"のAPIキーが見つからないため問い合わせを中止します。");
+        return;
+    }
+    AiFreeThread();
+    const Char* Synopsis = SynopsisPrompt(AiPromptIndex);
+    String Prompt = Synopsis ? String(Synopsis) : O.GetAiPrompt(AiPromptIndex);
+    const bool Selected = W->Select->Selected();
+    // The placeholders, each on the result of the one before.
+    String Inserted;
+    if (Has(Prompt, u"＊＊＊")) {
+        String Word = Selected ? W->Select->SelectedText() : W->Select->CaretRangeText(rkWord);
+        DeleteMarkup(W->Now.MarkupStatus, Word);
+        Prompt = ReplaceAllText(Prompt, u"＊＊＊", Word);
+        Inserted = Word;
+    }
+    if (Has(Prompt, u"※※※")) {
+        const String One = W->Select->CaretRangeText(rkOneChar);
+        Prompt = ReplaceAllText(Prompt, u"※※※", One);
+        Inserted = One;
+    }
+    const bool Whole = Has(Prompt, u"＃＃＃");
+    String SelectionText;
+    if (Whole) {
+        String Text;
+        if (Selected) {
+            Text = W->Select->SelectedText();
+        } else {
+            const TStringList& Strings = *W->Analyze->TextList;
+            for (int32_t I = 0; I < Strings.Count(); ++I) Text += (I ? u"\r\n" : u"") + Strings[I];
+        }
+        DeleteMarkup(W->Now.MarkupStatus, Text);
+        if (Selected) SelectionText = Text;
+        Prompt = ReplaceAllText(Prompt, u"＃＃＃", Text);
+        if (Prompt.size() >= 10000 &&
+            !ExecuteDialogOkCancel(FWin->Form(), u"１万字以上の長文がプロンプトに含まれています。このままAI問い合わせを実行してよろしいですか？"))
+            return;
+    }
+    // The AI bar's title.
+    if (AiPromptIndex >= 100) FAiTitleText = u"あらすじ作成";
+    else if (!Whole) FAiTitleText = First15(Inserted);
+    else FAiTitleText = Selected ? First15(SelectionText) : String(u"（※全文対象）");
+    FAiAnswerText.clear();
+    FAiCaptionText = Synopsis ? String() : O.GetAiCaption(Inserted, false, AiPromptIndex);
+    FAiPromptText = Prompt;
+    FAiTimeoutFlag = false;
+    FWin->PaintCue();
+
+    auto Request = std::make_shared<RAiRequest>();
+    Request->Kind = O.AiKind;
+    Request->Model = Model;
+    Request->ApiKey = Key;
+    Request->Prompt = Prompt;
+    Request->LimitSeconds = O.AiPromptLimitSecond > 0 ? O.AiPromptLimitSecond : 90;
+    FThreadAi = Request;
+    FAiExecutingFlag->store(true);
+    FAiTimeCountSecond = 0;
+    if (OnAiTimerStart) OnAiTimerStart();
+    std::weak_ptr<bool> Alive = FAlive;
+    // The worker holds only the request and the flag; it is never waited for.
+    std::thread([this, Request, Alive] {
+        const RAiAnswer A = Request->Kind == akChatGpt
+                                ? AskChatGpt(Request->Model, Request->ApiKey, Request->Prompt, Request->LimitSeconds,
+                                             &Request->Stop)
+                                : AskGemini(Request->Model, Request->ApiKey, Request->Prompt, Request->LimitSeconds,
+                                            &Request->Stop);
+        if (Request->Stop) return;
+        Vcl_RunOnMainThread([this, Request, Alive, A] {
+            const std::shared_ptr<bool> Live = Alive.lock();
+            if (!Live || !*Live) return;
+            AiFinished(Request, A.Text, A.Failed, A.TimedOut);
+        });
+    }).detach();
+}
+
+void TEditFind::AiFinished(const std::shared_ptr<RAiRequest>& Request, const String& Text, bool Failed, bool TimedOut) {
+    // A stopped or replaced request's answer is dropped.
+    if (Request != FThreadAi || Request->Stop) return;
+    FThreadAi.reset();
+    FAiExecutingFlag->store(false);
+    if (OnAiTimerStop) OnAiTimerStop();
+    if (Failed) {
+        FAiTimeoutFlag = TimedOut;
+        FAiAnswerText = Text;
+        if (FWin) FWin->PaintCue();
+        return;
+    }
+    AiRestore(Text);
+}

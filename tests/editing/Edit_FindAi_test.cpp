@@ -1,0 +1,246 @@
+// The AI query against a local HTTPS server (a certificate made at start, trusted through the
+// download trust seam; verification stays on): the request's path, key header and JSON body,
+// the answer's cleaning, the quota message, errors shown at once, stopping, a short time limit,
+// the window going while a request runs, the long-prompt question, and no key anywhere it could
+// be seen.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "../TestHttpServer.h"
+#include "EditTestPane.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "editing/Edit_Find.h"
+#include "editing/Unit_ChatGpt.h"
+#include "platform/Vcl_Application.h"
+#include "settings/Edit_AppOption.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+const char* const Key = "sk-test-0123456789";
+
+struct AiScope {
+    TAppOption& O = AppOption();
+    TAiKind Kind = O.AiKind;
+    int32_t Limit = O.AiPromptLimitSecond;
+    TStringList Prompts;
+    TestHttpServer Server{TestHttpServer::Tls};
+    AiScope() {
+        Vcl_EnsureApplication();
+        Prompts.AddStrings(O.AiPromptTexts);
+        O.AiPromptTexts.SetText(DefaultAiPromptText());
+        SetAiEndpointsForTest(Utf8ToString(Server.Url("/v1/chat/completions")), Utf8ToString(Server.Url("/v1beta")));
+    }
+    ~AiScope() {
+        SetAiEndpointsForTest(String(), String());
+        O.AiKind = Kind;
+        O.AiPromptLimitSecond = Limit;
+        O.AiPromptTexts.Clear();
+        O.AiPromptTexts.AddStrings(Prompts);
+    }
+};
+
+struct AiPane : EditTestPane {
+    explicit AiPane(const std::vector<String>& Text) : EditTestPane(Text) {
+        Find().OnAiApiKey = [](TAiKind) { return Utf8ToString(Key); };
+    }
+    TEditFind& Find() { return *Win.EditFind; }
+    // Handles messages until the query is over (at most Seconds).
+    bool WaitDone(int Seconds = 10) {
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(Seconds);
+        while (Find().AiExecutingFlag() && std::chrono::steady_clock::now() < Until) {
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !Find().AiExecutingFlag();
+    }
+};
+
+std::string ChatAnswer(const std::string& Content) {
+    return nlohmann::json{{"choices", {{{"message", {{"content", Content}}}}}}}.dump();
+}
+
+TEST(EditFindAi, ChatCompletionsRequestAndCleanedAnswer) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    S.Server.Set("/v1/chat/completions", 200, ChatAnswer("\n意味は\n- 一つ\n\n**二つ**"));
+    AiPane P({u"猫が好き"});
+    P.Sel({1, 0}, {2, 0});  // 猫
+    P.Find().AiExecute(0);
+    ASSERT_TRUE(P.WaitDone());
+    EXPECT_EQ(U8(P.Find().AiAnswerText()), "意味は\r\n・一つ\r\n二つ");
+    EXPECT_EQ(U8(P.Find().AiTitleText()), "猫");
+    const std::vector<std::string> Raw = S.Server.RawRequests();
+    ASSERT_EQ(Raw.size(), 1u);
+    EXPECT_EQ(Raw[0].rfind("POST /v1/chat/completions ", 0), 0u);
+    EXPECT_NE(Raw[0].find(std::string("Authorization: Bearer ") + Key + "\r\n"), std::string::npos);
+    const std::string Body = Raw[0].substr(Raw[0].find("\r\n\r\n") + 4);
+    const nlohmann::json J = nlohmann::json::parse(Body);
+    EXPECT_EQ(J["model"], U8(S.O.ChatGPTModel));
+    EXPECT_EQ(J["messages"][0]["role"], "user");
+    EXPECT_EQ(J["messages"][0]["content"], "「猫」の意味を教えてください。");
+    EXPECT_EQ(S.Server.Requests()[0].find(Key), std::string::npos) << "a key in the address";
+}
+
+TEST(EditFindAi, GeminiRequestKeyInAHeaderOnly) {
+    AiScope S;
+    S.O.AiKind = akGemini;
+    const std::string Answer = nlohmann::json{
+        {"candidates",
+         {{{"finishReason", "STOP"}, {"content", {{"parts", {{{"text", "**答**    です"}}}}}}},
+          {{"finishReason", "SAFETY"}, {"content", {{"parts", {{{"text", "no"}}}}}}}}}}.dump();
+    S.Server.Set("/v1beta/models/" + U8(S.O.GeminiModel) + ":generateContent", 200, Answer);
+    AiPane P({u"犬"});
+    P.Find().AiExecute(0);
+    ASSERT_TRUE(P.WaitDone());
+    EXPECT_EQ(U8(P.Find().AiAnswerText()), "\r\n答です");
+    const std::vector<std::string> Raw = S.Server.RawRequests();
+    ASSERT_EQ(Raw.size(), 1u);
+    EXPECT_NE(Raw[0].find(std::string("x-goog-api-key: ") + Key), std::string::npos);
+    EXPECT_EQ(S.Server.Requests()[0].find(Key), std::string::npos) << "a key in the address";
+}
+
+// Errors show at once and clear the busy flag; a key quoted by the service is masked.
+TEST(EditFindAi, ErrorsShowAtOnce) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    struct Row {
+        const char* Name;
+        int Status;
+        std::string Body;
+        std::string Shown;  // a prefix of the shown text
+    };
+    const Row Rows[] = {
+        {"quota", 429,
+         R"({"error":{"message":"Error: You exceeded your current quota, please check your plan and billing details."}})",
+         "ChatGPTは現在の割り当てを超えました。"},
+        {"a quoted key is masked", 401, std::string(R"({"error":{"message":"Incorrect API key provided: )") + Key + R"("}})",
+         "Error: Incorrect API key provided: ＜APIキー＞"},
+        {"unreadable answer", 200, "<html>", "AIの回答を読み取れませんでした。"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        S.Server.Set("/v1/chat/completions", R.Status, R.Body);
+        AiPane P({u"猫"});
+        P.Find().AiExecute(0);
+        ASSERT_TRUE(P.WaitDone());
+        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind(R.Shown, 0), 0u) << U8(P.Find().AiAnswerText());
+        EXPECT_EQ(U8(P.Find().AiAnswerText()).find(Key), std::string::npos);
+    }
+    {
+        // A certificate nobody trusts (another server's is the trusted one now): refused.
+        TestHttpServer Other(TestHttpServer::Tls);
+        const size_t Before = S.Server.RawRequests().size();
+        AiPane P({u"猫"});
+        P.Find().AiExecute(0);
+        ASSERT_TRUE(P.WaitDone());
+        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせに失敗しました。", 0), 0u);
+        EXPECT_EQ(S.Server.RawRequests().size(), Before);
+    }
+    // No server at all: a failed connection, at once.
+    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
+    AiPane P({u"猫"});
+    const auto Start = std::chrono::steady_clock::now();
+    P.Find().AiExecute(0);
+    ASSERT_TRUE(P.WaitDone(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(20));
+    EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせに失敗しました。", 0), 0u);
+    // A plain http address is never asked.
+    SetAiEndpointsForTest(Utf8ToString(S.Server.Url("/v1/chat/completions")).replace(0, 5, u"http"), String());
+    const size_t Before = S.Server.RawRequests().size();
+    P.Find().AiExecute(0);
+    ASSERT_TRUE(P.WaitDone());
+    EXPECT_EQ(S.Server.RawRequests().size(), Before);
+}
+
+// A slow answer: AiStop ends the query at once and its answer is dropped; a short limit stops it
+// as timed out; the window going while it runs neither waits nor receives it.
+TEST(EditFindAi, StopLimitAndClose) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    TestHttpServer::Response Slow;
+    Slow.Body = ChatAnswer("late");
+    Slow.DelayMs = 2500;
+    S.Server.Set("/v1/chat/completions", Slow);
+    {
+        AiPane P({u"猫"});
+        P.Find().AiExecute(0);
+        EXPECT_TRUE(P.Find().AiThreadExecuting());
+        P.Find().AiStop(false);
+        EXPECT_FALSE(P.Find().AiExecutingFlag());
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+        while (std::chrono::steady_clock::now() < Until) Vcl_ProcessMessages();
+        EXPECT_TRUE(P.Find().AiAnswerText().empty());
+    }
+    {
+        S.O.AiPromptLimitSecond = 1;
+        AiPane P({u"猫"});
+        P.Find().AiExecute(0);
+        ASSERT_TRUE(P.WaitDone(10));
+        EXPECT_TRUE(P.Find().AiTimeoutFlag());
+        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせが制限時間", 0), 0u);
+        S.O.AiPromptLimitSecond = 90;
+    }
+    {
+        // The seconds timer past the limit stops the query as timed out; the late answer is dropped.
+        AiPane P({u"猫"});
+        int Starts = 0, Stops = 0;
+        P.Find().OnAiTimerStart = [&] { ++Starts; };
+        P.Find().OnAiTimerStop = [&] { ++Stops; };
+        P.Find().AiExecute(0);
+        EXPECT_EQ(Starts, 1);
+        for (int I = 0; I <= S.O.AiPromptLimitSecond; ++I) P.Find().RefreshAiTimeCount();
+        EXPECT_TRUE(P.Find().AiTimeoutFlag());
+        EXPECT_FALSE(P.Find().AiExecutingFlag());
+        EXPECT_EQ(Stops, 1);
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+        while (std::chrono::steady_clock::now() < Until) Vcl_ProcessMessages();
+        EXPECT_TRUE(P.Find().AiAnswerText().empty());
+    }
+    {
+        const auto Start = std::chrono::steady_clock::now();
+        {
+            AiPane P({u"猫"});
+            P.Find().AiExecute(0);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(1500)) << "closing waited";
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+        while (std::chrono::steady_clock::now() < Until) Vcl_ProcessMessages();  // a dropped answer, no crash
+    }
+}
+
+// A prompt of 10,000 elements or more asks first; Cancel sends nothing. Missing keys say so.
+TEST(EditFindAi, LongPromptAndMissingKey) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    S.Server.Set("/v1/chat/completions", 200, ChatAnswer("ok"));
+    AiPane P({String(10000, u'あ')});
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        P.Find().AiExecute(200);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogOkCancel");
+    }
+    EXPECT_FALSE(P.Find().AiExecutingFlag());
+    EXPECT_TRUE(S.Server.RawRequests().empty());
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        P.Find().AiExecute(200);
+        ASSERT_TRUE(P.WaitDone());
+    }
+    EXPECT_EQ(U8(P.Find().AiTitleText()), "あらすじ作成");
+    EXPECT_EQ(S.Server.RawRequests().size(), 1u);
+
+    P.Find().OnAiApiKey = [](TAiKind) { return String(); };
+    TDialogScript Script({DialogAnswerOk()});
+    P.Find().AiExecute(0);
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(U8(Script.Calls()[0].Mes), "ChatGPTのAPIキーが見つからないため問い合わせを中止します。");
+}
+
+}  // namespace

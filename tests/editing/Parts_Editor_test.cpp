@@ -1,0 +1,223 @@
+// The editor area part with a synthetic mouse: clicks (past a wrapped line too), double and
+// triple clicks, presses in the selection with and without a move, right drags, auto-scroll
+// directions, the wheel, cursors and the note hint's size.
+
+#include <gtest/gtest.h>
+
+#include "EditTestPane.h"
+#include "document/Unit_LineInfo.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_Position.h"
+#include "editing/Parts_Editor.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+struct EditorPane : EditTestPane {
+    TFormParts Form{nullptr, u"TEditorForm"};
+    TPartsEditor* Part;
+    std::vector<TPoint> Popups;
+    std::vector<std::pair<bool, TPoint>> Drops;
+    int TimerStarts = 0, TimerStops = 0;
+
+    explicit EditorPane(const std::vector<String>& Text, const std::function<void(RWorkStyle&)>& Setup = nullptr)
+        : EditTestPane(Text, Setup) {
+        Part = Form.CreatePartsOf<TPartsEditor>();
+        Part->Win = &Win;
+        Part->Find = Win.EditFind.get();
+        Part->ReflectRect(Win.EditRect->AllDrawRect);
+        Part->OnPopupMenuBody = [this](const TPoint& Q) { Popups.push_back(Q); };
+        Part->OnDragCutOrCopyPaste = [this](TWork*, bool IsCopy, const TPoint& P) { Drops.push_back({IsCopy, P}); };
+        Part->OnTimerJumpCaretStart = [this] { ++TimerStarts; };
+        Part->OnTimerJumpCaretStop = [this] { ++TimerStops; };
+    }
+    // The middle of the character cell at a caret place.
+    TPoint At(const RCaret& C) {
+        const TRect R = Win.EditRect->CaretToRectBody(wpMain, C);
+        return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    }
+    void Down(TPoint P, TMouseButton B = mbLeft, TShiftState S = {}) {
+        Form.Mouse.IsMouseDragStart = true;
+        Part->PartsMouseDown(B, S, P, P);
+    }
+    void Drag(TPoint P, TShiftState S = {}) { Part->PartsMouseDrag(S, P, P); }
+    void Up(TPoint P, TMouseButton B = mbLeft, TShiftState S = {}) { Part->PartsMouseUp(B, S, P, P); }
+    std::string CaretSP() { return Show(Work().Caret->StringPoint()); }
+};
+
+TEST(PartsEditor, ClicksPlaceTheCaret) {
+    // Wrapped at 20 half-width cells: the line's band goes on past its last character.
+    EditorPane P({u"abc", String(40, u'あ'), u"end"}, [](RWorkStyle& S) {
+        S.WrapKind = wrLength;
+        S.WrapHankakuLength = 20;
+    });
+    const TPoint B = P.At(RCaret{2, 0});
+    P.Down(B);
+    P.Up(B);
+    EXPECT_EQ(P.CaretSP(), "[2,0]");
+    // Past the end of a wrapped line: the next line's start.
+    const TLineInfoList& Lines = *P.Work().Analyze->LineInfoList();
+    const int32_t First = Lines.StringNoToLineNo(1);
+    ASSERT_GT(Lines.LineCountOfString(1), 2);
+    bool Tried = false;
+    for (int32_t L = First; L < First + Lines.LineCountOfString(1) - 1 && !Tried; ++L) {
+        const int32_t N = P.Work().Analyze->ViewLineCharLength(L);
+        const TRect Last = P.Win.EditRect->CaretToRectBody(wpMain, RCaret{N, L});
+        const TPoint Past{Last.Right + 4, (Last.Top + Last.Bottom) / 2};
+        if (PointToPositionInfo(&P.Win, Past).Caret.CharIndex != CharIndexPastWrappedLineEnd) continue;
+        Tried = true;
+        P.Down(Past);
+        P.Up(Past);
+        EXPECT_EQ(Show(P.Work().Caret->Caret()), Show(RCaret{1, L + 1}));
+    }
+    EXPECT_TRUE(Tried) << "no wrapped line with room after its end";
+}
+
+TEST(PartsEditor, DoubleAndTripleClicks) {
+    EditorPane P({u"hello world", u"二"});
+    const TPoint W = P.At(RCaret{8, 0});
+    P.Down(W);
+    P.Up(W);
+    P.Part->PartsMouseDoubleClick(W, W);
+    EXPECT_EQ(U8(P.Select().SelectedText()), "world");
+    P.Part->PartsMouseTripleClick(W, W);
+    EXPECT_EQ(U8(P.Select().SelectedText()), "hello world");
+}
+
+TEST(PartsEditor, PressInTheSelection) {
+    EditorPane P({u"abcdefgh"});
+    P.Sel({2, 0}, {6, 0});  // "bcde"
+    // Without a move: the caret goes to the press point, the selection ends.
+    const TPoint C = P.At(RCaret{3, 0});
+    P.Down(C);
+    EXPECT_TRUE(P.Part->SelectDragging());
+    P.Up(C);
+    EXPECT_FALSE(P.Part->SelectDragging());
+    EXPECT_EQ(P.CaretSP(), "[3,0]");
+    EXPECT_TRUE(P.Drops.empty());
+    // With a move out of it: the selection is moved, copied with Ctrl.
+    for (bool Ctrl : {false, true}) {
+        P.Sel({2, 0}, {6, 0});
+        P.Down(C);
+        P.Form.Mouse.IsMouseDragStart = true;
+        const TPoint G = P.At(RCaret{8, 0});
+        P.Drag(G);
+        TShiftState S;
+        if (Ctrl) S.Include(ssCtrl);
+        P.Up(G, mbLeft, S);
+        ASSERT_FALSE(P.Drops.empty());
+        EXPECT_EQ(P.Drops.back().first, Ctrl);
+    }
+}
+
+TEST(PartsEditor, RightDragCancelsTheSelectionAndOpensTheMenu) {
+    EditorPane P({u"abcdefgh"});
+    P.Sel({2, 0}, {6, 0});
+    const TPoint A = P.At(RCaret{3, 0}), B = P.At(RCaret{7, 0});
+    P.Down(A, mbRight);
+    P.Drag(B);
+    EXPECT_FALSE(P.Select().Selected());
+    EXPECT_EQ(P.CaretSP(), "[7,0]");
+    P.Up(B, mbRight);
+    EXPECT_EQ(P.Popups.size(), 1u);
+    // A right click without a drag opens it too.
+    P.Down(A, mbRight);
+    P.Form.Mouse.IsMouseDragStart = false;
+    P.Up(A, mbRight);
+    EXPECT_EQ(P.Popups.size(), 2u);
+}
+
+// A drag from the text out of the body starts the drag timer where the view can scroll that way.
+TEST(PartsEditor, AutoScrollDirections) {
+    const TRect B{100, 100, 500, 400};
+    struct Row {
+        const char* Name;
+        TPoint P;
+        RAutoScrollView V;
+        TFourDirection D;
+    };
+    RAutoScrollView Horizontal, Vertical, NoWrap, Paper;
+    Vertical.Vertical = true;
+    NoWrap.NoWrap = true;
+    Paper.PaperVisible = true;
+    Paper.PaperArrangeVertical = true;
+    Paper.PaperWidth = 300;  // narrower than the body: no sideways scroll
+    Paper.PaperHeight = 1000;
+    RAutoScrollView PaperVertical = Paper;
+    PaperVertical.Vertical = true;
+    PaperVertical.PaperArrangeVertical = false;
+    PaperVertical.PapersSideBySide = true;
+    const Row Rows[] = {
+        {"horizontal, left of the body", {50, 200}, Horizontal, drNone},
+        {"horizontal, above", {200, 50}, Horizontal, drTop},
+        {"horizontal, below", {200, 450}, Horizontal, drBottom},
+        {"vertical, left", {50, 200}, Vertical, drLeft},
+        {"vertical, right", {550, 200}, Vertical, drRight},
+        {"vertical, above", {200, 50}, Vertical, drNone},
+        {"no wrap, left", {50, 200}, NoWrap, drLeft},
+        {"no wrap, below", {200, 450}, NoWrap, drBottom},
+        {"papers stacked, left", {50, 200}, Paper, drNone},
+        {"papers stacked, below", {200, 450}, Paper, drBottom},
+        {"vertical papers side by side, left", {50, 200}, PaperVertical, drRight},
+        {"vertical papers side by side, right", {550, 200}, PaperVertical, drLeft},
+        {"inside", {200, 200}, Vertical, drNone},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(AutoScrollDirection(R.P, B, R.V), R.D) << R.Name;
+
+    // Through the part: a drag from the text to above the body of a horizontal pane starts the
+    // timer, a drag back onto the text stops it, the release stops it too.
+    std::vector<String> Text(200, u"行の文字");
+    EditorPane P(Text);
+    const TPoint A = P.At(RCaret{2, 0});
+    P.Down(A);
+    P.Drag(P.At(RCaret{3, 0}));
+    const TRect Body = P.Work().BodyRect();
+    P.Drag(TPoint{(Body.Left + Body.Right) / 2, Body.Top - 5});
+    EXPECT_EQ(P.TimerStarts, 1);
+    EXPECT_EQ(P.Work().Caret->TimerScrollDirection(), drTop);
+    P.Drag(P.At(RCaret{3, 0}));
+    EXPECT_EQ(P.TimerStops, 1);
+    P.Drag(TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5});
+    EXPECT_EQ(P.TimerStarts, 2);
+    P.Up(TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5});
+    EXPECT_EQ(P.TimerStops, 2);
+}
+
+TEST(PartsEditor, WheelScrollsLinesOrCharacters) {
+    std::vector<String> Text(300, String(200, u'字'));
+    EditorPane P(Text, [](RWorkStyle& S) { S.WrapKind = wrNone; });
+    TEditWorkScroll& S = *P.Work().Scroll;
+    const TPoint M = P.At(RCaret{2, 1});
+    const int32_t Line0 = S.ScrollVolume().ScrollLineVolume;
+    P.Part->PartsMouseWheel({}, -120, M, M);
+    EXPECT_GT(S.ScrollVolume().ScrollLineVolume, Line0);
+    const int32_t Char0 = S.ScrollVolume().ScrollCharVolume;
+    TShiftState Ctrl;
+    Ctrl.Include(ssCtrl);
+    P.Part->PartsMouseWheel(Ctrl, -120, M, M);
+    EXPECT_GT(S.ScrollVolume().ScrollCharVolume, Char0);
+    const int32_t Line1 = S.ScrollVolume().ScrollLineVolume;
+    P.Part->PartsMouseWheel({}, 120, M, M);
+    EXPECT_LT(S.ScrollVolume().ScrollLineVolume, Line1);
+}
+
+TEST(PartsEditor, CursorsAndNoteHintSize) {
+    for (bool Vertical : {false, true}) {
+        EditorPane P({u"文字"}, [Vertical](RWorkStyle& S) { S.Vertical = Vertical; });
+        TCursor C = crDefault;
+        const TPoint A = P.At(RCaret{1, 0});
+        P.Part->PartsChangeCursor({}, A, A, C);
+        EXPECT_EQ(C, Vertical ? crVerticalIBeam : crIBeam);
+    }
+    struct Row {
+        int32_t FontHeight, Hint;
+    };
+    for (const Row& R : {Row{10, 20}, Row{50, 40}, Row{75, 60}, Row{200, 60}})
+        EXPECT_EQ(NoteHintFontHeight(R.FontHeight), R.Hint) << R.FontHeight;
+}
+
+}  // namespace

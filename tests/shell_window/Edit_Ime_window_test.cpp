@@ -1,0 +1,78 @@
+// A real input method (IBus with Mozc) typing into the editor's vertical pane: "nihongo", Space,
+// Return put 日本語 at the caret, one undo removes it, the day's typing count rises by 3, and the
+// cursor rectangle reported to the input method lies by the caret. Runs only inside the session
+// that tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../shell/ShellTestApp.h"
+#include "XdotoolRun.h"
+#include "drawing/All_Ime.h"
+#include "editing/Edit_Undo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Ime.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_FileOption.h"
+
+namespace {
+
+using xdotool_run::Pump;
+
+bool Xdo(const std::vector<std::string>& Args) { return xdotool_run::Xdo(Args, 300); }
+
+TEST(EditorRealIme, NihongoGoesInAtTheCaretOfAVerticalPane) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    // The toolkit and its input-method client start in the session's own environment (the
+    // scratch user's HOME holds no address of the input-method daemon).
+    Vcl_EnsureApplication();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "前後\n")});
+    TFormEdit* Form = T.Main.get();
+    TWin* Win = Form->Win();
+    ASSERT_NE(Win, nullptr);
+    ASSERT_NE(Win->CurrentTextFile, nullptr);
+    Win->CurrentTextFile->Option()->FileStyleName = u"縦書き";
+    Win->ReflectWinStyle(true, false, false, false, true);
+    TWork* Work = Win->FocusWork();
+    ASSERT_NE(Work, nullptr);
+    ASSERT_TRUE(Work->WorkStyle.Vertical);
+    ImeTrueInline = true;
+    TAppOption& O = AppOption();
+    O.InputCharCountOneDayEnable = true;
+
+    Form->Show();
+    Pump(500);
+    Form->SetFocus();
+    Pump(300);
+    Work->Caret->JumpStringPoint(RStringPoint{2, 0}, cdNone, mcNormal);
+    Pump(100);
+    const int32_t CountBefore = O.InputCharCountOneDay;
+    const TRect Caret = Win->EditRect->CaretToRectBody(Work->WorkPain, Work->Caret->Caret());
+
+    for (const char* K : {"n", "i"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    // Vertical writing: the candidate list opens beside the column, at its right edge and top.
+    const TRect Reported = Vcl_ImeCursorRect();
+    EXPECT_NEAR(Reported.Left, Caret.Right - ScreenDpiScale(3), 2);
+    EXPECT_NEAR(Reported.Top, Caret.Top, 2);
+    for (const char* K : {"h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "space"}));
+    ASSERT_TRUE(Xdo({"key", "Return"}));
+    Pump(200);
+
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前日本語後");
+    EXPECT_EQ(Work->Caret->StringPoint().ElementIndex, 5);
+    EXPECT_EQ(O.InputCharCountOneDay - CountBefore, 3);
+    auto* Undo = dynamic_cast<TEditUndo*>(Win->CurrentTextFile->Undo());
+    ASSERT_NE(Undo, nullptr);
+    ASSERT_TRUE(Undo->UndoEdit());
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前後");
+}
+
+}  // namespace
