@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/Edit_TextFile.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -39,6 +40,7 @@ TRangeKind RangeKindOf(TCommand Command, TCommand First) { return TRangeKind(rkO
 class THandlerTable {
 public:
     THandlerTable() {
+        AddFind();
         AddWindowsAndDocuments();
         AddWritingSupport();
         AddSelectionAndEditing();
@@ -119,6 +121,50 @@ private:
             if (EditApp) EditApp->Terminate();
         });
         Pane(cmPrintPreview, [](TWin&, TWork* W, TCommand) { W->SetPreview(!W->Preview()); });
+    }
+
+    // --- Find, web searches, AI, links and bookmarks (the window's find engine) -----------------
+    void AddFind() {
+        using FindMethod = void (TEditFind::*)();
+        static const std::pair<TCommand, FindMethod> Plain[] = {
+            {cmFindCaretOrSelectWord, &TEditFind::FindCaretOrSelectWord},
+            {cmPopupMenuEditorBodySearchFindCaretWord, &TEditFind::FindCaretOrSelectWord},
+            {cmFindPrev, &TEditFind::FindPrev},
+            {cmFindNext, &TEditFind::FindNext},
+            {cmFindTop, &TEditFind::FindTop},
+            {cmFindBottom, &TEditFind::FindBottom},
+            {cmFindExecute, &TEditFind::FindNext},
+            {cmFindOptionZenHan, &TEditFind::FindOptionZenHan},
+            {cmFindOptionHiraKanna, &TEditFind::FindOptionHiraKanna},
+            {cmFindOptionUpLowCase, &TEditFind::FindOptionUpLowCase},
+            {cmFindOptionWord, &TEditFind::FindOptionWord},
+            {cmFindClear, &TEditFind::FindClear},
+            {cmReplace, &TEditFind::ExecuteReplaceDialog},
+            {cmExecuteUrl, &TEditFind::ExecuteUrl},
+            {cmExecuteMail, &TEditFind::ExecuteMail},
+            {cmBookmarkOnOff, &TEditFind::BookmarkOnOff},
+            {cmBookmarkPrev, &TEditFind::BookmarkPrev},
+            {cmBookmarkNext, &TEditFind::BookmarkNext},
+            {cmBookmarkClear, &TEditFind::BookmarkClear},
+        };
+        for (const auto& [Command, Method] : Plain) {
+            (void)Method;
+            Window(Command, [](TWin& Win, TWork*, TCommand C) {
+                for (const auto& [Cmd, M] : Plain)
+                    if (Cmd == C && Win.EditFind) (Win.EditFind.get()->*M)();
+            });
+        }
+        Window(cmFindbar, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ShowFindbar(AppOption().FindbarOpenExecute); });
+        Window(cmFindbarWithFindExecute, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ShowFindbar(true); });
+        Window(cmFindByHistory, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ExecuteFindByHistory(MenuIndex()); });
+        Window(cmFindReplaceHidtoryClear, [](TWin&, TWork*, TCommand) { AppOption().ClearFindReplaceHistory(); });
+        PaneRange(cmExecuteInternet1, cmExecuteInternet8,
+                  [](TWin& Win, TWork*, TCommand C) { Win.EditFind->ExecuteInternet(C - cmExecuteInternet1); });
+        Pane(cmPopupMenuEditorBodySearchInternet, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ExecuteInternet(0); });
+        PaneRange(cmExecuteAi1, cmExecuteAi8, [](TWin& Win, TWork*, TCommand C) { Win.EditFind->AiExecute(C - cmExecuteAi1); });
+        PaneRange(cmPopupMenuEditorBodySearchAi1, cmPopupMenuEditorBodySearchAi8,
+                  [](TWin& Win, TWork*, TCommand C) { Win.EditFind->AiExecute(C - cmPopupMenuEditorBodySearchAi1); });
+        Window(cmExecuteAiStop, [](TWin& Win, TWork*, TCommand) { Win.EditFind->AiStop(true); });
     }
 
     // --- Writing support: characters, library, ideas (three blocks of the same shape) -----------
