@@ -152,6 +152,35 @@ const RIcon kIcons[] = {
          p.Ring(0.1f, 0.1f, 0.64f, 0.64f);
          p.Line(0.58f, 0.58f, 0.9f, 0.9f);
      }},
+    // List moves of the dialogs: up, down, to the top, to the bottom.
+    {0xE74A, [](const TIconPen& p) { Arrow(p, 2, false); }},
+    {0xE74B, [](const TIconPen& p) { Arrow(p, 3, false); }},
+    {0xE11C, [](const TIconPen& p) { Arrow(p, 2, true); }},
+    {0xE118, [](const TIconPen& p) { Arrow(p, 3, true); }},
+    // Rename: a pencil.
+    {0xE104, [](const TIconPen& p) {
+         p.Line(0.2f, 0.8f, 0.75f, 0.25f);
+         p.Line(0.3f, 0.9f, 0.85f, 0.35f);
+         p.Line(0.75f, 0.25f, 0.85f, 0.35f);
+         p.Line(0.2f, 0.8f, 0.12f, 0.92f);
+         p.Line(0.12f, 0.92f, 0.3f, 0.9f);
+     }},
+    // Duplicate: two pages.
+    {0xF5EF, TwoPages},
+    // Delete: a bin.
+    {0xF8AB, [](const TIconPen& p) {
+         p.Line(0.15f, 0.22f, 0.85f, 0.22f);
+         p.Line(0.4f, 0.1f, 0.6f, 0.1f);
+         p.Frame(0.25f, 0.22f, 0.75f, 0.92f);
+         p.Line(0.42f, 0.38f, 0.42f, 0.8f);
+         p.Line(0.58f, 0.38f, 0.58f, 0.8f);
+     }},
+    // Time: a clock face.
+    {0xE916, [](const TIconPen& p) {
+         p.Ring(0.1f, 0.1f, 0.9f, 0.9f);
+         p.Line(0.5f, 0.5f, 0.5f, 0.24f);
+         p.Line(0.5f, 0.5f, 0.7f, 0.6f);
+     }},
     // Update: an arrow down into a tray.
     {0xEDAB, [](const TIconPen& p) {
          p.Line(0.5f, 0.08f, 0.5f, 0.56f);
