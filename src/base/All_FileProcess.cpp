@@ -1,5 +1,7 @@
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
+#include "base/Unit_DateTimeStr.h"
+#include "base/Unit_DateTime.h"
 
 #include <chrono>
 #include <cmath>
@@ -128,6 +130,16 @@ bool All_OpenFile(const String& FileName) { return All_ExecuteFile(FileName); }
 void All_SupportToolCommand(const String& BodyFileName, const String& Subject, String& Program, AString& Arguments) {
     Program = All_ExePath() + u"VlSupport";
     Arguments = {BodyFileName, Subject};
+}
+
+String All_NewSupportBodyFileName() {
+    static int32_t Serial = 0;
+    const String Folder = All_TempPath(true);
+    const String Stamp = FormatDateTimeText(u"yyyymmdd-hhnn", GetTodayDate(), GetNowTime());
+    for (;;) {
+        const String Name = Folder + u"Feedback-" + Stamp + u"-" + IntToStr(++Serial) + u".txt";
+        if (!FileExists(Name)) return Name;
+    }
 }
 
 void All_StartSupportTool(const String& BodyFileName, const String& Subject) {

@@ -56,6 +56,10 @@ bool All_OpenFile(const String& FileName);
 // The support mail tool "VlSupport" in the program's folder, with the body file and the subject
 // as its two arguments: waits 500 ms (messages run first), then starts it without waiting.
 void All_StartSupportTool(const String& BodyFileName, const String& Subject);
+// A body file name for the support tool that no file has yet: "Feedback-" + the minute + a
+// serial + ".txt" in the program's temp folder. Each report or feedback gets its own, so one
+// being sent is never overwritten; the tool deletes it once the mail went out.
+String All_NewSupportBodyFileName();
 // The program and arguments that All_StartSupportTool starts.
 void All_SupportToolCommand(const String& BodyFileName, const String& Subject, String& Program, AString& Arguments);
 

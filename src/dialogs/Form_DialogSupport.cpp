@@ -39,18 +39,6 @@ RCust PartsCustOf(const RCust& DialogCust, const String& FontName, float FontSiz
     return C;
 }
 
-// A body file of its own for every send, so a second send never overwrites one still being read;
-// the support tool deletes it once the mail went out.
-String NewFeedbackFileName() {
-    static int32_t Serial = 0;
-    const String Folder = All_TempPath(true);
-    const String Stamp = FormatDateTimeText(u"yyyymmdd-hhnn", GetTodayDate(), GetNowTime());
-    for (;;) {
-        const String Name = Folder + u"Feedback-" + Stamp + u"-" + IntToStr(++Serial) + u".txt";
-        if (!FileExists(Name)) return Name;
-    }
-}
-
 }  // namespace
 
 TDialogSupport::TDialogSupport(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSupport") {
@@ -164,7 +152,7 @@ void TDialogSupport::Send() {
         FeedbackText(FPartsMemoFeedback->GetText(), FVersionText, Reply, FPartsEditUserMailAddress->Text());
     // UTF-8 with its mark: the support tool reads it by the mark.
     const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
-    FFeedbackFileName = NewFeedbackFileName();
+    FFeedbackFileName = All_NewSupportBodyFileName();
     if (WriteFileAtomic(FFeedbackFileName, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size())) {
         if (StartSupportTool) StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
         else All_StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");

@@ -42,18 +42,6 @@ String WithoutHome(const String& Text) {
     return ReplaceAllText(Text, Utf8ToString(Home), u"~");
 }
 
-// A body file of its own for every report, so a report still being sent is never overwritten;
-// the support tool deletes it once the mail went out.
-String NewReportFileName() {
-    static int32_t Serial = 0;
-    const String Folder = All_TempPath(true);
-    const String Stamp = FormatDateTimeText(u"yyyymmdd-hhnn", GetTodayDate(), GetNowTime());
-    for (;;) {
-        const String Name = Folder + u"Feedback-" + Stamp + u"-" + IntToStr(++Serial) + u".txt";
-        if (!FileExists(Name)) return Name;
-    }
-}
-
 int32_t MinutesOfDay(const RTime& T) { return T.Hour * 60 + T.Min; }
 
 }  // namespace
@@ -76,7 +64,7 @@ void TEditApp::ErrorMessageAndSendMailFeedback(const String& Caption, const Stri
         if (!ExecuteDialogError(WithoutHome(RoutineName), BugReport)) return;
         const String Text = ErrorReportText(Caption, WithoutHome(RoutineName), WithoutHome(Message), BugReport);
         const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
-        const String Name = NewReportFileName();
+        const String Name = All_NewSupportBodyFileName();
         if (!WriteFileAtomic(Name, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size())) return;
         if (OnStartSupportTool) OnStartSupportTool(Name, u"Vellumo3エラー報告");
         else All_StartSupportTool(Name, u"Vellumo3エラー報告");
