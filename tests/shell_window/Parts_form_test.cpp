@@ -246,6 +246,9 @@ public:
     explicit Xdo(PartsShowcase& Form) : F(Form) {}
     void MoveTo(TPoint P) {
         const TPoint S = F.ClientToScreen(P);
+        // A pixel beside the target first: the toolkit drops a move to the place of its last
+        // pointer event, which an earlier form of the same test may have left exactly there.
+        Run("mousemove " + std::to_string(S.X + 1) + " " + std::to_string(S.Y + 1));
         Run("mousemove " + std::to_string(S.X) + " " + std::to_string(S.Y));
     }
     void Down() { Run("mousedown 1"); }
