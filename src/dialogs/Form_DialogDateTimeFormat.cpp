@@ -3,20 +3,9 @@
 #include <algorithm>
 
 #include "base/Unit_DateTimeStr.h"
+#include "dialogs/Form_DialogParts.h"
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_Label.h"
-
-namespace {
-
-RCust SizedCust(RCust C, const String& FontName, float FontSize, float HalfLineSpaceRatio) {
-    if (!FontName.empty()) C.FontName = FontName;
-    C.FontSize = FontSize;
-    C.HalfLineSpaceRatio = HalfLineSpaceRatio;
-    C.CalcOption();
-    return C;
-}
-
-}  // namespace
 
 TDialogDateTimeFormat::TDialogDateTimeFormat(TForm* AOwner) : TFormDialog(AOwner, u"TDialogDateTimeFormat") {
     FPartsEditDateTimeFormat = CreatePartsOf<TPartsEdit>();
@@ -59,9 +48,9 @@ TDialogDateTimeFormat::TDialogDateTimeFormat(TForm* AOwner) : TFormDialog(AOwner
 void TDialogDateTimeFormat::ReflectCust() {
     // Title, message and buttons keep the font of the dialog colour set.
     if (!FPartsLabelHoliday) return;
-    FPartsEditDateTimeFormat->SetCust(SizedCust(Cust(), String(), 14, 0.4f));
-    FPartsLabelSample->SetCust(SizedCust(Cust(), String(), 12, 0.2f));
-    const RCust Help = SizedCust(Cust(), u"Yu Gothic UI", 11, 0.2f);
+    FPartsEditDateTimeFormat->SetCust(DialogPartsCust(Cust(), String(), 14, 0.4f));
+    FPartsLabelSample->SetCust(DialogPartsCust(Cust(), String(), 12, 0.2f));
+    const RCust Help = DialogPartsCust(Cust(), u"Yu Gothic UI", 11, 0.2f);
     for (TPartsLabel* Label :
          {FPartsLabelYear, FPartsLabelMonth, FPartsLabelDay, FPartsLabelWeek, FPartsLabelTime, FPartsLabelHoliday})
         Label->SetCust(Help);

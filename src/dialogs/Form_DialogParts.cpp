@@ -31,6 +31,15 @@ void ReflectPartsLineSpace(TPartsBase* Parts, float Ratio) {
     Parts->SetCust(C);
 }
 
+RCust DialogPartsCust(const RCust& DialogCust, const String& FontName, float FontSize, float HalfLineSpaceRatio) {
+    RCust C = DialogCust;
+    if (!FontName.empty()) C.FontName = FontName;
+    C.FontSize = FontSize;
+    if (HalfLineSpaceRatio >= 0) C.HalfLineSpaceRatio = HalfLineSpaceRatio;
+    C.CalcOption();
+    return C;
+}
+
 void ReflectPartsFont(TPartsBase* Parts, const RCust& FormCust, const String& FontName, float FontSize,
                       float HalfLineSpaceRatio) {
     RCust C = FormCust;

@@ -34,6 +34,9 @@ TPartsEditNumber* CreateDialogNumber(TFormParts* Form, const String& Name, const
                                      int32_t Min, int32_t Max, int32_t Value);
 // A part's own colour set with its line space ratio changed.
 void ReflectPartsLineSpace(TPartsBase* Parts, float Ratio);
+// A copy of a dialog's colour set for its parts: FontName (the dialog's when empty), FontSize in
+// points and the half line space (kept when negative), its measures computed again.
+RCust DialogPartsCust(const RCust& DialogCust, const String& FontName, float FontSize, float HalfLineSpaceRatio);
 // A copy of the form's colour set in a font, size and line space (the item dialogs' parts).
 void ReflectPartsFont(TPartsBase* Parts, const RCust& FormCust, const String& FontName, float FontSize,
                       float HalfLineSpaceRatio);

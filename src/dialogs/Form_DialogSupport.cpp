@@ -8,6 +8,7 @@
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
+#include "dialogs/Form_DialogParts.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "parts/Parts_Check.h"
@@ -29,15 +30,6 @@ const Char* const TabMessages[] = {
     u"［メールで返信希望］にチェックを入れてください。",
     u"ユーザー情報の各項目は以下の通りです。\r\nフィードバックで返信を希望する場合はメールアドレスを入力してください。",
 };
-
-RCust PartsCustOf(const RCust& DialogCust, const String& FontName, float FontSize, float HalfLineSpaceRatio) {
-    RCust C = DialogCust;
-    if (!FontName.empty()) C.FontName = FontName;
-    C.FontSize = FontSize;
-    if (HalfLineSpaceRatio >= 0) C.HalfLineSpaceRatio = HalfLineSpaceRatio;
-    C.CalcOption();
-    return C;
-}
 
 }  // namespace
 
@@ -233,17 +225,17 @@ void TDialogSupport::ReflectCust() {
     const RCust& C = Cust();
     SetTabMarkColor(0, C.FrontColor);
     SetTabMarkColor(1, C.FrontColor);
-    for (TPartsMemo* M : {FPartsMemoInformation, FPartsMemoFeedback}) M->SetCust(PartsCustOf(C, u"BIZ UDゴシック", 11, 0.45f));
-    for (TPartsCheck* K : {FPartsCheckInformationStop, FPartsCheckHopeReply}) K->SetCust(PartsCustOf(C, String(), 10.5f, -1));
-    RCust Send = PartsCustOf(C, u"Yu Gothic UI", 10.5f, -1);
+    for (TPartsMemo* M : {FPartsMemoInformation, FPartsMemoFeedback}) M->SetCust(DialogPartsCust(C, u"BIZ UDゴシック", 11, 0.45f));
+    for (TPartsCheck* K : {FPartsCheckInformationStop, FPartsCheckHopeReply}) K->SetCust(DialogPartsCust(C, String(), 10.5f, -1));
+    RCust Send = DialogPartsCust(C, u"Yu Gothic UI", 10.5f, -1);
     Send.BackColor = C.DoubleQuarterBackColor;
     Send.LineWidthRatio = 0.2f;
     Send.CalcOption();
     FPartsLabelSend->SetCust(Send);
     FPartsLabelSend->FrameColor = C.FrontColor;
-    FPartsLabelSendedMessage->SetCust(PartsCustOf(C, u"メイリオ", 11, -1));
+    FPartsLabelSendedMessage->SetCust(DialogPartsCust(C, u"メイリオ", 11, -1));
     FPartsLabelSendedMessage->FrameColor = C.FrontColor;
-    FPartsEditUserMailAddress->SetCust(PartsCustOf(C, String(), 12, 0.4f));
+    FPartsEditUserMailAddress->SetCust(DialogPartsCust(C, String(), 12, 0.4f));
 }
 
 void TDialogSupport::FormResize(int32_t Width, int32_t Height) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/Form_DialogParts.h"
 #include "drawing/All_Draw.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
@@ -19,15 +20,6 @@ constexpr uint16_t KeyEscape = 0x1B;
 TRect PartsArea(const TFormDialog& D, int32_t Height) {
     return TRect{D.TopPartsX, D.TopPartsY, D.ButtonLeftPosition - D.ButtonMarginX,
                  Height - static_cast<int32_t>(1.5 * D.ButtonMarginY)};
-}
-
-RCust PartsCust(const RCust& DialogCust, const String& FontName, float FontSize, float HalfLineSpaceRatio) {
-    RCust C = DialogCust;
-    if (!FontName.empty()) C.FontName = FontName;
-    C.FontSize = FontSize;
-    C.HalfLineSpaceRatio = HalfLineSpaceRatio;
-    C.CalcOption();
-    return C;
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ void TDialogError::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState 
 
 void TDialogError::ReflectCust() {
     TFormDialog::ReflectCust();
-    if (FPartsMemo) FPartsMemo->SetCust(PartsCust(Cust(), u"BIZ UDPゴシック", 12, 0.3f));
+    if (FPartsMemo) FPartsMemo->SetCust(DialogPartsCust(Cust(), u"BIZ UDPゴシック", 12, 0.3f));
 }
 
 bool TDialogError::ExecuteDialogError(const String& ErrorStatusMes, String& BugReport) {
@@ -174,7 +166,7 @@ void TDialogNumber::FormResize(int32_t Width, int32_t Height) {
 
 void TDialogNumber::ReflectCust() {
     TFormDialog::ReflectCust();
-    if (FPartsEditNumber) FPartsEditNumber->SetCust(PartsCust(Cust(), String(), 14, 0.4f));
+    if (FPartsEditNumber) FPartsEditNumber->SetCust(DialogPartsCust(Cust(), String(), 14, 0.4f));
 }
 
 bool TDialogNumber::ExecuteDialogNumber(const RDialogInfo& DialogInfo, float& NumberSingle) {
@@ -213,7 +205,7 @@ void TDialogString::FormResize(int32_t Width, int32_t Height) {
 
 void TDialogString::ReflectCust() {
     TFormDialog::ReflectCust();
-    if (FPartsEditDrop) FPartsEditDrop->SetCust(PartsCust(Cust(), String(), 14, 0.4f));
+    if (FPartsEditDrop) FPartsEditDrop->SetCust(DialogPartsCust(Cust(), String(), 14, 0.4f));
 }
 
 bool TDialogString::GetButton1Enable() { return !FPartsEditDrop->Text().empty(); }
