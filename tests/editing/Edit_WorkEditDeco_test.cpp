@@ -6,6 +6,7 @@
 #include <random>
 
 #include "EditTagCheck.h"
+#include "EditCommandCheck.h"
 #include "EditTestPane.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -25,29 +26,6 @@ using Pane = EditTestPane;
 using Command = std::function<void(TEditWorkEdit&)>;
 
 void Own(RWorkStyle& S) { S.VlMarkupEnable = true; }
-
-String Joined(const std::vector<String>& Text) {
-    String T;
-    for (size_t I = 0; I < Text.size(); ++I) T += (I ? u"\n" : u"") + Text[I];
-    return T;
-}
-
-// A selection From .. To with the caret at To; From == To puts only the caret.
-void Place(Pane& P, RStringPoint From, RStringPoint To) {
-    P.At(To.ElementIndex, To.StringNo);
-    if (!From.Equals(To)) P.Sel(From, To);
-}
-
-// The command gives After, one undo gives the text back, one redo the result again.
-void ExpectOneStep(Pane& P, const std::vector<String>& Before, const String& After) {
-    EXPECT_EQ(U8(P.Text()), U8(After));
-    ASSERT_TRUE(P.Undo().CanUndo());
-    P.Undo().UndoEdit();
-    EXPECT_EQ(U8(P.Text()), U8(Joined(Before)));
-    EXPECT_FALSE(P.Undo().CanUndo());
-    P.Undo().RedoEdit();
-    EXPECT_EQ(U8(P.Text()), U8(After));
-}
 
 struct Row {
     const char* Name;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EditCommandCheck.h"
 #include "EditTestPane.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -23,27 +24,6 @@ using Pane = EditTestPane;
 
 void Own(RWorkStyle& S) { S.VlMarkupEnable = true; }
 void Aozora(RWorkStyle& S) { S.AozoraMarkupEnable = true; }
-
-String Joined(const std::vector<String>& Text) {
-    String T;
-    for (size_t I = 0; I < Text.size(); ++I) T += (I ? u"\n" : u"") + Text[I];
-    return T;
-}
-
-void Place(Pane& P, RStringPoint From, RStringPoint To) {
-    P.At(To.ElementIndex, To.StringNo);
-    if (!From.Equals(To)) P.Sel(From, To);
-}
-
-void ExpectOneStep(Pane& P, const std::vector<String>& Before, const String& After) {
-    EXPECT_EQ(U8(P.Text()), U8(After));
-    ASSERT_TRUE(P.Undo().CanUndo());
-    P.Undo().UndoEdit();
-    EXPECT_EQ(U8(P.Text()), U8(Joined(Before)));
-    EXPECT_FALSE(P.Undo().CanUndo());
-    P.Undo().RedoEdit();
-    EXPECT_EQ(U8(P.Text()), U8(After));
-}
 
 // The only run of string No.
 RVlMarkupInfo OnlyRun(Pane& P, int32_t No) {
