@@ -373,8 +373,9 @@ bool ExecuteDialogStyleEdit(TForm* Owner, const TStringList& DefaultStyleTexts, 
     Info.Init();
     Info.BigTitle = u"スタイルの編集";
     Info.Mes = u"デフォルトスタイル一覧でチェックしたスタイルがスタイルタブに表示されます。";
-    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", Info.BigTitle, Info.Mes, StyleTabTexts)) {
-        if (*Result && Changes) Changes->clear();
+    AStyleEditChange ScriptedChanges;
+    if (const auto Result = ScriptedBool("ExecuteDialogStyleEdit", Info.BigTitle, Info.Mes, StyleTabTexts, ScriptedChanges)) {
+        if (*Result && Changes) *Changes = ScriptedChanges;
         return *Result;
     }
     TDialogStyleEdit& Dialog = DialogInstance<TDialogStyleEdit>();

@@ -211,6 +211,17 @@ void ScriptValueTo(const String& Text, std::vector<RKeyData>& Value) {
     }
 }
 
+void ScriptValueTo(const String& Text, AStyleEditChange& Value) {
+    Value.clear();
+    for (const String& Line : Lines(Text)) {
+        const int32_t Rename = Pos(u">", Line);
+        const int32_t Copied = Pos(u"+", Line);
+        const int32_t At = Rename > 0 ? Rename : Copied;
+        if (At == 0) Unreadable(Line, "an old>new or old+new line");
+        Value.push_back({Copy(Line, 1, At - 1), Copy(Line, At + 1, static_cast<int32_t>(Line.size())), Rename == 0});
+    }
+}
+
 RDialogScriptAnswer DialogAnswerOk(AString Values) { return DialogAnswer(mrOk, std::move(Values)); }
 
 RDialogScriptAnswer DialogAnswerCancel() { return DialogAnswer(mrCancel); }

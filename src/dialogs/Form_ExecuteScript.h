@@ -19,6 +19,7 @@
 //                     "FromPageNo=2\nToPageNo=3"; enumerations as their ordinal, sets as the
 //                     mask of their members, colours as above
 //   line property     the stored text "k,l,w,r,p,c,o,e,s" as in the settings file
+//   style changes     "old>new" (rename) or "old+new" (copy) lines
 // A value that cannot be read throws std::invalid_argument, and a call with no answer left
 // throws std::logic_error: both are faults of the test.
 //
@@ -111,6 +112,8 @@ void ScriptValueTo(const String& Text, RDialogExportImageOption& Value);
 void ScriptValueTo(const String& Text, RCharTypeUnityOption& Value);
 void ScriptValueTo(const String& Text, RReplaceDialogOption& Value);
 void ScriptValueTo(const String& Text, RUserInfo& Value);
+// The style edit dialog's renames and copies: one line each, "old>new" a rename, "old+new" a copy.
+void ScriptValueTo(const String& Text, AStyleEditChange& Value);
 // Key data: one line per entry, "shortcut=command name" with the shortcut as a number.
 void ScriptValueTo(const String& Text, std::vector<RKeyData>& Value);
 

@@ -2,20 +2,115 @@
 
 #include <utility>
 
+#include "base/All_File.h"
 #include "base/Unit_Str.h"
+#include "base/Unit_TypeInfo.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_TextFile.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Parts.h"
+#include "platform/Vcl_File.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Win.h"
 
 namespace {
+
 EImportVellumo2Styles& ImportHook() {
     static EImportVellumo2Styles Hook;
     return Hook;
 }
+
+TWin* ActiveWin() { return EditApp ? EditApp->Win : nullptr; }
+TForm* Owner() {
+    TWin* Win = ActiveWin();
+    return Win ? Win->Form() : nullptr;
+}
+TEditTextFile* CurrentFile(TWin* Win) { return Win && Win->EditFile ? Win->EditFile->GetTextFile() : nullptr; }
+TAppOption& Option() { return AppOption(); }
+
+// The stop-draw bracket of a routine; closed with or without painting.
+class TStopDrawScope {
+public:
+    TStopDrawScope(TWin* Win, bool Paint) : FWin(Win), FPaint(Paint) {
+        if (FWin) FWin->BeginStopDraw();
+    }
+    ~TStopDrawScope() {
+        if (!FWin) return;
+        if (FPaint) FWin->EndStopDraw();
+        else FWin->EndStopNoDraw();
+    }
+    TStopDrawScope(const TStopDrawScope&) = delete;
+    TStopDrawScope& operator=(const TStopDrawScope&) = delete;
+
+private:
+    TWin* FWin;
+    bool FPaint;
+};
+
+void StoreStyleTabCommaText() { Option().StyleTabCommaText = Option().StyleTabList().CommaText(); }
+
+// The tab a tab command acts on: the one whose popup menu is open, else the window's style's.
+int32_t TargetTabIndex() {
+    if (!EditApp) return -1;
+    return EditApp->StyleTabIndexForPopupMenu >= 0 ? EditApp->StyleTabIndexForPopupMenu : EditApp->GetStyleTabIndex();
+}
+
+// The selected tab: the tab of the window's style (the tab part selects it).
+// parts: StyleTab.SelectedIndex once the style tab part exists.
+int32_t SelectedTabIndex() { return EditApp ? EditApp->GetStyleTabIndex() : -1; }
+
+// The document takes the style. A new document is shown in the new-file style whenever one is
+// set, so that one follows too; otherwise the window would go on showing the old style.
+void SetDocumentStyleName(TEditTextFile* Doc, const String& StyleName, bool WriteOption) {
+    if (!Doc) return;
+    Doc->Option()->FileStyleName = StyleName;
+    if (Doc->IsNew) Option().NewFileStyle = StyleName;
+    else if (WriteOption) Doc->Option()->WriteIniFileOption();
+}
+
+void EndPopupTab() {
+    if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
+}
+
+void WriteAppIni() { Option().WriteIniAppOption(); }
+
+bool AskText(const String& Title, const String& Mes, String& Text) {
+    RDialogInfo Info;
+    Info.Init();
+    Info.BigTitle = Title;
+    Info.Mes = Mes;
+    return ExecuteDialogString(Owner(), Info, nullptr, Text);
+}
+
+void ShowNameTaken(const String& Name) { ExecuteDialogMes(Owner(), u"\"" + Name + u"\"はすでに存在します。"); }
+
+// Removes a tab and continues with the style left of it ("標準" for the first): the common tail
+// of removing a tab and deleting a custom style.
+void RemoveTabAndSelectNext(int32_t TabIndex) {
+    TTabStyleList& Tabs = Option().StyleTabList();
+    const int32_t a = SelectedTabIndex();
+    if (TabIndex >= 0) {
+        Tabs.Del(TabIndex);
+        // parts: StyleTab.ReflectTabTexts, selection kept inside the tabs, scroll offset restored.
+        StoreStyleTabCommaText();
+    }
+    const String Next = a <= 0 ? String(StandardStyleName) : Tabs.Texts()[a - 1 < Tabs.Count() ? a - 1 : Tabs.Count() - 1];
+    ChangeAppOptionStyleSelect(Next);
+    SetDocumentStyleName(CurrentFile(ActiveWin()), Next, false);
+}
+
 }  // namespace
 
 void SetImportVellumo2Styles(EImportVellumo2Styles Import) { ImportHook() = std::move(Import); }
 
 String ProposeNewStyleName(const String& BaseName) {
-    const TEditStyleList& List = AppOption().StyleList();
+    const TEditStyleList& List = Option().StyleList();
     const String Name = BaseName + u"_新規";
     if (!List.ExistsStyleNameAll(Name)) return Name;
     for (int32_t Number = 0;; ++Number) {
@@ -24,25 +119,368 @@ String ProposeNewStyleName(const String& BaseName) {
     }
 }
 
-// Not built yet: each does nothing.
-void ChangeFileStyle(const String&, bool) {}
-void ChangeAppOptionStyleSelect(const String&) {}
-void ChangeAppOptionStyleTabAllVisible(bool) {}
-void ChangeAppOptionStyleTabAddStyle(int32_t) {}
-void StyleTabAddStyleDialog() {}
-void ChangeAppOptionStyleTabRemoveStyle() {}
-void MoveStyleTab(int32_t) {}
-void ChangeAppOptionStyleTabMoveTop() {}
-void ChangeAppOptionStyleTabMoveBottom() {}
-void ExchangeStyleTab(bool, bool) {}
-void ChangeAppOptionStyleTabMovePrev() {}
-void ChangeAppOptionStyleTabMoveNext() {}
-void ChangeAppOptionCustomStyleAdd() {}
-void ChangeAppOptionCustomStyleDelete() {}
-void ChangeAppOptionCustomStyleNameChange() {}
-void ChangeAppOptionStyleEditDialog() {}
-void ChangeAppOptionStyleLoadFromFile() {}
-void ChangeAppOptionStyleSaveToFile() {}
-void ChangeAppOptionVellumo2StyleImport() {}
-void ChangeAppOptionStyleDefault() {}
-void ChangeAppOptionStyleAllDefault() {}
+void ChangeFileStyle(const String& StyleName, bool Force) {
+    TWin* Win = ActiveWin();
+    if (!Win) return;
+    if (!Force && (Win->WinStyle.StyleName == StyleName || !Option().StyleList().ExistsStyleNameAll(StyleName))) return;
+    TWork* Main = Win->MainWork();
+    TEditTextFile* Doc = CurrentFile(Win);
+    if (!Main || !Doc) return;
+    const TStopDrawScope Bracket(Win, true);
+    Doc->Option()->FileStyleName = StyleName;
+    if (Main->Caret) SetDocumentLocationStringPoint(Doc->Option()->DocumentLocation, Main->Caret->StringPoint());
+    Win->ReflectWinStyle(true, false, true, false, true);
+}
+
+void ChangeAppOptionStyleSelect(const String& StyleName) {
+    TWin* Win = ActiveWin();
+    if (StyleName.empty() || !Win) return;
+    // parts: StyleMenu.SelectedIndex := StyleNameToAllStyleIndex(StyleName) when the menu is shown.
+    if (Win->Now.ShowStyleTab) {
+        TTabStyleList& Tabs = Option().StyleTabList();
+        if (Tabs.Find(StyleName) < 0) {
+            const TStopDrawScope Bracket(Win, false);
+            Tabs.InsertStyleName(StyleName, SelectedTabIndex() + 1);
+            // parts: StyleTab.ReflectTabTexts and select the new tab.
+            StoreStyleTabCommaText();
+        }
+        // parts: StyleTab selects the tab of StyleName.
+    }
+    if (TEditTextFile* Doc = CurrentFile(Win)) SetDocumentStyleName(Doc, StyleName, true);
+    ChangeFileStyle(StyleName, false);
+    Win->ActiveEditor();
+}
+
+void ChangeAppOptionStyleTabAllVisible(bool Value) {
+    TAppOption& O = Option();
+    if (O.StyleTabAllVisible == Value) return;
+    O.StyleTabAllVisible = Value;
+    O.StyleTabList().SetCommaText(Value || O.StyleTabCommaText.empty() ? GetDefaultStyleNameCommaText()
+                                                                       : O.StyleTabCommaText);
+    // parts: StyleTab.ReflectTabTexts, tab 0 selected; StyleMenu texts := AllStyleNameList, item 0.
+    ChangeFileStyle(StandardStyleName, true);
+    if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
+}
+
+void ChangeAppOptionStyleTabAddStyle(int32_t N) {
+    TWin* Win = ActiveWin();
+    TAppOption& O = Option();
+    const TEditStyleList& List = O.StyleList();
+    if (N < 0 || N >= List.AllStyleCount() || !Win) return;
+    TEditTextFile* Doc = CurrentFile(Win);
+    if (!Doc) return;
+    TTabStyleList& Tabs = O.StyleTabList();
+    String Name;
+    for (int32_t i = 0, Counted = 0; i < List.AllStyleNameList().Count(); ++i) {
+        if (Tabs.Find(List.AllStyleNameList()[i]) >= 0) continue;
+        if (Counted++ == N) {
+            Name = List.AllStyleNameList()[i];
+            break;
+        }
+    }
+    if (Name.empty()) return;
+    const TStopDrawScope Bracket(Win, true);
+    const int32_t a = SelectedTabIndex();
+    SetDocumentStyleName(Doc, Name, true);
+    Tabs.InsertStyleName(Name, a + 1);
+    // parts: StyleTab.ReflectTabTexts, tab a + 1 selected, first visible tab kept, AdjustTabPosition.
+    StoreStyleTabCommaText();
+    Win->ReflectWinStyle(true, true, true, false, false);
+    WriteAppIni();
+}
+
+void StyleTabAddStyleDialog() {
+    TEditStyleList& List = Option().StyleList();
+    int32_t Index = 0;
+    if (!ExecuteDialogStyleSelect(Owner(), List.AllStyleNameList(), List.GetAllStyleCategoryTexts(),
+                                  List.GetAllCategoryCommaText(), Index))
+        return;
+    ChangeAppOptionStyleTabAddStyle(Index);
+}
+
+void ChangeAppOptionStyleTabRemoveStyle() {
+    TWin* Win = ActiveWin();
+    const int32_t Index = TargetTabIndex();
+    TTabStyleList& Tabs = Option().StyleTabList();
+    if (!Win || Index < 0 || Index >= Tabs.Count()) {
+        EndPopupTab();
+        return;
+    }
+    const String Name = Tabs.Texts()[Index];
+    if (!ExecuteDialogOkCancel(Owner(), u"スタイル「" + Name + u"」をスタイルタブから外します。\r\nよろしいですか？")) {
+        EndPopupTab();
+        return;
+    }
+    const TStopDrawScope Bracket(Win, true);
+    RemoveTabAndSelectNext(Index);
+    EndPopupTab();
+    WriteAppIni();
+}
+
+void MoveStyleTab(int32_t ToIndex) {
+    TWin* Win = ActiveWin();
+    TTabStyleList& Tabs = Option().StyleTabList();
+    const int32_t From = TargetTabIndex();
+    if (!Win || ToIndex < 0 || ToIndex >= Tabs.Count() || From < 0 || From >= Tabs.Count()) {
+        EndPopupTab();
+        return;
+    }
+    const TStopDrawScope Bracket(Win, true);
+    // parts: StyleTab.MoveTab(From, ToIndex) and select ToIndex.
+    Tabs.Move(From, ToIndex);
+    StoreStyleTabCommaText();
+    EndPopupTab();
+    WriteAppIni();
+}
+
+void ChangeAppOptionStyleTabMoveTop() { MoveStyleTab(0); }
+void ChangeAppOptionStyleTabMoveBottom() { MoveStyleTab(Option().StyleTabList().Count() - 1); }
+
+void ExchangeStyleTab(bool ToLeft, bool ExchangeTabPart) {
+    TWin* Win = ActiveWin();
+    TTabStyleList& Tabs = Option().StyleTabList();
+    const int32_t From = TargetTabIndex();
+    const int32_t To = ToLeft ? From - 1 : From + 1;
+    if (!Win || From < 0 || From >= Tabs.Count() || To < 0 || To >= Tabs.Count()) {
+        EndPopupTab();
+        return;
+    }
+    const TStopDrawScope Bracket(Win, true);
+    // parts: StyleTab.ExchangeTab(From, To) when ExchangeTabPart, then select To.
+    (void)ExchangeTabPart;
+    Tabs.Exchange(From, To);
+    StoreStyleTabCommaText();
+    EndPopupTab();
+    WriteAppIni();
+}
+
+void ChangeAppOptionStyleTabMovePrev() { ExchangeStyleTab(true, true); }
+void ChangeAppOptionStyleTabMoveNext() { ExchangeStyleTab(false, true); }
+
+void ChangeAppOptionCustomStyleAdd() {
+    TWin* Win = ActiveWin();
+    TEditTextFile* Doc = CurrentFile(Win);
+    if (!Doc) return;
+    TAppOption& O = Option();
+    String Name = ProposeNewStyleName(Win->WinStyle.StyleName);
+    if (!AskText(u"スタイル追加", u"現在の文書スタイルを追加登録します。\r\nスタイル名を入力してください。", Name)) return;
+    RWinStyle Style = Win->WinStyle;
+    Style.StyleName = Name;
+    // The style list keeps names unique; the name it gives is the one used everywhere.
+    Style.StyleName = O.StyleList().GetAddStyleName(Style);
+    if (!O.StyleList().AddCustomWinStyle(Style)) {
+        ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
+        return;
+    }
+    const TStopDrawScope Bracket(Win, true);
+    SetDocumentStyleName(Doc, Style.StyleName, true);
+    O.StyleTabList().InsertStyleName(Style.StyleName, SelectedTabIndex() + 1);
+    // parts: StyleTab.ReflectTabTexts, last tab selected, scroll offset kept.
+    Win->WinStyle.StyleName = Style.StyleName;
+    StoreStyleTabCommaText();
+    Win->ReflectWinStyle(true, false, true, false, false);
+    WriteAppIni();
+}
+
+void ChangeAppOptionCustomStyleDelete() {
+    TWin* Win = ActiveWin();
+    if (!Win) return;
+    const String Name = Win->WinStyle.StyleName;
+    TAppOption& O = Option();
+    if (!O.StyleList().ExistsStyleNameCustom(Name)) return;
+    if (!ExecuteDialogOkCancel(Owner(), u"スタイル「" + Name + u"」を削除します。\r\nよろしいですか？")) return;
+    const TStopDrawScope Bracket(Win, true);
+    const int32_t TabIndex = O.StyleTabList().Find(Name);
+    O.StyleList().DeleteCustomWinStyle(Name);
+    RemoveTabAndSelectNext(TabIndex);
+    EndPopupTab();
+    WriteAppIni();
+}
+
+void ChangeAppOptionCustomStyleNameChange() {
+    TWin* Win = ActiveWin();
+    if (!Win) return;
+    TAppOption& O = Option();
+    const String OldName = Win->WinStyle.StyleName;
+    // The built-in styles keep their names: the style files and the documents name them.
+    if (!O.StyleList().ExistsStyleNameCustom(OldName)) {
+        ExecuteDialogMes(Owner(), u"デフォルトスタイルの名前は変更できません。");
+        return;
+    }
+    String NewName = OldName;
+    if (!AskText(u"スタイル名変更", u"スタイル名を入力してください。", NewName) || NewName == OldName) return;
+    if (O.StyleList().ExistsStyleNameAll(NewName)) {
+        ShowNameTaken(NewName);
+        return;
+    }
+    const TStopDrawScope Bracket(Win, true);
+    if (!O.ChangeStyleName(OldName, NewName)) return;
+    // parts: StyleTab.ReflectTabTexts keeping selection and scroll offset.
+    StoreStyleTabCommaText();
+    // Every open document of the window that names the style follows it.
+    for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i) {
+        TEditTextFile* Doc = Win->EditFile->TextFileList()->TextFile(i);
+        if (Doc->Option()->FileStyleName != OldName) continue;
+        Doc->Option()->ChangeStyleNameOfFileOption(OldName, NewName);
+        if (!Doc->IsNew) Doc->Option()->WriteIniFileOption();
+    }
+    Win->WinStyle.StyleName = NewName;
+    WriteAppIni();
+}
+
+void ChangeAppOptionStyleEditDialog() {
+    TAppOption& O = Option();
+    TEditStyleList& List = O.StyleList();
+    TStringList TabTexts;
+    TabTexts.AddStrings(O.StyleTabList().Texts());
+    AStyleEditChange Changes;
+    if (!ExecuteDialogStyleEdit(Owner(), List.DefaultStyleNameList(), List.CustomStyleNameList(), TabTexts, &Changes))
+        return;
+    // The dialog's renames and copies reach the style list first; a name the list does not take
+    // as it is (a custom style renamed onto a taken name, a copy renamed by the list) is mended
+    // in the tab names too, so the tab never names a style that does not exist.
+    TWin* Win = ActiveWin();
+    for (const RStyleEditChange& Change : Changes) {
+        String Given = Change.NewName;
+        if (Change.IsDuplicate) {
+            if (!List.ExistsStyleNameAll(Change.OldName)) continue;
+            RWinStyle Copy = List.GetWinStyle(Change.OldName);
+            Copy.StyleName = Change.NewName;
+            Copy.StyleName = List.GetAddStyleName(Copy);
+            Given = List.AddCustomWinStyle(Copy) ? Copy.StyleName : String();
+        } else if (!List.ExistsStyleNameCustom(Change.OldName) || !O.ChangeStyleName(Change.OldName, Change.NewName)) {
+            Given = Change.OldName;
+            if (List.ExistsStyleNameAll(Change.NewName) && Change.NewName != Change.OldName) ShowNameTaken(Change.NewName);
+        } else if (Win) {
+            if (Win->WinStyle.StyleName == Change.OldName) Win->WinStyle.StyleName = Change.NewName;
+            for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i)
+                Win->EditFile->TextFileList()->TextFile(i)->Option()->ChangeStyleNameOfFileOption(Change.OldName,
+                                                                                                Change.NewName);
+        }
+        if (Given == Change.NewName) continue;
+        for (int32_t i = TabTexts.Count() - 1; i >= 0; --i) {
+            if (TabTexts[i] != Change.NewName) continue;
+            if (Given.empty()) TabTexts.Delete(i);
+            else TabTexts.Put(i, Given);
+        }
+    }
+    // parts: StyleTab takes TabTexts.
+    O.StyleTabList().SetCommaText(TabTexts.CommaText());
+    if (TabTexts.Count() == 0) O.StyleTabList().Clear();
+    const String Comma = O.StyleTabList().CommaText();
+    O.StyleTabCommaText = Comma == GetDefaultStyleNameCommaText() ? String() : Comma;
+    if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
+}
+
+void ChangeAppOptionStyleLoadFromFile() {
+    TWin* Win = ActiveWin();
+    TEditTextFile* Doc = CurrentFile(Win);
+    if (!Doc) return;
+    const String FileName = ExecuteOpenDialog(u"スタイル設定ファイルの読み込み", String(),
+                                              u"設定ファイル |*.ini|すべてのファイル |*.*", u"ini");
+    if (FileName.empty() || !FileExists(FileName)) return;
+    RWinStyle Style;
+    Style.InitWinStyle();
+    String Error;
+    if (!Style.LoadFromFile(FileName, &Error)) {
+        ExecuteDialogMes(Owner(), Error);
+        return;
+    }
+    TAppOption& O = Option();
+    if (O.StyleTabList().Find(Style.StyleName) >= 0) {
+        String Name;
+        if (!AskText(u"スタイル名", u"同じスタイルがすでに存在します。\r\n新しいスタイル名を入力してください。", Name)) return;
+        Style.StyleName = Name;
+    }
+    // The style list keeps names unique; the name it gives is the one used everywhere.
+    Style.StyleName = O.StyleList().GetAddStyleName(Style);
+    if (!O.StyleList().AddCustomWinStyle(Style)) {
+        ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
+        return;
+    }
+    const TStopDrawScope Bracket(Win, false);
+    O.StyleTabList().AddStyleName(Style.StyleName);
+    // parts: StyleTab.ReflectTabTexts.
+    StoreStyleTabCommaText();
+    SetDocumentStyleName(Doc, Style.StyleName, true);
+    if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
+    WriteAppIni();
+    ChangeAppOptionStyleSelect(Style.StyleName);
+}
+
+void ChangeAppOptionStyleSaveToFile() {
+    TWin* Win = ActiveWin();
+    if (!Win) return;
+    RWinStyle Copy = Win->WinStyle;
+    Copy.StyleName = ProposeNewStyleName(Win->WinStyle.StyleName);
+    const String FileName =
+        ExecuteSaveDialog(u"スタイル設定ファイルの保存先", u"Vellumo3Style_" + Copy.StyleName + u".ini",
+                          u"設定ファイル |*.ini|すべてのファイル |*.*", u"ini");
+    if (FileName.empty() || !Win->CheckOverWrite(FileName)) return;
+    Copy.Version = StyleFileVersionText;
+    if (!Copy.SaveToFile(FileName)) {
+        ShowOutputFileErrorMessage();
+        return;
+    }
+    ExecuteDialogConfirmFileName(Owner(), u"「" + Copy.StyleName + u"」スタイルを保存しました。", FileName, dkClose,
+                                 false);
+}
+
+void ChangeAppOptionVellumo2StyleImport() {
+    if (!ExecuteDialogOkCancel(Owner(), u"Vellumo2のカスタムスタイルをすべてインポートします。\r\nよろしいですか？\r\n\r\n"
+                                        u"※デフォルトスタイルはVellumo3にあらかじめ\r\n　備わっているためインポートは行いません。"))
+        return;
+    // opt-c: the importer of the previous version's export file sets this hook (Edit_Vcl_StyleConvert).
+    if (!ImportHook()) {
+        ExecuteDialogMes(Owner(), u"Vellumo2のカスタムスタイルはありませんでした。");
+        return;
+    }
+    const String FileName = ExecuteOpenDialog(u"Vellumo2のスタイル（レジストリ書き出しファイル）",
+                                              String(), u"登録ファイル |*.reg|すべてのファイル |*.*", u"reg");
+    if (FileName.empty()) return;
+    TEditStyleList& List = Option().StyleList();
+    const int32_t Before = List.AllStyleCount();
+    String Message;
+    if (!ImportHook()(FileName, Message)) {
+        ExecuteDialogMes(Owner(), Message);
+        return;
+    }
+    const int32_t d = List.AllStyleCount() - Before;
+    if (d <= 0) {
+        ExecuteDialogMes(Owner(), u"Vellumo2のカスタムスタイルはありませんでした。");
+        return;
+    }
+    String Mes = u"下記、Vellumo2カスタムスタイルを " + IntToStr(d) + u" 個インポートしました。\r\n"
+                 u"［スタイルタブにスタイルを追加する］でスタイルタブに表示することができます。\r\n";
+    for (int32_t i = List.AllStyleCount() - d; i < List.AllStyleCount(); ++i)
+        Mes += u"\r\n　" + List.AllStyleNameList()[i];
+    ExecuteDialogMes(Owner(), Mes);
+}
+
+void ChangeAppOptionStyleDefault() {
+    TWin* Win = ActiveWin();
+    if (!Win) return;
+    const String Name = Win->WinStyle.StyleName;
+    if (!ExecuteDialogOkCancel(Owner(), u"\"" + Name + u"\" をデフォルトスタイルに戻します。\r\nよろしいですか？")) return;
+    const TStopDrawScope Bracket(Win, true);
+    Option().StyleList().InitStyle(Name);
+    ChangeFileStyle(Name, true);
+    WriteAppIni();
+}
+
+void ChangeAppOptionStyleAllDefault() {
+    TWin* Win = ActiveWin();
+    if (!ExecuteDialogOkCancel(Owner(), u"すべてのスタイルを初期状態に戻します。\r\nよろしいですか？")) return;
+    const TStopDrawScope Bracket(Win, true);
+    TAppOption& O = Option();
+    if (TEditTextFile* Doc = CurrentFile(Win)) Doc->Option()->FileStyleName.clear();
+    O.StyleList().AllDefaultStyleList();
+    O.StyleTabCommaText = GetOptionDefault(oiStyleTabCommaText).S;
+    O.StyleTabAllVisible = false;
+    O.StyleTabList().Clear();
+    O.StyleTabList().SetCommaText(O.StyleTabCommaText);
+    // parts: StyleTab.ReflectTabTexts, tab 0; StyleMenu texts := AllStyleNameList, item 0.
+    if (!O.NewFileStyle.empty() && !O.StyleList().ExistsStyleNameAll(O.NewFileStyle)) O.NewFileStyle.clear();
+    ChangeFileStyle(StandardStyleName, true);
+    WriteAppIni();
+}

@@ -1,0 +1,217 @@
+// The style commands on a window with one saved document: whatever name the style list gives a
+// style that is added, loaded, copied or renamed, the tab list, the document, the window and the
+// style list all name the same style afterwards.
+
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "platform/Vcl_File.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
+#include "base/All_File.h"
+#include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_OptionStyle.h"
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+class StyleCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        T.Start({T.User.Document("a.txt", "本文\n")});
+        ASSERT_NE(T.App->Win, nullptr);
+        ASSERT_NE(Doc(), nullptr);
+    }
+    TWin& Win() { return *T.App->Win; }
+    TEditTextFile* Doc() { return Win().EditFile->GetTextFile(); }
+    TAppOption& O() { return T.App->Option(); }
+    // A custom style derived from the window's style, added as the user would.
+    void AddCustom(const String& Name) {
+        TDialogScript Script({DialogAnswerOk({Name})});
+        ChangeAppOptionCustomStyleAdd();
+    }
+    // Every place that names the window's style names Name, and the style list holds it.
+    void ExpectOneName(const String& Name) {
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), U8(Name));
+        EXPECT_EQ(U8(Doc()->Option()->FileStyleName), U8(Name));
+        EXPECT_TRUE(O().StyleList().ExistsStyleNameAll(Name)) << U8(Name);
+        EXPECT_GE(O().StyleTabList().Find(Name), 0) << U8(Name);
+        EXPECT_EQ(U8(O().StyleTabCommaText), U8(O().StyleTabList().CommaText()));
+    }
+
+    ShellTestApp T;
+};
+
+TEST_F(StyleCommands, AddProposesTheFirstFreeName) {
+    AddCustom(u"標準_新規");
+    ChangeAppOptionStyleSelect(u"標準");
+    AddCustom(u"標準_新規_000");
+    ChangeAppOptionStyleSelect(u"標準");
+    ASSERT_EQ(U8(Win().WinStyle.StyleName), "標準");
+    EXPECT_EQ(U8(ProposeNewStyleName(u"標準")), "標準_新規_001");
+    {
+        // Confirming the proposal as it stands.
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionCustomStyleAdd();
+        EXPECT_EQ(U8(Script.Calls()[0].Title), "スタイル追加");
+    }
+    ExpectOneName(u"標準_新規_001");
+    // The tab stands right after the tab it was derived from.
+    EXPECT_EQ(O().StyleTabList().Find(u"標準_新規_001"), O().StyleTabList().Find(u"標準") + 1);
+}
+
+// A name already taken (a built-in one or a custom one) is made unique by the style list; that
+// unique name is the one the tab, the document and the window show.
+TEST_F(StyleCommands, AddUnderATakenNameUsesTheListsName) {
+    const int32_t Before = O().StyleList().CustomStyleCount();
+    AddCustom(u"ノート");
+    ExpectOneName(u"ノート_000");
+    AddCustom(u"ノート_000");
+    ExpectOneName(u"ノート_000_000");
+    EXPECT_EQ(O().StyleList().CustomStyleCount(), Before + 2);
+    // The built-in style is untouched.
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameCustom(u"ノート"));
+}
+
+TEST_F(StyleCommands, LoadUnderABuiltInName) {
+    // A style file naming a built-in style that is on the tab: the user is asked for another
+    // name; answering with another taken name still ends on one unique name.
+    RWinStyle Style = O().StyleList().GetWinStyle(u"A4印刷");
+    const String File = T.User.Folder.Name() + u"/style.ini";
+    ASSERT_TRUE(Style.SaveToFile(File));
+    ASSERT_GE(O().StyleTabList().Find(u"A4印刷"), 0);
+    {
+        TDialogScript Script({DialogAnswerOk({File}), DialogAnswerOk({u"標準"})});
+        ChangeAppOptionStyleLoadFromFile();
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    ExpectOneName(u"標準_000");
+    EXPECT_TRUE(O().StyleList().ExistsStyleNameCustom(u"標準_000"));
+
+    // A built-in style that is not on the tab is not asked about, and still gets a free name.
+    String NotOnTab;
+    for (const Char* Name : DefaultStyleNames)
+        if (O().StyleTabList().Find(Name) < 0) {
+            NotOnTab = Name;
+            break;
+        }
+    ASSERT_FALSE(NotOnTab.empty());
+    Style = O().StyleList().GetWinStyle(NotOnTab);
+    ASSERT_TRUE(Style.SaveToFile(File));
+    {
+        TDialogScript Script({DialogAnswerOk({File})});
+        ChangeAppOptionStyleLoadFromFile();
+    }
+    ExpectOneName(NotOnTab + u"_000");
+}
+
+TEST_F(StyleCommands, RenameIsRefusedForTakenNamesAndBuiltInStyles) {
+    AddCustom(u"甲");
+    ChangeAppOptionStyleSelect(u"標準");
+    AddCustom(u"乙");
+    ExpectOneName(u"乙");
+    struct Row {
+        String Current, Answer;
+        std::string Message;  // empty: renamed
+        String After;
+    };
+    const std::vector<Row> Rows = {
+        {u"乙", u"甲", "\"甲\"はすでに存在します。", u"乙"},
+        {u"乙", u"ノート", "\"ノート\"はすでに存在します。", u"乙"},
+        {u"標準", u"基本", "デフォルトスタイルの名前は変更できません。", u"標準"},
+        {u"乙", u"丙", "", u"丙"},
+    };
+    for (const Row& R : Rows) {
+        ChangeAppOptionStyleSelect(R.Current);
+        ASSERT_EQ(U8(Win().WinStyle.StyleName), U8(R.Current));
+        TDialogScript Script;
+        if (R.Current != u"標準") Script.Push(DialogAnswerOk({R.Answer}));
+        if (!R.Message.empty()) Script.Push(DialogAnswerOk());
+        ChangeAppOptionCustomStyleNameChange();
+        EXPECT_EQ(Script.Pending(), 0u) << U8(R.Answer);
+        if (!R.Message.empty()) EXPECT_EQ(U8(Script.Calls().back().Mes), R.Message);
+        ExpectOneName(R.After);
+    }
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"乙"));
+    EXPECT_TRUE(O().StyleList().ExistsStyleNameAll(u"標準"));
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"基本"));
+    // The application ini file holds the new name.
+    TMemIniFile Ini(T.App->IniFileName());
+    EXPECT_NE(Ini.ReadString(u"Option", u"StyleTabCommaText", u"").find(u"丙"), String::npos);
+}
+
+// The style edit dialog's renames and copies reach the style list; what the list refuses (a
+// built-in style renamed) leaves the tab on the old name.
+TEST_F(StyleCommands, StyleEditDialogAppliesRenamesAndCopies) {
+    AddCustom(u"甲");
+    ExpectOneName(u"甲");
+    {
+        TDialogScript Script({DialogAnswerOk({u"標準\r\n丁\r\n写し\r\n別名", u"甲>丁\r\nノート+写し\r\nノート>別名"})});
+        ChangeAppOptionStyleEditDialog();
+    }
+    const TEditStyleList& List = O().StyleList();
+    EXPECT_TRUE(List.ExistsStyleNameCustom(u"丁"));
+    EXPECT_FALSE(List.ExistsStyleNameAll(u"甲"));
+    EXPECT_TRUE(List.ExistsStyleNameCustom(u"写し"));
+    EXPECT_EQ(List.GetWinStyle(u"写し").BaseStyleName, List.GetWinStyle(u"ノート").BaseStyleName);
+    EXPECT_FALSE(List.ExistsStyleNameAll(u"別名"));
+    EXPECT_EQ(U8(O().StyleTabCommaText), "標準,丁,写し,ノート");
+    ExpectOneName(u"丁");
+}
+
+TEST_F(StyleCommands, SaveProposesAFileAndKeepsTheWindow) {
+    const String File = T.User.Folder.Name() + u"/saved.ini";
+    {
+        TDialogScript Script({DialogAnswerOk({File}), DialogAnswerOk()});
+        ChangeAppOptionStyleSaveToFile();
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(U8(All_FileNameWithoutPathWithExt(Script.Calls()[0].Mes)), "Vellumo3Style_標準_新規.ini");
+    }
+    TMemIniFile Ini(File);
+    EXPECT_EQ(U8(Ini.ReadString(StyleFileSectionName, u"Version", u"")), "3.0043");
+    EXPECT_EQ(U8(Ini.ReadString(StyleFileSectionName, u"StyleName", u"")), "標準_新規");
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準");
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"標準_新規"));
+}
+
+TEST_F(StyleCommands, DeleteAndRemoveContinueLeftOrWithStandard) {
+    AddCustom(u"甲");
+    const int32_t At = O().StyleTabList().Find(u"甲");
+    const String Left = O().StyleTabList().Texts()[At - 1];
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        ChangeAppOptionCustomStyleDelete();
+    }
+    ExpectOneName(u"甲");
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionCustomStyleDelete();
+    }
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"甲"));
+    EXPECT_LT(O().StyleTabList().Find(u"甲"), 0);
+    ExpectOneName(Left);
+    // Removing the first tab continues with "標準".
+    ChangeAppOptionStyleSelect(O().StyleTabList().Texts()[0]);
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionStyleTabRemoveStyle();
+    }
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準");
+    EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
+}
+
+TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
+    AddCustom(u"甲");
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionStyleAllDefault();
+    }
+    EXPECT_EQ(O().StyleList().CustomStyleCount(), 0);
+    EXPECT_EQ(U8(O().StyleTabCommaText), U8(GetOptionDefault(oiStyleTabCommaText).S));
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準");
+}
+
+}  // namespace
