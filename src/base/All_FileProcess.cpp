@@ -174,6 +174,11 @@ bool All_IsAlreadyRunning(const String& WindowClassName) {
     return Vcl_SingleInstanceHandOver(HandOverName(WindowClassName), All_HandOverParameters(StartParamTexts));
 }
 
+void All_ReleaseSingleInstance() {
+    Vcl_SingleInstanceStopListening();
+    if (!singleInstanceName.empty()) Vcl_SingleInstanceUnlock(singleInstanceName);
+}
+
 bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver) {
     return Vcl_SingleInstanceListen(HandOverName(WindowClassName), std::move(OnHandOver));
 }

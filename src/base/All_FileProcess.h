@@ -76,6 +76,9 @@ bool All_IsAlreadyRunning(const String& WindowClassName);
 // later start reach OnHandOver on the main thread, each whole (a name may hold any character),
 // file names absolute; none for a start without parameters. The window opens each file as a
 // document and shows itself. False when the socket cannot be made.
+// Gives up being the running instance (the lock and the listener), so that a program started
+// now becomes the running instance.
+void All_ReleaseSingleInstance();
 bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(const AString& Params)> OnHandOver);
 // The parameters as a later start hands them over: the switches "/q" and "/r" (any case) as they
 // are, every other parameter a file name made absolute against this process's working folder, so

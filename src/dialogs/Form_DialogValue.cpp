@@ -226,6 +226,19 @@ bool TDialogString::ExecuteDialogString(const RDialogInfo& DialogInfo, bool Wind
     return !AText.empty();
 }
 
+bool TDialogString::ExecuteDialogStringMasked(const RDialogInfo& DialogInfo, String& AText) {
+    struct TMaskScope {
+        TPartsEditDrop* Edit;
+        explicit TMaskScope(TPartsEditDrop* E) : Edit(E) { Edit->Masked = true; }
+        ~TMaskScope() {
+            Edit->SetText(String());
+            Edit->UndoClear();
+            Edit->Masked = false;
+        }
+    } Scope(FPartsEditDrop);
+    return ExecuteDialogString(DialogInfo, false, nullptr, AText);
+}
+
 // --- Value list ---------------------------------------------------------------------------------
 
 TDialogValue::TDialogValue(TForm* AOwner, const String& ClassName)

@@ -86,6 +86,9 @@ public:
     // the width when WindowWidthShort. True on OK with a non-empty text, which AText then holds.
     bool ExecuteDialogString(const RDialogInfo& DialogInfo, bool WindowWidthShort, const TStringList* HistoryTexts,
                              String& AText);
+    // A secret on one line: shown only as "●", no history, nothing copied out; the part forgets
+    // the text (and its undo steps) when the dialog ends.
+    bool ExecuteDialogStringMasked(const RDialogInfo& DialogInfo, String& AText);
 
     void FormResize(int32_t Width, int32_t Height) override;
     void ReflectCust() override;

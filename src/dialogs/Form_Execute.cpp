@@ -179,6 +179,15 @@ bool ExecuteDialogStringShort(TForm* Owner, const RDialogInfo& DialogInfo, TStri
     return RunDialogString("ExecuteDialogStringShort", Owner, DialogInfo, true, HistoryTexts, AText);
 }
 
+bool ExecuteDialogStringMasked(TForm* Owner, const RDialogInfo& DialogInfo, String& AText) {
+    const TDialogExecutingScope Running;
+    if (const auto Result = ScriptedBool("ExecuteDialogStringMasked", DialogInfo.BigTitle, DialogInfo.Mes, AText))
+        return *Result && !AText.empty();
+    TDialogString& Dialog = DialogInstance<TDialogString>();
+    const TDialogRun Run(Dialog, Owner);
+    return Dialog.ExecuteDialogStringMasked(DialogInfo, AText);
+}
+
 bool ExecuteDialogMemo(TForm* Owner, const RDialogInfo& DialogInfo, TStringList& Texts) {
     const TDialogExecutingScope Running;
     const String Before = Texts.Text();

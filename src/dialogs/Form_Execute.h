@@ -69,6 +69,9 @@ bool ExecuteDialogNumberInteger(TForm* Owner, const RDialogInfo& DialogInfo, int
 bool ExecuteDialogString(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts, String& AText);
 // The same at three quarters of the width.
 bool ExecuteDialogStringShort(TForm* Owner, const RDialogInfo& DialogInfo, TStringList* HistoryTexts, String& AText);
+// A secret (an API key): every character shows as "●", no history, nothing can be copied out.
+// The text starts as AText (callers pass it empty); true on OK with a non-empty text.
+bool ExecuteDialogStringMasked(TForm* Owner, const RDialogInfo& DialogInfo, String& AText);
 // Several lines; true on OK when the text changed.
 bool ExecuteDialogMemo(TForm* Owner, const RDialogInfo& DialogInfo, TStringList& Texts);
 // A choice among the items of DialogInfo.ItemCommaText; ASelectIndex is the chosen item.

@@ -26,6 +26,9 @@ float PartsEditImeCaretOpacity = 0;
 int32_t PartsEditImeStartElement = 0;
 int32_t PartsEditImeEndElement = 0;
 
+// What a masked part shows for each character.
+constexpr const Char* MaskChar = u"●";
+
 namespace {
 
 TRect PartsEditImeCandidateRect;
@@ -172,6 +175,10 @@ void TPartsEdit::RefreshCharSize() {
     FCharWidths.assign(FCharTopElements.size(), 0);
     for (int32_t i = 0; i < FCharLength; ++i) {
         const int32_t Top = FCharTopElements[static_cast<size_t>(i)];
+        if (Masked) {
+            FCharWidths[static_cast<size_t>(i)] = GetTextDrawWidth(MaskChar, FCust.FontName, FCust.FontHeight, false);
+            continue;
+        }
         int32_t w = FCharSizeCash.GetOneCharDrawSizeFromCash(FText, Top);
         if (w <= 0) {
             const int32_t Next = i + 1 < FCharLength ? FCharTopElements[static_cast<size_t>(i + 1)]
@@ -462,11 +469,11 @@ String TPartsEdit::GetSelectText() const {
 }
 
 void TPartsEdit::Copy() {
-    if (FSelected) All_TextToClipboard(GetSelectText());
+    if (FSelected && !Masked) All_TextToClipboard(GetSelectText());
 }
 
 void TPartsEdit::Cut() {
-    if (!FSelected) return;
+    if (!FSelected || Masked) return;
     All_TextToClipboard(GetSelectText());
     DelSelect();
 }
@@ -987,8 +994,9 @@ void TPartsEdit::DrawBody() {
                 const int32_t Top = FCharTopElements[static_cast<size_t>(i)];
                 const int32_t Next = i + 1 < FCharLength ? FCharTopElements[static_cast<size_t>(i + 1)]
                                                          : static_cast<int32_t>(FText.size()) + 1;
-                const String Ch = FText.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
-                if (IsEmojiAt(Ch, 1)) AllDrawEmoji(Ch, x, FEditRect.Top, FH, true, TextColor, BackColor, true);
+                const String Ch = Masked ? String(MaskChar)
+                                         : FText.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
+                if (!Masked && IsEmojiAt(Ch, 1)) AllDrawEmoji(Ch, x, FEditRect.Top, FH, true, TextColor, BackColor, true);
                 else AllDrawTextOut(Ch, x, FEditRect.Top, false, C.FontName, FH, TextColor, 1);
                 x += w;
             }

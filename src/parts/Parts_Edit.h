@@ -175,6 +175,8 @@ public:
     void SetScrollVolume(int32_t Value);
     int32_t MaxScrollVolume() const { return FMaxScrollVolume; }
     bool IsNumber = false;
+    // A secret: every character shows as "●" and nothing is copied or cut out of the part.
+    bool Masked = false;
     bool Vertical = false;
     bool LongCaret = false;
     bool FrameLineVisible = true;

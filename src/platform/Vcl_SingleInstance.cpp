@@ -168,6 +168,15 @@ bool Vcl_SingleInstanceLock(const String& name) {
     return true;
 }
 
+void Vcl_SingleInstanceUnlock(const String& name) {
+    const QString path = PathIn(name, ".lock");
+    const auto held = HeldLocks().find(path);
+    if (path.isEmpty() || held == HeldLocks().end()) return;
+    ::flock(held->second, LOCK_UN);
+    ::close(held->second);
+    HeldLocks().erase(held);
+}
+
 TBytes Vcl_EncodeHandOver(const AString& parameters) {
     QByteArray b;
     size_t count = 0;

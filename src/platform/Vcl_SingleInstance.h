@@ -31,6 +31,10 @@ String Vcl_SingleInstanceFolder();
 // lock cannot be made.
 bool Vcl_SingleInstanceLock(const String& name);
 
+// Gives the lock Name up (a process that restarts itself lets its successor take it); nothing
+// when this process does not hold it.
+void Vcl_SingleInstanceUnlock(const String& name);
+
 // Sends Parameters to the instance listening under Name and waits at most TimeoutMs for its
 // answer. True when it confirmed, or when it keeps the connection open without answering in time
 // (busy: the parameters wait for it); false when none listens or it dropped the message.
