@@ -118,6 +118,54 @@ TEST_F(OptionHandlers, BadDeadlineIsRefusedAndTheStoredDateKept) {
     }
 }
 
+// A title of a bracketed name followed by an episode is proposed as the name, the episode as the
+// numbering unless one is set; the proposal confirmed as it stands is stored.
+TEST_F(OptionHandlers, DocumentInfoProposesTheBracketedTitle) {
+    struct Row {
+        String Title, Numbering, WantTitle, WantNumbering;
+    };
+    const std::vector<Row> Rows = {
+        {u"『星の海』第三巻", u"", u"『星の海』", u"第三巻"},
+        {u"『星の海』第三巻", u"上", u"『星の海』", u"上"},
+        {u"「旅」その一『外伝』", u"", u"「旅」", u"その一『外伝』"},
+        {u"無題", u"", u"無題", u""},
+    };
+    for (const Row& R : Rows) {
+        TEditFileOption& F = *Doc()->Option();
+        F.DocumentTitle = R.Title;
+        F.DocumentNumbering = R.Numbering;
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeFileOptionDocumentInfo();
+        EXPECT_EQ(U8(F.DocumentTitle), U8(R.WantTitle));
+        EXPECT_EQ(U8(F.DocumentNumbering), U8(R.WantNumbering));
+    }
+}
+
+TEST_F(OptionHandlers, DeadlineCountsStartFromTheirDefaults) {
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeFileOptionDeadlineCharCount();
+    }
+    EXPECT_EQ(Doc()->Option()->DocumentDeadlineCharCount, 1000);
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeFileOptionDeadlineScenarioTime();
+    }
+    EXPECT_FLOAT_EQ(Doc()->Option()->DocumentDeadlineScenarioTime, 90.0f);
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        ChangeFileOptionDeadlinePaperCount();
+    }
+    EXPECT_FLOAT_EQ(Doc()->Option()->DocumentDeadlinePaperCount, 0.0f);
+    // Emptying the keyword dialog leaves no keyword.
+    Doc()->Option()->Keyword()->SetText(u"魔王\n勇者");
+    {
+        TDialogScript Script({DialogAnswerOk({u""})});
+        ChangeFileOptionKeyword();
+    }
+    EXPECT_EQ(Doc()->Option()->Keyword()->Count(), 0);
+}
+
 TEST_F(OptionHandlers, UncreatableFolderIsReportedAndTheOldKept) {
     const String Old = O().BackupPath;
     const std::string Before = ReadBytes(Ini());

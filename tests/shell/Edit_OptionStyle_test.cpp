@@ -203,6 +203,21 @@ TEST_F(StyleCommands, DeleteAndRemoveContinueLeftOrWithStandard) {
     EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
 }
 
+// A new document that has text is shown in the new-file style whenever one is set: choosing a
+// style for it must move that too, or the window goes on showing the old style.
+TEST_F(StyleCommands, SelectingForATypedNewDocumentShowsTheStyle) {
+    Win().EditFile->NewFile();
+    TEditTextFile* New = Doc();
+    ASSERT_TRUE(New->IsNew);
+    New->IsNewEmpty = false;
+    O().NewFileStyle = u"ノート";
+    Win().ReflectWinStyle(true, false, true, false, true);
+    ASSERT_EQ(U8(Win().WinStyle.StyleName), "ノート");
+    ChangeAppOptionStyleSelect(u"A4印刷");
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "A4印刷");
+    EXPECT_EQ(U8(New->Option()->FileStyleName), "A4印刷");
+}
+
 TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
     AddCustom(u"甲");
     {
