@@ -11,6 +11,7 @@
 #include <map>
 
 #include "ShellTestApp.h"
+#include "TestSecretStore.h"
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
 #include "base/Unit_IniText.h"
@@ -31,25 +32,6 @@ std::string ReadBytes(const String& Name) {
     std::ifstream In(U8(Name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), {});
 }
-
-class TMapSecretStore : public TSecretStore {
-public:
-    bool IsDesktopStore() const override { return true; }
-    TSecretReadResult ReadSecret(const String& Name, String& Value) override {
-        const auto Found = Secrets.find(Name);
-        Value = Found == Secrets.end() ? String() : Found->second;
-        return Found == Secrets.end() ? srMissing : srFound;
-    }
-    bool WriteSecret(const String& Name, const String& Value) override {
-        Secrets[Name] = Value;
-        return true;
-    }
-    bool DeleteSecret(const String& Name) override {
-        Secrets.erase(Name);
-        return true;
-    }
-    std::map<String, String> Secrets;
-};
 
 class OptionHandlers : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "TestSecretStore.h"
 #include "XdotoolRun.h"
 #include "base/All_Clipboard.h"
 #include "dialogs/Form_Dialog.h"
@@ -32,25 +33,6 @@ using namespace xdotool_run;
 bool OnDisplay() {
     return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb";
 }
-
-class TMapSecretStore : public TSecretStore {
-public:
-    bool IsDesktopStore() const override { return true; }
-    TSecretReadResult ReadSecret(const String& Name, String& Value) override {
-        const auto Found = Secrets.find(Name);
-        Value = Found == Secrets.end() ? String() : Found->second;
-        return Found == Secrets.end() ? srMissing : srFound;
-    }
-    bool WriteSecret(const String& Name, const String& Value) override {
-        Secrets[Name] = Value;
-        return true;
-    }
-    bool DeleteSecret(const String& Name) override {
-        Secrets.erase(Name);
-        return true;
-    }
-    std::map<String, String> Secrets;
-};
 
 // The glyphs drawn in the middle band of the edit: runs of columns with ink (a pixel far from the
 // back colour; the light edges of anti-aliasing are not ink), each as its first column and its
