@@ -1,6 +1,8 @@
 #include "shell/Edit_OptionStyle.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/All_File.h"
 #include "base/Unit_Str.h"
@@ -10,6 +12,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
+#include "parts/Form_Sdi.h"
 #include "platform/Vcl_File.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -18,6 +21,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
+#include "shell/Form_Edit.h"
 
 namespace {
 
@@ -103,6 +107,25 @@ void RemoveTabAndSelectNext(int32_t TabIndex) {
     const String Next = a <= 0 ? String(StandardStyleName) : Tabs.Texts()[a - 1 < Tabs.Count() ? a - 1 : Tabs.Count() - 1];
     ChangeAppOptionStyleSelect(Next);
     SetDocumentStyleName(CurrentFile(ActiveWin()), Next, false);
+}
+
+// Every window follows a renamed style: its open documents (their option files written for saved
+// ones) and the style it shows.
+void RenameInOpenWindows(const String& OldName, const String& NewName) {
+    std::vector<TWin*> Wins;
+    for (int32_t i = 0; SdiManager && i < SdiManager->FormCount(); ++i)
+        if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i)); Form && Form->Win())
+            Wins.push_back(Form->Win());
+    if (TWin* Win = ActiveWin(); Win && std::find(Wins.begin(), Wins.end(), Win) == Wins.end()) Wins.push_back(Win);
+    for (TWin* Win : Wins) {
+        if (Win->WinStyle.StyleName == OldName) Win->WinStyle.StyleName = NewName;
+        for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i) {
+            TEditTextFile* Doc = Win->EditFile->TextFileList()->TextFile(i);
+            if (Doc->Option()->FileStyleName != OldName) continue;
+            Doc->Option()->ChangeStyleNameOfFileOption(OldName, NewName);
+            if (!Doc->IsNew) Doc->Option()->WriteIniFileOption();
+        }
+    }
 }
 
 }  // namespace
@@ -317,14 +340,7 @@ void ChangeAppOptionCustomStyleNameChange() {
     if (!O.ChangeStyleName(OldName, NewName)) return;
     // parts: StyleTab.ReflectTabTexts keeping selection and scroll offset.
     StoreStyleTabCommaText();
-    // Every open document of the window that names the style follows it.
-    for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i) {
-        TEditTextFile* Doc = Win->EditFile->TextFileList()->TextFile(i);
-        if (Doc->Option()->FileStyleName != OldName) continue;
-        Doc->Option()->ChangeStyleNameOfFileOption(OldName, NewName);
-        if (!Doc->IsNew) Doc->Option()->WriteIniFileOption();
-    }
-    Win->WinStyle.StyleName = NewName;
+    RenameInOpenWindows(OldName, NewName);
     WriteAppIni();
 }
 
@@ -339,7 +355,6 @@ void ChangeAppOptionStyleEditDialog() {
     // The dialog's renames and copies reach the style list first; a name the list does not take
     // as it is (a custom style renamed onto a taken name, a copy renamed by the list) is mended
     // in the tab names too, so the tab never names a style that does not exist.
-    TWin* Win = ActiveWin();
     for (const RStyleEditChange& Change : Changes) {
         String Given = Change.NewName;
         if (Change.IsDuplicate) {
@@ -351,11 +366,8 @@ void ChangeAppOptionStyleEditDialog() {
         } else if (!List.ExistsStyleNameCustom(Change.OldName) || !O.ChangeStyleName(Change.OldName, Change.NewName)) {
             Given = Change.OldName;
             if (List.ExistsStyleNameAll(Change.NewName) && Change.NewName != Change.OldName) ShowNameTaken(Change.NewName);
-        } else if (Win) {
-            if (Win->WinStyle.StyleName == Change.OldName) Win->WinStyle.StyleName = Change.NewName;
-            for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i)
-                Win->EditFile->TextFileList()->TextFile(i)->Option()->ChangeStyleNameOfFileOption(Change.OldName,
-                                                                                                Change.NewName);
+        } else {
+            RenameInOpenWindows(Change.OldName, Change.NewName);
         }
         if (Given == Change.NewName) continue;
         for (int32_t i = TabTexts.Count() - 1; i >= 0; --i) {

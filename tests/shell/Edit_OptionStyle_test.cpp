@@ -218,6 +218,49 @@ TEST_F(StyleCommands, SelectingForATypedNewDocumentShowsTheStyle) {
     EXPECT_EQ(U8(New->Option()->FileStyleName), "A4印刷");
 }
 
+// Moves and swaps act on the tab under the popup menu (else the window's style's), store the
+// tab list's comma text and write the ini file; a move outside the tabs does nothing.
+TEST_F(StyleCommands, TabMovesAndSwaps) {
+    TTabStyleList& Tabs = O().StyleTabList();
+    const String First = Tabs.Texts()[0], Second = Tabs.Texts()[1], Last = Tabs.Texts()[Tabs.Count() - 1];
+    struct Row {
+        const char* Name;
+        int32_t PopupTab;
+        void (*Command)();
+        int32_t From, To;  // where the tab was and is; -1: nothing moves
+    };
+    const std::vector<Row> Rows = {
+        {"next", 0, ChangeAppOptionStyleTabMoveNext, 0, 1},
+        {"previous", 1, ChangeAppOptionStyleTabMovePrev, 1, 0},
+        {"previous of the first", 0, ChangeAppOptionStyleTabMovePrev, -1, -1},
+        {"next of the last", Tabs.Count() - 1, ChangeAppOptionStyleTabMoveNext, -1, -1},
+        {"bottom", 0, ChangeAppOptionStyleTabMoveBottom, 0, Tabs.Count() - 1},
+        {"top", Tabs.Count() - 1, ChangeAppOptionStyleTabMoveTop, Tabs.Count() - 1, 0},
+    };
+    for (const Row& R : Rows) {
+        const String Before = Tabs.CommaText();
+        const String Moved = Tabs.Texts()[R.PopupTab];
+        T.App->StyleTabIndexForPopupMenu = R.PopupTab;
+        R.Command();
+        EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1) << R.Name;
+        if (R.From < 0) {
+            EXPECT_EQ(U8(Tabs.CommaText()), U8(Before)) << R.Name;
+            continue;
+        }
+        EXPECT_EQ(U8(Tabs.Texts()[R.To]), U8(Moved)) << R.Name;
+        EXPECT_EQ(U8(O().StyleTabCommaText), U8(Tabs.CommaText())) << R.Name;
+        TMemIniFile Ini(T.App->IniFileName());
+        EXPECT_EQ(U8(Ini.ReadString(u"Option", u"StyleTabCommaText", GetOptionDefault(oiStyleTabCommaText).S)), U8(Tabs.CommaText())) << R.Name;
+    }
+    EXPECT_EQ(U8(Tabs.Texts()[0]), U8(First));
+    EXPECT_EQ(U8(Tabs.Texts()[1]), U8(Second));
+    EXPECT_EQ(U8(Tabs.Texts()[Tabs.Count() - 1]), U8(Last));
+    // A tab dragged onto its neighbour: the tab part swapped already, the list follows.
+    T.App->StyleTabIndexForPopupMenu = 0;
+    ExchangeStyleTab(false, false);
+    EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
+}
+
 TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
     AddCustom(u"甲");
     {
