@@ -48,7 +48,7 @@ bool LineProperty(TWinBase* Win, const String& Title, const String& Mes, const S
     AGridColor Regular = App.ColorRegular, History = App.ColorHistory;
     RLineProperty L = Value;
     if (!ExecuteDialogLineProperty(Owner(Win), Info(Title, Mes), Sample, Regular, History, L)) return false;
-    App.ReflectRegularHistoryColor(App.ColorRegular, L.Color);
+    App.ReflectRegularHistoryColor(Regular, L.Color);
     Value = L;
     return true;
 }

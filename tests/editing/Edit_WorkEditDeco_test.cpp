@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "EditTagCheck.h"
@@ -14,6 +15,7 @@
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkEditAsk.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_AppOption.h"
@@ -170,6 +172,40 @@ TEST(EditDeco, DialogsGiveTheirCodes) {
          },
          u"[<0]ab[>0=lpb1|c-1]"},
     });
+}
+
+// The regular colours edited in the colour and line dialogs are kept, and the chosen colour
+// leads the history.
+TEST(EditDeco, DialogColoursReachTheOptions) {
+    TAppOption& App = AppOption();
+    const AGridColor OldRegular = App.ColorRegular, OldHistory = App.ColorHistory;
+    AGridColor Edited = OldRegular;
+    Edited[0] = 0xFF123456;
+    const String Grid = GridColorToCommaText(Edited);
+    struct Row {
+        const char* Name;
+        std::function<void()> Ask;
+    };
+    const std::vector<Row> Rows = {
+        {"colour", [&] {
+             TDialogScript S({DialogAnswerOk({Grid, u"", u"FFABCDEF"})});
+             TAlphaColor C = 0;
+             EXPECT_TRUE(EditAsk::Color(nullptr, u"色", u"色", 0, 0, C));
+         }},
+        {"line", [&] {
+             TDialogScript S({DialogAnswerOk({Grid, u"", u"1,0,0,5,55,ABCDEF,100,1,2"})});
+             RLineProperty L;
+             EXPECT_TRUE(EditAsk::LineProperty(nullptr, u"線", u"線", String(), L));
+         }},
+    };
+    for (const Row& R : Rows) {
+        App.ColorRegular = OldRegular;
+        R.Ask();
+        EXPECT_EQ(App.ColorRegular[0], 0xFF123456u) << R.Name;
+        EXPECT_EQ(App.ColorHistory[0], 0xFFABCDEFu) << R.Name;
+    }
+    App.ColorRegular = OldRegular;
+    App.ColorHistory = OldHistory;
 }
 
 // --- What the command status asks ---------------------------------------------------------------
