@@ -377,8 +377,10 @@ void ChangeAppOptionStyleEditDialog() {
         }
     }
     // parts: StyleTab takes TabTexts.
-    O.StyleTabList().SetCommaText(TabTexts.CommaText());
-    if (TabTexts.Count() == 0) O.StyleTabList().Clear();
+    // Name by name: a style name may hold blanks, which a comma text of the string list would
+    // split.
+    O.StyleTabList().Clear();
+    for (int32_t i = 0; i < TabTexts.Count() && i < StyleTabMaxCount; ++i) O.StyleTabList().AddStyleName(TabTexts[i]);
     const String Comma = O.StyleTabList().CommaText();
     O.StyleTabCommaText = Comma == GetDefaultStyleNameCommaText() ? String() : Comma;
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);

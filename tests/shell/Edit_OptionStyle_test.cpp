@@ -261,6 +261,32 @@ TEST_F(StyleCommands, TabMovesAndSwaps) {
     EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
 }
 
+// The tab list and StyleTabCommaText: switching all built-in styles off with no own selection
+// still shows them all; the edit dialog confirmed with exactly the built-in names in their order
+// stores no selection of the user's.
+TEST_F(StyleCommands, TabListOfAllStylesAndOfTheEditDialog) {
+    O().StyleTabCommaText.clear();
+    ChangeAppOptionStyleTabAllVisible(true);
+    EXPECT_EQ(U8(O().StyleTabList().CommaText()), U8(GetDefaultStyleNameCommaText()));
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準");
+    ChangeAppOptionStyleTabAllVisible(false);
+    EXPECT_EQ(U8(O().StyleTabList().CommaText()), U8(GetDefaultStyleNameCommaText()));
+    // Built-in names hold blanks ("A4印刷 余白やや狭い"): each must stay one name.
+    String All;
+    for (const Char* Name : DefaultStyleNames) All += String(Name) + u"\n";
+    {
+        TDialogScript Script({DialogAnswerOk({All})});
+        ChangeAppOptionStyleEditDialog();
+    }
+    EXPECT_EQ(U8(O().StyleTabCommaText), "");
+    {
+        TDialogScript Script({DialogAnswerOk({u"ノート\r\n標準"})});
+        ChangeAppOptionStyleEditDialog();
+    }
+    EXPECT_EQ(U8(O().StyleTabCommaText), "ノート,標準");
+    EXPECT_EQ(U8(O().StyleTabList().CommaText()), "ノート,標準");
+}
+
 TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
     AddCustom(u"甲");
     {
