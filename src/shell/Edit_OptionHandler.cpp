@@ -165,7 +165,13 @@ bool StartProgramAgain(const String& Program) {
 }
 
 // Closes the documents of every window, asking about modified ones; false when one stayed open.
+// The windows stay: closing a last document must not end the program before the restore is done.
 bool CloseAllDocuments() {
+    struct TKeepWindows {
+        bool Saved = Option().LastFileCloseTerminate;
+        TKeepWindows() { Option().LastFileCloseTerminate = false; }
+        ~TKeepWindows() { Option().LastFileCloseTerminate = Saved; }
+    } Keep;
     if (SdiManager) {
         for (int32_t i = SdiManager->FormCount() - 1; i >= 0; --i)
             if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i)); Form && Form->Win())

@@ -235,6 +235,8 @@ TEST_F(OptionHandlers, RestoreCancelledAtAnyStepChangesNothing) {
 // the program started anew can take the single-instance lock because this one let it go.
 TEST_F(OptionHandlers, ConfirmedRestoreHandsOverToTheNewProcess) {
     ASSERT_FALSE(All_IsAlreadyRunning(u"TFormVellumo3Main"));  // this test holds the lock now
+    // Closing the last document would end the program: the restore must still be done.
+    O().LastFileCloseTerminate = true;
     const String Source = Scratch("restore.ini");
     std::ofstream(U8(Source), std::ios::binary) << "[Option]\r\nWriterName=別人\r\n";
     const std::string Restored = ReadBytes(Source);
