@@ -287,6 +287,51 @@ TEST_F(StyleCommands, TabListOfAllStylesAndOfTheEditDialog) {
     EXPECT_EQ(U8(O().StyleTabList().CommaText()), "ノート,標準");
 }
 
+// The import command around the importer: the count and names of what was added, the "none"
+// message, and the importer's own message when it failed (nothing added then).
+TEST_F(StyleCommands, ImportReportsWhatTheImporterAdded) {
+    struct Row {
+        const char* Name;
+        int Adds;
+        bool Fails;
+        std::string Message;  // a part of the last message
+    };
+    const std::vector<Row> Rows = {
+        {"two styles", 2, false, "Vellumo2カスタムスタイルを 2 個インポートしました。"},
+        {"none", 0, false, "Vellumo2のカスタムスタイルはありませんでした。"},
+        {"mistyped value", 0, true, "Style02 の値が壊れています"},
+    };
+    for (const Row& R : Rows) {
+        SetImportVellumo2Styles([&](const String&, String& Message) {
+            if (R.Fails) {
+                Message = u"Style02 の値が壊れています";
+                return false;
+            }
+            for (int i = 0; i < R.Adds; ++i) {
+                RWinStyle Style = O().StyleList().GetWinStyle(u"標準");
+                Style.StyleName = u"旧スタイル" + IntToStr(i);
+                O().StyleList().AddCustomWinStyle(Style);
+            }
+            return true;
+        });
+        const int32_t Before = O().StyleList().AllStyleCount();
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({u"/tmp/styles.reg"}), DialogAnswerOk()});
+        ChangeAppOptionVellumo2StyleImport();
+        EXPECT_EQ(Script.Pending(), 0u) << R.Name;
+        const std::string Mes = U8(Script.Calls().back().Mes);
+        EXPECT_NE(Mes.find(R.Message), std::string::npos) << R.Name << ": " << Mes;
+        EXPECT_EQ(O().StyleList().AllStyleCount(), Before + R.Adds) << R.Name;
+        if (R.Adds == 2) EXPECT_NE(Mes.find("\r\n　旧スタイル1"), std::string::npos) << Mes;
+        O().StyleList().DeleteCustomWinStyle(u"旧スタイル0");
+        O().StyleList().DeleteCustomWinStyle(u"旧スタイル1");
+    }
+    SetImportVellumo2Styles(nullptr);
+    // Refused at the confirmation: the file is not even asked for.
+    TDialogScript Script({DialogAnswerCancel()});
+    ChangeAppOptionVellumo2StyleImport();
+    EXPECT_EQ(Script.Calls().size(), 1u);
+}
+
 TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
     AddCustom(u"甲");
     {
