@@ -109,6 +109,17 @@ void RemoveTabAndSelectNext(int32_t TabIndex) {
     SetDocumentStyleName(CurrentFile(ActiveWin()), Next, false);
 }
 
+// Adds Style as a custom style under the name the style list gives it (a taken name gets
+// "_000", "_001" ...), which Style then carries: that name is the one used everywhere. False,
+// with a message, when the list is full.
+bool AddUniqueCustomStyle(RWinStyle& Style) {
+    TEditStyleList& List = Option().StyleList();
+    Style.StyleName = List.GetAddStyleName(Style);
+    if (List.AddCustomWinStyle(Style)) return true;
+    ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
+    return false;
+}
+
 // Every window follows a renamed style: its open documents (their option files written for saved
 // ones) and the style it shows.
 void RenameInOpenWindows(const String& OldName, const String& NewName) {
@@ -289,12 +300,7 @@ void ChangeAppOptionCustomStyleAdd() {
     if (!AskText(u"スタイル追加", u"現在の文書スタイルを追加登録します。\r\nスタイル名を入力してください。", Name)) return;
     RWinStyle Style = Win->WinStyle;
     Style.StyleName = Name;
-    // The style list keeps names unique; the name it gives is the one used everywhere.
-    Style.StyleName = O.StyleList().GetAddStyleName(Style);
-    if (!O.StyleList().AddCustomWinStyle(Style)) {
-        ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
-        return;
-    }
+    if (!AddUniqueCustomStyle(Style)) return;
     const TStopDrawScope Bracket(Win, true);
     SetDocumentStyleName(Doc, Style.StyleName, true);
     O.StyleTabList().InsertStyleName(Style.StyleName, SelectedTabIndex() + 1);
@@ -361,8 +367,7 @@ void ChangeAppOptionStyleEditDialog() {
             if (!List.ExistsStyleNameAll(Change.OldName)) continue;
             RWinStyle Copy = List.GetWinStyle(Change.OldName);
             Copy.StyleName = Change.NewName;
-            Copy.StyleName = List.GetAddStyleName(Copy);
-            Given = List.AddCustomWinStyle(Copy) ? Copy.StyleName : String();
+            Given = AddUniqueCustomStyle(Copy) ? Copy.StyleName : String();
         } else if (!List.ExistsStyleNameCustom(Change.OldName) || !O.ChangeStyleName(Change.OldName, Change.NewName)) {
             Given = Change.OldName;
             if (List.ExistsStyleNameAll(Change.NewName) && Change.NewName != Change.OldName) ShowNameTaken(Change.NewName);
@@ -406,12 +411,7 @@ void ChangeAppOptionStyleLoadFromFile() {
         if (!AskText(u"スタイル名", u"同じスタイルがすでに存在します。\r\n新しいスタイル名を入力してください。", Name)) return;
         Style.StyleName = Name;
     }
-    // The style list keeps names unique; the name it gives is the one used everywhere.
-    Style.StyleName = O.StyleList().GetAddStyleName(Style);
-    if (!O.StyleList().AddCustomWinStyle(Style)) {
-        ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
-        return;
-    }
+    if (!AddUniqueCustomStyle(Style)) return;
     const TStopDrawScope Bracket(Win, false);
     O.StyleTabList().AddStyleName(Style.StyleName);
     // parts: StyleTab.ReflectTabTexts.
