@@ -19,6 +19,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionHandler.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -63,6 +64,10 @@ private:
         Window(cmWindowAddFileNew, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->WindowAddFileNew(true);
         });
+        // The application ini file: copy aside, bring back (restarts the program), start afresh.
+        Window(cmIniBackup, [](TWin&, TWork*, TCommand) { IniBackup(); });
+        Window(cmIniRestore, [](TWin&, TWork*, TCommand) { IniRestore(); });
+        Window(cmIniClear, [](TWin&, TWork*, TCommand) { IniClear(); });
         Window(cmWindowChange, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->WindowChange(MenuIndex());
         });
