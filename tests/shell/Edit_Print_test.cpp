@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "PrintTestWindow.h"
+#include "TestFiles.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "platform/Vcl_Print.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+// A short novel: headings, body lines, enough text for several A4 pages.
+std::string Novel(int Paragraphs = 40) {
+    std::string Text = "□序章\n";
+    for (int i = 0; i < Paragraphs; ++i) {
+        if (i == Paragraphs / 2) Text += "□第二章\n";
+        Text += "　吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
+                "ニャーニャー泣いていた事だけは記憶している。\n";
+    }
+    return Text;
+}
+
+bool PopplerPresent() { return HaveProgram("pdfinfo") && HaveProgram("pdffonts") && HaveProgram("pdftotext"); }
+
+}  // namespace
+
+// Sheets of one copy: the page range divided by the pages a sheet holds, rounded up; no range is
+// the whole document's papers.
+TEST(PrintSheets, PagesPerSheetAndCopies) {
+    struct Row {
+        int32_t PaperCount, PerSheet, From, To, Copies, Sheets;
+    } Rows[] = {
+        {7, 4, 1, 7, 2, 4},    // pages 1-7 at 4 a sheet, 2 copies
+        {10, 9, 1, 10, 1, 2},  // pages 1-10 at 9 a sheet
+        {12, 1, 0, 0, 1, 12},  // no range: the papers
+        {12, 2, 3, 3, 3, 3},   // one page, three copies
+        {12, 1, 5, 4, 1, 0},   // an empty range
+    };
+    for (const Row& R : Rows)
+        EXPECT_EQ(R.Copies * PrintSheetCount(R.PaperCount, R.PerSheet, R.From, R.To), R.Sheets)
+            << R.PaperCount << " " << R.PerSheet << " " << R.From << "-" << R.To;
+    EXPECT_EQ(PagesPerSheetOfDivideKind(pdkNoDivide), 1);
+    EXPECT_EQ(PagesPerSheetOfDivideKind(pdkDivide9), 9);
+}
+
+// A job of 100 sheets asks, 99 do not; a refusal names the job it stops.
+TEST(PrintFlow, HundredSheetsAskNinetyNineDoNot) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    {
+        TDialogScript Script;
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 99, 1, false, false));
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 33, 3, false, true));
+        EXPECT_TRUE(Script.Calls().empty());
+    }
+    {
+        TDialogScript Script({DialogAnswer(mrCancel), DialogAnswerOk(), DialogAnswer(mrCancel), DialogAnswerOk(),
+                              DialogAnswerOk()});
+        EXPECT_FALSE(ConfirmPaperCount(W.Win, W.Work(), 1, 100, 1, false, false));
+        EXPECT_FALSE(ConfirmPaperCount(W.Win, W.Work(), 1, 50, 2, false, true));
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 100, 1, false, false));
+        ASSERT_EQ(Script.Calls().size(), 5u);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "用紙枚数が100枚を越えます（計 100枚）。\r\nよろしいですか？");
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "印刷を中止します");
+        EXPECT_EQ(U8(Script.Calls()[3].Mes), "PDF出力を中止します");
+    }
+}
+
+// The PDF export of a vertical A4 document with all five intro kinds: one PDF of A4 pages with
+// every font embedded, the cover's title, the contents' headings and the body in that order; the
+// intro documents are closed again and the window is as before.
+TEST(PdfExport, IntroDocumentsPlacedPrintedAndClosed) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(), u"A4縦書き3段");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_TRUE(W.Work()->WorkStyle.Vertical);
+    TEditTextFile* File = W.Win->EditFile->GetTextFile();
+    File->Option()->DocumentTitle = u"猫の題名";
+    File->Option()->DocumentWriterName = u"夏目";
+    W.Win->ReflectWinStyle(true, true, false, false, true);
+    W.Work()->Caret->JumpCaret(RCaret{3, 5, false}, cdNone, mcNormal);
+    const RCaret Caret = W.Work()->Caret->Caret();
+    const RScrollVolume Scroll = W.Work()->Scroll->ScrollVolume();
+    const std::string Pdf = W.Path("novel.pdf");
+    int32_t FilesDuringJob = 0;
+    PrintProgressHook = [&](const String&, bool, bool&) { FilesDuringJob = W.Win->EditFile->FileCount(); };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=1\nStatus=2\nIntroKinds=31"})});
+        EXPECT_FALSE(W.Win->EditFile->ExportPdf(false));
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FilesDuringJob, 6);  // cover, contents, synopsis, characters, the novel, notes
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    EXPECT_EQ(W.Win->EditFile->GetTextFile(), File);
+    W.ExpectJobStateCleared();
+    EXPECT_TRUE(W.Work()->Caret->Caret().Equal(Caret));
+    EXPECT_EQ(W.Work()->Scroll->ScrollLineVolume(), Scroll.ScrollLineVolume);
+    ASSERT_EQ(W.Opened.size(), 1u);
+    EXPECT_EQ(U8(W.Opened[0]), Pdf);
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+
+    ASSERT_TRUE(fs::exists(Pdf));
+    EXPECT_GE(PdfPages(Pdf), 6);
+    EXPECT_NE(PdfPageSize(Pdf).find("(A4)"), std::string::npos) << PdfPageSize(Pdf);
+    int Fonts = 0;
+    EXPECT_TRUE(PdfFontsAllEmbedded(Pdf, Fonts)) << CommandOutput("pdffonts " + Quoted(Pdf));
+    const std::string Text = PdfText(Pdf);
+    const size_t Title = Text.find("猫の題名");
+    const size_t Contents = Text.find("序章");
+    const size_t Body = Text.find("名前はまだ無い");
+    ASSERT_NE(Title, std::string::npos) << Text.substr(0, 600);
+    ASSERT_NE(Contents, std::string::npos);
+    ASSERT_NE(Body, std::string::npos);
+    EXPECT_LT(Title, Contents);
+    EXPECT_LT(Contents, Body) << Text.substr(0, 1500);
+    // The stored choice is the dialog's; the PDF printer is the one selected.
+    EXPECT_EQ(W.T.App->Option().DialogExportPdfOption.Status, epsIntroBody);
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
+}
+
+// Paper follows the style: a B5 style gives B5 pages.
+TEST(PdfExport, B5StyleGivesB5Pages) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(6), u"エクスポートPDF前付け_B5縦向き縦書き");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Pdf = W.Path("novel.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+    }
+    EXPECT_EQ(PdfPageSize(Pdf), "516 x 729 pts");  // 182 x 257 mm
+    EXPECT_TRUE(W.Opened.empty());
+}
+
+// The name the dialog hands back is the one written; "no" to an overwrite and a cancel midway
+// keep the old PDF byte for byte and leave no partial file.
+TEST(PdfExport, ChosenNameAndOldFileKept) {
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Proposed = W.Path("novel.pdf");
+    const std::string Chosen = W.Path("提出用.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), Proposed);
+    }
+    EXPECT_TRUE(fs::exists(Chosen));
+    EXPECT_FALSE(fs::exists(Proposed));
+    const std::string Old = FileBytes(Chosen);
+    ASSERT_FALSE(Old.empty());
+
+    {  // "No" to overwriting writes nothing.
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=0\nStatus=0"}), DialogAnswer(mrNo)});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FileBytes(Chosen), Old);
+
+    // Cancelled at the second sheet, with the intro documents in the window.
+    int Reports = 0;
+    PrintProgressHook = [&](const String&, bool, bool& Cancel) { Cancel = ++Reports == 2; };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=1\nStatus=2\nIntroKinds=1"}),
+                              DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(Reports, 2);
+    EXPECT_EQ(FileBytes(Chosen), Old);
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+    EXPECT_TRUE(W.Opened.empty());
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    W.ExpectJobStateCleared();
+}
+
+// A folder the job cannot write to: the reason is said, the old file stays, nothing is left.
+TEST(PdfExport, UnwritableFolderSaysSo) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Out = W.T.User.Folder + "/locked";
+    fs::create_directories(Out);
+    std::ofstream(Out + "/novel.pdf") << "old";
+    ::chmod(Out.c_str(), 0555);
+    {
+        WithoutPermissionOverride AsUser;
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Out + "/novel.pdf"), u"OpenFile=1\nStatus=0"}),
+                              DialogAnswerOk(), DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        ASSERT_EQ(Script.Calls().size(), 3u);
+        EXPECT_EQ(Script.Calls()[2].Routine, "ExecuteDialogMes");
+        EXPECT_NE(U8(Script.Calls()[2].Mes).find("novel.pdf"), std::string::npos) << U8(Script.Calls()[2].Mes);
+    }
+    ::chmod(Out.c_str(), 0755);
+    EXPECT_EQ(FileBytes(Out + "/novel.pdf"), "old");
+    EXPECT_TRUE(HiddenFiles(Out).empty());
+    EXPECT_TRUE(W.Opened.empty());
+    W.ExpectJobStateCleared();
+}
+
+// The print command on the PDF printer: pages 2-3 of the dialog into the document's name as a
+// PDF; a cancelled dialog leaves the printer choice and the view as they were.
+TEST(PrintCommand, PdfPrinterPageRangeAndCancelledDialog) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_GE(W.Work()->StartEnd->PageCount(), 3);
+    W.T.App->Option().SelectPrinterName = u"どこかのプリンター";
+    {
+        TDialogScript Script({DialogAnswer(mrCancel)});
+        ExecutePrint(W.Win, W.Work());
+    }
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), "どこかのプリンター");
+    EXPECT_FALSE(W.Work()->Preview());
+    {
+        TDialogScript Script({DialogAnswerOk(
+            {u"PrinterName=" + String(PrintToPdfPrinterName) + u"\nPdfFileName=\nFromPageNo=2\nToPageNo=3\nOpenPDF=0"})});
+        ExecutePrint(W.Win, W.Work());
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    const std::string Pdf = W.Path("novel.pdf");
+    EXPECT_EQ(PdfPages(Pdf), 2);
+    EXPECT_FALSE(W.Work()->Preview());
+    W.ExpectJobStateCleared();
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
+}
