@@ -236,8 +236,20 @@ String Vcl_PrinterJobRefusal(const String& PrinterName) {
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && std::strcmp(accepting, "false") == 0) {
         reason = u"プリンター「" + PrinterName + u"」は印刷を受け付けていません。";
-        const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
-        if (message && *message) reason += u"\r\n" + QString::fromUtf8(message).toStdU16String();
+        // The queue's own words (cupsreject -r) are its state message, which only the queue knows.
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        char uri[1024];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         name.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state-message");
+        if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+            ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+            const char* message = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+            if (message && *message) reason += u"\r\n" + QString::fromUtf8(message).toStdU16String();
+            ippDelete(response);
+        }
     }
     cupsFreeDests(1, dest);
     return reason;
