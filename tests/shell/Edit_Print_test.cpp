@@ -233,3 +233,62 @@ TEST(PrintCommand, PdfPrinterPageRangeAndCancelledDialog) {
     W.ExpectJobStateCleared();
     EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
 }
+
+// Intro documents around the second of three documents: the cover right before it, the notes
+// right after it, both marked as intro documents in the intro style of its paper; a synopsis
+// without its side file is still a page with its heading.
+TEST(PdfIntro, PlacedAroundTheirDocumentInTheIntroStyle) {
+    PrintTestWindow W("一\n", u"標準", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditFile& Files = *W.Win->EditFile;
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("b.txt", "□見出し\n本文［＃「本文」に注記］\n"), etResearch), 0);
+    Files.GetTextFile()->Option()->FileStyleName = u"エクスポートPDF前付け_B5縦向き縦書き";
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("c.txt", "三\n"), etResearch), 0);
+    RDialogExportPdfOption Option;
+    Option.Status = epsIntroBody;
+    Option.IntroKinds.Include(eikCover);
+    Option.IntroKinds.Include(eikNote);
+    int32_t Added = 0;
+    String Style;
+    Files.ExportPdfInsertIntroFile(1, Option, Added, Style);
+    EXPECT_EQ(Added, 2);
+    EXPECT_EQ(U8(Style), "エクスポートPDF前付け_B5縦向き縦書き");
+    std::vector<std::string> Names;
+    for (const String& N : ShellTestApp::Documents(W.Win)) Names.push_back(U8(All_FileNameWithoutPathWithExt(N)));
+    EXPECT_EQ(Names, (std::vector<std::string>{"a.txt", "表紙.txt", "b.txt", "脚注.txt", "c.txt"}));
+    for (int32_t i : {1, 3}) {
+        EXPECT_TRUE(Files.IsTempFileForExportPdf(i));
+        EXPECT_EQ(U8(Files.TextFileList()->TextFile(i)->Option()->FileStyleName), U8(Style));
+    }
+    EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "ExportIntro"));
+    // The intro files are not in the file history.
+    for (int32_t i = 0; i < W.T.App->Option().FileHistoryTexts.Count(); ++i)
+        EXPECT_EQ(U8(W.T.App->Option().FileHistoryTexts[i]).find("ExportIntro"), std::string::npos);
+
+    TStringList Texts;
+    Files.ChangeFileIndex(2);
+    Files.MakeExportPdfIntroTexts(W.Work(), Files.GetTextFile(), eikSynopsis, true, false, false, true, &Texts);
+    EXPECT_EQ(Texts.Items(), (AString{u"[=kp]あらすじ", u"", u""}));
+
+    // Different papers ask first; a document whose style shows no paper counts as A4.
+    EXPECT_TRUE(Files.IsDifferencePaperSizeExists());
+    for (int32_t i = Files.FileCount() - 1; i >= 0; --i)
+        if (Files.IsTempFileForExportPdf(i)) Files.CloseFileIndex(i);
+    Files.TextFileList()->TextFile(1)->Option()->FileStyleName = u"標準";
+    Files.TextFileList()->TextFile(0)->Option()->FileStyleName = u"A4印刷";
+    EXPECT_FALSE(Files.IsDifferencePaperSizeExists());
+}
+
+// The intro style follows paper, orientation and writing direction of the document's style.
+TEST(PdfIntro, IntroStyleOfAStyle) {
+    PrintTestWindow W("一\n");
+    ASSERT_NE(W.Win, nullptr);
+    const std::pair<const char16_t*, const char*> Rows[] = {
+        {u"A4縦書き3段", "エクスポートPDF前付け_A4縦向き縦書き"},
+        {u"A4横書き2段", "エクスポートPDF前付け_A4横向き横書き"},
+        {u"エクスポートPDF前付け_B5横向き横書き", "エクスポートPDF前付け_B5横向き横書き"},
+        {u"存在しないスタイル", "エクスポートPDF前付け_A4縦向き横書き"},
+    };
+    for (const auto& [Style, Intro] : Rows)
+        EXPECT_EQ(U8(TEditFile::GetExportPdfIntroStyleName(Style)), Intro) << U8(Style);
+}
