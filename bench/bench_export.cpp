@@ -49,13 +49,8 @@ double PeakMb() {
 }
 
 void BM_ExportNovel(benchmark::State& State) {
-    const char* Env = std::getenv("VELLUMO_PRINT_MB");
-    const size_t Megabytes = Env ? std::max(1, std::atoi(Env)) : 10;
-    const std::vector<String> Text = CorpusParagraphs(Megabytes * 1024 * 1024);
-    if (Text.empty()) {
-        State.SkipWithError("the corpus is absent");
-        return;
-    }
+    const std::vector<String> Text = PrintBenchParagraphs(State);
+    if (Text.empty()) return;
     for (auto _ : State) {
         ShellTestApp T;
         const std::string Doc = T.User.Folder + "/docs/novel.txt";

@@ -419,27 +419,7 @@ bool TEditFile::ExportPdf(bool AllFile) {
         return false;
     if (!ConfirmPaperCount(FWin, Work, 0, 0, 1, AllFile, true)) return false;
 
-    // The view comes back on every way out.
-    struct TViewBack {
-        TWin* Win;
-        const TEditTextFile* Doc;
-        RCaret Caret;
-        RScrollVolume Scroll;
-        ~TViewBack() {
-            try {
-                Win->BeginStopDraw();
-                if (TWork* W = Win->FocusWork(); W && W->TextFile == Doc) {
-                    W->SetPreview(false);
-                    W->Caret->JumpCaret(Caret, cdNone, mcNormal);
-                    W->Scroll->SetScrollVolume(Scroll);
-                }
-                Win->EndStopDraw();
-                Win->ActiveEditor();
-            } catch (...) {
-            }
-        }
-    } Back{FWin, File, Work->Caret->Caret(), Work->Scroll->ScrollVolume()};
-    Work->SetPreview(true);
+    const TPrintPreviewScope Preview(FWin, Work);
 
     TAppOption& App = AppOption();
     App.SelectPrinterName = PrintToPdfPrinterName;

@@ -129,6 +129,26 @@ String TemporaryOutputName(const String& FileName) {
 
 }  // namespace
 
+TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work)
+    : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
+    Work->SetPreview(true);
+}
+
+TPrintPreviewScope::~TPrintPreviewScope() {
+    try {
+        FWin->BeginStopDraw();
+        if (TWork* W = FWin->FocusWork(); W && W->TextFile == FDocument) {
+            W->SetPreview(false);
+            W->Caret->JumpCaret(FCaret, cdNone, mcNormal);
+            W->Scroll->SetScrollVolume(FScroll);
+        }
+        FWin->EndStopDraw();
+        FWin->ActiveEditor();
+    } catch (...) {
+        // Nothing may leave a destructor; the window then stays as the failure left it.
+    }
+}
+
 int32_t PagesPerSheetOfDivideKind(TPaperDivideKind Kind) {
     switch (Kind) {
         case pdkDivide2: return 2;
@@ -207,6 +227,14 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
     TPrintJobState State(Win, Work);
     Win->EditDraw->RefreshBitmapCash();
     SetAppPrinting(Win, true);
+    // The draw layer takes any printer named with "PDF" for a PDF printer (its caption says so).
+    const bool WasPdfPrinting = Win->PdfPrinting;
+    Win->PdfPrinting = WasPdfPrinting || GetPrintKindOfPrinter(PrinterName) == pkPdf;
+    struct TPdfFlagBack {
+        TWin* Win;
+        bool Value;
+        ~TPdfFlagBack() { Win->PdfPrinting = Value; }
+    } PdfFlagBack{Win, WasPdfPrinting};
     SetPrinterCopies(std::max(Copies, 1));
     DrawPlatform = dpPrint;
 
@@ -329,32 +357,7 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     TEditTextFile* Doc = Win->EditFile->GetTextFile();
     if (!Doc) return;
     TAppOption& AppOpt = AppOption();
-    const RCaret SavedCaret = Work->Caret->Caret();
-    const RScrollVolume SavedScroll = Work->Scroll->ScrollVolume();
-    const TEditTextFile* SavedDoc = Doc;
-    // The view comes back on every way out.
-    struct TViewBack {
-        TWin* Win;
-        const TEditTextFile* Doc;
-        RCaret Caret;
-        RScrollVolume Scroll;
-        ~TViewBack() {
-            try {
-                Win->BeginStopDraw();
-                if (TWork* W = Win->FocusWork()) {
-                    if (W->TextFile == Doc) {
-                        W->SetPreview(false);
-                        W->Caret->JumpCaret(Caret, cdNone, mcNormal);
-                        W->Scroll->SetScrollVolume(Scroll);
-                    }
-                }
-                Win->EndStopDraw();
-                Win->ActiveEditor();
-            } catch (...) {
-            }
-        }
-    } Back{Win, SavedDoc, SavedCaret, SavedScroll};
-    Work->SetPreview(true);
+    const TPrintPreviewScope Preview(Win, Work);
 
     RDialogPrintOption PrintOption;
     PrintOption.Init();
@@ -370,7 +373,14 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     const RWorkStyle& S = Work->WorkStyle;
     const bool ToFile = GetPrintKindOfPrinter(PrintOption.PrinterName) == pkPdf &&
                         PrintOption.PrinterName == PrintToPdfPrinterName;
-    if (!ToFile) SelectPrinter(PrintOption.PrinterName, true);
+    if (!ToFile) {
+        SelectPrinter(PrintOption.PrinterName, true);
+        // A printer that is gone (a stored name) prints nothing rather than on another printer.
+        if (GetCurrentPrinterName() != PrintOption.PrinterName) {
+            ExecuteDialogMes(Win->Form(), u"プリンター「" + PrintOption.PrinterName + u"」が見つかりません。");
+            return;
+        }
+    }
     RefreshPrinterData();
     SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
     SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);

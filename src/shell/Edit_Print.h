@@ -20,10 +20,29 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
+#include "base/Unit_TypeRecord.h"
 
 class TWin;
 class TWork;
+class TEditTextFile;
 struct RDialogExportPdfOption;
+
+// The pane in print preview while it lives (the print and PDF export commands); when it goes,
+// on every way out, the preview ends and the pane's caret and scroll come back, and the editor
+// part is active again.
+class TPrintPreviewScope {
+public:
+    TPrintPreviewScope(TWin* Win, TWork* Work);
+    ~TPrintPreviewScope();
+    TPrintPreviewScope(const TPrintPreviewScope&) = delete;
+    TPrintPreviewScope& operator=(const TPrintPreviewScope&) = delete;
+
+private:
+    TWin* FWin;
+    const TEditTextFile* FDocument;
+    RCaret FCaret;
+    RScrollVolume FScroll;
+};
 
 // The sheets one copy of pages FromPageNo..ToPageNo takes at PagesPerSheet pages a sheet (1, 2, 4
 // or 9); PaperCount when either page number is 0 or less.

@@ -221,6 +221,14 @@ TEST(PrintCommand, PdfPrinterPageRangeAndCancelledDialog) {
     }
     EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), "どこかのプリンター");
     EXPECT_FALSE(W.Work()->Preview());
+    {  // A printer that is not installed prints nowhere else and says so.
+        TDialogScript Script({DialogAnswerOk({u"PrinterName=どこかのプリンター"}), DialogAnswerOk()});
+        ExecutePrint(W.Win, W.Work());
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "プリンター「どこかのプリンター」が見つかりません。");
+    }
+    EXPECT_FALSE(W.Work()->Preview());
+    W.ExpectJobStateCleared();
     {
         TDialogScript Script({DialogAnswerOk(
             {u"PrinterName=" + String(PrintToPdfPrinterName) + u"\nPdfFileName=\nFromPageNo=2\nToPageNo=3\nOpenPDF=0"})});
