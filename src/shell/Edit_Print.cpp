@@ -320,6 +320,10 @@ bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int
     const String Temporary = TemporaryOutputName(FileName);
     SetAppPdfPrinting(Win, true);
     const RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
+    // Printers come and go while the program runs: the list is read anew, the PDF printer chosen
+    // by its name.
+    RefreshPrinterList();
+    SelectPrinter(PrintToPdfPrinterName, true);
     SetPrinterOutputFile(PrintToPdfPrinterName, Temporary);
     bool Whole = false;
     try {
@@ -374,6 +378,7 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     const bool ToFile = GetPrintKindOfPrinter(PrintOption.PrinterName) == pkPdf &&
                         PrintOption.PrinterName == PrintToPdfPrinterName;
     if (!ToFile) {
+        RefreshPrinterList();
         SelectPrinter(PrintOption.PrinterName, true);
         // A printer that is gone (a stored name) prints nothing rather than on another printer.
         if (GetCurrentPrinterName() != PrintOption.PrinterName) {

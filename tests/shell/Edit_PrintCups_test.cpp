@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -157,7 +158,8 @@ public:
 // output holds those two pages with their fonts embedded. A queue that rejects jobs is reported
 // and prints nothing.
 TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
-    PrivateCups Cups;
+    auto Server = std::make_unique<PrivateCups>();
+    PrivateCups& Cups = *Server;
     if (!Cups.Ready) GTEST_SKIP() << "no CUPS server could be started here (cups, cups-client)";
     std::string Text = "□一\n";
     for (int i = 0; i < 150; ++i) Text += "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。\n";
@@ -190,4 +192,13 @@ TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
     W.ExpectJobStateCleared();
     EXPECT_EQ(Cups.CompletedCopies().size(), 1u);
     EXPECT_FALSE(fs::exists(Cups.Output()));
+
+    // The queue goes away while the program runs: the PDF export still finds its printer.
+    Server.reset();
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(W.Path("novel.pdf")), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Calls().size(), 1u);
+    }
+    EXPECT_TRUE(fs::exists(W.Path("novel.pdf")));
 }
