@@ -423,3 +423,10 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     AppOpt.DialogExportPdfOption = PdfOption;
     AppOpt.WriteIniAppOption();
 }
+
+void ExecuteExportImage(TWin* Win) {
+    if (!Win || !Win->MainWork() || !Win->EditFile->GetTextFile()) return;
+    RDialogExportImageOption Option = AppOption().DialogExportImageOption;
+    if (!ExecuteDialogExportImage(Win->Form(), Option)) return;
+    Win->EditDraw->ExportImage(Option);
+}

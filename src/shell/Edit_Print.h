@@ -68,6 +68,9 @@ bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int
 // The print command with the focused pane.
 void ExecutePrint(TWin* Win, TWork* Work);
 
+// The image export command: its dialog with the stored choice, then the renderer's export.
+void ExecuteExportImage(TWin* Win);
+
 // Each progress report of a job, after the progress window took it: tests cancel a job midway
 // here. The program never sets it.
 extern std::function<void(const String& Comment, bool Done, bool& Cancel)> PrintProgressHook;

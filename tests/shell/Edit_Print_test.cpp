@@ -300,3 +300,19 @@ TEST(PdfIntro, IntroStyleOfAStyle) {
     for (const auto& [Style, Intro] : Rows)
         EXPECT_EQ(U8(TEditFile::GetExportPdfIntroStyleName(Style)), Intro) << U8(Style);
 }
+
+// The image export command: a cancelled dialog writes nothing; its answer is the picture's name.
+TEST(ImageExportCommand, DialogThenPicture) {
+    PrintTestWindow W("一行目\n二行目\n", u"標準");
+    ASSERT_NE(W.Win, nullptr);
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        ExecuteExportImage(W.Win);
+    }
+    EXPECT_FALSE(fs::exists(W.Path("novel.png")));
+    {
+        TDialogScript Script({DialogAnswerOk({u"Path=" + Utf8ToString(W.Folder) + u"/\nFileName=絵.png\nImageSize=400"})});
+        ExecuteExportImage(W.Win);
+    }
+    EXPECT_TRUE(fs::exists(W.Path("絵.png")));
+}
