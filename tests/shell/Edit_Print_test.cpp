@@ -316,3 +316,34 @@ TEST(ImageExportCommand, DialogThenPicture) {
     }
     EXPECT_TRUE(fs::exists(W.Path("絵.png")));
 }
+
+// All documents into one PDF: documents of different papers ask first (cancel writes nothing);
+// confirmed, every document's pages are in the file and the first document is current again.
+TEST(PdfExport, AllDocumentsOfDifferentPapers) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(4), u"A4印刷", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditFile& Files = *W.Win->EditFile;
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("b.txt", Novel(4)), etResearch), 0);
+    Files.GetTextFile()->Option()->FileStyleName = u"エクスポートPDF前付け_B5縦向き縦書き";
+    Files.ChangeFileIndex(0);
+    const std::string Pdf = W.Path("a.pdf");
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        Files.ExportPdf(true);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "異なる用紙サイズが含まれています。\r\nよろしいですか？");
+    }
+    EXPECT_FALSE(fs::exists(Pdf));
+    Files.ChangeFileIndex(1);
+    const int32_t PagesB = W.Work()->StartEnd->PageCount();
+    Files.ChangeFileIndex(0);
+    const int32_t PagesA = W.Work()->StartEnd->PageCount();
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        Files.ExportPdf(true);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(PdfPages(Pdf), PagesA + PagesB);
+    EXPECT_EQ(Files.FileIndex(), 0);
+    W.ExpectJobStateCleared();
+}
