@@ -5,7 +5,8 @@
 // template. Reported, not asserted: seconds from the open document to the closed file, pages,
 // pages per second, the phases of the PDF job (layout for the printer up to the first sheet,
 // drawing every sheet, writing the PDF's end and renaming it into place), the peak resident
-// memory and the bytes a character it took beyond the process after opening the document.
+// memory and the bytes a character it took beyond the process after opening the document; and,
+// when LibreOffice is installed, the seconds it takes to print the same DOCX to PDF.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -101,6 +102,18 @@ void BM_ExportNovel(benchmark::State& State) {
         const auto DocxDone = Clock::now();
         OpenOutputFileHook = nullptr;
 
+        // A word processor printing the same text as a vertical document (the DOCX, in the
+        // vertical novel template) on the same machine in the same run, when one is installed.
+        double WordProcessorSeconds = 0;
+        if (std::system("command -v soffice > /dev/null 2>&1") == 0) {
+            TempFolder Profile("vellumo-bench-lo-");
+            const std::string Command = "timeout 900 soffice -env:UserInstallation=file://" + Profile.path +
+                                        " --headless --convert-to pdf --outdir '" + Profile.path + "' '" + Docx +
+                                        "' > /dev/null 2>&1";
+            const auto WordStart = Clock::now();
+            if (std::system(Command.c_str()) == 0) WordProcessorSeconds = Seconds(WordStart, Clock::now());
+        }
+
         const double Total = Seconds(Start, Done);
         State.counters["chars"] = Chars;
         State.counters["open_s"] = Seconds(Open, Opened);
@@ -115,6 +128,8 @@ void BM_ExportNovel(benchmark::State& State) {
         State.counters["peak_rss_mb"] = PdfPeakMb;
         State.counters["bytes_per_char_beyond_open"] = (PdfPeakMb - AfterOpenMb) * 1048576.0 / Chars;
         State.counters["docx_s"] = Seconds(DocxStart, DocxDone);
+        State.counters["word_processor_pdf_s"] = WordProcessorSeconds;
+        State.counters["times_faster_than_word_processor"] = WordProcessorSeconds > 0 ? WordProcessorSeconds / Total : 0;
         State.counters["docx_mb"] =
             std::filesystem::exists(Docx) ? std::filesystem::file_size(Docx) / 1048576.0 : 0;
     }
