@@ -86,6 +86,7 @@ public:
         SetAppPrinting(FWin, false);
         FWin->PrintFromPageNo = FWin->PrintToPageNo = 0;
         DrawPlatform = FDrawPlatform;
+        SetPrinterCopies(1);
     }
     bool IntroInserted = false;
 
@@ -135,7 +136,9 @@ TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work)
 }
 
 TPrintPreviewScope::~TPrintPreviewScope() {
+    FWin->PrintOpenOutputFile = false;
     try {
+        ExecuteProgressHide();
         FWin->BeginStopDraw();
         if (TWork* W = FWin->FocusWork(); W && W->TextFile == FDocument) {
             W->SetPreview(false);
@@ -282,6 +285,24 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
     // The job's surface opens with the paper of the document printed first.
     if (First != Last) Prepare(First, Consulted);
     std::unique_ptr<TCanvas> Canvas = NewPrinterCanvas();
+    // The pass is closed on every way out, an exception while drawing included (a pass left open
+    // would refuse the next job).
+    struct TPassEnd {
+        TEditDraw* Draw;
+        bool Open = true;
+        String Error;
+        bool End() {
+            Open = false;
+            return Draw->DrawPrintEnd(&Error);
+        }
+        ~TPassEnd() {
+            if (!Open) return;
+            try {
+                Draw->DrawPrintEnd(nullptr);
+            } catch (...) {
+            }
+        }
+    } Pass{Win->EditDraw.get()};
     bool Whole = Win->EditDraw->DrawPrintStart(Canvas.get());
     int32_t Printed = 0;
     if (Whole) {
@@ -294,9 +315,8 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
                                      Printed, Cancel);
         }
     }
-    String EndError;
-    Whole = Win->EditDraw->DrawPrintEnd(&EndError) && Whole;
-    SetPrinterCopies(1);
+    Whole = Pass.End() && Whole;
+    String EndError = Pass.Error;
     if (Whole) {
         // The queue may refuse the job only when it is handed over.
         if (const String Refusal = Vcl_PrinterJobError(PrinterName); !Refusal.empty()) {

@@ -28,8 +28,8 @@ class TEditTextFile;
 struct RDialogExportPdfOption;
 
 // The pane in print preview while it lives (the print and PDF export commands); when it goes,
-// on every way out, the preview ends and the pane's caret and scroll come back, and the editor
-// part is active again.
+// on every way out, the open-output flag clears, the progress window hides, the preview ends,
+// the pane's caret and scroll come back, and the editor part is active again.
 class TPrintPreviewScope {
 public:
     TPrintPreviewScope(TWin* Win, TWork* Work);

@@ -347,3 +347,35 @@ TEST(PdfExport, AllDocumentsOfDifferentPapers) {
     EXPECT_EQ(Files.FileIndex(), 0);
     W.ExpectJobStateCleared();
 }
+
+// An exception in the middle of a job (thrown here at the second sheet) leaves the window as a
+// finished job does: flags clear, the intro document closed, the old PDF as it was, no partial
+// file; the next job runs.
+TEST(PdfExport, ExceptionMidwayRestoresTheWindow) {
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Pdf = W.Path("novel.pdf");
+    std::ofstream(Pdf) << "old";
+    int Reports = 0;
+    PrintProgressHook = [&](const String&, bool, bool&) {
+        if (++Reports == 2) throw std::runtime_error("lost the printer");
+    };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=1\nStatus=2\nIntroKinds=1"}), DialogAnswerOk()});
+        EXPECT_THROW(W.Win->EditFile->ExportPdf(false), std::runtime_error);
+    }
+    EXPECT_EQ(FileBytes(Pdf), "old");
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    EXPECT_FALSE(W.Work()->Preview());
+    EXPECT_TRUE(W.Opened.empty());
+    W.ExpectJobStateCleared();
+
+    PrintProgressHook = nullptr;
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"}), DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FileBytes(Pdf).substr(0, 5), "%PDF-");
+}
