@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,4 +69,14 @@ void ReportText(State& S, const std::vector<String>& Paragraphs) {
     for (const String& P : Paragraphs) Elements += static_cast<int64_t>(P.size());
     S.SetBytesProcessed(static_cast<int64_t>(S.iterations()) * Elements * 2);
     S.counters["chars/s"] = benchmark::Counter(static_cast<double>(Elements), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The novel the print benchmarks print: VELLUMO_PRINT_MB megabytes of UTF-16 text (10 by
+// default). Empty, with the benchmark marked skipped, when the corpus is absent.
+inline std::vector<String> PrintBenchParagraphs(benchmark::State& State) {
+    const char* Env = std::getenv("VELLUMO_PRINT_MB");
+    const size_t Megabytes = Env ? std::max(1, std::atoi(Env)) : 10;
+    std::vector<String> Text = CorpusParagraphs(Megabytes * 1024 * 1024);
+    if (Text.empty()) State.SkipWithError("the corpus is absent");
+    return Text;
 }

@@ -21,13 +21,8 @@ double MsSince(std::chrono::steady_clock::time_point Start) {
 }
 
 void BM_PrintNovelToPdf(benchmark::State& State) {
-    const char* Env = std::getenv("VELLUMO_PRINT_MB");
-    const size_t Megabytes = Env ? std::max(1, std::atoi(Env)) : 10;
-    const std::vector<String> Text = CorpusParagraphs(Megabytes * 1024 * 1024);
-    if (Text.empty()) {
-        State.SkipWithError("the corpus is absent");
-        return;
-    }
+    const std::vector<String> Text = PrintBenchParagraphs(State);
+    if (Text.empty()) return;
     const std::string File = (std::filesystem::temp_directory_path() / "vellumo-bench-print.pdf").string();
     for (auto _ : State) {
         RenderTestWindow T(u"A4印刷", Text, TRect{0, 0, 1200, 900});

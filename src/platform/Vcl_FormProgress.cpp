@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -51,7 +52,9 @@ struct TFormProgressVCL::Impl {
     QLabel* Mes = nullptr;
     QLabel* Comment = nullptr;
     QPushButton* Cancel = nullptr;
-    QWidget* Owner = nullptr;
+    // The window the progress centres on: the one of the job now, and null once it is gone
+    // (the progress window outlives the window that first showed it).
+    QPointer<QWidget> Owner;
 };
 
 TFormProgressVCL::TFormProgressVCL(void* OwnerWindow) : FImpl(std::make_unique<Impl>()) {
@@ -115,7 +118,7 @@ void TFormProgressVCL::ReflectLook(const String& FontName, int32_t FrameWidth, T
 void TFormProgressVCL::Execute() {
     FCancelCue = false;
     QWidget* W = FImpl->Window;
-    QWidget* Owner = FImpl->Owner ? FImpl->Owner : QApplication::activeWindow();
+    QWidget* Owner = FImpl->Owner ? FImpl->Owner.data() : QApplication::activeWindow();
     if (Owner && Owner != W) {
         const QRect O = Owner->frameGeometry();
         W->move(O.left() + (O.width() - W->width()) / 2, O.top() + (O.height() - W->height()) / 2);
@@ -124,6 +127,8 @@ void TFormProgressVCL::Execute() {
     W->raise();
     QCoreApplication::processEvents();
 }
+
+void TFormProgressVCL::SetOwner(void* OwnerWindow) { FImpl->Owner = static_cast<QWidget*>(OwnerWindow); }
 
 void TFormProgressVCL::Hide() { FImpl->Window->hide(); }
 
@@ -149,6 +154,7 @@ EProgressRefresh ShowProgress(void* OwnerWindow, const String& FontName, int32_t
                               TAlphaColor BackColor) {
     if (!Instance) Instance = new TFormProgressVCL(OwnerWindow);
     TFormProgressVCL* P = Instance;
+    P->SetOwner(OwnerWindow);
     P->ReflectLook(FontName, FrameWidth, TextColor, BackColor);
     P->Execute();
     return [P](const String& Mes, const String& Comment, bool Done, bool& Cancel) {

@@ -34,6 +34,8 @@ public:
     TFormProgressVCL& operator=(const TFormProgressVCL&) = delete;
 
     void Execute();
+    // The window the progress centres on (null: the active window).
+    void SetOwner(void* OwnerWindow);
     void Hide();
     void RefreshProgress(const String& MesText, const String& CommentText, bool Done, bool& Cancel);
     void SpeedButtonCancelClick() { FCancelCue = true; }

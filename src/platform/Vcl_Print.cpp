@@ -11,12 +11,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_DialogQt.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_PrintQt.h"
+
+#ifdef VELLUMO_HAVE_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace {
 
@@ -219,4 +224,49 @@ bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex) {
     if (layout.pageSize().windowsId() > 0) device.DeviceMode.PaperId = layout.pageSize().windowsId();
     device.DeviceMode.Portrait = layout.orientation() == QPageLayout::Portrait;
     return Vcl_SetPrinterDevice(device);
+}
+
+String Vcl_PrinterJobRefusal(const String& PrinterName) {
+    if (PrinterName.empty() || IsPdfPrinter(PrinterName)) return String();
+#ifdef VELLUMO_HAVE_CUPS
+    const std::string name = Q(PrinterName).toStdString();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    if (!dest) return String();
+    String reason;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting && std::strcmp(accepting, "false") == 0) {
+        reason = u"プリンター「" + PrinterName + u"」は印刷を受け付けていません。";
+        // The queue's own words (cupsreject -r) are its state message, which only the queue knows.
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        char uri[1024];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                         name.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state-message");
+        if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+            ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+            const char* message = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+            if (message && *message) reason += u"\r\n" + QString::fromUtf8(message).toStdU16String();
+            ippDelete(response);
+        }
+    }
+    cupsFreeDests(1, dest);
+    return reason;
+#else
+    return String();
+#endif
+}
+
+String Vcl_PrinterJobError(const String& PrinterName) {
+    if (PrinterName.empty() || IsPdfPrinter(PrinterName)) return String();
+#ifdef VELLUMO_HAVE_CUPS
+    // The toolkit hands the job to the print system and keeps no answer; the print system's last
+    // status on this thread is that answer.
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return String();
+    const char* message = cupsLastErrorString();
+    return u"印刷できませんでした。" + (message ? QString::fromUtf8(message).toStdU16String() : String());
+#else
+    return String();
+#endif
 }

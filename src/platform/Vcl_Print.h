@@ -77,3 +77,10 @@ bool Vcl_PaperSizeMm(int32_t PaperId, float& WidthMm, float& HeightMm);
 // confirms is kept for that printer's later jobs, a cancel changes nothing. False when there is
 // no such printer or the dialog was cancelled.
 bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex);
+
+// Why the printer takes no jobs now (a desktop queue that rejects them, with the queue's own
+// message), in Japanese; empty when it takes them or nothing is known of it.
+String Vcl_PrinterJobRefusal(const String& PrinterName);
+// Why the desktop's print system refused the job just ended on that printer; empty when it took
+// it (and always for the PDF printer, whose job reports its own errors).
+String Vcl_PrinterJobError(const String& PrinterName);

@@ -249,6 +249,8 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
     if (Kind >= bfkBigSize) Message(ShortName + u"\u3000【解析中】");
     SetFileIndex(FTextFileList->Count() - 1);
     TEditTextFile* File = GetTextFile();
+    // An intro document of a PDF job is marked before anything records it (history, use counts).
+    if (FLoadingExportIntro) File->IsTempFileForExportPdf = true;
     File->ReflectFileSize(static_cast<int32_t>(std::min<int64_t>(FileSize, INT32_MAX)), Kind);
     File->RefreshTimeStamp();
     TEditFileOption& Option = *File->Option();
@@ -271,7 +273,8 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
     }
     if (!File->IsTempFileForExportPdf) AppOption().ReflectHistoryLastOpenFile(File->FileNameWithPathWithExt());
     Option.IncFileUseCount();
-    AppOption().ReflectUseCountLastOpenFile(File->FileNameWithPathWithExt(), Option.FileUseCount);
+    if (!File->IsTempFileForExportPdf)
+        AppOption().ReflectUseCountLastOpenFile(File->FileNameWithPathWithExt(), Option.FileUseCount);
     if (!Booting && FWin->Form()) FWin->Form()->BringToFront();
     String Text = File->FileNameWithoutPathWithExt();
     if (TimeCountOfLoadEnable && !FWin->FSuperBigSizeFileBootLoading)

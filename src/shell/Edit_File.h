@@ -28,6 +28,8 @@ class TWin;
 class TEditTextFile;
 class TEditTextFileList;
 class TStringList;
+class TWork;
+struct RDialogExportPdfOption;
 
 // Modal results the file dialogs answer with.
 inline constexpr int32_t mrFileOk = 1;
@@ -195,6 +197,34 @@ public:
     bool ExecuteScenarioInfoView();
     bool GetDocumentInfo(RDocumentInfo& Info);
 
+    // ---- Exports (Edit_FileExport.cpp) ---------------------------------------------------------
+    // Every output is written under a hidden name in its folder and renamed over the target only
+    // when complete: a failure (said with ShowOutputFileErrorMessage) or a cancel keeps an older
+    // file as it was, and "no" to overwriting writes nothing.
+    // The current document's lines of a kind as a text file in its encoding; true when written.
+    bool ExportEtc(TExportEtcKind ExportEtcKind);
+    // The comparison of an older version with the current document; true when the old version
+    // loaded and, if asked, the comparison opened.
+    bool ExportDiff();
+    // A DOCX file from a template listed beside the program. Always false (the command's).
+    bool ExportOoxmlFile();
+    // A PDF file of the current document (all documents with AllFile). Always false.
+    bool ExportPdf(bool AllFile);
+    // The intro documents of Option before (notes after) the document at InsertFileIndex.
+    void ExportPdfInsertIntroFile(int32_t InsertFileIndex, const RDialogExportPdfOption& Option,
+                                  int32_t& AddPageCount, String& IntroStyleName);
+    // The lines of one intro document into Texts (cleared first unless AddTexts).
+    void MakeExportPdfIntroTexts(TWork* Work, TEditTextFile* TextFile, TExportPdfIntroKind IntroKind, bool IsPdf,
+                                 bool AddCoverDate, bool AddTexts, bool AddKaiPage, TStringList* Texts);
+    // The documents use different paper sizes.
+    bool IsDifferencePaperSizeExists();
+    // The built-in intro style for a document's style.
+    static String GetExportPdfIntroStyleName(const String& StyleName);
+    // The synopsis side file of a document (owned; empty when there is none).
+    TStringList* GetSynopsisTexts(const String& FileNameWithPathWithExt);
+    // The DOCX templates beside the program (names without ".zip"), sorted.
+    TStringList* GetOoxmlFormatTexts();
+
     bool TimeCountOfLoadEnable = false;
     // Texts for the window's caption bar.
     std::function<void(const String&)> OnMessage;
@@ -225,6 +255,10 @@ private:
     bool FAllClosing = false;
     bool FAutoSaveFailed = false;
     std::unique_ptr<TStringList> FFileNameListTrash;
+    // The document being loaded is an intro document of a PDF job.
+    bool FLoadingExportIntro = false;
+    // Lists of the exports, made on first use.
+    std::unique_ptr<TStringList> FPdfTempTexts, FOoxmlFormatTexts, FSynopsisTexts;
 };
 
 // Backup names: id (10 digits) + "_" + 14 stamp digits + "_" + the document's name; the

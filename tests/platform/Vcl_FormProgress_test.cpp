@@ -65,6 +65,25 @@ TEST(FormProgressTest, CancelReachesTheNextRefreshAndDoneHidesIt) {
     HideProgress();
 }
 
+// The one progress window outlives the window that first showed it: a later job of another
+// window centres on that window (before, the first owner was kept and read after it was gone).
+TEST(FormProgressTest, OwnerGoneBeforeTheNextJob) {
+    Vcl_EnsureApplication();
+    auto* First = new QWidget;
+    First->setGeometry(100, 100, 600, 400);
+    ShowProgress(First, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    HideProgress();
+    delete First;
+    QWidget Second;
+    Second.setGeometry(700, 500, 800, 600);
+    ShowProgress(&Second, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    const QWidget* W = static_cast<QWidget*>(ProgressForm()->Handle());
+    EXPECT_EQ(W->geometry().center(), Second.frameGeometry().center());
+    HideProgress();
+    ShowProgress(nullptr, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    HideProgress();
+}
+
 TEST(FileDialogTest, FiltersBecomeNameFilters) {
     const struct {
         String Filter;

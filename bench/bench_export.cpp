@@ -1,0 +1,139 @@
+// The PDF and DOCX exports of a long novel through the program's own commands: an editor window
+// opens the corpus repeated to size (10 MB of UTF-16 text by default, VELLUMO_PRINT_MB sets it)
+// in the A4 vertical style "A4縦書き3段", then TEditFile::ExportPdf writes the PDF (dialogs
+// answered by the script) and TEditFile::ExportOoxmlFile the DOCX with the shipped novel
+// template. Reported, not asserted: seconds from the open document to the closed file, pages,
+// pages per second, the phases of the PDF job (layout for the printer up to the first sheet,
+// drawing every sheet, writing the PDF's end and renaming it into place), the peak resident
+// memory and the bytes a character it took beyond the process after opening the document; and,
+// when LibreOffice is installed, the seconds it takes to print the same DOCX to PDF.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+// The tests' fixtures are not read here; their folder is named for the start-up helpers only.
+#ifndef VELLUMO_TEST_DATA
+#define VELLUMO_TEST_DATA ""
+#endif
+#include "../tests/shell/ShellTestApp.h"
+#include "BenchCorpus.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "settings/Edit_FileOption.h"
+#include "shell/Edit_Print.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point A, Clock::time_point B) { return std::chrono::duration<double>(B - A).count(); }
+
+double ResidentMb() {
+    long Pages = 0, Resident = 0;
+    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(F, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+        std::fclose(F);
+    }
+    return Resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+double PeakMb() {
+    struct rusage Usage {};
+    ::getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss / 1024.0;
+}
+
+void BM_ExportNovel(benchmark::State& State) {
+    const std::vector<String> Text = PrintBenchParagraphs(State);
+    if (Text.empty()) return;
+    for (auto _ : State) {
+        ShellTestApp T;
+        const std::string Doc = T.User.Folder + "/docs/novel.txt";
+        double Chars = 0;
+        {
+            std::ofstream Out(Doc, std::ios::binary);
+            for (const String& Line : Text) {
+                Out << StringToUtf8(Line) << '\n';
+                Chars += static_cast<double>(Line.size());
+            }
+        }
+        const auto Open = Clock::now();
+        T.Start({Utf8ToString(Doc)});
+        TWin* Win = T.App->Win;
+        if (!Win) {
+            State.SkipWithError("the window did not open");
+            return;
+        }
+        Win->EditFile->GetTextFile()->Option()->FileStyleName = u"A4縦書き3段";
+        Win->ReflectWinStyle(true, true, false, false, true);
+        const auto Opened = Clock::now();
+        const double AfterOpenMb = ResidentMb();
+
+        OpenOutputFileHook = [](const String&) {};
+        Clock::time_point FirstSheet{}, LastSheet{};
+        int32_t Reports = 0;
+        PrintProgressHook = [&](const String&, bool, bool&) {
+            LastSheet = Clock::now();
+            if (Reports++ == 0) FirstSheet = LastSheet;
+        };
+        const std::string Pdf = T.User.Folder + "/docs/novel.pdf";
+        const auto Start = Clock::now();
+        {
+            TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            Win->EditFile->ExportPdf(false);
+        }
+        const auto Done = Clock::now();
+        PrintProgressHook = nullptr;
+        const double PdfPeakMb = PeakMb();
+        const int32_t Pages = Win->FocusWork() ? Win->FocusWork()->StartEnd->PageCount() : 0;
+
+        const std::string Docx = T.User.Folder + "/docs/novel.docx";
+        const auto DocxStart = Clock::now();
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx), u"OoxmlFormatName=小説A4縦書き\nOpenFile=0"})});
+            Win->EditFile->ExportOoxmlFile();
+        }
+        const auto DocxDone = Clock::now();
+        OpenOutputFileHook = nullptr;
+
+        // A word processor printing the same text as a vertical document (the DOCX, in the
+        // vertical novel template) on the same machine in the same run, when one is installed.
+        double WordProcessorSeconds = 0;
+        if (std::system("command -v soffice > /dev/null 2>&1") == 0) {
+            TempFolder Profile("vellumo-bench-lo-");
+            const std::string Command = "timeout 900 soffice -env:UserInstallation=file://" + Profile.path +
+                                        " --headless --convert-to pdf --outdir '" + Profile.path + "' '" + Docx +
+                                        "' > /dev/null 2>&1";
+            const auto WordStart = Clock::now();
+            if (std::system(Command.c_str()) == 0) WordProcessorSeconds = Seconds(WordStart, Clock::now());
+        }
+
+        const double Total = Seconds(Start, Done);
+        State.counters["chars"] = Chars;
+        State.counters["open_s"] = Seconds(Open, Opened);
+        State.counters["pdf_s"] = Total;
+        State.counters["sheets"] = Reports - 1;  // the last report closes the job
+        State.counters["pages"] = Pages;
+        State.counters["pages_per_s"] = Pages / Total;
+        State.counters["layout_s"] = Seconds(Start, FirstSheet);
+        State.counters["draw_s"] = Seconds(FirstSheet, LastSheet);
+        State.counters["pdf_write_s"] = Seconds(LastSheet, Done);
+        State.counters["pdf_mb"] = std::filesystem::exists(Pdf) ? std::filesystem::file_size(Pdf) / 1048576.0 : 0;
+        State.counters["peak_rss_mb"] = PdfPeakMb;
+        State.counters["bytes_per_char_beyond_open"] = (PdfPeakMb - AfterOpenMb) * 1048576.0 / Chars;
+        State.counters["docx_s"] = Seconds(DocxStart, DocxDone);
+        State.counters["word_processor_pdf_s"] = WordProcessorSeconds;
+        State.counters["times_faster_than_word_processor"] = WordProcessorSeconds > 0 ? WordProcessorSeconds / Total : 0;
+        State.counters["docx_mb"] =
+            std::filesystem::exists(Docx) ? std::filesystem::file_size(Docx) / 1048576.0 : 0;
+    }
+}
+BENCHMARK(BM_ExportNovel)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,452 @@
+// Printing and print to file: see Edit_Print.h.
+
+#include "shell/Edit_Print.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "base/All_File.h"
+#include "base/All_FileProcess.h"
+#include "base/Unit_IniText.h"
+#include "base/Unit_Str.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_TextFile.h"
+#include "drawing/All_Draw.h"
+#include "drawing/All_Print.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Form_Parts.h"
+#include "platform/Vcl_Canvas.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_Print.h"
+#include "render/Edit_Draw.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Win.h"
+
+std::function<void(const String& Comment, bool Done, bool& Cancel)> PrintProgressHook;
+std::function<void(const String& FileName)> OpenOutputFileHook;
+
+namespace {
+
+void OpenOutputFile(const String& FileName) {
+    if (OpenOutputFileHook) OpenOutputFileHook(FileName);
+    else All_ExecuteFile(FileName, {}, true);
+}
+
+void SetAppPrinting(TWin* Win, bool Value) {
+    Win->Printing = Value;
+    if (EditApp) EditApp->SetPrinting(Value);
+}
+
+void SetAppPdfPrinting(TWin* Win, bool Value) {
+    Win->PdfPrinting = Value;
+    if (EditApp) EditApp->SetPdfPrinting(Value);
+}
+
+// The style a document is printed in: an intro document's own, else the print style of the pane
+// consulted when it asks for one, else the document's.
+String PrintStyleNameOf(const TEditTextFile* Doc, const TWork* Consulted, const String& IntroStyleName) {
+    if (Doc->IsTempFileForExportPdf && !IntroStyleName.empty()) return IntroStyleName;
+    if (Consulted && Consulted->WorkStyle.UsePrintStyle && !Consulted->WorkStyle.PrintStyleName.empty())
+        return Consulted->WorkStyle.PrintStyleName;
+    const TAppOption& Option = AppOption();
+    if (Doc->IsNew && !Option.NewFileStyle.empty()) return Option.NewFileStyle;
+    return Doc->Option()->FileStyleName;
+}
+
+// The window as it was before a job, brought back on every way out of it (done, cancelled, a
+// printer error, an exception).
+class TPrintJobState {
+public:
+    TPrintJobState(TWin* Win, TWork* Work) : FWin(Win) {
+        FDocument = Win->EditFile->GetTextFile();
+        if (Work) {
+            FCaret = Work->Caret->Caret();
+            FScroll = Work->Scroll->ScrollVolume();
+            FHasPane = true;
+        }
+        FDrawPlatform = DrawPlatform;
+        FProgress = Win->EditDraw->OnProgress;
+    }
+    TPrintJobState(const TPrintJobState&) = delete;
+    TPrintJobState& operator=(const TPrintJobState&) = delete;
+    ~TPrintJobState() {
+        try {
+            Restore();
+        } catch (...) {
+            // Restoring must not throw out of a destructor; the flags below clear regardless.
+        }
+        SetAppPrinting(FWin, false);
+        FWin->PrintFromPageNo = FWin->PrintToPageNo = 0;
+        DrawPlatform = FDrawPlatform;
+        SetPrinterCopies(1);
+    }
+    bool IntroInserted = false;
+
+private:
+    void Restore() {
+        FWin->EditDraw->OnProgress = FProgress;
+        DrawPlatform = FDrawPlatform;
+        SetAppPrinting(FWin, false);
+        FWin->PrintFromPageNo = FWin->PrintToPageNo = 0;
+        TEditFile& Files = *FWin->EditFile;
+        FWin->BeginStopDraw();
+        if (IntroInserted)
+            for (int32_t i = Files.FileCount() - 1; i >= 0; --i)
+                if (Files.IsTempFileForExportPdf(i)) Files.CloseFileIndex(i);
+        int32_t Index = -1;
+        for (int32_t i = 0; i < Files.FileCount(); ++i)
+            if (Files.TextFileList()->TextFile(i) == FDocument) Index = i;
+        if (Index >= 0 && Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
+        FWin->ReflectWinStyle(true, false, false, false, false);
+        if (TWork* Work = FWin->FocusWork(); Work && FHasPane) {
+            Work->Caret->JumpCaret(FCaret, cdNone, mcNormal);
+            Work->Scroll->SetScrollVolume(FScroll);
+        }
+        FWin->EndStopDraw();
+    }
+
+    TWin* FWin;
+    TEditTextFile* FDocument = nullptr;
+    RCaret FCaret;
+    RScrollVolume FScroll;
+    bool FHasPane = false;
+    TAllDrawPlatform FDrawPlatform;
+    EProgress FProgress;
+};
+
+// A hidden name beside the target for a job's output; the target is replaced only at the end.
+String TemporaryOutputName(const String& FileName) {
+    return All_FilePath(FileName) + u"." + All_FileNameWithoutPathWithExt(FileName) + u".~vlprint" +
+           IntToText(static_cast<int32_t>(::getpid()));
+}
+
+}  // namespace
+
+TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work)
+    : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
+    Work->SetPreview(true);
+}
+
+TPrintPreviewScope::~TPrintPreviewScope() {
+    FWin->PrintOpenOutputFile = false;
+    try {
+        ExecuteProgressHide();
+        FWin->BeginStopDraw();
+        if (TWork* W = FWin->FocusWork(); W && W->TextFile == FDocument) {
+            W->SetPreview(false);
+            W->Caret->JumpCaret(FCaret, cdNone, mcNormal);
+            W->Scroll->SetScrollVolume(FScroll);
+        }
+        FWin->EndStopDraw();
+        FWin->ActiveEditor();
+    } catch (...) {
+        // Nothing may leave a destructor; the window then stays as the failure left it.
+    }
+}
+
+int32_t PagesPerSheetOfDivideKind(TPaperDivideKind Kind) {
+    switch (Kind) {
+        case pdkDivide2: return 2;
+        case pdkDivide4: return 4;
+        case pdkDivide9: return 9;
+        default: return 1;
+    }
+}
+
+int32_t PrintSheetCount(int32_t PaperCount, int32_t PagesPerSheet, int32_t FromPageNo, int32_t ToPageNo) {
+    if (FromPageNo <= 0 || ToPageNo <= 0) return PaperCount;
+    const int32_t Pages = std::max(ToPageNo - FromPageNo + 1, 0);
+    const int32_t D = std::max(PagesPerSheet, 1);
+    return (Pages + D - 1) / D;
+}
+
+void GetPrintFileIndexRange(TWin* Win, bool AllFile, int32_t& FirstIndex, int32_t& LastIndex) {
+    const TEditFile& Files = *Win->EditFile;
+    if (AllFile) {
+        FirstIndex = 0;
+        LastIndex = Files.FileCount() - 1;
+    } else {
+        FirstIndex = LastIndex = Files.FileIndex();
+    }
+}
+
+bool ConfirmPaperCount(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, int32_t Copies, bool AllFile,
+                       bool IsPdf) {
+    if (!Win || !Work) return true;
+    auto SheetsOf = [&](const TWork* W) {
+        return Copies * PrintSheetCount(W->StartEnd->PaperCount(),
+                                        PagesPerSheetOfDivideKind(W->WorkStyle.PaperDivideKind), FromPageNo, ToPageNo);
+    };
+    int64_t Total = 0;
+    if (!AllFile) {
+        Total = SheetsOf(Work);
+    } else {
+        TEditFile& Files = *Win->EditFile;
+        TEditTextFile* Current = Files.GetTextFile();
+        int32_t First = 0, Last = -1;
+        GetPrintFileIndexRange(Win, true, First, Last);
+        Win->BeginStopDraw();
+        for (int32_t i = First; i <= Last; ++i) {
+            Files.ChangeFileIndex(i);
+            Win->ReflectWinStyle(true, true, false, false, false);
+            if (const TWork* W = Win->FocusWork()) Total += SheetsOf(W);
+        }
+        if (Current) Files.ChangeFileIndex(Current->Index);
+        Win->EndStopNoDraw();
+    }
+    if (Total < 100) return true;
+    if (ExecuteDialogGoAbort(Win->Form(), u"用紙枚数が100枚を越えます（計 " + IntToText(static_cast<int32_t>(Total)) +
+                                              u"枚）。" + u"\r\n" + u"よろしいですか？"))
+        return true;
+    ExecuteDialogMes(Win->Form(), String(IsPdf ? u"PDF出力" : u"印刷") + u"を中止します");
+    return false;
+}
+
+bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, int32_t Copies, bool AllFile,
+                const RDialogExportPdfOption& Option, bool& Cancel, String* Error) {
+    Cancel = false;
+    if (Error) Error->clear();
+    if (!Win || !Work) return false;
+    int32_t First = 0, Last = -1;
+    GetPrintFileIndexRange(Win, AllFile, First, Last);
+    if (First < 0 || Last < First) return false;
+    RefreshPrinterData();
+    const String PrinterName = GetCurrentPrinterName();
+    if (PrinterName.empty()) return false;
+    // A queue that takes no jobs is said before anything is drawn.
+    if (const String Refusal = Vcl_PrinterJobRefusal(PrinterName); !Refusal.empty()) {
+        if (Error) *Error = Refusal;
+        return false;
+    }
+
+    TPrintJobState State(Win, Work);
+    Win->EditDraw->RefreshBitmapCash();
+    SetAppPrinting(Win, true);
+    // The draw layer takes any printer named with "PDF" for a PDF printer (its caption says so).
+    const bool WasPdfPrinting = Win->PdfPrinting;
+    Win->PdfPrinting = WasPdfPrinting || GetPrintKindOfPrinter(PrinterName) == pkPdf;
+    struct TPdfFlagBack {
+        TWin* Win;
+        bool Value;
+        ~TPdfFlagBack() { Win->PdfPrinting = Value; }
+    } PdfFlagBack{Win, WasPdfPrinting};
+    SetPrinterCopies(std::max(Copies, 1));
+    DrawPlatform = dpPrint;
+
+    // The progress window reports each sheet; its cancel (or the tests' hook) stops the job.
+    EProgressRefresh Refresh;
+    if (Win->Form())
+        ExecuteProgress(Win->Form(), Win->CustUi.FontName, Win->CustUi.FrontColor, Win->CustUi.BackColor, Refresh);
+    Win->EditDraw->OnProgress = [&Refresh](const String& Mes, const String& Comment, bool Done, bool& StopJob) {
+        if (Refresh) Refresh(Mes, Comment, Done, StopJob);
+        if (PrintProgressHook) PrintProgressHook(Comment, Done, StopJob);
+    };
+
+    TEditFile& Files = *Win->EditFile;
+    String IntroStyleName;
+    if (Option.Status != epsBody) {
+        int32_t Added = 0;
+        Files.ExportPdfInsertIntroFile(First, Option, Added, IntroStyleName);
+        State.IntroInserted = Added > 0;
+        Last += Added;
+    }
+
+    // Preparing a document: its place, its print style, its paper, laid out for the printer.
+    auto Prepare = [&](int32_t Index, const TWork* Consulted) {
+        Win->PrintFromPageNo = FromPageNo;
+        Win->PrintToPageNo = ToPageNo;
+        if (Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
+        const TEditTextFile* Doc = Files.GetTextFile();
+        if (!Doc) return;
+        Win->WinStyle = AppOption().StyleList().GetWinStyle(PrintStyleNameOf(Doc, Consulted, IntroStyleName));
+        const RWorkStyle& S = Win->WinStyle.WorkStyles[wpMain];
+        SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
+        SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
+        Win->ReflectWinStyle(true);
+    };
+
+    // Counting pass: the sheets of the whole job.
+    int32_t AllPaperCount = 0;
+    const TWork* Consulted = Work;
+    for (int32_t i = First; i <= Last; ++i) {
+        Prepare(i, Consulted);
+        Consulted = Win->FocusWork();
+        if (Consulted) AllPaperCount += Consulted->StartEnd->PaperCount();
+    }
+
+    // The job's surface opens with the paper of the document printed first.
+    if (First != Last) Prepare(First, Consulted);
+    std::unique_ptr<TCanvas> Canvas = NewPrinterCanvas();
+    // The pass is closed on every way out, an exception while drawing included (a pass left open
+    // would refuse the next job).
+    struct TPassEnd {
+        TEditDraw* Draw;
+        bool Open = true;
+        String Error;
+        bool End() {
+            Open = false;
+            return Draw->DrawPrintEnd(&Error);
+        }
+        ~TPassEnd() {
+            if (!Open) return;
+            try {
+                Draw->DrawPrintEnd(nullptr);
+            } catch (...) {
+            }
+        }
+    } Pass{Win->EditDraw.get()};
+    bool Whole = Win->EditDraw->DrawPrintStart(Canvas.get());
+    int32_t Printed = 0;
+    if (Whole) {
+        for (int32_t i = First; i <= Last && !Cancel; ++i) {
+            if (i != First) {
+                Prepare(i, Consulted);
+                if (!PrinterNewPage()) break;
+            }
+            Win->EditDraw->DrawPrint(FromPageNo, ToPageNo, AllPaperCount, Files.IsTempFileForExportPdf(i), i == Last,
+                                     Printed, Cancel);
+        }
+    }
+    Whole = Pass.End() && Whole;
+    String EndError = Pass.Error;
+    if (Whole) {
+        // The queue may refuse the job only when it is handed over.
+        if (const String Refusal = Vcl_PrinterJobError(PrinterName); !Refusal.empty()) {
+            Whole = false;
+            EndError = Refusal;
+        }
+    }
+    if (!Whole && Error) *Error = EndError;
+    return Whole;
+}
+
+bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int32_t FromPageNo, int32_t ToPageNo,
+                 bool AllFile, const RDialogExportPdfOption& Option, bool& Cancel, String* Error) {
+    Cancel = false;
+    if (Error) Error->clear();
+    if (!Win || !Work || FileName.empty() || ToPageNo < FromPageNo || !IsPdf) return false;
+    if (FromPageNo == 0 || ToPageNo == 0) {
+        FromPageNo = 1;
+        ToPageNo = Work->StartEnd->PageCount();
+    }
+    const String Temporary = TemporaryOutputName(FileName);
+    SetAppPdfPrinting(Win, true);
+    const RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
+    // Printers come and go while the program runs: the list is read anew, the PDF printer chosen
+    // by its name.
+    RefreshPrinterList();
+    SelectPrinter(PrintToPdfPrinterName, true);
+    SetPrinterOutputFile(PrintToPdfPrinterName, Temporary);
+    bool Whole = false;
+    try {
+        Whole = PrintPages(Win, Work, FromPageNo, ToPageNo, 1, AllFile, Option, Cancel, Error);
+    } catch (...) {
+        SetAppPdfPrinting(Win, false);
+        SetPrinterOutputFile(PrintToPdfPrinterName, String());
+        All_DeleteFile(Temporary);
+        throw;
+    }
+    SetAppPdfPrinting(Win, false);
+    // The PDF printer forgets the output file; the printer current before is current again.
+    SetPrinterOutputFile(PrintToPdfPrinterName, String());
+    if (SavedDevice.Device != PrintToPdfPrinterName) SelectPrinter(SavedDevice.Device, true);
+    if (!Whole || Cancel) {
+        All_DeleteFile(Temporary);
+        if (Error && !Error->empty()) {
+            // The message names the file the user chose, not the job's hidden one.
+            const String Hidden = All_FileNameWithoutPathWithExt(Temporary);
+            for (size_t At = Error->find(Hidden); At != String::npos; At = Error->find(Hidden))
+                Error->replace(At, Hidden.size(), All_FileNameWithoutPathWithExt(FileName));
+        }
+        return false;
+    }
+    if (!All_MoveFile(Temporary, FileName, false)) {
+        All_DeleteFile(Temporary);
+        if (Error) *Error = u"「" + FileName + u"」を保存できませんでした。";
+        return false;
+    }
+    return true;
+}
+
+void ExecutePrint(TWin* Win, TWork* Work) {
+    if (!Win || !Work) return;
+    TEditTextFile* Doc = Win->EditFile->GetTextFile();
+    if (!Doc) return;
+    TAppOption& AppOpt = AppOption();
+    const TPrintPreviewScope Preview(Win, Work);
+
+    RDialogPrintOption PrintOption;
+    PrintOption.Init();
+    PrintOption.PrinterName = AppOpt.SelectPrinterName;
+    PrintOption.TextFileName = Doc->FileNameWithPathWithExt();
+    PrintOption.PdfFileName = All_ChangeFileExt(PrintOption.TextFileName, u"pdf");
+    RDialogExportPdfOption PdfOption = AppOpt.DialogExportPdfOption;
+    PrintOption.OpenPDF = PdfOption.OpenFile;
+    PrintOption.ToPageNo = PrintOption.MaxPageNo = Work->StartEnd->PageCount();
+    if (!ExecuteDialogPrint(Win->Form(), PrintOption)) return;
+
+    AppOpt.SelectPrinterName = PrintOption.PrinterName;
+    const RWorkStyle& S = Work->WorkStyle;
+    const bool ToFile = GetPrintKindOfPrinter(PrintOption.PrinterName) == pkPdf &&
+                        PrintOption.PrinterName == PrintToPdfPrinterName;
+    if (!ToFile) {
+        RefreshPrinterList();
+        SelectPrinter(PrintOption.PrinterName, true);
+        // A printer that is gone (a stored name) prints nothing rather than on another printer.
+        if (GetCurrentPrinterName() != PrintOption.PrinterName) {
+            ExecuteDialogMes(Win->Form(), u"プリンター「" + PrintOption.PrinterName + u"」が見つかりません。");
+            return;
+        }
+    }
+    RefreshPrinterData();
+    SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
+    SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
+    if (ConfirmPaperCount(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false, ToFile)) {
+        Win->PrintOpenOutputFile = false;
+        bool Cancel = false;
+        String Error;
+        if (ToFile) {
+            // The program's PDF printer is the only file printer: the dialog's file, else the
+            // document's name, as a PDF.
+            String Output = PrintOption.PdfFileName.empty() ? PrintOption.TextFileName : PrintOption.PdfFileName;
+            Output = All_ChangeFileExt(Output, u"pdf");
+            if (Win->CheckOverWrite(Output)) {
+                Win->PrintOpenOutputFile = PrintOption.OpenPDF;
+                const bool Written = PrintToFile(Win, Work, Output, true, PrintOption.FromPageNo, PrintOption.ToPageNo,
+                                                 false, PdfOption, Cancel, &Error);
+                if (!Written && !Cancel) {
+                    if (Error.empty()) ShowOutputFileErrorMessage();
+                    else ExecuteDialogMes(Win->Form(), Error);
+                } else if (Written && Win->PrintOpenOutputFile) {
+                    OpenOutputFile(Output);
+                }
+            }
+        } else {
+            if (!PrintPages(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false,
+                            PdfOption, Cancel, &Error) &&
+                !Cancel && !Error.empty())
+                ExecuteDialogMes(Win->Form(), Error);
+        }
+        Win->PrintOpenOutputFile = false;
+        ExecuteProgressHide();
+    }
+    AppOpt.SelectPrinterName = PrintOption.PrinterName;
+    PdfOption.OpenFile = PrintOption.OpenPDF;
+    AppOpt.DialogExportPdfOption = PdfOption;
+    AppOpt.WriteIniAppOption();
+}
+
+void ExecuteExportImage(TWin* Win) {
+    if (!Win || !Win->MainWork() || !Win->EditFile->GetTextFile()) return;
+    RDialogExportImageOption Option = AppOption().DialogExportImageOption;
+    if (!ExecuteDialogExportImage(Win->Form(), Option)) return;
+    Win->EditDraw->ExportImage(Option);
+}

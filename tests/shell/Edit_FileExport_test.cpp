@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <string>
+
+#include "PrintTestWindow.h"
+#include "TestFiles.h"
+#include "base/All_File.h"
+#include "platform/Vcl_Encoding.h"
+#include "platform/Vcl_Zip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+std::string Sjis(const std::string& Utf8) {
+    const TBytes Bytes = EncodeText(teANSI, Utf8ToString(Utf8)).Bytes;
+    return std::string(Bytes.begin(), Bytes.end());
+}
+
+// The program folder holds the shipped templates; a test template put there is removed again.
+struct ProgramFolderTemplate {
+    std::string Path;
+    explicit ProgramFolderTemplate(const std::string& Name) : Path(StringToUtf8(All_ExePath()) + Name + ".zip") {}
+    ~ProgramFolderTemplate() { fs::remove(Path); }
+};
+
+// A ZIP with the given entries (name, bytes); a name ending in "@link" is stored as a link.
+void WriteZip(const std::string& Path, const std::vector<std::pair<std::string, std::string>>& Entries) {
+    int Error = 0;
+    zip_t* Z = zip_open(Path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Error);
+    ASSERT_NE(Z, nullptr);
+    for (const auto& [Name, Bytes] : Entries) {
+        const bool Link = Name.size() > 5 && Name.compare(Name.size() - 5, 5, "@link") == 0;
+        const std::string Entry = Link ? Name.substr(0, Name.size() - 5) : Name;
+        char* Copy = static_cast<char*>(std::malloc(Bytes.size() + 1));
+        std::memcpy(Copy, Bytes.data(), Bytes.size());
+        zip_source_t* S = zip_source_buffer(Z, Copy, Bytes.size(), 1);
+        const zip_int64_t Index = zip_file_add(Z, Entry.c_str(), S, ZIP_FL_ENC_UTF_8);
+        if (Link) zip_file_set_external_attributes(Z, Index, 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+    }
+    ASSERT_EQ(zip_close(Z), 0);
+}
+
+// The export's answers: the dialog's output and option record, and "yes" to opening.
+const Char* ScriptTemplate = u"脚本20字20行";
+
+}  // namespace
+
+// The heading export proposes a（見出し）.txt and writes the headings in the document's own
+// encoding; a find export without results writes nothing and asks nothing.
+TEST(TextExport, HeadingsInTheDocumentsEncodingAndEmptyListWritesNothing) {
+    PrintTestWindow W("", u"標準", "start.txt");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Doc = W.Path("a.txt");
+    std::ofstream(Doc, std::ios::binary) << Sjis("□序\n本文\n□□節\n本文二\n");
+    ASSERT_EQ(W.Win->EditFile->LoadFile(Utf8ToString(Doc), etResearch), 0);
+    ASSERT_EQ(W.Win->EditFile->GetTextFile()->EncodeKind, etSJIS);
+    String Proposed;
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String& Name, const String&, const String&) {
+        Proposed = Name;
+        return Name;
+    };
+    EXPECT_TRUE(W.Win->EditFile->ExportEtc(eekHeading));
+    EXPECT_EQ(U8(Proposed), W.Path("a（見出し）.txt"));
+    EXPECT_EQ(FileBytes(W.Path("a（見出し）.txt")), Sjis("序\r\n節\r\n"));
+    EXPECT_EQ(U8(W.T.Messages.back()), "見出しテキストファイルを出力しました。\r\n出力したファイルを開きますか？");
+
+    const size_t Asked = W.T.Messages.size();
+    EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekFind));
+    EXPECT_FALSE(fs::exists(W.Path("a（検索結果）.txt")));
+    EXPECT_EQ(W.T.Messages.size(), Asked);
+}
+
+// A folder the export cannot write to keeps the old file and says so; "no" to overwriting
+// writes nothing.
+TEST(TextExport, UnwritableFolderAndNoKeepTheOldFile) {
+    PrintTestWindow W("□序\n本文\n", u"標準", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Out = W.T.User.Folder + "/locked";
+    fs::create_directories(Out);
+    const std::string Target = Out + "/a（見出し）.txt";
+    std::ofstream(Target) << "old";
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(Target);
+    };
+    {
+        TDialogScript Script({DialogAnswer(mrNo)});
+        EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekHeading));
+    }
+    EXPECT_EQ(FileBytes(Target), "old");
+    ::chmod(Out.c_str(), 0555);
+    {
+        WithoutPermissionOverride AsUser;
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk()});
+        EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekHeading));
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+    }
+    ::chmod(Out.c_str(), 0755);
+    EXPECT_EQ(FileBytes(Target), "old");
+    EXPECT_TRUE(HiddenFiles(Out).empty());
+}
+
+// The comparison writes a（比較）.txt in the current document's encoding, marks the added line,
+// and leaves the old version open as a tab; its name heads the document's comparison history.
+TEST(DiffExport, WritesTheComparisonAndKeepsTheOldVersionOpen) {
+    PrintTestWindow W("", u"標準", "start.txt");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Doc = W.Path("a.txt");
+    const std::string OldDoc = W.Path("a-old.txt");
+    std::ofstream(Doc, std::ios::binary) << Sjis("一行目\n足した行\n三行目\n");
+    std::ofstream(OldDoc, std::ios::binary) << "一行目\n三行目\n";
+    ASSERT_EQ(W.Win->EditFile->LoadFile(Utf8ToString(Doc), etResearch), 0);
+    TEditTextFile* Current = W.Win->EditFile->GetTextFile();
+    {
+        TDialogScript Script({DialogAnswerOk({u"OldFileName=" + Utf8ToString(OldDoc)})});
+        EXPECT_TRUE(W.Win->EditFile->ExportDiff());
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), Doc);
+    }
+    const std::string Diff = FileBytes(W.Path("a（比較）.txt"));
+    EXPECT_NE(Diff.find(Sjis("足した行")), std::string::npos);
+    EXPECT_NE(Diff.find("tcFF0000"), std::string::npos);
+    EXPECT_EQ(ShellTestApp::Documents(W.Win),
+              (std::vector<String>{W.Doc, Utf8ToString(Doc), Utf8ToString(OldDoc)}));
+    EXPECT_EQ(U8((*Current->Option()->DiffOldFileNameHistory())[0]), OldDoc);
+    // Cancelled: nothing more.
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        W.Win->EditFile->ChangeFileIndex(1);
+        EXPECT_FALSE(W.Win->EditFile->ExportDiff());
+    }
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 3);
+}
+
+// The DOCX export with the shipped script template: the document part reads back well-formed
+// with the cover and the script lines; the writer's own name.zip beside the output survives; a
+// word processor opens the file when one is installed.
+TEST(DocxExport, ShippedScriptTemplateAndNeighbourZipSurvives) {
+    PrintTestWindow W("表紙の行\n○公園\n母「ただいま」\n太郎が走る。\n", u"脚本", "drama.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditTextFile* File = W.Win->EditFile->GetTextFile();
+    File->Option()->DocumentTitle = u"海へ <完> & 空";
+    const std::string Docx = W.Path("drama.docx");
+    std::ofstream(W.Path("drama.zip")) << "the writer's own archive";
+    ASSERT_GE(W.Win->EditFile->GetOoxmlFormatTexts()->IndexOf(ScriptTemplate), 0);
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx), u"OoxmlFormatName=" + String(ScriptTemplate) +
+                                                                      u"\nStatus=2\nIntroKinds=1\nOpenFile=1"}),
+                              DialogAnswerOk()});
+        EXPECT_FALSE(W.Win->EditFile->ExportOoxmlFile());
+        ASSERT_EQ(Script.Calls().size(), 1u) << Script.Calls().back().Routine << U8(Script.Calls().back().Mes);
+    }
+    EXPECT_EQ(FileBytes(W.Path("drama.zip")), "the writer's own archive");
+    ASSERT_EQ(W.Opened.size(), 1u);
+    TempFolder Unpacked("vellumo-docx-");
+    String Error;
+    ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
+    const std::string Part = FileBytes(Unpacked + "/word/document.xml");
+    EXPECT_TRUE(IsWellFormedXml(Part));
+    EXPECT_NE(Part.find("海へ &lt;完&gt; &amp; 空"), std::string::npos);
+    EXPECT_NE(Part.find("母「ただいま」"), std::string::npos);
+    EXPECT_EQ(Part.find("表紙の行"), std::string::npos);  // before the first scene heading
+    // The work folders are gone.
+    EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "Ooxml"));
+    EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "PlainText"));
+
+    if (!HaveProgram("soffice")) GTEST_SKIP() << "no word processor installed (libreoffice-writer-nogui)";
+    TempFolder Profile("vellumo-lo-");
+    CommandOutput("timeout 120 soffice -env:UserInstallation=file://" + Profile.path +
+                  " --headless --convert-to pdf --outdir " + Quoted(Profile.path) + " " + Quoted(Docx));
+    const std::string Text = PdfText(Profile + "/drama.pdf");
+    EXPECT_NE(Text.find("海へ"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("ただいま"), std::string::npos) << Text;
+}
+
+// Templates are outside input: a name the list does not hold, an archive with an entry outside
+// its folder, a link, or too many entries is refused with the reason; no output is written and
+// nothing lands outside the work folder.
+TEST(DocxExport, HostileTemplatesAreRefused) {
+    PrintTestWindow W("本文\n", u"標準", "novel.txt");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Docx = W.Path("novel.docx");
+    const std::string Outside = StringToUtf8(All_DataPath(true)) + "x";
+    const std::string Part =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>\n"
+        "<!-- 本文挿入位置 -->\n</w:body></w:document>\n";
+    std::vector<std::pair<std::string, std::string>> Many;
+    for (int i = 0; i < 10001; ++i) Many.emplace_back("f" + std::to_string(i), "");
+    struct Row {
+        const char* Label;
+        std::string Name;  // the name the settings hold
+        std::vector<std::pair<std::string, std::string>> Entries;  // none: no such archive
+        const char* Reason;
+    } Rows[] = {
+        {"unlisted", "../x", {}, "見つかりません"},
+        {"name with a folder", "sub/x", {}, "見つかりません"},
+        {"parent", "hostile-parent", {{"word/document.xml", Part}, {"../../x", "escaped"}}, "使えません"},
+        {"absolute", "hostile-absolute", {{"word/document.xml", Part}, {"/tmp/vellumo-x", "escaped"}}, "使えません"},
+        {"link", "hostile-link", {{"word/document.xml@link", "/etc/passwd"}}, "使えません"},
+        {"slash name", "hostile-slash", {{"word\\document.xml", Part}}, "使えません"},
+        {"too many", "hostile-many", Many, "使えません"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Label);
+        ProgramFolderTemplate Template(R.Name);
+        if (!R.Entries.empty()) WriteZip(Template.Path, R.Entries);
+        W.Win->EditFile->GetOoxmlFormatTexts();
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx), u"OoxmlFormatName=" + Utf8ToString(R.Name)}),
+                              DialogAnswerOk()});
+        EXPECT_FALSE(W.Win->EditFile->ExportOoxmlFile());
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_NE(U8(Script.Calls()[1].Mes).find(R.Reason), std::string::npos) << U8(Script.Calls()[1].Mes);
+        EXPECT_FALSE(fs::exists(Docx));
+        EXPECT_FALSE(fs::exists(Outside));
+        EXPECT_FALSE(fs::exists("/tmp/vellumo-x"));
+        EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "Ooxml"));
+    }
+}

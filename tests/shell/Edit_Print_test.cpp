@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "PrintTestWindow.h"
+#include "TestFiles.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "platform/Vcl_Print.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string U8(const String& S) { return StringToUtf8(S); }
+
+// A short novel: headings, body lines, enough text for several A4 pages.
+std::string Novel(int Paragraphs = 40) {
+    std::string Text = "□序章\n";
+    for (int i = 0; i < Paragraphs; ++i) {
+        if (i == Paragraphs / 2) Text += "□第二章\n";
+        Text += "　吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
+                "ニャーニャー泣いていた事だけは記憶している。\n";
+    }
+    return Text;
+}
+
+bool PopplerPresent() { return HaveProgram("pdfinfo") && HaveProgram("pdffonts") && HaveProgram("pdftotext"); }
+
+}  // namespace
+
+// Sheets of one copy: the page range divided by the pages a sheet holds, rounded up; no range is
+// the whole document's papers.
+TEST(PrintSheets, PagesPerSheetAndCopies) {
+    struct Row {
+        int32_t PaperCount, PerSheet, From, To, Copies, Sheets;
+    } Rows[] = {
+        {7, 4, 1, 7, 2, 4},    // pages 1-7 at 4 a sheet, 2 copies
+        {10, 9, 1, 10, 1, 2},  // pages 1-10 at 9 a sheet
+        {12, 1, 0, 0, 1, 12},  // no range: the papers
+        {12, 2, 3, 3, 3, 3},   // one page, three copies
+        {12, 1, 5, 4, 1, 0},   // an empty range
+    };
+    for (const Row& R : Rows)
+        EXPECT_EQ(R.Copies * PrintSheetCount(R.PaperCount, R.PerSheet, R.From, R.To), R.Sheets)
+            << R.PaperCount << " " << R.PerSheet << " " << R.From << "-" << R.To;
+    EXPECT_EQ(PagesPerSheetOfDivideKind(pdkNoDivide), 1);
+    EXPECT_EQ(PagesPerSheetOfDivideKind(pdkDivide9), 9);
+}
+
+// A job of 100 sheets asks, 99 do not; a refusal names the job it stops.
+TEST(PrintFlow, HundredSheetsAskNinetyNineDoNot) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    {
+        TDialogScript Script;
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 99, 1, false, false));
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 33, 3, false, true));
+        EXPECT_TRUE(Script.Calls().empty());
+    }
+    {
+        TDialogScript Script({DialogAnswer(mrCancel), DialogAnswerOk(), DialogAnswer(mrCancel), DialogAnswerOk(),
+                              DialogAnswerOk()});
+        EXPECT_FALSE(ConfirmPaperCount(W.Win, W.Work(), 1, 100, 1, false, false));
+        EXPECT_FALSE(ConfirmPaperCount(W.Win, W.Work(), 1, 50, 2, false, true));
+        EXPECT_TRUE(ConfirmPaperCount(W.Win, W.Work(), 1, 100, 1, false, false));
+        ASSERT_EQ(Script.Calls().size(), 5u);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "用紙枚数が100枚を越えます（計 100枚）。\r\nよろしいですか？");
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "印刷を中止します");
+        EXPECT_EQ(U8(Script.Calls()[3].Mes), "PDF出力を中止します");
+    }
+}
+
+// The PDF export of a vertical A4 document with all five intro kinds: one PDF of A4 pages with
+// every font embedded, the cover's title, the contents' headings and the body in that order; the
+// intro documents are closed again and the window is as before.
+TEST(PdfExport, IntroDocumentsPlacedPrintedAndClosed) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(), u"A4縦書き3段");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_TRUE(W.Work()->WorkStyle.Vertical);
+    TEditTextFile* File = W.Win->EditFile->GetTextFile();
+    File->Option()->DocumentTitle = u"猫の題名";
+    File->Option()->DocumentWriterName = u"夏目";
+    W.Win->ReflectWinStyle(true, true, false, false, true);
+    W.Work()->Caret->JumpCaret(RCaret{3, 5, false}, cdNone, mcNormal);
+    const RCaret Caret = W.Work()->Caret->Caret();
+    const RScrollVolume Scroll = W.Work()->Scroll->ScrollVolume();
+    const std::string Pdf = W.Path("novel.pdf");
+    int32_t FilesDuringJob = 0;
+    PrintProgressHook = [&](const String&, bool, bool&) { FilesDuringJob = W.Win->EditFile->FileCount(); };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=1\nStatus=2\nIntroKinds=31"})});
+        EXPECT_FALSE(W.Win->EditFile->ExportPdf(false));
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FilesDuringJob, 6);  // cover, contents, synopsis, characters, the novel, notes
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    EXPECT_EQ(W.Win->EditFile->GetTextFile(), File);
+    W.ExpectJobStateCleared();
+    EXPECT_TRUE(W.Work()->Caret->Caret().Equal(Caret));
+    EXPECT_EQ(W.Work()->Scroll->ScrollLineVolume(), Scroll.ScrollLineVolume);
+    ASSERT_EQ(W.Opened.size(), 1u);
+    EXPECT_EQ(U8(W.Opened[0]), Pdf);
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+
+    ASSERT_TRUE(fs::exists(Pdf));
+    EXPECT_GE(PdfPages(Pdf), 6);
+    EXPECT_NE(PdfPageSize(Pdf).find("(A4)"), std::string::npos) << PdfPageSize(Pdf);
+    int Fonts = 0;
+    EXPECT_TRUE(PdfFontsAllEmbedded(Pdf, Fonts)) << CommandOutput("pdffonts " + Quoted(Pdf));
+    const std::string Text = PdfText(Pdf);
+    const size_t Title = Text.find("猫の題名");
+    const size_t Contents = Text.find("序章");
+    const size_t Body = Text.find("名前はまだ無い");
+    ASSERT_NE(Title, std::string::npos) << Text.substr(0, 600);
+    ASSERT_NE(Contents, std::string::npos);
+    ASSERT_NE(Body, std::string::npos);
+    EXPECT_LT(Title, Contents);
+    EXPECT_LT(Contents, Body) << Text.substr(0, 1500);
+    // The stored choice is the dialog's; the PDF printer is the one selected.
+    EXPECT_EQ(W.T.App->Option().DialogExportPdfOption.Status, epsIntroBody);
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
+}
+
+// Paper follows the style: a B5 style gives B5 pages.
+TEST(PdfExport, B5StyleGivesB5Pages) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(6), u"エクスポートPDF前付け_B5縦向き縦書き");
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Pdf = W.Path("novel.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+    }
+    EXPECT_EQ(PdfPageSize(Pdf), "516 x 729 pts");  // 182 x 257 mm
+    EXPECT_TRUE(W.Opened.empty());
+}
+
+// The name the dialog hands back is the one written; "no" to an overwrite and a cancel midway
+// keep the old PDF byte for byte and leave no partial file.
+TEST(PdfExport, ChosenNameAndOldFileKept) {
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Proposed = W.Path("novel.pdf");
+    const std::string Chosen = W.Path("提出用.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), Proposed);
+    }
+    EXPECT_TRUE(fs::exists(Chosen));
+    EXPECT_FALSE(fs::exists(Proposed));
+    const std::string Old = FileBytes(Chosen);
+    ASSERT_FALSE(Old.empty());
+
+    {  // "No" to overwriting writes nothing.
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=0\nStatus=0"}), DialogAnswer(mrNo)});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FileBytes(Chosen), Old);
+
+    // Cancelled at the second sheet, with the intro documents in the window.
+    int Reports = 0;
+    PrintProgressHook = [&](const String&, bool, bool& Cancel) { Cancel = ++Reports == 2; };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Chosen), u"OpenFile=1\nStatus=2\nIntroKinds=1"}),
+                              DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(Reports, 2);
+    EXPECT_EQ(FileBytes(Chosen), Old);
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+    EXPECT_TRUE(W.Opened.empty());
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    W.ExpectJobStateCleared();
+}
+
+// A folder the job cannot write to: the reason is said, the old file stays, nothing is left.
+TEST(PdfExport, UnwritableFolderSaysSo) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Out = W.T.User.Folder + "/locked";
+    fs::create_directories(Out);
+    std::ofstream(Out + "/novel.pdf") << "old";
+    ::chmod(Out.c_str(), 0555);
+    {
+        WithoutPermissionOverride AsUser;
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Out + "/novel.pdf"), u"OpenFile=1\nStatus=0"}),
+                              DialogAnswerOk(), DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        ASSERT_EQ(Script.Calls().size(), 3u);
+        EXPECT_EQ(Script.Calls()[2].Routine, "ExecuteDialogMes");
+        EXPECT_NE(U8(Script.Calls()[2].Mes).find("novel.pdf"), std::string::npos) << U8(Script.Calls()[2].Mes);
+    }
+    ::chmod(Out.c_str(), 0755);
+    EXPECT_EQ(FileBytes(Out + "/novel.pdf"), "old");
+    EXPECT_TRUE(HiddenFiles(Out).empty());
+    EXPECT_TRUE(W.Opened.empty());
+    W.ExpectJobStateCleared();
+}
+
+// The print command on the PDF printer: pages 2-3 of the dialog into the document's name as a
+// PDF; a cancelled dialog leaves the printer choice and the view as they were.
+TEST(PrintCommand, PdfPrinterPageRangeAndCancelledDialog) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_GE(W.Work()->StartEnd->PageCount(), 3);
+    W.T.App->Option().SelectPrinterName = u"どこかのプリンター";
+    {
+        TDialogScript Script({DialogAnswer(mrCancel)});
+        ExecutePrint(W.Win, W.Work());
+    }
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), "どこかのプリンター");
+    EXPECT_FALSE(W.Work()->Preview());
+    {  // A printer that is not installed prints nowhere else and says so.
+        TDialogScript Script({DialogAnswerOk({u"PrinterName=どこかのプリンター"}), DialogAnswerOk()});
+        ExecutePrint(W.Win, W.Work());
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "プリンター「どこかのプリンター」が見つかりません。");
+    }
+    EXPECT_FALSE(W.Work()->Preview());
+    W.ExpectJobStateCleared();
+    {
+        TDialogScript Script({DialogAnswerOk(
+            {u"PrinterName=" + String(PrintToPdfPrinterName) + u"\nPdfFileName=\nFromPageNo=2\nToPageNo=3\nOpenPDF=0"})});
+        ExecutePrint(W.Win, W.Work());
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    const std::string Pdf = W.Path("novel.pdf");
+    EXPECT_EQ(PdfPages(Pdf), 2);
+    EXPECT_FALSE(W.Work()->Preview());
+    W.ExpectJobStateCleared();
+    EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
+}
+
+// Intro documents around the second of three documents: the cover right before it, the notes
+// right after it, both marked as intro documents in the intro style of its paper; a synopsis
+// without its side file is still a page with its heading.
+TEST(PdfIntro, PlacedAroundTheirDocumentInTheIntroStyle) {
+    PrintTestWindow W("一\n", u"標準", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditFile& Files = *W.Win->EditFile;
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("b.txt", "□見出し\n本文［＃「本文」に注記］\n"), etResearch), 0);
+    Files.GetTextFile()->Option()->FileStyleName = u"エクスポートPDF前付け_B5縦向き縦書き";
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("c.txt", "三\n"), etResearch), 0);
+    RDialogExportPdfOption Option;
+    Option.Status = epsIntroBody;
+    Option.IntroKinds.Include(eikCover);
+    Option.IntroKinds.Include(eikNote);
+    int32_t Added = 0;
+    String Style;
+    Files.ExportPdfInsertIntroFile(1, Option, Added, Style);
+    EXPECT_EQ(Added, 2);
+    EXPECT_EQ(U8(Style), "エクスポートPDF前付け_B5縦向き縦書き");
+    std::vector<std::string> Names;
+    for (const String& N : ShellTestApp::Documents(W.Win)) Names.push_back(U8(All_FileNameWithoutPathWithExt(N)));
+    EXPECT_EQ(Names, (std::vector<std::string>{"a.txt", "表紙.txt", "b.txt", "脚注.txt", "c.txt"}));
+    for (int32_t i : {1, 3}) {
+        EXPECT_TRUE(Files.IsTempFileForExportPdf(i));
+        EXPECT_EQ(U8(Files.TextFileList()->TextFile(i)->Option()->FileStyleName), U8(Style));
+    }
+    EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "ExportIntro"));
+    // The intro files are not in the file history.
+    for (int32_t i = 0; i < W.T.App->Option().FileHistoryTexts.Count(); ++i)
+        EXPECT_EQ(U8(W.T.App->Option().FileHistoryTexts[i]).find("ExportIntro"), std::string::npos);
+
+    TStringList Texts;
+    Files.ChangeFileIndex(2);
+    Files.MakeExportPdfIntroTexts(W.Work(), Files.GetTextFile(), eikSynopsis, true, false, false, true, &Texts);
+    EXPECT_EQ(Texts.Items(), (AString{u"[=kp]あらすじ", u"", u""}));
+
+    // Different papers ask first; a document whose style shows no paper counts as A4.
+    EXPECT_TRUE(Files.IsDifferencePaperSizeExists());
+    for (int32_t i = Files.FileCount() - 1; i >= 0; --i)
+        if (Files.IsTempFileForExportPdf(i)) Files.CloseFileIndex(i);
+    Files.TextFileList()->TextFile(1)->Option()->FileStyleName = u"標準";
+    Files.TextFileList()->TextFile(0)->Option()->FileStyleName = u"A4印刷";
+    EXPECT_FALSE(Files.IsDifferencePaperSizeExists());
+}
+
+// The intro style follows paper, orientation and writing direction of the document's style.
+TEST(PdfIntro, IntroStyleOfAStyle) {
+    PrintTestWindow W("一\n");
+    ASSERT_NE(W.Win, nullptr);
+    const std::pair<const char16_t*, const char*> Rows[] = {
+        {u"A4縦書き3段", "エクスポートPDF前付け_A4縦向き縦書き"},
+        {u"A4横書き2段", "エクスポートPDF前付け_A4横向き横書き"},
+        {u"エクスポートPDF前付け_B5横向き横書き", "エクスポートPDF前付け_B5横向き横書き"},
+        {u"存在しないスタイル", "エクスポートPDF前付け_A4縦向き横書き"},
+    };
+    for (const auto& [Style, Intro] : Rows)
+        EXPECT_EQ(U8(TEditFile::GetExportPdfIntroStyleName(Style)), Intro) << U8(Style);
+}
+
+// The image export command: a cancelled dialog writes nothing; its answer is the picture's name.
+TEST(ImageExportCommand, DialogThenPicture) {
+    PrintTestWindow W("一行目\n二行目\n", u"標準");
+    ASSERT_NE(W.Win, nullptr);
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        ExecuteExportImage(W.Win);
+    }
+    EXPECT_FALSE(fs::exists(W.Path("novel.png")));
+    {
+        TDialogScript Script({DialogAnswerOk({u"Path=" + Utf8ToString(W.Folder) + u"/\nFileName=絵.png\nImageSize=400"})});
+        ExecuteExportImage(W.Win);
+    }
+    EXPECT_TRUE(fs::exists(W.Path("絵.png")));
+}
+
+// All documents into one PDF: documents of different papers ask first (cancel writes nothing);
+// confirmed, every document's pages are in the file and the first document is current again.
+TEST(PdfExport, AllDocumentsOfDifferentPapers) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    PrintTestWindow W(Novel(4), u"A4印刷", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditFile& Files = *W.Win->EditFile;
+    ASSERT_EQ(Files.LoadFile(W.T.User.Document("b.txt", Novel(4)), etResearch), 0);
+    Files.GetTextFile()->Option()->FileStyleName = u"エクスポートPDF前付け_B5縦向き縦書き";
+    Files.ChangeFileIndex(0);
+    const std::string Pdf = W.Path("a.pdf");
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        Files.ExportPdf(true);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "異なる用紙サイズが含まれています。\r\nよろしいですか？");
+    }
+    EXPECT_FALSE(fs::exists(Pdf));
+    Files.ChangeFileIndex(1);
+    const int32_t PagesB = W.Work()->StartEnd->PageCount();
+    Files.ChangeFileIndex(0);
+    const int32_t PagesA = W.Work()->StartEnd->PageCount();
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        Files.ExportPdf(true);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(PdfPages(Pdf), PagesA + PagesB);
+    EXPECT_EQ(Files.FileIndex(), 0);
+    W.ExpectJobStateCleared();
+}
+
+// An exception in the middle of a job (thrown here at the second sheet) leaves the window as a
+// finished job does: flags clear, the intro document closed, the old PDF as it was, no partial
+// file; the next job runs.
+TEST(PdfExport, ExceptionMidwayRestoresTheWindow) {
+    PrintTestWindow W(Novel());
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Pdf = W.Path("novel.pdf");
+    std::ofstream(Pdf) << "old";
+    int Reports = 0;
+    PrintProgressHook = [&](const String&, bool, bool&) {
+        if (++Reports == 2) throw std::runtime_error("lost the printer");
+    };
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=1\nStatus=2\nIntroKinds=1"}), DialogAnswerOk()});
+        EXPECT_THROW(W.Win->EditFile->ExportPdf(false), std::runtime_error);
+    }
+    EXPECT_EQ(FileBytes(Pdf), "old");
+    EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+    EXPECT_EQ(W.Win->EditFile->FileCount(), 1);
+    EXPECT_FALSE(W.Work()->Preview());
+    EXPECT_TRUE(W.Opened.empty());
+    W.ExpectJobStateCleared();
+
+    PrintProgressHook = nullptr;
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"}), DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(FileBytes(Pdf).substr(0, 5), "%PDF-");
+}
