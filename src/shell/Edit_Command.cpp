@@ -20,6 +20,7 @@
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_OptionHandler.h"
+#include "shell/Edit_Print.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -126,6 +127,16 @@ private:
             if (EditApp) EditApp->Terminate();
         });
         Pane(cmPrintPreview, [](TWin&, TWork* W, TCommand) { W->SetPreview(!W->Preview()); });
+        // Printing and exports: the focused pane's document, or every document of the window.
+        Pane(cmPrint, [](TWin& Win, TWork* W, TCommand) { ExecutePrint(&Win, W); });
+        Window(cmExportPdfFile, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExportPdf(false); });
+        Window(cmExportPdfAllFile, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExportPdf(true); });
+        Window(cmExportOoxmlFile, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExportOoxmlFile(); });
+        Window(cmExportImageFile, [](TWin& Win, TWork*, TCommand) { ExecuteExportImage(&Win); });
+        Window(cmExportDiff, [](TWin& Win, TWork*, TCommand) { Win.EditFile->ExportDiff(); });
+        PaneRange(cmExportEtcDeleteMarkup, cmExportEtcHeading, [](TWin& Win, TWork*, TCommand C) {
+            Win.EditFile->ExportEtc(TExportEtcKind(eekDeleteMarkup + (C - cmExportEtcDeleteMarkup)));
+        });
     }
 
     // --- Find, web searches, AI, links and bookmarks (the window's find engine) -----------------
