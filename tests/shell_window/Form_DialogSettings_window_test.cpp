@@ -13,6 +13,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "DialogWindowRun.h"
 #include "XdotoolRun.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogColor.h"
@@ -34,14 +35,8 @@
 namespace {
 
 using namespace xdotool_run;
+using namespace dialog_window;
 
-bool OnDisplay() {
-    return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb";
-}
-
-std::string N(int32_t V) { return std::to_string(V); }
-TPoint Centre(const TRect& R) { return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
-bool ClickAt(TPoint P) { return Xdo({"mousemove", N(P.X), N(P.Y)}) && Xdo({"click", "1"}, 150); }
 bool ClickIn(TFormDialog& D, const TRect& R) { return ClickAt(D.ClientToScreenAll(Centre(R))); }
 bool Keys(std::initializer_list<std::string> Names) {
     std::vector<std::string> Args{"key", "--delay", "40"};
@@ -49,14 +44,6 @@ bool Keys(std::initializer_list<std::string> Names) {
     return Xdo(Args, 150);
 }
 bool Type(const std::string& Text) { return Xdo({"type", "--delay", "40", Text}, 150); }
-
-bool Grab(const char* Name) {
-    const char* Env = std::getenv("VELLUMO_TEST_ARTEFACTS");
-    const std::filesystem::path Folder =
-        Env && *Env ? std::filesystem::path(Env) : std::filesystem::temp_directory_path() / "vellumo_dialog_shots";
-    std::filesystem::create_directories(Folder);
-    return std::system(("xwd -root -silent -out '" + (Folder / Name).string() + "'").c_str()) == 0;
-}
 
 TStringList Lines(std::initializer_list<const char16_t*> Items) {
     TStringList L;
