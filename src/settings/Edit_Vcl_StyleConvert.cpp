@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include "base/Unit_Str.h"
 #include "platform/Vcl_Screen.h"
@@ -552,19 +553,27 @@ void Vellumo2StyleToWinStyle(const RVellumo2Style& Old, RWinStyle& New) {
 
 int32_t ImportVellumo2Styles(TEditStyleList* List, const String& FileName, String* ErrorMessage) {
     if (!List) return 0;
-    TRegFile RegFile;
-    std::vector<RVellumo2Style> Styles;
-    if (!RegFile.LoadFromFile(FileName, ErrorMessage) || !ReadVellumo2Styles(RegFile, Styles, ErrorMessage))
-        return -1;
     std::vector<RWinStyle> NewStyles;
-    for (const RVellumo2Style& Old : Styles) {
-        if (Old.DefaultIndex >= 0) continue;
-        RWinStyle New;
-        Vellumo2StyleToWinStyle(Old, New);
-        New.StyleName = Vellumo2ImportNamePrefix + ThreeDigits(static_cast<int32_t>(NewStyles.size()) + 1) + u"_" + Old.Name;
-        New.BaseStyleName = Vellumo2ImportBaseStyleName;
-        New.WorkStyles[wpMain].WorkBaseStyleName = Vellumo2ImportBaseStyleName;
-        NewStyles.push_back(std::move(New));
+    // Everything is read and converted before the first style is added; whatever fails on the way
+    // (memory for a huge file included) is a message, never an exception out of the command.
+    try {
+        TRegFile RegFile;
+        std::vector<RVellumo2Style> Styles;
+        if (!RegFile.LoadFromFile(FileName, ErrorMessage) || !ReadVellumo2Styles(RegFile, Styles, ErrorMessage))
+            return -1;
+        for (const RVellumo2Style& Old : Styles) {
+            if (Old.DefaultIndex >= 0) continue;
+            RWinStyle New;
+            Vellumo2StyleToWinStyle(Old, New);
+            New.StyleName =
+                Vellumo2ImportNamePrefix + ThreeDigits(static_cast<int32_t>(NewStyles.size()) + 1) + u"_" + Old.Name;
+            New.BaseStyleName = Vellumo2ImportBaseStyleName;
+            New.WorkStyles[wpMain].WorkBaseStyleName = Vellumo2ImportBaseStyleName;
+            NewStyles.push_back(std::move(New));
+        }
+    } catch (const std::exception&) {
+        if (ErrorMessage) *ErrorMessage = u"Vellumo2のスタイルを読み込めませんでした。\r\n" + FileName;
+        return -1;
     }
     if (List->CustomStyleCount() + static_cast<int64_t>(NewStyles.size()) > CustomStyleMaxCount) {
         if (ErrorMessage)
