@@ -67,11 +67,11 @@ static_assert(sizeof(ViewRows) / sizeof(ViewRows[0]) == 39);
 
 }  // namespace
 
-#define V2_DWORD(F, NAME) {NAME, v2kDWord, &RVellumo2Style::F, nullptr, nullptr, nullptr, nullptr}
-#define V2_FLAG(F) {u"" #F, v2kFlag, nullptr, &RVellumo2Style::F, nullptr, nullptr, nullptr}
-#define V2_DOUBLE(F) {u"" #F, v2kDouble, nullptr, nullptr, &RVellumo2Style::F, nullptr, nullptr}
-#define V2_TEXT(F) {u"" #F, v2kText, nullptr, nullptr, nullptr, &RVellumo2Style::F, nullptr}
-#define V2_VIEW(F) {u"" #F, v2kView, nullptr, nullptr, nullptr, nullptr, &RVellumo2Style::F}
+#define V2_DWORD(F, NAME) {u"" #F, NAME, v2kDWord, &RVellumo2Style::F, nullptr, nullptr, nullptr, nullptr}
+#define V2_FLAG(F) {u"" #F, u"" #F, v2kFlag, nullptr, &RVellumo2Style::F, nullptr, nullptr, nullptr}
+#define V2_DOUBLE(F) {u"" #F, u"" #F, v2kDouble, nullptr, nullptr, &RVellumo2Style::F, nullptr, nullptr}
+#define V2_TEXT(F) {u"" #F, u"" #F, v2kText, nullptr, nullptr, nullptr, &RVellumo2Style::F, nullptr}
+#define V2_VIEW(F) {u"" #F, u"" #F, v2kView, nullptr, nullptr, nullptr, nullptr, &RVellumo2Style::F}
 #define V2_INT(F) V2_DWORD(F, u"" #F)
 
 const RVellumo2Field Vellumo2Fields[] = {
@@ -250,6 +250,6 @@ void RVellumo2Style::GetTexts(TStringList& Texts) const {
             case v2kText: Value = this->*F.Text; break;
             case v2kView: Value = ViewInfoToText(this->*F.View); break;
         }
-        Texts.Add(String(F.ValueName) + u"=" + Value);
+        Texts.Add(String(F.FieldName) + u"=" + Value);
     }
 }

@@ -147,7 +147,7 @@ struct RVellumo2Style {
     // The defaults of a stored style (AccelerateStartCount, HintPause, TabVisible and Category
     // are not stored and keep 0, False and the empty text).
     void Init();
-    // "name=value" lines in the form the registry holds the values, for inspection.
+    // "field=value" lines (values in the form the registry holds them), for inspection.
     void GetTexts(TStringList& Texts) const;
 };
 
@@ -162,6 +162,7 @@ enum TVellumo2ValueKind : int32_t {
 
 // One stored field: its registry value name and where it lives in the record.
 struct RVellumo2Field {
+    const Char* FieldName;
     const Char* ValueName;
     TVellumo2ValueKind Kind;
     int32_t RVellumo2Style::*Integer;

@@ -80,5 +80,5 @@ TEST(Vellumo2Style, InitGivesTheStoredDefaults) {
     EXPECT_EQ(Texts.Count(), Vellumo2FieldCount);
     EXPECT_EQ(Texts[0], u"DefaultIndex=-1");
     EXPECT_NE(Texts.IndexOf(u"MarginLeft=20.00"), -1);
-    EXPECT_NE(Texts.IndexOf(u"GapLineStyle=0"), -1);
+    EXPECT_NE(Texts.IndexOf(u"GaplineStyle=0"), -1);  // the field's name, not the stored one
 }
