@@ -1,7 +1,7 @@
 // The settings dialogs on a real display (the xcb platform under Xvfb), opened through the facade
 // in this process's running application and driven by xdotool as a user would: a value list edited
-// by keys, a colour typed as its code, a style checked, moved to the top and renamed, feedback
-// typed and sent. Each dialog is grabbed with xwd into the test artefacts before it closes.
+// by keys, a colour typed as its code, a style checked, moved to the top and renamed, a style
+// picked, feedback typed and sent. Each dialog is grabbed with xwd into the test artefacts before it closes.
 // Without a display the tests are skipped.
 
 #include <gtest/gtest.h>
@@ -159,6 +159,29 @@ TEST_F(SettingsDialogWindow, StyleCheckedMovedToTheTopAndRenamed) {
     ASSERT_EQ(Changes.size(), 1u);
     EXPECT_EQ(Changes[0].OldName, u"私の色");
     EXPECT_EQ(Changes[0].NewName, u"Blue");
+    EXPECT_TRUE(Grabbed);
+}
+
+// A style picked by a click on its line and confirmed with Enter: its place in the full list.
+TEST_F(SettingsDialogWindow, StyleSelectedByClickAndEnter) {
+    const TStringList Names = Lines({u"和紙", u"夜空", u"原稿", u"砂浜"});
+    const TStringList Categories = Lines({u"和風", u"暗い,夜", u"和風,原稿", u"明るい"});
+    int32_t Index = 0;
+    bool Acted = false, Grabbed = false;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = dynamic_cast<TDialogStyleSelect*>(RunningDialog());
+        if (!D) return;
+        Pump(300);
+        TPartsListBox* List = D->PartsListBoxStyleName();
+        if (List->ItemRects().size() < 4 || !ClickIn(*D, List->ItemRects()[2])) return;
+        Grabbed = Grab("style_select_dialog.xwd");
+        Acted = Keys({"Return"});
+        Pump(300);
+    });
+    const bool Result = ExecuteDialogStyleSelect(nullptr, Names, Categories, u"すべて,和風,暗い,明るい", Index);
+    ASSERT_TRUE(Acted);
+    EXPECT_TRUE(Result);
+    EXPECT_EQ(Index, 2);
     EXPECT_TRUE(Grabbed);
 }
 
