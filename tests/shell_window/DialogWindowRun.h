@@ -1,12 +1,19 @@
 #pragma once
 // The helpers of the in-process dialog window tests: whether a real display is there, clicks at
-// points of a dialog, and a grab of the whole screen into the test artefacts (xwd).
+// points of a dialog, a grab of the whole screen into the test artefacts (xwd), and the fixture
+// that skips without a display or xdotool and runs dialogs without their slide-in.
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "XdotoolRun.h"
+#include "dialogs/Form_Dialog.h"
+#include "parts/Form_Menu.h"
+#include "platform/Vcl_Application.h"
+#include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Types.h"
 
 namespace dialog_window {
@@ -29,5 +36,17 @@ inline bool Grab(const char* Name) {
     std::filesystem::create_directories(Folder);
     return std::system(("xwd -root -silent -out '" + (Folder / Name).string() + "'").c_str()) == 0;
 }
+
+class TDialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
+        if (!xdotool_run::HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+        Vcl_EnsureApplication();
+        DialogAnimationEnable = false;
+        MenuExecuteShowTime = 0;
+    }
+    void TearDown() override { Vcl_SetModalDialogHook(nullptr); }
+};
 
 }  // namespace dialog_window

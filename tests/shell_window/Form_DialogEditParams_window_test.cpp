@@ -32,17 +32,7 @@ namespace {
 using namespace xdotool_run;
 using namespace dialog_window;
 
-class DialogWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
-        if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-        Vcl_EnsureApplication();
-        DialogAnimationEnable = false;
-        MenuExecuteShowTime = 0;
-    }
-    void TearDown() override { Vcl_SetModalDialogHook(nullptr); }
-};
+using DialogWindow = TDialogWindowTest;
 
 TEST_F(DialogWindow, ReplaceTypedAndConfirmedWithEnter) {
     RReplaceDialogOption Option;

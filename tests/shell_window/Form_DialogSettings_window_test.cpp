@@ -51,16 +51,7 @@ TStringList Lines(std::initializer_list<const char16_t*> Items) {
     return L;
 }
 
-class SettingsDialogWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
-        if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-        Vcl_EnsureApplication();
-        DialogAnimationEnable = false;
-    }
-    void TearDown() override { Vcl_SetModalDialogHook(nullptr); }
-};
+using SettingsDialogWindow = TDialogWindowTest;
 
 // The edit shows the selected line: the first line retyped, Shift+Tab to the list, Down to the
 // second line, Tab back to the edit, which now shows it, and that line retyped; Enter confirms.
