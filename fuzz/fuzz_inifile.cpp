@@ -3,24 +3,15 @@
 // text of a style file: importing it gives every number inside its option's range and every
 // enumeration one of its members.
 
+#include "FuzzStyle.h"
 #include "FuzzText.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_StringList.h"
-#include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
 #include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
 
 namespace {
-
-bool InRange(const RValue& Value, TOptionIndex Option) {
-    const int32_t Count = OptionEnumerationCounts[Option];
-    if (Count > 0) return Value.N >= 0 && Value.N < Count;
-    ROptionRange Range;
-    if (!GetOptionRange(Option, Range)) return true;
-    const double V = Value.Kind == ovkSingle ? Value.F : Value.N;
-    return V >= Range.Min && V <= Range.Max;
-}
 
 void ImportStyle(const String& Text) {
     TMemIniFile Ini(u"");
@@ -30,19 +21,7 @@ void ImportStyle(const String& Text) {
     BaseStyle.DefaultWinStyle(Base);
     RWinStyle Style = BaseStyle;
     Style.ReadFromIniWinStyle(Ini, StyleFileSectionName, BaseStyle);
-    for (int32_t p = 0; p <= Style.GetHighWorkPain(); ++p)
-        for (int32_t i = FirstPaneOption; i <= LastPaneOption; ++i) {
-            const auto Option = static_cast<TOptionIndex>(i);
-            FuzzCheck(InRange(Style.WorkStyles[p].GetValue(Option), Option));
-            if (OptionDefaults[i].Kind != ovkLineProperty) continue;
-            const RLineProperty L = Style.WorkStyles[p].GetValue(Option).L;
-            FuzzCheck(L.LineWidth >= LineWidthRange.Min && L.LineWidth <= LineWidthRange.Max);
-            FuzzCheck(L.Opacity >= LineOpacityRange.Min && L.Opacity <= LineOpacityRange.Max);
-            FuzzCheck(L.LineWidthRatio >= LineRatioRange.Min && L.LineWidthRatio <= LineRatioRange.Max);
-            FuzzCheck(L.PositionRatio >= LineRatioRange.Min && L.PositionRatio <= LineRatioRange.Max);
-        }
-    for (int32_t i = FirstWindowOption; i <= LastWindowOption; ++i)
-        FuzzCheck(InRange(Style.GetValue(static_cast<TOptionIndex>(i)), static_cast<TOptionIndex>(i)));
+    FuzzCheckStyleInRange(Style);
 }
 
 }  // namespace

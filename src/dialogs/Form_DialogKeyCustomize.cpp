@@ -101,8 +101,12 @@ void TDialogKeyCustomize::FormResize(int32_t Width, int32_t Height) {
         Check->ReflectCheckPosition(ModX, ModY);
     }
     const int32_t KeyLeft = FPartsCheckShift->AllRect().Right + static_cast<int32_t>(FH * 1.5);
-    FPartsListBoxKey->SetAllRect(TRect{KeyLeft, FPartsCheckShift->AllRect().Top, List.Right,
-                                       Height - static_cast<int32_t>(ButtonMarginY * 2)});
+    // The list covers a line's height above itself (rows scrolled out); the customising check's
+    // caption reaches over the list's left edge and must stay clear of that band.
+    const int32_t KeyTop = std::max(FPartsCheckShift->AllRect().Top,
+                                    FPartsCheckUseCustomizeKey->AllRect().Bottom + FPartsListBoxKey->Cust().LineHeight);
+    FPartsListBoxKey->SetAllRect(
+        TRect{KeyLeft, KeyTop, List.Right, Height - static_cast<int32_t>(ButtonMarginY * 2)});
     FPartsListBoxKey->AdjustScroll(true);
 }
 

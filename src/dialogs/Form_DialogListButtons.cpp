@@ -1,5 +1,7 @@
 #include "dialogs/Form_DialogListButtons.h"
 
+#include <algorithm>
+
 #include "base/Unit_TypeInfo.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Label.h"
@@ -38,11 +40,19 @@ void TDialogListButtons::ReflectIconFont() {
         if (L) L->FontName = IconFontName;
 }
 
-void TDialogListButtons::Place(int32_t Right, int32_t Bottom, int32_t Side, int32_t Gap) {
+void TDialogListButtons::Place(int32_t Left, int32_t Right, int32_t Bottom, int32_t Side, int32_t Gap) {
+    Side = std::max(1, std::min(Side, (Right - Left + Gap) / TListButtonCount - Gap));
     for (int32_t i = TListButtonCount - 1; i >= 0; --i) {
         FButtons[static_cast<size_t>(i)]->SetAllRect(TRect{Right - Side, Bottom - Side, Right, Bottom});
         Right -= Side + Gap;
     }
+}
+
+void TDialogListButtons::PlaceAbove(const TPartsBase& List, int32_t Side, int32_t Gap) {
+    const TRect& R = List.AllRect();
+    const int32_t h = List.Cust().CaptionFontHeight;
+    // The caption stands from h + h / 2 above the list to h / 2 above it.
+    Place(R.Left, R.Right, R.Top - h - h / 2 - h / 4, Side, Gap);
 }
 
 void TDialogListButtons::Refresh(int32_t Count, int32_t Selected, int32_t DelMinCount) {

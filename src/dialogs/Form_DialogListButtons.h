@@ -10,6 +10,7 @@
 #include "platform/Vcl_Types.h"
 
 class TFormParts;
+class TPartsBase;
 class TPartsLabel;
 class TStringList;
 
@@ -23,8 +24,11 @@ public:
     void Create(TFormParts& Form, std::function<void(TListButton)> OnClick);
     // The icon font for the six.
     void ReflectIconFont();
-    // Squares of Side in one row right-aligned at Right (Gap between them), bottom at Bottom.
-    void Place(int32_t Right, int32_t Bottom, int32_t Side, int32_t Gap);
+    // Squares of Side in one row right-aligned at Right (Gap between them), bottom at Bottom; the
+    // squares shrink where the row would reach left of Left.
+    void Place(int32_t Left, int32_t Right, int32_t Bottom, int32_t Side, int32_t Gap);
+    // Right-aligned over List, in the row above the list's caption (the caption stays readable).
+    void PlaceAbove(const TPartsBase& List, int32_t Side, int32_t Gap);
     // Add always; Del with at least DelMinCount lines and one selected; Top and Up, Down and
     // Bottom where the selected line can move.
     void Refresh(int32_t Count, int32_t Selected, int32_t DelMinCount);

@@ -160,5 +160,5 @@ void TDialogPhrase::FormResize(int32_t Width, int32_t Height) {
     const int32_t ContentTop = FPartsMemoPhraseTitle->AllRect().Bottom + Gap;
     FPartsMemoPhraseContent->SetAllRect(
         TRect{TopPartsX, ContentTop, Right, Height - static_cast<int32_t>(1.5 * ButtonMarginY)});
-    FButtons.Place(Right - Cust().HeadSpace, Top, 2 * Cust().FontHeight, Cust().HeadSpace);
+    FButtons.PlaceAbove(*FPartsListBoxPhrase, 2 * Cust().FontHeight, Cust().HeadSpace);
 }

@@ -17,6 +17,7 @@
 #include "parts/Parts_Memo.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ void TDialogSupport::Send() {
     FPartsLabelSendedMessage->SetText(u"メッセージを返信希望【" + String(Reply ? u"あり" : u"なし") + u"】で作者に送信しました。\r\n" +
                                       u"ご協力ありがとうございます。🙇\r\n" + u"返信希望【なし】の場合は公式Xにて対応状況をご確認ください。\r\n" +
                                       u"再度送信する場合はお手数ですがダイアログを開き直してください。");
+    FormResize(ClientWidth(), ClientHeight());
     FormPaint();
     All_ProcessMessages();
     const String Text =
@@ -265,8 +267,18 @@ void TDialogSupport::FormResize(int32_t Width, int32_t Height) {
     // sliver with the text running out of the frame).
     const int32_t Need = FPartsLabelSendedMessage->LineCount() * FPartsLabelSendedMessage->Cust().LineHeight + 2 * FH;
     const int32_t Inset = std::max(0, std::min(190, (MemoRect.Bottom - MemoRect.Top - Need) / 2));
+    // As wide as its longest line and a margin on each side (the lines after sending are longer
+    // than the inset left room for, and ran into the frame).
+    const RCust& MC = FPartsLabelSendedMessage->Cust();
+    int32_t TextWidth = 0;
+    TStringList MessageLines;
+    MessageLines.SetText(FPartsLabelSendedMessage->Text());
+    for (const String& Line : MessageLines.Items())
+        TextWidth = std::max(TextWidth, GetTextDrawWidth(Line, MC.FontName, MC.FontHeight, false));
+    const int32_t Side =
+        std::max(0, std::min(30, (MemoRect.Right - MemoRect.Left - TextWidth - 2 * MC.FontHeight) / 2));
     FPartsLabelSendedMessage->SetAllRect(
-        TRect{MemoRect.Left + 30, MemoRect.Top + Inset, MemoRect.Right - 30, MemoRect.Bottom - Inset});
+        TRect{MemoRect.Left + Side, MemoRect.Top + Inset, MemoRect.Right - Side, MemoRect.Bottom - Inset});
     FPartsEditUserMailAddress->SetAllRect(
         TRect{TopPartsX, TopPartsY + 3 * LH, ButtonLeftPosition - ButtonMarginX, TopPartsY + 3 * LH + 2 * LH});
 }

@@ -91,7 +91,7 @@ void TDialogValueEdit::FormResize(int32_t Width, int32_t Height) {
     FPartsListBox->SetAllRect(TRect{TopPartsX, Top, Right, TopPartsY + L.LineSpace + 10 * L.LineHeight});
     const int32_t EditTop = FPartsListBox->AllRect().Bottom + 2 * D.LineHeight;
     FPartsEdit->SetAllRect(TRect{TopPartsX, EditTop, Right, EditTop});
-    FButtons.Place(Right - D.HeadSpace, Top - 4, 2 * D.FontHeight, D.HeadSpace);
+    FButtons.PlaceAbove(*FPartsListBox, 2 * D.FontHeight, D.HeadSpace);
 }
 
 void TDialogValueEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

@@ -5,7 +5,9 @@
 
 #include "base/All_Mouse.h"
 #include "base/Unit_Color.h"
+#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "platform/Vcl_Screen.h"
 
 namespace {
@@ -127,6 +129,13 @@ void TPartsLabel::DrawBody() {
         }
     }
 
+    // The icon font is not installed: its code points are pictures of the program's icon set,
+    // one square of the font's height in the middle of the label.
+    if (Font == IconFontName && AllDrawIconKnown(FText)) {
+        const int32_t Side = std::min({h, RectWidth(r), RectHeight(r)});
+        AllDrawIcon(FText, r.Left + (RectWidth(r) - Side) / 2, r.Top + (RectHeight(r) - Side) / 2, Side, TextColor, 1);
+        return;
+    }
     DrawBlock(First, x, y, C.LineHeight, Font, h, TextColor);
     if (!Second.empty())
         DrawBlock(Second, x + FirstWidth, y + (h - C.CaptionFontHeight) / 2 + 1, C.LineHeight, Font,

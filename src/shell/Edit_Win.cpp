@@ -41,6 +41,7 @@
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_ListBox.h"
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Timer.h"
 #include "platform/Vcl_File.h"
@@ -416,6 +417,10 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         HintFontName = Option.HintFontName;
         HintDelay = Option.HintInterval;
         ReflectHintColor();
+        // The selected line of a focused list (dialogs) in the style's selection colour; left at
+        // 0 a focused list showed no selection at all.
+        ListSelectionColor = Main->WorkStyle.SelectFontBackColor;
+        ListSelectionOpacity = Main->WorkStyle.SelectFontBackOpacity;
         if (Option.SystemCaretEnable) Main->Caret->JumpSystemCaret();
     }
 }

@@ -10,6 +10,7 @@
 
 #include "DialogTestRun.h"
 #include "base/All_Menu.h"
+#include "base/Unit_Rect.h"
 #include "dialogs/Form_DialogKeyCustomize.h"
 #include "dialogs/Form_DialogToolbarCustomize.h"
 #include "dialogs/Form_Execute.h"
@@ -17,6 +18,7 @@
 #include "parts/Parts_Check.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_ListBox.h"
+#include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_CommandMenu.h"
@@ -226,6 +228,24 @@ TEST_F(CommandDialogs, KeyEntriesOnlyWhereKeysDifferFromTheBuiltInOnes) {
     const AKeyData Passed = Keys;
     EXPECT_FALSE(ExecuteDialogKeyCustomize(nullptr, Items, Keys));
     EXPECT_EQ(Keys.size(), Passed.size());
+}
+
+// The key list covers a line's height above itself (rows scrolled out of view); no check caption
+// may sit in that band, or its lower half is wiped when the list draws.
+TEST_F(CommandDialogs, KeyListLeavesTheCheckCaptionsVisible) {
+    const ACommandItem Items = ItemsWithKeys();
+    AKeyData Keys;
+    OnNextRun([](TFormDialog& Dialog) {
+        auto& D = static_cast<TDialogKeyCustomize&>(Dialog);
+        Look(D, "keys-captions");
+        const TRect List = D.PartsListBoxKey()->AllRect();
+        const TRect Band{List.Left, List.Top - D.PartsListBoxKey()->Cust().LineHeight, List.Right, List.Top};
+        for (TPartsCheck* Check : {D.PartsCheckUseDefaultKey(), D.PartsCheckUseCustomizeKey(), D.PartsCheckShift(),
+                                   D.PartsCheckCtrl(), D.PartsCheckAlt()})
+            EXPECT_FALSE(IsRectOverlap(Check->AllRect(), Band)) << StringToUtf8(Check->CheckCaption);
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteDialogKeyCustomize(nullptr, Items, Keys));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestRun.h"
+#include "base/Unit_Rect.h"
 #include "dialogs/Form_DialogPhrase.h"
 #include "dialogs/Form_DialogValueEdit.h"
 #include "dialogs/Form_Execute.h"
@@ -185,6 +186,32 @@ TEST_F(ListEditors, PhraseTitlesRefuseTheBarAndAddDeleteSelect) {
         Click(D, Centre(D.Button1Rect));
     }));
     EXPECT_EQ(Stored.Items(), (AString{u"定型文 1|定型文の内容"}));
+}
+
+// The six buttons stand over their list, clear of its caption (they used to cover it).
+TEST_F(ListEditors, ButtonsLeaveTheListCaptionReadable) {
+    const auto Check = [](TPartsListBox* List, const TDialogListButtons& Buttons) {
+        const TRect L = List->AllRect();
+        const int32_t h = List->Cust().CaptionFontHeight;
+        const TRect Caption{L.Left, L.Top - h - h / 2, L.Right, L.Top - h / 2};
+        for (int32_t B = 0; B < TListButtonCount; ++B) {
+            const TRect R = Buttons.Button(static_cast<TListButton>(B))->AllRect();
+            EXPECT_FALSE(IsRectOverlap(R, Caption)) << B;
+            EXPECT_GE(R.Left, L.Left) << B;
+            EXPECT_LE(R.Right, L.Right) << B;
+            EXPECT_GT(R.Right - R.Left, 0) << B;
+        }
+    };
+    TStringList Lines = ListOf({u"一", u"二"});
+    RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+        Check(D.PartsListBox(), D.Buttons());
+        Key(D, Qt::Key_Escape);
+    });
+    TStringList Stored = ListOf({u"挨拶|こんにちは"});
+    RunPhrase(Stored, [&](TDialogPhrase& D) {
+        Check(D.PartsListBox(), D.Buttons());
+        Key(D, Qt::Key_Escape);
+    });
 }
 
 }  // namespace

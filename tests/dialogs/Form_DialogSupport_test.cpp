@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "base/Unit_DateTime.h"
 #include "dialogs/Form_DialogSupport.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "parts/Parts_Check.h"
 #include "parts/Parts_Edit.h"
@@ -89,6 +90,12 @@ TEST(SupportDialog, RunSendsFeedbackAndKeepsTheAddress) {
         EXPECT_FALSE(D.LabelSend()->Enable);
         EXPECT_FALSE(D.MemoFeedback()->Enable);
         EXPECT_NE(U8(D.LabelSendedMessage()->Text()).find("返信希望【あり】"), std::string::npos);
+        // The longer lines after sending fit inside the message's frame with a margin.
+        const RCust& MC = D.LabelSendedMessage()->Cust();
+        const TRect MR = D.LabelSendedMessage()->AllRect();
+        EXPECT_LE(GetTextDrawWidth(u"再度送信する場合はお手数ですがダイアログを開き直してください。", MC.FontName,
+                                   MC.FontHeight, false) + 2 * MC.FontHeight,
+                  MR.Right - MR.Left);
         if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
             formtest::WidgetOf(D)->grab().save(QString::fromUtf8(Folder) + "/support-sent.png");
         D.LabelSend()->OnMouseClick();  // a second send needs a new run

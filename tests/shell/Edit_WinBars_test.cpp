@@ -10,6 +10,7 @@
 #include "document/Unit_HeadingInfo.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Hint.h"
+#include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -202,6 +203,19 @@ TEST(UiColor, AutomaticKindExchangesFrontAndBack) {
         EXPECT_EQ(DialogCust.FontName, u"游ゴシック");
         EXPECT_EQ(DialogCust.GroundColor, C.BackColor);
     }
+}
+
+// A focused list shows its selected line in the style's selection colour once a style is applied.
+TEST(UiColor, FocusedListsTakeTheStylesSelectionColour) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    ListSelectionColor = 0;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    ASSERT_NE(Win.MainWork(), nullptr);
+    EXPECT_NE(ListSelectionColor, 0u);
+    EXPECT_EQ(ListSelectionColor, Win.MainWork()->WorkStyle.SelectFontBackColor);
+    EXPECT_EQ(ListSelectionOpacity, Win.MainWork()->WorkStyle.SelectFontBackOpacity);
 }
 
 // Dark mode follows the sun in the chosen area: after sunset the panes take the dark style's

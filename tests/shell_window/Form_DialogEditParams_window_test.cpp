@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DialogWindowRun.h"
 #include "XdotoolRun.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogKeyCustomize.h"
@@ -29,34 +30,9 @@
 namespace {
 
 using namespace xdotool_run;
+using namespace dialog_window;
 
-bool OnDisplay() {
-    return std::getenv("DISPLAY") && std::string(std::getenv("QT_QPA_PLATFORM") ?: "xcb") == "xcb";
-}
-
-std::string N(int32_t V) { return std::to_string(V); }
-TPoint Centre(const TRect& R) { return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
-bool ClickAt(TPoint P) { return Xdo({"mousemove", N(P.X), N(P.Y)}) && Xdo({"click", "1"}, 150); }
-
-bool Grab(const char* Name) {
-    const char* Env = std::getenv("VELLUMO_TEST_ARTEFACTS");
-    const std::filesystem::path Folder =
-        Env && *Env ? std::filesystem::path(Env) : std::filesystem::temp_directory_path() / "vellumo_dialog_shots";
-    std::filesystem::create_directories(Folder);
-    return std::system(("xwd -root -silent -out '" + (Folder / Name).string() + "'").c_str()) == 0;
-}
-
-class DialogWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
-        if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
-        Vcl_EnsureApplication();
-        DialogAnimationEnable = false;
-        MenuExecuteShowTime = 0;
-    }
-    void TearDown() override { Vcl_SetModalDialogHook(nullptr); }
-};
+using DialogWindow = TDialogWindowTest;
 
 TEST_F(DialogWindow, ReplaceTypedAndConfirmedWithEnter) {
     RReplaceDialogOption Option;
