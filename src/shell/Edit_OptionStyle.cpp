@@ -18,6 +18,7 @@
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Edit_Vcl_StyleConvert.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
@@ -25,8 +26,11 @@
 
 namespace {
 
+// The importer of the previous version's export file; tests may put their own in its place.
 EImportVellumo2Styles& ImportHook() {
-    static EImportVellumo2Styles Hook;
+    static EImportVellumo2Styles Hook = [](const String& FileName, String& Message) {
+        return ImportVellumo2Styles(&Option().StyleList(), FileName, &Message) >= 0;
+    };
     return Hook;
 }
 
@@ -444,7 +448,6 @@ void ChangeAppOptionVellumo2StyleImport() {
     if (!ExecuteDialogOkCancel(Owner(), u"Vellumo2のカスタムスタイルをすべてインポートします。\r\nよろしいですか？\r\n\r\n"
                                         u"※デフォルトスタイルはVellumo3にあらかじめ\r\n　備わっているためインポートは行いません。"))
         return;
-    // opt-c: the importer of the previous version's export file sets this hook (Edit_Vcl_StyleConvert).
     if (!ImportHook()) {
         ExecuteDialogMes(Owner(), u"Vellumo2のカスタムスタイルはありませんでした。");
         return;

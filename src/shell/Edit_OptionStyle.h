@@ -68,6 +68,7 @@ String ProposeNewStyleName(const String& BaseName);
 
 // The import of the previous version's styles: reads the chosen export file, adds its custom
 // styles to the style list and returns false with Message set when it failed (nothing added).
-// Set by the importer; null: the import reports that it is not available.
+// The importer of the export file by default; tests set their own. Null: the import reports
+// that there are none.
 using EImportVellumo2Styles = std::function<bool(const String& FileName, String& Message)>;
 void SetImportVellumo2Styles(EImportVellumo2Styles Import);
