@@ -211,19 +211,24 @@ void ChangeOptionFloatDialog(TOptionIndex OptionIndex, const RDialogInfo& Dialog
     StoreChanged(Store, OptionIndex, Value, AfterProc);
 }
 
-void ChangeOptionColorDialog(TOptionIndex OptionIndex, TOptionIndex SampleOption, bool SampleAsBackColor,
-                             const RDialogInfo& DialogInfo, FOptionAfterProc AfterProc) {
-    uint8_t Store;
-    RValue Current;
-    if (!BeginChange(OptionIndex, Store, Current) || !EditApp) return;
-    // The sample option is read from its own store (a pane colour beside an application colour).
+void OptionColorDialogSample(TOptionIndex SampleOption, bool SampleAsBackColor, TAlphaColor& Front, TAlphaColor& Back) {
+    // Read from the sample option's own store: a pane colour beside an application colour.
     TAlphaColor Sample = 0;
     if (SampleOption >= 0 && SampleOption < TOptionIndexCount) {
         const RValue S = GetOptionValue(GetOptionStore(SampleOption), SampleOption);
         if (S.Kind == ovkColor) Sample = S.C;
     }
-    const TAlphaColor Front = SampleAsBackColor ? 0 : Sample;
-    const TAlphaColor Back = SampleAsBackColor ? Sample : 0;
+    Front = SampleAsBackColor ? 0 : Sample;
+    Back = SampleAsBackColor ? Sample : 0;
+}
+
+void ChangeOptionColorDialog(TOptionIndex OptionIndex, TOptionIndex SampleOption, bool SampleAsBackColor,
+                             const RDialogInfo& DialogInfo, FOptionAfterProc AfterProc) {
+    uint8_t Store;
+    RValue Current;
+    if (!BeginChange(OptionIndex, Store, Current) || !EditApp) return;
+    TAlphaColor Front, Back;
+    OptionColorDialogSample(SampleOption, SampleAsBackColor, Front, Back);
     TAppOption& Option = EditApp->Option();
     AGridColor Regular = Option.ColorRegular;
     AGridColor History = Option.ColorHistory;

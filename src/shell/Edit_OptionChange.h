@@ -61,6 +61,10 @@ void ChangeOptionFontName(TOptionIndex OptionIndex, int32_t FontIndex);
 // Time fields only for oiDateTimeFormatText; date only for every other option.
 void ChangeOptionDateTimeFormatDialog(TOptionIndex OptionIndex, const RDialogInfo& DialogInfo);
 
+// The sample colours of a colour dialog: SampleOption's colour (read from its own store) as the
+// back colour with SampleAsBackColor, else as the front colour; the other one 0.
+void OptionColorDialogSample(TOptionIndex SampleOption, bool SampleAsBackColor, TAlphaColor& Front, TAlphaColor& Back);
+
 // The number a number dialog shows for a Single with Decimal decimals, half to even.
 float OptionDialogShownSingle(float Value, int32_t Decimal);
 
