@@ -255,8 +255,14 @@ void ChangeOptionLinePropertyDialog(TOptionIndex OptionIndex, const RDialogInfo&
     AGridColor History = Option.ColorHistory;
     RLineProperty Property = Current.L;
     if (!ExecuteDialogLineProperty(OwnerForm(), DialogInfo, u"あ漢Ａ■", Regular, History, Property)) return;
-    // The colours edited in the dialog are kept as in the colour dialog.
-    Option.ReflectRegularHistoryColor(Regular, Property.Color);
+    // The colours edited in the dialog are kept as in the colour dialog; a line without a colour
+    // adds nothing to the history.
+    if (Property.Color != 0) {
+        Option.ReflectRegularHistoryColor(Regular, Property.Color);
+    } else if (Regular != Option.ColorRegular) {
+        Option.ColorRegular = Regular;
+        Option.WriteIniAppOption();
+    }
     if (Property.Equal(Current.L)) return;
     RValue Value = Current;
     Value.L = Property;

@@ -333,6 +333,18 @@ TEST(OptionCommandTable, CommandsRunTheirRows) {
     EXPECT_EQ(X.Pane().EditMarginVisible, !EditMargin);
     EXPECT_FALSE(X.Pane().PaperVisible);
 
+    // A line property: stored, and its colour goes to the front of the colour history.
+    RLineProperty Line = X.Pane().FindFontLineProperty;
+    Line.LineKind = Line.LineKind == lkNone ? TLineKind(1) : lkNone;
+    Line.Color = 0xFF2468AC;
+    {
+        TDialogScript Script({DialogAnswerOk({GridColorToCommaText(X.Option().ColorRegular),
+                                              GridColorToCommaText(X.Option().ColorHistory), LinePropertyToIniText(Line)})});
+        ExecuteOptionCommand(X.Win, cmChangeWorkStyle_FindFontLineProperty);
+    }
+    EXPECT_TRUE(X.Pane().FindFontLineProperty.Equal(Line));
+    EXPECT_EQ(X.Option().ColorHistory[0], 0xFF2468ACu);
+
     // A font outside the list does nothing; one inside is stored.
     const String Font = X.Pane().NormalFontName;
     LastMenuItemIndex = X.Win->GetFontNameList()->Count();

@@ -1,6 +1,10 @@
 // An option command on a real display (the xcb platform under Xvfb): the zoom command opens its
 // number dialog in the running program, the writer types a new zoom, and the window and the
 // settings file take it. Without a display or xdotool the test is skipped.
+//
+// The file sorts after Vellumo3_window_test.cpp on purpose: a started program listens for later
+// starts once per process, in the runtime folder of the first test that starts it, so the
+// hand-over test must be the first to start one when the whole binary runs in one process.
 
 #include <gtest/gtest.h>
 
@@ -27,9 +31,13 @@ using xdotool_run::Xdo;
 
 TEST(OptionCommandWindow, ZoomDialogTakesTheTypedZoom) {
     if (!OnDisplay() || !xdotool_run::HaveXdotool()) GTEST_SKIP() << "needs an X display and xdotool";
+    // The program's own timers (the dialog closes through them), for this test only.
+    struct RRealTimers {
+        RRealTimers() { Vcl_SetManualTimerClock(false); }
+        ~RRealTimers() { Vcl_SetManualTimerClock(true); }
+    };
     ShellTestApp T;
-    // The program's own timers: the dialog closes through them.
-    Vcl_SetManualTimerClock(false);
+    const RRealTimers RealTimers;
     T.Start({T.User.Document("a.txt", "吾輩は猫である。名前はまだ無い。\n")});
     TWin& Win = *T.Main->Win();
     Pump(300);
