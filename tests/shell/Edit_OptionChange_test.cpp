@@ -319,6 +319,16 @@ TEST(OptionCommandTable, CommandsRunTheirRows) {
     ExecuteOptionCommand(X.Win, cmChangeWorkStyle_ZoomWidth);
     EXPECT_EQ(X.Pane().Zoom, -1);
 
+    // A start kind picked from its menu records the documents open now.
+    X.Option().AppStartKind = askNew;
+    X.Option().LastWindowFiles.clear();
+    LastMenuItemIndex = askLast;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_AppStartKind);
+    EXPECT_EQ(X.Option().AppStartKind, askLast);
+    ASSERT_EQ(X.Option().LastWindowFiles.size(), 1u);
+    EXPECT_EQ(X.Option().LastWindowFiles[0].FileNamesWithPathWithExt,
+              AString{X.Win->CurrentTextFile->FileNameWithPathWithExt()});
+
     // Hiding the menu bar shows the menu button, so the main menu stays reachable.
     X.Option().MainMenubarVisible = true;
     X.Option().MainMenuButtonVisible = false;
@@ -404,6 +414,12 @@ TEST(OptionWorkStyle, HandlersKeepTheirBounds) {
     EXPECT_FALSE(X.IniWritten());
     ChangeWorkStylePrintStyleName(0);
     EXPECT_TRUE(X.Option().StyleList().GetWinStyle(X.Pane().PrintStyleName).WorkStyles[wpMain].PaperVisible);
+
+    // Node-only editing is toggled through the generic change.
+    const bool NodeOnly = X.Pane().NodeOnlyMode;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_NodeOnlyMode);
+    EXPECT_EQ(X.Pane().NodeOnlyMode, !NodeOnly);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NodeOnlyMode, !NodeOnly);
 
     X.Pane().PaperDivideKind = pdkDivide9;
     ExecuteOptionCommand(X.Win, cmChangeWorkStyle_PaperDivideToggle);
