@@ -70,3 +70,24 @@ add_custom_command(
 add_custom_target(vellumo_command_table DEPENDS ${COMMAND_TABLE_OUTPUTS})
 target_sources(vellumo_core PRIVATE ${COMMAND_TABLE_OUTPUTS})
 add_dependencies(vellumo_core vellumo_command_table)
+
+# The option commands: settings/OptionCommandTable.tsv holds one row per option command; the
+# generator checks its names against the command and option tables, fills the rows of the naming
+# rule and the dialog descriptions the rows leave out, and writes the table's rows.
+set(OPTION_COMMAND_OUTPUT ${OPTION_TABLE_DIR}/settings/OptionCommandRows.inc)
+add_custom_command(
+  OUTPUT ${OPTION_COMMAND_OUTPUT}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionCommandTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionCommandTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+          ${OPTION_TABLE_DIR}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionCommandTableGen.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionCommandTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/CommandTable.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/settings/OptionTable.tsv
+  COMMENT "Generating the option-command table"
+  VERBATIM)
+add_custom_target(vellumo_option_command_table DEPENDS ${OPTION_COMMAND_OUTPUT})
+target_sources(vellumo_core PRIVATE ${OPTION_COMMAND_OUTPUT})
+add_dependencies(vellumo_core vellumo_option_command_table)

@@ -1,6 +1,8 @@
 #include "settings/Edit_StyleList.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <utility>
 
 #include "base/Unit_Str.h"
@@ -20,10 +22,22 @@ RWinStyle InitialWinStyle() {
     return Style;
 }
 
+// The built-in styles are constant data: each is built once and copied from then on (every ini
+// write compares each stored style with its built-in base, on every option change).
 RWinStyle BuiltinWinStyle(const String& Name) {
-    RWinStyle Style;
-    Style.DefaultWinStyle(Name);
-    return Style;
+    static std::array<std::unique_ptr<const RWinStyle>, DefaultStyleCount> Built;
+    const int32_t Index = DefaultStyleNameToIndex(Name);
+    if (Index < 0 || Index >= DefaultStyleCount) {
+        RWinStyle Style;
+        Style.DefaultWinStyle(Name);
+        return Style;
+    }
+    if (!Built[Index]) {
+        auto Style = std::make_unique<RWinStyle>();
+        Style->DefaultWinStyle(Name);
+        Built[Index] = std::move(Style);
+    }
+    return *Built[Index];
 }
 
 // The custom-style number of a section name ("Style_" + digits only, at least three); -1 for

@@ -20,6 +20,9 @@ bool RWorkStyle::EqualWorkStyleItem(TOptionIndex OptionIndex, const RWorkStyle& 
 }
 
 bool RWorkStyle::EqualWork(const RWorkStyle& WorkStyle) const {
+    // Styles equal field for field are equal option for option: the usual case (an unchanged
+    // built-in style beside its base, on every ini write) needs no option-by-option comparison.
+    if (*this == WorkStyle) return true;
     for (int32_t i = FirstPaneOption; i <= LastPaneOption; ++i)
         if (!EqualWorkStyleItem(static_cast<TOptionIndex>(i), WorkStyle)) return false;
     return true;

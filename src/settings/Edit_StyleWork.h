@@ -34,6 +34,9 @@ struct RWorkStyle {
     // No option: never compared and never stored.
     TWorkPain WorkPain = wpMain;
 
+    // Every field equal, WorkPain included (EqualWork's quick first test).
+    bool operator==(const RWorkStyle&) const = default;
+
     // Every pane option := its descriptor default (WorkPain stays).
     void Init();
     // The value of one pane option; any other ordinal gives only the descriptor kind.

@@ -19,6 +19,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionCommand.h"
 #include "shell/Edit_OptionHandler.h"
 #include "shell/Edit_Print.h"
 #include "shell/Edit_Timer.h"
@@ -577,7 +578,7 @@ TCommandRun DoExecuteCommand(TWin* Win, TCommand Command) {
         case cdNothing:
             return crNothing;
         case cdOption:
-            return crOption;
+            return ExecuteOptionCommand(Win, Command) ? crRun : crOption;
         case cdGap:
             return crGap;
         case cdRun:

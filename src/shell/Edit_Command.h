@@ -32,7 +32,7 @@ enum TCommandRun : uint8_t {
     crNoPane,        // a pane command without a focused pane: nothing
     crNotAvailable,  // the not-implemented message
     crNothing,       // a command that does nothing
-    crOption,        // an option row: the option handlers are not built yet
+    crOption,        // an option row without a handler
     crGap,           // its operation is not built yet
 };
 

@@ -16,6 +16,7 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandDispatch.h"
 #include "shell/Edit_CommandStatus.h"
+#include "shell/Edit_OptionCommand.h"
 #include "shell/Edit_Timer.h"
 
 namespace {
@@ -47,8 +48,8 @@ struct CommandWindow {
 
 }  // namespace
 
-// Every command is dispatched as the table says: run, not available, nothing, an option row or a
-// gap. Without a focused pane a pane command does nothing.
+// Every command is dispatched as the table says: run, not available, nothing, an option row (each
+// with its option handler) or a gap. Without a focused pane a pane command does nothing.
 TEST(CommandExecutor, EveryCommandIsDispatchedAsItsKindSays) {
     CommandWindow X;
     ASSERT_TRUE(X.Win->EditFile->CloseAllFile());
@@ -61,7 +62,8 @@ TEST(CommandExecutor, EveryCommandIsDispatchedAsItsKindSays) {
         switch (D.Kind) {
             case cdNotAvailable: break;  // the message dialog: below
             case cdNothing: EXPECT_EQ(DoExecuteCommand(X.Win, C), crNothing); break;
-            case cdOption: EXPECT_EQ(DoExecuteCommand(X.Win, C), crOption); ++Options; break;
+            // Option rows open dialogs: that each has its handler is enough here.
+            case cdOption: EXPECT_TRUE(HasOptionCommand(C)); ++Options; break;
             case cdGap: EXPECT_EQ(DoExecuteCommand(X.Win, C), crGap); ++Gaps; break;
             case cdRun:
                 ++Run;

@@ -1,0 +1,435 @@
+// Option change and the option commands: stores, writes, the dark-mode overlay, number dialogs
+// confirmed as shown, the rows of the option-command table and the cycles of the pane style.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "ShellTestApp.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Menu.h"
+#include "platform/Vcl_IniFile.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionCommandTable.h"
+#include "settings/Edit_OptionDefault.h"
+#include "shell/Edit_OptionChange.h"
+#include "shell/Edit_OptionCommand.h"
+#include "shell/Edit_OptionWorkStyle.h"
+
+namespace {
+
+// A started program with one document in its main window; the ini file's presence tells
+// whether a change wrote it (each check deletes it first).
+struct OptionWindow {
+    OptionWindow() {
+        T.Start({T.User.Document("a.txt", "吾輩は猫である。\n名前はまだ無い。\n")});
+        Win = T.Main->Win();
+        LastMenuItemIndex = -1;
+    }
+    RWorkStyle& Pane() const { return Win->WinStyle.WorkStyles[wpMain]; }
+    TAppOption& Option() const { return T.App->Option(); }
+    std::string IniPath() const { return StringToUtf8(Option().IniFile()->FileName()); }
+    void ForgetIni() const { std::filesystem::remove(IniPath()); }
+    bool IniWritten() const { return std::filesystem::exists(IniPath()); }
+    // The style as the style list keeps it.
+    RWinStyle Stored() const { return Option().StyleList().GetWinStyle(Win->WinStyle.StyleName); }
+    ShellTestApp T;
+    TWin* Win = nullptr;
+};
+
+RDialogInfo NoInfo() { return RDialogInfo(); }
+
+}  // namespace
+
+TEST(OptionChange, EachIndexHasItsStore) {
+    const struct {
+        int32_t Index;
+        uint8_t Store;
+    } Rows[] = {{0, osWinStyle},      {10, osWinStyle},  {11, osWorkStyle}, {568, osWorkStyle},
+                {569, osFileOption},  {596, osFileOption}, {597, osApp},    {798, osApp},
+                {799, osNone},        {-1, osNone}};
+    for (const auto& R : Rows) EXPECT_EQ(GetOptionStore(TOptionIndex(R.Index)), R.Store) << R.Index;
+}
+
+// Each store is read from and written to its holder: the window style, the main pane of the
+// window style, the current document's options and the application options.
+TEST(OptionChange, ValuesGoToTheHolderOfTheirStore) {
+    OptionWindow X;
+    ChangeOptionInteger(oiWorkDivideLineWidth, 5);
+    EXPECT_EQ(X.Win->WinStyle.WorkDivideLineWidth, 5);
+    ChangeOptionBoolean(oiVertical, 0);
+    EXPECT_EQ(GetOptionValue(osWorkStyle, oiVertical).B, X.Pane().Vertical);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].Vertical, X.Pane().Vertical) << "stored into the style list";
+    ChangeOptionInteger(oiTrashMaxCount, 77);
+    EXPECT_EQ(X.Option().TrashMaxCount, 77);
+    EXPECT_EQ(GetOptionValue(osNone, oiTrashMaxCount).Kind, -1);
+}
+
+// A toggle always stores and writes; setting the value an option holds writes nothing.
+TEST(OptionChange, ToggleTwiceWritesTwiceSameValueWritesNothing) {
+    OptionWindow X;
+    const bool First = X.Option().ToolbarVisible;
+    X.ForgetIni();
+    ChangeOptionBoolean(oiToolbarVisible, 0);
+    EXPECT_TRUE(X.IniWritten());
+    EXPECT_EQ(X.Option().ToolbarVisible, !First);
+    X.ForgetIni();
+    ChangeOptionBoolean(oiToolbarVisible, 0);
+    EXPECT_TRUE(X.IniWritten());
+    EXPECT_EQ(X.Option().ToolbarVisible, First);
+    X.ForgetIni();
+    ChangeOptionBoolean(oiToolbarVisible, First ? 2 : 1);
+    ChangeOptionInteger(oiTrashMaxCount, X.Option().TrashMaxCount);
+    ChangeOptionFloat(oiLineSpaceRatio, X.Pane().LineSpaceRatio);
+    ChangeOptionBoolean(oiToolbarVisible, 7);
+    EXPECT_FALSE(X.IniWritten());
+    ChangeOptionInteger(TOptionIndex(799), 1);
+    EXPECT_FALSE(X.IniWritten()) << "outside every store";
+}
+
+// With the dark-mode colours laid over the window, a change is stored into the undarkened style.
+TEST(OptionChange, DarkOverlayIsNeverStored) {
+    OptionWindow X;
+    const TAlphaColor Normal = X.Stored().WorkStyles[wpMain].NormalFontBackColor;
+    X.Win->Now.DarkModeExecuting = true;
+    X.Pane().NormalFontBackColor = 0xFF101010;  // the overlay's colour
+    const bool Italic = X.Pane().NormalFontItalic;
+    ChangeOptionBoolean(oiNormalFontItalic, 0);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontItalic, !Italic);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontBackColor, Normal);
+
+    X.Win->Now.DarkModeExecuting = true;
+    X.Pane().NormalFontBackColor = 0xFF101010;
+    ChangeWorkStyleWrapToggle();
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NormalFontBackColor, Normal) << "the pane-style handlers too";
+}
+
+// A number dialog confirmed with what it showed changes nothing; another number is stored.
+TEST(OptionChange, NumberDialogsConfirmedAsShownChangeNothing) {
+    OptionWindow X;
+    const struct {
+        const char* Why;
+        TOptionIndex Option;
+        float Stored;
+        const char* Answer;
+        float Expected;
+    } Singles[] = {
+        {"0.125 shows 12 % (half to even)", oiSelectFontBackOpacity, 0.125f, "12", 0.125f},
+        {"13 % stores 0.13", oiSelectFontBackOpacity, 0.125f, "13", 0.13f},
+        {"0.5 shows 50 %", oiSelectFontBackOpacity, 0.5f, "50", 0.5f},
+        {"12.34 points shows 12.3", oiNormalFontSize, 12.34f, "12.3", 12.34f},
+        {"12.4 points is stored", oiNormalFontSize, 12.34f, "12.4", 12.4f},
+    };
+    for (const auto& R : Singles) {
+        SCOPED_TRACE(R.Why);
+        RValue V = GetOptionValue(osWorkStyle, R.Option);
+        V.F = R.Stored;
+        SetOptionValue(osWorkStyle, R.Option, V, nullptr);
+        RDialogInfo Info;
+        Info.Decimal = R.Option == oiNormalFontSize ? 1 : 0;
+        X.ForgetIni();
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(R.Answer)})});
+        ChangeOptionFloatDialog(R.Option, Info);
+        EXPECT_FLOAT_EQ(GetOptionValue(osWorkStyle, R.Option).F, R.Expected);
+        EXPECT_EQ(X.IniWritten(), R.Stored != R.Expected);
+    }
+
+    const struct {
+        const char* Why;
+        int32_t Stored;
+        const char* Answer;
+        int32_t Expected;
+    } Widths[] = {
+        {"an automatic width shows 80 and stays", -1, "80", -1},
+        {"81 is stored", -1, "81", 81},
+    };
+    for (const auto& R : Widths) {
+        SCOPED_TRACE(R.Why);
+        X.Pane().WrapHankakuLength = R.Stored;
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(R.Answer)})});
+        ChangeOptionIntegerDialog(oiWrapHankakuLength, NoInfo());
+        EXPECT_EQ(X.Pane().WrapHankakuLength, R.Expected);
+    }
+
+    // Characters per line of a script: 81 half-widths show 40 full-width characters.
+    X.Pane().WrapHankakuLength = 81;
+    {
+        TDialogScript Script({DialogAnswerOk({u"40"})});
+        ChangeWorkStyleScenarioCharCountOfLine();
+    }
+    EXPECT_EQ(X.Pane().WrapHankakuLength, 81);
+    {
+        TDialogScript Script({DialogAnswerOk({u"41"})});
+        ChangeWorkStyleScenarioCharCountOfLine();
+    }
+    EXPECT_EQ(X.Pane().WrapHankakuLength, 82);
+}
+
+// Without paper the page number's distance is a ratio of the screen, asked in per cent; the
+// dialog starts from the field that will be written.
+TEST(OptionChange, PageNumberRatioDistanceIsAskedInPerCent) {
+    OptionWindow X;
+    X.Pane().PaperVisible = false;
+    X.Pane().PageNombreHeaderDistanceRatioX = 0.5f;
+    X.Pane().PageNombreFooterDistanceRatioX = 0.01f;
+    {
+        TDialogScript Script({DialogAnswerOk({u"1"})});
+        ChangeWorkStylePageNombreDistanceX(false);
+        EXPECT_EQ(Script.Calls().size(), 1u);
+    }
+    EXPECT_FLOAT_EQ(X.Pane().PageNombreFooterDistanceRatioX, 0.01f) << "1.0 % shown, confirmed";
+    {
+        TDialogScript Script({DialogAnswerOk({u"2.5"})});
+        ChangeWorkStylePageNombreDistanceX(false);
+    }
+    EXPECT_FLOAT_EQ(X.Pane().PageNombreFooterDistanceRatioX, 0.025f);
+    EXPECT_FLOAT_EQ(X.Pane().PageNombreHeaderDistanceRatioX, 0.5f);
+}
+
+// A document option changed here is in its option file at once.
+TEST(OptionChange, DocumentOptionIsWrittenToItsFileAtOnce) {
+    OptionWindow X;
+    TEditTextFile* File = X.Win->CurrentTextFile;
+    ASSERT_NE(File, nullptr);
+    {
+        TDialogScript Script({DialogAnswerOk({u"95"})});
+        ASSERT_TRUE(ExecuteOptionCommand(X.Win, cmChangeFileOption_ScenarioPageTime));
+    }
+    EXPECT_EQ(File->Option()->GetValue(oiScenarioPageTime).N, 95);
+    TEditFileOption Reread;
+    Reread.SetOwnerFileNameWithPathWithExt(File->FileNameWithPathWithExt());
+    EXPECT_EQ(Reread.GetValue(oiScenarioPageTime).N, 95);
+}
+
+TEST(OptionChange, DarkModeStyleIndexOutsideTheListChangesNothing) {
+    OptionWindow X;
+    const String Before = X.Win->WinStyle.DarkModeStyleName;
+    X.ForgetIni();
+    ChangeWorkStyleDarkModeStyleName(X.Option().StyleList().AllStyleCount());
+    ChangeWorkStyleDarkModeStyleName(-1);
+    EXPECT_EQ(X.Win->WinStyle.DarkModeStyleName, Before);
+    EXPECT_FALSE(X.IniWritten());
+    ChangeWorkStyleDarkModeStyleName(1);
+    EXPECT_EQ(X.Win->WinStyle.DarkModeStyleName, X.Option().StyleList().AllStyleIndexToStyleName(1));
+}
+
+// A colour dialog's sample comes from the sample option's own store: the file-tab mark colours
+// (application options) show the pane's text colour.
+TEST(OptionChange, ColorSampleIsReadFromItsOwnStore) {
+    OptionWindow X;
+    X.Pane().NormalFontTextColor = 0xFF123456;
+    X.Pane().NormalFontBackColor = 0xFFFEDCBA;
+    TAlphaColor Front = 1, Back = 1;
+    OptionColorDialogSample(oiNormalFontTextColor, false, Front, Back);
+    EXPECT_EQ(Front, 0xFF123456u);
+    EXPECT_EQ(Back, 0u);
+    OptionColorDialogSample(oiNormalFontBackColor, true, Front, Back);
+    EXPECT_EQ(Front, 0u);
+    EXPECT_EQ(Back, 0xFFFEDCBAu);
+    const ROptionCommand* Row = FindOptionCommand(cmChangeAppOption_FileTabMarkColorNew);
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->SampleOption, oiNormalFontTextColor);
+}
+
+// Every row names an option of the kind its routine changes; the rows whose names do not follow
+// the naming rule change the options they are meant to.
+TEST(OptionCommandTable, RowsChangeOptionsOfTheirKind) {
+    ASSERT_EQ(OptionCommandCount, 425);
+    for (int32_t i = 0; i < OptionCommandCount; ++i) {
+        const ROptionCommand& R = OptionCommandTable[i];
+        SCOPED_TRACE(StringToUtf8(CommandNameTable[R.Command]));
+        EXPECT_EQ(FindOptionCommand(R.Command), &R);
+        const int32_t Kind = OptionDefaults[R.Option].Kind;
+        switch (R.Routine) {
+            case orBoolean:
+            case orPageMarginVisible: EXPECT_EQ(Kind, ovkBoolean); break;
+            case orInteger:
+            case orIntegerDialog:
+            case orZoom100: EXPECT_TRUE(Kind == ovkInteger || R.Option == oiPaperVisible); break;
+            case orFloat:
+            case orFloatDialog: EXPECT_EQ(Kind, ovkSingle); break;
+            case orColorDialog:
+                EXPECT_EQ(Kind, ovkColor);
+                EXPECT_EQ(OptionDefaults[R.SampleOption].Kind, ovkColor);
+                break;
+            case orLinePropertyDialog: EXPECT_EQ(Kind, ovkLineProperty); break;
+            case orStringDialog:
+            case orFontName:
+            case orDateTimeFormatDialog: EXPECT_TRUE(Kind == ovkString || Kind == ovkTexts); break;
+        }
+        if (R.Routine == orBoolean) EXPECT_LE(R.ArgumentN, 2);
+        if (R.Routine >= orIntegerDialog && R.Routine <= orStringDialog) EXPECT_NE(String(R.Mes), u"");
+    }
+    const struct {
+        TCommand Command;
+        TOptionIndex Option;
+        int32_t N;
+    } Exceptions[] = {
+        {cmChangeAppOption_UiMenuScrollbarDeactiveSize, oiUiMenuScrollbarDeactiveSize, 0},
+        {cmChangeAppOption_MouseDragTimerScrollVolumePaperVisible, oiMouseDragTimerScrollVolumePaperVisible, 0},
+        {cmChangeWorkStyle_HeadingFixLevelKindChapter, oiHeadingFixLevelKind, 1},
+        {cmChangeWorkStyle_HeadingFixHeadingFixLevelKindHeadingStr, oiHeadingFixLevelKind, 3},
+        {cmChangeWorkStyle_WrapWordWrapEnable, oiWrapWordwrapEnable, 0},
+        {cmChangeWorkStyle_LineNoFontBackColor, oiLineNoBackColor, 0},
+        {cmChangeWorkStyle_ScenarioLineCountOfPage, oiLineCountInPartition, 0},
+        {cmChangeAppOption_MainMenubarDateNengappiFontName, oiMainMenubarDateFontName, 0},
+        {cmChangeWorkStyle_ZoomHeight, oiZoom, -2},
+    };
+    for (const auto& E : Exceptions) {
+        const ROptionCommand* R = FindOptionCommand(E.Command);
+        ASSERT_NE(R, nullptr) << StringToUtf8(CommandNameTable[E.Command]);
+        EXPECT_EQ(R->Option, E.Option) << StringToUtf8(CommandNameTable[E.Command]);
+        EXPECT_EQ(R->ArgumentN, E.N) << StringToUtf8(CommandNameTable[E.Command]);
+    }
+    EXPECT_EQ(FindOptionCommand(cmChangeWorkStyle_LineNoFontTextColor)->SampleOption, oiLineNoBackColor);
+    EXPECT_EQ(FindOptionCommand(cmChangeWorkStyle_ScenarioLineCountOfPage)->AfterProc, apLineCountInPartition);
+    EXPECT_EQ(FindOptionCommand(cmFileNew), nullptr);
+}
+
+// Commands through the table: fixed values, toggles, after-procedures.
+TEST(OptionCommandTable, CommandsRunTheirRows) {
+    OptionWindow X;
+    X.Pane().Vertical = true;
+    X.ForgetIni();
+    ASSERT_TRUE(ExecuteOptionCommand(X.Win, cmChangeWorkStyle_Vertical));
+    EXPECT_FALSE(X.IniWritten()) << "already vertical";
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_VerticalToggle);
+    EXPECT_FALSE(X.Pane().Vertical);
+
+    X.Pane().OutlineEnable = false;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_OutlineKindMarkup);
+    EXPECT_EQ(X.Pane().OutlineKind, 3);
+    EXPECT_TRUE(X.Pane().OutlineEnable);
+
+    X.Pane().EditPageSeparatorLineCount = 5;
+    {
+        TDialogScript Script({DialogAnswerOk({u"17"})});
+        ExecuteOptionCommand(X.Win, cmChangeWorkStyle_LineCountInPartition);
+    }
+    EXPECT_EQ(X.Pane().LineCountInPartition, 17);
+    EXPECT_EQ(X.Pane().EditPageSeparatorLineCount, 5);
+    {
+        TDialogScript Script({DialogAnswerOk({u"19"})});
+        ExecuteOptionCommand(X.Win, cmChangeWorkStyle_ScenarioLineCountOfPage);
+    }
+    EXPECT_EQ(X.Pane().EditPageSeparatorLineCount, 19);
+
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_ZoomWidth);
+    EXPECT_EQ(X.Pane().Zoom, -1);
+
+    // A start kind picked from its menu records the documents open now.
+    X.Option().AppStartKind = askNew;
+    X.Option().LastWindowFiles.clear();
+    LastMenuItemIndex = askLast;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_AppStartKind);
+    EXPECT_EQ(X.Option().AppStartKind, askLast);
+    ASSERT_EQ(X.Option().LastWindowFiles.size(), 1u);
+    EXPECT_EQ(X.Option().LastWindowFiles[0].FileNamesWithPathWithExt,
+              AString{X.Win->CurrentTextFile->FileNameWithPathWithExt()});
+
+    // Hiding the menu bar shows the menu button, so the main menu stays reachable.
+    X.Option().MainMenubarVisible = true;
+    X.Option().MainMenuButtonVisible = false;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_MainMenubarVisible);
+    EXPECT_FALSE(X.Option().MainMenubarVisible);
+    EXPECT_TRUE(X.Option().MainMenuButtonVisible);
+
+    // The margin toggle: the page margin with paper, the edit margin without.
+    X.Pane().PaperVisible = false;
+    const bool EditMargin = X.Pane().EditMarginVisible;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_PageMarginVisible);
+    EXPECT_EQ(X.Pane().EditMarginVisible, !EditMargin);
+    EXPECT_FALSE(X.Pane().PaperVisible);
+
+    // A line property: stored, and its colour goes to the front of the colour history.
+    RLineProperty Line = X.Pane().FindFontLineProperty;
+    Line.LineKind = Line.LineKind == lkNone ? TLineKind(1) : lkNone;
+    Line.Color = 0xFF2468AC;
+    {
+        TDialogScript Script({DialogAnswerOk({GridColorToCommaText(X.Option().ColorRegular),
+                                              GridColorToCommaText(X.Option().ColorHistory), LinePropertyToIniText(Line)})});
+        ExecuteOptionCommand(X.Win, cmChangeWorkStyle_FindFontLineProperty);
+    }
+    EXPECT_TRUE(X.Pane().FindFontLineProperty.Equal(Line));
+    EXPECT_EQ(X.Option().ColorHistory[0], 0xFF2468ACu);
+
+    // A font outside the list does nothing; one inside is stored.
+    const String Font = X.Pane().NormalFontName;
+    LastMenuItemIndex = X.Win->GetFontNameList()->Count();
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_NormalFontName);
+    EXPECT_EQ(X.Pane().NormalFontName, Font);
+    LastMenuItemIndex = 0;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_NormalFontName);
+    EXPECT_EQ(X.Pane().NormalFontName, (*X.Win->GetFontNameList())[0]);
+}
+
+// The cycles of the pane style, step by step.
+TEST(OptionWorkStyle, CyclesStep) {
+    EXPECT_EQ(NextPaperDivideKind(pdkNoDivide), pdkDivide2);
+    EXPECT_EQ(NextPaperDivideKind(pdkDivide9), pdkNoDivide);
+    EXPECT_EQ(NextWrapKind(wrAuto), wrNone);
+    EXPECT_EQ(NextWrapKind(wrNone), wrLength);
+    EXPECT_EQ(NextWrapKind(wrLength), wrAuto);
+    EXPECT_EQ(NextPartitionCount(1), 2);
+    EXPECT_EQ(NextPartitionCount(3), 1);
+    EXPECT_EQ(NextTreelineKind(tlkFat), tlkNone);
+    EXPECT_EQ(NextTreeKnotKind(obSquare), obCircle);
+    EXPECT_EQ(NextTreeKnotKind(obCircle), obNone);
+
+    const struct {
+        float From, To;
+    } LineSpace[] = {{0, 0.2f}, {0.2f, 0.4f}, {0.7f, 1}, {0.9f, 1.5f}, {1.5f, 0}, {1.2f, 0}},
+      CharSpace[] = {{0, 0.02f}, {0.02f, 0.05f}, {0.05f, 0.5f}, {0.5f, 0}, {0.2f, 0}};
+    for (const auto& R : LineSpace) EXPECT_EQ(NextLineSpaceRatio(R.From), R.To) << R.From;
+    for (const auto& R : CharSpace) EXPECT_EQ(NextCharSpaceRatio(R.From), R.To) << R.From;
+
+    const struct {
+        float Ratio;
+        int32_t Zoom;
+    } Zooms[] = {{0.2f, 30}, {0.3f, 50}, {0.74f, 75}, {1, 125}, {1.49f, 150}, {1.5f, 200}, {3.9f, 400}, {4, 15}, {0, 15}};
+    for (const auto& R : Zooms) EXPECT_EQ(NextZoomStep(R.Ratio), R.Zoom) << R.Ratio;
+
+    const struct {
+        bool Vl, Aozora, NewVl, NewAozora;
+    } Markups[] = {{false, false, true, false}, {true, false, true, true}, {true, true, false, false},
+                   {false, true, false, false}};
+    for (const auto& R : Markups) {
+        bool Vl = R.Vl, Aozora = R.Aozora;
+        NextMarkup(Vl, Aozora);
+        EXPECT_EQ(Vl, R.NewVl);
+        EXPECT_EQ(Aozora, R.NewAozora);
+    }
+}
+
+// The handlers: a print style outside its list and a window without a document change nothing.
+TEST(OptionWorkStyle, HandlersKeepTheirBounds) {
+    OptionWindow X;
+    const String Print = X.Pane().PrintStyleName;
+    X.ForgetIni();
+    ChangeWorkStylePrintStyleName(-1);
+    ChangeWorkStylePrintStyleName(X.Option().StyleList().AllStyleCount());
+    EXPECT_EQ(X.Pane().PrintStyleName, Print);
+    EXPECT_FALSE(X.IniWritten());
+    ChangeWorkStylePrintStyleName(0);
+    EXPECT_TRUE(X.Option().StyleList().GetWinStyle(X.Pane().PrintStyleName).WorkStyles[wpMain].PaperVisible);
+
+    // Node-only editing is toggled through the generic change.
+    const bool NodeOnly = X.Pane().NodeOnlyMode;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_NodeOnlyMode);
+    EXPECT_EQ(X.Pane().NodeOnlyMode, !NodeOnly);
+    EXPECT_EQ(X.Stored().WorkStyles[wpMain].NodeOnlyMode, !NodeOnly);
+
+    X.Pane().PaperDivideKind = pdkDivide9;
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_PaperDivideToggle);
+    EXPECT_EQ(X.Pane().PaperDivideKind, pdkNoDivide);
+    ExecuteOptionCommand(X.Win, cmChangeWorkStyle_DocumentInfoKindScenarioTime);
+    EXPECT_EQ(X.Pane().DocumentInfoKind, dikScenarioTime);
+
+    ASSERT_TRUE(X.Win->EditFile->CloseAllFile());
+    ASSERT_EQ(X.Win->MainWork(), nullptr);
+    const TWrapKind Wrap = X.Win->WinStyle.WorkStyles[wpMain].WrapKind;
+    ChangeWorkStyleWrapToggle();
+    EXPECT_EQ(X.Win->WinStyle.WorkStyles[wpMain].WrapKind, Wrap);
+}
