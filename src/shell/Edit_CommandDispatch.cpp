@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/Edit_Command.h"
+#include "shell/Edit_OptionCommand.h"
 
 namespace {
 
@@ -574,8 +575,13 @@ RCommandDispatch CommandDispatch(TCommand Command) {
         std::array<RCommandDispatch, TCommandCount> table{};
         for (const RDispatchRange& r : kDispatchRanges)
             for (int32_t id = r.First; id <= r.Last; ++id) {
-                const bool Built = r.Kind == cdGap && CommandHasHandler(TCommand(id));
-                table[id] = RCommandDispatch{Built ? cdRun : r.Kind, r.Gap};
+                // A gap closes when its command got a handler or an option-command row.
+                TCommandDispatchKind Kind = r.Kind;
+                if (Kind == cdGap && CommandHasHandler(TCommand(id)))
+                    Kind = cdRun;
+                else if (Kind == cdGap && HasOptionCommand(TCommand(id)))
+                    Kind = cdOption;
+                table[id] = RCommandDispatch{Kind, r.Gap};
             }
         return table;
     }();
