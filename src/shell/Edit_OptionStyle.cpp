@@ -29,7 +29,7 @@ namespace {
 // The importer of the previous version's export file; tests may put their own in its place.
 EImportVellumo2Styles& ImportHook() {
     static EImportVellumo2Styles Hook = [](const String& FileName, String& Message) {
-        return ImportVellumo2Styles(&Option().StyleList(), FileName, &Message) >= 0;
+        return ImportVellumo2Styles(&AppOption().StyleList(), FileName, &Message) >= 0;
     };
     return Hook;
 }
