@@ -152,6 +152,18 @@ private:
     int FPort = 0;
 };
 
+// Grabs the X window Id into File (support-grabs/ in the working folder); false when nothing
+// usable came back.
+bool GrabWindow(const std::string& id, const std::string& file) {
+    static int argc = 1;
+    static char arg0[] = "test_support";
+    static char* argv[] = {arg0, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
+    std::filesystem::create_directories("support-grabs");
+    return !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(file));
+}
+
 // The message box of the tool: found by its title among the windows of the process, grabbed
 // and closed with Escape (its close button).
 struct MessageBoxWatch {
@@ -171,13 +183,7 @@ struct MessageBoxWatch {
         Seen = true;
         std::this_thread::sleep_for(300ms);  // painted
         if (!Grabbed && Tries++ < 5) {
-            static int argc = 1;
-            static char arg0[] = "test_support";
-            static char* argv[] = {arg0, nullptr};
-            if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
-            std::filesystem::create_directories("support-grabs");
-            Grabbed = !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(GrabFile));
+            Grabbed = GrabWindow(id, GrabFile);
             if (!Grabbed) return;
         }
         std::system(("xdotool windowfocus --sync " + id + " key --clearmodifiers Escape 2>/dev/null").c_str());
@@ -494,6 +500,75 @@ TEST_F(VlSupportTest, PasswordFromTheDesktopSecretStore) {
     ASSERT_EQ(mails.size(), 1u) << ToolOutput();
     EXPECT_EQ(mails[0]["body"], "鍵束から\r\n");
     ExpectNoPassword(ToolOutput(), "the tool's output");
+}
+
+// --- From the running program ------------------------------------------------------------------
+
+// The editor itself reports an error it meets at start (its settings file is a folder, so it
+// cannot be read): the writer types a description into the error dialog with xdotool and sends
+// it; the program starts the tool beside it, which delivers the report to the local server over
+// STARTTLS and deletes the body file. The home folder reads "~" in the report.
+TEST_F(VlSupportTest, ErrorReportOfTheRunningProgramArrives) {
+    if (!OnDisplay()) GTEST_SKIP() << "needs a display (scripts/test runs this under xvfb-run)";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    if (::access(VELLUMO_PROGRAM, X_OK) != 0) GTEST_SKIP() << "the editor is not built";
+    SmtpServer server(Scratch.path + "/server", "starttls", Certs->path + "/ip");
+    ASSERT_GT(server.Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
+    WriteSettings(SettingsText(server.Port(), "starttls"));
+    std::filesystem::create_directories(Scratch.path + "/data/Vellumo3/Vellumo3.ini");
+    std::filesystem::create_directories(Scratch.path + "/run");
+    ::chmod((Scratch.path + "/run").c_str(), 0700);
+    const std::string Typed = "typed by hand 42";
+
+    enum { stWaitDialog, stWaitMail, stDone } step = stWaitDialog;
+    bool grabbed = false;
+    auto until = std::chrono::steady_clock::now() + 40s;
+    const auto drive = [&](pid_t pid) {
+        if (step == stWaitDialog) {
+            std::string id = Output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name 'エラー発生' 2>/dev/null");
+            id = id.substr(0, id.find('\n'));
+            if (id.empty()) return;
+            std::this_thread::sleep_for(800ms);  // painted, the buttons in place
+            std::system(("xdotool windowactivate --sync " + id + " 2>/dev/null; xdotool windowfocus --sync " + id +
+                         " type --delay 20 '" + Typed + "'").c_str());
+            std::this_thread::sleep_for(300ms);
+            grabbed = GrabWindow(id, "support-grabs/ErrorReportOfTheRunningProgram.png");
+            // Button 1 ("OK") of an OK-cancel dialog at 96 DPI: 53 x 113 pixels, 103 from the right
+            // edge and 35 from the bottom; the pointer comes from a pixel beside it.
+            const std::string geometry = Output("xdotool getwindowgeometry --shell " + id);
+            int x = 0, y = 0, w = 0, h = 0;
+            std::sscanf(geometry.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x, &y, &w, &h);
+            const int cx = x + w - 130, cy = y + h - 92;
+            std::system(("xdotool mousemove " + std::to_string(cx - 1) + " " + std::to_string(cy) + " sleep 0.1 mousemove " +
+                         std::to_string(cx) + " " + std::to_string(cy) + " sleep 0.1 click 1").c_str());
+            step = stWaitMail;
+        } else if (step == stWaitMail && !server.Mails().empty()) {
+            step = stDone;
+            std::this_thread::sleep_for(500ms);  // the tool deletes the body after the send
+            ::kill(pid, SIGTERM);
+        } else if (std::chrono::steady_clock::now() > until) {
+            ::kill(pid, SIGTERM);
+        }
+    };
+    const std::string home = Scratch.path;
+    RunProgram({VELLUMO_PROGRAM},
+               {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
+                "XDG_RUNTIME_DIR=" + home + "/run", "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+               OutputFile(), drive);
+    ASSERT_NE(step, stWaitDialog) << "the error dialog never showed: " << ToolOutput();
+    EXPECT_TRUE(grabbed);
+    const std::vector<nlohmann::json> mails = server.Mails();
+    ASSERT_EQ(mails.size(), 1u) << ToolOutput();
+    EXPECT_EQ(mails[0]["subject"], "Vellumo3エラー報告");
+    const std::string body = mails[0]["body"];
+    EXPECT_NE(body.find(Typed), std::string::npos) << body;
+    EXPECT_NE(body.find("設定の読み込みエラー"), std::string::npos) << body;
+    EXPECT_NE(body.find("~/data/Vellumo3/Vellumo3.ini"), std::string::npos) << body;
+    EXPECT_EQ(body.find(home), std::string::npos) << "the home folder is named in the report";
+    EXPECT_EQ(server.Cleartext().find("AUTH"), std::string::npos) << "AUTH before TLS";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home + "/data"))
+        EXPECT_EQ(entry.path().filename().string().rfind("Feedback-", 0), std::string::npos)
+            << entry.path() << " was kept after the send";
 }
 
 }  // namespace
