@@ -5,6 +5,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "base/All_File.h"
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
@@ -166,6 +167,150 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
     TWork* W = X.Work;
     const bool EditOwn = X.Editable && X.OwnMarkup;
     const TEditTextFile* Doc = Win.EditFile ? Win.EditFile->GetTextFile() : nullptr;
+
+    // --- Document lists, encodings, deadlines, clean-ups.
+    const TEditFileOption* DocOption = Doc ? Doc->Option() : nullptr;
+    switch (C) {
+        case cmFileHistoryMenu:
+            S.Enabled = Win.EditFile && Win.EditFile->GetFileHistoryCountWithoutOpenFile() > 0;
+            return true;
+        case cmFilebar:
+            S.Checked = Win.Now.ShowFilebar;
+            if (Index == 0) S.Caption = u"文書バー表示";
+            return true;
+        case cmFilebarAddPath: case cmFilebarDefaultDocumentPath: case cmFilebarRegular: case cmFilebarHistory:
+        case cmFilebarBackup: case cmFilebarTrash:
+            S.Checked = Win.Now.ShowFileGroup && Index == AppOption().FilebarGroupIndex;
+            return true;
+        case cmFileTabMoveMenu: case cmFileTabMoveTop: case cmFileTabMovePrev: case cmFileTabMoveBottom:
+        case cmFileTabMoveNext: {
+            // The tab the file tab's menu was opened on belongs to the file tab part; until it
+            // exists the current document's tab stands for it.
+            const int32_t Count = Win.EditFile ? Win.EditFile->FileCount() : 0;
+            const int32_t Tab = Win.EditFile ? Win.EditFile->FileIndex() : -1;
+            S.Enabled = Doc && Count > 1;
+            if (C == cmFileTabMoveTop || C == cmFileTabMovePrev) S.Enabled = S.Enabled && Tab > 0;
+            if (C == cmFileTabMoveBottom || C == cmFileTabMoveNext) S.Enabled = S.Enabled && Tab < Count - 1;
+            return true;
+        }
+        case cmFileEncodeReopen: case cmFileEncodeSave:
+            S.Enabled = Doc != nullptr;
+            S.Checked = Doc && Doc->EncodeKind == TEncodeKind(Index + 1);
+            return true;
+        case cmFileRegularAdd: case cmFileRegularDel: {
+            const bool Regular = Doc && AppOption().FindFileRegular(Doc->FileNameWithPathWithExt()) >= 0;
+            S.Enabled = C == cmFileRegularDel ? Regular : Doc && !Doc->IsNewEmpty && !Regular;
+            return true;
+        }
+        case cmChangeFileOption_DeadlineDate: case cmChangeFileOption_DeadlineCharCount:
+            S.Enabled = Doc != nullptr;
+            if (DocOption)
+                S.Checked = C == cmChangeFileOption_DeadlineDate ? !DocOption->DocumentDeadlineDate.IsEmpty()
+                                                                 : DocOption->DocumentDeadlineCharCount > 0;
+            return true;
+        case cmChangeFileOption_DeadlinePaperCount: case cmChangeFileOption_DeadlineGenkoPaperCount:
+        case cmChangeFileOption_DeadlineDaihonPageCount: case cmChangeFileOption_DeadlineScenarioTime:
+            S.Enabled = X.Pane;
+            if (DocOption) {
+                const float Value = C == cmChangeFileOption_DeadlinePaperCount        ? DocOption->DocumentDeadlinePaperCount
+                                    : C == cmChangeFileOption_DeadlineGenkoPaperCount ? DocOption->DocumentDeadlineGenkoPaperCount
+                                    : C == cmChangeFileOption_DeadlineDaihonPageCount ? DocOption->DocumentDeadlineDaihonPageCount
+                                                                                       : DocOption->DocumentDeadlineScenarioTime;
+                S.Checked = Value > 0;
+            }
+            return true;
+        case cmChangeFileOption_ScenarioPageTime: case cmChangeFileOption_ScenarioTitleTime:
+            S.Enabled = X.Pane;
+            return true;
+        case cmChangeFileOption_DeadlineClear:
+            S.Enabled = DocOption && (!DocOption->DocumentDeadlineDate.IsEmpty() ||
+                                      !DocOption->DocumentDeadlineInputDate.IsEmpty() ||
+                                      DocOption->DocumentDeadlineCharCount > 0 || DocOption->DocumentDeadlinePaperCount > 0 ||
+                                      DocOption->DocumentDeadlineDaihonPageCount > 0 ||
+                                      DocOption->DocumentDeadlineGenkoPaperCount > 0 ||
+                                      DocOption->DocumentDeadlineScenarioTime > 0);
+            return true;
+        case cmScenarioInfoView:
+            S.Enabled = Doc && X.Pane && W->Now.HeadingIsSceneNumber;
+            return true;
+        case cmBackupCleanup:
+            S.Enabled = All_FileCount(AppOption().BackupPath) > 0;
+            return true;
+        case cmTrashCleanup:
+            S.Enabled = All_FileCount(AppOption().TrashPath) > 0;
+            return true;
+        case cmFileSaveAs:
+            S.Enabled = X.Pane && !W->TextFile->IsImage;
+            return true;
+        case cmExportEtcFind:
+            S.Enabled = X.Pane && Win.EditFind && Win.EditFind->FindCount() > 0;
+            return true;
+        case cmExportEtcHeading:
+            S.Enabled = X.Pane && W->WorkStyle.OutlineEnable && W->Analyze->HeadingInfoList() &&
+                        W->Analyze->HeadingInfoList()->HeadingCount() > 0;
+            return true;
+        default:
+            break;
+    }
+
+    // --- Layout of paragraphs, itemizing, notes, script restore.
+    switch (C) {
+        case cmAlignmentLeft: case cmAlignmentRight: case cmJiyoseHankakuLength: case cmInLineJiyoseCharLength: {
+            S.Enabled = X.Editable;
+            const bool Vertical = !X.Pane || W->WorkStyle.Vertical;
+            static const Char* const Captions[4][2] = {{u"天付き", u"左寄せ"},
+                                                       {u"地付き", u"右寄せ"},
+                                                       {u"半角数指定して地寄せ", u"半角数指定して右寄せ"},
+                                                       {u"行の途中から地寄せ文字数", u"行の途中から右寄せ文字数"}};
+            const int32_t Row = C == cmAlignmentLeft ? 0 : C == cmAlignmentRight ? 1 : C == cmJiyoseHankakuLength ? 2 : 3;
+            S.Caption = Captions[Row][Vertical ? 0 : 1];
+            return true;
+        }
+        case cmIndentMenu: case cmIndentInc: case cmIndentDec: case cmIndentDialog: case cmIndentClear:
+        case cmJizumeMenu: case cmJizumeHankakuLength: case cmJizumeClear: case cmAlignmentMenu: case cmAlignmentCenter:
+        case cmAlignmentClear: case cmRestoreMenu: case cmRestore: case cmConnectMenu: case cmConnect:
+        case cmConnectDeleteSpace:
+            S.Enabled = X.Editable;
+            return true;
+        case cmItemizeListmarkEnable: case cmItemizeNumberEnable:
+            S.Enabled = X.Editable;
+            S.Checked = X.Pane && (C == cmItemizeListmarkEnable ? W->WorkStyle.ItemizeListmarkEnable
+                                                                : W->WorkStyle.ItemizeNumberEnable);
+            return true;
+        case cmItemizeListmarkInputMenu: case cmItemizeListmarkInput:
+            S.Enabled = X.Editable && W->WorkStyle.ItemizeListmarkEnable;
+            return true;
+        case cmItemizeNumberIrohaniEnable:
+            S.Enabled = X.Editable && W->WorkStyle.ItemizeNumberEnable;
+            S.Checked = X.Pane && W->WorkStyle.ItemizeNumberIrohaniEnable;
+            return true;
+        case cmInputNote:
+            S.Enabled = X.Editable && W->WorkStyle.NoteEnable && X.Selected;
+            return true;
+        case cmNoteMenu:
+            S.Enabled = X.Pane;
+            return true;
+        case cmDeleteNote:
+            S.Enabled = X.Editable && W->WorkStyle.NoteEnable && W->Edit->IsCaretInVlMarkup();
+            return true;
+        case cmNoteEnable:
+            S.Enabled = X.Pane;
+            S.Checked = X.Pane && W->WorkStyle.NoteEnable;
+            return true;
+        case cmNoteMarkVisible:
+            S.Enabled = X.Pane;
+            S.Checked = X.Pane && W->WorkStyle.NoteEnable && W->WorkStyle.NotemarkVisible;
+            return true;
+        case cmNoteMarkPositionMenu: case cmNoteMarkPosition:
+            S.Enabled = X.Pane && W->WorkStyle.NoteEnable;
+            S.Checked = C == cmNoteMarkPosition && X.Pane && W->WorkStyle.NotemarkPosition == Index;
+            return true;
+        case cmRestoreScenarioMenu: case cmRestoreScenario: case cmRestoreScenarioWithoutTogakiRenketu:
+            S.Enabled = X.Editable && W->Now.HeadingIsSceneNumber;
+            return true;
+        default:
+            break;
+    }
 
     // --- Writing support and the document's own commands.
     switch (C) {

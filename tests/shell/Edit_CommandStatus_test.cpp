@@ -14,6 +14,7 @@
 #include "shell/Edit_Key.h"
 #include "document/Unit_WritingSupport.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 #include "settings/Edit_StyleList.h"
 
 namespace {
@@ -321,4 +322,64 @@ TEST(CommandStatus, StylesByTheCurrentStyle) {
     EXPECT_FALSE(X.Status(cmChangeAppOption_StyleSelect, pmkMainMenu, Current == 0 ? 1 : 0).Checked);
     EXPECT_EQ(X.Status(cmChangeAppOption_CustomStyleAdd).Enabled, X.Win->WinStyle.IsCustomized());
     EXPECT_FALSE(X.Status(cmChangeAppOption_CustomStyleDelete).Enabled) << "a built-in style";
+}
+
+// Alignment entries are worded by the writing direction of the pane.
+TEST(CommandStatus, AlignmentCaptionsFollowTheWritingDirection) {
+    const struct {
+        TCommand Command;
+        const char* Vertical;
+        const char* Horizontal;
+    } Rows[] = {
+        {cmAlignmentLeft, "天付き", "左寄せ"},
+        {cmAlignmentRight, "地付き", "右寄せ"},
+        {cmJiyoseHankakuLength, "半角数指定して地寄せ", "半角数指定して右寄せ"},
+        {cmInLineJiyoseCharLength, "行の途中から地寄せ文字数", "行の途中から右寄せ文字数"},
+    };
+    StatusWindow X;
+    for (const bool Vertical : {true, false}) {
+        X.Work().WorkStyle.Vertical = Vertical;
+        for (const auto& R : Rows)
+            EXPECT_EQ(StringToUtf8(X.Status(R.Command).Caption), Vertical ? R.Vertical : R.Horizontal) << Name(R.Command);
+    }
+}
+
+// The document's encoding, regular-list membership, deadlines, tabs and notes.
+TEST(CommandStatus, DocumentEncodingRegularDeadlinesTabsAndNotes) {
+    StatusWindow X;
+    TEditTextFile* Doc = X.Win->CurrentTextFile;
+    ASSERT_NE(Doc, nullptr);
+    Doc->EncodeKind = etUTF8N;
+    EXPECT_TRUE(X.Status(cmFileEncodeReopen, pmkMainMenu, etUTF8N - 1).Checked);
+    EXPECT_FALSE(X.Status(cmFileEncodeReopen, pmkMainMenu, etUTF8 - 1).Checked);
+
+    AppOption().FileRegularTexts.Clear();
+    EXPECT_TRUE(X.Status(cmFileRegularAdd).Enabled);
+    EXPECT_FALSE(X.Status(cmFileRegularDel).Enabled);
+    AppOption().AddRegularFile(Doc->FileNameWithPathWithExt());
+    EXPECT_FALSE(X.Status(cmFileRegularAdd).Enabled);
+    EXPECT_TRUE(X.Status(cmFileRegularDel).Enabled);
+
+    EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
+    Doc->Option()->DocumentDeadlineCharCount = 4000;
+    EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineCharCount).Checked);
+    EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineDate).Checked);
+    EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
+
+    EXPECT_FALSE(X.Status(cmFileTabMoveMenu).Enabled) << "one tab";
+    X.Win->EditFile->NewFile();
+    EXPECT_TRUE(X.Status(cmFileTabMoveTop).Enabled);
+    EXPECT_TRUE(X.Status(cmFileTabMovePrev).Enabled);
+    EXPECT_FALSE(X.Status(cmFileTabMoveNext).Enabled);
+    EXPECT_FALSE(X.Status(cmFileTabMoveBottom).Enabled);
+    X.Win->EditFile->ChangeFileIndex(0);
+
+    X.Work().WorkStyle.NoteEnable = false;
+    EXPECT_FALSE(X.Status(cmNoteMarkPosition, pmkMainMenu, 0).Enabled);
+    EXPECT_FALSE(X.Status(cmNoteEnable).Checked);
+    X.Work().WorkStyle.NoteEnable = true;
+    X.Work().WorkStyle.NotemarkPosition = TNotemarkPosition(1);
+    EXPECT_TRUE(X.Status(cmNoteMarkPosition, pmkMainMenu, 1).Checked);
+    EXPECT_FALSE(X.Status(cmNoteMarkPosition, pmkMainMenu, 0).Checked);
+    EXPECT_FALSE(X.Status(cmInputNote).Enabled) << "nothing selected";
 }
