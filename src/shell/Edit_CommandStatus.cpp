@@ -24,6 +24,8 @@
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleList.h"
+#include "settings/Unit_TabStyleList.h"
+#include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandDispatch.h"
 #include "shell/Edit_File.h"
@@ -469,6 +471,44 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
     if (C == cmChangeAppOption_StyleSelect) {
         S.Enabled = X.Pane;
         S.Checked = X.Pane && AppOption().StyleList().AllStyleIndexToStyleName(Index) == Win.WinStyle.StyleName;
+        return true;
+    }
+    if (C >= cmChangeAppOption_StyleTabSelect && C <= cmChangeAppOption_StyleTabMoveNext &&
+        C != cmChangeAppOption_StyleManagementMenu) {
+        TTabStyleList& Tabs = AppOption().StyleTabList();
+        const bool Shown = X.Pane && Win.Now.ShowStyleTab;
+        const int32_t Current = EditApp ? EditApp->GetStyleTabIndex() : -1;
+        const int32_t Clicked = EditApp ? EditApp->StyleTabIndexForPopupMenu : -1;
+        switch (C) {
+            case cmChangeAppOption_StyleTabSelect:
+                S.Enabled = Shown;
+                return true;
+            case cmChangeAppOption_StyleTabAddStyleMenu:
+                S.Enabled = Shown && !AppOption().StyleTabAllVisible;
+                return true;
+            case cmChangeAppOption_StyleTabAddStyle:
+                S.Enabled = Tabs.Find(AppOption().StyleList().AllStyleIndexToStyleName(Index)) < 0;
+                return true;
+            default:
+                break;
+        }
+        // Remove and move: the clicked tab while the style tab's menu is used, else the current one.
+        const TStringList& Names = Tabs.Texts();
+        const int32_t CaptionTab = Clicked >= 0 ? Clicked : Current;
+        const String Quoted = CaptionTab >= 0 && CaptionTab < Names.Count() ? u"\"" + Names[CaptionTab] + u"\"" : String();
+        if (C == cmChangeAppOption_StyleTabRemoveStyle || C == cmChangeAppOption_StyleTabMoveMenu) {
+            S.Enabled = Shown;
+            if (!Quoted.empty())
+                S.Caption = Quoted + (C == cmChangeAppOption_StyleTabRemoveStyle ? u" をスタイルタブから外す" : u" タブを移動する");
+            return true;
+        }
+        const int32_t Tab = MenuOwnerKind == pmkStyleTab ? Clicked : Current;
+        const bool Several = Shown && Tabs.Count() > 1;
+        if (C == cmChangeAppOption_StyleTabMoveTop || C == cmChangeAppOption_StyleTabMovePrev)
+            S.Enabled = Several && Tab > 0;
+        else
+            S.Enabled = Several && Tab >= 0 && Tab < Tabs.Count() - 1;
+        if (!Quoted.empty()) S.Caption = Quoted + u" タブを" + CommandItemTable[C].Caption;
         return true;
     }
     if (C == cmChangeAppOption_CustomStyleAdd || C == cmChangeAppOption_CustomStyleDelete ||

@@ -16,6 +16,7 @@
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_StyleList.h"
+#include "settings/Unit_TabStyleList.h"
 
 namespace {
 
@@ -382,4 +383,30 @@ TEST(CommandStatus, DocumentEncodingRegularDeadlinesTabsAndNotes) {
     EXPECT_TRUE(X.Status(cmNoteMarkPosition, pmkMainMenu, 1).Checked);
     EXPECT_FALSE(X.Status(cmNoteMarkPosition, pmkMainMenu, 0).Checked);
     EXPECT_FALSE(X.Status(cmInputNote).Enabled) << "nothing selected";
+}
+
+// Style-tab entries are worded by the tab in question: the clicked one while the style tab's menu
+// is used, else the current one; moves need room on that side.
+TEST(CommandStatus, StyleTabEntriesByTheTabInQuestion) {
+    StatusWindow X;
+    const String Current = X.Win->WinStyle.StyleName;
+    TTabStyleList& Tabs = AppOption().StyleTabList();
+    Tabs.Clear();
+    Tabs.AddStyleName(u"別のスタイル");
+    Tabs.AddStyleName(Current);
+    X.Win->Now.ShowStyleTab = true;
+    X.T.App->StyleTabIndexForPopupMenu = -1;
+    const std::string Quoted = "\"" + StringToUtf8(Current) + "\"";
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabRemoveStyle).Caption), Quoted + " をスタイルタブから外す");
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabMoveTop).Caption), Quoted + " タブを先頭へ");
+    EXPECT_TRUE(X.Status(cmChangeAppOption_StyleTabMoveTop).Enabled) << "the current tab is the second";
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabMoveNext).Enabled);
+    // Opened on the first tab.
+    X.T.App->StyleTabIndexForPopupMenu = 0;
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabMoveMenu, pmkStyleTab).Caption), "\"別のスタイル\" タブを移動する");
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabMovePrev, pmkStyleTab).Enabled);
+    EXPECT_TRUE(X.Status(cmChangeAppOption_StyleTabMoveBottom, pmkStyleTab).Enabled);
+    X.T.App->StyleTabIndexForPopupMenu = -1;
+    X.Win->Now.ShowStyleTab = false;
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabRemoveStyle).Enabled);
 }
