@@ -822,12 +822,24 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     const bool OutlineOn = X.Pane && W->WorkStyle.OutlineEnable;
     switch (C) {
         case cmOutlinebarTreeMenu: case cmOutlinebarTreeOpen: case cmOutlinebarTreeClose:
-        case cmOutlinebarTreeOpenCloseToggle: case cmOutlinebarNodeOpenCloseToggle:
+        case cmOutlinebarTreeOpenCloseToggle:
             S.Enabled = OutlineOn && !W->Now.StopEdit && Win.Now.OutlinebarTreeEnable;
             return;
+        case cmOutlinebarNodeOpenCloseToggle:
+            // The heading on the outline bar's selected line, which the command acts on.
+            S.Enabled = OutlineOn && !W->Now.StopEdit && Win.Now.OutlinebarTreeEnable && W->Analyze->HeadingInfoList() &&
+                        W->Analyze->HeadingInfoList()->ExistsChildNode(Win.Now.SidebarSelectViewLineNo);
+            return;
         case cmNodeEditMenu: case cmNodeMovePrev: case cmNodeMoveNext: case cmNodeAdd: case cmNodeDel:
-        case cmNodeLevelUp: case cmNodeLevelDown:
             S.Enabled = OutlineOn && X.Editable;
+            return;
+        case cmNodeLevelUp: case cmNodeLevelDown:
+            S.Enabled = OutlineOn && X.Editable &&
+                        (W->WorkStyle.OutlineKind == okLevelHeader || W->WorkStyle.OutlineKind == okMarkup);
+            return;
+        case cmOutlinebarCheckMenu: case cmChangeWorkStyle_OutlinebarCheckVisible: case cmHeadingCheckExecute:
+            S.Enabled = OutlineOn && X.Editable && Win.Now.ShowOutlinebar;
+            S.Checked = C == cmChangeWorkStyle_OutlinebarCheckVisible && X.Pane && W->WorkStyle.OutlinebarCheckVisible;
             return;
         default:
             break;

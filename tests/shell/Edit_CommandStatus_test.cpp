@@ -410,3 +410,29 @@ TEST(CommandStatus, StyleTabEntriesByTheTabInQuestion) {
     X.Win->Now.ShowStyleTab = false;
     EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabRemoveStyle).Enabled);
 }
+
+// The outline bar's node toggle reads the heading on the bar's selected line; level moves need a
+// kind with levels; the check commands the outline bar shown.
+TEST(CommandStatus, OutlineNodeCommandsReadTheSelectedHeading) {
+    StatusWindow X("□A\n□□B\n□C\n");
+    TWork& W = X.Work();
+    ASSERT_TRUE(W.WorkStyle.OutlineEnable);
+    ASSERT_EQ(W.WorkStyle.OutlineKind, okLevelHeader);
+    ASSERT_GE(W.Analyze->HeadingInfoList()->Count(), 3);
+    X.Win->Now.OutlinebarTreeEnable = true;
+    const struct {
+        int32_t Selected;
+        bool Enabled;
+    } Rows[] = {{0, true}, {1, false}, {2, false}, {-1, false}};
+    for (const auto& R : Rows) {
+        X.Win->Now.SidebarSelectViewLineNo = R.Selected;
+        EXPECT_EQ(X.Status(cmOutlinebarNodeOpenCloseToggle).Enabled, R.Enabled) << R.Selected;
+    }
+    EXPECT_TRUE(X.Status(cmNodeLevelUp).Enabled);
+    W.WorkStyle.OutlineKind = okNumberHeader;
+    EXPECT_FALSE(X.Status(cmNodeLevelUp).Enabled);
+    X.Win->Now.ShowOutlinebar = false;
+    EXPECT_FALSE(X.Status(cmHeadingCheckExecute).Enabled);
+    X.Win->Now.ShowOutlinebar = true;
+    EXPECT_TRUE(X.Status(cmHeadingCheckExecute).Enabled);
+}
