@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/All_File.h"
 #include "base/Unit_LineProperty.h"
@@ -84,6 +85,46 @@ String PhraseCaption(const String& Entry) {
     String Caption = Bar == String::npos ? Entry : Entry.substr(0, Bar);
     if (Caption.empty()) Caption = Entry;
     return LeftChars(Caption, 20, true, 0);
+}
+
+// Menus and settings of the pane's style that need a pane and nothing else (their option, where
+// they have one, still checks them).
+bool NeedsOnlyAPane(TCommand C) {
+    static const std::unordered_set<int32_t> Commands = {
+        cmChangeAppOption_StyleSelectMenu, cmChangeAppOption_StyleEditDialog, cmChangeAppOption_StyleLoadFromFile,
+        cmChangeAppOption_StyleSaveToFile, cmChangeAppOption_Vellumo2StyleImport, cmChangeAppOption_StyleAllDefault,
+        cmChangeWorkStyle_PaperMenu, cmChangeWorkStyle_ZoomMenu, cmChangeWorkStyle_ZoomToggle,
+        cmChangeWorkStyle_Zoom, cmChangeWorkStyle_FontColorMenu, cmChangeWorkStyle_DarkModeMenu,
+        cmChangeWorkStyle_FontColorNormalFontMenu, cmChangeWorkStyle_NormalFontNameMenu,
+        cmChangeWorkStyle_NormalFontTextColor, cmChangeWorkStyle_NormalFontBackColor,
+        cmChangeWorkStyle_FontColorSelectFontMenu, cmChangeWorkStyle_SelectFontNameMenu,
+        cmChangeWorkStyle_SelectFontTextColor, cmChangeWorkStyle_SelectFontBackColor,
+        cmChangeWorkStyle_SelectFontBackOpacity, cmChangeWorkStyle_FontColorFindFontMenu,
+        cmChangeWorkStyle_FontColorKeywordFontMenu, cmChangeWorkStyle_FontColorMailFontMenu,
+        cmChangeWorkStyle_FontColorUrlFontMenu, cmChangeWorkStyle_FontColorEmojiMenu,
+        cmChangeWorkStyle_FontColorEtcMenu, cmChangeWorkStyle_NormalFontFixedPitchToggle,
+        cmChangeWorkStyle_TextFormatMenu, cmChangeWorkStyle_VerticalMenu, cmChangeWorkStyle_PartitionMenu,
+        cmChangeWorkStyle_LineCountMenu, cmChangeWorkStyle_LineCountInPartition, cmChangeWorkStyle_LineSpaceMenu,
+        cmChangeWorkStyle_LineSpaceRatioDialog, cmChangeWorkStyle_LineSpaceRatioToggle,
+        cmChangeWorkStyle_CharSpaceMenu, cmChangeWorkStyle_CharSpaceRatioDialog,
+        cmChangeWorkStyle_CharSpaceRatioToggle, cmChangeWorkStyle_WrapMenu, cmChangeWorkStyle_WrapTailMenu,
+        cmChangeWorkStyle_WrapTailToggle, cmChangeWorkStyle_WrapTailAdjustClear, cmChangeWorkStyle_MarkupMenu,
+        cmChangeWorkStyle_MarkupToggle, cmChangeWorkStyle_LineNoMenu, cmChangeWorkStyle_CaretImeMenu,
+        cmChangeWorkStyle_CaretMenu, cmChangeWorkStyle_CaretWidthRatio, cmChangeWorkStyle_CaretOverHangRatio,
+        cmChangeWorkStyle_CaretColor, cmChangeWorkStyle_CaretOpacity, cmChangeWorkStyle_CaretLineMenu,
+        cmChangeWorkStyle_CaretLineBackColor, cmChangeWorkStyle_CaretLineBackOpacity,
+        cmChangeWorkStyle_CaretLineProperty, cmChangeWorkStyle_CaretIndicatorMenu,
+        cmChangeWorkStyle_CaretIndicatorKindMenu, cmChangeWorkStyle_FreeCaretMenu, cmChangeWorkStyle_ImeCaretMenu,
+        cmChangeWorkStyle_SymbolMenu, cmChangeWorkStyle_SymbolSpaceMenu, cmChangeWorkStyle_SymbolReturnKindMenu,
+        cmChangeWorkStyle_SymbolEofKindMenu, cmChangeWorkStyle_SymbolTabKindMenu,
+        cmChangeWorkStyle_SymbolCellEofKindMenu, cmChangeWorkStyle_SymbolColor, cmChangeWorkStyle_SymbolOpacity,
+        cmChangeWorkStyle_GaplineMenu, cmChangeWorkStyle_InlineJitsukiJiyoseLineMenu,
+        cmChangeWorkStyle_InlineJitsukiJiyoseLineProperty, cmChangeWorkStyle_BodyScrollbarMenu,
+        cmChangeWorkStyle_BodyScrollbarActiveSize, cmChangeWorkStyle_ScenarioMenu, cmChangeWorkStyle_SerifuMenu,
+        cmChangeWorkStyle_SerifuTriggerMenu, cmChangeWorkStyle_SerifuTriggerKindMenu,
+        cmChangeWorkStyle_SerifuIndentMenu, cmChangeWorkStyle_SerifuNameMenu, cmChangeWorkStyle_SerifuFontMenu,
+        cmChangeWorkStyle_Togaki, cmChangeWorkStyle_EtcMenu};
+    return Commands.count(C) > 0;
 }
 
 // True when an own-markup run that holds the caret satisfies Test.
@@ -597,6 +638,14 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     const TWin& Win = *X.Win;
     TWork* W = X.Work;
     if (ApplyCaretAndDocumentRules(X, C, Index, S)) return;
+    if (NeedsOnlyAPane(C)) {
+        S.Enabled = X.Pane;
+        const int32_t Option = OptionOfCommand(C);
+        RValue Value;
+        if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value))
+            S.Checked = Value.B;
+        return;
+    }
     // --- Windows and documents.
     switch (C) {
         case cmSelectMenu: case cmSelectingByNoShiftKey: case cmEditEtcMenu: case cmDecoMenu: case cmInputMenu:

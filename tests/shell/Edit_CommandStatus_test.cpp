@@ -67,6 +67,8 @@ TEST(CommandStatus, EnabledByThePaneState) {
         {cmZen, {false, true, false, false}},
         {cmSelectAll, {true, false, false, false}},
         {cmSelectMenu, {true, true, true, false}},
+        {cmChangeAppOption_StyleEditDialog, {true, true, true, false}},
+        {cmChangeWorkStyle_LineSpaceRatioDialog, {true, true, true, false}},
         {cmOutlinebar, {true, true, true, false}},
         {cmChangeWorkStyle_Vertical, {true, true, true, false}},
         {cmFileClose, {true, true, true, true}},
