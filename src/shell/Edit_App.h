@@ -129,6 +129,29 @@ public:
     // Emoji Index of category Category, empty when either does not exist.
     String Emoji(int32_t Category, int32_t Index) const;
 
+    // The diary (Edit_AppDiary.cpp): one year file "Diary" + year + ".txt" in the diary folder
+    // (DiaryPath; when empty, "Diary/" in the default document folder, stored back), made once
+    // with a header line and ten empty lines a day, never rewritten. Failures go to the error
+    // report and the lists are then null. The year is DiaryYear, 0 standing for today's (stored).
+    String GetDiaryPath();
+    String GetDiaryFileName();
+    void MakeDiary(const String& FileName);
+    // The day headers of the year file, a day with text as "■" + header + its first line; sets
+    // the active window's FDiarybarTodayIndex (-1 when today has no header). Owned here.
+    TStringList* GetDiaryDateTextList();
+    // "2025年", "2026年", ... of the year files present, sorted. Owned here.
+    TStringList* GetDiaryYearTextList();
+    // Opens the year's document in the active window (its style, the caret after today's header,
+    // the diary bar with WithDiarybar), or closes it when open (with WithDiarybar only while the
+    // diary bar shows; otherwise the bar is shown).
+    void LoadDiaryFile(bool WithDiarybar);
+    void CloseDiaryFile();
+    // The year file's name without making anything (the close check of a document).
+    String DiaryYearFileName() const;
+    // Today for the diary: Today when set, else the system's; and its header date text.
+    RDate DiaryToday() const;
+    String DiaryTodayText() const;
+
     // How the program stops (the application's terminate unless a test replaces it).
     std::function<void()> OnApplicationTerminate;
 
@@ -138,6 +161,8 @@ private:
     void StopApplication();
     void ApplicationActivate();
     void ApplicationDeactivate();
+    int32_t DiaryYear();
+    String DiaryFolderName() const;
 
     std::unique_ptr<TMemIniFile> FIniFile;
     std::unique_ptr<TAppOption> FOption;
@@ -152,6 +177,8 @@ private:
     TStringList FEmojiIniTexts;
     TStringList FEmojiCategoryTexts;
     std::vector<TStringList> FEmojiArrayTexts;
+    std::unique_ptr<TStringList> FDiaryDateTexts;
+    std::unique_ptr<TStringList> FDiaryYearTexts;
 };
 
 // The application object; set while it exists.

@@ -1,11 +1,20 @@
 #include "shell/Edit_CommandStatus.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "base/All_File.h"
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_VlMarkup.h"
+#include "document/Unit_WritingSupport.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
@@ -15,6 +24,9 @@
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "settings/Edit_StyleList.h"
+#include "settings/Unit_TabStyleList.h"
+#include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandDispatch.h"
 #include "shell/Edit_File.h"
@@ -75,9 +87,565 @@ String PhraseCaption(const String& Entry) {
     return LeftChars(Caption, 20, true, 0);
 }
 
+// Menus and settings of the pane's style that need a pane and nothing else (their option, where
+// they have one, still checks them).
+bool NeedsOnlyAPane(TCommand C) {
+    static const std::unordered_set<int32_t> Commands = {
+        cmChangeAppOption_StyleSelectMenu, cmChangeAppOption_StyleEditDialog, cmChangeAppOption_StyleLoadFromFile,
+        cmChangeAppOption_StyleSaveToFile, cmChangeAppOption_Vellumo2StyleImport, cmChangeAppOption_StyleAllDefault,
+        cmChangeWorkStyle_PaperMenu, cmChangeWorkStyle_ZoomMenu, cmChangeWorkStyle_ZoomToggle,
+        cmChangeWorkStyle_Zoom, cmChangeWorkStyle_FontColorMenu, cmChangeWorkStyle_DarkModeMenu,
+        cmChangeWorkStyle_FontColorNormalFontMenu, cmChangeWorkStyle_NormalFontNameMenu,
+        cmChangeWorkStyle_NormalFontTextColor, cmChangeWorkStyle_NormalFontBackColor,
+        cmChangeWorkStyle_FontColorSelectFontMenu, cmChangeWorkStyle_SelectFontNameMenu,
+        cmChangeWorkStyle_SelectFontTextColor, cmChangeWorkStyle_SelectFontBackColor,
+        cmChangeWorkStyle_SelectFontBackOpacity, cmChangeWorkStyle_FontColorFindFontMenu,
+        cmChangeWorkStyle_FontColorKeywordFontMenu, cmChangeWorkStyle_FontColorMailFontMenu,
+        cmChangeWorkStyle_FontColorUrlFontMenu, cmChangeWorkStyle_FontColorEmojiMenu,
+        cmChangeWorkStyle_FontColorEtcMenu, cmChangeWorkStyle_NormalFontFixedPitchToggle,
+        cmChangeWorkStyle_TextFormatMenu, cmChangeWorkStyle_VerticalMenu, cmChangeWorkStyle_PartitionMenu,
+        cmChangeWorkStyle_LineCountMenu, cmChangeWorkStyle_LineCountInPartition, cmChangeWorkStyle_LineSpaceMenu,
+        cmChangeWorkStyle_LineSpaceRatioDialog, cmChangeWorkStyle_LineSpaceRatioToggle,
+        cmChangeWorkStyle_CharSpaceMenu, cmChangeWorkStyle_CharSpaceRatioDialog,
+        cmChangeWorkStyle_CharSpaceRatioToggle, cmChangeWorkStyle_WrapMenu, cmChangeWorkStyle_WrapTailMenu,
+        cmChangeWorkStyle_WrapTailToggle, cmChangeWorkStyle_WrapTailAdjustClear, cmChangeWorkStyle_MarkupMenu,
+        cmChangeWorkStyle_MarkupToggle, cmChangeWorkStyle_LineNoMenu, cmChangeWorkStyle_CaretImeMenu,
+        cmChangeWorkStyle_CaretMenu, cmChangeWorkStyle_CaretWidthRatio, cmChangeWorkStyle_CaretOverHangRatio,
+        cmChangeWorkStyle_CaretColor, cmChangeWorkStyle_CaretOpacity, cmChangeWorkStyle_CaretLineMenu,
+        cmChangeWorkStyle_CaretLineBackColor, cmChangeWorkStyle_CaretLineBackOpacity,
+        cmChangeWorkStyle_CaretLineProperty, cmChangeWorkStyle_CaretIndicatorMenu,
+        cmChangeWorkStyle_CaretIndicatorKindMenu, cmChangeWorkStyle_FreeCaretMenu, cmChangeWorkStyle_ImeCaretMenu,
+        cmChangeWorkStyle_SymbolMenu, cmChangeWorkStyle_SymbolSpaceMenu, cmChangeWorkStyle_SymbolReturnKindMenu,
+        cmChangeWorkStyle_SymbolEofKindMenu, cmChangeWorkStyle_SymbolTabKindMenu,
+        cmChangeWorkStyle_SymbolCellEofKindMenu, cmChangeWorkStyle_SymbolColor, cmChangeWorkStyle_SymbolOpacity,
+        cmChangeWorkStyle_GaplineMenu, cmChangeWorkStyle_InlineJitsukiJiyoseLineMenu,
+        cmChangeWorkStyle_InlineJitsukiJiyoseLineProperty, cmChangeWorkStyle_BodyScrollbarMenu,
+        cmChangeWorkStyle_BodyScrollbarActiveSize, cmChangeWorkStyle_ScenarioMenu, cmChangeWorkStyle_SerifuMenu,
+        cmChangeWorkStyle_SerifuTriggerMenu, cmChangeWorkStyle_SerifuTriggerKindMenu,
+        cmChangeWorkStyle_SerifuIndentMenu, cmChangeWorkStyle_SerifuNameMenu, cmChangeWorkStyle_SerifuFontMenu,
+        cmChangeWorkStyle_Togaki, cmChangeWorkStyle_EtcMenu};
+    return Commands.count(C) > 0;
+}
+
+// True when an own-markup run that holds the caret satisfies Test.
+template <typename TTest>
+bool CaretInRun(TWork* W, TTest Test) {
+    if (!W) return false;
+    const RStringPoint P = W->Caret->StringPoint();
+    const String S = W->Analyze->StringNoText(P.StringNo);
+    if (S.find(u"[<") == String::npos) return false;
+    for (const RVlMarkupInfo& R : GetVlMarkupInfos(S, W->Analyze->GetHiddenElements(P.StringNo, pnBody)))
+        if (R.MarkupHeaderStartElement < P.ElementIndex && R.MarkupFooterEndElement >= P.ElementIndex && Test(R))
+            return true;
+    return false;
+}
+
+// Whether the caret lies in a decoration the command writes; false for a command that writes none.
+bool InsideDecoOfCommand(TWork* W, TCommand C, int32_t Index) {
+    switch (C) {
+        case cmBold: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.Bold; });
+        case cmItalic: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.Italic; });
+        case cmEmphasis: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.Emphasis; });
+        case cmVerticalRow: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.VerticalRow; });
+        case cmTextColor: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.TextColor != 0; });
+        case cmTextOpacity: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.TextOpacity > 0; });
+        case cmBackColor: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.BackColor != 0; });
+        case cmBackOpacity: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.BackOpacity > 0; });
+        case cmFontScaleDialog: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.FontScale != 0; });
+        case cmSmallStrUpper: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.SmallCharKind == sckSmallUpper; });
+        case cmSmallStrUnder: return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.SmallCharKind == sckSmallUnder; });
+        case cmWarichu:
+            return CaretInRun(W, [](const RVlMarkupInfo& R) { return R.Warichu || R.SmallCharKind == sckWarichu; });
+        default: break;
+    }
+    if (C >= cmBotenGoma && C <= cmBotenBatu) {
+        const auto Kind = TBotenKind(C - cmBotenMenu);
+        return CaretInRun(W, [Kind](const RVlMarkupInfo& R) { return R.BotenKind == Kind; });
+    }
+    if (C >= cmBotenReverseGoma && C <= cmBotenReverseBatu) {
+        const auto Kind = TBotenKind(C - cmBotenReverseMenu);
+        return CaretInRun(W, [Kind](const RVlMarkupInfo& R) { return R.BotenKindReverse == Kind; });
+    }
+    if (C >= cmFontScaleBig5 && C <= cmFontScaleSmall5) {
+        // Normal is the one checked outside every font-scale decoration.
+        const int32_t Scale = cmFontScaleNormal - C;
+        if (Scale == 0) return !CaretInRun(W, [](const RVlMarkupInfo& R) { return R.FontScale != 0; });
+        return CaretInRun(W, [Scale](const RVlMarkupInfo& R) { return R.FontScale == Scale; });
+    }
+    int32_t Kind = 0, ColorIndex = 0;
+    if (C == cmBosenDialog)
+        return CaretInRun(W, [](const RVlMarkupInfo& R) { return LinePropertyHasLine(R.LineProperty); });
+    if (BosenKindAndColorOfCommand(C, Kind, ColorIndex)) {
+        RVlMarkupInfo Wanted;
+        CodeTextToVlMarkupInfo(Wanted, u"lp" + BosenCommandMarkupText(C));
+        return CaretInRun(W, [&Wanted](const RVlMarkupInfo& R) { return R.LineProperty.Equal(Wanted.LineProperty); });
+    }
+    if (C == cmRegularDeco || (C >= cmRegularDeco1 && C <= cmRegularDeco7)) {
+        // cmRegularDeco is the submenu entry: its index names the regular decoration.
+        RVlMarkupInfo Wanted;
+        CodeTextToVlMarkupInfo(Wanted, AppOption().GetRegularDecoCommandText(C == cmRegularDeco ? Index : C - cmRegularDeco1));
+        if (!Wanted.Enable) return false;
+        return CaretInRun(W, [&Wanted](const RVlMarkupInfo& R) { return R.Include(Wanted, true); });
+    }
+    return false;
+}
+
+// The writing-support list of a command's kind (characters 83-96, library 97-110, ideas 111-124).
+TWritingSupportList* WritingSupportListOf(const TWin& Win, TCommand C, TCommand& First) {
+    TEditTextFile* Doc = Win.EditFile ? Win.EditFile->GetTextFile() : nullptr;
+    if (C >= cmCharactorMenu && C <= cmCharactorBottom) First = cmCharactorMenu;
+    else if (C >= cmLibraryMenu && C <= cmLibraryBottom) First = cmLibraryMenu;
+    else if (C >= cmIdeaMenu && C <= cmIdeaBottom) First = cmIdeaMenu;
+    else return nullptr;
+    if (!Doc) return nullptr;
+    if (First == cmCharactorMenu) return Doc->CharactorList();
+    if (First == cmLibraryMenu) return Doc->LibraryList();
+    return Doc->IdeaList();
+}
+
+// Decorations at the caret, AI, links, writing support, styles and page numbers; false when the
+// command has no rule here.
+bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
+    const TWin& Win = *X.Win;
+    TWork* W = X.Work;
+    const bool EditOwn = X.Editable && X.OwnMarkup;
+    const TEditTextFile* Doc = Win.EditFile ? Win.EditFile->GetTextFile() : nullptr;
+
+    // --- Document lists, encodings, deadlines, clean-ups.
+    const TEditFileOption* DocOption = Doc ? Doc->Option() : nullptr;
+    switch (C) {
+        case cmFileHistoryMenu:
+            S.Enabled = Win.EditFile && Win.EditFile->GetFileHistoryCountWithoutOpenFile() > 0;
+            return true;
+        case cmFilebar:
+            S.Checked = Win.Now.ShowFilebar;
+            if (Index == 0) S.Caption = u"文書バー表示";
+            return true;
+        case cmFilebarAddPath: case cmFilebarDefaultDocumentPath: case cmFilebarRegular: case cmFilebarHistory:
+        case cmFilebarBackup: case cmFilebarTrash:
+            S.Checked = Win.Now.ShowFileGroup && Index == AppOption().FilebarGroupIndex;
+            return true;
+        case cmFileTabMoveMenu: case cmFileTabMoveTop: case cmFileTabMovePrev: case cmFileTabMoveBottom:
+        case cmFileTabMoveNext: {
+            // The tab the file tab's menu was opened on belongs to the file tab part; until it
+            // exists the current document's tab stands for it.
+            const int32_t Count = Win.EditFile ? Win.EditFile->FileCount() : 0;
+            const int32_t Tab = Win.EditFile ? Win.EditFile->FileIndex() : -1;
+            S.Enabled = Doc && Count > 1;
+            if (C == cmFileTabMoveTop || C == cmFileTabMovePrev) S.Enabled = S.Enabled && Tab > 0;
+            if (C == cmFileTabMoveBottom || C == cmFileTabMoveNext) S.Enabled = S.Enabled && Tab < Count - 1;
+            return true;
+        }
+        case cmFileEncodeReopen: case cmFileEncodeSave:
+            S.Enabled = Doc != nullptr;
+            S.Checked = Doc && Doc->EncodeKind == TEncodeKind(Index + 1);
+            return true;
+        case cmFileRegularAdd: case cmFileRegularDel: {
+            const bool Regular = Doc && AppOption().FindFileRegular(Doc->FileNameWithPathWithExt()) >= 0;
+            S.Enabled = C == cmFileRegularDel ? Regular : Doc && !Doc->IsNewEmpty && !Regular;
+            return true;
+        }
+        case cmChangeFileOption_DeadlineDate: case cmChangeFileOption_DeadlineCharCount:
+            S.Enabled = Doc != nullptr;
+            if (DocOption)
+                S.Checked = C == cmChangeFileOption_DeadlineDate ? !DocOption->DocumentDeadlineDate.IsEmpty()
+                                                                 : DocOption->DocumentDeadlineCharCount > 0;
+            return true;
+        case cmChangeFileOption_DeadlinePaperCount: case cmChangeFileOption_DeadlineGenkoPaperCount:
+        case cmChangeFileOption_DeadlineDaihonPageCount: case cmChangeFileOption_DeadlineScenarioTime:
+            S.Enabled = X.Pane;
+            if (DocOption) {
+                const float Value = C == cmChangeFileOption_DeadlinePaperCount        ? DocOption->DocumentDeadlinePaperCount
+                                    : C == cmChangeFileOption_DeadlineGenkoPaperCount ? DocOption->DocumentDeadlineGenkoPaperCount
+                                    : C == cmChangeFileOption_DeadlineDaihonPageCount ? DocOption->DocumentDeadlineDaihonPageCount
+                                                                                       : DocOption->DocumentDeadlineScenarioTime;
+                S.Checked = Value > 0;
+            }
+            return true;
+        case cmChangeFileOption_ScenarioPageTime: case cmChangeFileOption_ScenarioTitleTime:
+            S.Enabled = X.Pane;
+            return true;
+        case cmChangeFileOption_DeadlineClear:
+            S.Enabled = DocOption && (!DocOption->DocumentDeadlineDate.IsEmpty() ||
+                                      !DocOption->DocumentDeadlineInputDate.IsEmpty() ||
+                                      DocOption->DocumentDeadlineCharCount > 0 || DocOption->DocumentDeadlinePaperCount > 0 ||
+                                      DocOption->DocumentDeadlineDaihonPageCount > 0 ||
+                                      DocOption->DocumentDeadlineGenkoPaperCount > 0 ||
+                                      DocOption->DocumentDeadlineScenarioTime > 0);
+            return true;
+        case cmScenarioInfoView:
+            S.Enabled = Doc && X.Pane && W->Now.HeadingIsSceneNumber;
+            return true;
+        case cmBackupCleanup:
+            S.Enabled = All_FileCount(AppOption().BackupPath) > 0;
+            return true;
+        case cmTrashCleanup:
+            S.Enabled = All_FileCount(AppOption().TrashPath) > 0;
+            return true;
+        case cmFileSaveAs:
+            S.Enabled = X.Pane && !W->TextFile->IsImage;
+            return true;
+        case cmExportEtcFind:
+            S.Enabled = X.Pane && Win.EditFind && Win.EditFind->FindCount() > 0;
+            return true;
+        case cmExportEtcHeading:
+            S.Enabled = X.Pane && W->WorkStyle.OutlineEnable && W->Analyze->HeadingInfoList() &&
+                        W->Analyze->HeadingInfoList()->HeadingCount() > 0;
+            return true;
+        default:
+            break;
+    }
+
+    // --- Layout of paragraphs, itemizing, notes, script restore.
+    switch (C) {
+        case cmAlignmentLeft: case cmAlignmentRight: case cmJiyoseHankakuLength: case cmInLineJiyoseCharLength: {
+            S.Enabled = X.Editable;
+            const bool Vertical = !X.Pane || W->WorkStyle.Vertical;
+            static const Char* const Captions[4][2] = {{u"天付き", u"左寄せ"},
+                                                       {u"地付き", u"右寄せ"},
+                                                       {u"半角数指定して地寄せ", u"半角数指定して右寄せ"},
+                                                       {u"行の途中から地寄せ文字数", u"行の途中から右寄せ文字数"}};
+            const int32_t Row = C == cmAlignmentLeft ? 0 : C == cmAlignmentRight ? 1 : C == cmJiyoseHankakuLength ? 2 : 3;
+            S.Caption = Captions[Row][Vertical ? 0 : 1];
+            return true;
+        }
+        case cmIndentMenu: case cmIndentInc: case cmIndentDec: case cmIndentDialog: case cmIndentClear:
+        case cmJizumeMenu: case cmJizumeHankakuLength: case cmJizumeClear: case cmAlignmentMenu: case cmAlignmentCenter:
+        case cmAlignmentClear: case cmRestoreMenu: case cmRestore: case cmConnectMenu: case cmConnect:
+        case cmConnectDeleteSpace:
+            S.Enabled = X.Editable;
+            return true;
+        case cmItemizeListmarkEnable: case cmItemizeNumberEnable:
+            S.Enabled = X.Editable;
+            S.Checked = X.Pane && (C == cmItemizeListmarkEnable ? W->WorkStyle.ItemizeListmarkEnable
+                                                                : W->WorkStyle.ItemizeNumberEnable);
+            return true;
+        case cmItemizeListmarkInputMenu: case cmItemizeListmarkInput:
+            S.Enabled = X.Editable && W->WorkStyle.ItemizeListmarkEnable;
+            return true;
+        case cmItemizeNumberIrohaniEnable:
+            S.Enabled = X.Editable && W->WorkStyle.ItemizeNumberEnable;
+            S.Checked = X.Pane && W->WorkStyle.ItemizeNumberIrohaniEnable;
+            return true;
+        case cmInputNote:
+            S.Enabled = X.Editable && W->WorkStyle.NoteEnable && X.Selected;
+            return true;
+        case cmNoteMenu:
+            S.Enabled = X.Pane;
+            return true;
+        case cmDeleteNote:
+            S.Enabled = X.Editable && W->WorkStyle.NoteEnable && W->Edit->IsCaretInVlMarkup();
+            return true;
+        case cmNoteEnable:
+            S.Enabled = X.Pane;
+            S.Checked = X.Pane && W->WorkStyle.NoteEnable;
+            return true;
+        case cmNoteMarkVisible:
+            S.Enabled = X.Pane;
+            S.Checked = X.Pane && W->WorkStyle.NoteEnable && W->WorkStyle.NotemarkVisible;
+            return true;
+        case cmNoteMarkPositionMenu: case cmNoteMarkPosition:
+            S.Enabled = X.Pane && W->WorkStyle.NoteEnable;
+            S.Checked = C == cmNoteMarkPosition && X.Pane && W->WorkStyle.NotemarkPosition == Index;
+            return true;
+        case cmRestoreScenarioMenu: case cmRestoreScenario: case cmRestoreScenarioWithoutTogakiRenketu:
+            S.Enabled = X.Editable && W->Now.HeadingIsSceneNumber;
+            return true;
+        default:
+            break;
+    }
+
+    // --- Writing support and the document's own commands.
+    switch (C) {
+        case cmChangeFileOption_DeadlineMenu: case cmChangeFileOption_DocumentInfoMenu:
+        case cmChangeFileOption_DocumentInfo: case cmChangeFileOption_Keyword: case cmChangeFileOption_ResetUseCount:
+        case cmDocumentInfoView: case cmWrintingSupportMenu: case cmSynopsisMenu: case cmSynopsisOpen:
+        case cmSynopsisDelete: case cmSynopsisAi200: case cmSynopsisAi400: case cmSynopsisAi1000:
+        case cmCharactorMenu: case cmCharactorbar: case cmCharactorAdd: case cmLibraryMenu: case cmLibrarybar:
+        case cmLibraryAdd: case cmIdeaMenu: case cmIdeabar: case cmIdeaAdd:
+            S.Enabled = Doc != nullptr;
+            return true;
+        default:
+            break;
+    }
+    TCommand First = cmNone;
+    if (TWritingSupportList* L = WritingSupportListOf(Win, C, First); L || First != cmNone) {
+        const int32_t Count = L ? L->GetItemCount() : 0;
+        const int32_t Selected = Win.Now.SidebarSelectViewLineNo;
+        // Within a kind's block: +3 DelMenu, +4 DelIndex, +5 Del, +6 EditMenu, +7 EditIndex, +8 Edit,
+        // +9 MoveMenu, +10 Top, +11 Up, +12 Down, +13 Bottom.
+        const int32_t Offset = C - First;
+        if (Offset >= 3 && Offset <= 8) S.Enabled = Count > 0;
+        else if (Offset == 9) S.Enabled = Count >= 2;
+        else if (Offset == 10 || Offset == 11) S.Enabled = Count >= 2 && Selected > 0;
+        else if (Offset == 12 || Offset == 13) S.Enabled = Count >= 2 && Selected >= 0 && Selected < Count - 1;
+        return true;
+    }
+
+    // --- Decoration menus and decorations at the caret.
+    switch (C) {
+        case cmFontStyleMenu: case cmTextColorBackColorMenu: case cmFontScaleMenu: case cmSmallStrMenu:
+        case cmBotenMenu: case cmBotenReverseMenu: case cmKanbunMenu: case cmParagraphDecoMenu:
+        case cmParagraphTextColor: case cmParagraphTextOpacity: case cmParagraphTextColorClear:
+        case cmParagraphBackColor: case cmParagraphBackOpacity: case cmParagraphBackColorClear:
+        case cmParagraphLineProperty: case cmParagraphLinePropertyClear: case cmDelDecoMenu: case cmDelDecoAll:
+            S.Enabled = EditOwn;
+            return true;
+        case cmChangeAppOption_RegularDecoCustomize: case cmRegularDecoMenu:
+            S.Enabled = X.Pane && X.OwnMarkup;
+            return true;
+        case cmRubiMenu: case cmRubi: case cmRubiReverse: case cmRubiAozora: case cmRubiVlMarkupOrAozora:
+            S.Enabled = EditOwn && W->Select->SelectOrWordTextExists();
+            return true;
+        case cmDecoPopupMenu:
+            S.Enabled = X.Editable && W->Now.MarkupStatus.RubiEnable() && W->Select->SelectOrWordTextExists();
+            return true;
+        case cmParagraphBold: case cmParagraphItalic:
+            S.Enabled = EditOwn;
+            S.Checked = EditOwn && (C == cmParagraphBold ? W->Edit->IsParagraphBold() : W->Edit->IsParagraphItalic());
+            return true;
+        case cmParagraphKeikakomi:
+            S.Enabled = EditOwn && W->Caret->StringPoint().StringNo < W->Analyze->StringCount() - 1;
+            return true;
+        case cmDelDeco:
+            S.Enabled = EditOwn && (W->Edit->IsCaretInVlMarkup() || X.Selected);
+            return true;
+        case cmDelDecoParagraph:
+            S.Enabled = EditOwn && W->Edit->IsVlMarkupParagraphEnableOfCaret();
+            return true;
+        case cmDelDecoParagraphAll:
+            S.Enabled = EditOwn && W->Edit->IsVlMarkupParagraphExistsOfCaret();
+            return true;
+        case cmFontChangeMenu:
+            S.Enabled = EditOwn && X.Selected;
+            return true;
+        case cmFontChange: {
+            // The font list is the window's cache, made on first use.
+            const TStringList* Fonts = const_cast<TWin&>(Win).GetFontNameList();
+            S.Checked = X.Pane && Fonts && Index >= 0 && Index < Fonts->Count() &&
+                        CaretInRun(W, [&](const RVlMarkupInfo& R) { return R.FontName == Fonts->Strings(Index); });
+            S.Enabled = EditOwn && (S.Checked || X.Selected);
+            return true;
+        }
+        case cmBotenKakuyomu: {
+            const RMarkupStatus M = X.Pane ? W->Now.MarkupStatus : RMarkupStatus();
+            static constexpr TNovelKind DoubleAngle[] = {nlkKakuyomu, nlkAlphapolis, nlkEverystar, nlkSolispia,
+                                                         nlkHameln,   nlkNeopage,    nlkCaita,     nlkTales};
+            const bool Site = M.NovelMarkupEnable &&
+                              std::find(std::begin(DoubleAngle), std::end(DoubleAngle), M.NovelKind) != std::end(DoubleAngle);
+            S.Checked = X.Pane && W->Edit->CaretIsKakuyomuBoten();
+            S.Enabled = Site && X.Editable && (S.Checked || X.Selected);
+            return true;
+        }
+        default:
+            break;
+    }
+    if (C >= cmKanbunRe && C <= cmKanbunDelete) {
+        S.Enabled = EditOwn;
+        return true;
+    }
+    if (C >= cmBosenMenu && C <= 340) {
+        int32_t Kind = 0, ColorIndex = 0;
+        if (!BosenKindAndColorOfCommand(C, Kind, ColorIndex)) {  // a submenu header
+            S.Enabled = EditOwn;
+            return true;
+        }
+    }
+    {
+        const bool IsDeco = C == cmBold || C == cmItalic || C == cmEmphasis || C == cmVerticalRow || C == cmTextColor ||
+                            C == cmTextOpacity || C == cmBackColor || C == cmBackOpacity || C == cmFontScaleDialog ||
+                            C == cmSmallStrUpper || C == cmSmallStrUnder || C == cmWarichu || C == cmBosenDialog ||
+                            (C >= cmBotenGoma && C <= cmBotenBatu) ||
+                            (C >= cmBotenReverseGoma && C <= cmBotenReverseBatu) ||
+                            (C >= cmFontScaleBig5 && C <= cmFontScaleSmall5) || (C >= cmBosenMenu && C <= 340) ||
+                            C == cmRegularDeco || (C >= cmRegularDeco1 && C <= cmRegularDeco7);
+        if (IsDeco) {
+            S.Checked = X.Pane && InsideDecoOfCommand(W, C, Index);
+            S.Enabled = EditOwn && (S.Checked || X.Selected);
+            if (C == cmRegularDeco || (C >= cmRegularDeco1 && C <= cmRegularDeco7)) {
+                const String Caption = AppOption().GetRegularDecoCaptionText(C == cmRegularDeco ? Index : C - cmRegularDeco1);
+                if (!Caption.empty()) S.Caption = Caption;
+            }
+            return true;
+        }
+    }
+
+    // --- AI and links.
+    const bool AiRunning = Win.EditFind && Win.EditFind->AiExecutingFlag();
+    if (C >= cmExecuteAi1 && C <= cmExecuteAi8) {
+        const int32_t I = C - cmExecuteAi1;
+        const String Prompt = AppOption().GetAiPrompt(I);
+        const String Word = X.Pane ? W->Select->GetSelectTextOrCaretWordText() : String();
+        const bool WholeText = Prompt.find(u"＃＃＃") != String::npos;
+        if (!X.Pane || AiRunning) S.Enabled = false;
+        else if (WholeText) S.Enabled = true;
+        else if (Prompt.find(u"＊＊＊") != String::npos) S.Enabled = !Word.empty();
+        else if (Prompt.find(u"※※※") != String::npos) S.Enabled = !W->Select->CaretRangeText(rkOneChar).empty();
+        S.Caption = WholeText && !X.Selected ? String(u"（※全文対象）") : AppOption().GetAiCaption(Word, false, I);
+        return true;
+    }
+    if (C >= cmPopupMenuEditorBodySearchAi1 && C <= cmPopupMenuEditorBodySearchAi8) {
+        const String Word = X.Pane ? W->Select->GetSelectTextOrCaretWordText() : String();
+        S.Enabled = !Word.empty() && !AiRunning;
+        S.Caption = AppOption().GetAiCaption(Word, true, C - cmPopupMenuEditorBodySearchAi1);
+        return true;
+    }
+    if (C == cmExecuteAiStop) {
+        S.Enabled = X.Pane && AiRunning && Win.Now.ShowAibar;
+        return true;
+    }
+    if (C == cmLinkMenu || C == cmExecuteUrl || C == cmExecuteMail) {
+        String Line;
+        int32_t At = 0;
+        if (X.Pane) {
+            const RStringPoint P = W->Caret->StringPoint();
+            Line = W->Analyze->StringNoText(P.StringNo);
+            At = P.ElementIndex;
+        }
+        const bool Url = X.Pane && !GetUrlAt(Line, At).empty();
+        const bool Mail = X.Pane && !GetMailAddressAt(Line, At).empty();
+        S.Enabled = C == cmExecuteUrl ? Url : C == cmExecuteMail ? Mail : Url || Mail;
+        return true;
+    }
+
+    // --- Styles.
+    if (C == cmChangeAppOption_StyleSelect) {
+        S.Enabled = X.Pane;
+        S.Checked = X.Pane && AppOption().StyleList().AllStyleIndexToStyleName(Index) == Win.WinStyle.StyleName;
+        return true;
+    }
+    if (C >= cmChangeAppOption_StyleTabSelect && C <= cmChangeAppOption_StyleTabMoveNext &&
+        C != cmChangeAppOption_StyleManagementMenu) {
+        TTabStyleList& Tabs = AppOption().StyleTabList();
+        const bool Shown = X.Pane && Win.Now.ShowStyleTab;
+        const int32_t Current = EditApp ? EditApp->GetStyleTabIndex() : -1;
+        const int32_t Clicked = EditApp ? EditApp->StyleTabIndexForPopupMenu : -1;
+        switch (C) {
+            case cmChangeAppOption_StyleTabSelect:
+                S.Enabled = Shown;
+                return true;
+            case cmChangeAppOption_StyleTabAddStyleMenu:
+                S.Enabled = Shown && !AppOption().StyleTabAllVisible;
+                return true;
+            case cmChangeAppOption_StyleTabAddStyle:
+                S.Enabled = Tabs.Find(AppOption().StyleList().AllStyleIndexToStyleName(Index)) < 0;
+                return true;
+            default:
+                break;
+        }
+        // Remove and move: the clicked tab while the style tab's menu is used, else the current one.
+        const TStringList& Names = Tabs.Texts();
+        const int32_t CaptionTab = Clicked >= 0 ? Clicked : Current;
+        const String Quoted = CaptionTab >= 0 && CaptionTab < Names.Count() ? u"\"" + Names[CaptionTab] + u"\"" : String();
+        if (C == cmChangeAppOption_StyleTabRemoveStyle || C == cmChangeAppOption_StyleTabMoveMenu) {
+            S.Enabled = Shown;
+            if (!Quoted.empty())
+                S.Caption = Quoted + (C == cmChangeAppOption_StyleTabRemoveStyle ? u" をスタイルタブから外す" : u" タブを移動する");
+            return true;
+        }
+        const int32_t Tab = MenuOwnerKind == pmkStyleTab ? Clicked : Current;
+        const bool Several = Shown && Tabs.Count() > 1;
+        if (C == cmChangeAppOption_StyleTabMoveTop || C == cmChangeAppOption_StyleTabMovePrev)
+            S.Enabled = Several && Tab > 0;
+        else
+            S.Enabled = Several && Tab >= 0 && Tab < Tabs.Count() - 1;
+        if (!Quoted.empty()) S.Caption = Quoted + u" タブを" + CommandItemTable[C].Caption;
+        return true;
+    }
+    if (C == cmChangeAppOption_CustomStyleAdd || C == cmChangeAppOption_CustomStyleDelete ||
+        C == cmChangeAppOption_CustomStyleNameChange || C == cmChangeAppOption_StyleDefault) {
+        const RWinStyle& Style = Win.WinStyle;
+        const String Quoted = u"\"" + Style.StyleName + u"\"";
+        const bool BuiltIn = Style.IsDefaultStyle();
+        if (C == cmChangeAppOption_StyleDefault) {
+            S.Enabled = Style.IsCustomized();
+            S.Caption = Quoted + u" を初期状態に戻す";
+        } else if (C == cmChangeAppOption_CustomStyleAdd) {
+            S.Enabled = X.Pane && BuiltIn && Style.IsCustomized();
+            if (S.Enabled) S.Caption = u"変更した " + Quoted + u" をカスタムスタイルとして追加する";
+        } else {
+            S.Enabled = X.Pane && !BuiltIn && Style.IsCustomized();
+            if (S.Enabled)
+                S.Caption = u"カスタムスタイル " + Quoted +
+                            (C == cmChangeAppOption_CustomStyleDelete ? u" を削除する" : u" の名前を変更する");
+        }
+        return true;
+    }
+
+    // --- Page margins and page numbers: worded by paper or edit view, enabled while margins show.
+    if (C >= cmChangeWorkStyle_PageMarginMenu && C <= cmChangeWorkStyle_PageNombreIsOnlyOneOnPaperDivide) {
+        const bool Paper = X.Pane && W->Now.PaperVisible;
+        const bool Margins = MarginsShown(W);
+        const String Table = CommandItemTable[C].Caption;
+        if (C == cmChangeWorkStyle_PageMarginMenu || C == cmChangeWorkStyle_PageMarginVisible) {
+            S.Enabled = X.Pane;
+            if (!Paper) S.Caption = C == cmChangeWorkStyle_PageMarginMenu ? u"編集画面余白" : u"編集画面余白表示";
+            S.Checked = C == cmChangeWorkStyle_PageMarginVisible && Margins;
+            return true;
+        }
+        if (C >= cmChangeWorkStyle_PageMarginBig && C <= cmChangeWorkStyle_PageMarginMinimum) {
+            S.Enabled = Margins;
+            S.Checked = Margins && W->WorkStyle.GetPageMarginSizeKind() ==
+                                       TPageMarginSizeKind(pmskBig + (C - cmChangeWorkStyle_PageMarginBig));
+            return true;
+        }
+        if (C == cmChangeWorkStyle_PageNombreIsOnlyOneOnPaperDivide) {
+            S.Enabled = Paper && W->WorkStyle.PaperDivideKind != 0;
+            S.Checked = X.Pane && W->WorkStyle.PageNombreIsOnlyOneOnPaperDivide;
+            return true;
+        }
+        if (!Paper && Table.rfind(u"ページ", 0) == 0) S.Caption = u"編集画面" + Table.substr(3);
+        const bool Header = C >= cmChangeWorkStyle_PageNombreHeaderNombreCommand &&
+                            C <= cmChangeWorkStyle_PageNombreHeaderDistanceY;
+        const bool Footer = C >= cmChangeWorkStyle_PageNombreFooterNombreCommand &&
+                            C <= cmChangeWorkStyle_PageNombreFooterDistanceY;
+        const bool HeaderShown = X.Pane && W->WorkStyle.PageNombreHeaderVisible;
+        const bool FooterShown = X.Pane && W->WorkStyle.PageNombreFooterVisible;
+        if (Header) S.Enabled = Margins && HeaderShown;
+        else if (Footer) S.Enabled = Margins && FooterShown;
+        else if (C == cmChangeWorkStyle_PageNombrePageNumberStartOffset ||
+                 C == cmChangeWorkStyle_PageNombrePageNumberTopNoNombrePageCount)
+            S.Enabled = Margins && (HeaderShown || FooterShown);
+        else S.Enabled = Margins;
+        if (C == cmChangeWorkStyle_PageNombreHeaderVisible) S.Checked = HeaderShown;
+        if (C == cmChangeWorkStyle_PageNombreFooterVisible) S.Checked = FooterShown;
+        const auto Template = [&](bool IsHeader, TNombleAlignment A) {
+            S.Checked = X.Pane && W->WorkStyle.GetNombreTemplateIndex(IsHeader, A) == Index;
+        };
+        switch (C) {
+            case cmChangeWorkStyle_PageNombreHeaderTemplateLeft: Template(true, naLeft); break;
+            case cmChangeWorkStyle_PageNombreHeaderTemplateCenter: Template(true, naCenter); break;
+            case cmChangeWorkStyle_PageNombreHeaderTemplateRight: Template(true, naRight); break;
+            case cmChangeWorkStyle_PageNombreFooterTemplateLeft: Template(false, naLeft); break;
+            case cmChangeWorkStyle_PageNombreFooterTemplateCenter: Template(false, naCenter); break;
+            case cmChangeWorkStyle_PageNombreFooterTemplateRight: Template(false, naRight); break;
+            default: {
+                // The other Boolean rows (deco shown) are checked by their value.
+                const int32_t Option = OptionOfCommand(C);
+                RValue Value;
+                if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value) &&
+                    C != cmChangeWorkStyle_PageNombreHeaderVisible && C != cmChangeWorkStyle_PageNombreFooterVisible)
+                    S.Checked = Value.B;
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
     const TWin& Win = *X.Win;
     TWork* W = X.Work;
+    if (ApplyCaretAndDocumentRules(X, C, Index, S)) return;
+    if (NeedsOnlyAPane(C)) {
+        S.Enabled = X.Pane;
+        const int32_t Option = OptionOfCommand(C);
+        RValue Value;
+        if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value))
+            S.Checked = Value.B;
+        return;
+    }
     // --- Windows and documents.
     switch (C) {
         case cmSelectMenu: case cmSelectingByNoShiftKey: case cmEditEtcMenu: case cmDecoMenu: case cmInputMenu:
@@ -303,12 +871,24 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     const bool OutlineOn = X.Pane && W->WorkStyle.OutlineEnable;
     switch (C) {
         case cmOutlinebarTreeMenu: case cmOutlinebarTreeOpen: case cmOutlinebarTreeClose:
-        case cmOutlinebarTreeOpenCloseToggle: case cmOutlinebarNodeOpenCloseToggle:
+        case cmOutlinebarTreeOpenCloseToggle:
             S.Enabled = OutlineOn && !W->Now.StopEdit && Win.Now.OutlinebarTreeEnable;
             return;
+        case cmOutlinebarNodeOpenCloseToggle:
+            // The heading on the outline bar's selected line, which the command acts on.
+            S.Enabled = OutlineOn && !W->Now.StopEdit && Win.Now.OutlinebarTreeEnable && W->Analyze->HeadingInfoList() &&
+                        W->Analyze->HeadingInfoList()->ExistsChildNode(Win.Now.SidebarSelectViewLineNo);
+            return;
         case cmNodeEditMenu: case cmNodeMovePrev: case cmNodeMoveNext: case cmNodeAdd: case cmNodeDel:
-        case cmNodeLevelUp: case cmNodeLevelDown:
             S.Enabled = OutlineOn && X.Editable;
+            return;
+        case cmNodeLevelUp: case cmNodeLevelDown:
+            S.Enabled = OutlineOn && X.Editable &&
+                        (W->WorkStyle.OutlineKind == okLevelHeader || W->WorkStyle.OutlineKind == okMarkup);
+            return;
+        case cmOutlinebarCheckMenu: case cmChangeWorkStyle_OutlinebarCheckVisible: case cmHeadingCheckExecute:
+            S.Enabled = OutlineOn && X.Editable && Win.Now.ShowOutlinebar;
+            S.Checked = C == cmChangeWorkStyle_OutlinebarCheckVisible && X.Pane && W->WorkStyle.OutlinebarCheckVisible;
             return;
         default:
             break;

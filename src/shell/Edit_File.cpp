@@ -66,6 +66,7 @@ TEditFile::TEditFile(TWin* Win)
         FParameters = std::make_unique<TStringList>();
         FParameters->AddStrings(StartParamTexts);
     }
+    DiaryFileName = [] { return EditApp ? EditApp->DiaryYearFileName() : String(); };
     OnTimerAutoSave = [](TWin* Owner, TEditTextFile* TextFile) {
         if (Owner && Owner->EditFile) Owner->EditFile->TimerAutoSaveEvent(TextFile);
     };

@@ -72,7 +72,7 @@ public:
     // The lists the sidebar shows, owned by the window or the application (null: none). The
     // file-group names, the diary and the find hits come with their engines; until then null.
     TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) override { return nullptr; }
-    TStringList* GetDiaryDateTextList() override { return nullptr; }
+    TStringList* GetDiaryDateTextList() override;
     // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
     // Null for another kind or without a current document.
     TWritingSupportList* GetWritingSupportList(TSidebarKind Kind) override;
@@ -100,6 +100,13 @@ public:
     void SynopsisDeleteFile();
     // Opens the library entry's target; by default the desktop's opener (tests record it).
     std::function<void(const String& Target)> OnOpenLibraryTarget;
+
+    // The diary's year becomes Year (0: today's year, stored as such; then the diary bar selects
+    // and centres today and the caret goes after today's header). Nothing without a document or
+    // when Year is already the diary's year.
+    void DiaryYearChange(int32_t Year);
+    // Today's line in the diary bar's day list; -1 when the list has none.
+    int32_t FDiarybarTodayIndex = -1;
 
     // Focuses a pane and applies its style again (no analysis); NextWork toggles between the
     // main pane and the first sub pane (from any other pane to the main pane), and does nothing

@@ -1,12 +1,13 @@
 // The writing-support actions of a window: characters, library entries and ideas of the current
 // document, added, edited, deleted, moved and filtered through their dialogs, and library entries
-// opened.
+// opened; the synopsis side file; the diary's year.
 
 #include <filesystem>
 
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
 #include "base/Unit_DateTimeStr.h"
+#include "base/Unit_DateTime.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
@@ -14,8 +15,12 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_Base.h"
+#include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
 
@@ -197,4 +202,41 @@ void TWin::SynopsisDeleteFile() {
     }
     if (FileExists(Name) && !All_DeleteFile(Name))
         ExecuteDialogMes(Form(), u"あらすじを削除できませんでした。\r\n" + Name);
+}
+
+TStringList* TWin::GetDiaryDateTextList() { return EditApp ? EditApp->GetDiaryDateTextList() : nullptr; }
+
+void TWin::DiaryYearChange(int32_t Year) {
+    if (!CurrentTextFile || !EditApp) return;
+    TAppOption& Option = AppOption();
+    if (Year != 0 && Year == Option.DiaryYear) return;
+    BeginStopDraw();
+    const bool ToToday = Year == 0;
+    Option.DiaryYear = ToToday ? EditApp->DiaryToday().Year : Year;
+    ReflectWinStyle(false, false, false, false, false);
+    Option.WriteIniAppOption();
+    if (ToToday) {
+        const String Today = EditApp->DiaryTodayText();
+        if (const TStringList* Days = EditApp->GetDiaryDateTextList()) {
+            for (int32_t I = 0; I < Days->Count(); ++I) {
+                if (Days->Strings(I).find(Today) == String::npos) continue;
+                Now.SidebarSelectViewLineNo = I;
+                const int32_t LH = Sidebar ? Sidebar->Cust().LineHeight : SidebarCust.LineHeight;
+                const int32_t Height = EditRect ? EditRect->SideBarRects.BodyRect.Bottom - EditRect->SideBarRects.BodyRect.Top : 0;
+                SidebarScrollY = std::max(0, LH * I - (Height - LH) / 2);
+                break;
+            }
+        }
+        TWork* Work = FocusWork();
+        const TEditTextFile* Doc = Work ? Work->TextFile : nullptr;
+        const TStringList* Text = Doc ? Doc->TextList() : nullptr;
+        for (int32_t I = 0; Text && Work->Caret && I < Text->Count(); ++I) {
+            if (Text->Strings(I).find(Today) == String::npos) continue;
+            RStringPoint SP;
+            SP.Input(1, I + 1 < Text->Count() ? I + 1 : I);
+            Work->Caret->JumpStringPoint(SP, cdNone, mcLeap);
+            break;
+        }
+    }
+    EndStopDraw();
 }

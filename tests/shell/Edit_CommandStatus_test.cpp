@@ -12,19 +12,30 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_Key.h"
+#include "document/Unit_WritingSupport.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_StyleList.h"
+#include "settings/Unit_TabStyleList.h"
 
 namespace {
 
 std::string Name(TCommand C) { return StringToUtf8(CommandToName(C)); }
 
 struct StatusWindow {
-    StatusWindow() {
-        T.Start({T.User.Document("第一章.txt", "吾輩は猫である。")});
+    explicit StatusWindow(const std::string& Text = "吾輩は猫である。") {
+        T.Start({T.User.Document("第一章.txt", Text)});
         Win = T.Main->Win();
         Win->Now.Pain = pnBody;
         MenuOwnerKind = pmkMainMenu;
     }
     TWork& Work() const { return *Win->FocusWork(); }
+    // The caret at a 1-based element of a string.
+    void At(int32_t ElementIndex, int32_t StringNo) const {
+        RStringPoint P;
+        P.Input(ElementIndex, StringNo);
+        Work().Caret->JumpStringPoint(P, cdNone, mcNormal);
+    }
     RCommandStatus Status(TCommand C, TMenuOwnerKind Owner = pmkMainMenu, int32_t Index = 0) const {
         MenuOwnerKind = Owner;
         return GetCommandStatus(Win, C, Index);
@@ -56,6 +67,8 @@ TEST(CommandStatus, EnabledByThePaneState) {
         {cmZen, {false, true, false, false}},
         {cmSelectAll, {true, false, false, false}},
         {cmSelectMenu, {true, true, true, false}},
+        {cmChangeAppOption_StyleEditDialog, {true, true, true, false}},
+        {cmChangeWorkStyle_LineSpaceRatioDialog, {true, true, true, false}},
         {cmOutlinebar, {true, true, true, false}},
         {cmChangeWorkStyle_Vertical, {true, true, true, false}},
         {cmFileClose, {true, true, true, true}},
@@ -173,4 +186,255 @@ TEST(CommandStatus, OutlineFamilyNeedsTheOutline) {
     EXPECT_TRUE(X.Status(cmNodeAdd).Enabled);
     X.Work().Now.StopEdit = true;
     EXPECT_FALSE(X.Status(cmNodeAdd).Enabled);
+}
+
+// Decorations are checked where the caret lies in one of their kind and enabled when checked or
+// something is selected, only while own markup can be edited.
+TEST(CommandStatus, DecorationsAtTheCaret) {
+    const struct {
+        TCommand Command;
+        bool Inside, Outside;  // checked with the caret in the run / in plain text
+    } Rows[] = {
+        {cmBold, true, false},
+        {cmItalic, false, false},
+        {cmTextColor, true, false},
+        {cmBackColor, false, false},
+        {TCommand(cmFontScaleNormal - 2), true, false},
+        {TCommand(cmFontScaleNormal - 1), false, false},
+        // Outside every font-scale run the normal size is the checked one.
+        {cmFontScaleNormal, false, true},
+        {cmFontScaleDialog, true, false},
+        {TCommand(cmBotenMenu + 3), true, false},
+        {TCommand(cmBotenMenu + 2), false, false},
+        {cmSmallStrUpper, false, false},
+        {cmWarichu, false, false},
+    };
+    StatusWindow X("a[<0]bc[>0=bl,tcFF0000,fs2,bt3]d");
+    X.Work().WorkStyle.VlMarkupEnable = true;
+    for (const bool Inside : {true, false}) {
+        X.At(Inside ? 7 : 1, 0);
+        for (const auto& R : Rows) {
+            const RCommandStatus S = X.Status(R.Command);
+            const bool Checked = Inside ? R.Inside : R.Outside;
+            EXPECT_EQ(S.Checked, Checked) << Name(R.Command) << (Inside ? " inside" : " outside");
+            EXPECT_EQ(S.Enabled, Checked) << Name(R.Command) << (Inside ? " inside" : " outside");
+        }
+    }
+    // A selection enables them all; read-only text or no own markup none.
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {2, 0});
+    EXPECT_TRUE(X.Status(cmItalic).Enabled);
+    EXPECT_TRUE(X.Status(cmFontStyleMenu).Enabled);
+    X.Work().WorkStyle.VlMarkupEnable = false;
+    EXPECT_FALSE(X.Status(cmItalic).Enabled);
+    EXPECT_FALSE(X.Status(cmFontStyleMenu).Enabled);
+    EXPECT_FALSE(X.Status(cmBosenMenu).Enabled);
+    X.Work().WorkStyle.VlMarkupEnable = true;
+    X.Work().Now.StopEdit = true;
+    EXPECT_FALSE(X.Status(cmItalic).Enabled);
+    EXPECT_FALSE(X.Status(cmKanbunRe).Enabled);
+}
+
+// Writing-support items: edit and delete need an item, moves two items and room to move.
+TEST(CommandStatus, WritingSupportByItemsAndSelectedLine) {
+    StatusWindow X;
+    EXPECT_TRUE(X.Status(cmCharactorAdd).Enabled);
+    EXPECT_TRUE(X.Status(cmSynopsisOpen).Enabled);
+    EXPECT_FALSE(X.Status(cmCharactorDel).Enabled);
+    EXPECT_FALSE(X.Status(cmCharactorEditMenu).Enabled);
+    TWritingSupportList* L = X.Win->GetWritingSupportList(sbCharacter);
+    ASSERT_NE(L, nullptr);
+    L->AddItem(u"■ 太郎\r\n\r\n20250101000000,0\r\n\r\n\r\n\r\n");
+    EXPECT_TRUE(X.Status(cmCharactorDel).Enabled);
+    EXPECT_FALSE(X.Status(cmCharactorMoveMenu).Enabled);
+    EXPECT_FALSE(X.Status(cmLibraryDel).Enabled) << "another kind's list";
+    L->AddItem(u"■ 花子\r\n\r\n20250101000000,0\r\n\r\n\r\n\r\n");
+    const struct {
+        int32_t Selected;
+        bool Top, Up, Down, Bottom;
+    } Rows[] = {{0, false, false, true, true}, {1, true, true, false, false}};
+    for (const auto& R : Rows) {
+        X.Win->Now.SidebarSelectViewLineNo = R.Selected;
+        EXPECT_TRUE(X.Status(cmCharactorMoveMenu).Enabled);
+        EXPECT_EQ(X.Status(cmCharactorTop).Enabled, R.Top) << R.Selected;
+        EXPECT_EQ(X.Status(cmCharactorUp).Enabled, R.Up) << R.Selected;
+        EXPECT_EQ(X.Status(cmCharactorDown).Enabled, R.Down) << R.Selected;
+        EXPECT_EQ(X.Status(cmCharactorBottom).Enabled, R.Bottom) << R.Selected;
+    }
+}
+
+// Links by what lies at the caret; AI prompts by what they ask for.
+TEST(CommandStatus, LinksAndAiPrompts) {
+    StatusWindow X("見て https://example.com/a か a@example.jp まで");
+    const struct {
+        int32_t At;
+        bool Menu, Url, Mail;
+    } Rows[] = {{1, false, false, false}, {8, true, true, false}, {28, true, false, true}};
+    for (const auto& R : Rows) {
+        X.At(R.At, 0);
+        EXPECT_EQ(X.Status(cmLinkMenu).Enabled, R.Menu) << R.At;
+        EXPECT_EQ(X.Status(cmExecuteUrl).Enabled, R.Url) << R.At;
+        EXPECT_EQ(X.Status(cmExecuteMail).Enabled, R.Mail) << R.At;
+    }
+    AppOption().AiPromptTexts.Clear();
+    AppOption().AiPromptTexts.Add(u"要約|＃＃＃を要約して");
+    AppOption().AiPromptTexts.Add(u"意味|＊＊＊の意味");
+    X.At(1, 0);
+    EXPECT_TRUE(X.Status(cmExecuteAi1).Enabled);
+    EXPECT_EQ(StringToUtf8(X.Status(cmExecuteAi1).Caption), "（※全文対象）");
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {2, 0});
+    EXPECT_EQ(StringToUtf8(X.Status(cmExecuteAi1).Caption), StringToUtf8(AppOption().GetAiCaption(u"見て", false, 0)));
+    EXPECT_TRUE(X.Status(cmExecuteAi2).Enabled);
+    EXPECT_TRUE(X.Status(cmPopupMenuEditorBodySearchAi2).Enabled);
+    EXPECT_FALSE(X.Status(cmExecuteAiStop).Enabled) << "no query runs";
+}
+
+// Page numbers are worded by paper or edit view and need their margins and their side shown.
+TEST(CommandStatus, PageNumbersByPaperMarginsAndSide) {
+    StatusWindow X;
+    TWork& W = X.Work();
+    W.WorkStyle.PageMarginVisible = true;
+    W.WorkStyle.EditMarginVisible = true;
+    W.WorkStyle.PageNombreHeaderVisible = true;
+    W.WorkStyle.PageNombreFooterVisible = false;
+    for (const bool Paper : {true, false}) {
+        W.Now.PaperVisible = Paper;
+        EXPECT_EQ(StringToUtf8(GetCommandCaption(X.Win, cmChangeWorkStyle_PageNombreHeaderVisible, 0)),
+                  Paper ? "ページ上部ノンブル表示" : "編集画面上部ノンブル表示");
+        EXPECT_EQ(StringToUtf8(GetCommandCaption(X.Win, cmChangeWorkStyle_PageMarginVisible, 0)),
+                  Paper ? "ページ余白表示" : "編集画面余白表示");
+        EXPECT_TRUE(X.Status(cmChangeWorkStyle_PageNombreHeaderVisible).Checked);
+        EXPECT_TRUE(X.Status(cmChangeWorkStyle_PageNombreHeaderFontSizeRatio).Enabled);
+        EXPECT_FALSE(X.Status(cmChangeWorkStyle_PageNombreFooterFontSizeRatio).Enabled);
+        EXPECT_TRUE(X.Status(cmChangeWorkStyle_PageNombrePageNumberStartOffset).Enabled);
+    }
+    W.WorkStyle.EditMarginVisible = false;
+    EXPECT_FALSE(X.Status(cmChangeWorkStyle_PageNombreHeaderFontSizeRatio).Enabled);
+    EXPECT_FALSE(X.Status(cmChangeWorkStyle_PageMarginVisible).Checked);
+}
+
+// The style entry of the current style is checked; a built-in style's custom-style entries stay
+// off until it differs from its defaults.
+TEST(CommandStatus, StylesByTheCurrentStyle) {
+    StatusWindow X;
+    const TEditStyleList& Styles = AppOption().StyleList();
+    int32_t Current = -1;
+    for (int32_t I = 0; I < Styles.AllStyleCount() && Current < 0; ++I)
+        if (Styles.AllStyleIndexToStyleName(I) == X.Win->WinStyle.StyleName) Current = I;
+    ASSERT_GE(Current, 0);
+    EXPECT_TRUE(X.Status(cmChangeAppOption_StyleSelect, pmkMainMenu, Current).Checked);
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleSelect, pmkMainMenu, Current == 0 ? 1 : 0).Checked);
+    EXPECT_EQ(X.Status(cmChangeAppOption_CustomStyleAdd).Enabled, X.Win->WinStyle.IsCustomized());
+    EXPECT_FALSE(X.Status(cmChangeAppOption_CustomStyleDelete).Enabled) << "a built-in style";
+}
+
+// Alignment entries are worded by the writing direction of the pane.
+TEST(CommandStatus, AlignmentCaptionsFollowTheWritingDirection) {
+    const struct {
+        TCommand Command;
+        const char* Vertical;
+        const char* Horizontal;
+    } Rows[] = {
+        {cmAlignmentLeft, "天付き", "左寄せ"},
+        {cmAlignmentRight, "地付き", "右寄せ"},
+        {cmJiyoseHankakuLength, "半角数指定して地寄せ", "半角数指定して右寄せ"},
+        {cmInLineJiyoseCharLength, "行の途中から地寄せ文字数", "行の途中から右寄せ文字数"},
+    };
+    StatusWindow X;
+    for (const bool Vertical : {true, false}) {
+        X.Work().WorkStyle.Vertical = Vertical;
+        for (const auto& R : Rows)
+            EXPECT_EQ(StringToUtf8(X.Status(R.Command).Caption), Vertical ? R.Vertical : R.Horizontal) << Name(R.Command);
+    }
+}
+
+// The document's encoding, regular-list membership, deadlines, tabs and notes.
+TEST(CommandStatus, DocumentEncodingRegularDeadlinesTabsAndNotes) {
+    StatusWindow X;
+    TEditTextFile* Doc = X.Win->CurrentTextFile;
+    ASSERT_NE(Doc, nullptr);
+    Doc->EncodeKind = etUTF8N;
+    EXPECT_TRUE(X.Status(cmFileEncodeReopen, pmkMainMenu, etUTF8N - 1).Checked);
+    EXPECT_FALSE(X.Status(cmFileEncodeReopen, pmkMainMenu, etUTF8 - 1).Checked);
+
+    AppOption().FileRegularTexts.Clear();
+    EXPECT_TRUE(X.Status(cmFileRegularAdd).Enabled);
+    EXPECT_FALSE(X.Status(cmFileRegularDel).Enabled);
+    AppOption().AddRegularFile(Doc->FileNameWithPathWithExt());
+    EXPECT_FALSE(X.Status(cmFileRegularAdd).Enabled);
+    EXPECT_TRUE(X.Status(cmFileRegularDel).Enabled);
+
+    EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
+    Doc->Option()->DocumentDeadlineCharCount = 4000;
+    EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineCharCount).Checked);
+    EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineDate).Checked);
+    EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
+
+    EXPECT_FALSE(X.Status(cmFileTabMoveMenu).Enabled) << "one tab";
+    X.Win->EditFile->NewFile();
+    EXPECT_TRUE(X.Status(cmFileTabMoveTop).Enabled);
+    EXPECT_TRUE(X.Status(cmFileTabMovePrev).Enabled);
+    EXPECT_FALSE(X.Status(cmFileTabMoveNext).Enabled);
+    EXPECT_FALSE(X.Status(cmFileTabMoveBottom).Enabled);
+    X.Win->EditFile->ChangeFileIndex(0);
+
+    X.Work().WorkStyle.NoteEnable = false;
+    EXPECT_FALSE(X.Status(cmNoteMarkPosition, pmkMainMenu, 0).Enabled);
+    EXPECT_FALSE(X.Status(cmNoteEnable).Checked);
+    X.Work().WorkStyle.NoteEnable = true;
+    X.Work().WorkStyle.NotemarkPosition = TNotemarkPosition(1);
+    EXPECT_TRUE(X.Status(cmNoteMarkPosition, pmkMainMenu, 1).Checked);
+    EXPECT_FALSE(X.Status(cmNoteMarkPosition, pmkMainMenu, 0).Checked);
+    EXPECT_FALSE(X.Status(cmInputNote).Enabled) << "nothing selected";
+}
+
+// Style-tab entries are worded by the tab in question: the clicked one while the style tab's menu
+// is used, else the current one; moves need room on that side.
+TEST(CommandStatus, StyleTabEntriesByTheTabInQuestion) {
+    StatusWindow X;
+    const String Current = X.Win->WinStyle.StyleName;
+    TTabStyleList& Tabs = AppOption().StyleTabList();
+    Tabs.Clear();
+    Tabs.AddStyleName(u"別のスタイル");
+    Tabs.AddStyleName(Current);
+    X.Win->Now.ShowStyleTab = true;
+    X.T.App->StyleTabIndexForPopupMenu = -1;
+    const std::string Quoted = "\"" + StringToUtf8(Current) + "\"";
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabRemoveStyle).Caption), Quoted + " をスタイルタブから外す");
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabMoveTop).Caption), Quoted + " タブを先頭へ");
+    EXPECT_TRUE(X.Status(cmChangeAppOption_StyleTabMoveTop).Enabled) << "the current tab is the second";
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabMoveNext).Enabled);
+    // Opened on the first tab.
+    X.T.App->StyleTabIndexForPopupMenu = 0;
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeAppOption_StyleTabMoveMenu, pmkStyleTab).Caption), "\"別のスタイル\" タブを移動する");
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabMovePrev, pmkStyleTab).Enabled);
+    EXPECT_TRUE(X.Status(cmChangeAppOption_StyleTabMoveBottom, pmkStyleTab).Enabled);
+    X.T.App->StyleTabIndexForPopupMenu = -1;
+    X.Win->Now.ShowStyleTab = false;
+    EXPECT_FALSE(X.Status(cmChangeAppOption_StyleTabRemoveStyle).Enabled);
+}
+
+// The outline bar's node toggle reads the heading on the bar's selected line; level moves need a
+// kind with levels; the check commands the outline bar shown.
+TEST(CommandStatus, OutlineNodeCommandsReadTheSelectedHeading) {
+    StatusWindow X("□A\n□□B\n□C\n");
+    TWork& W = X.Work();
+    ASSERT_TRUE(W.WorkStyle.OutlineEnable);
+    ASSERT_EQ(W.WorkStyle.OutlineKind, okLevelHeader);
+    ASSERT_GE(W.Analyze->HeadingInfoList()->Count(), 3);
+    X.Win->Now.OutlinebarTreeEnable = true;
+    const struct {
+        int32_t Selected;
+        bool Enabled;
+    } Rows[] = {{0, true}, {1, false}, {2, false}, {-1, false}};
+    for (const auto& R : Rows) {
+        X.Win->Now.SidebarSelectViewLineNo = R.Selected;
+        EXPECT_EQ(X.Status(cmOutlinebarNodeOpenCloseToggle).Enabled, R.Enabled) << R.Selected;
+    }
+    EXPECT_TRUE(X.Status(cmNodeLevelUp).Enabled);
+    W.WorkStyle.OutlineKind = okNumberHeader;
+    EXPECT_FALSE(X.Status(cmNodeLevelUp).Enabled);
+    X.Win->Now.ShowOutlinebar = false;
+    EXPECT_FALSE(X.Status(cmHeadingCheckExecute).Enabled);
+    X.Win->Now.ShowOutlinebar = true;
+    EXPECT_TRUE(X.Status(cmHeadingCheckExecute).Enabled);
 }

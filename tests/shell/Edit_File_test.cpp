@@ -196,6 +196,69 @@ TEST(EditFileOpen, ImageOpensWithoutReadingAndHistoryCountsWithoutOpenDocuments)
     EXPECT_FALSE(W.Files().ChangeFileIndex(W.Files().FileCount()));
 }
 
+// The regular, history and use-count lists open their entry through the pre-check, here or in a
+// new window; an index outside the list, an entry gone from disk and the history's open
+// documents open nothing.
+TEST(EditFileOpen, RegularHistoryAndUseCountEntriesOpenTheirFile) {
+    enum TList { lsRegular, lsHistory, lsUseCount };
+    const struct {
+        const char* Name;
+        TList List;
+        int32_t Index;
+        bool AddWindow;
+        const char* Opened;  // nullptr: nothing opens
+        int32_t MissingMessages;
+    } Rows[] = {
+        {"regular second", lsRegular, 1, false, "c.txt", 0},
+        {"regular outside", lsRegular, 2, false, nullptr, 0},
+        {"regular in a new window", lsRegular, 0, true, "a.txt", 0},
+        {"history skips the open b", lsHistory, 0, false, "a.txt", 0},
+        {"history entry gone from disk", lsHistory, 1, false, nullptr, 1},
+        {"history outside", lsHistory, 2, false, nullptr, 0},
+        {"use count highest first", lsUseCount, 0, false, "c.txt", 0},
+        {"use count second", lsUseCount, 1, false, "a.txt", 0},
+        {"use count negative", lsUseCount, -1, false, nullptr, 0},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        FileWindow W;
+        W.Open("b.txt");
+        for (const char* N : {"a.txt", "c.txt"}) WriteAll(W.Path(N), "本文\n");
+        const auto Full = [&](const char* N) { return Utf8ToString(W.Path(N)); };
+        TAppOption& O = AppOption();
+        O.FileRegularTexts.Clear();
+        O.FileRegularTexts.Add(Full("a.txt"));
+        O.FileRegularTexts.Add(Full("c.txt"));
+        O.FileHistoryTexts.Clear();
+        for (const char* N : {"b.txt", "a.txt", "gone.txt"}) O.FileHistoryTexts.Add(Full(N));
+        O.ReflectUseCountLastOpenFile(Full("a.txt"), 2);
+        O.ReflectUseCountLastOpenFile(Full("c.txt"), 5);
+        const int32_t Before = W.Files().FileCount();
+        const int32_t Windows = SdiManager->FormCount();
+        W.T.Messages.clear();
+        switch (R.List) {
+            case lsRegular: W.Files().LoadFileRegular(R.AddWindow, R.Index); break;
+            case lsHistory: W.Files().LoadFileHistory(R.AddWindow, R.Index); break;
+            case lsUseCount: W.Files().LoadFileUseCount(R.AddWindow, R.Index); break;
+        }
+        EXPECT_EQ(static_cast<int32_t>(W.T.Messages.size()), R.MissingMessages);
+        if (!R.Opened) {
+            EXPECT_EQ(W.Files().FileCount(), Before);
+            EXPECT_EQ(SdiManager->FormCount(), Windows);
+            continue;
+        }
+        TWin* Target = R.AddWindow ? W.T.App->Win : W.Win;
+        ASSERT_NE(Target, nullptr);
+        EXPECT_EQ(Target != W.Win, R.AddWindow);
+        EXPECT_EQ(SdiManager->FormCount(), Windows + (R.AddWindow ? 1 : 0));
+        ASSERT_NE(Target->EditFile->GetTextFile(), nullptr);
+        EXPECT_EQ(Target->EditFile->GetTextFile()->FileNameWithPathWithExt(), Full(R.Opened));
+        EXPECT_EQ(W.Files().FileCount(), Before + (R.AddWindow ? 0 : 1));
+        // Opening puts it at the top of the history.
+        EXPECT_EQ(O.FileHistoryTexts[0], Full(R.Opened));
+    }
+}
+
 TEST(EditFileOpen, ReopenInAnotherEncodingKeepsTheTabAndAFailedOneKeepsTheDocument) {
     FileWindow W;
     W.Open("a.txt");

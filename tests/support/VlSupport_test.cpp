@@ -22,8 +22,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +155,18 @@ private:
     int FPort = 0;
 };
 
+// Grabs the X window Id into File (support-grabs/ in the working folder); false when nothing
+// usable came back.
+bool GrabWindow(const std::string& id, const std::string& file) {
+    static int argc = 1;
+    static char arg0[] = "test_support";
+    static char* argv[] = {arg0, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
+    std::filesystem::create_directories("support-grabs");
+    return !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(file));
+}
+
 // The message box of the tool: found by its title among the windows of the process, grabbed
 // and closed with Escape (its close button).
 struct MessageBoxWatch {
@@ -171,13 +186,7 @@ struct MessageBoxWatch {
         Seen = true;
         std::this_thread::sleep_for(300ms);  // painted
         if (!Grabbed && Tries++ < 5) {
-            static int argc = 1;
-            static char arg0[] = "test_support";
-            static char* argv[] = {arg0, nullptr};
-            if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(std::stoul(id)).toImage();
-            std::filesystem::create_directories("support-grabs");
-            Grabbed = !shot.isNull() && shot.width() > 50 && shot.height() > 30 && shot.save(QString::fromStdString(GrabFile));
+            Grabbed = GrabWindow(id, GrabFile);
             if (!Grabbed) return;
         }
         std::system(("xdotool windowfocus --sync " + id + " key --clearmodifiers Escape 2>/dev/null").c_str());
@@ -494,6 +503,153 @@ TEST_F(VlSupportTest, PasswordFromTheDesktopSecretStore) {
     ASSERT_EQ(mails.size(), 1u) << ToolOutput();
     EXPECT_EQ(mails[0]["body"], "鍵束から\r\n");
     ExpectNoPassword(ToolOutput(), "the tool's output");
+}
+
+// --- From the running program ------------------------------------------------------------------
+
+// The visible window of process Pid whose title is Name (compared here: a Japanese pattern may
+// not reach xdotool's search as written); empty when there is none yet.
+std::string WindowOf(pid_t pid, const std::string& name) {
+    std::istringstream ids(Output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+    for (std::string id; std::getline(ids, id);)
+        if (!id.empty() && Output("xdotool getwindowname " + id) == name + "\n") return id;
+    return std::string();
+}
+
+// Clicks a window at a point given from its top left corner (negative: from its right or bottom
+// edge); the pointer comes from a pixel beside it, so a form at the same place sees the move.
+void ClickWindow(const std::string& id, int dx, int dy) {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::sscanf(Output("xdotool getwindowgeometry --shell " + id).c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &x,
+                &y, &w, &h);
+    const int cx = x + (dx < 0 ? w + dx : dx), cy = y + (dy < 0 ? h + dy : dy);
+    std::system(("xdotool mousemove " + std::to_string(cx - 1) + " " + std::to_string(cy) + " sleep 0.1 mousemove " +
+                 std::to_string(cx) + " " + std::to_string(cy) + " sleep 0.1 click 1")
+                    .c_str());
+}
+
+// The editor on the display with the scratch user's folders; the tool it starts beside it reads
+// its settings from the same config folder. Drive is called every 50 ms while the editor runs and
+// gets it ended (by its id) once the mail arrived; 40 s at most.
+class VlSupportFromEditor : public VlSupportTest {
+protected:
+    void SetUp() override {
+        if (!OnDisplay()) GTEST_SKIP() << "needs a display (scripts/test runs this under xvfb-run)";
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        if (::access(VELLUMO_PROGRAM, X_OK) != 0) GTEST_SKIP() << "the editor is not built";
+        Server = std::make_unique<SmtpServer>(Scratch.path + "/server", "starttls", Certs->path + "/ip");
+        ASSERT_GT(Server->Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
+        WriteSettings(SettingsText(Server->Port(), "starttls"));
+        std::filesystem::create_directories(Scratch.path + "/data/Vellumo3");
+        std::filesystem::create_directories(Scratch.path + "/run");
+        ::chmod((Scratch.path + "/run").c_str(), 0700);
+    }
+    // Drive returns true once it has sent; the editor is ended when the mail is there.
+    void RunEditor(const std::function<bool(pid_t)>& drive) {
+        const auto until = std::chrono::steady_clock::now() + 40s;
+        bool ended = false;
+        const std::string home = Scratch.path;
+        RunProgram({VELLUMO_PROGRAM},
+                   {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
+                    "XDG_RUNTIME_DIR=" + home + "/run", "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+                   OutputFile(), [&](pid_t pid) {
+                       if (ended) return;
+                       const bool timeUp = std::chrono::steady_clock::now() > until;
+                       if (timeUp || (Sent && !Server->Mails().empty())) {
+                           if (!timeUp) std::this_thread::sleep_for(500ms);  // the tool deletes the body after the send
+                           if (OnMailed) OnMailed(pid);
+                           ::kill(pid, SIGTERM);
+                           ended = true;
+                           return;
+                       }
+                       if (!Sent) Sent = drive(pid);
+                   });
+    }
+    // The one mail with its subject, STARTTLS before AUTH, and no body file left behind.
+    std::string MailBody(const std::string& subject) {
+        const std::vector<nlohmann::json> mails = Server->Mails();
+        EXPECT_EQ(mails.size(), 1u) << ToolOutput();
+        if (mails.empty()) return std::string();
+        EXPECT_EQ(mails[0]["subject"], subject);
+        EXPECT_EQ(Server->Cleartext().find("AUTH"), std::string::npos) << "AUTH before TLS";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Scratch.path + "/data"))
+            EXPECT_EQ(entry.path().filename().string().rfind("Feedback-", 0), std::string::npos)
+                << entry.path() << " was kept after the send";
+        return mails[0]["body"];
+    }
+    std::unique_ptr<SmtpServer> Server;
+    bool Sent = false;
+    std::function<void(pid_t)> OnMailed;
+};
+
+// The editor itself reports an error it meets at start (its settings file is a folder, so it
+// cannot be read): the writer types a description into the error dialog and presses OK; the
+// report arrives with the typed text, the home folder reading "~".
+TEST_F(VlSupportFromEditor, ErrorReportArrives) {
+    std::filesystem::create_directories(Scratch.path + "/data/Vellumo3/Vellumo3.ini");
+    const std::string Typed = "typed by hand 42";
+    bool grabbed = false;
+    RunEditor([&](pid_t pid) {
+        const std::string id = WindowOf(pid, "エラー発生");
+        if (id.empty()) return false;
+        std::this_thread::sleep_for(800ms);  // painted, the buttons in place
+        std::system(("xdotool windowfocus --sync " + id + " type --delay 20 '" + Typed + "'").c_str());
+        std::this_thread::sleep_for(300ms);
+        grabbed = GrabWindow(id, "support-grabs/ErrorReportFromTheEditor.png");
+        // Button 1 ("OK") of an OK-cancel dialog at 96 DPI: 53 x 113 pixels, 103 from the right
+        // edge and 35 from the bottom.
+        ClickWindow(id, -130, -92);
+        return true;
+    });
+    ASSERT_TRUE(Sent) << "the error dialog never showed: " << ToolOutput();
+    EXPECT_TRUE(grabbed);
+    const std::string body = MailBody("Vellumo3エラー報告");
+    EXPECT_NE(body.find(Typed), std::string::npos) << body;
+    EXPECT_NE(body.find("設定の読み込みエラー"), std::string::npos) << body;
+    EXPECT_NE(body.find("~/data/Vellumo3/Vellumo3.ini"), std::string::npos) << body;
+    EXPECT_EQ(body.find(Scratch.path), std::string::npos) << "the home folder is named in the report";
+}
+
+// Feedback: the support command on a key of the writer's own (the key map in the settings), the
+// feedback tab, text typed and "送信" clicked; the mail holds the text and the version.
+TEST_F(VlSupportFromEditor, FeedbackArrives) {
+    // The editor's settings are UTF-16 with its mark.
+    const std::u16string Ini = u"\uFEFF[Key]\r\n1=Ctrl+Shift+F11,Support,1\r\n";
+    WriteAll(Scratch.path + "/data/Vellumo3/Vellumo3.ini",
+             std::string(reinterpret_cast<const char*>(Ini.data()), Ini.size() * sizeof(char16_t)));
+    const std::string Typed = "feedback typed 7";
+    bool keyed = false, grabbed = false;
+    OnMailed = [&](pid_t pid) {
+        const std::string dialog = WindowOf(pid, "サポート");
+        grabbed = !dialog.empty() && GrabWindow(dialog, "support-grabs/FeedbackFromTheEditor.png");
+    };
+    RunEditor([&](pid_t pid) {
+        if (!keyed) {
+            const std::string editor = WindowOf(pid, "Vellumo 3");
+            if (editor.empty()) return false;
+            std::this_thread::sleep_for(1500ms);
+            std::system(("xdotool windowfocus --sync " + editor + " key ctrl+shift+F11").c_str());
+            keyed = true;
+            return false;
+        }
+        const std::string dialog = WindowOf(pid, "サポート");
+        if (dialog.empty()) return false;
+        std::this_thread::sleep_for(800ms);
+        // At 96 DPI: the tab "フィードバック" on the left edge, its memo, "送信" above the memo's
+        // right end (support-grabs/FeedbackFromTheEditor.png shows them).
+        ClickWindow(dialog, 21, 190);
+        std::this_thread::sleep_for(400ms);
+        ClickWindow(dialog, 346, 360);
+        std::system(("xdotool type --delay 20 '" + Typed + "'").c_str());
+        std::this_thread::sleep_for(400ms);
+        ClickWindow(dialog, 558, 140);
+        return true;
+    });
+    ASSERT_TRUE(Sent) << "the support dialog never showed: " << ToolOutput();
+    EXPECT_TRUE(grabbed);
+    const std::string body = MailBody("Vellumo3フィードバック");
+    EXPECT_EQ(body.rfind(Typed + "\r\n", 0), 0u) << body;
+    EXPECT_NE(body.find("○ バージョン番号"), std::string::npos) << body;
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The diary: one plain-text document per year in the diary folder, "Diary" + year + ".txt",
+// UTF-8 with its mark and CR LF lines, made once with a header line and ten empty lines for every
+// day and never rewritten by the program. The application keeps the lists the diary bar and the
+// year selector show; the window opens and closes the year's document.
+
+#include <exception>
+
+#include "base/All_Clipboard.h"
+#include "base/All_File.h"
+#include "base/Unit_DateTime.h"
+#include "base/Unit_DateTimeStr.h"
+#include "document/Edit_TextFile.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_String.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
+#include "shell/Edit_App.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Win.h"
+
+namespace {
+
+constexpr const Char* DiaryErrorCaption = u"文字リストエラー";
+// Empty lines left for the entry under each day's header.
+constexpr int32_t DiaryEntryLineCount = 10;
+
+bool IsDayHeader(const String& Line) { return !Line.empty() && (Line[0] == u'□' || Line[0] == u'■'); }
+
+// The index of the active window's document named FileName (exact full names); -1 when none.
+int32_t OpenIndexOf(TWin* W, const String& FileName) {
+    if (!W || !W->EditFile || FileName.empty()) return -1;
+    TEditTextFileList* L = W->EditFile->TextFileList();
+    for (int32_t I = 0; I < W->EditFile->FileCount(); ++I)
+        if (L->TextFile(I)->FileNameWithPathWithExt() == FileName) return I;
+    return -1;
+}
+
+}  // namespace
+
+RDate TEditApp::DiaryToday() const { return Today ? Today() : GetTodayDate(); }
+
+String TEditApp::DiaryTodayText() const { return DateToTextWithWeek(DiaryToday(), 0); }
+
+int32_t TEditApp::DiaryYear() {
+    if (FOption->DiaryYear == 0) FOption->DiaryYear = DiaryToday().Year;
+    return FOption->DiaryYear;
+}
+
+String TEditApp::DiaryFolderName() const {
+    if (!FOption->DiaryPath.empty()) return All_IncludePathDelimiter(FOption->DiaryPath);
+    return All_IncludePathDelimiter(FOption->DefaultDocumentPath) + u"Diary/";
+}
+
+String TEditApp::DiaryYearFileName() const {
+    const int32_t Year = FOption->DiaryYear == 0 ? DiaryToday().Year : FOption->DiaryYear;
+    return DiaryFolderName() + u"Diary" + IntToStr(Year) + u".txt";
+}
+
+String TEditApp::GetDiaryPath() {
+    const String Folder = DiaryFolderName();
+    if (FOption->DiaryPath.empty()) FOption->DiaryPath = Folder;
+    // A folder that cannot be made shows in the file operations that follow.
+    if (!All_DirectoryExists(Folder)) All_ForceDirectories(Folder);
+    return Folder;
+}
+
+String TEditApp::GetDiaryFileName() {
+    const String Folder = GetDiaryPath();
+    return Folder + u"Diary" + IntToStr(DiaryYear()) + u".txt";
+}
+
+void TEditApp::MakeDiary(const String& FileName) {
+    if (FileExists(FileName)) return;
+    try {
+        TStringList Lines;
+        const int32_t Year = DiaryYear();
+        for (RDate Day = MakeDate(Year, 1, 1); Day.Year == Year; Day = IncDate(Day, 0, 0, 1)) {
+            String Header = u"□ " + DateToTextWithWeek(Day, 0);
+            if (const String Holiday = GetHolidayNameOfDate(Day); !Holiday.empty()) Header += u" " + Holiday;
+            Lines.Add(Header);
+            for (int32_t I = 0; I < DiaryEntryLineCount; ++I) Lines.Add(String());
+        }
+        All_SaveStringsToFile(FileName, &Lines, etUTF8);
+    } catch (const std::exception& E) {
+        ErrorMessageAndSendMailFeedback(DiaryErrorCaption, u"TEditApp.MakeDiary", Utf8ToString(E.what()));
+    }
+}
+
+TStringList* TEditApp::GetDiaryDateTextList() {
+    if (!FDiaryDateTexts) FDiaryDateTexts = std::make_unique<TStringList>();
+    DiaryYear();
+    try {
+        const String FileName = GetDiaryFileName();
+        MakeDiary(FileName);
+        TEncodeKind Kind = etUTF8;
+        RTextFileReport Report;
+        if (All_LoadStringsFromFile(FileName, FDiaryDateTexts.get(), Kind, &Report) != 0)
+            throw EFileError(StringToUtf8(Report.ErrorMessage.empty() ? u"日記を読み込めません。\r\n" + FileName
+                                                                       : Report.ErrorMessage));
+        TStringList& L = *FDiaryDateTexts;
+        const auto NonEmpty = [&](int32_t I) { return I < L.Count() && !L[I].empty(); };
+        for (int32_t I = 0; I < L.Count(); ++I) {
+            if (!IsDayHeader(L[I])) continue;
+            const int32_t TextLine = NonEmpty(I + 1) ? I + 1 : NonEmpty(I + 2) ? I + 2 : -1;
+            if (TextLine >= 0) L.Put(I, u"■" + L[I].substr(1) + L[TextLine]);
+        }
+        for (int32_t I = L.Count() - 1; I >= 0; --I)
+            if (!IsDayHeader(L[I])) L.Delete(I);
+        const String Today = DiaryTodayText();
+        int32_t TodayIndex = -1;
+        for (int32_t I = 0; I < L.Count() && TodayIndex < 0; ++I)
+            if (L[I].find(Today) != String::npos) TodayIndex = I;
+        if (Win) Win->FDiarybarTodayIndex = TodayIndex;
+        return FDiaryDateTexts.get();
+    } catch (const std::exception& E) {
+        ErrorMessageAndSendMailFeedback(DiaryErrorCaption, u"TEditApp.GetDiaryDateTextList", Utf8ToString(E.what()));
+        return nullptr;
+    }
+}
+
+TStringList* TEditApp::GetDiaryYearTextList() {
+    if (!FDiaryYearTexts) FDiaryYearTexts = std::make_unique<TStringList>();
+    try {
+        TStringList Names;
+        All_GetFileList(GetDiaryPath(), u"Diary*", u"txt", true, false, false, true, false, Names);
+        FDiaryYearTexts->Clear();
+        for (int32_t I = 0; I < Names.Count(); ++I) {
+            // Names are case-sensitive here: "diary2026.txt" and "Diary2026.TXT" are no year files.
+            const String& Name = Names[I];
+            if (Name.size() < 9 || Name.rfind(u"Diary", 0) != 0 || Name.compare(Name.size() - 4, 4, u".txt") != 0)
+                continue;
+            FDiaryYearTexts->Add(Name.substr(5, Name.size() - 9) + u"年");
+        }
+        return FDiaryYearTexts.get();
+    } catch (const std::exception& E) {
+        ErrorMessageAndSendMailFeedback(DiaryErrorCaption, u"TEditApp.GetDiaryYearTextList", Utf8ToString(E.what()));
+        return nullptr;
+    }
+}
+
+void TEditApp::LoadDiaryFile(bool WithDiarybar) {
+    TWin* W = Win;
+    if (!W || !W->EditFile) return;
+    const std::weak_ptr<const bool> Alive = W->LifeToken();
+    const String FileName = GetDiaryFileName();
+    W->BeginStopDraw();
+    if (OpenIndexOf(W, FileName) < 0) {
+        MakeDiary(FileName);
+        if (FileExists(FileName) && W->EditFile->LoadFile(FileName, etUTF8N) == 0 && W->FocusWork() &&
+            W->CurrentTextFile && W->CurrentTextFile->FileNameWithPathWithExt() == FileName) {
+            TEditTextFile* Doc = W->CurrentTextFile;
+            Doc->Option()->FileStyleName = FOption->DiaryStyleName;
+            if (WithDiarybar) {
+                Doc->Option()->SidebarKindOfFile = sbDiary;
+                Doc->Option()->SidebarVisibleOfFile = true;
+            }
+            // sidebar: ChangeSidebar(sbDiary, true) with the diary bar, else CloseSidebar
+            W->FSidebarShowingKind = WithDiarybar ? sbDiary : W->FSidebarShowingKind;
+            W->FSidebarShowingModeIsVisible = WithDiarybar;
+            W->ReflectWinStyle(true, true, false, false, false);
+            const String Header = u"□ " + DiaryTodayText();
+            const TStringList* Text = Doc->TextList();
+            TWork* Work = W->FocusWork();
+            for (int32_t I = 0; Work && Work->Caret && I < Text->Count(); ++I) {
+                if (Text->Strings(I).rfind(Header, 0) != 0) continue;
+                RStringPoint SP;
+                SP.Input(1, I + 1 < Text->Count() ? I + 1 : I);
+                Work->Caret->JumpStringPoint(SP, cdNone, mcLeap);
+                break;
+            }
+        }
+    } else if (WithDiarybar && !W->Now.ShowDiarybar) {
+        // sidebar: ChangeSidebar(sbDiary, true)
+        W->FSidebarShowingKind = sbDiary;
+        W->FSidebarShowingModeIsVisible = true;
+        W->ReflectWinStyle(false, false, false, false, false);
+    } else {
+        // sidebar: CloseSidebar with the diary bar shown
+        if (WithDiarybar) W->FSidebarShowingModeIsVisible = false;
+        CloseDiaryFile();
+        // Closing the last document may have closed the window itself.
+        if (Alive.expired()) return;
+        if (W->EditFile->FileCount() == 0) W->EditFile->NewFile();
+        else if (WithDiarybar) W->ReflectWinStyle(false, false, false, false, false);
+    }
+    W->EndStopDraw();
+}
+
+void TEditApp::CloseDiaryFile() {
+    if (!Win || !Win->EditFile) return;
+    const int32_t Index = OpenIndexOf(Win, DiaryYearFileName());
+    if (Index >= 0) Win->EditFile->CloseFileIndex(Index);
+}
