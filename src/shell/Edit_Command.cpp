@@ -66,6 +66,10 @@ private:
         Window(cmWindowAddFileNew, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->WindowAddFileNew(true);
         });
+        // The diary: this year's document, with the diary bar when the option says so.
+        Window(cmDiarybar, [](TWin&, TWork*, TCommand) {
+            if (EditApp) EditApp->LoadDiaryFile(AppOption().DiarybarShowWithDiaryLoad);
+        });
         // The application ini file: copy aside, bring back (restarts the program), start afresh.
         Window(cmIniBackup, [](TWin&, TWork*, TCommand) { IniBackup(); });
         Window(cmIniRestore, [](TWin&, TWork*, TCommand) { IniRestore(); });
