@@ -13,12 +13,15 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 
 #include "base/Unit_Type.h"
 #include "parts/Parts_Base.h"
 #include "platform/Vcl_Form.h"
 
+class TScrollbarSideBar;
 class TWinBase;
+struct RPositionInfo;
 
 class TPartsSidebar : public TPartsBase {
 public:
@@ -31,6 +34,9 @@ public:
     // the press has been dispatched, then clears it (ClearEditorActiveCue).
     bool EditorActiveCue() const { return FEditorActiveCue; }
     void ClearEditorActiveCue() { FEditorActiveCue = false; }
+    // Sets the body's font (the option of the normal font name) to a font of the font list; the
+    // window's option handlers do it. Unset, a press in the font list only selects the line.
+    std::function<void(const String& FontName)> OnChangeOptionFontName;
 
     void PartsChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor& MouseCursor) override;
     void PartsMouseDrag(TShiftState Shift, TPoint P, TPoint Q) override;
@@ -57,5 +63,9 @@ public:
     void RefreshPanelOptionItem();
 
 private:
+    TScrollbarSideBar* Bars() const;
+    void Repaint();
+    void Relayout();
+    void ListMouseDown(TMouseButton Button, const RPositionInfo& Info, const TPoint& P);
     bool FEditorActiveCue = false;
 };

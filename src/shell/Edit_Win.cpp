@@ -138,7 +138,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
         if (!EditApp) return String();
         return Kind == akChatGpt ? EditApp->UserInfo.ChatGptApiKeyText : EditApp->UserInfo.GeminiApiKeyText;
     };
-    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { EditFind->RefreshAiTimeCount(); }); };
+    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { RefreshAiTimeCount(); }); };
     EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
