@@ -73,8 +73,9 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
-    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
-    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
+    // The sidebar's scroll positions in pixels (written through ScrollbarSidebar once it exists)
+    // and the scheme whose LineHeight is the pitch of the sidebar's lines until the sidebar part
+    // exists.
     int32_t SidebarScrollX = 0;
     int32_t SidebarScrollY = 0;
     RCust SidebarCust;
