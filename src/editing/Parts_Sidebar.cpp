@@ -7,6 +7,7 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
+#include "document/Unit_LineInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
@@ -135,12 +136,18 @@ void TPartsSidebar::ListMouseDown(TMouseButton Button, const RPositionInfo& Info
         case sbOutline: {
             if (!Left || !Work || !ValidPoint(S)) break;
             Win->BeginStopDraw();
-            if (Info.IncludeArea(arSidebarNodeButton)) {
+            if (Info.IncludeArea(arSidebarNodeButton) || Info.IncludeArea(arSidebarCheckButton)) {
                 N.Pain = pnSidebar;
-                if (Work->Edit) Work->Edit->NodeFoldExecute(S.StringNo);
-            } else if (Info.IncludeArea(arSidebarCheckButton)) {
-                N.Pain = pnSidebar;
-                if (Work->Edit) Work->Edit->HeadingCheckExecute(S.StringNo);
+                // The heading's mark is edited in place; the caret stays where it was unless the
+                // fold hid its line.
+                const RStringPoint Caret = Work->Caret ? Work->Caret->StringPoint() : RStringPoint{};
+                if (Work->Edit && Info.IncludeArea(arSidebarNodeButton))
+                    Work->Edit->NodeFoldExecute(S.StringNo);
+                else if (Work->Edit)
+                    Work->Edit->HeadingCheckExecute(S.StringNo);
+                if (Work->Caret && ValidPoint(Caret) && Work->Analyze &&
+                    Work->Analyze->LineInfoList()->StringNoToLineNo(Caret.StringNo) >= 0)
+                    Work->Caret->JumpStringPoint(Caret, cdNone, mcNormal);
             } else {
                 N.Pain = pnBody;
                 if (OutsideNode(*Work, S.StringNo)) {
@@ -296,11 +303,15 @@ void TPartsSidebar::PartsMouseDrag(TShiftState, TPoint P, TPoint) {
         Repaint();
         return;
     }
+    OfferMoveToBars(P);
+}
+
+bool TPartsSidebar::OfferMoveToBars(const TPoint& P) {
     TScrollbarSideBar* B = Bars();
-    if (B && !N.SidebarCloseButtonHover && !(B->VScrollbarIsMouseDragging() && B->HScrollbarIsMouseDragging())) {
-        bool Done = false;
+    bool Done = false;
+    if (B && !Win->Now.SidebarCloseButtonHover && !(B->VScrollbarIsMouseDragging() && B->HScrollbarIsMouseDragging()))
         B->SidebarScrollbarMouseMove(P, Done);
-    }
+    return Done;
 }
 
 void TPartsSidebar::PartsMouseMove(TShiftState, TPoint P, TPoint) {
@@ -314,13 +325,8 @@ void TPartsSidebar::PartsMouseMove(TShiftState, TPoint P, TPoint) {
         Repaint();
         return;
     }
+    if (OfferMoveToBars(P) || !OnSidebar) return;
     TScrollbarSideBar* B = Bars();
-    if (B && !N.SidebarCloseButtonHover && !(B->VScrollbarIsMouseDragging() && B->HScrollbarIsMouseDragging())) {
-        bool Done = false;
-        B->SidebarScrollbarMouseMove(P, Done);
-        if (Done) return;
-    }
-    if (!OnSidebar) return;
     const bool VActive = B && B->VScrollbar->Active();
     const bool Hover = Info.IncludeArea(arSidebarBatuSensor) && !VActive;
     if (Hover != N.SidebarCloseButtonHover) {

@@ -66,6 +66,9 @@ private:
     TScrollbarSideBar* Bars() const;
     void Repaint();
     void Relayout();
+    // A move or drag offered to the scrollbars (not while the close button is hovered or both
+    // thumbs are dragged); true when a bar took it.
+    bool OfferMoveToBars(const TPoint& P);
     void ListMouseDown(TMouseButton Button, const RPositionInfo& Info, const TPoint& P);
     bool FEditorActiveCue = false;
 };

@@ -44,27 +44,22 @@ void TScrollbarSideBar::ResetPosition() {
 }
 
 void TScrollbarSideBar::SetSidebarScrollY(int32_t Value) {
-    if (!FWin || !FWin->Now.ShowSidebar || FWin->Now.SidebarMaxOffsetY <= 0) return;
-    Value = std::clamp(Value, 0, FWin->Now.SidebarMaxOffsetY);
-    if (Value == FWin->SidebarScrollY) return;
-    FWin->BeginStopDraw();
-    FOldVSidebarPosition = FWin->SidebarScrollY;
-    FWin->SidebarScrollY = Value;
-    bool Changed = false;
-    VScrollbar->ReflectBarPosition(Value, Changed);
-    FWin->EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
-    FWin->EndStopDraw();
+    if (FWin) SetPosition(FWin->SidebarScrollY, FOldVSidebarPosition, *VScrollbar, FWin->Now.SidebarMaxOffsetY, Value);
 }
 
 void TScrollbarSideBar::SetSidebarScrollX(int32_t Value) {
-    if (!FWin || !FWin->Now.ShowSidebar || FWin->Now.SidebarMaxOffsetX <= 0) return;
-    Value = std::clamp(Value, 0, FWin->Now.SidebarMaxOffsetX);
-    if (Value == FWin->SidebarScrollX) return;
+    if (FWin) SetPosition(FWin->SidebarScrollX, FOldHSidebarPosition, *HScrollbar, FWin->Now.SidebarMaxOffsetX, Value);
+}
+
+void TScrollbarSideBar::SetPosition(int32_t& Position, int32_t& Old, TScrollbar& Bar, int32_t Max, int32_t Value) {
+    if (!FWin->Now.ShowSidebar || Max <= 0) return;
+    Value = std::clamp(Value, 0, Max);
+    if (Value == Position) return;
     FWin->BeginStopDraw();
-    FOldHSidebarPosition = FWin->SidebarScrollX;
-    FWin->SidebarScrollX = Value;
+    Old = Position;
+    Position = Value;
     bool Changed = false;
-    HScrollbar->ReflectBarPosition(Value, Changed);
+    Bar.ReflectBarPosition(Value, Changed);
     FWin->EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
     FWin->EndStopDraw();
 }

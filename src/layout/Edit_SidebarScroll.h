@@ -69,6 +69,8 @@ public:
 private:
     int32_t LineHeight() const;
     void ApplyBarChange(bool VChanged, bool HChanged);
+    // One axis's setter: Position and Old are the axis's offsets, Bar its scrollbar.
+    void SetPosition(int32_t& Position, int32_t& Old, TScrollbar& Bar, int32_t Max, int32_t Value);
 
     TWinBase* FWin;
     TWork* FWork;

@@ -7,7 +7,11 @@
 #include <filesystem>
 
 #include "ShellTestApp.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
+#include "document/Unit_LineInfo.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
@@ -341,4 +345,41 @@ TEST(SidebarPart, SettingsLinesAreLinesOfThePanelList) {
     }
     OptionNameFilter = SavedFilter;
     RefreshOptionNameList();
+}
+
+// An outline heading's fold knot folds its node and leaves the caret; its text moves the caret
+// and cues the editor to take the keyboard after the press.
+TEST(SidebarPart, OutlineKnotFoldsAndTextJumps) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□第一章\n本文\n□□一節\n本文\n□第二章\n本文\n")});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    SidebarSizes(Win);
+    TWork& Work = *Win.MainWork();
+    ASSERT_TRUE(Win.Now.OutlinebarTreeEnable);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_GE(SR.NodeButtonSensors.size(), 3u);
+    const auto CaretString = [&] { return Work.Analyze->LineInfoList()->LineNoToStringNo(Work.Caret->Caret().LineNo); };
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 5), cdNone, mcNormal);
+    ASSERT_EQ(CaretString(), 5);
+    const TRect Knot = SR.NodeButtonSensors[0];
+    const TPoint K{(Knot.Left + Knot.Right) / 2, (Knot.Top + Knot.Bottom) / 2};
+    Part.PartsMouseDown(mbLeft, {}, K, K);
+    Part.PartsMouseUp(mbLeft, {}, K, K);
+    EXPECT_TRUE(Work.Analyze->HeadingInfoList()->IsFolded(0));
+    EXPECT_EQ(CaretString(), 5);
+    EXPECT_FALSE(Part.EditorActiveCue());
+
+    SidebarSizes(Win);
+    // The folded chapter's section is no row of the outline.
+    EXPECT_EQ(Win.Now.SidebarLineCount, 2);
+    const RLineRects& Last = SR.LineRects[static_cast<size_t>(Win.Now.SidebarLineCount - 1)];
+    const TPoint H{(Last.LineTextRect.Left + Last.LineTextRect.Right) / 2, (Last.LineTextRect.Top + Last.LineTextRect.Bottom) / 2};
+    ASSERT_EQ(Last.StringNo, 4);
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 1), cdNone, mcNormal);
+    Part.PartsMouseDown(mbLeft, {}, H, H);
+    EXPECT_TRUE(Part.EditorActiveCue());
+    EXPECT_EQ(Win.Now.Pain, pnBody);
+    EXPECT_EQ(CaretString(), 4);
 }
