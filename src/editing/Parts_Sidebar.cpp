@@ -18,6 +18,7 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_OptionEdit.h"
@@ -263,7 +264,8 @@ void TPartsSidebar::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint 
             N.SidebarCloseButtonDown = false;
             N.SidebarCloseButtonHover = false;
             Win->ChangeSidebar(N.SidebarKind, false);
-            // parts: ReflectActionbarSelectIndex(-1)
+            if (auto* Bar = dynamic_cast<TPartsButtonbar*>(Win->Actionbar); Bar && Win->MainWork())
+                Bar->SelectButtonIndex = -1;
             return;
         }
         N.SidebarCloseButtonDown = false;

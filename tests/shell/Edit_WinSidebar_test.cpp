@@ -17,6 +17,7 @@
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
@@ -382,4 +383,38 @@ TEST(SidebarPart, OutlineKnotFoldsAndTextJumps) {
     EXPECT_TRUE(Part.EditorActiveCue());
     EXPECT_EQ(Win.Now.Pain, pnBody);
     EXPECT_EQ(CaretString(), 4);
+}
+
+// The action bar: the outline button shows with an outline, the bookmark button with a bookmark;
+// the file and diary buttons are always enabled, the others need a document, the AI button a key.
+TEST(Actionbar, VisibilityAndEnablingFollowTheDocument) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
+    TWin& Win = *T.App->Win;
+    auto* Bar = Win.Form()->CreatePartsOf<TPartsButtonbar>();
+    const TCommand Commands[] = {cmFilebar, cmOutlinebar, cmFindbar,    cmBookmarkbar, cmNotebar, cmCharactorbar, cmLibrarybar,
+                                 cmIdeabar, cmAibar,      cmExportPdfFile, cmPrint,    cmDiarybar, cmCustbar};
+    Bar->SetButtonCount(13);
+    for (int32_t I = 0; I < 13; ++I) Bar->ReflectButtonIcon(I, Commands[I], u"\uE700", false);
+    Win.Actionbar = Bar;
+    Win.EditFind->OnAiApiKey = [](TAiKind) { return String(); };
+    Win.Now.ShowActionbar = true;
+    Win.RefreshActionbarVisibleAndEnable();
+    EXPECT_TRUE(Bar->ButtonItem(1).Visible);
+    EXPECT_FALSE(Bar->ButtonItem(3).Visible);
+    EXPECT_TRUE(Bar->ButtonItem(11).Visible);
+    for (int32_t I : {0, 1, 2, 3, 10, 11, 12}) EXPECT_TRUE(Bar->GetButtonEnable(I)) << I;
+    EXPECT_FALSE(Bar->GetButtonEnable(8));
+    Win.CurrentTextFile->Option()->AddBookmark(1);
+    Win.EditFind->OnAiApiKey = [](TAiKind Kind) { return Kind == akGemini ? String(u"k") : String(); };
+    Win.RefreshActionbarVisibleAndEnable();
+    EXPECT_TRUE(Bar->ButtonItem(3).Visible);
+    EXPECT_TRUE(Bar->GetButtonEnable(8));
+
+    ASSERT_TRUE(Win.EditFile->CloseAllFile());
+    Win.ReflectWinStyle(false, false, false, false, true);
+    Win.Now.ShowActionbar = true;
+    Win.RefreshActionbarVisibleAndEnable();
+    for (int32_t I = 0; I < 13; ++I) EXPECT_EQ(Bar->GetButtonEnable(I), I == 0 || I == 11) << I;
+    EXPECT_FALSE(Bar->ButtonItem(1).Visible);
 }
