@@ -226,12 +226,16 @@ TEST(SidebarPart, FileListOpensEntriesByTheirOwnNames) {
     const String Nested = T.User.Document("sub.dir/c.txt");
     O.FileHistoryTexts.Clear();
     O.FileHistoryTexts.Add(Nested);
+    // A backup of the document, of another extension than ".txt".
+    const String BackupFile = Utf8ToString(Backup + "/") + Win.CurrentTextFile->GetIdStr() + u"_1.bak";
+    std::ofstream(StringToUtf8(BackupFile)) << "old\n";
     const int32_t Added = O.FilebarGroupAddPathTexts.Count();
     struct Case {
         int32_t Group;
         String Expected;
-    } Cases[] = {{Added + 2, Nested}};
+    } Cases[] = {{Added + 2, Nested}, {Added + 3, BackupFile}};
     for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Group);
         O.FilebarGroupIndex = C.Group;
         TStringList* Names = Win.GetFileNameListOfFileGroup(C.Group);
         ASSERT_NE(Names, nullptr);
