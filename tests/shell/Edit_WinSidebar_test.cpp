@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ShellTestApp.h"
+#include "base/Unit_DateTime.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
@@ -421,4 +423,20 @@ TEST(Actionbar, VisibilityAndEnablingFollowTheDocument) {
     Win.RefreshActionbarVisibleAndEnable();
     for (int32_t I = 0; I < 13; ++I) EXPECT_EQ(Bar->GetButtonEnable(I), I == 0 || I == 11) << I;
     EXPECT_FALSE(Bar->ButtonItem(1).Visible);
+}
+
+// The menu-bar clock repaints the window only when the minute changed.
+TEST(Clock, RepaintsOnlyWhenTheMinuteChanged) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    Win.FClockTime = RTime{-1, -1};
+    int32_t Before = Win.PaintCount;
+    Win.RefreshClock();
+    EXPECT_EQ(Win.PaintCount, Before + 1);
+    const RTime Shown = Win.FClockTime;
+    Before = Win.PaintCount;
+    Win.RefreshClock();
+    const RTime Now = GetNowTime();
+    if (Now.Hour == Shown.Hour && Now.Min == Shown.Min) EXPECT_EQ(Win.PaintCount, Before);
 }
