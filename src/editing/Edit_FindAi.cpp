@@ -73,8 +73,9 @@ void TEditFind::AiRestore(const String& S) {
 }
 
 void TEditFind::RefreshAiTimeCount() {
+    // The query is timed whichever bar is shown; only the AI bar shows the seconds.
     ++FAiTimeCountSecond;
-    if (FWin) FWin->PaintCue();
+    if (FWin && FWin->Now.ShowAibar) FWin->PaintCue();
     const int32_t Limit = AppOption().AiPromptLimitSecond > 0 ? AppOption().AiPromptLimitSecond : 90;
     if (FAiTimeCountSecond > Limit && AiThreadExecuting()) {
         FAiTimeoutFlag = true;

@@ -436,7 +436,8 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
         case sbFile: Texts = FWin->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex); break;
         case sbOutline: {
             const THeadingInfoList* Headings = Analyze ? Analyze->HeadingInfoList() : nullptr;
-            return Headings ? Headings->Count() : 0;
+            // The rows the outline shows: a folded heading's children are not among them.
+            return Headings ? Headings->HeadingCount() : 0;
         }
         case sbBookmark: {
             const TEditFileOption* Option = Main && Main->TextFile ? Main->TextFile->Option() : nullptr;

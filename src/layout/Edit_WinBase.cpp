@@ -7,6 +7,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
@@ -69,6 +70,7 @@ void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix
 void TWinBase::RefreshRectAndScrollbars(bool RefreshSidebar) {
     EditRect->WindowRect = WindowRect;
     EditRect->RefreshRect(RefreshSidebar);
+    if (RefreshSidebar && ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
     // The bars lie along the pane bodies just laid out: a style application placed them before
     // the window's rectangles were refreshed. A body that kept its place keeps its bars as they
     // are (a bar being dragged stays where the pointer put it). The bars keep window coordinates:

@@ -18,11 +18,13 @@
 #include "settings/Edit_StyleWin.h"
 
 class TEditRect;
+class TEditFind;
 class TEditSize;
 class TEditTextFile;
 class TEditWork;
 class TFormParts;
 class TPartsBase;
+class TScrollbarSideBar;
 class TStringList;
 class TWork;
 class TWritingSupportList;
@@ -71,11 +73,19 @@ public:
     // The focused document's undo has a multi-edit group open (read through MultiEditing).
     bool MultiEditGroupOpen = false;
     bool MultiEditing() const { return MultiEditGroupOpen; }
-    // The sidebar's scroll positions in pixels and its part's scheme (whose LineHeight is the
-    // pitch of the sidebar's lines), until the sidebar part and its scrollbars exist.
+    // The sidebar's scroll positions in pixels (written through ScrollbarSidebar once it exists)
+    // and the scheme whose LineHeight is the pitch of the sidebar's lines until the sidebar part
+    // exists.
     int32_t SidebarScrollX = 0;
     int32_t SidebarScrollY = 0;
     RCust SidebarCust;
+    // The sidebar's texts: the diary line of today (-1: none), the selected note's mark and
+    // reference text.
+    int32_t FDiarybarTodayIndex = -1;
+    String FNoteMarkText;
+    String FNoteReferenceText;
+    // The sidebar's scroll state and scrollbars (null until the sidebar is first shown).
+    std::unique_ptr<TScrollbarSideBar> ScrollbarSidebar;
 
     // The window's parts as layout reaches them: owned by the window's form, each may be absent
     // (null), and layout hands a rectangle only to the parts that exist.
@@ -177,6 +187,24 @@ public:
     // The system-drawn composition is shown by a popup of the window's form (hidden for an empty
     // text); PointOnWindow is the corner the input method's own window would take.
     virtual void ShowImeComposition(const String& Text, const TPoint& PointOnWindow) = 0;
+
+    // The find engine is the window's: the sidebar shows its hits, the AI answer and progress.
+    virtual TEditFind* SidebarFind() const = 0;
+
+    // Switching the sidebar and applying the window style again are the shell's (the sidebar
+    // part closes the sidebar and applies a dragged width).
+    virtual void ChangeSidebar(TSidebarKind SidebarKind, bool ForceVisible) = 0;
+    virtual void ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
+                                 bool ReflectDocumentLocation, bool ExecuteDraw) = 0;
+
+    // Library entries and writing-support items open through the shell's opener and dialogs.
+    virtual void LibraryOpen(int32_t ItemIndex) = 0;
+    virtual void WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) = 0;
+
+    // Documents are the shell's: whether a file is open in this window, and opening one here
+    // (AddWindow: in a new window).
+    virtual bool FileIsOpened(const String& FileNameWithPathWithExt) = 0;
+    virtual void OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) = 0;
 
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);

@@ -12,6 +12,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
@@ -76,6 +77,10 @@ int32_t SidebarLineHeight(TWinBase* Win) {
 
 // The sidebar's vertical scroll, held to its range; its lines are laid out again for it.
 void SetSidebarScrollY(TWinBase* Win, int32_t Value) {
+    if (Win->ScrollbarSidebar) {
+        Win->ScrollbarSidebar->SetSidebarScrollY(Value);
+        return;
+    }
     Value = std::clamp(Value, 0, std::max(0, Win->Now.SidebarMaxOffsetY));
     if (Value == Win->SidebarScrollY) return;
     Win->BeginStopDraw();

@@ -1,4 +1,5 @@
 #include "render/Edit_Draw.h"
+#include "render/Edit_SidebarDraw.h"
 
 #include <chrono>
 
@@ -121,8 +122,9 @@ void TEditDraw::DrawFillRect(TCanvas* Canvas, TAlphaColor Color) {
     AllDrawEnd();
 }
 
-// The sidebar's drawing comes with the sidebar part; until then it draws nothing.
-void TEditDraw::DrawSidebar(TWork*, const TRect&) {}
+void TEditDraw::DrawSidebar(TWork* Work, const TRect& ClipRect) {
+    ::DrawSidebar(FWin, Work, ClipRect, EmojiCash(wpMain));
+}
 
 // --- Window parts ------------------------------------------------------------------------------
 

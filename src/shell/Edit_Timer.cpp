@@ -216,7 +216,10 @@ std::function<void(TWin*)> OnTimerClock;
 void TimerClockStart(TWin* Win) {
     if (!Win) return;
     ClockTimer.Start(Win, 1000, [](TWin* W) {
-        if (OnTimerClock) OnTimerClock(W);
+        if (OnTimerClock)
+            OnTimerClock(W);
+        else
+            W->RefreshClock();
     });
 }
 

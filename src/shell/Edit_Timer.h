@@ -65,7 +65,8 @@ void TimerCaptionbarTextClearStart(TWin* Win);
 void TimerCaptionbarTextClearStop(TWin* Win);
 bool TimerCaptionbarTextClearEnabled();
 
-// The menu-bar clock: a tick every second to OnTimerClock (the menu bar's clock, once it exists).
+// The menu-bar clock: a tick every second to the window's RefreshClock (OnTimerClock instead when
+// set, for tests).
 void TimerClockStart(TWin* Win);
 void TimerClockStop();
 bool TimerClockEnabled();

@@ -34,6 +34,7 @@
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
@@ -138,7 +139,7 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
         if (!EditApp) return String();
         return Kind == akChatGpt ? EditApp->UserInfo.ChatGptApiKeyText : EditApp->UserInfo.GeminiApiKeyText;
     };
-    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { EditFind->RefreshAiTimeCount(); }); };
+    EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { RefreshAiTimeCount(); }); };
     EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
@@ -366,6 +367,12 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         Now.PartsSpace = Cust.HalfFontHeight;
         ReflectShowBars(Doc);
         Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
+        // The sidebar's scroll state: made the first time the sidebar shows, back at the top on
+        // each application, before the sidebar's lines are laid out again.
+        if (Now.ShowSidebar) {
+            if (!ScrollbarSidebar) ScrollbarSidebar = std::make_unique<TScrollbarSideBar>(this, MainWork());
+            ScrollbarSidebar->ResetPosition();
+        }
 
         if (Doc)
             ReflectAllWorkStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation);

@@ -71,7 +71,9 @@ public:
     void SetWindowRect(const TRect& Rect);
     // The lists the sidebar shows, owned by the window or the application (null: none). The
     // file-group names, the diary and the find hits come with their engines; until then null.
-    TStringList* GetFileNameListOfFileGroup(int32_t /*GroupIndex*/) override { return nullptr; }
+    // The file names of a file group (the added folders, then the document folder, the frequently
+    // used, the history, the backups and the trash), from the window's documents.
+    TStringList* GetFileNameListOfFileGroup(int32_t GroupIndex) override;
     TStringList* GetDiaryDateTextList() override;
     // The current document's library, character or idea list (sbLibrary, sbCharacter, sbIdea).
     // Null for another kind or without a current document.
@@ -82,7 +84,7 @@ public:
     // Writing-support items of the current document (Edit_WinWritingSupport.cpp): each asks in
     // the kind's dialog, writes the side file and has the sidebar select the item.
     void WritingSupportAdd(TWritingSupportKind Kind);
-    void WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex);
+    void WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) override;
     void WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex);
     void WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind);
     void WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex);
@@ -92,7 +94,7 @@ public:
     // Opens a library entry: an http or https address through the desktop's opener, or an
     // existing file that is neither a program nor a desktop entry with its own program. Anything
     // else is refused with a message (the side file is outside input).
-    void LibraryOpen(int32_t ItemIndex);
+    void LibraryOpen(int32_t ItemIndex) override;
     // The synopsis side file of the current document: opened, or made as a new unsaved document
     // that starts with "あらすじ" and an empty line; deleted after a confirmation, once its
     // document closed in this window (a close refused keeps the file; a failed delete is said).
@@ -105,8 +107,6 @@ public:
     // and centres today and the caret goes after today's header). Nothing without a document or
     // when Year is already the diary's year.
     void DiaryYearChange(int32_t Year);
-    // Today's line in the diary bar's day list; -1 when the list has none.
-    int32_t FDiarybarTodayIndex = -1;
 
     // Focuses a pane and applies its style again (no analysis); NextWork toggles between the
     // main pane and the first sub pane (from any other pane to the main pane), and does nothing
@@ -182,7 +182,7 @@ public:
     // pane; with ExecuteDraw inside a stop-draw bracket that paints once. The scroll flags belong
     // to the panes' scrolling and are passed on as it comes.
     void ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret, bool ReflectDocumentLocation,
-                         bool ExecuteDraw);
+                         bool ExecuteDraw) override;
 
     // Applies WinStyle to the panes of the current document: binding, state reset, then each
     // pane from the highest down to the main pane.
@@ -242,6 +242,37 @@ public:
     void ShowImeComposition(const String& Text, const TPoint& PointOnWindow) override;
     // The popup of the system-drawn composition; null until the first one.
     TFormImeComposition* ImeCompositionForm() const { return FImeCompositionForm.get(); }
+
+    // --- The sidebar and the window's bars (Edit_WinSidebar.cpp) ---
+    TEditFind* SidebarFind() const override;
+    // Shows SidebarKind, or with ForceVisible false hides it when it is the kind shown (the bar
+    // commands toggle their bar); without a document only the file list and the diary. Applies
+    // the style, gives the keyboard to the bar's part and writes the application options.
+    void ChangeSidebar(TSidebarKind SidebarKind, bool ForceVisible) override;
+    void CloseSidebar();
+    // The sidebar's view table and the rectangles again (with a focused pane).
+    void RefreshSidebar();
+    // Another file group keeps the file bar open; the same group toggles it.
+    void ChangeFilebarGroup(int32_t FileGroupIndex);
+    // The outline bar, when shown, laid out from the analysis again.
+    void RefreshOutlinebar();
+    // The action bar's buttons shown and enabled for the focused document.
+    void RefreshActionbarVisibleAndEnable();
+    // The note bar selects note NoteIndex and shows its mark and reference text (none: cleared).
+    void RefreshNotebar(TWork* Work, int32_t NoteIndex);
+    // Timer events: the menu-bar clock (repaints when the minute changed) and the AI seconds.
+    void RefreshClock();
+    void RefreshAiTimeCount();
+    bool FileIsOpened(const String& FileNameWithPathWithExt) override;
+    void OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) override;
+    // True during a switch to another kind.
+    bool FSidebarKindChanging = false;
+    // The last switch analysed the text again (the sidebar changes the line length).
+    bool LastChangeSidebarAnalyzed = false;
+    // The menu-bar clock's last shown time.
+    RTime FClockTime{-1, -1};
+    // The number of file groups the document list was last told of.
+    int32_t FFileGroupCount = -1;
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,

@@ -12,6 +12,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Parts_Sidebar.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -309,6 +310,12 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
     EditImeCommit(FWin.get(), Handle());
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
     if (ActivePartsIndex() < 0) FWin->ActiveEditor();
+    // A press in the sidebar that moved the caret hands the keyboard to the editor, for this
+    // press only.
+    if (auto* Sidebar = dynamic_cast<TPartsSidebar*>(FWin->Sidebar); Sidebar && Sidebar->EditorActiveCue()) {
+        Sidebar->ClearEditorActiveCue();
+        FWin->ActiveEditor();
+    }
 }
 
 void TFormEdit::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

@@ -1,0 +1,201 @@
+// The sidebar painted by the window's renderer on an offscreen image: the outline's line ink,
+// the selected heading, the fold knots, check boxes, chapter bars and line numbers, the file
+// list's mark of the current document; nothing on the print and export targets; the numbers and
+// messages the sidebar shows. RENDER_TEST_PNG_DIR set: the images are written there.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../shell/ShellTestApp.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
+#include "drawing/All_Draw.h"
+#include "drawing/Unit_EmojiCash.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
+#include "platform/Vcl_Screen.h"
+#include "render/Edit_Draw.h"
+#include "render/Edit_SidebarDraw.h"
+
+namespace {
+
+// Three heading levels, the second chapter checked (its mark ■) and half as long as the first.
+std::string OutlineText() {
+    std::string T = "□第一章\n";
+    for (int I = 0; I < 20; ++I) T += "本文の行です。\n";
+    T += "□□一節\n本文\n□□□小見出し\n本文\n■第二章\n";
+    for (int I = 0; I < 8; ++I) T += "本文の行です。\n";
+    return T;
+}
+
+struct SidebarImage {
+    ShellTestApp T;
+    TWin* Win = nullptr;
+    TBitmap Image;
+
+    void Open(const std::string& Text) {
+        T.Start({T.User.Document("a.txt", Text)});
+        Win = T.App->Win;
+    }
+    // The window's sizes of the sidebar the window parts write, then the sidebar laid out.
+    void Sizes() {
+        Win->Now.SideBarDivideLineSize = Win->CustUi.HalfFontHeight;
+        Win->Now.SidebarHeadSpace = Win->CustUi.HeadSpace;
+        Win->Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win->CustUi.FontHeight);
+        Win->Now.SidebarLineNoFontHeight = Win->CustUi.FontHeight;
+        Win->Now.SidebarHankakuCharWidth = Win->CustUi.FontHeight / 2;
+        Win->RefreshSidebar();
+    }
+    TBitmap& Render(const char* Name) {
+        const TRect& A = Win->EditRect->AllDrawRect;
+        Image.SetSize(A.Right - A.Left, A.Bottom - A.Top);
+        Image.Fill(0xFF123456);
+        TCanvas Canvas(Image);
+        Win->EditDraw->Draw(&Canvas);
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            Image.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Name + ".png"));
+        return Image;
+    }
+    // Pixels of R whose colour is none of the given ones.
+    int32_t Ink(const TRect& R, std::initializer_list<TAlphaColor> Grounds) const {
+        int32_t N = 0;
+        for (int32_t Y = std::max(R.Top, 0); Y < std::min(R.Bottom, Image.Height()); ++Y)
+            for (int32_t X = std::max(R.Left, 0); X < std::min(R.Right, Image.Width()); ++X) {
+                const TAlphaColor C = Image.Pixel(X, Y) | 0xFF000000;
+                bool Ground = false;
+                for (TAlphaColor G : Grounds) Ground = Ground || C == (G | 0xFF000000);
+                N += Ground ? 0 : 1;
+            }
+        return N;
+    }
+    // The pixel at the middle of R.
+    TAlphaColor Mid(const TRect& R) const { return Image.Pixel((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2) | 0xFF000000; }
+};
+
+}  // namespace
+
+TEST(SidebarDraw, OutlineLinesKnotsChecksBarsAndNumbers) {
+    SidebarImage S;
+    S.Open(OutlineText());
+    TWin& Win = *S.Win;
+    Win.ChangeSidebar(sbOutline, true);
+    TWork& Work = *Win.MainWork();
+    RWorkStyle& St = Work.WorkStyle;
+    St.OutlinebarTreelineVisible = true;
+    St.OutlinebarTreelineKind = tlkSolid;
+    St.OutlinebarTreeKnotKind = obPlusMinus;
+    St.OutlinebarCheckVisible = true;
+    St.OutlinebarGraphVisible = false;
+    St.OutlinebarLineNoVisible = true;
+    St.OutlinebarLineNoKind = olnkHeadingNo;
+    Win.Now.OutlinebarTreeEnable = true;
+    Win.Now.SideBarLineNoVisible = true;
+    Win.Now.ShowSidebarUseWork = true;
+    Win.ReflectMainWorkStyleToSidebar(&Work);
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 1), cdNone, mcLeap);
+    Work.Now.HeadingStringNo = 0;
+    S.Sizes();
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_EQ(Win.Now.SidebarLineCount, 4);
+    S.Render("sidebar-outline");
+    const RWinNow& N = Win.Now;
+    const TAlphaColor Back = N.SidebarBackColor;
+    // Line ink: every heading's text column holds glyphs.
+    for (int32_t I = 0; I < 4; ++I)
+        EXPECT_GT(S.Ink(SR.LineRects[static_cast<size_t>(I)].LineTextRect, {Back}), 10) << I;
+    // The heading the caret is in is highlighted, the others are not.
+    const RLineRects& L0 = SR.LineRects[0];
+    const RLineRects& L3 = SR.LineRects[3];
+    const TRect Pad0{L0.LineTextLineHeightRect.Right - 6, L0.LineTextLineHeightRect.Top + 1,
+                     L0.LineTextLineHeightRect.Right - 3, L0.LineTextLineHeightRect.Top + 3};
+    const TRect Pad3{L3.LineTextLineHeightRect.Right - 6, L3.LineTextLineHeightRect.Top + 1,
+                     L3.LineTextLineHeightRect.Right - 3, L3.LineTextLineHeightRect.Top + 3};
+    EXPECT_NE(S.Mid(Pad0), S.Mid(Pad3));
+    EXPECT_NE(S.Mid(Pad0), Back | 0xFF000000);
+    // A knot on the first chapter (it has children), none on the last (it has none).
+    EXPECT_GT(S.Ink(SR.NodeButtons[0], {Back}), 4);
+    EXPECT_TRUE(Work.Analyze->HeadingInfoList()->ExistsChildNode(0));
+    EXPECT_FALSE(Work.Analyze->HeadingInfoList()->ExistsChildNode(3));
+    // The checked chapter's box is filled, the others only framed.
+    ASSERT_TRUE(Work.Analyze->HeadingInfoList()->IsChecked(3));
+    EXPECT_GT(S.Ink(SR.CheckButtons[3], {Back}), S.Ink(SR.CheckButtons[0], {Back}));
+    // Line numbers in their column, counted from 1.
+    TRect No = SR.LineNoRect;
+    No.Top = L0.LineHeightRect.Top;
+    No.Bottom = L0.LineHeightRect.Bottom;
+    EXPECT_GT(S.Ink(No, {N.SidebarLineNoBackColor, N.SidebarSelectBackColor, S.Mid(No)}), 3);
+    EXPECT_EQ(GetSidebarLineNoText(&Win, Work, L0, 0), u"1");
+    EXPECT_EQ(GetSidebarLineNoText(&Win, Work, L3, 3), u"4");
+    // Chapter bars (drawn over the tree at full strength here): the first chapter's is the longest,
+    // the second's shorter; the caret in the first section leaves both chapters unselected.
+    St.OutlinebarGraphVisible = true;
+    St.OutlinebarGraphColor = 0xFF20C020;
+    St.OutlinebarGraphOpacity = 1.0f;
+    Work.Now.HeadingStringNo = SR.LineRects[1].StringNo;
+    S.Render("sidebar-outline-bars");
+    const auto BarLength = [&](const RLineRects& L) {
+        int32_t W = 0;
+        const int32_t Y = L.LineHeightRect.Top + 1;
+        for (int32_t X = L.LineHeightRect.Left; X < SR.BodyRect.Right; ++X)
+            if ((S.Image.Pixel(X, Y) | 0xFF000000) == 0xFF20C020) ++W;
+        return W;
+    };
+    const int32_t Full = static_cast<int32_t>(0.9 * (SR.BodyRect.Right - SR.BodyRect.Left));
+    EXPECT_GT(BarLength(L0), Full / 2);
+    EXPECT_LT(BarLength(L3), BarLength(L0));
+    EXPECT_GT(BarLength(L3), 0);
+}
+
+// The file list marks the current document's line; the print and export targets draw nothing.
+TEST(SidebarDraw, FileMarkAndNothingOnPrintTargets) {
+    SidebarImage S;
+    S.Open("本文\n");
+    TWin& Win = *S.Win;
+    TAppOption& O = S.T.App->Option();
+    O.FileHistoryTexts.Clear();
+    O.FileHistoryTexts.Add(Win.CurrentTextFile->FileNameWithPathWithExt());
+    O.FilebarGroupIndex = O.FilebarGroupAddPathTexts.Count() + 2;
+    Win.ChangeSidebar(sbFile, true);
+    S.Sizes();
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_EQ(Win.Now.SidebarLineCount, 1);
+    S.Render("sidebar-file");
+    const RLineRects& L = SR.LineRects[0];
+    const TAlphaColor Back = Win.Now.SidebarBackColor;
+    EXPECT_GT(S.Ink(L.LineHeadSpaceRect, {Back}), 3);
+    EXPECT_GT(S.Ink(L.LineTextRect, {Back}), 10);
+    for (TAllDrawPlatform Target : {dpPrint, dpExport}) {
+        S.Image.Fill(0xFF123456);
+        TCanvas Canvas(S.Image);
+        const TAllDrawPlatform Saved = DrawPlatform;
+        ASSERT_TRUE(AllDrawBegin(&Canvas, Win.EditRect->AllDrawRect));
+        DrawPlatform = Target;
+        std::unique_ptr<TEmojiCash> Cash;
+        DrawSidebar(&Win, Win.MainWork(), Win.EditRect->SideBarRect, Cash);
+        DrawPlatform = Saved;
+        AllDrawEnd();
+        EXPECT_EQ(S.Ink(Win.EditRect->SideBarRect, {0xFF123456}), 0) << Target;
+    }
+}
+
+// The not-found message cuts the find text to ten characters; the large messages scale with the
+// screen's DPI like the other sizes.
+TEST(SidebarDraw, MessagesAndTheirSize) {
+    EXPECT_EQ(SidebarNotFoundText(u""), u"");
+    EXPECT_EQ(SidebarNotFoundText(u"猫"), u"〝猫〟 は見つかりませんでした。");
+    const String Long = u"あいうえおかきくけこさしす";
+    const String Text = SidebarNotFoundText(Long);
+    EXPECT_EQ(Text.find(Long), String::npos);
+    EXPECT_NE(Text.find(u"…"), String::npos);
+    const int32_t Saved = ScreenPixelsPerInch;
+    for (int32_t Dpi : {96, 144}) {
+        ScreenPixelsPerInch = Dpi;
+        EXPECT_EQ(SidebarMessageFontHeight(), 24 * Dpi / 96);
+    }
+    ScreenPixelsPerInch = Saved;
+}

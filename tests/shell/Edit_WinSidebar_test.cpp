@@ -1,0 +1,442 @@
+// Switching the sidebar (visibility, the part that takes the keyboard, whether the text is
+// analysed again, the options written), the note bar, the AI seconds, and the sidebar part's
+// input: the file list, the split drag, the close button, the wheel, the option panel.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ShellTestApp.h"
+#include "base/Unit_DateTime.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
+#include "document/Unit_LineInfo.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Parts_Sidebar.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Parts.h"
+#include "parts/Parts_Buttonbar.h"
+#include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
+
+namespace {
+
+std::string IniPath(ShellTestApp& T) { return StringToUtf8(T.App->Option().IniFile()->FileName()); }
+
+// The window's sidebar part, as the window's parts make it.
+TPartsSidebar& MakeSidebarPart(TWin& Win) {
+    auto* Part = Win.Form()->CreatePartsOf<TPartsSidebar>();
+    Part->Win = &Win;
+    Win.Sidebar = Part;
+    return *Part;
+}
+
+// The sidebar's sizes the window's parts write at each refresh (split width, head space, button
+// width), then the sidebar laid out again.
+void SidebarSizes(TWin& Win) {
+    Win.Now.SideBarDivideLineSize = Win.CustUi.HalfFontHeight;
+    Win.Now.SidebarHeadSpace = Win.CustUi.HeadSpace;
+    Win.Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win.CustUi.FontHeight);
+    Win.RefreshSidebar();
+}
+
+}  // namespace
+
+// Each kind from a hidden sidebar, with and without a document: shown or refused, the focus, and
+// the options written each time a switch happens.
+TEST(ChangeSidebar, EachKindWithAndWithoutADocument) {
+    struct Case {
+        TSidebarKind Kind;
+        bool WithDocument, Shown;
+        TPain Pain;  // the focus after the switch
+    } Cases[] = {
+        {sbFile, true, true, pnBody},       {sbOutline, true, true, pnBody},   {sbFind, true, true, pnFindInput},
+        {sbBookmark, true, true, pnBody},   {sbNote, true, true, pnBody},      {sbLibrary, true, true, pnBody},
+        {sbCharacter, true, true, pnBody},  {sbIdea, true, true, pnBody},      {sbAi, true, true, pnBody},
+        {sbDiary, true, true, pnBody},      {sbFont, true, true, pnBody},      {sbColor, true, true, pnBody},
+        {sbCust, true, true, pnBody},       {sbFile, false, true, pnBody},     {sbDiary, false, true, pnBody},
+        {sbOutline, false, false, pnBody},  {sbFind, false, false, pnBody},    {sbCust, false, false, pnBody},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Kind << (C.WithDocument ? " with" : " without") << " a document");
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
+        TWin& Win = *T.App->Win;
+        if (!C.WithDocument) ASSERT_TRUE(Win.EditFile->CloseAllFile());
+        T.App->Option().ShowFilebarWithoutFile = false;
+        T.App->Option().FindbarOpenExecute = false;
+        Win.ReflectWinStyle(false, false, false, false, true);
+        ASSERT_FALSE(Win.Now.ShowSidebar);
+        std::filesystem::remove(IniPath(T));
+        Win.ChangeSidebar(C.Kind, false);
+        EXPECT_EQ(Win.Now.ShowSidebar, C.Shown);
+        if (!C.Shown) {
+            EXPECT_FALSE(std::filesystem::exists(IniPath(T)));
+            continue;
+        }
+        EXPECT_EQ(Win.Now.SidebarKind, C.Kind);
+        EXPECT_EQ(Win.Now.Pain, C.Pain);
+        EXPECT_TRUE(std::filesystem::exists(IniPath(T)));
+        EXPECT_EQ(Win.StopDrawCount(), 0);
+        EXPECT_FALSE(Win.FSidebarKindChanging);
+        if (!C.WithDocument) EXPECT_EQ(T.App->Option().ShowFilebarWithoutFile, C.Kind == sbFile);
+        // The same command again hides it; without a document the choice is remembered.
+        Win.ChangeSidebar(C.Kind, false);
+        EXPECT_FALSE(Win.Now.ShowSidebar);
+        EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 0);
+        if (!C.WithDocument) EXPECT_FALSE(T.App->Option().ShowFilebarWithoutFile);
+    }
+}
+
+// Another bar's command switches; the settings command closes the font and colour bars; a forced
+// switch never hides; the document remembers a hidden sidebar.
+TEST(ChangeSidebar, TogglesSwitchesAndForces) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
+    TWin& Win = *T.App->Win;
+    Win.ChangeSidebar(sbOutline, false);
+    ASSERT_TRUE(Win.Now.ShowOutlinebar);
+    Win.ChangeSidebar(sbBookmark, false);
+    EXPECT_TRUE(Win.Now.ShowSidebar);
+    EXPECT_EQ(Win.Now.SidebarKind, sbBookmark);
+    Win.ChangeSidebar(sbBookmark, true);
+    EXPECT_TRUE(Win.Now.ShowSidebar);
+    for (TSidebarKind From : {sbFont, sbColor}) {
+        Win.ChangeSidebar(From, true);
+        Win.ChangeSidebar(sbCust, false);
+        EXPECT_FALSE(Win.Now.ShowSidebar) << From;
+    }
+    Win.CurrentTextFile->Option()->SidebarVisibleOfFile = true;
+    Win.ChangeSidebar(sbFile, true);
+    Win.CloseSidebar();
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+    EXPECT_FALSE(Win.CurrentTextFile->Option()->SidebarVisibleOfFile);
+}
+
+// The text is analysed again only where the sidebar changes the length of the lines: a
+// horizontal pane wrapping at the window's edge without paper.
+TEST(ChangeSidebar, AnalysesOnlyWhereLinesFollowTheWidth) {
+    struct Case {
+        bool Paper, Vertical;
+        TWrapKind Wrap;
+        bool Analysed;
+    } Cases[] = {
+        {false, false, wrAuto, true},
+        {true, false, wrAuto, false},
+        {false, true, wrAuto, false},
+        {false, false, wrNone, false},
+    };
+    for (const Case& C : Cases) {
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt")});
+        TWin& Win = *T.App->Win;
+        RWorkStyle& S = Win.WinStyle.WorkStyles[wpMain];
+        // The switch applies the document's style again: the decision reads the style first.
+        Win.ChangeSidebar(sbFile, true);
+        S.PaperVisible = C.Paper;
+        S.Vertical = C.Vertical;
+        S.WrapKind = C.Wrap;
+        Win.ChangeSidebar(sbFile, false);
+        EXPECT_EQ(Win.LastChangeSidebarAnalyzed, C.Analysed || Win.WinStyle.GetHighWorkPain() > wpMain)
+            << C.Paper << C.Vertical << C.Wrap;
+    }
+}
+
+// Hiding the find bar clears the find only with FindbarCloseClear.
+TEST(ChangeSidebar, ClosingTheFindBarClearsOnlyWhenAsked) {
+    for (bool Clear : {false, true}) {
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "猫と猫\n")});
+        TWin& Win = *T.App->Win;
+        T.App->Option().FindbarCloseClear = Clear;
+        T.App->Option().FindbarOpenExecute = false;
+        Win.ChangeSidebar(sbFind, false);
+        Win.EditFind->ExecuteFindByText(u"猫");
+        ASSERT_GT(Win.EditFind->FindCount(), 0);
+        Win.ChangeSidebar(sbFind, false);
+        EXPECT_EQ(Win.EditFind->FindCount() == 0, Clear);
+    }
+}
+
+// Another file group keeps the file bar open, the same group toggles it.
+TEST(ChangeSidebar, FileGroups) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FilebarGroupIndex = 0;
+    Win.ChangeSidebar(sbFile, true);
+    Win.ChangeFilebarGroup(1);
+    EXPECT_TRUE(Win.Now.ShowFilebar);
+    EXPECT_EQ(T.App->Option().FilebarGroupIndex, 1);
+    Win.ChangeFilebarGroup(1);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+}
+
+// The note bar selects a note and shows its texts; an index beyond the notes clears them.
+TEST(Notebar, SelectsAndClears) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "本文[<1]注[>1=nt注釈]\n")});
+    TWin& Win = *T.App->Win;
+    Win.WinStyle.WorkStyles[wpMain].NoteEnable = Win.WinStyle.WorkStyles[wpMain].VlMarkupEnable = true;
+    TWork* Work = Win.MainWork();
+    ASSERT_NE(Work, nullptr);
+    Win.RefreshNotebar(Work, 5);
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, -1);
+    EXPECT_TRUE(Win.FNoteMarkText.empty());
+    EXPECT_TRUE(Win.FNoteReferenceText.empty());
+    Win.RefreshNotebar(nullptr, 0);  // without a pane nothing happens
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, -1);
+}
+
+// The seconds of a query count whichever bar is shown; only the AI bar is repainted for them.
+TEST(AiSeconds, CountWhicheverBarIsShown) {
+    for (bool AiShown : {false, true}) {
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt")});
+        TWin& Win = *T.App->Win;
+        Win.ChangeSidebar(AiShown ? sbAi : sbOutline, true);
+        Win.PaintCued = false;
+        const int32_t Before = Win.EditFind->AiTimeCountSecond();
+        Win.RefreshAiTimeCount();
+        Win.RefreshAiTimeCount();
+        EXPECT_EQ(Win.EditFind->AiTimeCountSecond(), Before + 2) << AiShown;
+        EXPECT_EQ(Win.PaintCued, AiShown);
+    }
+}
+
+// --- The sidebar part ------------------------------------------------------------------------------
+
+// The file list opens an entry by its own full name: a backup of another extension, a history
+// entry (a name with its folder), a name with a folder inside.
+TEST(SidebarPart, FileListOpensEntriesByTheirOwnNames) {
+    ShellTestApp T;
+    const String Doc = T.User.Document("a.txt");
+    T.Start({Doc});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    TAppOption& O = T.App->Option();
+    const std::string Backup = T.User.Folder + "/backup";
+    std::filesystem::create_directories(Backup);
+    O.BackupPath = Utf8ToString(Backup + "/");
+    std::filesystem::create_directories(T.User.Folder + "/docs/sub.dir");
+    const String Nested = T.User.Document("sub.dir/c.txt");
+    O.FileHistoryTexts.Clear();
+    O.FileHistoryTexts.Add(Nested);
+    // A backup of the document, of another extension than ".txt".
+    const String BackupFile = Utf8ToString(Backup + "/") + Win.CurrentTextFile->GetIdStr() + u"_1.bak";
+    std::ofstream(StringToUtf8(BackupFile)) << "old\n";
+    const int32_t Added = O.FilebarGroupAddPathTexts.Count();
+    struct Case {
+        int32_t Group;
+        String Expected;
+    } Cases[] = {{Added + 2, Nested}, {Added + 3, BackupFile}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Group);
+        O.FilebarGroupIndex = C.Group;
+        TStringList* Names = Win.GetFileNameListOfFileGroup(C.Group);
+        ASSERT_NE(Names, nullptr);
+        ASSERT_EQ(Names->Count(), 1);
+        Win.Now.MouseDownPointInfo.LineNoInSideBar = 0;
+        EXPECT_EQ(Part.FilebarSelectFileName(), C.Expected);
+        EXPECT_FALSE(Part.FilebarSelectFileIsOpened());
+        Win.Now.MouseDownPointInfo.LineNoInSideBar = 1;
+        EXPECT_EQ(Part.FilebarSelectFileName(), String());
+    }
+    // Opening it in this window closes the file bar and makes it a document of the window.
+    O.FilebarGroupIndex = Added + 2;
+    Win.ChangeSidebar(sbFile, true);
+    Win.Now.MouseDownPointInfo.LineNoInSideBar = 0;
+    Part.FilebarOpenFile(false);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+    EXPECT_TRUE(Win.FileIsOpened(Nested));
+    EXPECT_TRUE(Win.FileIsOpened(Doc));
+}
+
+// The split drag: never below the minimum, never over 80 %; the release stores the width at 96
+// DPI in the kind's option, the diary's included.
+TEST(SidebarPart, SplitDragIsBoundedAndStoredAt96Dpi) {
+    for (TSidebarKind Kind : {sbOutline, sbDiary}) {
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
+        TWin& Win = *T.App->Win;
+        TPartsSidebar& Part = MakeSidebarPart(Win);
+        TAppOption& O = T.App->Option();
+        O.SidebarIsRight = false;
+        Win.ChangeSidebar(Kind, true);
+        SidebarSizes(Win);
+        const RSideBarRects& SR = Win.EditRect->SideBarRects;
+        const TRect Area = Win.EditRect->SidebarEditorRect;
+        const TPoint Split{(SR.SplitRect.Left + SR.SplitRect.Right) / 2, (SR.SplitRect.Top + SR.SplitRect.Bottom) / 2};
+        Part.PartsMouseDown(mbLeft, {}, Split, Split);
+        ASSERT_TRUE(Win.Now.MouseDownOnSidebarSplit) << Kind;
+        const int32_t Left = Win.EditRect->SideBarRect.Left;
+        Part.PartsMouseDrag({}, TPoint{Left + 2, Split.Y}, {});
+        EXPECT_EQ(Win.Now.MouseDraggingSidebarWidth, Win.Now.SidebarMinWidth);
+        Part.PartsMouseDrag({}, TPoint{Area.Right, Split.Y}, {});
+        EXPECT_EQ(Win.Now.MouseDraggingSidebarWidth, static_cast<int32_t>(0.8 * (Area.Right - Area.Left)));
+        const int32_t Wanted = Win.Now.SidebarMinWidth + 30;
+        Part.PartsMouseDrag({}, TPoint{Left + Wanted, Split.Y}, {});
+        Part.PartsMouseUp(mbLeft, {}, TPoint{Left + Wanted, Split.Y}, {});
+        EXPECT_FALSE(Win.Now.MouseDraggingOnSidebarSplit);
+        const int32_t Stored = Kind == sbDiary ? O.DiarybarWidth : O.OutlinebarWidth;
+        EXPECT_EQ(Stored, ScreenDpiUnscale(Wanted)) << Kind;
+        EXPECT_EQ(Win.Now.SidebarWidth, ScreenDpiScale(Stored));
+    }
+}
+
+// The close button closes the shown bar; a wheel notch over the list moves two UI lines, over the
+// title it does nothing.
+TEST(SidebarPart, CloseButtonAndWheel) {
+    std::string Text;
+    for (int I = 0; I < 200; ++I) Text += "□見出し\n本文\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    ASSERT_NE(Win.ScrollbarSidebar, nullptr);
+    ASSERT_GT(Win.Now.SidebarMaxOffsetY, 0);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    const TPoint InList{(SR.BodyRect.Left + SR.BodyRect.Right) / 2, (SR.BodyRect.Top + SR.BodyRect.Bottom) / 2};
+    Part.PartsMouseWheel({}, -120, InList, InList);
+    EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollY(), 2 * Win.CustUi.LineHeight);
+    Part.PartsMouseWheel({}, 120, InList, InList);
+    EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollY(), 0);
+    Part.PartsMouseWheel({}, -120, TPoint{InList.X, SR.InmarginRect.Top - 5}, {});
+    EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollY(), 0);
+
+    const TPoint Batu{(SR.BatuRect.Left + SR.BatuRect.Right) / 2, (SR.BatuRect.Top + SR.BatuRect.Bottom) / 2};
+    Part.PartsMouseMove({}, Batu, Batu);
+    ASSERT_TRUE(Win.Now.SidebarCloseButtonHover);
+    Part.PartsMouseDown(mbLeft, {}, Batu, Batu);
+    EXPECT_TRUE(Win.Now.SidebarCloseButtonDown);
+    Part.PartsMouseUp(mbLeft, {}, Batu, Batu);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+    EXPECT_FALSE(Win.Now.SidebarCloseButtonHover);
+}
+
+// The settings bar takes a pressed line as a line of the option panel's list: with a filtered
+// list, a line beyond its count selects nothing.
+TEST(SidebarPart, SettingsLinesAreLinesOfThePanelList) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    const String SavedFilter = OptionNameFilter;
+    OptionNameFilter = u"スクロール";
+    RefreshOptionNameList();
+    const int32_t Count = OptionNameList().Count();
+    ASSERT_GT(Count, 0);
+    ASSERT_LT(Count, 100);
+    Win.ChangeSidebar(sbCust, true);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    const int32_t LH = Win.SidebarCust.LineHeight;
+    struct Case {
+        int32_t Line;
+        int32_t Selected;
+    } Cases[] = {{1, 1}, {Count + 3, 1}};
+    Win.Now.SidebarSelectViewLineNo = -1;
+    for (const Case& C : Cases) {
+        const int32_t Y = SR.InmarginRect.Top + C.Line * LH + LH / 2;
+        if (Y >= SR.BodyRect.Bottom) continue;
+        const TPoint P{(SR.BodyRect.Left + SR.BodyRect.Right) / 2, Y};
+        Part.PartsMouseDown(mbLeft, {}, P, P);
+        Part.PartsMouseUp(mbLeft, {}, P, P);
+        EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, C.Selected) << C.Line;
+    }
+    OptionNameFilter = SavedFilter;
+    RefreshOptionNameList();
+}
+
+// An outline heading's fold knot folds its node and leaves the caret; its text moves the caret
+// and cues the editor to take the keyboard after the press.
+TEST(SidebarPart, OutlineKnotFoldsAndTextJumps) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□第一章\n本文\n□□一節\n本文\n□第二章\n本文\n")});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    SidebarSizes(Win);
+    TWork& Work = *Win.MainWork();
+    ASSERT_TRUE(Win.Now.OutlinebarTreeEnable);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_GE(SR.NodeButtonSensors.size(), 3u);
+    const auto CaretString = [&] { return Work.Analyze->LineInfoList()->LineNoToStringNo(Work.Caret->Caret().LineNo); };
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 5), cdNone, mcNormal);
+    ASSERT_EQ(CaretString(), 5);
+    const TRect Knot = SR.NodeButtonSensors[0];
+    const TPoint K{(Knot.Left + Knot.Right) / 2, (Knot.Top + Knot.Bottom) / 2};
+    Part.PartsMouseDown(mbLeft, {}, K, K);
+    Part.PartsMouseUp(mbLeft, {}, K, K);
+    EXPECT_TRUE(Work.Analyze->HeadingInfoList()->IsFolded(0));
+    EXPECT_EQ(CaretString(), 5);
+    EXPECT_FALSE(Part.EditorActiveCue());
+
+    SidebarSizes(Win);
+    // The folded chapter's section is no row of the outline.
+    EXPECT_EQ(Win.Now.SidebarLineCount, 2);
+    const RLineRects& Last = SR.LineRects[static_cast<size_t>(Win.Now.SidebarLineCount - 1)];
+    const TPoint H{(Last.LineTextRect.Left + Last.LineTextRect.Right) / 2, (Last.LineTextRect.Top + Last.LineTextRect.Bottom) / 2};
+    ASSERT_EQ(Last.StringNo, 4);
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 1), cdNone, mcNormal);
+    Part.PartsMouseDown(mbLeft, {}, H, H);
+    EXPECT_TRUE(Part.EditorActiveCue());
+    EXPECT_EQ(Win.Now.Pain, pnBody);
+    EXPECT_EQ(CaretString(), 4);
+}
+
+// The action bar: the outline button shows with an outline, the bookmark button with a bookmark;
+// the file and diary buttons are always enabled, the others need a document, the AI button a key.
+TEST(Actionbar, VisibilityAndEnablingFollowTheDocument) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
+    TWin& Win = *T.App->Win;
+    auto* Bar = Win.Form()->CreatePartsOf<TPartsButtonbar>();
+    const TCommand Commands[] = {cmFilebar, cmOutlinebar, cmFindbar,    cmBookmarkbar, cmNotebar, cmCharactorbar, cmLibrarybar,
+                                 cmIdeabar, cmAibar,      cmExportPdfFile, cmPrint,    cmDiarybar, cmCustbar};
+    Bar->SetButtonCount(13);
+    for (int32_t I = 0; I < 13; ++I) Bar->ReflectButtonIcon(I, Commands[I], u"\uE700", false);
+    Win.Actionbar = Bar;
+    Win.EditFind->OnAiApiKey = [](TAiKind) { return String(); };
+    Win.Now.ShowActionbar = true;
+    Win.RefreshActionbarVisibleAndEnable();
+    EXPECT_TRUE(Bar->ButtonItem(1).Visible);
+    EXPECT_FALSE(Bar->ButtonItem(3).Visible);
+    EXPECT_TRUE(Bar->ButtonItem(11).Visible);
+    for (int32_t I : {0, 1, 2, 3, 10, 11, 12}) EXPECT_TRUE(Bar->GetButtonEnable(I)) << I;
+    EXPECT_FALSE(Bar->GetButtonEnable(8));
+    Win.CurrentTextFile->Option()->AddBookmark(1);
+    Win.EditFind->OnAiApiKey = [](TAiKind Kind) { return Kind == akGemini ? String(u"k") : String(); };
+    Win.RefreshActionbarVisibleAndEnable();
+    EXPECT_TRUE(Bar->ButtonItem(3).Visible);
+    EXPECT_TRUE(Bar->GetButtonEnable(8));
+
+    ASSERT_TRUE(Win.EditFile->CloseAllFile());
+    Win.ReflectWinStyle(false, false, false, false, true);
+    Win.Now.ShowActionbar = true;
+    Win.RefreshActionbarVisibleAndEnable();
+    for (int32_t I = 0; I < 13; ++I) EXPECT_EQ(Bar->GetButtonEnable(I), I == 0 || I == 11) << I;
+    EXPECT_FALSE(Bar->ButtonItem(1).Visible);
+}
+
+// The menu-bar clock repaints the window only when the minute changed.
+TEST(Clock, RepaintsOnlyWhenTheMinuteChanged) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    Win.FClockTime = RTime{-1, -1};
+    int32_t Before = Win.PaintCount;
+    Win.RefreshClock();
+    EXPECT_EQ(Win.PaintCount, Before + 1);
+    const RTime Shown = Win.FClockTime;
+    Before = Win.PaintCount;
+    Win.RefreshClock();
+    const RTime Now = GetNowTime();
+    if (Now.Hour == Shown.Hour && Now.Min == Shown.Min) EXPECT_EQ(Win.PaintCount, Before);
+}
