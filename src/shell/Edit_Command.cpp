@@ -5,6 +5,7 @@
 
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_Find.h"
+#include "editing/Parts_Sidebar.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -66,6 +67,34 @@ private:
         Window(cmWindowAddFileNew, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->WindowAddFileNew(true);
         });
+        // The sidebar's bars; the file bar shows a group (-1: the one it showed last).
+        static const std::pair<TCommand, TSidebarKind> Bars[] = {
+            {cmOutlinebar, sbOutline},     {cmBookmarkbar, sbBookmark}, {cmNotebar, sbNote},
+            {cmLibrarybar, sbLibrary},     {cmCharactorbar, sbCharacter}, {cmIdeabar, sbIdea},
+            {cmAibar, sbAi},               {cmFontbar, sbFont},         {cmColorbar, sbColor},
+            {cmCustbar, sbCust},
+        };
+        for (const auto& [Command, Kind] : Bars) {
+            (void)Kind;
+            Window(Command, [](TWin& Win, TWork*, TCommand C) {
+                for (const auto& [Cmd, K] : Bars)
+                    if (Cmd == C) Win.ChangeSidebar(K, false);
+            });
+        }
+        Window(cmFilebar, [](TWin& Win, TWork*, TCommand) { Win.ChangeFilebarGroup(-1); });
+        Window(cmFilebarAddPath, [](TWin& Win, TWork*, TCommand) { Win.ChangeFilebarGroup(MenuIndex()); });
+        // After the added folders: the document folder, regular, history, backups, trash.
+        for (int32_t id = cmFilebarDefaultDocumentPath; id <= cmFilebarTrash; ++id)
+            Window(TCommand(id), [](TWin& Win, TWork*, TCommand C) {
+                Win.ChangeFilebarGroup(AppOption().FilebarGroupAddPathTexts.Count() + (C - cmFilebarDefaultDocumentPath));
+            });
+        Window(cmFilebarOpenFile, [](TWin& Win, TWork*, TCommand) {
+            if (auto* Bar = static_cast<TPartsSidebar*>(Win.Sidebar)) Bar->FilebarOpenFile(false);
+        });
+        Window(cmFilebarOpenFileAddWindow, [](TWin& Win, TWork*, TCommand) {
+            if (auto* Bar = static_cast<TPartsSidebar*>(Win.Sidebar)) Bar->FilebarOpenFile(true);
+        });
+        Window(cmRefreshOutlinebar, [](TWin& Win, TWork*, TCommand) { Win.RefreshOutlinebar(); });
         // The diary: this year's document, with the diary bar when the option says so.
         Window(cmDiarybar, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->LoadDiaryFile(AppOption().DiarybarShowWithDiaryLoad);
