@@ -50,6 +50,8 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
+#include "editing/Parts_Editor.h"
 
 namespace {
 
@@ -139,6 +141,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     };
     EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { EditFind->RefreshAiTimeCount(); }); };
     EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
+    EditParts = std::make_unique<TEditParts>(this);
+    EditParts->CreateEditor();
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -150,6 +154,7 @@ TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
     // The menus go first: an open one hides without reaching the window's timers.
     EditMenu.reset();
+    EditParts.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
     TimerJumpCaretReleaseWindow(this);
@@ -285,8 +290,8 @@ bool TWin::EnableMouseKey() const {
 
 void TWin::ActiveEditor() {
     if (FDontActiveEditor) return;
-    // The editor part comes with the window parts; until then the body is the focus.
     Now.Pain = pnBody;
+    if (EditParts && EditParts->Editor) EditParts->Editor->ChangeActive(true);
 }
 
 // --- Window services ---------------------------------------------------------------------------
@@ -364,6 +369,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         const RCust& Cust = EditApp ? EditApp->CustUi() : SidebarCust;
         Now.PartsSpace = Cust.HalfFontHeight;
         ReflectShowBars(Doc);
+        if (EditParts) EditParts->AllPartsCreateAndUpdate();
         Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
 
         if (Doc)
