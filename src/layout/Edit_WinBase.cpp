@@ -7,6 +7,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"

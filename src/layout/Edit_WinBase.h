@@ -23,6 +23,7 @@ class TEditTextFile;
 class TEditWork;
 class TFormParts;
 class TPartsBase;
+class TScrollbarSideBar;
 class TStringList;
 class TWork;
 class TWritingSupportList;
@@ -76,6 +77,8 @@ public:
     int32_t SidebarScrollX = 0;
     int32_t SidebarScrollY = 0;
     RCust SidebarCust;
+    // The sidebar's scroll state and scrollbars (null until the sidebar is first shown).
+    std::unique_ptr<TScrollbarSideBar> ScrollbarSidebar;
 
     // The window's parts as layout reaches them: owned by the window's form, each may be absent
     // (null), and layout hands a rectangle only to the parts that exist.
