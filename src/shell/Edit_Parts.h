@@ -45,6 +45,7 @@ class TPartsMemo;
 class TPartsRadioButton;
 class TPartsColorPalette;
 class TPartsOptionEdit;
+class TPartsSidebar;
 class TStringList;
 struct RHintInfo;
 
@@ -157,6 +158,7 @@ public:
     TPartsTab* StyleTab = nullptr;
     TPartsSlider* ZoomSlider = nullptr;
     TPartsLabelDrop* ZoomMenu = nullptr;
+    TPartsSidebar* Sidebar = nullptr;
     TPartsLabel* SidebarTitle = nullptr;
     TPartsLabelDrop* FileGroup = nullptr;
     TPartsMemo* AiAnswer = nullptr;

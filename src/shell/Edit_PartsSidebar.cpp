@@ -11,6 +11,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Form_Parts.h"
@@ -138,7 +139,7 @@ void TEditParts::UpdateSidebarCust() {
     if (L.HeadSpace >= 0) C.HeadSpaceRatio = L.HeadSpace;
     C.CalcOption();
     FWin->SidebarCust = C;
-    // parts: the sidebar part (TPartsSidebar) takes C here once it is made with the window's parts.
+    if (Sidebar) Sidebar->SetCust(C);
     N.SidebarHeadSpace = C.HeadSpace;
     N.SidebarButtonWidth = static_cast<int32_t>(std::trunc(1.3 * C.FontHeight));
     N.SidebarHankakuCharWidth = C.FontHeight / 2;
@@ -154,6 +155,13 @@ void TEditParts::UpdateSidebarParts() {
     const TAlphaColor F = N.WinFrontColor, B = N.WinBackColor, A = N.WinAccentColor;
     const String IconFont = IconFontName;
 
+    Prepare(Sidebar, FWin->Sidebar, N.ShowSidebar, u"Sidebar", [this](TPartsSidebar& P) {
+        P.Win = FWin;
+        P.SetActiveEnable(true);
+        P.HintEnable = false;
+        P.MouseDragEnable = P.MouseWheelEnable = P.MouseHolddownEnable = true;
+        P.OnPaintCue = [this] { FWin->Form()->FormPaintCue(); };
+    });
     if (N.ShowSidebar) UpdateSidebarCust();
 
     if (auto* P = Prepare(SidebarTitle, FWin->SidebarTitle, N.ShowSidebarTitle, u"SidebarTitle",
@@ -493,7 +501,7 @@ void TEditParts::OptionCategoryApply() {
     RefreshOptionNameList();
     if (SidebarTitle) SidebarTitle->SetText(u"設定　" + IntToStr(OptionNameList().Count()) + u"項目");
     if (TWork* Main = FWin->MainWork()) FWin->RefreshView(Main, false, false, true, false, true);
-    // parts: the sidebar part refreshes its option panel (RefreshPanelOptionItem).
+    if (Sidebar) Sidebar->RefreshPanelOptionItem();
     if (OptionEdit) OptionEdit->ChangeActive(true);
 }
 
@@ -516,7 +524,7 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& Value
     if (OptionEdit) OptionEdit->ChangeActive(true);
     FWin->Now.Pain = pnSidebar;
     FWin->Now.SidebarSelectViewLineNo = SelectLine;
-    // parts: the sidebar part refreshes its option panel (RefreshPanelOptionItem).
+    if (Sidebar) Sidebar->RefreshPanelOptionItem();
     FWin->SidebarScrollY = ScrollY;
     if (Value.Kind == ovkColor) {
         O.ColorRegular = ColorRegular;

@@ -14,6 +14,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Parts_Editor.h"
+#include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Buttonbar.h"
@@ -129,9 +130,11 @@ TEST(EditParts, MadeOnFirstShowInPaintOrderAndOnlyHiddenAfterwards) {
     // The find bar appends the parts it needs behind the ones there.
     W.ShowSidebar(sbFind);
     const std::vector<String> After = PartNames(Win);
-    ASSERT_EQ(After.size(), Bars.size() + 2);
-    EXPECT_EQ(After[Bars.size()], u"SidebarTitle");
-    EXPECT_EQ(After[Bars.size() + 1], u"ReplaceInput");
+    ASSERT_EQ(After.size(), Bars.size() + 3);
+    EXPECT_EQ(After[Bars.size()], u"Sidebar");
+    EXPECT_EQ(After[Bars.size() + 1], u"SidebarTitle");
+    EXPECT_EQ(After[Bars.size() + 2], u"ReplaceInput");
+    EXPECT_EQ(Win.Sidebar, P.Sidebar);
     EXPECT_EQ(U8(P.SidebarTitle->Text()), "検索");
 }
 
@@ -241,6 +244,8 @@ TEST(EditParts, TheSidebarListTakesTheShownBarsSize) {
     W.ShowSidebar(sbBookmark);
     const RCust& C = W.Win->SidebarCust;
     EXPECT_FLOAT_EQ(C.FontSize, 15);
+    EXPECT_FLOAT_EQ(W.Parts->Sidebar->Cust().FontSize, 15) << "the sidebar part wears it";
+    EXPECT_EQ(W.Parts->Sidebar->Cust().BackColor, W.Win->Now.WinBackColor);
     const RWinNow& N = W.Win->Now;
     EXPECT_EQ(N.SidebarButtonWidth, static_cast<int32_t>(std::trunc(1.3 * C.FontHeight)));
     EXPECT_EQ(N.SidebarHankakuCharWidth, C.FontHeight / 2);
