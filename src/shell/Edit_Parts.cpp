@@ -724,6 +724,41 @@ bool TEditParts::RefreshActionbarVisibleAndEnable() {
     return Changed;
 }
 
+// --- After the panes ---------------------------------------------------------------------------------
+
+void TEditParts::ReflectWinStyleToBars() {
+    TWork* Main = FWin->MainWork();
+    if (!Main || FWin->WinStyle.OnlySidebarEditor) return;
+    const RWinNow& N = FWin->Now;
+    const RWorkStyle& S = Main->WorkStyle;
+    const bool HasDocument = FWin->EditFile->FileCount() > 0;
+    const TEditStyleList& Styles = AppOption().StyleList();
+    if (StyleTab && N.ShowStyleTab) {
+        const int32_t Index = StyleTab->FindTabIndex(FWin->WinStyle.StyleName);
+        StyleTab->SetTabIndex(Index);
+        if (Index >= 0) {
+            const bool Known = Styles.ExistsStyleNameAll(FWin->WinStyle.StyleName);
+            StyleTab->SetMarkVisible(Index, Known && !FWin->WinStyle.EqualBaseStyle());
+            StyleTab->SetRingVisible(Index, !Known);
+            StyleTab->SetMoonVisible(Index, N.DarkModeExecuting);
+            StyleTab->SetMarkColor(Index, N.WinBackColor);
+        }
+        StyleTab->AdjustTabPosition(false);
+    }
+    if (StyleMenu && N.ShowStyleMenu) StyleMenu->SetText(FWin->WinStyle.StyleName);
+    if (ZoomSlider && N.ShowZoomSlider) {
+        ZoomSlider->SetValue(static_cast<int32_t>(std::trunc(Main->Now.ZoomRatio * 100)));
+        ZoomSlider->NumberVisible = AppOption().ZoomSliderNumberVisible;
+        ZoomSlider->Enable = HasDocument && !(S.NormalFontSizeAutoEnable && !S.PaperVisible);
+    }
+    if (ZoomMenu && N.ShowZoomMenu) {
+        ZoomMenu->SetDropMenuCommaText(S.PaperVisible ? u"画面いっぱい,横幅いっぱい,縦幅いっぱい,400%,200%,150%,125%,100%,75%,50%,25%"
+                                                      : u"400%,200%,150%,125%,100%,75%,50%,25%");
+        ZoomMenu->SetText(GetZoomText(S.Zoom, S.PaperVisible));
+        ZoomMenu->Enable = HasDocument && !S.NormalFontSizeAutoEnable;
+    }
+}
+
 // --- Zoom ------------------------------------------------------------------------------------------
 
 void TEditParts::ZoomSliderSlide() {

@@ -75,6 +75,9 @@ public:
     // Every part the window shows now is made if missing and brought up to date; every other
     // existing part is hidden. Nothing without a form.
     void AllPartsCreateAndUpdate();
+    // After the panes took the style: the style tab and menu show the window's style, the zoom
+    // slider and menu the main pane's zoom (nothing without a main pane).
+    void ReflectWinStyleToBars();
     // The toolbar's buttons from the window style's list, else the application's (only when the
     // toolbar exists). A name that is no command keeps its slot, empty.
     void ReflectToolbarButton();

@@ -406,6 +406,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
                     default: break;
                 }
             }
+            if (EditParts) EditParts->ReflectWinStyleToBars();
         } else if (!Main && Now.ShowSidebar) {
             Now.SidebarLineNoTextColor = 0xFF182040;
             Now.SidebarBackColor = 0xFFFFFFF9;

@@ -359,6 +359,22 @@ TEST(EditParts, ZoomTexts) {
     for (const auto& R : Rows) EXPECT_EQ(U8(TEditParts::GetZoomText(R.Zoom, R.OnPaper)), R.Text) << R.Zoom;
 }
 
+TEST(EditParts, BarsShowTheWindowsStyleAndZoom) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    TEditParts& P = *W.Parts;
+    const RWorkStyle& S = Win.MainWork()->WorkStyle;
+    EXPECT_EQ(U8(P.StyleMenu->Text()), U8(Win.WinStyle.StyleName));
+    EXPECT_EQ(P.StyleTab->TabIndex(), P.StyleTab->FindTabIndex(Win.WinStyle.StyleName));
+    EXPECT_EQ(P.ZoomSlider->Value(), static_cast<int32_t>(std::trunc(Win.MainWork()->Now.ZoomRatio * 100)));
+    EXPECT_EQ(P.ZoomMenu->DropMenuItemCount(), S.PaperVisible ? 11 : 8);
+    EXPECT_EQ(U8(P.ZoomMenu->Text()), U8(TEditParts::GetZoomText(S.Zoom, S.PaperVisible)));
+    // A choice of the zoom menu goes into the pane's style and shows as the menu's text.
+    P.ZoomMenuChoose(S.PaperVisible ? 4 : 1);
+    EXPECT_EQ(Win.WinStyle.WorkStyles[wpMain].Zoom, 200);
+    EXPECT_EQ(U8(P.ZoomMenu->Text()), "200%");
+}
+
 TEST(EditParts, HintTexts) {
     PartsWindow W(true, "猫と猫\n");
     TEditParts& P = *W.Parts;
