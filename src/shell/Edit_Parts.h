@@ -144,8 +144,6 @@ public:
     std::function<void(int32_t FileGroupIndex)> OnChangeFilebarGroup;
     // A style chosen by name in the style menu or the style tab.
     std::function<void(const String& StyleName)> OnStyleSelect;
-    // The count of matches of the find engine (the find input's buttons and hint).
-    std::function<int32_t()> OnFindCount;
 
     // --- The parts (null until first shown) ---------------------------------------------------
     TPartsEditor* Editor = nullptr;
