@@ -504,6 +504,39 @@ const RIcon kIcons[] = {
          p.Line(0.28f, 0.52f, 0.44f, 0.68f);
          p.Line(0.44f, 0.68f, 0.74f, 0.34f);
      }},
+    // The main-menu button: three bars.
+    {0xE712, [](const TIconPen& p) {
+         for (float y : {0.28f, 0.5f, 0.72f}) p.Line(0.18f, y, 0.82f, y);
+     }},
+    // Replace: two arrows, one each way.
+    {0xE1CA, [](const TIconPen& p) {
+         p.Line(0.15f, 0.35f, 0.7f, 0.35f);
+         p.Poly({{0.68f, 0.22f}, {0.88f, 0.35f}, {0.68f, 0.48f}});
+         p.Line(0.85f, 0.65f, 0.3f, 0.65f);
+         p.Poly({{0.32f, 0.52f}, {0.12f, 0.65f}, {0.32f, 0.78f}});
+     }},
+    // The style menu: a page of lines of different lengths.
+    {0xF354, [](const TIconPen& p) {
+         p.Frame(0.15f, 0.12f, 0.85f, 0.88f);
+         p.Line(0.3f, 0.32f, 0.7f, 0.32f);
+         p.Line(0.3f, 0.5f, 0.62f, 0.5f);
+         p.Line(0.3f, 0.68f, 0.7f, 0.68f);
+     }},
+    // The body font larger and smaller: a letter A with a triangle up or down.
+    {0xE8E8, [](const TIconPen& p) {
+         p.Line(0.1f, 0.88f, 0.35f, 0.2f);
+         p.Line(0.35f, 0.2f, 0.6f, 0.88f);
+         p.Line(0.2f, 0.62f, 0.5f, 0.62f);
+         p.Poly({{0.66f, 0.42f}, {0.92f, 0.42f}, {0.79f, 0.18f}});
+     }},
+    {0xE8E7, [](const TIconPen& p) {
+         p.Line(0.1f, 0.88f, 0.35f, 0.2f);
+         p.Line(0.35f, 0.2f, 0.6f, 0.88f);
+         p.Line(0.2f, 0.62f, 0.5f, 0.62f);
+         p.Poly({{0.66f, 0.18f}, {0.92f, 0.18f}, {0.79f, 0.42f}});
+     }},
+    // A document of the list that is open: a filled dot.
+    {0xE729, [](const TIconPen& p) { p.Disc(0.32f, 0.32f, 0.68f, 0.68f); }},
 };
 
 const RIcon* FindIcon(const String& icon) {
@@ -522,6 +555,11 @@ void AllDrawIcon(const String& Icon, int32_t X, int32_t Y, int32_t Size, TAlphaC
     const TIconPen pen{X, Y, Size, Color, Opacity};
     if (const RIcon* icon = FindIcon(Icon)) {
         icon->Draw(pen);
+        return;
+    }
+    // An emoji (one surrogate pair) is drawn in colour by the emoji font.
+    if (Icon.size() == 2 && Icon[0] >= 0xD800 && Icon[0] <= 0xDBFF) {
+        AllDrawEmoji(Icon, X, Y, Size, true, Color, 0, false);
         return;
     }
     // The placeholder of an icon the set does not have.

@@ -10,6 +10,9 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
+#include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Menubar.h"
+#include "parts/Parts_Tab.h"
 #include "settings/Edit_AppOption.h"
 
 // The window parts themselves (menu bar, tabs, toolbar, ...) are not built yet: every part
@@ -326,11 +329,27 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         ActionbarRect.Right = ActionbarRect.Left + W.ActionbarWidth;
         Rest.Left = ActionbarRect.Right;
     }
+    // The menu bar takes its titles with its rectangle.
+    if (auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar); Menubar && !IsRectEmptyOrZero(MainMenuBarRect))
+        Menubar->ReflectRect(MainMenuBarRect, u"ファイル,編集,検索,アウトライン,スタイル,設定,ヘルプ");
+    // The tab strip keeps room for the menu button and the parts on its row.
+    if (auto* Tab = dynamic_cast<TPartsTab*>(FWin->FileTab); Tab && !IsRectEmptyOrZero(FileTabRect)) {
+        int32_t RightMargin = S;
+        if (O.StyleMenuVisible) RightMargin += W.StyleMenuWidth + S;
+        if (FindShown) RightMargin += W.FindInputWidth + S;
+        if (O.DocumentInfoPlace == ppOnFileTab) RightMargin += W.DocumentInfoWidth + S;
+        if (W.ShowToolbar && O.ToolbarOnFileTab) RightMargin += W.ToolbarWidth + S;
+        Tab->ReflectRect(FileTabRect, O.MainMenuButtonVisible ? Height(FileTabRect) : S, RightMargin);
+    }
+    // The button bars take their button size with their rectangles.
+    if (auto* Bar = dynamic_cast<TPartsButtonbar*>(FWin->Toolbar); Bar && !IsRectEmptyOrZero(ToolbarRect))
+        Bar->ReflectRectAndOption(ToolbarRect, W.ToolbarButtonSize, W.ToolbarMargin);
+    if (auto* Bar = dynamic_cast<TPartsButtonbar*>(FWin->Actionbar); Bar && !IsRectEmptyOrZero(ActionbarRect))
+        Bar->ReflectRectAndOption(ActionbarRect, Bar->Cust().FontHeight, W.ActionbarMargin);
     const std::pair<TPartsBase*, const TRect*> Parts[] = {
-        {FWin->MainMenuBar, &MainMenuBarRect}, {FWin->FileTab, &FileTabRect},     {FWin->Toolbar, &ToolbarRect},
         {FWin->MainMenuButton, &MainMenuButtonRect}, {FWin->FindInput, &FindInputRect},
         {FWin->ZoomMenu, &ZoomMenuRect},       {FWin->ZoomSlider, &ZoomSliderRect}, {FWin->StyleMenu, &StyleMenuRect},
-        {FWin->DocumentInfo, &DocumentInfoRect}, {FWin->StyleTab, &StyleTabRect}, {FWin->Actionbar, &ActionbarRect}};
+        {FWin->DocumentInfo, &DocumentInfoRect}, {FWin->StyleTab, &StyleTabRect}};
     for (const auto& [Part, R] : Parts)
         if (!IsRectEmptyOrZero(*R)) Hand(Part, *R);
 }

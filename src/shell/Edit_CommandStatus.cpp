@@ -32,6 +32,8 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_Key.h"
 #include "shell/Edit_Win.h"
+#include "shell/Edit_Parts.h"
+#include "parts/Parts_Buttonbar.h"
 
 TMenuOwnerKind MenuOwnerKind = pmkMainMenu;
 
@@ -968,6 +970,22 @@ String BosenCommandMarkupText(TCommand Command) {
 
 bool TWin::RefreshToolbar() {
     ++ToolbarRefreshCount;
+    // The toolbar part is asked button by button: a slot without a command keeps its place.
+    if (TPartsButtonbar* Bar = EditParts ? EditParts->Toolbar : nullptr; Bar && Now.ShowToolbar) {
+        bool Changed = false;
+        for (int32_t i = 0; i < Bar->ButtonCount(); ++i) {
+            const int32_t Command = Bar->GetButtonCommandNo(i);
+            if (Command <= 0 || Command >= TCommandCount) continue;
+            bool Enabled = true, Checked = false;
+            GetCommandEnabledChecked(this, TCommand(Command), i, Enabled, Checked);
+            if (Enabled == Bar->GetButtonEnable(i) && Checked == Bar->GetButtonCheck(i)) continue;
+            Bar->ReflectButtonStatus(i, Enabled, Checked);
+            Changed = true;
+        }
+        const TAlphaColor OldText = Bar->ChangeColorButtonTextColor, OldBack = Bar->ChangeColorButtonBackColor;
+        EditParts->ReflectToolbarSaveButtonColor();
+        return Changed || OldText != Bar->ChangeColorButtonTextColor || OldBack != Bar->ChangeColorButtonBackColor;
+    }
     const std::vector<TCommand> Commands = AppOption().GetToolbarCommands(WinStyle.ToolbarCommand);
     std::vector<RToolbarButtonState> States;
     States.reserve(Commands.size());

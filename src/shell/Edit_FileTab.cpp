@@ -9,7 +9,9 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
+#include "parts/Parts_Tab.h"
 
 namespace {
 
@@ -82,12 +84,26 @@ TAlphaColor TEditFile::FileTabMarkColor(int32_t Index) const {
 }
 
 void TEditFile::RefreshFileTabMark(int32_t RefreshFileIndex) {
-    // The window has no file tab part yet: the colour is there for it (FileTabMarkColor).
-    (void)FileTabMarkColor(RefreshFileIndex);
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    if (!Tab || RefreshFileIndex < 0 || RefreshFileIndex >= Tab->TabCount()) return;
+    const TAlphaColor Color = FileTabMarkColor(RefreshFileIndex);
+    Tab->SetMarkVisible(RefreshFileIndex, Color != 0);
+    Tab->SetMarkColor(RefreshFileIndex, Color);
+    FWin->EditParts->ReflectToolbarSaveButtonColor();
 }
 
 void TEditFile::RefreshFileTabToolbarStyleTab() {
-    // Tabs, action bar, toolbar and style tab are window parts a window does not have yet.
+    TEditParts* Parts = FWin->EditParts.get();
+    if (!Parts || !Parts->FileTab) return;
+    TStringList Names;
+    for (int32_t i = 0; i < FileCount(); ++i)
+        Names.Add(FTextFileList->TextFile(i)->FileNameWithoutPathWithoutExt());
+    Parts->FileTab->ReflectTabTexts(&Names);
+    Parts->FileTab->SetTabIndex(FFileIndex);
+    for (int32_t i = 0; i < FileCount(); ++i) RefreshFileTabMark(i);
+    FWin->RefreshActionbarVisibleAndEnable();
+    FWin->RefreshToolbar();
+    if (Parts->StyleTab && EditApp) Parts->StyleTab->SetTabIndex(EditApp->GetStyleTabIndex());
 }
 
 void TEditFile::ExecuteModified() {

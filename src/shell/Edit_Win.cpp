@@ -52,6 +52,8 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
+#include "editing/Parts_Editor.h"
 
 namespace {
 
@@ -141,6 +143,8 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     };
     EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { RefreshAiTimeCount(); }); };
     EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
+    EditParts = std::make_unique<TEditParts>(this);
+    EditParts->CreateEditor();
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
     CustUi.Init();
@@ -152,6 +156,7 @@ TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
     // The menus go first: an open one hides without reaching the window's timers.
     EditMenu.reset();
+    EditParts.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
     TimerJumpCaretReleaseWindow(this);
@@ -287,8 +292,8 @@ bool TWin::EnableMouseKey() const {
 
 void TWin::ActiveEditor() {
     if (FDontActiveEditor) return;
-    // The editor part comes with the window parts; until then the body is the focus.
     Now.Pain = pnBody;
+    if (EditParts && EditParts->Editor) EditParts->Editor->ChangeActive(true);
 }
 
 // --- Window services ---------------------------------------------------------------------------
@@ -366,6 +371,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         const RCust& Cust = EditApp ? EditApp->CustUi() : SidebarCust;
         Now.PartsSpace = Cust.HalfFontHeight;
         ReflectShowBars(Doc);
+        if (EditParts) EditParts->AllPartsCreateAndUpdate();
         Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
         // The sidebar's scroll state: made the first time the sidebar shows, back at the top on
         // each application, before the sidebar's lines are laid out again.
@@ -408,6 +414,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
                     default: break;
                 }
             }
+            if (EditParts) EditParts->ReflectWinStyleToBars();
         } else if (!Main && Now.ShowSidebar) {
             Now.SidebarLineNoTextColor = 0xFF182040;
             Now.SidebarBackColor = 0xFFFFFFF9;

@@ -35,6 +35,7 @@ class TEditDraw;
 class TEditMenu;
 class TEditFile;
 class TEditFind;
+class TEditParts;
 class TFormImeComposition;
 class TEditTextFile;
 class TEditRect;
@@ -66,6 +67,8 @@ public:
     std::unique_ptr<TEditMenu> EditMenu;
     // The window's find engine (find and replace, web searches, links, bookmarks).
     std::unique_ptr<TEditFind> EditFind;
+    // The window's parts: bars, inputs and sidebar panels (made with a form only).
+    std::unique_ptr<TEditParts> EditParts;
 
     // The form's client rectangle into WindowRect and the rectangle store's.
     void SetWindowRect(const TRect& Rect);

@@ -45,7 +45,8 @@ std::string RectText(const TRect& R) {
 
 // The layout report: with VELLUMO_LAYOUT_REPORT set (to anything), every painted frame whose
 // layout differs from the window's last report writes one line to standard error:
-//   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B pane0=... body0=... vbar0=... hbar0=...
+//   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B menubar=... filetab=... toolbar=...
+//   actionbar=... pane0=... body0=... vbar0=... hbar0=...
 // origin is the client area's top left on the screen; a bar that is not shown reads "-". The
 // window tests compare these rectangles with the client rectangle and the screen.
 std::string LayoutReport(TFormEdit& Form, TWin& Win) {
@@ -53,6 +54,13 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
     std::string Line = "vellumo-layout client=" + RectText(Form.GetFormClientRect()) +
                        " origin=" + std::to_string(Origin.X) + "," + std::to_string(Origin.Y) +
                        " editor=" + RectText(Win.EditRect->EditorRect);
+    // The bars around the editor area ("-" when not shown).
+    const auto Bar = [](bool Shown, const TRect& R) { return Shown ? RectText(R) : std::string("-"); };
+    const RWinNow& N = Win.Now;
+    Line += " menubar=" + Bar(N.ShowMainMenuBar, Win.EditRect->MainMenuBarRect) +
+            " filetab=" + Bar(N.ShowFileTab, Win.EditRect->FileTabRect) +
+            " toolbar=" + Bar(N.ShowToolbar, Win.EditRect->ToolbarRect) +
+            " actionbar=" + Bar(N.ShowActionbar, Win.EditRect->ActionbarRect);
     for (int32_t P = wpMain; P <= Win.FHighWorkPain; ++P) {
         const TWork* Work = Win.GetWork(TWorkPain(P));
         if (!Work) break;

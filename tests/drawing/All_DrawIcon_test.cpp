@@ -19,14 +19,14 @@ namespace {
 
 bool PrivateUse(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
 
-// The private-use code points the parts' and dialogs' sources name, and the icons of the writing-support
+// The private-use code points the parts', dialogs' and window's sources name, and the icons of the writing-support
 // lists that the list box shows, as "\uXXXX" escapes or as four-digit character constants: read
 // from the sources, so a glyph added there later is walked too.
 std::set<Char> PartsGlyphs() {
     std::set<Char> glyphs;
     const std::filesystem::path src = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src";
     std::vector<std::filesystem::path> files{src / "document" / "Unit_WritingSupport.cpp"};
-    for (const char* folder : {"parts", "dialogs"})
+    for (const char* folder : {"parts", "dialogs", "shell"})
         for (const auto& entry : std::filesystem::directory_iterator(src / folder)) files.push_back(entry.path());
     const std::regex code(R"((?:\\u|\b0x)([0-9A-Fa-f]{4})\b)");
     for (const auto& file : files) {
@@ -90,4 +90,24 @@ TEST(AllDrawIcon, EveryIconTheProgramNamesIsAPictureInsideItsSquare) {
         EXPECT_NE(IconInk(String(1, g), size), placeholder) << "drawn as the placeholder";
         ++i;
     }
+}
+
+// The action bar's two emoji (a surrogate pair each) are drawn in colour, not as the placeholder.
+TEST(AllDrawIcon, ActionbarEmojiInColour) {
+    int emoji = 0;
+    for (const Char* icon : ActionbarIcons) {
+        if (String(icon).size() != 2) continue;
+        ++emoji;
+        TDrawImage image(44, 44);
+        image.Draw(dpDirectWrite, [&] { AllDrawIcon(icon, 2, 2, 40, 0xFF000000, 1); });
+        int colourful = 0;
+        for (int y = 0; y < 44; ++y)
+            for (int x = 0; x < 44; ++x) {
+                const TAlphaColor c = image.At(x, y);
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                colourful += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            }
+        EXPECT_GT(colourful, 20) << emoji;  // the placeholder has none
+    }
+    EXPECT_EQ(emoji, 2);
 }

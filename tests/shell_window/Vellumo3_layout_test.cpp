@@ -131,7 +131,8 @@ void PrintTo(const RFirstShowCase& C, std::ostream* Out) { *Out << C.Name; }
 class FirstShow : public ::testing::TestWithParam<RFirstShowCase> {};
 
 // The program's main window at its first show: the report's panes cover the editor area, which
-// spans the client rectangle's width from its top; the bars lie on the body edges; on the screen
+// spans from below the window's bars and beside the action bar to the client rectangle's right
+// edge; the bars lie on the body edges; on the screen
 // the body's colour and the text reach the right and bottom edges.
 TEST_P(FirstShow, PanesFillTheClientRectangle) {
     const RFirstShowCase& C = GetParam();
@@ -155,8 +156,12 @@ TEST_P(FirstShow, PanesFillTheClientRectangle) {
     const TRect Client = L.Rect("client");
     EXPECT_EQ(Client, (TRect{0, 0, 811, 781}));
     const TRect Editor = L.Rect("editor");
-    EXPECT_EQ(Editor.Left, Client.Left);
-    EXPECT_EQ(Editor.Top, Client.Top);
+    // The bars take the top rows and the action bar the left edge; the editor area has the rest.
+    int32_t Top = Client.Top;
+    for (const char* Row : {"menubar", "filetab", "toolbar"})
+        if (L.Has(Row)) Top = std::max(Top, L.Rect(Row).Bottom);
+    EXPECT_EQ(Editor.Left, L.Has("actionbar") ? L.Rect("actionbar").Right : Client.Left);
+    EXPECT_EQ(Editor.Top, Top);
     EXPECT_EQ(Editor.Right, Client.Right);
     EXPECT_GT(Editor.Bottom, Client.Bottom * 4 / 5);
     // The panes' bounds are the editor area.
