@@ -28,6 +28,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionChange.h"
 #include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 
@@ -163,6 +164,10 @@ void TEditParts::UpdateSidebarParts() {
         P.HintEnable = false;
         P.MouseDragEnable = P.MouseWheelEnable = P.MouseHolddownEnable = true;
         P.OnPaintCue = [this] { FWin->Form()->FormPaintCue(); };
+        // A font picked in the font bar becomes the body font of the window's style.
+        P.OnChangeOptionFontName = [this](const String& FontName) {
+            if (TStringList* Fonts = FWin->GetFontNameList()) ChangeOptionFontName(oiNormalFontName, Fonts->IndexOf(FontName));
+        };
     });
     if (N.ShowSidebar) UpdateSidebarCust();
 

@@ -52,6 +52,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
 #include "editing/Parts_Editor.h"
 
@@ -144,6 +145,11 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     EditFind->OnAiTimerStart = [this] { TimerAiTimeCountStart(this, [this] { RefreshAiTimeCount(); }); };
     EditFind->OnAiTimerStop = [] { TimerAiTimeCountStop(); };
     EditParts = std::make_unique<TEditParts>(this);
+    // What the bars' parts ask of the window, the diary and the style commands.
+    EditParts->OnChangeFilebarGroup = [this](int32_t FileGroupIndex) { ChangeFilebarGroup(FileGroupIndex); };
+    EditParts->OnDiaryYearTexts = []() -> const TStringList* { return EditApp ? EditApp->GetDiaryYearTextList() : nullptr; };
+    EditParts->OnDiaryYearChange = [this](int32_t Year) { DiaryYearChange(Year); };
+    EditParts->OnStyleSelect = [](const String& StyleName) { ChangeAppOptionStyleSelect(StyleName); };
     EditParts->CreateEditor();
     EditFile->OnMessage = RefreshCaptionbarEvent;
     OnDocumentMessage = std::move(RefreshCaptionbarEvent);
