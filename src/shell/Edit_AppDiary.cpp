@@ -18,6 +18,7 @@
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -146,20 +147,20 @@ void TEditApp::LoadDiaryFile(bool WithDiarybar) {
     const std::weak_ptr<const bool> Alive = W->LifeToken();
     const String FileName = GetDiaryFileName();
     W->BeginStopDraw();
+    // Closes this year's diary; a window left without documents gets a new one (closing its last
+    // document may have closed the window itself).
+    const auto CloseDiary = [&] {
+        CloseDiaryFile();
+        if (Alive.expired()) return false;
+        if (W->EditFile->FileCount() == 0) W->EditFile->NewFile();
+        return true;
+    };
     if (OpenIndexOf(W, FileName) < 0) {
         MakeDiary(FileName);
         if (FileExists(FileName) && W->EditFile->LoadFile(FileName, etUTF8N) == 0 && W->FocusWork() &&
             W->CurrentTextFile && W->CurrentTextFile->FileNameWithPathWithExt() == FileName) {
             TEditTextFile* Doc = W->CurrentTextFile;
-            Doc->Option()->FileStyleName = FOption->DiaryStyleName;
-            if (WithDiarybar) {
-                Doc->Option()->SidebarKindOfFile = sbDiary;
-                Doc->Option()->SidebarVisibleOfFile = true;
-            }
-            // sidebar: ChangeSidebar(sbDiary, true) with the diary bar, else CloseSidebar
-            W->FSidebarShowingKind = WithDiarybar ? sbDiary : W->FSidebarShowingKind;
-            W->FSidebarShowingModeIsVisible = WithDiarybar;
-            W->ReflectWinStyle(true, true, false, false, false);
+            ChangeAppOptionStyleSelect(FOption->DiaryStyleName);
             const String Header = u"□ " + DiaryTodayText();
             const TStringList* Text = Doc->TextList();
             TWork* Work = W->FocusWork();
@@ -170,20 +171,18 @@ void TEditApp::LoadDiaryFile(bool WithDiarybar) {
                 Work->Caret->JumpStringPoint(SP, cdNone, mcLeap);
                 break;
             }
+            if (WithDiarybar) {
+                Doc->Option()->SidebarKindOfFile = sbDiary;
+                W->ChangeSidebar(sbDiary, true);
+            } else {
+                W->CloseSidebar();
+            }
         }
     } else if (WithDiarybar && !W->Now.ShowDiarybar) {
-        // sidebar: ChangeSidebar(sbDiary, true)
-        W->FSidebarShowingKind = sbDiary;
-        W->FSidebarShowingModeIsVisible = true;
-        W->ReflectWinStyle(false, false, false, false, false);
+        W->ChangeSidebar(sbDiary, true);
     } else {
-        // sidebar: CloseSidebar with the diary bar shown
-        if (WithDiarybar) W->FSidebarShowingModeIsVisible = false;
-        CloseDiaryFile();
-        // Closing the last document may have closed the window itself.
-        if (Alive.expired()) return;
-        if (W->EditFile->FileCount() == 0) W->EditFile->NewFile();
-        else if (WithDiarybar) W->ReflectWinStyle(false, false, false, false, false);
+        if (WithDiarybar) W->CloseSidebar();
+        if (!CloseDiary()) return;
     }
     W->EndStopDraw();
 }
