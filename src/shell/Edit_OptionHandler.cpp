@@ -12,6 +12,7 @@
 #include "base/Unit_TypeInfo.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "parts/Parts_DocumentInfo.h"
 #include "parts/Form_Parts.h"
 #include "parts/Form_Sdi.h"
 #include "platform/Vcl_Application.h"
@@ -23,6 +24,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 #include "shell/Form_Edit.h"
@@ -151,7 +153,7 @@ String ToolbarCaptionText(TCommand Command) {
 }
 
 void ReflectToolbar() {
-    // parts: TEditParts::ReflectToolbarButton once the toolbar part exists.
+    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->ReflectToolbarButton();
     ApplyStyle();
 }
 
@@ -285,7 +287,8 @@ void ChangeFileOptionDeadlineClear() {
     TEditTextFile* Doc = FocusDocument();
     if (!Doc || !ExecuteDialogOkCancel(Owner(), u"文書規定情報をすべて削除します。よろしいですか？")) return;
     Doc->Option()->ClearDeadline();
-    // parts: DocumentInfo.RefreshDocumentInfo once the document-information part exists.
+    if (TWin* Win = ActiveWin(); Win && Win->EditParts && Win->EditParts->DocumentInfo)
+        Win->EditParts->DocumentInfo->RefreshDocumentInfo();
     ApplyDocument(Doc);
 }
 
@@ -323,7 +326,7 @@ void ChangeAppOptionFileGroupAddPathCustomize() {
     if (!ExecuteDialogPathList(Owner(), Paths)) return;
     Option().FilebarGroupAddPathTexts.Clear();
     Option().FilebarGroupAddPathTexts.AddStrings(Paths);
-    // parts: TEditParts::RefreshFileGroup once the file-group part exists.
+    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
     ApplyStyle();
 }
 
@@ -332,7 +335,7 @@ void ChangeAppOptionFileGroupAddPathClear() {
                                         u"\r\n\r\nよろしいですか？"))
         return;
     Option().FilebarGroupAddPathTexts.Clear();
-    // parts: TEditParts::RefreshFileGroup once the file-group part exists.
+    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
     ApplyStyle();
 }
 
@@ -340,8 +343,13 @@ void ChangeAppOptionShowFilebarWithoutFile() {
     TAppOption& O = Option();
     O.ShowFilebarWithoutFile = !O.ShowFilebarWithoutFile;
     ApplyStyle();
-    // sidebar: with no document, TWin::ChangeSidebar(sbFile, ForceVisible) shows the file bar when
-    // the option is now on and hides it when off, once the sidebar switching exists.
+    // With no document the file bar follows the option at once.
+    if (TWin* Win = ActiveWin(); Win && Win->EditFile && Win->EditFile->FileCount() == 0) {
+        if (O.ShowFilebarWithoutFile)
+            Win->ChangeSidebar(sbFile, true);
+        else if (Win->Now.ShowSidebar)
+            Win->CloseSidebar();
+    }
 }
 
 void ChangeAppOptionRegularDecoCustomize() {
