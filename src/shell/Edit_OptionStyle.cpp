@@ -13,6 +13,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
 #include "parts/Form_Sdi.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_File.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -21,6 +22,7 @@
 #include "settings/Edit_Vcl_StyleConvert.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 #include "shell/Form_Edit.h"
 
@@ -70,8 +72,25 @@ int32_t TargetTabIndex() {
 }
 
 // The selected tab: the tab of the window's style (the tab part selects it).
-// parts: StyleTab.SelectedIndex once the style tab part exists.
-int32_t SelectedTabIndex() { return EditApp ? EditApp->GetStyleTabIndex() : -1; }
+TPartsTab* StyleTabPart() {
+    TWin* Win = ActiveWin();
+    return Win && Win->EditParts && Win->Now.ShowStyleTab ? Win->EditParts->StyleTab : nullptr;
+}
+
+// The tab the writer picked: the style tab's, else the application's record of it.
+int32_t SelectedTabIndex() {
+    if (TPartsTab* Tab = StyleTabPart()) return Tab->TabIndex();
+    return EditApp ? EditApp->GetStyleTabIndex() : -1;
+}
+
+// The style tab shows the tab list again, the window's style selected and in view.
+void ReflectStyleTab() {
+    TPartsTab* Tab = StyleTabPart();
+    if (!Tab) return;
+    Tab->ReflectTabTexts(&Option().StyleTabList().Texts());
+    Tab->SetTabIndex(Tab->FindTabIndex(ActiveWin()->WinStyle.StyleName));
+    Tab->AdjustTabPosition(false);
+}
 
 // The document takes the style. A new document is shown in the new-file style whenever one is
 // set, so that one follows too; otherwise the window would go on showing the old style.
@@ -105,8 +124,8 @@ void RemoveTabAndSelectNext(int32_t TabIndex) {
     const int32_t a = SelectedTabIndex();
     if (TabIndex >= 0) {
         Tabs.Del(TabIndex);
-        // parts: StyleTab.ReflectTabTexts, selection kept inside the tabs, scroll offset restored.
         StoreStyleTabCommaText();
+        ReflectStyleTab();
     }
     const String Next = a <= 0 ? String(StandardStyleName) : Tabs.Texts()[a - 1 < Tabs.Count() ? a - 1 : Tabs.Count() - 1];
     ChangeAppOptionStyleSelect(Next);
@@ -173,16 +192,14 @@ void ChangeFileStyle(const String& StyleName, bool Force) {
 void ChangeAppOptionStyleSelect(const String& StyleName) {
     TWin* Win = ActiveWin();
     if (StyleName.empty() || !Win) return;
-    // parts: StyleMenu.SelectedIndex := StyleNameToAllStyleIndex(StyleName) when the menu is shown.
     if (Win->Now.ShowStyleTab) {
         TTabStyleList& Tabs = Option().StyleTabList();
         if (Tabs.Find(StyleName) < 0) {
             const TStopDrawScope Bracket(Win, false);
             Tabs.InsertStyleName(StyleName, SelectedTabIndex() + 1);
-            // parts: StyleTab.ReflectTabTexts and select the new tab.
             StoreStyleTabCommaText();
+            ReflectStyleTab();
         }
-        // parts: StyleTab selects the tab of StyleName.
     }
     if (TEditTextFile* Doc = CurrentFile(Win)) SetDocumentStyleName(Doc, StyleName, true);
     ChangeFileStyle(StyleName, false);
@@ -195,7 +212,7 @@ void ChangeAppOptionStyleTabAllVisible(bool Value) {
     O.StyleTabAllVisible = Value;
     O.StyleTabList().SetCommaText(Value || O.StyleTabCommaText.empty() ? GetDefaultStyleNameCommaText()
                                                                        : O.StyleTabCommaText);
-    // parts: StyleTab.ReflectTabTexts, tab 0 selected; StyleMenu texts := AllStyleNameList, item 0.
+    ReflectStyleTab();
     ChangeFileStyle(StandardStyleName, true);
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
 }
@@ -221,8 +238,8 @@ void ChangeAppOptionStyleTabAddStyle(int32_t N) {
     const int32_t a = SelectedTabIndex();
     SetDocumentStyleName(Doc, Name, true);
     Tabs.InsertStyleName(Name, a + 1);
-    // parts: StyleTab.ReflectTabTexts, tab a + 1 selected, first visible tab kept, AdjustTabPosition.
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     Win->ReflectWinStyle(true, true, true, false, false);
     WriteAppIni();
 }
@@ -264,9 +281,9 @@ void MoveStyleTab(int32_t ToIndex) {
         return;
     }
     const TStopDrawScope Bracket(Win, true);
-    // parts: StyleTab.MoveTab(From, ToIndex) and select ToIndex.
     Tabs.Move(From, ToIndex);
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     EndPopupTab();
     WriteAppIni();
 }
@@ -284,10 +301,10 @@ void ExchangeStyleTab(bool ToLeft, bool ExchangeTabPart) {
         return;
     }
     const TStopDrawScope Bracket(Win, true);
-    // parts: StyleTab.ExchangeTab(From, To) when ExchangeTabPart, then select To.
     (void)ExchangeTabPart;
     Tabs.Exchange(From, To);
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     EndPopupTab();
     WriteAppIni();
 }
@@ -308,9 +325,9 @@ void ChangeAppOptionCustomStyleAdd() {
     const TStopDrawScope Bracket(Win, true);
     SetDocumentStyleName(Doc, Style.StyleName, true);
     O.StyleTabList().InsertStyleName(Style.StyleName, SelectedTabIndex() + 1);
-    // parts: StyleTab.ReflectTabTexts, last tab selected, scroll offset kept.
     Win->WinStyle.StyleName = Style.StyleName;
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     Win->ReflectWinStyle(true, false, true, false, false);
     WriteAppIni();
 }
@@ -348,8 +365,8 @@ void ChangeAppOptionCustomStyleNameChange() {
     }
     const TStopDrawScope Bracket(Win, true);
     if (!O.ChangeStyleName(OldName, NewName)) return;
-    // parts: StyleTab.ReflectTabTexts keeping selection and scroll offset.
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     RenameInOpenWindows(OldName, NewName);
     WriteAppIni();
 }
@@ -385,7 +402,7 @@ void ChangeAppOptionStyleEditDialog() {
             else TabTexts.Put(i, Given);
         }
     }
-    // parts: StyleTab takes TabTexts.
+    ReflectStyleTab();
     // Name by name: a style name may hold blanks, which a comma text of the string list would
     // split.
     O.StyleTabList().Clear();
@@ -418,8 +435,8 @@ void ChangeAppOptionStyleLoadFromFile() {
     if (!AddUniqueCustomStyle(Style)) return;
     const TStopDrawScope Bracket(Win, false);
     O.StyleTabList().AddStyleName(Style.StyleName);
-    // parts: StyleTab.ReflectTabTexts.
     StoreStyleTabCommaText();
+    ReflectStyleTab();
     SetDocumentStyleName(Doc, Style.StyleName, true);
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
     WriteAppIni();
@@ -496,7 +513,7 @@ void ChangeAppOptionStyleAllDefault() {
     O.StyleTabAllVisible = false;
     O.StyleTabList().Clear();
     O.StyleTabList().SetCommaText(O.StyleTabCommaText);
-    // parts: StyleTab.ReflectTabTexts, tab 0; StyleMenu texts := AllStyleNameList, item 0.
+    ReflectStyleTab();
     if (!O.NewFileStyle.empty() && !O.StyleList().ExistsStyleNameAll(O.NewFileStyle)) O.NewFileStyle.clear();
     ChangeFileStyle(StandardStyleName, true);
     WriteAppIni();
