@@ -114,8 +114,8 @@ private:
 // combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
 // two such elements a character ends whatever the stepping rules are.
 inline bool IsSimpleElement(Char C) {
-    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
-           C > 0xFE0F;
+    return C < 0x200D || (C > 0x200D && C < 0x20DD) || (C > 0x20E4 && C < 0xD800 && C != 0x3099 && C != 0x309A) ||
+           (C >= 0xE000 && C < 0xFE00) || C > 0xFE0F;
 }
 bool IsHighSurrogateAt(const String& Text, int32_t I);
 bool IsLowSurrogateAt(const String& Text, int32_t I);
