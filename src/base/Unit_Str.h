@@ -349,6 +349,10 @@ ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements 
                              const RStrOption& Option = ThreadStrOption());
 // Every URL longer than 10 elements from "http://", then "https://", then "file:///".
 ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
+// The URLs of FindUrlRanges that start at an element From .. To (the text is looked at only
+// around them, so a window of a long paragraph costs what the window holds).
+ARange FindUrlRangesStartingIn(const String& Text, RHiddenElements HiddenElements, int32_t From, int32_t To,
+                               const RStrOption& Option = ThreadStrOption());
 // The address or URL whose range contains I; empty when none.
 String GetMailAddressAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 String GetUrlAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
