@@ -106,18 +106,26 @@ void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AIn
     size_t Count = 0;
     const ABoolean* Mask = HiddenElements.Mask();
     const int64_t MaskSize = Mask != nullptr ? static_cast<int64_t>(Mask->size()) : 0;
+    // No run of 64 is tried again before the element after the last one that spoilt a try (a
+    // dash or an ellipsis in every 64 elements made each step look at the 64 ahead again).
+    int32_t NextTry = 1;
     for (int32_t B = SkipHidden(T, 1, HiddenElements); B <= T.Len;) {
         // 64 simple elements in a row, none of them hidden (nor the one after): 64 characters of
         // one element each (the quick step below, 64 times).
-        if (B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
-            bool Simple = true;
-            for (int32_t I = B; I <= B + 64; ++I) Simple &= IsSimpleElement(T.At(I));
-            if (Simple) {
+        if (B >= NextTry && B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
+            int32_t Spoilt = 0;
+            for (int32_t I = B + 64; I >= B; --I)
+                if (!IsSimpleElement(T.At(I))) {
+                    Spoilt = I;
+                    break;
+                }
+            if (Spoilt == 0) {
                 for (int32_t I = 0; I < 64; ++I) Result[Count + static_cast<size_t>(I)] = B + I;
                 Count += 64;
                 B += 64;
                 continue;
             }
+            NextTry = Spoilt + 1;
         }
         Result[Count++] = B;
         // Most text: an element of its own followed by a shown one that extends nothing, where

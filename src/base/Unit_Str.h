@@ -114,8 +114,8 @@ private:
 // combine with a neighbour (no joiner, selector or combining mark): most Japanese text. Between
 // two such elements a character ends whatever the stepping rules are.
 inline bool IsSimpleElement(Char C) {
-    return C < 0x200D || (C >= 0x3000 && C < 0xD800 && C != 0x3099 && C != 0x309A) || (C >= 0xE000 && C < 0xFE00) ||
-           C > 0xFE0F;
+    return C < 0x200D || (C > 0x200D && C < 0x20DD) || (C > 0x20E4 && C < 0xD800 && C != 0x3099 && C != 0x309A) ||
+           (C >= 0xE000 && C < 0xFE00) || C > 0xFE0F;
 }
 bool IsHighSurrogateAt(const String& Text, int32_t I);
 bool IsLowSurrogateAt(const String& Text, int32_t I);
@@ -349,6 +349,10 @@ ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements 
                              const RStrOption& Option = ThreadStrOption());
 // Every URL longer than 10 elements from "http://", then "https://", then "file:///".
 ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements = {}, const RStrOption& Option = ThreadStrOption());
+// The URLs of FindUrlRanges that start at an element From .. To (the text is looked at only
+// around them, so a window of a long paragraph costs what the window holds).
+ARange FindUrlRangesStartingIn(const String& Text, RHiddenElements HiddenElements, int32_t From, int32_t To,
+                               const RStrOption& Option = ThreadStrOption());
 // The address or URL whose range contains I; empty when none.
 String GetMailAddressAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());
 String GetUrlAt(const String& Text, int32_t I, const RStrOption& Option = ThreadStrOption());

@@ -251,11 +251,25 @@ ARange FindMailAddressRanges(const String& Text, RHiddenElements HiddenElements,
 }
 
 ARange FindUrlRanges(const String& Text, RHiddenElements HiddenElements, const RStrOption& Option) {
+    return FindUrlRangesStartingIn(Text, HiddenElements, 1, INT32_MAX, Option);
+}
+
+ARange FindUrlRangesStartingIn(const String& Text, RHiddenElements HiddenElements, int32_t From, int32_t To,
+                               const RStrOption& Option) {
     ARange Result;
+    const int32_t Len = static_cast<int32_t>(Text.size());
+    From = std::max(From, 1);
+    To = std::min(To, Len);
     for (const Char* const PrefixText : {u"http://", u"https://", u"file:///"}) {
         const String Prefix(PrefixText);
         const int32_t PrefixLength = static_cast<int32_t>(Prefix.size());
-        for (int32_t P : FindAllTextPosEx(Prefix, Text, SFindOption(), HiddenElements, Option)) {
+        // The prefix cannot overlap itself, so every occurrence is one the search of the whole
+        // text finds too; one that starts on hidden markup is none.
+        AInteger Starts;
+        for (size_t At = Text.find(Prefix, static_cast<size_t>(From - 1));
+             At != String::npos && static_cast<int32_t>(At) + 1 <= To; At = Text.find(Prefix, At + Prefix.size()))
+            if (!HiddenElements.At(static_cast<int32_t>(At) + 1)) Starts.push_back(static_cast<int32_t>(At) + 1);
+        for (int32_t P : Starts) {
             const RRange R = GetWordRange(Text, P + PrefixLength, HiddenElements, false, true, Option);
             if (R.EndPosition - P > 9) {
                 RRange Url;

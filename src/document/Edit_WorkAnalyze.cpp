@@ -94,7 +94,10 @@ ABoolean TEditWorkAnalyze::GetHiddenElements(int32_t StringNo, TPain Pain) {
     const RWorkStyle& S = FPane->Style;
     const RStringInfoOption& O = FPane->StringOption;
     const bool HideHeader = S.HeadingBodyHeaderHide || Pain == pnHeadingFix;
-    const bool UseCash = Pain != pnHeadingFix && S.HeadingBodyHeaderHide;
+    // The body's mask is kept with the string's entry (made fresh when the string changes) when
+    // headers are hidden, and for a long paragraph always: the caret, the view and line breaking
+    // each asked for it again, a pass over the whole paragraph's markup every time.
+    const bool UseCash = Pain != pnHeadingFix && (S.HeadingBodyHeaderHide || TextList->Strings(StringNo).size() >= 4096);
     if (!HideHeader)
         return FStringInfoList.GetHiddenElements(TextList->Strings(StringNo), StringNo, nullptr, nullptr, nullptr,
                                                  nullptr, String(), false, UseCash, O);

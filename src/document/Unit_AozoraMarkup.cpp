@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory_resource>
 #include <set>
 #include <string_view>
 
@@ -804,7 +805,11 @@ TSmallCharKind RowKindOfNote(TAozoraKind Kind) {
 }  // namespace
 
 const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
-    if (const std::shared_ptr<const RRowIndex> Kept = RowIndex_.Index.load()) return *Kept;
+    if (const RRowIndex* Kept = RowIndex_.Kept.load(std::memory_order_acquire)) return *Kept;
+    if (const std::shared_ptr<const RRowIndex> Held = RowIndex_.Index.load()) {
+        RowIndex_.Kept.store(Held.get(), std::memory_order_release);
+        return *Held;
+    }
     auto Made = std::make_shared<RRowIndex>();
     std::vector<int32_t> ByStart, ByEnd;
     ByStart.reserve(Items_.size());
@@ -831,27 +836,30 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
         std::stable_sort(ByStart.begin(), ByStart.end(), ByStartElement);
     if (!std::is_sorted(ByEnd.begin(), ByEnd.end(), ByEndElement))
         std::stable_sort(ByEnd.begin(), ByEnd.end(), ByEndElement);
-    // A sweep over the stretches with the notes that hold them, by role, in record order.
-    std::set<int32_t> All, Small, Other, Kaeri, Okuri;
+    // A sweep over the stretches with the notes that hold them, by role, in record order. The
+    // sets' nodes come from one pool and go back to it (a note is put in and taken out of up to
+    // three sets: one allocation each was most of the index's time).
+    std::pmr::unsynchronized_pool_resource Pool;
+    std::pmr::set<int32_t> All(&Pool), Small(&Pool), Other(&Pool), Kaeri(&Pool), Okuri(&Pool);
     auto Roles = [&](int32_t I) {
         const TAozoraKind Kind = Items_[size_t(I)].Kind;
         const TSmallCharKind Row = RowKindOfNote(Kind);
-        std::array<std::set<int32_t>*, 3> Sets{&All, nullptr, nullptr};
+        std::array<std::pmr::set<int32_t>*, 3> Sets{&All, nullptr, nullptr};
         if (Row != sckNone) Sets[1] = Row <= sckWarichu ? &Small : &Other;
         if (Kind == akKunten) Sets[2] = &Kaeri;
         if (Kind == akOkuri) Sets[2] = &Okuri;
         return Sets;
     };
-    auto Last = [](const std::set<int32_t>& Set) { return Set.empty() ? -1 : *Set.rbegin(); };
+    auto Last = [](const std::pmr::set<int32_t>& Set) { return Set.empty() ? -1 : *Set.rbegin(); };
     Made->Stretches.reserve(Bounds.empty() ? 0 : Bounds.size() - 1);
     size_t NextStart = 0, NextEnd = 0;
     for (size_t T = 0; T + 1 < Bounds.size(); ++T) {
         const int32_t At = Bounds[T];
         for (; NextEnd < ByEnd.size() && Items_[size_t(ByEnd[NextEnd])].TargetEndElement + 1 == At; ++NextEnd)
-            for (std::set<int32_t>* Set : Roles(ByEnd[NextEnd]))
+            for (std::pmr::set<int32_t>* Set : Roles(ByEnd[NextEnd]))
                 if (Set) Set->erase(ByEnd[NextEnd]);
         for (; NextStart < ByStart.size() && Items_[size_t(ByStart[NextStart])].TargetStartElement == At; ++NextStart)
-            for (std::set<int32_t>* Set : Roles(ByStart[NextStart]))
+            for (std::pmr::set<int32_t>* Set : Roles(ByStart[NextStart]))
                 if (Set) Set->insert(ByStart[NextStart]);
         RRowIndex::RStretch R;
         const int32_t LastSmall = Last(Small);
@@ -871,7 +879,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     std::shared_ptr<const RRowIndex> Expected;
     std::shared_ptr<const RRowIndex> Built = std::move(Made);
     // Two threads may build at once; the first kept is the one every caller reads.
-    if (!RowIndex_.Index.compare_exchange_strong(Expected, Built)) return *Expected;
+    if (!RowIndex_.Index.compare_exchange_strong(Expected, Built)) Built = Expected;
+    RowIndex_.Kept.store(Built.get(), std::memory_order_release);
     return *Built;
 }
 

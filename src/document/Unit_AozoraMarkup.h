@@ -113,19 +113,28 @@ public:
 
 private:
     // Copies share the index; a change to one array drops only its own.
+    // Kept is the index the shared pointer holds, read without touching the pointer's count
+    // (line breaking asks once per element: the atomic shared pointer's lock and count were most
+    // of each question).
     class TRowIndexSlot {
     public:
         TRowIndexSlot() = default;
-        TRowIndexSlot(const TRowIndexSlot& Other) : Index(Other.Index.load()) {}
+        TRowIndexSlot(const TRowIndexSlot& Other) { *this = Other; }
         TRowIndexSlot& operator=(const TRowIndexSlot& Other) {
-            Index.store(Other.Index.load());
+            const std::shared_ptr<const RRowIndex> Held = Other.Index.load();
+            Index.store(Held);
+            Kept.store(Held.get(), std::memory_order_release);
             return *this;
         }
         mutable std::atomic<std::shared_ptr<const RRowIndex>> Index;
+        mutable std::atomic<const RRowIndex*> Kept{nullptr};
     };
 
     void Changed() {
-        if (RowIndex_.Index.load(std::memory_order_relaxed)) RowIndex_.Index.store(nullptr);
+        if (RowIndex_.Kept.load(std::memory_order_relaxed) || RowIndex_.Index.load(std::memory_order_relaxed)) {
+            RowIndex_.Kept.store(nullptr, std::memory_order_relaxed);
+            RowIndex_.Index.store(nullptr);
+        }
     }
 
     std::vector<RAozoraMarkupInfo> Items_;

@@ -564,27 +564,13 @@ void TEditFind::ExecuteReplace(const String& AFindText, const String& ReplaceTex
     const RCaret OldCaret = W->Caret->Caret();
     const RScrollVolume OldScroll = W->Scroll->ScrollVolume();
 
-    // The range: the selection, else the whole edit range; only matches wholly inside it.
-    RStringPoint From = SP(1, std::max(W->StartEnd->EditStartStringNo(), 0));
-    const int32_t LastStringNo = W->StartEnd->EditEndStringNo();
-    RStringPoint To = SP(static_cast<int32_t>(W->Analyze->StringNoText(LastStringNo).size()) + 1, LastStringNo);
-    if (W->Select->Selected() && !W->Select->BoxSelectMode()) W->Select->GetSelectStartEndStringPoint(From, To);
+    // The range: the selection, else the whole edit range (a box selection counts as none); only
+    // matches wholly inside it. One undo step.
+    if (W->Select->Selected() && W->Select->BoxSelectMode()) W->Select->ClearSelect(false);
+    const int32_t OldCount = W->Edit->ReplaceCount();
+    W->Edit->Replace(AFindText, ReplaceText, FindOptions, true);
+    const bool Replaced = W->Edit->ReplaceCount() != OldCount;
     W->Select->ClearSelect(false);
-
-    bool Replaced = false;
-    RStringPoint FirstInput;
-    for (int32_t StringNo = To.StringNo; StringNo >= From.StringNo; --StringNo) {
-        const ARange Ranges = StringMatches(W, StringNo, AFindText, FindOptions);
-        for (auto It = Ranges.rbegin(); It != Ranges.rend(); ++It) {
-            const RStringPoint S = SP(It->StartPosition, StringNo), E = SP(It->EndPosition + 1, StringNo);
-            if (StringNo == From.StringNo && S.ElementIndex < From.ElementIndex) continue;
-            if (StringNo == To.StringNo && E.ElementIndex > To.ElementIndex) continue;
-            W->Edit->ExecuteEdit(S, E, S, ReplaceText, eckMultiEdit);
-            if (!Replaced) FirstInput = SP(1, W->Edit->EditResult().InputStartSP.StringNo);
-            Replaced = true;
-        }
-    }
-    if (TEditUndo* U = W->Edit->Undo()) U->MultiEditDone();
 
     if (ReplaceTextIsFindText) {
         if (TPartsEditDrop* In = FindInput()) {

@@ -44,45 +44,6 @@ RStringPoint EmptyPoint() {
     return P;
 }
 
-// An edit step that records no undo step.
-template <typename F>
-void WithoutUndo(TWork* W, F&& Edit) {
-    const bool Old = W->Edit->StopAddUndo();
-    W->Edit->SetStopAddUndo(true);
-    struct TBack {
-        TWork* W;
-        bool Old;
-        ~TBack() { W->Edit->SetStopAddUndo(Old); }
-    } Back{W, Old};
-    Edit();
-}
-
-RImeEdits DefaultImeEdits() {
-    RImeEdits E;
-    E.StrDelete = [](TWork* W, const RStringPoint& S, const RStringPoint& End) {
-        WithoutUndo(W, [&] { W->Edit->ExecuteEdit(S, End, S, String(), eckNormal); });
-    };
-    E.Input = [](TWork* W, const String& Str, RStringPoint& S, RStringPoint& End) {
-        const RStringPoint P = W->Caret->StringPoint();
-        WithoutUndo(W, [&] { W->Edit->ExecuteEdit(P, P, P, Str, eckNormal); });
-        S = W->Edit->EditResult().InputStartSP;
-        End = W->Edit->EditResult().InputEndSP;
-    };
-    // Typed input: replaces the selection (or the overwritten characters), one undo step, and
-    // counts in the day's typing.
-    E.ResultInput = [](TWork* W, const String& Str) {
-        const REditResult Before = W->Edit->EditResult();
-        W->Edit->InputByKeyboard(Str);
-        // While composing the edit step leaves the caret alone: it goes behind the result (not
-        // when the input was refused).
-        const REditResult& After = W->Edit->EditResult();
-        const bool Entered = !After.InputEndSP.IsEmpty() && (!After.InputEndSP.Equals(Before.InputEndSP) ||
-                                                           !After.InputStartSP.Equals(Before.InputStartSP));
-        if (Entered) W->Caret->ReJumpStringPoint(After.InputEndSP);
-    };
-    return E;
-}
-
 TPartsEdit* FindInputPart(TWinBase* Win) { return dynamic_cast<TPartsEdit*>(Win->FindInput); }
 
 // The caret's rectangle of the focused area; false for an area without one.
@@ -106,11 +67,6 @@ bool ViewCharBold(TWork* W, TPain Pain) {
 }
 
 }  // namespace
-
-RImeEdits& ImeEdits() {
-    static RImeEdits Edits = DefaultImeEdits();
-    return Edits;
-}
 
 void EditImeMoveWindow(TWinBase* Win, void* Handle) {
     TWork* W = Win ? Win->FocusWork() : nullptr;
@@ -181,16 +137,15 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
     TWork* W = Win ? Win->FocusWork() : nullptr;
     if (!W) return;
     const RImeExecuteResult R = ImeComposition(Handle, ImeStartSP.StringNo, ImeStartSP.ElementIndex);
-    RImeEdits& Edits = ImeEdits();
     if (!R.ImeResultStr.empty()) {
         Win->BeginStopDraw();
-        if (ImeTrueInline && !ImeStartSP.IsEmpty() && !ImeEndSP.IsEmpty()) Edits.StrDelete(W, ImeStartSP, ImeEndSP);
+        if (ImeTrueInline && !ImeStartSP.IsEmpty() && !ImeEndSP.IsEmpty()) W->Edit->ImeStrDelete(ImeStartSP, ImeEndSP);
         // The composition layer placed this update's underlines and cursor behind the result as
         // if it went in at the start point; it goes in at the caret and may replace a selection
         // before it. Whatever it did, the composition goes on where the result ends.
         const RStringPoint Assumed{ImeStartSP.ElementIndex + static_cast<int32_t>(R.ImeResultStr.size()),
                                    ImeStartSP.StringNo};
-        Edits.ResultInput(W, R.ImeResultStr);
+        W->Edit->ImeResultInput(R.ImeResultStr);
         ImeStartSP = W->Caret->StringPoint();
         ImeEndSP = EmptyPoint();
         const int32_t Delta = ImeStartSP.ElementIndex - Assumed.ElementIndex;
@@ -227,13 +182,13 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
             }
         }
         if (!ImeStartSP.IsEmpty() && !ImeEndSP.IsEmpty()) {
-            Edits.StrDelete(W, ImeStartSP, ImeEndSP);
+            W->Edit->ImeStrDelete(ImeStartSP, ImeEndSP);
             ImeEndSP = EmptyPoint();
             Changed = true;
         }
         if (!ImeCursorStringPoint.IsEmpty()) ImeEndSP = ImeCursorStringPoint;
         if (!R.ImeStr.empty()) {
-            Edits.Input(W, R.ImeStr, ImeStartSP, ImeEndSP);
+            W->Edit->ImeInput(R.ImeStr, ImeStartSP, ImeEndSP);
             Changed = true;
         }
         // Thumb shift: an intermediate state that ends in a full-width letter is not painted.
@@ -284,9 +239,9 @@ void EditImeCommit(TWinBase* Win, void* Handle) {
     const String Composition = ImeInfo.ImeStr;
     if (W && !Composition.empty()) {
         Win->BeginStopDraw();
-        if (ImeTrueInline && !ImeStartSP.IsEmpty() && !ImeEndSP.IsEmpty()) ImeEdits().StrDelete(W, ImeStartSP, ImeEndSP);
+        if (ImeTrueInline && !ImeStartSP.IsEmpty() && !ImeEndSP.IsEmpty()) W->Edit->ImeStrDelete(ImeStartSP, ImeEndSP);
         ImeEndSP = EmptyPoint();
-        ImeEdits().ResultInput(W, Composition);
+        W->Edit->ImeResultInput(Composition);
         Win->EndStopNoDraw();
     }
     // The input method forgets what it was composing: nothing of it arrives afterwards.

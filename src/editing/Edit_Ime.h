@@ -14,8 +14,6 @@
 //
 // One composition at a time for the whole program. Main thread only.
 
-#include <functional>
-
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
 
@@ -29,14 +27,6 @@ extern RStringPoint ImeEndSP;
 extern TRect ImeCandidateRect;
 extern bool ImeFirstExecute;
 
-// The composition edits of the pane's edit engine: the composition text removed and written
-// without undo steps, the result entered as typed input (an undoable step that counts as typed).
-struct RImeEdits {
-    std::function<void(TWork*, const RStringPoint& DelStartSP, const RStringPoint& DelEndSP)> StrDelete;
-    std::function<void(TWork*, const String& Str, RStringPoint& InputedStartSP, RStringPoint& InputedEndSP)> Input;
-    std::function<void(TWork*, const String& Str)> ResultInput;
-};
-RImeEdits& ImeEdits();
 
 void EditImeStart(TWinBase* Win, void* Handle);
 void EditImeExecute(TWinBase* Win, void* Handle);

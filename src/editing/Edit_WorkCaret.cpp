@@ -112,7 +112,9 @@ RStringPoint TEditWorkCaret::BodyCaretToStringPoint(const RCaret& ACaret) const 
     }
     const int32_t L = ACaret.LineNo;
     const int32_t StringNo = LI.LineNoToStringNo(L);
-    const String S = A.StringNoText(StringNo);
+    static const String NoText;
+    // Read in place: a long paragraph is not copied for every caret place.
+    const String& S = StringNo >= 0 && StringNo < A.StringCount() ? A.TextList->Strings(StringNo) : NoText;
     const int32_t Start = LI.StartElement(L);
     if (FWork->WorkStyle.VlMarkupEnable && ACaret.CharIndex == 0) {
         if (!LI.LineIsTopOfString(L)) {
@@ -168,7 +170,8 @@ RCaret TEditWorkCaret::StringPointToCaret(const RStringPoint& AStringPoint, cons
     const RStringPoint SP = ClampStringPoint(AStringPoint);
     const int32_t First = LI.StringNoToLineNo(SP.StringNo);
     if (First < 0) return C;
-    const String S = A.StringNoText(SP.StringNo);
+    static const String NoText;
+    const String& S = SP.StringNo < A.StringCount() ? A.TextList->Strings(SP.StringNo) : NoText;
     if (S.empty()) {
         C.ReflectCaret(1, First);
         return C;

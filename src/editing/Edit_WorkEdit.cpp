@@ -97,8 +97,9 @@ void TEditWorkEdit::ExecuteDelete(const RStringPoint& S, const RStringPoint& E) 
     if (!FWork) return;
     TEditWorkAnalyze& A = *FWork->Analyze;
     assert(S.StringNo >= 0 && E.StringNo >= S.StringNo && E.StringNo < A.StringCount());
-    const String First = A.StringNoText(S.StringNo);
-    const String Last = E.StringNo == S.StringNo ? First : A.StringNoText(E.StringNo);
+    // Read in place (a long paragraph is not copied twice): the strings change only below.
+    const String& First = A.TextList->Strings(S.StringNo);
+    const String& Last = A.TextList->Strings(E.StringNo);
     // Both ends are checked before anything changes: a bad point throws with the text intact.
     const String Joined = First.substr(0, static_cast<size_t>(S.ElementIndex - 1)) +
                           Last.substr(static_cast<size_t>(E.ElementIndex - 1));
@@ -110,7 +111,7 @@ RStringPoint TEditWorkEdit::ExecuteInput(const RStringPoint& P, const String& Te
     if (!FWork || Text.empty()) return RStringPoint{0, 0};
     TEditWorkAnalyze& A = *FWork->Analyze;
     assert(P.StringNo >= 0 && P.StringNo < A.StringCount());
-    const String Old = A.StringNoText(P.StringNo);
+    const String& Old = A.TextList->Strings(P.StringNo);  // read before any string changes
     const String Head = Old.substr(0, static_cast<size_t>(P.ElementIndex - 1));
     const String Tail = Old.substr(static_cast<size_t>(P.ElementIndex - 1));
     // Each piece but the last ends a string: it goes in as a new string before the old one,

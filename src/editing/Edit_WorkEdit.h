@@ -373,8 +373,11 @@ public:
     // False when nothing changed.
     bool ExecuteEditPieces(const AEditPiece& Pieces);
     // Replaces every match lying wholly in the selection (else in the edit range) by
-    // ReplaceText; one undo step.
-    void Replace(const String& FindText, const String& ReplaceText, const SFindOption& FindOptions);
+    // ReplaceText; one undo step. The options compare exactly what they name; with WriterOptions
+    // they are read as the writer's find options (what they do not tell apart is folded, an
+    // empty set folding all three), as the find engine's replace commands pass them.
+    void Replace(const String& FindText, const String& ReplaceText, const SFindOption& FindOptions,
+                 bool WriterOptions = false);
     // Number of Replace calls that replaced something (benchmarks read it).
     int32_t ReplaceCount() const { return FReplaceCount; }
     void ConvertExecute(int32_t Kind);

@@ -284,7 +284,8 @@ AEditPiece TEditWorkEdit::MapTargetStrings(const std::function<String(const Stri
 
 // --- Replace ------------------------------------------------------------------------------------
 
-void TEditWorkEdit::Replace(const String& FindText, const String& ReplaceText, const SFindOption& FindOptions) {
+void TEditWorkEdit::Replace(const String& FindText, const String& ReplaceText, const SFindOption& FindOptions,
+                            bool WriterOptions) {
     TWork* Work = nullptr;
     if (FindText.empty() || !CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
@@ -294,10 +295,18 @@ void TEditWorkEdit::Replace(const String& FindText, const String& ReplaceText, c
     TStopDrawScope Draw(FWin);
     AEditPiece Pieces;
     for (int32_t N = S.StringNo; N <= E.StringNo; ++N) {
-        const String T = A.StringNoText(N);
-        const ABoolean H = A.GetHiddenElements(N, pnBody);
+        const String& T = A.TextList->Strings(N);
+        // Most strings hold no match: their hidden markup is not looked up. A match that starts on
+        // hidden markup is dropped afterwards, as the search drops it (it goes on behind a
+        // rejected candidate either way).
+        ARange Matches = WriterOptions ? FindAllTextRangesFolding(FindText, T, FindOptions)
+                                       : FindAllTextRanges(FindText, T, FindOptions);
+        if (Matches.empty()) continue;
+        const ABoolean Hidden = A.GetHiddenElements(N, pnBody);
+        const RHiddenElements H(Hidden);
+        std::erase_if(Matches, [&](const RRange& M) { return H.At(M.StartPosition); });
         // Each match's own span: a folded match (ガ over ｶﾞ) need not be as long as the find text.
-        for (const RRange& R : FindAllTextRanges(FindText, T, FindOptions, H)) {
+        for (const RRange& R : Matches) {
             const int32_t From = R.StartPosition, To = R.EndPosition + 1;
             if (N == S.StringNo && From < S.ElementIndex) continue;
             if (N == E.StringNo && To > E.ElementIndex) continue;

@@ -13,6 +13,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
@@ -228,7 +229,12 @@ void TPartsEditor::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P
     if (Button != mbRight || BodyDrag || !OnPopupMenuBody) return;
     const RPositionInfo& Down = Win->Now.MouseDownPointInfo;
     if (Down.IncludeArea(arBodyLineNo)) {
-        OnPopupMenuBody(Form() ? Form()->ClientToScreen(P) : Q);
+        // The press selected the line: the menu opens at the caret's top-left corner, in vertical
+        // writing past the line-number column when the caret stands at the line's start.
+        const TRect C = Win->EditRect->CaretToRectBody(W->WorkPain, W->Caret->Caret());
+        TPoint At{C.Left, C.Top};
+        if (W->WorkStyle.Vertical && W->Caret->Caret().CharIndex == 1) At.X += W->Now.LineHeight + W->Now.HalfLineSpace;
+        OnPopupMenuBody(Form() ? Form()->ClientToScreen(At) : At);
     } else if (All_IsPointNear(20, FRightDownPoint, P) &&
                (I.Pain == pnBody || (I.Pain == pnHeadingFix && W->Now.NodeOnlyMode))) {
         OnPopupMenuBody(Q);

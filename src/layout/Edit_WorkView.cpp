@@ -415,7 +415,10 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         V.Init();
         V.Status.Include(csUrl);
         V.ReflectColorAndLine(St.UrlFontTextColor, St.UrlFontBackColor, St.UrlFontBackOpacity, St.UrlFontLineProperty);
-        for (const RRange& R : FindUrlRanges(S, Hidden)) Apply(R, V);
+        // Only the URLs that start on a row in view can be applied (as the automatic rows above).
+        int32_t From = 1, To = INT32_MAX;
+        if (Pain == pnBody || Pain == pnOnPrinter) VisibleElements(StringNo, From, To);
+        for (const RRange& R : FindUrlRangesStartingIn(S, Hidden, From, To)) Apply(R, V);
     }
     // 14. Speaker names.
     if (SerifuNameRestore) {

@@ -230,6 +230,12 @@ void DrawImeUnderlines(TWinBase* Win, TWork& W, const RLineRects& L, bool Vertic
     for (const RImeUnderlineInfo& U : ImeUnderlineInfos) {
         if (U.StringNo < 0 || U.StringNo >= A.StringCount()) continue;
         if (U.StringNo == L.StringNo && U.EndElement < LineStart) continue;
+        // Only the lines of the underline's own string around its elements can hold it: the caret
+        // places below read the whole paragraph (a page of a one-paragraph novel asked for them
+        // on every line).
+        if (!HeadingFix && (U.StringNo != L.StringNo ||
+                            U.StartElement > LineStart + Lines.LineTextLength(L.PainLineNo) + 1))
+            continue;
         if (U.StartElement > static_cast<int32_t>(A.TextList->Strings(U.StringNo).size())) continue;
         const RCaret StartCaret = W.Caret->StringPointToCaret(MakeStringPoint(U.StartElement, U.StringNo));
         const RCaret EndCaret = W.Caret->StringPointToCaret(MakeStringPoint(U.EndElement, U.StringNo));

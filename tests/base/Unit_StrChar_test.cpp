@@ -180,11 +180,13 @@ TEST(UnitStr, ElementTests) {
 // mark, a selector, a surrogate pair, a tab and hidden stretches put at random places, also at
 // the ends of blocks: the character starts are those of stepping one character at a time.
 TEST(UnitStr, CharStartsOfLongTextsEqualStepping) {
-    const String Odd[] = {Cps({0x200D}), u"\u3099", Cps({0xFE0F}), Cps({0x20BB7}), u"\t", u"a"};
+    // Dashes and ellipses are simple elements; the enclosing marks right after them are not.
+    const String Odd[] = {Cps({0x200D}), u"\u3099", Cps({0xFE0F}), Cps({0x20BB7}), u"\t", u"a", u"―…", u"\u20DD"};
+    constexpr uint32_t OddCount = std::size(Odd);
     std::mt19937 Random(64);
     for (int32_t Round = 0; Round < 200; ++Round) {
         String Text(static_cast<size_t>(100 + Random() % 400), u'あ');
-        for (uint32_t K = Random() % 6; K > 0; --K) Text.insert(Random() % Text.size(), Odd[Random() % 6]);
+        for (uint32_t K = Random() % 6; K > 0; --K) Text.insert(Random() % Text.size(), Odd[Random() % OddCount]);
         const int32_t Len = static_cast<int32_t>(Text.size());
         ABoolean Hidden(Random() % 2 ? static_cast<size_t>(Len + 1) : static_cast<size_t>(Random() % (Len + 1)));
         for (uint32_t K = Random() % 4; K > 0 && !Hidden.empty(); --K) {

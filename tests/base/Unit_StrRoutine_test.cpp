@@ -237,6 +237,22 @@ TEST(UnitStrRoutine, Urls) {
     EXPECT_EQ(GetUrlAt(Text, 10), u"https://b.jp/x?q=1");
     EXPECT_EQ(GetUrlAt(Text, 1), u"");
     EXPECT_EQ(FindUrlRanges(u"file:///home/a.txt").size(), 1u);
+    // A window of starts: the URLs that start in it, whole, hidden starts left out.
+    const ABoolean Hidden = HiddenMask(static_cast<int32_t>(Text.size()), {22});
+    struct Window {
+        int32_t From, To;
+        ABoolean Mask;
+        std::vector<int32_t> Starts;
+    };
+    for (const Window& W : {Window{1, 2, {}, {}}, Window{3, 3, {}, {3}}, Window{4, 22, {}, {22}},
+                            Window{-5, 99, {}, {22, 3}}, Window{1, 99, Hidden, {3}}}) {
+        std::vector<int32_t> Starts;
+        for (const RRange& U : FindUrlRangesStartingIn(Text, W.Mask, W.From, W.To)) {
+            Starts.push_back(U.StartPosition);
+            EXPECT_EQ(U.EndPosition, U.StartPosition == 3 ? 20 : static_cast<int32_t>(Text.size()));
+        }
+        EXPECT_EQ(Starts, W.Starts) << W.From << ".." << W.To;
+    }
     EXPECT_TRUE(IsUrlText(u"https://x"));
     EXPECT_TRUE(IsUrlText(u"http://x"));
     EXPECT_FALSE(IsUrlText(u"file:///x"));

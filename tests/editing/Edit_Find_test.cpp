@@ -247,6 +247,14 @@ TEST(EditFind, ReplaceIsOneUndoStep) {
     EXPECT_EQ(U8(P.Text()), "abc - -\nx-x\nend");
     ASSERT_TRUE(P.Undo().UndoEdit());
     EXPECT_EQ(U8(P.Text()), "abc ABC ａｂｃ\nxabcx\nend");
+
+    // Hidden markup is not replaced; a box selection counts as none.
+    FindPane M({u"x[<1]bl[>1=bl]", u"bl"}, [](RWorkStyle& S) { S.VlMarkupEnable = true; });
+    M.Work().Select->SetBoxSelectMode(true);
+    M.Sel({1, 1}, {2, 1});
+    M.Find().ExecuteReplace(u"bl", u"BL", SFindOption(), false);
+    EXPECT_EQ(U8(M.Text()), "x[<1]BL[>1=bl]\nBL");
+    EXPECT_FALSE(M.Work().Select->Selected());
 }
 
 // The replace dialog: its texts and options replace every match, caret and view stay, one undo

@@ -85,6 +85,25 @@ TEST(EditIme, PartialResultOverASelection) {
     EXPECT_EQ(U8(P.Text()), "a日本def");
 }
 
+// A read-only pane: neither the composition nor its result enters the text, in either mode.
+TEST(EditIme, ReadOnlyPaneTakesNothing) {
+    for (bool Inline : {true, false}) {
+        SCOPED_TRACE(Inline ? "inline" : "system-drawn");
+        InlineMode Mode(Inline);
+        EditTestPane P({u"ab"});
+        P.At(2, 0);
+        P.Work().Now.StopEdit = true;
+        ImeSession Ime(&P.Win);
+        Ime.Event(u"", u"に");
+        EXPECT_EQ(U8(P.Text()), "ab");
+        Ime.Event(u"日", u"ほ");
+        EXPECT_EQ(U8(P.Text()), "ab");
+        EditImeCommit(&P.Win, &P.Win);
+        EXPECT_EQ(U8(P.Text()), "ab");
+        EXPECT_FALSE(P.Undo().CanUndo());
+    }
+}
+
 // The last unconverted character deleted: the inline text goes, nothing is written.
 TEST(EditIme, EmptiedComposition) {
     InlineMode Mode(true);

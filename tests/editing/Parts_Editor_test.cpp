@@ -1,10 +1,12 @@
 // The editor area part with a synthetic mouse: clicks (past a wrapped line too), double and
 // triple clicks, presses in the selection with and without a move, right drags, auto-scroll
-// directions, the wheel, cursors and the note hint's size.
+// directions, the wheel, cursors, the line-number column and the note hint's size and place.
 
 #include <gtest/gtest.h>
 
 #include "EditTestPane.h"
+#include "base/All_Mouse.h"
+#include "base/Unit_Hint.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
@@ -46,6 +48,13 @@ struct EditorPane : EditTestPane {
     }
     void Drag(TPoint P, TShiftState S = {}) { Part->PartsMouseDrag(S, P, P); }
     void Up(TPoint P, TMouseButton B = mbLeft, TShiftState S = {}) { Part->PartsMouseUp(B, S, P, P); }
+    // A point of the line-number column beside line Line (the column runs across the lines).
+    TPoint LineNoAt(int32_t Line) {
+        const TRect R = Win.EditRect->WorksRects[wpMain].PapersRects[0].PagesRects[0].PartitionsRects[0].PartitionLineNoRect;
+        const TRect C = Win.EditRect->CaretToRectBody(wpMain, RCaret{1, Line});
+        return Work().WorkStyle.Vertical ? TPoint{(C.Left + C.Right) / 2, (R.Top + R.Bottom) / 2}
+                                         : TPoint{(R.Left + R.Right) / 2, (C.Top + C.Bottom) / 2};
+    }
     std::string CaretSP() { return Show(Work().Caret->StringPoint()); }
 };
 
@@ -203,6 +212,73 @@ TEST(PartsEditor, WheelScrollsLinesOrCharacters) {
     const int32_t Line1 = S.ScrollVolume().ScrollLineVolume;
     P.Part->PartsMouseWheel({}, 120, M, M);
     EXPECT_LT(S.ScrollVolume().ScrollLineVolume, Line1);
+}
+
+// The line-number column in both directions: a press selects the line, Shift extends by whole
+// lines, a double click selects the paragraph, the cursor is the arrow, and a right click opens
+// the menu at the caret's top-left corner (past the column in vertical writing).
+TEST(PartsEditor, LineNumberColumn) {
+    for (bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        EditorPane P({u"abc", u"defg", u"hi"}, [Vertical](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.LineNoVisible = true;
+        });
+        const TPoint L1 = P.LineNoAt(1);
+        ASSERT_TRUE(PointToPositionInfo(&P.Win, L1).IncludeArea(arBodyLineNo));
+        P.Down(L1);
+        P.Up(L1);
+        EXPECT_EQ(U8(P.Select().SelectedText()), "defg");
+        TShiftState Shift;
+        Shift.Include(ssShift);
+        const TPoint L2 = P.LineNoAt(2);
+        P.Down(L2, mbLeft, Shift);
+        P.Up(L2, mbLeft, Shift);
+        EXPECT_EQ(U8(P.Select().SelectedText()), "defg\r\nhi");
+        P.Down(L2);
+        P.Up(L2);
+        P.Part->PartsMouseDoubleClick(L2, L2);
+        EXPECT_EQ(U8(P.Select().SelectedText()), "hi");
+        TCursor C = crDefault;
+        P.Part->PartsChangeCursor({}, L1, L1, C);
+        EXPECT_EQ(C, crArrow);
+
+        P.Down(L1, mbRight);
+        P.Form.Mouse.IsMouseDragStart = false;
+        P.Up(L1, mbRight);
+        ASSERT_EQ(P.Popups.size(), 1u);
+        const RCaret Caret = P.Work().Caret->Caret();
+        const TRect R = P.Win.EditRect->CaretToRectBody(wpMain, Caret);
+        TPoint Menu{R.Left, R.Top};
+        if (Vertical && Caret.CharIndex == 1) Menu.X += P.Now().LineHeight + P.Now().HalfLineSpace;
+        EXPECT_EQ(P.Popups[0], P.Form.ClientToScreen(Menu));
+    }
+}
+
+// The hint of a note under the mouse: below the mouse by the cursor's size, kept while the mouse
+// stays in the note's rectangle (on the screen), ten characters wide inside its margins.
+TEST(PartsEditor, NoteHintPlace) {
+    EditorPane P({u"xy[<0]ab[>0=nt注]"}, [](RWorkStyle& S) { S.VlMarkupEnable = true; });
+    RPositionInfo& I = P.Win.Now.MouseMovePointInfo;
+    I.StringPoint = RStringPoint{7, 0};
+    I.NoteRect = TRect{10, 20, 30, 40};
+    const TPoint OnWindow{12, 25}, OnScreen{112, 225};
+    RHintInfo H;
+    P.Part->GetHintWindowPosition(OnWindow, OnScreen, H);
+    EXPECT_EQ(H.HintAppearanceKind, hakDictionary);
+    EXPECT_EQ(U8(H.HintText), U8(u"注"));
+    EXPECT_EQ(U8(H.HintTitleText), "ab");
+    EXPECT_EQ(H.HintWindowPointOnScreen, (TPoint{112, 225 + All_CursorBaseSize()}));
+    const TPoint A = P.Form.ClientToScreen(TPoint{10, 20}), B = P.Form.ClientToScreen(TPoint{30, 40});
+    EXPECT_EQ(H.HintShowMouseRect, (TRect{A.X, A.Y, B.X, B.Y}));
+    EXPECT_EQ(H.HintFontHeight, NoteHintFontHeight(P.Now().FontHeight));
+    EXPECT_EQ(H.HintWindowWidth, 2 * H.HintWindowMargin + 10 * H.HintFontHeight);
+    // Off the note: the base placement stands.
+    I.StringPoint = RStringPoint{1, 0};
+    RHintInfo Plain;
+    P.Part->GetHintWindowPosition(OnWindow, OnScreen, Plain);
+    EXPECT_NE(Plain.HintAppearanceKind, hakDictionary);
+    EXPECT_TRUE(Plain.HintText.empty());
 }
 
 TEST(PartsEditor, CursorsAndNoteHintSize) {

@@ -328,6 +328,44 @@ TEST(EditDrawLine, CompositionClauseIsUnderlinedBeneathItsCharactersOnly) {
     }
 }
 
+// A clause that runs over a wrapped line's end is underlined on both lines, the line after it not.
+TEST(EditDrawLine, CompositionClauseAcrossAWrap) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        RenderTestWindow T(Style, {String(30, u'字')}, TRect{0, 0, 900, 700}, [](RWorkStyle& S) {
+            S.CaretLineVisible = false;
+            S.NormalFontTextColor = Red;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        const bool V = T.Work().WorkStyle.Vertical;
+        const bool Inline = ImeTrueInline;
+        ImeTrueInline = true;
+        ImeFontHeight = T.Now().FontHeight;
+        RImeUnderlineInfo U;
+        U.StringNo = 0;
+        U.StartElement = 8;
+        U.EndElement = 14;
+        U.LineProperty = RedLine(lkSolid, 0.55f);
+        ImeUnderlineInfos = {U};
+        T.Render();
+        ImeUnderlineInfos.clear();
+        ImeTrueInline = Inline;
+        const auto Red = [&](int32_t Line, int32_t First, int32_t Last) {
+            const RLineRects& L = *PartitionLines(T.Win).at(static_cast<size_t>(Line));
+            TRect R = V ? Across(L.LineHeightRect, V, L.LineTextRect.Right, L.LineHeightRect.Right)
+                        : Across(L.LineHeightRect, V, L.LineTextRect.Bottom, L.LineHeightRect.Bottom);
+            SetAlong(R, V, AlongStart(L.CharRects[First], V), AlongEnd(L.CharRects[Last], V));
+            return RedIn(T.Image, R);
+        };
+        ASSERT_EQ(T.Work().Analyze->ViewLineCharLength(0), 10) << StringToUtf8(Style);
+        EXPECT_GT(Red(0, 8, 10), 0) << StringToUtf8(Style);
+        EXPECT_EQ(Red(0, 1, 7), 0) << StringToUtf8(Style);
+        EXPECT_GT(Red(1, 1, 4), 0) << StringToUtf8(Style);
+        EXPECT_EQ(Red(1, 5, 10), 0) << StringToUtf8(Style);
+        EXPECT_EQ(Red(2, 1, 10), 0) << StringToUtf8(Style);
+    }
+}
+
 // --- Gap lines ------------------------------------------------------------------------------------
 
 struct GaplineCase {
