@@ -581,7 +581,7 @@ RCommandDispatch CommandDispatch(TCommand Command) {
                     Kind = cdRun;
                 else if (Kind == cdGap && HasOptionCommand(TCommand(id)))
                     Kind = cdOption;
-                table[id] = RCommandDispatch{Kind, r.Gap};
+                table[id] = RCommandDispatch{Kind, Kind == cdOption ? cgNone : r.Gap};
             }
         return table;
     }();

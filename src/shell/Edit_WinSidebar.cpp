@@ -113,7 +113,10 @@ void TWin::ChangeSidebar(TSidebarKind SidebarKind, bool ForceVisible) {
     EndStopDraw();
 }
 
-void TWin::CloseSidebar() { ChangeSidebar(Now.SidebarKind, false); }
+// Switching to the shown kind hides it; a hidden sidebar stays hidden (the switch would show it).
+void TWin::CloseSidebar() {
+    if (Now.ShowSidebar) ChangeSidebar(Now.SidebarKind, false);
+}
 
 void TWin::RefreshSidebar() {
     if (TWork* Work = FocusWork()) RefreshView(Work, false, false, true, false, true);

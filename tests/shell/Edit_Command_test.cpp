@@ -71,8 +71,9 @@ TEST(CommandExecutor, EveryCommandIsDispatchedAsItsKindSays) {
                 break;
         }
     }
-    EXPECT_EQ(Run + Gaps, 539 + 1) << "the gaps of the table and the bookmark bar's line numbers";
-    EXPECT_EQ(Options, 528);
+    // Seven gaps of the table have option-command rows (itemizing, notes, the date format).
+    EXPECT_EQ(Run + Gaps, 539 + 1 - 7) << "the gaps of the table and the bookmark bar's line numbers";
+    EXPECT_EQ(Options, 528 + 7);
 }
 
 TEST(CommandExecutor, NotAvailableCommandsShowTheMessage) {

@@ -135,7 +135,8 @@ TEST(EditParts, MadeOnFirstShowInPaintOrderAndOnlyHiddenAfterwards) {
     EXPECT_EQ(After[Bars.size() + 1], u"SidebarTitle");
     EXPECT_EQ(After[Bars.size() + 2], u"ReplaceInput");
     EXPECT_EQ(Win.Sidebar, P.Sidebar);
-    EXPECT_EQ(U8(P.SidebarTitle->Text()), "検索");
+    // The find bar's title counts its hits once the sidebar shows them.
+    EXPECT_EQ(U8(P.SidebarTitle->Text()), "検索　0件");
 }
 
 TEST(EditParts, AWindowThatNeverShowsABarNeverMakesIt) {
