@@ -156,6 +156,9 @@ private:
         Window(cmFileRegularClear, [](TWin&, TWork*, TCommand) { AppOption().ClearFileRegular(); });
         Window(cmFileHistoryCleanup, [](TWin&, TWork*, TCommand) { AppOption().CleanupFileHistory(); });
         Window(cmSynopsisDelete, [](TWin& Win, TWork*, TCommand) { Win.SynopsisDeleteFile(); });
+        Pane(cmSynopsisAi200, [](TWin& Win, TWork*, TCommand) { Win.SynopsisByAi(200); });
+        Pane(cmSynopsisAi400, [](TWin& Win, TWork*, TCommand) { Win.SynopsisByAi(400); });
+        Pane(cmSynopsisAi1000, [](TWin& Win, TWork*, TCommand) { Win.SynopsisByAi(1000); });
         Window(cmFileCloseAll, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CloseAllFile(); });
         Window(cmTerminate, [](TWin&, TWork*, TCommand) {
             if (EditApp) EditApp->Terminate();

@@ -103,6 +103,9 @@ public:
     // document closed in this window (a close refused keeps the file; a failed delete is said).
     void SynopsisOpenFile();
     void SynopsisDeleteFile();
+    // Asks the AI for a synopsis of about CharCount characters (200, 400, 1000) of the selection
+    // or the whole document; the answer shows in the AI bar.
+    void SynopsisByAi(int32_t CharCount);
     // Opens the library entry's target; by default the desktop's opener (tests record it).
     std::function<void(const String& Target)> OnOpenLibraryTarget;
 

@@ -15,6 +15,7 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Rect.h"
@@ -190,6 +191,10 @@ void TWin::SynopsisOpenFile() {
     EditFile->RefreshFileTabToolbarStyleTab();
     if (TWork* W = FocusWork()) W->Edit->Input(u"あらすじ\r\n\r\n");
     EndStopDraw();
+}
+
+void TWin::SynopsisByAi(int32_t CharCount) {
+    if (EditFind) EditFind->AiExecute(CharCount);
 }
 
 void TWin::SynopsisDeleteFile() {

@@ -87,6 +87,21 @@ TEST(EditFindAi, ChatCompletionsRequestAndCleanedAnswer) {
     EXPECT_EQ(S.Server.Requests()[0].find(Key), std::string::npos) << "a key in the address";
 }
 
+// The synopsis commands ask for their length over the whole document.
+TEST(EditFindAi, SynopsisAsksForItsLengthOverTheWholeText) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    S.Server.Set("/v1/chat/completions", 200, ChatAnswer("二人の話"));
+    AiPane P({u"猫が来た", u"犬も来た"});
+    P.Win.SynopsisByAi(400);
+    ASSERT_TRUE(P.WaitDone());
+    EXPECT_EQ(U8(P.Find().AiAnswerText()), "二人の話");
+    const std::vector<std::string> Raw = S.Server.RawRequests();
+    ASSERT_EQ(Raw.size(), 1u);
+    const nlohmann::json J = nlohmann::json::parse(Raw[0].substr(Raw[0].find("\r\n\r\n") + 4));
+    EXPECT_EQ(J["messages"][0]["content"], "以下の文章のあらすじを400字程度にまとめてください。→ 猫が来た\r\n犬も来た");
+}
+
 TEST(EditFindAi, GeminiRequestKeyInAHeaderOnly) {
     AiScope S;
     S.O.AiKind = akGemini;
