@@ -1,6 +1,7 @@
 // The parts of the sidebar's panels (title, drop-downs, memos, font and colour bars, settings bar)
 // and their handlers; the bars of the window are in Edit_Parts.cpp.
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Unit_Color.h"
@@ -202,7 +203,8 @@ void TEditParts::UpdateSidebarParts() {
                           [this](TPartsMemo& P) { P.OnEdit = [this] { NoteReferenceEdited(); }; })) {
         P->SetCust(Look(B, F, B, u"BIZ UDPゴシック", 12, 0.3f, 0.8f));
         P->ClearMemo();
-        // parts: the window fills the memo again from the note at the caret (RefreshNotebar).
+        // The memo shows the reference of the note selected in the bar (the first one at first).
+        FWin->RefreshNotebar(FWin->MainWork(), std::max(FWin->Now.SidebarSelectViewLineNo, 0));
     }
 
     if (auto* P = Prepare(WritingSupportCategory, FWin->WritingSupportCategory, N.ShowWritingSupportCategory,
