@@ -132,7 +132,7 @@ TDialogStyleEdit::TDialogStyleEdit(TForm* AOwner)
     FPartsListBoxDefaultStyle = MakeList(u"DefaultStyle", u"デフォルトスタイル");
     FPartsListBoxCustomStyle = MakeList(u"CustomStyle", u"カスタムスタイル");
     for (TPartsListBox* List : {FPartsListBoxDefaultStyle, FPartsListBoxCustomStyle}) {
-        List->OnCheckChangeEnable = [this, List](int32_t ItemIndex, bool&) {
+        List->OnCheckChangeEnable = [List](int32_t ItemIndex, bool&) {
             // The check itself lands after this; the step runs when it has.
             List->SelectIndex = ItemIndex;
         };

@@ -84,7 +84,6 @@ void EditImeStart(TWinBase* Win, void* Handle) {
     Win->TimerFlashCaretStop();
     const RWorkStyle& St = W->WorkStyle;
     const RWorkNow& N = W->Now;
-    TRect R;
     switch (Win->Now.Pain) {
     case pnFindInput:
         if (TPartsEdit* In = FindInputPart(Win)) {

@@ -15,6 +15,6 @@ const ROptionCommand* FindOptionCommand(TCommand Command) {
         for (int32_t i = 0; i < OptionCommandCount; ++i) I[OptionCommandTable[i].Command] = static_cast<int16_t>(i);
         return I;
     }();
-    if (Command < 0 || Command >= TCommandCount || Index[Command] < 0) return nullptr;
+    if (Command >= TCommandCount || Index[Command] < 0) return nullptr;
     return &OptionCommandTable[Index[Command]];
 }

@@ -213,7 +213,7 @@ const TNamedHandlers& NamedHandlers() {
     return Table;
 }
 
-bool ValidCommand(TCommand Command) { return Command >= 0 && Command < TCommandCount; }
+bool ValidCommand(TCommand Command) { return Command < TCommandCount; }
 
 }  // namespace
 

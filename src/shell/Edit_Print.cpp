@@ -302,7 +302,7 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
             } catch (...) {
             }
         }
-    } Pass{Win->EditDraw.get()};
+    } Pass{Win->EditDraw.get(), true, String()};
     bool Whole = Win->EditDraw->DrawPrintStart(Canvas.get());
     int32_t Printed = 0;
     if (Whole) {

@@ -85,9 +85,9 @@ TEST(VclRegFile, ValueForms) {
         SCOPED_TRACE(StringToUtf8(C.Line));
         const RRegValue V = ValueOf(C.Line);
         EXPECT_EQ(V.Type, C.Type);
-        if (C.Type == rvtString) EXPECT_EQ(V.Text, String(C.Text));
-        if (C.Type == rvtDWord) EXPECT_EQ(V.DWord, C.DWord);
-        if (C.Type >= rvtExpandString && C.Type != rvtDWord) EXPECT_EQ(V.Bytes, C.Bytes);
+        if (C.Type == rvtString) { EXPECT_EQ(V.Text, String(C.Text)); }
+        if (C.Type == rvtDWord) { EXPECT_EQ(V.DWord, C.DWord); }
+        if (C.Type >= rvtExpandString && C.Type != rvtDWord) { EXPECT_EQ(V.Bytes, C.Bytes); }
     }
     TRegFile File;
     ASSERT_TRUE(File.LoadFromText(u"REGEDIT4\n[" + Key + u"]\n@=\"default\"\n"));

@@ -259,8 +259,8 @@ TEST(OptionCommandTable, RowsChangeOptionsOfTheirKind) {
             case orFontName:
             case orDateTimeFormatDialog: EXPECT_TRUE(Kind == ovkString || Kind == ovkTexts); break;
         }
-        if (R.Routine == orBoolean) EXPECT_LE(R.ArgumentN, 2);
-        if (R.Routine >= orIntegerDialog && R.Routine <= orStringDialog) EXPECT_NE(String(R.Mes), u"");
+        if (R.Routine == orBoolean) { EXPECT_LE(R.ArgumentN, 2); }
+        if (R.Routine >= orIntegerDialog && R.Routine <= orStringDialog) { EXPECT_NE(String(R.Mes), u""); }
     }
     const struct {
         TCommand Command;

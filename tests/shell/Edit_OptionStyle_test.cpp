@@ -132,7 +132,7 @@ TEST_F(StyleCommands, RenameIsRefusedForTakenNamesAndBuiltInStyles) {
         if (!R.Message.empty()) Script.Push(DialogAnswerOk());
         ChangeAppOptionCustomStyleNameChange();
         EXPECT_EQ(Script.Pending(), 0u) << U8(R.Answer);
-        if (!R.Message.empty()) EXPECT_EQ(U8(Script.Calls().back().Mes), R.Message);
+        if (!R.Message.empty()) { EXPECT_EQ(U8(Script.Calls().back().Mes), R.Message); }
         ExpectOneName(R.After);
     }
     EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"乙"));
@@ -321,7 +321,7 @@ TEST_F(StyleCommands, ImportReportsWhatTheImporterAdded) {
         const std::string Mes = U8(Script.Calls().back().Mes);
         EXPECT_NE(Mes.find(R.Message), std::string::npos) << R.Name << ": " << Mes;
         EXPECT_EQ(O().StyleList().AllStyleCount(), Before + R.Adds) << R.Name;
-        if (R.Adds == 2) EXPECT_NE(Mes.find("\r\n　旧スタイル1"), std::string::npos) << Mes;
+        if (R.Adds == 2) { EXPECT_NE(Mes.find("\r\n　旧スタイル1"), std::string::npos) << Mes; }
         O().StyleList().DeleteCustomWinStyle(u"旧スタイル0");
         O().StyleList().DeleteCustomWinStyle(u"旧スタイル1");
     }

@@ -219,7 +219,7 @@ TEST(EditParts, RecipesOfTheBarsAndPanels) {
         EXPECT_EQ(C.BackColor, R.Back);
         EXPECT_EQ(C.GroundColor, R.Ground);
         // Drop-down labels, memos and radio groups draw in a face of their own (empty: not compared).
-        if (!R.FontName.empty()) EXPECT_EQ(U8(C.FontName), U8(R.FontName));
+        if (!R.FontName.empty()) { EXPECT_EQ(U8(C.FontName), U8(R.FontName)); }
         EXPECT_FLOAT_EQ(C.FontSize, R.Size);
         EXPECT_FLOAT_EQ(C.HalfLineSpaceRatio, R.HalfLineSpace);
         EXPECT_FLOAT_EQ(C.HeadSpaceRatio, R.HeadSpace);

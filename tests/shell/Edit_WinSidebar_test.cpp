@@ -68,7 +68,7 @@ TEST(ChangeSidebar, EachKindWithAndWithoutADocument) {
         ShellTestApp T;
         T.Start({T.User.Document("a.txt", "□見出し\n本文\n")});
         TWin& Win = *T.App->Win;
-        if (!C.WithDocument) ASSERT_TRUE(Win.EditFile->CloseAllFile());
+        if (!C.WithDocument) { ASSERT_TRUE(Win.EditFile->CloseAllFile()); }
         T.App->Option().ShowFilebarWithoutFile = false;
         T.App->Option().FindbarOpenExecute = false;
         Win.ReflectWinStyle(false, false, false, false, true);
@@ -85,12 +85,12 @@ TEST(ChangeSidebar, EachKindWithAndWithoutADocument) {
         EXPECT_TRUE(std::filesystem::exists(IniPath(T)));
         EXPECT_EQ(Win.StopDrawCount(), 0);
         EXPECT_FALSE(Win.FSidebarKindChanging);
-        if (!C.WithDocument) EXPECT_EQ(T.App->Option().ShowFilebarWithoutFile, C.Kind == sbFile);
+        if (!C.WithDocument) { EXPECT_EQ(T.App->Option().ShowFilebarWithoutFile, C.Kind == sbFile); }
         // The same command again hides it; without a document the choice is remembered.
         Win.ChangeSidebar(C.Kind, false);
         EXPECT_FALSE(Win.Now.ShowSidebar);
         EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 0);
-        if (!C.WithDocument) EXPECT_FALSE(T.App->Option().ShowFilebarWithoutFile);
+        if (!C.WithDocument) { EXPECT_FALSE(T.App->Option().ShowFilebarWithoutFile); }
     }
 }
 
@@ -438,5 +438,5 @@ TEST(Clock, RepaintsOnlyWhenTheMinuteChanged) {
     Before = Win.PaintCount;
     Win.RefreshClock();
     const RTime Now = GetNowTime();
-    if (Now.Hour == Shown.Hour && Now.Min == Shown.Min) EXPECT_EQ(Win.PaintCount, Before);
+    if (Now.Hour == Shown.Hour && Now.Min == Shown.Min) { EXPECT_EQ(Win.PaintCount, Before); }
 }
