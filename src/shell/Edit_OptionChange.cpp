@@ -15,17 +15,18 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_Win.h"
 
-namespace {
-
-TWin* ActiveWin() { return EditApp ? EditApp->Win : nullptr; }
-TForm* OwnerForm() {
-    TWin* Win = ActiveWin();
+TWin* OptionWin() { return EditApp ? EditApp->Win : nullptr; }
+TForm* OptionOwner() {
+    TWin* Win = OptionWin();
     return Win ? Win->Form() : nullptr;
 }
 
+namespace {
+
+
 // The main pane of the active window's style (every pane option lives there).
 RWorkStyle* MainWorkStyle() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     return Win ? &Win->WinStyle.WorkStyles[wpMain] : nullptr;
 }
 
@@ -74,7 +75,7 @@ uint8_t GetOptionStore(TOptionIndex OptionIndex) {
 
 RValue GetOptionValue(uint8_t Store, TOptionIndex OptionIndex) {
     RValue Result;
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     switch (Store) {
         case osApp:
             if (EditApp) Result = EditApp->Option().GetValue(OptionIndex);
@@ -172,11 +173,11 @@ void ChangeOptionIntegerDialog(TOptionIndex OptionIndex, const RDialogInfo& Dial
     int32_t Shown = Current.N;
     if (Shown < 0 && ShowsDefaultWhenNegative(OptionIndex)) Shown = OptionDefaults[OptionIndex].DefaultN;
     if (OptionIndex == oiZoom) {
-        TWin* Win = ActiveWin();
+        TWin* Win = OptionWin();
         if (TWork* Main = Win ? Win->MainWork() : nullptr) Shown = static_cast<int32_t>(Main->Now.ZoomRatio * 100);
     }
     int32_t Answer = Shown;
-    if (!ExecuteDialogNumberInteger(OwnerForm(), DialogInfo, Answer) || Answer == Shown) return;
+    if (!ExecuteDialogNumberInteger(OptionOwner(), DialogInfo, Answer) || Answer == Shown) return;
     RValue Value = Current;
     Value.N = Answer;
     StoreChanged(Store, OptionIndex, Value, AfterProc);
@@ -199,12 +200,12 @@ void ChangeOptionFloatDialog(TOptionIndex OptionIndex, const RDialogInfo& Dialog
         const int32_t Shown =
             std::isnan(Current.F) ? 0 : static_cast<int32_t>(std::nearbyint(double(Current.F) * 100));
         int32_t Answer = Shown;
-        if (!ExecuteDialogNumberInteger(OwnerForm(), DialogInfo, Answer) || Answer == Shown) return;
+        if (!ExecuteDialogNumberInteger(OptionOwner(), DialogInfo, Answer) || Answer == Shown) return;
         Value.F = static_cast<float>(Answer / 100.0);
     } else {
         const float Shown = OptionDialogShownSingle(Current.F, DialogInfo.Decimal);
         float Answer = Shown;
-        if (!ExecuteDialogNumber(OwnerForm(), DialogInfo, Answer) || SameSingle(Answer, Shown)) return;
+        if (!ExecuteDialogNumber(OptionOwner(), DialogInfo, Answer) || SameSingle(Answer, Shown)) return;
         Value.F = Answer;
     }
     if (SameSingle(Value.F, Current.F)) return;
@@ -235,7 +236,7 @@ void ChangeOptionColorDialog(TOptionIndex OptionIndex, TOptionIndex SampleOption
     TAlphaColor Color = Current.C;
     // The sample text shows only when exactly one of its colours is given.
     const String SampleText = (Front == 0) != (Back == 0) ? String(u"あ漢Ａ■") : String();
-    if (!ExecuteDialogColor(OwnerForm(), DialogInfo.BigTitle, DialogInfo.Mes, SampleText, Front, Back, Regular, History,
+    if (!ExecuteDialogColor(OptionOwner(), DialogInfo.BigTitle, DialogInfo.Mes, SampleText, Front, Back, Regular, History,
                             Color))
         return;
     Option.ReflectRegularHistoryColor(Regular, Color);
@@ -254,7 +255,7 @@ void ChangeOptionLinePropertyDialog(TOptionIndex OptionIndex, const RDialogInfo&
     AGridColor Regular = Option.ColorRegular;
     AGridColor History = Option.ColorHistory;
     RLineProperty Property = Current.L;
-    if (!ExecuteDialogLineProperty(OwnerForm(), DialogInfo, u"あ漢Ａ■", Regular, History, Property)) return;
+    if (!ExecuteDialogLineProperty(OptionOwner(), DialogInfo, u"あ漢Ａ■", Regular, History, Property)) return;
     // The colours edited in the dialog are kept as in the colour dialog; a line without a colour
     // adds nothing to the history.
     if (Property.Color != 0) {
@@ -274,7 +275,7 @@ void ChangeOptionStringDialog(TOptionIndex OptionIndex, const RDialogInfo& Dialo
     RValue Current;
     if (!BeginChange(OptionIndex, Store, Current)) return;
     String Text = Current.S;
-    if (!ExecuteDialogString(OwnerForm(), DialogInfo, nullptr, Text) || Text.empty() || Text == Current.S) return;
+    if (!ExecuteDialogString(OptionOwner(), DialogInfo, nullptr, Text) || Text.empty() || Text == Current.S) return;
     RValue Value = Current;
     Value.S = Text;
     StoreChanged(Store, OptionIndex, Value, AfterProc);
@@ -283,7 +284,7 @@ void ChangeOptionStringDialog(TOptionIndex OptionIndex, const RDialogInfo& Dialo
 void ChangeOptionFontName(TOptionIndex OptionIndex, int32_t FontIndex) {
     uint8_t Store;
     RValue Current;
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win || !BeginChange(OptionIndex, Store, Current)) return;
     TStringList* Fonts = Win->GetFontNameList();
     if (!Fonts || FontIndex < 0 || FontIndex >= Fonts->Count()) return;
@@ -297,7 +298,7 @@ void ChangeOptionDateTimeFormatDialog(TOptionIndex OptionIndex, const RDialogInf
     RValue Current;
     if (!BeginChange(OptionIndex, Store, Current)) return;
     String Text = Current.S;
-    if (!ExecuteDialogDateTimeFormat(OwnerForm(), DialogInfo, OptionIndex != oiDateTimeFormatText, Text) ||
+    if (!ExecuteDialogDateTimeFormat(OptionOwner(), DialogInfo, OptionIndex != oiDateTimeFormatText, Text) ||
         Text == Current.S)
         return;
     RValue Value = Current;
@@ -334,7 +335,7 @@ void AfterChangeSystemCaretEnable() {
         DestroySystemCaret();
         return;
     }
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (TWork* Work = Win ? Win->FocusWork() : nullptr)
         if (Work->Caret) Work->Caret->JumpSystemCaret();
 }
@@ -342,7 +343,7 @@ void AfterChangeSystemCaretEnable() {
 void AfterChangeImeTrueInline() {
     if (!EditApp) return;
     const String State = EditApp->Option().ImeTrueInline ? u"有効" : u"無効";
-    ExecuteDialogMes(OwnerForm(), u"トゥルーインライン変換を" + State + u"化します。\r\nこの設定は次回起動時から反映されます。");
+    ExecuteDialogMes(OptionOwner(), u"トゥルーインライン変換を" + State + u"化します。\r\nこの設定は次回起動時から反映されます。");
 }
 
 void AfterChangeDialogAnimation() {

@@ -27,6 +27,14 @@
 #include "base/Unit_Value.h"
 #include "settings/Edit_OptionIndex.h"
 
+class TForm;
+class TWin;
+
+// The window the option commands act on (the application's active window) and its form, the
+// owner of their dialogs; null without an application or window.
+TWin* OptionWin();
+TForm* OptionOwner();
+
 // An after-procedure: runs after the value is stored and before the style is applied again.
 using FOptionAfterProc = void (*)();
 

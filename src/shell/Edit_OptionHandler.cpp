@@ -24,6 +24,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionChange.h"
 #include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
@@ -36,14 +37,9 @@ EStartProgram& StartProgramHook() {
     return Hook;
 }
 
-TWin* ActiveWin() { return EditApp ? EditApp->Win : nullptr; }
-TForm* Owner() {
-    TWin* Win = ActiveWin();
-    return Win ? Win->Form() : nullptr;
-}
 TAppOption& Option() { return AppOption(); }
 TEditTextFile* FocusDocument() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     return Win ? Win->GetFocusWorkTextFile() : nullptr;
 }
 
@@ -59,7 +55,7 @@ RDialogInfo DialogInfo(const String& Title, const String& Mes, const String& Uni
 
 // The three ways a change is applied (see the header).
 void ApplyDocument(TEditTextFile* Doc) {
-    if (TWin* Win = ActiveWin()) Win->ReflectWinStyle(true, false, false, false, true);
+    if (TWin* Win = OptionWin()) Win->ReflectWinStyle(true, false, false, false, true);
     Doc->Option()->WriteIniFileOption();
 }
 void ApplyStyle() {
@@ -79,11 +75,11 @@ void AskDeadlineCount(T TEditFileOption::*Field, T Default, const String& Title,
     const RDialogInfo Info = DialogInfo(Title, Mes, UnitStr, std::is_integral_v<T> ? 0 : 1);
     if constexpr (std::is_integral_v<T>) {
         int32_t Number = Value == 0 ? Default : Value;
-        if (!ExecuteDialogNumberInteger(Owner(), Info, Number)) return;
+        if (!ExecuteDialogNumberInteger(OptionOwner(), Info, Number)) return;
         Value = Number;
     } else {
         float Number = Value == 0 ? Default : Value;
-        if (!ExecuteDialogNumber(Owner(), Info, Number)) return;
+        if (!ExecuteDialogNumber(OptionOwner(), Info, Number)) return;
         Value = Number;
     }
     ApplyDocument(Doc);
@@ -95,10 +91,10 @@ void AskDeadlineCount(T TEditFileOption::*Field, T Default, const String& Title,
 // made is reported and the option keeps its old folder.
 void AskFolder(String TAppOption::*Field) {
     String Path = Option().*Field;
-    if (!ExecuteDialogPath(Owner(), Path) || Path.empty()) return;
+    if (!ExecuteDialogPath(OptionOwner(), Path) || Path.empty()) return;
     Path = All_IncludePathDelimiter(Path);
     if (!All_DirectoryExists(Path) && !All_ForceDirectories(Path)) {
-        ExecuteDialogMes(Owner(), u"フォルダを作成できませんでした。\r\n" + Path + u"\r\n\r\n設定は変更していません。");
+        ExecuteDialogMes(OptionOwner(), u"フォルダを作成できませんでした。\r\n" + Path + u"\r\n\r\n設定は変更していません。");
         return;
     }
     Option().*Field = Path;
@@ -111,7 +107,7 @@ void AskValueList(TStringList& List, const String& Title, const String& Mes, int
                   const String& HintId = String()) {
     RDialogInfo Info = DialogInfo(Title, Mes);
     Info.HintId = HintId;
-    if (!ExecuteDialogValueEdit(Owner(), Info, Width96, Height96, false, List)) return;
+    if (!ExecuteDialogValueEdit(OptionOwner(), Info, Width96, Height96, false, List)) return;
     ApplyIniOnly();
 }
 
@@ -121,15 +117,15 @@ void AskApiKey(String RUserInfo::*Field, const String& Mes) {
     if (!EditApp) return;
     String Key;
     // The dialog starts empty (the stored key is never shown); an empty answer keeps it.
-    if (!ExecuteDialogStringMasked(Owner(), DialogInfo(String(), Mes), Key) || Key.empty()) return;
+    if (!ExecuteDialogStringMasked(OptionOwner(), DialogInfo(String(), Mes), Key) || Key.empty()) return;
     EditApp->UserInfo.*Field = Key;
     RUserInfoReport Report;
     if (!WriteUserInfo(EditApp->UserInfo, &Report)) {
         String Mes2 = u"APIキーを保存できませんでした。";
         for (const String& Problem : Report.Problems) Mes2 += u"\r\n" + Problem;
-        ExecuteDialogMes(Owner(), Mes2);
+        ExecuteDialogMes(OptionOwner(), Mes2);
     } else if (Report.SecretsInOwnerOnlyFile) {
-        ExecuteDialogMes(Owner(), u"APIキーを保存しました。\r\nデスクトップのキー保管庫が使えないため、"
+        ExecuteDialogMes(OptionOwner(), u"APIキーを保存しました。\r\nデスクトップのキー保管庫が使えないため、"
                                   u"このユーザーだけが読めるファイルに保存しています。");
     }
 }
@@ -153,7 +149,7 @@ String ToolbarCaptionText(TCommand Command) {
 }
 
 void ReflectToolbar() {
-    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->ReflectToolbarButton();
+    if (TWin* Win = OptionWin(); Win && Win->EditParts) Win->EditParts->ReflectToolbarButton();
     ApplyStyle();
 }
 
@@ -179,7 +175,7 @@ bool CloseAllDocuments() {
             if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i)); Form && Form->Win())
                 if (!Form->Win()->EditFile->CloseAllFile()) return false;
     }
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     return !Win || !Win->EditFile || Win->EditFile->CloseAllFile();
 }
 
@@ -204,7 +200,7 @@ bool DeadlineTextToDate(const String& Text, RDate& Date) {
 // --- Document options ---------------------------------------------------------------------------
 
 void ChangeFileOptionFileAutoSaveEnable() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TEditTextFile* Doc = FocusDocument();
     if (!Doc) return;
     Doc->Option()->AutoSave = !Doc->Option()->AutoSave;
@@ -234,7 +230,7 @@ void ChangeFileOptionDocumentInfo() {
         Title.resize(p + 1);
     }
     bool ForAll = F.DocumentWriterName.empty();
-    if (!ExecuteDialogDocumentInfo(Owner(), Writer, Title, Genre, Numbering, Comment, ForAll)) return;
+    if (!ExecuteDialogDocumentInfo(OptionOwner(), Writer, Title, Genre, Numbering, Comment, ForAll)) return;
     if (ForAll) Option().WriterName = Writer;
     else F.DocumentWriterName = Writer;
     F.DocumentGenre = Genre;
@@ -251,10 +247,10 @@ void ChangeFileOptionDeadlineDate() {
     RefreshToday();
     String Text = DateToIniText(F.DocumentDeadlineDate.IsEmpty() ? TodayDate : F.DocumentDeadlineDate);
     const String Mes = u"〆切年月日を" + TodayToNumberText() + u"の形式で入力してください。";
-    if (!ExecuteDialogString(Owner(), DialogInfo(u"〆切日", Mes), nullptr, Text)) return;
+    if (!ExecuteDialogString(OptionOwner(), DialogInfo(u"〆切日", Mes), nullptr, Text)) return;
     RDate Date;
     if (!DeadlineTextToDate(Text, Date)) {
-        ExecuteDialogMes(Owner(), u"「" + Text + u"」は日付ではありません。\r\n" + Mes);
+        ExecuteDialogMes(OptionOwner(), u"「" + Text + u"」は日付ではありません。\r\n" + Mes);
         return;
     }
     F.DocumentDeadlineInputDate = TodayDate;
@@ -285,9 +281,9 @@ void ChangeFileOptionDeadlineScenarioTime() {
 
 void ChangeFileOptionDeadlineClear() {
     TEditTextFile* Doc = FocusDocument();
-    if (!Doc || !ExecuteDialogOkCancel(Owner(), u"文書規定情報をすべて削除します。よろしいですか？")) return;
+    if (!Doc || !ExecuteDialogOkCancel(OptionOwner(), u"文書規定情報をすべて削除します。よろしいですか？")) return;
     Doc->Option()->ClearDeadline();
-    if (TWin* Win = ActiveWin(); Win && Win->EditParts && Win->EditParts->DocumentInfo)
+    if (TWin* Win = OptionWin(); Win && Win->EditParts && Win->EditParts->DocumentInfo)
         Win->EditParts->DocumentInfo->RefreshDocumentInfo();
     ApplyDocument(Doc);
 }
@@ -297,7 +293,7 @@ void ChangeFileOptionKeyword() {
     if (!Doc) return;
     TStringList Texts;
     if (Doc->Option()->Keyword()) Texts.AddStrings(*Doc->Option()->Keyword());
-    if (!ExecuteDialogMemo(Owner(), DialogInfo(u"キーワード", u"色分けするキーワードを入力してください。"), Texts)) return;
+    if (!ExecuteDialogMemo(OptionOwner(), DialogInfo(u"キーワード", u"色分けするキーワードを入力してください。"), Texts)) return;
     Doc->Option()->Keyword()->Clear();
     Doc->Option()->Keyword()->AddStrings(Texts);
     ApplyDocument(Doc);
@@ -305,7 +301,7 @@ void ChangeFileOptionKeyword() {
 
 void ChangeFileOptionResetUseCount() {
     TEditTextFile* Doc = FocusDocument();
-    if (!Doc || !ExecuteDialogOkCancel(Owner(), u"文書使用回数をリセットします。よろしいですか？")) return;
+    if (!Doc || !ExecuteDialogOkCancel(OptionOwner(), u"文書使用回数をリセットします。よろしいですか？")) return;
     Doc->Option()->FileUseCount = 0;
     Doc->Option()->WriteIniFileOption();
 }
@@ -323,19 +319,19 @@ void ChangeAppOptionDiaryPath() { AskFolder(&TAppOption::DiaryPath); }
 void ChangeAppOptionFileGroupAddPathCustomize() {
     TStringList Paths;
     Paths.AddStrings(Option().FilebarGroupAddPathTexts);
-    if (!ExecuteDialogPathList(Owner(), Paths)) return;
+    if (!ExecuteDialogPathList(OptionOwner(), Paths)) return;
     Option().FilebarGroupAddPathTexts.Clear();
     Option().FilebarGroupAddPathTexts.AddStrings(Paths);
-    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
+    if (TWin* Win = OptionWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
     ApplyStyle();
 }
 
 void ChangeAppOptionFileGroupAddPathClear() {
-    if (!ExecuteDialogOkCancel(Owner(), u"文書バーの追加フォルダを消去します。\r\n（※フォルダ自体が削除されることはありません）"
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"文書バーの追加フォルダを消去します。\r\n（※フォルダ自体が削除されることはありません）"
                                         u"\r\n\r\nよろしいですか？"))
         return;
     Option().FilebarGroupAddPathTexts.Clear();
-    if (TWin* Win = ActiveWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
+    if (TWin* Win = OptionWin(); Win && Win->EditParts) Win->EditParts->RefreshFileGroup();
     ApplyStyle();
 }
 
@@ -344,7 +340,7 @@ void ChangeAppOptionShowFilebarWithoutFile() {
     O.ShowFilebarWithoutFile = !O.ShowFilebarWithoutFile;
     ApplyStyle();
     // With no document the file bar follows the option at once.
-    if (TWin* Win = ActiveWin(); Win && Win->EditFile && Win->EditFile->FileCount() == 0) {
+    if (TWin* Win = OptionWin(); Win && Win->EditFile && Win->EditFile->FileCount() == 0) {
         if (O.ShowFilebarWithoutFile)
             Win->ChangeSidebar(sbFile, true);
         else if (Win->Now.ShowSidebar)
@@ -358,12 +354,12 @@ void ChangeAppOptionRegularDecoCustomize() {
 }
 
 void ChangeAppOptionPhraseDialog() {
-    if (ExecuteDialogPhrase(Owner(), Option().PhraseTexts)) ApplyIniOnly();
+    if (ExecuteDialogPhrase(OptionOwner(), Option().PhraseTexts)) ApplyIniOnly();
 }
 
 void ChangeAppOptionKakkoCandidateCust() {
     String Text = Option().KakkoCandidate;
-    if (!ExecuteDialogString(Owner(),
+    if (!ExecuteDialogString(OptionOwner(),
                              DialogInfo(u"括弧", u"切り替えたい順番に括弧をならべてください。\r\n"
                                                  u"カーソルを括弧の内側に置き[CTRL]+[K]で括弧切り替えます。"),
                              nullptr, Text))
@@ -414,21 +410,21 @@ void ChangeAppOptionToolbarCustmize() {
     }
     TStringList Names;
     Names.AddStrings(O.ToolbarCommandNameTexts);
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     EMethodCustomDrawMenuIcon Painter;
     if (Win && Win->EditMenu) {
         TEditMenu* Menu = Win->EditMenu.get();
         Painter = [Menu](const TRect& R, bool Enable, int32_t CommandNo, int32_t MenuIndex, TAlphaColor Color,
                          const RCust& Cust) { Menu->CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, Color, Cust); };
     }
-    if (!ExecuteDialogToolbarCustomize(Owner(), Current, Names, Choices, ChoiceNames, Painter)) return;
+    if (!ExecuteDialogToolbarCustomize(OptionOwner(), Current, Names, Choices, ChoiceNames, Painter)) return;
     O.ToolbarCommandNameTexts.Clear();
     O.ToolbarCommandNameTexts.AddStrings(Names);
     ReflectToolbar();
 }
 
 void ChangeAppOptionToolbarClear() {
-    if (!ExecuteDialogOkCancel(Owner(), u"ツールバーを初期状態に戻します。よろしいですか？")) return;
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"ツールバーを初期状態に戻します。よろしいですか？")) return;
     Option().ToolbarCommandNameTexts.SetCommaText(ToolbarDefaultOnFileTab);
     ReflectToolbar();
 }
@@ -452,7 +448,7 @@ void ChangeAppOptionZoomMenuPlace(TPartsPlace Place) { SetPlace(&TAppOption::Zoo
 
 void ChangeAppOptionDiarybarStyleName(const String& StyleName) {
     if (StyleName.empty()) return;
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (Win) Win->BeginStopDraw();
     Option().DiaryStyleName = StyleName;
     ApplyStyle();
@@ -465,20 +461,20 @@ void IniBackup() {
     if (!EditApp) return;
     const String IniFileName = EditApp->IniFileName();
     if (!FileExists(IniFileName)) {
-        ExecuteDialogMes(Owner(), u"設定ファイルが存在しません。");
+        ExecuteDialogMes(OptionOwner(), u"設定ファイルが存在しません。");
         return;
     }
     const String Proposed = Option().DefaultDocumentPath + All_AppName() + u".ini";
     const String Target = ExecuteSaveDialog(u"アプリ設定ファイルの保存先", Proposed, IniFilter, u"ini");
     if (Target.empty()) return;
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (Win && !Win->CheckOverWrite(Target)) return;
     if (!All_CopyFile(IniFileName, Target)) {
-        ExecuteDialogMes(Owner(), u"アプリ設定ファイルをバックアップできませんでした。\r\n" + Target +
+        ExecuteDialogMes(OptionOwner(), u"アプリ設定ファイルをバックアップできませんでした。\r\n" + Target +
                                       u"\r\n\r\n保存先に書き込めるか確かめてください。");
         return;
     }
-    ExecuteDialogMes(Owner(), u"アプリ設定ファイルをバックアップしました。");
+    ExecuteDialogMes(OptionOwner(), u"アプリ設定ファイルをバックアップしました。");
 }
 
 void IniRestore() {
@@ -486,13 +482,13 @@ void IniRestore() {
     const String Source = ExecuteOpenDialog(u"アプリ設定ファイルのリストア", String(), IniFilter, u"ini");
     if (Source.empty() || !FileExists(Source)) return;
     // Nothing changes before the restart is confirmed and every document is closed.
-    if (!ExecuteDialogOkCancel(Owner(), u"Vellumo3を再起動します。\r\nよろしいですか？")) return;
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"Vellumo3を再起動します。\r\nよろしいですか？")) return;
     if (!CloseAllDocuments()) return;
     // All_CopyFile writes a new file beside the ini file and renames it over: a failure leaves
     // the old file whole.
     const String IniFileName = EditApp->IniFileName();
     if (!All_CopyFile(Source, IniFileName)) {
-        ExecuteDialogMes(Owner(), u"アプリ設定ファイルをリストアできませんでした。\r\n" + IniFileName);
+        ExecuteDialogMes(OptionOwner(), u"アプリ設定ファイルをリストアできませんでした。\r\n" + IniFileName);
         return;
     }
     // This run must not write its own options over the restored file, not even at its end.
@@ -500,7 +496,7 @@ void IniRestore() {
     // The new process becomes the running instance only once this one lets go.
     All_ReleaseSingleInstance();
     if (!StartProgramAgain(Vcl_ExeFileName())) {
-        ExecuteDialogMes(Owner(), u"Vellumo3を起動できませんでした。\r\nリストアした設定は次回の起動から使われます。");
+        ExecuteDialogMes(OptionOwner(), u"Vellumo3を起動できませんでした。\r\nリストアした設定は次回の起動から使われます。");
         return;
     }
     EditApp->Terminate();
@@ -508,13 +504,13 @@ void IniRestore() {
 
 void IniClear() {
     if (!EditApp) return;
-    if (!ExecuteDialogOkCancel(Owner(), u"カスタムスタイルを含むすべてのアプリ設定を初期化します。\r\nよろしいですか？")) return;
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"カスタムスタイルを含むすべてのアプリ設定を初期化します。\r\nよろしいですか？")) return;
     const String IniFileName = EditApp->IniFileName();
     if (FileExists(IniFileName) && !All_DeleteFile(IniFileName)) {
-        ExecuteDialogMes(Owner(), u"アプリ設定ファイルを削除できませんでした。\r\n" + IniFileName);
+        ExecuteDialogMes(OptionOwner(), u"アプリ設定ファイルを削除できませんでした。\r\n" + IniFileName);
         return;
     }
     // The file is gone: nothing writes it again in this run, so the next start begins anew.
     Option().ExecutedAppOpionIni = true;
-    ExecuteDialogMes(Owner(), u"アプリ設定を初期化しました。次回起動時から反映されます。");
+    ExecuteDialogMes(OptionOwner(), u"アプリ設定を初期化しました。次回起動時から反映されます。");
 }

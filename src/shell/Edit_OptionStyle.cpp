@@ -22,6 +22,7 @@
 #include "settings/Edit_Vcl_StyleConvert.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_OptionChange.h"
 #include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 #include "shell/Form_Edit.h"
@@ -36,11 +37,6 @@ EImportVellumo2Styles& ImportHook() {
     return Hook;
 }
 
-TWin* ActiveWin() { return EditApp ? EditApp->Win : nullptr; }
-TForm* Owner() {
-    TWin* Win = ActiveWin();
-    return Win ? Win->Form() : nullptr;
-}
 TEditTextFile* CurrentFile(TWin* Win) { return Win && Win->EditFile ? Win->EditFile->GetTextFile() : nullptr; }
 TAppOption& Option() { return AppOption(); }
 
@@ -73,7 +69,7 @@ int32_t TargetTabIndex() {
 
 // The selected tab: the tab of the window's style (the tab part selects it).
 TPartsTab* StyleTabPart() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     return Win && Win->EditParts && Win->Now.ShowStyleTab ? Win->EditParts->StyleTab : nullptr;
 }
 
@@ -88,7 +84,7 @@ void ReflectStyleTab() {
     TPartsTab* Tab = StyleTabPart();
     if (!Tab) return;
     Tab->ReflectTabTexts(&Option().StyleTabList().Texts());
-    Tab->SetTabIndex(Tab->FindTabIndex(ActiveWin()->WinStyle.StyleName));
+    Tab->SetTabIndex(Tab->FindTabIndex(OptionWin()->WinStyle.StyleName));
     Tab->AdjustTabPosition(false);
 }
 
@@ -112,10 +108,10 @@ bool AskText(const String& Title, const String& Mes, String& Text) {
     Info.Init();
     Info.BigTitle = Title;
     Info.Mes = Mes;
-    return ExecuteDialogString(Owner(), Info, nullptr, Text);
+    return ExecuteDialogString(OptionOwner(), Info, nullptr, Text);
 }
 
-void ShowNameTaken(const String& Name) { ExecuteDialogMes(Owner(), u"\"" + Name + u"\"はすでに存在します。"); }
+void ShowNameTaken(const String& Name) { ExecuteDialogMes(OptionOwner(), u"\"" + Name + u"\"はすでに存在します。"); }
 
 // Removes a tab and continues with the style left of it ("標準" for the first): the common tail
 // of removing a tab and deleting a custom style.
@@ -129,7 +125,7 @@ void RemoveTabAndSelectNext(int32_t TabIndex) {
     }
     const String Next = a <= 0 ? String(StandardStyleName) : Tabs.Texts()[a - 1 < Tabs.Count() ? a - 1 : Tabs.Count() - 1];
     ChangeAppOptionStyleSelect(Next);
-    SetDocumentStyleName(CurrentFile(ActiveWin()), Next, false);
+    SetDocumentStyleName(CurrentFile(OptionWin()), Next, false);
 }
 
 // Adds Style as a custom style under the name the style list gives it (a taken name gets
@@ -139,7 +135,7 @@ bool AddUniqueCustomStyle(RWinStyle& Style) {
     TEditStyleList& List = Option().StyleList();
     Style.StyleName = List.GetAddStyleName(Style);
     if (List.AddCustomWinStyle(Style)) return true;
-    ExecuteDialogMes(Owner(), u"カスタムスタイルはこれ以上登録できません。");
+    ExecuteDialogMes(OptionOwner(), u"カスタムスタイルはこれ以上登録できません。");
     return false;
 }
 
@@ -150,7 +146,7 @@ void RenameInOpenWindows(const String& OldName, const String& NewName) {
     for (int32_t i = 0; SdiManager && i < SdiManager->FormCount(); ++i)
         if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i)); Form && Form->Win())
             Wins.push_back(Form->Win());
-    if (TWin* Win = ActiveWin(); Win && std::find(Wins.begin(), Wins.end(), Win) == Wins.end()) Wins.push_back(Win);
+    if (TWin* Win = OptionWin(); Win && std::find(Wins.begin(), Wins.end(), Win) == Wins.end()) Wins.push_back(Win);
     for (TWin* Win : Wins) {
         if (Win->WinStyle.StyleName == OldName) Win->WinStyle.StyleName = NewName;
         for (int32_t i = 0; Win->EditFile && i < Win->EditFile->FileCount(); ++i) {
@@ -177,7 +173,7 @@ String ProposeNewStyleName(const String& BaseName) {
 }
 
 void ChangeFileStyle(const String& StyleName, bool Force) {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win) return;
     if (!Force && (Win->WinStyle.StyleName == StyleName || !Option().StyleList().ExistsStyleNameAll(StyleName))) return;
     TWork* Main = Win->MainWork();
@@ -190,7 +186,7 @@ void ChangeFileStyle(const String& StyleName, bool Force) {
 }
 
 void ChangeAppOptionStyleSelect(const String& StyleName) {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (StyleName.empty() || !Win) return;
     if (Win->Now.ShowStyleTab) {
         TTabStyleList& Tabs = Option().StyleTabList();
@@ -218,7 +214,7 @@ void ChangeAppOptionStyleTabAllVisible(bool Value) {
 }
 
 void ChangeAppOptionStyleTabAddStyle(int32_t N) {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TAppOption& O = Option();
     const TEditStyleList& List = O.StyleList();
     if (N < 0 || N >= List.AllStyleCount() || !Win) return;
@@ -247,14 +243,14 @@ void ChangeAppOptionStyleTabAddStyle(int32_t N) {
 void StyleTabAddStyleDialog() {
     TEditStyleList& List = Option().StyleList();
     int32_t Index = 0;
-    if (!ExecuteDialogStyleSelect(Owner(), List.AllStyleNameList(), List.GetAllStyleCategoryTexts(),
+    if (!ExecuteDialogStyleSelect(OptionOwner(), List.AllStyleNameList(), List.GetAllStyleCategoryTexts(),
                                   List.GetAllCategoryCommaText(), Index))
         return;
     ChangeAppOptionStyleTabAddStyle(Index);
 }
 
 void ChangeAppOptionStyleTabRemoveStyle() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     const int32_t Index = TargetTabIndex();
     TTabStyleList& Tabs = Option().StyleTabList();
     if (!Win || Index < 0 || Index >= Tabs.Count()) {
@@ -262,7 +258,7 @@ void ChangeAppOptionStyleTabRemoveStyle() {
         return;
     }
     const String Name = Tabs.Texts()[Index];
-    if (!ExecuteDialogOkCancel(Owner(), u"スタイル「" + Name + u"」をスタイルタブから外します。\r\nよろしいですか？")) {
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"スタイル「" + Name + u"」をスタイルタブから外します。\r\nよろしいですか？")) {
         EndPopupTab();
         return;
     }
@@ -273,7 +269,7 @@ void ChangeAppOptionStyleTabRemoveStyle() {
 }
 
 void MoveStyleTab(int32_t ToIndex) {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TTabStyleList& Tabs = Option().StyleTabList();
     const int32_t From = TargetTabIndex();
     if (!Win || ToIndex < 0 || ToIndex >= Tabs.Count() || From < 0 || From >= Tabs.Count()) {
@@ -292,7 +288,7 @@ void ChangeAppOptionStyleTabMoveTop() { MoveStyleTab(0); }
 void ChangeAppOptionStyleTabMoveBottom() { MoveStyleTab(Option().StyleTabList().Count() - 1); }
 
 void ExchangeStyleTab(bool ToLeft, bool ExchangeTabPart) {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TTabStyleList& Tabs = Option().StyleTabList();
     const int32_t From = TargetTabIndex();
     const int32_t To = ToLeft ? From - 1 : From + 1;
@@ -313,7 +309,7 @@ void ChangeAppOptionStyleTabMovePrev() { ExchangeStyleTab(true, true); }
 void ChangeAppOptionStyleTabMoveNext() { ExchangeStyleTab(false, true); }
 
 void ChangeAppOptionCustomStyleAdd() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TEditTextFile* Doc = CurrentFile(Win);
     if (!Doc) return;
     TAppOption& O = Option();
@@ -333,12 +329,12 @@ void ChangeAppOptionCustomStyleAdd() {
 }
 
 void ChangeAppOptionCustomStyleDelete() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win) return;
     const String Name = Win->WinStyle.StyleName;
     TAppOption& O = Option();
     if (!O.StyleList().ExistsStyleNameCustom(Name)) return;
-    if (!ExecuteDialogOkCancel(Owner(), u"スタイル「" + Name + u"」を削除します。\r\nよろしいですか？")) return;
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"スタイル「" + Name + u"」を削除します。\r\nよろしいですか？")) return;
     const TStopDrawScope Bracket(Win, true);
     const int32_t TabIndex = O.StyleTabList().Find(Name);
     O.StyleList().DeleteCustomWinStyle(Name);
@@ -348,13 +344,13 @@ void ChangeAppOptionCustomStyleDelete() {
 }
 
 void ChangeAppOptionCustomStyleNameChange() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win) return;
     TAppOption& O = Option();
     const String OldName = Win->WinStyle.StyleName;
     // The built-in styles keep their names: the style files and the documents name them.
     if (!O.StyleList().ExistsStyleNameCustom(OldName)) {
-        ExecuteDialogMes(Owner(), u"デフォルトスタイルの名前は変更できません。");
+        ExecuteDialogMes(OptionOwner(), u"デフォルトスタイルの名前は変更できません。");
         return;
     }
     String NewName = OldName;
@@ -377,7 +373,7 @@ void ChangeAppOptionStyleEditDialog() {
     TStringList TabTexts;
     TabTexts.AddStrings(O.StyleTabList().Texts());
     AStyleEditChange Changes;
-    if (!ExecuteDialogStyleEdit(Owner(), List.DefaultStyleNameList(), List.CustomStyleNameList(), TabTexts, &Changes))
+    if (!ExecuteDialogStyleEdit(OptionOwner(), List.DefaultStyleNameList(), List.CustomStyleNameList(), TabTexts, &Changes))
         return;
     // The dialog's renames and copies reach the style list first; a name the list does not take
     // as it is (a custom style renamed onto a taken name, a copy renamed by the list) is mended
@@ -413,7 +409,7 @@ void ChangeAppOptionStyleEditDialog() {
 }
 
 void ChangeAppOptionStyleLoadFromFile() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     TEditTextFile* Doc = CurrentFile(Win);
     if (!Doc) return;
     const String FileName = ExecuteOpenDialog(u"スタイル設定ファイルの読み込み", String(),
@@ -423,7 +419,7 @@ void ChangeAppOptionStyleLoadFromFile() {
     Style.InitWinStyle();
     String Error;
     if (!Style.LoadFromFile(FileName, &Error)) {
-        ExecuteDialogMes(Owner(), Error);
+        ExecuteDialogMes(OptionOwner(), Error);
         return;
     }
     TAppOption& O = Option();
@@ -444,7 +440,7 @@ void ChangeAppOptionStyleLoadFromFile() {
 }
 
 void ChangeAppOptionStyleSaveToFile() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win) return;
     RWinStyle Copy = Win->WinStyle;
     Copy.StyleName = ProposeNewStyleName(Win->WinStyle.StyleName);
@@ -457,16 +453,16 @@ void ChangeAppOptionStyleSaveToFile() {
         ShowOutputFileErrorMessage();
         return;
     }
-    ExecuteDialogConfirmFileName(Owner(), u"「" + Copy.StyleName + u"」スタイルを保存しました。", FileName, dkClose,
+    ExecuteDialogConfirmFileName(OptionOwner(), u"「" + Copy.StyleName + u"」スタイルを保存しました。", FileName, dkClose,
                                  false);
 }
 
 void ChangeAppOptionVellumo2StyleImport() {
-    if (!ExecuteDialogOkCancel(Owner(), u"Vellumo2のカスタムスタイルをすべてインポートします。\r\nよろしいですか？\r\n\r\n"
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"Vellumo2のカスタムスタイルをすべてインポートします。\r\nよろしいですか？\r\n\r\n"
                                         u"※デフォルトスタイルはVellumo3にあらかじめ\r\n　備わっているためインポートは行いません。"))
         return;
     if (!ImportHook()) {
-        ExecuteDialogMes(Owner(), u"Vellumo2のカスタムスタイルはありませんでした。");
+        ExecuteDialogMes(OptionOwner(), u"Vellumo2のカスタムスタイルはありませんでした。");
         return;
     }
     const String FileName = ExecuteOpenDialog(u"Vellumo2のスタイル（レジストリ書き出しファイル）",
@@ -476,26 +472,26 @@ void ChangeAppOptionVellumo2StyleImport() {
     const int32_t Before = List.AllStyleCount();
     String Message;
     if (!ImportHook()(FileName, Message)) {
-        ExecuteDialogMes(Owner(), Message);
+        ExecuteDialogMes(OptionOwner(), Message);
         return;
     }
     const int32_t d = List.AllStyleCount() - Before;
     if (d <= 0) {
-        ExecuteDialogMes(Owner(), u"Vellumo2のカスタムスタイルはありませんでした。");
+        ExecuteDialogMes(OptionOwner(), u"Vellumo2のカスタムスタイルはありませんでした。");
         return;
     }
     String Mes = u"下記、Vellumo2カスタムスタイルを " + IntToStr(d) + u" 個インポートしました。\r\n"
                  u"［スタイルタブにスタイルを追加する］でスタイルタブに表示することができます。\r\n";
     for (int32_t i = List.AllStyleCount() - d; i < List.AllStyleCount(); ++i)
         Mes += u"\r\n　" + List.AllStyleNameList()[i];
-    ExecuteDialogMes(Owner(), Mes);
+    ExecuteDialogMes(OptionOwner(), Mes);
 }
 
 void ChangeAppOptionStyleDefault() {
-    TWin* Win = ActiveWin();
+    TWin* Win = OptionWin();
     if (!Win) return;
     const String Name = Win->WinStyle.StyleName;
-    if (!ExecuteDialogOkCancel(Owner(), u"\"" + Name + u"\" をデフォルトスタイルに戻します。\r\nよろしいですか？")) return;
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"\"" + Name + u"\" をデフォルトスタイルに戻します。\r\nよろしいですか？")) return;
     const TStopDrawScope Bracket(Win, true);
     Option().StyleList().InitStyle(Name);
     ChangeFileStyle(Name, true);
@@ -503,8 +499,8 @@ void ChangeAppOptionStyleDefault() {
 }
 
 void ChangeAppOptionStyleAllDefault() {
-    TWin* Win = ActiveWin();
-    if (!ExecuteDialogOkCancel(Owner(), u"すべてのスタイルを初期状態に戻します。\r\nよろしいですか？")) return;
+    TWin* Win = OptionWin();
+    if (!ExecuteDialogOkCancel(OptionOwner(), u"すべてのスタイルを初期状態に戻します。\r\nよろしいですか？")) return;
     const TStopDrawScope Bracket(Win, true);
     TAppOption& O = Option();
     if (TEditTextFile* Doc = CurrentFile(Win)) Doc->Option()->FileStyleName.clear();
