@@ -187,6 +187,7 @@ void TPartsButtonbar::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPo
 void TPartsButtonbar::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
     const bool WasLeft = FMouseLeftButtonDown;
     FMouseLeftButtonDown = false;
+    FMouseUpShift = Shift;
     const int32_t i = FMouseDownButtonIndex;
     if (!Valid(i) || !FButtonItem[static_cast<size_t>(i)].Enable) return;
     // A click needs the release over the button that was pressed.

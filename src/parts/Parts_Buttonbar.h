@@ -48,6 +48,8 @@ public:
     int32_t ButtonSize() const { return FButtonSize; }
 
     int32_t MouseDownButtonIndex() const { return FMouseDownButtonIndex; }
+    // The modifier keys held at the last release (a popup may list more with Shift).
+    TShiftState MouseUpShift() const { return FMouseUpShift; }
     int32_t SelectButtonIndex = -1;
     int32_t ChangeColorButtonIndex = -1;
     TAlphaColor ChangeColorButtonTextColor = 0xFFFFFFFF;
@@ -67,4 +69,5 @@ private:
     int32_t FMouseHoverButtonIndex = -1;
     int32_t FMouseDownButtonIndex = -1;
     bool FMouseLeftButtonDown = false;
+    TShiftState FMouseUpShift;
 };

@@ -34,6 +34,7 @@
 #include "shell/Edit_Win.h"
 #include "shell/Edit_Parts.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Tab.h"
 
 TMenuOwnerKind MenuOwnerKind = pmkMainMenu;
 
@@ -229,10 +230,12 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             return true;
         case cmFileTabMoveMenu: case cmFileTabMoveTop: case cmFileTabMovePrev: case cmFileTabMoveBottom:
         case cmFileTabMoveNext: {
-            // The tab the file tab's menu was opened on belongs to the file tab part; until it
-            // exists the current document's tab stands for it.
+            // In the file tab's menu the clicked tab, elsewhere the current document's.
             const int32_t Count = Win.EditFile ? Win.EditFile->FileCount() : 0;
-            const int32_t Tab = Win.EditFile ? Win.EditFile->FileIndex() : -1;
+            const TPartsTab* FileTab = Win.EditParts ? Win.EditParts->FileTab : nullptr;
+            const int32_t Tab = MenuOwnerKind == pmkFileTab && FileTab && FileTab->MouseUpTabIndex() >= 0
+                                    ? FileTab->MouseUpTabIndex()
+                                    : Win.EditFile ? Win.EditFile->FileIndex() : -1;
             S.Enabled = Doc && Count > 1;
             if (C == cmFileTabMoveTop || C == cmFileTabMovePrev) S.Enabled = S.Enabled && Tab > 0;
             if (C == cmFileTabMoveBottom || C == cmFileTabMoveNext) S.Enabled = S.Enabled && Tab < Count - 1;

@@ -21,6 +21,15 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
+#include "dialogs/Form_Execute.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_WritingSupport.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
+#include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Tab.h"
+#include "shell/Edit_Parts.h"
 
 // A menu window of the editor: it tells its owner when it hides, however that came about.
 class TEditFormMenu : public TFormMenu {
@@ -35,6 +44,12 @@ public:
 };
 
 namespace {
+
+// The enumeration names of the owner kinds (the popup windows are named after them).
+constexpr const Char* kOwnerKindNames[] = {
+    u"pmkMainMenu",    u"pmkBody",        u"pmkFileTab", u"pmkToolbar",          u"pmkActionbar",        u"pmkSidebar",
+    u"pmkFindInputInLeftButton", u"pmkDocumentInfo", u"pmkStyleTab", u"pmkZoomSliderOnEdit", u"pmkZoomSliderOnPaper"};
+static_assert(std::size(kOwnerKindNames) == pmkZoomSliderOnPaper + 1);
 
 // Splits a comma text at every comma (empty texts stay).
 AString StrictCommaTexts(const Char* Text) {
@@ -169,6 +184,8 @@ TEditMenu::~TEditMenu() {
     // The window goes with its menus: a hide now must not reach the window's timers.
     for (auto* W : {&FFormPopupMenuBody, &FFormMainMenubar, &FFormMainMenuButton})
         if (*W) (*W)->OnHidden = nullptr;
+    for (auto& W : FFormPopupMenus)
+        if (W) W->OnHidden = nullptr;
 }
 
 TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
@@ -246,11 +263,15 @@ TFormMenu* TEditMenu::FormPopupMenuBody() const { return FFormPopupMenuBody.get(
 bool TEditMenu::MenuShowing() const {
     for (const auto* W : {&FFormMainMenubar, &FFormMainMenuButton, &FFormPopupMenuBody})
         if (*W && (*W)->NoActiveFormShowing()) return true;
+    for (const auto& W : FFormPopupMenus)
+        if (W && W->NoActiveFormShowing()) return true;
     return false;
 }
 
 void TEditMenu::HideAllMenuOnEditor() {
     if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) FFormPopupMenuBody->HideNoActiveForm();
+    for (auto& W : FFormPopupMenus)
+        if (W && W->NoActiveFormShowing()) W->HideNoActiveForm();
 }
 
 void TEditMenu::MenuHidden() {
@@ -266,7 +287,17 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
         M.EnabledMenuItemStrColorRatio = 1.0f;
         M.UnenabledMenuItemStrColorRatio = 0.45f;
         M.ShortcutVisible = true;
-        M.OnMenuClick = [this](const RMenuItem& Item) { PopupMenuClick(Item); };
+        M.Name = u"PopupMenu" + String(kOwnerKindNames[OwnerKind]);
+        switch (OwnerKind) {
+            case pmkFileTab: M.OnMenuClick = [this](const RMenuItem& Item) { FileTabPopupMenuClick(Item); }; break;
+            case pmkStyleTab: M.OnMenuClick = [this](const RMenuItem& Item) { StyleTabPopupMenuClick(Item); }; break;
+            case pmkActionbar: M.OnMenuClick = [this](const RMenuItem& Item) { ActionbarPopupMenuClick(Item); }; break;
+            case pmkFindInputInLeftButton:
+            case pmkDocumentInfo:
+                M.OnMenuClick = [this](const RMenuItem& Item) { StopDrawPopupMenuClick(Item); };
+                break;
+            default: M.OnMenuClick = [this](const RMenuItem& Item) { PopupMenuClick(Item); }; break;
+        }
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
         M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
             const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
@@ -291,6 +322,7 @@ void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoin
     RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
     Window.SetCust(C);
     PointOnScreen.Y += FWin->CustUi.FontHeight;
+    if (FWin->Form()) FWin->Form()->HintHide();
     TimerFlashCaretHold(FWin, true);
     CaretFlashSuspended = true;
     MenuOwnerKind = OwnerKind;
@@ -322,7 +354,7 @@ void TEditMenu::ExecutePopupMenuBodyAtCaret() {
 }
 
 void TEditMenu::PopupMenuClick(const RMenuItem& Item) {
-    if (FFormPopupMenuBody) FFormPopupMenuBody->HideNoActiveForm();
+    HideAllMenuOnEditor();
     // A disabled entry runs nothing, whichever way it was chosen.
     if (Item.Enable) ExecuteCommand(FWin, TCommand(Item.CommandNo));
     CaretFlashSuspended = false;
@@ -498,4 +530,294 @@ void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t C
         AllDrawLineClip(IconRect.Left, Y, IconRect.Right, Y, CommandNo == cmBosenWaveMenu ? 2 : 3, lkWave,
                         Enable ? FWin->Now.WinFrontColor : Cust.QuarterBackColor, 1, ekFlat, IconRect);
     }
+}
+
+// --- The popups of the window's parts --------------------------------------------------------------
+
+std::unique_ptr<TEditFormMenu>& TEditMenu::PopupWindow(TMenuOwnerKind OwnerKind) {
+    if (OwnerKind == pmkBody) return FFormPopupMenuBody;
+    return FFormPopupMenus[OwnerKind == pmkZoomSliderOnPaper ? pmkZoomSliderOnEdit : OwnerKind];
+}
+
+TFormMenu* TEditMenu::FormPopupMenu(TMenuOwnerKind OwnerKind) const {
+    return const_cast<TEditMenu*>(this)->PopupWindow(OwnerKind).get();
+}
+
+void TEditMenu::ExecuteTablePopup(TMenuOwnerKind OwnerKind, int32_t Table, TPoint PointOnScreen) {
+    FRegularCount = 0;
+    TEditFormMenu& M = PreparePopup(PopupWindow(OwnerKind), OwnerKind);
+    const RMenuTable& T = PopupMenuTables[Table];
+    M.AllIcon.clear();
+    M.MakeMenuByConst(std::vector<RMenuItemConst>(T.Items, T.Items + T.Count), CommandItems());
+    ShowPopup(M, OwnerKind, PointOnScreen, -1);
+}
+
+void TEditMenu::ExecutePopupMenuFileTabAtMouse(const TPoint& PointOnScreen) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    TEditFile* Files = FWin->EditFile.get();
+    if (!Tab || !Files) return;
+    const int32_t Clicked = Tab->MouseUpTabIndex();
+    if (Clicked < 0 || Clicked >= Files->FileCount()) return;
+    // Every entry is about the tab pointed at: closing, encodings, auto-save, document options.
+    if (Clicked != Files->FileIndex()) Files->ChangeFileIndex(Clicked);
+    ExecuteTablePopup(pmkFileTab, mtFileTab, PointOnScreen);
+}
+
+void TEditMenu::ExecutePopupMenuFindInputInLeftButton(const TPoint& PointOnScreen) {
+    ExecuteTablePopup(pmkFindInputInLeftButton, mtFindInputLeftButton, PointOnScreen);
+}
+
+void TEditMenu::ExecutePopupMenuDocumentInfoAtMouse(const TPoint& PointOnScreen) {
+    ExecuteTablePopup(pmkDocumentInfo, mtDocumentInfo, PointOnScreen);
+}
+
+void TEditMenu::ExecutePopupMenuStyleTabAtMouse(const TPoint& PointOnScreen) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->StyleTab : nullptr;
+    if (!Tab || Tab->MouseUpTabIndex() < 0) return;
+    if (EditApp) EditApp->StyleTabIndexForPopupMenu = Tab->MouseUpTabIndex();
+    ExecuteTablePopup(pmkStyleTab, mtStyleTab, PointOnScreen);
+}
+
+void TEditMenu::ExecutePopupMenuZoomSliderAtMouse(const TPoint& PointOnScreen) {
+    const TWork* Main = FWin->MainWork();
+    const bool Paper = Main && Main->Now.PaperVisible;
+    ExecuteTablePopup(Paper ? pmkZoomSliderOnPaper : pmkZoomSliderOnEdit, Paper ? mtZoomSliderOnPaper : mtZoomSliderOnEdit,
+                      PointOnScreen);
+}
+
+void TEditMenu::FileTabPopupMenuClick(const RMenuItem& Item) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    const int32_t Clicked = Tab ? Tab->MouseUpTabIndex() : -1;
+    if (Clicked < 0 || !Item.Enable) return;
+    TWin* Win = FWin;
+    const std::weak_ptr<const bool> Life = Win->LifeToken();
+    // The tab commands move the clicked tab; the document-information view opens a dialog, so
+    // the window is drawn before it.
+    const bool Dialog = Item.CommandNo == cmDocumentInfoView;
+    Win->BeginStopDraw();
+    Win->EditFile->FromFileIndexForTabMoveExchange = Clicked;
+    if (Dialog) Win->EndStopDraw();
+    PopupMenuClick(Item);
+    if (Life.expired()) return;
+    // The clicked tab is this command's only: a later key-bound tab move starts at the current tab.
+    Win->EditFile->FromFileIndexForTabMoveExchange = -1;
+    if (!Dialog) Win->EndStopDraw();
+}
+
+void TEditMenu::StyleTabPopupMenuClick(const RMenuItem& Item) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->StyleTab : nullptr;
+    if (!Tab || Tab->MouseUpTabIndex() < 0) return;
+    PopupMenuClick(Item);
+}
+
+void TEditMenu::StopDrawPopupMenuClick(const RMenuItem& Item) {
+    if (!Item.Enable) return;
+    TWin* Win = FWin;
+    const std::weak_ptr<const bool> Life = Win->LifeToken();
+    Win->BeginStopDraw();
+    ExecuteCommand(Win, TCommand(Item.CommandNo));
+    if (!Life.expired()) Win->EndStopDraw();
+}
+
+namespace {
+
+// The sidebar kind of the action bar's button at Position: the bar each button opens (the PDF
+// and print buttons list the file button's files).
+TSidebarKind ActionbarSidebarKind(int32_t Position) {
+    static constexpr TSidebarKind Kinds[ActionbarButtonCount] = {
+        sbFile, sbOutline, sbFind, sbBookmark, sbNote, sbCharacter, sbLibrary, sbIdea, sbAi, sbFile, sbFile, sbDiary, sbCust};
+    return Position >= 0 && Position < ActionbarButtonCount ? Kinds[Position] : sbFile;
+}
+
+TWritingSupportKind WritingSupportKindOf(TSidebarKind Kind) {
+    return Kind == sbLibrary ? wskLibrary : Kind == sbIdea ? wskIdea : wskCharacter;
+}
+
+// The string numbers of the bookmarks as the action bar lists them (those inside the text).
+AInteger ListedBookmarks(TEditWorkAnalyze& A) {
+    AInteger R;
+    if (!A.BookmarkList) return R;
+    for (int32_t I = 0; I < A.BookmarkList->Count(); ++I) {
+        const int32_t B = A.BookmarkList->Number(I);
+        if (B >= 0 && B < A.StringCount()) R.push_back(B);
+    }
+    return R;
+}
+
+// The places of the notes as the action bar lists them (notes on a string with text).
+std::vector<RStringPoint> ListedNotes(TEditWorkAnalyze& A) {
+    std::vector<RStringPoint> R;
+    for (const RNoteInfo& N : A.StringInfoList()->NoteInfo())
+        if (N.StringNo >= 0 && N.StringNo < A.StringCount() && A.StringTextLength(N.StringNo) > 0)
+            R.push_back(MakeStringPoint(N.TargetStartElement, N.StringNo));
+    return R;
+}
+
+}  // namespace
+
+void TEditMenu::ExecutePopupMenuActionbarAtMouse(const TPoint& PointOnScreen) {
+    TPartsButtonbar* Bar = FWin->EditParts ? FWin->EditParts->Actionbar : nullptr;
+    const int32_t Position = Bar ? Bar->MouseDownButtonIndex() : -1;
+    if (Position < 0 || Position >= ActionbarButtonCount) return;
+    FRegularCount = 0;
+    const TSidebarKind Kind = ActionbarSidebarKind(Position);
+    TWork* Work = FWin->FocusWork();
+    AString Texts;
+    const auto Add = [&Texts](const TStringList* List) {
+        if (List)
+            for (int32_t i = 0; i < List->Count(); ++i) Texts.push_back((*List)[i]);
+    };
+    String AllIcon;
+    int32_t Rows = 20;
+    bool TopCharIsIcon = false;
+    switch (Kind) {
+        case sbFile: {
+            for (int32_t i = 0; i < AppOption().FileRegularTexts.Count(); ++i)
+                Texts.push_back(All_FileNameWithoutPathWithoutExt(AppOption().FileRegularTexts[i]));
+            FRegularCount = static_cast<int32_t>(Texts.size());
+            const TEditTextFileList* Open = FWin->EditFile ? FWin->EditFile->TextFileList() : nullptr;
+            Add(&AppOption().FileHistoryDelExtNameTexts(
+                [Open](const String& Name) { return Open && Open->FindFileIndex(Name) >= 0; }));
+            AllIcon = u"\uE7C3";
+            break;
+        }
+        case sbOutline:
+            if (!Work) return;
+            FOutlineAllLevel = Bar->MouseUpShift() * TShiftState{ssShift, ssCtrl, ssAlt} == TShiftState{ssShift};
+            Add(Work->Analyze->GetHeadingTexts(FOutlineAllLevel));
+            break;
+        case sbFind:
+            Add(&AppOption().FindHistoryTexts);
+            AllIcon = u"\uE71E";
+            break;
+        case sbBookmark:
+            if (!Work) return;
+            Add(Work->Analyze->GetBookmarkTexts());
+            AllIcon = u"\U0001F4CC";
+            break;
+        case sbNote:
+            if (!Work) return;
+            Add(Work->Analyze->GetNoteTextsForPopupMenu());
+            break;
+        case sbCharacter:
+        case sbLibrary:
+        case sbIdea: {
+            TWritingSupportList* List = Work ? FWin->GetWritingSupportList(Kind) : nullptr;
+            if (!List) return;
+            Add(&List->GetCaptionTexts());
+            const Char* Caption = Kind == sbCharacter ? u"登場人物" : Kind == sbLibrary ? u"資料" : u"アイデア";
+            Texts.push_back(u"\uE109" + String(Caption) + u"の追加...");
+            TopCharIsIcon = true;
+            break;
+        }
+        case sbCust:
+            Texts = {u"設定バー", u"フォントバー", u"カラーバー"};
+            Rows = 12;
+            break;
+        default:
+            return;
+    }
+    if (Texts.empty()) return;
+    FActionbarSidebarKind = Kind;
+    FActionbarButtonIndex = Position;
+    TEditFormMenu& M = PreparePopup(PopupWindow(pmkActionbar), pmkActionbar);
+    M.AllIcon = AllIcon;
+    M.MakeMenuBySimpleTexts(Texts, TopCharIsIcon);
+    if (Kind == sbFile && FRegularCount > 0 && FRegularCount < M.MenuItemCount())
+        M.MenuItem[static_cast<size_t>(FRegularCount - 1)].Separator = true;
+    if (TopCharIsIcon && M.MenuItemCount() >= 2) M.MenuItem[static_cast<size_t>(M.MenuItemCount() - 2)].Separator = true;
+    if (Kind == sbCust) {
+        const Char* Icons[] = {u"\uE713", u"\uE8C1", u"\uE771"};
+        for (int32_t i = 0; i < 3; ++i) M.MenuItem[static_cast<size_t>(i)].Icon = Icons[i];
+    }
+    RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
+    M.SetCust(C);
+    TPoint P = PointOnScreen;
+    P.Y += FWin->CustUi.FontHeight;
+    if (FWin->Form()) FWin->Form()->HintHide();
+    TimerFlashCaretHold(FWin, true);
+    CaretFlashSuspended = true;
+    MenuOwnerKind = pmkActionbar;
+    M.ExecuteMenu(P, 0, Rows, -1, false);
+    if (!M.NoActiveFormShowing()) MenuHidden();
+}
+
+void TEditMenu::ActionbarPopupMenuClick(const RMenuItem& Item) {
+    if (!Item.Enable) return;
+    TWin* Win = FWin;
+    const std::weak_ptr<const bool> Life = Win->LifeToken();
+    const int32_t Index = Item.Index;
+    TWork* Work = Win->FocusWork();
+    Win->BeginStopDraw();
+    switch (FActionbarSidebarKind) {
+        case sbFile: {
+            // Opening a file may ask (a missing file, another encoding): the window is drawn first.
+            if (Win->Form()) Win->Form()->BringToFront();
+            Win->EndStopDraw();
+            const int32_t RegularCount = FRegularCount;
+            if (Index < RegularCount) Win->EditFile->LoadFileRegular(false, Index);
+            else Win->EditFile->LoadFileHistory(false, Index - RegularCount);
+            if (Life.expired()) return;
+            Win->BeginStopDraw();
+            if (Win->Now.ShowSidebar && Win->Now.SidebarKind == sbFile) Win->CloseSidebar();
+            break;
+        }
+        case sbOutline:
+            if (Work) Work->Caret->CaretHeadingNo(Index, FOutlineAllLevel);
+            Win->ChangeSidebar(sbOutline, true);
+            break;
+        case sbFind: {
+            const TStringList& History = AppOption().FindHistoryTexts;
+            if (Index < 0 || Index >= History.Count() || !Win->EditFind) break;
+            // Searching puts the text at the head of the history: it is read first.
+            const String Text = History[Index];
+            Win->EditFind->ExecuteFindByText(Text);
+            if (Life.expired()) return;
+            if (Win->EditFind->FindCount() > 0) Win->ChangeSidebar(sbFind, true);
+            else ExecuteDialogMes(Win->Form(), QuoteText(Text) + u" " + u"は見つかりませんでした。");
+            break;
+        }
+        case sbBookmark:
+            if (Work) {
+                const AInteger Marks = ListedBookmarks(*Work->Analyze);
+                if (Index >= 0 && Index < static_cast<int32_t>(Marks.size()))
+                    Work->Caret->JumpStringPoint(MakeStringPoint(1, Marks[static_cast<size_t>(Index)]), cdNone, mcLeap);
+            }
+            if (Win->Now.ShowSidebar) Win->ChangeSidebar(sbBookmark, true);
+            break;
+        case sbNote:
+            if (Work) {
+                const std::vector<RStringPoint> Notes = ListedNotes(*Work->Analyze);
+                if (Index >= 0 && Index < static_cast<int32_t>(Notes.size()))
+                    Work->Caret->JumpStringPoint(Notes[static_cast<size_t>(Index)], cdNone, mcLeap);
+            }
+            if (Win->Now.ShowSidebar) Win->ChangeSidebar(sbNote, true);
+            break;
+        case sbCharacter:
+        case sbLibrary:
+        case sbIdea: {
+            // The bar first, so the added or edited item is selected in it.
+            const TSidebarKind Kind = FActionbarSidebarKind;
+            Win->ChangeSidebar(Kind, true);
+            const TWritingSupportKind Support = WritingSupportKindOf(Kind);
+            Win->EndStopDraw();
+            if (Item.Icon == u"\uE109") Win->WritingSupportAdd(Support);
+            else if (Kind == sbLibrary) Win->LibraryOpen(Index);
+            else Win->WritingSupportEdit(Support, Index);
+            if (Life.expired()) return;
+            Win->BeginStopDraw();
+            break;
+        }
+        case sbCust: {
+            static constexpr TSidebarKind Bars[] = {sbCust, sbFont, sbColor};
+            if (Index >= 0 && Index < 3) Win->ChangeSidebar(Bars[Index], true);
+            break;
+        }
+        default:
+            break;
+    }
+    if (Life.expired()) return;
+    if (Win->Form()) Win->Form()->BringToFront();
+    Win->ActiveEditor();
+    Win->EndStopDraw();
 }

@@ -51,6 +51,27 @@ public:
     // The body popup's window (null until it was first shown).
     TFormMenu* FormPopupMenuBody() const;
 
+    // The popups of the window's parts, at a screen point (a right click on the part; the find
+    // input's left button). The file tab's acts on the clicked tab: that document becomes the
+    // current one as its menu opens, so every entry's state and command is about the tab the
+    // user pointed at; the style tab's acts on the clicked tab through StyleTabIndexForPopupMenu.
+    // A click beside every tab opens nothing. The zoom slider's lists the choices of the main
+    // pane (with the paper's fit entries when it shows paper).
+    void ExecutePopupMenuFileTabAtMouse(const TPoint& PointOnScreen);
+    void ExecutePopupMenuFindInputInLeftButton(const TPoint& PointOnScreen);
+    void ExecutePopupMenuDocumentInfoAtMouse(const TPoint& PointOnScreen);
+    void ExecutePopupMenuStyleTabAtMouse(const TPoint& PointOnScreen);
+    void ExecutePopupMenuZoomSliderAtMouse(const TPoint& PointOnScreen);
+    // The action bar's popup lists what the pressed button's bar lists (files, headings, the find
+    // history, bookmarks, notes, characters, library entries, ideas, the three settings bars;
+    // the PDF and print buttons the file button's list); choosing an entry acts on that item and
+    // shows its bar. Headings of every level when the button was released with Shift alone.
+    void ExecutePopupMenuActionbarAtMouse(const TPoint& PointOnScreen);
+    // The popup window of an owner kind (both zoom kinds share one); null until first shown.
+    TFormMenu* FormPopupMenu(TMenuOwnerKind OwnerKind) const;
+    // The last action-bar heading list held headings of every level.
+    bool OutlineAllLevel() const { return FOutlineAllLevel; }
+
     // The main menus (the menu bar part and the main-menu button call these): top menu 0-6 (File,
     // Edit, Find, Outline, Style, Customize, Help) at a point of the window's client area, its
     // first entry selected when opened by keyboard; any other index keeps the previous entries.
@@ -84,6 +105,14 @@ private:
     void ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuIndex);
     // The common click of the popups: the command of an enabled entry.
     void PopupMenuClick(const RMenuItem& Item);
+    // The click handlers of the parts' popups (each runs enabled entries only).
+    void FileTabPopupMenuClick(const RMenuItem& Item);
+    void StyleTabPopupMenuClick(const RMenuItem& Item);
+    void StopDrawPopupMenuClick(const RMenuItem& Item);
+    void ActionbarPopupMenuClick(const RMenuItem& Item);
+    // A part's popup filled from its table and shown.
+    void ExecuteTablePopup(TMenuOwnerKind OwnerKind, int32_t Table, TPoint PointOnScreen);
+    std::unique_ptr<TEditFormMenu>& PopupWindow(TMenuOwnerKind OwnerKind);
     void MenuHidden();
 
     // One entry per file: the name without folder and extension, the open mark as icon.
@@ -97,6 +126,14 @@ private:
     // The last font-name entries and the command they were built for.
     mutable AMenuItem FFontNameSubMenuItems;
     mutable int32_t FFontNameSubCommandNo = -1;
+    // The parts' popup windows by owner kind (the zoom kinds share the first zoom slot).
+    std::unique_ptr<TEditFormMenu> FFormPopupMenus[pmkZoomSliderOnEdit + 1];
+    // The action-bar popup: the sidebar kind its entries belong to, the pressed button, the
+    // number of regular files at the head of a file list, the heading levels listed.
+    TSidebarKind FActionbarSidebarKind = sbFile;
+    int32_t FActionbarButtonIndex = -1;
+    int32_t FRegularCount = 0;
+    bool FOutlineAllLevel = false;
 };
 
 // The texts of a kana block submenu (cmInputDakuonKanaMenu, cmInputHanDakuonKanaMenu,

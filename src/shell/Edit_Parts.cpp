@@ -325,6 +325,8 @@ void TEditParts::UpdateBars() {
                 FWin->EditFile->FileTabExchange(To < From, false);
             };
             P.OnAddTabButtonClick = [this] { FWin->EditFile->NewFile(); };
+            // The clicked tab's menu.
+            P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuFileTabAtMouse(Q); };
             P.OnGetHintText = [this](int32_t Index, String& Text) {
                 if (!MenuBusy()) Text = GetHintText(FileTab, Index);
             };
@@ -402,8 +404,15 @@ void TEditParts::UpdateBars() {
             P.SetButtonIconStr(ebkInRightSecond, IconFindNext);
             P.SetButtonIconStr(ebkInRightThird, IconFindPrev);
             P.Button(ebkInLeft).OnMouseDown = [this] {
-                if (MenuClosingMouseDown) FWin->Form()->HintHide();
-                // The find-input popup menu comes with the window's other popup menus.
+                if (MenuClosingMouseDown) {
+                    FWin->Form()->HintHide();
+                    return;
+                }
+                // The find options' menu, its top at the button's bottom (the popup moves its
+                // point down by one UI line).
+                const TRect& R = FindInput->ButtonRect(ebkInLeft);
+                const TPoint Q = FWin->Form()->ClientToScreen(TPoint{R.Left, R.Bottom - FWin->CustUi.FontHeight});
+                FWin->EditMenu->ExecutePopupMenuFindInputInLeftButton(Q);
             };
             P.Button(ebkInRight).OnMouseClick = [this] { FWin->EditFind->FindInputClear(); };
             P.Button(ebkInRightSecond).OnMouseClick = [this] { FWin->EditFind->FindInputFindNext(); };
@@ -538,6 +547,8 @@ void TEditParts::UpdateBars() {
                 const int32_t Command = Actionbar->GetButtonCommandNo(Index);
                 if (Command > 0) ExecuteCommand(FWin, TCommand(Command));
             };
+            // The list of the pressed button's bar.
+            P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuActionbarAtMouse(Q); };
             P.OnGetHintText = [this](int32_t Index, String& Text) {
                 if (!MenuBusy()) Text = GetHintText(Actionbar, Index);
             };
@@ -560,10 +571,14 @@ void TEditParts::UpdateBars() {
 
     // Document information.
     if (auto* P = Prepare(DocumentInfo, FWin->DocumentInfo, N.ShowDocumentInfo, u"DocumentInfo",
-                          [](TPartsDocumentInfo& P) {
+                          [this](TPartsDocumentInfo& P) {
                               P.BackVisible = true;
                               P.IsRoundRect = true;
                               P.OnMouseClick = [&P] { P.ToggleDocumentInfoKind(); };
+                              // The kinds of count it can show.
+                              P.OnPopupMenuShowExecute = [this](TPoint Q) {
+                                  FWin->EditMenu->ExecutePopupMenuDocumentInfoAtMouse(Q);
+                              };
                           })) {
         RRecipe R = Recipe(F, O.DocumentInfoPlace == ppOnStatusbar ? T : B, B);
         R.Ui = true;
@@ -586,6 +601,8 @@ void TEditParts::UpdateBars() {
             P.OnTabDragEnd = [this](int32_t, const String& Caption) {
                 if (OnStyleSelect) OnStyleSelect(Caption);
             };
+            // The clicked tab's menu.
+            P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuStyleTabAtMouse(Q); };
             P.OnGetHintText = [this](int32_t Index, String& Text) {
                 if (!MenuBusy()) Text = GetHintText(StyleTab, Index);
             };
@@ -603,6 +620,7 @@ void TEditParts::UpdateBars() {
             P.Max = 400;
             P.UnitStr = u"%";
             P.OnSlide = [this] { ZoomSliderSlide(); };
+            P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuZoomSliderAtMouse(Q); };
             P.OnGetHintText = [this](int32_t Index, String& Text) {
                 if (!MenuBusy()) Text = GetHintText(ZoomSlider, Index);
             };
