@@ -137,6 +137,14 @@ AString ListTexts(const TStringList& List) {
     return R;
 }
 
+// A constant submenu: the menu window handed in is the submenu itself, filled from the table of
+// the entry's command (none: it stays empty and is not shown).
+void MakeSubMenuByConst(TFormMenu* SubMenu, int32_t CommandNo) {
+    const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
+    if (!T || !SubMenu) return;
+    SubMenu->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
+}
+
 // An entry of a command with its table caption and icon.
 RMenuItem CommandEntry(int32_t Index, TCommand Command) {
     const RCommandItem& Item = CommandItems()[Command];
@@ -201,11 +209,7 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         M.UnenabledMenuItemStrColorRatio = 0.5f;
         M.OnMenuClick = [this](const RMenuItem& Item) { MainMenubarMenuItemExecute(Item); };
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
-        M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
-            const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
-            if (!T || !Menu->SubFormMenu()) return;
-            Menu->SubFormMenu()->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
-        };
+        M.OnMakeSubMenuByConst = MakeSubMenuByConst;
         M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
         };
@@ -299,11 +303,7 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
             default: M.OnMenuClick = [this](const RMenuItem& Item) { PopupMenuClick(Item); }; break;
         }
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
-        M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
-            const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
-            if (!T || !Menu->SubFormMenu()) return;
-            Menu->SubFormMenu()->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
-        };
+        M.OnMakeSubMenuByConst = MakeSubMenuByConst;
         M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
         };
