@@ -12,6 +12,7 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
@@ -37,9 +38,9 @@ struct PopupWindow {
     ShellTestApp T;
     TWin* Win = nullptr;
     TEditParts* Parts = nullptr;
-    explicit PopupWindow(const std::vector<std::string>& Names = {"a.txt"}) {
+    explicit PopupWindow(const std::vector<std::string>& Names = {"a.txt"}, const std::string& Text = "吾輩は猫である。\n") {
         std::vector<String> Docs;
-        for (const std::string& N : Names) Docs.push_back(T.User.Document(N, "吾輩は猫である。\n"));
+        for (const std::string& N : Names) Docs.push_back(T.User.Document(N, Text));
         T.Start(Docs);
         Win = T.App->Win;
         Parts = Win->EditParts.get();
@@ -327,4 +328,59 @@ TEST(EditMenuPopup, ActionbarFindSettingsAndFileLists) {
     M->MenuIndex = 1;
     M->ExecuteMenuItem();
     EXPECT_EQ(W.Documents(), (std::vector<String>{u"a", u"old"}));
+}
+
+// The outline button lists the level-1 headings, or every level when released with Shift alone;
+// the chosen heading takes the caret and the outline bar is shown.
+TEST(EditMenuPopup, ActionbarOutlineListsEveryLevelWithShift) {
+    PopupWindow W({"a.txt"}, "□一\n本文\n□□一の一\n本文\n□二\n本文\n");
+    TWin& Win = *W.Win;
+    Win.WinStyle.WorkStyles[wpMain].OutlineEnable = true;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    const struct {
+        Qt::KeyboardModifiers Mods;
+        std::vector<std::string> Headings;
+        int32_t CaretString;  // after choosing the second entry
+    } Rows[] = {
+        {Qt::NoModifier, {"一", "二"}, 4},
+        {Qt::ShiftModifier, {"一", "一の一", "二"}, 2},
+        {Qt::ShiftModifier | Qt::ControlModifier, {"一", "二"}, 4},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Headings.size());
+        Win.FocusWork()->Caret->JumpStringPoint(RStringPoint{1, 5}, cdNone, mcNormal);
+        W.RightClick(W.ActionbarButton(1), R.Mods);
+        TFormMenu* M = W.Shown(pmkActionbar);
+        ASSERT_NE(M, nullptr);
+        EXPECT_EQ(Captions(*M), R.Headings);
+        M->MenuIndex = 1;
+        M->ExecuteMenuItem();
+        EXPECT_EQ(Win.FocusWork()->Caret->StringPoint().StringNo, R.CaretString);
+        EXPECT_TRUE(Win.Now.ShowSidebar);
+        EXPECT_EQ(Win.Now.SidebarKind, sbOutline);
+    }
+}
+
+// Every constant submenu of the main menus and the popups opens filled from its table.
+TEST(EditMenuPopup, ConstantSubmenusOpenFilled) {
+    PopupWindow W;
+    TEditMenu& Menu = *W.Win->EditMenu;
+    int32_t Opened = 0;
+    for (int32_t Top = 0; Top < 7; ++Top) {
+        Menu.MainMenubarMenuShowExecute(Top, TPoint{10, 10}, false);
+        TFormMenu& M = *Menu.FormMainMenubar();
+        for (int32_t i = 0; i < M.MenuItemCount(); ++i) {
+            const RMenuItem Item = M.MenuItem[static_cast<size_t>(i)];
+            if (!Item.SubMenuExists || Item.DynamicSubMenu) continue;
+            SCOPED_TRACE(U8(CommandToName(TCommand(Item.CommandNo))));
+            M.MenuIndex = i;
+            ASSERT_TRUE(M.OpenSubMenu(false));
+            const RMenuTable* T = FindMenuTable(TCommand(Item.CommandNo));
+            ASSERT_NE(T, nullptr);
+            EXPECT_EQ(M.SubFormMenu()->MenuItemCount(), T->Count);
+            ++Opened;
+        }
+        Menu.HideAllMenu();
+    }
+    EXPECT_GT(Opened, 20);
 }
