@@ -308,6 +308,13 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
         };
         M.OnHidden = [this] { MenuHidden(); };
+        // The clicked style tab belongs to this menu only: a key-bound tab command after it
+        // acts on the current tab again (a chosen entry takes the clicked tab back from the part).
+        if (OwnerKind == pmkStyleTab)
+            M.OnHidden = [this] {
+                if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
+                MenuHidden();
+            };
         M.OnCustomDrawMenuIcon = [this](const TRect& R, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                                         TAlphaColor IconColor, const RCust& Cust) {
             CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, IconColor, Cust);
@@ -606,8 +613,10 @@ void TEditMenu::FileTabPopupMenuClick(const RMenuItem& Item) {
 
 void TEditMenu::StyleTabPopupMenuClick(const RMenuItem& Item) {
     TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->StyleTab : nullptr;
-    if (!Tab || Tab->MouseUpTabIndex() < 0) return;
+    if (!Tab || Tab->MouseUpTabIndex() < 0 || !EditApp) return;
+    EditApp->StyleTabIndexForPopupMenu = Tab->MouseUpTabIndex();
     PopupMenuClick(Item);
+    if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
 }
 
 void TEditMenu::StopDrawPopupMenuClick(const RMenuItem& Item) {

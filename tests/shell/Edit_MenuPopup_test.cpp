@@ -195,7 +195,7 @@ TEST(EditMenuPopup, FileTabMenuActsOnTheClickedTab) {
     EXPECT_EQ(W.Documents(), (std::vector<String>{u"c", u"b"}));
 }
 
-// The style tab's menu names the clicked tab and moves it.
+// The style tab's menu names the clicked tab and moves it; the clicked tab is that menu's only.
 TEST(EditMenuPopup, StyleTabMenuNamesAndMovesTheClickedTab) {
     PopupWindow W;
     TPartsTab& Tab = *W.Parts->StyleTab;
@@ -216,6 +216,11 @@ TEST(EditMenuPopup, StyleTabMenuNamesAndMovesTheClickedTab) {
     ASSERT_TRUE(Move.MenuItem[static_cast<size_t>(Move.MenuIndex)].Enable);
     Move.ExecuteMenuItem();
     EXPECT_EQ(Tabs.Texts()[Clicked == 0 ? Tabs.Count() - 1 : 0], Name);
+    EXPECT_EQ(W.T.App->StyleTabIndexForPopupMenu, -1);
+    // A menu closed without a choice leaves no clicked tab behind for later tab commands.
+    W.RightClick(Middle(Tab.TabRectOnWindow(Clicked)));
+    ASSERT_NE(W.Shown(pmkStyleTab), nullptr);
+    W.Win->EditMenu->HideAllMenu();
     EXPECT_EQ(W.T.App->StyleTabIndexForPopupMenu, -1);
 }
 
