@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "../shell/ShellTestApp.h"
 #include "ProgramRun.h"
+#include "ScreenDiff.h"
 #include "XdotoolRun.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Form.h"
@@ -19,40 +18,9 @@
 namespace {
 
 using namespace program_run;
+using screen_diff::Changed;
+using screen_diff::Output;
 using xdotool_run::Xdo;
-
-std::string Output(const std::string& Command) {
-    std::string Out;
-    if (FILE* P = popen(Command.c_str(), "r")) {
-        char Buffer[4096];
-        for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, P)) > 0;) Out.append(Buffer, N);
-        pclose(P);
-    }
-    return Out;
-}
-
-// The bounding box of the pixels that differ between two shots of the same area.
-TRect Changed(const TBitmap& A, const TBitmap& B) {
-    TRect R{B.Width(), B.Height(), -1, -1};
-    for (int32_t Y = 0; Y < std::min(A.Height(), B.Height()); ++Y)
-        for (int32_t X = 0; X < std::min(A.Width(), B.Width()); ++X)
-            if ((A.Pixel(X, Y) & 0xFFFFFF) != (B.Pixel(X, Y) & 0xFFFFFF)) {
-                R.Left = std::min(R.Left, X);
-                R.Top = std::min(R.Top, Y);
-                R.Right = std::max(R.Right, X + 1);
-                R.Bottom = std::max(R.Bottom, Y + 1);
-            }
-    return R;
-}
-
-// The latest layout report line of the program.
-std::string LatestReport(const std::string& ErrorFile) {
-    std::string Line, Latest;
-    std::istringstream In(ReadFile(ErrorFile));
-    while (std::getline(In, Line))
-        if (Line.rfind("vellumo-layout ", 0) == 0) Latest = Line;
-    return Latest;
-}
 
 TEST(EditMenuPopupOnDisplay, ActionbarSettingsPopupShowsTheColourBar) {
     if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
@@ -95,7 +63,7 @@ TEST(EditMenuPopupOnDisplay, ActionbarSettingsPopupShowsTheColourBar) {
     const TPoint Third{(Popup.Left + Popup.Right) / 2, Popup.Top + H * 11 / 14};
     ASSERT_TRUE(Xdo({"mousemove", std::to_string(Third.X), std::to_string(Third.Y), "click", "1"}, 800));
     const std::string After = SettledReport(ErrorFile, +[](const RLayout&) { return true; });
-    const TRect EditorAfter = ParseLayout(LatestReport(ErrorFile)).Rect("editor");
+    const TRect EditorAfter = ParseLayout(After).Rect("editor");
     EXPECT_LT(EditorAfter.Right - EditorAfter.Left, Editor.Right - Editor.Left) << "a sidebar opened: " << After;
     const TBitmap Closed = Vcl_GrabScreen(Popup);
     Closed.SaveToPngFile(Utf8ToString(User.Folder + "/after.png"));
