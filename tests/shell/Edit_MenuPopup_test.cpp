@@ -389,3 +389,27 @@ TEST(EditMenuPopup, ConstantSubmenusOpenFilled) {
     }
     EXPECT_GT(Opened, 20);
 }
+
+// The bookmark button lists the bookmarks; the chosen one takes the caret to its line's start
+// (the sidebar, closed, stays closed).
+TEST(EditMenuPopup, ActionbarBookmarksJumpToTheChosenOne) {
+    PopupWindow W({"a.txt"}, "一\n二\n三\n四\n五\n");
+    TWin& Win = *W.Win;
+    TWork& Work = *Win.FocusWork();
+    for (int32_t String : {1, 3}) {
+        Work.Caret->JumpStringPoint(RStringPoint{2, String}, cdNone, mcNormal);
+        ExecuteCommand(&Win, cmBookmarkOnOff);
+    }
+    Win.RefreshActionbarVisibleAndEnable();
+    Work.Caret->JumpStringPoint(RStringPoint{1, 4}, cdNone, mcNormal);
+    W.RightClick(W.ActionbarButton(3));
+    TFormMenu* M = W.Shown(pmkActionbar);
+    ASSERT_NE(M, nullptr);
+    ASSERT_EQ(M->MenuItemCount(), 2);
+    EXPECT_EQ(M->AllIcon, u"\U0001F4CC");
+    M->MenuIndex = 1;
+    M->ExecuteMenuItem();
+    EXPECT_EQ(Work.Caret->StringPoint().StringNo, 3);
+    EXPECT_EQ(Work.Caret->StringPoint().ElementIndex, 1);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+}
