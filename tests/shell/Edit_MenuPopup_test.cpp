@@ -413,3 +413,26 @@ TEST(EditMenuPopup, ActionbarBookmarksJumpToTheChosenOne) {
     EXPECT_EQ(Work.Caret->StringPoint().ElementIndex, 1);
     EXPECT_FALSE(Win.Now.ShowSidebar);
 }
+
+// Closing a further window's last document from its file tab's menu closes that window; the
+// menu's handler leaves the window alone afterwards and the first window goes on.
+TEST(EditMenuPopup, FileTabCloseOfTheLastDocumentClosesItsWindow) {
+    PopupWindow W;
+    AppOption().LastFileCloseTerminate = true;
+    W.T.App->WindowAddFile(W.T.User.Document("b.txt"));
+    Vcl_ProcessMessages();
+    ASSERT_EQ(W.T.Sdi->FormCount(), 2);
+    TWin* Second = W.T.App->Win;
+    ASSERT_NE(Second, W.Win);
+    W.Win = Second;
+    W.Parts = Second->EditParts.get();
+    ASSERT_NE(W.Parts->FileTab, nullptr);
+    W.RightClick(Middle(W.Parts->FileTab->TabRectOnWindow(0)));
+    TFormMenu* M = W.Shown(pmkFileTab);
+    ASSERT_NE(M, nullptr);
+    M->MenuIndex = IndexOf(*M, cmFileClose);
+    M->ExecuteMenuItem();
+    Vcl_ProcessMessages();
+    EXPECT_EQ(W.T.Sdi->FormCount(), 1);
+    EXPECT_EQ(W.T.Ended, 0);
+}
