@@ -554,6 +554,7 @@ void TEditMenu::ExecuteTablePopup(TMenuOwnerKind OwnerKind, int32_t Table, TPoin
     FRegularCount = 0;
     TEditFormMenu& M = PreparePopup(PopupWindow(OwnerKind), OwnerKind);
     const RMenuTable& T = PopupMenuTables[Table];
+    M.OwnerKindIndex = OwnerKind;  // the zoom kinds share a window
     M.AllIcon.clear();
     M.MakeMenuByConst(std::vector<RMenuItemConst>(T.Items, T.Items + T.Count), CommandItems());
     ShowPopup(M, OwnerKind, PointOnScreen, -1);
