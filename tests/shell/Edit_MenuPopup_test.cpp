@@ -147,6 +147,15 @@ TEST(EditMenuPopup, EachPartShowsItsTableAndRunsEnabledEntriesOnly) {
     Zoom->MenuIndex = IndexOf(*Zoom, cmChangeWorkStyle_Zoom200);
     Zoom->ExecuteMenuItem();
     EXPECT_EQ(W.Win->FocusWork()->WorkStyle.Zoom, 200);
+    // On paper the fit entries come first: 11 entries from cmChangeWorkStyle_ZoomNormal.
+    W.Win->MainWork()->WorkStyle.PaperVisible = true;
+    W.Win->ReflectWorkStyle(W.Win->MainWork(), false);
+    ASSERT_TRUE(W.Win->MainWork()->Now.PaperVisible);
+    W.RightClick(Middle(P.ZoomSlider->AllRect()));
+    ASSERT_EQ(Zoom, W.Shown(pmkZoomSliderOnPaper));
+    EXPECT_EQ(MenuOwnerKind, pmkZoomSliderOnPaper);
+    ASSERT_EQ(Zoom->MenuItemCount(), 11);
+    EXPECT_EQ(Zoom->MenuItem[0].CommandNo, cmChangeWorkStyle_ZoomNormal);
 }
 
 // The file tab's menu is about the tab that was clicked, not the current document: it becomes
