@@ -593,6 +593,18 @@ void TEditMenu::ExecutePopupMenuZoomSliderAtMouse(const TPoint& PointOnScreen) {
                       PointOnScreen);
 }
 
+void TEditMenu::ExecutePopupMenuSidebarAtMouse(const TPoint& PointOnScreen) {
+    if (!FWin->Now.ShowSidebar) return;
+    switch (FWin->Now.SidebarKind) {
+        case sbFile: return ExecuteTablePopup(pmkSidebar, mtSidebarFile, PointOnScreen);
+        case sbOutline: return ExecuteTablePopup(pmkSidebar, mtSidebarOutline, PointOnScreen);
+        case sbLibrary: return ExecuteTablePopup(pmkSidebar, mtSidebarLibrary, PointOnScreen);
+        case sbCharacter: return ExecuteTablePopup(pmkSidebar, mtSidebarCharacter, PointOnScreen);
+        case sbIdea: return ExecuteTablePopup(pmkSidebar, mtSidebarIdea, PointOnScreen);
+        default: return;
+    }
+}
+
 void TEditMenu::FileTabPopupMenuClick(const RMenuItem& Item) {
     TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
     const int32_t Clicked = Tab ? Tab->MouseUpTabIndex() : -1;

@@ -62,6 +62,9 @@ public:
     void ExecutePopupMenuDocumentInfoAtMouse(const TPoint& PointOnScreen);
     void ExecutePopupMenuStyleTabAtMouse(const TPoint& PointOnScreen);
     void ExecutePopupMenuZoomSliderAtMouse(const TPoint& PointOnScreen);
+    // The sidebar's popup: only while it shows the files, the outline, the library, the
+    // characters or the ideas (its entries act on the bar's selected line).
+    void ExecutePopupMenuSidebarAtMouse(const TPoint& PointOnScreen);
     // The action bar's popup lists what the pressed button's bar lists (files, headings, the find
     // history, bookmarks, notes, characters, library entries, ideas, the three settings bars;
     // the PDF and print buttons the file button's list); choosing an entry acts on that item and

@@ -165,6 +165,7 @@ void TEditParts::UpdateSidebarParts() {
         P.HintEnable = false;
         P.MouseDragEnable = P.MouseWheelEnable = P.MouseHolddownEnable = true;
         P.OnPaintCue = [this] { FWin->Form()->FormPaintCue(); };
+        P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuSidebarAtMouse(Q); };
         // A font picked in the font bar becomes the body font of the window's style.
         P.OnChangeOptionFontName = [this](const String& FontName) {
             if (TStringList* Fonts = FWin->GetFontNameList()) ChangeOptionFontName(oiNormalFontName, Fonts->IndexOf(FontName));

@@ -13,6 +13,8 @@
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Parts_Sidebar.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
@@ -444,4 +446,35 @@ TEST(EditMenuPopup, FileTabCloseOfTheLastDocumentClosesItsWindow) {
     Vcl_ProcessMessages();
     EXPECT_EQ(W.T.Sdi->FormCount(), 1);
     EXPECT_EQ(W.T.Ended, 0);
+}
+
+// The sidebar's popup lists its bar's table; its entries act on the line clicked (the bar's
+// selected line). Bars without a table show none.
+TEST(EditMenuPopup, SidebarPopupActsOnTheClickedLine) {
+    PopupWindow W;
+    TWin& Win = *W.Win;
+    {
+        TDialogScript Script({DialogAnswerOk({u"太郎"}), DialogAnswerOk({u"花子"})});
+        Win.WritingSupportAdd(wskCharacter);
+        Win.WritingSupportAdd(wskCharacter);
+    }
+    Win.ChangeSidebar(sbCharacter, true);
+    ASSERT_NE(W.Parts->Sidebar, nullptr);
+    const TRect& List = Win.EditRect->SideBarRects.InmarginRect;
+    const int32_t LineHeight = W.Parts->Sidebar->Cust().LineHeight;
+    W.RightClick(TPoint{List.Left + 10, List.Top + LineHeight + LineHeight / 2});
+    TFormMenu* M = W.Shown(pmkSidebar);
+    ASSERT_NE(M, nullptr);
+    const RMenuTable& Table = PopupMenuTables[mtSidebarCharacter];
+    ASSERT_EQ(M->MenuItemCount(), Table.Count);
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 1);
+    TDialogScript Script({DialogAnswerOk({u"花子", u"はなこ"})});
+    M->MenuIndex = IndexOf(*M, cmCharactorEdit);
+    M->ExecuteMenuItem();
+    EXPECT_EQ(Script.Pending(), 0u);
+    EXPECT_EQ(U8(Win.GetWritingSupportList(sbCharacter)->GetValueText(1, wsiValue1)), "はなこ");
+
+    Win.ChangeSidebar(sbFind, true);
+    W.RightClick(TPoint{Win.EditRect->SideBarRects.InmarginRect.Left + 10, Win.EditRect->SideBarRects.InmarginRect.Top + 5});
+    EXPECT_EQ(W.Shown(pmkSidebar), nullptr);
 }
