@@ -325,7 +325,7 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
 }
 
 void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen,
-                          int32_t SelectMenuIndex) {
+                          int32_t SelectMenuIndex, int32_t Rows) {
     RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
     Window.SetCust(C);
     PointOnScreen.Y += FWin->CustUi.FontHeight;
@@ -333,7 +333,7 @@ void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoin
     TimerFlashCaretHold(FWin, true);
     CaretFlashSuspended = true;
     MenuOwnerKind = OwnerKind;
-    Window.ExecuteMenu(PointOnScreen, 0, 12, SelectMenuIndex, false);
+    Window.ExecuteMenu(PointOnScreen, 0, Rows, SelectMenuIndex, false);
     if (!Window.NoActiveFormShowing()) MenuHidden();
 }
 
@@ -752,16 +752,7 @@ void TEditMenu::ExecutePopupMenuActionbarAtMouse(const TPoint& PointOnScreen) {
         const Char* Icons[] = {u"\uE713", u"\uE8C1", u"\uE771"};
         for (int32_t i = 0; i < 3; ++i) M.MenuItem[static_cast<size_t>(i)].Icon = Icons[i];
     }
-    RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
-    M.SetCust(C);
-    TPoint P = PointOnScreen;
-    P.Y += FWin->CustUi.FontHeight;
-    if (FWin->Form()) FWin->Form()->HintHide();
-    TimerFlashCaretHold(FWin, true);
-    CaretFlashSuspended = true;
-    MenuOwnerKind = pmkActionbar;
-    M.ExecuteMenu(P, 0, Rows, -1, false);
-    if (!M.NoActiveFormShowing()) MenuHidden();
+    ShowPopup(M, pmkActionbar, PointOnScreen, -1, Rows);
 }
 
 void TEditMenu::ActionbarPopupMenuClick(const RMenuItem& Item) {

@@ -104,7 +104,8 @@ public:
 
 private:
     TEditFormMenu& PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind);
-    void ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen, int32_t SelectMenuIndex);
+    void ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen, int32_t SelectMenuIndex,
+                   int32_t Rows = 12);
     void ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuIndex);
     // The common click of the popups: the command of an enabled entry.
     void PopupMenuClick(const RMenuItem& Item);
