@@ -67,8 +67,9 @@ public:
     void ExecutePopupMenuSidebarAtMouse(const TPoint& PointOnScreen);
     // The action bar's popup lists what the pressed button's bar lists (files, headings, the find
     // history, bookmarks, notes, characters, library entries, ideas, the three settings bars;
-    // the PDF and print buttons the file button's list); choosing an entry acts on that item and
-    // shows its bar. Headings of every level when the button was released with Shift alone.
+    // the PDF and print buttons the file button's list); choosing an entry acts on that item (opens
+    // the file, moves the caret, searches, edits or opens the writing-support item) and shows its
+    // bar where that helps. Headings of every level when the button was released with Shift alone.
     void ExecutePopupMenuActionbarAtMouse(const TPoint& PointOnScreen);
     // The popup window of an owner kind (both zoom kinds share one); null until first shown.
     TFormMenu* FormPopupMenu(TMenuOwnerKind OwnerKind) const;
