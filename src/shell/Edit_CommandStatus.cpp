@@ -209,6 +209,8 @@ TWritingSupportList* WritingSupportListOf(const TWin& Win, TCommand C, TCommand&
     return Doc->IdeaList();
 }
 
+bool OptionRowChecked(const RContext& X, TCommand C, int32_t Index, int32_t Option);
+
 // Decorations at the caret, AI, links, writing support, styles and page numbers; false when the
 // command has no rule here.
 bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
@@ -625,15 +627,11 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             case cmChangeWorkStyle_PageNombreFooterTemplateLeft: Template(false, naLeft); break;
             case cmChangeWorkStyle_PageNombreFooterTemplateCenter: Template(false, naCenter); break;
             case cmChangeWorkStyle_PageNombreFooterTemplateRight: Template(false, naRight); break;
-            default: {
-                // The other Boolean rows (deco shown) are checked by their value.
-                const int32_t Option = OptionOfCommand(C);
-                RValue Value;
-                if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value) &&
-                    C != cmChangeWorkStyle_PageNombreHeaderVisible && C != cmChangeWorkStyle_PageNombreFooterVisible)
-                    S.Checked = Value.B;
+            default:
+                // The other rows (deco shown, the font names) are checked by their value.
+                if (C != cmChangeWorkStyle_PageNombreHeaderVisible && C != cmChangeWorkStyle_PageNombreFooterVisible)
+                    S.Checked = OptionRowChecked(X, C, Index, OptionOfCommand(C));
                 break;
-            }
         }
         return true;
     }

@@ -621,6 +621,8 @@ TEST(CommandStatus, OptionRowsCheckTheirKindOrValue) {
          [](StatusWindow& X) { X.Work().WorkStyle.NormalFontName = X.Win->GetFontNameList()->Strings(3); }, true},
         {"another font", cmChangeWorkStyle_NormalFontName, 2,
          [](StatusWindow& X) { X.Work().WorkStyle.NormalFontName = X.Win->GetFontNameList()->Strings(3); }, false},
+        {"a page number's font", cmChangeWorkStyle_PageNombreFooterFontName, 3,
+         [](StatusWindow& X) { X.Work().WorkStyle.PageNombreFooterFontName = X.Win->GetFontNameList()->Strings(3); }, true},
         {"read-only by the stopped editing", cmChangeWorkStyle_ReadOnly, 0, [](StatusWindow& X) { X.Work().Now.StopEdit = true; }, true},
         {"document information kind", cmChangeWorkStyle_DocumentInfoKindCharCount, 0,
          [](StatusWindow& X) { X.Work().WorkStyle.DocumentInfoKind = dikCharCount; }, true},
