@@ -862,9 +862,9 @@ bool ApplyLaterRules(const RContext& X, TCommand C, int32_t Index, RCommandStatu
         case cmChangeAppOption_FileGroupAddPathClear:
             S.Enabled = AppOption().FilebarGroupAddPathTexts.Count() > 0;
             return true;
-        case cmChangeAppOption_SunriseSunsetAreaMenu: case cmChangeAppOption_SunriseSunsetArea:
+        case cmChangeAppOption_SunriseSunsetArea:
             S.Enabled = X.Pane;
-            S.Checked = C == cmChangeAppOption_SunriseSunsetArea && OptionRowChecked(X, C, Index, -1);
+            S.Checked = OptionRowChecked(X, C, Index, -1);
             return true;
         case cmChangeAppOption_CaretFlashTimerInterval: case cmChangeAppOption_CaretFlashTimerRestartInterval:
             // Checked like the system caret's switch, which they belong to.
