@@ -167,14 +167,8 @@ const RIcon kIcons[] = {
      }},
     // Duplicate: two pages.
     {0xF5EF, TwoPages},
-    // Delete: a bin.
-    {0xF8AB, [](const TIconPen& p) {
-         p.Line(0.15f, 0.22f, 0.85f, 0.22f);
-         p.Line(0.4f, 0.1f, 0.6f, 0.1f);
-         p.Frame(0.25f, 0.22f, 0.75f, 0.92f);
-         p.Line(0.42f, 0.38f, 0.42f, 0.8f);
-         p.Line(0.58f, 0.38f, 0.58f, 0.8f);
-     }},
+    // Minus, the pair of F8AA's plus: a list's delete button and the font bar's smaller size.
+    {0xF8AB, [](const TIconPen& p) { p.Line(0.2f, 0.5f, 0.8f, 0.5f); }},
     // Time: a clock face.
     {0xE916, [](const TIconPen& p) {
          p.Ring(0.1f, 0.1f, 0.9f, 0.9f);
@@ -468,7 +462,7 @@ const RIcon kIcons[] = {
          p.Line(0.25f, 0.25f, 0.75f, 0.75f);
          p.Line(0.25f, 0.75f, 0.75f, 0.25f);
      }},
-    // Add: a plus (the add-tab button and the list's add button).
+    // Add: a plus (the add-tab button, the list's add button and the font bar's larger size).
     {0xF8AA, [](const TIconPen& p) {
          p.Line(0.5f, 0.2f, 0.5f, 0.8f);
          p.Line(0.2f, 0.5f, 0.8f, 0.5f);
@@ -522,18 +516,14 @@ const RIcon kIcons[] = {
          p.Line(0.3f, 0.5f, 0.62f, 0.5f);
          p.Line(0.3f, 0.68f, 0.7f, 0.68f);
      }},
-    // The body font larger and smaller: a letter A with a triangle up or down.
-    {0xE8E8, [](const TIconPen& p) {
-         p.Line(0.1f, 0.88f, 0.35f, 0.2f);
-         p.Line(0.35f, 0.2f, 0.6f, 0.88f);
-         p.Line(0.2f, 0.62f, 0.5f, 0.62f);
-         p.Poly({{0.66f, 0.42f}, {0.92f, 0.42f}, {0.79f, 0.18f}});
+    // The outline bar's arrow knots: a chevron on (folded) and down (open).
+    {0xE76C, [](const TIconPen& p) {
+         p.Line(0.38f, 0.22f, 0.64f, 0.5f);
+         p.Line(0.64f, 0.5f, 0.38f, 0.78f);
      }},
-    {0xE8E7, [](const TIconPen& p) {
-         p.Line(0.1f, 0.88f, 0.35f, 0.2f);
-         p.Line(0.35f, 0.2f, 0.6f, 0.88f);
-         p.Line(0.2f, 0.62f, 0.5f, 0.62f);
-         p.Poly({{0.66f, 0.18f}, {0.92f, 0.18f}, {0.79f, 0.42f}});
+    {0xE70D, [](const TIconPen& p) {
+         p.Line(0.22f, 0.38f, 0.5f, 0.64f);
+         p.Line(0.5f, 0.64f, 0.78f, 0.38f);
      }},
     // A document of the list that is open: a filled dot.
     {0xE729, [](const TIconPen& p) { p.Disc(0.32f, 0.32f, 0.68f, 0.68f); }},

@@ -595,11 +595,8 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
         ExecuteEdit(S, E, S, Str, Kind);
         if (W.WorkStyle.NodeOnlyMode && HeadingCount() != OldHeadingCount) {
             SwitchedOff = true;
-            W.WorkStyle.NodeOnlyMode = false;
-            if (FWin) {
-                FWin->WinStyle.WorkStyles[W.WorkPain].NodeOnlyMode = false;
-                FWin->ReflectWorkStyle(&W, true, false, true, true, false, -1);
-            }
+            if (FWin) FWin->EndNodeOnlyModeByEdit(&W);
+            else W.WorkStyle.NodeOnlyMode = false;
             W.Caret->JumpStringPoint(FEditResult.InputEndSP, cdNone, mcLeap);
         }
     }

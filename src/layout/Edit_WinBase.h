@@ -206,6 +206,10 @@ public:
     virtual bool FileIsOpened(const String& FileNameWithPathWithExt) = 0;
     virtual void OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) = 0;
 
+    // Typing that adds or removes a heading ends node-only editing of Work; the shell stores the
+    // option in the style and the ini file as its command does.
+    virtual void EndNodeOnlyModeByEdit(TWork* Work) = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

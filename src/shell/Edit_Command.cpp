@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Parts_Sidebar.h"
 #include "editing/Edit_Undo.h"
@@ -40,6 +42,12 @@ struct RHandler {
 int32_t MenuIndex() { return LastMenuItemIndex; }
 
 TRangeKind RangeKindOf(TCommand Command, TCommand First) { return TRangeKind(rkOneChar + (Command - First)); }
+
+// The string of the heading on the outline bar's selected line (-1: none).
+int32_t SelectedHeadingStringNo(const TWin& Win, TWork& Work) {
+    const THeadingInfoList* H = Work.Analyze ? Work.Analyze->HeadingInfoList() : nullptr;
+    return H ? H->HeadingViewLineNoToStringNo(Win.Now.SidebarSelectViewLineNo) : -1;
+}
 
 class THandlerTable {
 public:
@@ -540,9 +548,12 @@ private:
                     if (Cmd == C) (W->Edit.get()->*M)();
             });
         }
-        // From a menu or a key these name no heading (the outline bar calls them with its own).
-        Pane(cmOutlinebarNodeOpenCloseToggle, [](TWin&, TWork* W, TCommand) { W->Edit->NodeFoldExecute(-1); });
-        Pane(cmHeadingCheckExecute, [](TWin&, TWork* W, TCommand) { W->Edit->HeadingCheckExecute(-1); });
+        // From a menu or a key they act on the heading of the outline bar's selected line, as their
+        // status reads (the bar's own buttons pass the heading they were pressed on).
+        Pane(cmOutlinebarNodeOpenCloseToggle,
+             [](TWin& Win, TWork* W, TCommand) { W->Edit->NodeFoldExecute(SelectedHeadingStringNo(Win, *W)); });
+        Pane(cmHeadingCheckExecute,
+             [](TWin& Win, TWork* W, TCommand) { W->Edit->HeadingCheckExecute(SelectedHeadingStringNo(Win, *W)); });
     }
 
     // --- Application ---------------------------------------------------------------------------

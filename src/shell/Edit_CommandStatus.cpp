@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,8 @@
 #include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "editing/Parts_Sidebar.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkEdit.h"
@@ -23,6 +26,7 @@
 #include "parts/Form_Sdi.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionCommandTable.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleList.h"
 #include "settings/Unit_TabStyleList.h"
@@ -205,6 +209,8 @@ TWritingSupportList* WritingSupportListOf(const TWin& Win, TCommand C, TCommand&
     if (First == cmLibraryMenu) return Doc->LibraryList();
     return Doc->IdeaList();
 }
+
+bool OptionRowChecked(const RContext& X, TCommand C, int32_t Index, int32_t Option);
 
 // Decorations at the caret, AI, links, writing support, styles and page numbers; false when the
 // command has no rule here.
@@ -624,25 +630,259 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             case cmChangeWorkStyle_PageNombreFooterTemplateLeft: Template(false, naLeft); break;
             case cmChangeWorkStyle_PageNombreFooterTemplateCenter: Template(false, naCenter); break;
             case cmChangeWorkStyle_PageNombreFooterTemplateRight: Template(false, naRight); break;
-            default: {
-                // The other Boolean rows (deco shown) are checked by their value.
-                const int32_t Option = OptionOfCommand(C);
-                RValue Value;
-                if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value) &&
-                    C != cmChangeWorkStyle_PageNombreHeaderVisible && C != cmChangeWorkStyle_PageNombreFooterVisible)
-                    S.Checked = Value.B;
+            default:
+                // The other rows (deco shown, the font names) are checked by their value.
+                if (C != cmChangeWorkStyle_PageNombreHeaderVisible && C != cmChangeWorkStyle_PageNombreFooterVisible)
+                    S.Checked = OptionRowChecked(X, C, Index, OptionOfCommand(C));
                 break;
-            }
         }
         return true;
     }
     return false;
 }
 
+// --- Option rows: group switches and the values their entries check.
+
+// An option row is enabled only while another option, its group's switch, holds a value (a
+// Boolean: 1 on, 0 off; any other kind: the number). A command under several rows needs them all.
+struct ROptionGate {
+    TCommand First, Last;
+    TOptionIndex Switch;
+    int32_t Value;
+};
+constexpr ROptionGate OptionGates[] = {
+    // Outline: the texts of each heading kind, heading body, fixed heading, node-only frame.
+    {cmChangeWorkStyle_OutlineKindLevelHeaderMenu, cmChangeWorkStyle_OutlineKindLevelHeaderTextFoldedChecked, oiOutlineKind, okLevelHeader},
+    {cmChangeWorkStyle_OutlineKindOneCharHeaderMenu, cmChangeWorkStyle_OutlineKindOneCharHeaderText, oiOutlineKind, okOneCharHeader},
+    {cmChangeWorkStyle_OutlineKindNumberHeaderMenu, cmChangeWorkStyle_OutlineKindNumberHeaderIrohaniEnable, oiOutlineKind, okNumberHeader},
+    {cmOutlinebarLineNoKindMenu, cmOutlinebarLineNoKindSceneNumber, oiOutlinebarLineNoVisible, 1},
+    {cmChangeWorkStyle_HeadingBodyHeaderHide, cmChangeWorkStyle_HeadingBodyBackOpacity, oiHeadingBodyEnable, 1},
+    {cmChangeWorkStyle_NodeOnlyModeFrameVisible, cmChangeWorkStyle_NodeOnlyModeFrameColor, oiNodeOnlyMode, 1},
+    {cmChangeWorkStyle_HeadingFixDirectionMenu, cmChangeWorkStyle_HeadingFixLevelFontSizeRatio, oiHeadingFixVisible, 1},
+    {cmChangeWorkStyle_HeadingFixLevelKindMenu, cmChangeWorkStyle_HeadingFixLevelFontSizeRatio, oiHeadingFixLevelVisible, 1},
+    // Print style and dark mode.
+    {cmChangeWorkStyle_PrintStyleName, cmChangeWorkStyle_PrintStyleName, oiUsePrintStyle, 1},
+    {cmChangeWorkStyle_DarkModeStyleName, cmChangeWorkStyle_DarkModeStyleName, oiDarkModeEnable, 1},
+    // Fonts and colours.
+    {cmChangeWorkStyle_FindFontTextColor, cmChangeWorkStyle_FindOnCaretFontLineProperty, oiFindFontEnable, 1},
+    {cmChangeWorkStyle_FindOnCaretFontTextColor, cmChangeWorkStyle_FindOnCaretFontLineProperty, oiFindOnCaretFontEnable, 1},
+    {cmChangeWorkStyle_KeywordFontTextColor, cmChangeWorkStyle_KeywordFontLineProperty, oiKeywordFontEnable, 1},
+    {cmChangeWorkStyle_MailFontTextColor, cmChangeWorkStyle_MailFontLineProperty, oiMailFontEnable, 1},
+    {cmChangeWorkStyle_UrlFontTextColor, cmChangeWorkStyle_UrlFontLineProperty, oiUrlFontEnable, 1},
+    {cmChangeWorkStyle_EmphasisFontNameMenu, cmChangeWorkStyle_EmphasisFontColor, oiEmphasisFontEnable, 1},
+    {cmChangeWorkStyle_FontColorRubiMenu, cmChangeWorkStyle_KanbunTextColor, oiVlMarkupEnable, 1},
+    {cmChangeWorkStyle_RubiFontNameMenu, cmChangeWorkStyle_RubiFontName, oiRubiFontSameNormalFont, 0},
+    {cmChangeWorkStyle_RubiTextColor, cmChangeWorkStyle_RubiTextColor, oiRubiTextSameColorEnable, 0},
+    {cmChangeWorkStyle_KanbunFontNameMenu, cmChangeWorkStyle_KanbunFontName, oiKanbunFontSameNormalFont, 0},
+    {cmChangeWorkStyle_SerifuFontNameMenu, cmChangeWorkStyle_SerifuFontTextColor, oiSerifuFontEnable, 1},
+    // Symbols, line numbers, carets, scrollbars.
+    {cmChangeWorkStyle_SymbolHankakuSpaceKindMenu, cmChangeWorkStyle_SymbolHankakuSpaceOpacity, oiSymbolHankakuSpaceVisible, 1},
+    {cmChangeWorkStyle_SymbolZenkakuSpaceKindMenu, cmChangeWorkStyle_SymbolZenkakuSpaceOpacity, oiSymbolZenkakuSpaceVisible, 1},
+    {cmChangeWorkStyle_SymbolReturnKind, cmChangeWorkStyle_SymbolReturnKind, oiSymbolReturnVisible, 1},
+    {cmChangeWorkStyle_SymbolEofKind, cmChangeWorkStyle_SymbolEofKind, oiSymbolEofVisible, 1},
+    {cmChangeWorkStyle_SymbolTabKind, cmChangeWorkStyle_SymbolTabKind, oiSymbolTabVisible, 1},
+    {cmChangeWorkStyle_SymbolCellEofKind, cmChangeWorkStyle_SymbolCellEofKind, oiSymbolCellEofVisible, 1},
+    {cmChangeWorkStyle_LineNoKindMenu, cmChangeWorkStyle_LineNoCaretBackColor, oiLineNoVisible, 1},
+    {cmChangeWorkStyle_BookmarkLineNoKindMenu, cmChangeWorkStyle_BookmarkLineNoKind, oiBookmarkLineNoVisible, 1},
+    {cmChangeWorkStyle_CaretIndicatorKind, cmChangeWorkStyle_CaretIndicatorKind, oiCaretIndicatorVisible, 1},
+    {cmChangeWorkStyle_FreeCaretColor, cmChangeWorkStyle_FreeCaretColor, oiFreeCaretEnable, 1},
+    {cmChangeWorkStyle_ImeCaretColor, cmChangeWorkStyle_ImeUnderlineColor, oiImeTrueInline, 1},
+    {cmChangeWorkStyle_BodyScrollbarVerticalVisible, cmChangeWorkStyle_BodyScrollbarHorizontalVisible, oiBodyScrollbarVisibleAuto, 0},
+    {cmChangeWorkStyle_AllScrollbarGrabColor, cmChangeWorkStyle_AllScrollbarTriangleButtonOpacity, oiAllScrollbarColorIsStyleColor, 0},
+    // Scripts: the format for the script outline kind; brackets or dividers by the trigger;
+    // each indent length by its switch.
+    {cmChangeWorkStyle_ScenarioFormatMenu, cmChangeWorkStyle_LineNoHashiraDontShootBackColor, oiOutlineKind, okDaihon},
+    {cmChangeWorkStyle_HashiraIndentHankakuLength, cmChangeWorkStyle_HashiraIndentHankakuLength, oiHashiraIndentEnable, 1},
+    {cmChangeWorkStyle_SerifuKakko, cmChangeWorkStyle_SerifuKakko, oiSerifuTriggerKind, 0},
+    {cmChangeWorkStyle_SerifuDivider, cmChangeWorkStyle_SerifuDivider, oiSerifuTriggerKind, 1},
+    {cmChangeWorkStyle_SerifuIndentHankakuLength, cmChangeWorkStyle_SerifuIndentHankakuLength, oiSerifuIndentEnable, 1},
+    {cmChangeWorkStyle_TogakiIndentHankakuLength, cmChangeWorkStyle_TogakiIndentHankakuLength, oiTogakiIndentEnable, 1},
+    // The document-information kind of the daily input count.
+    {cmChangeWorkStyle_DocumentInfoKindInputCharCountOneDay, cmChangeWorkStyle_DocumentInfoKindInputCharCountOneDay, oiInputCharCountOneDayEnable, 1},
+    // The menu bar's date and clock.
+    {cmChangeAppOption_MainMenubarDateVisible, cmChangeAppOption_MainMenubarDateClockChangeByMouseHoverEnable, oiMainMenubarVisible, 1},
+    {cmChangeAppOption_MainMenubarClockVisible, cmChangeAppOption_MainMenubarClockKind2, oiMainMenubarDateVisible, 1},
+    {cmChangeAppOption_MainMenubarClockKind1Menu, cmChangeAppOption_MainMenubarClockKind2, oiMainMenubarClockVisible, 1},
+    // The window's parts and their places: a place needs its part and the bar it goes to.
+    {cmChangeAppOption_FileTabClickKindForDocumentInfoMenu, cmChangeAppOption_FileTabClickKindForDocumentInfo, oiFileTabClickKindForDocumentInfoEnable, 1},
+    {cmChangeAppOption_ToolbarOnFileTab, cmChangeAppOption_ToolbarOnFileTab, oiToolbarVisible, 1},
+    {cmChangeAppOption_FindInputPlaceMenu, cmChangeAppOption_FindInputOnStatusbar, oiFindInputVisible, 1},
+    {cmChangeAppOption_DocumentInfoPlaceMenu, cmChangeAppOption_DocumentInfoOnStatusbar, oiDocumentInfoVisible, 1},
+    {cmChangeAppOption_StyleMenuPlaceMenu, cmChangeAppOption_StyleMenuOnStatusbar, oiStyleMenuVisible, 1},
+    {cmChangeAppOption_ZoomSliderPlaceMenu, cmChangeAppOption_ZoomSliderOnStatusbar, oiZoomSliderVisible, 1},
+    {cmChangeAppOption_ZoomMenuPlaceMenu, cmChangeAppOption_ZoomMenuOnStatusbar, oiZoomMenuVisible, 1},
+    {cmChangeAppOption_StyleTabOnStatusbar, cmChangeAppOption_StyleTabAllVisible, oiStyleTabVisible, 1},
+    // Input.
+    {cmChangeAppOption_Oyayubi, cmChangeAppOption_Oyayubi, oiImeTrueInline, 1},
+    {cmChangeAppOption_InputCharCountOneDayMessageDialogVisible, cmChangeAppOption_InputCharCountOneDayMessageDialogMinCharCount, oiInputCharCountOneDayEnable, 1},
+};
+
+// The place entries that go to the toolbar and to the status bar, by part (file tab, toolbar,
+// status bar in this order from each first).
+constexpr TCommand PlaceEntries[] = {cmChangeAppOption_FindInputOnFileTab, cmChangeAppOption_DocumentInfoOnFileTab,
+                                     cmChangeAppOption_StyleMenuOnFileTab, cmChangeAppOption_ZoomSliderOnFileTab,
+                                     cmChangeAppOption_ZoomMenuOnFileTab};
+
+bool GateOpen(const RContext& X, TOptionIndex Switch, int32_t Wanted) {
+    RValue Value;
+    if (!OptionValue(X.Win, X.Work, Switch, Value)) return false;
+    return OptionDefaults[Switch].Kind == ovkBoolean ? Value.B == (Wanted != 0) : Value.N == Wanted;
+}
+
+// Whether every group switch over an option row is on, and the conditions of paper and view.
+bool OptionRowGatesOpen(const RContext& X, TCommand C) {
+    for (const ROptionGate& G : OptionGates)
+        if (C >= G.First && C <= G.Last && !GateOpen(X, G.Switch, G.Value)) return false;
+    const bool Paper = X.Pane && X.Work->Now.PaperVisible;
+    if ((C >= cmChangeWorkStyle_PaperPortraitMenu && C <= cmChangeWorkStyle_PaperDivideToggle) ||
+        (C >= cmChangeWorkStyle_ZoomNormal && C <= cmChangeWorkStyle_ZoomHeight) ||
+        C == cmChangeWorkStyle_DocumentInfoKindPaperCount)
+        return Paper;
+    if (C == cmChangeWorkStyle_PageRollEnable || C == cmChangeWorkStyle_UsePrintStyle ||
+        (C >= cmChangeWorkStyle_EditPageSeparatorMenu && C <= cmChangeWorkStyle_EditDeadlinePageSeparatorLineProperty))
+        return X.Pane && !Paper;
+    if (C == cmChangeWorkStyle_KaiPageEnable) return Paper || (X.Pane && X.Work->WorkStyle.PageRollEnable);
+    if (C == cmOutlinebarLineNoKindSceneNumber) return X.Pane && X.Work->Now.IsScenario;
+    for (const TCommand First : PlaceEntries) {
+        if (C == First + 1) return GateOpen(X, oiToolbarVisible, 1) && GateOpen(X, oiToolbarOnFileTab, 0);
+        if (C == First + 2) return GateOpen(X, oiStatusbarVisible, 1);
+    }
+    return true;
+}
+
+// Whether an option row's entry shows the option's value: a Boolean when on (or, for a row that
+// sets a fixed Boolean, when it holds that), a kind or fixed value when equal, a font name when
+// the entry at Index is that font. Rows of a dialog check nothing.
+bool OptionRowChecked(const RContext& X, TCommand C, int32_t Index, int32_t Option) {
+    const ROptionCommand* Row = FindOptionCommand(C);
+    if (Row) Option = Row->Option;
+    RValue Value;
+    if (Option < 0 || !OptionValue(X.Win, X.Work, Option, Value)) return false;
+    if (!Row) return OptionDefaults[Option].Kind == ovkBoolean && Value.B;
+    switch (Row->Routine) {
+        case orBoolean: return Row->ArgumentN == 1 ? !Value.B : Value.B;
+        case orInteger: return Value.N == (Row->ArgumentIsMenuIndex ? Index : Row->ArgumentN);
+        case orFloat: return std::fabs(Value.F - Row->ArgumentF) < 1e-6f;
+        case orFontName: {
+            const TStringList* Fonts = const_cast<TWin*>(X.Win)->GetFontNameList();
+            return Fonts && Index >= 0 && Index < Fonts->Count() && Fonts->Strings(Index) == Value.S;
+        }
+        case orZoom100: return Value.N == 100 || (Value.N == 0 && X.Pane && !X.Work->Now.PaperVisible);
+        default: return false;
+    }
+}
+
+// Rules of single option rows and of the commands built after the others; false when the command
+// has no rule here.
+bool ApplyLaterRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
+    const TWin& Win = *X.Win;
+    TWork* W = X.Work;
+    if (C >= cmMadomidashiMenu && C <= cmMadomidashiClear) {
+        // Window headings: on the caret's paragraph, so nothing may be selected.
+        S.Enabled = X.Editable && !X.Selected;
+        if (X.Pane && C >= cmMadomidashiFontScaleBig5 && C <= cmMadomidashiFontScaleNormal) {
+            const RVlMarkupParagraphInfo P = W->Edit->GetVlMarkupParagraphOfCaret();
+            S.Checked = P.Enable && P.Indent.Madomidashi.MadomidashiFontScale == cmMadomidashiFontScaleNormal - C;
+        }
+        return true;
+    }
+    if (C >= cmChangeWorkStyle_DocumentInfoKindCaret && C <= cmChangeWorkStyle_DocumentInfoKindDate) {
+        const TDocumentInfoKind Kind = TDocumentInfoKind(dikCaret + (C - cmChangeWorkStyle_DocumentInfoKindCaret));
+        const TEditTextFile* Doc = Win.EditFile ? Win.EditFile->GetTextFile() : nullptr;
+        S.Enabled = X.Pane && OptionRowGatesOpen(X, C);
+        if (Kind == dikGenkoPaperCount) S.Enabled = S.Enabled && W->Now.IsGengko;
+        if (Kind == dikDaihonPageCount || Kind == dikScenarioTime) S.Enabled = S.Enabled && W->Now.IsScenario;
+        if (Kind == dikDeadlineDate)
+            S.Enabled = S.Enabled && Doc && Doc->Option() && !Doc->Option()->DocumentDeadlineDate.IsEmpty();
+        S.Checked = X.Pane && W->WorkStyle.DocumentInfoKind == Kind;
+        return true;
+    }
+    for (const TCommand First : PlaceEntries) {
+        if (C < First || C > First + 2) continue;
+        RValue Place;
+        const TOptionIndex Option = First == cmChangeAppOption_FindInputOnFileTab      ? oiFindInputPlace
+                                    : First == cmChangeAppOption_DocumentInfoOnFileTab ? oiDocumentInfoPlace
+                                    : First == cmChangeAppOption_StyleMenuOnFileTab    ? oiStyleMenuPlace
+                                    : First == cmChangeAppOption_ZoomSliderOnFileTab   ? oiZoomSliderPlace
+                                                                                       : oiZoomMenuPlace;
+        S.Enabled = OptionRowGatesOpen(X, C);
+        S.Checked = OptionValue(X.Win, W, Option, Place) && Place.N == C - First;
+        return true;
+    }
+    switch (C) {
+        case cmFilebarOpenFile: case cmFilebarOpenFileAddWindow: {
+            // What the command opens: the file on the sidebar's selected line, unless it is open.
+            auto* Bar = static_cast<TPartsSidebar*>(Win.Sidebar);
+            S.Enabled = !(Bar && Bar->FilebarSelectFileIsOpened());
+            return true;
+        }
+        case cmNodeEmptyInputLine:
+            S.Enabled = X.Pane && W->StartEnd->IsEmptyNode();
+            return true;
+        case cmChangeWorkStyle_ReadOnly:
+            S.Enabled = X.Pane;
+            S.Checked = X.Pane && W->Now.StopEdit;
+            return true;
+        case cmChangeWorkStyle_WrapHankakuLength: {
+            S.Enabled = X.Pane;
+            if (!X.Pane) return true;
+            const int32_t Length = W->WorkStyle.WrapHankakuLength < 0 ? OptionDefaults[oiWrapHankakuLength].DefaultN
+                                                                      : W->WorkStyle.WrapHankakuLength;
+            S.Checked = W->WorkStyle.WrapKind == wrLength;
+            S.Caption = u"半角数で指定（" + IntToStr(Length) + u"桁）";
+            return true;
+        }
+        case cmChangeWorkStyle_PrintStyleName: {
+            S.Enabled = X.Pane && OptionRowGatesOpen(X, C);
+            if (!X.Pane) return true;
+            // Index counts the styles whose main pane shows paper.
+            const TEditStyleList& Styles = AppOption().StyleList();
+            for (int32_t i = 0, Paper = 0; i < Styles.AllStyleNameList().Count(); ++i) {
+                if (!Styles.GetWinStyleByIndex(i).WorkStyles[wpMain].PaperVisible) continue;
+                if (Paper++ == Index) {
+                    S.Checked = Styles.AllStyleNameList()[i] == W->WorkStyle.PrintStyleName;
+                    break;
+                }
+            }
+            return true;
+        }
+        case cmChangeWorkStyle_DarkModeStyleName:
+            S.Enabled = OptionRowGatesOpen(X, C);
+            S.Checked = Index >= 0 && Index < AppOption().StyleList().AllStyleCount() &&
+                        AppOption().StyleList().AllStyleIndexToStyleName(Index) == Win.WinStyle.DarkModeStyleName;
+            return true;
+        case cmChangeAppOption_ToolbarClear:
+            S.Enabled = AppOption().ToolbarCommandNameTexts.CommaText() != ToolbarDefaultOnFileTab;
+            return true;
+        case cmChangeAppOption_ZoomSliderNumberVisible:
+            S.Enabled = Win.Now.ShowZoomSlider;
+            S.Checked = AppOption().ZoomSliderNumberVisible;
+            return true;
+        case cmChangeAppOption_FindInputFontNameMenu: case cmChangeAppOption_FindInputFontName:
+            S.Enabled = Win.Now.ShowFindInput || Win.Now.ShowFindbar;
+            S.Checked = C == cmChangeAppOption_FindInputFontName && OptionRowChecked(X, C, Index, -1);
+            return true;
+        case cmChangeAppOption_FileGroupAddPathClear:
+            S.Enabled = AppOption().FilebarGroupAddPathTexts.Count() > 0;
+            return true;
+        case cmChangeAppOption_SunriseSunsetArea:
+            S.Enabled = X.Pane;
+            S.Checked = OptionRowChecked(X, C, Index, -1);
+            return true;
+        case cmChangeAppOption_CaretFlashTimerInterval: case cmChangeAppOption_CaretFlashTimerRestartInterval:
+            // Checked like the system caret's switch, which they belong to.
+            S.Checked = AppOption().SystemCaretEnable;
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
     const TWin& Win = *X.Win;
     TWork* W = X.Work;
     if (ApplyCaretAndDocumentRules(X, C, Index, S)) return;
+    if (ApplyLaterRules(X, C, Index, S)) return;
     if (NeedsOnlyAPane(C)) {
         S.Enabled = X.Pane;
         const int32_t Option = OptionOfCommand(C);
@@ -902,20 +1142,19 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     const int32_t Option = OptionOfCommand(C);
     if (C > cmOutlineAnalyzeMenu && C <= cmChangeWorkStyle_HeadingFixLevelFontSizeRatio &&
         C != cmChangeWorkStyle_OutlineEnable && CommandDispatch(C).Kind == cdOption) {
-        S.Enabled = OutlineOn;
-        RValue Value;
-        if (Option >= 0 && OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value))
-            S.Checked = Value.B;
+        S.Enabled = OutlineOn && OptionRowGatesOpen(X, C);
+        S.Checked = OptionRowChecked(X, C, Index, Option);
         return;
     }
     if (C == cmOutlineAnalyzeMenu) {
         S.Enabled = X.Pane;
         return;
     }
-    if (Option < 0) return;
-    if (IsPaneOption(Option)) S.Enabled = X.Pane;
-    RValue Value;
-    if (OptionDefaults[Option].Kind == ovkBoolean && OptionValue(X.Win, W, Option, Value)) S.Checked = Value.B;
+    const ROptionCommand* Row = FindOptionCommand(C);
+    if (Option < 0 && !Row) return;
+    if (IsPaneOption(Row ? Row->Option : Option)) S.Enabled = X.Pane;
+    S.Enabled = S.Enabled && OptionRowGatesOpen(X, C);
+    S.Checked = OptionRowChecked(X, C, Index, Option);
 }
 
 }  // namespace

@@ -38,10 +38,9 @@ namespace {
 constexpr const Char* FileGroupFixedTexts = u"既定の文書フォルダ,常用,履歴,バックアップ,くずかご";
 constexpr const Char* TodayText = u"今日";
 constexpr const Char* ColorTargetTexts = u"文字色,背景色,選択色,テキストカーソル色";
-// The icon set's "larger" and "smaller" letters (its own code points for the add and delete
-// glyphs are taken by the dialogs' lists).
-constexpr const Char* IconFontSizeUp = u"\uE8E8";
-constexpr const Char* IconFontSizeDown = u"\uE8E7";
+// The icon font's plus and minus, which the lists' add and delete buttons share.
+constexpr const Char* IconFontSizeUp = u"\uF8AA";
+constexpr const Char* IconFontSizeDown = u"\uF8AB";
 // The option categories the settings bar filters by: the basic ones first, every option last.
 constexpr const Char* OptionCategoryTexts =
     u"基本的な設定項目,ワークスペース,色,用紙,ノンブル,線装飾,ページ,段,セル形式,アウトライン,行番号,書体,"

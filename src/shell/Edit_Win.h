@@ -271,6 +271,8 @@ public:
     void RefreshAiTimeCount();
     bool FileIsOpened(const String& FileNameWithPathWithExt) override;
     void OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) override;
+    // Node-only editing ended by typing: stored like the command (the active window's main pane).
+    void EndNodeOnlyModeByEdit(TWork* Work) override;
     // True during a switch to another kind.
     bool FSidebarKindChanging = false;
     // The last switch analysed the text again (the sidebar changes the line length).

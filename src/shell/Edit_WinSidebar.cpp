@@ -21,6 +21,7 @@
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_OptionWorkStyle.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -222,4 +223,18 @@ void TWin::OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) {
         EditApp->WindowAddFile(FileNameWithPathWithExt);
     else
         EditFile->LoadFile(FileNameWithPathWithExt, etResearch);
+}
+
+void TWin::EndNodeOnlyModeByEdit(TWork* Work) {
+    if (!Work) return;
+    // The command toggles the active window's main pane, storing the style and writing the ini.
+    if (EditApp && EditApp->Win == this && Work == MainWork() && WinStyle.WorkStyles[wpMain].NodeOnlyMode &&
+        Work->WorkStyle.NodeOnlyMode) {
+        ChangeWorkStyleNodeOnlyMode();
+        if (!Work->WorkStyle.NodeOnlyMode) return;
+    }
+    // Any other pane ends it in the window alone.
+    Work->WorkStyle.NodeOnlyMode = false;
+    WinStyle.WorkStyles[Work->WorkPain].NodeOnlyMode = false;
+    ReflectWorkStyle(Work, true, false, true, true, false, -1);
 }

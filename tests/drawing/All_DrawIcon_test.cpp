@@ -19,14 +19,14 @@ namespace {
 
 bool PrivateUse(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
 
-// The private-use code points the parts', dialogs' and window's sources name, and the icons of the writing-support
+// The private-use code points the parts', dialogs', window's and renderer's sources name, and the icons of the writing-support
 // lists that the list box shows, as "\uXXXX" escapes or as four-digit character constants: read
 // from the sources, so a glyph added there later is walked too.
 std::set<Char> PartsGlyphs() {
     std::set<Char> glyphs;
     const std::filesystem::path src = std::filesystem::path(VELLUMO_TEST_DATA) / ".." / ".." / "src";
     std::vector<std::filesystem::path> files{src / "document" / "Unit_WritingSupport.cpp"};
-    for (const char* folder : {"parts", "dialogs", "shell"})
+    for (const char* folder : {"parts", "dialogs", "shell", "render"})
         for (const auto& entry : std::filesystem::directory_iterator(src / folder)) files.push_back(entry.path());
     const std::regex code(R"((?:\\u|\b0x)([0-9A-Fa-f]{4})\b)");
     for (const auto& file : files) {
@@ -90,6 +90,17 @@ TEST(AllDrawIcon, EveryIconTheProgramNamesIsAPictureInsideItsSquare) {
         EXPECT_NE(IconInk(String(1, g), size), placeholder) << "drawn as the placeholder";
         ++i;
     }
+}
+
+// The code points the window's parts, bars and sidebar name (the action bar, the bars' buttons,
+// the outline's knots and check marks, the font bar) are pictures of the set. The font bar's
+// larger and smaller buttons share F8AA and F8AB with the lists' add and delete: two pictures.
+TEST(AllDrawIcon, CodePointsOfTheWindowPartsAreDrawn) {
+    for (const Char c : {0xE019, 0xE1CA, 0xE2F6, 0xE70D, 0xE711, 0xE712, 0xE713, 0xE71E, 0xE74A, 0xE74B, 0xE76C,
+                         0xE776, 0xE7C3, 0xE8A4, 0xE8F1, 0xE8FB, 0xE945, 0xE99A, 0xEA90, 0xEC50, 0xEC61, 0xEDAD,
+                         0xF000, 0xF354, 0xF8AA, 0xF8AB})
+        EXPECT_TRUE(AllDrawIconKnown(String(1, c))) << std::hex << unsigned(c);
+    EXPECT_NE(IconInk(u"\uF8AA", 24), IconInk(u"\uF8AB", 24));
 }
 
 // The action bar's two emoji (a surrogate pair each) are drawn in colour, not as the placeholder.

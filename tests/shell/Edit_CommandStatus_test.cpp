@@ -7,6 +7,7 @@
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
+#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_Command.h"
@@ -437,4 +438,246 @@ TEST(CommandStatus, OutlineNodeCommandsReadTheSelectedHeading) {
     EXPECT_FALSE(X.Status(cmHeadingCheckExecute).Enabled);
     X.Win->Now.ShowOutlinebar = true;
     EXPECT_TRUE(X.Status(cmHeadingCheckExecute).Enabled);
+}
+
+// An option row is enabled only while its group's switch is on (or its view condition holds):
+// each row turns its condition off, then on.
+TEST(CommandStatus, OptionRowsEnabledByTheirGroupSwitch) {
+    using FSwitch = void (*)(StatusWindow&, bool);
+    const struct {
+        TCommand Command;
+        FSwitch Switch;
+    } Rows[] = {
+        {cmChangeWorkStyle_FindFontTextColor, [](StatusWindow& X, bool On) { X.Work().WorkStyle.FindFontEnable = On; }},
+        {cmChangeWorkStyle_FindOnCaretFontBackColor,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.FindFontEnable = true;
+             X.Work().WorkStyle.FindOnCaretFontEnable = On;
+         }},
+        {cmChangeWorkStyle_SerifuFontTextColor, [](StatusWindow& X, bool On) { X.Work().WorkStyle.SerifuFontEnable = On; }},
+        {cmChangeWorkStyle_RubiFontSizeRatio, [](StatusWindow& X, bool On) { X.Work().WorkStyle.VlMarkupEnable = On; }},
+        {cmChangeWorkStyle_RubiFontName,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.VlMarkupEnable = true;
+             X.Work().WorkStyle.RubiFontSameNormalFont = !On;
+         }},
+        {cmChangeWorkStyle_RubiTextColor,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.VlMarkupEnable = true;
+             X.Work().WorkStyle.RubiTextSameColorEnable = !On;
+         }},
+        // The kanbun text colour does not wait for its same-colour switch.
+        {cmChangeWorkStyle_KanbunTextColor,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.KanbunTextSameColorEnable = true;
+             X.Work().WorkStyle.VlMarkupEnable = On;
+         }},
+        {cmChangeWorkStyle_SymbolTabKind, [](StatusWindow& X, bool On) { X.Work().WorkStyle.SymbolTabVisible = On; }},
+        {cmChangeWorkStyle_LineNoFontSizeRatio, [](StatusWindow& X, bool On) { X.Work().WorkStyle.LineNoVisible = On; }},
+        {cmChangeWorkStyle_BookmarkLineNoKind, [](StatusWindow& X, bool On) { X.Work().WorkStyle.BookmarkLineNoVisible = On; }},
+        {cmChangeWorkStyle_FreeCaretColor, [](StatusWindow& X, bool On) { X.Work().WorkStyle.FreeCaretEnable = On; }},
+        {cmChangeWorkStyle_ImeCaretColor, [](StatusWindow&, bool On) { AppOption().ImeTrueInline = On; }},
+        {cmChangeWorkStyle_AllScrollbarBarColor,
+         [](StatusWindow& X, bool On) { X.Work().WorkStyle.AllScrollbarColorIsStyleColor = !On; }},
+        {cmChangeWorkStyle_BodyScrollbarVerticalVisible,
+         [](StatusWindow& X, bool On) { X.Work().WorkStyle.BodyScrollbarVisibleAuto = !On; }},
+        {cmChangeWorkStyle_ScenarioLineCountOfPage,
+         [](StatusWindow& X, bool On) { X.Work().WorkStyle.OutlineKind = On ? okDaihon : okLevelHeader; }},
+        {cmChangeWorkStyle_SerifuKakko, [](StatusWindow& X, bool On) { X.Work().WorkStyle.SerifuTriggerKind = TSerifuTriggerKind(On ? 0 : 1); }},
+        {cmChangeWorkStyle_SerifuDivider, [](StatusWindow& X, bool On) { X.Work().WorkStyle.SerifuTriggerKind = TSerifuTriggerKind(On ? 1 : 0); }},
+        {cmChangeWorkStyle_TogakiIndentHankakuLength,
+         [](StatusWindow& X, bool On) { X.Work().WorkStyle.TogakiIndentEnable = On; }},
+        // Paper and view.
+        {cmChangeWorkStyle_PaperArrangeVertical, [](StatusWindow& X, bool On) { X.Work().Now.PaperVisible = On; }},
+        {cmChangeWorkStyle_ZoomWidth, [](StatusWindow& X, bool On) { X.Work().Now.PaperVisible = On; }},
+        {cmChangeWorkStyle_DocumentInfoKindPaperCount, [](StatusWindow& X, bool On) { X.Work().Now.PaperVisible = On; }},
+        {cmChangeWorkStyle_PageRollEnable, [](StatusWindow& X, bool On) { X.Work().Now.PaperVisible = !On; }},
+        {cmChangeWorkStyle_EditPageSeparatorVisible, [](StatusWindow& X, bool On) { X.Work().Now.PaperVisible = !On; }},
+        {cmChangeWorkStyle_KaiPageEnable,
+         [](StatusWindow& X, bool On) {
+             X.Work().Now.PaperVisible = false;
+             X.Work().WorkStyle.PageRollEnable = On;
+         }},
+        {cmChangeWorkStyle_PrintStyleName, [](StatusWindow& X, bool On) { X.Work().WorkStyle.UsePrintStyle = On; }},
+        {cmChangeWorkStyle_DarkModeStyleName, [](StatusWindow& X, bool On) { X.Win->WinStyle.DarkModeEnable = On; }},
+        // The outline's own settings, with the outline on.
+        {cmChangeWorkStyle_OutlineKindNumberHeaderPrevText,
+         [](StatusWindow& X, bool On) { X.Work().WorkStyle.OutlineKind = On ? okNumberHeader : okLevelHeader; }},
+        {cmChangeWorkStyle_HeadingBodyFontBold, [](StatusWindow& X, bool On) { X.Work().WorkStyle.HeadingBodyEnable = On; }},
+        {cmChangeWorkStyle_HeadingFixLevelFontName,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.HeadingFixVisible = true;
+             X.Work().WorkStyle.HeadingFixLevelVisible = On;
+         }},
+        {cmChangeWorkStyle_NodeOnlyModeFrameWidth, [](StatusWindow& X, bool On) { X.Work().WorkStyle.NodeOnlyMode = On; }},
+        {cmOutlinebarLineNoKindChapter, [](StatusWindow& X, bool On) { X.Work().WorkStyle.OutlinebarLineNoVisible = On; }},
+        {cmOutlinebarLineNoKindSceneNumber,
+         [](StatusWindow& X, bool On) {
+             X.Work().WorkStyle.OutlinebarLineNoVisible = true;
+             X.Work().Now.IsScenario = On;
+         }},
+        // Application options.
+        {cmChangeAppOption_MainMenubarDateKind1, [](StatusWindow&, bool On) { AppOption().MainMenubarVisible = On; }},
+        {cmChangeAppOption_MainMenubarClockVisible,
+         [](StatusWindow&, bool On) {
+             AppOption().MainMenubarVisible = true;
+             AppOption().MainMenubarDateVisible = On;
+         }},
+        {cmChangeAppOption_MainMenubarClockKind2,
+         [](StatusWindow&, bool On) {
+             AppOption().MainMenubarVisible = AppOption().MainMenubarDateVisible = true;
+             AppOption().MainMenubarClockVisible = On;
+         }},
+        {cmChangeAppOption_FileTabClickKindForDocumentInfo,
+         [](StatusWindow&, bool On) { AppOption().FileTabClickKindForDocumentInfoEnable = On; }},
+        {cmChangeAppOption_ToolbarOnFileTab, [](StatusWindow&, bool On) { AppOption().ToolbarVisible = On; }},
+        {cmChangeAppOption_ZoomSliderOnToolbar,
+         [](StatusWindow&, bool On) {
+             AppOption().ZoomSliderVisible = AppOption().ToolbarVisible = true;
+             AppOption().ToolbarOnFileTab = !On;
+         }},
+        {cmChangeAppOption_FindInputOnStatusbar,
+         [](StatusWindow&, bool On) {
+             AppOption().FindInputVisible = true;
+             AppOption().StatusbarVisible = On;
+         }},
+        {cmChangeAppOption_DocumentInfoOnFileTab, [](StatusWindow&, bool On) { AppOption().DocumentInfoVisible = On; }},
+        {cmChangeAppOption_StyleTabAllVisible, [](StatusWindow&, bool On) { AppOption().StyleTabVisible = On; }},
+        {cmChangeAppOption_Oyayubi, [](StatusWindow&, bool On) { AppOption().ImeTrueInline = On; }},
+        {cmChangeAppOption_InputCharCountOneDayMessageDialogMinCharCount,
+         [](StatusWindow&, bool On) { AppOption().InputCharCountOneDayEnable = On; }},
+        {cmChangeWorkStyle_DocumentInfoKindInputCharCountOneDay,
+         [](StatusWindow&, bool On) { AppOption().InputCharCountOneDayEnable = On; }},
+        {cmChangeWorkStyle_DocumentInfoKindGenkoPaperCount, [](StatusWindow& X, bool On) { X.Work().Now.IsGengko = On; }},
+        {cmChangeWorkStyle_DocumentInfoKindScenarioTime, [](StatusWindow& X, bool On) { X.Work().Now.IsScenario = On; }},
+        {cmChangeWorkStyle_DocumentInfoKindDate,
+         [](StatusWindow& X, bool On) {
+             X.Win->EditFile->GetTextFile()->Option()->DocumentDeadlineDate = On ? RDate{2027, 1, 5} : RDate{};
+         }},
+        {cmChangeAppOption_ZoomSliderNumberVisible, [](StatusWindow& X, bool On) { X.Win->Now.ShowZoomSlider = On; }},
+        {cmChangeAppOption_FindInputFontName,
+         [](StatusWindow& X, bool On) { X.Win->Now.ShowFindInput = X.Win->Now.ShowFindbar = On; }},
+        {cmChangeAppOption_FileGroupAddPathClear,
+         [](StatusWindow&, bool On) {
+             AppOption().FilebarGroupAddPathTexts.Clear();
+             if (On) AppOption().FilebarGroupAddPathTexts.Add(u"/tmp");
+         }},
+        {cmChangeAppOption_ToolbarClear,
+         [](StatusWindow&, bool On) {
+             AppOption().ToolbarCommandNameTexts.SetCommaText(On ? String(u"FileSave,Cut") : String(ToolbarDefaultOnFileTab));
+         }},
+    };
+    StatusWindow X;
+    X.Work().WorkStyle.OutlineEnable = true;
+    for (const auto& R : Rows) {
+        R.Switch(X, false);
+        EXPECT_FALSE(X.Status(R.Command).Enabled) << Name(R.Command) << " with its switch off";
+        R.Switch(X, true);
+        EXPECT_TRUE(X.Status(R.Command).Enabled) << Name(R.Command) << " with its switch on";
+    }
+}
+
+// Kind entries are checked when the option equals the entry's value (a fixed one or the entry's
+// index in its submenu), font names when the entry is the option's font.
+TEST(CommandStatus, OptionRowsCheckTheirKindOrValue) {
+    using FSet = void (*)(StatusWindow&);
+    const struct {
+        const char* Why;
+        TCommand Command;
+        int32_t Index;
+        FSet Set;
+        bool Checked;
+    } Rows[] = {
+        {"zoom 200", cmChangeWorkStyle_Zoom200, 0, [](StatusWindow& X) { X.Work().WorkStyle.Zoom = 200; }, true},
+        {"zoom 150 is not 200", cmChangeWorkStyle_Zoom200, 0, [](StatusWindow& X) { X.Work().WorkStyle.Zoom = 150; }, false},
+        {"normal zoom without paper is 100 %", cmChangeWorkStyle_Zoom100, 0,
+         [](StatusWindow& X) {
+             X.Work().WorkStyle.Zoom = 0;
+             X.Work().Now.PaperVisible = false;
+         },
+         true},
+        {"normal zoom on paper is not", cmChangeWorkStyle_Zoom100, 0,
+         [](StatusWindow& X) {
+             X.Work().WorkStyle.Zoom = 0;
+             X.Work().Now.PaperVisible = true;
+         },
+         false},
+        {"line space 0.4", cmChangeWorkStyle_LineSpaceRatio40, 0, [](StatusWindow& X) { X.Work().WorkStyle.LineSpaceRatio = 0.4f; }, true},
+        {"line space 0.7 is not 0.4", cmChangeWorkStyle_LineSpaceRatio40, 0,
+         [](StatusWindow& X) { X.Work().WorkStyle.LineSpaceRatio = 0.7f; }, false},
+        {"a row that sets False checks False", cmChangeWorkStyle_PaperNotPortrait, 0,
+         [](StatusWindow& X) { X.Work().WorkStyle.PaperPortrait = false; }, true},
+        {"and not True", cmChangeWorkStyle_PaperNotPortrait, 0, [](StatusWindow& X) { X.Work().WorkStyle.PaperPortrait = true; }, false},
+        {"outline kind", cmChangeWorkStyle_OutlineKindMarkup, 0, [](StatusWindow& X) { X.Work().WorkStyle.OutlineKind = okMarkup; }, true},
+        {"a kind picked by index", cmChangeWorkStyle_SymbolTabKind, 2,
+         [](StatusWindow& X) {
+             X.Work().WorkStyle.SymbolTabVisible = true;
+             X.Work().WorkStyle.SymbolTabKind = 2;
+         },
+         true},
+        {"another index", cmChangeWorkStyle_SymbolTabKind, 1, [](StatusWindow& X) { X.Work().WorkStyle.SymbolTabKind = 2; }, false},
+        {"an application kind", cmChangeAppOption_AppStartKind, 2, [](StatusWindow&) { AppOption().AppStartKind = TAppStartKind(2); }, true},
+        {"the font at the index", cmChangeWorkStyle_NormalFontName, 3,
+         [](StatusWindow& X) { X.Work().WorkStyle.NormalFontName = X.Win->GetFontNameList()->Strings(3); }, true},
+        {"another font", cmChangeWorkStyle_NormalFontName, 2,
+         [](StatusWindow& X) { X.Work().WorkStyle.NormalFontName = X.Win->GetFontNameList()->Strings(3); }, false},
+        {"a page number's font", cmChangeWorkStyle_PageNombreFooterFontName, 3,
+         [](StatusWindow& X) { X.Work().WorkStyle.PageNombreFooterFontName = X.Win->GetFontNameList()->Strings(3); }, true},
+        {"read-only by the stopped editing", cmChangeWorkStyle_ReadOnly, 0, [](StatusWindow& X) { X.Work().Now.StopEdit = true; }, true},
+        {"document information kind", cmChangeWorkStyle_DocumentInfoKindCharCount, 0,
+         [](StatusWindow& X) { X.Work().WorkStyle.DocumentInfoKind = dikCharCount; }, true},
+        {"a part's place", cmChangeAppOption_ZoomSliderOnStatusbar, 0, [](StatusWindow&) { AppOption().ZoomSliderPlace = TPartsPlace(2); }, true},
+        {"another place", cmChangeAppOption_ZoomSliderOnToolbar, 0, [](StatusWindow&) { AppOption().ZoomSliderPlace = TPartsPlace(2); }, false},
+        {"the dark-mode style at the index", cmChangeWorkStyle_DarkModeStyleName, 1,
+         [](StatusWindow& X) { X.Win->WinStyle.DarkModeStyleName = AppOption().StyleList().AllStyleIndexToStyleName(1); }, true},
+        {"the caret flash by the system caret", cmChangeAppOption_CaretFlashTimerInterval, 0,
+         [](StatusWindow&) { AppOption().SystemCaretEnable = true; }, true},
+    };
+    for (const auto& R : Rows) {
+        StatusWindow X;
+        X.Work().WorkStyle.OutlineEnable = true;
+        X.Work().WorkStyle.VlMarkupEnable = true;
+        R.Set(X);
+        EXPECT_EQ(X.Status(R.Command, pmkMainMenu, R.Index).Checked, R.Checked) << R.Why;
+    }
+}
+
+// The wrap length entry is worded by the length and checked for a fixed length.
+TEST(CommandStatus, WrapLengthEntryShowsTheLength) {
+    StatusWindow X;
+    X.Work().WorkStyle.WrapKind = wrLength;
+    X.Work().WorkStyle.WrapHankakuLength = 60;
+    EXPECT_TRUE(X.Status(cmChangeWorkStyle_WrapHankakuLength).Checked);
+    EXPECT_EQ(StringToUtf8(X.Status(cmChangeWorkStyle_WrapHankakuLength).Caption), "半角数で指定（60桁）");
+    X.Work().WorkStyle.WrapKind = wrAuto;
+    EXPECT_FALSE(X.Status(cmChangeWorkStyle_WrapHankakuLength).Checked);
+}
+
+// Window headings act on the caret's paragraph: editable, nothing selected. An empty node gets a
+// line only in node-only mode.
+TEST(CommandStatus, WindowHeadingsAndEmptyNode) {
+    StatusWindow X("[=ii0|-1|2|2]□A\n□B\nb\n");
+    X.Work().WorkStyle.VlMarkupEnable = true;
+    X.At(14, 0);
+    EXPECT_TRUE(X.Status(cmMadomidashiCharLength).Enabled);
+    EXPECT_TRUE(X.Status(cmMadomidashiFontScaleBig2).Checked) << "the scale of the caret's paragraph tag";
+    EXPECT_FALSE(X.Status(cmMadomidashiFontScaleNormal).Checked);
+    X.At(1, 2);
+    EXPECT_FALSE(X.Status(cmMadomidashiFontScaleNormal).Checked) << "a paragraph without a tag";
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {2, 0});
+    EXPECT_FALSE(X.Status(cmMadomidashiCharLength).Enabled);
+    X.Work().Select->SetSelected(false);
+    X.Work().Now.StopEdit = true;
+    EXPECT_FALSE(X.Status(cmMadomidashiFontScaleBig1).Enabled);
+    X.Work().Now.StopEdit = false;
+
+    EXPECT_FALSE(X.Status(cmNodeEmptyInputLine).Enabled);
+    // With the fixed heading shown a node's heading line is edited there, so a node of a heading
+    // alone holds no line.
+    X.Work().WorkStyle.OutlineEnable = X.Work().WorkStyle.NodeOnlyMode = X.Work().WorkStyle.HeadingFixVisible = true;
+    X.Win->ReflectWorkStyle(&X.Work(), true, false, false, true, false, 0);
+    X.Work().StartEnd->RefreshEditStartEnd(0);
+    EXPECT_TRUE(X.Status(cmNodeEmptyInputLine).Enabled) << "the first heading's node holds no line";
+    X.Work().StartEnd->RefreshEditStartEnd(1);
+    EXPECT_FALSE(X.Status(cmNodeEmptyInputLine).Enabled);
 }

@@ -137,6 +137,30 @@ TEST(CommandExecutor, SelectionCommandsAndStateFlips) {
     EXPECT_EQ(X.Win->Now.ExecutedCommand, cmOverWrite);
 }
 
+// From a menu or a key the fold and check commands act on the heading of the outline bar's
+// selected line; with no line selected they change nothing.
+TEST(CommandExecutor, FoldAndCheckActOnTheOutlineBarsSelectedHeading) {
+    const struct {
+        TCommand Command;
+        int32_t Selected;
+        std::string After;
+    } Rows[] = {
+        {cmOutlinebarNodeOpenCloseToggle, 0, "◇A|a|□□B|b"},
+        {cmOutlinebarNodeOpenCloseToggle, -1, "□A|a|□□B|b"},
+        {cmHeadingCheckExecute, 1, "□A|a|■■B|b"},
+        {cmHeadingCheckExecute, -1, "□A|a|□□B|b"},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(Name(R.Command) + " " + std::to_string(R.Selected));
+        CommandWindow X("□A\na\n□□B\nb");
+        ASSERT_TRUE(X.Work().WorkStyle.OutlineEnable);
+        X.CaretAt(3, 1);
+        X.Win->Now.SidebarSelectViewLineNo = R.Selected;
+        ExecuteCommand(X.Win, R.Command);
+        EXPECT_EQ(Text(X.Work()), R.After);
+    }
+}
+
 // A busy window drops the command, the state's ExecutedCommand included.
 TEST(CommandExecutor, BusyWindowDropsTheCommand) {
     CommandWindow X;

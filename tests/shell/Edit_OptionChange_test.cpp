@@ -7,8 +7,12 @@
 
 #include "ShellTestApp.h"
 #include "dialogs/Form_ExecuteScript.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
+#include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_IniFile.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -23,8 +27,8 @@ namespace {
 // A started program with one document in its main window; the ini file's presence tells
 // whether a change wrote it (each check deletes it first).
 struct OptionWindow {
-    OptionWindow() {
-        T.Start({T.User.Document("a.txt", "吾輩は猫である。\n名前はまだ無い。\n")});
+    explicit OptionWindow(const std::string& Text = "吾輩は猫である。\n名前はまだ無い。\n") {
+        T.Start({T.User.Document("a.txt", Text)});
         Win = T.Main->Win();
         LastMenuItemIndex = -1;
     }
@@ -432,4 +436,39 @@ TEST(OptionWorkStyle, HandlersKeepTheirBounds) {
     const TWrapKind Wrap = X.Win->WinStyle.WorkStyles[wpMain].WrapKind;
     ChangeWorkStyleWrapToggle();
     EXPECT_EQ(X.Win->WinStyle.WorkStyles[wpMain].WrapKind, Wrap);
+}
+
+// Typing that adds or removes a heading ends node-only editing as the command does: the pane, the
+// style list and the ini file all lose it, and one message says so.
+TEST(OptionWorkStyle, TypingAHeadingEndsNodeOnlyModeAndStoresIt) {
+    for (const auto& [Typed, Why] : std::vector<std::pair<String, const char*>>{
+             {u"\r\n□C", "a heading typed"}, {u"", "a heading's mark typed over"}}) {
+        SCOPED_TRACE(Why);
+        OptionWindow X("□A\na\n□B\nb\n");
+        ChangeOptionBoolean(oiOutlineEnable, 2);
+        ExecuteOptionCommand(X.Win, cmChangeWorkStyle_NodeOnlyMode);
+        TWork& Main = *X.Win->MainWork();
+        ASSERT_TRUE(Main.WorkStyle.NodeOnlyMode);
+        ASSERT_TRUE(X.Stored().WorkStyles[wpMain].NodeOnlyMode);
+        int32_t Shown = 0;
+        Vcl_SetModalDialogHook([&] {
+            ++Shown;
+            Vcl_AnswerActiveModalDialog(true);
+        });
+        X.ForgetIni();
+        if (Typed.empty()) {
+            // The heading's mark typed over: the node is no heading any more.
+            Main.Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{2, 0});
+            Main.Edit->InputExecute(u"x", true);
+        } else {
+            Main.Caret->JumpStringPoint(RStringPoint{2, 1}, cdNone, mcNormal);
+            Main.Edit->InputExecute(Typed, true);
+        }
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_FALSE(Main.WorkStyle.NodeOnlyMode);
+        EXPECT_FALSE(X.Pane().NodeOnlyMode);
+        EXPECT_FALSE(X.Stored().WorkStyles[wpMain].NodeOnlyMode) << "the style list keeps the change";
+        EXPECT_TRUE(X.IniWritten());
+        EXPECT_EQ(Shown, 1);
+    }
 }

@@ -24,6 +24,7 @@
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "shell/Edit_CommandStatus.h"
 
 namespace {
 
@@ -252,10 +253,16 @@ TEST(SidebarPart, FileListOpensEntriesByTheirOwnNames) {
     O.FilebarGroupIndex = Added + 2;
     Win.ChangeSidebar(sbFile, true);
     Win.Now.MouseDownPointInfo.LineNoInSideBar = 0;
+    EXPECT_TRUE(GetCommandStatus(&Win, cmFilebarOpenFile, 0).Enabled);
     Part.FilebarOpenFile(false);
     EXPECT_FALSE(Win.Now.ShowSidebar);
     EXPECT_TRUE(Win.FileIsOpened(Nested));
     EXPECT_TRUE(Win.FileIsOpened(Doc));
+    // An open file is not opened again, in this window or a new one.
+    Win.Now.MouseDownPointInfo.LineNoInSideBar = 0;
+    ASSERT_EQ(Part.FilebarSelectFileName(), Nested);
+    EXPECT_FALSE(GetCommandStatus(&Win, cmFilebarOpenFile, 0).Enabled);
+    EXPECT_FALSE(GetCommandStatus(&Win, cmFilebarOpenFileAddWindow, 0).Enabled);
 }
 
 // The split drag: never below the minimum, never over 80 %; the release stores the width at 96

@@ -140,8 +140,7 @@ TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
     TWork* Main = Win.MainWork();
     ASSERT_NE(Main, nullptr);
     Main->Scroll->SetScrollLineVolume(Main->Now.LineHeight * 120);
-    if (Main->Scroll->ScrollLineVolume() == 0)
-        GTEST_SKIP() << "keeping the view's top needs the pane's scrolling, which answers nothing yet";
+    ASSERT_GT(Main->Scroll->ScrollLineVolume(), 0);
     const int32_t TopStringNo = Main->StartEnd->ViewStartStringPoint().StringNo;
     ASSERT_GT(TopStringNo, 0);
     const int32_t Lines = Main->Analyze->LineCount();
