@@ -16,6 +16,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Form_Sdi.h"
+#include "parts/Parts_Menubar.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
@@ -169,6 +170,9 @@ TEditMenu::~TEditMenu() {
     // The window goes with its menus: a hide now must not reach the window's timers.
     for (auto* W : {&FFormPopupMenuBody, &FFormMainMenubar, &FFormMainMenuButton})
         if (*W) (*W)->OnHidden = nullptr;
+    // The menu bar belongs to the form, which outlives this object: it must not keep the chain.
+    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar); Bar && Bar->FormMainMenu == FMenubarChain.get())
+        Bar->FormMainMenu = nullptr;
 }
 
 TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
@@ -184,10 +188,10 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         M.UnenabledMenuItemStrColorRatio = 0.5f;
         M.OnMenuClick = [this](const RMenuItem& Item) { MainMenubarMenuItemExecute(Item); };
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
-        M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
+        M.OnMakeSubMenuByConst = [](TFormMenu* SubMenu, int32_t CommandNo) {
+            // The menu window hands over the submenu to fill.
             const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
-            if (!T || !Menu->SubFormMenu()) return;
-            Menu->SubFormMenu()->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
+            if (T) SubMenu->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
         };
         M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
@@ -200,6 +204,11 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
     }
     Window->AcceleratorKeyMode = AcceleratorKeyMode;
     Window->SetCust(CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi);
+    if (&Window == &FFormMainMenubar) {
+        if (!FMenubarChain) FMenubarChain = std::make_unique<TMenubarFormMenuChain>(Window.get());
+        // The bar learns whether its menu is open and drives it by keys through the chain.
+        if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) Bar->FormMainMenu = FMenubarChain.get();
+    }
     return *Window;
 }
 
@@ -207,6 +216,7 @@ void TEditMenu::MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& 
                                            bool SelectTopMenuIndex) {
     if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
     const TPoint P = FWin->Form() ? FWin->Form()->ClientToScreen(MenuPointOnWindow) : MenuPointOnWindow;
+    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) AcceleratorKeyMode = Bar->AcceleratorKeyMode();
     HideAllMenuOnEditor();
     TEditFormMenu& M = PrepareMainMenu(FFormMainMenubar);
     if (MainMenuIndex >= 0 && MainMenuIndex < 7) {
@@ -237,8 +247,15 @@ void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
 }
 
 void TEditMenu::HideMainMenu() {
-    for (auto* W : {&FFormMainMenubar, &FFormMainMenuButton})
-        if (*W && (*W)->NoActiveFormShowing()) (*W)->HideNoActiveForm();
+    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) Bar->HideNoActiveForm();
+    if (FFormMainMenubar && FFormMainMenubar->NoActiveFormShowing()) FFormMainMenubar->HideNoActiveForm();
+    if (FFormMainMenuButton && FFormMainMenuButton->NoActiveFormShowing()) {
+        FFormMainMenuButton->HideNoActiveForm();
+        if (FWin->Form()) FWin->Form()->BringToFront();
+    }
+    FWin->ActiveEditor();
+    CaretFlashSuspended = false;
+    TimerFlashCaretReset(FWin);
 }
 
 TFormMenu* TEditMenu::FormPopupMenuBody() const { return FFormPopupMenuBody.get(); }
@@ -268,10 +285,10 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
         M.ShortcutVisible = true;
         M.OnMenuClick = [this](const RMenuItem& Item) { PopupMenuClick(Item); };
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
-        M.OnMakeSubMenuByConst = [](TFormMenu* Menu, int32_t CommandNo) {
+        M.OnMakeSubMenuByConst = [](TFormMenu* SubMenu, int32_t CommandNo) {
+            // The menu window hands over the submenu to fill.
             const RMenuTable* T = FindMenuTable(TCommand(CommandNo));
-            if (!T || !Menu->SubFormMenu()) return;
-            Menu->SubFormMenu()->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
+            if (T) SubMenu->MakeMenuByConst(std::vector<RMenuItemConst>(T->Items, T->Items + T->Count), CommandItems());
         };
         M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
             MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);

@@ -12,6 +12,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
@@ -19,6 +20,8 @@
 #include "render/Edit_Draw.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_Menubar.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
@@ -316,7 +319,16 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
     if (!InputAllowed()) return;
     // A press ends the editor's composition where it stands, before the caret may move.
     EditImeCommit(FWin.get(), Handle());
+    // A press anywhere in the window closes its open menus; the parts learn that this press only
+    // closed a menu (the menu bar then does not open it again).
+    const bool ClosingMenu = FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    if (ClosingMenu) {
+        MenuClosingMouseDown = true;
+        FWin->EditMenu->HideAllMenu();
+        FWin->PaintCue();
+    }
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
+    MenuClosingMouseDown = false;
     if (ActivePartsIndex() < 0) FWin->ActiveEditor();
     // A press in the sidebar that moved the caret hands the keyboard to the editor, for this
     // press only.
@@ -361,14 +373,38 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
         TimerFlashCaretStop(FWin.get());
         CaretFlashSuspended = true;
     }
-    const bool MenuOpen = FWin && FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    if (!FWin) return;
+    // What was open before the parts see the key: a key taken by a menu goes no further.
+    auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    const bool MenuDropShowing = FWin->Now.ShowMainMenuBar && Menubar && Menubar->NoActiveFormShowing();
+    const bool AcceleratorMode = Menubar && Menubar->AcceleratorKeyMode();
+    const TFormMenu* Body = FWin->EditMenu ? FWin->EditMenu->FormPopupMenuBody() : nullptr;
+    const bool BodyMenuShowing = Body && Body->NoActiveFormShowing();
+    const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
     if (!FWin) return;
+    const bool NoModifier = Shift == TShiftState();
+    // Esc in the menu bar's keyboard mode with no menu open hands the keys back to the editor.
+    if (Key == vkEscape && NoModifier && AcceleratorMode && !MenuDropShowing) {
+        FWin->ActiveEditor();
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
+        FWin->PaintCue();
+        StopKeyPress = true;
+        return;
+    }
     // Esc or the Apps key closes the open body popup.
-    if (MenuOpen && (Key == vkEscape || Key == vkApps) && Shift == TShiftState()) {
+    if (BodyMenuShowing && (Key == vkEscape || Key == vkApps) && NoModifier) {
         FWin->EditMenu->HideAllMenuOnEditor();
         FWin->ActiveEditor();
         StopKeyPress = true;
+        return;
+    }
+    // The menu bar's open menu took the key (it may have run a command that made the editor
+    // active: the key is not the editor's as well).
+    if (MenuDropShowing) {
+        // A key that closed the menu (an entry ran) types nothing after it.
+        if (!Menubar->NoActiveFormShowing()) StopKeyPress = true;
         return;
     }
     // Keys reach the editor while it is the active part; F1 to F12 from any part.
@@ -390,6 +426,30 @@ void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
         CaretFlashSuspended = false;
         TimerFlashCaretReset(FWin.get());
     }
+}
+
+void TFormEdit::FormMenuKeyUp(uint16_t, TShiftState) {
+    if (!InputAllowed() || DialogExecuting || !FWin || (EditApp && EditApp->Printing())) return;
+    // Alt is part of a box selection while one is made.
+    if (const TWork* Work = FWin->FocusWork(); Work && Work->Select && Work->Select->BoxSelectMode() && Work->Select->Selected())
+        return;
+    auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    if (!FWin->Now.ShowMainMenuBar || !Menubar) return;
+    const TEditTextFile* Doc = FWin->EditFile ? FWin->EditFile->GetTextFile() : nullptr;
+    if (Menubar->AcceleratorKeyMode() || Menubar->NoActiveFormShowing()) {
+        Menubar->SetAcceleratorKeyMode(false);
+        if (FWin->EditMenu) FWin->EditMenu->HideMainMenu();
+        FWin->ActiveEditor();
+        if (Doc) CaptionbarChange(Doc->FileNameWithoutPathWithExt());
+    } else {
+        // The keys go to the bar; the caption shows where the document lies.
+        Menubar->SetAcceleratorKeyMode(true);
+        Menubar->ChangeActive(true);
+        if (Doc) CaptionbarChange(Doc->FileNameWithPathWithExt().empty() ? Doc->FileNameWithoutPathWithExt()
+                                                                         : Doc->FileNameWithPathWithExt());
+        if (FWin->EditDraw) FWin->EditDraw->SetDrawCaretFlashOn(true);
+    }
+    FWin->FormPaint();
 }
 
 // The input method goes to the active text part (find and replace inputs, memos), else to the
