@@ -206,6 +206,10 @@ public:
     virtual bool FileIsOpened(const String& FileNameWithPathWithExt) = 0;
     virtual void OpenFile(const String& FileNameWithPathWithExt, bool AddWindow) = 0;
 
+    // A pane is going (its destructor): what the shell keeps of it (the document-info label's
+    // binding) lets go before it is freed.
+    virtual void WorkGone(TWork* Work) = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/Unit_DateTime.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_Timer.h"
 #include "render/Edit_Draw.h"
 #include "settings/Edit_AppOption.h"
@@ -224,6 +226,16 @@ void TimerClockStart(TWin* Win) {
 }
 
 void TimerClockStop() { ClockTimer.Stop(); }
+
+std::function<TDateTime()> OnClockNow;
+
+TDateTime ClockNow() { return OnClockNow ? OnClockNow() : Now(); }
+
+RDate ClockToday() {
+    if (OnClockNow) return DateTimeToDate(OnClockNow());
+    RefreshToday();
+    return TodayDate;
+}
 
 bool TimerClockEnabled() { return ClockTimer.Running(); }
 
