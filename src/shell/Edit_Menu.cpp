@@ -241,18 +241,26 @@ void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
 
 void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
     HideAllMenu();
+    // The menu may have closed itself already: the editor takes the keys in any case.
+    FWin->ActiveEditor();
     if (Item.Enable) ExecuteCommand(FWin, TCommand(Item.CommandNo));
     CaretFlashSuspended = false;
     TimerFlashCaretReset(FWin);
 }
 
 void TEditMenu::HideMainMenu() {
-    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) Bar->HideNoActiveForm();
-    if (FFormMainMenubar && FFormMainMenubar->NoActiveFormShowing()) FFormMainMenubar->HideNoActiveForm();
-    if (FFormMainMenuButton && FFormMainMenuButton->NoActiveFormShowing()) {
+    auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    const bool BarMenu = FFormMainMenubar && FFormMainMenubar->NoActiveFormShowing();
+    const bool ButtonMenu = FFormMainMenuButton && FFormMainMenuButton->NoActiveFormShowing();
+    if (Bar) Bar->HideNoActiveForm();
+    if (BarMenu && FFormMainMenubar->NoActiveFormShowing()) FFormMainMenubar->HideNoActiveForm();
+    if (ButtonMenu) {
         FFormMainMenuButton->HideNoActiveForm();
         if (FWin->Form()) FWin->Form()->BringToFront();
     }
+    // Only a closed main menu hands the keys back: a drop-down opening elsewhere (the find input's
+    // history) closes the menus too and keeps its own part active.
+    if (!BarMenu && !ButtonMenu && !(Bar && Bar->AcceleratorKeyMode())) return;
     FWin->ActiveEditor();
     CaretFlashSuspended = false;
     TimerFlashCaretReset(FWin);

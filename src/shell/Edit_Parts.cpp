@@ -576,6 +576,10 @@ void TEditParts::UpdateBars() {
         R.LineWidth = 0.2f;
         P->SetCust(Build(Ui, R));
         P->OnGetHintText = [](int32_t, String& Text) { Text.clear(); };
+        // Its width (by the shown kind and the document's deadlines) is laid out with the bars.
+        if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
+        FWin->DocumentInfoBinding->ReflectWin();
+        N.DocumentInfoWidth = P->GetPartsWidth();
     }
 
     // Style tab.

@@ -76,6 +76,10 @@ const TWork* TWinDocumentInfo::BoundWork() const {
     return FWorkSide ? static_cast<const TWorkSide*>(FWorkSide.get())->Work() : nullptr;
 }
 
+void TWinDocumentInfo::ReflectWin() {
+    if (TPartsDocumentInfo* L = Label()) L->Info().ReflectWin(FWinSide.get());
+}
+
 void TWinDocumentInfo::ReflectMainWork(TWork* Main, bool RecountAll) {
     TPartsDocumentInfo* L = Label();
     if (!L) return;

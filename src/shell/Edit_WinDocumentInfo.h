@@ -22,6 +22,8 @@ public:
     // Unbinds the label.
     ~TWinDocumentInfo();
 
+    // The label reads this window (its width needs the current document's options).
+    void ReflectWin();
     // The label shows the main pane (none: it is unbound); its count starts again when the
     // document was being loaded or its notations changed (RecountAll).
     void ReflectMainWork(TWork* Main, bool RecountAll);

@@ -1,5 +1,6 @@
 #include "shell/Form_Edit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,9 +50,11 @@ std::string RectText(const TRect& R) {
 // The layout report: with VELLUMO_LAYOUT_REPORT set (to anything), every painted frame whose
 // layout differs from the window's last report writes one line to standard error:
 //   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B menubar=... filetab=... toolbar=...
-//   actionbar=... pane0=... body0=... vbar0=... hbar0=...
+//   actionbar=... pane0=... body0=... vbar0=... hbar0=... menutitle0=... mainmenu=... mainmenurow0=...
 // origin is the client area's top left on the screen; a bar that is not shown reads "-". The
-// window tests compare these rectangles with the client rectangle and the screen.
+// menu bar's titles follow while it is shown; while its menu is open, that menu window and its
+// first rows are given on the screen (mainmenu, mainmenurowN). The window tests compare these
+// rectangles with the client rectangle and the screen.
 std::string LayoutReport(TFormEdit& Form, TWin& Win) {
     const TPoint Origin = Form.ClientToScreen(TPoint{0, 0});
     std::string Line = "vellumo-layout client=" + RectText(Form.GetFormClientRect()) +
@@ -76,6 +79,20 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
         if (Work->ScrollbarBody)
             Line += " vbar" + N + "=" + Bar(*Work->ScrollbarBody->VScrollbar) + " hbar" + N + "=" +
                     Bar(*Work->ScrollbarBody->HScrollbar);
+    }
+    if (const auto* Menubar = dynamic_cast<const TPartsMenubar*>(Win.MainMenuBar); Menubar && N.ShowMainMenuBar) {
+        for (size_t i = 0; i < Menubar->MenubarItems().size(); ++i)
+            Line += " menutitle" + std::to_string(i) + "=" + RectText(Menubar->MenubarItems()[i].Rect);
+        TFormMenu* Menu = Win.EditMenu ? Win.EditMenu->FormMainMenubar() : nullptr;
+        if (Menu && Menu->NoActiveFormShowing()) {
+            const TPoint M = Menu->ClientToScreen(TPoint{0, 0});
+            Line += " mainmenu=" + RectText(TRect{M.X, M.Y, M.X + Menu->Width(), M.Y + Menu->Height()});
+            for (int32_t i = 0; i < std::min(Menu->MenuItemCount(), 10); ++i) {
+                const TRect R = Menu->GetMenuItemRect(i);
+                Line += " mainmenurow" + std::to_string(i) + "=" +
+                        RectText(TRect{M.X + R.Left, M.Y + R.Top, M.X + R.Right, M.Y + R.Bottom});
+            }
+        }
     }
     return Line;
 }

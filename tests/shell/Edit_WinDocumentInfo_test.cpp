@@ -6,8 +6,11 @@
 
 #include "ShellTestApp.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_Rect.h"
 #include "platform/Vcl_Application.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_WinDocumentInfo.h"
@@ -15,10 +18,10 @@
 namespace {
 
 struct LabelWindow {
-    LabelWindow() {
+    explicit LabelWindow(TPartsPlace Place = ppOnFileTab) {
         TAppOption& O = T.App->Option();
         O.DocumentInfoVisible = true;
-        O.DocumentInfoPlace = ppOnFileTab;
+        O.DocumentInfoPlace = Place;
         T.Start({T.User.Document("a.txt", "吾輩は猫である。"), T.User.Document("b.txt", "名前はまだ無い。")});
         Win = T.Main->Win();
         Win->ReflectWinStyle(false, false, false, false, true);
@@ -42,6 +45,23 @@ TEST(DocumentInfoLabel, ShowsTheMainPaneOfTheCurrentDocument) {
     X.Win->EditFile->ChangeFileIndex(X.Win->EditFile->FileIndex() == 0 ? 1 : 0);
     EXPECT_NE(X.Win->MainWork(), First);
     EXPECT_EQ(X.Bound(), X.Win->MainWork());
+}
+
+// The label takes the width its kind needs, on the status bar before the style tabs as well as
+// on the file-tab row, so its text is drawn inside its own area.
+TEST(DocumentInfoLabel, TakesTheWidthOfItsText) {
+    for (TPartsPlace Place : {ppOnStatusbar, ppOnFileTab}) {
+        SCOPED_TRACE(int(Place));
+        LabelWindow X(Place);
+        ASSERT_NE(X.Label(), nullptr);
+        const TEditRect& R = *X.Win->EditRect;
+        EXPECT_GT(X.Win->Now.DocumentInfoWidth, 0);
+        const RCust& C = X.Label()->Cust();
+        EXPECT_LE(GetTextDrawWidth(X.Label()->Text(), C.FontName, C.FontHeight, false), RectW(R.DocumentInfoBackRect));
+        if (Place == ppOnStatusbar) {
+            EXPECT_GE(R.StyleTabRect.Left, R.DocumentInfoBackRect.Right);
+        }
+    }
 }
 
 // Closing documents frees their panes: the label moves to the pane left, and with none left it
