@@ -10,6 +10,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Sdi.h"
 #include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_Timer.h"
 #include "render/Edit_Draw.h"
@@ -17,6 +18,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
+#include "shell/Form_Edit.h"
 
 bool CaretFlashSuspended = false;
 
@@ -135,10 +137,23 @@ void TimerReleaseWindow(TWin* Win) {
         T->Stop();
         T->Win = nullptr;
     }
+    const bool ClockRan = ClockTimer.Win == Win && ClockTimer.Running();
     for (RWindowTimer* T : {&CaptionTimer, &ClockTimer}) {
         if (T->Win != Win) continue;
         T->Stop();
         T->Win = nullptr;
+    }
+    // The clock is one timer for every window: it goes on in a window that stays and shows it,
+    // rather than leaving that window's clock standing.
+    if (!ClockRan || !SdiManager) return;
+    for (int32_t i = 0; i < SdiManager->FormCount(); ++i) {
+        auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i));
+        TWin* Other = Form ? Form->Win() : nullptr;
+        if (!Other || Other == Win || !Other->Form()) continue;
+        if (Other->Now.DarkModeExecuting || AppOption().MainMenubarClockVisible) {
+            TimerClockStart(Other);
+            return;
+        }
     }
 }
 

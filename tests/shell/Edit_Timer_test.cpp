@@ -114,17 +114,20 @@ TEST(EditorTimers, NothingFiresIntoAClosedWindow) {
     ExecuteCommand(X.Win, cmWindowAddFileNew);
     TWin* Second = X.T.Form(1)->Win();
     const std::weak_ptr<const bool> Alive = Second->LifeToken();
-    int Ticks = 0;
-    OnTimerClock = [&](TWin* W) { Ticks += W == Second ? 100 : 1; };
+    AppOption().MainMenubarClockVisible = true;
+    int Ticks = 0, OtherTicks = 0;
+    OnTimerClock = [&](TWin* W) { ++(W == Second ? Ticks : OtherTicks); };
     TimerClockStart(Second);
     TimerCaptionbarTextClearStart(Second);
     X.Advance(1000);
-    EXPECT_EQ(Ticks, 100);
+    EXPECT_EQ(Ticks, 1);
     ExecuteCommand(Second, cmWindowClose);
     for (int i = 0; i < 5 && !Alive.expired(); ++i) Vcl_ProcessMessages();
     ASSERT_TRUE(Alive.expired());
     X.Advance(20000);
-    EXPECT_EQ(Ticks, 100);
+    EXPECT_EQ(Ticks, 1);
+    // The clock goes on in the window that stays (the options show the clock).
+    EXPECT_EQ(OtherTicks, 20);
     OnTimerClock = nullptr;
     TimerClockStop();
 }
