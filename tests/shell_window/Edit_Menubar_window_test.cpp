@@ -1,7 +1,7 @@
 // The program itself under a window manager, its menu bar clicked with xdotool: a click on the
 // 編集 title opens that menu right below the title (X server screenshot), a click on its コピー
-// entry copies the selected text (read back from the display's CLIPBOARD with xclip), and the
-// editor keeps the focus and takes the keys again afterwards.
+// entry copies the selected text (read back from the display's CLIPBOARD with xclip); Alt, B, C
+// does the same from the keyboard; the editor keeps the focus and takes the keys again.
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,12 @@ TEST(EditMenubarOnDisplay, TitleClickOpensItsMenuBelowAndAnEntryRuns) {
     EXPECT_NEAR(M.Rect("mainmenu").Top, O.Y + Title.Bottom, 3);
     ASSERT_TRUE(Click(Middle(M.Rect("mainmenurow2"))));
     EXPECT_EQ(Clipboard(), "吾輩は猫である。") << "the copy entry ran";
+    EXPECT_EQ(Output("xdotool getactivewindow"), Editor);
+
+    // From the keyboard: Alt alone, B opens 編集, C runs its third entry (コピー) again.
+    std::system("printf before | xclip -selection clipboard");
+    ASSERT_TRUE(Xdo({"key", "--delay", "120", "ctrl+a", "alt", "b", "c"}, 400));
+    EXPECT_EQ(Clipboard(), "吾輩は猫である。") << "Alt, B, C copied";
     EXPECT_EQ(Output("xdotool getactivewindow"), Editor);
 
     // The editor has the keys again: a typed letter lands in the text.
