@@ -7,6 +7,8 @@
 #include <string>
 
 #include "ShellTestApp.h"
+#include "document/Edit_TextFile.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
@@ -128,6 +130,26 @@ TEST_P(MenubarKeys, ChainAndFocus) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, MenubarKeys, ::testing::ValuesIn(KeyRows),
                          [](const auto& Info) { return "Row" + std::to_string(Info.index); });
+
+// The key mode shows where the document lies in the caption; leaving it shows the name alone.
+// Alt does nothing while a box selection is being made (Alt belongs to it then).
+TEST(MenubarKeysCaption, FullPathWhileTheBarHasTheKeys) {
+    MenubarWindow X;
+    ASSERT_NE(X.Bar, nullptr);
+    const std::string Path = StringToUtf8(X.Win->EditFile->GetTextFile()->FileNameWithPathWithExt());
+    X.Keys("Alt");
+    EXPECT_NE(StringToUtf8(X.T.Main->Caption()).find(Path), std::string::npos);
+    X.Keys("Alt");
+    EXPECT_EQ(StringToUtf8(X.T.Main->Caption()).find(Path), std::string::npos);
+    EXPECT_NE(StringToUtf8(X.T.Main->Caption()).find("a.txt"), std::string::npos);
+
+    TWork& W = *X.Win->FocusWork();
+    W.Select->SetBoxSelectMode(true);
+    W.Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{2, 0});
+    ASSERT_TRUE(W.Select->Selected());
+    X.Keys("Alt");
+    EXPECT_FALSE(X.Bar->AcceleratorKeyMode());
+}
 
 // A press in the editor closes the bar's open menu and leaves no title selected; a press on the
 // title of the open menu closes it too, without opening it again.
