@@ -210,6 +210,10 @@ public:
     // option in the style and the ini file as its command does.
     virtual void EndNodeOnlyModeByEdit(TWork* Work) = 0;
 
+    // A pane is going (its destructor): what the shell keeps of it (the document-info label's
+    // binding) lets go before it is freed.
+    virtual void WorkGone(TWork* Work) = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

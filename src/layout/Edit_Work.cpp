@@ -34,6 +34,8 @@ TWork::TWork(TWinBase* Win) : FWin(Win) {
 }
 
 TWork::~TWork() {
+    // Whatever the window keeps of this pane lets go while the pane is still whole.
+    if (FWin) FWin->WorkGone(this);
     // The engines go before the document they read.
     Nombre.reset();
     // The engines go before the document they read, each before the engines it reads.

@@ -265,6 +265,7 @@ void TFormBase::WindowMouseMove(TShiftState Shift, TPoint P) {
 }
 
 void TFormBase::WindowMouseDown(TMouseButton Button, TShiftState Shift, TPoint P) {
+    FAltAlone = false;
     // A press on the form's own caption bar moves the window, as the desktop's caption does.
     if (FCaptionbarHide && Button == mbLeft && IsCaptionbarPoint(P)) {
         NonClientDown(true);
@@ -429,6 +430,7 @@ void TFormBase::KeyDownHook(uint16_t Key, const String& KeyChar, TShiftState Shi
 void TFormBase::WindowKeyDown(uint16_t Key, TShiftState Shift, const String& Text) {
     StopKeyPress = false;
     FKeyDownShift = Shift;
+    FAltAlone = Key == VK_MENU;
     if (Key == VK_F10) {
         // Handled here in every form: F10 never opens a menu of the desktop.
         Shift.Exclude(ssAlt);
@@ -464,7 +466,10 @@ void TFormBase::WindowKeyDown(uint16_t Key, TShiftState Shift, const String& Tex
 void TFormBase::WindowKeyUp(uint16_t Key, TShiftState Shift) {
     FKeyDownShift = TShiftState();
     if (Key == VK_MENU) {
-        FormMenuKeyUp(Key, Shift);
+        // Only Alt pressed and released alone is the menu key (not the end of Alt+letter).
+        const bool Alone = FAltAlone;
+        FAltAlone = false;
+        if (Alone) FormMenuKeyUp(Key, Shift);
         return;
     }
     // A key released with Alt held is a system key: only the Alt key itself is reported.

@@ -165,7 +165,10 @@ protected:
     void WindowKeyUp(uint16_t Key, TShiftState Shift) override;
     void WindowInputMethod(const void* InputMethodEvent) override;
     void WindowFocusIn() override { FormSetFocus(); }
-    void WindowFocusOut() override { FormKillFocus(); }
+    void WindowFocusOut() override {
+        FAltAlone = false;
+        FormKillFocus();
+    }
     void WindowActivate() override { FormActivate(); }
     void WindowDeactivate() override { FormDeactivate(); }
     void WindowDpiChanged(int32_t NewDpi) override;
@@ -201,6 +204,8 @@ private:
     int32_t FMouseHolddownExecuteInterval = 80;
     bool FMouseDownCancel = false;
     TShiftState FKeyDownShift;
+    // The Alt key is down and nothing else was pressed since: its release is the menu key.
+    bool FAltAlone = false;
     bool FDoShowDrawed = false;
     TForm* FOwnerForm = nullptr;
     bool FNoActiveFormShowing = false;

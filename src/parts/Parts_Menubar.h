@@ -132,6 +132,7 @@ public:
     std::vector<TRect> DatePieceRects() const;
     const String& DateNengappiStr() const { return FDateNengappiStr; }
     const RDate& Date() const { return FDate; }
+    const RTime& ClockTime() const { return FClockTime; }
     bool TodayIsHoliday() const { return FTodayIsHoliday; }
     TAlphaColor DateColor() const { return FDateColor; }
     int32_t WeeklyMarkHeight() const { return FWeeklyMarkHeight; }

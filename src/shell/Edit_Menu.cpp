@@ -16,6 +16,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Form_Sdi.h"
+#include "parts/Parts_Menubar.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
@@ -194,6 +195,9 @@ TEditMenu::~TEditMenu() {
         if (*W) (*W)->OnHidden = nullptr;
     for (auto& W : FFormPopupMenus)
         if (W) W->OnHidden = nullptr;
+    // The menu bar belongs to the form, which outlives this object: it must not keep the chain.
+    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar); Bar && Bar->FormMainMenu == FMenubarChain.get())
+        Bar->FormMainMenu = nullptr;
 }
 
 TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
@@ -221,6 +225,11 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
     }
     Window->AcceleratorKeyMode = AcceleratorKeyMode;
     Window->SetCust(CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi);
+    if (&Window == &FFormMainMenubar) {
+        if (!FMenubarChain) FMenubarChain = std::make_unique<TMenubarFormMenuChain>(Window.get());
+        // The bar learns whether its menu is open and drives it by keys through the chain.
+        if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) Bar->FormMainMenu = FMenubarChain.get();
+    }
     return *Window;
 }
 
@@ -228,6 +237,7 @@ void TEditMenu::MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& 
                                            bool SelectTopMenuIndex) {
     if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
     const TPoint P = FWin->Form() ? FWin->Form()->ClientToScreen(MenuPointOnWindow) : MenuPointOnWindow;
+    if (auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar)) AcceleratorKeyMode = Bar->AcceleratorKeyMode();
     HideAllMenuOnEditor();
     TEditFormMenu& M = PrepareMainMenu(FFormMainMenubar);
     if (MainMenuIndex >= 0 && MainMenuIndex < 7) {
@@ -252,14 +262,29 @@ void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
 
 void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
     HideAllMenu();
+    // The menu may have closed itself already: the editor takes the keys in any case.
+    FWin->ActiveEditor();
     if (Item.Enable) ExecuteCommand(FWin, TCommand(Item.CommandNo));
     CaretFlashSuspended = false;
     TimerFlashCaretReset(FWin);
 }
 
 void TEditMenu::HideMainMenu() {
-    for (auto* W : {&FFormMainMenubar, &FFormMainMenuButton})
-        if (*W && (*W)->NoActiveFormShowing()) (*W)->HideNoActiveForm();
+    auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    const bool BarMenu = FFormMainMenubar && FFormMainMenubar->NoActiveFormShowing();
+    const bool ButtonMenu = FFormMainMenuButton && FFormMainMenuButton->NoActiveFormShowing();
+    if (Bar) Bar->HideNoActiveForm();
+    if (BarMenu && FFormMainMenubar->NoActiveFormShowing()) FFormMainMenubar->HideNoActiveForm();
+    if (ButtonMenu) {
+        FFormMainMenuButton->HideNoActiveForm();
+        if (FWin->Form()) FWin->Form()->BringToFront();
+    }
+    // Only a closed main menu hands the keys back: a drop-down opening elsewhere (the find input's
+    // history) closes the menus too and keeps its own part active.
+    if (!BarMenu && !ButtonMenu && !(Bar && Bar->AcceleratorKeyMode())) return;
+    FWin->ActiveEditor();
+    CaretFlashSuspended = false;
+    TimerFlashCaretReset(FWin);
 }
 
 TFormMenu* TEditMenu::FormPopupMenuBody() const { return FFormPopupMenuBody.get(); }

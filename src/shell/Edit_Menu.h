@@ -25,6 +25,7 @@
 class TWin;
 class TFormMenu;
 class TEditFormMenu;
+class TMenubarFormMenuChain;
 
 class TEditMenu {
 public:
@@ -84,6 +85,8 @@ public:
     void MainMenuButtonExecute(const TPoint& PointOnScreen);
     // A chosen entry of a main menu: every menu hides, then the command runs.
     void MainMenubarMenuItemExecute(const RMenuItem& Item);
+    // Closes the menu bar's menu and the main-button menu; the editor takes the keys again and
+    // the caret flashes again.
     void HideMainMenu();
     TFormMenu* FormMainMenubar() const;
     bool AcceleratorKeyMode = false;
@@ -128,6 +131,8 @@ private:
     std::unique_ptr<TEditFormMenu> FFormMainMenubar;
     std::unique_ptr<TEditFormMenu> FFormMainMenuButton;
     TEditFormMenu& PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window);
+    // The menu bar drives its menu window through this (made with that window).
+    std::unique_ptr<TMenubarFormMenuChain> FMenubarChain;
     // The last font-name entries and the command they were built for.
     mutable AMenuItem FFontNameSubMenuItems;
     mutable int32_t FFontNameSubCommandNo = -1;

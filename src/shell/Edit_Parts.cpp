@@ -39,6 +39,7 @@
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
+#include "shell/Edit_WinDocumentInfo.h"
 
 const std::array<RColorTemplate, ColorTemplateCount> ColorTemplates = {{
     {0xFF182040, 0xFFFFFFF9, 0xFFFFAA55, 0xFFEE6611},
@@ -272,6 +273,7 @@ void TEditParts::UpdateBars() {
     if (auto* P = Prepare(MainMenuBar, FWin->MainMenuBar, N.ShowMainMenuBar, u"MainMenubar", [this](TPartsMenubar& P) {
             P.SetActiveEnable(true);
             P.TextColorRatio = 0.9f;
+            P.TodaySource = [] { return ClockToday(); };
             P.OnPaintCue = [this] { FWin->PaintCue(); };
             P.OnMenubarMenuShowExecute = [this](int32_t Index, TPoint Point, bool SelectTop) {
                 FWin->EditMenu->MainMenubarMenuShowExecute(Index, Point, SelectTop);
@@ -589,6 +591,10 @@ void TEditParts::UpdateBars() {
         R.LineWidth = 0.2f;
         P->SetCust(Build(Ui, R));
         P->OnGetHintText = [](int32_t, String& Text) { Text.clear(); };
+        // Its width (by the shown kind and the document's deadlines) is laid out with the bars.
+        if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
+        FWin->DocumentInfoBinding->ReflectWin();
+        N.DocumentInfoWidth = P->GetPartsWidth();
     }
 
     // Style tab.
@@ -718,6 +724,10 @@ void TEditParts::ReflectWinStyleToBars() {
         StyleTab->AdjustTabPosition(false);
     }
     if (StyleMenu && N.ShowStyleMenu) StyleMenu->SetText(FWin->WinStyle.StyleName);
+    if (DocumentInfo) {
+        if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
+        FWin->DocumentInfoBinding->ReflectMainWork(Main, FWin->FFileLoading);
+    }
     if (ZoomSlider && N.ShowZoomSlider) {
         ZoomSlider->SetValue(static_cast<int32_t>(std::trunc(Main->Now.ZoomRatio * 100)));
         ZoomSlider->NumberVisible = AppOption().ZoomSliderNumberVisible;

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/Unit_DateTime.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Sdi.h"
+#include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_Timer.h"
 #include "render/Edit_Draw.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Win.h"
+#include "shell/Form_Edit.h"
 
 bool CaretFlashSuspended = false;
 
@@ -133,10 +137,23 @@ void TimerReleaseWindow(TWin* Win) {
         T->Stop();
         T->Win = nullptr;
     }
+    const bool ClockRan = ClockTimer.Win == Win && ClockTimer.Running();
     for (RWindowTimer* T : {&CaptionTimer, &ClockTimer}) {
         if (T->Win != Win) continue;
         T->Stop();
         T->Win = nullptr;
+    }
+    // The clock is one timer for every window: it goes on in a window that stays and shows it,
+    // rather than leaving that window's clock standing.
+    if (!ClockRan || !SdiManager) return;
+    for (int32_t i = 0; i < SdiManager->FormCount(); ++i) {
+        auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i));
+        TWin* Other = Form ? Form->Win() : nullptr;
+        if (!Other || Other == Win || !Other->Form()) continue;
+        if (Other->Now.DarkModeExecuting || AppOption().MainMenubarClockVisible) {
+            TimerClockStart(Other);
+            return;
+        }
     }
 }
 
@@ -224,6 +241,16 @@ void TimerClockStart(TWin* Win) {
 }
 
 void TimerClockStop() { ClockTimer.Stop(); }
+
+std::function<TDateTime()> OnClockNow;
+
+TDateTime ClockNow() { return OnClockNow ? OnClockNow() : Now(); }
+
+RDate ClockToday() {
+    if (OnClockNow) return DateTimeToDate(OnClockNow());
+    RefreshToday();
+    return TodayDate;
+}
 
 bool TimerClockEnabled() { return ClockTimer.Running(); }
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "base/Unit_Type.h"
+#include "base/Unit_TypeRecord.h"
 
 class TWin;
 
@@ -71,6 +72,11 @@ void TimerClockStart(TWin* Win);
 void TimerClockStop();
 bool TimerClockEnabled();
 extern std::function<void(TWin* Win)> OnTimerClock;
+// The moment the menu-bar clock and date show: the system's, or OnClockNow's when set (tests tie
+// it to the test clock).
+TDateTime ClockNow();
+RDate ClockToday();
+extern std::function<TDateTime()> OnClockNow;
 
 // A stopwatch for load times (on the timers' clock).
 void StopwatchStart();

@@ -45,6 +45,7 @@
 #include "parts/Parts_ListBox.h"
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Timer.h"
+#include "shell/Edit_WinDocumentInfo.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
@@ -162,6 +163,8 @@ TWin::~TWin() {
     if (EditApp && EditApp->Win == this) EditApp->Win = nullptr;
     // The menus go first: an open one hides without reaching the window's timers.
     EditMenu.reset();
+    // The label lets go of the window and its pane before either goes.
+    DocumentInfoBinding.reset();
     EditParts.reset();
     // The shared caret-flash timers must never tick into a freed window.
     TimerReleaseWindow(this);
@@ -176,6 +179,10 @@ TWin::~TWin() {
     EditDraw.reset();
     EditRect.reset();
     EditSize.reset();
+}
+
+void TWin::WorkGone(TWork* Work) {
+    if (DocumentInfoBinding) DocumentInfoBinding->WorkGone(Work);
 }
 
 TStringList* TWin::GetFontNameList() {
@@ -372,6 +379,11 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         Now.DarkModeExecuting = WinStyle.DarkModeEnable && !WinStyle.DarkModeStyleName.empty() &&
                                 !IsDaytimeNow(Option.SunriseSunsetArea);
         if (Now.DarkModeExecuting) WinStyle.CopyWinStyleColor(Option.StyleList().GetWinStyle(WinStyle.DarkModeStyleName));
+        // The clock ticks while the menu bar shows it, and for dark mode, which follows the sun.
+        if (Now.DarkModeExecuting || Option.MainMenubarClockVisible)
+            TimerClockStart(this);
+        else
+            TimerClockStop();
         ReflectWinStyleToUiColor();
         if (!PrintingNow) SelectScreenDrawPlatform(Option.GdiEnable);
         const RCust& Cust = EditApp ? EditApp->CustUi() : SidebarCust;

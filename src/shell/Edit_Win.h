@@ -45,6 +45,7 @@ class TFormParts;
 class TPartsBase;
 class TStringList;
 class TWork;
+class TWinDocumentInfo;
 class TWritingSupportList;
 
 class TWin : public TWinBase {
@@ -281,6 +282,11 @@ public:
     RTime FClockTime{-1, -1};
     // The number of file groups the document list was last told of.
     int32_t FFileGroupCount = -1;
+
+    // The document-information label's binding to this window and its main pane (made with
+    // the label); a pane that goes is let go of first.
+    std::unique_ptr<TWinDocumentInfo> DocumentInfoBinding;
+    void WorkGone(TWork* Work) override;
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,

@@ -199,7 +199,7 @@ void TWin::RefreshNotebar(TWork* Work, int32_t NoteIndex) {
 
 void TWin::RefreshClock() {
     if (!FForm || (EditApp && EditApp->Terminating())) return;
-    const RTime Time = GetNowTime();
+    const RTime Time = DateTimeToTime(ClockNow());
     if (Time.Hour == FClockTime.Hour && Time.Min == FClockTime.Min) return;
     FClockTime = Time;
     if (auto* Menubar = dynamic_cast<TPartsMenubar*>(MainMenuBar)) Menubar->ReflectTime(Time);

@@ -1,5 +1,6 @@
 #include "shell/Form_Edit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
 #include "base/Unit_Rect.h"
 #include "layout/Edit_Rect.h"
@@ -19,6 +21,8 @@
 #include "render/Edit_Draw.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_Menubar.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
@@ -46,9 +50,11 @@ std::string RectText(const TRect& R) {
 // The layout report: with VELLUMO_LAYOUT_REPORT set (to anything), every painted frame whose
 // layout differs from the window's last report writes one line to standard error:
 //   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B menubar=... filetab=... toolbar=...
-//   actionbar=... pane0=... body0=... vbar0=... hbar0=...
+//   actionbar=... pane0=... body0=... vbar0=... hbar0=... menutitle0=... mainmenu=... mainmenurow0=...
 // origin is the client area's top left on the screen; a bar that is not shown reads "-". The
-// window tests compare these rectangles with the client rectangle and the screen.
+// menu bar's titles follow while it is shown; while its menu is open, that menu window and its
+// first rows are given on the screen (mainmenu, mainmenurowN). The window tests compare these
+// rectangles with the client rectangle and the screen.
 std::string LayoutReport(TFormEdit& Form, TWin& Win) {
     const TPoint Origin = Form.ClientToScreen(TPoint{0, 0});
     std::string Line = "vellumo-layout client=" + RectText(Form.GetFormClientRect()) +
@@ -73,6 +79,20 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
         if (Work->ScrollbarBody)
             Line += " vbar" + N + "=" + Bar(*Work->ScrollbarBody->VScrollbar) + " hbar" + N + "=" +
                     Bar(*Work->ScrollbarBody->HScrollbar);
+    }
+    if (const auto* Menubar = dynamic_cast<const TPartsMenubar*>(Win.MainMenuBar); Menubar && N.ShowMainMenuBar) {
+        for (size_t i = 0; i < Menubar->MenubarItems().size(); ++i)
+            Line += " menutitle" + std::to_string(i) + "=" + RectText(Menubar->MenubarItems()[i].Rect);
+        TFormMenu* Menu = Win.EditMenu ? Win.EditMenu->FormMainMenubar() : nullptr;
+        if (Menu && Menu->NoActiveFormShowing()) {
+            const TPoint M = Menu->ClientToScreen(TPoint{0, 0});
+            Line += " mainmenu=" + RectText(TRect{M.X, M.Y, M.X + Menu->Width(), M.Y + Menu->Height()});
+            for (int32_t i = 0; i < std::min(Menu->MenuItemCount(), 10); ++i) {
+                const TRect R = Menu->GetMenuItemRect(i);
+                Line += " mainmenurow" + std::to_string(i) + "=" +
+                        RectText(TRect{M.X + R.Left, M.Y + R.Top, M.X + R.Right, M.Y + R.Bottom});
+            }
+        }
     }
     return Line;
 }
@@ -316,7 +336,16 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
     if (!InputAllowed()) return;
     // A press ends the editor's composition where it stands, before the caret may move.
     EditImeCommit(FWin.get(), Handle());
+    // A press anywhere in the window closes its open menus; the parts learn that this press only
+    // closed a menu (the menu bar then does not open it again).
+    const bool ClosingMenu = FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    if (ClosingMenu) {
+        MenuClosingMouseDown = true;
+        FWin->EditMenu->HideAllMenu();
+        FWin->PaintCue();
+    }
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
+    MenuClosingMouseDown = false;
     if (ActivePartsIndex() < 0) FWin->ActiveEditor();
     // A press in the sidebar that moved the caret hands the keyboard to the editor, for this
     // press only.
@@ -361,14 +390,38 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
         TimerFlashCaretStop(FWin.get());
         CaretFlashSuspended = true;
     }
-    const bool MenuOpen = FWin && FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    if (!FWin) return;
+    // What was open before the parts see the key: a key taken by a menu goes no further.
+    auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    const bool MenuDropShowing = FWin->Now.ShowMainMenuBar && Menubar && Menubar->NoActiveFormShowing();
+    const bool AcceleratorMode = Menubar && Menubar->AcceleratorKeyMode();
+    const TFormMenu* Body = FWin->EditMenu ? FWin->EditMenu->FormPopupMenuBody() : nullptr;
+    const bool BodyMenuShowing = Body && Body->NoActiveFormShowing();
+    const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
     if (!FWin) return;
+    const bool NoModifier = Shift == TShiftState();
+    // Esc in the menu bar's keyboard mode with no menu open hands the keys back to the editor.
+    if (Key == vkEscape && NoModifier && AcceleratorMode && !MenuDropShowing) {
+        FWin->ActiveEditor();
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
+        FWin->PaintCue();
+        StopKeyPress = true;
+        return;
+    }
     // Esc or the Apps key closes the open body popup.
-    if (MenuOpen && (Key == vkEscape || Key == vkApps) && Shift == TShiftState()) {
+    if (BodyMenuShowing && (Key == vkEscape || Key == vkApps) && NoModifier) {
         FWin->EditMenu->HideAllMenuOnEditor();
         FWin->ActiveEditor();
         StopKeyPress = true;
+        return;
+    }
+    // The menu bar's open menu took the key (it may have run a command that made the editor
+    // active: the key is not the editor's as well).
+    if (MenuDropShowing) {
+        // A key that closed the menu (an entry ran) types nothing after it.
+        if (!Menubar->NoActiveFormShowing()) StopKeyPress = true;
         return;
     }
     // Keys reach the editor while it is the active part; F1 to F12 from any part.
@@ -390,6 +443,30 @@ void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
         CaretFlashSuspended = false;
         TimerFlashCaretReset(FWin.get());
     }
+}
+
+void TFormEdit::FormMenuKeyUp(uint16_t, TShiftState) {
+    if (!InputAllowed() || DialogExecuting || !FWin || (EditApp && EditApp->Printing())) return;
+    // Alt is part of a box selection while one is made.
+    if (const TWork* Work = FWin->FocusWork(); Work && Work->Select && Work->Select->BoxSelectMode() && Work->Select->Selected())
+        return;
+    auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
+    if (!FWin->Now.ShowMainMenuBar || !Menubar) return;
+    const TEditTextFile* Doc = FWin->EditFile ? FWin->EditFile->GetTextFile() : nullptr;
+    if (Menubar->AcceleratorKeyMode() || Menubar->NoActiveFormShowing()) {
+        Menubar->SetAcceleratorKeyMode(false);
+        if (FWin->EditMenu) FWin->EditMenu->HideMainMenu();
+        FWin->ActiveEditor();
+        if (Doc) CaptionbarChange(Doc->FileNameWithoutPathWithExt());
+    } else {
+        // The keys go to the bar; the caption shows where the document lies.
+        Menubar->SetAcceleratorKeyMode(true);
+        Menubar->ChangeActive(true);
+        if (Doc) CaptionbarChange(Doc->FileNameWithPathWithExt().empty() ? Doc->FileNameWithoutPathWithExt()
+                                                                         : Doc->FileNameWithPathWithExt());
+        if (FWin->EditDraw) FWin->EditDraw->SetDrawCaretFlashOn(true);
+    }
+    FWin->FormPaint();
 }
 
 // The input method goes to the active text part (find and replace inputs, memos), else to the

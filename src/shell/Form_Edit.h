@@ -56,6 +56,8 @@ public:
     void FormNonClientMouseUp() override;
     void FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) override;
     void FormKeyUp(uint16_t Key, TShiftState Shift) override;
+    // The Alt key released alone: the menu bar's keyboard mode on, or off again.
+    void FormMenuKeyUp(uint16_t Key, TShiftState Shift) override;
     void FormImeStart(void* Handle) override;
     void FormImeExecute(void* Handle) override;
     void FormImeEnd(void* Handle) override;

@@ -225,6 +225,9 @@ const RSequence Sequences[] = {
     {"F9 released", true, false, 0, false, "key F9; keyup F9", "key 120"},
     {"Alt with function keys", true, false, 0, false, "key Alt+F5; key Alt+F4", "key 115"},
     {"Alt alone", true, false, 0, false, "key Alt; keyup Alt", "menukeyup 18"},
+    {"Alt released after a letter is no menu key", true, false, 0, false, "key Alt; key Alt+B; keyup Alt", "key 66"},
+    {"Alt released after a press is no menu key", true, false, 0, false, "key Alt; press 10,10; keyup Alt",
+     "down 10,10"},
     {"Alt with a letter types nothing", true, false, 0, false, "key Alt+B", "key 66"},
     // Wheels: the horizontal direction is the sign of the step.
     {"vertical wheel", true, false, 0, false, "wheel 0,120; wheel 0,-240", "wheel 120; wheel -240"},

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "ShellTestApp.h"
+#include "base/Unit_DateTime.h"
 #include "parts/FormEvents.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_Menubar.h"
+#include "platform/Vcl_DateTime.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_Timer.h"
@@ -111,19 +114,63 @@ TEST(EditorTimers, NothingFiresIntoAClosedWindow) {
     ExecuteCommand(X.Win, cmWindowAddFileNew);
     TWin* Second = X.T.Form(1)->Win();
     const std::weak_ptr<const bool> Alive = Second->LifeToken();
-    int Ticks = 0;
-    OnTimerClock = [&](TWin* W) { Ticks += W == Second ? 100 : 1; };
+    AppOption().MainMenubarClockVisible = true;
+    int Ticks = 0, OtherTicks = 0;
+    OnTimerClock = [&](TWin* W) { ++(W == Second ? Ticks : OtherTicks); };
     TimerClockStart(Second);
     TimerCaptionbarTextClearStart(Second);
     X.Advance(1000);
-    EXPECT_EQ(Ticks, 100);
+    EXPECT_EQ(Ticks, 1);
     ExecuteCommand(Second, cmWindowClose);
     for (int i = 0; i < 5 && !Alive.expired(); ++i) Vcl_ProcessMessages();
     ASSERT_TRUE(Alive.expired());
     X.Advance(20000);
-    EXPECT_EQ(Ticks, 100);
+    EXPECT_EQ(Ticks, 1);
+    // The clock goes on in the window that stays (the options show the clock).
+    EXPECT_EQ(OtherTicks, 20);
     OnTimerClock = nullptr;
     TimerClockStop();
+}
+
+// The window's style starts the menu-bar clock; on the test clock the bar's time changes at the
+// minute (one repaint a minute, none between), its date and week strip at midnight; a window
+// without the clock stops it.
+TEST(EditorTimers, MenubarClockTicks) {
+    // Sunday 23:58:30: the strip starts on Monday the 6th until midnight, then on the 13th.
+    TimerWindow X;
+    const TDateTime Start = EncodeDateTime(2024, 5, 12, 23, 58, 30);
+    const int64_t Zero = Vcl_TimerClockNow();
+    OnClockNow = [Start, Zero] { return Start + double(Vcl_TimerClockNow() - Zero) / MSecsPerDay; };
+    AppOption().MainMenubarVisible = AppOption().MainMenubarClockVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    auto* Bar = dynamic_cast<TPartsMenubar*>(X.Win->MainMenuBar);
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_TRUE(TimerClockEnabled());
+    X.Advance(1000);
+    EXPECT_EQ(Bar->ClockTime().Hour, 23);
+    EXPECT_EQ(Bar->ClockTime().Min, 58);
+    EXPECT_TRUE(Bar->Date().Equal(MakeDate(2024, 5, 12)));
+    EXPECT_TRUE(Bar->WeekStart().Equal(MakeDate(2024, 5, 6)));
+
+    const int32_t Painted = X.Win->PaintCount;
+    X.Advance(28000);  // 23:58:59.x
+    EXPECT_EQ(X.Win->PaintCount, Painted) << "no repaint within the minute";
+    EXPECT_EQ(Bar->ClockTime().Min, 58);
+    X.Advance(1000);
+    EXPECT_EQ(Bar->ClockTime().Min, 59);
+    EXPECT_EQ(X.Win->PaintCount, Painted + 1);
+    X.Advance(60000);
+    EXPECT_EQ(Bar->ClockTime().Hour, 0);
+    EXPECT_EQ(Bar->ClockTime().Min, 0);
+    EXPECT_TRUE(Bar->Date().Equal(MakeDate(2024, 5, 13)));
+    EXPECT_TRUE(Bar->WeekStart().Equal(MakeDate(2024, 5, 13)));
+
+    AppOption().MainMenubarClockVisible = false;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    if (!X.Win->Now.DarkModeExecuting) {
+        EXPECT_FALSE(TimerClockEnabled());
+    }
+    OnClockNow = nullptr;
 }
 
 // A key held down keeps the caret drawn without flashing; flashing resumes one restart interval

@@ -1,0 +1,118 @@
+// The document-information label bound to its window's main pane: it shows that pane, follows
+// the current document, and lets go of a pane that goes (its document closed, a count still on
+// its way back) and of a window that closes, so it never reads freed memory (scripts/asan runs
+// these).
+#include <gtest/gtest.h>
+
+#include "ShellTestApp.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_Work.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_Rect.h"
+#include "platform/Vcl_Application.h"
+#include "shell/Edit_Command.h"
+#include "shell/Edit_WinDocumentInfo.h"
+
+namespace {
+
+struct LabelWindow {
+    explicit LabelWindow(TPartsPlace Place = ppOnFileTab) {
+        TAppOption& O = T.App->Option();
+        O.DocumentInfoVisible = true;
+        O.DocumentInfoPlace = Place;
+        T.Start({T.User.Document("a.txt", "吾輩は猫である。"), T.User.Document("b.txt", "名前はまだ無い。")});
+        Win = T.Main->Win();
+        Win->ReflectWinStyle(false, false, false, false, true);
+    }
+    TPartsDocumentInfo* Label() const { return dynamic_cast<TPartsDocumentInfo*>(Win->DocumentInfo); }
+    const TWork* Bound() const { return Win->DocumentInfoBinding ? Win->DocumentInfoBinding->BoundWork() : nullptr; }
+    ShellTestApp T;
+    TWin* Win = nullptr;
+};
+
+}  // namespace
+
+// The label reads the current document's main pane and shows its caret place.
+TEST(DocumentInfoLabel, ShowsTheMainPaneOfTheCurrentDocument) {
+    LabelWindow X;
+    ASSERT_NE(X.Label(), nullptr);
+    EXPECT_EQ(X.Bound(), X.Win->MainWork());
+    EXPECT_TRUE(X.Label()->Info().PassesMouseDown());
+    EXPECT_FALSE(X.Label()->Text().empty()) << "the caret's place";
+    TWork* First = X.Win->MainWork();
+    X.Win->EditFile->ChangeFileIndex(X.Win->EditFile->FileIndex() == 0 ? 1 : 0);
+    EXPECT_NE(X.Win->MainWork(), First);
+    EXPECT_EQ(X.Bound(), X.Win->MainWork());
+}
+
+// The label takes the width its kind needs, on the status bar before the style tabs as well as
+// on the file-tab row, so its text is drawn inside its own area.
+TEST(DocumentInfoLabel, TakesTheWidthOfItsText) {
+    for (TPartsPlace Place : {ppOnStatusbar, ppOnFileTab}) {
+        SCOPED_TRACE(int(Place));
+        LabelWindow X(Place);
+        ASSERT_NE(X.Label(), nullptr);
+        const TEditRect& R = *X.Win->EditRect;
+        EXPECT_GT(X.Win->Now.DocumentInfoWidth, 0);
+        const RCust& C = X.Label()->Cust();
+        EXPECT_LE(GetTextDrawWidth(X.Label()->Text(), C.FontName, C.FontHeight, false), RectW(R.DocumentInfoBackRect));
+        if (Place == ppOnStatusbar) {
+            EXPECT_GE(R.StyleTabRect.Left, R.DocumentInfoBackRect.Right);
+        }
+    }
+}
+
+// Closing documents frees their panes: the label moves to the pane left, and with none left it
+// is unbound; using it then reads nothing freed.
+TEST(DocumentInfoLabel, LetsGoOfAClosedDocumentsPane) {
+    LabelWindow X;
+    TPartsDocumentInfo& L = *X.Label();
+    ASSERT_TRUE(X.Win->EditFile->CloseFileIndex(X.Win->EditFile->FileIndex()));
+    ASSERT_EQ(X.Win->EditFile->FileCount(), 1);
+    EXPECT_EQ(X.Bound(), X.Win->MainWork());
+    ASSERT_TRUE(X.Win->EditFile->CloseAllFile());
+    EXPECT_EQ(X.Bound(), nullptr);
+    EXPECT_FALSE(L.Info().PassesMouseDown());
+    L.RefreshDocumentInfo();
+    L.ToggleDocumentInfoKind();
+    L.GetPartsWidth();
+}
+
+// A whole-document count on its way back when the pane goes is dropped, not written into the
+// freed analysis.
+TEST(DocumentInfoLabel, ACountInFlightOutlivesItsPane) {
+    LabelWindow X;
+    TPartsDocumentInfo& L = *X.Label();
+    L.Info().DocumentInfoKind = dikCharCount;
+    X.Win->MainWork()->Analyze->AllCharCountDone = false;
+    L.RefreshDocumentInfo();
+    const uint64_t Asked = L.Info().CountGeneration();
+    EXPECT_GT(Asked, 0u);
+    ASSERT_TRUE(X.Win->EditFile->CloseFileIndex(X.Win->EditFile->FileIndex()));
+    for (int i = 0; i < 20; ++i) Vcl_ProcessMessages();
+    // The label now reads the other document's pane, which counts afresh.
+    EXPECT_EQ(X.Bound(), X.Win->MainWork());
+    EXPECT_NE(L.Info().CountGeneration(), Asked);
+}
+
+// A window that closes while its label shows: the label (the form's) lets go of the window and
+// its panes first.
+TEST(DocumentInfoLabel, AClosingWindowUnbindsItsLabel) {
+    LabelWindow X;
+    ExecuteCommand(X.Win, cmWindowAddFileNew);
+    TWin* Second = X.T.Form(1)->Win();
+    Second->ReflectWinStyle(false, false, false, false, true);
+    auto* L = dynamic_cast<TPartsDocumentInfo*>(Second->DocumentInfo);
+    ASSERT_NE(L, nullptr);
+    L->Info().DocumentInfoKind = dikCharCount;
+    Second->MainWork()->Analyze->AllCharCountDone = false;
+    L->RefreshDocumentInfo();
+    const std::weak_ptr<const bool> Alive = Second->LifeToken();
+    ExecuteCommand(Second, cmWindowClose);
+    for (int i = 0; i < 20 && !Alive.expired(); ++i) Vcl_ProcessMessages();
+    ASSERT_TRUE(Alive.expired());
+    for (int i = 0; i < 20; ++i) Vcl_ProcessMessages();
+    EXPECT_EQ(X.Bound(), X.Win->MainWork());
+}
