@@ -25,6 +25,7 @@
 #include "base/Unit_TypeRecord.h"
 #include "dialogs/Form_DialogTypes.h"
 #include "platform/Vcl_StringList.h"
+#include "settings/Edit_CommandMenu.h"
 
 class TAppOption;
 class TMemIniFile;
@@ -107,6 +108,10 @@ public:
     void Version();
     RVersion GetVersion() const;
     void SupportDialog();
+    // The maker's web pages of the help menu (help, trouble-shooting, home, the X page): each
+    // address is a build setting; empty for any other command. OpenWebPage opens it in the browser.
+    static String WebPageAddress(TCommand Command);
+    void OpenWebPage(TCommand Command);
     void ShowMessageInputCharCountOneDay();
     std::function<RTime()> NowTime;  // the clock of the count message (the system's when empty)
     void EditEmojiRegular();

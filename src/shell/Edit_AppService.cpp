@@ -16,6 +16,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/Unit_EmojiCash.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_Process.h"
 #include "platform/Vcl_String.h"
 #include "render/Edit_Draw.h"
 #include "settings/All_Registry.h"
@@ -113,6 +114,23 @@ void TEditApp::CheckUpdate() {
     } catch (const std::exception& E) {
         ErrorMessageAndSendMailFeedback(u"ダウンロードエラー", u"TEditApp.CheckUpdate", Utf8ToString(E.what()));
     }
+}
+
+String TEditApp::WebPageAddress(TCommand Command) {
+    switch (Command) {
+        case cmHelp: return Utf8ToString(VELLUMO_HELP_ADDRESS);
+        case cmTrouble: return Utf8ToString(VELLUMO_TROUBLE_ADDRESS);
+        case cmHomepage: return Utf8ToString(VELLUMO_HOMEPAGE_ADDRESS);
+        case cmX: return Utf8ToString(VELLUMO_X_ADDRESS);
+        default: return String();
+    }
+}
+
+void TEditApp::OpenWebPage(TCommand Command) {
+    // All_ShellOpen opens web addresses only in the browser; a build setting that is not one
+    // opens nothing rather than a local program.
+    const String Address = WebPageAddress(Command);
+    if (Vcl_IsOpenableAddress(Address)) All_ShellOpen(Address);
 }
 
 RVersion TEditApp::GetVersion() const {

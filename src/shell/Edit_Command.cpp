@@ -577,6 +577,10 @@ private:
                     if (Cmd == C) (EditApp->*M)();
             });
         }
+        for (TCommand Page : {cmHelp, cmTrouble, cmHomepage, cmX})
+            Window(Page, [](TWin&, TWork*, TCommand C) {
+                if (EditApp) EditApp->OpenWebPage(C);
+            });
     }
 
     std::array<RHandler, TCommandCount> FTable{};

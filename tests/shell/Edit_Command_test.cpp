@@ -74,6 +74,19 @@ TEST(CommandExecutor, EveryCommandIsDispatchedAsItsKindSays) {
     // Seven gaps of the table have option-command rows (itemizing, notes, the date format).
     EXPECT_EQ(Run + Gaps, 539 + 1 - 7) << "the gaps of the table and the bookmark bar's line numbers";
     EXPECT_EQ(Options, 528 + 7);
+    EXPECT_EQ(Gaps, 0) << "every command of the table has its operation";
+}
+
+// The help menu's four web pages open web addresses of the build's settings; no other command
+// has one.
+TEST(CommandExecutor, HelpMenuWebPagesAreWebAddresses) {
+    for (TCommand C : {cmHelp, cmTrouble, cmHomepage, cmX}) {
+        SCOPED_TRACE(Name(C));
+        EXPECT_TRUE(CommandHasHandler(C));
+        EXPECT_EQ(StringToUtf8(TEditApp::WebPageAddress(C)).rfind("https://", 0), 0u);
+    }
+    EXPECT_TRUE(TEditApp::WebPageAddress(cmAbout).empty());
+    EXPECT_NE(TEditApp::WebPageAddress(cmHelp), TEditApp::WebPageAddress(cmHomepage));
 }
 
 TEST(CommandExecutor, NotAvailableCommandsShowTheMessage) {
