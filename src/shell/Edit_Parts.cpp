@@ -36,6 +36,7 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_File.h"
+#include "layout/Edit_Rect.h"
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
@@ -576,7 +577,10 @@ void TEditParts::UpdateBars() {
                           [this](TPartsDocumentInfo& P) {
                               P.BackVisible = true;
                               P.IsRoundRect = true;
-                              P.OnMouseClick = [&P] { P.ToggleDocumentInfoKind(); };
+                              P.OnMouseClick = [this, &P] {
+                                  P.ToggleDocumentInfoKind();
+                                  ReflectDocumentInfoWidth();
+                              };
                               // The kinds of count it can show.
                               P.OnPopupMenuShowExecute = [this](TPoint Q) {
                                   FWin->EditMenu->ExecutePopupMenuDocumentInfoAtMouse(Q);
@@ -704,6 +708,16 @@ void TEditParts::ReflectToolbarSaveButtonColor() {
 
 // --- After the panes ---------------------------------------------------------------------------------
 
+void TEditParts::ReflectDocumentInfoWidth() {
+    RWinNow& N = FWin->Now;
+    if (!DocumentInfo || !N.ShowDocumentInfo) return;
+    const int32_t Width = DocumentInfo->GetPartsWidth();
+    if (Width == N.DocumentInfoWidth) return;
+    N.DocumentInfoWidth = Width;
+    if (FWin->EditRect) FWin->EditRect->RefreshPartsRect(false);
+    FWin->PaintCue();
+}
+
 void TEditParts::ReflectWinStyleToBars() {
     TWork* Main = FWin->MainWork();
     if (!Main || FWin->WinStyle.OnlySidebarEditor) return;
@@ -727,6 +741,7 @@ void TEditParts::ReflectWinStyleToBars() {
     if (DocumentInfo) {
         if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
         FWin->DocumentInfoBinding->ReflectMainWork(Main, FWin->FFileLoading);
+        ReflectDocumentInfoWidth();
     }
     if (ZoomSlider && N.ShowZoomSlider) {
         ZoomSlider->SetValue(static_cast<int32_t>(std::trunc(Main->Now.ZoomRatio * 100)));

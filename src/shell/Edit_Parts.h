@@ -181,6 +181,9 @@ private:
 
     void UpdateSidebarParts();
     void UpdateBars();
+    // The label's width follows its kind and the bound document: when it changes, the bars are
+    // laid out again (the file tabs beside it move, as the writer sees them before a click).
+    void ReflectDocumentInfoWidth();
     void UpdateSidebarCust();
     // The steps after a colour change of the main pane (UI colours, sidebar, parts, paint, style
     // list, ini file).

@@ -166,6 +166,9 @@ TEST(EditMenuPopup, FileTabMenuActsOnTheClickedTab) {
     PopupWindow W({"a.txt", "b.txt", "c.txt"});
     TPartsTab& Tab = *W.Parts->FileTab;
     ASSERT_EQ(Tab.TabCount(), 3);
+    // Room for the three tabs beside the bars on the tab row (no scroll buttons over them).
+    W.Win->Form()->SetClientSize(1200, 700);
+    All_ProcessMessages();
     W.Win->EditFile->ChangeFileIndex(0);
     W.RightClick(Middle(Tab.TabRectOnWindow(2)));
     TFormMenu* M = W.Shown(pmkFileTab);
