@@ -497,8 +497,10 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
             Line = FLastResumedLine = Resume;
             Start = OldStarts[static_cast<size_t>(Resume)];
             OldLine = static_cast<size_t>(Resume);
-            MeetAfter = std::max(Last, First) + ResumeMargin;
         }
+        // Broken from the start (an edit near the paragraph's head) or from the resumed line, the
+        // lines past the change meet the old ones: the key holds everything the head decides.
+        MeetAfter = std::max(Last, First) + ResumeMargin;
     }
     for (; Start <= Len; ++Line) {
         if (Start > MeetAfter && Line >= 2) {
