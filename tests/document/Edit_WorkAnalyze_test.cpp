@@ -221,6 +221,10 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
             ASSERT_EQ(StringToUtf8(A.LineInfoList()->DebugText()), StringToUtf8(Whole.LineInfoList()->DebugText()))
                 << "step " << Step;
             ASSERT_TRUE(A.LineInfoList()->Equal(*Whole.LineInfoList()));
+            // The paragraph's character starts, mended around the edit from the cached ones.
+            const ABoolean Hidden = A.GetHiddenElements(1, pnBody);
+            ASSERT_EQ(A.GetCharTopElementsOfAnalyze(1, pnBody, Hidden), CalcCharTopElements(S, Hidden))
+                << "step " << Step;
         }
         // The lines were taken over, not broken anew every time.
         EXPECT_GT(Resumed, Steps / 3);
