@@ -772,10 +772,15 @@ const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32
         }
         if (!Mended) CalcCharTopElements(StringText, RHiddenElements(HiddenElements), Target);
         if (Long) {
+            // Room for the paragraph to grow: typing into it moves no megabytes to fresh memory.
+            if (Target.capacity() < Target.size() + Target.size() / 16)
+                Target.reserve(Target.size() + Target.size() / 8);
             RStringInfo& E = FItems[static_cast<size_t>(StringNo)];
             E.CharTopsStamp = ++FLastCharTopsStamp;
             if (E.CharTopsStamp == 0) E.CharTopsStamp = ++FLastCharTopsStamp;
             FCharTopsSource.Stamp = E.CharTopsStamp;
+            if (FCharTopsSource.Text.capacity() < StringText.size())
+                FCharTopsSource.Text.reserve(StringText.size() + StringText.size() / 8);
             FCharTopsSource.Text = StringText;
             FCharTopsSource.Hidden = HiddenElements;
             FCharTopsSource.Advanced = ThreadStrOption().AdvancedUnicodeEnable;
@@ -803,13 +808,14 @@ bool TStringInfoList::MendCharTops(const String& Text, const ABoolean& Hidden, A
     // starts before the one that holds First - 1 stay, and stepping goes on from that one (the
     // character may now take in what was inserted) until a start past the change is an old
     // one moved, from where the old starts follow.
-    const auto Holder = std::lower_bound(Tops.begin(), Tops.end(), First);
-    if (Holder == Tops.begin()) return false;
-    const size_t Keep = static_cast<size_t>(Holder - Tops.begin()) - 1;
+    // A change before the second start steps from the paragraph's first shown element.
     const RHiddenElements H(Hidden);
+    const auto Holder = std::lower_bound(Tops.begin(), Tops.end(), First);
+    const size_t Keep = Holder == Tops.begin() ? 0 : static_cast<size_t>(Holder - Tops.begin()) - 1;
+    const int32_t From = Holder == Tops.begin() ? GetFirstTextElement(Text, H) : Tops[Keep];
     AInteger Mid;
     size_t Meet = Tops.size();
-    for (int32_t T = Tops[Keep]; T <= Len; T = GetNextCharElement(Text, T, H, Option)) {
+    for (int32_t T = From; T <= Len; T = GetNextCharElement(Text, T, H, Option)) {
         if (T > Last) {
             const auto Old = std::lower_bound(Tops.begin() + static_cast<std::ptrdiff_t>(Keep), Tops.end(), T - Delta);
             if (Old != Tops.end() && *Old == T - Delta) {

@@ -519,6 +519,8 @@ AInteger TWrap::GetFixedPitchTailElements(const String& S, bool Jizume, int32_t 
     // Automatic vertical-in-horizontal runs are made of their own characters only: the
     // characters that cannot begin or join one still go in plain runs.
     if (P.Runs.empty() && P.Notes.empty()) {
+        // With room to grow, as a paragraph being typed into does.
+        if (FPlainRun.capacity() < static_cast<size_t>(Len) + 2) FPlainRun.reserve(static_cast<size_t>(Len) * 9 / 8 + 64);
         FPlainRun.resize(static_cast<size_t>(Len) + 2);
         P.PlainRunBuffer = &FPlainRun;
         P.PlainRunKutotenKagikakko = O.KutotenKagikakkoEnable;

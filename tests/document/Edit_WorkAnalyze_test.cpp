@@ -202,7 +202,8 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
             // Mostly in the middle, sometimes anywhere or in the paragraph's first elements (broken
             // from the start, then meeting the old lines).
             const uint32_t Where = Random() % 8;
-            const size_t At = Where == 0   ? Random() % S.size()
+            const size_t At = Step == 0    ? 0
+                              : Where == 0 ? Random() % S.size()
                               : Where == 1 ? Random() % 80
                                            : S.size() / 3 + Random() % (S.size() / 3);
             if (Random() % 3 == 0)
