@@ -826,16 +826,11 @@ bool TStringInfoList::MendCharTops(const String& Text, const ABoolean& Hidden, A
         Mid.push_back(T);
     }
     // Old[0, Keep) + Mid + (Old[Meet, end) + Delta).
-    const size_t Rest = Tops.size() - Meet, To = Keep + Mid.size();
-    if (To > Meet) {
-        Tops.resize(To + Rest);
-        std::copy_backward(Tops.begin() + static_cast<std::ptrdiff_t>(Meet),
-                           Tops.begin() + static_cast<std::ptrdiff_t>(Meet + Rest), Tops.end());
-    } else if (To < Meet) {
-        std::copy(Tops.begin() + static_cast<std::ptrdiff_t>(Meet), Tops.end(), Tops.begin() + static_cast<std::ptrdiff_t>(To));
-        Tops.resize(To + Rest);
-    }
-    std::copy(Mid.begin(), Mid.end(), Tops.begin() + static_cast<std::ptrdiff_t>(Keep));
+    const size_t To = Keep + Mid.size();
+    const auto At = [&Tops](size_t I) { return Tops.begin() + static_cast<std::ptrdiff_t>(I); };
+    if (To > Meet) Tops.insert(At(Meet), To - Meet, 0);
+    else if (To < Meet) Tops.erase(At(To), At(Meet));
+    std::copy(Mid.begin(), Mid.end(), At(Keep));
     if (Delta != 0)
         for (size_t I = To; I < Tops.size(); ++I) Tops[I] += Delta;
     return true;
