@@ -2,7 +2,8 @@
 // (InputByKeyboard) up to the repainted window image, in 100 KB and 10 MB of the corpus; Enter,
 // Backspace, a 1,000-line paste and the undo of a typed word in 10 MB. Each iteration's time is
 // taken by hand (the text is put back between iterations, untimed); the median and the 99th
-// percentile are reported in milliseconds. Figures are printed, not asserted.
+// percentile are reported in milliseconds, and at 10 MB its ratio to 100 KB (x_100KB). Figures
+// are printed, not asserted.
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,11 @@ void Timed(benchmark::State& State, size_t KiloBytes, Q&& Prepare, A&& Action, R
     std::sort(Times.begin(), Times.end());
     if (Times.empty()) return;
     State.counters["median_ms"] = Times[Times.size() / 2];
+    // The keystroke at 10 MB against the one at 100 KB (run first): flat when near 1.
+    static std::map<size_t, double> Medians;
+    Medians[KiloBytes] = Times[Times.size() / 2];
+    if (KiloBytes == 10240 && Medians.count(100) && Medians[100] > 0)
+        State.counters["x_100KB"] = Medians[KiloBytes] / Medians[100];
     State.counters["p99_ms"] = Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
     State.counters["KB_text"] = static_cast<double>(KiloBytes);
 }

@@ -10,16 +10,27 @@
 // scroll through its middle and one keystroke there (a character typed into the paragraph, the
 // re-analysis after the edit, the view of the edited paragraph laid out again and the window
 // painted). Both should stay within a frame (16 ms) at 1 M characters.
+//
+// BM_TypeOneParagraph types through the program's own typing entry (InputByKeyboard, undo
+// included) at five places of the paragraph (its start, a quarter, the middle, three quarters,
+// its end), 20 keystrokes at each with the window image painted after every one; it prints the
+// median and the worst keystroke in wall time and in the thread's CPU time (the machine may be
+// shared: CPU time is what the keystroke itself cost).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "../tests/render/RenderTestWindow.h"
 #include "BenchCorpus.h"
+#include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -207,5 +218,60 @@ void BM_KeystrokeOneParagraph(benchmark::State& State) {
     State.counters["chars_K"] = static_cast<double>(State.range(0)) / 1000;
 }
 BENCHMARK(BM_KeystrokeOneParagraph)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuMs() {
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return static_cast<double>(T.tv_sec) * 1e3 + static_cast<double>(T.tv_nsec) / 1e6;
+}
+
+void BM_TypeOneParagraph(benchmark::State& State) {
+    InstallEditUndo();
+    ScrollWindow* W = OneParagraphWindow(static_cast<size_t>(State.range(0)));
+    if (W == nullptr) return State.SkipWithError("corpus absent");
+    TWork& Work = W->T->Work();
+    W->T->Win.Now.Pain = pnBody;
+    std::vector<double> Wall, Cpu;
+    std::vector<double> PlaceCpu[5];
+    for (auto _ : State) {
+        for (const int32_t Quarter : {0, 1, 2, 3, 4}) {
+            // The caret to the place, the window following it (untimed).
+            const int32_t Length = Work.Analyze->StringTextLength(0);
+            Work.Caret->JumpStringPoint(RStringPoint{std::max(1, Length * Quarter / 4), 0}, cdReJump, mcNormal);
+            W->T->Render();
+            for (int32_t K = 0; K < 20; ++K) {
+                const auto Start = std::chrono::steady_clock::now();
+                const double CpuStart = ThreadCpuMs();
+                Work.Edit->InputByKeyboard(u"あ");
+                W->T->Render();
+                Cpu.push_back(ThreadCpuMs() - CpuStart);
+                PlaceCpu[Quarter].push_back(Cpu.back());
+                Wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+            }
+        }
+        // The typed text taken back (untimed), so each run types into the same paragraph.
+        State.PauseTiming();
+        TEditUndo* U = Work.Edit->Undo();
+        while (U && U->CanUndo()) U->UndoEdit();
+        if (U) U->Clear();
+        State.ResumeTiming();
+    }
+    if (Wall.empty()) return;
+    std::sort(Wall.begin(), Wall.end());
+    std::sort(Cpu.begin(), Cpu.end());
+    State.counters["median_ms"] = Wall[Wall.size() / 2];
+    State.counters["worst_ms"] = Wall.back();
+    State.counters["cpu_median_ms"] = Cpu[Cpu.size() / 2];
+    State.counters["cpu_worst_ms"] = Cpu.back();
+    State.counters["keys"] = static_cast<double>(Wall.size());
+    // The CPU median at each place (q0 the paragraph's start ... q4 its end).
+    for (int32_t Q = 0; Q < 5; ++Q) {
+        std::vector<double>& P = PlaceCpu[Q];
+        std::sort(P.begin(), P.end());
+        if (!P.empty()) State.counters["q" + std::to_string(Q) + "_cpu_ms"] = P[P.size() / 2];
+    }
+    State.counters["chars_K"] = static_cast<double>(State.range(0)) / 1000;
+}
+BENCHMARK(BM_TypeOneParagraph)->Arg(100000)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "document/Unit_CellInfo.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_TextDiff.h"
 #include "platform/Vcl_String.h"
 
 RStringInfoOption StringInfoOption;
@@ -193,6 +194,8 @@ void TStringInfoList::Clear() {
     FMaxStringLength = FMaxStringCountOfChapter = 0;
     FChapterCounts.clear();
     FSpareCharTops = AInteger();
+    FCharTopsSource = RCharTopsSource();
+    FSpareFromSource = false;
 }
 
 void TStringInfoList::ResetEntries(int32_t Count) {
@@ -756,16 +759,93 @@ const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32
     UseCash = UseCash && InRange(StringNo);
     AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
     if (!UseCash || Target.empty()) {
-        if (UseCash && Target.capacity() < FSpareCharTops.capacity()) Target.swap(FSpareCharTops);
-        CalcCharTopElements(StringText, RHiddenElements(HiddenElements), Target);
+        // Only a long paragraph is worth keeping a copy of its text for.
+        constexpr size_t LongParagraph = 4096;
+        const bool Long = UseCash && StringText.size() >= LongParagraph;
+        bool Mended = false;
+        if (Long && FSpareFromSource) {
+            Target.swap(FSpareCharTops);
+            FSpareFromSource = false;
+            Mended = MendCharTops(StringText, HiddenElements, Target);
+        } else if (UseCash && !FSpareFromSource && Target.capacity() < FSpareCharTops.capacity()) {
+            Target.swap(FSpareCharTops);
+        }
+        if (!Mended) CalcCharTopElements(StringText, RHiddenElements(HiddenElements), Target);
+        if (Long) {
+            // Room for the paragraph to grow: typing into it moves no megabytes to fresh memory.
+            if (Target.capacity() < Target.size() + Target.size() / 16)
+                Target.reserve(Target.size() + Target.size() / 8);
+            RStringInfo& E = FItems[static_cast<size_t>(StringNo)];
+            E.CharTopsStamp = ++FLastCharTopsStamp;
+            if (E.CharTopsStamp == 0) E.CharTopsStamp = ++FLastCharTopsStamp;
+            FCharTopsSource.Stamp = E.CharTopsStamp;
+            if (FCharTopsSource.Text.capacity() < StringText.size())
+                FCharTopsSource.Text.reserve(StringText.size() + StringText.size() / 8);
+            FCharTopsSource.Text = StringText;
+            FCharTopsSource.Hidden = HiddenElements;
+            FCharTopsSource.Advanced = ThreadStrOption().AdvancedUnicodeEnable;
+        }
     }
     return Target;
 }
 
+bool TStringInfoList::MendCharTops(const String& Text, const ABoolean& Hidden, AInteger& Tops) const {
+    const RCharTopsSource& Src = FCharTopsSource;
+    const RStrOption& Option = ThreadStrOption();
+    if (Tops.empty() || Src.Advanced != Option.AdvancedUnicodeEnable) return false;
+    const int32_t Len = static_cast<int32_t>(Text.size()), OldLen = static_cast<int32_t>(Src.Text.size());
+    // The changed stretch of the new text, [First, Last] (Last < First for a deletion): outside
+    // it text and mask are the old ones, moved by Delta after it.
+    const size_t Common = static_cast<size_t>(std::min(Len, OldLen));
+    const size_t Pre = CommonPrefix(Src.Text.data(), Text.data(), Common);
+    const size_t Suf = CommonSuffix(Src.Text.data(), Src.Text.size(), Text.data(), Text.size(), Common - Pre);
+    const int32_t Delta = Len - OldLen;
+    const int32_t First = std::max(1, FirstMaskDifference(Src.Hidden, Hidden, 1, static_cast<int32_t>(Pre) + 1));
+    const int32_t Last = LastMaskDifference(Src.Hidden, Hidden, Delta, Len - static_cast<int32_t>(Suf), Len);
+    // Mostly changed (another paragraph, or markup hiding a new stretch): made whole.
+    if (Last - First > Len / 2) return false;
+    // Stepping finds each start from the one before it, looking no further than the next: the
+    // starts before the one that holds First - 1 stay, and stepping goes on from that one (the
+    // character may now take in what was inserted) until a start past the change is an old
+    // one moved, from where the old starts follow.
+    // A change before the second start steps from the paragraph's first shown element.
+    const RHiddenElements H(Hidden);
+    const auto Holder = std::lower_bound(Tops.begin(), Tops.end(), First);
+    const size_t Keep = Holder == Tops.begin() ? 0 : static_cast<size_t>(Holder - Tops.begin()) - 1;
+    const int32_t From = Holder == Tops.begin() ? GetFirstTextElement(Text, H) : Tops[Keep];
+    AInteger Mid;
+    size_t Meet = Tops.size();
+    for (int32_t T = From; T <= Len; T = GetNextCharElement(Text, T, H, Option)) {
+        if (T > Last) {
+            const auto Old = std::lower_bound(Tops.begin() + static_cast<std::ptrdiff_t>(Keep), Tops.end(), T - Delta);
+            if (Old != Tops.end() && *Old == T - Delta) {
+                Meet = static_cast<size_t>(Old - Tops.begin());
+                break;
+            }
+        }
+        Mid.push_back(T);
+    }
+    // Old[0, Keep) + Mid + (Old[Meet, end) + Delta).
+    const size_t To = Keep + Mid.size();
+    const auto At = [&Tops](size_t I) { return Tops.begin() + static_cast<std::ptrdiff_t>(I); };
+    if (To > Meet) Tops.insert(At(Meet), To - Meet, 0);
+    else if (To < Meet) Tops.erase(At(To), At(Meet));
+    std::copy(Mid.begin(), Mid.end(), At(Keep));
+    if (Delta != 0)
+        for (size_t I = To; I < Tops.size(); ++I) Tops[I] += Delta;
+    return true;
+}
+
 void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
     for (int32_t I = std::max(From, 0); I <= To && I < Count(); ++I) {
-        AInteger& Tops = FItems[static_cast<size_t>(I)].CharTopElementsCash;
-        if (Tops.capacity() > FSpareCharTops.capacity()) Tops.swap(FSpareCharTops);
+        RStringInfo& E = FItems[static_cast<size_t>(I)];
+        AInteger& Tops = E.CharTopElementsCash;
+        // The starts the kept text was made from go to the spare whatever their size.
+        const bool OfSource = E.CharTopsStamp != 0 && E.CharTopsStamp == FCharTopsSource.Stamp && !Tops.empty();
+        if (OfSource || (!FSpareFromSource && Tops.capacity() > FSpareCharTops.capacity())) {
+            Tops.swap(FSpareCharTops);
+            FSpareFromSource = OfSource;
+        }
     }
 }
 
@@ -773,7 +853,9 @@ void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& Hi
     if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].HiddenElementsCash = HiddenElements;
 }
 void TStringInfoList::ReflectCharTopElementsCash(int32_t StringNo, const AInteger& CharTopElements) {
-    if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = CharTopElements;
+    if (!InRange(StringNo)) return;
+    FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = CharTopElements;
+    FItems[static_cast<size_t>(StringNo)].CharTopsStamp = 0;
 }
 ABoolean TStringInfoList::GetHiddenElementsCash(int32_t StringNo) const {
     return InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].HiddenElementsCash : ABoolean();

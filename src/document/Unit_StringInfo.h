@@ -71,6 +71,8 @@ extern RStringInfoOption StringInfoOption;
 struct RStringInfo {
     AInteger CharTopElementsCash;
     ABoolean HiddenElementsCash;
+    // Names the character starts above when they are the ones the list keeps the text of (0: not).
+    uint32_t CharTopsStamp = 0;
     bool ViewCashEnable = false;
     bool Bookmark = false;
     int32_t BookmarkNo = 0;
@@ -268,4 +270,17 @@ private:
     // list made: a keystroke in a long paragraph does not take megabytes of fresh memory.
     AInteger FSpareCharTops;
     void KeepSpareCharTops(int32_t From, int32_t To);
+    // The text and mask the latest cached starts of a long paragraph were made from (one
+    // paragraph at a time): when that paragraph is edited, its dropped starts go to the spare
+    // and the new ones are mended around the change instead of made again over the paragraph.
+    struct RCharTopsSource {
+        uint32_t Stamp = 0;
+        String Text;
+        ABoolean Hidden;
+        bool Advanced = false;
+    };
+    RCharTopsSource FCharTopsSource;
+    uint32_t FLastCharTopsStamp = 0;
+    bool FSpareFromSource = false;  // FSpareCharTops holds the starts of FCharTopsSource
+    bool MendCharTops(const String& Text, const ABoolean& Hidden, AInteger& Tops) const;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <stdexcept>
 
 #include "base/All_Clipboard.h"
 #include "base/Unit_Str.h"
@@ -112,6 +113,17 @@ RStringPoint TEditWorkEdit::ExecuteInput(const RStringPoint& P, const String& Te
     TEditWorkAnalyze& A = *FWork->Analyze;
     assert(P.StringNo >= 0 && P.StringNo < A.StringCount());
     const String& Old = A.TextList->Strings(P.StringNo);  // read before any string changes
+    if (Text.find(u"\r\n") == String::npos) {
+        // Typing into one string: the new text is built once (a long paragraph is not copied
+        // piece by piece for every keystroke).
+        const size_t At = static_cast<size_t>(P.ElementIndex - 1);
+        if (At > Old.size()) throw std::out_of_range("the input point lies past the string's end");
+        String New;
+        New.reserve(Old.size() + Text.size());
+        New.append(Old, 0, At).append(Text).append(Old, At, String::npos);
+        A.ChangeStringNoText(P.StringNo, New);
+        return RStringPoint{P.ElementIndex + Len(Text), P.StringNo};
+    }
     const String Head = Old.substr(0, static_cast<size_t>(P.ElementIndex - 1));
     const String Tail = Old.substr(static_cast<size_t>(P.ElementIndex - 1));
     // Each piece but the last ends a string: it goes in as a new string before the old one,
@@ -431,8 +443,10 @@ void TEditWorkEdit::GetOverWriteRange(const String& Str, RStringPoint& StartSP, 
 void TEditWorkEdit::AdjustVlMarkupOfInput(RStringPoint& S, RStringPoint& E, String& Str) const {
     TEditWorkAnalyze& A = *FWork->Analyze;
     if (S.StringNo == E.StringNo) {
-        const String T = A.StringNoText(S.StringNo);
-        RenumberVlMarkupRuns(std::max(MaxVlMarkupRunNumber(T), 0) + 1, Str);
+        // Read in place; the string's highest run number matters only when the input brings runs.
+        static const String NoText;
+        const String& T = S.StringNo >= 0 && S.StringNo < A.StringCount() ? A.TextList->Strings(S.StringNo) : NoText;
+        if (Str.find(u"[<") != String::npos) RenumberVlMarkupRuns(std::max(MaxVlMarkupRunNumber(T), 0) + 1, Str);
         // A replaced range keeps the tags of the runs it cuts into: those opened before it close
         // before the new text, those closed after it open again after the new text.
         if (StringPointLess(S, E)) {

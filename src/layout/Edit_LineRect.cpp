@@ -325,11 +325,20 @@ int32_t RLineRects::GetTotalWidth(bool Vertical) const {
 
 TResultEnable RLineRects::GetCharRectResultEnable(TWork* Work, int32_t CharIndex, bool Vertical, RViewChar& VC,
                                                   TRect& CharRect) const {
-    VC.Init();
+    const RViewChar* At = nullptr;
+    const TResultEnable R = CharRectResultEnable(Work, CharIndex, Vertical, At, CharRect);
+    if (At) VC = *At;
+    else VC.Init();
+    return R;
+}
+
+TResultEnable RLineRects::CharRectResultEnable(TWork* Work, int32_t CharIndex, bool Vertical, const RViewChar*& VC,
+                                               TRect& CharRect) const {
+    VC = nullptr;
     CharRect = TRect();
     if (!Work || CharIndex < 1 || CharIndex > CharLength || CharIndex > LastIndex(CharRects)) return rsNotEnable;
-    VC = Work->View->GetViewChar(Pain, PainLineNo, CharIndex);
-    if (!VC.Enable()) return rsNotEnable;
+    VC = Work->View->ViewCharAt(Pain, PainLineNo, CharIndex);
+    if (!VC || !VC->Enable()) return rsNotEnable;
     CharRect = CharRects[static_cast<size_t>(CharIndex)];
     // Scrolled off before the line's main part, or beyond the glyph band's end.
     if (AlongEnd(CharRect, Vertical) <= AlongStart(LineMainRect, Vertical)) return rsNotEnable;

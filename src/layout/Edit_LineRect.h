@@ -118,6 +118,9 @@ struct RLineRects {
     // VC and CharRect receive the view character and its rectangle.
     TResultEnable GetCharRectResultEnable(TWork* Work, int32_t CharIndex, bool Vertical, RViewChar& VC,
                                           TRect& CharRect) const;
+    // The same with the view character read in place (null where it has none).
+    TResultEnable CharRectResultEnable(TWork* Work, int32_t CharIndex, bool Vertical, const RViewChar*& VC,
+                                       TRect& CharRect) const;
     // The last character's rectangle when its text is S; empty otherwise.
     TRect GetLineBottomCharRect(TWork* AWork, const String& S) const;
     // First / last manuscript grid position; 0 when there are none.

@@ -645,10 +645,15 @@ void TEditWorkView::SetViewLineNoTextWidthCash(TPain Pain, int32_t PainLineNo, i
 }
 
 RViewChar TEditWorkView::GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
+    const RViewChar* VC = ViewCharAt(Pain, PainLineNo, CharIndex);
+    return VC ? *VC : RViewChar();
+}
+
+const RViewChar* TEditWorkView::ViewCharAt(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {
     const RViewLine* L = Row(Pain, PainLineNo);
     if (!L || CharIndex <= 0 || CharIndex > L->ViewCharLength || CharIndex >= static_cast<int32_t>(L->ViewChars.size()))
-        return RViewChar();
-    return L->ViewChars[CharIndex];
+        return nullptr;
+    return &L->ViewChars[static_cast<size_t>(CharIndex)];
 }
 
 String TEditWorkView::GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const {

@@ -42,6 +42,8 @@ public:
 
     int32_t PainLineNoToViewTableLineIndex(TPain Pain, int32_t PainLineNo) const;
     RViewChar GetViewChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
+    // The same in place (null where GetViewChar gives an empty one): valid until the row changes.
+    const RViewChar* ViewCharAt(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
     String GetViewOneChar(TPain Pain, int32_t PainLineNo, int32_t CharIndex) const;
     int32_t GetViewCharLength(TPain Pain, int32_t PainLineNo) const;
     int32_t GetViewHankakuLength(int32_t LineNo) const;

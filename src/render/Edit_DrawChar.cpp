@@ -1,6 +1,7 @@
 #include "render/Edit_DrawChar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
@@ -219,10 +220,30 @@ void DrawNoteMark(const TWork& W, const RViewChar& VC, const TRect& CR, const TR
     Draw(Tail, R.Left, Y, true);
 }
 
+// The family and weight of the font names a line's characters use, resolved once a line (a
+// page draws thousands of characters in two or three fonts).
+struct RLineFonts {
+    String Name, Family;
+    int32_t Weight = 0;
+    bool Known = false;
+};
+
+// SetDrawTextOptionFont through the line's resolved names.
+void SetLineFont(RAllDrawTextOption& T, const String& Name, RLineFonts& Fonts) {
+    if (!Fonts.Known || Fonts.Name != Name) {
+        Fonts.Name = Name;
+        ResolveFontName(Name, true, Fonts.Family, Fonts.Weight);
+        Fonts.Known = true;
+    }
+    T.FFontName = Name;
+    T.FontFamilyName = Fonts.Family;
+    T.FontWeight = Fonts.Weight;
+}
+
 void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block, const TRect& CharLineHeightRect, const TRect& CR,
                   const TRect& Clip, bool FixedPitch, bool Vertical, bool FindAtCaret, bool ClipAtBlockEnd, const RDrawFontStatus& F,
                   int32_t FontHeight, int32_t FontWeight, const RDrawLeadings& Leadings,
-                  std::unique_ptr<TEmojiCash>& EmojiCash) {
+                  std::unique_ptr<TEmojiCash>& EmojiCash, RLineFonts& Fonts) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     if (VC.OneChar.empty()) return;
@@ -231,19 +252,20 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     int32_t X = CR.Left, Y = CR.Top;
     bool Bold = F.Bold || VC.Status.Contains(csBold);
     const bool Italic = F.Italic || VC.Status.Contains(csItalic);
-    String Font = F.FontName;
+    const String* FontOf = &F.FontName;
     bool CombiningFont = false;
     if (VC.Status.Contains(csEmphasis)) {
-        Font = S.EmphasisFontName;
+        FontOf = &S.EmphasisFontName;
         Bold = Bold || S.EmphasisFontBold;
     } else if (VC.Status.Contains(csFontName) && !VC.FontName.empty()) {
-        Font = VC.FontName;
+        FontOf = &VC.FontName;
     } else if (VC.Status.Contains(csFallback)) {
-        Font = S.FallbackFontName;
+        FontOf = &S.FallbackFontName;
     } else if (VC.Status.Contains(csCombining) && !S.CombiningFontName.empty()) {
-        Font = S.CombiningFontName;
+        FontOf = &S.CombiningFontName;
         CombiningFont = true;
     }
+    const String& Font = *FontOf;
     const bool Horz = VC.HorizontalWritingOnVertical(Vertical, N.GdiOrPrintingPaper, F.FontName == u"メイリオ");
     const bool DrawVertical = Vertical && !Horz;
     if (!FixedPitch && Italic) {
@@ -297,7 +319,14 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
         return;
     }
     RAllDrawTextOption& T = AllDrawTextOption;
-    T.Init();
+    {
+        // A fresh request that keeps the room of its texts (no allocation per character).
+        String Text = std::move(T.Text), Family = std::move(T.FontFamilyName), Name = std::move(T.FFontName);
+        T.Init();
+        T.Text = std::move(Text);
+        T.FontFamilyName = std::move(Family);
+        T.FFontName = std::move(Name);
+    }
     T.DrawRect = DrawRect;
     T.ClipRect = Clip;
     T.X = X;
@@ -315,10 +344,12 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     T.TextOpacity = Opacity;
     T.Rotate90 = VC.Status.Contains(csCharRotate90);
     T.Clipping = DrawPlatform == dpGdi;
-    SetDrawTextOptionFont(T, Font);
+    SetLineFont(T, Font, Fonts);
     if (FontWeight > 0) T.FontWeight = FontWeight;
     T.FontHeight = Size;
-    const RAllDrawTextOption Request = T;
+    // The kanbun marks are drawn like the character: its request before an emoji changes it.
+    std::optional<RAllDrawTextOption> Request;
+    if (VC.KanbunSmallChar()) Request = T;
     if (!(ClipAtBlockEnd && IsPastBlockEnd(Vertical, Block, DrawRect))) {
         if (VC.Status.Contains(csEmoji)) {
             // The colour picture fills the draw rect: the cell, never the aliased platform's
@@ -337,7 +368,7 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     }
     DrawSpaceSymbol(W, VC, CR, Clip, Size, Vertical);
     if (VC.KanbunSmallChar())
-        DrawKanbun(W, VC, CR, Request, FixedPitch, Vertical, Size,
+        DrawKanbun(W, VC, CR, *Request, FixedPitch, Vertical, Size,
                    S.KanbunTextSameColorEnable ? TextColor : S.KanbunTextColor);
     if (VC.NoteMark) DrawNoteMark(W, VC, CR, Clip, Vertical, S.NotemarkTextColor ? S.NotemarkTextColor : TextColor);
 }
@@ -390,12 +421,14 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
     TRect R;
     if (!ClipToRect(L.BlockRect, Clip, R)) return;
     const RDrawFontStatus Para = GetParagraphFontStatus(W, L.Pain, L.StringNo, Font);
+    RLineFonts Fonts;
     for (int32_t i = 1; i < L.CharLength + 1; ++i) {
-        RViewChar VC;
+        const RViewChar* At = nullptr;
         TRect CR;
-        const TResultEnable Result = L.GetCharRectResultEnable(&W, i, Vertical, VC, CR);
+        const TResultEnable Result = L.CharRectResultEnable(&W, i, Vertical, At, CR);
         if (Result == rsEnd) return;
         if (Result != rsEnable) continue;
+        const RViewChar& VC = *At;
         if (!VC.Enable()) return;
         const TRect& LH = i < static_cast<int32_t>(L.CharLineHeightRects.size()) ? L.CharLineHeightRects[i] : CR;
         const int32_t Order = CompareRectAlongLine(Vertical, LH, R);
@@ -403,7 +436,7 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
         if (Order == 2) return;
         const bool FindAtCaret = W.WorkStyle.FindOnCaretFontEnable && FindMatchStartsAtCaret(W, L, i, VC);
         DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, FindAtCaret, ClipAtBlockEnd, Para,
-                     FontHeight, FontWeight, Leadings, EmojiCash);
+                     FontHeight, FontWeight, Leadings, EmojiCash, Fonts);
     }
     LastTextColor = Para.TextColor;
 }

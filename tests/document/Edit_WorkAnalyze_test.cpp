@@ -150,12 +150,14 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
         bool Pixels;    // break in pixels at 400 (else in 20 or 36 columns)
         bool Vertical;  // vertical writing with automatic vertical-in-horizontal runs
         bool WordWrap;
+        bool SpeakerNames = false;  // the paragraph opens with a speaker's name, set off in cells
     };
     const RSetup Setups[] = {
         {"columns, markup", true, false, false, false},
         {"columns, plain runs", false, false, true, false},
         {"columns, word wrap", true, false, true, true},
         {"pixels, markup, vertical", true, true, true, false},
+        {"columns, speaker names", true, false, true, false, true},
     };
     for (const RSetup& Setup : Setups) {
         SCOPED_TRACE(Setup.Name);
@@ -164,6 +166,10 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
             O.Vertical = O.VerticalRowAuto = Setup.Vertical;
             O.WrapWordwrapEnable = Setup.WordWrap;
             O.WrapTailHangCharLength = 2;
+            if (Setup.SpeakerNames) {
+                O.SerifuNameRestoreEnable = true;
+                O.SerifuNameRestoreCharLength = 4;
+            }
             if (Setup.Pixels) {
                 O.WrapKind = wrAuto;
                 O.FixedPitch = P.FixedPitch = false;
@@ -179,7 +185,7 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
         std::mt19937 Random(2024);
         RPane Pane(Setup.Markup);
         Prepare(Pane);
-        String Text;
+        String Text = Setup.SpeakerNames ? u"太郎「" : u"";
         while (Text.size() < 12000) Text += Pieces[Random() % PieceCount];
         TStringList SL;
         SL.Add(u"前の段落。");
@@ -193,8 +199,13 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
         constexpr int32_t Steps = 150;
         for (int32_t Step = 0; Step < Steps; ++Step) {
             String S = SL.Strings(1);
-            // Mostly in the middle, sometimes near either end.
-            const size_t At = Random() % 4 == 0 ? Random() % S.size() : S.size() / 3 + Random() % (S.size() / 3);
+            // Mostly in the middle, sometimes anywhere or in the paragraph's first elements (broken
+            // from the start, then meeting the old lines).
+            const uint32_t Where = Random() % 8;
+            const size_t At = Step == 0    ? 0
+                              : Where == 0 ? Random() % S.size()
+                              : Where == 1 ? Random() % 80
+                                           : S.size() / 3 + Random() % (S.size() / 3);
             if (Random() % 3 == 0)
                 S.erase(At, std::min<size_t>(1 + Random() % 12, S.size() - At));
             else
@@ -211,6 +222,10 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
             ASSERT_EQ(StringToUtf8(A.LineInfoList()->DebugText()), StringToUtf8(Whole.LineInfoList()->DebugText()))
                 << "step " << Step;
             ASSERT_TRUE(A.LineInfoList()->Equal(*Whole.LineInfoList()));
+            // The paragraph's character starts, mended around the edit from the cached ones.
+            const ABoolean Hidden = A.GetHiddenElements(1, pnBody);
+            ASSERT_EQ(A.GetCharTopElementsOfAnalyze(1, pnBody, Hidden), CalcCharTopElements(S, Hidden))
+                << "step " << Step;
         }
         // The lines were taken over, not broken anew every time.
         EXPECT_GT(Resumed, Steps / 3);
