@@ -19,6 +19,7 @@
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
@@ -154,8 +155,8 @@ RMarkers ScanMarkers(const String& S) {
             break;
         case u'《': M.Ruby = true; break;
         case u'〔': M.Accent = true; break;
-        case u'｜': M.Bars.push_back(static_cast<int32_t>(I) + 1); break;
-        case u'／': M.Slashes.push_back(static_cast<int32_t>(I) + 1); break;
+        case u'｜': PushBackLarge(M.Bars, static_cast<int32_t>(I) + 1); break;
+        case u'／': PushBackLarge(M.Slashes, static_cast<int32_t>(I) + 1); break;
         default: break;
         }
     }
@@ -187,7 +188,7 @@ public:
     TRangeCursor() = default;
     explicit TRangeCursor(ARange Ranges) : Ranges_(std::move(Ranges)) {}
 
-    void Add(int32_t Start, int32_t End) { Ranges_.push_back(MakeRange(Start, End)); }
+    void Add(int32_t Start, int32_t End) { PushBackLarge(Ranges_, MakeRange(Start, End)); }
     bool Empty() const { return Ranges_.empty(); }
     int32_t LastEnd() const { return Ranges_.empty() ? 0 : Ranges_.back().EndPosition; }
 
@@ -812,8 +813,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     }
     auto Made = std::make_shared<RRowIndex>();
     std::vector<int32_t> ByStart, ByEnd;
-    ByStart.reserve(Items_.size());
-    Made->Bounds.reserve(2 * Items_.size());
+    ReserveLarge(ByStart, Items_.size());
+    ReserveLarge(Made->Bounds, 2 * Items_.size());
     for (size_t I = 0; I < Items_.size(); ++I)
         if (Items_[I].TargetStartElement <= Items_[I].TargetEndElement) {
             ByStart.push_back(static_cast<int32_t>(I));
@@ -825,7 +826,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     // a sorted list is only checked, never sorted again.
     if (!std::is_sorted(Bounds.begin(), Bounds.end())) std::sort(Bounds.begin(), Bounds.end());
     Bounds.erase(std::unique(Bounds.begin(), Bounds.end()), Bounds.end());
-    ByEnd = ByStart;
+    ReserveLarge(ByEnd, ByStart.size());
+    ByEnd.assign(ByStart.begin(), ByStart.end());
     const auto ByStartElement = [this](int32_t A, int32_t B) {
         return Items_[size_t(A)].TargetStartElement < Items_[size_t(B)].TargetStartElement;
     };
@@ -851,7 +853,7 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
         return Sets;
     };
     auto Last = [](const std::pmr::set<int32_t>& Set) { return Set.empty() ? -1 : *Set.rbegin(); };
-    Made->Stretches.reserve(Bounds.empty() ? 0 : Bounds.size() - 1);
+    ReserveLarge(Made->Stretches, Bounds.empty() ? 0 : Bounds.size() - 1);
     size_t NextStart = 0, NextEnd = 0;
     for (size_t T = 0; T + 1 < Bounds.size(); ++T) {
         const int32_t At = Bounds[T];
