@@ -15,6 +15,8 @@
 #include <memory_resource>
 #include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
@@ -437,6 +439,35 @@ struct REndNote {
     View Annotation;      // a view into the string or a text kept by the result
 };
 
+// The block-form kinds a start note's text T selects, from the top of the table down as they are
+// tried: the size kinds by the five elements after their number ("２段階大きな文字"), every other
+// kind by the whole text. Looked up, not compared kind by kind: a paragraph may hold millions of
+// notes.
+struct RBlockFormKinds {
+    std::array<int32_t, 3> Kinds{};
+    size_t Count = 0;
+    const int32_t* begin() const { return Kinds.data(); }
+    const int32_t* end() const { return Kinds.data() + Count; }
+};
+
+RBlockFormKinds BlockFormKindsOf(View T) {
+    // The whole-text kinds by their text; no two block-form kinds share a text.
+    static const auto ByText = [] {
+        std::vector<std::pair<View, int32_t>> List;
+        for (int32_t K = akBigFontScale - 1; K >= akGomaBoten; --K)
+            if (IsBlockFormKind(K) && !KindText(K).empty()) List.emplace_back(KindText(K), K);
+        std::sort(List.begin(), List.end());
+        return List;
+    }();
+    RBlockFormKinds R;
+    const View Size = T.substr(std::min<size_t>(3, T.size()), 5);
+    for (const int32_t K : {int32_t(akSmallFontScale), int32_t(akBigFontScale)})
+        if (Size == KindText(K)) R.Kinds[R.Count++] = K;
+    const auto At = std::lower_bound(ByText.begin(), ByText.end(), std::pair<View, int32_t>(T, INT32_MIN));
+    if (At != ByText.end() && At->first == T) R.Kinds[R.Count++] = At->second;
+    return R;
+}
+
 // "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
 // first later note ending in "終わり" (or the string's last note): a block never encloses the
 // end note of another kind.
@@ -444,10 +475,9 @@ void ReadBlockForm(const String& S, const ARange& Notes, size_t NoteNo, size_t E
                    REndNote& End, RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
     const View T = NoteText(S, Notes[NoteNo]);
     const View EndText = NoteText(S, Notes[EndNo]);
-    for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
-        if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+    for (const int32_t K : BlockFormKindsOf(T)) {
+        if (LayoutOnly && !IsLayoutKind(K)) continue;
         const View Text = KindText(K);
-        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != Text : T != Text) continue;
         // The end note must read the kind text + "終わり": E is Prefix + Rest.
         View Prefix;
         View Rest = EndText;
