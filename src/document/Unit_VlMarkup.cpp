@@ -610,7 +610,12 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
         From = OpenEnd + 1;
     }
     if (!Runs.empty()) {
-        Runs.SetText(std::make_shared<const String>(S));
+        // The records read their texts from a copy of their own, laid out as the other large
+        // arrays (a paragraph may be millions of elements).
+        auto Text = std::make_shared<String>();
+        ReserveLarge(*Text, S.size());
+        Text->assign(S);
+        Runs.SetText(std::move(Text));
         Runs.Trim();
     }
     return Runs;
