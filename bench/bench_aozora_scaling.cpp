@@ -1,8 +1,10 @@
 // How the Aozora Bunko readers scale with the length of one paragraph, on the inputs that once
 // made them slow: the same piece of notation repeated (and a few shapes around it) at 10K, 100K,
-// 1M and 10M UTF-16 elements. For each size it prints the time of one call, MB/s of UTF-16 text
-// (2 bytes per element), the time ratio to the size ten times smaller (a linear reader stays
-// near 10) and the bytes per element the result keeps on the heap. A last table reads the whole
+// 1M and 10M UTF-16 elements. For each size it prints the time of one call (wall, and the CPU
+// time of this thread in user and system mode: the best of three batches, as the machine may be
+// shared), MB/s of UTF-16 text (2 bytes per element) per CPU second, the CPU time ratio to the
+// size ten times smaller (a linear reader stays near 10) and the bytes per element the result
+// keeps on the heap. A last table reads the whole
 // corpus (every paragraph, repeated to 10 MB) as the string table, the line breaker and the view
 // do.
 //
@@ -11,10 +13,11 @@
 // ten times smaller took over two seconds) or to hold more than 5 GB is not run, and the table
 // says so.
 //
-// Arguments: --max=N runs sizes up to N elements (default 10000000); --only=TEXT runs the inputs
-// whose name holds TEXT; --no-corpus skips the corpus.
+// Arguments: --min=N and --max=N run the sizes from N elements (default 10000) up to N (default
+// 10000000); --only=TEXT runs the inputs whose name holds TEXT; --no-corpus skips the corpus.
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -105,10 +108,25 @@ size_t HeapInUse() {
     return M.uordblks + M.hblkhd;
 }
 
-// The time of one call in seconds (the mean of as many calls as fit in about 0.3 s), and the
-// heap the result holds while it lives.
+// The CPU time this thread has used, user and system apart, in seconds: the machine may be
+// shared, so the wall time alone says little.
+struct RCpu {
+    double User = 0;
+    double System = 0;
+};
+RCpu ThreadCpu() {
+    struct rusage U {};
+    getrusage(RUSAGE_THREAD, &U);
+    return {static_cast<double>(U.ru_utime.tv_sec) + static_cast<double>(U.ru_utime.tv_usec) / 1e6,
+            static_cast<double>(U.ru_stime.tv_sec) + static_cast<double>(U.ru_stime.tv_usec) / 1e6};
+}
+
+// The time of one call in seconds, wall and CPU (user and system), and the heap the result holds
+// while it lives.
 struct RMeasure {
     double Seconds = 0;
+    double User = 0;
+    double System = 0;
     double BytesPerElement = 0;
 };
 
@@ -123,27 +141,42 @@ RMeasure Measure(const RCase& C, const String& S, const ABoolean& Hidden) {
         Held = After > Before ? After - Before : 0;
     }
     M.BytesPerElement = static_cast<double>(Held) / static_cast<double>(S.size());
-    int Runs = 0;
-    const Clock::time_point Start = Clock::now();
-    double Elapsed = 0;
-    do {
-        volatile size_t Made = C.Read(S, Hidden).size();
-        (void)Made;
-        ++Runs;
-        Elapsed = std::chrono::duration<double>(Clock::now() - Start).count();
-    } while (Elapsed < 0.3);
-    M.Seconds = Elapsed / Runs;
+    // Three batches of calls, each at least 0.1 s of CPU time; the batch with the least CPU time
+    // a call is reported (the other programs on a shared machine only ever add to it).
+    M.User = M.System = 1e9;
+    for (int Batch = 0; Batch < 3; ++Batch) {
+        int Runs = 0;
+        const Clock::time_point Start = Clock::now();
+        const RCpu CpuStart = ThreadCpu();
+        RCpu Cpu;
+        do {
+            volatile size_t Made = C.Read(S, Hidden).size();
+            (void)Made;
+            ++Runs;
+            Cpu = ThreadCpu();
+            Cpu.User -= CpuStart.User;
+            Cpu.System -= CpuStart.System;
+        } while (Cpu.User + Cpu.System < 0.1);
+        if ((Cpu.User + Cpu.System) / Runs < M.User + M.System) {
+            M.Seconds = std::chrono::duration<double>(Clock::now() - Start).count() / Runs;
+            M.User = Cpu.User / Runs;
+            M.System = Cpu.System / Runs;
+        }
+    }
     return M;
 }
 
-void Scaling(size_t MaxSize, const char* Only) {
-    std::printf("Aozora readers on one paragraph (time of one call; ratio = time / time at a tenth of the size)\n");
-    std::printf("%-46s %10s %12s %10s %8s %10s\n", "input", "elements", "time", "MB/s", "ratio", "B/element");
+void Scaling(size_t MinSize, size_t MaxSize, const char* Only) {
+    std::printf("Aozora readers on one paragraph (time of one call, wall and CPU user + system; ratio = CPU time / CPU\n"
+                "time at a tenth of the size; MB/s of CPU time)\n");
+    std::printf("%-46s %10s %12s %12s %12s %10s %8s %10s\n", "input", "elements", "wall", "user", "system", "MB/s",
+                "ratio", "B/element");
     for (const RCase& C : Cases()) {
         if (Only && !std::strstr(C.Name, Only)) continue;
         double Previous = 0;
         double PreviousBytes = 0;
         for (size_t N = 10000; N <= MaxSize; N *= 10) {
+            if (N < MinSize) continue;
             if (Previous > 2.0 || PreviousBytes > 500) {
                 std::printf("%-46s %10zu %12s\n", C.Name, N, "not run");
                 continue;
@@ -152,13 +185,14 @@ void Scaling(size_t MaxSize, const char* Only) {
             ABoolean Hidden;
             MakeAozoraHiddenElements(S, Hidden);
             const RMeasure M = Measure(C, S, Hidden);
-            const double MBps = static_cast<double>(S.size()) * 2 / 1e6 / M.Seconds;
+            const double Cpu = M.User + M.System;
+            const double MBps = static_cast<double>(S.size()) * 2 / 1e6 / Cpu;
             char Ratio[16] = "";
-            if (Previous > 0) std::snprintf(Ratio, sizeof Ratio, "%.1f", M.Seconds / Previous);
-            std::printf("%-46s %10zu %10.3f ms %10.1f %8s %10.1f\n", C.Name, S.size(), M.Seconds * 1e3,
-                        MBps, Ratio, M.BytesPerElement);
+            if (Previous > 0) std::snprintf(Ratio, sizeof Ratio, "%.1f", Cpu / Previous);
+            std::printf("%-46s %10zu %9.3f ms %9.3f ms %9.3f ms %10.1f %8s %10.1f\n", C.Name, S.size(),
+                        M.Seconds * 1e3, M.User * 1e3, M.System * 1e3, MBps, Ratio, M.BytesPerElement);
             std::fflush(stdout);
-            Previous = M.Seconds;
+            Previous = Cpu;
             PreviousBytes = M.BytesPerElement;
         }
     }
@@ -313,15 +347,17 @@ void DenseRuby() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    size_t MinSize = 0;
     size_t MaxSize = 10000000;
     bool WithCorpus = true;
     const char* Only = nullptr;
     for (int I = 1; I < argc; ++I) {
         if (std::strncmp(argv[I], "--max=", 6) == 0) MaxSize = std::strtoull(argv[I] + 6, nullptr, 10);
+        if (std::strncmp(argv[I], "--min=", 6) == 0) MinSize = std::strtoull(argv[I] + 6, nullptr, 10);
         if (std::strcmp(argv[I], "--no-corpus") == 0) WithCorpus = false;
         if (std::strncmp(argv[I], "--only=", 7) == 0) Only = argv[I] + 7;
     }
-    Scaling(MaxSize, Only);
+    Scaling(MinSize, MaxSize, Only);
     if (WithCorpus) {
         Corpus();
         DenseRuby();

@@ -1,16 +1,18 @@
 // How the own-tag readers, the web-novel ruby reader and the bookmark list scale on the inputs
 // that once made them quadratic: one paragraph of N UTF-16 elements for N = 10K, 100K, 1M, 10M.
-// For every routine it prints the time per size, the ratio to the size ten times smaller (linear
-// cost gives about 10) and, for readers that return records, the bytes the records hold per
-// element of the paragraph. A size is skipped once the size before it took longer than
+// For every routine it prints the CPU time of this thread per size, user and system (the best of
+// three runs, as the machine may be shared; the system part beside it), the ratio of that time to the size ten times smaller
+// (linear cost gives about 10) and, for readers that return records, the bytes the records hold
+// per element of the paragraph. A size is skipped once the size before it took longer than
 // VELLUMO_SCALING_LIMIT seconds (default 5), so an old quadratic reader still finishes.
 //
 // Run: build/bench_vlnovel_scaling [largest size, default 10000000]
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -103,17 +105,31 @@ String OwnTagNovel(size_t N) {
 }
 
 struct RResult {
-    double Seconds = 0;
+    double Seconds = 0;  // CPU time of this thread, user and system
+    double System = 0;   // the part in system mode (the system counts it in clock ticks)
     int64_t Bytes = -1;  // what the returned records hold; -1 when none are returned
 };
+
+double ThreadCpuSeconds() {
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) / 1e9;
+}
+double ThreadSystemSeconds() {
+    struct rusage U {};
+    getrusage(RUSAGE_THREAD, &U);
+    return static_cast<double>(U.ru_stime.tv_sec) + static_cast<double>(U.ru_stime.tv_usec) / 1e6;
+}
 
 // Times Routine alone; it returns the bytes its records hold, or -1.
 template <typename F>
 RResult Measure(F&& Routine) {
     RResult R;
-    const auto T0 = std::chrono::steady_clock::now();
+    const double Cpu0 = ThreadCpuSeconds();
+    const double System0 = ThreadSystemSeconds();
     R.Bytes = Routine();
-    R.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
+    R.Seconds = ThreadCpuSeconds() - Cpu0;
+    R.System = ThreadSystemSeconds() - System0;
     return R;
 }
 
@@ -138,16 +154,20 @@ void RunRow(const RRow& Row, size_t Largest) {
     std::string Bytes;
     for (size_t N = Row.Smallest; N <= Last; N *= 10) {
         if (Skip) {
-            std::printf(" | %11s %6s", "skipped", "");
+            std::printf(" | %22s %6s", "skipped", "");
             continue;
         }
         if (N == Row.Smallest) Row.Run(N);  // warms the corpus and the allocator once
-        const RResult R = Row.Run(N);
+        RResult R = Row.Run(N);
+        for (int Again = 0; Again < 2; ++Again) {
+            const RResult Next = Row.Run(N);
+            if (Next.Seconds < R.Seconds) R = Next;
+        }
         const double Seconds = R.Seconds;
         const int64_t Held = R.Bytes;
         char Ratio[16] = "";
         if (Previous > 0) std::snprintf(Ratio, sizeof Ratio, "x%.1f", Seconds / Previous);
-        std::printf(" | %9.2fms %6s", Seconds * 1000, Ratio);
+        std::printf(" | %9.2fms (sys %5.0f) %6s", Seconds * 1000, R.System * 1000, Ratio);
         if (Held >= 0 && N == Last) {
             char B[32];
             std::snprintf(B, sizeof B, "%.1f B/element", static_cast<double>(Held) / static_cast<double>(N));
@@ -267,9 +287,10 @@ int main(int argc, char** argv) {
              });
          }},
     };
-    std::printf("Sizes in UTF-16 elements (bookmarks: a tenth of the size); xN = time against the size ten times smaller.\n");
+    std::printf("Sizes in UTF-16 elements (bookmarks: a tenth of the size); CPU time, user and system (of it in system\n"
+                "mode, ms, counted in clock ticks); xN = CPU time against the size ten times smaller.\n");
     std::printf("%-58s", "routine: input");
-    for (size_t N = 10000; N <= Largest; N *= 10) std::printf(" | %18zu", N);
+    for (size_t N = 10000; N <= Largest; N *= 10) std::printf(" | %29zu", N);
     std::printf(" | records at the largest size\n");
     for (const RRow& Row : Rows) RunRow(Row, Largest);
     return 0;

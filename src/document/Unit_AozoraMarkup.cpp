@@ -15,10 +15,13 @@
 #include <memory_resource>
 #include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
@@ -154,8 +157,8 @@ RMarkers ScanMarkers(const String& S) {
             break;
         case u'《': M.Ruby = true; break;
         case u'〔': M.Accent = true; break;
-        case u'｜': M.Bars.push_back(static_cast<int32_t>(I) + 1); break;
-        case u'／': M.Slashes.push_back(static_cast<int32_t>(I) + 1); break;
+        case u'｜': PushBackLarge(M.Bars, static_cast<int32_t>(I) + 1); break;
+        case u'／': PushBackLarge(M.Slashes, static_cast<int32_t>(I) + 1); break;
         default: break;
         }
     }
@@ -187,7 +190,7 @@ public:
     TRangeCursor() = default;
     explicit TRangeCursor(ARange Ranges) : Ranges_(std::move(Ranges)) {}
 
-    void Add(int32_t Start, int32_t End) { Ranges_.push_back(MakeRange(Start, End)); }
+    void Add(int32_t Start, int32_t End) { PushBackLarge(Ranges_, MakeRange(Start, End)); }
     bool Empty() const { return Ranges_.empty(); }
     int32_t LastEnd() const { return Ranges_.empty() ? 0 : Ranges_.back().EndPosition; }
 
@@ -436,6 +439,35 @@ struct REndNote {
     View Annotation;      // a view into the string or a text kept by the result
 };
 
+// The block-form kinds a start note's text T selects, from the top of the table down as they are
+// tried: the size kinds by the five elements after their number ("２段階大きな文字"), every other
+// kind by the whole text. Looked up, not compared kind by kind: a paragraph may hold millions of
+// notes.
+struct RBlockFormKinds {
+    std::array<int32_t, 3> Kinds{};
+    size_t Count = 0;
+    const int32_t* begin() const { return Kinds.data(); }
+    const int32_t* end() const { return Kinds.data() + Count; }
+};
+
+RBlockFormKinds BlockFormKindsOf(View T) {
+    // The whole-text kinds by their text; no two block-form kinds share a text.
+    static const auto ByText = [] {
+        std::vector<std::pair<View, int32_t>> List;
+        for (int32_t K = akBigFontScale - 1; K >= akGomaBoten; --K)
+            if (IsBlockFormKind(K) && !KindText(K).empty()) List.emplace_back(KindText(K), K);
+        std::sort(List.begin(), List.end());
+        return List;
+    }();
+    RBlockFormKinds R;
+    const View Size = T.substr(std::min<size_t>(3, T.size()), 5);
+    for (const int32_t K : {int32_t(akSmallFontScale), int32_t(akBigFontScale)})
+        if (Size == KindText(K)) R.Kinds[R.Count++] = K;
+    const auto At = std::lower_bound(ByText.begin(), ByText.end(), std::pair<View, int32_t>(T, INT32_MIN));
+    if (At != ByText.end() && At->first == T) R.Kinds[R.Count++] = At->second;
+    return R;
+}
+
 // "［＃傍点］猫だ［＃傍点終わり］": a start note and the end note of the same kind. EndNo is the
 // first later note ending in "終わり" (or the string's last note): a block never encloses the
 // end note of another kind.
@@ -443,10 +475,9 @@ void ReadBlockForm(const String& S, const ARange& Notes, size_t NoteNo, size_t E
                    REndNote& End, RAozoraMarkupInfo Info, AAozoraMarkupInfo& Result) {
     const View T = NoteText(S, Notes[NoteNo]);
     const View EndText = NoteText(S, Notes[EndNo]);
-    for (int32_t K = akSmallFontScale; K >= akGomaBoten; --K) {
-        if (!IsBlockFormKind(K) || (LayoutOnly && !IsLayoutKind(K))) continue;
+    for (const int32_t K : BlockFormKindsOf(T)) {
+        if (LayoutOnly && !IsLayoutKind(K)) continue;
         const View Text = KindText(K);
-        if (K >= akBigFontScale ? T.substr(std::min<size_t>(3, T.size()), 5) != Text : T != Text) continue;
         // The end note must read the kind text + "終わり": E is Prefix + Rest.
         View Prefix;
         View Rest = EndText;
@@ -812,8 +843,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     }
     auto Made = std::make_shared<RRowIndex>();
     std::vector<int32_t> ByStart, ByEnd;
-    ByStart.reserve(Items_.size());
-    Made->Bounds.reserve(2 * Items_.size());
+    ReserveLarge(ByStart, Items_.size());
+    ReserveLarge(Made->Bounds, 2 * Items_.size());
     for (size_t I = 0; I < Items_.size(); ++I)
         if (Items_[I].TargetStartElement <= Items_[I].TargetEndElement) {
             ByStart.push_back(static_cast<int32_t>(I));
@@ -825,7 +856,8 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
     // a sorted list is only checked, never sorted again.
     if (!std::is_sorted(Bounds.begin(), Bounds.end())) std::sort(Bounds.begin(), Bounds.end());
     Bounds.erase(std::unique(Bounds.begin(), Bounds.end()), Bounds.end());
-    ByEnd = ByStart;
+    ReserveLarge(ByEnd, ByStart.size());
+    ByEnd.assign(ByStart.begin(), ByStart.end());
     const auto ByStartElement = [this](int32_t A, int32_t B) {
         return Items_[size_t(A)].TargetStartElement < Items_[size_t(B)].TargetStartElement;
     };
@@ -851,7 +883,7 @@ const AAozoraMarkupInfo::RRowIndex& AAozoraMarkupInfo::RowIndex() const {
         return Sets;
     };
     auto Last = [](const std::pmr::set<int32_t>& Set) { return Set.empty() ? -1 : *Set.rbegin(); };
-    Made->Stretches.reserve(Bounds.empty() ? 0 : Bounds.size() - 1);
+    ReserveLarge(Made->Stretches, Bounds.empty() ? 0 : Bounds.size() - 1);
     size_t NextStart = 0, NextEnd = 0;
     for (size_t T = 0; T + 1 < Bounds.size(); ++T) {
         const int32_t At = Bounds[T];

@@ -26,6 +26,7 @@
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
 #include "document/Unit_Jis3_4.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_Types.h"
 
 // The note text that selects each kind; empty for the kinds that are produced otherwise
@@ -76,7 +77,7 @@ public:
 
     size_t size() const { return Items_.size(); }
     bool empty() const { return Items_.empty(); }
-    void reserve(size_t Count) { Items_.reserve(Count); }
+    void reserve(size_t Count) { ReserveLarge(Items_, Count); }
     void push_back(const RAozoraMarkupInfo& Info) {
         Changed();
         Items_.push_back(Info);

@@ -14,6 +14,7 @@
 #endif
 
 #include "base/Unit_Str.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -34,6 +35,25 @@ const Char* FindElement(const Char* P, const Char* End, Char C) {
         if (*P == C) return P;
     return End;
 }
+
+// The number of elements equal to C in [P, End).
+size_t CountElement(const Char* P, const Char* End, Char C) {
+    size_t Count = 0;
+#if defined(__SSE2__)
+    const __m128i Want = _mm_set1_epi16(static_cast<short>(C));
+    for (; End - P >= 8; P += 8) {
+        const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const unsigned Mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(Block, Want)));
+        Count += static_cast<size_t>(__builtin_popcount(Mask)) / 2;  // two mask bits an element
+    }
+#endif
+    for (; P != End; ++P) Count += *P == C;
+    return Count;
+}
+
+// Strings from this length on have their marker lists made in one piece: the elements a marker
+// begins with are counted first. Below it the list is small enough to grow as it is filled.
+constexpr size_t LongString = size_t(1) << 16;
 
 }  // namespace
 
@@ -60,6 +80,8 @@ AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
     if (Marker.empty() || S.size() < Marker.size()) return Places;
     const Char* const Begin = S.data();
     const Char* const Last = Begin + (S.size() - Marker.size() + 1);  // past the last start
+    // A list of millions grown by doubling copies itself again and again into fresh memory.
+    if (S.size() >= LongString) ReserveLarge(Places, CountElement(Begin, Last, Marker[0]));
     for (const Char* P = Begin; P < Last;) {
         P = FindElement(P, Last, Marker[0]);
         if (P == Last) break;
@@ -84,6 +106,8 @@ AInteger AllMarkerPlaces(const String& S, const String& Marker) {
     // A marker that cannot overlap itself (its first element occurs in it only there) has the
     // same places either way.
     if (Marker.find(Marker[0], 1) == String::npos) return FindMarkerPlaces(View, Marker);
+    if (S.size() >= LongString)
+        ReserveLarge(Places, CountElement(View.data(), View.data() + View.size(), Marker[0]));
     for (size_t At = View.find(Marker); At != std::u16string_view::npos;
          At = View.find(Marker, At + 1))
         Places.push_back(static_cast<int32_t>(At) + 1);
@@ -224,7 +248,7 @@ ARange FindEnclosedSpans(const String& S, const String& StartText, const String&
     const size_t EndCount = Ends.size();
     // At most one span per start marker and per end marker: room made once, not by doubling
     // (a paragraph of millions of notes would copy and touch its spans again and again).
-    Spans.reserve(std::min(StartCount, EndCount));
+    ReserveLarge(Spans, std::min(StartCount, EndCount));
     size_t K = 0;
     size_t J = 0;
     while (K < StartCount) {

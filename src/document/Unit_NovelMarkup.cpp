@@ -12,6 +12,7 @@
 
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -62,7 +63,7 @@ ARange InnermostSpans(const String& S, const String& Open, const String& Close) 
         while (C < Closes.size() && Closes[C] < After) ++C;
         if (C == Closes.size()) break;
         if (O + 1 < Opens.size() && Opens[O + 1] < Closes[C]) continue;
-        Spans.push_back(MakeRange(Opens[O], Closes[C] + Length(Close) - 1));
+        PushBackLarge(Spans, MakeRange(Opens[O], Closes[C] + Length(Close) - 1));
     }
     return Spans;
 }
@@ -120,7 +121,7 @@ void FindRubiRuns(const String& S, const String& Open, const String& Close, cons
                 if (IsOneElementBar(*BarText)) {
                     RNovelRun Escape;
                     Escape.Marks[0] = MakeRange(G, G);
-                    Runs.push_back(Escape);
+                    PushBackLarge(Runs, Escape);
                 }
                 return;
             }
@@ -154,7 +155,7 @@ void FindRubiRuns(const String& S, const String& Open, const String& Close, cons
         Info.Enable = true;
         Info.MarkupKind = nlmkRubi;
         Run.Marks[1] = MakeRange(St, En);
-        Runs.push_back(Run);
+        PushBackLarge(Runs, Run);
     }
 }
 
@@ -185,7 +186,7 @@ void FindSharpRubiRuns(const String& S, ANovelRun& Runs) {
         Info.MarkupKind = nlmkRubi;
         Run.Marks[0] = MakeRange(B, B);
         Run.Marks[1] = MakeRange(O, C + 2);
-        Runs.push_back(Run);
+        PushBackLarge(Runs, Run);
     }
 }
 
@@ -206,7 +207,7 @@ void FindBotenRuns(const String& S, const String& Open, const String& Close, ANo
         Info.TargetEndElement = End;
         Run.Marks[0] = MakeRange(Span.StartPosition, Start - 1);
         Run.Marks[1] = MakeRange(End + 1, Span.EndPosition);
-        Runs.push_back(Run);
+        PushBackLarge(Runs, Run);
     }
 }
 
@@ -244,7 +245,7 @@ ANovelRun ReadRuns(const String& S, const RMarkupStatus& MarkupStatus, const ABo
 ANovelMarkupInfo InfosOf(const ANovelRun& Runs) {
     ANovelMarkupInfo Infos;
     for (const RNovelRun& Run : Runs)
-        if (Run.Info.Enable) Infos.push_back(Run.Info);
+        if (Run.Info.Enable) PushBackLarge(Infos, Run.Info);
     return Infos;
 }
 
@@ -296,7 +297,7 @@ void AddNovelMarkupInfos(const RMarkupStatus& MarkupStatus, TNovelMarkupKind Mar
         Info.TargetEndElement = F.TargetEndElement;
         if (MarkupKind == nlmkRubi) Info.RubiText = F.RubiText;
         if (MarkupKind == nlmkBoten) Info.BotenKind = F.BotenKind;
-        Result.push_back(Info);
+        PushBackLarge(Result, Info);
     }
 }
 
@@ -334,12 +335,12 @@ void DeleteNovelMarkup(const RMarkupStatus& MarkupStatus, String& S) {
     ARange Cuts;
     for (const RNovelRun& Run : Runs)
         for (const RRange& Mark : Run.Marks)
-            if (!Mark.IsEmpty()) Cuts.push_back(Mark);
+            if (!Mark.IsEmpty()) PushBackLarge(Cuts, Mark);
     std::sort(Cuts.begin(), Cuts.end(),
               [](const RRange& A, const RRange& B) { return A.StartPosition < B.StartPosition; });
     const int32_t Len = Length(S);
     String Kept;
-    Kept.reserve(S.size());
+    ReserveLarge(Kept, S.size());
     int32_t Done = 1;  // the first element not yet copied or cut
     for (const RRange& Cut : Cuts) {
         const int32_t From = std::max(Cut.StartPosition, 1);

@@ -9,6 +9,7 @@
 #include "base/Unit_Str.h"
 #include "document/Unit_MarkupSpan.h"
 #include "document/Unit_VlMarkupCode.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -265,7 +266,7 @@ public:
             const int32_t Index = Slots_[Slot];
             if (Index < 0) {
                 Slots_[Slot] = Count();
-                Ids_.push_back(Id);
+                PushBackLarge(Ids_, Id);
                 return Slots_[Slot];
             }
             if (Ids_[static_cast<size_t>(Index)] == Id) return Index;
@@ -286,7 +287,10 @@ private:
     // Twice the room (the table is kept at most half full, and sized by the Ids, not the tags:
     // a string may open one Id a million times).
     void Grow() {
-        Slots_.assign(std::max<size_t>(16, Slots_.size() * 2), -1);
+        const size_t Size = std::max<size_t>(16, Slots_.size() * 2);
+        Slots_.clear();
+        ReserveLarge(Slots_, Size);
+        Slots_.assign(Size, -1);
         for (size_t I = 0; I < Ids_.size(); ++I) {
             size_t Slot = Hash(Ids_[I]) & (Slots_.size() - 1);
             while (Slots_[Slot] >= 0) Slot = (Slot + 1) & (Slots_.size() - 1);
@@ -318,11 +322,11 @@ public:
         for (size_t I = FindElementAtMost(Text, 0, u']'); I < Len; I = FindElementAtMost(Text, I + 1, u']')) {
             const Char C = Text[I];
             const int32_t P = static_cast<int32_t>(I) + 1;
-            if (C == u']') Brackets_.push_back(P);
-            else if (C == u'=') Equals_.push_back(P);
+            if (C == u']') PushBackLarge(Brackets_, P);
+            else if (C == u'=') PushBackLarge(Equals_, P);
             else if (C == u'[' && I + 1 < Len) {
-                if (Text[I + 1] == u'<') Opens_.push_back(P);
-                else if (Text[I + 1] == u'>') Closes_.push_back(P);
+                if (Text[I + 1] == u'<') PushBackLarge(Opens_, P);
+                else if (Text[I + 1] == u'>') PushBackLarge(Closes_, P);
             }
         }
     }
@@ -399,11 +403,11 @@ private:
             const int32_t End = Brackets.FirstFrom(P + 2);
             if (End == 0) break;
             const int32_t No = Ids.Add(Slice(P + 2, End));
-            if (No == static_cast<int32_t>(FirstOpen_.size())) FirstOpen_.push_back(P);
+            if (No == static_cast<int32_t>(FirstOpen_.size())) PushBackLarge(FirstOpen_, P);
         }
         AInteger CloseNo, CloseEnd;
-        CloseNo.reserve(Closes_.size());
-        CloseEnd.reserve(Closes_.size());
+        ReserveLarge(CloseNo, Closes_.size());
+        ReserveLarge(CloseEnd, Closes_.size());
         for (const int32_t P : Closes_) {
             const int32_t Eq = Equals.FirstFrom(P + 2);
             if (Eq == 0) break;
@@ -411,16 +415,24 @@ private:
             CloseEnd.push_back(Brackets.FirstFrom(Eq + 1));
         }
         const size_t Count = static_cast<size_t>(Ids.Count());
+        ReserveLarge(FirstOpen_, Count);
         FirstOpen_.resize(Count, 0);
         // The close tags grouped by Id, each group in text order.
+        ReserveLarge(CloseStart_, Count + 1);
         CloseStart_.assign(Count + 1, 0);
         for (const int32_t No : CloseNo) ++CloseStart_[static_cast<size_t>(No) + 1];
         for (size_t I = 0; I < Count; ++I) CloseStart_[I + 1] += CloseStart_[I];
+        ReserveLarge(CloseOrder_, CloseNo.size());
         CloseOrder_.resize(CloseNo.size());
+        ReserveLarge(CloseEnds_, CloseNo.size());
         CloseEnds_.resize(CloseNo.size());
+        ReserveLarge(CloseCursor_, Count);
         CloseCursor_.assign(CloseStart_.begin(), CloseStart_.end() - 1);
+        ReserveLarge(CloseFrom_, Count);
         CloseFrom_.assign(Count, 0);
-        std::vector<size_t> Fill(CloseCursor_);
+        std::vector<size_t> Fill;
+        ReserveLarge(Fill, Count);
+        Fill.assign(CloseCursor_.begin(), CloseCursor_.end());
         for (size_t I = 0; I < CloseNo.size(); ++I) {
             const size_t At = Fill[static_cast<size_t>(CloseNo[I])]++;
             CloseOrder_[At] = static_cast<int32_t>(I);
@@ -526,7 +538,7 @@ RVlMarkupInfo AVlMarkupInfo::operator[](size_t Index) const {
 RVlMarkupInfo& AVlMarkupInfo::emplace_back() {
     REntry E{};
     E.Whole = static_cast<int32_t>(Whole_.size());
-    Entries_.push_back(E);
+    PushBackLarge(Entries_, E);
     return Whole_.emplace_back();
 }
 
@@ -598,7 +610,12 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
         From = OpenEnd + 1;
     }
     if (!Runs.empty()) {
-        Runs.SetText(std::make_shared<const String>(S));
+        // The records read their texts from a copy of their own, laid out as the other large
+        // arrays (a paragraph may be millions of elements).
+        auto Text = std::make_shared<String>();
+        ReserveLarge(*Text, S.size());
+        Text->assign(S);
+        Runs.SetText(std::move(Text));
         Runs.Trim();
     }
     return Runs;
@@ -857,8 +874,8 @@ public:
             const bool Open = Kind == u'<';
             if (!Open && Tag.Eq == 0) return false;
             const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
-            IdOf.push_back(Text.substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2)));
-            (Open ? Opens : Closes).push_back(Tag);
+            PushBackLarge(IdOf, Text.substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2)));
+            PushBackLarge(Open ? Opens : Closes, Tag);
             At = static_cast<size_t>(Tag.End) - 1;
         }
         // The Ids numbered once, so that the tags of one Id are found without comparing texts.
@@ -868,6 +885,7 @@ public:
             const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
             (Open ? Opens[O++] : Closes[C++]).IdNo = Ids->Add(Id);
         }
+        ReserveLarge(Deleted_, static_cast<size_t>(Rank) + 1);
         Deleted_.assign(static_cast<size_t>(Rank) + 1, 0);
         return true;
     }
@@ -892,7 +910,7 @@ public:
     // The text without the deleted tags, the open and close tags walked in text order.
     String Result(const String& S) const {
         String R;
-        R.reserve(S.size());
+        ReserveLarge(R, S.size());
         int32_t Done = 1;
         size_t O = 0, C = 0;
         while (O < Opens.size() || C < Closes.size()) {
@@ -918,12 +936,17 @@ class TTagsById {
 public:
     TTagsById(std::vector<TTagText::RTag>& Tags, const TIdTable& Ids) : Tags_(Tags) {
         const size_t Count = static_cast<size_t>(Ids.Count());
+        ReserveLarge(Start_, Count + 1);
         Start_.assign(Count + 1, 0);
         for (const TTagText::RTag& Tag : Tags) ++Start_[static_cast<size_t>(Tag.IdNo) + 1];
         for (size_t I = 0; I < Count; ++I) Start_[I + 1] += Start_[I];
+        ReserveLarge(Next_, Count);
         Next_.assign(Start_.begin(), Start_.end() - 1);
+        ReserveLarge(Order_, Tags.size());
         Order_.resize(Tags.size());
-        std::vector<int32_t> Fill(Next_);
+        std::vector<int32_t> Fill;
+        ReserveLarge(Fill, Count);
+        Fill.assign(Next_.begin(), Next_.end());
         for (size_t I = 0; I < Tags.size(); ++I)
             Order_[static_cast<size_t>(Fill[static_cast<size_t>(Tags[I].IdNo)]++)] = static_cast<int32_t>(I);
     }
@@ -1127,7 +1150,7 @@ void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
     if (!Any) return;
     // The new Ids written in text order, open and close tags merged.
     String R;
-    R.reserve(S.size() + (Opens.size() + Closes.size()) * 2);
+    ReserveLarge(R, S.size() + (Opens.size() + Closes.size()) * 2);
     int32_t Done = 1;  // the first element of S not yet copied
     auto Write = [&](int32_t Tag, const RNewId& NewId) {
         const int32_t Start = Tag + 2;
@@ -1183,6 +1206,7 @@ void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNu
         const int32_t Open = Tags.FirstOpenTag(Id);
         if (Open == 0) continue;
         const int32_t IdLength = static_cast<int32_t>(Id.size());
+        RoomForOneMore(Notes);
         RNoteInfo& Note = Notes.emplace_back();
         Note.NoteNumber = FirstNoteNumber + Count;
         Note.StringNo = StringNo;
@@ -1200,7 +1224,7 @@ int32_t NoteIndexOfPosition(const String& S, int32_t Position) {
     AInteger NoteMarks;  // every "=nt"
     const View Text(S);
     for (size_t At = Text.find(u"=nt"); At != View::npos; At = Text.find(u"=nt", At + 3))
-        NoteMarks.push_back(static_cast<int32_t>(At) + 1);
+        PushBackLarge(NoteMarks, static_cast<int32_t>(At) + 1);
     size_t NextMark = 0;
     int32_t Previous = 1;
     int32_t Index = 0;

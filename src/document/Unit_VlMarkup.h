@@ -30,6 +30,7 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_Types.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -159,8 +160,15 @@ public:
     static constexpr uint8_t OtherKind = 0xFF;
     // For the reader: the string the entries point into, then the entries.
     void SetText(std::shared_ptr<const String> Text) { Text_ = std::move(Text); }
-    void AddRead(const REntry& Entry) { Entries_.push_back(Entry); }
-    void Trim() { Entries_.shrink_to_fit(); }
+    void AddRead(const REntry& Entry) { PushBackLarge(Entries_, Entry); }
+    // Releases the room reserved beyond the entries (a copy of exactly their size).
+    void Trim() {
+        if (Entries_.capacity() == Entries_.size()) return;
+        std::vector<REntry> Kept;
+        ReserveLarge(Kept, Entries_.size());
+        Kept.assign(Entries_.begin(), Entries_.end());
+        Entries_.swap(Kept);
+    }
 
 private:
     std::shared_ptr<const String> Text_;

@@ -926,6 +926,18 @@ void ExpectSameAsPlain(const String& S) {
 TEST(AozoraMarkup, ReadersEqualThePlainAlgorithm) {
     for (const String& S : AdversarialInputs()) ExpectSameAsPlain(S);
 
+    // Every kind's text as a block start, closed by its end note, in the size notes' form and in
+    // the annotated forms (a kind is looked up by the note's text, not tried one by one).
+    for (int32_t K = 0; K < TAozoraKindCount; ++K) {
+        const String T = AozoraKindTexts[K];
+        ExpectSameAsPlain(u"猫［＃" + T + u"］犬だ［＃" + T + u"終わり］。");
+        ExpectSameAsPlain(u"猫［＃２段階" + T + u"］犬［＃" + T + u"終わり］");
+        ExpectSameAsPlain(u"［＃" + T + u"］犬［＃" + T + u"］猫［＃" + T + u"終わり］［＃" + T + u"終わり］");
+    }
+    for (const char16_t* S : {u"［＃注記付き］猫［＃「ちゅう」の注記付き終わり］", u"［＃左に注記付き］猫［＃左に「ちゅう」の注記付き終わり］",
+                              u"［＃左にルビ付き］猫［＃左に「るび」のルビ付き終わり］", u"［＃左に注記付き］猫［＃「ちゅう」の注記付き終わり］"})
+        ExpectSameAsPlain(S);
+
     // Random runs of the same pieces, so that places are kept across every kind of neighbour.
     const String Pieces[] = {u"猫", u"漢字", u"ひら", u"［＃注］", u"［＃「猫」に傍点］", u"［＃「漢字」は藍色］",
                              u"［＃二］", u"［＃（ム）］", u"※［＃「木＋吶のつくり」、第3水準1-85-54］",
