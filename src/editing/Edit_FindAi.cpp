@@ -51,11 +51,11 @@ void TEditFind::AiFreeThread() {
     FThreadAi.reset();
 }
 
-void TEditFind::AiStop(bool /*ExecuteCloseSidbar*/) {
-    // The AI bar's switch comes with the sidebar; stopping is the request's.
+void TEditFind::AiStop(bool ExecuteCloseSidbar) {
     AiFreeThread();
     FAiExecutingFlag->store(false);
     if (OnAiTimerStop) OnAiTimerStop();
+    if (FWin && ExecuteCloseSidbar) FWin->ChangeSidebar(sbAi, false);
     if (FWin) FWin->PaintCue();
 }
 

@@ -20,10 +20,12 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Label.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "shell/Edit_Command.h"
 
 namespace {
 
@@ -176,6 +178,43 @@ TEST(ChangeSidebar, FileGroups) {
     EXPECT_EQ(T.App->Option().FilebarGroupIndex, 1);
     Win.ChangeFilebarGroup(1);
     EXPECT_FALSE(Win.Now.ShowSidebar);
+}
+
+// The find-bar commands switch the sidebar to the find bar (and back); stopping the AI from its
+// command switches the AI bar, stopping for another reason leaves the sidebar alone.
+TEST(ChangeSidebar, FindbarAndAiStopCommandsSwitch) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "猫と猫\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    for (TCommand Command : {cmFindbar, cmFindbarWithFindExecute}) {
+        ExecuteCommand(&Win, Command);
+        EXPECT_TRUE(Win.Now.ShowFindbar) << Command;
+        ExecuteCommand(&Win, Command);
+        EXPECT_FALSE(Win.Now.ShowSidebar) << Command;
+    }
+    Win.ChangeSidebar(sbAi, true);
+    Win.EditFind->AiStop(false);
+    EXPECT_TRUE(Win.Now.ShowAibar);
+    ExecuteCommand(&Win, cmExecuteAiStop);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+}
+
+// The file bar's title counts the files of its group from its first show on.
+TEST(ChangeSidebar, FilebarTitleCountsTheGroupAtFirstShow) {
+    ShellTestApp T;
+    const String A = T.User.Document("a.txt"), B = T.User.Document("b.txt");
+    T.Start({A});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FileRegularTexts.Clear();
+    T.App->Option().FileRegularTexts.Add(A);
+    T.App->Option().FileRegularTexts.Add(B);
+    T.App->Option().FilebarGroupIndex = T.App->Option().FilebarGroupAddPathTexts.Count() + 1;
+    Win.ChangeSidebar(sbFile, true);
+    auto* Title = dynamic_cast<TPartsLabel*>(Win.SidebarTitle);
+    ASSERT_NE(Title, nullptr);
+    EXPECT_EQ(Win.Now.SidebarLineCount, 2);
+    EXPECT_EQ(Title->Text(), u"ファイル一覧　2個");
 }
 
 // The note bar selects a note and shows its texts; an index beyond the notes clears them.
