@@ -10,6 +10,7 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Parts_Sidebar.h"
@@ -192,8 +193,11 @@ void TEditParts::UpdateSidebarParts() {
         P->SetDropMenuIndex(O.FilebarGroupIndex);
     }
 
-    if (auto* P = Prepare(AiAnswer, FWin->AiAnswer, N.ShowAibar, u"AiAnswer",
-                          [](TPartsMemo& P) { P.ReadOnly = true; })) {
+    if (auto* P = Prepare(AiAnswer, FWin->AiAnswer, N.ShowAibar, u"AiAnswer", [this](TPartsMemo& P) {
+            P.ReadOnly = true;
+            // An answer that came before the bar was first shown.
+            if (FWin->EditFind) P.SetText(FWin->EditFind->AiAnswerText());
+        })) {
         RCust C = Look(B, F, B, O.AibarAnswerFontName, O.AibarFontSize, O.AibarLineSpaceRatio / 2, 0.8f);
         C.AccentColor = A;
         C.CalcOption();
