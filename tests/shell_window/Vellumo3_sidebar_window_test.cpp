@@ -59,6 +59,7 @@ constexpr int OutlineLines = 4 + 40;
 // The string of the heading "□□第二節".
 constexpr int SecondSectionString = 6;
 
+// The rectangles of a report list ("L,T,R,B" or "line:L,T,R,B" joined by "/"; "-" an empty one).
 std::vector<TRect> Rects(const std::string& Text) {
     std::vector<TRect> Out;
     size_t At = 0;
