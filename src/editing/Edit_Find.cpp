@@ -458,8 +458,7 @@ void TEditFind::FindClear() {
 void TEditFind::ShowFindbar(bool FindExecute) {
     if (!FWin) return;
     FWin->BeginStopDraw();
-    // The sidebar's switch to the find bar comes with the sidebar; until then the window's state
-    // says whether the find bar shows.
+    FWin->ChangeSidebar(sbFind, false);
     if (FindExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
     FWin->EndStopDraw();
 }

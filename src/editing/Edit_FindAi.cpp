@@ -13,6 +13,7 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_Memo.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
@@ -40,6 +41,12 @@ const Char* SynopsisPrompt(int32_t Index) {
 
 bool Has(const String& S, const String& Part) { return S.find(Part) != String::npos; }
 
+// The AI bar's memo shows the answer (nothing before the bar was first shown: the memo then
+// starts with the answer).
+void ShowAnswer(TWinBase* Win, const String& Answer) {
+    if (auto* Memo = Win ? dynamic_cast<TPartsMemo*>(Win->AiAnswer) : nullptr) Memo->SetText(Answer);
+}
+
 String First15(const String& S) { return GetCharLength(S) > 15 ? LeftChars(S, 15, false, 0) + u"..." : S; }
 
 }  // namespace
@@ -51,11 +58,11 @@ void TEditFind::AiFreeThread() {
     FThreadAi.reset();
 }
 
-void TEditFind::AiStop(bool /*ExecuteCloseSidbar*/) {
-    // The AI bar's switch comes with the sidebar; stopping is the request's.
+void TEditFind::AiStop(bool ExecuteCloseSidbar) {
     AiFreeThread();
     FAiExecutingFlag->store(false);
     if (OnAiTimerStop) OnAiTimerStop();
+    if (FWin && ExecuteCloseSidbar) FWin->ChangeSidebar(sbAi, false);
     if (FWin) FWin->PaintCue();
 }
 
@@ -65,10 +72,12 @@ void TEditFind::AibarClear() {
     FAiAnswerText.clear();
     FAiExecutingFlag->store(false);
     FAiTimeoutFlag = false;
+    ShowAnswer(FWin, FAiAnswerText);
 }
 
 void TEditFind::AiRestore(const String& S) {
     FAiAnswerText = CleanAiAnswer(AppOption().AiKind, FAiTitleText, S);
+    ShowAnswer(FWin, FAiAnswerText);
     if (FWin) FWin->PaintCue();
 }
 

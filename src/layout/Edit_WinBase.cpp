@@ -64,6 +64,17 @@ void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    // The sidebar's rows of the main pane's document (outline, find hits, bookmarks).
+    if (RefreshSidebar && Work->WorkPain == wpMain && Now.ShowSidebar && Now.ShowSidebarUseWork) {
+        Work->View->RefreshViewTableSidebar();
+        Work->Wrap->RefreshCharSizeSideBar();
+        // Without a layout pass the lines are laid out on the new rows here (a find asks no
+        // layout; its hits would keep the rectangles of the old rows).
+        if (!RefreshRect) {
+            EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
+            if (ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
+        }
+    }
     if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
 }
 

@@ -10,6 +10,7 @@
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_Scenario.h"
 #include "document/Unit_VlMarkup.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
@@ -208,7 +209,15 @@ void TEditWorkView::RefreshViewTableSidebar() {
                 }
             }
             break;
-        default:  // the find hits come from the find engine; other kinds list no document lines
+        case sbFind:
+            // One row per hit: the view line it stands in.
+            if (TEditFind* Find = FWin->SidebarFind()) {
+                Find->RefreshFindInfo();
+                for (int32_t K = 0; K < Find->FindCount(); ++K)
+                    Lines.emplace_back(Find->FindViewLineStr(K), Find->FindStringPoint(K).StringNo);
+            }
+            break;
+        default:  // other kinds list no document lines
             break;
     }
     W.SidebarLineCount = static_cast<int32_t>(Lines.size());

@@ -16,6 +16,15 @@ bool RectInside(const TRect& Inner, const TRect& Outer) {
            Inner.Bottom <= Outer.Bottom;
 }
 
+
+// Hands an event to each part the form had when it came. A handler may show a part for the
+// first time (a button whose command opens a bar), which appends to the list and moves its
+// storage; parts are never removed before the form, so the indexes stay good.
+template <class F>
+void EachPart(const APartsList& Parts, F&& Each) {
+    for (size_t i = 0, n = Parts.size(); i < n; ++i) Each(Parts[i]);
+}
+
 }  // namespace
 
 TFormParts::TFormParts(TForm* AOwner, const String& ClassName, bool HardShadow) : TFormBase(AOwner, HardShadow) {
@@ -154,14 +163,16 @@ void TFormParts::FormChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor
 }
 
 void TFormParts::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable && p->MouseDragEnable) p->PartsMouseDrag(Shift, P, Q);
+    });
 }
 
 void TFormParts::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
     if (FPartsList.empty()) return;
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable) p->PartsMouseMove(Shift, P, Q);
+    });
     RestartHint(Shift, P, Q);
 }
 
@@ -190,8 +201,9 @@ void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
         candidate = p->AllRect();
         found = true;
     }
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable) p->PartsMouseDown(Button, Shift, P, Q);
+    });
     if (FActivePartsIndex < 0 && oldIndex >= 0 && oldIndex < PartsCount()) {
         FActivePartsIndex = oldIndex;
         FPartsList[static_cast<size_t>(oldIndex)]->DoChangeActive(true);
@@ -200,49 +212,57 @@ void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
 }
 
 void TFormParts::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable) p->PartsMouseUp(Button, Shift, P, Q);
+    });
 }
 
 void TFormParts::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->MouseWheelEnable) p->PartsMouseWheel(Shift, WheelDelta, P, Q);
+    });
 }
 
 void TFormParts::FormMouseWheelLevel(bool IsRight) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable && p->ActiveEnable()) p->PartsMouseWheelLevel(IsRight);
+    });
 }
 
 void TFormParts::FormMouseEnter(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible) p->PartsMouseEnter(P, Q);
+    });
 }
 
 void TFormParts::FormMouseLeave(TPoint P, TPoint Q) {
     if (FPartsList.empty()) return;
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible) p->PartsMouseLeave(P, Q);
+    });
     if (!CaptionbarHide()) HintHide();
 }
 
 void TFormParts::FormMouseDoubleClick(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable) p->PartsMouseDoubleClick(P, Q);
+    });
 }
 
 void TFormParts::FormMouseTripleClick(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable && p->MouseTripleClickEnable) p->PartsMouseTripleClick(P, Q);
+    });
 }
 
 void TFormParts::FormMouseHolddown(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    EachPart(FPartsList, [&](TPartsBase* p) {
         if (p->Visible && p->Enable && p->MouseHolddownEnable) p->PartsMouseHolddown(P, Q);
+    });
 }
 
 void TFormParts::FormNonClientMouseDown() {
-    for (TPartsBase* p : FPartsList) p->HideDropMenu();
+    EachPart(FPartsList, [](TPartsBase* p) { p->HideDropMenu(); });
 }
 
 // --- Keys and IME -------------------------------------------------------------------------------

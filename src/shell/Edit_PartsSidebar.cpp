@@ -10,6 +10,7 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Parts_Sidebar.h"
@@ -99,7 +100,8 @@ RSidebarLook SidebarLookOf(TSidebarKind Kind, const TAppOption& O) {
 String SidebarTitleText(TWin& Win, TSidebarKind Kind) {
     switch (Kind) {
         case sbFile: {
-            const TStringList* Names = Win.EditFile->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
+            // Through the window, which sizes the groups first: the title may be drawn before the list.
+            const TStringList* Names = Win.GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
             return u"ファイル一覧　" + IntToStr(Names ? Names->Count() : 0) + u"個";
         }
         case sbFind: return u"検索";
@@ -191,8 +193,11 @@ void TEditParts::UpdateSidebarParts() {
         P->SetDropMenuIndex(O.FilebarGroupIndex);
     }
 
-    if (auto* P = Prepare(AiAnswer, FWin->AiAnswer, N.ShowAibar, u"AiAnswer",
-                          [](TPartsMemo& P) { P.ReadOnly = true; })) {
+    if (auto* P = Prepare(AiAnswer, FWin->AiAnswer, N.ShowAibar, u"AiAnswer", [this](TPartsMemo& P) {
+            P.ReadOnly = true;
+            // An answer that came before the bar was first shown.
+            if (FWin->EditFind) P.SetText(FWin->EditFind->AiAnswerText());
+        })) {
         RCust C = Look(B, F, B, O.AibarAnswerFontName, O.AibarFontSize, O.AibarLineSpaceRatio / 2, 0.8f);
         C.AccentColor = A;
         C.CalcOption();

@@ -1,6 +1,7 @@
 #include "shell/Edit_Win.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "base/All_File.h"
@@ -48,6 +49,7 @@
 #include "shell/Edit_WinDocumentInfo.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
+#include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_App.h"
@@ -157,6 +159,10 @@ TWin::TWin(TFormParts* AForm, std::function<void(const String&)> RefreshCaptionb
     CustUi.Init();
     CustUi.CalcOption();
     SidebarCust = CustUi;
+    // Window tests of the program itself give the AI bar a finished answer this way: no service
+    // is asked, and nothing else reads the variable.
+    if (const char* Answer = std::getenv("VELLUMO_TEST_AI_ANSWER"); Answer && *Answer)
+        EditFind->AiRestore(Utf8ToString(Answer));
 }
 
 TWin::~TWin() {

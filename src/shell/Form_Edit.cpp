@@ -23,6 +23,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Menubar.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_String.h"
@@ -55,6 +56,14 @@ std::string RectText(const TRect& R) {
 // menu bar's titles follow while it is shown; while its menu is open, that menu window and its
 // first rows are given on the screen (mainmenu, mainmenurowN). The window tests compare these
 // rectangles with the client rectangle and the screen.
+// toolbuttons and actionbuttons list the bars' buttons ("L,T,R,B" joined by "/", "-" hidden).
+// The sidebar follows: sidebar=... (or "-"), and while shown sidekind (TSidebarKind), sidebody
+// (the line texts), sideline (its line height), uiline (the window's UI line height), sidetop
+// (the vertical scroll offset), sidelines (line count), sidebatu (close button), sidesplit
+// (splitter), sideknots (the fold buttons of headings with children, "line:L,T,R,B" joined by
+// "/"), sidechecks (the outline's check boxes by line, joined by "/"), sidelineno (the
+// line-number column or "-"); then caret=StringNo,Element of the main pane and dpi, the
+// screen's pixels per inch.
 std::string LayoutReport(TFormEdit& Form, TWin& Win) {
     const TPoint Origin = Form.ClientToScreen(TPoint{0, 0});
     std::string Line = "vellumo-layout client=" + RectText(Form.GetFormClientRect()) +
@@ -67,6 +76,16 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
             " filetab=" + Bar(N.ShowFileTab, Win.EditRect->FileTabRect) +
             " toolbar=" + Bar(N.ShowToolbar, Win.EditRect->ToolbarRect) +
             " actionbar=" + Bar(N.ShowActionbar, Win.EditRect->ActionbarRect);
+    // The buttons of the toolbar and the action bar, in their order ("-" for a hidden one).
+    const auto Buttons = [&](const char* Name, bool Shown, TPartsBase* Part) {
+        auto* B = dynamic_cast<TPartsButtonbar*>(Part);
+        if (!Shown || !B) return;
+        Line += std::string(" ") + Name + "=";
+        for (int32_t I = 0; I < B->ButtonCount(); ++I)
+            Line += (I ? "/" : "") + Bar(B->ButtonItem(I).Visible, B->ButtonItem(I).ButtonRect);
+    };
+    Buttons("toolbuttons", N.ShowToolbar, Win.Toolbar);
+    Buttons("actionbuttons", N.ShowActionbar, Win.Actionbar);
     for (int32_t P = wpMain; P <= Win.FHighWorkPain; ++P) {
         const TWork* Work = Win.GetWork(TWorkPain(P));
         if (!Work) break;
@@ -94,6 +113,32 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
             }
         }
     }
+    Line += " sidebar=" + Bar(N.ShowSidebar, Win.EditRect->SideBarRect);
+    if (N.ShowSidebar) {
+        const RSideBarRects& S = Win.EditRect->SideBarRects;
+        const int32_t LineHeight = Win.Sidebar ? Win.Sidebar->Cust().LineHeight : Win.SidebarCust.LineHeight;
+        Line += " sidekind=" + std::to_string(N.SidebarKind) + " sidebody=" + RectText(S.BodyRect) +
+                " sideline=" + std::to_string(LineHeight) + " uiline=" + std::to_string(Win.CustUi.LineHeight) +
+                " sidetop=" + std::to_string(Win.SidebarScrollY) +
+                " sidelines=" + std::to_string(N.SidebarLineCount) + " sidebatu=" + RectText(S.BatuRect) +
+                " sidesplit=" + RectText(S.SplitRect) + " sideknots=";
+        std::string Knots;
+        for (int32_t I = 0; I < static_cast<int32_t>(S.NodeButtonSensors.size()); ++I) {
+            const TRect& K = S.NodeButtonSensors[static_cast<size_t>(I)];
+            if (!IsRectNotEmpty(K) || S.IncludeNodeButtonRect(TPoint{(K.Left + K.Right) / 2, (K.Top + K.Bottom) / 2}) != I)
+                continue;
+            Knots += (Knots.empty() ? "" : "/") + std::to_string(I) + ":" + RectText(K);
+        }
+        Line += Knots.empty() ? "-" : Knots;
+        std::string Checks;
+        for (const TRect& C : S.CheckButtons) Checks += (Checks.empty() ? "" : "/") + RectText(C);
+        Line += " sidechecks=" + (Checks.empty() ? std::string("-") : Checks) +
+                " sidelineno=" + Bar(IsRectNotEmpty(S.LineNoRect), S.LineNoRect);
+    }
+    if (const TWork* Main = Win.MainWork(); Main && Main->Caret)
+        Line += " caret=" + std::to_string(Main->Caret->StringPoint().StringNo) + "," +
+                std::to_string(Main->Caret->StringPoint().ElementIndex);
+    Line += " dpi=" + std::to_string(ScreenPixelsPerInch);
     return Line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,55 @@ TEST_F(FormPartsTest, MouseHooksFollowTheFilters) {
     Vcl_AdvanceTimerClock(480);
     Release(form, 40, 20);
     EXPECT_EQ(Log(), "A drag; A hold");
+}
+
+// A part whose handler shows parts for the first time (a button whose command opens a bar):
+// the form's list grows while the event is handed round.
+class TGrowingParts : public TLogParts {
+public:
+    using TLogParts::TLogParts;
+    std::function<void()> Grow;
+    void PartsMouseMove(TShiftState, TPoint, TPoint) override { Event("move"); }
+    void PartsMouseUp(TMouseButton, TShiftState, TPoint, TPoint) override { Event("up"); }
+
+private:
+    void Event(const char* What) {
+        Add(What);
+        if (Grow) Grow();
+    }
+};
+
+// The parts there when the event came get it, each once; parts made meanwhile get the next one.
+TEST_F(FormPartsTest, PartsMadeDuringAnEventGetTheNextOne) {
+    TTestPartsForm form;
+    auto* g = form.CreatePartsOf<TGrowingParts>();
+    g->Name = u"G";
+    g->SetAllRect({10, 10, 100, 100});
+    auto* b = form.CreatePartsOf<TGrowingParts>();
+    b->Name = u"B";
+    b->SetAllRect({200, 10, 300, 100});
+    const auto Grow = [&] {
+        for (int i = 0; i < 64; ++i) form.Add(u"N", {0, 0, 0, 0}, false);
+    };
+    form.Show();
+    Log();
+    for (const char* Event : {"move", "up"}) {
+        SCOPED_TRACE(Event);
+        const int32_t Before = form.PartsCount();
+        g->Grow = Grow;
+        if (std::string(Event) == "move") {
+            Move(form, 20, 20);
+        } else {
+            Press(form, 20, 20);
+            Log();
+            Release(form, 20, 20);
+        }
+        g->Grow = nullptr;
+        EXPECT_EQ(form.PartsCount(), Before + 64);
+        EXPECT_EQ(Log(), std::string("G ") + Event + "; B " + Event);
+    }
+    Move(form, 22, 20);
+    EXPECT_EQ(static_cast<int32_t>(log.size()), form.PartsCount());
 }
 
 TEST_F(FormPartsTest, KeysAndImeReachOnlyTheActivePart) {

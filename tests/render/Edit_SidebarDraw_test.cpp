@@ -11,9 +11,14 @@
 #include "../shell/ShellTestApp.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
+#include "document/Unit_WritingSupport.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_EmojiCash.h"
 #include "editing/Edit_WorkCaret.h"
+#include "base/All_File.h"
+#include "base/Unit_TypeInfo.h"
+#include "parts/Parts_Base.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Bitmap.h"
@@ -181,6 +186,37 @@ TEST(SidebarDraw, FileMarkAndNothingOnPrintTargets) {
         AllDrawEnd();
         EXPECT_EQ(S.Ink(Win.EditRect->SideBarRect, {0xFF123456}), 0) << Target;
     }
+}
+
+// A side list's line begins with its kind's icon, drawn as the icon font draws it (in the bar's
+// own font it was a missing-glyph box).
+TEST(SidebarDraw, SideListIconInTheIconFont) {
+    SidebarImage S;
+    const String Doc = Utf8ToString(S.T.User.Folder + "/docs/a.txt");
+    S.T.User.Document(StringToUtf8(All_FileNameWithoutPathWithExt(WritingSupportFileName(Doc, CharactorKindText))), "■ 主人公\n");
+    S.Open("本文\n");
+    TWin& Win = *S.Win;
+    Win.ChangeSidebar(sbCharacter, true);
+    S.Sizes();
+    ASSERT_EQ(Win.Now.SidebarLineCount, 1);
+    Win.Now.SidebarSelectViewLineNo = -1;
+    const RLineRects& L = Win.EditRect->SideBarRects.LineRects[0];
+    const int32_t FH = Win.Sidebar ? Win.Sidebar->Cust().FontHeight : Win.SidebarCust.FontHeight;
+    const TRect Square{L.LineTextRect.Left, L.LineTextRect.Top, L.LineTextRect.Left + FH, L.LineTextRect.Top + FH};
+    S.Render("sidebar-character");
+    // The same icon on the list's ground, as the icon font draws it.
+    TBitmap Icon = S.Image;
+    {
+        TCanvas Canvas(Icon);
+        ASSERT_TRUE(AllDrawBegin(&Canvas, Win.EditRect->AllDrawRect));
+        AllDrawFillRectClip(Square, Square, Win.Now.SidebarBackColor, 1.0f);
+        AllDrawIcon(u"\uE776", Square.Left, Square.Top, FH, Win.Now.SidebarTextColor, 1.0f);
+        AllDrawEnd();
+    }
+    int32_t Differ = 0;
+    for (int32_t Y = Square.Top; Y < Square.Bottom; ++Y)
+        for (int32_t X = Square.Left; X < Square.Right; ++X) Differ += Icon.Pixel(X, Y) != S.Image.Pixel(X, Y);
+    EXPECT_LE(Differ, FH * FH / 50);
 }
 
 // The not-found message cuts the find text to ten characters; the large messages scale with the

@@ -20,10 +20,13 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Memo.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_CommandStatus.h"
 
 namespace {
@@ -177,6 +180,80 @@ TEST(ChangeSidebar, FileGroups) {
     EXPECT_EQ(T.App->Option().FilebarGroupIndex, 1);
     Win.ChangeFilebarGroup(1);
     EXPECT_FALSE(Win.Now.ShowSidebar);
+}
+
+// The find-bar commands switch the sidebar to the find bar (and back); stopping the AI from its
+// command switches the AI bar, stopping for another reason leaves the sidebar alone.
+TEST(ChangeSidebar, FindbarAndAiStopCommandsSwitch) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "猫と猫\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    for (TCommand Command : {cmFindbar, cmFindbarWithFindExecute}) {
+        ExecuteCommand(&Win, Command);
+        EXPECT_TRUE(Win.Now.ShowFindbar) << Command;
+        ExecuteCommand(&Win, Command);
+        EXPECT_FALSE(Win.Now.ShowSidebar) << Command;
+    }
+    Win.ChangeSidebar(sbAi, true);
+    Win.EditFind->AiStop(false);
+    EXPECT_TRUE(Win.Now.ShowAibar);
+    ExecuteCommand(&Win, cmExecuteAiStop);
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+}
+
+// The find bar lists one line per hit, each on the hit's string and body line.
+TEST(ChangeSidebar, FindbarListsItsHits) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "猫と猫\n犬\n猫\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    Win.ChangeSidebar(sbFind, true);
+    Win.EditFind->ExecuteFindByText(u"猫");
+    ASSERT_EQ(Win.EditFind->FindCount(), 3);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_EQ(Win.Now.SidebarLineCount, 3);
+    ASSERT_EQ(SR.LineRects.size(), 3u);
+    const int32_t Strings[] = {0, 0, 2};
+    for (int32_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(SR.LineRects[static_cast<size_t>(I)].StringNo, Strings[I]) << I;
+        EXPECT_EQ(SR.LineRects[static_cast<size_t>(I)].LineNoOfBody, Win.EditFind->FindLineNo(I)) << I;
+        EXPECT_GT(SR.LineRects[static_cast<size_t>(I)].CharLength, 0) << "the hit's line has its characters";
+    }
+}
+
+// The AI bar's memo shows the answer: one that came before the bar's first show, one restored
+// while it is shown; clearing the bar empties it.
+TEST(ChangeSidebar, AibarMemoShowsTheAnswer) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    Win.EditFind->AiRestore(u"先の答え");
+    Win.ChangeSidebar(sbAi, true);
+    auto* Memo = dynamic_cast<TPartsMemo*>(Win.AiAnswer);
+    ASSERT_NE(Memo, nullptr);
+    EXPECT_EQ(Memo->GetText(), u"先の答え");
+    Win.EditFind->AiRestore(u"次の答え");
+    EXPECT_EQ(Memo->GetText(), u"次の答え");
+    Win.EditFind->AibarClear();
+    EXPECT_TRUE(Memo->IsEmpty());
+}
+
+// The file bar's title counts the files of its group from its first show on.
+TEST(ChangeSidebar, FilebarTitleCountsTheGroupAtFirstShow) {
+    ShellTestApp T;
+    const String A = T.User.Document("a.txt"), B = T.User.Document("b.txt");
+    T.Start({A});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FileRegularTexts.Clear();
+    T.App->Option().FileRegularTexts.Add(A);
+    T.App->Option().FileRegularTexts.Add(B);
+    T.App->Option().FilebarGroupIndex = T.App->Option().FilebarGroupAddPathTexts.Count() + 1;
+    Win.ChangeSidebar(sbFile, true);
+    auto* Title = dynamic_cast<TPartsLabel*>(Win.SidebarTitle);
+    ASSERT_NE(Title, nullptr);
+    EXPECT_EQ(Win.Now.SidebarLineCount, 2);
+    EXPECT_EQ(Title->Text(), u"ファイル一覧　2個");
 }
 
 // The note bar selects a note and shows its texts; an index beyond the notes clears them.

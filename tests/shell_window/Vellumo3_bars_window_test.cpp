@@ -76,7 +76,9 @@ TEST(EditPartsWindow, ToolbarAndActionbarClicksRunTheirCommands) {
     const RButtonItem& Find = Parts.Actionbar->ButtonItem(2);
     ASSERT_TRUE(Find.Visible);
     ClickAt(*W.T.Main, Find.ButtonRect);
-    EXPECT_EQ(Win.Now.ExecutedCommand, cmFindbar);
+    // (The bar's style application starts the window's state afresh: the command's effect is
+    // what shows it ran.)
+    EXPECT_TRUE(Win.Now.ShowFindbar);
 }
 
 TEST(EditPartsWindow, PaletteDragRecoloursThePaneAndTheIniFile) {
