@@ -129,13 +129,17 @@ void TEditWorkAnalyze::RefreshBookmarks() {
     if (BookmarkList != nullptr) FStringInfoList.RefreshBookmark(0, BookmarkList);
 }
 
+int32_t TEditWorkAnalyze::AnalyzedStringCount() const {
+    return FStringLimit >= 0 ? std::min(FStringInfoList.Count(), StringCount()) : StringCount();
+}
+
 void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
     if (TextList == nullptr) return;
     const RWorkStyle& S = FPane->Style;
     if (S.NeedStringAnalyze()) {
         AInteger KaiPages;
         FStringInfoList.RefreshStringInfo(TextList, StartStringNo, FHeadingInfoList.get(), FCellInfoList.get(),
-                                          KaiPages, FPane->StringOption);
+                                          KaiPages, FPane->StringOption, FStringLimit);
         if (S.OutlineEnable && FHeadingInfoList) {
             FHeadingInfoList->RefreshViewHeadingCount(FPane->OutlinebarTreeEnable);
             FPane->ViewHeadingCount = FHeadingInfoList->HeadingCount();
@@ -144,7 +148,7 @@ void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
     } else {
         // Without string analysis the table still matches the text: fresh entries, and no
         // heading or cell that could refer to a string that has moved.
-        FStringInfoList.ResetEntries(StringCount());
+        FStringInfoList.ResetEntries(FStringLimit >= 0 ? std::min(FStringLimit, StringCount()) : StringCount());
         if (FHeadingInfoList) FHeadingInfoList->Clear();
         if (FCellInfoList) FCellInfoList->Clear();
     }
@@ -222,7 +226,7 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
     FLineInfoList.Clear();
     if (TextList == nullptr || StringCount() == 0) return;
     const RWorkStyle& S = FPane->Style;
-    const int32_t N = StringCount();
+    const int32_t N = AnalyzedStringCount();
     FLineInfoList.SetCapacity(N + N / 2);
     FMaxLineCountOfChapter = FMaxDrawWidthOfNoWrapline = 0;
     FPane->SetAnalyzing(true);
@@ -250,8 +254,10 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
 void TEditWorkAnalyze::AnalyzeLineInfoEdited(int32_t EditStart, int32_t DelEnd, int32_t InputEnd) {
     if (DelEnd < EditStart || InputEnd < EditStart || TextList == nullptr) return;
     const RWorkStyle& S = FPane->Style;
-    if (S.CellEnable) {
-        // Cells and their line ranges hang together across the whole table.
+    if (S.CellEnable || FStringLimit >= 0) {
+        // Cells and their line ranges hang together across the whole table; tables that end
+        // early are made whole (the edit may lie past their end).
+        FStringLimit = -1;
         AnalyzeAll();
         return;
     }
