@@ -233,6 +233,11 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
     if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
     int32_t ChapterLines = 0, Total = 0;
     for (int32_t s = 0; s < N; ++s) {
+        // The table is sized from the lines of the first sixteenth of a long text: growing it by
+        // doubling moved every line table entry again up to three times (a novel has about six
+        // lines a string).
+        if (s == N / 16 && s >= 1024)
+            FLineInfoList.SetCapacity(static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, int64_t(Total) * N / s * 9 / 8)));
         if (S.OutlineEnable && FHeadingInfoList && !TextList->Strings(s).empty() && FStringInfoList.IsHeading(s) &&
             FHeadingInfoList->StringNoToHeadingStringNo(s - 1) >= 0) {
             FMaxLineCountOfChapter = std::max(FMaxLineCountOfChapter, ChapterLines);
