@@ -654,8 +654,13 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
         Lines = static_cast<int64_t>(std::max(Extent, 0) / Pitch + 2) * std::max(N.LineCountInPaper, 1);
     }
     const int64_t Limit = 2 * Lines + 256;
-    // A short text is analysed whole: the saving would not pay for the second pass.
+    // A short text is analysed whole: the saving would not pay for the second pass. So is a
+    // document reopened at a place past the first strings: the main pane's caret leads the
+    // other panes there as soon as it is placed.
     if (Limit * 4 > Work->Analyze->StringCount()) return -1;
+    const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
+    if (FileOption && !FileOption->DocumentLocation.IsEmpty() && int64_t(FileOption->DocumentLocation.StringNo) * 2 >= Limit)
+        return -1;
     return static_cast<int32_t>(Limit);
 }
 

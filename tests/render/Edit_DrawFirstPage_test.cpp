@@ -132,6 +132,21 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryDividedStyle) {
     }
 }
 
+// A document reopened at a stored place past the first strings is analysed whole in every pane
+// (the main pane's caret leads the others there at once); one stored near the top is not.
+TEST(DrawFirstPage, StoredPlacePastTheFirstStringsAnalysesTheOtherPaneWhole) {
+    for (const int32_t StringNo : {10, kStrings / 2}) {
+        SCOPED_TRACE(StringNo);
+        RenderTestWindow Boot(u"原稿用紙プレビュー付き", NovelText(kStrings), TRect{0, 0, 1200, 900}, nullptr, false);
+        RDocumentLocation& Location = Boot.Doc->Option()->DocumentLocation;
+        Location.StringNo = StringNo;
+        Location.ElementIndex = 1;
+        Boot.Win.FFileBootLoading = true;
+        Boot.Win.ReflectWinStyle(true);
+        EXPECT_EQ(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly(), StringNo == 10);
+    }
+}
+
 // The caret of the main pane moving past the analysed strings takes the other pane with it:
 // that pane is analysed whole first, and its caret stands where the main pane's does.
 TEST(DrawFirstPage, CaretLeavingTheAnalysedStringsCompletesTheOtherPane) {
