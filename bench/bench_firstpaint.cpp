@@ -6,7 +6,9 @@
 // program prints "first paint: <ms> ms" when its window has painted the first page and ends (the
 // time counts from the moment the system started the process, libraries loading included).
 // first_paint_ms is that figure, wall_ms the time from starting the process to its end as this
-// program sees it.
+// program sees it, cpu_ms the processor time the program used in all its threads (user and
+// system, from the ended process's resource usage): on a loaded machine the wall figures vary
+// with the load, the processor time much less.
 //
 // The style is chosen the way a writer's returning document chooses it: the document's option
 // file names it. The runs share one scratch user (HOME and the XDG folders under a temporary
@@ -30,6 +32,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +168,7 @@ bool ChooseStyle(const String& StyleName) {
 struct TRun {
     double FirstPaintMs = -1;
     double WallMs = -1;
+    double CpuMs = -1;
     std::string Error;
 };
 
@@ -216,8 +220,11 @@ TRun RunProgram() {
     for (ssize_t N; (N = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Output.append(Buffer, static_cast<size_t>(N));
     ::close(Pipe[0]);
     int Status = 0;
-    ::waitpid(Pid, &Status, 0);
+    struct rusage Usage {};
+    ::wait4(Pid, &Status, 0, &Usage);
     Result.WallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+    Result.CpuMs = (Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec) * 1000.0 +
+                   (Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1000.0;
     Watchdog.join();
     const size_t At = Output.find("first paint: ");
     if (At == std::string::npos)
@@ -251,6 +258,7 @@ void BM_FirstPaint(benchmark::State& State, int StyleIndex) {
     }
     State.counters["first_paint_ms"] = Run.FirstPaintMs;
     State.counters["wall_ms"] = Run.WallMs;
+    State.counters["cpu_ms"] = Run.CpuMs;
 }
 
 // The image-viewing style shows pictures, not a novel: it is left out.

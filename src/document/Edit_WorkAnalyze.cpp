@@ -129,13 +129,17 @@ void TEditWorkAnalyze::RefreshBookmarks() {
     if (BookmarkList != nullptr) FStringInfoList.RefreshBookmark(0, BookmarkList);
 }
 
+int32_t TEditWorkAnalyze::AnalyzedStringCount() const {
+    return FStringLimit >= 0 ? std::min(FStringInfoList.Count(), StringCount()) : StringCount();
+}
+
 void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
     if (TextList == nullptr) return;
     const RWorkStyle& S = FPane->Style;
     if (S.NeedStringAnalyze()) {
         AInteger KaiPages;
         FStringInfoList.RefreshStringInfo(TextList, StartStringNo, FHeadingInfoList.get(), FCellInfoList.get(),
-                                          KaiPages, FPane->StringOption);
+                                          KaiPages, FPane->StringOption, FStringLimit);
         if (S.OutlineEnable && FHeadingInfoList) {
             FHeadingInfoList->RefreshViewHeadingCount(FPane->OutlinebarTreeEnable);
             FPane->ViewHeadingCount = FHeadingInfoList->HeadingCount();
@@ -144,7 +148,7 @@ void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
     } else {
         // Without string analysis the table still matches the text: fresh entries, and no
         // heading or cell that could refer to a string that has moved.
-        FStringInfoList.ResetEntries(StringCount());
+        FStringInfoList.ResetEntries(FStringLimit >= 0 ? std::min(FStringLimit, StringCount()) : StringCount());
         if (FHeadingInfoList) FHeadingInfoList->Clear();
         if (FCellInfoList) FCellInfoList->Clear();
     }
@@ -222,13 +226,18 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
     FLineInfoList.Clear();
     if (TextList == nullptr || StringCount() == 0) return;
     const RWorkStyle& S = FPane->Style;
-    const int32_t N = StringCount();
+    const int32_t N = AnalyzedStringCount();
     FLineInfoList.SetCapacity(N + N / 2);
     FMaxLineCountOfChapter = FMaxDrawWidthOfNoWrapline = 0;
     FPane->SetAnalyzing(true);
     if (S.WrapKind == wrNone) FPane->Wrap->SetMaxLengthOfParagraph(0);
     int32_t ChapterLines = 0, Total = 0;
     for (int32_t s = 0; s < N; ++s) {
+        // The table is sized from the lines of the first sixteenth of a long text: growing it by
+        // doubling moved every line table entry again up to three times (a novel has about six
+        // lines a string).
+        if (s == N / 16 && s >= 1024)
+            FLineInfoList.SetCapacity(static_cast<int32_t>(std::min<int64_t>(INT32_MAX / 2, int64_t(Total) * N / s * 9 / 8)));
         if (S.OutlineEnable && FHeadingInfoList && !TextList->Strings(s).empty() && FStringInfoList.IsHeading(s) &&
             FHeadingInfoList->StringNoToHeadingStringNo(s - 1) >= 0) {
             FMaxLineCountOfChapter = std::max(FMaxLineCountOfChapter, ChapterLines);
@@ -250,8 +259,10 @@ void TEditWorkAnalyze::AnalyzeLineInfo() {
 void TEditWorkAnalyze::AnalyzeLineInfoEdited(int32_t EditStart, int32_t DelEnd, int32_t InputEnd) {
     if (DelEnd < EditStart || InputEnd < EditStart || TextList == nullptr) return;
     const RWorkStyle& S = FPane->Style;
-    if (S.CellEnable) {
-        // Cells and their line ranges hang together across the whole table.
+    if (S.CellEnable || FStringLimit >= 0) {
+        // Cells and their line ranges hang together across the whole table; tables that end
+        // early are made whole (the edit may lie past their end).
+        FStringLimit = -1;
         AnalyzeAll();
         return;
     }

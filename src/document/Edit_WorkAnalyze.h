@@ -135,6 +135,16 @@ public:
     void AnalyzeLineInfoEdited(int32_t EditStartStringNo, int32_t DelEndStringNo, int32_t InputEndStringNo);
     // The full analysis sequence of a pane.
     void AnalyzeAll();
+    // The first strings only: with a limit >= 0 the two passes analyse the first Limit strings of
+    // the text (and the rest of a ruled box open there), giving their entries and lines as the
+    // whole analysis does, and the tables end there. A window shows a pane's first page this way
+    // and analyses the rest right after. -1 (the default) analyses the whole text; an edit while
+    // the tables end early analyses it all.
+    void SetStringLimit(int32_t Limit) { FStringLimit = Limit; }
+    int32_t StringLimit() const { return FStringLimit; }
+    // The strings the tables cover, and whether they are fewer than the text has.
+    int32_t AnalyzedStringCount() const;
+    bool AnalyzedPartly() const { return AnalyzedStringCount() < StringCount(); }
     int32_t MaxLineCountOfChapter() const { return FMaxLineCountOfChapter; }
     int32_t MaxDrawWidthOfNoWrapline() const { return FMaxDrawWidthOfNoWrapline; }
 
@@ -214,6 +224,7 @@ private:
     std::unique_ptr<TCellInfoList> FCellInfoList;
     int32_t FMaxLineCountOfChapter = 0;
     int32_t FMaxDrawWidthOfNoWrapline = 0;
+    int32_t FStringLimit = -1;
     std::unique_ptr<TStringList> FDeleteMarkupTexts, FHeadingTexts, FChapterTexts, FBookmarkTexts, FNoteTexts,
         FScenarioNameTexts;
     TAllCharCountKind FAllCharCountKind = accViewWithoutSpace;

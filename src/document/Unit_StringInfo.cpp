@@ -500,9 +500,10 @@ void TStringInfoList::RefreshMaxStringCountOfChapter(const THeadingInfoList* Hea
 
 void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*StartStringNo*/,
                                         THeadingInfoList* HeadingInfoList, TCellInfoList* CellInfoList,
-                                        AInteger& KaiPages, const RStringInfoOption& Option) {
+                                        AInteger& KaiPages, const RStringInfoOption& Option, int32_t StringLimit) {
     if (TextList == nullptr) return;
-    const int32_t N = TextList->Count();
+    const int32_t Total = TextList->Count();
+    int32_t N = StringLimit >= 0 ? std::min(StringLimit, Total) : Total;
     Clear();
     FItems.resize(static_cast<size_t>(N));
     FCarries.resize(static_cast<size_t>(N));
@@ -511,7 +512,15 @@ void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*S
     P.C.Block.Init();
     if (P.Option.OutlineEnable && HeadingInfoList != nullptr) HeadingInfoList->Clear();
     if (P.DoCells()) CellInfoList->Clear();
-    for (int32_t s = 0; s < N; ++s) {
+    for (int32_t s = 0; s < Total; ++s) {
+        if (s >= N) {
+            // A limited pass ends where no ruled box is open: a box's entries are completed by
+            // its closing string.
+            if (P.C.AozoraBoxStart < 0 && P.C.VlBoxStart < 0) break;
+            FItems.emplace_back();
+            FCarries.emplace_back();
+            N = s + 1;
+        }
         AnalyzeString(P, TextList->Strings(s), s);
         FCarries[static_cast<size_t>(s)] = P.C;
     }

@@ -140,9 +140,11 @@ public:
     void SpliceEntries(int32_t EditStartStringNo, int32_t DelEndStringNo, int32_t InputEndStringNo);
 
     // Rebuilds the whole table (StartStringNo is 0 for every caller). Either table may be nullptr.
+    // With StringLimit >= 0 only the first StringLimit strings are analysed, and those up to the
+    // end of a ruled box still open there: their entries are those of the whole text.
     void RefreshStringInfo(const TStringList* TextList, int32_t StartStringNo, THeadingInfoList* HeadingInfoList,
                            TCellInfoList* CellInfoList, AInteger& KaiPages,
-                           const RStringInfoOption& Option = StringInfoOption);
+                           const RStringInfoOption& Option = StringInfoOption, int32_t StringLimit = -1);
     // After an edit that replaced the old strings EditStart .. DelEnd by the new strings
     // EditStart .. InputEnd of TextList: the same tables as RefreshStringInfo gives, made by
     // analysing only the edited strings and those after them up to the point where the running

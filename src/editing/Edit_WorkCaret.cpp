@@ -463,6 +463,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
             TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
             if (Other == nullptr || Other == FWork || !Other->Caret) continue;
+            // A pane analysed only up to its first page is analysed whole before its caret
+            // follows into the rest.
+            if (Other->Analyze->AnalyzedPartly() && FStringPoint.StringNo >= Other->Analyze->AnalyzedStringCount() / 2)
+                FWin->CompleteFirstPageAnalysis();
             Other->Caret->Synchronizing = true;
             Other->Caret->JumpStringPoint(FStringPoint, cdReJump, mcLeap);
             Other->Caret->Synchronizing = false;

@@ -214,6 +214,10 @@ public:
     // binding) lets go before it is freed.
     virtual void WorkGone(TWork* Work) = 0;
 
+    // A divided window's other panes are analysed up to their first page before the first paint
+    // and wholly afterwards; analysing the rest is the shell's (it applies the pane's style).
+    virtual void CompleteFirstPageAnalysis() = 0;
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

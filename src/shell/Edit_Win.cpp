@@ -47,6 +47,7 @@
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_WinDocumentInfo.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
@@ -645,9 +646,65 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
         Work->Analyze->OnMessage = OnDocumentMessage;
         const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
         const int32_t NodeStringNo = FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1;
-        ReflectWorkStyle(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
+        // A loaded document's other panes show their first page at once; the rest of their
+        // text is analysed after the first paint.
+        FFirstPageOnly = P > wpMain && FFileBootLoading;
+        const bool Analyze = ExecuteAnalyze || (FCompletingFirstPage && Work->Analyze->StringLimit() >= 0);
+        ReflectWorkStyle(Work, Analyze, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
+        FFirstPageOnly = false;
         if (P == wpMain) ReflectMainWorkLocation(Work, ScrollAdjustForCaret, ReflectDocumentLocation);
     }
+}
+
+int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
+    // Every string gives at least one line, so the lines of the papers the editor area can show,
+    // twice over, bound the strings the first view needs; the view is checked against what was
+    // analysed once it is laid out. A cell style's markup strings give no line (it is analysed
+    // whole), and node-only mode shows a section that may lie anywhere.
+    const RWorkNow& N = Work->Now;
+    if (Work->WorkStyle.CellEnable || N.NodeOnlyMode) return -1;
+    int64_t Lines = std::max(N.LineCountInPage, 1) + 2;
+    if (N.PaperVisible) {
+        const TRect& E = EditRect->EditorRect;
+        const int32_t Pitch = N.PaperArrangeVertical ? N.PaperHeight + N.PaperInterval : N.PaperWidth + N.PaperInterval;
+        const int32_t Extent = N.PaperArrangeVertical ? E.Bottom - E.Top : E.Right - E.Left;
+        if (Pitch <= 0) return -1;
+        Lines = static_cast<int64_t>(std::max(Extent, 0) / Pitch + 2) * std::max(N.LineCountInPaper, 1);
+    }
+    const int64_t Limit = 2 * Lines + 256;
+    // A short text is analysed whole: the saving would not pay for the second pass. So is a
+    // document reopened at a place past the first strings: the main pane's caret leads the
+    // other panes there as soon as it is placed.
+    if (Limit * 4 > Work->Analyze->StringCount()) return -1;
+    const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
+    if (FileOption && !FileOption->DocumentLocation.IsEmpty() && int64_t(FileOption->DocumentLocation.StringNo) * 2 >= Limit)
+        return -1;
+    return static_cast<int32_t>(Limit);
+}
+
+bool TWin::FirstPageAnalysisPending() const {
+    for (int32_t P = wpMain + 1; P <= FHighWorkPain; ++P)
+        if (const TWork* Work = GetWork(TWorkPain(P)); Work && Work->Analyze->StringLimit() >= 0) return true;
+    return false;
+}
+
+void TWin::CompleteFirstPageAnalysis() {
+    if (!FirstPageAnalysisPending()) return;
+    // The panes' styles are applied again as at boot, the panes analysed early with the whole
+    // analysis and the others over their analysed text (a pane's fonts, sizes and string
+    // settings are the window's while it is applied, the main pane's last).
+    BeginStopDraw();
+    FCompletingFirstPage = true;
+    ReflectAllWorkStyle(false, false, false, false);
+    FCompletingFirstPage = false;
+    EndStopDraw();
+}
+
+void TWin::CompleteFirstPageAnalysisLater() {
+    if (!FirstPageAnalysisPending()) return;
+    Vcl_RunOnMainThread([this, Life = std::weak_ptr<const bool>(FLife)] {
+        if (!Life.expired()) CompleteFirstPageAnalysis();
+    });
 }
 
 void TWin::ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation) {
@@ -735,7 +792,10 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     RWorkNow& N = Work->Now;
     const RWorkStyle& Old = FOldWinStyle.WorkStyles[FFocusWorkPain];
     const bool HasText = Work->Analyze->TextList != nullptr;
-    if (ExecuteAnalyze && HasText) Work->Analyze->AnalyzeStringInfo(0);
+    if (ExecuteAnalyze && HasText) {
+        Work->Analyze->SetStringLimit(FFirstPageOnly ? FirstPageStringLimit(Work) : -1);
+        Work->Analyze->AnalyzeStringInfo(0);
+    }
     Work->StartEnd->RefreshEditStartEndStringNo(StringNoForNodeOnlyMode);
     const RStringPoint ViewStart = Work->StartEnd->ViewStartStringPoint();
     const float ViewStartPaperRatio = Work->StartEnd->ViewStartPaperRatio();
@@ -768,6 +828,14 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     }
     if (S.NormalFontSizeAutoEnable) Work->Scroll->ClearScrollCharVolume();
     Work->StartEnd->RefreshViewStartEndLineNo();
+    if (Work->Analyze->AnalyzedPartly() &&
+        Work->StartEnd->ViewEndLineNo() + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work->Analyze->LineCount()) {
+        // The first view reaches near the end of what was analysed: the whole text, now.
+        FFirstPageOnly = false;
+        AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+                          StringNoForNodeOnlyMode);
+        return;
+    }
     if (S.CellEnable && !Old.CellEnable) Work->Caret->AdjustStringPointForCellEnable();
     N.WrapOutVisible = S.WrapOutVisible && S.WrapKind != wrNone && !Work->Wrap->WrapBody.IsWrapLengthMin();
 

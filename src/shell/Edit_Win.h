@@ -151,6 +151,9 @@ public:
     bool FAnalyzing = false;
     // Boot flags of the document being loaded while the application boots, by size class.
     bool FFileBootLoading = false;
+    // The pane being applied is analysed only up to its first page (CompleteFirstPageAnalysis).
+    bool FFirstPageOnly = false;
+    bool FCompletingFirstPage = false;
     bool FMiddleSizeFileBootLoading = false;
     bool FBigSizeFileBootLoading = false;
     bool FSuperBigSizeFileBootLoading = false;
@@ -214,6 +217,13 @@ public:
     // The Show flags of Now: which bars, sidebar kind and placed parts the window shows for the
     // document (nullptr: none), and the sidebar's width.
     void ReflectShowBars(TEditTextFile* TextFile);
+    // The other panes of a divided window analysed only up to their first page at boot: the rest
+    // of their text, analysed here (the first paint asks for it; a caret leaving the analysed
+    // part too). The view, caret and picture stay as they were.
+    void CompleteFirstPageAnalysis() override;
+    bool FirstPageAnalysisPending() const;
+    // The same once the messages already waiting have run (the form asks after a paint).
+    void CompleteFirstPageAnalysisLater();
     // The UI colour set, the dialogs' and popup menus' sets and the window colours from the style.
     void ReflectWinStyleToUiColor();
     // The hint window's colours from the style's UI colours.
@@ -292,6 +302,8 @@ private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                              bool ReflectDocumentLocation);
     void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);
+    // The strings a pane's first view needs at most (-1: the whole text is worth analysing at once).
+    int32_t FirstPageStringLimit(const TWork* Work) const;
 
     bool FDontActiveEditor = false;
     std::unique_ptr<TFormImeComposition> FImeCompositionForm;

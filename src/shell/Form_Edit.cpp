@@ -348,6 +348,8 @@ void TFormEdit::FormDraw() {
             FLastLayoutReport = std::move(Line);
         }
         ReportFirstPaint();
+        // The other panes' first pages are shown: the rest of their text is analysed next.
+        FWin->CompleteFirstPageAnalysisLater();
         return;
     }
     FWin->FDrawing = true;

@@ -133,6 +133,49 @@ TEST(WorkAnalyzeTest, EditedMatchesWholeAnalysis) {
     }
 }
 
+// The first strings analysed alone give the entries and lines a whole analysis gives them (the
+// boxes, blocks, dialogue and headings open at the limit included); an edit while the tables end
+// early analyses the whole text, wherever it lies.
+TEST(WorkAnalyzeTest, FirstStringsMatchTheWholeAnalysis) {
+    const char16_t* Pieces[] = {
+        u"□章", u"「台詞", u"続き」", u"[=kk1]箱", u"[=kk3]箱終わり", u"［＃ここから２字下げ］", u"［＃ここで字下げ終わり］",
+        u"［＃改ページ］", u"とても長い段落のつもりで書いた文章です。とても長い段落のつもりで書いた文章です。", u"",
+    };
+    TStringList SL;
+    for (int32_t I = 0; I < 200; ++I) SL.Add(Pieces[(I * 7 + I / 10) % 10]);
+    RPane WholePane(true);
+    TEditWorkAnalyze Whole(&WholePane);
+    Whole.TextList = &SL;
+    Whole.CreateCellLineHeadingList(true, false);
+    Whole.AnalyzeAll();
+    for (const int32_t Limit : {1, 2, 3, 5, 8, 13, 57, 199}) {
+        SCOPED_TRACE(Limit);
+        RPane Pane(true);
+        TEditWorkAnalyze A(&Pane);
+        A.TextList = &SL;
+        A.CreateCellLineHeadingList(true, false);
+        A.SetStringLimit(Limit);
+        A.AnalyzeAll();
+        EXPECT_TRUE(A.AnalyzedPartly());
+        // A box open at the limit is analysed to its end (strings 9 .. 19 form one).
+        const int32_t Count = A.AnalyzedStringCount();
+        EXPECT_GE(Count, Limit);
+        if (Limit == 13) EXPECT_EQ(Count, 20);
+        ASSERT_EQ(A.StringInfoList()->Count(), Count);
+        for (int32_t S = 0; S < Count; ++S)
+            EXPECT_TRUE(A.StringInfoList()->GetStringInfo(S)->Equal(*Whole.StringInfoList()->GetStringInfo(S))) << S;
+        const int32_t Lines = A.LineCount();
+        ASSERT_EQ(Lines, Whole.LineInfoList()->StringNoToLineNo(Count));
+        for (int32_t L = 0; L < Lines; ++L) EXPECT_EQ(A.LineText(L), Whole.LineText(L)) << L;
+        // An edit past the analysed strings.
+        SL.Put(199, SL.Strings(199) + u"あ");
+        A.AnalyzeLineInfoEdited(199, 199, 199);
+        Whole.AnalyzeLineInfoEdited(199, 199, 199);
+        EXPECT_FALSE(A.AnalyzedPartly());
+        EXPECT_EQ(StringToUtf8(Tables(A)), StringToUtf8(Tables(Whole)));
+    }
+}
+
 // One long paragraph (as a novel pasted without line ends) edited in its middle, with ruby,
 // notes, own-tag runs, digit runs and prohibited characters before and after the edit: the lines
 // after each edit equal those of a whole analysis, whether the breaker went on from the lines it

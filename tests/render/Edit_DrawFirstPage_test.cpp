@@ -1,0 +1,166 @@
+// A divided window opening a document analyses its other panes only as far as their first page
+// and the rest after the first paint. The picture drawn from the early tables equals the picture
+// after the rest is analysed and that of a window analysed whole from the start; the completed
+// tables equal the whole analysis.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_Work.h"
+#include "render/RenderTestWindow.h"
+#include "settings/Edit_StyleDefault.h"
+
+namespace {
+
+// A novel long enough for the early path: chapters, page breaks, ruby, emphasis, dialogue and
+// paragraphs of several lines.
+std::vector<String> NovelText(int32_t Count) {
+    const String Lines[] = {
+        u"［＃大見出し］第一章［＃大見出し終わり］",
+        u"｜吾輩《わがはい》は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。",
+        u"「何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している」",
+        u"吾輩はここで始めて人間というものを見た。しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。"
+        u"この書生というのは時々我々を捕えて煮て食うという話である。しかしその当時は何という考もなかったから別段恐しいとも思わなかった。",
+        u"",
+        u"［＃改ページ］",
+        u"ただ彼の掌に載せられてスーと持ち上げられた時何だかフワフワした感じがあったばかりである。",
+    };
+    std::vector<String> Text;
+    for (int32_t i = 0; i < Count; ++i) Text.push_back(Lines[i % 7]);
+    return Text;
+}
+
+constexpr int32_t kStrings = 6000;
+
+// The built-in styles of a divided window.
+std::vector<String> DividedStyles() {
+    std::vector<String> Names;
+    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
+        RWinStyle Style;
+        SetDefaultWinStyle(DefaultStyleNames[i], Style);
+        if (Style.WorkDivideKind != wdNoDivide) Names.push_back(DefaultStyleNames[i]);
+    }
+    return Names;
+}
+
+// A window that opened its document: at boot (Boot) or later.
+struct BootWindow : RenderTestWindow {
+    explicit BootWindow(const String& Style, bool Boot = true)
+        : RenderTestWindow(Style, NovelText(kStrings), TRect{0, 0, 1200, 900}, nullptr, false) {
+        Win.FFileBootLoading = Boot;
+        Win.ReflectWinStyle(true);
+        Win.FFileBootLoading = false;
+    }
+};
+
+// The rectangles of the panes' scrollbars (both sizes a bar takes).
+std::vector<TRect> ScrollbarRects(TWin& Win) {
+    std::vector<TRect> Rects;
+    for (const TWorkPain P : {wpMain, wpSub1, wpSub2})
+        if (TWork* Work = Win.GetWork(P); Work && Work->ScrollbarBody)
+            for (TScrollbar* Bar : {Work->ScrollbarBody->VScrollbar.get(), Work->ScrollbarBody->HScrollbar.get()})
+                if (Bar) Rects.insert(Rects.end(), {Bar->ActiveBarRect(), Bar->DeactiveBarRect()});
+    return Rects;
+}
+
+// The differing pixels of two pictures outside Skip and the box around them ("" when there are
+// none).
+std::string Differences(const TBitmap& A, const TBitmap& B, const std::vector<TRect>& Skip) {
+    if (A.Width() != B.Width() || A.Height() != B.Height()) return "sizes differ";
+    int32_t N = 0;
+    TRect Box{A.Width(), A.Height(), -1, -1};
+    for (int32_t Y = 0; Y < A.Height(); ++Y)
+        for (int32_t X = 0; X < A.Width(); ++X) {
+            if (std::any_of(Skip.begin(), Skip.end(), [&](const TRect& R) {
+                    return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+                }))
+                continue;
+            if ((A.Pixel(X, Y) | 0xFF000000u) != (B.Pixel(X, Y) | 0xFF000000u)) {
+                ++N;
+                Box = TRect{std::min(Box.Left, X), std::min(Box.Top, Y), std::max(Box.Right, X + 1),
+                            std::max(Box.Bottom, Y + 1)};
+            }
+        }
+    if (N == 0) return "";
+    return std::to_string(N) + " pixels in (" + std::to_string(Box.Left) + ", " + std::to_string(Box.Top) + ", " +
+           std::to_string(Box.Right) + ", " + std::to_string(Box.Bottom) + ")";
+}
+
+// What a pane's tables say of the whole text.
+std::string TablesOf(TWork& Work) {
+    TEditWorkAnalyze& A = *Work.Analyze;
+    std::string R = "strings " + std::to_string(A.StringInfoList()->Count()) + " lines " + std::to_string(A.LineCount()) +
+                    " pages " + std::to_string(Work.StartEnd->PageCount()) + " papers " +
+                    std::to_string(Work.StartEnd->PaperCount()) + " longest chapter " +
+                    std::to_string(A.MaxLineCountOfChapter());
+    if (const THeadingInfoList* H = A.HeadingInfoList()) R += " headings " + std::to_string(H->Count());
+    for (int32_t L = 0; L < A.LineCount(); L += 997) R += " " + StringToUtf8(A.LineText(L));
+    return R;
+}
+
+TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryDividedStyle) {
+    const std::vector<String> Styles = DividedStyles();
+    ASSERT_GE(Styles.size(), 10u);
+    for (const String& Style : Styles) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        BootWindow Boot(Style);
+        BootWindow Whole(Style, false);
+        TWork* Sub = Boot.Win.GetWork(wpSub1);
+        ASSERT_NE(Sub, nullptr);
+        // The other pane was analysed only as far as its first page.
+        EXPECT_TRUE(Sub->Analyze->AnalyzedPartly());
+        EXPECT_TRUE(Boot.Win.FirstPageAnalysisPending());
+        EXPECT_LT(Sub->Analyze->LineCount(), Whole.Win.GetWork(wpSub1)->Analyze->LineCount());
+
+        const TBitmap Early = Boot.RenderWithoutCaret();
+        Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
+        const TBitmap Reference = Whole.RenderWithoutCaret();
+        EXPECT_EQ(Differences(Early, Reference, ScrollbarRects(Whole.Win)), "");
+
+        Boot.Win.CompleteFirstPageAnalysis();
+        EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+        EXPECT_FALSE(Sub->Analyze->AnalyzedPartly());
+        EXPECT_EQ(Differences(Boot.RenderWithoutCaret(), Reference, ScrollbarRects(Whole.Win)), "");
+        for (const TWorkPain P : {wpMain, wpSub1})
+            EXPECT_EQ(TablesOf(*Boot.Win.GetWork(P)), TablesOf(*Whole.Win.GetWork(P))) << "pane " << P;
+    }
+}
+
+// A document reopened at a stored place past the first strings is analysed whole in every pane
+// (the main pane's caret leads the others there at once); one stored near the top is not.
+TEST(DrawFirstPage, StoredPlacePastTheFirstStringsAnalysesTheOtherPaneWhole) {
+    for (const int32_t StringNo : {10, kStrings / 2}) {
+        SCOPED_TRACE(StringNo);
+        RenderTestWindow Boot(u"原稿用紙プレビュー付き", NovelText(kStrings), TRect{0, 0, 1200, 900}, nullptr, false);
+        RDocumentLocation& Location = Boot.Doc->Option()->DocumentLocation;
+        Location.StringNo = StringNo;
+        Location.ElementIndex = 1;
+        Boot.Win.FFileBootLoading = true;
+        Boot.Win.ReflectWinStyle(true);
+        EXPECT_EQ(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly(), StringNo == 10);
+    }
+}
+
+// The caret of the main pane moving past the analysed strings takes the other pane with it:
+// that pane is analysed whole first, and its caret stands where the main pane's does.
+TEST(DrawFirstPage, CaretLeavingTheAnalysedStringsCompletesTheOtherPane) {
+    BootWindow Boot(u"原稿用紙プレビュー付き");
+    TWork* Sub = Boot.Win.GetWork(wpSub1);
+    ASSERT_TRUE(Sub->Analyze->AnalyzedPartly());
+    RStringPoint Last;
+    Last.StringNo = kStrings - 1;
+    Boot.Work().Caret->JumpStringPoint(Last, cdNone, mcNormal);
+    EXPECT_FALSE(Sub->Analyze->AnalyzedPartly());
+    EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+    EXPECT_EQ(Sub->Caret->StringPoint().StringNo, kStrings - 1);
+    RenderTestWindow Whole(u"原稿用紙プレビュー付き", NovelText(kStrings));
+    EXPECT_EQ(TablesOf(*Sub), TablesOf(*Whole.Win.GetWork(wpSub1)));
+}
+
+}  // namespace
