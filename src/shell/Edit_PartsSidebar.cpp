@@ -100,7 +100,8 @@ RSidebarLook SidebarLookOf(TSidebarKind Kind, const TAppOption& O) {
 String SidebarTitleText(TWin& Win, TSidebarKind Kind) {
     switch (Kind) {
         case sbFile: {
-            const TStringList* Names = Win.EditFile->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
+            // Through the window, which sizes the groups first: the title may be drawn before the list.
+            const TStringList* Names = Win.GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
             return u"ファイル一覧　" + IntToStr(Names ? Names->Count() : 0) + u"個";
         }
         case sbFind: return u"検索";

@@ -1,4 +1,5 @@
 #include "shell/Form_Edit.h"
+#include "shell/Form_EditReport.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,7 +47,7 @@ std::string RectText(const TRect& R) {
 // The layout report: with VELLUMO_LAYOUT_REPORT set (to anything), every painted frame whose
 // layout differs from the window's last report writes one line to standard error:
 //   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B menubar=... filetab=... toolbar=...
-//   actionbar=... pane0=... body0=... vbar0=... hbar0=...
+//   actionbar=... pane0=... body0=... vbar0=... hbar0=... and the parts words (Form_EditReport.h)
 // origin is the client area's top left on the screen; a bar that is not shown reads "-". The
 // window tests compare these rectangles with the client rectangle and the screen.
 std::string LayoutReport(TFormEdit& Form, TWin& Win) {
@@ -74,6 +75,8 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
             Line += " vbar" + N + "=" + Bar(*Work->ScrollbarBody->VScrollbar) + " hbar" + N + "=" +
                     Bar(*Work->ScrollbarBody->HScrollbar);
     }
+    // Where the shown parts and the sidebar's lines lie.
+    Line += PartsLayoutReport(Form, Win);
     return Line;
 }
 

@@ -565,6 +565,16 @@ TEST(EditParts, ThreeAddedFoldersComeFirstAndSetApart) {
     EXPECT_EQ(Switched, std::vector<int32_t>{4});
 }
 
+// The file bar's title counts the files of the chosen group from its first show on.
+TEST(EditParts, FileBarTitleCountsTheGroupOnFirstShow) {
+    PartsWindow W;
+    W.T.User.Document("b.txt");
+    W.O().DefaultDocumentPath = Utf8ToString(W.T.User.Folder + "/docs/");
+    W.O().FilebarGroupIndex = 0;  // no added folders: the default document folder
+    W.ShowSidebar(sbFile);
+    EXPECT_EQ(U8(W.Parts->SidebarTitle->Text()), "ファイル一覧　2個");
+}
+
 TEST(EditParts, DiaryYearsEndWithToday) {
     PartsWindow W;
     TStringList Years;
