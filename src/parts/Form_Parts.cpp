@@ -123,6 +123,9 @@ void TFormParts::FormPaintFront() {
 
 // --- Mouse --------------------------------------------------------------------------------------
 
+// A handler may show a bar for the first time and so append parts to the list: each event goes
+// through a copy of the list (the parts it had when the event came), never the growing list.
+
 bool TFormParts::IsCaptionbarPoint(TPoint P) {
     const bool on = TFormBase::IsCaptionbarPoint(P);
     if (on && FHintTimer && FHintTimer->Enabled()) {
@@ -134,19 +137,19 @@ bool TFormParts::IsCaptionbarPoint(TPoint P) {
 
 bool TFormParts::IsClientAreaPoint(TPoint P) {
     if (TFormBase::IsClientAreaPoint(P)) return true;
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Include(P)) return true;
     return false;
 }
 
 bool TFormParts::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Include(P)) return p->GetMouseDoubleClickEnable(Button, Shift, P, Q);
     return false;
 }
 
 void TFormParts::FormChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor& Cursor) {
-    for (TPartsBase* p : FPartsList) {
+    for (TPartsBase* p : APartsList(FPartsList)) {
         if (!p->Visible || !p->Enable) continue;
         p->PartsChangeCursor(Shift, P, Q, Cursor);
         if (Cursor != -1) return;
@@ -154,13 +157,13 @@ void TFormParts::FormChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor
 }
 
 void TFormParts::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable && p->MouseDragEnable) p->PartsMouseDrag(Shift, P, Q);
 }
 
 void TFormParts::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
     if (FPartsList.empty()) return;
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable) p->PartsMouseMove(Shift, P, Q);
     RestartHint(Shift, P, Q);
 }
@@ -177,11 +180,11 @@ void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
     CommitPartsIme();
     const int32_t oldIndex = FActivePartsIndex;
     FActivePartsIndex = -1;
-    for (TPartsBase* p : FPartsList) p->DoChangeActive(false);
+    for (TPartsBase* p : APartsList(FPartsList)) p->DoChangeActive(false);
     // The innermost part wins: a later part inside the current candidate replaces it.
     TRect candidate;
     bool found = false;
-    for (TPartsBase* p : FPartsList) {
+    for (TPartsBase* p : APartsList(FPartsList)) {
         if (!p->ResearchActiveEnable(P)) continue;
         if (found && !RectInside(p->AllRect(), candidate)) continue;
         if (found) FPartsList[static_cast<size_t>(FActivePartsIndex)]->DoChangeActive(false);
@@ -190,7 +193,7 @@ void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
         candidate = p->AllRect();
         found = true;
     }
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable) p->PartsMouseDown(Button, Shift, P, Q);
     if (FActivePartsIndex < 0 && oldIndex >= 0 && oldIndex < PartsCount()) {
         FActivePartsIndex = oldIndex;
@@ -200,49 +203,49 @@ void TFormParts::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
 }
 
 void TFormParts::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable) p->PartsMouseUp(Button, Shift, P, Q);
 }
 
 void TFormParts::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->MouseWheelEnable) p->PartsMouseWheel(Shift, WheelDelta, P, Q);
 }
 
 void TFormParts::FormMouseWheelLevel(bool IsRight) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable && p->ActiveEnable()) p->PartsMouseWheelLevel(IsRight);
 }
 
 void TFormParts::FormMouseEnter(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible) p->PartsMouseEnter(P, Q);
 }
 
 void TFormParts::FormMouseLeave(TPoint P, TPoint Q) {
     if (FPartsList.empty()) return;
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible) p->PartsMouseLeave(P, Q);
     if (!CaptionbarHide()) HintHide();
 }
 
 void TFormParts::FormMouseDoubleClick(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable) p->PartsMouseDoubleClick(P, Q);
 }
 
 void TFormParts::FormMouseTripleClick(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable && p->MouseTripleClickEnable) p->PartsMouseTripleClick(P, Q);
 }
 
 void TFormParts::FormMouseHolddown(TPoint P, TPoint Q) {
-    for (TPartsBase* p : FPartsList)
+    for (TPartsBase* p : APartsList(FPartsList))
         if (p->Visible && p->Enable && p->MouseHolddownEnable) p->PartsMouseHolddown(P, Q);
 }
 
 void TFormParts::FormNonClientMouseDown() {
-    for (TPartsBase* p : FPartsList) p->HideDropMenu();
+    for (TPartsBase* p : APartsList(FPartsList)) p->HideDropMenu();
 }
 
 // --- Keys and IME -------------------------------------------------------------------------------

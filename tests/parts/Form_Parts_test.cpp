@@ -133,6 +133,38 @@ TEST_F(FormPartsTest, MouseHooksFollowTheFilters) {
     EXPECT_EQ(Log(), "A drag; A hold");
 }
 
+// A release that shows a bar for the first time (its handler makes parts, and the list grows
+// past its storage) still reaches every part the form had, and only those.
+class TMakingParts : public TLogParts {
+public:
+    explicit TMakingParts(TFormBase* Form) : TLogParts(Form) {}
+    void PartsMouseUp(TMouseButton, TShiftState, TPoint, TPoint) override {
+        Add("up");
+        auto* F = static_cast<TFormParts*>(Form());
+        for (int i = 0; i < 200; ++i) F->CreatePartsOf<TReleaseLog>()->Name = u"new";
+    }
+    class TReleaseLog : public TLogParts {
+    public:
+        explicit TReleaseLog(TFormBase* Form) : TLogParts(Form) {}
+        void PartsMouseUp(TMouseButton, TShiftState, TPoint, TPoint) override { Add("up"); }
+    };
+};
+
+TEST_F(FormPartsTest, PartsMadeDuringAnEventDoNotDisturbIt) {
+    TTestPartsForm form;
+    auto* maker = form.CreatePartsOf<TMakingParts>();
+    maker->Name = u"M";
+    maker->SetAllRect({10, 10, 100, 100});
+    auto* after = form.CreatePartsOf<TMakingParts::TReleaseLog>();
+    after->Name = u"B";
+    form.Show();
+    Press(form, 20, 20);
+    Log();
+    Release(form, 20, 20);
+    EXPECT_EQ(Log(), "M up; B up");
+    EXPECT_EQ(form.PartsCount(), 202);
+}
+
 TEST_F(FormPartsTest, KeysAndImeReachOnlyTheActivePart) {
     TTestPartsForm form;
     form.Add(u"A", {10, 10, 100, 100}, true);
