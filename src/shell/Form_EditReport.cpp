@@ -51,6 +51,10 @@ std::string PartsLayoutReport(const TFormParts& Form, TWin& Win) {
                 EditWords(Line, Name, *Option->PartsEditNumber());
         }
     }
+    // The part that takes the keys.
+    const int32_t A = Form.ActivePartsIndex();
+    const TPartsBase* Active = A >= 0 && A < Form.PartsCount() ? Form.Parts(A) : nullptr;
+    Line += " active=" + (Active && !Active->Name.empty() ? StringToUtf8(Active->Name) : std::string("-"));
     const RWinNow& N = Win.Now;
     if (!N.ShowSidebar) return Line;
     const TEditRect& E = *Win.EditRect;

@@ -7,6 +7,7 @@
 //   part:<Name>.edit=...           the text box of an edit part (the option editor's too)
 //   part:<Name>.b<Kind>=...        each visible button of an edit part, by TPartsEditButtonKind
 //   part:ColorPalette.square=...   the palette's saturation and luminance square
+//   active=<Name>                 the part that takes the keys ("-" for none)
 //   sidebar=... sidekind=K sidelines=N side<i>=...   the sidebar, its kind, its line count and
 //                                  the rectangle of each list line in view
 // Client pixels of the form. Main thread only.
