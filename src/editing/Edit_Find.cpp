@@ -344,7 +344,8 @@ void TEditFind::DropViewCashAndRefresh(bool AllPanes) {
         TWork* W = FWin->GetWork(static_cast<TWorkPain>(P));
         if (!W || (!AllPanes && W != Work())) continue;
         W->Analyze->LineInfoList()->ClearAllViewLineCash();
-        FWin->RefreshView(W, true, true, true, true, false);
+        // The find bar lists the main pane's hits: its lines are laid out again with them.
+        FWin->RefreshView(W, true, true, true, true, FWin->Now.ShowFindbar && W->WorkPain == wpMain);
     }
 }
 

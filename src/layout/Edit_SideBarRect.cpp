@@ -14,6 +14,7 @@
 #include "document/Unit_StringInfo.h"
 #include "document/Unit_WritingSupport.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_Find.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
@@ -330,6 +331,12 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                 }
                 break;
             }
+            case sbFind:
+                if (const TEditFind* Find = FWin->SidebarFind()) {
+                    LR.StringNo = Find->FindStringPoint(I).StringNo;
+                    LR.LineNoOfBody = Find->FindLineNo(I);
+                }
+                break;
             case sbBookmark:
                 if (const TEditFileOption* Option = Main->TextFile ? Main->TextFile->Option() : nullptr) {
                     LR.StringNo = Option->BookmarkIndexToStringNo(I);
@@ -453,7 +460,11 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
         case sbDiary: Texts = FWin->GetDiaryDateTextList(); break;
         case sbFont: Texts = FWin->GetFontNameList(); break;
         case sbCust: Texts = &OptionNameList(); break;
-        default:  // the find hits come with the find engine; AI and colour show no lines
+        case sbFind: {
+            const TEditFind* Find = FWin->SidebarFind();
+            return Find ? Find->FindCount() : 0;
+        }
+        default:  // AI and colour show no lines
             return 0;
     }
     return Texts ? Texts->Count() : 0;

@@ -64,6 +64,11 @@ void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix
         Work->Wrap->RefreshViewCharSizeSpaceTableBody();
     }
     if (RefreshHeadingFix && Work->Now.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
+    // The sidebar lists the main pane's document: its lines follow a find, an edit, a scroll.
+    if (RefreshSidebar && Work->WorkPain == wpMain && Now.ShowSidebar) {
+        Work->View->RefreshViewTableSidebar();
+        Work->Wrap->RefreshCharSizeSideBar();
+    }
     if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
 }
 

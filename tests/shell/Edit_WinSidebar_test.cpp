@@ -18,6 +18,7 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_IniFile.h"
@@ -161,6 +162,36 @@ TEST(ChangeSidebar, ClosingTheFindBarClearsOnlyWhenAsked) {
         ASSERT_GT(Win.EditFind->FindCount(), 0);
         Win.ChangeSidebar(sbFind, false);
         EXPECT_EQ(Win.EditFind->FindCount() == 0, Clear);
+    }
+}
+
+// The find bar lists one line per hit: the hit's line of the pane, the hit itself marked on it
+// (a line with two hits is listed twice, each with its own hit marked).
+TEST(ChangeSidebar, FindBarListsOneLinePerHit) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "日本語の本。\n英語\n日本語と日本語\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    Win.ChangeSidebar(sbFind, false);
+    Win.EditFind->ExecuteFindByText(u"日本語");
+    ASSERT_EQ(Win.EditFind->FindCount(), 3);
+    EXPECT_EQ(Win.Now.SidebarLineCount, 3);
+    const RSideBarRects& R = Win.EditRect->SideBarRects;
+    ASSERT_EQ(R.LineRects.size(), 3u);
+    const TEditWorkView& View = *Win.MainWork()->View;
+    const struct {
+        int32_t Line;
+        const char* Text;
+        int32_t HitChar;  // where the line's own hit starts
+        int32_t OtherChar;  // a character not of its hit
+    } Expected[] = {{0, "日本語の本。", 1, 4}, {2, "日本語と日本語", 1, 5}, {2, "日本語と日本語", 5, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(R.LineRects[i].LineNoOfBody, Expected[i].Line);
+        const int32_t Row = static_cast<int32_t>(i);
+        EXPECT_EQ(StringToUtf8(View.GetSidebarViewText(Row)), Expected[i].Text);
+        EXPECT_TRUE(View.GetViewChar(pnSidebar, Row, Expected[i].HitChar).Status.Contains(csFind));
+        EXPECT_FALSE(View.GetViewChar(pnSidebar, Row, Expected[i].OtherChar).Status.Contains(csFind));
     }
 }
 
