@@ -459,9 +459,10 @@ void TEditFind::FindClear() {
 void TEditFind::ShowFindbar(bool FindExecute) {
     if (!FWin) return;
     FWin->BeginStopDraw();
-    // The sidebar's switch to the find bar comes with the sidebar; until then the window's state
-    // says whether the find bar shows.
-    if (FindExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
+    // The find bar's switch (shown bar: hidden) searches the word at the caret itself when the
+    // writer's option says so; only an explicit request is left to do here.
+    FWin->ChangeSidebar(sbFind, false);
+    if (FindExecute && !AppOption().FindbarOpenExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
     FWin->EndStopDraw();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
+#include "shell/Edit_Command.h"
 
 namespace {
 
@@ -192,6 +193,27 @@ TEST(ChangeSidebar, FindBarListsOneLinePerHit) {
         EXPECT_EQ(StringToUtf8(View.GetSidebarViewText(Row)), Expected[i].Text);
         EXPECT_TRUE(View.GetViewChar(pnSidebar, Row, Expected[i].HitChar).Status.Contains(csFind));
         EXPECT_FALSE(View.GetViewChar(pnSidebar, Row, Expected[i].OtherChar).Status.Contains(csFind));
+    }
+}
+
+// The find-bar commands show the find bar (and hide it again); the one with the search
+// searches the word at the caret even when the option does not.
+TEST(ChangeSidebar, FindBarCommandsShowTheFindBar) {
+    const struct {
+        TCommand Command;
+        bool Searches;
+    } Rows[] = {{cmFindbar, false}, {cmFindbarWithFindExecute, true}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Command);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "日本語と日本語\n")});
+        TWin& Win = *T.App->Win;
+        T.App->Option().FindbarOpenExecute = false;
+        ExecuteCommand(&Win, R.Command);
+        EXPECT_TRUE(Win.Now.ShowFindbar);
+        EXPECT_EQ(Win.EditFind->FindCount() > 0, R.Searches);
+        ExecuteCommand(&Win, cmFindbar);
+        EXPECT_FALSE(Win.Now.ShowSidebar);
     }
 }
 
