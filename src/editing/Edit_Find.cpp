@@ -470,7 +470,9 @@ void TEditFind::ShowFindbar(bool FindExecute) {
 
 void TEditFind::FindInputEdited() {
     TPartsEditDrop* In = FindInput();
-    if (!In || FClearing || ImeComposing) return;
+    // A committed text searches; a composition still being converted does not (a commit arrives
+    // while the input method's session is still open, with no composition string left).
+    if (!In || FClearing || (ImeComposing && !ImeNoCompositionString)) return;
     FTyping = true;
     ExecuteFindByText(In->Text());
     FTyping = false;

@@ -12,6 +12,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
+#include "drawing/All_Ime.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Parts_Sidebar.h"
@@ -21,6 +22,7 @@
 #include "layout/Edit_WorkView.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Edit.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
@@ -214,6 +216,32 @@ TEST(ChangeSidebar, FindBarCommandsShowTheFindBar) {
         EXPECT_EQ(Win.EditFind->FindCount() > 0, R.Searches);
         ExecuteCommand(&Win, cmFindbar);
         EXPECT_FALSE(Win.Now.ShowSidebar);
+    }
+}
+
+// Text the input method commits into the find input searches at once; a composition still
+// being converted does not.
+TEST(ChangeSidebar, FindInputSearchesCommittedTextOnly) {
+    const struct {
+        bool CompositionLeft;
+        int32_t Hits;
+    } Rows[] = {{false, 2}, {true, 0}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.CompositionLeft);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "日本語と日本語\n")});
+        TWin& Win = *T.App->Win;
+        T.App->Option().FindbarOpenExecute = false;
+        Win.ChangeSidebar(sbFind, false);
+        auto* In = dynamic_cast<TPartsEdit*>(Win.FindInput);
+        ASSERT_NE(In, nullptr);
+        // The input method's session is open while it hands the text over.
+        ImeComposing = true;
+        ImeNoCompositionString = !R.CompositionLeft;
+        In->Input(u"日本語");
+        ImeComposing = false;
+        ImeNoCompositionString = true;
+        EXPECT_EQ(Win.EditFind->FindCount(), R.Hits);
     }
 }
 
