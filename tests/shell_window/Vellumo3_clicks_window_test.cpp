@@ -2,13 +2,15 @@
 // child process with its XDG folders in a temporary directory, its ini file written before it
 // starts, its parts found through its layout report (VELLUMO_LAYOUT_REPORT), and what it does
 // read back from the screen, its ini file and the documents on disk. One start serves the
-// toolbar, the action bar, the file list, the colour palette and the settings bar.
-// Skipped without a display or without xdotool.
+// toolbar, the action bar, the file list, the colour palette and the settings bar; another types
+// into the find bar with a real input method. Skipped without a display or without xdotool.
+// With VELLUMO_SHOTS set to a folder, every screen grab is also written there as a PNG.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -187,7 +189,7 @@ std::string BodyText(const char* Line, int Count) {
 
 // The options of the first start: both bars shown, the toolbar with the save and colour-bar
 // buttons, the file list on the folder of the documents.
-void WriteStartIni(const ShellScratchUser& User) {
+void WriteStartIni(const ShellScratchUser& User, const std::function<void(TAppOption&)>& Also = {}) {
     ForceFolders(Utf8ToString(User.Folder + "/data/Vellumo3"));
     TMemIniFile Ini(IniName(User));
     TAppOption O(&Ini);
@@ -198,6 +200,7 @@ void WriteStartIni(const ShellScratchUser& User) {
     O.DefaultDocumentPath = Utf8ToString(User.Folder + "/docs/");
     O.FilebarGroupAddPathTexts.Clear();
     O.FilebarGroupIndex = 0;  // the first group after the added folders: the default document folder
+    if (Also) Also(O);
     ASSERT_TRUE(O.WriteIniAppOption());
 }
 
@@ -321,6 +324,47 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
         for (int32_t i = 0; i < S.Option.StyleList().AllStyleCount(); ++i)
             Found += S.Option.StyleList().GetWinStyleByIndex(i).ToolbarCommand == u"FileSave,Copy";
         EXPECT_EQ(Found, 1) << "the window's style keeps the typed list";
+    }
+}
+
+// A real input method (IBus with Mozc) typing into the find input of the program's find bar:
+// "nihongo", Space, Return search for 日本語 and the bar lists its three hits, one line each.
+// Runs only inside the session that tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1).
+TEST(ProgramRealIme, FindInputTypedWithMozcListsItsHits) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    if (!Ready()) GTEST_SKIP() << "needs an X display and xdotool";
+    Vcl_EnsureApplication();
+    // The program's folders are in a scratch HOME: the input-method daemon's address file of this
+    // session goes there too, where the toolkit's input-method client looks for it.
+    const std::string SessionBus = std::string(std::getenv("HOME") ?: "") + "/.config/ibus";
+    ASSERT_TRUE(std::filesystem::is_directory(SessionBus)) << "no input-method daemon in this session";
+    ShellScratchUser User;
+    std::filesystem::create_directories(User.Folder + "/config");
+    std::filesystem::copy(SessionBus, User.Folder + "/config/ibus", std::filesystem::copy_options::recursive);
+    const String Doc = User.Document("a.txt", "日本語の本。\n英語の本。\n日本語と日本語。\n");
+    WriteStartIni(User, [](TAppOption& O) { O.FindbarOpenExecute = false; });
+    TProgram P(User, {StringToUtf8(Doc)}, {{"QT_IM_MODULE", "ibus"}});
+    const std::string Find = ButtonName("Actionbar", cmFindbar);
+    RLayout L = P.Await([&](const RLayout& L) { return L.Has(Find); }, 30);
+    ASSERT_FALSE(L.Fields.empty()) << ReadFile(P.ErrorFile());
+    P.Focus();
+    ASSERT_TRUE(P.ClickNamed(Find));
+    L = P.Await([](const RLayout& L) {
+        return L.Has("sidebar") && L.Fields.at("sidekind") == std::to_string(sbFind) && L.Has("part:FindInput.edit");
+    });
+    ASSERT_FALSE(L.Fields.empty()) << "the find bar did not show: " << P.Report();
+    ASSERT_TRUE(P.ClickNamed("part:FindInput.edit"));
+    for (const char* K : {"n", "i", "h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}, 300));
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "space"}, 300));
+    ASSERT_TRUE(Xdo({"key", "Return"}, 600));
+    L = P.Await([](const RLayout& L) { return L.Fields.count("sidelines") && L.Fields.at("sidelines") == "3"; });
+    ASSERT_FALSE(L.Fields.empty()) << "the find bar does not list three hits: " << P.Report();
+    // Each listed line shows its text.
+    const TBitmap Shot = P.Shot();
+    for (const char* Line : {"side0", "side1", "side2"}) {
+        ASSERT_TRUE(L.Has(Line)) << Line;
+        EXPECT_GT(InkOf(Shot, L.Rect(Line)).InkPixels, 20) << Line;
     }
 }
 
