@@ -344,7 +344,8 @@ void TEditFind::DropViewCashAndRefresh(bool AllPanes) {
         TWork* W = FWin->GetWork(static_cast<TWorkPain>(P));
         if (!W || (!AllPanes && W != Work())) continue;
         W->Analyze->LineInfoList()->ClearAllViewLineCash();
-        FWin->RefreshView(W, true, true, true, true, false);
+        // The find bar lists the main pane's hits: its lines are laid out again with them.
+        FWin->RefreshView(W, true, true, true, true, FWin->Now.ShowFindbar && W->WorkPain == wpMain);
     }
 }
 
@@ -458,8 +459,10 @@ void TEditFind::FindClear() {
 void TEditFind::ShowFindbar(bool FindExecute) {
     if (!FWin) return;
     FWin->BeginStopDraw();
+    // The find bar's switch (shown bar: hidden) searches the word at the caret itself when the
+    // writer's option says so; only an explicit request is left to do here.
     FWin->ChangeSidebar(sbFind, false);
-    if (FindExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
+    if (FindExecute && !AppOption().FindbarOpenExecute && FWin->Now.ShowFindbar) FindCaretOrSelectWord();
     FWin->EndStopDraw();
 }
 
@@ -467,7 +470,9 @@ void TEditFind::ShowFindbar(bool FindExecute) {
 
 void TEditFind::FindInputEdited() {
     TPartsEditDrop* In = FindInput();
-    if (!In || FClearing || ImeComposing) return;
+    // A committed text searches; a composition still being converted does not (a commit arrives
+    // while the input method's session is still open, with no composition string left).
+    if (!In || FClearing || (ImeComposing && !ImeNoCompositionString)) return;
     FTyping = true;
     ExecuteFindByText(In->Text());
     FTyping = false;

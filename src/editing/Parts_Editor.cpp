@@ -135,6 +135,10 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
         return;
     }
     Win->Now.MouseDraggingOnHeadingFix = false;
+    // The form offers every press to every part: one on a bar or a sidebar control is theirs, and
+    // taking the keys for the editor then would type into the document.
+    if (I.Pain != pnHeadingFix && I.Pain != pnBody && !I.IncludeArea(arBodyLineNo) && !I.IncludeArea(arBodyOutOfKaiPage))
+        return;
     Quietly(Win, [&] {
         Win->ActiveEditor();
         if (I.Pain == pnHeadingFix) {

@@ -121,9 +121,9 @@ public:
     int32_t PaintCount = 0;
     bool PaintCued = false;
 
-    // Rebuilds the chosen view tables of a pane and, with RefreshRect, the window's rectangles
-    // (the form's WindowRect handed to them first).
-    // The sidebar's and the find box's tables are not built yet.
+    // Rebuilds the chosen view tables of a pane (the sidebar's for the main pane while the sidebar
+    // shows) and, with RefreshRect, the window's rectangles (the form's WindowRect handed to them
+    // first). The find box has no table of its own.
     void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
                      bool RefreshFindInput, bool RefreshRect);
     void RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }

@@ -210,7 +210,8 @@ void TEditWorkView::RefreshViewTableSidebar() {
             }
             break;
         case sbFind:
-            // One row per hit: the view line it stands in.
+            // One line per hit, the hit's line of the pane; the hits are found again first, so
+            // they follow the text as it is now.
             if (TEditFind* Find = FWin->SidebarFind()) {
                 Find->RefreshFindInfo();
                 for (int32_t K = 0; K < Find->FindCount(); ++K)
@@ -232,7 +233,7 @@ void TEditWorkView::RefreshViewTableSidebar() {
             RefreshStringNo(pnSidebar, StringNo, false, false, false, FViewTableSidebar);
 }
 
-int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
+int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo, int32_t StartElement) const {
     TEditWorkAnalyze& A = *FWork->Analyze;
     switch (FWin ? FWin->Now.SidebarKind : sbFile) {
         case sbOutline:
@@ -241,8 +242,12 @@ int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo) const {
             return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, false) : 0;
         case sbBookmark:
             return FWork->TextFile ? FWork->TextFile->Option()->Bookmark()->Find(StringNo) : -1;
-        case sbFind:  // no hits without the find engine
-            return -1;
+        case sbFind: {
+            // The line of the hit that starts where the range starts: other ranges of the
+            // string are not on a find line of their own.
+            const TEditFind* Find = FWin->SidebarFind();
+            return Find ? Find->StringPointToFindIndex(MakeStringPoint(StartElement, StringNo)) : -1;
+        }
         default:
             return 0;
     }
@@ -488,11 +493,14 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     if (Body)
         R = PainLineNoToViewTableLineIndex(pnBody, L);
     else if (Pain == pnSidebar)
-        R = SidebarRowOfString(StringNo);
+        R = SidebarRowOfString(StringNo, Start);
     if (!HasRange(T, R)) return;
 
+    // A find line, like a body row, is one line of the string: its characters start at the
+    // line's first element.
+    const bool LineRow = Body || (Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbFind);
     size_t K = 0;
-    if (Body)  // the characters rise along the string: searched, for a long paragraph's sake
+    if (LineRow)  // the characters rise along the string: searched, for a long paragraph's sake
         K = static_cast<size_t>(std::lower_bound(CharTops.begin(), CharTops.end(), Lines.StartElement(L)) - CharTops.begin());
     const bool Ruby = !Value.RubiStr.empty();
     const bool RubyReverse = !Ruby && !Value.RubiStrReverse.empty();

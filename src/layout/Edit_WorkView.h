@@ -93,8 +93,9 @@ private:
     // starting elsewhere are applied from a row out of view, that is not at all. Left as they
     // come when every element can.
     void VisibleElements(int32_t StringNo, int32_t& FromElement, int32_t& ToElement) const;
-    // The sidebar line that shows the string by the sidebar kind; -1 for none.
-    int32_t SidebarRowOfString(int32_t StringNo) const;
+    // The sidebar line that shows the string by the sidebar kind (the find bar: the hit starting
+    // at StartElement); -1 for none.
+    int32_t SidebarRowOfString(int32_t StringNo, int32_t StartElement) const;
     void ReflectViewCharValueOfRange(TPain Pain, AViewTable& ViewTable, const String& S, int32_t StringNo,
                                      int32_t NoteNumber, const AInteger& CharTops, const RRange& Range,
                                      const RViewCharValue& Value);

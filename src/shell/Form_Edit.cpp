@@ -1,4 +1,5 @@
 #include "shell/Form_Edit.h"
+#include "shell/Form_EditReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,7 @@ std::string RectText(const TRect& R) {
 // layout differs from the window's last report writes one line to standard error:
 //   vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B menubar=... filetab=... toolbar=...
 //   actionbar=... pane0=... body0=... vbar0=... hbar0=... menutitle0=... mainmenu=... mainmenurow0=...
+//   and the parts words (Form_EditReport.h)
 // origin is the client area's top left on the screen; a bar that is not shown reads "-". The
 // menu bar's titles follow while it is shown; while its menu is open, that menu window and its
 // first rows are given on the screen (mainmenu, mainmenurowN). The window tests compare these
@@ -139,6 +141,8 @@ std::string LayoutReport(TFormEdit& Form, TWin& Win) {
         Line += " caret=" + std::to_string(Main->Caret->StringPoint().StringNo) + "," +
                 std::to_string(Main->Caret->StringPoint().ElementIndex);
     Line += " dpi=" + std::to_string(ScreenPixelsPerInch);
+    // Where the shown parts and the sidebar's lines lie.
+    Line += PartsLayoutReport(Form, Win);
     return Line;
 }
 

@@ -160,7 +160,7 @@ TEST(WorkAnalyzeTest, FirstStringsMatchTheWholeAnalysis) {
         // A box open at the limit is analysed to its end (strings 9 .. 19 form one).
         const int32_t Count = A.AnalyzedStringCount();
         EXPECT_GE(Count, Limit);
-        if (Limit == 13) EXPECT_EQ(Count, 20);
+        if (Limit == 13) { EXPECT_EQ(Count, 20); }
         ASSERT_EQ(A.StringInfoList()->Count(), Count);
         for (int32_t S = 0; S < Count; ++S)
             EXPECT_TRUE(A.StringInfoList()->GetStringInfo(S)->Equal(*Whole.StringInfoList()->GetStringInfo(S))) << S;

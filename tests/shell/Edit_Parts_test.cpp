@@ -21,6 +21,7 @@
 #include "parts/Parts_ColorPalette.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_EditNumber.h"
 #include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Menubar.h"
@@ -530,6 +531,32 @@ TEST(EditParts, OptionEditorStoresByIndex) {
     EXPECT_EQ(W.O().ColorRegular[0], 0xFF123456u);
 }
 
+// A press on the option editor's text box leaves the keys with it: the editor part, which
+// hears every press of the form, takes the keys only for presses on the panes.
+TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
+    PartsWindow W(true, "本文\n");
+    TWin& Win = *W.Win;
+    W.ShowSidebar(sbCust);
+    RefreshOptionNameList();
+    int32_t Row = -1;
+    for (int32_t i = 0; i < OptionNameList().Count(); ++i)
+        if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;
+    ASSERT_GE(Row, 0);
+    Win.Now.SidebarSelectViewLineNo = Row;
+    W.Parts->Sidebar->RefreshPanelOptionItem();
+    Apply(Win);
+    TPartsEditNumber& Box = *W.Parts->OptionEdit->PartsEditNumber();
+    ASSERT_TRUE(Box.Visible);
+    const TRect R = Box.EditRect();
+    const TPoint P{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    W.T.Main->FormMouseDown(mbLeft, TShiftState(), P, P);
+    W.T.Main->FormMouseUp(mbLeft, TShiftState(), P, P);
+    EXPECT_EQ(W.T.Main->ActivePartsIndex(), W.Parts->OptionEdit->PartsIndex);
+    for (const char16_t C : std::u16string(u"Copy")) W.T.Main->FormKeyDown(0, String(1, C), TShiftState());
+    EXPECT_EQ(U8(Box.Text()), "Copy");
+    EXPECT_EQ(U8(Win.MainWork()->Analyze->StringNoText(0)), "本文");
+}
+
 TEST(EditParts, NoteMemoJoinsLinesWithBars) {
     PartsWindow W(true, "[<0]猫[>0=nt古い]が好き\n");
     W.ShowSidebar(sbNote);
@@ -563,6 +590,16 @@ TEST(EditParts, ThreeAddedFoldersComeFirstAndSetApart) {
     W.Parts->FileGroupChoose(3);
     W.Parts->FileGroupChoose(4);
     EXPECT_EQ(Switched, std::vector<int32_t>{4});
+}
+
+// The file bar's title counts the files of the chosen group from its first show on.
+TEST(EditParts, FileBarTitleCountsTheGroupOnFirstShow) {
+    PartsWindow W;
+    W.T.User.Document("b.txt");
+    W.O().DefaultDocumentPath = Utf8ToString(W.T.User.Folder + "/docs/");
+    W.O().FilebarGroupIndex = 0;  // no added folders: the default document folder
+    W.ShowSidebar(sbFile);
+    EXPECT_EQ(U8(W.Parts->SidebarTitle->Text()), "ファイル一覧　2個");
 }
 
 TEST(EditParts, DiaryYearsEndWithToday) {

@@ -12,16 +12,19 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
+#include "drawing/All_Ime.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_Memo.h"
+#include "parts/Parts_Edit.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
@@ -165,6 +168,83 @@ TEST(ChangeSidebar, ClosingTheFindBarClearsOnlyWhenAsked) {
         ASSERT_GT(Win.EditFind->FindCount(), 0);
         Win.ChangeSidebar(sbFind, false);
         EXPECT_EQ(Win.EditFind->FindCount() == 0, Clear);
+    }
+}
+
+// The find bar lists one line per hit: the hit's line of the pane, the hit itself marked on it
+// (a line with two hits is listed twice, each with its own hit marked).
+TEST(ChangeSidebar, FindBarListsOneLinePerHit) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "日本語の本。\n英語\n日本語と日本語\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    Win.ChangeSidebar(sbFind, false);
+    Win.EditFind->ExecuteFindByText(u"日本語");
+    ASSERT_EQ(Win.EditFind->FindCount(), 3);
+    EXPECT_EQ(Win.Now.SidebarLineCount, 3);
+    const RSideBarRects& R = Win.EditRect->SideBarRects;
+    ASSERT_EQ(R.LineRects.size(), 3u);
+    const TEditWorkView& View = *Win.MainWork()->View;
+    const struct {
+        int32_t Line;
+        const char* Text;
+        int32_t HitChar;  // where the line's own hit starts
+        int32_t OtherChar;  // a character not of its hit
+    } Expected[] = {{0, "日本語の本。", 1, 4}, {2, "日本語と日本語", 1, 5}, {2, "日本語と日本語", 5, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(R.LineRects[i].LineNoOfBody, Expected[i].Line);
+        const int32_t Row = static_cast<int32_t>(i);
+        EXPECT_EQ(StringToUtf8(View.GetSidebarViewText(Row)), Expected[i].Text);
+        EXPECT_TRUE(View.GetViewChar(pnSidebar, Row, Expected[i].HitChar).Status.Contains(csFind));
+        EXPECT_FALSE(View.GetViewChar(pnSidebar, Row, Expected[i].OtherChar).Status.Contains(csFind));
+    }
+}
+
+// The find-bar commands show the find bar (and hide it again); the one with the search
+// searches the word at the caret even when the option does not.
+TEST(ChangeSidebar, FindBarCommandsShowTheFindBar) {
+    const struct {
+        TCommand Command;
+        bool Searches;
+    } Rows[] = {{cmFindbar, false}, {cmFindbarWithFindExecute, true}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Command);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "日本語と日本語\n")});
+        TWin& Win = *T.App->Win;
+        T.App->Option().FindbarOpenExecute = false;
+        ExecuteCommand(&Win, R.Command);
+        EXPECT_TRUE(Win.Now.ShowFindbar);
+        EXPECT_EQ(Win.EditFind->FindCount() > 0, R.Searches);
+        ExecuteCommand(&Win, cmFindbar);
+        EXPECT_FALSE(Win.Now.ShowSidebar);
+    }
+}
+
+// Text the input method commits into the find input searches at once; a composition still
+// being converted does not.
+TEST(ChangeSidebar, FindInputSearchesCommittedTextOnly) {
+    const struct {
+        bool CompositionLeft;
+        int32_t Hits;
+    } Rows[] = {{false, 2}, {true, 0}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.CompositionLeft);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "日本語と日本語\n")});
+        TWin& Win = *T.App->Win;
+        T.App->Option().FindbarOpenExecute = false;
+        Win.ChangeSidebar(sbFind, false);
+        auto* In = dynamic_cast<TPartsEdit*>(Win.FindInput);
+        ASSERT_NE(In, nullptr);
+        // The input method's session is open while it hands the text over.
+        ImeComposing = true;
+        ImeNoCompositionString = !R.CompositionLeft;
+        In->Input(u"日本語");
+        ImeComposing = false;
+        ImeNoCompositionString = true;
+        EXPECT_EQ(Win.EditFind->FindCount(), R.Hits);
     }
 }
 

@@ -53,6 +53,8 @@ public:
         }
     }
     ~Child() { Stop(); }
+    // The process id (0 or below once it ended).
+    pid_t Pid() const { return FPid; }
     // The exit status once it ended by itself (-1 when killed by a signal or still running at the limit).
     int Wait(std::chrono::seconds Limit) {
         const auto Until = Clock::now() + Limit;

@@ -72,9 +72,11 @@ TEST(EditPartsWindow, ToolbarAndActionbarClicksRunTheirCommands) {
     const std::string Saved((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
     EXPECT_NE(Saved.find("追記"), std::string::npos);
 
-    // An action-bar button runs its command.
+    // An action-bar button runs its command: the find button shows the find bar (the window's
+    // state, the command's record with it, is made anew by the switch).
     const RButtonItem& Find = Parts.Actionbar->ButtonItem(2);
     ASSERT_TRUE(Find.Visible);
+    ASSERT_EQ(Find.CommandNo, cmFindbar);
     ClickAt(*W.T.Main, Find.ButtonRect);
     // (The bar's style application starts the window's state afresh: the command's effect is
     // what shows it ran.)
