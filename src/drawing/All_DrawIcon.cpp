@@ -348,6 +348,18 @@ const RIcon kIcons[] = {
          p.Disc(0.58f, 0.25f, 0.75f, 0.42f);
          p.Disc(0.42f, 0.58f, 0.58f, 0.75f);
      }},
+    // The settings menu's font and colour bars: a letter on a line, a brush over a stroke.
+    {0xE8C1, [](const TIconPen& p) {
+         p.Line(0.2f, 0.78f, 0.5f, 0.1f);
+         p.Line(0.5f, 0.1f, 0.8f, 0.78f);
+         p.Line(0.33f, 0.52f, 0.67f, 0.52f);
+         p.Line(0.1f, 0.92f, 0.9f, 0.92f);
+     }},
+    {0xE771, [](const TIconPen& p) {
+         p.Line(0.85f, 0.1f, 0.45f, 0.55f);
+         p.Disc(0.28f, 0.5f, 0.5f, 0.72f);
+         p.Line(0.1f, 0.9f, 0.35f, 0.68f);
+     }},
     // Forward and back: a chevron to the right and to the left.
     {0xE72A, [](const TIconPen& p) {
          p.Line(0.35f, 0.15f, 0.7f, 0.5f);

@@ -646,9 +646,9 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
                         if (L.SimpleText.empty()) break;
                         const RCust& C = BarCust(Win);
                         const String First = GetCharAtCharIndex(L.SimpleText, 1);
-                        // The lists' icons are private-use code points of the icon font; in the
-                        // bar's own font they are missing-glyph boxes.
-                        const bool Icon = First.size() == 1 && First[0] >= 0xE000 && First[0] <= 0xF8FF;
+                        // The lists' icons are pictures of the icon set; in the bar's own font
+                        // they are missing-glyph boxes.
+                        const bool Icon = AllDrawIconKnown(First);
                         AllDrawMark(First, Icon ? IconFontName : C.FontName, TextX, L.LineTextRect.Top, C.FontHeight,
                                     Color);
                         AllDrawTextOut(L.SimpleText.substr(First.size()), TextX + C.FontHeight + C.HalfFontHeight,
