@@ -11,6 +11,7 @@
 
 #include "../shell/ShellTestApp.h"
 #include "ProgramRun.h"
+#include "ScreenDiff.h"
 #include "XdotoolRun.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
@@ -20,32 +21,10 @@ namespace {
 
 using namespace program_run;
 using xdotool_run::Xdo;
-
-std::string Output(const std::string& Command) {
-    std::string Out;
-    if (FILE* P = popen(Command.c_str(), "r")) {
-        char Buffer[4096];
-        for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, P)) > 0;) Out.append(Buffer, N);
-        pclose(P);
-    }
-    return Out;
-}
+using screen_diff::Changed;
+using screen_diff::Output;
 
 std::string Clipboard() { return Output("xclip -o -selection clipboard 2>/dev/null"); }
-
-// The bounding box of the pixels that differ between two shots of the same area.
-TRect Changed(const TBitmap& A, const TBitmap& B) {
-    TRect R{B.Width(), B.Height(), -1, -1};
-    for (int32_t Y = 0; Y < std::min(A.Height(), B.Height()); ++Y)
-        for (int32_t X = 0; X < std::min(A.Width(), B.Width()); ++X)
-            if ((A.Pixel(X, Y) & 0xFFFFFF) != (B.Pixel(X, Y) & 0xFFFFFF)) {
-                R.Left = std::min(R.Left, X);
-                R.Top = std::min(R.Top, Y);
-                R.Right = std::max(R.Right, X + 1);
-                R.Bottom = std::max(R.Bottom, Y + 1);
-            }
-    return R;
-}
 
 TPoint Middle(const TRect& R) { return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
 
