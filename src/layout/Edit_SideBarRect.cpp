@@ -227,6 +227,10 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
     BatuSensorRect.Bottom += TruncPixels(S * 0.2);
     const int32_t SplitLeft = OnRight ? SidebarRect.Left : SidebarRect.Right - Divide;
     SplitRect = TRect{SplitLeft, BatuRect.Bottom + 16, SplitLeft + Divide, SidebarRect.Bottom};
+    // A list without a title reaches the top corner: its scrollbar starts below the close button,
+    // which it would otherwise cover (the button could not be pressed while the list scrolls).
+    if (IsRectOverlap(VScrollBarRect, BatuSensorRect))
+        VScrollBarRect.Top = std::min(BatuSensorRect.Bottom, VScrollBarRect.Bottom);
 
     if (OnRight)
         EditorRect.Right = SidebarRect.Left;

@@ -87,6 +87,7 @@ TEST(SideBarRect, SplitsTheClientAreaAndPlacesCloseButtonAndSplitter) {
         EXPECT_EQ(S.BatuRect.Bottom - S.BatuRect.Top, 45);
         EXPECT_EQ(S.BatuRect.Right - S.BatuRect.Left, C.BatuWidth);
         EXPECT_TRUE(Inside(S.BatuRect, S.BatuSensorRect));
+        EXPECT_FALSE(IsRectOverlap(S.VScrollBarRect, S.BatuSensorRect)) << "the scrollbar leaves the close button free";
         // Without a title, the sidebar-only window or the outline state the inner area begins at
         // the sidebar's top.
         EXPECT_EQ(S.InmarginRect.Top, Sidebar.Top);

@@ -118,7 +118,9 @@ TEST(SidebarScroll, LineStepsRoundTheDraggedThumbDown) {
         }
         return -1;
     };
-    const int32_t Y57 = PointFor(57);
+    // A thumb position inside the line from 40 to 60 (57 where a pointer point gives it).
+    int32_t Y57 = PointFor(57);
+    for (int32_t P = 41; P < 60 && Y57 < 0; ++P) Y57 = PointFor(P);
     ASSERT_GE(Y57, 0);
     // The first line boundary past 40 that a pointer point reaches on this bar.
     int32_t Boundary = 60, YBoundary = -1;
