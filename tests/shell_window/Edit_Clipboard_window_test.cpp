@@ -9,6 +9,7 @@
 #include <future>
 #include <string>
 
+#include "ScreenDiff.h"
 #include "base/All_Clipboard.h"
 #include "editing/CaretTestPane.h"
 #include "editing/Edit_Undo.h"
@@ -26,15 +27,7 @@ bool OnDisplay() {
 
 // Runs a shell command while this program's event loop goes on serving the selection it owns.
 std::string RunWhileServing(const std::string& Command) {
-    auto Result = std::async(std::launch::async, [Command] {
-        std::string Out;
-        if (FILE* P = popen(Command.c_str(), "r")) {
-            char Buffer[4096];
-            for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, P)) > 0;) Out.append(Buffer, N);
-            pclose(P);
-        }
-        return Out;
-    });
+    auto Result = std::async(std::launch::async, [Command] { return screen_diff::Output(Command); });
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (Result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
            std::chrono::steady_clock::now() < Deadline)

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -107,11 +108,15 @@ inline RLayout ParseLayout(const std::string& Line) {
     return L;
 }
 
-// The last layout report line once none came for a second and Accept takes it; empty when none
-// was accepted within 30 seconds.
-inline std::string SettledReport(const std::string& ErrorFile, bool (*Accept)(const RLayout&)) {
-    const auto Until = Clock::now() + std::chrono::seconds(30);
+// The last layout report line once none came for Quiet and Accept takes it; empty when none was
+// accepted within Timeout. LastSeen, when given, receives the last line read either way.
+inline std::string SettledReport(const std::string& ErrorFile, const std::function<bool(const RLayout&)>& Accept,
+                                 std::chrono::milliseconds Quiet = std::chrono::seconds(1),
+                                 std::chrono::milliseconds Timeout = std::chrono::seconds(30),
+                                 std::string* LastSeen = nullptr) {
+    const auto Until = Clock::now() + Timeout;
     std::string Last;
+    RLayout Parsed;
     auto Since = Clock::now();
     while (Clock::now() < Until) {
         std::istringstream In(ReadFile(ErrorFile));
@@ -120,12 +125,15 @@ inline std::string SettledReport(const std::string& ErrorFile, bool (*Accept)(co
             if (Line.rfind("vellumo-layout ", 0) == 0) Latest = Line;
         if (Latest != Last) {
             Last = Latest;
+            Parsed = ParseLayout(Last);
             Since = Clock::now();
-        } else if (!Last.empty() && Clock::now() - Since > std::chrono::seconds(1) && Accept(ParseLayout(Last))) {
+        } else if (!Last.empty() && Clock::now() - Since > Quiet && Accept(Parsed)) {
+            if (LastSeen) *LastSeen = Last;
             return Last;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
+    if (LastSeen) *LastSeen = Last;
     return std::string();
 }
 

@@ -187,24 +187,11 @@ public:
     // Waits until the report has settled (no new line for 0.4 s) with Accept true; false after
     // 20 seconds (L then holds the last report).
     bool Settle(const std::function<bool(const RLayout&)>& Accept) {
-        const auto Until = Clock::now() + std::chrono::seconds(20);
         std::string Last;
-        auto Since = Clock::now();
-        while (Clock::now() < Until) {
-            std::istringstream In(ReadFile(LogFile));
-            std::string Line, Latest;
-            while (std::getline(In, Line))
-                if (Line.rfind("vellumo-layout ", 0) == 0) Latest = Line;
-            if (Latest != Last) {
-                Last = Latest;
-                Since = Clock::now();
-                L = ParseLayout(Latest);
-            } else if (!Last.empty() && Clock::now() - Since > std::chrono::milliseconds(400) && Accept(L)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        }
-        return false;
+        const bool Settled =
+            !SettledReport(LogFile, Accept, std::chrono::milliseconds(400), std::chrono::seconds(20), &Last).empty();
+        L = ParseLayout(Last);
+        return Settled;
     }
     bool SettleKind(int Kind) {
         return Settle([Kind](const RLayout& R) { return R.Has("sidebar") && Int(R, "sidekind") == Kind; });
