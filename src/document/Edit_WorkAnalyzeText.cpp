@@ -341,6 +341,7 @@ int32_t TEditWorkAnalyze::GetAllCharCount(TAllCharCountKind Kind) {
     if (AllCharCountDone && Kind == FAllCharCountKind) return AllCharCount;
     FAllCharCountKind = Kind;
     RefreshAllCharCount();
-    AllCharCountDone = true;
+    // Tables that end early give the count of their part only: it is not kept as the text's.
+    AllCharCountDone = !AnalyzedPartly();
     return AllCharCount;
 }

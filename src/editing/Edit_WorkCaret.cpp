@@ -220,6 +220,10 @@ void TEditWorkCaret::JumpCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 void TEditWorkCaret::JumpStringPoint(const RStringPoint& AStringPoint, TMoveCaretDirection MoveCaretDirection,
                                      TMoveCaretType MoveCaretType) {
     if (FWork == nullptr) return;
+    // A pane analysed only up to its first page is analysed whole before its caret leaves for
+    // the rest.
+    if (FWin && FWork->Analyze->AnalyzedPartly() && AStringPoint.StringNo >= FWork->Analyze->AnalyzedStringCount() / 2)
+        FWin->CompleteFirstPageAnalysis();
     MoveCaret(StringPointToCaret(AStringPoint), MoveCaretDirection, MoveCaretType);
     // The exact point survives, also inside hidden markup; kept inside its string and the range.
     if (IsBodyPain(FocusPain())) FStringPoint = ClampStringPoint(AStringPoint);

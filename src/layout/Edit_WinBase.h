@@ -214,7 +214,7 @@ public:
     // binding) lets go before it is freed.
     virtual void WorkGone(TWork* Work) = 0;
 
-    // A divided window's other panes are analysed up to their first page before the first paint
+    // A document opened at boot is analysed up to its panes' first page before the first paint
     // and wholly afterwards; analysing the rest is the shell's (it applies the pane's style).
     virtual void CompleteFirstPageAnalysis() = 0;
 

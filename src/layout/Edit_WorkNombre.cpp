@@ -321,6 +321,32 @@ void TEditWorkNombre::ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle) {
     RefreshNombreFirst();
 }
 
+bool TEditWorkNombre::ReadsWholeText(const RWorkStyle& S) const {
+    bool Whole = false;
+    const auto Read = [&](bool Visible, const String& Template) {
+        if (!Visible) return;
+        ForEachNombreCode(Template, [&](Char Code) {
+            switch (Code) {
+                case u'a': case u'A': case u'I': case u'K': case u'L': case u'P': case u'Q': case u'z':
+                    Whole = true;
+                    break;
+                case u'k': Whole = Whole || FPaneState->PaperCount() < S.PaperNombreMinPaperCount; break;
+                case u'e': case u'o': case u'p':
+                    Whole = Whole || FPaneState->PageCount() < S.PageNombreMinPageCount;
+                    break;
+                default: break;
+            }
+        });
+    };
+    Read(S.PaperNombreHeaderVisible, S.PaperNombreHeaderNombreStr);
+    Read(S.PaperNombreFooterVisible, S.PaperNombreFooterNombreStr);
+    Read(S.PageNombreHeaderVisible, S.PageNombreHeaderNombreCommand);
+    Read(S.PageNombreFooterVisible, S.PageNombreFooterNombreCommand);
+    Read(S.PartitionNombreHeaderVisible, S.PartitionNombreHeaderNombreStr);
+    Read(S.PartitionNombreFooterVisible, S.PartitionNombreFooterNombreStr);
+    return Whole;
+}
+
 void TEditWorkNombre::RefreshNombreFirst() {
     if (!FWork) return;
     RNombreData& D = FNombreData;

@@ -209,6 +209,12 @@ public:
     void ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle);
     // The document-wide values; after every style application and edit step.
     void RefreshNombreFirst();
+    // Whether the shown header and footer texts of WorkStyle read the tables of the whole text:
+    // a count of lines, pages, papers, partitions or characters, a chapter's page count, the
+    // place in percent, or a paper or page number shown only from a minimum count that the
+    // tables as they stand do not reach. A pane whose tables end early shows its first page
+    // from them only when this is false.
+    bool ReadsWholeText(const RWorkStyle& WorkStyle) const;
     // Paper view: the paper number and the paper texts of the ViewPaperNo-th visible paper.
     void RefreshNombrePaper(int32_t ViewPaperNo);
     // The page values and page texts; false when this page carries no numbers (one of the style's

@@ -644,6 +644,8 @@ TCommandRun DoExecuteCommand(TWin* Win, TCommand Command) {
 
 void ExecuteCommand(TWin* Win, TCommand Command) {
     if (!Win || !Win->EnableMouseKey()) return;
+    // A command acts on whole tables.
+    Win->CompleteFirstPageAnalysis();
     Win->Now.ExecutedCommand = Command;
     TimerFlashCaretHold(Win, true);
     // The command may close its own window (its last document, the window itself): after it,

@@ -253,6 +253,8 @@ bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut) {
 
 TCommand EditorKeyDown(TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift) {
     if (!Win || !Win->EnableMouseKey()) return cmNone;
+    // A key acts on whole tables.
+    Win->CompleteFirstPageAnalysis();
     if (DropMenuKeyDown(Win, KeyToShortCut(Key, KeyText, Shift))) return cmNone;
     const RKeyEntry Entry = EditorKeyEntry(Win, Key, KeyText, Shift);
     if (Entry.Command != cmNone) {

@@ -646,14 +646,29 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
         Work->Analyze->OnMessage = OnDocumentMessage;
         const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
         const int32_t NodeStringNo = FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1;
-        // A loaded document's other panes show their first page at once; the rest of their
-        // text is analysed after the first paint.
-        FFirstPageOnly = P > wpMain && FFileBootLoading;
+        // A loaded document's panes show their first page at once; the rest of their text is
+        // analysed after the first paint.
+        FFirstPageOnly = FFileBootLoading;
         const bool Analyze = ExecuteAnalyze || (FCompletingFirstPage && Work->Analyze->StringLimit() >= 0);
         ReflectWorkStyle(Work, Analyze, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
         FFirstPageOnly = false;
-        if (P == wpMain) ReflectMainWorkLocation(Work, ScrollAdjustForCaret, ReflectDocumentLocation);
+        if (P == wpMain) {
+            ReflectMainWorkLocation(Work, ScrollAdjustForCaret, ReflectDocumentLocation);
+            // The stored place led the view near the end of what was analysed (or past it, the
+            // scroll then held at that end): the whole text, and the place again.
+            if (FirstViewLeavesAnalysedLines(*Work)) {
+                ReflectWorkStyle(Work, true, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
+                ReflectMainWorkLocation(Work, ScrollAdjustForCaret, ReflectDocumentLocation);
+            }
+        }
     }
+}
+
+bool TWin::FirstViewLeavesAnalysedLines(const TWork& Work) const {
+    if (!Work.Analyze->AnalyzedPartly()) return false;
+    const RWorkNow& N = Work.Now;
+    return Work.StartEnd->ViewEndLineNo() + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work.Analyze->LineCount() ||
+           (Work.Nombre && Work.Nombre->ReadsWholeText(Work.WorkStyle));
 }
 
 int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
@@ -663,6 +678,12 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
     // whole), and node-only mode shows a section that may lie anywhere.
     const RWorkNow& N = Work->Now;
     if (Work->WorkStyle.CellEnable || N.NodeOnlyMode) return -1;
+    // The main pane's tables are read whole by the sidebar's outline, bookmark and find lists and
+    // by chapter numbers in the line-number column (sized by the headings).
+    const RWorkStyle& S = Work->WorkStyle;
+    const bool Main = Work->WorkPain == wpMain;
+    if (Main && ((Now.ShowSidebar && Now.ShowSidebarUseWork) || (S.LineNoVisible && S.LineNoKind == blnkChapter)))
+        return -1;
     int64_t Lines = std::max(N.LineCountInPage, 1) + 2;
     if (N.PaperVisible) {
         const TRect& E = EditRect->EditorRect;
@@ -679,11 +700,18 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
     const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
     if (FileOption && !FileOption->DocumentLocation.IsEmpty() && int64_t(FileOption->DocumentLocation.StringNo) * 2 >= Limit)
         return -1;
+    // A bookmark mark beside a line number is placed in the column's head space, which is
+    // measured on the whole text's line count: a first view that may show one is drawn from the
+    // whole analysis.
+    if (const TNumberList* Bookmarks = Work->Analyze->BookmarkList;
+        Main && S.LineNoVisible && S.BookmarkLineNoVisible && S.LineNoKind != blnkOnlyBookamrkMark && Bookmarks)
+        for (int32_t i = 0; i < Bookmarks->Count(); ++i)
+            if (Bookmarks->Number(i) < Limit) return -1;
     return static_cast<int32_t>(Limit);
 }
 
 bool TWin::FirstPageAnalysisPending() const {
-    for (int32_t P = wpMain + 1; P <= FHighWorkPain; ++P)
+    for (int32_t P = wpMain; P <= FHighWorkPain; ++P)
         if (const TWork* Work = GetWork(TWorkPain(P)); Work && Work->Analyze->StringLimit() >= 0) return true;
     return false;
 }
@@ -693,9 +721,17 @@ void TWin::CompleteFirstPageAnalysis() {
     // The panes' styles are applied again as at boot, the panes analysed early with the whole
     // analysis and the others over their analysed text (a pane's fonts, sizes and string
     // settings are the window's while it is applied, the main pane's last).
+    // The window's bars, sidebar and document information read the main pane's tables: once
+    // they are whole, the window's style is applied again as a whole (but inside an application
+    // under way, which goes on to read them itself).
+    const TWork* Main = MainWork();
+    const bool Window = FForm && Main && Main->Analyze->StringLimit() >= 0 && !FReflectStyleExecuting;
     BeginStopDraw();
     FCompletingFirstPage = true;
-    ReflectAllWorkStyle(false, false, false, false);
+    if (Window)
+        ReflectWinStyle(false, false, false, false, false);
+    else
+        ReflectAllWorkStyle(false, false, false, false);
     FCompletingFirstPage = false;
     EndStopDraw();
 }
@@ -828,9 +864,9 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     }
     if (S.NormalFontSizeAutoEnable) Work->Scroll->ClearScrollCharVolume();
     Work->StartEnd->RefreshViewStartEndLineNo();
-    if (Work->Analyze->AnalyzedPartly() &&
-        Work->StartEnd->ViewEndLineNo() + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work->Analyze->LineCount()) {
-        // The first view reaches near the end of what was analysed: the whole text, now.
+    if (FirstViewLeavesAnalysedLines(*Work)) {
+        // The first view reaches near the end of what was analysed, or its page numbers read
+        // counts of the whole text: the whole text, now.
         FFirstPageOnly = false;
         AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
                           StringNoForNodeOnlyMode);

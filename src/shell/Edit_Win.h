@@ -217,9 +217,10 @@ public:
     // The Show flags of Now: which bars, sidebar kind and placed parts the window shows for the
     // document (nullptr: none), and the sidebar's width.
     void ReflectShowBars(TEditTextFile* TextFile);
-    // The other panes of a divided window analysed only up to their first page at boot: the rest
-    // of their text, analysed here (the first paint asks for it; a caret leaving the analysed
-    // part too). The view, caret and picture stay as they were.
+    // The panes analysed only up to their first page at boot: the rest of their text, analysed
+    // here (the first paint asks for it; input and a caret leaving the analysed part too). The
+    // view, caret and picture stay as they were; the bars and sidebar are refreshed from the
+    // main pane's whole tables.
     void CompleteFirstPageAnalysis() override;
     bool FirstPageAnalysisPending() const;
     // The same once the messages already waiting have run (the form asks after a paint).
@@ -304,6 +305,9 @@ private:
     void ReflectMainWorkLocation(TWork* Work, bool ScrollAdjustForCaret, bool ReflectDocumentLocation);
     // The strings a pane's first view needs at most (-1: the whole text is worth analysing at once).
     int32_t FirstPageStringLimit(const TWork* Work) const;
+    // A pane analysed only in part whose view reaches near the end of its tables, or whose page
+    // numbers read the whole text's counts.
+    bool FirstViewLeavesAnalysedLines(const TWork& Work) const;
 
     bool FDontActiveEditor = false;
     std::unique_ptr<TFormImeComposition> FImeCompositionForm;

@@ -166,7 +166,11 @@ TFormEdit::~TFormEdit() {
     Old.reset();
 }
 
-bool TFormEdit::InputAllowed() const { return FWin && FWin->EnableMouseKey(); }
+bool TFormEdit::InputAllowed() {
+    if (!FWin || !FWin->EnableMouseKey()) return false;
+    FWin->CompleteFirstPageAnalysis();
+    return true;
+}
 
 void TFormEdit::CaptionbarChange(const String& Mes) {
     String Text = AppTitle;

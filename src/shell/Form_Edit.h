@@ -63,8 +63,9 @@ public:
     void FormImeEnd(void* Handle) override;
     bool PartsTakeIme() const;
 
-    // Input is taken: the window is not busy and the application does not print.
-    bool InputAllowed() const;
+    // Input is taken: the window is not busy and the application does not print. The panes
+    // analysed only up to their first page are analysed whole before any input acts on them.
+    bool InputAllowed();
 
 protected:
     // The close: refused while lines are analysed; the last window stores what the next start

@@ -1,7 +1,8 @@
-// A divided window opening a document analyses its other panes only as far as their first page
-// and the rest after the first paint. The picture drawn from the early tables equals the picture
-// after the rest is analysed and that of a window analysed whole from the start; the completed
-// tables equal the whole analysis.
+// A window opening a document at boot analyses its panes only as far as their first page and the
+// rest after the first paint. The picture drawn from the early tables equals that of a window
+// analysed whole from the start but for the scrollbars (their thumbs show the analysed part);
+// after the rest is analysed the picture, the tables and what the line-number column and the
+// page numbers read of them equal the whole analysis.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "render/RenderTestWindow.h"
 #include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_Key.h"
 
 namespace {
 
@@ -92,32 +95,66 @@ std::string Differences(const TBitmap& A, const TBitmap& B, const std::vector<TR
            std::to_string(Box.Right) + ", " + std::to_string(Box.Bottom) + ")";
 }
 
-// What a pane's tables say of the whole text.
+// What a pane's tables say of the whole text, and what the line-number column and the page
+// numbers take from them.
 std::string TablesOf(TWork& Work) {
     TEditWorkAnalyze& A = *Work.Analyze;
+    const RWorkNow& N = Work.Now;
     std::string R = "strings " + std::to_string(A.StringInfoList()->Count()) + " lines " + std::to_string(A.LineCount()) +
                     " pages " + std::to_string(Work.StartEnd->PageCount()) + " papers " +
                     std::to_string(Work.StartEnd->PaperCount()) + " longest chapter " +
-                    std::to_string(A.MaxLineCountOfChapter());
-    if (const THeadingInfoList* H = A.HeadingInfoList()) R += " headings " + std::to_string(H->Count());
+                    std::to_string(A.MaxLineCountOfChapter()) + " edit end " +
+                    std::to_string(Work.StartEnd->EditEndLineNo()) + " line-number column " +
+                    std::to_string(N.LineNoWidth) + "/" + std::to_string(N.LineNoHeadSpaceWidth) + "/" +
+                    std::to_string(N.LineNoMaxHankakuLength);
+    if (const THeadingInfoList* H = A.HeadingInfoList()) {
+        R += " headings " + std::to_string(H->Count()) + " levels " + std::to_string(H->MaxOutlineLevel);
+        for (int32_t i = 0; i < H->Count(); i += 97) R += " @" + std::to_string(H->Item(i)->StringNo);
+    }
+    if (Work.Nombre) {
+        const RNombreData& D = Work.Nombre->Data();
+        R += " page numbers " + std::to_string(D.PageCount) + "/" + std::to_string(D.PaperCount) + "/" +
+             std::to_string(D.LineCount) + "/" + std::to_string(D.NeedPageNumber) + std::to_string(D.NeedPaperNumber);
+    }
     for (int32_t L = 0; L < A.LineCount(); L += 997) R += " " + StringToUtf8(A.LineText(L));
     return R;
 }
 
-TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryDividedStyle) {
-    const std::vector<String> Styles = DividedStyles();
-    ASSERT_GE(Styles.size(), 10u);
-    for (const String& Style : Styles) {
+// The panes a window has.
+std::vector<TWorkPain> PanesOf(TWin& Win) {
+    std::vector<TWorkPain> Panes;
+    for (const TWorkPain P : {wpMain, wpSub1, wpSub2})
+        if (Win.GetWork(P)) Panes.push_back(P);
+    return Panes;
+}
+
+TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
+    const std::vector<String> Divided = DividedStyles();
+    ASSERT_GE(Divided.size(), 10u);
+    // Main panes kept whole before the first paint, and why: page numbers that count the whole
+    // text's characters or lines, and cells.
+    const std::vector<String> MainWhole = {u"文字数", u"文字数縦書き", u"ノート", u"アフレコ台本"};
+    // A sample of the main panes that show their first page early.
+    const std::vector<String> MainEarly = {u"標準", u"縦書き", u"プロポーショナル", u"A4縦書き3段", u"A4横書き2段",
+                                           u"原稿用紙", u"脚本", u"台本印刷", u"読書", u"プレビュー付き",
+                                           u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割"};
+    const auto In = [](const std::vector<String>& List, const String& Name) {
+        return std::find(List.begin(), List.end(), Name) != List.end();
+    };
+    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
+        const String Style = DefaultStyleNames[i];
         SCOPED_TRACE(StringToUtf8(Style));
         BootWindow Boot(Style);
-        BootWindow Whole(Style, false);
-        TWork* Sub = Boot.Win.GetWork(wpSub1);
-        ASSERT_NE(Sub, nullptr);
-        // The other pane was analysed only as far as its first page.
-        EXPECT_TRUE(Sub->Analyze->AnalyzedPartly());
-        EXPECT_TRUE(Boot.Win.FirstPageAnalysisPending());
-        EXPECT_LT(Sub->Analyze->LineCount(), Whole.Win.GetWork(wpSub1)->Analyze->LineCount());
+        if (In(MainWhole, Style)) EXPECT_FALSE(Boot.Work().Analyze->AnalyzedPartly());
+        if (In(MainEarly, Style)) EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+        // The other pane of a divided window is analysed only as far as its first page.
+        if (In(Divided, Style)) EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly());
+        if (!Boot.Win.FirstPageAnalysisPending()) continue;
 
+        BootWindow Whole(Style, false);
+        for (const TWorkPain P : PanesOf(Boot.Win))
+            if (Boot.Win.GetWork(P)->Analyze->AnalyzedPartly())
+                EXPECT_LT(Boot.Win.GetWork(P)->Analyze->LineCount(), Whole.Win.GetWork(P)->Analyze->LineCount());
         const TBitmap Early = Boot.RenderWithoutCaret();
         Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
         const TBitmap Reference = Whole.RenderWithoutCaret();
@@ -125,10 +162,13 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryDividedStyle) {
 
         Boot.Win.CompleteFirstPageAnalysis();
         EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
-        EXPECT_FALSE(Sub->Analyze->AnalyzedPartly());
-        EXPECT_EQ(Differences(Boot.RenderWithoutCaret(), Reference, ScrollbarRects(Whole.Win)), "");
-        for (const TWorkPain P : {wpMain, wpSub1})
+        for (const TWorkPain P : PanesOf(Boot.Win)) {
+            EXPECT_FALSE(Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) << "pane " << P;
             EXPECT_EQ(TablesOf(*Boot.Win.GetWork(P)), TablesOf(*Whole.Win.GetWork(P))) << "pane " << P;
+        }
+        // Once whole, the scrollbars too.
+        Whole.Win.ReflectWinStyle(false);
+        EXPECT_EQ(Differences(Boot.RenderWithoutCaret(), Whole.RenderWithoutCaret(), {}), "");
     }
 }
 
@@ -161,6 +201,29 @@ TEST(DrawFirstPage, CaretLeavingTheAnalysedStringsCompletesTheOtherPane) {
     EXPECT_EQ(Sub->Caret->StringPoint().StringNo, kStrings - 1);
     RenderTestWindow Whole(u"原稿用紙プレビュー付き", NovelText(kStrings));
     EXPECT_EQ(TablesOf(*Sub), TablesOf(*Whole.Win.GetWork(wpSub1)));
+}
+
+// A key that arrives before the rest is analysed acts on whole tables: typed text goes into the
+// text of a whole analysis, and Ctrl+End reaches the last string.
+TEST(DrawFirstPage, KeyBeforeTheRestActsOnWholeTables) {
+    struct Case {
+        uint16_t Key;
+        String Text;
+        TShiftState Shift;
+        int32_t CaretStringNo;
+    };
+    for (const Case& C : {Case{'A', u"a", TShiftState(), 0}, Case{vkEnd, String(), TShiftState{ssCtrl}, kStrings - 1}}) {
+        SCOPED_TRACE(C.Key);
+        BootWindow Boot(u"縦書き");
+        ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+        EditorKeyDown(&Boot.Win, C.Key, C.Text, C.Shift);
+        EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+        EXPECT_EQ(Boot.Work().Caret->StringPoint().StringNo, C.CaretStringNo);
+        BootWindow Whole(u"縦書き", false);
+        EditorKeyDown(&Whole.Win, C.Key, C.Text, C.Shift);
+        EXPECT_EQ(StringToUtf8(Boot.Doc->TextList()->Strings(0)), StringToUtf8(Whole.Doc->TextList()->Strings(0)));
+        EXPECT_EQ(TablesOf(Boot.Work()), TablesOf(Whole.Work()));
+    }
 }
 
 }  // namespace
