@@ -1,0 +1,79 @@
+// A document opened at boot: its panes are analysed up to their first page before the first
+// paint and wholly on the next turn of the message loop; the window then shows what a whole
+// analysis gives, in its bars and sidebar too.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellTestApp.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "document/Unit_HeadingInfo.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "settings/Edit_FileOption.h"
+
+namespace {
+
+// A novel of Count paragraphs: chapters and paragraphs of several lines.
+std::string Novel(int32_t Count) {
+    const char* Lines[] = {"［＃大見出し］第一章［＃大見出し終わり］",
+                           "｜吾輩《わがはい》は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。",
+                           "「何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している」",
+                           "吾輩はここで始めて人間というものを見た。しかもあとで聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。",
+                           ""};
+    std::string Text;
+    for (int32_t i = 0; i < Count; ++i) Text += std::string(Lines[i % 5]) + "\n";
+    return Text;
+}
+
+// What the window shows of its main pane's tables: counts, the outline, the line-number column,
+// the scrollbar's range and the document-information label.
+std::string ShownTables(TWin& Win) {
+    TWork& W = *Win.MainWork();
+    TEditWorkAnalyze& A = *W.Analyze;
+    const RWorkNow& N = W.Now;
+    std::string R = "strings " + std::to_string(A.StringInfoList()->Count()) + " lines " + std::to_string(A.LineCount()) +
+                    " pages " + std::to_string(W.StartEnd->PageCount()) + " column " + std::to_string(N.LineNoWidth) +
+                    "/" + std::to_string(N.LineNoHeadSpaceWidth) + "/" + std::to_string(N.LineNoMaxHankakuLength) +
+                    " scroll " + std::to_string(W.Scroll->MaxScrollVolumeLine());
+    if (const THeadingInfoList* H = A.HeadingInfoList())
+        R += " outline " + std::to_string(H->Count()) + "/" + std::to_string(N.ViewHeadingCount);
+    if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(Win.DocumentInfo)) R += " label " + StringToUtf8(Label->Text());
+    return R;
+}
+
+// Through the program's own start: once the first page is painted and the waiting messages have
+// run, the main pane's tables and what the bars read of them are those of a whole analysis.
+TEST(FirstPageAtBoot, TheWindowAfterTheFirstPaintShowsTheWholeAnalysis) {
+    for (const String Style : {u"縦書き", u"A4縦書き3段"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        ShellTestApp T;
+        const String Doc = T.User.Document("novel.txt", Novel(6000));
+        TAppOption& O = T.App->Option();
+        O.DocumentInfoVisible = true;
+        O.DocumentInfoPlace = ppOnFileTab;
+        O.DefaultDocumentPath = Utf8ToString(T.User.Folder + "/docs/");
+        O.FileOptionPath = O.DefaultDocumentPath + u"FileOption/";
+        ::mkdir((T.User.Folder + "/docs/FileOption").c_str(), 0700);
+        ASSERT_TRUE(O.WriteIniAppOption());  // the start reads the application's options again
+        {
+            TEditTextFile File(nullptr);
+            ASSERT_EQ(File.LoadFile(Doc, etResearch), 0);
+            File.Option()->FileStyleName = Style;
+            ASSERT_TRUE(File.Option()->WriteIniFileOption());
+        }
+        T.Start({Doc});
+        TWin* Win = T.Main->Win();
+        ASSERT_EQ(Win->WinStyle.StyleName, Style);
+        EXPECT_FALSE(Win->FirstPageAnalysisPending());
+        const std::string Shown = ShownTables(*Win);
+        Win->ReflectWinStyle(true, false, false, false, true);
+        EXPECT_EQ(Shown, ShownTables(*Win));
+    }
+}
+
+}  // namespace
