@@ -8,11 +8,11 @@
 
 #include "ShellTestApp.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
-#include "document/Unit_HeadingInfo.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "settings/Edit_FileOption.h"
 
@@ -46,33 +46,66 @@ std::string ShownTables(TWin& Win) {
     return R;
 }
 
+// A novel of 6000 paragraphs in Style, its options stored as a returning document's, started with
+// the program; Location (when not empty) is the stored place it reopens at.
+void StartNovel(ShellTestApp& T, const String& Style, const RDocumentLocation& Location = {}) {
+    const String Doc = T.User.Document("novel.txt", Novel(6000));
+    TAppOption& O = T.App->Option();
+    O.DocumentInfoVisible = true;
+    O.DocumentInfoPlace = ppOnFileTab;
+    O.DefaultDocumentPath = Utf8ToString(T.User.Folder + "/docs/");
+    O.FileOptionPath = O.DefaultDocumentPath + u"FileOption/";
+    ::mkdir((T.User.Folder + "/docs/FileOption").c_str(), 0700);
+    ASSERT_TRUE(O.WriteIniAppOption());  // the start reads the application's options again
+    {
+        TEditTextFile File(nullptr);
+        ASSERT_EQ(File.LoadFile(Doc, etResearch), 0);
+        File.Option()->FileStyleName = Style;
+        File.Option()->DocumentLocation = Location;
+        ASSERT_TRUE(File.Option()->WriteIniFileOption());
+    }
+    T.Start({Doc});
+    ASSERT_EQ(T.Main->Win()->WinStyle.StyleName, Style);
+}
+
 // Through the program's own start: once the first page is painted and the waiting messages have
 // run, the main pane's tables and what the bars read of them are those of a whole analysis.
 TEST(FirstPageAtBoot, TheWindowAfterTheFirstPaintShowsTheWholeAnalysis) {
     for (const String Style : {u"縦書き", u"A4縦書き3段"}) {
         SCOPED_TRACE(StringToUtf8(Style));
         ShellTestApp T;
-        const String Doc = T.User.Document("novel.txt", Novel(6000));
-        TAppOption& O = T.App->Option();
-        O.DocumentInfoVisible = true;
-        O.DocumentInfoPlace = ppOnFileTab;
-        O.DefaultDocumentPath = Utf8ToString(T.User.Folder + "/docs/");
-        O.FileOptionPath = O.DefaultDocumentPath + u"FileOption/";
-        ::mkdir((T.User.Folder + "/docs/FileOption").c_str(), 0700);
-        ASSERT_TRUE(O.WriteIniAppOption());  // the start reads the application's options again
-        {
-            TEditTextFile File(nullptr);
-            ASSERT_EQ(File.LoadFile(Doc, etResearch), 0);
-            File.Option()->FileStyleName = Style;
-            ASSERT_TRUE(File.Option()->WriteIniFileOption());
-        }
-        T.Start({Doc});
+        ASSERT_NO_FATAL_FAILURE(StartNovel(T, Style));
         TWin* Win = T.Main->Win();
-        ASSERT_EQ(Win->WinStyle.StyleName, Style);
         EXPECT_FALSE(Win->FirstPageAnalysisPending());
         const std::string Shown = ShownTables(*Win);
         Win->ReflectWinStyle(true, false, false, false, true);
         EXPECT_EQ(Shown, ShownTables(*Win));
+    }
+}
+
+// A returning document reopens at its stored place as a whole analysis places it, also where
+// the stored view lies far past the first strings though the caret does not: the view, the
+// caret and the scroll equal those of the place applied again over the whole text.
+TEST(FirstPageAtBoot, AStoredPlaceIsTakenAsAWholeAnalysisTakesIt) {
+    for (const int32_t Scroll : {0, 90000}) {
+        SCOPED_TRACE(Scroll);
+        RDocumentLocation Location;
+        Location.StringNo = 10;
+        Location.ElementIndex = 3;
+        Location.ScrollLineVolume = Scroll;
+        ShellTestApp T;
+        ASSERT_NO_FATAL_FAILURE(StartNovel(T, u"縦書き", Location));
+        TWin* Win = T.Main->Win();
+        EXPECT_FALSE(Win->FirstPageAnalysisPending());
+        const auto Place = [&] {
+            const TWork& W = *Win->MainWork();
+            return std::to_string(W.StartEnd->ViewStartLineNo()) + " " + std::to_string(W.Scroll->ScrollLineVolume()) +
+                   " " + std::to_string(W.Caret->StringPoint().StringNo) + "/" +
+                   std::to_string(W.Caret->StringPoint().ElementIndex);
+        };
+        const std::string Reopened = Place();
+        Win->ReflectWinStyle(true, true, false, true, true);
+        EXPECT_EQ(Reopened, Place());
     }
 }
 
