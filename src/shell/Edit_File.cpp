@@ -225,6 +225,9 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
         RefreshFileTabToolbarStyleTab();
         return 0;
     }
+    // The document shown so far may have been analysed only up to its first page: it is made
+    // whole before another takes the window.
+    FWin->CompleteFirstPageAnalysis();
     struct TLoading {
         TWin* Win;
         ~TLoading() { Win->FFileLoading = false; }
@@ -325,6 +328,8 @@ void TEditFile::LoadParameters() {
 
 bool TEditFile::ChangeFileIndex(int32_t Index) {
     if (Index < 0 || Index >= FileCount()) return false;
+    // As before a load: the document shown so far is made whole before another is shown.
+    if (Index != FileIndex()) FWin->CompleteFirstPageAnalysis();
     FWin->BeginStopDraw();
     if (TEditTextFile* Old = GetTextFile()) Old->LastResizeDim = FWin->Now.EditorDim;
     SetFileIndex(Index);

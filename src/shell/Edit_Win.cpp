@@ -648,7 +648,7 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
         const int32_t NodeStringNo = FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1;
         // A loaded document's panes show their first page at once; the rest of their text is
         // analysed after the first paint.
-        FFirstPageOnly = FFileBootLoading;
+        FFirstPageOnly = FFileBootLoading && !FCompletingFirstPage;
         const bool Analyze = ExecuteAnalyze || (FCompletingFirstPage && Work->Analyze->StringLimit() >= 0);
         ReflectWorkStyle(Work, Analyze, ScrollReset, ScrollAdjustForCaret, true, false, NodeStringNo);
         FFirstPageOnly = false;

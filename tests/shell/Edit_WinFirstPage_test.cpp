@@ -109,4 +109,18 @@ TEST(FirstPageAtBoot, AStoredPlaceIsTakenAsAWholeAnalysisTakesIt) {
     }
 }
 
+// Documents opened together at a start: each shown one holds whole tables (a document is made
+// whole before the next one takes the window).
+TEST(FirstPageAtBoot, DocumentsOpenedTogetherAreWholeWhenShown) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Novel(6000)), T.User.Document("b.txt", Novel(6001))});
+    TWin* Win = T.Main->Win();
+    ASSERT_EQ(Win->EditFile->FileCount(), 2);
+    for (const int32_t Index : {0, 1}) {
+        Win->EditFile->ChangeFileIndex(Index);
+        EXPECT_FALSE(Win->MainWork()->Analyze->AnalyzedPartly()) << Index;
+        EXPECT_EQ(Win->MainWork()->Analyze->StringInfoList()->Count(), 6000 + Index);
+    }
+}
+
 }  // namespace
