@@ -720,10 +720,10 @@ void TWin::CompleteFirstPageAnalysis() {
     if (!FirstPageAnalysisPending()) return;
     // The panes' styles are applied again as at boot, the panes analysed early with the whole
     // analysis and the others over their analysed text (a pane's fonts, sizes and string
-    // settings are the window's while it is applied, the main pane's last).
-    // The window's bars, sidebar and document information read the main pane's tables: once
-    // they are whole, the window's style is applied again as a whole (but inside an application
-    // under way, which goes on to read them itself).
+    // settings are the window's while it is applied, the main pane's last). The bars, sidebar
+    // and document information read the main pane's tables: when that pane was one of them, the
+    // window's whole style is applied (but not inside an application under way, which goes on
+    // to read them itself).
     const TWork* Main = MainWork();
     const bool Window = FForm && Main && Main->Analyze->StringLimit() >= 0 && !FReflectStyleExecuting;
     BeginStopDraw();
