@@ -344,11 +344,9 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
 }
 
 RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured) {
-    if (Measured != nullptr) *Measured = true;
-    if (FontName.empty()) return RFontData();
-    RFontData Data = FindDrawnBuiltInFontData(FontName);
-    if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
-    return MeasureFontLeadings(FontName, Measured);
+    // The options keep whole records only, and a font measured for its leadings alone was
+    // measured again at every start: it is measured whole once and kept like any other.
+    return GetFontData(Option, FontName, Measured);
 }
 
 int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
@@ -359,9 +357,10 @@ int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
             const RWorkStyle& S = Style.WorkStyles[Pain];
             for (const String* Name :
                  {&S.NormalFontName, &S.FallbackFontName, &S.BotenGothicFontName, &S.BotenMincyoFontName,
-                  &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.PaperNombreHeaderFontName,
-                  &S.PaperNombreFooterFontName, &S.PageNombreHeaderFontName, &S.PageNombreFooterFontName,
-                  &S.PartitionNombreHeaderFontName, &S.PartitionNombreFooterFontName})
+                  &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.HeadingBodyFontName,
+                  &S.NotemarkFontName, &S.PaperNombreHeaderFontName, &S.PaperNombreFooterFontName,
+                  &S.PageNombreHeaderFontName, &S.PageNombreFooterFontName, &S.PartitionNombreHeaderFontName,
+                  &S.PartitionNombreFooterFontName})
                 Names.push_back(*Name);
         }
         for (const String& Name : Names) {
