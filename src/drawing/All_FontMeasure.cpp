@@ -11,6 +11,7 @@
 #include "platform/Vcl_Font.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
 
 namespace {
@@ -354,7 +355,10 @@ int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
     try {
         std::vector<String> Names{u"Segoe UI Symbol", IconFontName};
         for (int32_t Pain = wpMain; Pain < Style.WorkCount(); ++Pain) {
-            const RWorkStyle& S = Style.WorkStyles[Pain];
+            // A sub pane shows the built-in style its entry names, not the entry's own fields.
+            RWorkStyle Shown = Style.WorkStyles[Pain];
+            if (Pain > wpMain) SetDefaultWorkStyle(String(Style.WorkStyles[Pain].WorkBaseStyleName), Shown);
+            const RWorkStyle& S = Shown;
             for (const String* Name :
                  {&S.NormalFontName, &S.FallbackFontName, &S.BotenGothicFontName, &S.BotenMincyoFontName,
                   &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.HeadingBodyFontName,

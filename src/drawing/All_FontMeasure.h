@@ -72,6 +72,7 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
 RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
 // Measures in advance every font of a style that neither the built-in table nor the options know
 // ("Segoe UI Symbol", the icon font, then each pane's fonts: every font whose leadings a pane
-// reads), stores them and writes the options.
+// reads; a sub pane's are those of the built-in style it shows), stores them and writes the
+// options.
 // A failure is reported through the error event ("フォント情報エラー"). The number of fonts measured.
 int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style);

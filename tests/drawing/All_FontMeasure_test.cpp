@@ -9,6 +9,7 @@
 #include "drawing/Unit_FontData.h"
 #include "platform/Vcl_IniFile.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
 
 namespace {
@@ -296,4 +297,26 @@ TEST(FontDataOfOptions, LeadingsMeasuredAtOneStartAreReadBackAtTheNext) {
     kept.Init();
     TextToFontData(kept, FontDataToText(Measured()));
     EXPECT_EQ(again, kept);
+}
+
+// A sub pane shows the built-in style its entry names, whatever fields the entry holds: the
+// research measures that style's fonts (the print preview's page-number font here), so that no
+// start measures them later.
+TEST(FontDataOfOptions, StyleResearchMeasuresTheFontsASubPaneShows) {
+    TempFolder dir("vellumo-fontdata-");
+    TMemIniFile file(dir.Name() + u"/Vellumo3.ini");
+    TAppOption option(&file);
+    option.ReadIniAppOption();
+    option.ExecutedAppOpionIni = true;
+    CountingMeasurers count;
+    RWinStyle style;
+    SetDefaultWinStyle(u"原稿用紙プレビュー付き", style);
+    ASSERT_GT(style.WorkCount(), 1);
+    RWorkStyle shown;
+    SetDefaultWorkStyle(style.WorkStyles[1].WorkBaseStyleName, shown);
+    ASSERT_FALSE(shown.PartitionNombreHeaderFontName.empty());
+    style.WorkStyles[1].NormalFontName = u"Entry Font";
+    ResearchFontOfStyle(option, style);
+    EXPECT_FALSE(option.FindFontDataText(FontDataKeyName(shown.PartitionNombreHeaderFontName)).empty());
+    EXPECT_TRUE(option.FindFontDataText(u"ENTRY FONT").empty());
 }
