@@ -26,6 +26,13 @@
 // The window system: QT_QPA_PLATFORM as set, else xcb when DISPLAY is set (run it under
 // `xvfb-run -a`), else offscreen. Pick styles with --benchmark_filter (the names are
 // "BM_FirstPaint/<index>_<style name>"), e.g. --benchmark_filter='/(2|3|28)_'.
+//
+// VELLUMO_FIRST_PAINT_RUNS=n starts the program n times per style (after the unmeasured start)
+// and reports the medians of the three figures. VELLUMO_FIRST_PAINT_BASELINE names a second
+// build (a program file also named Vellumo3, so that both read the same scratch ini): its
+// starts alternate with the measured program's, on the same files in the same minutes, and its
+// medians are reported as base_first_paint_ms, base_wall_ms and base_cpu_ms. On a machine
+// that others load, before and after figures are comparable only when taken this way.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +44,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +73,7 @@ constexpr size_t kNovelBytes = 10u << 20;
 constexpr int kTimeoutSeconds = 120;
 
 struct TScratch {
-    fs::path Root, Novel, Program;
+    fs::path Root, Novel, Program, Baseline;
     bool Ready = false;
     std::string Error;
     ~TScratch() {
@@ -82,6 +90,13 @@ void Prepare(TScratch& R) {
         if (!fs::exists(R.Program)) {
             R.Error = "no program " + R.Program.string();
             return;
+        }
+        if (const char* Base = std::getenv("VELLUMO_FIRST_PAINT_BASELINE")) {
+            R.Baseline = Base;
+            if (!fs::exists(R.Baseline) || R.Baseline.filename() != R.Program.filename()) {
+                R.Error = "the baseline program must exist and have the name " + R.Program.filename().string();
+                return;
+            }
         }
         const std::vector<String> Paragraphs = CorpusParagraphs(kNovelBytes);
         if (Paragraphs.empty()) {
@@ -172,8 +187,9 @@ struct TRun {
     std::string Error;
 };
 
-// Starts the editor on the novel with the first-paint switch and reads its figure.
-TRun RunProgram() {
+// Starts the editor (the measured program, or the one given) on the novel with the first-paint
+// switch and reads its figure.
+TRun RunProgram(const fs::path& Which = {}) {
     TScratch& S = Scratch();
     TRun Result;
     int Pipe[2];
@@ -188,7 +204,7 @@ TRun RunProgram() {
     std::vector<char*> EnvP;
     for (std::string& E : Env) EnvP.push_back(E.data());
     EnvP.push_back(nullptr);
-    std::string Program = S.Program.string(), Novel = S.Novel.string();
+    std::string Program = (Which.empty() ? S.Program : Which).string(), Novel = S.Novel.string();
     char* Argv[] = {Program.data(), Novel.data(), nullptr};
 
     posix_spawn_file_actions_t Actions;
@@ -246,19 +262,48 @@ void BM_FirstPaint(benchmark::State& State, int StyleIndex) {
         for (auto _ : State) {}
         return;
     }
-    if (!Cold()) RunProgram();
-    TRun Run;
+    const bool WithBaseline = !S.Baseline.empty();
+    if (!Cold()) {
+        RunProgram();
+        if (WithBaseline) RunProgram(S.Baseline);
+    }
+    std::vector<TRun> Runs, BaseRuns;
+    std::string Error;
     for (auto _ : State) {
-        Run = RunProgram();
-        if (!Run.Error.empty()) {
-            State.SkipWithError(Run.Error.c_str());
+        // Alternately first, so that neither program always follows the other.
+        const bool BaseFirst = WithBaseline && Runs.size() % 2 == 1;
+        if (BaseFirst) BaseRuns.push_back(RunProgram(S.Baseline));
+        Runs.push_back(RunProgram());
+        if (WithBaseline && !BaseFirst) BaseRuns.push_back(RunProgram(S.Baseline));
+        Error = !Runs.back().Error.empty() ? Runs.back().Error : WithBaseline ? BaseRuns.back().Error : "";
+        if (!Error.empty()) {
+            State.SkipWithError(Error.c_str());
             break;
         }
-        State.SetIterationTime(Run.FirstPaintMs / 1000.0);
+        State.SetIterationTime(Runs.back().FirstPaintMs / 1000.0);
     }
-    State.counters["first_paint_ms"] = Run.FirstPaintMs;
-    State.counters["wall_ms"] = Run.WallMs;
-    State.counters["cpu_ms"] = Run.CpuMs;
+    if (!Error.empty()) return;
+    auto median = [](const std::vector<TRun>& From, double TRun::*Field) {
+        std::vector<double> Values;
+        for (const TRun& R : From) Values.push_back(R.*Field);
+        if (Values.empty()) return -1.0;
+        std::sort(Values.begin(), Values.end());
+        const size_t Half = Values.size() / 2;
+        return Values.size() % 2 ? Values[Half] : (Values[Half - 1] + Values[Half]) / 2;
+    };
+    State.counters["first_paint_ms"] = median(Runs, &TRun::FirstPaintMs);
+    State.counters["wall_ms"] = median(Runs, &TRun::WallMs);
+    State.counters["cpu_ms"] = median(Runs, &TRun::CpuMs);
+    if (WithBaseline) {
+        State.counters["base_first_paint_ms"] = median(BaseRuns, &TRun::FirstPaintMs);
+        State.counters["base_wall_ms"] = median(BaseRuns, &TRun::WallMs);
+        State.counters["base_cpu_ms"] = median(BaseRuns, &TRun::CpuMs);
+    }
+}
+
+int32_t RunsPerStyle() {
+    const char* Value = std::getenv("VELLUMO_FIRST_PAINT_RUNS");
+    return Value ? std::clamp(std::atoi(Value), 1, 100) : 1;
 }
 
 // The image-viewing style shows pictures, not a novel: it is left out.
@@ -267,7 +312,7 @@ const bool Registered = [] {
         if (String(DefaultStyleNames[i]) == u"画像閲覧") continue;
         const std::string Name = "BM_FirstPaint/" + std::to_string(i) + "_" + StringToUtf8(DefaultStyleNames[i]);
         benchmark::RegisterBenchmark(Name.c_str(), BM_FirstPaint, i)
-            ->Iterations(1)
+            ->Iterations(RunsPerStyle())
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -330,10 +330,13 @@ TEncodeKind FirstClean(TextFileLoader& file, std::initializer_list<TEncodeKind> 
 void ReadChoosing(TextFileLoader& file, TEncodeKind& kind, bool guessed, TStringList* lines, RTextFileReport& report) {
     TTextEncoding table = All_EncodeKindToEncoding(kind);
     Utf8Tally tally;
-    PassResult r = file.Read(table, lines, guessed ? &tally : nullptr);
+    // A guess of UTF-8 asks the tally only of a file with invalid bytes: it is counted then, in a
+    // reading of its own, and a clean file (nearly every one) is read once without it.
+    PassResult r = file.Read(table, lines, guessed && table != teUTF8 ? &tally : nullptr);
     if (guessed) {
         TEncodeKind better = kind;
         if (table == teUTF8) {
+            if (r.Invalid > 0) file.Read(table, nullptr, &tally);
             if (r.Invalid > 0 && !tally.Likely()) better = FirstClean(file, {etEUCJP, etSJIS}, kind);
         } else if (tally.Likely() || (r.Invalid > 0 && tally.Clean() && tally.Valid() > 0)) {
             better = etUTF8N;

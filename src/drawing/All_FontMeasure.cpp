@@ -11,6 +11,7 @@
 #include "platform/Vcl_Font.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
 
 namespace {
@@ -344,11 +345,9 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
 }
 
 RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured) {
-    if (Measured != nullptr) *Measured = true;
-    if (FontName.empty()) return RFontData();
-    RFontData Data = FindDrawnBuiltInFontData(FontName);
-    if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
-    return MeasureFontLeadings(FontName, Measured);
+    // The options keep whole records only, and a font measured for its leadings alone was
+    // measured again at every start: it is measured whole once and kept like any other.
+    return GetFontData(Option, FontName, Measured);
 }
 
 int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
@@ -356,12 +355,16 @@ int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
     try {
         std::vector<String> Names{u"Segoe UI Symbol", IconFontName};
         for (int32_t Pain = wpMain; Pain < Style.WorkCount(); ++Pain) {
-            const RWorkStyle& S = Style.WorkStyles[Pain];
+            // A sub pane shows the built-in style its entry names, not the entry's own fields.
+            RWorkStyle Shown = Style.WorkStyles[Pain];
+            if (Pain > wpMain) SetDefaultWorkStyle(String(Style.WorkStyles[Pain].WorkBaseStyleName), Shown);
+            const RWorkStyle& S = Shown;
             for (const String* Name :
                  {&S.NormalFontName, &S.FallbackFontName, &S.BotenGothicFontName, &S.BotenMincyoFontName,
-                  &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.PaperNombreHeaderFontName,
-                  &S.PaperNombreFooterFontName, &S.PageNombreHeaderFontName, &S.PageNombreFooterFontName,
-                  &S.PartitionNombreHeaderFontName, &S.PartitionNombreFooterFontName})
+                  &S.LineNoFontName, &S.EmphasisFontName, &S.HeadingFixFontName, &S.HeadingBodyFontName,
+                  &S.NotemarkFontName, &S.PaperNombreHeaderFontName, &S.PaperNombreFooterFontName,
+                  &S.PageNombreHeaderFontName, &S.PageNombreFooterFontName, &S.PartitionNombreHeaderFontName,
+                  &S.PartitionNombreFooterFontName})
                 Names.push_back(*Name);
         }
         for (const String& Name : Names) {

@@ -34,7 +34,7 @@ inline constexpr int32_t GlyphMarginAll = 30;
 bool MeasureFontDataByDrawing(const String& FontName, RFontData& FontData);
 // The first part of that measure, all that a font's leadings need: the key name, the pitch and
 // the four leadings, as the whole measure finds them (the corrections stay as Init leaves them).
-// Refuses what the whole measure refuses. FontLeadingsMeasurer calls it.
+// Refuses what the whole measure refuses.
 bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& FontData);
 
 // True when the font is drawn with a font of its own: an installed family (by any of its names)
@@ -66,11 +66,13 @@ struct RWinStyle;
 // empty name. *Measured is false when the record is only a stand-in for now (the font could not
 // be measured: not installed, or asked inside a drawing pass); such a record is not stored.
 RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
-// The leadings of FontName for a font whose other corrections nobody reads: a record the options
-// keep serves; otherwise only the leadings are measured (FontLeadingsMeasurer), and they are not
-// stored (the options keep whole records only).
+// The leadings of FontName for a font whose other corrections nobody reads: the record GetFontData
+// gives. The options keep whole records only, so an unknown font is measured whole once and kept
+// (measuring its leadings alone kept nothing, and every start measured them again).
 RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
 // Measures in advance every font of a style that neither the built-in table nor the options know
-// ("Segoe UI Symbol", the icon font, then each pane's fonts), stores them and writes the options.
+// ("Segoe UI Symbol", the icon font, then each pane's fonts: every font whose leadings a pane
+// reads; a sub pane's are those of the built-in style it shows), stores them and writes the
+// options.
 // A failure is reported through the error event ("フォント情報エラー"). The number of fonts measured.
 int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style);

@@ -18,7 +18,6 @@ const Char* const VDakuonChars = u"がぎぐげござじずぜぞだぢづでど
 const Char* const VYouonChars = u"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096\u30A1\u30A3\u30A5\u30A7\u30A9\u30F5\u31F0\u30F6\u31F1\u31F2\u30C3\u31F3\u31F4\u31F5\u31F6\u31F7\u31F7\u309A\u31F8\u31F9\u31FA\u30E3\u30E5\u30E7\u31FB\u31FC\u31FD\u31FE\u31FF\u30EE";
 
 std::function<bool(const String& FontName, RFontData& FontData)> FontDataMeasurer = MeasureFontDataByDrawing;
-std::function<bool(const String& FontName, RFontData& FontData)> FontLeadingsMeasurer = MeasureFontLeadingsByDrawing;
 
 namespace {
 
@@ -545,13 +544,10 @@ void TextToFontData(RFontData& d, const String& Text) {
     if (const String* s = next()) ReadKanaDigits(*s, d.VYouonRatios);
 }
 
-namespace {
-
-RFontData MeasureFontBy(const std::function<bool(const String&, RFontData&)>& Measurer, const String& FontName,
-                        bool* Measured) {
+RFontData MeasureFontData(const String& FontName, bool* Measured) {
     RFontData d;
     bool measured = false;
-    if (Measurer) measured = Measurer(FontName, d);
+    if (FontDataMeasurer) measured = FontDataMeasurer(FontName, d);
     if (!measured) {
         // What a font that cannot be measured is drawn with: no corrections, the built-in pitch.
         d.Init();
@@ -561,16 +557,6 @@ RFontData MeasureFontBy(const std::function<bool(const String&, RFontData&)>& Me
     }
     if (Measured != nullptr) *Measured = measured;
     return d;
-}
-
-}  // namespace
-
-RFontData MeasureFontData(const String& FontName, bool* Measured) {
-    return MeasureFontBy(FontDataMeasurer, FontName, Measured);
-}
-
-RFontData MeasureFontLeadings(const String& FontName, bool* Measured) {
-    return MeasureFontBy(FontLeadingsMeasurer, FontName, Measured);
 }
 
 void GetPrintToPdfLeading(const String& FontName, RLeading& VerticalLeading, RLeading& VerticalLeadingHankaku) {

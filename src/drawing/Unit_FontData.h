@@ -145,10 +145,6 @@ extern std::function<bool(const String& FontName, RFontData& FontData)> FontData
 // is false: such a record describes what is drawn for now and must not be stored as the font's,
 // so the font is measured once it can be.
 RFontData MeasureFontData(const String& FontName, bool* Measured = nullptr);
-// The same for what the leadings need alone (key, pitch, the four leadings), through
-// FontLeadingsMeasurer: a font whose corrections nobody reads is not drawn glyph by glyph.
-extern std::function<bool(const String& FontName, RFontData& FontData)> FontLeadingsMeasurer;
-RFontData MeasureFontLeadings(const String& FontName, bool* Measured = nullptr);
 
 // Fixed corrections of vertical text printed through the print-to-PDF printer: the first rule
 // whose text occurs in the name (case-sensitive) gives both pairs.

@@ -437,6 +437,59 @@ struct TTextDecoder::Impl {
         return i;
     }
 
+    // UTF-8 read here: a well-formed sequence (shortest form, no surrogate, nothing past
+    // U+10FFFF) becomes its elements at once; anything else goes to iconv, a few bytes at a
+    // time, so that invalid bytes are found, counted and replaced exactly as iconv does. Reading
+    // a novel through iconv alone took several times as long.
+    size_t DecodeUtf8(const uint8_t* data, size_t size, bool last) {
+        constexpr size_t kSlowBytes = 16;  // what iconv is given at a time: a few sequences
+        size_t i = 0;
+        while (i < size) {
+            if (kPieceUnits - used < 2) Flush();
+            const uint8_t b = data[i];
+            if (b < 0x80) {
+                units[used++] = b;
+                ++i;
+                continue;
+            }
+            // The sequence's length and the range of its second byte (the others are 80..BF).
+            size_t length = 0;
+            uint8_t lo = 0x80, hi = 0xBF;
+            if (In(b, 0xC2, 0xDF)) {
+                length = 2;
+            } else if (In(b, 0xE0, 0xEF)) {
+                length = 3;
+                if (b == 0xE0) lo = 0xA0;
+                if (b == 0xED) hi = 0x9F;
+            } else if (In(b, 0xF0, 0xF4)) {
+                length = 4;
+                if (b == 0xF0) lo = 0x90;
+                if (b == 0xF4) hi = 0x8F;
+            }
+            bool whole = length > 0 && i + length <= size && In(data[i + 1], lo, hi);
+            for (size_t k = 2; whole && k < length; ++k) whole = In(data[i + k], 0x80, 0xBF);
+            if (!whole) {
+                const size_t end = std::min(size, i + kSlowBytes);
+                const size_t done = DecodeIconv(data + i, end - i, last && end == size, [&](size_t at) {
+                    Invalid(consumed + static_cast<int64_t>(i + at));
+                });
+                if (done == 0) break;  // a sequence the piece cuts: it comes again with the next
+                i += done;
+                continue;
+            }
+            char32_t c = b & (0xFF >> (length + 1));
+            for (size_t k = 1; k < length; ++k) c = (c << 6) | (data[i + k] & 0x3F);
+            if (c >= 0x10000) {
+                units[used++] = static_cast<Char>(0xD800 + ((c - 0x10000) >> 10));
+                units[used++] = static_cast<Char>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                units[used++] = static_cast<Char>(c);
+            }
+            i += length;
+        }
+        return i;
+    }
+
     size_t DecodeUtf16(const uint8_t* data, size_t size, bool last) {
         const bool big = encoding == teUTF16BE;
         const size_t pairs = size / 2;
@@ -549,6 +602,7 @@ struct TTextDecoder::Impl {
             case teUTF16LE:
             case teUTF16BE: n = DecodeUtf16(data, size, last); break;
             case teJIS: n = DecodeJis(data, size, last); break;
+            case teUTF8: n = DecodeUtf8(data, size, last); break;
             case teANSI:
                 if (const Cp932Table& t = Cp932(); t.Usable) {
                     n = DecodeCp932(t, data, size, last);

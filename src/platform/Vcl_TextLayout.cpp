@@ -216,15 +216,36 @@ void ReadFaceStyle(const QByteArray& os2, int& weight, bool& slanted) {
     slanted = (selection & 0x0001) || (selection & 0x0200);
 }
 
+// A table of a HarfBuzz face, held while the object lives. A face over the mapped file hands out
+// the bytes in place; a face over the toolkit's tables hands out a copy.
+class TFaceTable {
+public:
+    TFaceTable(hb_face_t* face, hb_tag_t tag) : FBlob(hb_face_reference_table(face, tag)) {
+        unsigned length = 0;
+        const char* data = hb_blob_get_data(FBlob, &length);
+        FBytes = QByteArray::fromRawData(data, static_cast<qsizetype>(length));
+    }
+    ~TFaceTable() { hb_blob_destroy(FBlob); }
+    TFaceTable(const TFaceTable&) = delete;
+    TFaceTable& operator=(const TFaceTable&) = delete;
+    const QByteArray& Bytes() const { return FBytes; }
+
+private:
+    hb_blob_t* FBlob;
+    QByteArray FBytes;
+};
+
 // The em box's share above the baseline: from the typographic ascender and descender, else
 // from the horizontal header.
-double AscentPerEm(const QRawFont& raw) {
-    const QByteArray os2 = raw.fontTable("OS/2");
+double AscentPerEm(hb_face_t* face) {
+    const TFaceTable os2Table(face, HB_TAG('O', 'S', '/', '2'));
+    const QByteArray& os2 = os2Table.Bytes();
     if (os2.size() >= 72) {
         const int ascent = ReadInt16(os2, 68), descent = ReadInt16(os2, 70);
         if (ascent > 0 && ascent - descent > 0) return double(ascent) / (ascent - descent);
     }
-    const QByteArray hhea = raw.fontTable("hhea");
+    const TFaceTable hheaTable(face, HB_TAG('h', 'h', 'e', 'a'));
+    const QByteArray& hhea = hheaTable.Bytes();
     if (hhea.size() >= 8) {
         const int ascent = ReadInt16(hhea, 4), descent = ReadInt16(hhea, 6);
         if (ascent > 0 && ascent - descent > 0) return double(ascent) / (ascent - descent);
@@ -254,6 +275,26 @@ bool ReadFileFaceStyle(const QString& fileName, int& weight, bool& slanted) {
     }
     hb_face_destroy(face);
     return valid;
+}
+
+// The face's file mapped into memory as HarfBuzz's face, when it is the face the toolkit loaded
+// (the same header and name tables); else null. Shaping then reads the tables in place: taking a
+// copy of each table through the toolkit cost more than the rest of a start for the colour emoji
+// font, whose picture table of about ten megabytes was copied each time it was asked for.
+hb_face_t* MappedFace(const QString& fileName, int index, const QRawFont& raw) {
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(fileName.toLocal8Bit().constData());
+    if (!blob) return nullptr;
+    hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
+    hb_blob_destroy(blob);
+    bool same = hb_face_get_glyph_count(face) > 0;
+    for (const char* name : {"head", "name"}) {
+        if (!same) break;
+        const TFaceTable mapped(face, HB_TAG(name[0], name[1], name[2], name[3]));
+        same = !mapped.Bytes().isEmpty() && mapped.Bytes() == raw.fontTable(name);
+    }
+    if (same) return face;
+    hb_face_destroy(face);
+    return nullptr;
 }
 
 QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
@@ -354,8 +395,12 @@ private:
             FFaces.emplace(fileKey, nullptr);
             return nullptr;
         }
+        face->HbFace = MappedFace(match.File, match.Index, face->Reference);
+        if (!face->HbFace)
+            face->HbFace = hb_face_create_for_tables(ReferenceTable, new QRawFont(face->Reference),
+                                                     [](void* p) { delete static_cast<QRawFont*>(p); });
         bool slanted = false;
-        ReadFaceStyle(face->Reference.fontTable("OS/2"), face->Weight, slanted);
+        ReadFaceStyle(TFaceTable(face->HbFace, HB_TAG('O', 'S', '/', '2')).Bytes(), face->Weight, slanted);
         const bool bold = weight >= 600 && face->Weight < 600;
         const bool oblique = italic && !slanted;
         face->Family = match.Family;
@@ -363,13 +408,12 @@ private:
         face->Index = match.Index;
         face->SyntheticBold = bold;
         face->SyntheticOblique = oblique;
-        face->Colour = !face->Reference.fontTable("CBDT").isEmpty() || !face->Reference.fontTable("COLR").isEmpty() ||
-                       !face->Reference.fontTable("sbix").isEmpty();
+        face->Colour = false;
+        for (const hb_tag_t tag : {HB_TAG('C', 'B', 'D', 'T'), HB_TAG('C', 'O', 'L', 'R'), HB_TAG('s', 'b', 'i', 'x')})
+            face->Colour = face->Colour || !TFaceTable(face->HbFace, tag).Bytes().isEmpty();
         // Colour pictures are neither thickened nor slanted.
         if (face->Colour) face->SyntheticBold = face->SyntheticOblique = false;
-        face->AscentPerEm = AscentPerEm(face->Reference);
-        face->HbFace = hb_face_create_for_tables(ReferenceTable, new QRawFont(face->Reference),
-                                                 [](void* p) { delete static_cast<QRawFont*>(p); });
+        face->AscentPerEm = AscentPerEm(face->HbFace);
         face->UnitsPerEm = static_cast<int>(hb_face_get_upem(face->HbFace));
         face->HbFont = hb_font_create(face->HbFace);
         hb_font_set_scale(face->HbFont, face->UnitsPerEm, face->UnitsPerEm);

@@ -9,6 +9,7 @@
 #include "drawing/Unit_FontData.h"
 #include "platform/Vcl_IniFile.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
 
 namespace {
@@ -167,12 +168,11 @@ TEST(FontMeasure, LeadingsAloneAreTheWholeMeasuresLeadings) {
 
 namespace {
 
-// Counts the measures of each kind; the records carry marks to recognise them when read back
-// (values of two decimals, as the stored text form keeps them).
+// Counts the measures; the records carry marks to recognise them when read back (values of two
+// decimals, as the stored text form keeps them).
 struct CountingMeasurers {
-    int Whole = 0, Leadings = 0;
+    int Whole = 0;
     decltype(FontDataMeasurer) SavedWhole = FontDataMeasurer;
-    decltype(FontLeadingsMeasurer) SavedLeadings = FontLeadingsMeasurer;
     CountingMeasurers() {
         FontDataMeasurer = [this](const String& Name, RFontData& d) {
             ++Whole;
@@ -182,17 +182,8 @@ struct CountingMeasurers {
             d.DW_VIchiYRatio = 0.25f;
             return Name != u"Missing Font";
         };
-        FontLeadingsMeasurer = [this](const String& Name, RFontData& d) {
-            ++Leadings;
-            d.FontName = FontDataKeyName(Name);
-            d.DW_RatioY = -0.5f;
-            return true;
-        };
     }
-    ~CountingMeasurers() {
-        FontDataMeasurer = SavedWhole;
-        FontLeadingsMeasurer = SavedLeadings;
-    }
+    ~CountingMeasurers() { FontDataMeasurer = SavedWhole; }
 };
 
 }  // namespace
@@ -230,13 +221,16 @@ TEST(FontDataOfOptions, MeasuredOncePerUserNotOncePerStart) {
     EXPECT_EQ(again.FontName, u"SOME FONT");
     EXPECT_FLOAT_EQ(again.DW_RatioY, -0.25f);
     EXPECT_TRUE(again.DW_VIchiYRatioEnable);
-    // The leadings of a stored font come from its record; another font's are measured alone and
-    // not stored (the options keep whole records).
+    // The leadings of a stored font come from its record; another font asked for its leadings is
+    // measured whole and stored like the rest (measured for its leadings alone it was kept nowhere
+    // and measured again at every start).
     EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Some Font").DW_RatioY, -0.25f);
-    EXPECT_EQ(count.Leadings, 0);
-    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Other Font").DW_RatioY, -0.5f);
-    EXPECT_EQ(count.Leadings, 1);
-    EXPECT_TRUE(second.FindFontDataText(u"OTHER FONT").empty());
+    EXPECT_EQ(count.Whole, before);
+    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Other Font").DW_RatioY, -0.25f);
+    EXPECT_EQ(count.Whole, before + 1);
+    EXPECT_FALSE(second.FindFontDataText(u"OTHER FONT").empty());
+    GetFontLeadingsData(second, u"Other Font");
+    EXPECT_EQ(count.Whole, before + 1);
     EXPECT_EQ(GetFontData(second, u"").FontName, u"");
 }
 
@@ -248,6 +242,10 @@ TEST(FontDataOfOptions, StyleResearchMeasuresWhatIsUnknownAndWrites) {
     style.InitWinStyle();
     style.WorkStyles[wpMain].NormalFontName = u"Body Font";
     style.WorkStyles[wpMain].LineNoFontName = u"@Body Font";
+    // Fonts a pane reads only the leadings of: the research measures them too, else the first
+    // start of every later run measured them.
+    style.WorkStyles[wpMain].NotemarkFontName = u"Note Font";
+    style.WorkStyles[wpMain].HeadingBodyFontName = u"Heading Font";
     {
         TMemIniFile file(ini);
         TAppOption option(&file);
@@ -255,7 +253,8 @@ TEST(FontDataOfOptions, StyleResearchMeasuresWhatIsUnknownAndWrites) {
         const int32_t researched = ResearchFontOfStyle(option, style);
         EXPECT_GE(researched, 1);
         EXPECT_EQ(count.Whole, researched);  // the vertical face is the same key: measured once
-        EXPECT_FALSE(option.FindFontDataText(u"BODY FONT").empty());
+        for (const char16_t* key : {u"BODY FONT", u"NOTE FONT", u"HEADING FONT"})
+            EXPECT_FALSE(option.FindFontDataText(key).empty()) << StringToUtf8(key);
         option.ExecutedAppOpionIni = true;  // only the research's own write reaches the file
     }
     TMemIniFile file(ini);
@@ -266,4 +265,58 @@ TEST(FontDataOfOptions, StyleResearchMeasuresWhatIsUnknownAndWrites) {
     EXPECT_EQ(ResearchFontOfStyle(option, style), 0);
     EXPECT_EQ(count.Whole, before);
     option.ExecutedAppOpionIni = true;
+}
+
+// A real font asked for its leadings at one start is measured by drawing, kept in the ini, and
+// read back at the next start without drawing: the same record the measure gave, as the text form
+// keeps it.
+TEST(FontDataOfOptions, LeadingsMeasuredAtOneStartAreReadBackAtTheNext) {
+    TempFolder dir("vellumo-fontdata-");
+    const String ini = dir.Name() + u"/Vellumo3.ini";
+    {
+        TMemIniFile file(ini);
+        TAppOption first(&file);
+        first.ReadIniAppOption();
+        bool measured = false;
+        GetFontLeadingsData(first, kUnlisted, &measured);
+        EXPECT_TRUE(measured);
+        EXPECT_TRUE(first.WriteIniAppOption());
+    }
+    TMemIniFile file(ini);
+    TAppOption second(&file);
+    second.ReadIniAppOption();
+    second.ExecutedAppOpionIni = true;
+    EXPECT_FALSE(second.FindFontDataText(FontDataKeyName(kUnlisted)).empty());
+    int measures = 0;
+    const decltype(FontDataMeasurer) saved = FontDataMeasurer;
+    FontDataMeasurer = [&](const String& Name, RFontData& d) { return ++measures, saved(Name, d); };
+    const RFontData again = GetFontLeadingsData(second, kUnlisted);
+    FontDataMeasurer = saved;
+    EXPECT_EQ(measures, 0);
+    RFontData kept;
+    kept.Init();
+    TextToFontData(kept, FontDataToText(Measured()));
+    EXPECT_EQ(again, kept);
+}
+
+// A sub pane shows the built-in style its entry names, whatever fields the entry holds: the
+// research measures that style's fonts (the print preview's page-number font here), so that no
+// start measures them later.
+TEST(FontDataOfOptions, StyleResearchMeasuresTheFontsASubPaneShows) {
+    TempFolder dir("vellumo-fontdata-");
+    TMemIniFile file(dir.Name() + u"/Vellumo3.ini");
+    TAppOption option(&file);
+    option.ReadIniAppOption();
+    option.ExecutedAppOpionIni = true;
+    CountingMeasurers count;
+    RWinStyle style;
+    SetDefaultWinStyle(u"原稿用紙プレビュー付き", style);
+    ASSERT_GT(style.WorkCount(), 1);
+    RWorkStyle shown;
+    SetDefaultWorkStyle(style.WorkStyles[1].WorkBaseStyleName, shown);
+    ASSERT_FALSE(shown.PartitionNombreHeaderFontName.empty());
+    style.WorkStyles[1].NormalFontName = u"Entry Font";
+    ResearchFontOfStyle(option, style);
+    EXPECT_FALSE(option.FindFontDataText(FontDataKeyName(shown.PartitionNombreHeaderFontName)).empty());
+    EXPECT_TRUE(option.FindFontDataText(u"ENTRY FONT").empty());
 }

@@ -174,31 +174,39 @@ TEST(VclEncoding, DecodingInPiecesEqualsDecodingWhole) {
     }
 }
 
+namespace {
+
+// What iconv's own conversion from the encoding reads: an invalid byte is skipped alone and read
+// as U+FFFD, and a sequence the end cuts is one invalid place.
+RDecodeResult IconvReads(const char* from, const TBytes& bytes) {
+    RDecodeResult r;
+    const iconv_t cd = iconv_open("UTF-16LE", from);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
+    size_t inLeft = bytes.size();
+    std::u16string out(bytes.size() + 1, u'\0');
+    while (inLeft > 0) {
+        char* o = reinterpret_cast<char*>(out.data());
+        size_t oLeft = out.size() * 2;
+        const size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
+        r.Text.append(out.data(), static_cast<size_t>(o - reinterpret_cast<char*>(out.data())) / 2);
+        if (rc != static_cast<size_t>(-1)) break;
+        if (r.InvalidCount++ == 0) r.FirstInvalidByte = static_cast<int64_t>(bytes.size() - inLeft);
+        r.Text += u'\uFFFD';
+        if (errno == EINVAL) break;  // a sequence the end cuts
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return r;
+}
+
+}  // namespace
+
 // Code page 932 reads as iconv's own conversion reads, an invalid byte skipped alone: every
 // two-byte code (each lead byte with every byte after it) and random bytes, whole and in pieces.
 TEST(VclEncoding, CodePage932ReadsAsIconv) {
-    const auto Iconv932 = [](const TBytes& bytes) {
-        RDecodeResult r;
-        const iconv_t cd = iconv_open("UTF-16LE", "CP932");
-        char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
-        size_t inLeft = bytes.size();
-        std::u16string out(bytes.size() + 1, u'\0');
-        while (inLeft > 0) {
-            char* o = reinterpret_cast<char*>(out.data());
-            size_t oLeft = out.size() * 2;
-            const size_t rc = iconv(cd, &in, &inLeft, &o, &oLeft);
-            r.Text.append(out.data(), static_cast<size_t>(o - reinterpret_cast<char*>(out.data())) / 2);
-            if (rc != static_cast<size_t>(-1)) break;
-            if (r.InvalidCount++ == 0) r.FirstInvalidByte = static_cast<int64_t>(bytes.size() - inLeft);
-            r.Text += u'\uFFFD';
-            if (errno == EINVAL) break;  // a lead byte at the end
-            ++in;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-        iconv_close(cd);
-        return r;
-    };
+    const auto Iconv932 = [](const TBytes& bytes) { return IconvReads("CP932", bytes); };
     TBytes every;
     for (int b = 0x80; b < 0x100; ++b)
         for (int c = 0; c < 0x100; ++c) {
@@ -259,4 +267,46 @@ TEST(VclEncoding, CodesWrittenInAnotherFormAreCounted) {
     EXPECT_EQ(Hex(EncodeText(teEUCJP, DecodeText(teEUCJP, Bytes("\x8F\xA2\xB7")).Text).Bytes), "A1 C1 ");
     EXPECT_EQ(Hex(EncodeText(teEUCJPStandard, DecodeText(teEUCJPStandard, Bytes("\x8F\xA2\xB7")).Text).Bytes),
               "8F A2 B7 ");
+}
+
+// UTF-8 reads as iconv's own conversion reads, whole and cut anywhere: every byte above 7F before
+// a second byte at each edge of the ranges (overlong forms, surrogates, code points past
+// U+10FFFF, stray continuation bytes, sequences cut short), each after text; a byte-order mark
+// (text here); and random bytes that are mostly UTF-8 with damage in places.
+TEST(VclEncoding, Utf8ReadsAsIconv) {
+    const std::string valid = "\xEF\xBB\xBF" "漢字かなカナ ASCII ｶﾅ 𠮷野家 \xF4\x8F\xBF\xBF \xEF\xBF\xBF \xC2\x80";
+    std::vector<TBytes> inputs{Bytes(valid)};
+    for (int b = 0x80; b < 0x100; ++b)
+        for (const int c : {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF})
+            for (const uint8_t tail : {uint8_t(0x80), uint8_t(0xBF), uint8_t('a')})
+                inputs.push_back({'a', static_cast<uint8_t>(b), static_cast<uint8_t>(c), tail, tail, 'z'});
+    // A surrogate pair across the edge of the decoder's piece of 65536 elements.
+    TBytes edge(65535, 'a');
+    for (const char c : std::string("𠮷𠮷z")) edge.push_back(static_cast<uint8_t>(c));
+    inputs.push_back(edge);
+    std::mt19937 random(8);
+    for (int n = 0; n < 300; ++n) {
+        TBytes bytes;
+        while (bytes.size() < 1 + random() % 48) {
+            const size_t from = random() % valid.size();
+            const size_t length = 1 + random() % 6;
+            for (size_t k = from; k < std::min(valid.size(), from + length); ++k) bytes.push_back(static_cast<uint8_t>(valid[k]));
+            if (random() % 4 == 0) bytes.push_back(static_cast<uint8_t>(random()));
+        }
+        inputs.push_back(bytes);
+    }
+    for (const TBytes& bytes : inputs) {
+        const RDecodeResult expected = IconvReads("UTF-8", bytes);
+        const RDecodeResult whole = DecodeText(teUTF8, bytes);
+        ASSERT_EQ(whole.Text, expected.Text) << Hex(bytes);
+        ASSERT_EQ(whole.InvalidCount, expected.InvalidCount) << Hex(bytes);
+        ASSERT_EQ(whole.FirstInvalidByte, expected.FirstInvalidByte) << Hex(bytes);
+        if (bytes.size() > 64) continue;
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            const RDecodeResult pieces = DecodeInTwo(teUTF8, bytes, cut);
+            ASSERT_EQ(pieces.Text, expected.Text) << Hex(bytes) << " cut at " << cut;
+            ASSERT_EQ(pieces.InvalidCount, expected.InvalidCount) << Hex(bytes) << " cut at " << cut;
+            ASSERT_EQ(pieces.FirstInvalidByte, expected.FirstInvalidByte) << Hex(bytes) << " cut at " << cut;
+        }
+    }
 }
