@@ -955,6 +955,92 @@ void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, 
     }
 }
 
+// The painter state a bitmap's text is drawn in (inside a saved state).
+void SetBitmapTextState(QPainter& painter, const TTextPaint& paint) {
+    painter.setRenderHint(QPainter::TextAntialiasing, paint.Antialias);
+    painter.setRenderHint(QPainter::Antialiasing, paint.Antialias);
+    painter.setPen(GlyphColor(paint.Color));
+    painter.setBrush(Qt::NoBrush);
+    painter.setOpacity(std::min(paint.Opacity, 1.0f));
+}
+
+void DrawBitmapSegment(QPainter& painter, const TTextLayout::Impl& layout, const TSegment& segment, float X, float Y,
+                       const TTextPaint& paint) {
+    painter.save();
+    if (segment.Orientation == orSideways) {
+        // Lying on its right side: the run's top faces the right edge of the column.
+        painter.translate(X + layout.Size, Y + segment.Start);
+        painter.rotate(90);
+    } else {
+        painter.translate(X, Y);
+    }
+    DrawGlyphs(painter, *segment.Face, layout.Size, segment, paint, true);
+    painter.restore();
+}
+
+// Glyphs held back on a bitmap: one face and size, one paint, at their places on the bitmap.
+struct TBitmapTextBatch {
+    const QRawFont* Key = nullptr;
+    QRawFont Raw;
+    TTextPaint Paint;
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+};
+
+bool SamePaint(const TTextPaint& a, const TTextPaint& b) {
+    return a.Color == b.Color && a.Opacity == b.Opacity && a.Antialias == b.Antialias;
+}
+
+void DrawBitmapTextBatch(TCanvas::Impl& canvas) {
+    auto& batch = *static_cast<TBitmapTextBatch*>(canvas.HeldText.get());
+    if (batch.Glyphs.isEmpty()) return;
+    QPainter& painter = canvas.Painter;
+    painter.save();
+    SetBitmapTextState(painter, batch.Paint);
+    DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
+    painter.restore();
+    batch.Glyphs.clear();
+    batch.Positions.clear();
+}
+
+// Text on a bitmap while text is held: upright and across glyphs of a plain face, antialiased,
+// join the held run (moved by X, Y rather than drawn in a moved painter: the same places); the
+// rest (text on its side, slanted or thickened faces, colour pictures, aliased glyphs) is drawn
+// at once after what is held, as without holding.
+void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, float X, float Y,
+                              const TTextPaint& Paint) {
+    if (!canvas.HeldText) {
+        canvas.HeldText = std::make_shared<TBitmapTextBatch>();
+        canvas.DrawHeldText = DrawBitmapTextBatch;
+    }
+    auto& batch = *static_cast<TBitmapTextBatch*>(canvas.HeldText.get());
+    QPainter& painter = canvas.Painter;
+    for (const TSegment& segment : layout.Segments) {
+        TFace& face = *segment.Face;
+        const bool plain = !face.SyntheticBold && !face.SyntheticOblique && !face.Colour;
+        if (segment.Orientation == orSideways || !plain || !Paint.Antialias) {
+            canvas.DrawHeld();
+            painter.save();
+            SetBitmapTextState(painter, Paint);
+            DrawBitmapSegment(painter, layout, segment, X, Y, Paint);
+            painter.restore();
+            continue;
+        }
+        const QRawFont& raw = face.AtSize(layout.Size);
+        if (batch.Key != &raw || !SamePaint(batch.Paint, Paint)) {
+            canvas.DrawHeld();
+            batch.Key = &raw;
+            batch.Raw = raw;
+            batch.Paint = Paint;
+        }
+        const QPointF at(X, Y);
+        for (size_t g = 0; g < segment.Glyphs.size(); ++g) {
+            batch.Glyphs.append(segment.Glyphs[g]);
+            batch.Positions.append(segment.Positions[g] + at);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y, const TTextPaint& Paint) {
@@ -962,25 +1048,10 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
     const TTextLayout::Impl& layout = Layout.Internal();
     QPainter& painter = Canvas.Internal().Painter;
     if (Canvas.IsPage()) return DrawPageTextLayout(Canvas.Internal(), layout, X, Y, Paint);
+    if (Canvas.Internal().HoldTextDepth > 0) return DrawHeldBitmapTextLayout(Canvas.Internal(), layout, X, Y, Paint);
     painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing, Paint.Antialias);
-    painter.setRenderHint(QPainter::Antialiasing, Paint.Antialias);
-    painter.setPen(GlyphColor(Paint.Color));
-    painter.setBrush(Qt::NoBrush);
-    painter.setOpacity(std::min(Paint.Opacity, 1.0f));
-    const bool raster = !Canvas.IsPage();
-    for (const TSegment& segment : layout.Segments) {
-        painter.save();
-        if (segment.Orientation == orSideways) {
-            // Lying on its right side: the run's top faces the right edge of the column.
-            painter.translate(X + layout.Size, Y + segment.Start);
-            painter.rotate(90);
-        } else {
-            painter.translate(X, Y);
-        }
-        DrawGlyphs(painter, *segment.Face, layout.Size, segment, Paint, raster);
-        painter.restore();
-    }
+    SetBitmapTextState(painter, Paint);
+    for (const TSegment& segment : layout.Segments) DrawBitmapSegment(painter, layout, segment, X, Y, Paint);
     painter.restore();
 }
 
