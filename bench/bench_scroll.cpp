@@ -15,7 +15,9 @@
 // included) at five places of the paragraph (its start, a quarter, the middle, three quarters,
 // its end), 20 keystrokes at each with the window image painted after every one; it prints the
 // median and the worst keystroke in wall time and in the thread's CPU time (the machine may be
-// shared: CPU time is what the keystroke itself cost).
+// shared: CPU time is what the keystroke itself cost), the first keystroke after opening
+// (first_ms, wall time), and the CPU medians of the edit with its re-analysis (edit_cpu_ms) and of
+// painting the window (draw_cpu_ms) apart.
 
 #include <benchmark/benchmark.h>
 
