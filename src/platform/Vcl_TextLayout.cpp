@@ -830,6 +830,21 @@ float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertica
 
 namespace {
 
+// A segment with the layout's box at (X, Y), in a saved state.
+void DrawSegment(QPainter& painter, const TTextLayout::Impl& layout, const TSegment& segment, float X, float Y,
+                 const TTextPaint& paint, bool raster) {
+    painter.save();
+    if (segment.Orientation == orSideways) {
+        // Lying on its right side: the run's top faces the right edge of the column.
+        painter.translate(X + layout.Size, Y + segment.Start);
+        painter.rotate(90);
+    } else {
+        painter.translate(X, Y);
+    }
+    DrawGlyphs(painter, *segment.Face, layout.Size, segment, paint, raster);
+    painter.restore();
+}
+
 // The painter state a page's text is drawn in; put back after, where fills read it.
 struct TPageTextState {
     QColor Color;
@@ -941,17 +956,7 @@ void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, 
             continue;
         }
         canvas.DrawHeld();
-        InPageTextState(painter, state, [&] {
-            painter.save();
-            if (segment.Orientation == orSideways) {
-                painter.translate(X + layout.Size, Y + segment.Start);
-                painter.rotate(90);
-            } else {
-                painter.translate(X, Y);
-            }
-            DrawGlyphs(painter, face, layout.Size, segment, Paint, false);
-            painter.restore();
-        });
+        InPageTextState(painter, state, [&] { DrawSegment(painter, layout, segment, X, Y, Paint, false); });
     }
 }
 
@@ -962,20 +967,6 @@ void SetBitmapTextState(QPainter& painter, const TTextPaint& paint) {
     painter.setPen(GlyphColor(paint.Color));
     painter.setBrush(Qt::NoBrush);
     painter.setOpacity(std::min(paint.Opacity, 1.0f));
-}
-
-void DrawBitmapSegment(QPainter& painter, const TTextLayout::Impl& layout, const TSegment& segment, float X, float Y,
-                       const TTextPaint& paint) {
-    painter.save();
-    if (segment.Orientation == orSideways) {
-        // Lying on its right side: the run's top faces the right edge of the column.
-        painter.translate(X + layout.Size, Y + segment.Start);
-        painter.rotate(90);
-    } else {
-        painter.translate(X, Y);
-    }
-    DrawGlyphs(painter, *segment.Face, layout.Size, segment, paint, true);
-    painter.restore();
 }
 
 // Glyphs held back on a bitmap: one face and size, one paint, at their places on the bitmap.
@@ -1022,7 +1013,7 @@ void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& la
             canvas.DrawHeld();
             painter.save();
             SetBitmapTextState(painter, Paint);
-            DrawBitmapSegment(painter, layout, segment, X, Y, Paint);
+            DrawSegment(painter, layout, segment, X, Y, Paint, true);
             painter.restore();
             continue;
         }
@@ -1051,7 +1042,7 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
     if (Canvas.Internal().HoldTextDepth > 0) return DrawHeldBitmapTextLayout(Canvas.Internal(), layout, X, Y, Paint);
     painter.save();
     SetBitmapTextState(painter, Paint);
-    for (const TSegment& segment : layout.Segments) DrawBitmapSegment(painter, layout, segment, X, Y, Paint);
+    for (const TSegment& segment : layout.Segments) DrawSegment(painter, layout, segment, X, Y, Paint, true);
     painter.restore();
 }
 

@@ -9,6 +9,14 @@ namespace {
 
 int Red(TAlphaColor c) { return (c >> 16) & 0xFF; }
 
+// Pixels that are not white.
+int Inked(const TBitmap& b) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) != 0xFFFFFFFFu;
+    return n;
+}
+
 }  // namespace
 
 // Opacity blends over what is there; the colour's own alpha byte never takes part.
@@ -153,26 +161,17 @@ TEST(VclTextLayout, HeldTextHasThePixelsOfDrawingEachAtOnce) {
         return bitmap;
     };
     const TBitmap once = draw(false), held = draw(true);
-    int differ = 0, inked = 0;
+    int differ = 0;
     for (int y = 0; y < once.Height(); ++y)
-        for (int x = 0; x < once.Width(); ++x) {
-            differ += once.Pixel(x, y) != held.Pixel(x, y);
-            inked += once.Pixel(x, y) != 0xFFFFFFFFu;
-        }
+        for (int x = 0; x < once.Width(); ++x) differ += once.Pixel(x, y) != held.Pixel(x, y);
     EXPECT_EQ(differ, 0);
-    EXPECT_GT(inked, 1000);
+    EXPECT_GT(Inked(once), 1000);
 }
 
 // Held text is written before the canvas ends, at the last EndHoldText, and not lost when the
 // canvas ends inside a hold.
 TEST(VclTextLayout, HeldTextIsWrittenAtTheEndOfTheHold) {
     const TTextLayout layout(u"縦", TTextFont{u"IPAMincho", 400, false, 20}, true);
-    auto inked = [](const TBitmap& b) {
-        int n = 0;
-        for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) != 0xFFFFFFFFu;
-        return n;
-    };
     TBitmap bitmap(30, 30);
     TCanvas canvas(bitmap);
     ASSERT_TRUE(canvas.Begin());
@@ -180,13 +179,13 @@ TEST(VclTextLayout, HeldTextIsWrittenAtTheEndOfTheHold) {
     canvas.BeginHoldText();
     DrawTextLayout(canvas, layout, 5, 5, TTextPaint{});
     canvas.EndHoldText();
-    EXPECT_EQ(inked(bitmap), 0) << "held while an outer hold lasts";
+    EXPECT_EQ(Inked(bitmap), 0) << "held while an outer hold lasts";
     canvas.EndHoldText();
-    const int written = inked(bitmap);
+    const int written = Inked(bitmap);
     EXPECT_GT(written, 20);
     canvas.FillRect(TRectF{0, 0, 30, 30}, 0xFFFFFFFF, 1);
     canvas.BeginHoldText();
     DrawTextLayout(canvas, layout, 5, 5, TTextPaint{});
     canvas.End();
-    EXPECT_EQ(inked(bitmap), written);
+    EXPECT_EQ(Inked(bitmap), written);
 }
