@@ -974,6 +974,7 @@ struct TBitmapTextBatch {
     const QRawFont* Key = nullptr;
     QRawFont Raw;
     TTextPaint Paint;
+    bool Sideways = false;  // glyphs lying on their right side: placed in the turned bitmap
     QList<quint32> Glyphs;
     QList<QPointF> Positions;
 };
@@ -988,16 +989,17 @@ void DrawBitmapTextBatch(TCanvas::Impl& canvas) {
     QPainter& painter = canvas.Painter;
     painter.save();
     SetBitmapTextState(painter, batch.Paint);
+    if (batch.Sideways) painter.rotate(90);
     DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
     painter.restore();
     batch.Glyphs.clear();
     batch.Positions.clear();
 }
 
-// Text on a bitmap while text is held: upright and across glyphs of a plain face, antialiased,
-// join the held run (moved by X, Y rather than drawn in a moved painter: the same places); the
-// rest (text on its side, slanted or thickened faces, colour pictures, aliased glyphs) is drawn
-// at once after what is held, as without holding.
+// Text on a bitmap while text is held: glyphs of a plain face, antialiased, join the held run
+// (moved by X, Y rather than drawn in a moved painter: the same places; text on its side in a
+// run of its own, drawn turned); the rest (slanted or thickened faces, colour pictures, aliased
+// glyphs) is drawn at once after what is held, as without holding.
 void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, float X, float Y,
                               const TTextPaint& Paint) {
     if (!canvas.HeldText) {
@@ -1009,7 +1011,7 @@ void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& la
     for (const TSegment& segment : layout.Segments) {
         TFace& face = *segment.Face;
         const bool plain = !face.SyntheticBold && !face.SyntheticOblique && !face.Colour;
-        if (segment.Orientation == orSideways || !plain || !Paint.Antialias) {
+        if (!plain || !Paint.Antialias) {
             canvas.DrawHeld();
             painter.save();
             SetBitmapTextState(painter, Paint);
@@ -1018,16 +1020,21 @@ void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& la
             continue;
         }
         const QRawFont& raw = face.AtSize(layout.Size);
-        if (batch.Key != &raw || !SamePaint(batch.Paint, Paint)) {
+        const bool sideways = segment.Orientation == orSideways;
+        if (batch.Key != &raw || !SamePaint(batch.Paint, Paint) || batch.Sideways != sideways) {
             canvas.DrawHeld();
             batch.Key = &raw;
             batch.Raw = raw;
             batch.Paint = Paint;
+            batch.Sideways = sideways;
         }
-        const QPointF at(X, Y);
+        // On its side a segment is drawn turned a quarter about (X + Size, Y + Start): in the
+        // turned bitmap its glyphs lie at (x + Y + Start, y - (X + Size)), the same places.
+        const qreal acrossX = X + layout.Size, downY = Y + segment.Start;
         for (size_t g = 0; g < segment.Glyphs.size(); ++g) {
+            const QPointF& p = segment.Positions[g];
             batch.Glyphs.append(segment.Glyphs[g]);
-            batch.Positions.append(segment.Positions[g] + at);
+            batch.Positions.append(sideways ? QPointF(p.x() + downY, p.y() - acrossX) : p + QPointF(X, Y));
         }
     }
 }

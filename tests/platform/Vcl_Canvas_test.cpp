@@ -130,6 +130,9 @@ TEST(VclTextLayout, HeldTextHasThePixelsOfDrawingEachAtOnce) {
         {u"\U0001F600", u"IPAMincho", 400, false, 21, true, 0xFF000000, 1, true},
         {u"横書きtext", u"IPAGothic", 400, false, 17, false, 0xFF800000, 1, true},
         {u"12", u"IPAGothic", 400, false, 21, false, 0xFF000000, 1, true},
+        {u"Gyp", u"IPAMincho", 400, false, 21, true, 0xFF000000, 1, true},
+        {u"A1あz", u"IPAGothic", 400, false, 13.5f, true, 0xFF000000, 1, true},
+        {u"vw", u"IPAGothic", 400, false, 21, true, 0xFF000000, 1, true},
     };
     auto draw = [&](bool hold) {
         TBitmap bitmap(160, 240);
