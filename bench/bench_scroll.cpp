@@ -15,7 +15,9 @@
 // included) at five places of the paragraph (its start, a quarter, the middle, three quarters,
 // its end), 20 keystrokes at each with the window image painted after every one; it prints the
 // median and the worst keystroke in wall time and in the thread's CPU time (the machine may be
-// shared: CPU time is what the keystroke itself cost).
+// shared: CPU time is what the keystroke itself cost), the first keystroke after opening
+// (first_ms, wall time), and the CPU medians of the edit with its re-analysis (edit_cpu_ms) and of
+// painting the window (draw_cpu_ms) apart.
 
 #include <benchmark/benchmark.h>
 
@@ -231,8 +233,9 @@ void BM_TypeOneParagraph(benchmark::State& State) {
     if (W == nullptr) return State.SkipWithError("corpus absent");
     TWork& Work = W->T->Work();
     W->T->Win.Now.Pain = pnBody;
-    std::vector<double> Wall, Cpu;
+    std::vector<double> Wall, Cpu, EditCpu, DrawCpu;
     std::vector<double> PlaceCpu[5];
+    double FirstWall = -1;
     for (auto _ : State) {
         for (const int32_t Quarter : {0, 1, 2, 3, 4}) {
             // The caret to the place, the window following it (untimed).
@@ -243,10 +246,14 @@ void BM_TypeOneParagraph(benchmark::State& State) {
                 const auto Start = std::chrono::steady_clock::now();
                 const double CpuStart = ThreadCpuMs();
                 Work.Edit->InputByKeyboard(u"あ");
+                const double CpuEdited = ThreadCpuMs();
                 W->T->Render();
                 Cpu.push_back(ThreadCpuMs() - CpuStart);
+                EditCpu.push_back(CpuEdited - CpuStart);
+                DrawCpu.push_back(Cpu.back() - EditCpu.back());
                 PlaceCpu[Quarter].push_back(Cpu.back());
                 Wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+                if (FirstWall < 0) FirstWall = Wall.back();
             }
         }
         // The typed text taken back (untimed), so each run types into the same paragraph.
@@ -264,6 +271,13 @@ void BM_TypeOneParagraph(benchmark::State& State) {
     State.counters["cpu_median_ms"] = Cpu[Cpu.size() / 2];
     State.counters["cpu_worst_ms"] = Cpu.back();
     State.counters["keys"] = static_cast<double>(Wall.size());
+    // The first keystroke after opening, and the CPU medians of the edit (with its re-analysis)
+    // and of painting the window apart.
+    State.counters["first_ms"] = FirstWall;
+    std::sort(EditCpu.begin(), EditCpu.end());
+    std::sort(DrawCpu.begin(), DrawCpu.end());
+    State.counters["edit_cpu_ms"] = EditCpu[EditCpu.size() / 2];
+    State.counters["draw_cpu_ms"] = DrawCpu[DrawCpu.size() / 2];
     // The CPU median at each place (q0 the paragraph's start ... q4 its end).
     for (int32_t Q = 0; Q < 5; ++Q) {
         std::vector<double>& P = PlaceCpu[Q];

@@ -1,6 +1,7 @@
 #include "document/Edit_WorkAnalyze.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
@@ -71,6 +72,11 @@ String TEditWorkAnalyze::StringNoText(int32_t StringNo) const {
 }
 void TEditWorkAnalyze::ChangeStringNoText(int32_t StringNo, const String& S) {
     if (StringNo >= 0 && StringNo < StringCount()) TextList->Put(StringNo, S);
+}
+void TEditWorkAnalyze::ReplaceStringNoText(int32_t StringNo, int32_t ElementIndex, int32_t Count, const String& S) {
+    if (StringNo < 0 || StringNo >= StringCount()) return;
+    if (ElementIndex < 1) throw std::out_of_range("an element index before the string's start");
+    TextList->ReplaceText(StringNo, static_cast<size_t>(ElementIndex - 1), static_cast<size_t>(std::max(Count, 0)), S);
 }
 void TEditWorkAnalyze::DelStringNo(int32_t StringNo) {
     if (StringNo >= 0 && StringNo < StringCount()) TextList->Delete(StringNo);

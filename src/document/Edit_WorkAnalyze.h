@@ -110,6 +110,9 @@ public:
     int32_t StringTextLength(int32_t StringNo) const;
     String StringNoText(int32_t StringNo) const;
     void ChangeStringNoText(int32_t StringNo, const String& S);
+    // Count elements from the 1-based ElementIndex replaced by S, in place (a long paragraph is
+    // not copied whole for a keystroke); std::out_of_range for an index past the string's end.
+    void ReplaceStringNoText(int32_t StringNo, int32_t ElementIndex, int32_t Count, const String& S);
     void DelStringNo(int32_t StringNo);
     void InsertStringNo(int32_t StringNo, const String& S);
 

@@ -40,11 +40,17 @@ const Char* FindElement(const Char* P, const Char* End, Char C) {
 size_t CountElement(const Char* P, const Char* End, Char C) {
     size_t Count = 0;
 #if defined(__SSE2__)
+    // Each of eight lanes counts its matches (a match compares as -1, subtracted), added up at
+    // least every 32767 blocks, before a lane could overflow: no bit count per block (without a
+    // population-count instruction that is a library call each time).
     const __m128i Want = _mm_set1_epi16(static_cast<short>(C));
-    for (; End - P >= 8; P += 8) {
-        const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-        const unsigned Mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(Block, Want)));
-        Count += static_cast<size_t>(__builtin_popcount(Mask)) / 2;  // two mask bits an element
+    while (End - P >= 8) {
+        __m128i Lanes = _mm_setzero_si128();
+        for (int Blocks = 0; Blocks < 32767 && End - P >= 8; ++Blocks, P += 8)
+            Lanes = _mm_sub_epi16(Lanes, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Want));
+        alignas(16) uint16_t Counts[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(Counts), Lanes);
+        for (const uint16_t N : Counts) Count += N;
     }
 #endif
     for (; P != End; ++P) Count += *P == C;

@@ -454,7 +454,10 @@ AInteger TWrap::BreakLines(RParagraph& P, const RBreakKey& AKey, FLineLength&& L
         Kept.Key = Key;
         Kept.Option = O;
         Kept.VerticalRowChar = Str.VerticalRowChar;
-        Kept.Text = S;
+        // With room to grow: after a keystroke the copy stays in its block (moving a long
+        // paragraph's copy to a new one cost the first keystroke more than the copy itself).
+        if (Kept.Text.capacity() < S.size()) Kept.Text.reserve(S.size() + S.size() / 4);
+        Kept.Text.assign(S);
         Kept.Hidden = P.HiddenMask;
         Kept.Runs.assign(P.Runs.begin(), P.Runs.end());
         Kept.NoteTexts = P.Notes;

@@ -80,6 +80,15 @@ void AllDrawEnd() {
 
 TCanvas* PassCanvas() { return passCanvas; }
 
+TAllDrawTextRun::TAllDrawTextRun() : FCanvas(DrawPassActive ? passCanvas : nullptr) {
+    if (FCanvas) FCanvas->BeginHoldText();
+}
+
+TAllDrawTextRun::~TAllDrawTextRun() {
+    // A pass closed meanwhile has written what was held (its canvas may be gone).
+    if (FCanvas && FCanvas == passCanvas) FCanvas->EndHoldText();
+}
+
 bool PrinterNewPage() {
     if (!DrawPassActive || DrawPlatform != dpPrint || !passCanvas) return false;
     return passCanvas->NewPage();

@@ -87,6 +87,19 @@ void SelectScreenDrawPlatform(bool UseGdi);
 bool AllDrawBegin(TCanvas* Canvas, const TRect& Rect);
 // Closes the pass; on dpPrint the print job ends here.
 void AllDrawEnd();
+// While one lives, text drawn character by character in the open pass is written to a bitmap in
+// runs of one font, colour and state (TCanvas::BeginHoldText), with the same pixels; a line of
+// text opens one. Nothing outside a pass.
+class TAllDrawTextRun {
+public:
+    TAllDrawTextRun();
+    ~TAllDrawTextRun();
+    TAllDrawTextRun(const TAllDrawTextRun&) = delete;
+    TAllDrawTextRun& operator=(const TAllDrawTextRun&) = delete;
+
+private:
+    TCanvas* FCanvas = nullptr;
+};
 // Starts a new sheet of the print job running in the open pass; false outside one (no pass, not
 // dpPrint) or when the printer cannot start the page.
 bool PrinterNewPage();

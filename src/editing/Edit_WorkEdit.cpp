@@ -98,6 +98,13 @@ void TEditWorkEdit::ExecuteDelete(const RStringPoint& S, const RStringPoint& E) 
     if (!FWork) return;
     TEditWorkAnalyze& A = *FWork->Analyze;
     assert(S.StringNo >= 0 && E.StringNo >= S.StringNo && E.StringNo < A.StringCount());
+    if (S.StringNo == E.StringNo) {
+        // Within one string: the rest of it moves up in place (a long paragraph is not copied).
+        if (E.ElementIndex < S.ElementIndex || E.ElementIndex - 1 > A.StringTextLength(E.StringNo))
+            throw std::out_of_range("the delete range lies outside the string");
+        A.ReplaceStringNoText(S.StringNo, S.ElementIndex, E.ElementIndex - S.ElementIndex, String());
+        return;
+    }
     // Read in place (a long paragraph is not copied twice): the strings change only below.
     const String& First = A.TextList->Strings(S.StringNo);
     const String& Last = A.TextList->Strings(E.StringNo);
@@ -114,14 +121,11 @@ RStringPoint TEditWorkEdit::ExecuteInput(const RStringPoint& P, const String& Te
     assert(P.StringNo >= 0 && P.StringNo < A.StringCount());
     const String& Old = A.TextList->Strings(P.StringNo);  // read before any string changes
     if (Text.find(u"\r\n") == String::npos) {
-        // Typing into one string: the new text is built once (a long paragraph is not copied
-        // piece by piece for every keystroke).
-        const size_t At = static_cast<size_t>(P.ElementIndex - 1);
-        if (At > Old.size()) throw std::out_of_range("the input point lies past the string's end");
-        String New;
-        New.reserve(Old.size() + Text.size());
-        New.append(Old, 0, At).append(Text).append(Old, At, String::npos);
-        A.ChangeStringNoText(P.StringNo, New);
+        // Typing into one string: in place, so a keystroke moves only the text after it (a long
+        // paragraph is neither copied nor moved to a new block).
+        if (P.ElementIndex - 1 > static_cast<int32_t>(Old.size()))
+            throw std::out_of_range("the input point lies past the string's end");
+        A.ReplaceStringNoText(P.StringNo, P.ElementIndex, 0, Text);
         return RStringPoint{P.ElementIndex + Len(Text), P.StringNo};
     }
     const String Head = Old.substr(0, static_cast<size_t>(P.ElementIndex - 1));
@@ -205,8 +209,14 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             // 7, 8. The text: a failure here leaves it as it was.
             TEditWorkAnalyze& A = *W.Analyze;
             const int32_t LastNo = std::max(DelEndSP.StringNo, DelStartSP.StringNo);
+            // The strings as they were, for a failure part way. Typing or deleting inside one
+            // string is one change that fails before it touches the text or is done: nothing to
+            // keep (a long paragraph is not copied for every keystroke).
+            const bool OneChange = DelStartSP.Equals(DelEndSP) ? InputStr.find(u"\r\n") == String::npos
+                                                                : InputStr.empty();
+            const bool InOneString = OneChange && !BoxMode && !FBoxPasting && LastNo == DelStartSP.StringNo;
             AString Saved;
-            for (int32_t N = DelStartSP.StringNo; N <= LastNo && N < A.StringCount(); ++N)
+            for (int32_t N = DelStartSP.StringNo; !InOneString && N <= LastNo && N < A.StringCount(); ++N)
                 Saved.push_back(A.StringNoText(N));
             const int32_t CountBefore = A.StringCount();
             try {

@@ -120,6 +120,7 @@ bool TCanvas::Begin() {
 bool TCanvas::End() {
     if (!Active()) return FImpl->Error == 0;
     FImpl->DrawHeld();
+    FImpl->HoldTextDepth = 0;
     FImpl->Painter.end();
     if (FImpl->OnEnd) {
         const int error = FImpl->OnEnd();
@@ -313,8 +314,15 @@ void TCanvas::StretchBitmap(const TRectF& Rect, const TBitmap& Bitmap, float Opa
     p.setOpacity(1);
 }
 
+void TCanvas::BeginHoldText() { ++FImpl->HoldTextDepth; }
+
+void TCanvas::EndHoldText() {
+    if (FImpl->HoldTextDepth > 0 && --FImpl->HoldTextDepth == 0 && Active()) FImpl->DrawHeld();
+}
+
 void TCanvas::ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy) {
     if (IsPage() || !FImpl->Bitmap || FImpl->Bitmap->Empty()) return;
+    if (Active()) FImpl->DrawHeld();
     QImage& image = FImpl->Bitmap->Internal().Image;
     const QRect area = QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top) & image.rect();
     if (area.isEmpty()) return;

@@ -112,6 +112,14 @@ public:
     // its old pixels. Bitmap surfaces only.
     void ScrollRect(const TRect& Rect, int32_t Dx, int32_t Dy);
 
+    // Between these (in pairs; they nest) text drawn on a bitmap character by character is held
+    // back and written as one glyph run for each stretch of one font, colour and state, as a page
+    // holds its text always: the pixels are those of drawing each at once. Anything else drawn,
+    // a state change, End and the last EndHoldText write what is held. The bitmap must not be
+    // read or written by other means in between.
+    void BeginHoldText();
+    void EndHoldText();
+
     struct Impl;
     Impl& Internal() const { return *FImpl; }
     explicit TCanvas(std::unique_ptr<Impl> impl);

@@ -24,6 +24,8 @@ struct TCanvas::Impl {
     // text module's); anything else drawn, a state change, a new page or the end writes them.
     std::shared_ptr<void> HeldText;
     std::function<void(Impl&)> DrawHeldText;
+    // Bitmap surfaces hold text only inside BeginHoldText / EndHoldText: their depth.
+    int HoldTextDepth = 0;
 
     QPaintDevice* Target() const;
     void DrawHeld() {

@@ -32,11 +32,23 @@ int32_t CompareFolded(const String& a, const String& b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
+// A long text is kept with room to grow: the first edit of a long paragraph then changes it in
+// place instead of copying it whole into a new block, whose fresh pages cost more than the copy.
+// The room is address space only until text is typed into it.
+constexpr size_t kRoomFrom = 16384;
+String Kept(const Char* text, size_t size) {
+    String kept;
+    if (size >= kRoomFrom) kept.reserve(size + size / 4);
+    kept.assign(text, size);
+    return kept;
+}
+String Kept(const String& s) { return Kept(s.data(), s.size()); }
+
 }  // namespace
 
 TStringList::TStringList(const AString& items) {
     FItems.reserve(items.size());
-    for (const String& s : items) FItems.push_back(Entry{s, nullptr});
+    for (const String& s : items) FItems.push_back(Entry{Kept(s), nullptr});
 }
 
 const TStringList::Entry& TStringList::At(int32_t index) const {
@@ -54,6 +66,17 @@ void TStringList::Put(int32_t index, const String& s) {
     At(index).Text = s;
 }
 
+void TStringList::ReplaceText(int32_t index, size_t at, size_t count, const String& text) {
+    if (FSorted) throw std::logic_error("a sorted string list cannot take a text in place");
+    String& s = At(index).Text;
+    if (at > s.size()) throw std::out_of_range("string list text position out of range");
+    count = std::min(count, s.size() - at);
+    const size_t size = s.size() - count + text.size();
+    // At least half again when it must grow: typing on moves only the text after the caret.
+    if (size > s.capacity()) s.reserve(std::max(size, s.capacity() + s.capacity() / 2));
+    s.replace(at, count, text);
+}
+
 AString TStringList::Items() const {
     AString r;
     r.reserve(FItems.size());
@@ -65,7 +88,7 @@ int32_t TStringList::Add(const String& s) { return AddObject(s, nullptr); }
 
 int32_t TStringList::AddObject(const String& s, std::shared_ptr<void> object) {
     if (!FSorted) {
-        FItems.push_back(Entry{s, std::move(object)});
+        FItems.push_back(Entry{Kept(s), std::move(object)});
         return Count() - 1;
     }
     int32_t index = 0;
@@ -73,7 +96,7 @@ int32_t TStringList::AddObject(const String& s, std::shared_ptr<void> object) {
         if (Duplicates == dupIgnore) return index;
         if (Duplicates == dupError) throw std::invalid_argument("string list does not allow duplicates");
     }
-    FItems.insert(FItems.begin() + index, Entry{s, std::move(object)});
+    FItems.insert(FItems.begin() + index, Entry{Kept(s), std::move(object)});
     return index;
 }
 
@@ -91,7 +114,7 @@ void TStringList::Insert(int32_t index, const String& s) { InsertObject(index, s
 void TStringList::InsertObject(int32_t index, const String& s, std::shared_ptr<void> object) {
     if (FSorted) throw std::logic_error("a sorted string list cannot insert at a place");
     if (index < 0 || index > Count()) throw std::out_of_range("string list index out of range");
-    FItems.insert(FItems.begin() + index, Entry{s, std::move(object)});
+    FItems.insert(FItems.begin() + index, Entry{Kept(s), std::move(object)});
 }
 
 void TStringList::Delete(int32_t index) {
@@ -158,7 +181,7 @@ void TStringList::SetText(const String& text) {
         if (FSorted)
             Add(text.substr(start, i - start));
         else
-            FItems.push_back(Entry{text.substr(start, i - start), nullptr});
+            FItems.push_back(Entry{Kept(text.data() + start, i - start), nullptr});
         if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }

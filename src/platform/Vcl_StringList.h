@@ -29,6 +29,11 @@ public:
     const String& Strings(int32_t index) const { return At(index).Text; }
     // Replaces a text in place; a sorted list does not allow it (std::logic_error).
     void Put(int32_t index, const String& s);
+    // Replaces Count elements of a text from element At (0-based; Count is cut at the text's end) by
+    // Text, in place: a text grows geometrically, so typing into a long one moves only what follows.
+    // A text of 16384 elements or more is stored with room to grow (its first edit in place too).
+    // std::out_of_range for a bad index or At past the end; a sorted list does not allow it.
+    void ReplaceText(int32_t index, size_t at, size_t count, const String& text);
     // The texts alone, for comparing whole lists.
     AString Items() const;
 

@@ -874,6 +874,21 @@ float MeasureTextAdvance(const String& Text, const TTextFont& Font, bool Vertica
 
 namespace {
 
+// A segment with the layout's box at (X, Y), in a saved state.
+void DrawSegment(QPainter& painter, const TTextLayout::Impl& layout, const TSegment& segment, float X, float Y,
+                 const TTextPaint& paint, bool raster) {
+    painter.save();
+    if (segment.Orientation == orSideways) {
+        // Lying on its right side: the run's top faces the right edge of the column.
+        painter.translate(X + layout.Size, Y + segment.Start);
+        painter.rotate(90);
+    } else {
+        painter.translate(X, Y);
+    }
+    DrawGlyphs(painter, *segment.Face, layout.Size, segment, paint, raster);
+    painter.restore();
+}
+
 // The painter state a page's text is drawn in; put back after, where fills read it.
 struct TPageTextState {
     QColor Color;
@@ -985,17 +1000,86 @@ void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, 
             continue;
         }
         canvas.DrawHeld();
-        InPageTextState(painter, state, [&] {
+        InPageTextState(painter, state, [&] { DrawSegment(painter, layout, segment, X, Y, Paint, false); });
+    }
+}
+
+// The painter state a bitmap's text is drawn in (inside a saved state).
+void SetBitmapTextState(QPainter& painter, const TTextPaint& paint) {
+    painter.setRenderHint(QPainter::TextAntialiasing, paint.Antialias);
+    painter.setRenderHint(QPainter::Antialiasing, paint.Antialias);
+    painter.setPen(GlyphColor(paint.Color));
+    painter.setBrush(Qt::NoBrush);
+    painter.setOpacity(std::min(paint.Opacity, 1.0f));
+}
+
+// Glyphs held back on a bitmap: one face and size, one paint, at their places on the bitmap.
+struct TBitmapTextBatch {
+    const QRawFont* Key = nullptr;
+    QRawFont Raw;
+    TTextPaint Paint;
+    bool Sideways = false;  // glyphs lying on their right side: placed in the turned bitmap
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+};
+
+bool SamePaint(const TTextPaint& a, const TTextPaint& b) {
+    return a.Color == b.Color && a.Opacity == b.Opacity && a.Antialias == b.Antialias;
+}
+
+void DrawBitmapTextBatch(TCanvas::Impl& canvas) {
+    auto& batch = *static_cast<TBitmapTextBatch*>(canvas.HeldText.get());
+    if (batch.Glyphs.isEmpty()) return;
+    QPainter& painter = canvas.Painter;
+    painter.save();
+    SetBitmapTextState(painter, batch.Paint);
+    if (batch.Sideways) painter.rotate(90);
+    DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
+    painter.restore();
+    batch.Glyphs.clear();
+    batch.Positions.clear();
+}
+
+// Text on a bitmap while text is held: glyphs of a plain face, antialiased, join the held run
+// (moved by X, Y rather than drawn in a moved painter: the same places; text on its side in a
+// run of its own, drawn turned); the rest (slanted or thickened faces, colour pictures, aliased
+// glyphs) is drawn at once after what is held, as without holding.
+void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, float X, float Y,
+                              const TTextPaint& Paint) {
+    if (!canvas.HeldText) {
+        canvas.HeldText = std::make_shared<TBitmapTextBatch>();
+        canvas.DrawHeldText = DrawBitmapTextBatch;
+    }
+    auto& batch = *static_cast<TBitmapTextBatch*>(canvas.HeldText.get());
+    QPainter& painter = canvas.Painter;
+    for (const TSegment& segment : layout.Segments) {
+        TFace& face = *segment.Face;
+        const bool plain = !face.SyntheticBold && !face.SyntheticOblique && !face.Colour;
+        if (!plain || !Paint.Antialias) {
+            canvas.DrawHeld();
             painter.save();
-            if (segment.Orientation == orSideways) {
-                painter.translate(X + layout.Size, Y + segment.Start);
-                painter.rotate(90);
-            } else {
-                painter.translate(X, Y);
-            }
-            DrawGlyphs(painter, face, layout.Size, segment, Paint, false);
+            SetBitmapTextState(painter, Paint);
+            DrawSegment(painter, layout, segment, X, Y, Paint, true);
             painter.restore();
-        });
+            continue;
+        }
+        const QRawFont& raw = face.AtSize(layout.Size);
+        const bool sideways = segment.Orientation == orSideways;
+        if (batch.Key != &raw || !SamePaint(batch.Paint, Paint) || batch.Sideways != sideways) {
+            canvas.DrawHeld();
+            batch.Key = &raw;
+            batch.Raw = raw;
+            batch.Paint = Paint;
+            batch.Sideways = sideways;
+        }
+        // On its side a segment is drawn turned a quarter about (X + Size, Y + Start): in the
+        // turned bitmap its glyphs lie at (x + Y + Start, y - (X + Size)), the same places.
+        const qreal acrossX = X + layout.Size, downY = Y + segment.Start;
+        for (size_t g = 0; g < segment.Glyphs.size(); ++g) {
+            const QPointF& p = segment.Positions[g];
+            batch.Glyphs.append(segment.Glyphs[g]);
+            batch.Positions.append(sideways ? QPointF(p.x() + downY, p.y() - acrossX) : p + QPointF(X, Y));
+        }
     }
 }
 
@@ -1006,25 +1090,10 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
     const TTextLayout::Impl& layout = Layout.Internal();
     QPainter& painter = Canvas.Internal().Painter;
     if (Canvas.IsPage()) return DrawPageTextLayout(Canvas.Internal(), layout, X, Y, Paint);
+    if (Canvas.Internal().HoldTextDepth > 0) return DrawHeldBitmapTextLayout(Canvas.Internal(), layout, X, Y, Paint);
     painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing, Paint.Antialias);
-    painter.setRenderHint(QPainter::Antialiasing, Paint.Antialias);
-    painter.setPen(GlyphColor(Paint.Color));
-    painter.setBrush(Qt::NoBrush);
-    painter.setOpacity(std::min(Paint.Opacity, 1.0f));
-    const bool raster = !Canvas.IsPage();
-    for (const TSegment& segment : layout.Segments) {
-        painter.save();
-        if (segment.Orientation == orSideways) {
-            // Lying on its right side: the run's top faces the right edge of the column.
-            painter.translate(X + layout.Size, Y + segment.Start);
-            painter.rotate(90);
-        } else {
-            painter.translate(X, Y);
-        }
-        DrawGlyphs(painter, *segment.Face, layout.Size, segment, Paint, raster);
-        painter.restore();
-    }
+    SetBitmapTextState(painter, Paint);
+    for (const TSegment& segment : layout.Segments) DrawSegment(painter, layout, segment, X, Y, Paint, true);
     painter.restore();
 }
 

@@ -422,6 +422,8 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
     if (!ClipToRect(L.BlockRect, Clip, R)) return;
     const RDrawFontStatus Para = GetParagraphFontStatus(W, L.Pain, L.StringNo, Font);
     RLineFonts Fonts;
+    // The line's characters are drawn one by one and written in runs.
+    const TAllDrawTextRun Run;
     for (int32_t i = 1; i < L.CharLength + 1; ++i) {
         const RViewChar* At = nullptr;
         TRect CR;
@@ -449,6 +451,7 @@ void DrawLineBoten(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBloc
     const bool Gothic = IsGothicFont(FontName);
     const String MarkFont = Gothic ? S.BotenGothicFontName : S.BotenMincyoFontName;
     const RLeading& Leading = Gothic ? GothicLeading : MincyoLeading;
+    const TAllDrawTextRun Run;
     for (int32_t i = 1; i <= L.CharLength; ++i) {
         RViewChar VC;
         TRect CR;
@@ -568,6 +571,7 @@ void DrawLineRubi(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBlock
                   int32_t FontHeight, int32_t FontWeight, const RLeading& Leading, TAlphaColor Color, const TRect& Clip) {
     if (L.CharLength <= 0 || L.RubiRects.empty() || L.IsLineBottomOver) return;
     const RWorkStyle& S = W.WorkStyle;
+    const TAllDrawTextRun Run;
     for (const RRubiRect& RR : L.RubiRects) {
         const RViewRubi Rubi = W.View->GetViewRubi(L.Pain, L.PainLineNo, RR.RubiIndex);
         if (Rubi.IsEmpty() || Rubi.TargetStartCharIndex < 1 || Rubi.TargetEndCharIndex > L.CharLength) continue;

@@ -504,6 +504,7 @@ void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip
         AllDrawFillRectClip(P.PartitionLineNoRect, Clip, S.LineNoBackColor, S.LineNoBackOpacity);
     const bool KaiPage = W.StartEnd && W.StartEnd->ExistsKaiPage();
     const int32_t LastInPartition = P.PartitionEndLineNo - P.PartitionStartLineNo;
+    const TAllDrawTextRun Run;  // the column's numbers written in runs
     for (int32_t I = 0; I < static_cast<int32_t>(P.LinesRects.size()); ++I) {
         const RLineRects& L = P.LinesRects[I];
         if (!L.Enable) continue;

@@ -40,6 +40,10 @@ TEST(EditPrimitives, DeleteAndInsertSplitAndJoinStrings) {
         {"text ending with a break", {u"xyz"}, {2, 0}, {2, 0}, u"q\r\n", {u"xq", u"yz"}, {1, 1}},
         {"plain text", {u"xyz"}, {2, 0}, {2, 0}, u"12", {u"x12yz"}, {4, 0}},
         {"join over strings", {u"s0", u"s1", u"abcdef", u"s3", u"ABCDEF"}, {5, 2}, {3, 4}, u"", {u"s0", u"s1", u"abcdCDEF"}, {0, 0}},
+        {"delete inside one string", {u"s0", u"abcdef"}, {2, 1}, {5, 1}, u"", {u"s0", u"aef"}, {0, 0}},
+        {"delete to a string's end", {u"abcdef", u"s1"}, {4, 0}, {7, 0}, u"", {u"abc", u"s1"}, {0, 0}},
+        {"overwrite inside one string", {u"abcdef"}, {2, 0}, {4, 0}, u"XYZ", {u"aXYZdef"}, {5, 0}},
+        {"type at a string's end", {u"ab"}, {3, 0}, {3, 0}, u"c", {u"abc"}, {4, 0}},
     };
     for (const PrimitiveRow& R : Rows) {
         SCOPED_TRACE(R.Name);
@@ -51,6 +55,31 @@ TEST(EditPrimitives, DeleteAndInsertSplitAndJoinStrings) {
         for (int32_t I = 0; I < P.Doc->TextList()->Count(); ++I) Got.push_back((*P.Doc->TextList())[I]);
         EXPECT_EQ(Got, R.After);
         EXPECT_EQ(Show(End), Show(R.End));
+    }
+}
+
+// A point outside its string throws before anything changes.
+TEST(EditPrimitives, BadPointsThrowWithTheTextIntact) {
+    struct Row {
+        const char* Name;
+        RStringPoint Del1, Del2;
+        String Input;
+    };
+    const std::vector<Row> Rows = {
+        {"delete past the end", {2, 0}, {9, 0}, u""},
+        {"delete ending before its start", {4, 0}, {2, 0}, u""},
+        {"delete from before the start", {0, 0}, {2, 0}, u""},
+        {"input past the end", {9, 0}, {9, 0}, u"x"},
+        {"input before the start", {0, 0}, {0, 0}, u"x"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EditPane P({u"abcdef", u"gh"});
+        if (R.Input.empty())
+            EXPECT_THROW(P.Edit().ExecuteDelete(R.Del1, R.Del2), std::out_of_range);
+        else
+            EXPECT_THROW(P.Edit().ExecuteInput(R.Del1, R.Input), std::out_of_range);
+        EXPECT_EQ(P.Doc->TextList()->Items(), (AString{u"abcdef", u"gh"}));
     }
 }
 

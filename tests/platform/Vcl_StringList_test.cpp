@@ -179,3 +179,51 @@ TEST(VclStringList, ObjectsTravelWithTheirEntries) {
     EXPECT_THROW((void)l[-1], std::out_of_range);
     EXPECT_TRUE(TStringList().WriteBOM) << "a new list writes a byte-order mark";
 }
+
+TEST(VclStringList, ReplaceTextChangesOneEntryInPlace) {
+    struct Row { size_t at, count; const char16_t* text; const char16_t* after; };
+    const Row rows[] = {
+        {0, 0, u"x", u"xabcd"},  {4, 0, u"x", u"abcdx"}, {1, 2, u"", u"ad"},
+        {1, 2, u"XYZ", u"aXYZd"}, {2, 99, u"!", u"ab!"},  {4, 5, u"", u"abcd"},
+    };
+    for (const Row& r : rows) {
+        TStringList l = List({u"first", u"abcd", u"last"});
+        l.ReplaceText(1, r.at, r.count, r.text);
+        EXPECT_EQ(l.Items(), (AString{u"first", r.after, u"last"})) << r.at << "," << r.count;
+    }
+    TStringList l = List({u"abcd"});
+    EXPECT_THROW(l.ReplaceText(0, 5, 0, u"x"), std::out_of_range);
+    EXPECT_THROW(l.ReplaceText(1, 0, 0, u"x"), std::out_of_range);
+    EXPECT_EQ(l[0], u"abcd");
+    l.SetSorted(true);
+    EXPECT_THROW(l.ReplaceText(0, 0, 0, u"x"), std::logic_error);
+}
+
+// A long paragraph, however it came into the list, takes its first keystrokes where it lies, and
+// typing on moves it to a new block only now and then (each move copies the whole paragraph).
+TEST(VclStringList, LongTextsGrowInPlaceAndGeometrically) {
+    const String paragraph(100000, u'あ');
+    TStringList added, inserted;
+    added.Add(paragraph);
+    inserted.Add(u"x");
+    inserted.Insert(0, paragraph);
+    TStringList constructed(AString{paragraph});
+    TStringList split;
+    split.SetText(u"x\r\n" + paragraph + u"\r\n");
+    for (auto [list, index] : {std::pair{&added, 0}, {&inserted, 0}, {&constructed, 0}, {&split, 1}}) {
+        const Char* before = (*list)[index].data();
+        list->ReplaceText(index, 50000, 0, u"い");
+        EXPECT_EQ((*list)[index].data(), before);
+    }
+    int moves = 0;
+    const String typed(1000, u'う');
+    for (int k = 0; k < 200; ++k) {
+        const Char* before = added[0].data();
+        added.ReplaceText(0, 50000, 0, typed);
+        moves += added[0].data() != before;
+    }
+    EXPECT_LE(moves, 4);
+    EXPECT_EQ(added[0].size(), 300001u);
+    EXPECT_EQ(added[0][50000], u'う');
+    EXPECT_EQ(added[0][250000], u'い');
+}
