@@ -25,16 +25,17 @@
 #include "BenchCorpus.h"
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_VlMarkup.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_FileOption.h"
 
 namespace {
 
 // Bytes the allocator has handed out and not yet taken back (read only; the allocator is left as
-// it is).
+// it is), with the large blocks mapped on their own beside it.
 int64_t HeapInUse() {
     const struct mallinfo2 Info = mallinfo2();
-    return static_cast<int64_t>(Info.uordblks + Info.hblkhd);
+    return static_cast<int64_t>(Info.uordblks + Info.hblkhd) + Vcl_LargeBytesMapped();
 }
 
 // Unit repeated until the string holds N elements (the last copy cut), then Tail.

@@ -265,31 +265,33 @@ public:
 
     int32_t Add(View Id) {
         if ((Ids_.size() + 1) * 2 > Slots_.size()) Grow();
-        size_t Slot = Hash(Id) & (Slots_.size() - 1);
-        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
-            const int32_t Index = Slots_[Slot];
-            if (Index < 0) {
-                Slots_[Slot] = Count();
+        const uint32_t H = Hash(Id);
+        for (size_t Slot = H & Mask();; Slot = (Slot + 1) & Mask()) {
+            const uint64_t Entry = Slots_[Slot];
+            if (Entry == Empty) {
+                const int32_t Index = Count();
+                Slots_[Slot] = MakeEntry(Index, H);
                 PushBackLarge(Ids_, RId{static_cast<int32_t>(Id.data() - Text_.data()), static_cast<int32_t>(Id.size())});
-                return Slots_[Slot];
+                return Index;
             }
-            if (IdText(static_cast<size_t>(Index)) == Id) return Index;
+            if (Matches(Entry, H, Id)) return IndexOf(Entry);
         }
     }
     // The number of Id; -1 when it was never added.
     int32_t Find(View Id) const {
         if (Slots_.empty()) return -1;
-        size_t Slot = Hash(Id) & (Slots_.size() - 1);
-        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
-            const int32_t Index = Slots_[Slot];
-            if (Index < 0 || IdText(static_cast<size_t>(Index)) == Id) return Index;
+        const uint32_t H = Hash(Id);
+        for (size_t Slot = H & Mask();; Slot = (Slot + 1) & Mask()) {
+            const uint64_t Entry = Slots_[Slot];
+            if (Entry == Empty) return -1;
+            if (Matches(Entry, H, Id)) return IndexOf(Entry);
         }
     }
     int32_t Count() const { return static_cast<int32_t>(Ids_.size()); }
     // Starts reading the table's slot of Id, for an Add or Find a few Ids later: in a table of
     // megabytes every slot read is a miss of the cache, and the misses of several Ids overlap.
     void Prefetch(View Id) const {
-        if (!Slots_.empty()) __builtin_prefetch(&Slots_[Hash(Id) & (Slots_.size() - 1)]);
+        if (!Slots_.empty()) __builtin_prefetch(&Slots_[Hash(Id) & Mask()]);
     }
 
 private:
@@ -297,6 +299,16 @@ private:
         int32_t Start;  // 0-based, in Text_
         int32_t Length;
     };
+    // A slot holds the Id's number and its 32-bit hash: the hash is compared first, so a probe
+    // past other Ids reads neither their places nor their texts, and the table grows without
+    // reading any text.
+    static constexpr uint64_t Empty = ~uint64_t(0);
+    static uint64_t MakeEntry(int32_t Index, uint32_t H) { return uint64_t(uint32_t(Index)) << 32 | H; }
+    static int32_t IndexOf(uint64_t Entry) { return static_cast<int32_t>(Entry >> 32); }
+    bool Matches(uint64_t Entry, uint32_t H, View Id) const {
+        return static_cast<uint32_t>(Entry) == H && IdText(static_cast<size_t>(IndexOf(Entry))) == Id;
+    }
+    size_t Mask() const { return Slots_.size() - 1; }
     View IdText(size_t Index) const {
         return Text_.substr(static_cast<size_t>(Ids_[Index].Start), static_cast<size_t>(Ids_[Index].Length));
     }
@@ -304,24 +316,26 @@ private:
     // Twice the room (the table is kept at most half full, and sized by the Ids, not the tags:
     // a string may open one Id a million times).
     void Grow() {
-        const size_t Size = std::max<size_t>(16, Slots_.size() * 2);
-        Slots_.clear();
+        ALargeArray<uint64_t> Old;
+        Old.swap(Slots_);
+        const size_t Size = std::max<size_t>(16, Old.size() * 2);
         ReserveLarge(Slots_, Size);
-        Slots_.assign(Size, -1);
-        for (size_t I = 0; I < Ids_.size(); ++I) {
-            size_t Slot = Hash(IdText(I)) & (Slots_.size() - 1);
-            while (Slots_[Slot] >= 0) Slot = (Slot + 1) & (Slots_.size() - 1);
-            Slots_[Slot] = static_cast<int32_t>(I);
+        Slots_.assign(Size, Empty);
+        for (const uint64_t Entry : Old) {
+            if (Entry == Empty) continue;
+            size_t Slot = static_cast<uint32_t>(Entry) & Mask();
+            while (Slots_[Slot] != Empty) Slot = (Slot + 1) & Mask();
+            Slots_[Slot] = Entry;
         }
     }
 
-    static size_t Hash(View Id) {
+    static uint32_t Hash(View Id) {
         uint64_t H = 14695981039346656037ull;
         for (const Char C : Id) H = (H ^ C) * 1099511628211ull;
-        return static_cast<size_t>(H ^ (H >> 29));
+        return static_cast<uint32_t>(H ^ (H >> 29));
     }
     View Text_;
-    ALargeArray<int32_t> Slots_;
+    ALargeArray<uint64_t> Slots_;
     ALargeArray<RId> Ids_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <new>
 
@@ -15,7 +16,10 @@ namespace {
 // Blocks from this size on are mapped on their own (a whole large page at least).
 constexpr size_t MappedFrom = size_t(2) << 20;
 size_t MappedSize(size_t Bytes) { return (Bytes + LargePage - 1) & ~(LargePage - 1); }
+std::atomic<int64_t> Mapped{0};
 }  // namespace
+
+int64_t Vcl_LargeBytesMapped() { return Mapped.load(std::memory_order_relaxed); }
 
 void* Vcl_AllocateLarge(size_t Bytes) {
     if (Bytes < MappedFrom) return ::operator new(Bytes);
@@ -32,6 +36,7 @@ void* Vcl_AllocateLarge(size_t Bytes) {
 #if defined(MADV_HUGEPAGE)
     madvise(reinterpret_cast<void*>(Begin), Size, MADV_HUGEPAGE);
 #endif
+    Mapped.fetch_add(static_cast<int64_t>(Size), std::memory_order_relaxed);
     return reinterpret_cast<void*>(Begin);
 }
 
@@ -42,6 +47,7 @@ void Vcl_FreeLarge(void* Data, size_t Bytes) noexcept {
         return;
     }
     munmap(Data, MappedSize(Bytes));
+    Mapped.fetch_sub(static_cast<int64_t>(MappedSize(Bytes)), std::memory_order_relaxed);
 }
 
 void Vcl_AdviseLargeBlock(const void* Data, size_t Bytes) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <new>
 #include <vector>
@@ -46,6 +47,9 @@ void PushBackLarge(C& V, U&& Value) {
 void* Vcl_AllocateLarge(size_t Bytes);
 // Frees what Vcl_AllocateLarge gave for the same Bytes.
 void Vcl_FreeLarge(void* Data, size_t Bytes) noexcept;
+// The bytes of the blocks Vcl_AllocateLarge has mapped on their own and not yet freed (for
+// measuring: the heap's own statistics do not see them).
+int64_t Vcl_LargeBytesMapped();
 
 template <typename T>
 class TLargeAllocator {
