@@ -9,6 +9,7 @@
 // VELLUMO_SCALING_LIMIT seconds (default 5), so an old quadratic reader still finishes.
 //
 // Run: build/bench_vlnovel_scaling [largest size, default 10000000] [text a row's name holds]
+//      [smallest size, default 10000]
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -157,18 +158,19 @@ double LimitSeconds() {
     return Text ? std::atof(Text) : 5.0;
 }
 
-void RunRow(const RRow& Row, size_t Largest) {
+void RunRow(const RRow& Row, size_t Largest, size_t Smallest) {
     std::printf("%-58s", Row.Name);
     double Previous = 0;
     bool Skip = false;
     const size_t Last = Row.Largest ? std::min(Row.Largest, Largest) : Largest;
     std::string Bytes;
-    for (size_t N = Row.Smallest; N <= Last; N *= 10) {
+    const size_t First = std::max(Row.Smallest, Smallest);
+    for (size_t N = First; N <= Last; N *= 10) {
         if (Skip) {
             std::printf(" | %34s %6s", "skipped", "");
             continue;
         }
-        if (N == Row.Smallest) Row.Run(N);  // warms the corpus and the allocator once
+        if (N == First) Row.Run(N);  // warms the corpus and the allocator once
         RResult R = Row.Run(N);
         for (int Again = 0; Again < 2; ++Again) {
             const RResult Next = Row.Run(N);
@@ -197,6 +199,7 @@ void RunRow(const RRow& Row, size_t Largest) {
 int main(int argc, char** argv) {
     const size_t Largest = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
     const std::string Only = argc > 2 ? argv[2] : "";
+    const size_t Smallest = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 10000;
     const String Cat = u"[<1]猫";
     // The bytes that the records returned by Read hold.
     auto Held = [](auto&& Read) {
@@ -304,9 +307,9 @@ int main(int argc, char** argv) {
                 "mode, ms, counted in clock ticks; flt: page faults of the routine); xN = CPU time against the size ten\n"
                 "times smaller.\n");
     std::printf("%-58s", "routine: input");
-    for (size_t N = 10000; N <= Largest; N *= 10) std::printf(" | %41zu", N);
+    for (size_t N = std::max<size_t>(Smallest, 10000); N <= Largest; N *= 10) std::printf(" | %41zu", N);
     std::printf(" | records at the largest size\n");
     for (const RRow& Row : Rows)
-        if (std::string(Row.Name).find(Only) != std::string::npos) RunRow(Row, Largest);
+        if (std::string(Row.Name).find(Only) != std::string::npos) RunRow(Row, Largest, Smallest);
     return 0;
 }

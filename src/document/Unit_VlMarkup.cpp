@@ -379,6 +379,15 @@ public:
         return No < 0 ? 0 : FirstOpen_[static_cast<size_t>(No)];
     }
 
+    // FirstOpenTag for the Id of the close tag Closes()[CloseIndex], Id: its number is known
+    // from the index.
+    int32_t FirstOpenOfClose(size_t CloseIndex, View Id) {
+        if (Id.find(u']') != View::npos) return FirstOpenTag(Id);
+        Index();
+        const int32_t No = CloseIndex < CloseNo_.size() ? CloseNo_[CloseIndex] : Ids_->Find(Id);
+        return No < 0 ? 0 : FirstOpen_[static_cast<size_t>(No)];
+    }
+
     // Pos("[>" Id "=", S, From); End receives the first "]" after the "=" (0 when none).
     int32_t CloseTagFrom(View Id, int32_t From, int32_t& End) {
         if (Id.find(u'=') != View::npos) {
@@ -482,7 +491,8 @@ private:
             OpenNo_.push_back(No);
             if (No == static_cast<int32_t>(FirstOpen_.size())) PushBackLarge(FirstOpen_, P);
         }
-        AList CloseNo, CloseEnd;
+        AList& CloseNo = CloseNo_;
+        AList CloseEnd;
         ReserveLarge(CloseNo, Closes_.size());
         ReserveLarge(CloseEnd, Closes_.size());
         for (size_t K = 0; K < Closes_.size(); ++K) {
@@ -528,6 +538,7 @@ private:
     TPlaceWalker NextBracket_{Brackets_}, NextEqual_{Equals_}, NextOpen_{Opens_};
     std::optional<TIdTable> Ids_;
     AList OpenNo_;                    // by open tag: the number of its Id (up to the first without "]")
+    AList CloseNo_;                   // by close tag: the number of its Id (up to the first without "=")
     AList FirstOpen_;                 // by Id number; 0 when only close tags have the Id
     AList CloseStart_;                // by Id number: its first close tag in CloseOrder_
     AList CloseOrder_, CloseEnds_;
@@ -1296,16 +1307,28 @@ void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNu
     // A note is a close tag whose code list begins with "nt".
     if (S.find(u"=nt") == String::npos || S.find(u"[>") == String::npos) return;
     TVlTagScanner Tags(S);
+    // The close tags whose code list begins with "nt", counted first: the notes are at most
+    // these, and the list is made once at its size.
+    auto NoteCodes = [&](int32_t Close, int32_t& End, int32_t& Eq) {
+        End = Tags.NextBracket(Close);
+        Eq = Tags.NextEqual(Close);
+        return End != 0 && Eq != 0 && End >= Eq && S.compare(static_cast<size_t>(Eq), 2, u"nt") == 0;
+    };
+    size_t Candidates = 0;
     for (const int32_t Close : Tags.Closes()) {
-        const int32_t End = Tags.NextBracket(Close);
-        const int32_t Eq = Tags.NextEqual(Close);
-        if (End == 0 || Eq == 0 || End < Eq) continue;
-        if (S.compare(static_cast<size_t>(Eq), 2, u"nt") != 0) continue;
+        int32_t End = 0, Eq = 0;
+        Candidates += NoteCodes(Close, End, Eq);
+    }
+    ReserveLarge(Notes, Notes.size() + Candidates);
+    const TVlTagScanner::AList& Closes = Tags.Closes();
+    for (size_t K = 0; K < Closes.size(); ++K) {
+        const int32_t Close = Closes[K];
+        int32_t End = 0, Eq = 0;
+        if (!NoteCodes(Close, End, Eq)) continue;
         const View Id = Tags.Slice(Close + 2, Eq);
-        const int32_t Open = Tags.FirstOpenTag(Id);
+        const int32_t Open = Tags.FirstOpenOfClose(K, Id);
         if (Open == 0) continue;
         const int32_t IdLength = static_cast<int32_t>(Id.size());
-        RoomForOneMore(Notes);
         RNoteInfo& Note = Notes.emplace_back();
         Note.NoteNumber = FirstNoteNumber + Count;
         Note.StringNo = StringNo;

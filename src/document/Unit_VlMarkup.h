@@ -191,7 +191,7 @@ struct RNoteInfo {
 
     RStringPoint TargetStartStringPoint() const;
 };
-using ANoteInfo = std::vector<RNoteInfo>;
+using ANoteInfo = ALargeArray<RNoteInfo>;
 
 // The code list of Info in the writing order; empty when nothing is set.
 String VlMarkupInfoToCodeText(const RVlMarkupInfo& Info);

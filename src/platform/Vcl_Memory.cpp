@@ -13,8 +13,9 @@ constexpr size_t WorthAdvising = size_t(4) << 20;
 }  // namespace
 
 namespace {
-// Blocks from this size on are mapped on their own (a whole large page at least).
-constexpr size_t MappedFrom = size_t(2) << 20;
+// Blocks from this size on are mapped on their own (a whole large page at least): one fault and
+// 2 MB cleared cost less than the 256 faults of 1 MB of small pages.
+constexpr size_t MappedFrom = size_t(1) << 20;
 size_t MappedSize(size_t Bytes) { return (Bytes + LargePage - 1) & ~(LargePage - 1); }
 std::atomic<int64_t> Mapped{0};
 }  // namespace

@@ -39,7 +39,7 @@ void PushBackLarge(C& V, U&& Value) {
     V.push_back(std::forward<U>(Value));
 }
 
-// Room for an array of millions of entries made afresh on every reading. A block of 2 MB or more
+// Room for an array of millions of entries made afresh on every reading. A block of 1 MB or more
 // is mapped on its own, aligned to large pages and a whole number of them, and advised to take
 // them: every page of it can be a large one, where a block from the heap keeps up to 4 MB of
 // small pages at its unaligned ends (a fault each on first touch). Smaller blocks come from the
