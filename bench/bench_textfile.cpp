@@ -8,7 +8,8 @@
 // the C library's iconv (CP932 to UTF-16LE) into one block that holds the whole decoded text in
 // memory (x_iconv, x_iconv_median: our time over that). The iconv program converting the file to
 // /dev/null, which reuses one small buffer and keeps no text, is printed beside it
-// (x_iconv_program).
+// (x_iconv_program). Page faults (faults, iconv_faults: of the best run) do not depend on the
+// load of the machine.
 // The memory figures are per byte of the file: what the loaded text holds (text), the peak of
 // the load (peak) and the peak beyond the loaded text (beyond_text).
 
@@ -148,6 +149,14 @@ double OwnCpuSeconds() {
     return CpuSeconds(usage);
 }
 
+// Page faults of this process so far: first touches of fresh pages, a figure that does not
+// depend on the load of the machine.
+int64_t OwnFaults() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int64_t>(usage.ru_minflt + usage.ru_majflt);
+}
+
 // Processor seconds the iconv program takes to convert the file to UTF-16LE, writing to
 // /dev/null; the best of five runs. Processor time, not wall time, so that other work on the
 // machine does not count.
@@ -177,16 +186,22 @@ double IconvProgramSeconds(const std::string& file) {
 struct IconvFigures {
     double Best = 0;
     double Median = 0;
+    int64_t Faults = 0;  // of the best run
 };
-double IconvInMemoryOnce(const std::string& file) {
+struct IconvRun {
+    double Seconds = -1;
+    int64_t Faults = 0;
+};
+IconvRun IconvInMemoryOnce(const std::string& file) {
     int pipeFd[2];
-    double seconds = -1;
-    if (::pipe(pipeFd) != 0) return seconds;
+    IconvRun result;
+    if (::pipe(pipeFd) != 0) return result;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFd[0]);
         const double start = OwnCpuSeconds();
-        double r = -1;
+        const int64_t faults = OwnFaults();
+        IconvRun r;
         const int fd = ::open(file.c_str(), O_RDONLY);
         iconv_t cd = iconv_open("UTF-16LE", "CP932");
         if (fd >= 0 && cd != reinterpret_cast<iconv_t>(-1)) {
@@ -220,18 +235,19 @@ double IconvInMemoryOnce(const std::string& file) {
                 carried = inLeft;
                 if (n == 0) break;
             }
-            r = OwnCpuSeconds() - start;
-            if (used == 0) r = -1;
+            r.Seconds = OwnCpuSeconds() - start;
+            r.Faults = OwnFaults() - faults;
+            if (used == 0) r.Seconds = -1;
             std::free(text);
         }
         if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
         _exit(0);
     }
     ::close(pipeFd[1]);
-    if (::read(pipeFd[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+    if (::read(pipeFd[0], &result, sizeof result) != sizeof result) result.Seconds = -1;
     ::close(pipeFd[0]);
     ::waitpid(pid, nullptr, 0);
-    return seconds;
+    return result;
 }
 
 double Median(std::vector<double> values) {
@@ -243,12 +259,15 @@ double Median(std::vector<double> values) {
 
 IconvFigures IconvInMemorySeconds(const std::string& file, int runs) {
     std::vector<double> times;
+    IconvRun best;
     for (int run = 0; run < runs; ++run) {
-        const double s = IconvInMemoryOnce(file);
-        if (s >= 0) times.push_back(s);
+        const IconvRun r = IconvInMemoryOnce(file);
+        if (r.Seconds < 0) continue;
+        times.push_back(r.Seconds);
+        if (best.Seconds < 0 || r.Seconds < best.Seconds) best = r;
     }
     if (times.empty()) return {};
-    return {*std::min_element(times.begin(), times.end()), Median(times)};
+    return {best.Seconds, Median(times), best.Faults};
 }
 
 // Loads the file with detection in a child process, as an editor that has just started does
@@ -257,6 +276,7 @@ IconvFigures IconvInMemorySeconds(const std::string& file, int runs) {
 // another kind than Expected.
 struct LoadFigures {
     double Seconds = -1;
+    int64_t Faults = 0;
     int64_t Elements = 0;
     int64_t Characters = 0;
 };
@@ -270,9 +290,11 @@ LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
         TStringList lines;
         TEncodeKind kind = etResearch;
         const double start = OwnCpuSeconds();
+        const int64_t faults = OwnFaults();
         const int32_t result = All_LoadStringsFromFile(Utf8ToString(file), &lines, kind);
         LoadFigures r;
         r.Seconds = OwnCpuSeconds() - start;
+        r.Faults = OwnFaults() - faults;
         if (result != 0 || kind != expected) r.Seconds = -1;
         r.Elements = Elements(lines);
         r.Characters = Characters(lines);
@@ -290,6 +312,8 @@ void LoadWithDetection(benchmark::State& state, const std::string& file, TEncode
     if (!Ready(state)) return;
     LoadFigures last;
     std::vector<double> times;
+    int64_t bestFaults = 0;
+    double bestSeconds = 1e9;
     for (auto _ : state) {
         last = LoadInChild(file, expected);
         if (last.Seconds < 0) {
@@ -298,17 +322,23 @@ void LoadWithDetection(benchmark::State& state, const std::string& file, TEncode
         }
         state.SetIterationTime(last.Seconds);
         times.push_back(last.Seconds);
+        if (last.Seconds < bestSeconds) {
+            bestSeconds = last.Seconds;
+            bestFaults = last.Faults;
+        }
     }
     const double best = *std::min_element(times.begin(), times.end());
     const double median = Median(times);
     state.counters["best_ms"] = best * 1000;
     state.counters["median_ms"] = median * 1000;
+    state.counters["faults"] = static_cast<double>(bestFaults);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * last.Elements * 2);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * last.Characters);
     if (!againstIconv) return;
     const IconvFigures inMemory = IconvInMemorySeconds(file, static_cast<int>(times.size()));
     state.counters["iconv_best_ms"] = inMemory.Best * 1000;
     state.counters["iconv_median_ms"] = inMemory.Median * 1000;
+    state.counters["iconv_faults"] = static_cast<double>(inMemory.Faults);
     // Best against best (other work on the machine only ever adds) and median against median.
     state.counters["x_iconv"] = inMemory.Best > 0 ? best / inMemory.Best : 0;
     state.counters["x_iconv_median"] = inMemory.Median > 0 ? median / inMemory.Median : 0;
