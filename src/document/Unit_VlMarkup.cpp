@@ -429,6 +429,12 @@ public:
         Index();
         return Ids_->Find(Id);
     }
+    // IdNo of the Id of the open tag Opens()[OpenIndex] (up to its first "]"), known from the
+    // index without a lookup.
+    int32_t IdNoOfOpen(size_t OpenIndex, View Id) {
+        Index();
+        return OpenIndex < OpenNo_.size() ? OpenNo_[OpenIndex] : Ids_->Find(Id);
+    }
     // The close tags "[>" Id "=" of the Id of number No are the entries CloseBegin .. CloseEnd - 1
     // of a list in text order; ClosesIndex gives an entry's index in Closes() and CloseTagEnd
     // the first "]" after its "=".
@@ -1218,7 +1224,8 @@ void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
         size_t Entry = 0;
         bool Indexed = false;
         if (Id.find(u'=') == View::npos) {
-            const int32_t IdNo = Tags.IdNo(Id);
+            // An Id without "]" is the one the index read for this open tag.
+            const int32_t IdNo = BracketInId == View::npos ? Tags.IdNoOfOpen(OpenAt, Id) : Tags.IdNo(Id);
             size_t Low = Tags.CloseBegin(IdNo);
             const size_t End = Tags.CloseEnd(IdNo);
             for (size_t High = End; Low < High;) {  // the first entry after the open tag
