@@ -349,16 +349,10 @@ public:
     TVlTagScanner(const TVlTagScanner&) = delete;
     TVlTagScanner& operator=(const TVlTagScanner&) = delete;
     explicit TVlTagScanner(const String& S) : S_(S) {
-        const View Text(S);
-        // A long string's lists are counted first and made once at their size: a list grown by
-        // doubling writes fresh memory twice its size, and the first touch of fresh memory is
-        // most of what a paragraph of millions of tags costs.
-        if (Text.size() >= kCountFirst) {
-            size_t Counts[4] = {};
-            ForEachMark(Text, [&Counts](int Kind, int32_t) { ++Counts[Kind]; });
-            for (int Kind = 0; Kind < 4; ++Kind) ReserveLarge(List(Kind), Counts[Kind]);
-        }
-        ForEachMark(Text, [this](int Kind, int32_t P) { PushBackLarge(List(Kind), P); });
+        // The lists grow by doubling: from 1 MB on their blocks are whole large pages, so the
+        // fresh memory costs a fault per 2 MB, less than counting the marks first in a second
+        // scan of the text.
+        ForEachMark(View(S), [this](int Kind, int32_t P) { PushBackLarge(List(Kind), P); });
     }
 
     using AList = ALargeArray<int32_t>;
@@ -452,8 +446,6 @@ public:
     }
 
 private:
-    static constexpr size_t kCountFirst = size_t(1) << 16;
-
     // Calls F(kind, place) for every "]" (kind 0), "=" (1), "[<" (2) and "[>" (3), in text order.
     template <typename F>
     static void ForEachMark(View Text, F&& Mark) {
