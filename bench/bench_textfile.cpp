@@ -2,9 +2,14 @@
 // converted by iconv to Shift-JIS and read with detection, the same text written back, and the
 // peak memory of loading a 100 MB file. Throughput is per UTF-16 byte of the text (2 bytes per
 // element, line breaks counted as CR LF) and in characters per second. Loads run in a child
-// process each, as in an editor that has just started, and are timed in processor seconds; the
-// Shift-JIS load is also set against the iconv program converting the same file (x_iconv: our
-// processor time over the program's).
+// process each, as in an editor that has just started, and are timed in processor seconds (best
+// and median of the loads). The Shift-JIS load is set against iconv doing the same job in the
+// same way: in a fresh child process, the file read in the same 256 KB pieces and converted by
+// the C library's iconv (CP932 to UTF-16LE) into one block that holds the whole decoded text in
+// memory (x_iconv, x_iconv_median: our time over that). The iconv program converting the file to
+// /dev/null, which reuses one small buffer and keeps no text, is printed beside it
+// (x_iconv_program). Page faults (faults, iconv_faults: of the best run) do not depend on the
+// load of the machine.
 // The memory figures are per byte of the file: what the loaded text holds (text), the peak of
 // the load (peak) and the peak beyond the loaded text (beyond_text).
 
@@ -19,6 +24,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -142,6 +149,14 @@ double OwnCpuSeconds() {
     return CpuSeconds(usage);
 }
 
+// Page faults of this process so far: first touches of fresh pages, a figure that does not
+// depend on the load of the machine.
+int64_t OwnFaults() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int64_t>(usage.ru_minflt + usage.ru_majflt);
+}
+
 // Processor seconds the iconv program takes to convert the file to UTF-16LE, writing to
 // /dev/null; the best of five runs. Processor time, not wall time, so that other work on the
 // machine does not count.
@@ -164,12 +179,104 @@ double IconvProgramSeconds(const std::string& file) {
     return best;
 }
 
+// Processor seconds of iconv converting the file into memory in a fresh child process: the file
+// read in 256 KB pieces (as the load reads it), each piece converted from CP932 to UTF-16LE into
+// one block that grows to hold the whole text (doubling, as a string does), the text kept until
+// the end; the best and the median of Runs.
+struct IconvFigures {
+    double Best = 0;
+    double Median = 0;
+    int64_t Faults = 0;  // of the best run
+};
+struct IconvRun {
+    double Seconds = -1;
+    int64_t Faults = 0;
+};
+IconvRun IconvInMemoryOnce(const std::string& file) {
+    int pipeFd[2];
+    IconvRun result;
+    if (::pipe(pipeFd) != 0) return result;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFd[0]);
+        const double start = OwnCpuSeconds();
+        const int64_t faults = OwnFaults();
+        IconvRun r;
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        iconv_t cd = iconv_open("UTF-16LE", "CP932");
+        if (fd >= 0 && cd != reinterpret_cast<iconv_t>(-1)) {
+            constexpr size_t kPiece = 256 * 1024;
+            std::vector<char> piece(kPiece + 16);
+            size_t carried = 0;
+            size_t capacity = 1 << 20, used = 0;
+            char* text = static_cast<char*>(std::malloc(capacity));
+            for (;;) {
+                const ssize_t n = ::read(fd, piece.data() + carried, kPiece);
+                if (n < 0) break;
+                char* in = piece.data();
+                size_t inLeft = carried + static_cast<size_t>(n);
+                while (inLeft > 0) {
+                    if (capacity - used < inLeft * 2 + 16) {
+                        capacity = std::max(capacity * 2, used + inLeft * 2 + 16);
+                        text = static_cast<char*>(std::realloc(text, capacity));
+                    }
+                    char* out = text + used;
+                    size_t outLeft = capacity - used;
+                    const size_t done = iconv(cd, &in, &inLeft, &out, &outLeft);
+                    used = capacity - outLeft;
+                    if (done != static_cast<size_t>(-1)) break;
+                    if (errno == EINVAL && n > 0) break;  // a sequence cut by the piece
+                    if (errno != E2BIG) {                 // an invalid byte: skipped
+                        ++in;
+                        --inLeft;
+                    }
+                }
+                std::memmove(piece.data(), in, inLeft);
+                carried = inLeft;
+                if (n == 0) break;
+            }
+            r.Seconds = OwnCpuSeconds() - start;
+            r.Faults = OwnFaults() - faults;
+            if (used == 0) r.Seconds = -1;
+            std::free(text);
+        }
+        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
+        _exit(0);
+    }
+    ::close(pipeFd[1]);
+    if (::read(pipeFd[0], &result, sizeof result) != sizeof result) result.Seconds = -1;
+    ::close(pipeFd[0]);
+    ::waitpid(pid, nullptr, 0);
+    return result;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+IconvFigures IconvInMemorySeconds(const std::string& file, int runs) {
+    std::vector<double> times;
+    IconvRun best;
+    for (int run = 0; run < runs; ++run) {
+        const IconvRun r = IconvInMemoryOnce(file);
+        if (r.Seconds < 0) continue;
+        times.push_back(r.Seconds);
+        if (best.Seconds < 0 || r.Seconds < best.Seconds) best = r;
+    }
+    if (times.empty()) return {};
+    return {best.Seconds, Median(times), best.Faults};
+}
+
 // Loads the file with detection in a child process, as an editor that has just started does
 // (fresh memory: page faults count), and returns the processor seconds the load took, the
 // UTF-16 elements and the characters of the text; a negative time when the load failed or took
 // another kind than Expected.
 struct LoadFigures {
     double Seconds = -1;
+    int64_t Faults = 0;
     int64_t Elements = 0;
     int64_t Characters = 0;
 };
@@ -183,9 +290,11 @@ LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
         TStringList lines;
         TEncodeKind kind = etResearch;
         const double start = OwnCpuSeconds();
+        const int64_t faults = OwnFaults();
         const int32_t result = All_LoadStringsFromFile(Utf8ToString(file), &lines, kind);
         LoadFigures r;
         r.Seconds = OwnCpuSeconds() - start;
+        r.Faults = OwnFaults() - faults;
         if (result != 0 || kind != expected) r.Seconds = -1;
         r.Elements = Elements(lines);
         r.Characters = Characters(lines);
@@ -202,7 +311,9 @@ LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
 void LoadWithDetection(benchmark::State& state, const std::string& file, TEncodeKind expected, bool againstIconv) {
     if (!Ready(state)) return;
     LoadFigures last;
-    double best = 1e9;
+    std::vector<double> times;
+    int64_t bestFaults = 0;
+    double bestSeconds = 1e9;
     for (auto _ : state) {
         last = LoadInChild(file, expected);
         if (last.Seconds < 0) {
@@ -210,17 +321,30 @@ void LoadWithDetection(benchmark::State& state, const std::string& file, TEncode
             return;
         }
         state.SetIterationTime(last.Seconds);
-        best = std::min(best, last.Seconds);
+        times.push_back(last.Seconds);
+        if (last.Seconds < bestSeconds) {
+            bestSeconds = last.Seconds;
+            bestFaults = last.Faults;
+        }
     }
+    const double best = *std::min_element(times.begin(), times.end());
+    const double median = Median(times);
     state.counters["best_ms"] = best * 1000;
+    state.counters["median_ms"] = median * 1000;
+    state.counters["faults"] = static_cast<double>(bestFaults);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * last.Elements * 2);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * last.Characters);
     if (!againstIconv) return;
-    const double iconvSeconds = IconvProgramSeconds(file);
-    state.counters["iconv_MB/s"] = static_cast<double>(last.Elements) * 2 / iconvSeconds / 1e6;
-    state.counters["iconv_best_ms"] = iconvSeconds * 1000;
-    // The best of each: other work on the machine only ever adds.
-    state.counters["x_iconv"] = best / iconvSeconds;
+    const IconvFigures inMemory = IconvInMemorySeconds(file, static_cast<int>(times.size()));
+    state.counters["iconv_best_ms"] = inMemory.Best * 1000;
+    state.counters["iconv_median_ms"] = inMemory.Median * 1000;
+    state.counters["iconv_faults"] = static_cast<double>(inMemory.Faults);
+    // Best against best (other work on the machine only ever adds) and median against median.
+    state.counters["x_iconv"] = inMemory.Best > 0 ? best / inMemory.Best : 0;
+    state.counters["x_iconv_median"] = inMemory.Median > 0 ? median / inMemory.Median : 0;
+    const double programSeconds = IconvProgramSeconds(file);
+    state.counters["iconv_program_best_ms"] = programSeconds * 1000;
+    state.counters["x_iconv_program"] = programSeconds > 0 ? best / programSeconds : 0;
 }
 
 void BM_LoadShiftJis10MBWithDetection(benchmark::State& state) {

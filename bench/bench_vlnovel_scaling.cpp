@@ -1,12 +1,15 @@
 // How the own-tag readers, the web-novel ruby reader and the bookmark list scale on the inputs
 // that once made them quadratic: one paragraph of N UTF-16 elements for N = 10K, 100K, 1M, 10M.
 // For every routine it prints the CPU time of this thread per size, user and system (the best of
-// three runs, as the machine may be shared; the system part beside it), the ratio of that time to the size ten times smaller
+// three runs, as the machine may be shared; the system part and the page faults of the routine
+// beside it: a fault is the first touch of a fresh page, and the count does not depend on the
+// load of the machine), the ratio of that time to the size ten times smaller
 // (linear cost gives about 10) and, for readers that return records, the bytes the records hold
 // per element of the paragraph. A size is skipped once the size before it took longer than
 // VELLUMO_SCALING_LIMIT seconds (default 5), so an old quadratic reader still finishes.
 //
-// Run: build/bench_vlnovel_scaling [largest size, default 10000000]
+// Run: build/bench_vlnovel_scaling [largest size, default 10000000] [text a row's name holds]
+//      [smallest size, default 10000]
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -23,16 +26,17 @@
 #include "BenchCorpus.h"
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_VlMarkup.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_FileOption.h"
 
 namespace {
 
 // Bytes the allocator has handed out and not yet taken back (read only; the allocator is left as
-// it is).
+// it is), with the large blocks mapped on their own beside it.
 int64_t HeapInUse() {
     const struct mallinfo2 Info = mallinfo2();
-    return static_cast<int64_t>(Info.uordblks + Info.hblkhd);
+    return static_cast<int64_t>(Info.uordblks + Info.hblkhd) + Vcl_LargeBytesMapped();
 }
 
 // Unit repeated until the string holds N elements (the last copy cut), then Tail.
@@ -107,6 +111,7 @@ String OwnTagNovel(size_t N) {
 struct RResult {
     double Seconds = 0;  // CPU time of this thread, user and system
     double System = 0;   // the part in system mode (the system counts it in clock ticks)
+    int64_t Faults = 0;  // page faults the routine took (first touches of fresh pages)
     int64_t Bytes = -1;  // what the returned records hold; -1 when none are returned
 };
 
@@ -120,6 +125,11 @@ double ThreadSystemSeconds() {
     getrusage(RUSAGE_THREAD, &U);
     return static_cast<double>(U.ru_stime.tv_sec) + static_cast<double>(U.ru_stime.tv_usec) / 1e6;
 }
+int64_t ThreadFaults() {
+    struct rusage U {};
+    getrusage(RUSAGE_THREAD, &U);
+    return static_cast<int64_t>(U.ru_minflt + U.ru_majflt);
+}
 
 // Times Routine alone; it returns the bytes its records hold, or -1.
 template <typename F>
@@ -127,9 +137,11 @@ RResult Measure(F&& Routine) {
     RResult R;
     const double Cpu0 = ThreadCpuSeconds();
     const double System0 = ThreadSystemSeconds();
+    const int64_t Faults0 = ThreadFaults();
     R.Bytes = Routine();
     R.Seconds = ThreadCpuSeconds() - Cpu0;
     R.System = ThreadSystemSeconds() - System0;
+    R.Faults = ThreadFaults() - Faults0;
     return R;
 }
 
@@ -146,18 +158,19 @@ double LimitSeconds() {
     return Text ? std::atof(Text) : 5.0;
 }
 
-void RunRow(const RRow& Row, size_t Largest) {
+void RunRow(const RRow& Row, size_t Largest, size_t Smallest) {
     std::printf("%-58s", Row.Name);
     double Previous = 0;
     bool Skip = false;
     const size_t Last = Row.Largest ? std::min(Row.Largest, Largest) : Largest;
     std::string Bytes;
-    for (size_t N = Row.Smallest; N <= Last; N *= 10) {
+    const size_t First = std::max(Row.Smallest, Smallest);
+    for (size_t N = First; N <= Last; N *= 10) {
         if (Skip) {
-            std::printf(" | %22s %6s", "skipped", "");
+            std::printf(" | %34s %6s", "skipped", "");
             continue;
         }
-        if (N == Row.Smallest) Row.Run(N);  // warms the corpus and the allocator once
+        if (N == First) Row.Run(N);  // warms the corpus and the allocator once
         RResult R = Row.Run(N);
         for (int Again = 0; Again < 2; ++Again) {
             const RResult Next = Row.Run(N);
@@ -167,7 +180,8 @@ void RunRow(const RRow& Row, size_t Largest) {
         const int64_t Held = R.Bytes;
         char Ratio[16] = "";
         if (Previous > 0) std::snprintf(Ratio, sizeof Ratio, "x%.1f", Seconds / Previous);
-        std::printf(" | %9.2fms (sys %5.0f) %6s", Seconds * 1000, R.System * 1000, Ratio);
+        std::printf(" | %9.2fms (sys %5.0f flt %6lld) %6s", Seconds * 1000, R.System * 1000,
+                    static_cast<long long>(R.Faults), Ratio);
         if (Held >= 0 && N == Last) {
             char B[32];
             std::snprintf(B, sizeof B, "%.1f B/element", static_cast<double>(Held) / static_cast<double>(N));
@@ -184,6 +198,8 @@ void RunRow(const RRow& Row, size_t Largest) {
 
 int main(int argc, char** argv) {
     const size_t Largest = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
+    const std::string Only = argc > 2 ? argv[2] : "";
+    const size_t Smallest = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 10000;
     const String Cat = u"[<1]猫";
     // The bytes that the records returned by Read hold.
     auto Held = [](auto&& Read) {
@@ -288,10 +304,12 @@ int main(int argc, char** argv) {
          }},
     };
     std::printf("Sizes in UTF-16 elements (bookmarks: a tenth of the size); CPU time, user and system (of it in system\n"
-                "mode, ms, counted in clock ticks); xN = CPU time against the size ten times smaller.\n");
+                "mode, ms, counted in clock ticks; flt: page faults of the routine); xN = CPU time against the size ten\n"
+                "times smaller.\n");
     std::printf("%-58s", "routine: input");
-    for (size_t N = 10000; N <= Largest; N *= 10) std::printf(" | %29zu", N);
+    for (size_t N = std::max<size_t>(Smallest, 10000); N <= Largest; N *= 10) std::printf(" | %41zu", N);
     std::printf(" | records at the largest size\n");
-    for (const RRow& Row : Rows) RunRow(Row, Largest);
+    for (const RRow& Row : Rows)
+        if (std::string(Row.Name).find(Only) != std::string::npos) RunRow(Row, Largest, Smallest);
     return 0;
 }

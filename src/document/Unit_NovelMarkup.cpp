@@ -51,10 +51,11 @@ AInteger MarkerPlaces(const String& S, const String& Marker) { return FindMarker
 // The ruby brackets of one syntax: each Open with the first Close after it, when no other Open
 // comes between them. A ruby text never holds a bracket of its own, so a ruby inside an outer
 // pair of brackets ("《――|堪能《たんのう》…》") is read, and the outer pair stays text.
-ARange InnermostSpans(const String& S, const String& Open, const String& Close) {
-    ARange Spans;
+ALargeArray<RRange> InnermostSpans(const String& S, const String& Open, const String& Close) {
+    ALargeArray<RRange> Spans;
     const AInteger Opens = MarkerPlaces(S, Open);
     if (Opens.empty()) return Spans;
+    ReserveLarge(Spans, Opens.size());  // at most one span per opening bracket
     const AInteger Closes = MarkerPlaces(S, Close);
     const int32_t OpenLength = Length(Open);
     size_t C = 0;
@@ -71,7 +72,7 @@ ARange InnermostSpans(const String& S, const String& Open, const String& Close) 
 void FindRubiRuns(const String& S, const String& Open, const String& Close, const String& Bar,
                   const String& Bar2, int32_t MaxBase, int32_t MaxRubi, bool AllowNoBar,
                   const ABoolean& HiddenElements, ANovelRun& Runs) {
-    const ARange Spans = InnermostSpans(S, Open, Close);
+    const ALargeArray<RRange> Spans = InnermostSpans(S, Open, Close);
     if (Spans.empty()) return;
     const int32_t Len = Length(S);
     const int32_t OpenLength = Length(Open);

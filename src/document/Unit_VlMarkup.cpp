@@ -227,7 +227,7 @@ using View = std::u16string_view;
 // searched from the start.
 class TPlaceWalker {
 public:
-    explicit TPlaceWalker(const AInteger& Places) : Places_(Places) {}
+    explicit TPlaceWalker(const ALargeArray<int32_t>& Places) : Places_(Places) {}
 
     // The index of the first place at or after From; the list's size when none.
     size_t IndexFrom(int32_t From) {
@@ -249,7 +249,7 @@ public:
     }
 
 private:
-    const AInteger& Places_;
+    const ALargeArray<int32_t>& Places_;
     size_t Cursor_ = 0;  // every place before it lies below LastFrom_
     int32_t LastFrom_ = 0;
 };
@@ -259,52 +259,84 @@ private:
 // would cost more than the text.
 class TIdTable {
 public:
+    // Every Id added is a slice of Text; an Id is kept as its place in it (8 bytes, not a view's
+    // 16: a paragraph of millions of runs writes this list into fresh memory).
+    explicit TIdTable(View Text) : Text_(Text) {}
+
     int32_t Add(View Id) {
         if ((Ids_.size() + 1) * 2 > Slots_.size()) Grow();
-        size_t Slot = Hash(Id) & (Slots_.size() - 1);
-        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
-            const int32_t Index = Slots_[Slot];
-            if (Index < 0) {
-                Slots_[Slot] = Count();
-                PushBackLarge(Ids_, Id);
-                return Slots_[Slot];
+        const uint32_t H = Hash(Id);
+        for (size_t Slot = H & Mask();; Slot = (Slot + 1) & Mask()) {
+            const uint64_t Entry = Slots_[Slot];
+            if (Entry == Empty) {
+                const int32_t Index = Count();
+                Slots_[Slot] = MakeEntry(Index, H);
+                PushBackLarge(Ids_, RId{static_cast<int32_t>(Id.data() - Text_.data()), static_cast<int32_t>(Id.size())});
+                return Index;
             }
-            if (Ids_[static_cast<size_t>(Index)] == Id) return Index;
+            if (Matches(Entry, H, Id)) return IndexOf(Entry);
         }
     }
     // The number of Id; -1 when it was never added.
     int32_t Find(View Id) const {
         if (Slots_.empty()) return -1;
-        size_t Slot = Hash(Id) & (Slots_.size() - 1);
-        for (;; Slot = (Slot + 1) & (Slots_.size() - 1)) {
-            const int32_t Index = Slots_[Slot];
-            if (Index < 0 || Ids_[static_cast<size_t>(Index)] == Id) return Index;
+        const uint32_t H = Hash(Id);
+        for (size_t Slot = H & Mask();; Slot = (Slot + 1) & Mask()) {
+            const uint64_t Entry = Slots_[Slot];
+            if (Entry == Empty) return -1;
+            if (Matches(Entry, H, Id)) return IndexOf(Entry);
         }
     }
     int32_t Count() const { return static_cast<int32_t>(Ids_.size()); }
+    // Starts reading the table's slot of Id, for an Add or Find a few Ids later: in a table of
+    // megabytes every slot read is a miss of the cache, and the misses of several Ids overlap.
+    void Prefetch(View Id) const {
+        if (!Slots_.empty()) __builtin_prefetch(&Slots_[Hash(Id) & Mask()]);
+    }
 
 private:
+    struct RId {
+        int32_t Start;  // 0-based, in Text_
+        int32_t Length;
+    };
+    // A slot holds the Id's number and its 32-bit hash: the hash is compared first, so a probe
+    // past other Ids reads neither their places nor their texts, and the table grows without
+    // reading any text.
+    static constexpr uint64_t Empty = ~uint64_t(0);
+    static uint64_t MakeEntry(int32_t Index, uint32_t H) { return uint64_t(uint32_t(Index)) << 32 | H; }
+    static int32_t IndexOf(uint64_t Entry) { return static_cast<int32_t>(Entry >> 32); }
+    bool Matches(uint64_t Entry, uint32_t H, View Id) const {
+        return static_cast<uint32_t>(Entry) == H && IdText(static_cast<size_t>(IndexOf(Entry))) == Id;
+    }
+    size_t Mask() const { return Slots_.size() - 1; }
+    View IdText(size_t Index) const {
+        return Text_.substr(static_cast<size_t>(Ids_[Index].Start), static_cast<size_t>(Ids_[Index].Length));
+    }
+
     // Twice the room (the table is kept at most half full, and sized by the Ids, not the tags:
     // a string may open one Id a million times).
     void Grow() {
-        const size_t Size = std::max<size_t>(16, Slots_.size() * 2);
-        Slots_.clear();
+        ALargeArray<uint64_t> Old;
+        Old.swap(Slots_);
+        const size_t Size = std::max<size_t>(16, Old.size() * 2);
         ReserveLarge(Slots_, Size);
-        Slots_.assign(Size, -1);
-        for (size_t I = 0; I < Ids_.size(); ++I) {
-            size_t Slot = Hash(Ids_[I]) & (Slots_.size() - 1);
-            while (Slots_[Slot] >= 0) Slot = (Slot + 1) & (Slots_.size() - 1);
-            Slots_[Slot] = static_cast<int32_t>(I);
+        Slots_.assign(Size, Empty);
+        for (const uint64_t Entry : Old) {
+            if (Entry == Empty) continue;
+            size_t Slot = static_cast<uint32_t>(Entry) & Mask();
+            while (Slots_[Slot] != Empty) Slot = (Slot + 1) & Mask();
+            Slots_[Slot] = Entry;
         }
     }
 
-    static size_t Hash(View Id) {
+    static uint32_t Hash(View Id) {
         uint64_t H = 14695981039346656037ull;
         for (const Char C : Id) H = (H ^ C) * 1099511628211ull;
-        return static_cast<size_t>(H ^ (H >> 29));
+        return static_cast<uint32_t>(H ^ (H >> 29));
     }
-    AInteger Slots_;
-    std::vector<View> Ids_;
+    View Text_;
+    ALargeArray<uint64_t> Slots_;
+    ALargeArray<RId> Ids_;
 };
 
 // The places of the markers that own tags are made of, listed once per string, so that every
@@ -317,32 +349,36 @@ public:
     TVlTagScanner(const TVlTagScanner&) = delete;
     TVlTagScanner& operator=(const TVlTagScanner&) = delete;
     explicit TVlTagScanner(const String& S) : S_(S) {
-        const View Text(S);
-        const size_t Len = Text.size();
-        for (size_t I = FindElementAtMost(Text, 0, u']'); I < Len; I = FindElementAtMost(Text, I + 1, u']')) {
-            const Char C = Text[I];
-            const int32_t P = static_cast<int32_t>(I) + 1;
-            if (C == u']') PushBackLarge(Brackets_, P);
-            else if (C == u'=') PushBackLarge(Equals_, P);
-            else if (C == u'[' && I + 1 < Len) {
-                if (Text[I + 1] == u'<') PushBackLarge(Opens_, P);
-                else if (Text[I + 1] == u'>') PushBackLarge(Closes_, P);
-            }
-        }
+        // The lists grow by doubling: from 1 MB on their blocks are whole large pages, so the
+        // fresh memory costs a fault per 2 MB, less than counting the marks first in a second
+        // scan of the text.
+        ForEachMark(View(S), [this](int Kind, int32_t P) { PushBackLarge(List(Kind), P); });
     }
 
-    const AInteger& Opens() const { return Opens_; }
-    const AInteger& Closes() const { return Closes_; }
+    using AList = ALargeArray<int32_t>;
+    const AList& Opens() const { return Opens_; }
+    const AList& Closes() const { return Closes_; }
     // The first "]", "=", "[<" or "[>" at or after From; 0 when none.
     int32_t NextBracket(int32_t From) { return NextBracket_.FirstFrom(From); }
     int32_t NextEqual(int32_t From) { return NextEqual_.FirstFrom(From); }
     int32_t NextOpen(int32_t From) { return NextOpen_.FirstFrom(From); }
+    // The index in Opens() of the first "[<" at or after From; Opens().size() when none.
+    size_t NextOpenIndex(int32_t From) { return NextOpen_.IndexFrom(From); }
 
     // Pos("[<" Id "]", S, 1).
     int32_t FirstOpenTag(View Id) {
         if (Id.find(u']') != View::npos) return Pos(u"[<" + String(Id) + u"]", S_, 1);
         Index();
         const int32_t No = Ids_->Find(Id);
+        return No < 0 ? 0 : FirstOpen_[static_cast<size_t>(No)];
+    }
+
+    // FirstOpenTag for the Id of the close tag Closes()[CloseIndex], Id: its number is known
+    // from the index.
+    int32_t FirstOpenOfClose(size_t CloseIndex, View Id) {
+        if (Id.find(u']') != View::npos) return FirstOpenTag(Id);
+        Index();
+        const int32_t No = CloseIndex < CloseNo_.size() ? CloseNo_[CloseIndex] : Ids_->Find(Id);
         return No < 0 ? 0 : FirstOpen_[static_cast<size_t>(No)];
     }
 
@@ -354,19 +390,31 @@ public:
             return Close;
         }
         Index();
+        return CloseTagOfNo(Ids_->Find(Id), From, End);
+    }
+
+    // CloseTagFrom for the Id of the open tag Opens()[OpenIndex], Id: its number is known from
+    // the index, not looked up again.
+    int32_t CloseTagOfOpen(size_t OpenIndex, View Id, int32_t From, int32_t& End) {
+        if (Id.find(u'=') != View::npos) return CloseTagFrom(Id, From, End);
+        Index();
+        return CloseTagOfNo(OpenIndex < OpenNo_.size() ? OpenNo_[OpenIndex] : Ids_->Find(Id), From, End);
+    }
+
+    // The first close tag of Id number No at or after From (see CloseTagFrom).
+    int32_t CloseTagOfNo(int32_t No, int32_t From, int32_t& End) {
         End = 0;
-        const int32_t No = Ids_->Find(Id);
         if (No < 0) return 0;
-        const size_t First = CloseStart_[static_cast<size_t>(No)];
-        const size_t Last = CloseStart_[static_cast<size_t>(No) + 1];
-        size_t& I = CloseCursor_[static_cast<size_t>(No)];
+        const int32_t First = CloseStart_[static_cast<size_t>(No)];
+        const int32_t Last = CloseStart_[static_cast<size_t>(No) + 1];
+        int32_t& I = CloseCursor_[static_cast<size_t>(No)];
         int32_t& Previous = CloseFrom_[static_cast<size_t>(No)];
         if (From < Previous) I = First;
         Previous = From;
-        while (I < Last && Closes_[static_cast<size_t>(CloseOrder_[I])] < From) ++I;
+        while (I < Last && Closes_[static_cast<size_t>(CloseOrder_[static_cast<size_t>(I)])] < From) ++I;
         if (I == Last) return 0;
-        End = CloseEnds_[I];
-        return Closes_[static_cast<size_t>(CloseOrder_[I])];
+        End = CloseEnds_[static_cast<size_t>(I)];
+        return Closes_[static_cast<size_t>(CloseOrder_[static_cast<size_t>(I)])];
     }
 
     // The number of the Id of an open tag or of a close tag (see IdNo); -1 for an Id that no
@@ -375,11 +423,17 @@ public:
         Index();
         return Ids_->Find(Id);
     }
+    // IdNo of the Id of the open tag Opens()[OpenIndex] (up to its first "]"), known from the
+    // index without a lookup.
+    int32_t IdNoOfOpen(size_t OpenIndex, View Id) {
+        Index();
+        return OpenIndex < OpenNo_.size() ? OpenNo_[OpenIndex] : Ids_->Find(Id);
+    }
     // The close tags "[>" Id "=" of the Id of number No are the entries CloseBegin .. CloseEnd - 1
     // of a list in text order; ClosesIndex gives an entry's index in Closes() and CloseTagEnd
     // the first "]" after its "=".
-    size_t CloseBegin(int32_t No) const { return No < 0 ? 0 : CloseStart_[static_cast<size_t>(No)]; }
-    size_t CloseEnd(int32_t No) const { return No < 0 ? 0 : CloseStart_[static_cast<size_t>(No) + 1]; }
+    size_t CloseBegin(int32_t No) const { return No < 0 ? 0 : static_cast<size_t>(CloseStart_[static_cast<size_t>(No)]); }
+    size_t CloseEnd(int32_t No) const { return No < 0 ? 0 : static_cast<size_t>(CloseStart_[static_cast<size_t>(No) + 1]); }
     size_t CloseEntries() {
         Index();
         return CloseOrder_.size();
@@ -392,23 +446,59 @@ public:
     }
 
 private:
+    // Calls F(kind, place) for every "]" (kind 0), "=" (1), "[<" (2) and "[>" (3), in text order.
+    template <typename F>
+    static void ForEachMark(View Text, F&& Mark) {
+        const size_t Len = Text.size();
+        for (size_t I = FindElementAtMost(Text, 0, u']'); I < Len; I = FindElementAtMost(Text, I + 1, u']')) {
+            const Char C = Text[I];
+            const int32_t P = static_cast<int32_t>(I) + 1;
+            if (C == u']') Mark(0, P);
+            else if (C == u'=') Mark(1, P);
+            else if (C == u'[' && I + 1 < Len) {
+                if (Text[I + 1] == u'<') Mark(2, P);
+                else if (Text[I + 1] == u'>') Mark(3, P);
+            }
+        }
+    }
+    AList& List(int Kind) {
+        AList* const Lists[4] = {&Brackets_, &Equals_, &Opens_, &Closes_};
+        return *Lists[Kind];
+    }
+
     // An open tag's Id runs to the first "]" after "[<"; a close tag "[>" Id "=" with an Id
     // without "=" begins at a "[>" whose first "=" after it ends exactly that Id.
     void Index() {
         if (Ids_) return;
-        Ids_.emplace();
+        Ids_.emplace(View(S_));
         TIdTable& Ids = *Ids_;
-        TPlaceWalker Brackets(Brackets_), Equals(Equals_);  // walkers of their own: the places asked for rise
-        for (const int32_t P : Opens_) {
+        // Walkers of their own: the places asked for rise. The Ahead walkers find the Id of the
+        // tag Ahead places further on, whose slot is fetched early.
+        TPlaceWalker Brackets(Brackets_), Equals(Equals_), BracketsAhead(Brackets_), EqualsAhead(Equals_);
+        constexpr size_t Ahead = 8;
+        ReserveLarge(OpenNo_, Opens_.size());
+        for (size_t K = 0; K < Opens_.size(); ++K) {
+            if (K + Ahead < Opens_.size()) {
+                const int32_t Q = Opens_[K + Ahead];
+                if (const int32_t End = BracketsAhead.FirstFrom(Q + 2); End != 0) Ids.Prefetch(Slice(Q + 2, End));
+            }
+            const int32_t P = Opens_[K];
             const int32_t End = Brackets.FirstFrom(P + 2);
             if (End == 0) break;
             const int32_t No = Ids.Add(Slice(P + 2, End));
+            OpenNo_.push_back(No);
             if (No == static_cast<int32_t>(FirstOpen_.size())) PushBackLarge(FirstOpen_, P);
         }
-        AInteger CloseNo, CloseEnd;
+        AList& CloseNo = CloseNo_;
+        AList CloseEnd;
         ReserveLarge(CloseNo, Closes_.size());
         ReserveLarge(CloseEnd, Closes_.size());
-        for (const int32_t P : Closes_) {
+        for (size_t K = 0; K < Closes_.size(); ++K) {
+            if (K + Ahead < Closes_.size()) {
+                const int32_t Q = Closes_[K + Ahead];
+                if (const int32_t Eq = EqualsAhead.FirstFrom(Q + 2); Eq != 0) Ids.Prefetch(Slice(Q + 2, Eq));
+            }
+            const int32_t P = Closes_[K];
             const int32_t Eq = Equals.FirstFrom(P + 2);
             if (Eq == 0) break;
             CloseNo.push_back(Ids.Add(Slice(P + 2, Eq)));
@@ -417,7 +507,8 @@ private:
         const size_t Count = static_cast<size_t>(Ids.Count());
         ReserveLarge(FirstOpen_, Count);
         FirstOpen_.resize(Count, 0);
-        // The close tags grouped by Id, each group in text order.
+        // The close tags grouped by Id, each group in text order. The lists hold 32-bit
+        // entries: a string has fewer than 2^31 elements.
         ReserveLarge(CloseStart_, Count + 1);
         CloseStart_.assign(Count + 1, 0);
         for (const int32_t No : CloseNo) ++CloseStart_[static_cast<size_t>(No) + 1];
@@ -430,25 +521,27 @@ private:
         CloseCursor_.assign(CloseStart_.begin(), CloseStart_.end() - 1);
         ReserveLarge(CloseFrom_, Count);
         CloseFrom_.assign(Count, 0);
-        std::vector<size_t> Fill;
-        ReserveLarge(Fill, Count);
-        Fill.assign(CloseCursor_.begin(), CloseCursor_.end());
+        // The grouping fills each group from its start, so CloseCursor_ serves as the fill
+        // place and is set back to the group starts afterwards.
         for (size_t I = 0; I < CloseNo.size(); ++I) {
-            const size_t At = Fill[static_cast<size_t>(CloseNo[I])]++;
+            const size_t At = static_cast<size_t>(CloseCursor_[static_cast<size_t>(CloseNo[I])]++);
             CloseOrder_[At] = static_cast<int32_t>(I);
             CloseEnds_[At] = CloseEnd[I];
         }
+        std::copy(CloseStart_.begin(), CloseStart_.end() - 1, CloseCursor_.begin());
     }
 
     const String& S_;
-    AInteger Brackets_, Equals_, Opens_, Closes_;
+    AList Brackets_, Equals_, Opens_, Closes_;
     TPlaceWalker NextBracket_{Brackets_}, NextEqual_{Equals_}, NextOpen_{Opens_};
     std::optional<TIdTable> Ids_;
-    AInteger FirstOpen_;                 // by Id number; 0 when only close tags have the Id
-    std::vector<size_t> CloseStart_;     // by Id number: its first close tag in CloseOrder_
-    AInteger CloseOrder_, CloseEnds_;
-    std::vector<size_t> CloseCursor_;    // by Id number: where CloseTagFrom's walk stands
-    AInteger CloseFrom_;                 // by Id number: the From it was last asked with
+    AList OpenNo_;                    // by open tag: the number of its Id (up to the first without "]")
+    AList CloseNo_;                   // by close tag: the number of its Id (up to the first without "=")
+    AList FirstOpen_;                 // by Id number; 0 when only close tags have the Id
+    AList CloseStart_;                // by Id number: its first close tag in CloseOrder_
+    AList CloseOrder_, CloseEnds_;
+    AList CloseCursor_;               // by Id number: where CloseTagFrom's walk stands
+    AList CloseFrom_;                 // by Id number: the From it was last asked with
 };
 
 // The hidden elements a run text is narrowed past: the first shown element from a place on
@@ -456,7 +549,7 @@ private:
 // as the string.
 class TShownElements {
 public:
-    TShownElements(const ABoolean& Hidden, const AInteger& Closes)
+    TShownElements(const ABoolean& Hidden, const ALargeArray<int32_t>& Closes)
         : Hidden_(Hidden), Closes_(Closes), CloseIndex_(Closes) {
         Last_ = static_cast<int32_t>(Hidden.size()) - 1;
     }
@@ -492,11 +585,11 @@ public:
 
 private:
     const ABoolean& Hidden_;
-    const AInteger& Closes_;
+    const ALargeArray<int32_t>& Closes_;
     TPlaceWalker CloseIndex_;
     int32_t Last_ = -1;
     int32_t From_ = -1, To_ = -2;
-    AInteger Back_;
+    ALargeArray<int32_t> Back_;
 };
 
 // The small-character kind and the note flag of a code list, as line breaking asks for them.
@@ -515,10 +608,10 @@ void ReadRunKind(View Codes, uint8_t& Kind, bool& Note) {
 RVlMarkupInfo AVlMarkupInfo::operator[](size_t Index) const {
     const REntry& E = Entries_[Index];
     if (E.Whole >= 0) return Whole_[static_cast<size_t>(E.Whole)];
-    const String& S = *Text_;
+    const View S(Text_->data(), Text_->size());
     RVlMarkupInfo Run;
     const int32_t IdLength = E.OpenEnd - E.Open - 2;
-    Run.IdStr = S.substr(static_cast<size_t>(E.Open + 1), static_cast<size_t>(IdLength));
+    Run.IdStr = String(S.substr(static_cast<size_t>(E.Open + 1), static_cast<size_t>(IdLength)));
     Run.MarkupHeaderStartElement = E.Open;
     Run.MarkupHeaderEndElement = E.OpenEnd;
     Run.MarkupHeaderLength = E.OpenEnd - E.Open + 1;
@@ -531,7 +624,7 @@ RVlMarkupInfo AVlMarkupInfo::operator[](size_t Index) const {
     const int32_t CodesStart = E.Close + IdLength + 3;
     Run.OptionStartElement = CodesStart;
     Run.OptionEndElement = E.CloseEnd - 1;
-    CodeTextToVlMarkupInfo(Run, S.substr(static_cast<size_t>(CodesStart - 1), static_cast<size_t>(E.CloseEnd - CodesStart)));
+    CodeTextToVlMarkupInfo(Run, String(S.substr(static_cast<size_t>(CodesStart - 1), static_cast<size_t>(E.CloseEnd - CodesStart))));
     return Run;
 }
 
@@ -573,6 +666,7 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
     AVlMarkupInfo Runs;
     if (S.find(u"[<") == String::npos) return Runs;
     TVlTagScanner Tags(S);
+    Runs.ReserveRead(Tags.Opens().size());
     TShownElements Shown(HiddenElements, Tags.Closes());
     // Runs that share a close tag (one Id opened again and again) read its code list once.
     int32_t KindClose = 0;
@@ -580,14 +674,15 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
     bool Note = false;
     int32_t From = 1;
     for (;;) {
-        const int32_t Open = Tags.NextOpen(From);
-        if (Open == 0) break;
+        const size_t OpenAt = Tags.NextOpenIndex(From);
+        if (OpenAt == Tags.Opens().size()) break;
+        const int32_t Open = Tags.Opens()[OpenAt];
         const int32_t OpenEnd = Tags.NextBracket(Open + 2);
         if (OpenEnd == 0) break;
         const View Id = Tags.Slice(Open + 2, OpenEnd);
         if (Id.empty()) break;
         int32_t CloseEnd = 0;
-        const int32_t Close = Tags.CloseTagFrom(Id, OpenEnd + 1, CloseEnd);
+        const int32_t Close = Tags.CloseTagOfOpen(OpenAt, Id, OpenEnd + 1, CloseEnd);
         if (Close == 0) break;
         const int32_t CodesStart = Close + static_cast<int32_t>(Id.size()) + 3;
         if (CloseEnd == 0 || CloseEnd == CodesStart) break;
@@ -612,9 +707,9 @@ AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) 
     if (!Runs.empty()) {
         // The records read their texts from a copy of their own, laid out as the other large
         // arrays (a paragraph may be millions of elements).
-        auto Text = std::make_shared<String>();
+        auto Text = std::make_shared<AVlMarkupInfo::AText>();
         ReserveLarge(*Text, S.size());
-        Text->assign(S);
+        Text->assign(S.begin(), S.end());
         Runs.SetText(std::move(Text));
         Runs.Trim();
     }
@@ -848,45 +943,29 @@ public:
         int32_t Rank;   // its place among all tags of the string
         bool Alive;
     };
-    std::vector<RTag> Opens, Closes;
+    ALargeArray<RTag> Opens, Closes;
     std::optional<TIdTable> Ids;
 
     // False when a tag does not stand alone.
     bool Read(const String& S) {
-        const View Text(S);
-        const int32_t Len = Length(S);
-        std::vector<View> IdOf;
-        int32_t Rank = 0;
-        for (size_t At = FindElementAtMost(Text, 0, u'['); At < Text.size(); At = FindElementAtMost(Text, At + 1, u'[')) {
-            const int32_t P = static_cast<int32_t>(At) + 1;  // S[P] is the element after it
-            if (P >= Len || Text[At] != u'[') continue;
-            const Char Kind = S[static_cast<size_t>(P)];
-            if (Kind != u'<' && Kind != u'>') continue;
-            if (P > 1 && S[static_cast<size_t>(P - 2)] == u'[') return false;
-            RTag Tag{P, 0, 0, 0, Rank++, true};
-            for (int32_t I = P + 2; I <= Len && Tag.End == 0; ++I) {
-                const Char C = S[static_cast<size_t>(I - 1)];
-                if (C == u'[') return false;
-                if (C == u'=' && Tag.Eq == 0) Tag.Eq = I;
-                if (C == u']') Tag.End = I;
-            }
-            if (Tag.End == 0) return false;
-            const bool Open = Kind == u'<';
-            if (!Open && Tag.Eq == 0) return false;
-            const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
-            PushBackLarge(IdOf, Text.substr(static_cast<size_t>(P + 1), static_cast<size_t>(IdEnd - P - 2)));
-            PushBackLarge(Open ? Opens : Closes, Tag);
-            At = static_cast<size_t>(Tag.End) - 1;
-        }
+        // The tags are checked and counted before any list is made: a string whose tags do not
+        // stand alone costs no memory here, and the lists are made once at their size (a list
+        // grown by doubling writes fresh memory twice its size).
+        size_t OpenCount = 0, CloseCount = 0;
+        if (!ForEachTag(S, [&](const RTag&, bool Open) { ++(Open ? OpenCount : CloseCount); })) return false;
+        ReserveLarge(Opens, OpenCount);
+        ReserveLarge(Closes, CloseCount);
         // The Ids numbered once, so that the tags of one Id are found without comparing texts.
-        Ids.emplace();
-        size_t O = 0, C = 0;
-        for (const View Id : IdOf) {
-            const bool Open = C == Closes.size() || (O < Opens.size() && Opens[O].Start < Closes[C].Start);
-            (Open ? Opens[O++] : Closes[C++]).IdNo = Ids->Add(Id);
-        }
-        ReserveLarge(Deleted_, static_cast<size_t>(Rank) + 1);
-        Deleted_.assign(static_cast<size_t>(Rank) + 1, 0);
+        const View Text(S);
+        Ids.emplace(Text);
+        ForEachTag(S, [&](const RTag& Tag, bool Open) {
+            const int32_t IdEnd = Open ? Tag.End : Tag.Eq;
+            RTag& Kept = (Open ? Opens : Closes).emplace_back(Tag);
+            Kept.IdNo = Ids->Add(Text.substr(static_cast<size_t>(Tag.Start + 1), static_cast<size_t>(IdEnd - Tag.Start - 2)));
+        });
+        const size_t Ranks = OpenCount + CloseCount + 1;
+        ReserveLarge(Deleted_, Ranks);
+        Deleted_.assign(Ranks, 0);
         return true;
     }
 
@@ -927,14 +1006,43 @@ public:
     bool Cut() const { return Cut_; }
 
 private:
-    AInteger Deleted_;  // a Fenwick tree by rank (1-based) of the elements deleted in the tags
+    // Calls F(tag, open) for every tag in text order (IdNo left 0); false, at the first tag that
+    // does not stand alone, when one does not.
+    template <typename F>
+    static bool ForEachTag(const String& S, F&& Tag) {
+        const View Text(S);
+        const int32_t Len = Length(S);
+        int32_t Rank = 0;
+        for (size_t At = FindElementAtMost(Text, 0, u'['); At < Text.size(); At = FindElementAtMost(Text, At + 1, u'[')) {
+            const int32_t P = static_cast<int32_t>(At) + 1;  // S[P] is the element after it
+            if (P >= Len || Text[At] != u'[') continue;
+            const Char Kind = S[static_cast<size_t>(P)];
+            if (Kind != u'<' && Kind != u'>') continue;
+            if (P > 1 && S[static_cast<size_t>(P - 2)] == u'[') return false;
+            RTag T{P, 0, 0, 0, Rank++, true};
+            for (int32_t I = P + 2; I <= Len && T.End == 0; ++I) {
+                const Char C = S[static_cast<size_t>(I - 1)];
+                if (C == u'[') return false;
+                if (C == u'=' && T.Eq == 0) T.Eq = I;
+                if (C == u']') T.End = I;
+            }
+            if (T.End == 0) return false;
+            const bool Open = Kind == u'<';
+            if (!Open && T.Eq == 0) return false;
+            Tag(T, Open);
+            At = static_cast<size_t>(T.End) - 1;
+        }
+        return true;
+    }
+
+    ALargeArray<int32_t> Deleted_;  // a Fenwick tree by rank (1-based) of the elements deleted in the tags
     bool Cut_ = false;
 };
 
 // The tags of one kind by Id, each group in text order, walked forward past the deleted ones.
 class TTagsById {
 public:
-    TTagsById(std::vector<TTagText::RTag>& Tags, const TIdTable& Ids) : Tags_(Tags) {
+    TTagsById(ALargeArray<TTagText::RTag>& Tags, const TIdTable& Ids) : Tags_(Tags) {
         const size_t Count = static_cast<size_t>(Ids.Count());
         ReserveLarge(Start_, Count + 1);
         Start_.assign(Count + 1, 0);
@@ -944,7 +1052,7 @@ public:
         Next_.assign(Start_.begin(), Start_.end() - 1);
         ReserveLarge(Order_, Tags.size());
         Order_.resize(Tags.size());
-        std::vector<int32_t> Fill;
+        ALargeArray<int32_t> Fill;
         ReserveLarge(Fill, Count);
         Fill.assign(Next_.begin(), Next_.end());
         for (size_t I = 0; I < Tags.size(); ++I)
@@ -963,10 +1071,10 @@ public:
     }
 
 private:
-    std::vector<TTagText::RTag>& Tags_;
-    std::vector<int32_t> Start_;  // by Id number: its first entry in Order_
-    std::vector<int32_t> Next_;   // by Id number: the entry its walk stands on
-    std::vector<int32_t> Order_;  // indexes into Tags_, grouped by Id
+    ALargeArray<TTagText::RTag>& Tags_;
+    ALargeArray<int32_t> Start_;  // by Id number: its first entry in Order_
+    ALargeArray<int32_t> Next_;   // by Id number: the entry its walk stands on
+    ALargeArray<int32_t> Order_;  // indexes into Tags_, grouped by Id
 };
 
 }  // namespace
@@ -981,7 +1089,7 @@ void DeleteVlMarkupRunsFrom(int32_t Offset, String& S) {
         DeleteRunsFromOneByOne(Offset, S);
         return;
     }
-    std::vector<TTagText::RTag>& Closes = T.Closes;
+    ALargeArray<TTagText::RTag>& Closes = T.Closes;
     TTagsById FirstOpen(T.Opens, *T.Ids);
     const size_t Count = Closes.size();
     auto NextAlive = [&](size_t I) {
@@ -1065,19 +1173,19 @@ void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
     // tag that has been given a new Id is not paired again.
     if (S.find(u"[<") == String::npos) return;
     TVlTagScanner Tags(S);
-    const AInteger& Opens = Tags.Opens();
-    const AInteger& Closes = Tags.Closes();
+    const TVlTagScanner::AList& Opens = Tags.Opens();
+    const TVlTagScanner::AList& Closes = Tags.Closes();
     // The new number and the old Id's length of every open and close tag a run pairs (No -1:
     // left as it is).
     struct RNewId {
         int32_t No = -1;
         int32_t Length = 0;
     };
-    std::vector<RNewId> OpenIds(Opens.size()), CloseIds(Closes.size());
+    ALargeArray<RNewId> OpenIds(Opens.size()), CloseIds(Closes.size());
     // Over the entries of the close tags grouped by Id: each entry points at or before the next
     // one not yet taken, every entry it passes being taken (the jumps shorten as they are
     // followed).
-    AInteger Next(Tags.CloseEntries() + 1);
+    ALargeArray<int32_t> Next(Tags.CloseEntries() + 1);
     for (size_t K = 0; K < Next.size(); ++K) Next[K] = static_cast<int32_t>(K);
     auto Untaken = [&Next](size_t I, size_t End) {
         size_t Root = I;
@@ -1108,7 +1216,8 @@ void RenumberVlMarkupRuns(int32_t StartNo, String& S) {
         size_t Entry = 0;
         bool Indexed = false;
         if (Id.find(u'=') == View::npos) {
-            const int32_t IdNo = Tags.IdNo(Id);
+            // An Id without "]" is the one the index read for this open tag.
+            const int32_t IdNo = BracketInId == View::npos ? Tags.IdNoOfOpen(OpenAt, Id) : Tags.IdNo(Id);
             size_t Low = Tags.CloseBegin(IdNo);
             const size_t End = Tags.CloseEnd(IdNo);
             for (size_t High = End; Low < High;) {  // the first entry after the open tag
@@ -1197,16 +1306,28 @@ void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNu
     // A note is a close tag whose code list begins with "nt".
     if (S.find(u"=nt") == String::npos || S.find(u"[>") == String::npos) return;
     TVlTagScanner Tags(S);
+    // The close tags whose code list begins with "nt", counted first: the notes are at most
+    // these, and the list is made once at its size.
+    auto NoteCodes = [&](int32_t Close, int32_t& End, int32_t& Eq) {
+        End = Tags.NextBracket(Close);
+        Eq = Tags.NextEqual(Close);
+        return End != 0 && Eq != 0 && End >= Eq && S.compare(static_cast<size_t>(Eq), 2, u"nt") == 0;
+    };
+    size_t Candidates = 0;
     for (const int32_t Close : Tags.Closes()) {
-        const int32_t End = Tags.NextBracket(Close);
-        const int32_t Eq = Tags.NextEqual(Close);
-        if (End == 0 || Eq == 0 || End < Eq) continue;
-        if (S.compare(static_cast<size_t>(Eq), 2, u"nt") != 0) continue;
+        int32_t End = 0, Eq = 0;
+        Candidates += NoteCodes(Close, End, Eq);
+    }
+    ReserveLarge(Notes, Notes.size() + Candidates);
+    const TVlTagScanner::AList& Closes = Tags.Closes();
+    for (size_t K = 0; K < Closes.size(); ++K) {
+        const int32_t Close = Closes[K];
+        int32_t End = 0, Eq = 0;
+        if (!NoteCodes(Close, End, Eq)) continue;
         const View Id = Tags.Slice(Close + 2, Eq);
-        const int32_t Open = Tags.FirstOpenTag(Id);
+        const int32_t Open = Tags.FirstOpenOfClose(K, Id);
         if (Open == 0) continue;
         const int32_t IdLength = static_cast<int32_t>(Id.size());
-        RoomForOneMore(Notes);
         RNoteInfo& Note = Notes.emplace_back();
         Note.NoteNumber = FirstNoteNumber + Count;
         Note.StringNo = StringNo;
@@ -1221,7 +1342,7 @@ void GetVlMarkupNoteInfos(const String& S, int32_t StringNo, int32_t FirstNoteNu
 int32_t NoteIndexOfPosition(const String& S, int32_t Position) {
     if (S.find(u"[>") == String::npos) return -1;
     TVlTagScanner Tags(S);
-    AInteger NoteMarks;  // every "=nt"
+    ALargeArray<int32_t> NoteMarks;  // every "=nt"
     const View Text(S);
     for (size_t At = Text.find(u"=nt"); At != View::npos; At = Text.find(u"=nt", At + 3))
         PushBackLarge(NoteMarks, static_cast<int32_t>(At) + 1);

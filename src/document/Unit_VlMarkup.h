@@ -158,21 +158,24 @@ public:
         bool Note;
     };
     static constexpr uint8_t OtherKind = 0xFF;
-    // For the reader: the string the entries point into, then the entries.
-    void SetText(std::shared_ptr<const String> Text) { Text_ = std::move(Text); }
+    // For the reader: the string the entries point into (its elements), then the entries.
+    using AText = ALargeArray<Char>;
+    void SetText(std::shared_ptr<const AText> Text) { Text_ = std::move(Text); }
     void AddRead(const REntry& Entry) { PushBackLarge(Entries_, Entry); }
+    // Room for Count entries read from the text, made once (at most one run per open tag).
+    void ReserveRead(size_t Count) { ReserveLarge(Entries_, Count); }
     // Releases the room reserved beyond the entries (a copy of exactly their size).
     void Trim() {
         if (Entries_.capacity() == Entries_.size()) return;
-        std::vector<REntry> Kept;
+        ALargeArray<REntry> Kept;
         ReserveLarge(Kept, Entries_.size());
         Kept.assign(Entries_.begin(), Entries_.end());
         Entries_.swap(Kept);
     }
 
 private:
-    std::shared_ptr<const String> Text_;
-    std::vector<REntry> Entries_;
+    std::shared_ptr<const AText> Text_;
+    ALargeArray<REntry> Entries_;
     std::deque<RVlMarkupInfo> Whole_;
 };
 
@@ -188,7 +191,7 @@ struct RNoteInfo {
 
     RStringPoint TargetStartStringPoint() const;
 };
-using ANoteInfo = std::vector<RNoteInfo>;
+using ANoteInfo = ALargeArray<RNoteInfo>;
 
 // The code list of Info in the writing order; empty when nothing is set.
 String VlMarkupInfoToCodeText(const RVlMarkupInfo& Info);

@@ -293,6 +293,42 @@ const Cp932Table& Cp932() {
             std::memcpy(&unit, out, 2);
             return 1;
         };
+        // Every pair of a lead byte at once: one conversion of its 256 pairs, an invalid pair
+        // passed over, each converted stretch giving one element per pair. False when the
+        // answers cannot be told apart pair by pair (then each pair is decoded alone).
+        const auto decodeLead = [cd](uint8_t lead, Char* two) {
+            uint8_t pairs[512];
+            for (int c = 0; c < 256; ++c) {
+                pairs[2 * c] = lead;
+                pairs[2 * c + 1] = static_cast<uint8_t>(c);
+            }
+            Char units[256] = {};
+            bool valid[256] = {};
+            size_t at = 0;  // the first pair not yet read
+            while (at < 256) {
+                char* in = reinterpret_cast<char*>(pairs + 2 * at);
+                size_t inLeft = 512 - 2 * at;
+                char* o = reinterpret_cast<char*>(units + at);
+                size_t outLeft = (256 - at) * 2;
+                const size_t rc = iconv(cd, &in, &inLeft, &o, &outLeft);
+                const int e = errno;
+                const size_t consumed = 512 - 2 * at - inLeft;
+                const size_t produced = (256 - at) * 2 - outLeft;
+                if (consumed % 2 != 0 || produced != consumed) return false;
+                for (size_t k = at; k < at + consumed / 2; ++k) valid[k] = true;
+                at += consumed / 2;
+                if (rc != static_cast<size_t>(-1)) break;
+                if (e != EILSEQ) return false;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                ++at;  // the pair at the failure is no code
+            }
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            for (size_t c = 0; c < 256; ++c) {
+                if (valid[c] && units[c] == 0) return false;
+                two[c] = valid[c] ? units[c] : 0;
+            }
+            return true;
+        };
         bool ok = true;
         t.Two.assign(65536, 0);
         for (int b = 0; b < 256 && ok; ++b) {
@@ -304,6 +340,8 @@ const Cp932Table& Cp932() {
                 t.OneValid.set(static_cast<size_t>(b));
             } else if (r == -1) {
                 t.Lead.set(static_cast<size_t>(b));
+                if (decodeLead(one, t.Two.data() + (b << 8))) continue;
+                std::fill_n(t.Two.begin() + (b << 8), 256, Char(0));
                 for (int c = 0; c < 256 && ok; ++c) {
                     const uint8_t pair[2] = {one, static_cast<uint8_t>(c)};
                     const int q = decode(pair, 2, unit);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <new>
+#include <vector>
 
 // Asks the system to back the untouched pages of [Data, Data + Bytes) with large pages. Only
 // blocks of several megabytes are worth it; smaller ones, and systems without large pages, are
@@ -35,3 +38,35 @@ void PushBackLarge(C& V, U&& Value) {
     RoomForOneMore(V);
     V.push_back(std::forward<U>(Value));
 }
+
+// Room for an array of millions of entries made afresh on every reading. A block of 1 MB or more
+// is mapped on its own, aligned to large pages and a whole number of them, and advised to take
+// them: every page of it can be a large one, where a block from the heap keeps up to 4 MB of
+// small pages at its unaligned ends (a fault each on first touch). Smaller blocks come from the
+// heap, which gives them back without faults when they are made again. Throws std::bad_alloc.
+void* Vcl_AllocateLarge(size_t Bytes);
+// Frees what Vcl_AllocateLarge gave for the same Bytes.
+void Vcl_FreeLarge(void* Data, size_t Bytes) noexcept;
+// The bytes of the blocks Vcl_AllocateLarge has mapped on their own and not yet freed (for
+// measuring: the heap's own statistics do not see them).
+int64_t Vcl_LargeBytesMapped();
+
+template <typename T>
+class TLargeAllocator {
+public:
+    using value_type = T;
+    TLargeAllocator() = default;
+    template <typename U>
+    TLargeAllocator(const TLargeAllocator<U>&) noexcept {}
+    T* allocate(size_t Count) {
+        if (Count > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(Vcl_AllocateLarge(Count * sizeof(T)));
+    }
+    void deallocate(T* Data, size_t Count) noexcept { Vcl_FreeLarge(Data, Count * sizeof(T)); }
+    template <typename U>
+    bool operator==(const TLargeAllocator<U>&) const noexcept { return true; }
+};
+
+// A std::vector laid out as above: for the readers' working lists, never handed to callers.
+template <typename T>
+using ALargeArray = std::vector<T, TLargeAllocator<T>>;
