@@ -179,6 +179,28 @@ double IconvProgramSeconds(const std::string& file) {
     return best;
 }
 
+// Work() run in a fresh child process (fork: its own memory, so first touches count as in a
+// program that has just started); its result, a plain record, comes back through a pipe.
+// Failed when the child gives nothing back.
+template <typename R, typename F>
+R InChild(F&& Work, R Failed) {
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0) return Failed;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFd[0]);
+        const R r = Work();
+        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
+        _exit(0);
+    }
+    ::close(pipeFd[1]);
+    R result = Failed;
+    if (::read(pipeFd[0], &result, sizeof result) != sizeof result) result = Failed;
+    ::close(pipeFd[0]);
+    ::waitpid(pid, nullptr, 0);
+    return result;
+}
+
 // Processor seconds of iconv converting the file into memory in a fresh child process: the file
 // read in 256 KB pieces (as the load reads it), each piece converted from CP932 to UTF-16LE into
 // one block that grows to hold the whole text (doubling, as a string does), the text kept until
@@ -193,12 +215,7 @@ struct IconvRun {
     int64_t Faults = 0;
 };
 IconvRun IconvInMemoryOnce(const std::string& file) {
-    int pipeFd[2];
-    IconvRun result;
-    if (::pipe(pipeFd) != 0) return result;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFd[0]);
+    return InChild([&file] {
         const double start = OwnCpuSeconds();
         const int64_t faults = OwnFaults();
         IconvRun r;
@@ -240,14 +257,8 @@ IconvRun IconvInMemoryOnce(const std::string& file) {
             if (used == 0) r.Seconds = -1;
             std::free(text);
         }
-        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
-        _exit(0);
-    }
-    ::close(pipeFd[1]);
-    if (::read(pipeFd[0], &result, sizeof result) != sizeof result) result.Seconds = -1;
-    ::close(pipeFd[0]);
-    ::waitpid(pid, nullptr, 0);
-    return result;
+        return r;
+    }, IconvRun());
 }
 
 double Median(std::vector<double> values) {
@@ -281,12 +292,7 @@ struct LoadFigures {
     int64_t Characters = 0;
 };
 LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
-    int pipeFd[2];
-    LoadFigures figures;
-    if (::pipe(pipeFd) != 0) return figures;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFd[0]);
+    return InChild([&] {
         TStringList lines;
         TEncodeKind kind = etResearch;
         const double start = OwnCpuSeconds();
@@ -298,14 +304,8 @@ LoadFigures LoadInChild(const std::string& file, TEncodeKind expected) {
         if (result != 0 || kind != expected) r.Seconds = -1;
         r.Elements = Elements(lines);
         r.Characters = Characters(lines);
-        if (::write(pipeFd[1], &r, sizeof r) != sizeof r) _exit(1);
-        _exit(0);
-    }
-    ::close(pipeFd[1]);
-    if (::read(pipeFd[0], &figures, sizeof figures) != sizeof figures) figures.Seconds = -1;
-    ::close(pipeFd[0]);
-    ::waitpid(pid, nullptr, 0);
-    return figures;
+        return r;
+    }, LoadFigures());
 }
 
 void LoadWithDetection(benchmark::State& state, const std::string& file, TEncodeKind expected, bool againstIconv) {

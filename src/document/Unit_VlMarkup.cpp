@@ -466,44 +466,45 @@ private:
         return *Lists[Kind];
     }
 
+    // Numbers the Id of every tag of Tags, from two elements after the tag's place to the first
+    // place of Ends after that, in text order, and calls Use(place, end, number); stops at the
+    // first tag without such an end. The table slot of the Id eight tags ahead is fetched early.
+    template <typename F>
+    void NumberIds(const AList& Tags, const AList& Ends, F&& Use) {
+        TPlaceWalker End(Ends), EndAhead(Ends);  // walkers of their own: the places asked for rise
+        constexpr size_t Ahead = 8;
+        for (size_t K = 0; K < Tags.size(); ++K) {
+            if (K + Ahead < Tags.size()) {
+                const int32_t Q = Tags[K + Ahead];
+                if (const int32_t E = EndAhead.FirstFrom(Q + 2); E != 0) Ids_->Prefetch(Slice(Q + 2, E));
+            }
+            const int32_t P = Tags[K];
+            const int32_t E = End.FirstFrom(P + 2);
+            if (E == 0) break;
+            Use(P, E, Ids_->Add(Slice(P + 2, E)));
+        }
+    }
+
     // An open tag's Id runs to the first "]" after "[<"; a close tag "[>" Id "=" with an Id
     // without "=" begins at a "[>" whose first "=" after it ends exactly that Id.
     void Index() {
         if (Ids_) return;
         Ids_.emplace(View(S_));
         TIdTable& Ids = *Ids_;
-        // Walkers of their own: the places asked for rise. The Ahead walkers find the Id of the
-        // tag Ahead places further on, whose slot is fetched early.
-        TPlaceWalker Brackets(Brackets_), Equals(Equals_), BracketsAhead(Brackets_), EqualsAhead(Equals_);
-        constexpr size_t Ahead = 8;
         ReserveLarge(OpenNo_, Opens_.size());
-        for (size_t K = 0; K < Opens_.size(); ++K) {
-            if (K + Ahead < Opens_.size()) {
-                const int32_t Q = Opens_[K + Ahead];
-                if (const int32_t End = BracketsAhead.FirstFrom(Q + 2); End != 0) Ids.Prefetch(Slice(Q + 2, End));
-            }
-            const int32_t P = Opens_[K];
-            const int32_t End = Brackets.FirstFrom(P + 2);
-            if (End == 0) break;
-            const int32_t No = Ids.Add(Slice(P + 2, End));
+        NumberIds(Opens_, Brackets_, [this](int32_t P, int32_t, int32_t No) {
             OpenNo_.push_back(No);
             if (No == static_cast<int32_t>(FirstOpen_.size())) PushBackLarge(FirstOpen_, P);
-        }
+        });
         AList& CloseNo = CloseNo_;
         AList CloseEnd;
         ReserveLarge(CloseNo, Closes_.size());
         ReserveLarge(CloseEnd, Closes_.size());
-        for (size_t K = 0; K < Closes_.size(); ++K) {
-            if (K + Ahead < Closes_.size()) {
-                const int32_t Q = Closes_[K + Ahead];
-                if (const int32_t Eq = EqualsAhead.FirstFrom(Q + 2); Eq != 0) Ids.Prefetch(Slice(Q + 2, Eq));
-            }
-            const int32_t P = Closes_[K];
-            const int32_t Eq = Equals.FirstFrom(P + 2);
-            if (Eq == 0) break;
-            CloseNo.push_back(Ids.Add(Slice(P + 2, Eq)));
+        TPlaceWalker Brackets(Brackets_);  // a walker of its own: the places asked for rise
+        NumberIds(Closes_, Equals_, [&](int32_t, int32_t Eq, int32_t No) {
+            CloseNo.push_back(No);
             CloseEnd.push_back(Brackets.FirstFrom(Eq + 1));
-        }
+        });
         const size_t Count = static_cast<size_t>(Ids.Count());
         ReserveLarge(FirstOpen_, Count);
         FirstOpen_.resize(Count, 0);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 namespace {
 constexpr uintptr_t LargePage = uintptr_t(2) << 20;
@@ -22,10 +23,78 @@ std::atomic<int64_t> Mapped{0};
 
 int64_t Vcl_LargeBytesMapped() { return Mapped.load(std::memory_order_relaxed); }
 
+namespace {
+
+// Blocks freed by a thread, kept for its next blocks of the same size: a reader that runs again
+// on the same paragraph (the line breaker does on every keystroke) finds its pages there,
+// touched already, as the heap hands back its own freed blocks. At most KeptBytes a thread; the
+// oldest goes first.
+constexpr size_t KeptBytes = size_t(64) << 20;
+constinit thread_local bool KeptEnded = false;  // the thread's kept blocks were given back
+struct TKeptBlocks {
+    struct RBlock {
+        void* Data;
+        size_t Size;
+    };
+    std::vector<RBlock> Blocks;  // oldest first
+    size_t Bytes = 0;
+    ~TKeptBlocks() {
+        for (const RBlock& B : Blocks) munmap(B.Data, B.Size);
+        KeptEnded = true;
+    }
+    void* Take(size_t Size) {
+        for (size_t I = Blocks.size(); I-- > 0;)
+            if (Blocks[I].Size == Size) {
+                void* Data = Blocks[I].Data;
+                Blocks.erase(Blocks.begin() + static_cast<std::ptrdiff_t>(I));
+                Bytes -= Size;
+                return Data;
+            }
+        return nullptr;
+    }
+    // False when the block is larger than all that is kept.
+    bool Keep(void* Data, size_t Size) {
+        if (Size > KeptBytes) return false;
+        while (Bytes + Size > KeptBytes) {
+            munmap(Blocks.front().Data, Blocks.front().Size);
+            Bytes -= Blocks.front().Size;
+            Blocks.erase(Blocks.begin());
+        }
+        Blocks.push_back({Data, Size});
+        Bytes += Size;
+        return true;
+    }
+};
+// The thread's kept blocks, made on first need; the owner gives them back when the thread ends,
+// after which blocks freed late (by destructors running after it) are unmapped at once.
+constinit thread_local TKeptBlocks* KeptBlocks = nullptr;
+struct TKeptOwner {
+    ~TKeptOwner() {
+        delete KeptBlocks;
+        KeptBlocks = nullptr;
+    }
+};
+thread_local TKeptOwner KeptOwner;
+
+TKeptBlocks* ThreadKept() {
+    if (!KeptBlocks && !KeptEnded) {
+        static_cast<void>(&KeptOwner);  // its destructor runs at the thread's end
+        KeptBlocks = new TKeptBlocks();
+    }
+    return KeptBlocks;
+}
+
+}  // namespace
+
 void* Vcl_AllocateLarge(size_t Bytes) {
     if (Bytes < MappedFrom) return ::operator new(Bytes);
     const size_t Size = MappedSize(Bytes);
     if (Size < Bytes || Size + LargePage < Size) throw std::bad_alloc();
+    if (TKeptBlocks* Kept = KeptBlocks)
+        if (void* Again = Kept->Take(Size)) {
+            Mapped.fetch_add(static_cast<int64_t>(Size), std::memory_order_relaxed);
+            return Again;
+        }
     // One large page more than needed, then the ends cut off, so the block starts on one.
     void* Raw = mmap(nullptr, Size + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Raw == MAP_FAILED) throw std::bad_alloc();
@@ -47,8 +116,13 @@ void Vcl_FreeLarge(void* Data, size_t Bytes) noexcept {
         ::operator delete(Data);
         return;
     }
-    munmap(Data, MappedSize(Bytes));
-    Mapped.fetch_sub(static_cast<int64_t>(MappedSize(Bytes)), std::memory_order_relaxed);
+    const size_t Size = MappedSize(Bytes);
+    Mapped.fetch_sub(static_cast<int64_t>(Size), std::memory_order_relaxed);
+    try {
+        if (TKeptBlocks* Kept = ThreadKept(); Kept && Kept->Keep(Data, Size)) return;
+    } catch (const std::bad_alloc&) {
+    }
+    munmap(Data, Size);
 }
 
 void Vcl_AdviseLargeBlock(const void* Data, size_t Bytes) {

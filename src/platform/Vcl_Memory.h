@@ -47,8 +47,10 @@ void PushBackLarge(C& V, U&& Value) {
 void* Vcl_AllocateLarge(size_t Bytes);
 // Frees what Vcl_AllocateLarge gave for the same Bytes.
 void Vcl_FreeLarge(void* Data, size_t Bytes) noexcept;
-// The bytes of the blocks Vcl_AllocateLarge has mapped on their own and not yet freed (for
-// measuring: the heap's own statistics do not see them).
+// The bytes of the blocks Vcl_AllocateLarge has handed out mapped on their own and not yet freed
+// (for measuring: the heap's own statistics do not see them). A freed block is kept by its
+// thread for a later block of the same size (at most 64 MB a thread, the oldest unmapped first),
+// as the heap keeps what it is given back.
 int64_t Vcl_LargeBytesMapped();
 
 template <typename T>

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <thread>
 
 TEST(VclMemory, LargeBlocksStartOnLargePagesAndAreGivenBack) {
     constexpr uintptr_t LargePage = uintptr_t(2) << 20;
@@ -43,4 +44,24 @@ TEST(VclMemory, LargeArrayKeepsItsElementsAsItGrowsPastTheBound) {
         EXPECT_GT(Vcl_LargeBytesMapped(), Before);
     }
     EXPECT_EQ(Vcl_LargeBytesMapped(), Before);
+}
+
+// A freed block serves the thread's next block of the same size (its pages touched already);
+// a thread that ends gives back what it kept, and a block freed on another thread is kept there.
+TEST(VclMemory, FreedBlocksServeTheNextOfTheirSize) {
+    const size_t Bytes = size_t(3) << 20;
+    void* First = Vcl_AllocateLarge(Bytes);
+    Vcl_FreeLarge(First, Bytes);
+    void* Again = Vcl_AllocateLarge(Bytes);
+    EXPECT_EQ(Again, First);
+    void* Other = Vcl_AllocateLarge(size_t(7) << 20);  // another size: a block of its own
+    EXPECT_NE(Other, Again);
+    Vcl_FreeLarge(Other, size_t(7) << 20);
+    std::thread([&] {
+        Vcl_FreeLarge(Again, Bytes);
+        void* Mine = Vcl_AllocateLarge(Bytes);
+        EXPECT_EQ(Mine, Again);
+        static_cast<uint8_t*>(Mine)[Bytes - 1] = 1;
+        Vcl_FreeLarge(Mine, Bytes);
+    }).join();
 }
