@@ -321,7 +321,9 @@ void TEditWorkNombre::ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle) {
     RefreshNombreFirst();
 }
 
-bool TEditWorkNombre::ReadsWholeText(const RWorkStyle& S) const {
+bool TEditWorkNombre::ReadsWholeText(const RWorkStyle& S) const { return ShowsTotals(S, true); }
+
+bool TEditWorkNombre::ShowsTotals(const RWorkStyle& S, bool WithMinimumCounts) const {
     bool Whole = false;
     const auto Read = [&](bool Visible, const String& Template) {
         if (!Visible) return;
@@ -330,9 +332,11 @@ bool TEditWorkNombre::ReadsWholeText(const RWorkStyle& S) const {
                 case u'a': case u'A': case u'I': case u'K': case u'L': case u'P': case u'Q': case u'z':
                     Whole = true;
                     break;
-                case u'k': Whole = Whole || FPaneState->PaperCount() < S.PaperNombreMinPaperCount; break;
+                case u'k':
+                    Whole = Whole || (WithMinimumCounts && FPaneState->PaperCount() < S.PaperNombreMinPaperCount);
+                    break;
                 case u'e': case u'o': case u'p':
-                    Whole = Whole || FPaneState->PageCount() < S.PageNombreMinPageCount;
+                    Whole = Whole || (WithMinimumCounts && FPaneState->PageCount() < S.PageNombreMinPageCount);
                     break;
                 default: break;
             }

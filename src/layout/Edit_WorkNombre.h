@@ -215,6 +215,9 @@ public:
     // tables as they stand do not reach. A pane whose tables end early shows its first page
     // from them only when this is false.
     bool ReadsWholeText(const RWorkStyle& WorkStyle) const;
+    // The same without the minimum counts (known before any analysis): the totals alone, or, with
+    // WithMinimumCounts, ReadsWholeText.
+    bool ShowsTotals(const RWorkStyle& WorkStyle, bool WithMinimumCounts = false) const;
     // Paper view: the paper number and the paper texts of the ViewPaperNo-th visible paper.
     void RefreshNombrePaper(int32_t ViewPaperNo);
     // The page values and page texts; false when this page carries no numbers (one of the style's

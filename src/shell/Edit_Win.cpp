@@ -678,10 +678,12 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
     // whole), and node-only mode shows a section that may lie anywhere.
     const RWorkNow& N = Work->Now;
     if (Work->WorkStyle.CellEnable || N.NodeOnlyMode) return -1;
-    // The main pane's tables are read whole by the sidebar's outline, bookmark and find lists and
-    // by chapter numbers in the line-number column (sized by the headings).
+    // Page numbers that show totals of the whole text read its whole tables. So do the sidebar's
+    // outline, bookmark and find lists and chapter numbers in the line-number column (sized by
+    // the headings), of the main pane.
     const RWorkStyle& S = Work->WorkStyle;
     const bool Main = Work->WorkPain == wpMain;
+    if (Work->Nombre && Work->Nombre->ShowsTotals(S)) return -1;
     if (Main && ((Now.ShowSidebar && Now.ShowSidebarUseWork) || (S.LineNoVisible && S.LineNoKind == blnkChapter)))
         return -1;
     int64_t Lines = std::max(N.LineCountInPage, 1) + 2;

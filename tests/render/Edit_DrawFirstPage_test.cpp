@@ -184,6 +184,7 @@ TEST(DrawFirstPage, StoredPlacePastTheFirstStringsAnalysesTheOtherPaneWhole) {
         Boot.Win.FFileBootLoading = true;
         Boot.Win.ReflectWinStyle(true);
         EXPECT_EQ(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly(), StringNo == 10);
+        EXPECT_EQ(Boot.Work().Analyze->AnalyzedPartly(), StringNo == 10);
     }
 }
 
