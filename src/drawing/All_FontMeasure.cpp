@@ -344,12 +344,6 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
     return Data;
 }
 
-RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured) {
-    // The options keep whole records only, and a font measured for its leadings alone was
-    // measured again at every start: it is measured whole once and kept like any other.
-    return GetFontData(Option, FontName, Measured);
-}
-
 int32_t ResearchFontOfStyle(TAppOption& Option, const RWinStyle& Style) {
     int32_t Count = 0;
     try {

@@ -66,10 +66,6 @@ struct RWinStyle;
 // empty name. *Measured is false when the record is only a stand-in for now (the font could not
 // be measured: not installed, or asked inside a drawing pass); such a record is not stored.
 RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
-// The leadings of FontName for a font whose other corrections nobody reads: the record GetFontData
-// gives. The options keep whole records only, so an unknown font is measured whole once and kept
-// (measuring its leadings alone kept nothing, and every start measured them again).
-RFontData GetFontLeadingsData(TAppOption& Option, const String& FontName, bool* Measured = nullptr);
 // Measures in advance every font of a style that neither the built-in table nor the options know
 // ("Segoe UI Symbol", the icon font, then each pane's fonts: every font whose leadings a pane
 // reads; a sub pane's are those of the built-in style it shows), stores them and writes the

@@ -57,24 +57,11 @@ const RFontData& PaneFontData(const String& FontName) {
 
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
     if (FontName.empty()) return RLeading();
-    const String Key = FontDataKeyName(FontName);
-    const std::map<String, RFontData>& Whole = WholeFontData();
-    // A built-in record serves only when its own face draws the name; a stand-in face is measured
-    // like any other font, here for its leadings alone.
-    if (Whole.find(Key) != Whole.end() ||
-        (!FindBuiltInFontData(FontName).FontName.empty() && BuiltInFontFaceIsDrawn(FontName)))
-        return PaneFontData(FontName).GetLeading(Vertical, DrawPlatform);
-    // Most fonts of a pane give only their leadings (line numbers, marks, page numbers): those
-    // are measured alone, not the whole record's glyph corrections.
-    static std::map<String, RFontData> LeadingsOnly;
-    auto It = LeadingsOnly.find(Key);
-    if (It == LeadingsOnly.end()) {
-        bool Keep = true;
-        const RFontData Data = GetFontLeadingsData(AppOption(), FontName, &Keep);
-        if (!Keep) return Data.GetLeading(Vertical, DrawPlatform);
-        It = LeadingsOnly.emplace(Key, Data).first;
-    }
-    return It->second.GetLeading(Vertical, DrawPlatform);
+    // Every font a pane reads is measured whole once and kept in the options, those it reads only
+    // the leadings of too (line numbers, marks, page numbers: measured for their leadings alone
+    // they were kept nowhere and measured again at every start). One record per font and run, so
+    // that a font reads the same whichever use asks first.
+    return PaneFontData(FontName).GetLeading(Vertical, DrawPlatform);
 }
 
 int32_t GetAutoFontHeight(TWinBase& Win, TWork& Work) {

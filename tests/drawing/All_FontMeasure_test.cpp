@@ -221,16 +221,6 @@ TEST(FontDataOfOptions, MeasuredOncePerUserNotOncePerStart) {
     EXPECT_EQ(again.FontName, u"SOME FONT");
     EXPECT_FLOAT_EQ(again.DW_RatioY, -0.25f);
     EXPECT_TRUE(again.DW_VIchiYRatioEnable);
-    // The leadings of a stored font come from its record; another font asked for its leadings is
-    // measured whole and stored like the rest (measured for its leadings alone it was kept nowhere
-    // and measured again at every start).
-    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Some Font").DW_RatioY, -0.25f);
-    EXPECT_EQ(count.Whole, before);
-    EXPECT_FLOAT_EQ(GetFontLeadingsData(second, u"Other Font").DW_RatioY, -0.25f);
-    EXPECT_EQ(count.Whole, before + 1);
-    EXPECT_FALSE(second.FindFontDataText(u"OTHER FONT").empty());
-    GetFontLeadingsData(second, u"Other Font");
-    EXPECT_EQ(count.Whole, before + 1);
     EXPECT_EQ(GetFontData(second, u"").FontName, u"");
 }
 
@@ -267,10 +257,9 @@ TEST(FontDataOfOptions, StyleResearchMeasuresWhatIsUnknownAndWrites) {
     option.ExecutedAppOpionIni = true;
 }
 
-// A real font asked for its leadings at one start is measured by drawing, kept in the ini, and
-// read back at the next start without drawing: the same record the measure gave, as the text form
-// keeps it.
-TEST(FontDataOfOptions, LeadingsMeasuredAtOneStartAreReadBackAtTheNext) {
+// A real font measured by drawing at one start is kept in the ini and read back at the next start
+// without drawing: the record the measure gave, as the text form keeps it.
+TEST(FontDataOfOptions, AFontMeasuredAtOneStartIsReadBackAtTheNext) {
     TempFolder dir("vellumo-fontdata-");
     const String ini = dir.Name() + u"/Vellumo3.ini";
     {
@@ -278,7 +267,7 @@ TEST(FontDataOfOptions, LeadingsMeasuredAtOneStartAreReadBackAtTheNext) {
         TAppOption first(&file);
         first.ReadIniAppOption();
         bool measured = false;
-        GetFontLeadingsData(first, kUnlisted, &measured);
+        GetFontData(first, kUnlisted, &measured);
         EXPECT_TRUE(measured);
         EXPECT_TRUE(first.WriteIniAppOption());
     }
@@ -290,7 +279,7 @@ TEST(FontDataOfOptions, LeadingsMeasuredAtOneStartAreReadBackAtTheNext) {
     int measures = 0;
     const decltype(FontDataMeasurer) saved = FontDataMeasurer;
     FontDataMeasurer = [&](const String& Name, RFontData& d) { return ++measures, saved(Name, d); };
-    const RFontData again = GetFontLeadingsData(second, kUnlisted);
+    const RFontData again = GetFontData(second, kUnlisted);
     FontDataMeasurer = saved;
     EXPECT_EQ(measures, 0);
     RFontData kept;
