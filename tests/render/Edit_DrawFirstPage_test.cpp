@@ -145,16 +145,18 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
         const String Style = DefaultStyleNames[i];
         SCOPED_TRACE(StringToUtf8(Style));
         BootWindow Boot(Style);
-        if (In(MainWhole, Style)) EXPECT_FALSE(Boot.Work().Analyze->AnalyzedPartly());
-        if (In(MainEarly, Style)) EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+        if (In(MainWhole, Style)) { EXPECT_FALSE(Boot.Work().Analyze->AnalyzedPartly()); }
+        if (In(MainEarly, Style)) { EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly()); }
         // The other pane of a divided window is analysed only as far as its first page.
-        if (In(Divided, Style)) EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly());
+        if (In(Divided, Style)) { EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly()); }
         if (!Boot.Win.FirstPageAnalysisPending()) continue;
 
         BootWindow Whole(Style, false);
-        for (const TWorkPain P : PanesOf(Boot.Win))
-            if (Boot.Win.GetWork(P)->Analyze->AnalyzedPartly())
+        for (const TWorkPain P : PanesOf(Boot.Win)) {
+            if (Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) {
                 EXPECT_LT(Boot.Win.GetWork(P)->Analyze->LineCount(), Whole.Win.GetWork(P)->Analyze->LineCount());
+            }
+        }
         const TBitmap Early = Boot.RenderWithoutCaret();
         Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
         const TBitmap Reference = Whole.RenderWithoutCaret();
