@@ -10,6 +10,7 @@
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeInfo.h"
 #include "document/Unit_ViewChar.h"
+#include "platform/Vcl_Memory.h"
 #include "platform/Vcl_Types.h"
 
 struct RViewLine {
@@ -50,4 +51,6 @@ struct RViewLine {
     static void DivideRubiStr(const String& S, const String& R, int32_t StartElement, int32_t EndElement,
                               int32_t& FirstLength, String& FirstRubi, String& SecondRubi);
 };
-using AViewTable = std::vector<RViewLine>;
+// A table style keeps a row for every line of the text (150,000 rows for a novel), made afresh
+// at each layout: large pages spare the first touch of each small page.
+using AViewTable = ALargeArray<RViewLine>;
