@@ -69,6 +69,7 @@ public:
     bool operator==(const TLargeAllocator<U>&) const noexcept { return true; }
 };
 
-// A std::vector laid out as above: for the readers' working lists, never handed to callers.
+// A std::vector laid out as above: for the readers' working lists and the view table, arrays of
+// up to millions of entries made afresh at each reading or layout.
 template <typename T>
 using ALargeArray = std::vector<T, TLargeAllocator<T>>;
