@@ -1,7 +1,7 @@
 // A parts form on a real display (the xcb platform under Xvfb) with each control of the toolkit,
 // in the UI colours of the built-in default style and of the built-in dark-mode style. One
 // screenshot per control and scheme is grabbed from the X server and kept (in the folder that
-// VELLUMO_TEST_ARTEFACTS names, else "parts-screens" under the working folder); the back and ink
+// VELLUMO_TEST_ARTEFACTS names, else "parts-screens" in the build folder); the back and ink
 // of each look are asserted where the parts put them. xdotool then drives the form as a person
 // does: drags, held buttons, double clicks and keys.
 
@@ -63,7 +63,7 @@ TAlphaColor At(const TBitmap& Shot, int32_t X, int32_t Y) { return Shot.Pixel(X,
 
 std::string ArtefactFolder() {
     const char* Env = std::getenv("VELLUMO_TEST_ARTEFACTS");
-    const std::string Folder = Env && *Env ? Env : "parts-screens";
+    const std::string Folder = Env && *Env ? Env : PARTS_SCREENS;
     ::mkdir(Folder.c_str(), 0755);
     return Folder;
 }
