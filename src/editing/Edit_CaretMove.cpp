@@ -317,11 +317,21 @@ RCaret GamenOrPage(TWinBase* Win, const RMove& M, bool Forward) {
     if (W->WorkStyle.CellEnable) return CellGamenOrPage(M, Forward);
     const int32_t P = W->Now.LineCountInPage;
     const RCaret& C = M.Src;
-    // The caret keeps its place on the line; the free caret its column, as far as the target
-    // line has places for it (a place past a short line's end would stand outside the line).
+    // The caret keeps its character index. The free caret is held to the target line's places:
+    // lowered past its last one (a place past a short line's end would stand outside the line)
+    // and, in the indentation, to the cells the line has. Mapping through the half-width column
+    // instead would move it on lines with half-width characters, so that a page forward and back
+    // would not return to the same place.
     auto To = [&](int32_t LineNo) {
-        return W->Now.FreeCaretEnable && LineNo != M.L ? FreeCaretLineTarget(Win, W, C.CharIndex, M.L, LineNo)
-                                                        : M.At(C.CharIndex, LineNo);
+        RCaret R = M.At(C.CharIndex, LineNo);
+        if (!W->Now.FreeCaretEnable || LineNo == M.L || LineNo >= M.LI.Count()) return R;
+        if (R.CharIndex < 0) {
+            const int32_t Indent = M.Indent(LineNo);
+            R.CharIndex = Indent > 0 ? std::max(R.CharIndex, -Indent) : 1;
+        }
+        if (W->WorkStyle.WrapKind != wrNone)
+            R.CharIndex = std::min(R.CharIndex, std::max(LineCaretPositionCount(Win, W, LineNo), 1));
+        return R;
     };
     if (M.SE.ExistsKaiPage()) {
         int32_t Page = 0, InPage = 0, Other = 0;

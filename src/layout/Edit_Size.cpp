@@ -56,23 +56,43 @@ void FitMargins(int32_t Extent, int32_t Need, int32_t& A, int32_t& B) {
     B = Room - NewA;
 }
 
-// The least a page's text area must hold: one line in every partition across the lines, and the
-// shortest wrap length with two more character cells (head margin, line-end mark) along them.
-void FitPageMargins(const RWorkStyle& S, int32_t PageWidth, int32_t PageHeight, int32_t LineHeight,
-                    int32_t TopBlank, int32_t Interval, int32_t CharPitch, int32_t& Left, int32_t& Top,
-                    int32_t& Right, int32_t& Bottom) {
+// What the lines need of a printed page, in printer dots.
+struct RLineNeeds {
+    int32_t Lines;  // the style's lines per partition; 0: as many as fit
+    int32_t LineHeight, TopBlank, HalfLineSpace, Interval;
+    int32_t Along;  // one partition's length along the lines (LineLengthNeedOnPrinter)
+};
+
+// The page margins fitted to what the style's lines need, across the lines and along them.
+// Across: the style's lines in every partition (the last line's trailing half line space may
+// run past, as PrintedLinesThatFit allows), as long as the page holds them from the margin the
+// lines start at: the far margin gives up the lack, so a line that lies on the page is kept. It
+// gives room for whole lines, with the last one's line space: the screen's partition holds them. Where the page cannot hold them so,
+// one line in every partition, both margins giving up the lack in the ratio of their sizes, and
+// the lines per partition are cut to what fits (PrintedLinesThatFit). Along: the line's own
+// need in every partition.
+void FitPageMargins(const RWorkStyle& S, int32_t PageWidth, int32_t PageHeight, const RLineNeeds& Need, int32_t& Left,
+                    int32_t& Top, int32_t& Right, int32_t& Bottom) {
     const int32_t Parts = std::max(S.PartitionCount, 1);
-    const int32_t Line = LineHeight + TopBlank;
-    const int32_t Chars = (MinWrapHankakuLength / 2 + 2) * CharPitch;
-    const int32_t Across = S.PartitionParallel ? Line : Parts * Line + (Parts - 1) * Interval;
-    const int32_t Along = S.PartitionParallel ? Parts * Chars + (Parts - 1) * Interval : Chars;
-    if (S.Vertical) {
-        FitMargins(PageWidth, Across, Left, Right);
+    const int32_t Across = S.PartitionParallel ? 1 : Parts;
+    const int32_t Intervals = (Across - 1) * Need.Interval;
+    const int32_t OneLine = Across * (Need.LineHeight + Need.TopBlank) + Intervals;
+    // The style's lines with the last one's glyphs, and whole.
+    const int32_t Glyphs = Across * (Need.TopBlank + Need.Lines * Need.LineHeight - Need.HalfLineSpace) + Intervals;
+    const int32_t AllLines = Across * (Need.TopBlank + Need.Lines * Need.LineHeight) + Intervals;
+    const int32_t Along = S.PartitionParallel ? Parts * Need.Along + (Parts - 1) * Need.Interval : Need.Along;
+    // Vertical lines advance from the right margin to the left, horizontal ones from the top.
+    const int32_t Extent = S.Vertical ? PageWidth : PageHeight;
+    int32_t& Near = S.Vertical ? Right : Top;
+    int32_t& Far = S.Vertical ? Left : Bottom;
+    if (Need.Lines > 0 && Extent - Near - Far < Glyphs && Extent - Near >= AllLines)
+        Far = Extent - Near - AllLines;
+    else
+        FitMargins(Extent, OneLine, Near, Far);
+    if (S.Vertical)
         FitMargins(PageHeight, Along, Top, Bottom);
-    } else {
+    else
         FitMargins(PageWidth, Along, Left, Right);
-        FitMargins(PageHeight, Across, Top, Bottom);
-    }
 }
 
 }  // namespace
@@ -237,9 +257,12 @@ void RWorkSize::RefreshZoomRatio(const RDim& Dim) {
 
 int32_t RWorkSize::MmToDot(float Mm, bool OnPrinter) const {
     const int32_t Printer = MmToPrinterDot(Mm);
-    if (OnPrinter) return Printer;
+    return OnPrinter ? Printer : PrinterDotToScreen(Printer);
+}
+
+int32_t RWorkSize::PrinterDotToScreen(int32_t Dots) const {
     const float Zoom = FWork ? FWork->Now.ZoomRatio : 1.0f;
-    return Trunc(Printer * (static_cast<float>(ScreenPageDim().Width) / PrinterPageDim().Width) * Zoom);
+    return Trunc(Dots * (static_cast<float>(ScreenPageDim().Width) / PrinterPageDim().Width) * Zoom);
 }
 
 int32_t WorkMmToDot(TWork* Work, float Mm, bool OnPrinter) {
@@ -303,6 +326,77 @@ RDim RWorkSize::GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_
     return RDim{Along, Across};
 }
 
+int32_t RWorkSize::LineLengthNeedOnPrinter() const {
+    const RWorkStyle& S = FWork->WorkStyle;
+    const RWorkNow& N = FWork->Now;
+    const int32_t Pitch = N.CharWidthOnPrinter + N.CharSpaceOnPrinter;
+    int32_t Need = Trunc(N.FontHeightOnPrinter * S.LineTextHeadMarginRatio);
+    if (S.LineNoVisible) Need += N.LineNoWidthOnPrinter;
+    if (S.SymbolReturnVisible)
+        Need += N.HalfCharSpaceOnPrinter + Trunc(N.CharWidthOnPrinter * MarkWidthRatio(ReturnMarkTable, S.SymbolReturnKind));
+    if (S.WrapTailHangCharLength >= 1) Need += S.WrapTailHangCharLength * Pitch;
+    // However short the wrap width, the line breaker lays eight full-width characters on a
+    // proportional line and eight half-width ones on a fixed-pitch line.
+    return Need + (N.FixedPitch ? MinWrapHankakuLength / 2 : MinWrapHankakuLength) * Pitch;
+}
+
+void RWorkSize::FitPageMarginsOnPrinter(int32_t PageWidth, int32_t PageHeight) {
+    const RWorkStyle& S = FWork->WorkStyle;
+    RWorkNow& N = FWork->Now;
+    RLineNeeds Need;
+    Need.Lines = std::max(S.LineCountInPartition, 0);
+    Need.LineHeight = N.LineHeightOnPrinter;
+    Need.TopBlank = N.PartitionTopBlankOnPrinter;
+    Need.HalfLineSpace = N.HalfLineSpaceOnPrinter;
+    Need.Interval = Trunc(N.FontHeightOnPrinter * std::max(S.PartitionIntervalSizeRatio, 0.0f));
+    Need.Along = LineLengthNeedOnPrinter();
+    N.PageMarginLeftOnPrinter = MmToDot(S.PageMarginLeft, true);
+    N.PageMarginTopOnPrinter = MmToDot(S.PageMarginTop, true);
+    N.PageMarginRightOnPrinter = MmToDot(S.PageMarginRight, true);
+    N.PageMarginBottomOnPrinter = MmToDot(S.PageMarginBottom, true);
+    FitPageMargins(S, PageWidth, PageHeight, Need, N.PageMarginLeftOnPrinter, N.PageMarginTopOnPrinter,
+                   N.PageMarginRightOnPrinter, N.PageMarginBottomOnPrinter);
+}
+
+void RWorkSize::ScreenPageMarginsFromPrinter() {
+    RWorkNow& N = FWork->Now;
+    N.PageMarginLeft = PrinterDotToScreen(N.PageMarginLeftOnPrinter);
+    N.PageMarginTop = PrinterDotToScreen(N.PageMarginTopOnPrinter);
+    N.PageMarginRight = PrinterDotToScreen(N.PageMarginRightOnPrinter);
+    N.PageMarginBottom = PrinterDotToScreen(N.PageMarginBottomOnPrinter);
+}
+
+void RWorkSize::FitPageMarginsToTheLines() {
+    if (!FWork) return;
+    const RWorkStyle& S = FWork->WorkStyle;
+    RWorkNow& N = FWork->Now;
+    if (!N.PaperVisible || !S.PageMarginVisible) return;
+    // The margins across the lines come out as before the document was read; only those along
+    // them change, and with them the partitions' length (their depth across stays).
+    FitPageMarginsOnPrinter(N.PageWidthOnPrinter, N.PageHeightOnPrinter);
+    int32_t Interval = 0, Rest = 0;
+    const RDim PPart = GetPartitionDim(N.PageWidthOnPrinter - N.PageMarginLeftOnPrinter - N.PageMarginRightOnPrinter,
+                                       N.PageHeightOnPrinter - N.PageMarginTopOnPrinter - N.PageMarginBottomOnPrinter,
+                                       N.FontHeightOnPrinter, Interval, Rest, RDim{N.PartitionWidthOnPrinter, 0});
+    N.PartitionWidthOnPrinter = PPart.Width;
+    if (S.PartitionParallel) N.PartitionIntervalRestOnPrinter = Rest;
+    if (DrawPlatform == dpPrint) {
+        N.PageMarginLeft = N.PageMarginLeftOnPrinter;
+        N.PageMarginTop = N.PageMarginTopOnPrinter;
+        N.PageMarginRight = N.PageMarginRightOnPrinter;
+        N.PageMarginBottom = N.PageMarginBottomOnPrinter;
+        N.PartitionWidth = N.PartitionWidthOnPrinter;
+        N.PartitionIntervalRest = N.PartitionIntervalRestOnPrinter;
+        return;
+    }
+    ScreenPageMarginsFromPrinter();
+    const RDim Part = GetPartitionDim(N.PageWidth - N.PageMarginLeft - N.PageMarginRight,
+                                      N.PageHeight - N.PageMarginTop - N.PageMarginBottom, N.FontHeight, Interval, Rest,
+                                      RDim{N.PartitionWidth, 0});
+    N.PartitionWidth = Part.Width;
+    if (S.PartitionParallel) N.PartitionIntervalRest = Rest;
+}
+
 void RWorkSize::RefreshSizeBeforeLoadFile() {
     if (!FWork) return;
     const RWorkStyle& S = FWork->WorkStyle;
@@ -357,31 +451,14 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
                                  N.PaperHeight - N.PaperMarginTop - N.PaperMarginBottom);
     N.PageWidth = Page.Width;
     N.PageHeight = Page.Height;
+    // With paper the page margins are the printer's, fitted to the lines, scaled (below).
     N.PageMarginLeft = N.PageMarginTop = N.PageMarginRight = N.PageMarginBottom = 0;
-    if (N.PaperVisible) {
-        if (S.PageMarginVisible) {
-            N.PageMarginLeft = MmToDot(S.PageMarginLeft, false);
-            N.PageMarginTop = MmToDot(S.PageMarginTop, false);
-            N.PageMarginRight = MmToDot(S.PageMarginRight, false);
-            N.PageMarginBottom = MmToDot(S.PageMarginBottom, false);
-            FitPageMargins(S, N.PageWidth, N.PageHeight, N.LineHeight, N.PartitionTopBlank,
-                           Trunc(N.FontHeight * std::max(S.PartitionIntervalSizeRatio, 0.0f)), N.CharWidthCharSpaceWidth,
-                           N.PageMarginLeft, N.PageMarginTop, N.PageMarginRight, N.PageMarginBottom);
-        }
-    } else if (S.EditMarginVisible) {
+    if (!N.PaperVisible && S.EditMarginVisible) {
         N.PageMarginLeft = Trunc(N.PageWidth * S.EditMarginLeft);
         N.PageMarginRight = Trunc(N.PageWidth * S.EditMarginRight);
         N.PageMarginTop = Trunc(N.PageHeight * S.EditMarginTop);
         N.PageMarginBottom = Trunc(N.PageHeight * S.EditMarginBottom);
     }
-
-    // g. Partitions on screen.
-    const RDim Part = GetPartitionDim(N.PageWidth - N.PageMarginLeft - N.PageMarginRight,
-                                      N.PageHeight - N.PageMarginTop - N.PageMarginBottom, N.FontHeight,
-                                      N.PartitionIntervalSize, N.PartitionIntervalRest,
-                                      RDim{N.PartitionWidth, N.PartitionHeight});
-    N.PartitionWidth = Part.Width;
-    N.PartitionHeight = Part.Height;
 
     // h. Marks and table rows.
     const float ReturnRatio = MarkWidthRatio(ReturnMarkTable, S.SymbolReturnKind);
@@ -407,20 +484,15 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
         const RDim PPage = GetPageDim(PPaper.Width - ML - MR, PPaper.Height - MT - MB);
         N.PageWidthOnPrinter = PPage.Width;
         N.PageHeightOnPrinter = PPage.Height;
-        int32_t PL = 0, PT = 0, PR = 0, PB = 0;
+        N.PageMarginLeftOnPrinter = N.PageMarginTopOnPrinter = N.PageMarginRightOnPrinter = N.PageMarginBottomOnPrinter = 0;
         if (S.PageMarginVisible) {
-            PL = MmToDot(S.PageMarginLeft, true);
-            PT = MmToDot(S.PageMarginTop, true);
-            PR = MmToDot(S.PageMarginRight, true);
-            PB = MmToDot(S.PageMarginBottom, true);
-            FitPageMargins(S, PPage.Width, PPage.Height, N.LineHeightOnPrinter, N.PartitionTopBlankOnPrinter,
-                           Trunc(N.FontHeightOnPrinter * std::max(S.PartitionIntervalSizeRatio, 0.0f)),
-                           N.CharWidthOnPrinter + N.CharSpaceOnPrinter, PL, PT, PR, PB);
+            FitPageMarginsOnPrinter(PPage.Width, PPage.Height);
+            // The screen's page is the printed one scaled: so are its margins, and its lines
+            // fit as the printed ones do.
+            ScreenPageMarginsFromPrinter();
         }
-        N.PageMarginLeftOnPrinter = PL;
-        N.PageMarginTopOnPrinter = PT;
-        N.PageMarginRightOnPrinter = PR;
-        N.PageMarginBottomOnPrinter = PB;
+        const int32_t PL = N.PageMarginLeftOnPrinter, PT = N.PageMarginTopOnPrinter, PR = N.PageMarginRightOnPrinter,
+                      PB = N.PageMarginBottomOnPrinter;
         const RDim PPart = GetPartitionDim(PPage.Width - PL - PR, PPage.Height - PT - PB, N.FontHeightOnPrinter,
                                            N.PartitionIntervalSizeOnPrinter, N.PartitionIntervalRestOnPrinter,
                                            RDim{N.PartitionWidthOnPrinter, N.PartitionHeightOnPrinter});
@@ -433,6 +505,14 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
             S.CellSpaceIsLineHeight ? N.LineHeightOnPrinter : Trunc(N.FontHeightOnPrinter * S.CellSpaceRatio);
         N.HalfRowSpaceOnPrinter = N.RowSpaceOnPrinter / 2;
     }
+
+    // g. Partitions on screen.
+    const RDim Part = GetPartitionDim(N.PageWidth - N.PageMarginLeft - N.PageMarginRight,
+                                      N.PageHeight - N.PageMarginTop - N.PageMarginBottom, N.FontHeight,
+                                      N.PartitionIntervalSize, N.PartitionIntervalRest,
+                                      RDim{N.PartitionWidth, N.PartitionHeight});
+    N.PartitionWidth = Part.Width;
+    N.PartitionHeight = Part.Height;
 
     // j. While printing the screen fields take the printer's values.
     if (DrawPlatform == dpPrint) {

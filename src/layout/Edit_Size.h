@@ -53,6 +53,20 @@ struct RWorkSize {
     RDim GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_t& IntervalSize, int32_t& IntervalRest,
                          const RDim& Current) const;
     int32_t GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const;
+    // Printer dots as screen dots at the pane's zoom.
+    int32_t PrinterDotToScreen(int32_t Dots) const;
+    // What a printed line needs along its direction: the line-number column as last measured,
+    // the head margin, the line-end mark and hanging characters the wrap width keeps room for,
+    // and the shortest line the line breaker lays.
+    int32_t LineLengthNeedOnPrinter() const;
+    // The style's page margins on the printer fitted to what its lines need (a page smaller than
+    // its margins leave room for still holds the style's lines where it can, and at least one
+    // line of the shortest length); the screen's are the printer's scaled.
+    void FitPageMarginsOnPrinter(int32_t PageWidth, int32_t PageHeight);
+    void ScreenPageMarginsFromPrinter();
+    // The margins along the lines and the partitions' length fitted again once the line-number
+    // column is measured for the document (Edit_WysiWyg).
+    void FitPageMarginsToTheLines();
     // One column per column of the document's table; OnPrinter: the printer's marks and spaces.
     TCellSizes MakeCellSizes(int32_t Total, int32_t CharWidth, int32_t CharSpace, int32_t HeadMargin,
                              bool OnPrinter) const;

@@ -99,6 +99,9 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
         }
     }
 
+    // The page's margins leave room for the line-number column as measured now.
+    Size.FitPageMarginsToTheLines();
+
     // b. - d. Text widths.
     int32_t F = N.PartitionWidth - N.LineNoWidth - N.LineTextHeadMargin;
     if (S.SymbolReturnVisible) F -= N.HalfCharSpace + N.ReturnWidth;

@@ -306,6 +306,41 @@ TEST(CaretMotion, FreeCaretPageMovesStayOnTheLine) {
     }
 }
 
+// A page move of the free caret keeps the character index, lowered only past the target line's
+// last caret place: half-width characters on one of the lines do not move it, and a page
+// forward and back returns to the same place.
+TEST(CaretMotion, FreeCaretPageMovesKeepTheCharacterIndex) {
+    std::vector<String> Doc{u"Aあいうえおか"};
+    for (int32_t I = 0; I < 60; ++I) Doc.push_back(String(10, u'ウ'));
+    CaretTestPane P(u"原稿用紙", Doc, [](RWorkStyle& S) { S.FreeCaretEnable = true; });
+    ASSERT_TRUE(P.Now().FreeCaretEnable);
+    const int32_t Page = P.Now().LineCountInPage;
+    ASSERT_GT(Page, 0);
+    ASSERT_LT(2 * Page, 61);
+    const int32_t FirstPlaces = LineCaretPositionCount(&P.Win, &P.Work(), 0);
+    const int32_t Places = LineCaretPositionCount(&P.Win, &P.Work(), Page);
+    ASSERT_EQ(Places, 30);  // ten full-width characters and the blank cells of a 20-character line
+    ASSERT_GT(FirstPlaces, Places);
+    struct Row {
+        RCaret From;
+        TMoveCaretDirection Direction;
+        RCaret To;
+    };
+    const Row Rows[] = {
+        {{2, 0}, cdForward, {2, Page}},                    // past the half-width "A"
+        {{2, Page}, cdBack, {2, 0}},                       // and back to the same place
+        {{9, 0}, cdForward, {9, Page}},                    // in the blank past the line's end
+        {{9, Page}, cdBack, {9, 0}},
+        {{FirstPlaces, 0}, cdForward, {Places, Page}},     // lowered to the target's last place
+        {{Places, 2 * Page}, cdBack, {Places, Page}},
+        {{5, Page}, cdForward, {5, 2 * Page}},
+    };
+    for (const Row& R : Rows) {
+        const RCaret To = GetMoveCaret(&P.Win, &P.Work(), R.From, R.Direction, mcGamenOrPage);
+        EXPECT_EQ(Show(To), Show(R.To)) << Show(R.From) << (R.Direction == cdForward ? " forward" : " back");
+    }
+}
+
 // The arrow keys by writing direction: each lands where the named move lands; a read-only pane
 // scrolls across its lines instead (Ctrl still moves).
 TEST(CaretMotion, ArrowKeysFollowTheWritingDirection) {

@@ -152,24 +152,27 @@ TEST(PaneRects, PapersPagesPartitionsAndLineSlotsOfStyles) {
     }
 }
 
+// A style chooses the printer's paper; the tests after one that keeps it start from the paper
+// before.
+struct PaperKept {
+    RPrinterDevice Device = Vcl_GetPrinterDevice();
+    RDim Mm = PaperMmSize, Dots = PaperDotSize, Screen = ScreenPaperSize, Printable = PrintableDotSize;
+    TRect Rect = PaperRect;
+    TRectF Margins = PaperMarginRatios;
+    ~PaperKept() {
+        PaperMmSize = Mm, PaperDotSize = Dots, ScreenPaperSize = Screen, PrintableDotSize = Printable;
+        PaperRect = Rect, PaperMarginRatios = Margins;
+        Vcl_SetPrinterDevice(Device);
+    }
+};
+
 // Every built-in style in both writing directions, on screen and on the printer: the lines a
 // page holds lie inside it with every character, and the pages in view hold the view lines one
 // after the other, none skipped. Where a style's lines, wrap length or margins do not fit its
 // page (a landscape paper with a portrait paper's margins, a print style turned), the page holds
 // what fits.
 TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
-    // A style chooses the printer's paper; the tests after this one start from the paper before.
-    struct PaperKept {
-        RPrinterDevice Device = Vcl_GetPrinterDevice();
-        RDim Mm = PaperMmSize, Dots = PaperDotSize, Screen = ScreenPaperSize, Printable = PrintableDotSize;
-        TRect Rect = PaperRect;
-        TRectF Margins = PaperMarginRatios;
-        ~PaperKept() {
-            PaperMmSize = Mm, PaperDotSize = Dots, ScreenPaperSize = Screen, PrintableDotSize = Printable;
-            PaperRect = Rect, PaperMarginRatios = Margins;
-            Vcl_SetPrinterDevice(Device);
-        }
-    } Kept;
+    const PaperKept Kept;
     std::vector<String> Text;
     for (int32_t I = 0; I < 40; ++I) Text.push_back(I % 3 == 0 ? String(90, u'あ') : String(12, u'い'));
     for (int32_t Index = 0; Index < DefaultStyleCount; ++Index) {
@@ -205,6 +208,53 @@ TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
                             }
                         }
                 if (!Cells) { EXPECT_GT(Next, 0) << "no line on any page"; }
+            }
+        }
+    }
+}
+
+// Margins fitted to what the lines need, on screen and on the printer: a line keeps all the
+// characters the line breaker lays on it inside its partition, the line-number column and head
+// margin counted, and a style keeps its line count where its lines lie on the page.
+TEST(PaneRects, FittedMarginsHoldWhatTheLinesNeed) {
+    const PaperKept Kept;
+    struct Row {
+        int32_t Style;
+        const char* What;
+        int32_t Lines;  // lines per partition the style keeps; 0: what its page holds
+    };
+    const Row Rows[] = {
+        // B5 landscape with 80 mm margins above and below its vertical lines: a proportional
+        // line keeps at least eight characters, with a line-number column before them.
+        {126, "front matter, B5 landscape, vertical", 0},
+        // Four script pages to an A4 sheet: the 17th line ends 1.3 mm past the text area, inside
+        // the page's left margin.
+        {74, "script, A4 in four", 17},
+    };
+    std::vector<String> Text(30, u"あいうえおかきくけこさしすせそ");
+    for (const Row& R : Rows) {
+        LayoutTestWindow W(DefaultStyleNames[R.Style], Text, TRect{0, 0, 1200, 900});
+        ASSERT_TRUE(W.Now().PaperVisible);
+        if (R.Lines > 0) { EXPECT_EQ(W.Now().LineCountInPartition, R.Lines) << R.What; }
+        for (bool Printer : {false, true}) {
+            SCOPED_TRACE(std::string(R.What) + (Printer ? " printer" : " screen"));
+            std::unique_ptr<PrinterPass> Pass;
+            if (Printer) Pass = std::make_unique<PrinterPass>(W);
+            const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
+            ASSERT_TRUE(G.Enable);
+            for (const RPartitionRects& Q : G.PartitionsRects) {
+                EXPECT_TRUE(Inside(Q.FPartitionRect, G.FPageRect));
+                int32_t Lines = 0;
+                for (int32_t I = 0; I < W.Now().LineCountInPartition; ++I) {
+                    const RLineRects& L = Q.LinesRects[I];
+                    if (!L.Enable || L.PainLineNo < 0) continue;
+                    ++Lines;
+                    EXPECT_TRUE(Inside(L.LineRect, Q.FPartitionRect)) << L.PainLineNo;
+                    if (Printer) continue;  // the characters' places are the screen's
+                    for (int32_t C = 1; C <= L.CharLength && C < static_cast<int32_t>(L.CharRects.size()); ++C)
+                        EXPECT_TRUE(Inside(L.CharRects[C], Q.FPartitionRect)) << L.PainLineNo << ":" << C;
+                }
+                if (R.Lines > 0) { EXPECT_EQ(Lines, R.Lines); }
             }
         }
     }
