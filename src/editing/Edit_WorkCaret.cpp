@@ -313,10 +313,9 @@ void TEditWorkCaret::JumpPosition(const TPoint& PointOnWindow, bool IsDragging) 
     if (PI.Caret.IsEmpty() && !FWork->Now.FreeCaretEnable) return;
     if (PI.Pain == pnHeadingFix && !FWork->Now.NodeOnlyMode) return;
     if (PI.Pain == FWin->Now.Pain && PI.Caret.Equal(FCaret)) {
-        // A click on the caret's own place ends a selection (a drag that comes back to it goes on
-        // selecting).
-        if (FWork->Select && FWork->Select->Selected() && !FWin->Now.MouseDraggingOnBody &&
-            !FWin->Now.MouseDraggingOnHeadingFix)
+        // A click on the caret's own place ends a selection (a drag that comes back to it, or a
+        // Shift click, goes on selecting).
+        if (FWork->Select && FWork->Select->Selected() && !FWork->Select->GetIsSelecting())
             FWork->Select->ClearSelect(true);
         return;
     }
