@@ -21,6 +21,7 @@
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
+#include "parts/Parts_DocumentInfo.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -311,7 +312,13 @@ void TEditWorkCaret::JumpPosition(const TPoint& PointOnWindow, bool IsDragging) 
     if (!PI.IncludeArea(arBodyInmargin) && !PI.IncludeArea(arHeadingFix)) return;
     if (PI.Caret.IsEmpty() && !FWork->Now.FreeCaretEnable) return;
     if (PI.Pain == pnHeadingFix && !FWork->Now.NodeOnlyMode) return;
-    if (PI.Pain == FWin->Now.Pain && PI.Caret.Equal(FCaret)) return;  // only a selection to clear
+    if (PI.Pain == FWin->Now.Pain && PI.Caret.Equal(FCaret)) {
+        // A click on the caret's own place ends a selection (a drag that comes back to it, or a
+        // Shift click, goes on selecting).
+        if (FWork->Select && FWork->Select->Selected() && !FWork->Select->GetIsSelecting())
+            FWork->Select->ClearSelect(true);
+        return;
+    }
     FWin->Now.Pain = PI.Pain;
     TMoveCaretDirection D = cdNone;
     TMoveCaretType T = mcNormal;
@@ -373,6 +380,8 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
     // 4, 5. The change.
     const bool Changed = !Target.Equal(FCaret) || D == cdReJump;
+    TEditUndo* Undo = W.TextFile ? dynamic_cast<TEditUndo*>(W.TextFile->Undo()) : nullptr;
+    const bool UserMove = !Synchronizing && !(HasWin && FWin->FEditing);
     if (Changed) {
         if (FOnJumping) FOnJumping();
         FOldCaret = FCaret;
@@ -386,10 +395,15 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
         // The selection follows the user's moves (the edit step places carets itself), and a
         // move of the user's own ends the typing, Delete or Backspace run of the undo.
-        if (!Synchronizing && !(HasWin && FWin->FEditing)) {
+        if (UserMove) {
             if (W.Select) W.Select->SelectByJumpCaret();
-            TEditUndo* U = W.TextFile ? dynamic_cast<TEditUndo*>(W.TextFile->Undo()) : nullptr;
-            if (U && !U->UndoRedoExecuting()) U->SetCaretJumped(true);
+            if (Undo && !Undo->UndoRedoExecuting()) Undo->SetCaretJumped(true);
+            // The label that shows the caret's line and column follows every move (a jump from
+            // the outline, a page move); the edit step refreshes it itself when it is done.
+            if (auto* L = HasWin ? dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo) : nullptr) {
+                const TDocumentInfoKind Shown = L->Info().DocumentInfoKind;
+                if (Shown == dikCaret || Shown == dikAll) L->RefreshDocumentInfo();
+            }
         }
     }
 
@@ -458,8 +472,13 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (RefreshColumn) RefreshDefaultColPosition();
     if (HasWin) FWin->EndStopNoDraw();
 
-    // 9. A move to the same place changes nothing more unless it scrolled. (Nothing is ever
-    // selected while the selection engine is not built, so there is no selection to clear.)
+    // 9. A move of the user's to the same place (Ctrl+End at the text's end, Down on the last
+    // line) still ends a selection that it does not extend: after select-all the caret stands at
+    // the end, and the next key must not replace the whole text unseen. Nothing more happens
+    // unless the move scrolled.
+    if (!Changed && UserMove && !(Undo && Undo->UndoRedoExecuting()) && W.Select && W.Select->Selected() &&
+        !W.Select->GetIsSelecting())
+        W.Select->ClearSelect(true);
     if (!Changed && ScrollSame) return;
 
     // 10. The other panes show the same document: their carets follow, once.

@@ -445,8 +445,17 @@ void TEditWorkEdit::GetOverWriteRange(const String& Str, RStringPoint& StartSP, 
     if (N <= 0 || StartSP.ElementIndex > Len(S)) return;
     // The end is the element just after the n-th visible character, not the start of the next
     // one: hidden markup between them (a run's opening tag) stays.
-    const int32_t Last = CharIndexToElement(S, StartSP.ElementIndex, N, H);
-    EndSP.ElementIndex = Last > Len(S) ? Len(S) + 1 : std::min(Last + GetCharElementLength(S, Last), Len(S) + 1);
+    int32_t Last = CharIndexToElement(S, StartSP.ElementIndex, N, H);
+    if (Last > Len(S)) {
+        // Fewer visible characters follow than are typed: the range ends after the last of them,
+        // never at the string's end, so hidden markup behind them (a run's closing tag) stays.
+        // With none at all nothing is overwritten.
+        Last = Len(S);
+        while (Last >= StartSP.ElementIndex && H.size() > static_cast<size_t>(Last) && H[static_cast<size_t>(Last)]) --Last;
+        if (Last < StartSP.ElementIndex) return;
+        Last = GetCharTopElement(S, Last, H);
+    }
+    EndSP.ElementIndex = std::min(Last + GetCharElementLength(S, Last), Len(S) + 1);
     if (EndSP.ElementIndex < StartSP.ElementIndex) EndSP.ElementIndex = StartSP.ElementIndex;
 }
 
@@ -542,6 +551,11 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
     Str = Closers + Str.substr(0, At) + HeadTag + Openers + Elements(LastLine, LastTagEnd + 1, Len(LastLine) + 1);
 }
 
+void TEditWorkEdit::AdjustVlMarkupOfAnyInput(RStringPoint& S, RStringPoint& E, String& Str) const {
+    if (Str.find(u"\r\n") == String::npos) AdjustVlMarkupOfInput(S, E, Str);
+    else AdjustVlMarkupOfMultiLineInput(S, E, Str);
+}
+
 String TEditWorkEdit::ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const {
     if (!FKeyboardInputing || Str != u"\r\n" || !StartSP.Equals(EndSP)) return Str;
     const String S = FWork->Analyze->StringNoText(StartSP.StringNo);
@@ -598,8 +612,7 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     else S = E = W.Caret->StringPoint();
     const bool Box = (Selected && W.Select->BoxSelectMode()) || FBoxPasting;
     if (W.WorkStyle.VlMarkupEnable && !Box) {
-        if (Str.find(u"\r\n") == String::npos) AdjustVlMarkupOfInput(S, E, Str);
-        else AdjustVlMarkupOfMultiLineInput(S, E, Str);
+        AdjustVlMarkupOfAnyInput(S, E, Str);
     } else if (W.WorkStyle.VlMarkupEnable && FBoxPasting) {
         // A pasted box's runs take ids above those of every string its lines go into.
         int32_t Max = 0;

@@ -98,6 +98,9 @@ public:
     void GetOverWriteRange(const String& Str, RStringPoint& StartSP, RStringPoint& EndSP) const;
     void AdjustVlMarkupOfInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
     void AdjustVlMarkupOfMultiLineInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
+    // The one of the two above that fits Str: every text that goes in at a place (typed, pasted,
+    // dropped) closes the runs it cuts into before it and opens them again after it.
+    void AdjustVlMarkupOfAnyInput(RStringPoint& StartSP, RStringPoint& EndSP, String& Str) const;
     String ContinueItemize(const String& Str, const RStringPoint& StartSP, const RStringPoint& EndSP) const;
     // The number header of the item that string NextStringNo would start: the one after the
     // number of the string before it, when that string is the first item (number 1 or below) or
@@ -177,6 +180,9 @@ public:
     std::function<void(RDate& Date, RTime& Time)> Clock;
     // Puts a text on the clipboard (the system clipboard; tests put a refusing one).
     std::function<bool(const String&)> ClipboardWriter;
+    // Reads the clipboard's text, empty when it offers none (the system clipboard when unset;
+    // tests pair it with their writer, so a box copied is the box pasted).
+    std::function<String()> ClipboardReader;
     // The engine's messages (the window's message dialog; tests catch them).
     std::function<void(const String&)> OnMessage;
 
@@ -347,6 +353,8 @@ private:
     void PadLinesForBoxPaste(const String& Text);
     // Puts the text on the clipboard with LF breaks; false when the clipboard refused it.
     bool TextToClipboard(const String& Text);
+    // The clipboard's text as the reader gives it.
+    String ClipboardText() const;
 
     TWinBase* FWin;
     TWork* FWork;

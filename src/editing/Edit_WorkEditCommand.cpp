@@ -96,11 +96,12 @@ bool TEditWorkEdit::CanInput() const {
 
 void TEditWorkEdit::InputPhrase(int32_t PhraseIndex) {
     if (!CanInput()) return;
+    // The phrase comes back decoded (line breaks as CRLF, a backslash as itself): a backslash
+    // followed by "n" left in it is text the writer typed, such as a path.
     const String P = AppOption().GetPhrase(PhraseIndex);
     if (P.empty()) return;
     const size_t Bar = P.find(u'|');
-    String T = Bar == String::npos || Bar + 1 >= P.size() ? P : P.substr(Bar + 1);
-    Input(ReplaceAllText(T, u"\\n", u"\r\n"));
+    Input(Bar == String::npos || Bar + 1 >= P.size() ? P : P.substr(Bar + 1));
 }
 
 void TEditWorkEdit::InputKakko() {
@@ -812,7 +813,11 @@ void TEditWorkEdit::CutClipAllWithoutVlMarkup() {
     if (CopyAllText(true, false)) DeleteAll();
 }
 
-bool TEditWorkEdit::CanPaste() const { return FWork && !FWork->Now.StopEdit && All_HasClipboardText(); }
+String TEditWorkEdit::ClipboardText() const { return ClipboardReader ? ClipboardReader() : All_TextFromClipboard(); }
+
+bool TEditWorkEdit::CanPaste() const {
+    return FWork && !FWork->Now.StopEdit && (ClipboardReader ? !ClipboardReader().empty() : All_HasClipboardText());
+}
 
 void TEditWorkEdit::PadLinesForBoxPaste(const String& Text) {
     TWork& W = *FWork;
@@ -840,7 +845,7 @@ void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
     TWork* Work = nullptr;
     if (!CanPaste() || !CanEdit(true, false, false, Work)) return;
     TStopDraw Draw(FWin);
-    const String Clip = All_TextFromClipboard();
+    const String Clip = ClipboardText();
     String Text = ClipboardTextToInput(Clip);
     if (WithoutMarkup) DeleteMarkup(FWork->Now.MarkupStatus, Text);
     // A box insertion is only the paste of this pane's own box copy while the clipboard holds it.

@@ -314,6 +314,11 @@ void TEditWorkEdit::Replace(const String& FindText, const String& ReplaceText, c
         }
     }
     if (Pieces.empty()) return;
+    // A replacement that holds a line break splits the runs it lands in as a typed break does:
+    // each closes before the break and opens again after it. (The pieces are read against the
+    // text as it stands; several in one string stay right, as they are applied from the last.)
+    if (W.WorkStyle.VlMarkupEnable && ReplaceText.find(u"\r\n") != String::npos)
+        for (REditPiece& P : Pieces) AdjustVlMarkupOfMultiLineInput(P.DelStartSP, P.DelEndSP, P.InputStr);
     if (!ExecuteEditPieces(Pieces)) return;
     ++FReplaceCount;
     W.Caret->CenteringJumpStringPoint(RStringPoint{1, Pieces.back().DelStartSP.StringNo});

@@ -522,39 +522,42 @@ void TEditWorkEdit::DragCutOrCopyPasteTo(bool IsCopy, const RCaret& DropCaret) {
     String Text = Sel.GetRangeStr(S, E);
     if (W.WorkStyle.VlMarkupEnable) Text = CompleteStreamCopyRuns(Text, S, E);
     if (Text.empty()) return;
-    // The moved runs never share an id with the string they go into (a run of the same id around
-    // the drop point would otherwise nest in itself).
-    if (W.WorkStyle.VlMarkupEnable)
-        RenumberVlMarkupRuns(std::max(MaxVlMarkupRunNumber(W.Analyze->StringNoText(D.StringNo)), 0) + 1, Text);
     TStopDrawScope Draw(FWin);
     W.Caret->JumpStringPoint(D, cdNone, mcNormal);
     Sel.ClearSelect(false);
-    const auto Insert = [&](const RStringPoint& At) { ExecuteEdit(At, At, At, Text, eckMultiEdit); };
+    // The dropped text goes in as typed or pasted text does: the runs it is dropped into close
+    // before it and open again after it (a dropped line break never leaves a run open across two
+    // paragraphs), and its own runs take ids of their own.
+    RStringPoint At, End;
+    const auto Insert = [&](const RStringPoint& Point) {
+        RStringPoint From = Point, To = Point;
+        String Input = Text;
+        if (W.WorkStyle.VlMarkupEnable) AdjustVlMarkupOfAnyInput(From, To, Input);
+        ExecuteEdit(From, To, From, Input, eckMultiEdit);
+        At = FEditResult.InputStartSP;
+        End = FEditResult.InputEndSP;
+    };
     // A removal keeps the tags of the runs it cuts into (they stand where the text was).
     RStringPoint RS = S, RE = E;
     const String Kept = W.WorkStyle.VlMarkupEnable ? GetDeleteRangeKeptTags(RS, RE) : String();
     const auto Remove = [&] { ExecuteEdit(RS, RE, RS, Kept, eckMultiEdit); };
-    RStringPoint At = D;
     if (StringPointLess(E, D)) {
         Insert(D);
         if (!IsCopy) {
             Remove();
             // The text now stands earlier by what was removed before it.
-            if (D.StringNo == RE.StringNo)
-                At = RStringPoint{RS.ElementIndex + Len(Kept) + (D.ElementIndex - RE.ElementIndex), RS.StringNo};
-            else
-                At = RStringPoint{D.ElementIndex, D.StringNo - (RE.StringNo - RS.StringNo)};
+            const auto Moved = [&](const RStringPoint& P) {
+                return P.StringNo == RE.StringNo
+                           ? RStringPoint{RS.ElementIndex + Len(Kept) + (P.ElementIndex - RE.ElementIndex), RS.StringNo}
+                           : RStringPoint{P.ElementIndex, P.StringNo - (RE.StringNo - RS.StringNo)};
+            };
+            At = Moved(At);
+            End = Moved(End);
         }
     } else {
         if (!IsCopy) Remove();
         Insert(D);
     }
-    // Where the inserted text ends.
-    const size_t Break = Text.rfind(u"\r\n");
-    const int32_t Breaks = static_cast<int32_t>(CountText(u"\r\n", Text));
-    const RStringPoint End = Break == String::npos
-                                 ? RStringPoint{At.ElementIndex + Len(Text), At.StringNo}
-                                 : RStringPoint{Len(Text) - static_cast<int32_t>(Break + 2) + 1, At.StringNo + Breaks};
     if (TEditUndo* U = Undo()) {
         U->ReflectLastTaskSelectJump(S, E, OldCaret);
         if (TTaskEdit* T = U->LastEditTask()) T->NewCaretSP = End;

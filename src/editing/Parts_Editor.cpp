@@ -388,7 +388,9 @@ void TPartsEditor::PartsMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint
     if (!Win || WheelDelta == 0) return;
     const RPositionInfo I = PointToPositionInfo(Win, P);
     Win->Now.MouseWheelPointInfo = I;
-    TWork* W = Win->GetWork(I.WorkPain);
+    // Only the pane under the wheel point scrolls: over the sidebar or a bar there is none (the
+    // hit's pane number is then only the main pane's by default).
+    TWork* W = PaneAtPoint(Win, P);
     if (!W) return;
     const bool Up = WheelDelta > 0;  // towards the start of the text
     const int32_t Notches = std::max(1, std::abs(WheelDelta) / 120);

@@ -7,6 +7,7 @@
 #include "parts/Form_Parts.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkEdit.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_Menu.h"
@@ -114,6 +115,9 @@ TCommand EscCommand(const REscState& Esc) {
     if (Esc.FindTextNotEmpty) return cmFindClear;
     if (Esc.FullScreen) return cmWindowFullScreenToggle;
     if (Esc.OnlySidebarEditor) return cmChangeWinStyle_OnlySidebarEditorCancel;
+    // With nothing else for it to end, Esc ends a selection: a writer who pressed it expects the
+    // next key to type at the caret, not to replace what was selected.
+    if (Esc.Selected) return cmSelectClear;
     return cmNone;
 }
 
@@ -127,6 +131,8 @@ REscState EscStateOf(const TWin* Win) {
     s.FindTextNotEmpty = !Win->FindText.empty();
     s.FullScreen = Win->Form() && Win->Form()->IsFullScreen();
     s.OnlySidebarEditor = Win->WinStyle.OnlySidebarEditor;
+    const TWork* Work = Win->FocusWork();
+    s.Selected = Work && Work->Select && Work->Select->Selected();
     return s;
 }
 
@@ -183,11 +189,11 @@ AShortcutByCommand MakeShortcutByCommand(const REscState& Esc) {
 
 TShortCut GetDefaultShortcutOfCommand(const REscState& Esc, TCommand Command) {
     if (Command == cmNone || Command >= TCommandCount) return 0;
-    // Only Esc alone depends on the state: one table per combination of the five flags, made
+    // Only Esc alone depends on the state: one table per combination of the six flags, made
     // when first asked (menus and the toolbar ask for every entry each time they are shown).
-    static std::array<std::unique_ptr<AShortcutByCommand>, 32> Tables;
+    static std::array<std::unique_ptr<AShortcutByCommand>, 64> Tables;
     const int32_t State = (Esc.HasWindow ? 1 : 0) | (Esc.SelectingByNoShiftKey ? 2 : 0) | (Esc.FindTextNotEmpty ? 4 : 0) |
-                          (Esc.FullScreen ? 8 : 0) | (Esc.OnlySidebarEditor ? 16 : 0);
+                          (Esc.FullScreen ? 8 : 0) | (Esc.OnlySidebarEditor ? 16 : 0) | (Esc.Selected ? 32 : 0);
     std::unique_ptr<AShortcutByCommand>& Table = Tables[State];
     if (!Table) Table = std::make_unique<AShortcutByCommand>(MakeShortcutByCommand(Esc));
     return (*Table)[Command];

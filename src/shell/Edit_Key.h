@@ -29,6 +29,7 @@ struct REscState {
     bool FindTextNotEmpty = false;       // the find engine holds a find text
     bool FullScreen = false;             // the form is in full-screen mode
     bool OnlySidebarEditor = false;      // the window style shows only the sidebar and editor
+    bool Selected = false;               // the focused pane has a selection (Esc ends it)
 };
 
 // The state of Win (null: no window); the find text is the window's current one (FindText).

@@ -27,14 +27,18 @@ struct EditTestPane : CaretTestPane {
                           const String& Style = u"標準")
         : CaretTestPane((Install(), Style), Text, Setup) {
         CatchMessages();
-        Edit().ClipboardWriter = [this](const String& T) {
-            Clipboard = T;
-            return ClipboardWorks;
-        };
     }
-    // Every pane of the document (after a division) reports its messages here.
+    // Every pane of the document (after a division) reports its messages here and copies to and
+    // pastes from the test's clipboard (a paste reads what the last copy wrote).
     void CatchMessages() {
-        for (TWork* W : Panes()) W->Edit->OnMessage = [this](const String& M) { Messages.push_back(M); };
+        for (TWork* W : Panes()) {
+            W->Edit->OnMessage = [this](const String& M) { Messages.push_back(M); };
+            W->Edit->ClipboardWriter = [this](const String& T) {
+                if (ClipboardWorks) Clipboard = T;
+                return ClipboardWorks;
+            };
+            W->Edit->ClipboardReader = [this] { return Clipboard; };
+        }
     }
     std::vector<TWork*> Panes() {
         std::vector<TWork*> R;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EditImeSession.h"
 #include "EditTestPane.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Ime.h"
@@ -13,33 +14,6 @@
 namespace {
 
 std::string U8(const String& S) { return StringToUtf8(S); }
-
-// The input method's side: each call is one event.
-struct ImeSession {
-    TWinBase* Win;
-    void* Handle;
-    explicit ImeSession(TWinBase* W) : Win(W), Handle(W) {}
-    ~ImeSession() {
-        Vcl_ImeReset();
-        ImeEndComposition();
-    }
-    void Event(const String& Result, const String& Composition, int32_t Cursor = -1) {
-        RVclImeReport R;
-        R.ResultStr = Result;
-        R.CompositionStr = Composition;
-        R.CursorPos = Cursor < 0 ? static_cast<int32_t>(Composition.size()) : Cursor;
-        const RVclImeSteps Steps = Vcl_ImeTakeReport(R);
-        if (Steps.Start) EditImeStart(Win, Handle);
-        if (Steps.Composition) EditImeExecute(Win, Handle);
-        if (Steps.End) EditImeEnd(Win);
-    }
-};
-
-struct InlineMode {
-    bool Old = ImeTrueInline;
-    explicit InlineMode(bool Inline) { ImeTrueInline = Inline; }
-    ~InlineMode() { ImeTrueInline = Old; }
-};
 
 // Compositions are written and replaced without undo steps; a result with a continuing
 // composition goes in first and the composition behind it; one undo takes every result away.

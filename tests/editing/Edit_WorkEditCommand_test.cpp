@@ -243,12 +243,40 @@ TEST(EditFaults, FailureInsideTheStepLeavesTheTextAndLaterEditsWork) {
     EXPECT_EQ(U8(P.Text()), U8(u"aZbc\ndef"));
 }
 
-TEST(EditFaults, OverwriteKeepsAnOpeningTag) {
-    Pane P({u"a[<0]b[>0=bl]"}, Own);
-    P.At(1, 0);
+// Overwrite replaces visible characters only: the hidden tags of runs around them stay, also
+// where fewer characters follow than are typed (the run's closing tag is no character).
+TEST(EditFaults, OverwriteKeepsHiddenTags) {
+    struct Row {
+        const char* Name;
+        String Text;
+        int32_t Caret;
+        String Typed, After;
+    };
+    const std::vector<Row> Rows = {
+        {"before an opening tag", u"a[<0]b[>0=bl]", 1, u"x", u"x[<0]b[>0=bl]"},
+        {"before a closing tag at the end", u"[<0]太字[>0=bl]", 7, u"Z", u"[<0]太字Z[>0=bl]"},
+        {"before a closing tag, a character after it", u"[<0]太字[>0=bl]次", 7, u"Z", u"[<0]太字[>0=bl]Z"},
+        {"more typed than there is", u"[<0]ab[>0=bl]", 6, u"xyz", u"[<0]axyz[>0=bl]"},
+        {"past the closing tag", u"[<0]ab[>0=bl]", 14, u"x", u"[<0]ab[>0=bl]x"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({R.Text}, Own);
+        P.At(R.Caret, 0);
+        P.Work().SetOverWrite(true);
+        P.Edit().InputByKeyboard(R.Typed);
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(R.Text));
+    }
+    // The place the writer reaches with the caret keys: after 字, before the closing tag.
+    Pane P({u"[<0]太字[>0=bl]"}, Own);
+    P.Caret().CaretParagraphTop();
+    for (int K = 0; K < 3 && P.Work().Caret->StringPoint().ElementIndex < 7; ++K) P.Caret().CaretCharFoward();
+    ASSERT_EQ(Show(P.Work().Caret->StringPoint()), "[7,0]");
     P.Work().SetOverWrite(true);
-    P.Edit().InputByKeyboard(u"x");
-    EXPECT_EQ(U8(P.Text()), U8(u"x[<0]b[>0=bl]"));
+    P.Edit().InputByKeyboard(u"Z");
+    EXPECT_EQ(U8(P.Text()), U8(u"[<0]太字Z[>0=bl]"));
 }
 
 TEST(EditFaults, CutDeletesOnlyWhatTheClipboardTook) {
@@ -389,6 +417,31 @@ TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
     P.Edit().InputEmojiRegular(0);
     EXPECT_EQ(U8(P.Text()), U8(Before));
     EXPECT_EQ(P.Messages.size(), 1u);
+}
+
+// A stock phrase goes in as the writer wrote it: its stored line breaks become breaks once, and
+// a backslash followed by "n" that the writer typed (a path) stays text.
+TEST(EditInputCommands, PhrasesAreDecodedOnce) {
+    struct Row {
+        const char* Name;
+        String Stored, After;
+    };
+    const std::vector<Row> Rows = {
+        {"a stored break", u"挨拶|おはよう\\nございます", u"おはよう\nございます"},
+        {"a path with a backslash and n", PhraseToStoredText(u"パス|C:\\new"), u"C:\\new"},
+        {"a backslash the store did not double", u"t|a\\b", u"a\\b"},
+        {"a backslash before a break", PhraseToStoredText(u"t|a\\\r\nb"), u"a\\\nb"},
+        {"no caption", u"本文だけ", u"本文だけ"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({u""});
+        AppOption().PhraseTexts.Clear();
+        AppOption().PhraseTexts.Add(R.Stored);
+        P.Edit().InputPhrase(0);
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+    AppOption().PhraseTexts.Clear();
 }
 
 // Enter typed at a place: the list mark and the next item number carry over only at a

@@ -72,6 +72,16 @@ TEST(EditReplace, MatchesInsideTheRangeOnly) {
     }
 }
 
+// A line break replaced into an own-markup run splits it as a typed break does: every
+// paragraph holds whole runs and keeps the paragraph tag; one undo step.
+TEST(EditReplace, ALineBreakIntoARunKeepsTheRunsWhole) {
+    const std::vector<String> Text = {u"[=ii2][<0]a-b-c[>0=bl]"};
+    Pane P(Text, [](RWorkStyle& S) { S.VlMarkupEnable = true; });
+    P.Edit().Replace(u"-", u"\r\n", {});
+    const String After = u"[=ii2][<0]a[>0=bl]\n[=ii2][<0]b[>0=bl]\n[=ii2][<0]c[>0=bl]";
+    ExpectOneStep(P, Text, After);
+}
+
 TEST(EditReplace, ManyParagraphsUndoInOneStepWithBookmarksAndScroll) {
     std::vector<String> Text;
     for (int I = 0; I < 300; ++I) Text.push_back(u"行の中のかなと、かなの" + IntToStr(I));

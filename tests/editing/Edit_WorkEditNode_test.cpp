@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EditTagCheck.h"
 #include "EditTestPane.h"
 #include "base/Unit_NumberList.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -262,6 +263,16 @@ TEST(EditDragMove, MoveAndCopyForwardsBackwardsAndIntoItself) {
         // A run dropped into a run of the same id takes an id of its own.
         {"a run copied into a run", {u"[<0]abc[>0=bl]", u"[<0]x[>0=it]"}, {1, 1}, {13, 1}, {6, 0}, true,
          u"[<0]a[<1]x[>1=it]bc[>0=bl]\n[<0]x[>0=it]", {6, 0}, {18, 0}},
+        // A line break dropped into a run: the run closes before it and opens again after it, so
+        // both paragraphs hold whole runs (the selection is the break and "z").
+        {"lines moved back into a run", {u"[<0]abcd[>0=bl]", u"xy", u"zw"}, {3, 1}, {2, 2}, {7, 0}, false,
+         u"[<0]ab[>0=bl]\n[<0]zcd[>0=bl]\nxyw", {7, 0}, {6, 1}},
+        {"lines copied back into a run", {u"[<0]abcd[>0=bl]", u"xy", u"zw"}, {3, 1}, {2, 2}, {7, 0}, true,
+         u"[<0]ab[>0=bl]\n[<0]zcd[>0=bl]\nxy\nzw", {7, 0}, {6, 1}},
+        {"lines moved on into a run", {u"xy", u"zw", u"[<0]abcd[>0=bl]"}, {3, 0}, {2, 1}, {7, 2}, false,
+         u"xyw\n[<0]ab[>0=bl]\n[<0]zcd[>0=bl]", {7, 1}, {6, 2}},
+        {"lines moved on into the same paragraph's run", {u"x", u"y[<0]abcd[>0=bl]"}, {2, 0}, {2, 1}, {8, 1},
+         false, u"x[<0]ab[>0=bl]\n[<0]ycd[>0=bl]", {8, 0}, {6, 1}},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
@@ -270,6 +281,7 @@ TEST(EditDragMove, MoveAndCopyForwardsBackwardsAndIntoItself) {
         const RStringPoint OldCaret = P.Work().Caret->StringPoint();
         P.Edit().DragCutOrCopyPasteTo(R.Copy, P.Work().Caret->StringPointToCaret(R.Drop));
         EXPECT_EQ(U8(P.Text()), U8(R.After));
+        ExpectWellFormedTags(*P.Doc->TextList());
         RStringPoint S, E;
         ASSERT_TRUE(P.Select().Selected());
         P.Select().GetSelectStartEndStringPoint(S, E);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "EditImeSession.h"
 #include "EditTagCheck.h"
 #include "EditTestPane.h"
 #include "TestFiles.h"
@@ -143,6 +144,12 @@ RStringPoint RandomPoint(EditPane& P, std::mt19937& Rng) {
 // Snap records the text after each single command: consecutive typing, Backspace or Delete at one
 // caret place merge into one undo step, also across two random steps, so the text the history
 // holds at a count is the one after the last command that counted there.
+//
+// The mix: typing, line breaks, Backspace and Delete, overwrite (also from the caret stops beside
+// hidden tags), replacing a selection, cut, pasting markup, a box copied, deleted and pasted
+// through the test's clipboard (back in place or elsewhere), a drag of a selection (moved or
+// copied), an input-method composition (over a selection too), decoration of a selection or the
+// caret's word, and replace-all (with a line break too).
 void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool WithRanges, const std::function<void()>& Snap) {
     TEditWorkEdit& E = *W.Edit;
     W.Caret->JumpStringPoint(RandomPoint(P, Rng), cdNone, mcNormal);
@@ -153,8 +160,8 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
         W.Select->SetBoxSelectMode(Box);
         W.Select->SelectStartEndStringPoint(A, B);
     };
-    uint32_t Op = Rng() % 10;
-    if (!WithRanges && (Op == 6 || Op == 7 || Op == 9)) Op = 8;
+    uint32_t Op = Rng() % 15;
+    if (!WithRanges && (Op == 6 || Op == 7 || Op == 9 || Op == 10)) Op = 8;
     if (getenv("EDIT_TRACE"))
         fprintf(stderr, "op %u at %s count %d in %s\n", Op, Show(W.Caret->StringPoint()).c_str(), P.Undo().UndoCount(),
                 U8(ReplaceAllText(P.Text(), u"\r\n", u"⏎")).c_str());
@@ -180,8 +187,10 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
             }
             break;
         case 5:
+            // The caret keys stop beside hidden tags (before a closing tag too): overwrite there.
+            for (int32_t K = static_cast<int32_t>(Rng() % 4); K > 0; --K) W.Caret->CaretCharFoward();
             W.SetOverWrite(true);
-            E.InputByKeyboard(Chars[Rng() % Chars.size()]);
+            E.InputByKeyboard(Rng() % 3 ? Chars[Rng() % Chars.size()] : String(u"上書き"));
             W.SetOverWrite(false);
             break;
         case 6:
@@ -200,7 +209,7 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
             }
             break;
         case 9: {
-            // A box copied, deleted and pasted back at the caret.
+            // A box copied and deleted, then pasted from the clipboard back in place or elsewhere.
             const int32_t L = W.Caret->Caret().LineNo;
             if (L + 1 >= W.Analyze->LineCount()) break;
             const RStringPoint A = W.Caret->StringPoint();
@@ -210,7 +219,51 @@ void RandomStep(EditPane& P, TWork& W, TNotation N, std::mt19937& Rng, bool With
             E.CopyClip();
             E.Del();
             Snap();
-            if (Rng() % 2) E.PasteClip();
+            if (Rng() % 3 == 0) W.Caret->JumpStringPoint(RandomPoint(P, Rng), cdNone, mcNormal);
+            if (Rng() % 2) {
+                EXPECT_TRUE(E.CanPaste());
+                E.PasteClip();
+            }
+            break;
+        }
+        case 10:
+            // A selection dragged elsewhere, moved or copied.
+            SelectRange(false);
+            E.DragCutOrCopyPasteTo(Rng() % 2 == 0, W.Caret->StringPointToCaret(RandomPoint(P, Rng)));
+            break;
+        case 11: {
+            // A composition written into the text and replaced update by update, then its result.
+            if (WithRanges && Rng() % 3 == 0) SelectRange(false);
+            P.Win.FFocusWorkPain = W.WorkPain;
+            InlineMode Mode(true);
+            ImeSession Ime(&P.Win);
+            Ime.Event(u"", u"に");
+            Ime.Event(u"", u"にほ");
+            if (Rng() % 2) {
+                Ime.Event(u"日本", u"ご");
+                Ime.Event(u"語", u"");
+            } else {
+                Ime.Event(u"二歩", u"");
+            }
+            break;
+        }
+        case 12: {
+            // Decoration of a selection, else of the caret's word; sometimes taken off again.
+            if (WithRanges && Rng() % 2) SelectRange(false);
+            const uint32_t Kind = Rng() % 4;
+            if (Kind == 0) E.DecoBold();
+            else if (Kind == 1) E.DecoItalic();
+            else if (Kind == 2) E.DecoEmphasis();
+            else E.DecoDelete();
+            break;
+        }
+        default: {
+            // Replace-all, over a selection or the whole text.
+            if (WithRanges && Rng() % 2) SelectRange(false);
+            static const std::pair<const char16_t*, const char16_t*> Pairs[] = {
+                {u"字", u"じ"}, {u"あ", u"ア\r\nイ"}, {u"ab", u""}, {u"カタ", u"片"}};
+            const auto& [Find, With] = Pairs[Rng() % std::size(Pairs)];
+            E.Replace(Find, With, SFindOption{});
             break;
         }
     }
@@ -236,10 +289,10 @@ uint32_t FirstSeed() { return SeedBound(false); }
 uint32_t LastSeed() { return SeedBound(true); }
 
 // Random edits on small documents of each notation, vertical and horizontal, in one pane and in
-// two panes of one document: after each step the incremental analysis equals a whole one (and,
-// with own markup, the tags are well-formed); undo to the start gives back
-// every text the history passed and a save writes the very bytes it wrote before the first
-// step, redo gives the final text.
+// two panes of one document: after each step the incremental analysis equals a whole one and,
+// with own markup, every tag stays paired inside its paragraph (after each undo and redo step
+// too); undo to the start gives back every text the history passed and a save writes the very
+// bytes it wrote before the first step, redo gives the final text.
 void RandomRoundTrips(bool WithRanges) {
     const TempFolder Folder{"vellumo-roundtrip-"};
     ASSERT_FALSE(Folder.path.empty());
@@ -291,10 +344,23 @@ void RandomRoundTrips(bool WithRanges) {
                         // a count no snapshot was taken at.
                         if (It != Seen.rend()) { ASSERT_EQ(U8(P.Text()), U8(It->second)) << "undo to " << Count; }
                         ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P));
+                        // (Between the two steps of a box delete that put kept tags back, a tag
+                        // stands alone: that count is no command's end.)
+                        if (N == ntOwn && It != Seen.rend()) {
+                            ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(*P.Doc->TextList())) << "undo to " << Count;
+                        }
                     }
                     EXPECT_EQ(U8(P.Text()), U8(Start));
                     EXPECT_EQ(SavedBytes(P, SaveName), StartBytes);
-                    while (P.Undo().CanRedo()) ASSERT_TRUE(P.Undo().RedoEdit());
+                    while (P.Undo().CanRedo()) {
+                        ASSERT_TRUE(P.Undo().RedoEdit());
+                        const int32_t Count = P.Undo().UndoCount();
+                        const bool CommandEnd =
+                            std::any_of(Seen.begin(), Seen.end(), [&](const auto& S) { return S.first == Count; });
+                        if (N == ntOwn && CommandEnd) {
+                            ASSERT_NO_FATAL_FAILURE(ExpectWellFormedTags(*P.Doc->TextList())) << "redo to " << Count;
+                        }
+                    }
                     EXPECT_EQ(U8(P.Text()), U8(Final));
                 }
 }

@@ -2,6 +2,7 @@
 // the run-time submenus, and the caret flash under an open menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ShellTestApp.h"
@@ -27,8 +28,8 @@ std::string Text(const TWork& W) {
 }
 
 struct MenuWindow {
-    MenuWindow() {
-        T.Start({T.User.Document("a.txt", "吾輩は猫である。")});
+    explicit MenuWindow(const std::string& Text = "吾輩は猫である。") {
+        T.Start({T.User.Document("a.txt", Text)});
         Win = T.Main->Win();
         Win->Now.Pain = pnBody;
         MenuExecuteShowTime = 0;
@@ -80,6 +81,60 @@ TEST(EditMenu, BodyPopupAtTheCaretByKeys) {
     EXPECT_EQ(Text(X.Work()), "吾輩は猫である。吾輩");
     X.Press(Qt::Key_Z, Qt::ControlModifier, "\x1a");
     EXPECT_EQ(Text(X.Work()), "吾輩は猫である。");
+}
+
+// すべて選択 from the body's right-click menu leaves the caret at the text's end with all of it
+// selected; each of the keys and the click a writer tries next ends the selection (a move that
+// finds the caret already there included), so the key after it types at the caret instead of
+// replacing the whole text.
+TEST(EditMenu, SelectAllFromTheBodyPopupEndsWithTheNextKeyOrClick) {
+    const std::string Novel = "吾輩は猫である。\n名前はまだ無い。\nどこで生れたかとんと見当がつかぬ。";
+    const struct {
+        const char* Name;
+        std::function<void(MenuWindow&)> Act;
+    } Rows[] = {
+        {"Escape", [](MenuWindow& X) { X.Press(Qt::Key_Escape, Qt::NoModifier, "\x1b"); }},
+        {"Ctrl+End", [](MenuWindow& X) { X.Press(Qt::Key_End, Qt::ControlModifier); }},
+        {"Right", [](MenuWindow& X) { X.Press(Qt::Key_Right); }},
+        {"Down", [](MenuWindow& X) { X.Press(Qt::Key_Down); }},
+        {"Left", [](MenuWindow& X) { X.Press(Qt::Key_Left); }},
+        {"a click below the text", [](MenuWindow& X) {
+             const TRect End = X.Win->EditRect->CaretToRectBody(X.Work().WorkPain, X.Work().Caret->Caret());
+             const TPoint P{End.Left + 2, End.Bottom + 40};
+             formtest::Press(*X.T.Main, P.X, P.Y);
+             formtest::Release(*X.T.Main, P.X, P.Y);
+         }},
+        {"a click in the text", [](MenuWindow& X) {
+             const TRect C = X.Win->EditRect->CaretToRectBody(X.Work().WorkPain, RCaret{3, 0});
+             formtest::Press(*X.T.Main, (C.Left + C.Right) / 2, (C.Top + C.Bottom) / 2);
+             formtest::Release(*X.T.Main, (C.Left + C.Right) / 2, (C.Top + C.Bottom) / 2);
+         }},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        MenuWindow X(Novel);
+        // The menu opens where the right button was released over the text.
+        const TRect C = X.Win->EditRect->CaretToRectBody(X.Work().WorkPain, RCaret{2, 1});
+        const TPoint At{(C.Left + C.Right) / 2, (C.Top + C.Bottom) / 2};
+        formtest::Press(*X.T.Main, At.X, At.Y, Qt::RightButton);
+        formtest::Release(*X.T.Main, At.X, At.Y, Qt::RightButton);
+        TFormMenu* Body = X.Win->EditMenu->FormPopupMenuBody();
+        ASSERT_TRUE(Body && Body->NoActiveFormShowing());
+        Body->MenuIndex = 3;
+        ASSERT_EQ(Body->MenuItem[3].CommandNo, cmSelectAll);
+        Body->ExecuteMenuItem();
+        ASSERT_TRUE(X.Work().Select->Selected());
+        ASSERT_EQ(StringToUtf8(X.Work().Select->SelectedText()),
+                  "吾輩は猫である。\r\n名前はまだ無い。\r\nどこで生れたかとんと見当がつかぬ。");
+        R.Act(X);
+        EXPECT_FALSE(X.Work().Select->Selected());
+        X.Press(Qt::Key_X, Qt::NoModifier, "x");
+        std::string After = Text(X.Work());
+        const size_t Typed = After.find('x');
+        ASSERT_NE(Typed, std::string::npos);
+        After.erase(Typed, 1);
+        EXPECT_EQ(After, "吾輩は猫である。|名前はまだ無い。|どこで生れたかとんと見当がつかぬ。") << "the text stays whole";
+    }
 }
 
 // The click handler runs enabled entries only; a hidden menu lets the caret flash again.

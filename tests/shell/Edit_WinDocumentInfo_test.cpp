@@ -14,6 +14,9 @@
 #include "platform/Vcl_Application.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_WinDocumentInfo.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Parts_Sidebar.h"
+#include "parts/FormEvents.h"
 
 namespace {
 
@@ -115,4 +118,54 @@ TEST(DocumentInfoLabel, AClosingWindowUnbindsItsLabel) {
     ASSERT_TRUE(Alive.expired());
     for (int i = 0; i < 20; ++i) Vcl_ProcessMessages();
     EXPECT_EQ(X.Bound(), X.Win->MainWork());
+}
+
+// The label that shows the caret's line and column follows every move, also those that are no
+// edit and no selection: a page move by key, a jump from the outline, a jump to the text's end.
+TEST(DocumentInfoLabel, FollowsTheCaretAfterJumps) {
+    ShellTestApp T;
+    T.App->Option().DocumentInfoVisible = true;
+    T.App->Option().DocumentInfoPlace = ppOnFileTab;
+    std::string Text;
+    for (int I = 0; I < 60; ++I) Text += "□見出し" + std::to_string(I) + "\n本文の一行\n";
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin* Win = T.Main->Win();
+    Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsDocumentInfo* Label = dynamic_cast<TPartsDocumentInfo*>(Win->DocumentInfo);
+    ASSERT_NE(Label, nullptr);
+    ASSERT_EQ(Label->Info().DocumentInfoKind, dikCaret);
+    TWork& Work = *Win->MainWork();
+    const auto Shown = [&] { return StringToUtf8(Label->Text()); };
+    const auto CaretPlace = [&] { return StringToUtf8(Work.Caret->Caret().ReadableText(crtkKanji)); };
+    Win->Now.Pain = pnBody;
+    const std::string Start = Shown();
+    ASSERT_EQ(Start, CaretPlace());
+
+    formtest::KeyDown(*T.Main, Qt::Key_PageDown);
+    formtest::KeyUp(*T.Main, Qt::Key_PageDown);
+    ASSERT_NE(CaretPlace(), Start) << "the page move moved the caret";
+    EXPECT_EQ(Shown(), CaretPlace()) << "after PageDown";
+
+    formtest::KeyDown(*T.Main, Qt::Key_End, Qt::ControlModifier);
+    formtest::KeyUp(*T.Main, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), CaretPlace()) << "after Ctrl+End";
+
+    // A click on an outline heading: the caret jumps to it.
+    auto* Part = Win->Form()->CreatePartsOf<TPartsSidebar>();
+    Part->Win = Win;
+    Win->Sidebar = Part;
+    Win->ChangeSidebar(sbOutline, true);
+    Win->Now.SideBarDivideLineSize = Win->CustUi.HalfFontHeight;
+    Win->Now.SidebarHeadSpace = Win->CustUi.HeadSpace;
+    Win->Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win->CustUi.FontHeight);
+    Win->RefreshSidebar();
+    const RSideBarRects& SR = Win->EditRect->SideBarRects;
+    ASSERT_GE(SR.LineRects.size(), 3u);
+    const TRect& Row = SR.LineRects[2].LineTextRect;
+    const TPoint H{(Row.Left + Row.Right) / 2, (Row.Top + Row.Bottom) / 2};
+    const std::string Before = CaretPlace();
+    Part->PartsMouseDown(mbLeft, {}, H, H);
+    Part->PartsMouseUp(mbLeft, {}, H, H);
+    ASSERT_NE(CaretPlace(), Before) << "the outline jump moved the caret";
+    EXPECT_EQ(Shown(), CaretPlace()) << "after the outline jump";
 }

@@ -19,7 +19,9 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
+#include "parts/FormEvents.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Label.h"
@@ -483,6 +485,29 @@ TEST(SidebarPart, CloseButtonAndWheel) {
     Part.PartsMouseUp(mbLeft, {}, Batu, Batu);
     EXPECT_FALSE(Win.Now.ShowSidebar);
     EXPECT_FALSE(Win.Now.SidebarCloseButtonHover);
+}
+
+// A wheel notch reaches every part of the form: over the sidebar only the sidebar scrolls, the
+// document stays; over the text the document scrolls.
+TEST(SidebarPart, WheelOverTheSidebarLeavesTheDocument) {
+    std::string Text;
+    for (int I = 0; I < 200; ++I) Text += "□見出し\n本文\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    SidebarSizes(Win);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    const TPoint InList{(SR.BodyRect.Left + SR.BodyRect.Right) / 2, (SR.BodyRect.Top + SR.BodyRect.Bottom) / 2};
+    TWork& Work = *Win.MainWork();
+    const RScrollVolume Before = Work.Scroll->ScrollVolume();
+    formtest::Wheel(*T.Main, InList.X, InList.Y, 0, -120);
+    EXPECT_GT(Win.ScrollbarSidebar->SidebarScrollY(), 0) << "the sidebar scrolled";
+    EXPECT_TRUE(Work.Scroll->ScrollVolume().Equal(Before)) << "the document did not";
+    const TRect Body = Work.WorkRect();
+    formtest::Wheel(*T.Main, (Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2, 0, -120);
+    EXPECT_FALSE(Work.Scroll->ScrollVolume().Equal(Before)) << "over the text the document scrolls";
 }
 
 // The settings bar takes a pressed line as a line of the option panel's list: with a filtered
