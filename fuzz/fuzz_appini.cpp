@@ -37,8 +37,11 @@ String ReadAndWrite(TMemIniFile& Ini) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    TMemIniFile Ini(FuzzScratch::Get().Write("data/Vellumo3.ini", Data, Size));
-    if (Ini.LoadFailed()) return 0;
+    TMemIniFile File(FuzzScratch::Get().Write("data/Vellumo3.ini", Data, Size));
+    if (File.LoadFailed()) return 0;
+    // Read from the file's bytes; written only in memory (a write to the disk waits for it).
+    TMemIniFile Ini(u"");
+    Ini.SetFileText(File.FileText());
     const String First = ReadAndWrite(Ini);
     // The written file as the next start reads it.
     TMemIniFile Again(u"");
