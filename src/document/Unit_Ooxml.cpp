@@ -344,7 +344,11 @@ bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileNam
 }
 
 bool ZipOoxmlPackage(const String& Folder, const String& TargetFile, String& Error) {
-    return ZipPackFolder(Folder, TargetFile, Error);
+    int Number = 0;
+    if (ZipPackFolder(Folder, TargetFile, Error, &Number)) return true;
+    // The file could not be written: the writer is told which file and the system's reason.
+    if (Number != 0) Error = u"「" + TargetFile + u"」に書き出せませんでした。" + All_FileErrorReason(Number);
+    return false;
 }
 
 bool ExportOoxml(const String& TextFileName, const String& OutputFile, const String& TemplateFolder,

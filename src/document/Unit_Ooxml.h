@@ -43,7 +43,9 @@ bool ExportOoxml(const String& TextFileName, const String& OutputFile, const Str
 // the part cannot be read or written or is not well-formed afterwards (it is then left as it was).
 bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileName, const ROoxmlValues& Values,
                        String& Error);
-// Packs Folder into TargetFile (under a temporary name, renamed over the target when complete).
+// Packs Folder into TargetFile by the safe writer (a new file renamed over the target when whole;
+// owner, group, mode and links kept; a read-only target refused). When the file could not be
+// written, Error names it and gives the system's reason.
 bool ZipOoxmlPackage(const String& Folder, const String& TargetFile, String& Error);
 
 // The document part of an unpacked package: Folder + "word/document.xml" matched without regard

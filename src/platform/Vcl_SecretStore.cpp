@@ -60,25 +60,47 @@ private:
 
 #ifdef VELLUMO_HAVE_KEYCHAIN
 
-// A job runs in a local event loop until it finishes or a time passes (a locked store may wait
-// for the user to unlock it).
-bool RunJob(QKeychain::Job& Job, int Milliseconds) {
+// What a finished job said.
+struct RJobAnswer {
+    bool Finished = false;
+    QKeychain::Error Error = QKeychain::OtherError;
+    QString Text;  // a read job's secret
+};
+
+// Starts Job, which nobody owns: it deletes itself once it has finished, however late. The
+// keyring library keeps a pointer to the job until its answer comes, so a job must never be
+// freed before that (a wait that gave up on a locked store once freed it, and the late answer
+// then wrote into freed memory). A job that never finishes stays. Done is called when the job
+// finishes while Context still exists.
+void StartJob(QKeychain::Job* Job, QObject* Context, std::function<void(const RJobAnswer&)> Done) {
+    Job->setAutoDelete(true);
+    // Never the library's plain-text fallback: the owner-only file is this program's own.
+    Job->setInsecureFallback(false);
+    QObject::connect(Job, &QKeychain::Job::finished, Context, [Done = std::move(Done)](QKeychain::Job* Finished) {
+        RJobAnswer Answer;
+        Answer.Finished = true;
+        Answer.Error = Finished->error();
+        if (auto* Read = qobject_cast<QKeychain::ReadPasswordJob*>(Finished)) Answer.Text = Read->textData();
+        Done(Answer);
+    });
+    Job->start();
+}
+
+// A job run in a local event loop until it finishes or a time passes (a locked store may wait
+// for the user to unlock it). After the time the job goes on alone and its answer is dropped.
+RJobAnswer RunJob(QKeychain::Job* Job, int Milliseconds) {
     QEventLoop Loop;
     QTimer Timer;
     Timer.setSingleShot(true);
-    bool Finished = false;
-    QObject::connect(&Job, &QKeychain::Job::finished, &Loop, [&] {
-        Finished = true;
+    RJobAnswer Answer;
+    QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
+    Timer.start(Milliseconds);
+    StartJob(Job, &Loop, [&](const RJobAnswer& Got) {
+        Answer = Got;
         Loop.quit();
     });
-    QObject::connect(&Timer, &QTimer::timeout, &Loop, &QEventLoop::quit);
-    Job.setAutoDelete(false);
-    // Never the library's plain-text fallback: the owner-only file is this program's own.
-    Job.setInsecureFallback(false);
-    Timer.start(Milliseconds);
-    Job.start();
-    if (!Finished) Loop.exec();
-    return Finished;
+    if (!Answer.Finished) Loop.exec();
+    return Answer;
 }
 
 constexpr int ProbeMilliseconds = 5000;
@@ -92,44 +114,71 @@ public:
 
     TSecretReadResult ReadSecret(const String& Name, String& Value) override {
         Value.clear();
-        QKeychain::ReadPasswordJob Job(Service);
-        Job.setKey(ToQt(Name));
-        if (!RunJob(Job, JobMilliseconds)) return srFailed;
-        if (Job.error() == QKeychain::EntryNotFound) return srMissing;
-        if (Job.error() != QKeychain::NoError) return srFailed;
-        Value = FromQt(Job.textData());
-        return srFound;
+        auto* Job = new QKeychain::ReadPasswordJob(Service);
+        Job->setKey(ToQt(Name));
+        return ReadResult(RunJob(Job, JobMilliseconds), Value);
+    }
+
+    void ReadSecretLater(const String& Name, TSecretReadDone Done) override {
+        auto* Job = new QKeychain::ReadPasswordJob(Service);
+        Job->setKey(ToQt(Name));
+        StartJob(Job, &Context, [Done = std::move(Done)](const RJobAnswer& Answer) {
+            String Value;
+            const TSecretReadResult Result = ReadResult(Answer, Value);
+            Done(Result, Value);
+        });
     }
 
     bool WriteSecret(const String& Name, const String& Value) override {
-        QKeychain::WritePasswordJob Job(Service);
-        Job.setKey(ToQt(Name));
-        Job.setTextData(ToQt(Value));
-        return RunJob(Job, JobMilliseconds) && Job.error() == QKeychain::NoError;
+        auto* Job = new QKeychain::WritePasswordJob(Service);
+        Job->setKey(ToQt(Name));
+        Job->setTextData(ToQt(Value));
+        const RJobAnswer Answer = RunJob(Job, JobMilliseconds);
+        return Answer.Finished && Answer.Error == QKeychain::NoError;
     }
 
     bool DeleteSecret(const String& Name) override {
-        QKeychain::DeletePasswordJob Job(Service);
-        Job.setKey(ToQt(Name));
-        if (!RunJob(Job, JobMilliseconds)) return false;
-        return Job.error() == QKeychain::NoError || Job.error() == QKeychain::EntryNotFound;
+        auto* Job = new QKeychain::DeletePasswordJob(Service);
+        Job->setKey(ToQt(Name));
+        const RJobAnswer Answer = RunJob(Job, JobMilliseconds);
+        return Answer.Finished && (Answer.Error == QKeychain::NoError || Answer.Error == QKeychain::EntryNotFound);
     }
 
     // Whether a store answers: reading a name that is never written finds nothing.
-    bool Answers() {
-        QKeychain::ReadPasswordJob Job(Service);
-        Job.setKey(QStringLiteral("probe-never-written"));
-        return RunJob(Job, ProbeMilliseconds) &&
-               (Job.error() == QKeychain::EntryNotFound || Job.error() == QKeychain::NoError);
+    static bool Answered(const RJobAnswer& Answer) {
+        return Answer.Finished && (Answer.Error == QKeychain::EntryNotFound || Answer.Error == QKeychain::NoError);
     }
+    static QKeychain::ReadPasswordJob* NewProbe(const QString& Service) {
+        auto* Job = new QKeychain::ReadPasswordJob(Service);
+        Job->setKey(QStringLiteral("probe-never-written"));
+        return Job;
+    }
+    bool Answers() { return Answered(RunJob(NewProbe(Service), ProbeMilliseconds)); }
 
 private:
+    static TSecretReadResult ReadResult(const RJobAnswer& Answer, String& Value) {
+        Value.clear();
+        if (!Answer.Finished) return srFailed;
+        if (Answer.Error == QKeychain::EntryNotFound) return srMissing;
+        if (Answer.Error != QKeychain::NoError) return srFailed;
+        Value = FromQt(Answer.Text);
+        return srFound;
+    }
+
     QString Service;
+    // The answers of reads without waiting reach this store only while it exists.
+    QObject Context;
 };
 
 #endif
 
 }  // namespace
+
+void TSecretStore::ReadSecretLater(const String& Name, TSecretReadDone Done) {
+    String Value;
+    const TSecretReadResult Result = ReadSecret(Name, Value);
+    Done(Result, Value);
+}
 
 std::unique_ptr<TSecretStore> NewDesktopSecretStore(const String& Service) {
 #ifdef VELLUMO_HAVE_KEYCHAIN
@@ -140,6 +189,21 @@ std::unique_ptr<TSecretStore> NewDesktopSecretStore(const String& Service) {
     (void)Service;
 #endif
     return nullptr;
+}
+
+void OpenDesktopSecretStoreLater(const String& Service, std::function<void(std::unique_ptr<TSecretStore>)> Done) {
+#ifdef VELLUMO_HAVE_KEYCHAIN
+    if (QCoreApplication* App = QCoreApplication::instance()) {
+        const QString Name = ToQt(Service);
+        StartJob(TDesktopSecretStore::NewProbe(Name), App, [Service, Done = std::move(Done)](const RJobAnswer& Answer) {
+            Done(TDesktopSecretStore::Answered(Answer) ? std::make_unique<TDesktopSecretStore>(Service) : nullptr);
+        });
+        return;
+    }
+#else
+    (void)Service;
+#endif
+    Done(nullptr);
 }
 
 bool DesktopSecretStoreBuilt() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 
 namespace fs = std::filesystem;
@@ -156,32 +157,38 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
     return true;
 }
 
-bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error) {
+bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error, int* ErrorNumber) {
     Error.clear();
+    if (ErrorNumber) *ErrorNumber = 0;
     const fs::path Root = fs::path(StringToUtf8(Folder));
-    const fs::path Target = fs::path(StringToUtf8(ZipFile));
     std::error_code Ec;
     if (!fs::is_directory(fs::symlink_status(Root, Ec))) {
         Error = Japanese("まとめるフォルダーがありません。");
         return false;
     }
-    // A temporary name of our own beside the target, so the rename stays on one file system.
-    std::string Temp = Target.parent_path() / ("." + Target.filename().string() + ".XXXXXX");
-    const int Fd = ::mkstemp(Temp.data());
-    if (Fd < 0) {
-        Error = Japanese("出力先に書き込めません。");
+    // The archive is made in memory and then written like any of the writer's files, so the target
+    // keeps its owner, group, mode and links and a cut-off export leaves nothing behind.
+    zip_error_t ZipError;
+    zip_error_init(&ZipError);
+    zip_source_t* Buffer = zip_source_buffer_create(nullptr, 0, 0, &ZipError);
+    zip_error_fini(&ZipError);
+    if (!Buffer) {
+        Error = Japanese("ZIPファイルを作成できません。");
         return false;
     }
-    ::close(Fd);
-    int Code = 0;
-    zip_t* Z = zip_open(Temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &Code);
+    // The buffer outlives the archive's close: its bytes are read afterwards.
+    zip_source_keep(Buffer);
+    struct TSourceFree {
+        zip_source_t* S;
+        ~TSourceFree() { zip_source_free(S); }
+    } FreeBuffer{Buffer};
+    zip_t* Z = zip_open_from_source(Buffer, ZIP_TRUNCATE, nullptr);
     const auto Fail = [&](const char* Why) {
         if (Z) zip_discard(Z);
-        ::unlink(Temp.c_str());
         Error = Japanese(Why);
         return false;
     };
-    if (!Z) return Fail("出力先に書き込めません。");
+    if (!Z) return Fail("ZIPファイルを作成できません。");
     std::vector<fs::path> Entries;
     for (fs::recursive_directory_iterator It(Root, fs::directory_options::none, Ec), End; !Ec && It != End; It.increment(Ec))
         Entries.push_back(It->path());
@@ -204,10 +211,25 @@ bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error) {
             zip_set_file_compression(Z, static_cast<zip_uint64_t>(Index), ZIP_CM_DEFLATE, 0);
         }
     }
-    if (zip_close(Z) != 0) return Fail("ZIPファイルを書き込めません。");
+    if (zip_close(Z) != 0) return Fail("ZIPファイルを作成できません。");
     Z = nullptr;
-    ::chmod(Temp.c_str(), 0644);
-    if (::rename(Temp.c_str(), Target.c_str()) != 0) return Fail("出力先のファイルを置き換えられません。");
+    TBytes Bytes;
+    if (zip_source_open(Buffer) < 0) return Fail("ZIPファイルを作成できません。");
+    for (uint8_t Piece[65536];;) {
+        const zip_int64_t Got = zip_source_read(Buffer, Piece, sizeof Piece);
+        if (Got < 0) {
+            zip_source_close(Buffer);
+            return Fail("ZIPファイルを作成できません。");
+        }
+        if (Got == 0) break;
+        Bytes.insert(Bytes.end(), Piece, Piece + Got);
+    }
+    zip_source_close(Buffer);
+    int Number = 0;
+    if (!WriteFileAtomic(ZipFile, Bytes, &Number)) {
+        if (ErrorNumber) *ErrorNumber = Number;
+        return Fail("出力先のファイルに書き込めません。");
+    }
     return true;
 }
 

@@ -24,9 +24,11 @@ struct RZipLimits {
 bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, const RZipLimits& Limits = RZipLimits());
 
 // Packs the files and folders below Folder (names relative to it, deflated; links are left out)
-// into ZipFile: the archive is written under a temporary name beside ZipFile and renamed over it
-// when complete, so a failure leaves an existing ZipFile as it was. False with Error on failure.
-bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error);
+// into ZipFile, written by WriteFileAtomic (platform/Vcl_File.h) as every file of the writer's is:
+// a failure leaves an existing ZipFile as it was, its owner, group, mode and links are kept, and a
+// read-only ZipFile is refused. False with Error on failure; when writing ZipFile failed,
+// ErrorNumber (when given) holds the system's error number, else 0.
+bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error, int* ErrorNumber = nullptr);
 
 // Whether Utf8 is one well-formed XML document.
 bool IsWellFormedXml(const std::string& Utf8);

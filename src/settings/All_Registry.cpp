@@ -1,5 +1,6 @@
 #include "settings/All_Registry.h"
 
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -11,7 +12,17 @@ namespace {
 
 TSecretStore* installedStore = nullptr;
 
-// The keys the last reading found but could not read; an empty field must not drop them.
+// The store chosen for this user (the desktop's or the owner-only file), once chosen.
+std::unique_ptr<TSecretStore>& ChosenStore() {
+    static std::unique_ptr<TSecretStore> chosen;
+    return chosen;
+}
+
+// Counts store replacements and deletions: an answer asked for before one is dropped.
+int secretGeneration = 0;
+
+// The keys the last reading found but could not read, or that were not read yet; an empty field
+// must not drop them.
 std::set<String>& UnreadableSecrets() {
     static std::set<String> names;
     return names;
@@ -38,25 +49,72 @@ String UserInfoRegistryKey() { return u"Software/VlProject/" + All_AppName(); }
 
 TSecretStore& UserSecretStore() {
     if (installedStore) return *installedStore;
-    static std::unique_ptr<TSecretStore> chosen = [] {
-        std::unique_ptr<TSecretStore> Store = NewDesktopSecretStore(All_AppName());
-        return Store ? std::move(Store) : NewFileSecretStore(DefaultSecretFileName());
-    }();
-    return *chosen;
+    std::unique_ptr<TSecretStore>& Chosen = ChosenStore();
+    if (!Chosen) Chosen = NewDesktopSecretStore(All_AppName());
+    if (!Chosen) Chosen = NewFileSecretStore(DefaultSecretFileName());
+    return *Chosen;
 }
 
 bool UserSecretsInOwnerOnlyFile() { return !UserSecretStore().IsDesktopStore(); }
 
 void SetUserSecretStore(TSecretStore* Store) {
     installedStore = Store;
+    ++secretGeneration;
     UnreadableSecrets().clear();
 }
 
-RUserInfo ReadUserInfo(RUserInfoReport* Report) {
+namespace {
+
+// Both keys from Store without waiting; the answers are taken only while nothing replaced the
+// store or deleted the keys.
+void ReadKeysLater(TSecretStore& Store, std::function<void(const RUserInfo&)> Done) {
+    struct RPending {
+        RUserInfo Keys;
+        int Left = static_cast<int>(std::size(SecretFields));
+        std::function<void(const RUserInfo&)> Done;
+    };
+    auto Pending = std::make_shared<RPending>();
+    Pending->Done = std::move(Done);
+    const int Generation = secretGeneration;
+    for (const RSecretField& Secret : SecretFields) {
+        Store.ReadSecretLater(Secret.Name, [Pending, Generation, &Secret](TSecretReadResult Result, const String& Value) {
+            if (Generation != secretGeneration) return;
+            switch (Result) {
+            case srFound:
+                Pending->Keys.*Secret.Field = Value;
+                UnreadableSecrets().erase(Secret.Name);
+                break;
+            case srMissing: UnreadableSecrets().erase(Secret.Name); break;
+            case srFailed: UnreadableSecrets().insert(Secret.Name); break;
+            }
+            if (--Pending->Left == 0) Pending->Done(Pending->Keys);
+        });
+    }
+}
+
+}  // namespace
+
+void ReadUserSecretsLater(std::function<void(const RUserInfo& Keys)> Done) {
+    if (installedStore || ChosenStore()) {
+        ReadKeysLater(UserSecretStore(), std::move(Done));
+        return;
+    }
+    const int Generation = secretGeneration;
+    OpenDesktopSecretStoreLater(All_AppName(), [Generation, Done = std::move(Done)](std::unique_ptr<TSecretStore> Store) {
+        // A store chosen in between (a key the user stored meanwhile) stays.
+        if (!installedStore && !ChosenStore()) ChosenStore() = Store ? std::move(Store) : NewFileSecretStore(DefaultSecretFileName());
+        if (Generation == secretGeneration) ReadKeysLater(UserSecretStore(), Done);
+    });
+}
+
+RUserInfo ReadUserInfo(RUserInfoReport* Report, bool WithSecrets) {
     RUserInfo Info;
     Info.Init();
-    TSecretStore& Store = UserSecretStore();
-    if (Report) Report->SecretsInOwnerOnlyFile = !Store.IsDesktopStore();
+    if (!WithSecrets) {
+        for (const RSecretField& Secret : SecretFields) UnreadableSecrets().insert(Secret.Name);
+    }
+    TSecretStore* Store = WithSecrets ? &UserSecretStore() : nullptr;
+    if (Report && Store) Report->SecretsInOwnerOnlyFile = !Store->IsDesktopStore();
     {
         TRegistry Registry;
         if (Registry.OpenKey(UserInfoRegistryKey(), true)) {
@@ -66,8 +124,9 @@ RUserInfo ReadUserInfo(RUserInfoReport* Report) {
         }
     }
     for (const RSecretField& Secret : SecretFields) {
+        if (!Store) break;
         String Value;
-        switch (Store.ReadSecret(Secret.Name, Value)) {
+        switch (Store->ReadSecret(Secret.Name, Value)) {
         case srFound:
             Info.*Secret.Field = Value;
             UnreadableSecrets().erase(Secret.Name);
@@ -139,5 +198,6 @@ bool DeleteUserInfo() {
     }
     for (const RSecretField& Secret : SecretFields) Result = UserSecretStore().DeleteSecret(Secret.Name) && Result;
     UnreadableSecrets().clear();
+    ++secretGeneration;
     return Result;
 }

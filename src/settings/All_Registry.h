@@ -11,9 +11,11 @@
 //   user. A key is never written in the clear into the settings or a log.
 //
 // Writing: a field with a text stores it; an empty field deletes the stored value (the user
-// cleared it), except a key that the last reading could not read: it stays as it is, never
+// cleared it), except a key that the last reading could not read or that was not read yet: it stays as it is, never
 // overwritten or dropped because it was not seen. A key is read back after it was stored; one
 // that does not come back equal is reported and removed, never kept in a corrupted form.
+
+#include <functional>
 
 #include "base/Unit_TypeInfo.h"
 #include "platform/Vcl_SecretStore.h"
@@ -35,8 +37,15 @@ struct RUserInfoReport {
 // "Software/VlProject/" + program name.
 String UserInfoRegistryKey();
 
-// The record cleared, then filled from the registry and the secret store.
-RUserInfo ReadUserInfo(RUserInfoReport* Report = nullptr);
+// The record cleared, then filled from the registry and the secret store. Without WithSecrets the
+// secret store is not asked (it may wait for the user to unlock it): the keys stay empty and count
+// as not read until ReadUserSecretsLater or a later ReadUserInfo reads them.
+RUserInfo ReadUserInfo(RUserInfoReport* Report = nullptr, bool WithSecrets = true);
+// Reads the two keys without waiting for the secret store (chosen now without waiting when not
+// yet chosen): Done gets a record with only the keys filled (those the store has) once both have
+// been answered, from the event loop; never when the store never answers, nor when the store was
+// replaced or the user information deleted in between.
+void ReadUserSecretsLater(std::function<void(const RUserInfo& Keys)> Done);
 // False when anything could not be stored (Report says what).
 bool WriteUserInfo(const RUserInfo& UserInfo, RUserInfoReport* Report = nullptr);
 // Deletes the registry key with everything in it and both keys of the secret store.

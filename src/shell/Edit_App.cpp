@@ -122,7 +122,15 @@ void TEditApp::StopApplication() {
 }
 
 void TEditApp::ReadUserInfoResistry() {
-    UserInfo = ReadUserInfo();
+    UserInfo = ReadUserInfo(nullptr, false);
+    ReadUserSecretsLater([Self = std::weak_ptr<TEditApp*>(FSelf)](const RUserInfo& Keys) {
+        const std::shared_ptr<TEditApp*> App = Self.lock();
+        if (!App) return;
+        // A key the writer typed in the meantime is newer than the stored one.
+        RUserInfo& Info = (*App)->UserInfo;
+        if (Info.ChatGptApiKeyText.empty()) Info.ChatGptApiKeyText = Keys.ChatGptApiKeyText;
+        if (Info.GeminiApiKeyText.empty()) Info.GeminiApiKeyText = Keys.GeminiApiKeyText;
+    });
     UserInfo.SupportIdText.clear();
     if (!UserInfo.UserMailaddressText.empty()) {
         try {

@@ -83,6 +83,8 @@ public:
     bool IsRegularFile(const String& FileName) const;
     // The active window's style in the style tab; -1 when absent.
     int32_t GetStyleTabIndex() const;
+    // The mail address at once; the AI keys later, when the secret store answers (a locked store
+    // waits for its password): the start never waits for it.
     void ReadUserInfoResistry();
     void WriteUserInfoResistry();
     void NotAvailable();
@@ -184,6 +186,8 @@ private:
     std::vector<TStringList> FEmojiArrayTexts;
     std::unique_ptr<TStringList> FDiaryDateTexts;
     std::unique_ptr<TStringList> FDiaryYearTexts;
+    // Lets an answer of the secret store that comes after this object is gone find nothing.
+    std::shared_ptr<TEditApp*> FSelf = std::make_shared<TEditApp*>(this);
 };
 
 // The application object; set while it exists.

@@ -10,6 +10,7 @@
 #include "base/Unit_DateTime.h"
 #include "base/Unit_DateTimeStr.h"
 #include "document/Edit_TextFile.h"
+#include "document/Unit_DiaryList.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_File.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr const Char* DiaryErrorCaption = u"文字リストエラー";
 // Empty lines left for the entry under each day's header.
 constexpr int32_t DiaryEntryLineCount = 10;
-
-bool IsDayHeader(const String& Line) { return !Line.empty() && (Line[0] == u'□' || Line[0] == u'■'); }
 
 // The index of the active window's document named FileName (exact full names); -1 when none.
 int32_t OpenIndexOf(TWin* W, const String& FileName) {
@@ -100,19 +99,7 @@ TStringList* TEditApp::GetDiaryDateTextList() {
         if (All_LoadStringsFromFile(FileName, FDiaryDateTexts.get(), Kind, &Report) != 0)
             throw EFileError(StringToUtf8(Report.ErrorMessage.empty() ? u"日記を読み込めません。\r\n" + FileName
                                                                        : Report.ErrorMessage));
-        TStringList& L = *FDiaryDateTexts;
-        const auto NonEmpty = [&](int32_t I) { return I < L.Count() && !L[I].empty(); };
-        for (int32_t I = 0; I < L.Count(); ++I) {
-            if (!IsDayHeader(L[I])) continue;
-            const int32_t TextLine = NonEmpty(I + 1) ? I + 1 : NonEmpty(I + 2) ? I + 2 : -1;
-            if (TextLine >= 0) L.Put(I, u"■" + L[I].substr(1) + L[TextLine]);
-        }
-        for (int32_t I = L.Count() - 1; I >= 0; --I)
-            if (!IsDayHeader(L[I])) L.Delete(I);
-        const String Today = DiaryTodayText();
-        int32_t TodayIndex = -1;
-        for (int32_t I = 0; I < L.Count() && TodayIndex < 0; ++I)
-            if (L[I].find(Today) != String::npos) TodayIndex = I;
+        const int32_t TodayIndex = MakeDiaryDateList(*FDiaryDateTexts, DiaryTodayText());
         if (Win) Win->FDiarybarTodayIndex = TodayIndex;
         return FDiaryDateTexts.get();
     } catch (const std::exception& E) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "base/Unit_Str.h"
 #include "document/Unit_Ooxml.h"
 #include "document/Unit_WritingSupport.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_Zip.h"
 
@@ -203,6 +207,82 @@ TEST(Ooxml, TemplatesThatCannotBeFilled) {
         << StringToUtf8(Error);
     ASSERT_TRUE(ZipExtract(Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/back"), Error));
     EXPECT_EQ(Paragraphs(ReadFile(F.T + "/back/Word/Document.xml")).back(), "本文");
+}
+
+// The export replaces its file as every save of the writer's does: mode, owner, group and hard
+// links kept, a link's target written, a read-only file refused with the reason, nothing hidden
+// left beside it, not even by an export killed before its rename.
+TEST(Ooxml, ExportWritesItsFileAsEverySaveDoes) {
+    Fixture F;
+    WriteTemplate(F.T + "/tpl");
+    const String Text = Utf8ToString(F.Text("本文\r\n"));
+    const std::string Out = F.T + "/out";
+    fs::create_directories(Out);
+    const auto Export = [&](const std::string& Name, String& Error) {
+        return ExportOoxml(Text, Utf8ToString(Out + "/" + Name), Utf8ToString(F.T + "/tpl"), Utf8ToString(F.T + "/work"),
+                           ROoxmlValues(), Error);
+    };
+    const auto IsPackage = [&](const std::string& Name) { return ReadFile(Out + "/" + Name).rfind("PK", 0) == 0; };
+    struct stat St {};
+    String Error;
+
+    // Mode, owner and group of the file that was there.
+    std::ofstream(Out + "/mode.docx") << "old";
+    ASSERT_EQ(::chmod((Out + "/mode.docx").c_str(), 0640), 0);
+    const bool Root = ::geteuid() == 0;
+    if (Root) ASSERT_EQ(::chown((Out + "/mode.docx").c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(Export("mode.docx", Error)) << StringToUtf8(Error);
+    ASSERT_EQ(::stat((Out + "/mode.docx").c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 07777, 0640u);
+    if (Root) EXPECT_EQ(St.st_uid, 65534u);
+    if (Root) EXPECT_EQ(St.st_gid, 65534u);
+    EXPECT_TRUE(IsPackage("mode.docx"));
+
+    // A hard link stays one file with two names.
+    std::ofstream(Out + "/linked.docx") << "old";
+    ASSERT_EQ(::link((Out + "/linked.docx").c_str(), (Out + "/other-name.docx").c_str()), 0);
+    ASSERT_TRUE(Export("linked.docx", Error)) << StringToUtf8(Error);
+    EXPECT_TRUE(IsPackage("other-name.docx"));
+    ASSERT_EQ(::stat((Out + "/linked.docx").c_str(), &St), 0);
+    EXPECT_EQ(St.st_nlink, 2u);
+
+    // A symbolic link stays a link; the file it points to is written.
+    std::ofstream(Out + "/real.docx") << "old";
+    fs::create_symlink("real.docx", Out + "/symlink.docx");
+    ASSERT_TRUE(Export("symlink.docx", Error)) << StringToUtf8(Error);
+    EXPECT_TRUE(fs::is_symlink(Out + "/symlink.docx"));
+    EXPECT_TRUE(IsPackage("real.docx"));
+
+    // A read-only file is refused, with the file and the reason.
+    std::ofstream(Out + "/readonly.docx") << "old";
+    ASSERT_EQ(::chmod((Out + "/readonly.docx").c_str(), 0444), 0);
+    EXPECT_FALSE(Export("readonly.docx", Error));
+    EXPECT_NE(StringToUtf8(Error).find("readonly.docx"), std::string::npos) << StringToUtf8(Error);
+    EXPECT_NE(StringToUtf8(Error).find("権限"), std::string::npos) << StringToUtf8(Error);
+    EXPECT_EQ(ReadFile(Out + "/readonly.docx"), "old");
+
+    // An export killed right before its rename leaves the old file; the next export clears what
+    // the killed one left.
+    std::ofstream(Out + "/killed.docx") << "old";
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        Vcl_BeforeCommitRenameHook = [] { ::_exit(0); };
+        String ChildError;
+        Export("killed.docx", ChildError);
+        ::_exit(1);
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    EXPECT_EQ(ReadFile(Out + "/killed.docx"), "old");
+    ASSERT_TRUE(Export("killed.docx", Error)) << StringToUtf8(Error);
+    EXPECT_TRUE(IsPackage("killed.docx"));
+
+    std::vector<std::string> Hidden;
+    for (const auto& Entry : fs::directory_iterator(Out))
+        if (Entry.path().filename().string()[0] == '.') Hidden.push_back(Entry.path().filename().string());
+    EXPECT_EQ(Hidden, std::vector<std::string>{});
 }
 
 TEST(Ooxml, EscapeDropsWhatXmlForbids) {

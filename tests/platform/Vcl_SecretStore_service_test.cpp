@@ -151,6 +151,55 @@ std::vector<std::string> FilesHolding(const fs::path& Root, const std::string& N
     return Found;
 }
 
+// gnome-keyring-daemon of the scratch user, started unlocked with a password given on its
+// standard input; ended by its id.
+struct TKeyringDaemon {
+    TKeyringDaemon() {
+        std::string Program = std::getenv("GNOME_KEYRING_PROGRAM");
+        std::string A1 = "--foreground", A2 = "--unlock", A3 = "--components=secrets";
+        char* Argv[] = {Program.data(), A1.data(), A2.data(), A3.data(), nullptr};
+        int Input[2];
+        if (::pipe(Input) != 0) return;
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_adddup2(&Actions, Input[0], 0);
+        posix_spawn_file_actions_addclose(&Actions, Input[1]);
+        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) != 0) Pid = 0;
+        posix_spawn_file_actions_destroy(&Actions);
+        ::close(Input[0]);
+        const char Password[] = "vellumo-test";
+        if (::write(Input[1], Password, sizeof Password - 1) != static_cast<ssize_t>(sizeof Password - 1)) ADD_FAILURE();
+        ::close(Input[1]);
+    }
+    ~TKeyringDaemon() {
+        if (Pid <= 0) return;
+        ::kill(Pid, SIGCONT);
+        ::kill(Pid, SIGTERM);
+        ::waitpid(Pid, nullptr, 0);
+    }
+    pid_t Pid = 0;
+};
+
+// The desktop's store, once the daemon has come up (it takes a moment).
+std::unique_ptr<TSecretStore> AwaitStore() {
+    std::unique_ptr<TSecretStore> Store;
+    for (int Try = 0; Try < 10 && !Store; ++Try) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Store = NewDesktopSecretStore(u"Vellumo3 test");
+    }
+    return Store;
+}
+
+// Runs the event loop for Milliseconds.
+void Pump(int Milliseconds) {
+    const auto End = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
+    while (std::chrono::steady_clock::now() < End) {
+        Vcl_ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 }  // namespace
 
 TEST(VclSecretStoreService, KeyGoesToTheRunningServiceAndNowhereElse) {
@@ -165,6 +214,23 @@ TEST(VclSecretStoreService, KeyGoesToTheRunningServiceAndNowhereElse) {
     std::vector<std::string> Env = ScratchUser(Scratch.path);
     Env.push_back("GNOME_KEYRING_PROGRAM=" + Keyring);
     RunInner({Session, "--"}, "InsideSession", Env);
+}
+
+// A store that answers only after the waits gave up (a locked keyring waiting for its password;
+// here the daemon stopped, then let go): the late answers land safely (they once wrote into freed
+// jobs and the program crashed), and a store asked without waiting is taken when it answers.
+TEST(VclSecretStoreService, LateAnswersNeverCrash) {
+    if (Inner()) GTEST_SKIP() << "outer test";
+    const std::string Session = FindProgram("dbus-run-session");
+    const std::string Keyring = FindProgram("gnome-keyring-daemon");
+    if (Session.empty() || Keyring.empty())
+        GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed (scripts/setup installs them)";
+    if (!DesktopSecretStoreBuilt()) GTEST_SKIP() << "built without QtKeychain: there is no desktop store";
+    const TempFolder Scratch("vellumo-keyring-late-");
+    ASSERT_FALSE(Scratch.path.empty());
+    std::vector<std::string> Env = ScratchUser(Scratch.path);
+    Env.push_back("GNOME_KEYRING_PROGRAM=" + Keyring);
+    RunInner({Session, "--"}, "LateAnswersInsideSession", Env);
 }
 
 TEST(VclSecretStoreService, WithoutAServiceTheOwnerOnlyFileIsUsed) {
@@ -182,38 +248,10 @@ TEST(VclSecretStoreService, WithoutAServiceTheOwnerOnlyFileIsUsed) {
 TEST(VclSecretStoreService, InsideSession) {
     if (!Inner()) GTEST_SKIP() << "runs inside the session of KeyGoesToTheRunningServiceAndNowhereElse";
     const fs::path Root = std::getenv("VELLUMO_SCRATCH");
-    // The keyring starts unlocked with a password given on its standard input.
-    std::string Program = std::getenv("GNOME_KEYRING_PROGRAM");
-    std::string A1 = "--foreground", A2 = "--unlock", A3 = "--components=secrets";
-    char* Argv[] = {Program.data(), A1.data(), A2.data(), A3.data(), nullptr};
-    int Input[2];
-    ASSERT_EQ(::pipe(Input), 0);
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Input[0], 0);
-    posix_spawn_file_actions_addclose(&Actions, Input[1]);
-    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t Daemon = 0;
-    ASSERT_EQ(posix_spawn(&Daemon, Program.c_str(), &Actions, nullptr, Argv, environ), 0);
-    posix_spawn_file_actions_destroy(&Actions);
-    ::close(Input[0]);
-    const char Password[] = "vellumo-test";
-    ASSERT_EQ(::write(Input[1], Password, sizeof Password - 1), static_cast<ssize_t>(sizeof Password - 1));
-    ::close(Input[1]);
-    struct TEndDaemon {
-        pid_t Pid;
-        ~TEndDaemon() {
-            ::kill(Pid, SIGTERM);
-            ::waitpid(Pid, nullptr, 0);
-        }
-    } EndDaemon{Daemon};
-
+    const TKeyringDaemon Daemon;
+    ASSERT_GT(Daemon.Pid, 0);
     Vcl_EnsureApplication();
-    std::unique_ptr<TSecretStore> Store;
-    for (int Try = 0; Try < 10 && !Store; ++Try) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Store = NewDesktopSecretStore(u"Vellumo3 test");
-    }
+    std::unique_ptr<TSecretStore> Store = AwaitStore();
     ASSERT_TRUE(Store) << "the keyring did not answer";
     EXPECT_TRUE(Store->IsDesktopStore());
 
@@ -234,6 +272,49 @@ TEST(VclSecretStoreService, InsideSession) {
     for (const std::string& Form : {Key, Utf16, Base64}) EXPECT_EQ(FilesHolding(Root, Form), std::vector<std::string>{});
     EXPECT_TRUE(Again->DeleteSecret(u"Data20"));
     EXPECT_EQ(Store->ReadSecret(u"Data20", Value), srMissing);
+}
+
+TEST(VclSecretStoreService, LateAnswersInsideSession) {
+    if (!Inner()) GTEST_SKIP() << "runs inside the session of LateAnswersNeverCrash";
+    const TKeyringDaemon Daemon;
+    ASSERT_GT(Daemon.Pid, 0);
+    Vcl_EnsureApplication();
+    std::unique_ptr<TSecretStore> Store = AwaitStore();
+    ASSERT_TRUE(Store) << "the keyring did not answer";
+    ASSERT_TRUE(Store->WriteSecret(u"Data20", u"sk-late"));
+
+    ASSERT_EQ(::kill(Daemon.Pid, SIGSTOP), 0);
+    // The wait gives up while the store's answer is still to come.
+    EXPECT_FALSE(NewDesktopSecretStore(u"Vellumo3 test"));
+    // Asked without waiting: nothing comes while the store is silent.
+    std::unique_ptr<TSecretStore> Later;
+    bool Opened = false;
+    OpenDesktopSecretStoreLater(u"Vellumo3 test", [&](std::unique_ptr<TSecretStore> Got) {
+        Opened = true;
+        Later = std::move(Got);
+    });
+    TSecretReadResult LateRead = srFailed;
+    String LateValue;
+    bool Read = false;
+    Store->ReadSecretLater(u"Data20", [&](TSecretReadResult Result, const String& Value) {
+        Read = true;
+        LateRead = Result;
+        LateValue = Value;
+    });
+    Pump(300);
+    EXPECT_FALSE(Opened);
+    EXPECT_FALSE(Read);
+
+    // The answers come late, into jobs that still exist.
+    ASSERT_EQ(::kill(Daemon.Pid, SIGCONT), 0);
+    for (int Waited = 0; Waited < 100 && !(Opened && Read); ++Waited) Pump(100);
+    Pump(500);
+    EXPECT_TRUE(Opened);
+    EXPECT_TRUE(Later);
+    ASSERT_TRUE(Read);
+    EXPECT_EQ(LateRead, srFound);
+    EXPECT_EQ(StringToUtf8(LateValue), "sk-late");
+    EXPECT_TRUE(Store->DeleteSecret(u"Data20"));
 }
 
 TEST(VclSecretStoreService, WithoutSession) {

@@ -4,7 +4,10 @@
 # VELLUMO_REAL_IME=1, which types "nihongo", Space, Return through xdotool. $2 chooses the tests
 # (a GoogleTest filter; the text parts' by default).
 # Mozc refuses to run as root and IBus serves only its own user: as root the whole session runs
-# as nobody with a HOME of its own. Every process the session started is ended by its id.
+# as nobody with a HOME of its own. Nobody may not reach the checkout (a clone in root's home), so
+# what it runs is copied into the session's own folder first: the test binary and the program
+# with the files beside it (VELLUMO_PROGRAM, by default the Vellumo3 beside the test binary).
+# Every process the session started is ended by its id.
 # Exit 77 (skipped) when a program it needs is missing.
 set -u
 bin=${1:?usage: ime_real_test.sh TEST_BINARY [FILTER]}
@@ -31,6 +34,21 @@ engines {
 active_on_launch: True
 T
 
+# What the session runs, in a folder of its own that its user can read.
+program=${VELLUMO_PROGRAM:-$(dirname "$bin")/Vellumo3}
+mkdir -p "$work/bin" "$work/program"
+cp "$bin" "$work/bin/" || exit 1
+bin="$work/bin/$(basename "$bin")"
+if [ -x "$program" ]; then
+  # The program reads its templates, icon and hint files from its own folder.
+  for f in "$(dirname "$program")"/*; do
+    case "$f" in
+      "$program"|*/VlSupport|*.zip|*.ini|*.png) [ -f "$f" ] && cp "$f" "$work/program/" ;;
+    esac
+  done
+  program="$work/program/$(basename "$program")"
+fi
+
 session=$(cat <<'S'
 set -u
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -41,7 +59,7 @@ dbus-run-session -- bash -c '
   for i in $(seq 1 50); do ibus list-engine >/dev/null 2>&1 && break; sleep 0.2; done
   # Right after the daemon starts, choosing the engine can fail: try again.
   for i in $(seq 1 20); do ibus engine mozc-jp >/dev/null 2>&1; [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && break; sleep 0.3; done
-  QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb VELLUMO_REAL_IME=1 "$BIN" --gtest_filter="$FILTER"
+  QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb VELLUMO_REAL_IME=1 VELLUMO_PROGRAM="$PROGRAM" "$BIN" --gtest_filter="$FILTER"
   rc=$?
   ibus exit >/dev/null 2>&1
   exit $rc'
@@ -51,9 +69,9 @@ S
 if [ "$(id -u)" -eq 0 ]; then
   chown -R nobody:nogroup "$work"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" FILTER="$filter" bash -c "$session"
+    env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 else
-  env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" FILTER="$filter" bash -c "$session"
+  env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 fi
 rc=$?
 

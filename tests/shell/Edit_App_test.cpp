@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "TestSecretStore.h"
 #include "base/All_File.h"
 #include "base/Unit_IniText.h"
 #include "drawing/All_Draw.h"
@@ -18,6 +19,7 @@
 #include "settings/Edit_AppOption.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
+#include "settings/All_Registry.h"
 
 namespace {
 
@@ -364,4 +366,46 @@ TEST(EditAppEmoji, CategoriesFromTheFileReachTheEditor) {
     T.App->LoadEmojiIni(Utf8ToString(T.User.Folder.path + "/none.ini"));
     EXPECT_EQ(T.App->EmojiCategoryTexts().Count(), 0);
     EXPECT_TRUE(T.App->EmojiArrayTexts().empty());
+}
+
+// --- The AI keys from a secret store that answers late --------------------------------------------
+
+// A locked desktop store answers when its password is typed, or never: the start asks without
+// waiting, the late answer fills the keys, a write before it keeps the stored keys, and an answer
+// that comes after the program object is gone finds nothing.
+TEST(EditAppSecrets, StartDoesNotWaitForTheSecretStoreAndTakesItsLateAnswer) {
+    TLateSecretStore Store;
+    Store.Secrets[ChatGptApiKeyValueName] = u"sk-stored";
+    Store.Secrets[GeminiApiKeyValueName] = u"gm-stored";
+    SetUserSecretStore(&Store);
+    {
+        ShellTestApp T;
+        T.Start();
+        ASSERT_NE(T.App->Win, nullptr);
+        EXPECT_EQ(Store.WaitedReads, 0);
+        EXPECT_EQ(Store.Pending.size(), 2u);
+        EXPECT_TRUE(T.App->UserInfo.ChatGptApiKeyText.empty());
+
+        // Stored before the answer came: the keys not read yet are kept, not deleted.
+        T.App->WriteUserInfoResistry();
+        EXPECT_EQ(StringToUtf8(Store.Secrets[ChatGptApiKeyValueName]), "sk-stored");
+        EXPECT_EQ(StringToUtf8(Store.Secrets[GeminiApiKeyValueName]), "gm-stored");
+
+        // A key the writer typed meanwhile is newer than the stored one.
+        T.App->UserInfo.GeminiApiKeyText = u"gm-typed";
+        Store.AnswerReads();
+        EXPECT_EQ(StringToUtf8(T.App->UserInfo.ChatGptApiKeyText), "sk-stored");
+        EXPECT_EQ(StringToUtf8(T.App->UserInfo.GeminiApiKeyText), "gm-typed");
+
+    }
+    {
+        // A start whose answer comes after the end.
+        ShellScratchUser User;
+        auto App = std::make_unique<TEditApp>();
+        EXPECT_EQ(Store.Pending.size(), 2u);
+        App.reset();
+        Store.AnswerReads();
+    }
+    EXPECT_EQ(Store.WaitedReads, 0);
+    SetUserSecretStore(nullptr);
 }

@@ -117,8 +117,11 @@ public:
     const std::string& ErrorFile() const { return FErrorFile; }
 
 private:
+    // The program built with the tests, or a copy of it named by VELLUMO_PROGRAM (the real
+    // input method's session runs a copy its user can read).
     static std::vector<std::string> WithProgram(std::vector<std::string> Args) {
-        Args.insert(Args.begin(), VELLUMO_PROGRAM);
+        const char* Copy = std::getenv("VELLUMO_PROGRAM");
+        Args.insert(Args.begin(), Copy && *Copy ? Copy : VELLUMO_PROGRAM);
         return Args;
     }
     static std::vector<std::pair<std::string, const char*>> WithReport(std::vector<std::pair<std::string, const char*>> Env) {
