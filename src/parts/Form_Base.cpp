@@ -505,7 +505,13 @@ void TFormBase::SetImeCursorRect(const TRect& Rect) { Vcl_ImeSetCursorRect(Rect)
 void TFormBase::SetStopIme(bool Value) {
     if (FStopIme == Value) return;
     FStopIme = Value;
-    SetInputMethodEnabled(!Value);
+    SetInputMethodEnabled(!FStopIme && !FMenuKeysFirst);
+}
+
+void TFormBase::SetMenuKeysFirst(bool Value) {
+    if (FMenuKeysFirst == Value) return;
+    FMenuKeysFirst = Value;
+    SetInputMethodEnabled(!FStopIme && !FMenuKeysFirst);
 }
 
 // --- Other events -------------------------------------------------------------------------------

@@ -107,6 +107,11 @@ public:
     void FormFillColor(TAlphaColor Color);
     void SetSizable(bool Value);
     void SetStopIme(bool Value);
+    // While a menu of the form has the keys (a menu bar's key mode, an open menu) the input method
+    // is detached from the window, so letters and arrows reach the menu instead of starting a
+    // composition. Independent of SetStopIme: the method is attached again only when neither holds.
+    void SetMenuKeysFirst(bool Value);
+    bool MenuKeysFirst() const { return FMenuKeysFirst; }
     // Where the input method's candidate window goes (client pixels): the active receiver of IME
     // input sets it.
     void SetImeCursorRect(const TRect& Rect);
@@ -218,6 +223,7 @@ private:
     int32_t FDpiOfForm = 96;
     bool FDpiChanging = false;
     bool FStopIme = false;
+    bool FMenuKeysFirst = false;
     // A user's resize is a frame press until no resize came for this long.
     std::unique_ptr<TTimer> FTimerFrameResize;
 };

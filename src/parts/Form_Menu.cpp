@@ -503,7 +503,12 @@ RMenuItem TFormMenu::BottomMenuExecuteMenuItemIndex(int32_t AMenuIndex) {
     Empty.Index = -1;
     TFormMenu* D = BottomMenu();
     if (!D) return Empty;
-    if (AMenuIndex >= 0) D->MenuIndex = AMenuIndex;
+    if (AMenuIndex >= 0 && AMenuIndex != D->MenuIndex) {
+        D->MenuIndex = AMenuIndex;
+        // The menu shows the chosen row at once: a letter that opens a sub menu leaves its
+        // parent highlighting the row of that sub menu, not the row before.
+        D->FormPaint();
+    }
     if (D->MenuIndex < 0 || D->MenuIndex >= D->MenuItemCount()) return Empty;
     const RMenuItem& Item = D->MenuItem[static_cast<size_t>(D->MenuIndex)];
     if (Item.SubMenuExists && !(D->FSubFormMenu && D->FSubFormMenu->NoActiveFormShowing())) {
@@ -683,8 +688,11 @@ void TFormMenu::DrawRows() {
             if (Color != 0) {
                 AllDrawFillRoundRect(Cell, 8, Color);
             } else {
+                // In the menu's text colour: the cell's ground is near white in a light set, where
+                // white text would leave only the sign visible.
                 const int32_t w = GetTextDrawWidth(NoColorText, C.FontName, FH, false);
-                AllDrawTextOut(NoColorText, Row.Left + (W(Row) - w) / 2, TextY, false, C.FontName, CFH, 0xFFFFFFFF, 1);
+                AllDrawTextOut(NoColorText, Row.Left + (W(Row) - w) / 2, TextY, false, C.FontName, CFH,
+                               MenuItemTextColor(Item.Enable, false), 1);
                 AllDrawRoundRect(TRect{Cell.Left - 1, Cell.Top - 1, Cell.Right + 1, Cell.Bottom + 1}, 1, 8, 0xFFFFFFFF);
             }
             continue;

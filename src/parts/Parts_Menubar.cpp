@@ -416,8 +416,10 @@ void TPartsMenubar::ExecuteChosen(const RMenuItem& Item) {
 }
 
 void TPartsMenubar::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftState) {
-    if (!FAcceleratorKeyMode) return;
     const bool Showing = ChainShowing();
+    // An open menu takes the arrows, Enter and Esc however it was opened; without the key mode
+    // (a menu opened by the mouse) the letters choose nothing.
+    if (!FAcceleratorKeyMode && !Showing) return;
     const int32_t Last = MenuCount() - 1;
     if (Key == VkPartsUp) {
         if (Showing) FormMainMenu->BottomMenuUp();
@@ -435,6 +437,8 @@ void TPartsMenubar::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftStat
     } else if (Key == VkPartsEscape) {
         if (Showing) {
             FormMainMenu->BottomMenuHide(true);
+            // A menu opened by the mouse leaves no title selected once it is closed.
+            if (!FAcceleratorKeyMode && !ChainShowing()) ClearIndex();
         } else {
             SetAcceleratorKeyMode(false);
             HideNoActiveForm();
@@ -445,7 +449,7 @@ void TPartsMenubar::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftStat
             ShowMenubarMenu(FMenubarIndex, true);
         else
             ExecuteChosen(FormMainMenu->BottomMenuExecuteMenuItemIndex(-1));
-    } else if (Key == 0 && KeyChar.size() == 1) {
+    } else if (Key == 0 && KeyChar.size() == 1 && FAcceleratorKeyMode) {
         const int32_t Index = AlphabetIndex(KeyChar[0]);
         if (Index < 0) return;
         if (!Showing) {
@@ -466,8 +470,15 @@ void TMenubarFormMenuChain::BottomMenuDown() { FMenu->BottomMenuDown(); }
 bool TMenubarFormMenuChain::BottomMenuHide(bool IncludeTop) { return FMenu->BottomMenuHide(IncludeTop); }
 bool TMenubarFormMenuChain::BottomMenuExecute() { return FMenu->BottomMenuExecute(); }
 // An item that will run closes the whole chain first, as a press on it does.
+// It is recorded as the last executed item, as a press records it: the commands of run-time lists
+// (the styles, the fixed choices) read which entry ran from there.
 RMenuItem TMenubarFormMenuChain::BottomMenuExecuteMenuItemIndex(int32_t Index) {
+    TFormMenu* Bottom = FMenu->BottomMenu();
     RMenuItem Item = FMenu->BottomMenuExecuteMenuItemIndex(Index);
-    if (Item.CommandNo > 0 && Item.Enable) FMenu->HideNoActiveForm();
+    if (Item.CommandNo > 0 && Item.Enable) {
+        LastMenuItemIndex = Bottom ? Bottom->MenuIndex : Item.Index;
+        LastMenuItemCaption = Item.Caption;
+        FMenu->HideNoActiveForm();
+    }
     return Item;
 }

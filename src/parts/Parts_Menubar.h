@@ -5,6 +5,8 @@
 // commands: it asks its owner to open a title's menu (OnMenubarMenuShowExecute), drives the open
 // menu window through a small chain interface, and hands a chosen item to its owner
 // (OnMenubarMenuItemExecute). Enter and letters run only a valid, enabled item with a command.
+// An open menu takes the arrows, Enter and Esc also outside the key mode (opened by the mouse);
+// the letters choose only in the key mode.
 //
 // The date is today's from TodaySource (the system's by default); ReflectTime, which the owner's
 // clock timer calls, lays the bar out again when the day has changed.

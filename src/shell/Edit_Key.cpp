@@ -245,13 +245,23 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
 }
 
 bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut) {
-    // The style and find-input drop-downs join here when those parts exist.
-    TFormMenu* Body = Win && Win->EditMenu ? Win->EditMenu->FormPopupMenuBody() : nullptr;
-    if (!Body || !Body->NoActiveFormShowing()) return false;
+    TFormMenu* Menu = Win && Win->EditMenu ? Win->EditMenu->OpenPopupMenu() : nullptr;
+    if (!Menu) return false;
     switch (Shortcut) {
-        case vkReturn: Body->ExecuteMenuItemByKey(); break;
-        case vkUp: Body->MenuUp(); break;
-        case vkDown: Body->MenuDown(); break;
+        case vkReturn:
+            if (TFormMenu* Deepest = Menu->BottomMenu(); Deepest && !Deepest->OpenSubMenu(true))
+                Deepest->ExecuteMenuItemByKey();
+            break;
+        case vkUp: Menu->BottomMenuUp(); break;
+        case vkDown: Menu->BottomMenuDown(); break;
+        case vkRight: Menu->BottomMenuExecute(); break;
+        case vkLeft: Menu->BottomMenuHide(false); break;
+        case vkEscape:
+            if (!Menu->BottomMenuHide(false)) {
+                Win->EditMenu->HideAllMenu();
+                Win->ActiveEditor();
+            }
+            break;
         default: break;  // swallowed
     }
     return true;

@@ -72,8 +72,11 @@ struct RKeyEntry {
 // (Ctrl+M gives "\r") is not taken as that character, so Ctrl+M stays Ctrl+M.
 RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, TShiftState Shift);
 
-// An open drop-down of the window (the body popup menu) takes the key: Enter runs its current
-// entry, Up and Down move its cursor, any other key is swallowed. False when none is open.
+// An open menu of the window other than the menu bar's (the body popup, the main-menu button's
+// menu, a part's popup) takes the key however it was opened, acting on its deepest open level:
+// Enter runs the current entry (or opens its submenu), Up and Down move the cursor, Right opens
+// the submenu, Left closes one, Esc closes one level and the last one gives the editor the keys;
+// any other key is swallowed. False when none is open.
 bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut);
 // The key entry of the editor: a key with a command runs it through the executor, a key without
 // one types its text into the focused pane (InputByKeyboard) as EditorKeyEntry decides; the flash

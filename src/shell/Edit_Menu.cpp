@@ -249,6 +249,7 @@ void TEditMenu::MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& 
     MenuOwnerKind = pmkMainMenu;
     M.ExecuteMenu(P, 0, 0, SelectTopMenuIndex ? 0 : -1, false);
     if (!M.NoActiveFormShowing()) MenuHidden();
+    ReflectMenuKeysFirst();
 }
 
 void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
@@ -258,9 +259,11 @@ void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
     // The caret keeps flashing under this menu.
     MenuOwnerKind = pmkMainMenu;
     M.ExecuteMenu(PointOnScreen, 0, 0, -1, false);
+    ReflectMenuKeysFirst();
 }
 
 void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
+    // An entry chosen by key or by mouse leaves the bar's key mode with the menu (HideMainMenu).
     HideAllMenu();
     // The menu may have closed itself already: the editor takes the keys in any case.
     FWin->ActiveEditor();
@@ -273,7 +276,13 @@ void TEditMenu::HideMainMenu() {
     auto* Bar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
     const bool BarMenu = FFormMainMenubar && FFormMainMenubar->NoActiveFormShowing();
     const bool ButtonMenu = FFormMainMenuButton && FFormMainMenuButton->NoActiveFormShowing();
-    if (Bar) Bar->HideNoActiveForm();
+    // Leaving the menus leaves the bar's key mode: otherwise the next Alt would only switch it off
+    // and the letters after it would go into the text.
+    const bool KeyMode = Bar && Bar->AcceleratorKeyMode();
+    if (Bar) {
+        Bar->SetAcceleratorKeyMode(false);
+        Bar->HideNoActiveForm();
+    }
     if (BarMenu && FFormMainMenubar->NoActiveFormShowing()) FFormMainMenubar->HideNoActiveForm();
     if (ButtonMenu) {
         FFormMainMenuButton->HideNoActiveForm();
@@ -281,13 +290,32 @@ void TEditMenu::HideMainMenu() {
     }
     // Only a closed main menu hands the keys back: a drop-down opening elsewhere (the find input's
     // history) closes the menus too and keeps its own part active.
-    if (!BarMenu && !ButtonMenu && !(Bar && Bar->AcceleratorKeyMode())) return;
+    if (!BarMenu && !ButtonMenu && !KeyMode) {
+        ReflectMenuKeysFirst();
+        return;
+    }
     FWin->ActiveEditor();
     CaretFlashSuspended = false;
     TimerFlashCaretReset(FWin);
+    ReflectMenuKeysFirst();
+}
+
+void TEditMenu::ReflectMenuKeysFirst() {
+    TFormParts* Form = FWin->Form();
+    if (!Form) return;
+    const auto* Bar = dynamic_cast<const TPartsMenubar*>(FWin->MainMenuBar);
+    Form->SetMenuKeysFirst((Bar && Bar->AcceleratorKeyMode()) || MenuShowing());
 }
 
 TFormMenu* TEditMenu::FormPopupMenuBody() const { return FFormPopupMenuBody.get(); }
+
+TFormMenu* TEditMenu::OpenPopupMenu() const {
+    for (const auto* W : {&FFormPopupMenuBody, &FFormMainMenuButton})
+        if (*W && (*W)->NoActiveFormShowing()) return W->get();
+    for (const auto& W : FFormPopupMenus)
+        if (W && W->NoActiveFormShowing()) return W.get();
+    return nullptr;
+}
 
 bool TEditMenu::MenuShowing() const {
     for (const auto* W : {&FFormMainMenubar, &FFormMainMenuButton, &FFormPopupMenuBody})
@@ -306,6 +334,7 @@ void TEditMenu::HideAllMenuOnEditor() {
 void TEditMenu::MenuHidden() {
     CaretFlashSuspended = false;
     TimerFlashCaretReset(FWin);
+    ReflectMenuKeysFirst();
 }
 
 TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind) {
@@ -360,6 +389,7 @@ void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoin
     MenuOwnerKind = OwnerKind;
     Window.ExecuteMenu(PointOnScreen, 0, Rows, SelectMenuIndex, false);
     if (!Window.NoActiveFormShowing()) MenuHidden();
+    ReflectMenuKeysFirst();
 }
 
 void TEditMenu::ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuIndex) {

@@ -51,6 +51,9 @@ public:
 
     // The body popup's window (null until it was first shown).
     TFormMenu* FormPopupMenuBody() const;
+    // The open menu of the window other than the menu bar's, which the bar drives itself (the
+    // body popup, the main-menu button's menu, a part's popup); null when none is open.
+    TFormMenu* OpenPopupMenu() const;
 
     // The popups of the window's parts, at a screen point (a right click on the part; the find
     // input's left button). The file tab's acts on the clicked tab: that document becomes the
@@ -90,6 +93,10 @@ public:
     void HideMainMenu();
     TFormMenu* FormMainMenubar() const;
     bool AcceleratorKeyMode = false;
+    // While the menu bar is in its key mode or a menu of the window is up, the window's input
+    // method is detached, so the keys reach the menu first; attached again otherwise. Called
+    // wherever a menu opens or hides and after the window's keys and presses.
+    void ReflectMenuKeysFirst();
 
     // The entries of a submenu built at run time (the kana blocks, the encodings, the windows,
     // the fixed choice lists...): SubMenuCommandNo is the command of the built entries. False

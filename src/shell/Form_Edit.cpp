@@ -401,6 +401,7 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
     }
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
     MenuClosingMouseDown = false;
+    if (FWin && FWin->EditMenu) FWin->EditMenu->ReflectMenuKeysFirst();
     if (ActivePartsIndex() < 0) FWin->ActiveEditor();
     // A press in the sidebar that moved the caret hands the keyboard to the editor, for this
     // press only.
@@ -446,6 +447,14 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
         CaretFlashSuspended = true;
     }
     if (!FWin) return;
+    // Whatever the key did to the menus, the input method follows (detached while they have the
+    // keys).
+    struct ReflectAfterKey {
+        TFormEdit* Form;
+        ~ReflectAfterKey() {
+            if (Form->FWin && Form->FWin->EditMenu) Form->FWin->EditMenu->ReflectMenuKeysFirst();
+        }
+    } Reflect{this};
     // What was open before the parts see the key: a key taken by a menu goes no further.
     auto* Menubar = dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar);
     const bool MenuDropShowing = FWin->Now.ShowMainMenuBar && Menubar && Menubar->NoActiveFormShowing();
@@ -453,6 +462,14 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     const TFormMenu* Body = FWin->EditMenu ? FWin->EditMenu->FormPopupMenuBody() : nullptr;
     const bool BodyMenuShowing = Body && Body->NoActiveFormShowing();
     const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    // An open popup menu takes the keys before any part, whichever part is active (a menu opened
+    // by a press on a button or a tab as well); Esc and the Apps key close the body popup whole.
+    if (FWin->EditMenu && FWin->EditMenu->OpenPopupMenu() && !MenuDropShowing &&
+        !(BodyMenuShowing && (Key == vkEscape || Key == vkApps) && Shift == TShiftState())) {
+        DropMenuKeyDown(FWin.get(), KeyToShortCut(Key, KeyChar, Shift));
+        StopKeyPress = true;
+        return;
+    }
     TFormSdi::FormKeyDown(Key, KeyChar, Shift);
     if (!FWin) return;
     const bool NoModifier = Shift == TShiftState();
@@ -475,8 +492,12 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     // The menu bar's open menu took the key (it may have run a command that made the editor
     // active: the key is not the editor's as well).
     if (MenuDropShowing) {
-        // A key that closed the menu (an entry ran) types nothing after it.
-        if (!Menubar->NoActiveFormShowing()) StopKeyPress = true;
+        // A key that closed the menu (an entry ran, Esc) types nothing after it; outside the key
+        // mode the editor takes the keys again.
+        if (!Menubar->NoActiveFormShowing()) {
+            StopKeyPress = true;
+            if (!Menubar->AcceleratorKeyMode()) FWin->ActiveEditor();
+        }
         return;
     }
     // Keys reach the editor while it is the active part; F1 to F12 from any part.
@@ -521,6 +542,7 @@ void TFormEdit::FormMenuKeyUp(uint16_t, TShiftState) {
                                                                          : Doc->FileNameWithPathWithExt());
         if (FWin->EditDraw) FWin->EditDraw->SetDrawCaretFlashOn(true);
     }
+    if (FWin->EditMenu) FWin->EditMenu->ReflectMenuKeysFirst();
     FWin->FormPaint();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "FormEvents.h"
 #include "PartsImageForm.h"
 #include "base/Unit_Str.h"
@@ -361,5 +363,31 @@ TEST_F(FormMenuTest, ACaptionsPrivateUseLeadIsDrawnAsItsIcon) {
     EXPECT_TRUE(Ground(2, 2));
     for (const auto& [u4, v4] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{1, 3}, std::pair{3, 3}})
         EXPECT_FALSE(Ground(u4, v4)) << u4 << "," << v4;
+    Menu->HideNoActiveForm();
+}
+
+// The entry without a colour of a colour menu ("🚫 色設定なし") is written in the menu's text
+// colour: on the light ground of the usual colour set, white text would leave only the sign.
+TEST_F(FormMenuTest, TheNoColourEntryIsWrittenInTheTextColour) {
+    Menu->MakeMenuByColors(AColor{0, 0xFFCC3333, 0xFF3366CC});
+    Menu->ExecuteMenu(TPoint{100, 100}, 240, 0, -1, false);
+    Menu->FormDraw();
+    const TBitmap& Buffer = Menu->BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("menu-no-colour");
+    const TAlphaColor Text = Menu->MenuItemTextColor(true, false);
+    ASSERT_LT(Text & 0xFF, 0x80) << "the usual set writes dark on light";
+    // Pixels of the row close to the text colour (the strokes of the caption).
+    const auto Near = [&](uint32_t A, uint32_t B) {
+        for (int Shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((A >> Shift) & 0xFF) - static_cast<int>((B >> Shift) & 0xFF)) > 48) return false;
+        return true;
+    };
+    const TRect Row = Menu->GetMenuItemRect(0);
+    int32_t Strokes = 0;
+    for (int32_t y = Row.Top; y < Row.Bottom; ++y)
+        for (int32_t x = Row.Left; x < Row.Right; ++x) Strokes += Near(Image.At(x, y), Text);
+    EXPECT_GT(Strokes, Menu->Cust().FontHeight * 4) << "the caption is readable";
     Menu->HideNoActiveForm();
 }

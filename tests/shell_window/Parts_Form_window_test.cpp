@@ -305,7 +305,8 @@ TEST_F(PartsWindowTest, ScreenshotsOfMenusAndFieldsHaveTheirInkInPlace) {
     Shot.SaveToPngFile(Folder + u"menu_colours.png");
     const TRect C0 = Colours.GetMenuItemRect(0), C2 = Colours.GetMenuItemRect(2);
     EXPECT_GT(ColourIn(Shot, C0, 0xFFE03030), (C0.Right - C0.Left) * (C0.Bottom - C0.Top) / 3) << "red cell";
-    EXPECT_GT(ColourIn(Shot, C2, 0xFFFFFFFF), 20) << "no-colour row";
+    // The no-colour row's caption in the menu's text colour (readable on the light ground).
+    EXPECT_GT(ColourIn(Shot, C2, Colours.MenuItemTextColor(true, false)), 20) << "no-colour row";
     Colours.HideNoActiveForm();
 
     // An emoji grid of 16 cells with a tile, a card and the different last row.
