@@ -186,33 +186,40 @@ bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(
 // --- Downloads and the update server -----------------------------------------------------------
 
 bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds,
-                      bool AllowHttp) {
+                      bool AllowHttp, String* Reason) {
     const String separator = Url.find(u'?') == String::npos ? u"?" : u"&";
     return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName, MaxBytes,
-                            TimeoutSeconds, AllowHttp);
+                            TimeoutSeconds, AllowHttp, Reason);
 }
 
-bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion) {
+bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion,
+                     String* FailureReason) {
     LatestVersion.clear();
     installerSha256.clear();
     bool result = false;
+    String failure;
     try {
         const String fileName = All_TempPath(true) + Prefix + u"version.txt";
-        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes)) {
+        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes, 60, false,
+                             &failure)) {
             TStringList lines;
-            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0) {
+            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0 && TextToInt(Trim(lines[0]), -1) >= 0) {
                 LatestVersion = lines[0];
                 result = TextToInt(CurrentVersion, 0) < TextToInt(LatestVersion, 0);
                 if (lines.Count() > 1) {
                     const String sha = LowerCase(Trim(lines[1]));
                     if (IsSha256Text(sha)) installerSha256 = sha;
                 }
+            } else {
+                failure = u"サーバーのバージョン情報を読み取れません。";
             }
             All_DeleteFile(fileName);
         }
     } catch (const std::exception&) {
         // No newer version can be told: the result reached so far stands.
+        if (!result && failure.empty()) failure = u"バージョン情報を確認できません。";
     }
+    if (FailureReason) *FailureReason = failure;
     return result;
 }
 
