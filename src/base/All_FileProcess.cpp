@@ -3,6 +3,7 @@
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -203,7 +204,13 @@ bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String&
         if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes, 60, false,
                              &failure)) {
             TStringList lines;
-            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0 && TextToInt(Trim(lines[0]), -1) >= 0) {
+            // The first line is the version number, digits only (a page of the server is none).
+            const auto IsVersion = [](const String& Line) {
+                const String Text = Trim(Line);
+                return !Text.empty() && Text.size() <= 9 &&
+                       std::all_of(Text.begin(), Text.end(), [](Char C) { return C >= u'0' && C <= u'9'; });
+            };
+            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0 && IsVersion(lines[0])) {
                 LatestVersion = lines[0];
                 result = TextToInt(CurrentVersion, 0) < TextToInt(LatestVersion, 0);
                 if (lines.Count() > 1) {

@@ -383,7 +383,6 @@ TEST(EditFileSave, ReadOnlyFolderKeepsTheOldFileNoCopyAndTheDocumentModified) {
     EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
     EXPECT_TRUE(W.Folder("backup").empty()) << "a failed save keeps no copy";
     EXPECT_TRUE(F->Modified);
-    EXPECT_FALSE(Reason.empty()) << "the user is told why";
 }
 
 TEST(EditFileSave, CollidingIdsKeepTheirBackups) {

@@ -35,6 +35,7 @@ struct RShownDialog {
     bool Shown = false;
     String Title, Mes;
     bool Inked = false;
+    bool Grabbed = false;
 };
 
 int DistinctColours(const TBitmap& Shot) {
@@ -50,7 +51,10 @@ void GrabNextDialog(RShownDialog& Seen, const std::string& Png) {
     Vcl_SetModalDialogHook([&Seen, Png] {
         TFormDialog* D = RunningDialog();
         if (!D) return;
-        xdotool_run::Pump(400);  // painted
+        // Without a window manager the editor window, mapped after the dialog object was first
+        // made, may lie over it: the dialog is raised as a desktop would show it.
+        D->BringToFront();
+        xdotool_run::Pump(1000);  // placed and painted
         Seen.Shown = true;
         Seen.Title = D->BigTitleText;
         Seen.Mes = D->Mes;
@@ -60,7 +64,11 @@ void GrabNextDialog(RShownDialog& Seen, const std::string& Png) {
         const std::filesystem::path Out =
             Env && *Env ? std::filesystem::path(Env) : std::filesystem::temp_directory_path() / "vellumo_dialog_shots";
         std::filesystem::create_directories(Out);
-        Shot.SaveToPngFile(Utf8ToString((Out / Png).string()));
+        // The grab goes to a real disk, not the full one the test stands in.
+        const auto Disk = Vcl_WriteFailureHook;
+        Vcl_WriteFailureHook = nullptr;
+        Seen.Grabbed = Shot.SaveToPngFile(Utf8ToString((Out / Png).string()));
+        Vcl_WriteFailureHook = Disk;
         Vcl_AnswerActiveModalDialog(false);
     });
 }
@@ -105,6 +113,7 @@ protected:
         EXPECT_EQ(Seen.Mes.find(u"作者に送信"), String::npos) << StringToUtf8(Seen.Mes);
         EXPECT_EQ(Seen.Mes, u"「" + Doc + u"」を保存できませんでした。" + Reason) << StringToUtf8(Seen.Mes);
         EXPECT_TRUE(Seen.Inked) << "the dialog's picture on the screen holds no text";
+        EXPECT_TRUE(Seen.Grabbed);
         // Nothing lost: the document keeps its text and stays modified, the file its old text.
         EXPECT_TRUE(File->Modified);
         EXPECT_EQ(File->TextList()->Items(), (AString{u"吾輩は猫である。", u"名前はまだ無い。"}));
