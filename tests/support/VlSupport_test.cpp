@@ -582,16 +582,14 @@ protected:
     std::function<void(pid_t)> OnMailed;
 };
 
-// The editor itself reports an error it meets at start (the restart list it wrote for itself is
-// no file it can read, which no writer's action leads to): the writer types a description into
-// the error dialog and presses OK; the report arrives with the typed text, the home folder
-// reading "~". (A settings file the writer cannot read is a plain message, not a report.)
+// The editor itself reports an error it meets at start (its settings file is a folder, so it
+// cannot be read): the writer types a description into the error dialog and presses OK; the
+// report arrives with the typed text, the home folder reading "~".
 TEST_F(VlSupportFromEditor, ErrorReportArrives) {
     // A settings file that cannot be read is now a plain message naming the file and the reason,
     // no error report: this needs another fault of the program that a start can be made to meet.
     GTEST_SKIP() << "an unreadable settings file no longer raises the error report";
-    std::filesystem::create_directories(Scratch.path + "/data/Vellumo3/Temp");
-    ASSERT_EQ(::mkfifo((Scratch.path + "/data/Vellumo3/Temp/Reboot.txt").c_str(), 0600), 0);
+    std::filesystem::create_directories(Scratch.path + "/data/Vellumo3/Vellumo3.ini");
     const std::string Typed = "typed by hand 42";
     bool grabbed = false;
     RunEditor([&](pid_t pid) {
@@ -610,8 +608,8 @@ TEST_F(VlSupportFromEditor, ErrorReportArrives) {
     EXPECT_TRUE(grabbed);
     const std::string body = MailBody("Vellumo3エラー報告");
     EXPECT_NE(body.find(Typed), std::string::npos) << body;
-    EXPECT_NE(body.find("文字リストエラー"), std::string::npos) << body;
-    EXPECT_NE(body.find("~/data/Vellumo3/Temp/Reboot.txt"), std::string::npos) << body;
+    EXPECT_NE(body.find("設定の読み込みエラー"), std::string::npos) << body;
+    EXPECT_NE(body.find("~/data/Vellumo3/Vellumo3.ini"), std::string::npos) << body;
     EXPECT_EQ(body.find(Scratch.path), std::string::npos) << "the home folder is named in the report";
 }
 
