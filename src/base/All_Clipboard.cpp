@@ -11,6 +11,12 @@ void RaiseErrorMessage(const String& Caption, const String& RoutineName, const S
     if (OnErrorMessage) OnErrorMessage(Caption, RoutineName, ErrorMessage);
 }
 
+EFailureMessage OnFailureMessage;
+
+void ShowFailureMessage(const String& Message) {
+    if (OnFailureMessage) OnFailureMessage(Message);
+}
+
 bool All_HasClipboardText() { return Vcl_HasClipboardText(); }
 
 bool All_TextToClipboard(const String& Text) {

@@ -1,6 +1,6 @@
 #pragma once
-// The system clipboard as the program uses it, and the program-wide error event through which
-// routines report the failures they catch.
+// The system clipboard as the program uses it, the program-wide error event through which
+// routines report the faults they catch, and the message of the failures a writer meets.
 
 #include <functional>
 
@@ -16,6 +16,15 @@ using EErrorMessage = std::function<void(const String& Caption, const String& Ro
 extern EErrorMessage OnErrorMessage;
 // Calls OnErrorMessage when it is set.
 void RaiseErrorMessage(const String& Caption, const String& RoutineName, const String& ErrorMessage);
+
+// A failure the writer meets rather than a fault of the program (a full disk, a read-only folder,
+// a settings file that cannot be read): shown as a plain message naming the file and the reason,
+// never as the error report. Set by the application object to its message dialog; a raiser calls
+// it only when it is set (tests record it, an automatic save's retries keep quiet).
+using EFailureMessage = std::function<void(const String& Message)>;
+extern EFailureMessage OnFailureMessage;
+// Calls OnFailureMessage when it is set.
+void ShowFailureMessage(const String& Message);
 
 // True when the clipboard offers text.
 bool All_HasClipboardText();

@@ -108,26 +108,7 @@ void CopyFolderContents(const String& Source, const String& Target) {
 
 // --- Why a file could not be written ------------------------------------------------------
 
-String All_FileErrorReason(int32_t ErrorNumber) {
-    switch (ErrorNumber) {
-        case ENOSPC: return u"ディスクの空き容量が足りません。";
-        case EDQUOT: return u"ディスクの使用量が上限に達しています。";
-        case EFBIG: return u"ファイルが大きすぎます。";
-        case EROFS: return u"読み取り専用の場所には保存できません。";
-        case EACCES:
-        case EPERM: return u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。";
-        case ENAMETOOLONG: return u"ファイル名が長すぎます。";
-        case ENOENT:
-        case ENOTDIR: return u"保存先のフォルダーが見つかりません。";
-        case EISDIR: return u"同じ名前のフォルダーがあります。";
-        case ELOOP: return u"シンボリックリンクが循環しています。";
-        case EINVAL: return u"通常のファイルではないため保存できません。";
-        case EIO: return u"ディスクの読み書きでエラーが起きました。";
-        case ETXTBSY:
-        case EBUSY: return u"ファイルが使用中です。";
-        default: return u"システムのエラーです（エラー番号 " + IntToStr(ErrorNumber) + u"）。";
-    }
-}
+String All_FileErrorReason(int32_t ErrorNumber) { return FileErrorReason(ErrorNumber); }
 
 String All_FileSaveErrorMessage(const String& FileName, int32_t ErrorNumber) {
     return u"「" + FileName + u"」を保存できませんでした。" + All_FileErrorReason(ErrorNumber);

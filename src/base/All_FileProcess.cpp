@@ -3,6 +3,7 @@
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -186,33 +187,46 @@ bool All_ListenForLaterStarts(const String& WindowClassName, std::function<void(
 // --- Downloads and the update server -----------------------------------------------------------
 
 bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes, int32_t TimeoutSeconds,
-                      bool AllowHttp) {
+                      bool AllowHttp, String* Reason) {
     const String separator = Url.find(u'?') == String::npos ? u"?" : u"&";
     return Vcl_DownloadFile(Url + separator + u"nocache=" + IntToStr(LocalUnixSeconds()), FileName, MaxBytes,
-                            TimeoutSeconds, AllowHttp);
+                            TimeoutSeconds, AllowHttp, Reason);
 }
 
-bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion) {
+bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion,
+                     String* FailureReason) {
     LatestVersion.clear();
     installerSha256.clear();
     bool result = false;
+    String failure;
     try {
         const String fileName = All_TempPath(true) + Prefix + u"version.txt";
-        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes)) {
+        if (All_DownloadFile(UpdateFolderAddress + Prefix + u"version.txt", fileName, VersionFileMaxBytes, 60, false,
+                             &failure)) {
             TStringList lines;
-            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0) {
+            // The first line is the version number, digits only (a page of the server is none).
+            const auto IsVersion = [](const String& Line) {
+                const String Text = Trim(Line);
+                return !Text.empty() && Text.size() <= 9 &&
+                       std::all_of(Text.begin(), Text.end(), [](Char C) { return C >= u'0' && C <= u'9'; });
+            };
+            if (LoadUtf8Lines(fileName, lines) && lines.Count() > 0 && IsVersion(lines[0])) {
                 LatestVersion = lines[0];
                 result = TextToInt(CurrentVersion, 0) < TextToInt(LatestVersion, 0);
                 if (lines.Count() > 1) {
                     const String sha = LowerCase(Trim(lines[1]));
                     if (IsSha256Text(sha)) installerSha256 = sha;
                 }
+            } else {
+                failure = u"サーバーのバージョン情報を読み取れません。";
             }
             All_DeleteFile(fileName);
         }
     } catch (const std::exception&) {
         // No newer version can be told: the result reached so far stands.
+        if (!result && failure.empty()) failure = u"バージョン情報を確認できません。";
     }
+    if (FailureReason) *FailureReason = failure;
     return result;
 }
 

@@ -99,13 +99,17 @@ inline constexpr int32_t InstallerTimeoutSeconds = 30 * 60;
 // Downloads Url (HTTPS only, also after redirects) with "nocache=" + the local time in seconds
 // since 1970 appended as a query parameter ("?", or "&" when Url already has a query) into
 // FileName, taking at most MaxBytes. True on success; on any failure false, and FileName is left
-// as it was.
+// as it was; Reason (when given) then says why in the writer's words.
 bool All_DownloadFile(const String& Url, const String& FileName, int64_t MaxBytes = DownloadMaxBytes,
-                      int32_t TimeoutSeconds = 60, bool AllowHttp = false);
+                      int32_t TimeoutSeconds = 60, bool AllowHttp = false, String* Reason = nullptr);
 // Fetches Prefix + "version.txt" from the update folder. True when its first line, as a number,
 // is above CurrentVersion; LatestVersion gets that line. A second line holding a SHA-256 (64 hex
 // digits) is kept as the checksum of the installer of that version (All_UpdateInstallerSha256).
-bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion);
+// When no version could be told (no answer, an error status, a file without a version number),
+// FailureReason (when given) says why in the writer's words; it is empty when the check worked,
+// so that a failed check is never taken for "up to date".
+bool All_CheckUpdate(const String& Prefix, const String& CurrentVersion, String& LatestVersion,
+                     String* FailureReason = nullptr);
 // The installer checksum of the last version file read; empty when it had none.
 String All_UpdateInstallerSha256();
 // Downloads the update-server file named like FileName into FileName and opens it: 0 opened,

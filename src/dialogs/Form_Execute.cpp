@@ -274,7 +274,11 @@ bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport) {
     return Dialog.ExecuteDialogError(ErrorStatusMes, BugReport);
 }
 
-void ShowOutputFileErrorMessage() {
+void ShowOutputFileErrorMessage(const String& Message) {
+    if (!Message.empty()) {
+        ExecuteDialogMes(nullptr, Message);
+        return;
+    }
     ExecuteDialogMes(nullptr, u"エラーが発生したため作業を中止します。\r\n\r\n出力先のファイルがすでに開かれている可能性があります。");
 }
 

@@ -88,8 +88,10 @@ bool ExecuteDialogValueEdit(TForm* Owner, const RDialogInfo& DialogInfo, int32_t
                             bool MiniRightTitle, TStringList& ValueTexts);
 // The error report; its owner is always the application. True on OK with a non-empty report.
 bool ExecuteDialogError(const String& ErrorStatusMes, String& BugReport);
-// The common message of exports and saves whose output file cannot be written.
-void ShowOutputFileErrorMessage();
+// The message of an export or save whose output file cannot be written: Message as it is when
+// given (the file and the system's reason, All_FileSaveErrorMessage), else the common words of a
+// failed output for a cause nobody can tell.
+void ShowOutputFileErrorMessage(const String& Message = String());
 
 // --- Dialogs of paths, items, options, printing, exports and settings ---------------------------
 

@@ -174,8 +174,12 @@ bool TEditTextFile::SaveFile() {
         const RTextFileBytes bytes = All_EncodeStrings(*FTextList, EncodeKind, SaveTable());
         if (!ConfirmLossBeforeSave(bytes)) return false;
         All_WriteTextFile(FFileNameWithPathWithExt, bytes.Bytes);
+    } catch (const EFileError& e) {
+        // A write the system refused (disk full, no permission...) is the writer's to know, not a
+        // fault to report: the message names the file and the reason. The document stays modified.
+        Tell(Utf8ToString(e.what()));
+        return false;
     } catch (const std::exception& e) {
-        // The write's own reason (disk full, no permission...) reaches the user as it is.
         RaiseErrorMessage(u"ファイルを保存することができません。",
                           u"TEditTextFile.SaveFile\u3000FEncodeKind=" + IntToText(EncodeKind) + u"\u3000" + u"Ext=" +
                               All_FileExt(FFileNameWithPathWithExt),

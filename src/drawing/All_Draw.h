@@ -207,10 +207,15 @@ void CopyBitmapPixels(int32_t X, int32_t Y, const TBitmap* Source, TBitmap* Dest
 // as they are (a half-transparent pixel keeps its colour; it is not darkened by its alpha).
 std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap);
 // The writers: ErrorText empty first, nothing without a bitmap; a failed write leaves no partial
-// file (and an older file of the name as it was) and ErrorText holds the message.
-void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText);
-void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
-void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText);
+// file (and an older file of the name as it was) and ErrorText holds the message. ErrorNumber,
+// when given, gets the system's error number of a write the system refused (disk full, no
+// permission: a failure the writer meets) and 0 otherwise (a picture that could not be encoded).
+void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText,
+                       int32_t* ErrorNumber = nullptr);
+void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText,
+                        int32_t* ErrorNumber = nullptr);
+void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText,
+                          int32_t* ErrorNumber = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Text drawing and measuring

@@ -14,11 +14,13 @@ bool Aliased() { return DrawPlatform == dpGdi || DrawPlatform == dpPrint; }
 
 // A picture file is written as a document is (the safe writer), and a failure is told in the
 // same words: "「file」を保存できませんでした。" and the reason (disk full, file too large ...).
-void Save(const TBitmap* bitmap, const String& fileName, TImageFileFormat kind, String& errorText) {
+void Save(const TBitmap* bitmap, const String& fileName, TImageFileFormat kind, String& errorText,
+          int32_t* errorNumber) {
     errorText.clear();
     int error = 0;
     if (bitmap && !bitmap->Empty() && !bitmap->SaveToImageFile(fileName, kind, errorText, &error) && error)
         errorText = All_FileSaveErrorMessage(fileName, error);
+    if (errorNumber) *errorNumber = errorText.empty() ? 0 : error;
 }
 
 }  // namespace
@@ -73,14 +75,15 @@ std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap) {
     return std::make_unique<TPngImage>(Bitmap);
 }
 
-void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText) {
-    Save(Bitmap, FileName, WithAlpha ? iffPngAlpha : iffPngOpaque, ErrorText);
+void All_PngSaveToFile(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText,
+                       int32_t* ErrorNumber) {
+    Save(Bitmap, FileName, WithAlpha ? iffPngAlpha : iffPngOpaque, ErrorText, ErrorNumber);
 }
 
-void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText) {
-    Save(Bitmap, FileName, iffJpeg, ErrorText);
+void All_JpegSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText, int32_t* ErrorNumber) {
+    Save(Bitmap, FileName, iffJpeg, ErrorText, ErrorNumber);
 }
 
-void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText) {
-    Save(Bitmap, FileName, iffBmp, ErrorText);
+void All_BitmapSaveToFile(const TBitmap* Bitmap, const String& FileName, String& ErrorText, int32_t* ErrorNumber) {
+    Save(Bitmap, FileName, iffBmp, ErrorText, ErrorNumber);
 }

@@ -31,18 +31,22 @@ RAiAnswer Failure(const RHttpsAnswer& A, const std::atomic<bool>* Cancel) {
     RAiAnswer R;
     R.Failed = true;
     if (Cancel && Cancel->load()) return R;
-    R.TimedOut = A.Error.find("imeout") != std::string::npos || A.Error.find("imed out") != std::string::npos;
+    R.TimedOut = A.TimedOut;
     R.Text = R.TimedOut ? String(u"AIへの問い合わせが制限時間を過ぎたため中止しました。")
-                        : u"AIへの問い合わせに失敗しました。（" + Utf8ToString(A.Error) + u"）";
+                        : u"AIへの問い合わせに失敗しました。" + A.Reason;
     return R;
 }
 
-// "Error: " + error.message of a JSON error answer; the whole body when it is not one.
-String ErrorText(const std::string& Body) {
+// "Error: " + error.message of a JSON error answer (the service's own words); the whole body when
+// it is not one. A redirect, which is never followed with the key, and an answer without a body
+// say why in Japanese.
+String ErrorText(int32_t Status, const std::string& Body) {
     const nlohmann::json J = nlohmann::json::parse(Body, nullptr, false);
     if (J.is_object() && J.contains("error") && J["error"].is_object() && J["error"].contains("message") &&
         J["error"]["message"].is_string())
         return u"Error: " + Utf8ToString(J["error"]["message"].get<std::string>());
+    if ((Status >= 300 && Status < 400) || Trim(Utf8ToString(Body)).empty())
+        return u"AIへの問い合わせに失敗しました。" + HttpStatusReason(Status);
     return u"Error: " + Utf8ToString(Body.substr(0, 500));
 }
 
@@ -84,7 +88,7 @@ bool PostJson(const String& Url, const std::string& KeyHeader, const nlohmann::j
         return false;
     }
     if (A.Status != 200) {
-        R.Text = MaskKey(ErrorText(A.Body), ApiKey);
+        R.Text = MaskKey(ErrorText(A.Status, A.Body), ApiKey);
         return false;
     }
     Answer = nlohmann::json::parse(A.Body, nullptr, false);

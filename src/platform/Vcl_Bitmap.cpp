@@ -185,8 +185,7 @@ bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, Str
     int error = 0;
     if (WriteFileAtomic(FileName, bytes, &error)) return true;
     if (ErrorNumber) *ErrorNumber = error;
-    ErrorText = FromQString(QStringLiteral("「%1」を保存できませんでした。(%2)")
-                                .arg(ToQString(FileName), QString::fromLocal8Bit(std::strerror(error))));
+    ErrorText = u"「" + FileName + u"」を保存できませんでした。" + FileErrorReason(error);
     return false;
 }
 

@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Vcl_File.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -18,22 +21,64 @@ namespace {
 
 QString Q(const String& s) { return QString::fromStdU16String(s); }
 
-// Where the body goes and how much of it may come.
+// Where the body goes and how much of it may come; why a write of it failed.
 struct Sink {
     int Fd = -1;
     int64_t Written = 0;
     int64_t MaxBytes = 0;
+    bool TooLarge = false;
+    int Error = 0;
 };
+
+String Number(long n) { return QString::number(n).toStdU16String(); }
+
+const Char* const TooLargeReason = u"受信したデータが大きすぎます。";
+
+// Why a transfer failed, in the writer's words, from the transfer library's code (the status for
+// an error status).
+String TransferFailure(CURLcode code, long status) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return u"サーバーの名前を解決できません（インターネットに接続されていないか、アドレスが誤っています）。";
+        case CURLE_COULDNT_CONNECT: return u"サーバーに接続できません。";
+        case CURLE_OPERATION_TIMEDOUT: return u"サーバーが制限時間内に応答しませんでした。";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+            return u"サーバーの証明書を確認できないため、接続を中止しました。";
+        case CURLE_SSL_CONNECT_ERROR: return u"サーバーと暗号化された接続を確立できません。";
+        case CURLE_UNSUPPORTED_PROTOCOL: return u"https 以外のアドレスには接続しません（転送先も同じです）。";
+        case CURLE_TOO_MANY_REDIRECTS: return u"サーバーの転送が多すぎます。";
+        case CURLE_HTTP_RETURNED_ERROR: return HttpStatusReason(static_cast<int32_t>(status));
+        case CURLE_FILESIZE_EXCEEDED: return TooLargeReason;
+        case CURLE_ABORTED_BY_CALLBACK: return u"中止しました。";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return u"通信が途中で切れました。";
+        case CURLE_OUT_OF_MEMORY: return u"メモリが足りません。";
+        default: return u"通信に失敗しました（エラー番号 " + Number(code) + u"）。";
+    }
+}
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* user) {
     Sink& sink = *static_cast<Sink*>(user);
     const size_t total = size * count;
     // A body beyond its bound fails the transfer (a short count does), whatever its header said.
-    if (static_cast<int64_t>(total) > sink.MaxBytes - sink.Written) return 0;
+    if (static_cast<int64_t>(total) > sink.MaxBytes - sink.Written) {
+        sink.TooLarge = true;
+        return 0;
+    }
     size_t done = 0;
     while (done < total) {
         const ssize_t n = ::write(sink.Fd, data + done, total - done);
-        if (n <= 0) return 0;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            sink.Error = n < 0 ? errno : EIO;
+            return 0;
+        }
         done += static_cast<size_t>(n);
     }
     sink.Written += static_cast<int64_t>(total);
@@ -62,11 +107,30 @@ void Vcl_SetDownloadTrustedCertificates(const String& pemFile) {
     trustedCertificates = Q(pemFile).toLocal8Bit().toStdString();
 }
 
-bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds,
-                      bool allowHttp) {
+String HttpStatusReason(int32_t status) {
+    const String code = u"（HTTP " + Number(status) + u"）";
+    if (status >= 300 && status < 400) return u"サーバーが別のアドレスへ転送しようとしたため、中止しました" + code + u"。";
+    if (status == 401 || status == 403) return u"サーバーにアクセスを拒否されました" + code + u"。";
+    if (status == 404 || status == 410) return u"サーバーに目的のファイルがありません" + code + u"。";
+    if (status == 429) return u"サーバーへの要求が多すぎます。しばらくしてからやり直してください" + code + u"。";
+    if (status >= 500 && status < 600) return u"サーバーでエラーが起きました" + code + u"。";
+    return u"サーバーから正しい応答がありませんでした" + code + u"。";
+}
+
+namespace {
+
+// Vcl_DownloadFile, with why it failed in Why.
+bool Download(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds, bool allowHttp,
+              String& why) {
     const QString qurl = Q(url);
-    if (fileName.empty() || maxBytes < 0) return false;
-    if (!IsHttpsAddress(qurl) && !(allowHttp && IsHttpAddress(qurl))) return false;
+    if (fileName.empty() || maxBytes < 0) {
+        why = FileErrorReason(ENOENT);
+        return false;
+    }
+    if (!IsHttpsAddress(qurl) && !(allowHttp && IsHttpAddress(qurl))) {
+        why = TransferFailure(CURLE_UNSUPPORTED_PROTOCOL, 0);
+        return false;
+    }
     const char* const schemes = allowHttp ? "http,https" : "https";
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -76,10 +140,14 @@ bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxByte
     const size_t slash = target.rfind('/');
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".download-XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        why = FileErrorReason(errno);
+        return false;
+    }
 
     CURL* curl = curl_easy_init();
     bool ok = curl != nullptr;
+    if (!ok) why = TransferFailure(CURLE_FAILED_INIT, 0);
     if (ok) {
         Sink sink{fd, 0, maxBytes};
         std::string trusted;
@@ -98,20 +166,43 @@ bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxByte
         SetTransferBounds(curl, trusted, timeoutSeconds, maxBytes);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-        ok = curl_easy_perform(curl) == CURLE_OK;
+        const CURLcode code = curl_easy_perform(curl);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        ok = ok && status >= 200 && status < 300;
+        ok = code == CURLE_OK && status >= 200 && status < 300;
+        if (code == CURLE_WRITE_ERROR)
+            why = sink.TooLarge ? String(TooLargeReason) : FileErrorReason(sink.Error ? sink.Error : EIO);
+        else if (code != CURLE_OK)
+            why = TransferFailure(code, status);
+        else if (!ok)
+            why = HttpStatusReason(static_cast<int32_t>(status));
         curl_easy_cleanup(curl);
     }
     if (ok) {
         struct stat st {};
         const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
         ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+        if (!ok) why = FileErrorReason(errno);
     }
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = FileErrorReason(errno);
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = FileErrorReason(errno);
+    }
     if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool Vcl_DownloadFile(const String& url, const String& fileName, int64_t maxBytes, int32_t timeoutSeconds,
+                      bool allowHttp, String* reason) {
+    String why;
+    const bool ok = Download(url, fileName, maxBytes, timeoutSeconds, allowHttp, why);
+    if (reason) *reason = ok ? String() : why;
     return ok;
 }
 
@@ -151,6 +242,7 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
     const QString qurl = Q(url);
     if (!IsHttpsAddress(qurl)) {
         answer.Error = "not an https address";
+        answer.Reason = TransferFailure(CURLE_UNSUPPORTED_PROTOCOL, 0);
         return false;
     }
     static std::once_flag once;
@@ -158,6 +250,7 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
     CURL* curl = curl_easy_init();
     if (!curl) {
         answer.Error = "no HTTP client";
+        answer.Reason = TransferFailure(CURLE_FAILED_INIT, 0);
         return false;
     }
     std::string trusted;
@@ -190,6 +283,9 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
     curl_slist_free_all(list);
     if (code != CURLE_OK) {
         answer.Error = curl_easy_strerror(code);
+        // The only write that fails here is a body past its bound.
+        answer.Reason = code == CURLE_WRITE_ERROR ? String(TooLargeReason) : TransferFailure(code, status);
+        answer.TimedOut = code == CURLE_OPERATION_TIMEDOUT;
         answer.Body.clear();
         return false;
     }

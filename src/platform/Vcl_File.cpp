@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <signal.h>
+#include <string>
 #include <string_view>
 #include <sys/file.h>
 #include <vector>
@@ -547,6 +548,8 @@ bool ResolveTarget(const String& name, RTarget& t, int& error) {
 
 // ---- Writing a file safely, in pieces ----
 
+int (*Vcl_WriteFailureHook)() = nullptr;
+
 struct TSafeFileWriter::Impl {
     RTarget Target;
     std::string Temp;
@@ -559,9 +562,14 @@ struct TSafeFileWriter::Impl {
         if (Error == 0) Error = code ? code : EIO;
         return false;
     }
+    bool Put(const uint8_t* data, size_t size) {
+        if (Vcl_WriteFailureHook && size > 0)
+            if (const int injected = Vcl_WriteFailureHook()) return Fail(injected);
+        return WriteAll(Fd, data, size) || Fail(errno);
+    }
     bool Flush() {
         if (Error) return false;
-        if (!Buffer.empty() && !WriteAll(Fd, Buffer.data(), Buffer.size())) return Fail(errno);
+        if (!Buffer.empty() && !Put(Buffer.data(), Buffer.size())) return false;
         Buffer.clear();
         return true;
     }
@@ -612,7 +620,7 @@ bool TSafeFileWriter::Write(const uint8_t* data, size_t size) {
     if (w.Fd < 0) return w.Fail(EBADF);
     if (w.Error) return false;
     if (w.Buffer.size() + size > w.Buffer.capacity() && !w.Flush()) return false;
-    if (size >= w.Buffer.capacity()) return WriteAll(w.Fd, data, size) || w.Fail(errno);
+    if (size >= w.Buffer.capacity()) return w.Put(data, size);
     w.Buffer.insert(w.Buffer.end(), data, data + size);
     return true;
 }
@@ -650,6 +658,30 @@ bool TSafeFileWriter::Commit() {
 void TSafeFileWriter::Abandon() { FImpl->Drop(); }
 
 int TSafeFileWriter::Error() const { return FImpl->Error; }
+
+String FileErrorReason(int error) {
+    switch (error) {
+        case ENOSPC: return u"ディスクの空き容量が足りません。";
+        case EDQUOT: return u"ディスクの使用量が上限に達しています。";
+        case EFBIG: return u"ファイルが大きすぎます。";
+        case EROFS: return u"読み取り専用の場所には保存できません。";
+        case EACCES:
+        case EPERM: return u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。";
+        case ENAMETOOLONG: return u"ファイル名が長すぎます。";
+        case ENOENT:
+        case ENOTDIR: return u"保存先のフォルダーが見つかりません。";
+        case EISDIR: return u"同じ名前のフォルダーがあります。";
+        case ELOOP: return u"シンボリックリンクが循環しています。";
+        case EINVAL: return u"通常のファイルではないため保存できません。";
+        case EIO: return u"ディスクの読み書きでエラーが起きました。";
+        case ETXTBSY:
+        case EBUSY: return u"ファイルが使用中です。";
+        case EMFILE:
+        case ENFILE: return u"同時に開いているファイルが多すぎます。";
+        case ENOMEM: return u"メモリが足りません。";
+        default: return u"システムのエラーです（エラー番号 " + Utf8ToString(std::to_string(error)) + u"）。";
+    }
+}
 
 bool WriteFileAtomic(const String& name, const uint8_t* data, size_t size, int* error) {
     TSafeFileWriter writer;

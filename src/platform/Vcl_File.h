@@ -86,6 +86,12 @@ inline bool WriteFileAtomic(const String& name, const TBytes& bytes, int* error 
     return WriteFileAtomic(name, bytes.data(), bytes.size(), error);
 }
 
+// Why a file could not be written or read, in the writer's words, from the system's error number
+// that the routines here report (disk full, read-only place, no permission, name too long ...):
+// one sentence ending in "。". An unknown number is given as such. Every message of a failed save,
+// export or settings write words its reason with this.
+String FileErrorReason(int error);
+
 // A file written in pieces that replaces its target only when it is whole, by the same rules as
 // WriteFileAtomic (which is Open, Write, Commit): Open makes the hidden new file beside the
 // target, Write adds to it (buffered), Commit flushes it and renames it over the target (or
@@ -113,6 +119,10 @@ private:
 // Called by a commit right before its rename, once the new file is whole on the disk. Only test
 // programs set it (to stop the process at that moment); null otherwise.
 extern void (*Vcl_BeforeCommitRenameHook)();
+// The disk as a test stands it in: when set and giving a non-zero system error number (ENOSPC for
+// a full disk), every write of the safe writer (WriteFileAtomic, TSafeFileWriter) fails with it
+// as the disk would. Only test programs set it; null otherwise.
+extern int (*Vcl_WriteFailureHook)();
 
 // After a rewrite in place that was cut off (the program killed part-way), the file may be torn
 // while the whole old contents lie in its hidden backup ".<name>.~vlbak<pid>-<inode>" beside it.

@@ -134,20 +134,20 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
 namespace {
 
 struct RImageSaver {
-    void (*Save)(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText);
+    void (*Save)(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText, int32_t* ErrorNumber);
     const Char* FailureMessage;
     const Char* RoutineName;
     const Char* SuccessMessage;
 };
 
-void SavePng(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText) {
-    All_PngSaveToFile(Bitmap, FileName, WithAlpha, ErrorText);
+void SavePng(const TBitmap* Bitmap, const String& FileName, bool WithAlpha, String& ErrorText, int32_t* ErrorNumber) {
+    All_PngSaveToFile(Bitmap, FileName, WithAlpha, ErrorText, ErrorNumber);
 }
-void SaveJpeg(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText) {
-    All_JpegSaveToFile(Bitmap, FileName, ErrorText);
+void SaveJpeg(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText, int32_t* ErrorNumber) {
+    All_JpegSaveToFile(Bitmap, FileName, ErrorText, ErrorNumber);
 }
-void SaveBmp(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText) {
-    All_BitmapSaveToFile(Bitmap, FileName, ErrorText);
+void SaveBmp(const TBitmap* Bitmap, const String& FileName, bool, String& ErrorText, int32_t* ErrorNumber) {
+    All_BitmapSaveToFile(Bitmap, FileName, ErrorText, ErrorNumber);
 }
 
 const RImageSaver& ImageSaver(TImageFileKind Kind) {
@@ -305,8 +305,12 @@ void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
     if (!Cancel) {
         Progress(u"画像を保存中...", String(), true);
         const RImageSaver& Saver = ImageSaver(Kind);
-        Saver.Save(FBitmapExport.get(), Target, Opt.TransparentBack, ErrorText);
-        if (!ErrorText.empty()) {
+        int32_t ErrorNumber = 0;
+        Saver.Save(FBitmapExport.get(), Target, Opt.TransparentBack, ErrorText, &ErrorNumber);
+        if (!ErrorText.empty() && ErrorNumber != 0) {
+            // The system refused the write (disk full, no permission): the file and the reason.
+            ShowFailureMessage(ErrorText);
+        } else if (!ErrorText.empty()) {
             RaiseErrorMessage(Saver.FailureMessage, Saver.RoutineName, ErrorText);
         } else {
             // The confirmation dialog that names the written file comes with the dialogs that

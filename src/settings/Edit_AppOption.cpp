@@ -217,10 +217,9 @@ void TAppOption::ReadIniAppOption() {
     if (!FIniFile) return;
     const TMemIniFile& Ini = *FIniFile;
     if (FIniFileUnreadable)
-        RaiseErrorMessage(u"設定の読み込みエラー", u"TAppOption.ReadIniAppOption",
-                          u"設定ファイルを読み込めませんでした。\r\n" + Ini.FileName() + u"\r\n" +
-                              IniLoadFailureText(Ini.LoadResult()) +
-                              u"\r\n\r\n既定の設定で起動します。このファイルは書き換えません。");
+        ShowFailureMessage(u"設定ファイルを読み込めませんでした。\r\n" + Ini.FileName() + u"\r\n" +
+                           IniLoadFailureText(Ini.LoadResult()) +
+                           u"\r\n\r\n既定の設定で起動します。このファイルは書き換えません。");
     for (int32_t i = FirstApplicationOption; i <= LastApplicationOption; ++i) {
         const auto Index = static_cast<TOptionIndex>(i);
         SetValue(Index, ReadIniOptionValue(Ini, OptionSection, 0, GetOptionDefault(Index), Index));
@@ -326,8 +325,7 @@ bool TAppOption::WriteIniAppOption() {
     // Once: a full disk would otherwise bring the message back with every change.
     if (!FWriteFailureReported) {
         FWriteFailureReported = true;
-        RaiseErrorMessage(u"設定の保存エラー", u"TAppOption.WriteIniAppOption",
-                          All_FileSaveErrorMessage(Ini.FileName(), errno));
+        ShowFailureMessage(All_FileSaveErrorMessage(Ini.FileName(), errno));
     }
     return false;
 }

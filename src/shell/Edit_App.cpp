@@ -93,6 +93,7 @@ TEditApp::TEditApp(const String& IniFileName) {
     OnErrorMessage = [this](const String& Caption, const String& RoutineName, const String& Message) {
         ErrorMessageAndSendMailFeedback(Caption, RoutineName, Message);
     };
+    OnFailureMessage = [this](const String& Message) { ExecuteDialogMes(Win ? Win->Form() : nullptr, Message); };
     // The documents ask and tell through the dialog facade and keep the editor's undo history.
     SetEditTextFileDialogs([](const String& Mes) { return ExecuteDialogOkCancel(nullptr, Mes); },
                            [](const String& Mes) { ExecuteDialogMes(nullptr, Mes); });
@@ -105,6 +106,7 @@ TEditApp::~TEditApp() {
     All_SetOnActivate(nullptr);
     All_SetOnDeactivate(nullptr);
     OnErrorMessage = nullptr;
+    OnFailureMessage = nullptr;
     SetAppOption(nullptr);
     // The options write the ini file a last time, then the ini object goes.
     FOption.reset();

@@ -77,8 +77,14 @@ void TEditApp::ErrorMessageAndSendMailFeedback(const String& Caption, const Stri
 
 void TEditApp::CheckUpdate() {
     const String Current = ReplaceAllText(EditorVersionText, u".", u"");
-    String Latest;
-    if (!All_CheckUpdate(LowerCase(All_AppName()), Current, Latest) || Latest.empty()) {
+    String Latest, Failure;
+    const bool Newer = All_CheckUpdate(LowerCase(All_AppName()), Current, Latest, &Failure);
+    if (!Failure.empty()) {
+        // A check that got no answer tells nothing about the version in use.
+        ExecuteDialogMes(OwnerOf(Win), u"アップデートを確認できませんでした。\r\n" + Failure);
+        return;
+    }
+    if (!Newer || Latest.empty()) {
         ExecuteDialogMes(OwnerOf(Win), u"最新版を使用しています。アップデートの必要はありません。");
         return;
     }
@@ -104,9 +110,12 @@ void TEditApp::CheckUpdate() {
         String Text;
         for (int32_t I = 0; I < Lines.Count(); ++I) Text += Lines[I] + u"\r\n";
         const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
-        if (!WriteFileAtomic(All_TempPath(true) + RebootFileName, reinterpret_cast<const uint8_t*>(Bytes.data()),
-                             Bytes.size()))
-            throw std::runtime_error("cannot write the restart list");
+        const String RebootList = All_TempPath(true) + RebootFileName;
+        int Error = 0;
+        if (!WriteFileAtomic(RebootList, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), &Error)) {
+            ExecuteDialogMes(OwnerOf(Win), All_FileSaveErrorMessage(RebootList, Error));
+            return;
+        }
         const int32_t Result = OnDownloadAndOpen ? OnDownloadAndOpen(Installer) : All_DownloadAndOpen(Installer);
         if (Result == 0) Terminate();  // the normal end: documents closed, settings written
         else if (Result == 1) ExecuteDialogMes(OwnerOf(Win), u"ダウンロードに失敗しました。");

@@ -38,6 +38,7 @@
 #include "parts/Form_Parts.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Print.h"
+#include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
 #include "platform/Vcl_Zip.h"
 #include "settings/Edit_AppOption.h"
@@ -76,14 +77,15 @@ struct TWorkFolders {
     }
 };
 
-// Writes Lines to FileName (a new file renamed over the old one); false, with the common output
-// error shown, when it failed (the old file then stays as it was).
+// Writes Lines to FileName (a new file renamed over the old one); false, with the file and the
+// reason shown, when it failed (the old file then stays as it was).
 bool WriteOutputLines(const String& FileName, TStringList* Lines, TEncodeKind EncodeKind) {
     try {
         All_SaveStringsToFile(FileName, Lines, EncodeKind);
         return true;
-    } catch (const EFileError&) {
-        ShowOutputFileErrorMessage();
+    } catch (const EFileError& E) {
+        // The write's message names the file and the system's reason (disk full, no permission).
+        ShowOutputFileErrorMessage(Utf8ToString(E.what()));
         return false;
     }
 }

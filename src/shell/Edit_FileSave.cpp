@@ -83,13 +83,16 @@ public:
     TQuietSave(bool Quiet, TEditTextFile* File) : FQuiet(Quiet), FFile(File) {
         if (!FQuiet) return;
         FError = OnErrorMessage;
+        FFailure = OnFailureMessage;
         FMessage = File->OnMessage;
         OnErrorMessage = nullptr;
+        OnFailureMessage = nullptr;
         File->OnMessage = nullptr;
     }
     ~TQuietSave() {
         if (!FQuiet) return;
         OnErrorMessage = FError;
+        OnFailureMessage = FFailure;
         FFile->OnMessage = FMessage;
     }
     TQuietSave(const TQuietSave&) = delete;
@@ -99,6 +102,7 @@ private:
     bool FQuiet;
     TEditTextFile* FFile;
     EErrorMessage FError;
+    EFailureMessage FFailure;
     EEditTextFileMessage FMessage;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Edit_OptionStyle.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -449,8 +450,9 @@ void ChangeAppOptionStyleSaveToFile() {
                           u"設定ファイル |*.ini|すべてのファイル |*.*", u"ini");
     if (FileName.empty() || !Win->CheckOverWrite(FileName)) return;
     Copy.Version = StyleFileVersionText;
+    errno = 0;
     if (!Copy.SaveToFile(FileName)) {
-        ShowOutputFileErrorMessage();
+        ShowOutputFileErrorMessage(All_FileSaveErrorMessage(FileName, errno ? errno : EIO));
         return;
     }
     ExecuteDialogConfirmFileName(OptionOwner(), u"「" + Copy.StyleName + u"」スタイルを保存しました。", FileName, dkClose,

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -161,34 +162,69 @@ TEST_F(EditTextFile, SaveAndSaveUnderANewName) {
     EXPECT_TRUE(FileExists(fresh.FileNameWithPathWithExt()));
 }
 
-// A failed write keeps the file on disk whole, keeps the document modified and reports it.
+// A write the system refuses (a full disk, a read-only folder or file, a size limit) keeps the file
+// on disk whole and the document modified, and is told as a message that names the file and the
+// system's reason; the error report, which is for faults of the program, stays out of it.
 TEST_F(EditTextFile, FailedSaveKeepsTheOldFile) {
-    const String name = Put(u"長編.txt", Manuscript, etUTF8N);
-    const TBytes before = Bytes(name);
-    TEditTextFile file(nullptr);
-    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
-    for (int i = 0; i < 3000; ++i) file.TextList()->Add(u"吾輩は猫である。名前はまだ無い。");
-    file.Modified = true;
-
-    String caption, routine;
-    OnErrorMessage = [&](const String& c, const String& r, const String&) {
-        caption = c;
-        routine = r;
+    enum TFault { fFullDisk, fQuota, fSizeLimit, fReadOnlyFolder, fReadOnlyFile };
+    struct Case {
+        const char* What;
+        TFault Fault;
+        const char16_t* Reason;
     };
-    bool saved_ok = true;
-    {
-        const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.Active());
-        saved_ok = file.SaveFile();
+    const Case Cases[] = {
+        {"full disk", fFullDisk, u"ディスクの空き容量が足りません。"},
+        {"quota reached", fQuota, u"ディスクの使用量が上限に達しています。"},
+        {"file-size limit", fSizeLimit, u"ファイルが大きすぎます。"},
+        {"read-only folder", fReadOnlyFolder, u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。"},
+        {"read-only file", fReadOnlyFile, u"書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        const String sub = dir + Utf8ToString(std::to_string(C.Fault)) + u"/";
+        ASSERT_TRUE(ForceFolders(sub));
+        const String name = sub + u"長編.txt";
+        TStringList lines(Manuscript);
+        All_SaveStringsToFile(name, &lines, etUTF8N);
+        const TBytes before = Bytes(name);
+        TEditTextFile file(nullptr);
+        ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+        for (int i = 0; i < 3000; ++i) file.TextList()->Add(u"吾輩は猫である。名前はまだ無い。");
+        file.Modified = true;
+
+        int reports = 0;
+        OnErrorMessage = [&](const String&, const String&, const String&) { ++reports; };
+        std::vector<String> told;
+        file.OnMessage = [&](const String& Mes) { told.push_back(Mes); };
+        if (C.Fault == fReadOnlyFolder) ASSERT_EQ(::chmod(StringToUtf8(sub).c_str(), 0555), 0);
+        if (C.Fault == fReadOnlyFile) ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0444), 0);
+        static int injected = 0;
+        injected = C.Fault == fFullDisk ? ENOSPC : C.Fault == fQuota ? EDQUOT : 0;
+        if (injected) Vcl_WriteFailureHook = [] { return injected; };
+        bool saved = true;
+        {
+            const FileSizeLimit limit(C.Fault == fSizeLimit ? 4096 : RLIM_INFINITY);
+            ASSERT_TRUE(limit.Active());
+            // Root writes into any folder: the folder's permission is checked as a user's.
+            const WithoutPermissionOverride asUser;
+            saved = file.SaveFile();
+        }
+        Vcl_WriteFailureHook = nullptr;
+        ::chmod(StringToUtf8(sub).c_str(), 0755);
+
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(file.Modified);
+        EXPECT_EQ(Bytes(name), before);
+        EXPECT_EQ(reports, 0) << "no error report";
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], u"「" + name + u"」を保存できませんでした。" + C.Reason) << StringToUtf8(told[0]);
+        EXPECT_EQ(ListFolder(sub, u"*").size(), 1u) << "no temporary file is left";
     }
 
-    EXPECT_FALSE(saved_ok);
-    EXPECT_TRUE(file.Modified);
-    EXPECT_EQ(Bytes(name), before);
-    EXPECT_EQ(caption, u"ファイルを保存することができません。");
-    EXPECT_EQ(routine, u"TEditTextFile.SaveFile\u3000FEncodeKind=1\u3000Ext=txt");
-    EXPECT_EQ(ListFolder(dir, u"*.txt*").size(), 1u) << "no temporary file is left";
-
+    const String name = Put(u"長編.txt", Manuscript, etUTF8N);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+    file.Modified = true;
     // A folder that does not exist: a message, nothing written.
     file.SetFileNameWithPathWithExt(dir + u"gone/長編.txt");
     bool messageShown = false;
@@ -570,7 +606,7 @@ TEST_F(EditTextFile, Utf16AlwaysCarriesItsMark) {
 }
 
 // A file that cannot be read leaves the window's documents as they were and says why; a failed
-// write reaches the error event with the write's own reason.
+// write is told with the write's own reason.
 TEST_F(EditTextFile, FailuresSayWhy) {
     TEditTextFileList list(nullptr);
     list.AddTextFile()->TextList()->Put(0, u"下書き");
@@ -588,7 +624,7 @@ TEST_F(EditTextFile, FailuresSayWhy) {
     for (int i = 0; i < 3000; ++i) file.TextList()->Add(u"吾輩は猫である。名前はまだ無い。");
     file.SetFileNameWithPathWithExt(dir + u"長編.txt");
     String shown;
-    OnErrorMessage = [&](const String&, const String&, const String& Message) { shown = Message; };
+    file.OnMessage = [&](const String& Message) { shown = Message; };
     String expected;
     {
         const FileSizeLimit limit(4096);

@@ -46,7 +46,8 @@ TEST(AllDrawBitmap, WriterAndSizeErrorsAreReported) {
     const Writer writers[] = {
         [](const TBitmap* b, const String& f, String& e) { All_PngSaveToFile(b, f, true, e); },
         [](const TBitmap* b, const String& f, String& e) { All_PngSaveToFile(b, f, false, e); },
-        &All_JpegSaveToFile, &All_BitmapSaveToFile};
+        [](const TBitmap* b, const String& f, String& e) { All_JpegSaveToFile(b, f, e); },
+        [](const TBitmap* b, const String& f, String& e) { All_BitmapSaveToFile(b, f, e); }};
     for (Writer write : writers) {
         write(&bitmap, Utf8ToString(folder + "/none/x.img"), error);
         EXPECT_FALSE(error.empty());

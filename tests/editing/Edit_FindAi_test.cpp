@@ -137,6 +137,10 @@ TEST(EditFindAi, ErrorsShowAtOnce) {
         {"a quoted key is masked", 401, std::string(R"({"error":{"message":"Incorrect API key provided: )") + Key + R"("}})",
          "Error: Incorrect API key provided: ＜APIキー＞"},
         {"unreadable answer", 200, "<html>", "AIの回答を読み取れませんでした。"},
+        // A redirect is never followed with the key; said in Japanese, not as a bare "Error: ".
+        {"refused redirect", 302, "",
+         "AIへの問い合わせに失敗しました。サーバーが別のアドレスへ転送しようとしたため、中止しました（HTTP 302）。"},
+        {"server error without a body", 500, "", "AIへの問い合わせに失敗しました。サーバーでエラーが起きました（HTTP 500）。"},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
@@ -154,7 +158,10 @@ TEST(EditFindAi, ErrorsShowAtOnce) {
         AiPane P({u"猫"});
         P.Find().AiExecute(0);
         ASSERT_TRUE(P.WaitDone());
-        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせに失敗しました。", 0), 0u);
+        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind(
+                      "AIへの問い合わせに失敗しました。サーバーの証明書を確認できないため、接続を中止しました。", 0),
+                  0u)
+            << U8(P.Find().AiAnswerText());
         EXPECT_EQ(S.Server.RawRequests().size(), Before);
     }
     // No server at all: a failed connection, at once.
@@ -164,7 +171,8 @@ TEST(EditFindAi, ErrorsShowAtOnce) {
     P.Find().AiExecute(0);
     ASSERT_TRUE(P.WaitDone(20));
     EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(20));
-    EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせに失敗しました。", 0), 0u);
+    // The reason in Japanese, not the transfer library's English.
+    EXPECT_EQ(U8(P.Find().AiAnswerText()), "AIへの問い合わせに失敗しました。サーバーに接続できません。");
     // A plain http address is never asked.
     SetAiEndpointsForTest(Utf8ToString(S.Server.Url("/v1/chat/completions")).replace(0, 5, u"http"), String());
     const size_t Before = S.Server.RawRequests().size();

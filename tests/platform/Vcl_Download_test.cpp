@@ -98,6 +98,45 @@ TEST(VclDownload, BodiesBeyondTheirBoundAreRefused) {
     }
 }
 
+// A failed download says why in the writer's words, never in the transfer library's English.
+TEST(VclDownload, FailuresSayWhyInJapanese) {
+    TestHttpServer secure(TestHttpServer::Tls);
+    TestHttpServer plain;
+    secure.Set("/gone", 404, "");
+    secure.Set("/broken", 503, "");
+    secure.Set("/big", TestHttpServer::Response{200, std::string(5000, 'x'), "", false});
+    secure.Set("/to-http", TestHttpServer::Response{302, "moved", plain.Url("/file.txt")});
+    int port;
+    {
+        TestHttpServer closed;
+        port = std::stoi(closed.Url("").substr(17));
+    }
+    const TempFolder folder("vellumo-download-");
+    const struct {
+        std::string Url;
+        std::string Target;
+        const char16_t* Reason;
+    } rows[] = {
+        {secure.Url("/gone"), "/file", u"サーバーに目的のファイルがありません（HTTP 404）。"},
+        {secure.Url("/broken"), "/file", u"サーバーでエラーが起きました（HTTP 503）。"},
+        {secure.Url("/big"), "/file", u"受信したデータが大きすぎます。"},
+        {secure.Url("/to-http"), "/file", u"https 以外のアドレスには接続しません（転送先も同じです）。"},
+        {plain.Url("/file.txt"), "/file", u"https 以外のアドレスには接続しません（転送先も同じです）。"},
+        {"https://127.0.0.1:" + std::to_string(port) + "/x", "/file", u"サーバーに接続できません。"},
+        {secure.Url("/gone"), "/missing/file", u"保存先のフォルダーが見つかりません。"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Url + " " + r.Target);
+        String reason = u"not set";
+        EXPECT_FALSE(Vcl_DownloadFile(Utf8ToString(r.Url), Utf8ToString(folder + r.Target), 4000, 20, false, &reason));
+        EXPECT_EQ(reason, r.Reason) << StringToUtf8(reason);
+    }
+    secure.Set("/ok", 200, "fine");
+    String reason = u"not set";
+    EXPECT_TRUE(Vcl_DownloadFile(Utf8ToString(secure.Url("/ok")), Utf8ToString(folder + "/file"), 4000, 20, false, &reason));
+    EXPECT_TRUE(reason.empty());
+}
+
 TEST(VclDownload, Sha256OfAFile) {
     const TempFolder folder("vellumo-download-");
     WriteAll(folder + "/abc", "abc");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -381,16 +383,7 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
         TempFolder Folder("vellumo-pdfout-");
-        std::unique_ptr<SmallDisk> Disk;
         std::string Place = Folder.path;
-        if (C.Fault == fFullDisk) {
-            Disk = std::make_unique<SmallDisk>(24);
-            if (Disk->path.empty()) {
-                std::printf("full disk skipped: a small file system cannot be mounted here\n");
-                continue;
-            }
-            Place = Disk->path;
-        }
         const std::string File = Place + (C.Fault == fMissingFolder ? "/missing/out.pdf" : "/out.pdf");
         if (C.Fault != fMissingFolder) WriteAll(File, Old);
         if (C.Fault == fReadOnlyFolder) { ASSERT_EQ(::chmod(Place.c_str(), 0555), 0); }
@@ -400,10 +393,12 @@ TEST(DrawPrint, FailedPdfOutputKeepsTheOldFileAndReportsIt) {
         {
             WithoutPermissionOverride NoOverride;
             FileSizeLimit Limit(C.Fault == fSizeLimit ? 16 * 1024 : RLIM_INFINITY);
+            if (C.Fault == fFullDisk) Vcl_WriteFailureHook = [] { return ENOSPC; };
             PdfPrintJob Job(T, File, 0, 0);
             Began = Job.Started;
             Count = Job.Print(0, 0);
             Whole = Job.End(&Error);
+            Vcl_WriteFailureHook = nullptr;
         }
         ::chmod(Place.c_str(), 0755);
         EXPECT_EQ(Began, C.Begins);
@@ -596,7 +591,8 @@ std::vector<int32_t> InkLines(const TBitmap& B, bool Vertical, int32_t Low, int3
 
 struct ExportRun {
     std::vector<String> Comments;
-    std::vector<String> Errors;
+    std::vector<String> Errors;    // error reports: faults of the program
+    std::vector<String> Messages;  // failures the writer meets
 };
 
 // The export of T with O, its progress comments and the errors it reported. Saving is called as
@@ -611,8 +607,11 @@ ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O, const s
     OnErrorMessage = [&](const String& Caption, const String& Routine, const String& Text) {
         Run.Errors.push_back(Caption + u"|" + Routine + u"|" + Text);
     };
+    const EFailureMessage SavedFailure = OnFailureMessage;
+    OnFailureMessage = [&](const String& Text) { Run.Messages.push_back(Text); };
     T.Win.EditDraw->ExportImage(O);
     OnErrorMessage = SavedError;
+    OnFailureMessage = SavedFailure;
     T.Win.EditDraw->OnProgress = nullptr;
     return Run;
 }
@@ -719,9 +718,10 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
     EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
 }
 
-// A write that fails reports it with the kind's message and the reason in the document's words,
-// and leaves an older file of the name as it was; declining to overwrite writes nothing. No
-// scratch file is left beside the target.
+// A write that fails is told as a message naming the file and the system's reason (never as an
+// error report, and a full disk never as "the file may be open elsewhere"), and leaves an older
+// file of the name as it was; declining to overwrite writes nothing. No scratch file is left
+// beside the target.
 TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
     enum TFault { fNone, fSizeLimit, fFullDisk };
     struct Case {
@@ -731,34 +731,26 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         bool Old;              // an older file of the name exists
         bool Overwrite;        // the answer to the overwrite question
         TFault Fault;
-        const char16_t* Error; // the routine named in the report; empty: none
+        bool Fails;            // the write fails and is told
         const char16_t* Reason = u"";
     };
     const std::u16string Long(300, u'a');
     const Case Cases[] = {
-        {"png, file-size limit", ifkPng, u"old.png", true, true, fSizeLimit, u"All_PngSaveToFile", u"ファイルが大きすぎます。"},
-        {"jpeg, file-size limit", ifkJpeg, u"old.jpg", true, true, fSizeLimit, u"All_JpegSaveToFile", u"ファイルが大きすぎます。"},
-        {"bitmap, full disk", ifkBitmap, u"old.bmp", true, true, fFullDisk, u"All_BitmapSaveToFile", u"ディスクの空き容量が足りません。"},
-        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, fNone, u"All_BitmapSaveToFile",
+        {"png, file-size limit", ifkPng, u"old.png", true, true, fSizeLimit, true, u"ファイルが大きすぎます。"},
+        {"jpeg, file-size limit", ifkJpeg, u"old.jpg", true, true, fSizeLimit, true, u"ファイルが大きすぎます。"},
+        {"bitmap, full disk", ifkBitmap, u"old.bmp", true, true, fFullDisk, true, u"ディスクの空き容量が足りません。"},
+        {"png, full disk", ifkPng, u"new.png", false, true, fFullDisk, true, u"ディスクの空き容量が足りません。"},
+        {"bitmap into a missing folder", ifkBitmap, u"missing/new.bmp", false, true, fNone, true,
          u"保存先のフォルダーが見つかりません。"},
-        {"png, a name too long", ifkPng, nullptr, false, true, fNone, u"All_PngSaveToFile", u"ファイル名が長すぎます。"},
-        {"overwrite declined", ifkPng, u"old.png", true, false, fNone, u""},
-        {"png over an old file", ifkPng, u"old.png", true, true, fNone, u""},
+        {"png, a name too long", ifkPng, nullptr, false, true, fNone, true, u"ファイル名が長すぎます。"},
+        {"overwrite declined", ifkPng, u"old.png", true, false, fNone, false},
+        {"png over an old file", ifkPng, u"old.png", true, true, fNone, false},
     };
     RenderTestWindow T(u"縦書き", {u"吾輩は猫である。"});
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.What);
         TempFolder Folder("vellumo-export-");
         std::string Place = Folder.path;
-        std::unique_ptr<SmallDisk> Disk;
-        if (C.Fault == fFullDisk) {
-            Disk = std::make_unique<SmallDisk>(16);
-            if (Disk->path.empty()) {
-                std::printf("full disk skipped: a small file system cannot be mounted here\n");
-                continue;
-            }
-            Place = Disk->path;
-        }
         const std::u16string Name = C.Name ? std::u16string(C.Name) : Long + u".png";
         const std::string File = Place + "/" + StringToUtf8(Name);
         const std::string OldText = "an older picture";
@@ -771,23 +763,24 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         {
             FileSizeLimit Limit(C.Fault == fSizeLimit ? 64 : RLIM_INFINITY);
             if (C.Fault == fSizeLimit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
+            if (C.Fault == fFullDisk) Vcl_WriteFailureHook = [] { return ENOSPC; };
             Run = Export(T, O);
+            Vcl_WriteFailureHook = nullptr;
         }
         Vcl_SetModalDialogHook(nullptr);
         EXPECT_EQ(Asked, C.Old);
-        if (*C.Error) {
-            ASSERT_EQ(Run.Errors.size(), 1u);
-            EXPECT_NE(Run.Errors[0].find(C.Error), String::npos);
-            EXPECT_NE(Run.Errors[0].find(u"ファイルは保存されていません"), String::npos);
-            EXPECT_NE(Run.Errors[0].find(u"を保存できませんでした。" + String(C.Reason)), String::npos)
-                << StringToUtf8(Run.Errors[0]);
+        EXPECT_TRUE(Run.Errors.empty()) << "no error report";
+        if (C.Fails) {
+            ASSERT_EQ(Run.Messages.size(), 1u);
+            EXPECT_EQ(Run.Messages[0], u"「" + Utf8ToString(File) + u"」を保存できませんでした。" + C.Reason)
+                << StringToUtf8(Run.Messages[0]);
         } else {
-            EXPECT_TRUE(Run.Errors.empty());
+            EXPECT_TRUE(Run.Messages.empty());
         }
         std::ifstream In(File);
         std::stringstream Content;
         Content << In.rdbuf();
-        const bool Written = !*C.Error && C.Overwrite;
+        const bool Written = !C.Fails && C.Overwrite;
         if (Written)
             EXPECT_GT(LoadPicture(File).Width(), 0);
         else if (C.Old)

@@ -52,6 +52,7 @@ protected:
             else ::unsetenv(name.c_str());
         }
         OnErrorMessage = nullptr;
+        OnFailureMessage = nullptr;
     }
     // A fresh start on the ini file: the object created on it and the file read.
     std::unique_ptr<TAppOption> Start(TMemIniFile& ini) {
@@ -202,11 +203,13 @@ TEST_F(EditAppOption, FailedWriteKeepsThePreviousFileAndIsReportedOnce) {
     option->WriterName = u"前の名前";
     ASSERT_TRUE(option->WriteIniAppOption());
 
-    int reports = 0;
-    OnErrorMessage = [&](const String&, const String&, const String& message) {
+    int reports = 0, errorReports = 0;
+    OnErrorMessage = [&](const String&, const String&, const String&) { ++errorReports; };
+    OnFailureMessage = [&](const String& message) {
         ++reports;
-        EXPECT_NE(message.find(u"Vellumo3.ini"), String::npos);
-        throw std::runtime_error("the error dialog failed too");
+        // The file and the system's reason, as a message: a full disk is no fault of the program.
+        EXPECT_EQ(message, u"「" + iniName + u"」を保存できませんでした。ファイルが大きすぎます。");
+        throw std::runtime_error("the message dialog failed too");
     };
     option->WriterName = String(20000, u'長');
     {
@@ -217,6 +220,7 @@ TEST_F(EditAppOption, FailedWriteKeepsThePreviousFileAndIsReportedOnce) {
         EXPECT_NO_THROW(option.reset());
     }
     EXPECT_EQ(reports, 1);
+    EXPECT_EQ(errorReports, 0);
     TMemIniFile previous(iniName);
     EXPECT_EQ(previous.ReadString(u"Option", u"WriterName", u""), u"前の名前");
 }
@@ -404,10 +408,10 @@ TEST_F(EditAppOption, RenamingAStyleReachesTabsOptionsAndDocuments) {
 }
 
 // Whatever stands in place of the application ini file, the start neither waits nor aborts:
-// a file that exists but cannot be read is reported (in Japanese, through the error event), the
-// options keep their defaults, and the file is left as it is, also by the write at the end. A
-// file that can be read in a folder that cannot be written keeps its settings, and the failed
-// write at the end is reported.
+// a file that exists but cannot be read is told (a message in Japanese with the file and the
+// reason, never the error report), the options keep their defaults, and the file is left as it
+// is, also by the write at the end. A file that can be read in a folder that cannot be written
+// keeps its settings, and the failed write at the end is told with the file and the reason.
 TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
     const std::string path = StringToUtf8(iniName);
     const std::string folderOfIni = folder + "/data/Vellumo3";
@@ -429,17 +433,19 @@ TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
         struct stat made {};
         ASSERT_EQ(::lstat(path.c_str(), &made), 0);
         const std::string bytes = S_ISREG(made.st_mode) && made.st_size < 4096 ? ReadAll(path) : std::string();
-        std::vector<std::pair<String, String>> errors;
-        OnErrorMessage = [&](const String& Caption, const String&, const String& Message) { errors.emplace_back(Caption, Message); };
+        std::vector<String> errors;
+        int reports = 0;
+        OnErrorMessage = [&](const String&, const String&, const String&) { ++reports; };
+        OnFailureMessage = [&](const String& Message) { errors.push_back(Message); };
         {
             AsOrdinaryUser user;
             TMemIniFile ini(iniName);
             auto option = Start(ini);
             if (row.Reason) {
                 ASSERT_EQ(errors.size(), 1u);
-                EXPECT_EQ(errors[0].first, u"設定の読み込みエラー");
-                EXPECT_NE(errors[0].second.find(row.Reason), String::npos) << StringToUtf8(errors[0].second);
-                EXPECT_NE(errors[0].second.find(iniName), String::npos);
+                EXPECT_EQ(errors[0].find(u"設定ファイルを読み込めませんでした。"), 0u);
+                EXPECT_NE(errors[0].find(row.Reason), String::npos) << StringToUtf8(errors[0]);
+                EXPECT_NE(errors[0].find(iniName), String::npos);
                 EXPECT_TRUE(option->IniFileUnreadable());
                 EXPECT_EQ(option->TrashMaxCount, GetOptionDefault(oiTrashMaxCount).N);
                 option->TrashMaxCount = 7;
@@ -452,10 +458,12 @@ TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
         }  // the write at the end
         if (!row.Reason) {
             ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0].first, u"設定の保存エラー");
+            EXPECT_EQ(errors[0], u"「" + iniName +
+                                     u"」を保存できませんでした。書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。");
         } else {
             EXPECT_EQ(errors.size(), 1u);
         }
+        EXPECT_EQ(reports, 0) << "no error report";
         struct stat after {};
         ASSERT_EQ(::lstat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, made.st_mode);

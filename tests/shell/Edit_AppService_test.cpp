@@ -183,6 +183,30 @@ TEST(AppServices, UpdateCheck) {
         T.App->CheckUpdate();
         EXPECT_EQ(U8(Script.Calls()[0].Mes), "最新版を使用しています。アップデートの必要はありません。");
     }
+    // A check that fails is never taken for "up to date": it says that it failed, and why.
+    struct FailedCheck {
+        const char* What;
+        int Status;
+        const char* Body;
+        const char* Address;  // another update folder; null: the test server's
+        const char* Reason;
+    };
+    for (const FailedCheck& F : {
+             FailedCheck{"no version file", 404, "", nullptr, "サーバーに目的のファイルがありません（HTTP 404）。"},
+             FailedCheck{"server error", 503, "", nullptr, "サーバーでエラーが起きました（HTTP 503）。"},
+             FailedCheck{"no version in the file", 200, "<html>maintenance</html>\r\n", nullptr,
+                         "サーバーのバージョン情報を読み取れません。"},
+             FailedCheck{"nobody listening", 200, "", "https://127.0.0.1:9/soft/", "サーバーに接続できません。"},
+         }) {
+        SCOPED_TRACE(F.What);
+        Server.Set(VersionFile, F.Status, F.Body);
+        UpdateFolderAddress = F.Address ? Utf8ToString(F.Address) : Utf8ToString(Server.Url("/soft/download/"));
+        TDialogScript Script({DialogAnswerOk()});
+        T.App->CheckUpdate();
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), std::string("アップデートを確認できませんでした。\r\n") + F.Reason);
+    }
+    UpdateFolderAddress = Utf8ToString(Server.Url("/soft/download/"));
     Server.Set(VersionFile, 200, "30050\r\n");
     {
         TDialogScript Script({DialogAnswerCancel()});

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -78,8 +80,8 @@ TEST(TextExport, HeadingsInTheDocumentsEncodingAndEmptyListWritesNothing) {
     EXPECT_EQ(W.T.Messages.size(), Asked);
 }
 
-// A folder the export cannot write to keeps the old file and says so; "no" to overwriting
-// writes nothing.
+// A folder the export cannot write to, or a full disk, keeps the old file and says which file and
+// why (never "the file may be open elsewhere"); "no" to overwriting writes nothing.
 TEST(TextExport, UnwritableFolderAndNoKeepTheOldFile) {
     PrintTestWindow W("□序\n本文\n", u"標準", "a.txt");
     ASSERT_NE(W.Win, nullptr);
@@ -95,17 +97,32 @@ TEST(TextExport, UnwritableFolderAndNoKeepTheOldFile) {
         EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekHeading));
     }
     EXPECT_EQ(FileBytes(Target), "old");
-    ::chmod(Out.c_str(), 0555);
-    {
-        WithoutPermissionOverride AsUser;
-        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk()});
-        EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekHeading));
-        ASSERT_EQ(Script.Calls().size(), 2u);
-        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+    struct Row {
+        const char* What;
+        bool ReadOnly;
+        int Injected;
+        const char* Reason;
+    };
+    for (const Row& R : {Row{"read-only folder", true, 0, "書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。"},
+                         Row{"full disk", false, ENOSPC, "ディスクの空き容量が足りません。"}}) {
+        SCOPED_TRACE(R.What);
+        if (R.ReadOnly) ::chmod(Out.c_str(), 0555);
+        static int Injected = 0;
+        Injected = R.Injected;
+        if (Injected) Vcl_WriteFailureHook = [] { return Injected; };
+        {
+            WithoutPermissionOverride AsUser;
+            TDialogScript Script({DialogAnswerOk(), DialogAnswerOk()});
+            EXPECT_FALSE(W.Win->EditFile->ExportEtc(eekHeading));
+            ASSERT_EQ(Script.Calls().size(), 2u);
+            EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+            EXPECT_EQ(U8(Script.Calls()[1].Mes), "「" + Target + "」を保存できませんでした。" + R.Reason);
+        }
+        Vcl_WriteFailureHook = nullptr;
+        ::chmod(Out.c_str(), 0755);
+        EXPECT_EQ(FileBytes(Target), "old");
+        EXPECT_TRUE(HiddenFiles(Out).empty());
     }
-    ::chmod(Out.c_str(), 0755);
-    EXPECT_EQ(FileBytes(Target), "old");
-    EXPECT_TRUE(HiddenFiles(Out).empty());
 }
 
 // The comparison writes a（比較）.txt in the current document's encoding, marks the added line,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,8 +48,8 @@ struct FileWindow {
         fs::create_directories(Root + "/backup");
         fs::create_directories(Root + "/trash");
         fs::create_directories(Root + "/options");
-        // The program-wide error event (a failed save's reason) is recorded, never shown.
-        OnErrorMessage = [this](const String&, const String&, const String& Mes) { T.Messages.push_back(Mes); };
+        // The program-wide error event (a fault of the program) is recorded, never shown.
+        OnErrorMessage = [this](const String&, const String&, const String& Mes) { Reports.push_back(Mes); };
     }
     TEditFile& Files() const { return *Win->EditFile; }
     TEditTextFile* Doc(int32_t i) const { return Files().TextFileList()->TextFile(i); }
@@ -73,6 +74,7 @@ struct FileWindow {
     ShellTestApp T;
     TWin* Win = nullptr;
     std::string Root;
+    std::vector<String> Reports;
 };
 
 // A backup-form name of the document Name with a stamp.
@@ -364,21 +366,23 @@ TEST(EditFileSave, ReadOnlyFolderKeepsTheOldFileNoCopyAndTheDocumentModified) {
     FileWindow W;
     TEditTextFile* F = W.Open("a.txt", "v0\n");
     FileWindow::Type(F, u"v1");
-    String Reason;
-    OnErrorMessage = [&](const String&, const String&, const String& Mes) { Reason = Mes; };
     fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
     bool Saved;
+    W.T.Messages.clear();
     {
         WithoutPermissionOverride AsUser;
         Saved = W.Files().SaveFileIndex(0);
     }
     fs::permissions(W.Root + "/docs", fs::perms::owner_all);
-    OnErrorMessage = nullptr;
     EXPECT_FALSE(Saved);
+    // Told as a message with the file and the reason, not as an error report.
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0], u"「" + Utf8ToString(W.Path("a.txt")) +
+                                   u"」を保存できませんでした。書き込む権限がありません（読み取り専用のファイルか、権限のない場所です）。");
+    EXPECT_TRUE(W.Reports.empty());
     EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
     EXPECT_TRUE(W.Folder("backup").empty()) << "a failed save keeps no copy";
     EXPECT_TRUE(F->Modified);
-    EXPECT_FALSE(Reason.empty()) << "the user is told why";
 }
 
 TEST(EditFileSave, CollidingIdsKeepTheirBackups) {
@@ -448,8 +452,8 @@ TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
     FileWindow W;
     TEditTextFile* F = W.Open("a.txt", "v0\n");
     F->Option()->AutoSave = true;
-    int Errors = 0;
-    OnErrorMessage = [&](const String&, const String&, const String&) { ++Errors; };
+    W.T.Messages.clear();
+    const auto Errors = [&W] { return static_cast<int>(W.T.Messages.size()); };
     FileWindow::Type(F, u"v1");
     fs::permissions(W.Root + "/docs", fs::perms::owner_read | fs::perms::owner_exec);
     {
@@ -458,7 +462,7 @@ TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
         W.Files().TimerAutoSaveEvent(F);
         W.Files().TimerAutoSaveEvent(F);
     }
-    EXPECT_EQ(Errors, 1) << "said once";
+    EXPECT_EQ(Errors(), 1) << "said once";
     EXPECT_TRUE(TimerAutoSaveEnabled(F)) << "the timer runs again, so the save is tried after one interval";
     EXPECT_TRUE(W.Files().AutoSaveFailed());
     fs::permissions(W.Root + "/docs", fs::perms::owner_all);
@@ -475,8 +479,31 @@ TEST(EditFileAutoSave, FailureRetriesQuietlyUntilASaveSucceeds) {
         W.Files().TimerAutoSaveEvent(F);
     }
     fs::permissions(W.Root + "/docs", fs::perms::owner_all);
-    EXPECT_EQ(Errors, 2);
-    OnErrorMessage = nullptr;
+    EXPECT_EQ(Errors(), 2);
+    EXPECT_TRUE(W.Reports.empty()) << "a refused write is no fault of the program";
+}
+
+// An automatic save into a full disk: the writer reads which file and that the disk is full, the
+// document stays modified with its text, the old file whole; once there is room it is saved.
+TEST(EditFileAutoSave, FullDiskIsToldWithTheFileAndNothingIsLost) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("a.txt", "v0\n");
+    F->Option()->AutoSave = true;
+    FileWindow::Type(F, u"v1");
+    W.T.Messages.clear();
+    Vcl_WriteFailureHook = [] { return ENOSPC; };
+    W.Files().TimerAutoSaveEvent(F);
+    Vcl_WriteFailureHook = nullptr;
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0],
+              u"「" + Utf8ToString(W.Path("a.txt")) + u"」を保存できませんでした。ディスクの空き容量が足りません。");
+    EXPECT_TRUE(W.Reports.empty());
+    EXPECT_TRUE(F->Modified);
+    EXPECT_EQ(F->TextList()->Items(), (AString{u"v0", u"v1"}));
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\n");
+    W.Files().TimerAutoSaveEvent(F);
+    EXPECT_FALSE(F->Modified);
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "v0\r\nv1\r\n");
 }
 
 TEST(EditFileAutoSave, SaveOptionsDialogRestartsTimersAndGivesEmptyFoldersTheirDefault) {

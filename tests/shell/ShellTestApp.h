@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "base/All_Clipboard.h"
 #include "base/All_FileProcess.h"
 #include "document/Edit_TextFile.h"
 #include "parts/Form_Sdi.h"
@@ -67,6 +68,9 @@ public:
         App->OnApplicationTerminate = [this] { ++Ended; };
         SetEditTextFileDialogs([](const String&) { return false; },
                                [this](const String& Mes) { Messages.push_back(Mes); });
+        // A failure the writer meets (a settings file or an export that cannot be written) is
+        // recorded with the documents' messages.
+        OnFailureMessage = [this](const String& Mes) { Messages.push_back(Mes); };
         // The windows' file dialogs answer through FileDialogs, which a test may change at any
         // time; by default every message is recorded and every question refused.
         FileDialogs.Mes = [this](const String& Mes) { Messages.push_back(Mes); };
@@ -111,6 +115,7 @@ public:
         Sdi.reset();
         Main.reset();
         App.reset();
+        OnFailureMessage = nullptr;
         SetEditTextFileDialogs(nullptr, nullptr);
         SetEditFileDialogsFactory(nullptr);
     }
