@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,7 +14,6 @@
 #include "../shell/ShellTestApp.h"
 #include "XdotoolRun.h"
 #include "dialogs/Form_ExecuteScript.h"
-#include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_Bitmap.h"
@@ -30,6 +28,7 @@
 namespace {
 
 using xdotool_run::Pump;
+using xdotool_run::Xdo;
 
 std::string Name(int32_t Command) { return StringToUtf8(CommandToName(TCommand(Command))); }
 
@@ -40,6 +39,16 @@ struct ROpened {
     int32_t Count = 0;
     bool Shown = false;
 };
+
+// The menu's window as the X server shows it holds a picture (its ground and its entries), not a
+// blank rectangle.
+bool DrawnOnScreen(TFormMenu& Menu) {
+    const TBitmap Shot = Vcl_GrabScreen(TRect{Menu.Left(), Menu.Top(), Menu.Left() + Menu.Width(), Menu.Top() + Menu.Height()});
+    std::set<TAlphaColor> Colours;
+    for (int32_t Y = 0; Y < Shot.Height(); ++Y)
+        for (int32_t X = 0; X < Shot.Width(); ++X) Colours.insert(Shot.Pixel(X, Y) & 0xFFFFFF);
+    return Shot.Width() > 0 && Colours.size() > 2;
+}
 
 // Opens every submenu entry of Menu, one after another, and walks into each.
 void Walk(TFormMenu& Menu, std::map<int32_t, ROpened>& Opened, int32_t Depth = 0) {
@@ -53,10 +62,12 @@ void Walk(TFormMenu& Menu, std::map<int32_t, ROpened>& Opened, int32_t Depth = 0
         if (Item.DynamicSubMenu) {
             ROpened& R = Opened[Item.CommandNo];
             if (Open && Sub) {
-                Pump(10);
-                const QWidget* W = formtest::WidgetOf(*Sub);
                 R.Count = Sub->MenuItemCount();
-                R.Shown = Sub->NoActiveFormShowing() && W->isVisible() && W->testAttribute(Qt::WA_Mapped);
+                // The X server shows a new window after a moment.
+                for (int32_t Try = 0; Try < 10 && !R.Shown; ++Try) {
+                    Pump(20);
+                    R.Shown = Sub->NoActiveFormShowing() && Sub->Visible() && DrawnOnScreen(*Sub);
+                }
             }
         }
         if (Open && Sub) Walk(*Sub, Opened, Depth + 1);
@@ -64,7 +75,8 @@ void Walk(TFormMenu& Menu, std::map<int32_t, ROpened>& Opened, int32_t Depth = 0
 }
 
 TEST(EditMenuRunTimeOnDisplay, EveryRunTimeSubmenuOpensItsList) {
-    if (!OnXcb()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
+    if (!OnXcb() || !xdotool_run::HaveXdotool())
+        GTEST_SKIP() << "needs an X display and xdotool (scripts/test runs this under xvfb-run)";
     ShellTestApp T;
     const String Doc = T.User.Document("a.txt", "吾輩は猫である。\n");
     const String Other = T.User.Document("b.txt", "名前はまだ無い。\n");
@@ -100,7 +112,7 @@ TEST(EditMenuRunTimeOnDisplay, EveryRunTimeSubmenuOpensItsList) {
     std::ofstream(Ini, std::ios::binary) << "\xEF\xBB\xBF" "顔,😀,😂\r\n動物,🐱,🐶\r\n";
     T.App->LoadEmojiIni(Utf8ToString(Ini));
     {
-        TDialogScript Script({DialogAnswerOk({u"太郎"}), DialogAnswerOk({u"資料"}), DialogAnswerOk({u"思いつき"})});
+        TDialogScript Script({DialogAnswerOk({u"太郎"}), DialogAnswerOk({u"https://example.jp/", u"資料"}), DialogAnswerOk({u"思いつき"})});
         Win->WritingSupportAdd(wskCharacter);
         Win->WritingSupportAdd(wskLibrary);
         Win->WritingSupportAdd(wskIdea);
@@ -123,27 +135,34 @@ TEST(EditMenuRunTimeOnDisplay, EveryRunTimeSubmenuOpensItsList) {
     ASSERT_NE(Tabs, nullptr);
     ASSERT_GE(Tabs->TabCount(), 1);
     const TRect Tab = Tabs->TabRectOnWindow(0);
-    const TPoint P{(Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2};
-    formtest::Mouse(*Win->Form(), QEvent::MouseButtonPress, P.X, P.Y, Qt::RightButton, Qt::RightButton);
-    formtest::Mouse(*Win->Form(), QEvent::MouseButtonRelease, P.X, P.Y, Qt::RightButton, Qt::NoButton);
+    const TPoint P = Win->Form()->ClientToScreen(TPoint{(Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2});
+    ASSERT_TRUE(Xdo({"mousemove", std::to_string(P.X + 1), std::to_string(P.Y)}) &&
+                Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y)}, 100) && Xdo({"click", "3"}, 300));
     TFormMenu* StyleTab = Menu.FormPopupMenu(pmkStyleTab);
     ASSERT_TRUE(StyleTab && StyleTab->NoActiveFormShowing());
     Walk(*StyleTab, Opened);
-    // One list kept on screen for a look.
-    Menu.MainMenubarMenuShowExecute(1, TPoint{20, 20}, false);
-    TFormMenu& Edit = *Menu.FormMainMenubar();
-    for (int32_t i = 0; i < Edit.MenuItemCount(); ++i)
-        if (Edit.MenuItem[static_cast<size_t>(i)].CommandNo == cmDecoMenu) Edit.MenuIndex = i;
-    if (Edit.OpenSubMenu(false)) {
-        TFormMenu& Deco = *Edit.SubFormMenu();
-        Deco.MenuIndex = 0;
-        if (Deco.OpenSubMenu(false)) {
-            Pump(100);
-            TFormMenu& List = *Deco.SubFormMenu();
-            Vcl_GrabScreen(TRect{List.Left(), List.Top(), List.Left() + List.Width(), List.Top() + List.Height()})
-                .SaveToPngFile(Utf8ToString(T.User.Folder.path + "/regular_deco_menu.png"));
+    // Two lists kept on screen for a look: the regular decorations and an emoji category's grid.
+    const auto Look = [&](std::initializer_list<TCommand> Path, const char* File) {
+        Menu.MainMenubarMenuShowExecute(1, TPoint{20, 20}, false);
+        TFormMenu* M = Menu.FormMainMenubar();
+        for (TCommand C : Path) {
+            int32_t Index = -1;
+            for (int32_t i = 0; i < M->MenuItemCount(); ++i)
+                if (M->MenuItem[static_cast<size_t>(i)].CommandNo == C && Index < 0) Index = i;
+            // The first emoji category follows the regular and history entries.
+            if (C == cmInputEmojiCategoryMenu) Index = 2;
+            M->MenuIndex = Index;
+            ASSERT_TRUE(Index >= 0 && M->OpenSubMenu(false)) << Name(C);
+            M = M->SubFormMenu();
         }
-    }
+        Pump(100);
+        const char* Folder = std::getenv("VELLUMO_MENU_PNG");
+        Vcl_GrabScreen(TRect{M->Left(), M->Top(), M->Left() + M->Width(), M->Top() + M->Height()})
+            .SaveToPngFile(Utf8ToString(std::string(Folder ? Folder : T.User.Folder.path.c_str()) + "/" + File));
+        Menu.HideAllMenu();
+    };
+    Look({cmDecoMenu, cmRegularDecoMenu}, "regular_deco_menu.png");
+    Look({cmInputMenu, cmInputEmojiMenu, cmInputEmojiCategoryMenu}, "emoji_category_menu.png");
     Menu.HideAllMenu();
     MenuExecuteShowTime = 100;
 
