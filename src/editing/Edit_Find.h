@@ -146,6 +146,11 @@ public:
     // Cleans an answer and shows it.
     void AiRestore(const String& S);
     void AibarClear();
+    // The AI bar's selected text, else its whole text: to the clipboard (AiCopy), or inserted at
+    // the caret of the focused pane as one undoable input (AiCopyPaste). Nothing happens while
+    // the bar holds no text.
+    void AiCopy();
+    void AiCopyPaste();
     const String& AiTitleText() const { return FAiTitleText; }
     const String& AiCaptionText() const { return FAiCaptionText; }
     const String& AiAnswerText() const { return FAiAnswerText; }

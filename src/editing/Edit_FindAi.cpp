@@ -3,11 +3,13 @@
 
 #include <thread>
 
+#include "base/All_Clipboard.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Markup.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Unit_ChatGpt.h"
 #include "layout/Edit_WinBase.h"
@@ -47,6 +49,15 @@ void ShowAnswer(TWinBase* Win, const String& Answer) {
     if (auto* Memo = Win ? dynamic_cast<TPartsMemo*>(Win->AiAnswer) : nullptr) Memo->SetText(Answer);
 }
 
+// What the AI bar offers to copy: the memo's selection, else its whole text (the answer itself
+// before the bar was first shown).
+String AibarText(TWinBase* Win, const String& Answer) {
+    auto* Memo = Win ? dynamic_cast<TPartsMemo*>(Win->AiAnswer) : nullptr;
+    if (!Memo) return Answer;
+    const String Selected = Memo->GetSelectText();
+    return Selected.empty() ? Memo->GetText() : Selected;
+}
+
 String First15(const String& S) { return GetCharLength(S) > 15 ? LeftChars(S, 15, false, 0) + u"..." : S; }
 
 }  // namespace
@@ -73,6 +84,18 @@ void TEditFind::AibarClear() {
     FAiExecutingFlag->store(false);
     FAiTimeoutFlag = false;
     ShowAnswer(FWin, FAiAnswerText);
+}
+
+void TEditFind::AiCopy() {
+    const String Text = AibarText(FWin, FAiAnswerText);
+    if (!Text.empty()) All_TextToClipboard(Text);
+}
+
+void TEditFind::AiCopyPaste() {
+    TWork* W = Work();
+    const String Text = AibarText(FWin, FAiAnswerText);
+    if (!W || Text.empty()) return;
+    W->Edit->Input(Text);
 }
 
 void TEditFind::AiRestore(const String& S) {

@@ -222,10 +222,14 @@ void TEditApp::EmojiCashFileClear() {
 }
 
 void TEditApp::KeyCustomize() {
+    // The dialog is handed each command's built-in key even where the writer switched it off
+    // (not the keys in force), so that switching it back on has a key to offer.
     ACommandItem Items = CommandItems();
-    for (int32_t C = 0; C < static_cast<int32_t>(Items.size()); ++C)
-        GetShortcutsOfCommand(Win, static_cast<TCommand>(C), Items[static_cast<size_t>(C)].DefaultShortcut,
-                              Items[static_cast<size_t>(C)].CustomizeShortcut);
+    for (int32_t C = 0; C < static_cast<int32_t>(Items.size()); ++C) {
+        RCommandItem& Item = Items[static_cast<size_t>(C)];
+        Item.DefaultShortcut = GetDefaultShortcutOfCommand(Win, static_cast<TCommand>(C));
+        Item.CustomizeShortcut = FOption->GetCustomShortcutOfCommand(static_cast<TCommand>(C));
+    }
     AKeyData Keys = FOption->KeyData();
     if (!ExecuteDialogKeyCustomize(OwnerOf(Win), Items, Keys)) return;
     FOption->SetKeyData(Keys);

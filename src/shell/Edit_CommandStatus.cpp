@@ -30,6 +30,7 @@
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleList.h"
 #include "settings/Unit_TabStyleList.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_CommandDispatch.h"
@@ -539,7 +540,8 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
                 S.Enabled = Shown && !AppOption().StyleTabAllVisible;
                 return true;
             case cmChangeAppOption_StyleTabAddStyle:
-                S.Enabled = Tabs.Find(AppOption().StyleList().AllStyleIndexToStyleName(Index)) < 0;
+                // Index counts in the add-style list, which holds only styles without a tab.
+                S.Enabled = Index >= 0 && Index < static_cast<int32_t>(StyleNamesNotOnATab().size());
                 return true;
             default:
                 break;

@@ -30,6 +30,7 @@
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Tab.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
 
 // A menu window of the editor: it tells its owner when it hides, however that came about.
@@ -104,6 +105,13 @@ const RChoiceList kChoiceLists[] = {
     {cmChangeAppOption_SunriseSunsetAreaMenu,
      u"札幌市,旭川市,稚内市,釧路市,帯広市,室蘭市,函館市,小樽市,青森市,八戸市,秋田市,盛岡市,山形市,酒田市,仙台市,塩竃市,福島市,水戸市,宇都宮市,千葉市,館山市,前橋市,高崎市,さいたま市,寄居市,東京駅,新宿駅,東京経緯原点,八王子市,横浜市,甲府市,新潟市,長野市,松本市,富山市,金沢市,福井市,静岡市,名古屋市,岐阜市,津市,大津市,奈良市,京都市,舞鶴市,大阪市,大阪駅市,堺市,和歌山市,神戸市,姫路市,岡山市,倉敷市,広島市,呉市,山口市,下関市,鳥取市,松江市,徳島市,高松市,高知市,松山市,北九州市,福岡市,佐賀市,大分市,熊本市,長崎市,宮崎市,鹿児島市,那覇市,石垣市"},
     {cmNoteMarkPositionMenu, u"先頭の行間に配置する,末尾の行内に配置する"},
+    {cmChangeWorkStyle_PageNombreHeaderDecoKindMenu, u"両サイド直線,下線"},
+    {cmChangeWorkStyle_PageNombreFooterDecoKindMenu, u"両サイド直線,下線"},
+    // One entry per posting site in the order of the site kinds, so that entry i sets kind i (the
+    // site known by its web domain is named by it).
+    {cmChangeWorkStyle_NovelKindMenu,
+     u"小説家になろう,カクヨム,アルファポリス,エブリスタ,ノベルアップ＋,ステキブンゲイ,NOVEL DAYS,野いちご,ノベマ！,Berry's Cafe,Solispia,ハーメルン,ノベラボ,Xfolio,monogatary.com,"
+     u"ネオページ,文豪コロシアム,テラーノベル,ツギクル,暁,Caita,novelba,Novelism,Lnstreet,ノベルピア,fujossy,ショートショートガーデン,note,TALES,pixiv"},
     {cmChangeWorkStyle_PageNombreHeaderTemplateLeftMenu, u"1,― 1 ―,< 1 >,[ 1 ],【1】,〈1〉,タイトル ― 1"},
     {cmChangeWorkStyle_PageNombreHeaderTemplateCenterMenu, u"1,― 1 ―,< 1 >,[ 1 ],【1】,〈1〉,タイトル ― 1"},
     {cmChangeWorkStyle_PageNombreHeaderTemplateRightMenu, u"1,― 1 ―,< 1 >,[ 1 ],【1】,〈1〉,タイトル ― 1"},
@@ -214,8 +222,8 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         M.OnMenuClick = [this](const RMenuItem& Item) { MainMenubarMenuItemExecute(Item); };
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
         M.OnMakeSubMenuByConst = MakeSubMenuByConst;
-        M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
-            MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
+        M.OnMakeSubMenuByDynamic = [this](TFormMenu* FormMenu, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
+            MakeDynamicSubMenu(FormMenu, CommandNo, SubMenuCommandNo, Items);
         };
         M.OnCustomDrawMenuIcon = [this](const TRect& R, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                                         TAlphaColor IconColor, const RCust& Cust) {
@@ -358,8 +366,8 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
         }
         M.OnRefreshMenuItem = [this](RMenuItem& Item) { RefreshMenuItem(Item); };
         M.OnMakeSubMenuByConst = MakeSubMenuByConst;
-        M.OnMakeSubMenuByDynamic = [this](TFormMenu*, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
-            MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items);
+        M.OnMakeSubMenuByDynamic = [this](TFormMenu* FormMenu, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) {
+            MakeDynamicSubMenu(FormMenu, CommandNo, SubMenuCommandNo, Items);
         };
         M.OnHidden = [this] { MenuHidden(); };
         // The clicked style tab belongs to this menu only: a key-bound tab command after it
@@ -442,7 +450,66 @@ void TEditMenu::AddFileEntries(AMenuItem& Items, int32_t CommandNo, const AStrin
     }
 }
 
-bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const {
+void TEditMenu::AddRegularDecoEntries(AMenuItem& Items, int32_t CommandNo) const {
+    const TAppOption& O = AppOption();
+    for (int32_t i = 0; i < O.RegularDecoTexts.Count(); ++i)
+        Items.push_back(EntryOf(i, CommandNo, O.GetRegularDecoCaptionText(i), CommandItems()[cmRegularDeco].Icon));
+    if (!Items.empty()) Items.back().Separator = true;
+}
+
+namespace {
+
+// An entry that opens a submenu built at run time, whose entries carry SubCommand.
+RMenuItem DynamicMenuEntry(int32_t Index, TCommand Command, TCommand SubCommand) {
+    RMenuItem M = CommandEntry(Index, Command);
+    M.SubMenuExists = true;
+    M.DynamicSubMenu = true;
+    M.SubMenuCommandNo = SubCommand;
+    return M;
+}
+
+// "装飾解除": removing the decoration is the last entry of the decoration lists of the body.
+RMenuItem DelDecoEntry(int32_t Index) {
+    RMenuItem M = CommandEntry(Index, cmDelDeco);
+    M.Caption = u"装飾解除";
+    return M;
+}
+
+struct RBlockLayout {
+    TCommand MenuCommand;
+    int32_t Columns;
+    bool Emoji;
+};
+
+// The run-time submenus laid out as a grid of cells: the kana blocks and the emoji.
+constexpr RBlockLayout kBlockLayouts[] = {
+    {cmInputDakuonKanaMenu, 10, false},  {cmInputHanDakuonKanaMenu, 10, false}, {cmInputSmallKanaMenu, 10, false},
+    {cmInputOldKanaMenu, 5, false},      {cmInputEmojiRegularMenu, 5, true},    {cmInputEmojiHistoryMenu, 5, true},
+    {cmInputEmojiCategoryMenu, 10, true}};
+
+}  // namespace
+
+void TEditMenu::MakeDynamicSubMenu(TFormMenu* FormMenu, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const {
+    TFormMenu* Sub = FormMenu ? FormMenu->SubFormMenu() : nullptr;
+    if (Sub) {
+        Sub->BlockMenuEnable = false;
+        Sub->IsEmojiMenu = false;
+    }
+    MakeDynamicEntries(CommandNo, SubMenuCommandNo, Items, FormMenu);
+    if (!Sub) return;
+    for (const RBlockLayout& L : kBlockLayouts) {
+        if (L.MenuCommand != CommandNo) continue;
+        // A list holding only its closing entry (no emoji chosen yet) stays a list: a cell is
+        // one emoji wide.
+        const bool OnlyClosing = Items.size() == 1 && Items[0].CommandNo != SubMenuCommandNo;
+        Sub->BlockMenuEnable = !OnlyClosing;
+        Sub->BlockMenuHorzCount = L.Columns;
+        Sub->IsEmojiMenu = L.Emoji;
+    }
+}
+
+bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items,
+                                   const TFormMenu* FormMenu) const {
     Items.clear();
     for (TCommand FontMenu : kFontNameMenus) {
         if (FontMenu != CommandNo) continue;
@@ -545,6 +612,87 @@ bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, 
             return true;
         case cmChangeWorkStyle_PrintStyleNameMenu:
             AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().StyleList().GetPaperVisibleStyleNameTexts()), u"\uF354");
+            return true;
+        case cmFilebarMenu: {
+            const TAppOption& O = AppOption();
+            for (int32_t i = 0; i < O.FilebarGroupAddPathTexts.Count(); ++i)
+                Items.push_back(EntryOf(i, cmFilebarAddPath, O.GetFileGroupAddPathName(i), u"\uEC50"));
+            if (!Items.empty()) Items.back().Separator = true;
+            for (TCommand C : {cmFilebarDefaultDocumentPath, cmFilebarRegular, cmFilebarHistory, cmFilebarBackup, cmFilebarTrash})
+                Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), C));
+            Items.back().Separator = true;
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmDiarybar));
+            return true;
+        }
+        case cmCharactorDelMenu: case cmCharactorEditMenu:
+        case cmLibraryDelMenu: case cmLibraryEditMenu:
+        case cmIdeaDelMenu: case cmIdeaEditMenu: {
+            // The entries act on the item picked here (the Index commands), not on the line that
+            // happens to be selected in the sidebar.
+            const bool Del = CommandNo == cmCharactorDelMenu || CommandNo == cmLibraryDelMenu || CommandNo == cmIdeaDelMenu;
+            const TSidebarKind Bar = CommandNo <= cmCharactorEditMenu ? sbCharacter : CommandNo <= cmLibraryEditMenu ? sbLibrary : sbIdea;
+            const int32_t Block = Bar == sbCharacter ? 0 : Bar == sbLibrary ? cmLibraryAdd - cmCharactorAdd : cmIdeaAdd - cmCharactorAdd;
+            const int32_t Command = (Del ? cmCharactorDelIndex : cmCharactorEditIndex) + Block;
+            TWritingSupportList* List = FWin->GetWritingSupportList(Bar);
+            if (!List) return true;
+            for (const String& T : ListTexts(List->GetCaptionTexts())) {
+                const size_t Icon = T.empty() ? 0 : static_cast<size_t>(GetNextCharElement(T, 1) - 1);
+                Items.push_back(EntryOf(static_cast<int32_t>(Items.size()), Command, T.substr(Icon), T.substr(0, Icon)));
+            }
+            return true;
+        }
+        case cmRegularDecoMenu:
+            AddRegularDecoEntries(Items, SubMenuCommandNo);
+            if (FormMenu && FormMenu->OwnerKindIndex == pmkBody)
+                Items.push_back(DelDecoEntry(static_cast<int32_t>(Items.size())));
+            else
+                Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmChangeAppOption_RegularDecoCustomize));
+            return true;
+        case cmDecoPopupMenu:
+            AddRegularDecoEntries(Items, SubMenuCommandNo);
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmRubiVlMarkupOrAozora));
+            Items.back().Separator = true;
+            Items.push_back(DelDecoEntry(static_cast<int32_t>(Items.size())));
+            return true;
+        case cmInputEmojiMenu: {
+            Items.push_back(DynamicMenuEntry(0, cmInputEmojiRegularMenu, cmInputEmojiRegular));
+            Items.push_back(DynamicMenuEntry(1, cmInputEmojiHistoryMenu, cmInputEmojiHistory));
+            Items.back().Separator = true;
+            const AString Categories = EditApp ? ListTexts(EditApp->EmojiCategoryTexts()) : AString();
+            for (const String& Name : Categories) {
+                Items.push_back(DynamicMenuEntry(static_cast<int32_t>(Items.size()), cmInputEmojiCategoryMenu, cmInputEmojiCategory));
+                Items.back().Caption = Name;
+            }
+            return true;
+        }
+        case cmInputEmojiRegularMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().EmojiRegularTexts));
+            if (!Items.empty()) Items.back().Separator = true;
+            Items.push_back(CommandEntry(static_cast<int32_t>(Items.size()), cmEditEmojiRegular));
+            return true;
+        case cmInputEmojiHistoryMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().EmojiHistoryTexts));
+            return true;
+        case cmInputEmojiCategoryMenu: {
+            // The categories follow the regular and history entries of the emoji menu.
+            const int32_t Category = (FormMenu ? FormMenu->MenuIndex : LastSubMenuParentIndex) - 2;
+            if (!EditApp || Category < 0 || Category >= static_cast<int32_t>(EditApp->EmojiArrayTexts().size())) return true;
+            AddTexts(Items, SubMenuCommandNo, ListTexts(EditApp->EmojiArrayTexts()[static_cast<size_t>(Category)]));
+            return true;
+        }
+        case cmInputScenarioSerifuMenu: {
+            TWork* Work = FWin->FocusWork();
+            if (!Work) return true;
+            const TStringList* Names = Work->Analyze->GetScenarioNameTexts();
+            if (Names && Names->Count() > 0) AddTexts(Items, SubMenuCommandNo, ListTexts(*Names));
+            else AddTexts(Items, SubMenuCommandNo, AString{u"名前「」"});
+            return true;
+        }
+        case cmChangeAppOption_StyleTabSelectMenu:
+            AddTexts(Items, SubMenuCommandNo, ListTexts(AppOption().StyleTabList().Texts()), u"\uF354");
+            return true;
+        case cmChangeAppOption_StyleTabAddStyleMenu:
+            AddTexts(Items, SubMenuCommandNo, StyleNamesNotOnATab(), u"\uF354");
             return true;
         case cmFindByHistoryMenu: {
             AString Texts;

@@ -98,10 +98,17 @@ public:
     // wherever a menu opens or hides and after the window's keys and presses.
     void ReflectMenuKeysFirst();
 
-    // The entries of a submenu built at run time (the kana blocks, the encodings, the windows,
-    // the fixed choice lists...): SubMenuCommandNo is the command of the built entries. False
-    // when Command builds no run-time entries.
-    bool MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const;
+    // The entries of a submenu built at run time (the files, the writing-support items, the
+    // regular decorations, the emoji, the kana blocks, the styles, the fixed choice lists...):
+    // SubMenuCommandNo is the command of the built entries. FormMenu is the window showing the
+    // opening entry: the body popup's decoration list ends with removing the decoration, and an
+    // emoji category is the opening entry's place (null: the last opened submenu's). False when
+    // Command builds no run-time entries.
+    bool MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items,
+                            const TFormMenu* FormMenu = nullptr) const;
+    // The submenu of FormMenu's selected entry built at run time: its entries, and a grid of
+    // cells for the kana blocks and the emoji (a list for everything else).
+    void MakeDynamicSubMenu(TFormMenu* FormMenu, int32_t CommandNo, int32_t SubMenuCommandNo, AMenuItem& Items) const;
     // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
     void RefreshMenuItem(RMenuItem& Item) const;
     // Draws the icon of an entry whose icon is a picture (the special kana, the emphasis dots,
@@ -130,6 +137,8 @@ private:
     std::unique_ptr<TEditFormMenu>& PopupWindow(TMenuOwnerKind OwnerKind);
     void MenuHidden();
 
+    // One entry per regular decoration (its caption), a separator after the last.
+    void AddRegularDecoEntries(AMenuItem& Items, int32_t CommandNo) const;
     // One entry per file: the name without folder and extension, the open mark as icon.
     void AddFileEntries(AMenuItem& Items, int32_t CommandNo, const AString& FileNames) const;
 

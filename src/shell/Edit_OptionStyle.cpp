@@ -214,23 +214,25 @@ void ChangeAppOptionStyleTabAllVisible(bool Value) {
     if (EditApp) EditApp->RefreshChangeAppOptionWinStyle(true);
 }
 
+AString StyleNamesNotOnATab() {
+    TAppOption& O = Option();
+    const TStringList& All = O.StyleList().AllStyleNameList();
+    AString Names;
+    for (int32_t i = 0; i < All.Count(); ++i)
+        if (O.StyleTabList().Find(All[i]) < 0) Names.push_back(All[i]);
+    return Names;
+}
+
 void ChangeAppOptionStyleTabAddStyle(int32_t N) {
     TWin* Win = OptionWin();
     TAppOption& O = Option();
-    const TEditStyleList& List = O.StyleList();
-    if (N < 0 || N >= List.AllStyleCount() || !Win) return;
+    if (!Win) return;
     TEditTextFile* Doc = CurrentFile(Win);
     if (!Doc) return;
     TTabStyleList& Tabs = O.StyleTabList();
-    String Name;
-    for (int32_t i = 0, Counted = 0; i < List.AllStyleNameList().Count(); ++i) {
-        if (Tabs.Find(List.AllStyleNameList()[i]) >= 0) continue;
-        if (Counted++ == N) {
-            Name = List.AllStyleNameList()[i];
-            break;
-        }
-    }
-    if (Name.empty()) return;
+    const AString Candidates = StyleNamesNotOnATab();
+    if (N < 0 || N >= static_cast<int32_t>(Candidates.size())) return;
+    const String Name = Candidates[static_cast<size_t>(N)];
     const TStopDrawScope Bracket(Win, true);
     const int32_t a = SelectedTabIndex();
     SetDocumentStyleName(Doc, Name, true);

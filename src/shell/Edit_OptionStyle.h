@@ -35,6 +35,9 @@ void ChangeAppOptionStyleSelect(const String& StyleName);
 void ChangeAppOptionStyleTabAllVisible(bool Value);
 // Adds the N-th style not yet on the tab after the current tab.
 void ChangeAppOptionStyleTabAddStyle(int32_t N);
+// The style names that no style tab shows, in the order of all styles: the add-style list, whose
+// entry N the command above adds.
+AString StyleNamesNotOnATab();
 // The style selection dialog, then ChangeAppOptionStyleTabAddStyle of the choice.
 void StyleTabAddStyleDialog();
 void ChangeAppOptionStyleTabRemoveStyle();

@@ -4,6 +4,11 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "dialogs/DialogTestRun.h"
+#include "dialogs/Form_DialogKeyCustomize.h"
+#include "parts/Parts_Check.h"
+#include "parts/Parts_Label.h"
+#include "shell/Edit_Key.h"
 #include "TestHttpServer.h"
 #include "base/All_FileProcess.h"
 #include "editing/Edit_WorkEdit.h"
@@ -114,6 +119,42 @@ TEST(AppServices, DailyCountMessageTimes) {
                   R.Started ? R.Now.Hour * 60 + R.Now.Min : R.Last.Hour * 60 + R.Last.Min)
             << R.Now.Hour << ":" << R.Now.Min;
     }
+}
+
+// A built-in key switched off can be switched on again: the key dialog offers the command's
+// built-in key (checked off) rather than the keys in force (none), and switching it on removes
+// the entry, so the key works again.
+TEST(AppServices, ASwitchedOffBuiltInKeyComesBack) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* Win = T.App->Win;
+    const TShortCut CtrlC = scCtrl | 'C';
+    ASSERT_EQ(GetCommandOfShortcut(Win, CtrlC), cmCopy);
+    RKeyData Off;
+    Off.CommandName = u"Copy";
+    Off.Shortcut = 0;
+    Off.UseDefaultKey = false;
+    T.App->Option().SetKeyData({Off});
+    ASSERT_EQ(GetCommandOfShortcut(Win, CtrlC), cmNone);
+
+    dialogtest::TManualClock Clock;
+    String Label;
+    bool CheckEnabled = false, Checked = true;
+    dialogtest::OnNextRun([&](TFormDialog& Dialog) {
+        auto& D = static_cast<TDialogKeyCustomize&>(Dialog);
+        D.SelectCommand(u"Copy");
+        Label = D.PartsLabelDefaultKey()->Text();
+        CheckEnabled = D.PartsCheckUseDefaultKey()->Enable;
+        Checked = D.PartsCheckUseDefaultKey()->Checked;
+        dialogtest::Click(D, dialogtest::Centre(D.PartsCheckUseDefaultKey()->CheckRect()));
+        dialogtest::Key(D, Qt::Key_Return);
+    });
+    T.App->KeyCustomize();
+    EXPECT_EQ(StringToUtf8(Label), "Ctrl+C");
+    EXPECT_TRUE(CheckEnabled);
+    EXPECT_FALSE(Checked);
+    EXPECT_TRUE(T.App->Option().KeyData().empty());
+    EXPECT_EQ(GetCommandOfShortcut(Win, CtrlC), cmCopy);
 }
 
 TEST(AppServices, EmojiKeysSupportAndClock) {

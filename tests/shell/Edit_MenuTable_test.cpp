@@ -27,8 +27,9 @@ std::vector<int32_t> Commands(const RMenuTable& t) {
 
 }  // namespace
 
-// Every constant submenu entry (→) opens a non-empty table, every run-time submenu (⇒) names
-// the command its entries carry, and no table ends with a separator.
+// Every constant submenu entry (→) opens a non-empty table, and no table ends with a separator.
+// That every run-time submenu (⇒) opens its list is shown on a display
+// (EditMenuRunTimeOnDisplay.EveryRunTimeSubmenuOpensItsList).
 TEST(MenuTable, EverySubmenuOpensATable) {
     std::set<int32_t> keys;
     for (const RMenuTable& t : ConstantMenuTables) EXPECT_TRUE(keys.insert(t.Command).second) << Name(t.Command);
@@ -47,9 +48,7 @@ TEST(MenuTable, EverySubmenuOpensATable) {
                 EXPECT_FALSE(e.DynamicSubMenu);
                 EXPECT_EQ(e.SubMenuCommandNo, 0) << Name(e.CommandNo);
                 EXPECT_EQ(FindMenuTable(TCommand(e.CommandNo)), nullptr) << Name(e.CommandNo);
-            } else if (e.DynamicSubMenu) {
-                EXPECT_GT(e.SubMenuCommandNo, 0) << Name(e.CommandNo);
-            } else {
+            } else if (!e.DynamicSubMenu) {
                 const RMenuTable* sub = FindMenuTable(TCommand(e.CommandNo));
                 ASSERT_NE(sub, nullptr) << Name(e.CommandNo);
                 EXPECT_GT(sub->Count, 0);

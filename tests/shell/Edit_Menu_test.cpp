@@ -2,8 +2,10 @@
 // the run-time submenus, and the caret flash under an open menu.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ShellTestApp.h"
 #include "drawing/DrawTestImage.h"
@@ -15,7 +17,14 @@
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
 #include "platform/Vcl_String.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "document/Unit_WritingSupport.h"
+#include "settings/Edit_AppOption.h"
+#include "settings/Unit_TabStyleList.h"
+#include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_MenuTable.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_Timer.h"
 
@@ -211,6 +220,202 @@ TEST(EditMenu, RunTimeSubmenus) {
               (std::vector<std::string>{"円形", "十字"}));
     AMenuItem None;
     EXPECT_FALSE(X.Win->EditMenu->MakeDynamicEntries(cmTopMenuFile, cmNone, None));
+}
+
+namespace {
+
+std::vector<std::string> CaptionsOf(const AMenuItem& Items) {
+    std::vector<std::string> R;
+    for (const RMenuItem& I : Items) R.push_back(StringToUtf8(I.Caption));
+    return R;
+}
+
+std::vector<int32_t> CommandsOf(const AMenuItem& Items) {
+    std::vector<int32_t> R;
+    for (const RMenuItem& I : Items) R.push_back(I.CommandNo);
+    return R;
+}
+
+// Opens the entry of Command in Menu's list as the user does; its submenu window, or null.
+TFormMenu* OpenEntry(TFormMenu& Menu, TCommand Command) {
+    for (int32_t i = 0; i < Menu.MenuItemCount(); ++i) {
+        if (Menu.MenuItem[static_cast<size_t>(i)].CommandNo != Command) continue;
+        Menu.MenuIndex = i;
+        return Menu.OpenSubMenu(false) ? Menu.SubFormMenu() : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The lists built from the writer's data, each as its source holds it: the file bar's added
+// folders before the fixed groups; the writing-support items picked by the commands that act on
+// the picked item (not on the sidebar's line); the regular decorations with the customising entry
+// in the menu bar and removing the decoration in the body popup; the dialogue names of a script
+// (a hint without any); the style tabs and the styles without a tab; the posting sites one per
+// site kind; the page-number decoration kinds.
+TEST(EditMenu, RunTimeListsFromTheWritersData) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    TAppOption& O = AppOption();
+    const auto Built = [&](TCommand Menu, TCommand Command) {
+        AMenuItem Items;
+        EXPECT_TRUE(M.MakeDynamicEntries(Menu, Command, Items)) << StringToUtf8(CommandToName(Menu));
+        return Items;
+    };
+
+    O.FilebarGroupAddPathTexts.Clear();
+    O.FilebarGroupAddPathTexts.Add(u"/home/writer/資料/");
+    AMenuItem Items = Built(cmFilebarMenu, cmFilebar);
+    EXPECT_EQ(CommandsOf(Items), (std::vector<int32_t>{cmFilebarAddPath, cmFilebarDefaultDocumentPath, cmFilebarRegular,
+                                                       cmFilebarHistory, cmFilebarBackup, cmFilebarTrash, cmDiarybar}));
+    EXPECT_EQ(CaptionsOf(Items)[0], "資料");
+    EXPECT_EQ(Items[0].Icon, u"\uEC50");
+    EXPECT_TRUE(Items[0].Separator);
+    EXPECT_TRUE(Items[5].Separator);
+
+    {
+        TDialogScript Script({DialogAnswerOk({u"太郎"}), DialogAnswerOk({u"花子"})});
+        X.Win->WritingSupportAdd(wskCharacter);
+        X.Win->WritingSupportAdd(wskCharacter);
+    }
+    const struct {
+        TCommand Menu, Command, Picked;
+    } Support[] = {{cmCharactorDelMenu, cmCharactorDel, cmCharactorDelIndex},
+                   {cmCharactorEditMenu, cmCharactorEdit, cmCharactorEditIndex},
+                   {cmLibraryEditMenu, cmLibraryEdit, cmLibraryEditIndex},
+                   {cmIdeaDelMenu, cmIdeaDel, cmIdeaDelIndex}};
+    for (const auto& R : Support) {
+        SCOPED_TRACE(StringToUtf8(CommandToName(R.Menu)));
+        Items = Built(R.Menu, R.Command);
+        if (R.Menu == cmLibraryEditMenu || R.Menu == cmIdeaDelMenu) {
+            EXPECT_TRUE(Items.empty());
+            continue;
+        }
+        const TStringList& Texts = X.Win->GetWritingSupportList(sbCharacter)->GetCaptionTexts();
+        ASSERT_EQ(Items.size(), 2u);
+        EXPECT_EQ(Items[1].Icon + Items[1].Caption, Texts[1]);
+        EXPECT_NE(Items[1].Caption.find(u"花子"), String::npos);
+        EXPECT_EQ(Items[1].CommandNo, R.Picked);
+    }
+    // Picking 花子 in the delete list deletes 花子, whichever line the sidebar has selected.
+    X.Win->Now.SidebarSelectViewLineNo = 0;
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        LastMenuItemIndex = 1;
+        ExecuteCommand(X.Win, cmCharactorDelIndex);
+        LastMenuItemIndex = -1;
+    }
+    ASSERT_EQ(X.Win->GetWritingSupportList(sbCharacter)->GetItemCount(), 1);
+    EXPECT_NE(X.Win->GetWritingSupportList(sbCharacter)->GetCaptionText(0).find(u"太郎"), String::npos);
+
+    O.RegularDecoTexts.Clear();
+    O.RegularDecoTexts.Add(u"太字|[<0][>0=bl]");
+    O.RegularDecoTexts.Add(u"斜体|[<0][>0=it]");
+    Items = Built(cmRegularDecoMenu, cmRegularDeco);
+    EXPECT_EQ(CommandsOf(Items), (std::vector<int32_t>{cmRegularDeco, cmRegularDeco, cmChangeAppOption_RegularDecoCustomize}));
+    EXPECT_EQ(CaptionsOf(Items)[1], "斜体");
+    EXPECT_TRUE(Items[1].Separator);
+    Items = Built(cmDecoPopupMenu, cmRegularDeco);
+    EXPECT_EQ(CommandsOf(Items), (std::vector<int32_t>{cmRegularDeco, cmRegularDeco, cmRubiVlMarkupOrAozora, cmDelDeco}));
+    EXPECT_EQ(CaptionsOf(Items)[3], "装飾解除");
+    EXPECT_TRUE(Items[1].Separator && Items[2].Separator);
+
+    EXPECT_EQ(CaptionsOf(Built(cmInputScenarioSerifuMenu, cmInputScenarioSerifu)), std::vector<std::string>{"名前「」"});
+
+    TTabStyleList& Tabs = O.StyleTabList();
+    Tabs.Clear();
+    Tabs.AddStyleName(u"標準");
+    Items = Built(cmChangeAppOption_StyleTabSelectMenu, cmChangeAppOption_StyleTabSelect);
+    EXPECT_EQ(CaptionsOf(Items), std::vector<std::string>{"標準"});
+    EXPECT_EQ(Items[0].Icon, u"\uF354");
+    Items = Built(cmChangeAppOption_StyleTabAddStyleMenu, cmChangeAppOption_StyleTabAddStyle);
+    EXPECT_EQ(static_cast<int32_t>(Items.size()), O.StyleList().AllStyleNameList().Count() - 1);
+    for (const RMenuItem& I : Items) EXPECT_NE(StringToUtf8(I.Caption), "標準");
+    // Every style of the add list is offered (none of them is on a tab).
+    X.Win->Now.ShowStyleTab = true;
+    for (const int32_t i : {0, static_cast<int32_t>(Items.size()) - 1})
+        EXPECT_TRUE(GetCommandStatus(X.Win, cmChangeAppOption_StyleTabAddStyle, i).Enabled) << i;
+
+    const auto Sites = CaptionsOf(Built(cmChangeWorkStyle_NovelKindMenu, cmChangeWorkStyle_NovelKind));
+    ASSERT_EQ(Sites.size(), static_cast<size_t>(TNovelKindCount));
+    EXPECT_EQ(Sites[nlkMonogatary], "monogatary.com");
+    EXPECT_EQ(Sites[nlkAkatsuki], "暁");
+    EXPECT_EQ(Sites[nlkPixiv], "pixiv");
+    for (TCommand Menu : {cmChangeWorkStyle_PageNombreHeaderDecoKindMenu, cmChangeWorkStyle_PageNombreFooterDecoKindMenu})
+        EXPECT_EQ(CaptionsOf(Built(Menu, cmNone)), (std::vector<std::string>{"両サイド直線", "下線"}));
+}
+
+// A script's dialogue list names its speakers.
+TEST(EditMenu, DialogueListNamesTheSpeakers) {
+    MenuWindow X;
+    X.Work().TextFile->TextList()->SetText(u"太郎「やあ」\r\n花子「ふむ」\r\n");
+    ChangeFileStyle(u"脚本", true);
+    ASSERT_TRUE(X.Win->FocusWork()->Now.HeadingIsSceneNumber);
+    AMenuItem Items;
+    ASSERT_TRUE(X.Win->EditMenu->MakeDynamicEntries(cmInputScenarioSerifuMenu, cmInputScenarioSerifu, Items));
+    EXPECT_EQ(CaptionsOf(Items), (std::vector<std::string>{"太郎「」", "花子「」"}));
+}
+
+// The emoji menu: the regular and history lists, then one entry per category of "Emoji.ini",
+// each opening its emoji as a grid (five columns, ten for a category) with the editing entry of
+// the regular list as a row of its own; an emoji picked from a category is typed.
+TEST(EditMenu, EmojiMenusOpenAsGrids) {
+    MenuWindow X;
+    const std::string Ini = X.T.User.Folder.path + "/Emoji.ini";
+    std::ofstream(Ini, std::ios::binary) << "\xEF\xBB\xBF" "顔,😀,😂\r\n動物,🐱,🐶\r\n";
+    X.T.App->LoadEmojiIni(Utf8ToString(Ini));
+    AppOption().EmojiRegularTexts.Clear();
+    AppOption().EmojiRegularTexts.Add(u"😎");
+    AppOption().EmojiHistoryTexts.Clear();
+    AppOption().EmojiHistoryTexts.Add(u"🍣");
+    TEditMenu& Menu = *X.Win->EditMenu;
+    Menu.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    TFormMenu* Input = OpenEntry(*Menu.FormMainMenubar(), cmInputMenu);
+    ASSERT_NE(Input, nullptr);
+    TFormMenu* Emoji = OpenEntry(*Input, cmInputEmojiMenu);
+    ASSERT_NE(Emoji, nullptr);
+    EXPECT_EQ(CaptionsOf(Emoji->MenuItem)[2], "顔");
+    EXPECT_EQ(CaptionsOf(Emoji->MenuItem)[3], "動物");
+    EXPECT_EQ(CommandsOf(Emoji->MenuItem),
+              (std::vector<int32_t>{cmInputEmojiRegularMenu, cmInputEmojiHistoryMenu, cmInputEmojiCategoryMenu,
+                                    cmInputEmojiCategoryMenu}));
+    EXPECT_TRUE(Emoji->MenuItem[1].Separator);
+
+    TFormMenu* Regular = OpenEntry(*Emoji, cmInputEmojiRegularMenu);
+    ASSERT_NE(Regular, nullptr);
+    EXPECT_EQ(CommandsOf(Regular->MenuItem), (std::vector<int32_t>{cmInputEmojiRegular, cmEditEmojiRegular}));
+    EXPECT_TRUE(Regular->BlockMenuEnable && Regular->IsEmojiMenu);
+    EXPECT_EQ(Regular->BlockMenuHorzCount, 5);
+    EXPECT_TRUE(Regular->IsLastBlockMenuItemIsDifference());
+    TFormMenu* History = OpenEntry(*Emoji, cmInputEmojiHistoryMenu);
+    ASSERT_NE(History, nullptr);
+    EXPECT_EQ(CaptionsOf(History->MenuItem), std::vector<std::string>{"🍣"});
+    EXPECT_EQ(History->BlockMenuHorzCount, 5);
+
+    Emoji->MenuIndex = 3;
+    ASSERT_TRUE(Emoji->OpenSubMenu(false));
+    TFormMenu* Animals = Emoji->SubFormMenu();
+    EXPECT_EQ(CaptionsOf(Animals->MenuItem), (std::vector<std::string>{"🐱", "🐶"}));
+    EXPECT_TRUE(Animals->BlockMenuEnable && Animals->IsEmojiMenu);
+    EXPECT_EQ(Animals->BlockMenuHorzCount, 10);
+    X.Work().Caret->JumpStringPoint(RStringPoint{1, 0}, cdNone, mcNormal);
+    Animals->MenuIndex = 1;
+    Animals->ExecuteMenuItem();
+    EXPECT_EQ(Text(X.Work()), "🐶吾輩は猫である。");
+
+    // With no regular emoji the same window shows the editing entry alone, as a list.
+    AppOption().EmojiRegularTexts.Clear();
+    Menu.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    Input = OpenEntry(*Menu.FormMainMenubar(), cmInputMenu);
+    ASSERT_NE(Input, nullptr);
+    Emoji = OpenEntry(*Input, cmInputEmojiMenu);
+    ASSERT_NE(Emoji, nullptr);
+    Regular = OpenEntry(*Emoji, cmInputEmojiRegularMenu);
+    ASSERT_EQ(Regular, Animals);
+    EXPECT_EQ(CommandsOf(Regular->MenuItem), std::vector<int32_t>{cmEditEmojiRegular});
+    EXPECT_FALSE(Regular->BlockMenuEnable);
+    Menu.HideAllMenu();
 }
 
 // Esc or the Apps key again closes the body popup; the caret flashes again.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "base/All_Clipboard.h"
 #include "base/Unit_DateTime.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
@@ -319,6 +320,42 @@ TEST(ChangeSidebar, AibarMemoShowsTheAnswer) {
     EXPECT_EQ(Memo->GetText(), u"次の答え");
     Win.EditFind->AibarClear();
     EXPECT_TRUE(Memo->IsEmpty());
+}
+
+// The AI bar's text goes to the clipboard and into the text at the caret: its selection, else
+// all of it (the answer itself before the bar was first shown); the input is one undo step. With
+// no answer nothing is copied and nothing typed.
+TEST(ChangeSidebar, AibarTextCopiedAndPasted) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "吾輩")});
+    TWin& Win = *T.App->Win;
+    TEditFind& Find = *Win.EditFind;
+    TWork& W = *Win.FocusWork();
+    const auto Text = [&W] { return (*W.TextFile->TextList())[0]; };
+    W.Caret->JumpStringPoint(RStringPoint{3, 0}, cdNone, mcNormal);
+    All_TextToClipboard(u"前から");
+    Find.AiCopy();
+    Find.AiCopyPaste();
+    EXPECT_EQ(All_TextFromClipboard(), u"前から");
+    EXPECT_EQ(Text(), u"吾輩");
+
+    Find.AiRestore(u"cat food");
+    Find.AiCopy();
+    EXPECT_EQ(All_TextFromClipboard(), u"cat food");
+    Find.AiCopyPaste();
+    EXPECT_EQ(Text(), u"吾輩cat food");
+    ExecuteCommand(&Win, cmUndo);
+    EXPECT_EQ(Text(), u"吾輩");
+
+    Win.ChangeSidebar(sbAi, true);
+    auto* Memo = dynamic_cast<TPartsMemo*>(Win.AiAnswer);
+    ASSERT_NE(Memo, nullptr);
+    Memo->SelectWord();
+    ASSERT_EQ(Memo->GetSelectText(), u"cat");
+    Find.AiCopy();
+    EXPECT_EQ(All_TextFromClipboard(), u"cat");
+    Find.AiCopyPaste();
+    EXPECT_EQ(Text(), u"吾輩cat");
 }
 
 // The file bar's title counts the files of its group from its first show on.
