@@ -4,8 +4,9 @@
 // milliseconds (the view refresh and the file's sync to disk), so the command row sets the
 // bookmarks up to Count - 100 through the document (no refresh, no write) and times the last
 // 100 commands: the time per command at 10,000, 30,000 and 100,000 bookmarks shows whether it
-// grows with the list (then setting them all is quadratic). The option row adds all Count
-// bookmarks to the option's list alone. Wall times, the median of three runs; ratio = against
+// grows with the list (then setting them all is quadratic). The write row times one write of
+// the option file holding Count bookmarks; the list row adds all Count bookmarks to the option's
+// list alone. Wall times, the median of three runs; ratio = against
 // the count before it (3x and 3.3x the bookmarks: a per-command time that does not grow gives 1).
 //
 // Run: build/bench_bookmark [largest count, default 100000]
@@ -68,6 +69,14 @@ double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, i
     return S;
 }
 
+// One write of the option file holding Count bookmarks (what every command does after the flag).
+double OptionWrite(const std::vector<int32_t>& Order, const String& Folder) {
+    TEditFileOption Option;
+    Option.SetOwnerFileNameWithPathWithExt(Folder + u"written.txt");
+    for (const int32_t N : Order) Option.AddBookmark(N);
+    return Seconds([&] { Option.WriteIniFileOption(); });
+}
+
 double OptionOnly(const std::vector<int32_t>& Order) {
     TEditFileOption Option;
     return Seconds([&] {
@@ -84,7 +93,11 @@ int main(int argc, char** argv) {
     Option.FileOptionPath = Folder.Name() + u"/FileOption/";
     SetAppOption(&Option);
     std::printf("%-36s | %8s | %12s | %6s\n", "path: bookmarks in random order", "count", "us per add", "ratio");
-    for (const bool Command : {true, false}) {
+    std::printf("(the write row: us per write of the whole file)\n");
+    enum Path { Command, Write, List };
+    constexpr const char* Names[] = {"bookmark command (BookmarkOnOff)", "option file written, one write",
+                                     "option list (AddBookmark)"};
+    for (const Path P : {Command, Write, List}) {
         double Before = 0;
         for (const int32_t Count : {10000, 30000, 100000}) {
             if (Count > Largest) break;
@@ -92,13 +105,14 @@ int main(int argc, char** argv) {
             std::vector<double> Runs;
             int32_t Set = Count;
             for (int Run = 0; Run < 3; ++Run) {
-                const double S = Command ? ThroughCommand(Order, Folder.Name() + u"/", Set) : OptionOnly(Order);
-                Runs.push_back(S * 1e6 / (Command ? std::min<int32_t>(Count, Timed) : Count));
+                const double S = P == Command ? ThroughCommand(Order, Folder.Name() + u"/", Set)
+                                 : P == Write ? OptionWrite(Order, Folder.Name() + u"/")
+                                              : OptionOnly(Order);
+                Runs.push_back(S * 1e6 / (P == Command ? std::min<int32_t>(Count, Timed) : P == Write ? 1 : Count));
             }
             std::sort(Runs.begin(), Runs.end());
             const double Us = Runs[1];
-            std::printf("%-36s | %8d | %12.2f | %6.2f%s\n",
-                        Command ? "bookmark command (BookmarkOnOff)" : "option list (AddBookmark)", Count, Us,
+            std::printf("%-36s | %8d | %12.2f | %6.2f%s\n", Names[P], Count, Us,
                         Before > 0 ? Us / Before : 0.0, Set == Count ? "" : "  (count differs!)");
             std::fflush(stdout);
             Before = Us;
