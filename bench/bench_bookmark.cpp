@@ -4,7 +4,8 @@
 // milliseconds (the view refresh and the file's sync to disk), so the command row sets the
 // bookmarks up to Count - 100 through the document (no refresh, no write) and times the last
 // 100 commands: the time per command at 10,000, 30,000 and 100,000 bookmarks shows whether it
-// grows with the list (then setting them all is quadratic). The write row times one write of
+// grows with the list (then setting them all is quadratic); the second row does the same with
+// the sidebar showing the bookmark list, as a writer stepping through bookmarks has it. The write row times one write of
 // the option file holding Count bookmarks; the list row adds all Count bookmarks to the option's
 // list alone. Wall times, the median of three runs; ratio = against
 // the count before it (3x and 3.3x the bookmarks: a per-command time that does not grow gives 1).
@@ -26,6 +27,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WinBase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -51,9 +53,15 @@ std::vector<int32_t> RandomParagraphs(int32_t Count) {
 }
 
 // The bookmark command on each paragraph of Order in a window whose document has an option file.
-double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, int32_t& Count) {
+double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, int32_t& Count, bool Sidebar) {
     std::vector<String> Text(Paragraphs, u"吾輩は猫である。");
     LayoutTestWindow W(u"標準", Text);
+    if (Sidebar) {
+        W.Win.ChangeSidebar(sbBookmark, true);
+        W.Win.Now.ShowSidebar = true;
+        W.Win.Now.ShowSidebarUseWork = true;
+        W.Win.Now.SidebarKind = sbBookmark;
+    }
     W.Doc->Option()->SetOwnerFileNameWithPathWithExt(Folder + u"novel.txt");
     TEditFind& Find = *W.Win.EditFind;
     TWork* Pane = &W.Work();
@@ -66,6 +74,8 @@ double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, i
         }
     });
     Count = W.Doc->Option()->BookmarkCount();
+    // The sidebar must list them all, or the row measured no sidebar.
+    if (Sidebar && W.Win.Now.SidebarLineCount != Count) Count = -W.Win.Now.SidebarLineCount;
     return S;
 }
 
@@ -94,10 +104,10 @@ int main(int argc, char** argv) {
     SetAppOption(&Option);
     std::printf("%-36s | %8s | %12s | %6s\n", "path: bookmarks in random order", "count", "us per add", "ratio");
     std::printf("(the write row: us per write of the whole file)\n");
-    enum Path { Command, Write, List };
-    constexpr const char* Names[] = {"bookmark command (BookmarkOnOff)", "option file written, one write",
-                                     "option list (AddBookmark)"};
-    for (const Path P : {Command, Write, List}) {
+    enum Path { Command, CommandSidebar, Write, List };
+    constexpr const char* Names[] = {"bookmark command (BookmarkOnOff)", "the same, bookmark list in sidebar",
+                                     "option file written, one write", "option list (AddBookmark)"};
+    for (const Path P : {Command, CommandSidebar, Write, List}) {
         double Before = 0;
         for (const int32_t Count : {10000, 30000, 100000}) {
             if (Count > Largest) break;
@@ -105,10 +115,11 @@ int main(int argc, char** argv) {
             std::vector<double> Runs;
             int32_t Set = Count;
             for (int Run = 0; Run < 3; ++Run) {
-                const double S = P == Command ? ThroughCommand(Order, Folder.Name() + u"/", Set)
+                const double S = P == Command || P == CommandSidebar
+                                     ? ThroughCommand(Order, Folder.Name() + u"/", Set, P == CommandSidebar)
                                  : P == Write ? OptionWrite(Order, Folder.Name() + u"/")
                                               : OptionOnly(Order);
-                Runs.push_back(S * 1e6 / (P == Command ? std::min<int32_t>(Count, Timed) : P == Write ? 1 : Count));
+                Runs.push_back(S * 1e6 / (P == Command || P == CommandSidebar ? std::min<int32_t>(Count, Timed) : P == Write ? 1 : Count));
             }
             std::sort(Runs.begin(), Runs.end());
             const double Us = Runs[1];

@@ -1,7 +1,7 @@
 // Rewriting every key of an ini section: the way the option writer does it (each value deleted
 // and then written again), and a section read from a file whose every key is written again and
 // the file's text made (what a settings save costs). Printed per run of all keys at 100, 1,000,
-// 10,000 and 30,000 keys, so the growth per 10x (and 3x) shows whether a rewrite stays linear in
+// 10,000, 30,000 and 100,000 keys, so the growth per 10x (and 3x) shows whether a rewrite stays linear in
 // the number of keys.
 
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ void BM_DeleteKeyThenWrite(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * Keys);
 }
-BENCHMARK(BM_DeleteKeyThenWrite)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteKeyThenWrite)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A file of one section read (not timed), then every key written with a new value in the file's
 // order and the file's text made, as a save of the settings does.
@@ -63,6 +63,6 @@ void BM_RewriteSectionOfFile(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * Keys);
 }
-BENCHMARK(BM_RewriteSectionOfFile)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewriteSectionOfFile)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
