@@ -62,7 +62,9 @@ double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, i
         W.Win.Now.ShowSidebarUseWork = true;
         W.Win.Now.SidebarKind = sbBookmark;
     }
-    W.Doc->Option()->SetOwnerFileNameWithPathWithExt(Folder + u"novel.txt");
+    // A new name each run: the option file of an earlier run would bring its bookmarks along.
+    static int32_t Run = 0;
+    W.Doc->Option()->SetOwnerFileNameWithPathWithExt(Folder + u"novel" + IntToStr(++Run) + u".txt");
     TEditFind& Find = *W.Win.EditFind;
     TWork* Pane = &W.Work();
     for (size_t I = 0; I + Timed < Order.size(); ++I) W.Doc->SetBookmark(Pane, Order[I], true);
@@ -124,7 +126,8 @@ int main(int argc, char** argv) {
             std::sort(Runs.begin(), Runs.end());
             const double Us = Runs[1];
             std::printf("%-36s | %8d | %12.2f | %6.2f%s\n", Names[P], Count, Us,
-                        Before > 0 ? Us / Before : 0.0, Set == Count ? "" : "  (count differs!)");
+                        Before > 0 ? Us / Before : 0.0, Set == Count ? "" : "  (sidebar rows differ!)");
+            if (Set != Count) std::printf("  sidebar rows %d\n", -Set);
             std::fflush(stdout);
             Before = Us;
         }
