@@ -232,7 +232,7 @@ TEditWorkAnalyze* TEditTextFile::WorkAnalyze(TWork* Work) const {
 bool TEditTextFile::GetBookmark(TWork* Work, int32_t StringNo) const {
     if (!Work) return false;
     if (const TEditWorkAnalyze* A = WorkAnalyze(Work)) return A->GetBookmark(StringNo);
-    return FFileOption->Bookmark()->Find(StringNo) >= 0;
+    return FFileOption->BookmarkIndexOf(StringNo) >= 0;
 }
 
 void TEditTextFile::SetBookmark(TWork* Work, int32_t StringNo, bool Value) {

@@ -241,7 +241,7 @@ int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo, int32_t StartElement
             // among them: a heading's line is its place among all of them, not its scene number.
             return A.HeadingInfoList() ? A.HeadingInfoList()->StringNoToHeadingNo(StringNo, false) : 0;
         case sbBookmark:
-            return FWork->TextFile ? FWork->TextFile->Option()->Bookmark()->Find(StringNo) : -1;
+            return FWork->TextFile ? FWork->TextFile->Option()->BookmarkIndexOf(StringNo) : -1;
         case sbFind: {
             // The line of the hit that starts where the range starts: other ranges of the
             // string are not on a find line of their own.

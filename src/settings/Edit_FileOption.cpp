@@ -247,10 +247,10 @@ void TEditFileOption::ClearDeadline() {
     DocumentDeadlineInputDate.Init();
 }
 
-void TEditFileOption::AddBookmark(int32_t StringNo) {
-    if (StringNo < 0) return;
-    TNumberList& List = *FBookmark;
-    // The place by binary search; a number added after the last (the common case) moves nothing.
+namespace {
+
+// The index of the first item not below StringNo in a list ascending (the bookmark list's order).
+int32_t LowerBound(const TNumberList& List, int32_t StringNo) {
     int32_t Low = 0;
     int32_t High = List.Count();
     while (Low < High) {
@@ -258,8 +258,23 @@ void TEditFileOption::AddBookmark(int32_t StringNo) {
         if (List.Number(Middle) < StringNo) Low = Middle + 1;
         else High = Middle;
     }
-    if (Low < List.Count() && List.Number(Low) == StringNo) return;
-    List.InsertNumber(Low, StringNo);
+    return Low;
+}
+
+}  // namespace
+
+void TEditFileOption::AddBookmark(int32_t StringNo) {
+    if (StringNo < 0) return;
+    TNumberList& List = *FBookmark;
+    // The place by binary search; a number added after the last (the common case) moves nothing.
+    const int32_t At = LowerBound(List, StringNo);
+    if (At < List.Count() && List.Number(At) == StringNo) return;
+    List.InsertNumber(At, StringNo);
+}
+
+int32_t TEditFileOption::BookmarkIndexOf(int32_t StringNo) const {
+    const int32_t At = LowerBound(*FBookmark, StringNo);
+    return At < FBookmark->Count() && FBookmark->Number(At) == StringNo ? At : -1;
 }
 
 void TEditFileOption::DelBookmark(int32_t StringNo) { FBookmark->DelNumber(StringNo); }

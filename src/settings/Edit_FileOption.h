@@ -122,6 +122,9 @@ public:
     void FitBookmarks(int32_t StringCount);
     int32_t BookmarkCount() const;
     int32_t BookmarkIndexToStringNo(int32_t Index) const;
+    // The place of StringNo in the list, -1 when it is not bookmarked: a binary search (the
+    // sidebar asks it for every decorated range of every bookmarked string it shows).
+    int32_t BookmarkIndexOf(int32_t StringNo) const;
 
 private:
     // True when the document lies in the option folder itself.

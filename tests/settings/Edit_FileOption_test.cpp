@@ -130,7 +130,8 @@ TEST_F(EditFileOption, EveryOptionReadsBackAsWritten) {
 }
 
 // Bookmarks go to their place by binary search; the list is the same as the plain "append, then
-// sort everything" would give, also for a list read from a file in another order.
+// sort everything" would give, also for a list read from a file in another order, and a number is
+// looked up in it as a walk of the list finds it.
 TEST_F(EditFileOption, BookmarksGoToTheirPlace) {
     auto Plain = [](AInteger List, int32_t StringNo) {
         if (StringNo < 0 || std::find(List.begin(), List.end(), StringNo) != List.end()) return List;
@@ -162,6 +163,10 @@ TEST_F(EditFileOption, BookmarksGoToTheirPlace) {
             Expected = Plain(Expected, N);
             EXPECT_EQ(o.Bookmark()->Integers(), Expected) << StringToUtf8(C.Stored) << " + " << N;
         }
+        // The binary look-up finds what a walk of the list finds, numbers absent and beyond
+        // either end included.
+        for (int32_t N = -2; N <= 102; ++N)
+            EXPECT_EQ(o.BookmarkIndexOf(N), o.Bookmark()->Find(N)) << StringToUtf8(C.Stored) << " ? " << N;
     }
 }
 
