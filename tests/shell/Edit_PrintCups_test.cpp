@@ -213,6 +213,8 @@ TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
     if (!Cups.Ready) GTEST_SKIP() << "no CUPS server could be started here (cups, cups-client)";
     ShellTestApp T;
     const String Queue = Utf8ToString(PrivateCups::Queue);
+    // The settings file as an earlier run left it (the start reads it).
+    T.App->Option().IniFile()->WriteString(u"Option", u"SelectPrinterName", Queue);
     T.App->Option().SelectPrinterName = Queue;
     RefreshPrinterList();
     SelectPrinter(PrintToPdfPrinterName, true);  // the default of a desktop without printers

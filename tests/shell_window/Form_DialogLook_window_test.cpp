@@ -61,7 +61,7 @@ TRect CaptionInk(const TBitmap& Shot, const TRect& Button, int32_t Frame) {
     TRect Ink{Button.Right, Button.Bottom, Button.Left - 1, Button.Top - 1};
     for (int32_t Y = Button.Top + Frame + 1; Y < Button.Bottom - Frame - 1; ++Y)
         for (int32_t X = Button.Left + Frame + 1; X < Button.Right - Frame - 1; ++X)
-            if (Distance(Shot.Pixel(X, Y), Fill) > 150) {
+            if (Distance(Shot.Pixel(X, Y), Fill) > 60) {
                 Ink.Left = std::min(Ink.Left, X);
                 Ink.Top = std::min(Ink.Top, Y);
                 Ink.Right = std::max(Ink.Right, X + 1);
@@ -156,8 +156,13 @@ TEST_F(DialogLook, ButtonsShowTheirCaptionsOnOneLineInsideTheDialog) {
     });
 }
 
-// The template list opens under its field and a click on an entry chooses it.
+// The template list opens under its field and a click on an entry chooses it, in a dialog over
+// a window of the program as the writer meets it.
 TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
+    TForm Owner;
+    Owner.SetBounds(200, 150, 1200, 800);
+    Owner.Show();
+    Pump(300);
     TStringList Formats;
     Formats.SetCommaText(u"脚本20字20行,小説A4縦書き");
     String Name = u"/doc/novel.docx";
@@ -189,8 +194,9 @@ TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
         Chosen = Field->Text();
         Vcl_AnswerActiveModalDialog(false);
     });
-    ExecuteDialogExportOoxml(nullptr, Name, Formats, nullptr, Option);
+    ExecuteDialogExportOoxml(&Owner, Name, Formats, nullptr, Option);
     Vcl_SetModalDialogHook(nullptr);
+    Owner.Hide();
     ASSERT_TRUE(Opened) << "the list did not open";
     EXPECT_LE(std::abs(MenuTopLeft.X - FieldBottomLeft.X), 4) << MenuTopLeft.X << " vs " << FieldBottomLeft.X;
     EXPECT_LE(std::abs(MenuTopLeft.Y - FieldBottomLeft.Y), 8) << MenuTopLeft.Y << " vs " << FieldBottomLeft.Y;
