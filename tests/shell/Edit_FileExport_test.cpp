@@ -225,8 +225,9 @@ TEST(DocxExport, HostileTemplatesAreRefused) {
     }
 }
 
-// The export dialog proposes a template of the document's kind: with its defaults a novel gets a
-// novel template and its text (it once got the script template and an empty document), a script
+// The export dialog proposes a template of the document's kind: with its defaults (the settings'
+// default names the script template) a novel gets a novel template and its text (it once got the
+// script template and an empty document), a script
 // the script template. A script template on a text without scene headings would drop every line:
 // the export says so and writes nothing.
 TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
@@ -246,7 +247,6 @@ TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
         SCOPED_TRACE(R.Label);
         PrintTestWindow W(R.Text, R.Style, "work.txt");
         ASSERT_NE(W.Win, nullptr);
-        AppOption().DialogExportOoxmlOption.OoxmlFormatName.clear();
         const std::string Docx = W.Path("work.docx");
         AString Values{Utf8ToString(Docx)};
         if (R.Chosen) Values.push_back(u"OoxmlFormatName=" + String(R.Chosen));

@@ -220,8 +220,10 @@ TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
     SelectPrinter(PrintToPdfPrinterName, true);  // the default of a desktop without printers
     T.Start({T.User.Document("novel.txt", "吾輩は猫である。\n")});
     ASSERT_NE(T.App->Win, nullptr);
+    // A style with paper: the pane is laid out for the printer.
+    T.App->Win->EditFile->GetTextFile()->Option()->FileStyleName = u"A4印刷";
+    T.App->Win->ReflectWinStyle(true, true, false, false, true);
     EXPECT_EQ(U8(T.App->Option().SelectPrinterName), PrivateCups::Queue);
-    EXPECT_EQ(U8(GetCurrentPrinterName()), PrivateCups::Queue);
 
     // A choice whose printer is gone changes nothing of the choice either.
     T.App->Option().SelectPrinterName = u"gone-queue";

@@ -174,6 +174,9 @@ TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
     Vcl_SetModalDialogHook([&] {
         auto* D = dynamic_cast<TDialogExportOoxml*>(RunningDialog());
         if (!D) return;
+        struct RCancel {  // the run ends whatever the test found
+            ~RCancel() { Vcl_AnswerActiveModalDialog(false); }
+        } Cancel;
         Pump(300);
         TPartsLabelDrop* Field = D->FormatName();
         const TRect R = Field->AllRect();
@@ -192,7 +195,6 @@ TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
         Clicked = ClickAt(TPoint{Menu->Left() + Menu->Width() / 2, Menu->Top() + Menu->Height() * 3 / 4});
         Pump(300);
         Chosen = Field->Text();
-        Vcl_AnswerActiveModalDialog(false);
     });
     ExecuteDialogExportOoxml(&Owner, Name, Formats, nullptr, Option);
     Vcl_SetModalDialogHook(nullptr);
