@@ -136,7 +136,8 @@ void All_SupportToolCommand(const String& BodyFileName, const String& Subject, S
 String All_NewSupportBodyFileName() {
     static int32_t Serial = 0;
     const String Folder = All_TempPath(true);
-    const String Stamp = FormatDateTimeText(u"yyyymmdd-hhnn", GetTodayDate(), GetNowTime());
+    // The program's own date codes (a letter and its style): 20261215-1917.
+    const String Stamp = FormatDateTimeText(u"y00m02d02-t16", GetTodayDate(), GetNowTime());
     for (;;) {
         const String Name = Folder + u"Feedback-" + Stamp + u"-" + IntToStr(++Serial) + u".txt";
         if (!FileExists(Name)) return Name;

@@ -111,6 +111,11 @@ struct RDialogInfo {
     String ItemCommaText; // choices as one comma text
     TStringList* ItemTexts = nullptr;  // choices; not owned
     int32_t Decimal = 0;  // decimals of a number input
+    // The bounds a number dialog accepts (both included) when NumberLimited; a value outside is
+    // refused in the dialog, which says which numbers it takes.
+    bool NumberLimited = false;
+    double NumberMin = 0;
+    double NumberMax = 0;
     String HintId;        // key of the dialog's hint in the hint file
 
     void Init();

@@ -88,8 +88,7 @@ void TFormDialog::FormDpiChanged(int32_t) {
     TopPartsY = ScreenDpiScale(105);
     TopPartsX = ScreenDpiScale(70);
     MesY = ScreenDpiScale(40);
-    ButtonWidth = ScreenDpiScale(53);
-    ButtonHeight = ScreenDpiScale(113);
+    FitButtonSize();
     ButtonMarginX = ScreenDpiScale(40);
     ButtonMarginY = ScreenDpiScale(35);
     ButtonInterval = ScreenDpiScale(10);
@@ -107,6 +106,16 @@ void TFormDialog::ReflectMesPosition() {
     if (!BigTitleText.empty() && BigTitleKind == dtkMiniLeft) MesX = static_cast<int32_t>(MesX * 1.5);
 }
 
+void TFormDialog::FitButtonSize() {
+    const RCust& Cu = Cust();
+    int32_t Widest = 0;
+    for (int32_t Index = 1; Index <= 3; ++Index)
+        if (ButtonVisible(Index))
+            Widest = std::max(Widest, GetTextDrawWidth(ButtonCaption(Index), Cu.FontName, Cu.FontHeight, false));
+    ButtonWidth = std::max(ScreenDpiScale(80), Widest + 2 * ScreenDpiScale(14));
+    ButtonHeight = std::max(ScreenDpiScale(36), 2 * Cu.FontHeight);
+}
+
 void TFormDialog::CalcFormWidth(const String& Text) {
     CustForChange().CalcOption();
     if (CountLineBreaks(Text) == 0) {
@@ -120,11 +129,12 @@ void TFormDialog::CalcFormWidth(const String& Text) {
                   : DialogButtonKind == dkYesNoCancel                         ? 3
                                                                               : 2;
     ReflectMesPosition();
-    ButtonWidth = ScreenDpiScale(53);
+    FitButtonSize();
     ButtonMarginX = ScreenDpiScale(40);
     ButtonInterval = ScreenDpiScale(10);
-    const int32_t Width = MesX + FMessageMaxWidth + ButtonMarginX + ButtonCount * ButtonWidth +
-                          (ButtonCount - 1) * ButtonInterval + static_cast<int32_t>(1.5 * ButtonMarginX);
+    // The buttons stand in one column at the right.
+    const int32_t Width =
+        MesX + FMessageMaxWidth + ButtonMarginX + ButtonWidth + static_cast<int32_t>(1.5 * ButtonMarginX);
     DialogWidth96Dpi = std::max(ScreenDpiUnscale(Width), 450);
 }
 
@@ -167,21 +177,23 @@ void TFormDialog::RefreshButtonRect(int32_t W, int32_t H) {
         Button1AnimationTop = ButtonHeight + ButtonMarginY;
         Button2AnimationTop = Button3AnimationTop = 2 * ButtonHeight + ButtonMarginY;
     }
-    // The rightmost button first, each further one an interval to the left.
-    std::vector<TRect*> RightToLeft;
+    // One column in the bottom right corner, button 1 on top: each caption on one line (tall
+    // buttons with the caption a character a line broke "ＯＫ" and "はい" apart).
+    FitButtonSize();
+    std::vector<TRect*> BottomUp;
     switch (DialogButtonKind) {
         case dkClose:
-        case dkAbort: RightToLeft = {&Button1Rect}; break;
+        case dkAbort: BottomUp = {&Button1Rect}; break;
         case dkOkCancel:
         case dkGoAbort:
-        case dkYesNo: RightToLeft = {&Button2Rect, &Button1Rect}; break;
-        case dkYesNoCancel: RightToLeft = {&Button3Rect, &Button2Rect, &Button1Rect}; break;
+        case dkYesNo: BottomUp = {&Button2Rect, &Button1Rect}; break;
+        case dkYesNoCancel: BottomUp = {&Button3Rect, &Button2Rect, &Button1Rect}; break;
     }
-    int32_t Right = W - ButtonMarginX;
-    const int32_t Bottom = H - ButtonMarginY;
-    for (TRect* R : RightToLeft) {
+    const int32_t Right = W - ButtonMarginX;
+    int32_t Bottom = H - ButtonMarginY;
+    for (TRect* R : BottomUp) {
         *R = TRect{Right - ButtonWidth, Bottom - ButtonHeight, Right, Bottom};
-        Right = R->Left - ButtonInterval;
+        Bottom = R->Top - ButtonInterval;
     }
     ButtonBatuSize = ScreenDpiScale(30);
     ButtonBatuFontHeight = ScreenDpiScale(12);
@@ -324,6 +336,7 @@ bool TFormDialog::WindowCloseQuery() {
 
 bool TFormDialog::WindowAnswerModal(bool Accept) {
     if (FResultPending) return false;
+    if (Accept && !AcceptButton1()) return false;
     if (Accept) SetModalResult(ClickResult(1));
     else SetModalResult(DialogButtonKind == dkYesNo ? mrNo : mrCancel);
     return true;
@@ -389,6 +402,11 @@ void TFormDialog::AnimationFrame() {
 
 void TFormDialog::PressButtonThenResult(int32_t Index, TModalResult Result, bool FromKey) {
     if (FResultPending) return;
+    if (Index == 1 && !AcceptButton1()) {
+        Button1Down = false;
+        FormPaintCue();
+        return;
+    }
     FResultPending = true;
     // A result ends the slide-in: the buttons stand in place.
     if (FAnimationing) {
@@ -638,7 +656,9 @@ void TFormDialog::DrawButton(const TRect& Rect, const String& Caption, int32_t F
         if (Hover) AllDrawFillRect(HoverMark, Cu.BackColor);
         if (Index == 1) CaptionColor = Cu.BackColor;
     }
-    const int32_t Inset = Caption.size() > 2 ? Button3OverCharMargin : Button2CharMargin;
-    const TRect CaptionRect{R.Left, R.Top + Inset, R.Right, R.Bottom - Inset};
-    AllDrawTextJustified(CaptionRect, Client, true, Caption, true, Cu.FontName, FontHeight, CaptionColor, 1.0f);
+    // Centred on one line.
+    const int32_t TextWidth = GetTextDrawWidth(Caption, Cu.FontName, FontHeight, false);
+    const int32_t X = R.Left + (R.Right - R.Left - TextWidth) / 2;
+    const int32_t Y = R.Top + (R.Bottom - R.Top - FontHeight) / 2;
+    AllDrawTextOut(Caption, X, Y, false, Cu.FontName, FontHeight, CaptionColor, 1.0f);
 }

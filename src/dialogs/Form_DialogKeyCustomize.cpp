@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/All_Menu.h"
+#include "drawing/All_Screen.h"
+#include "platform/Vcl_Screen.h"
 #include "parts/Parts_Check.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_ListBox.h"
@@ -308,6 +310,15 @@ bool TDialogKeyCustomize::ExecuteDialogKeyCustomize(const ACommandItem& CommandI
     FPartsListBoxKey->ReflectOption(lkListSelect, nullptr, KeyCustomizeKeyCommaText(), String(), 0, {});
     FPartsListBoxCommand->SetCursorIndex(-1);
     RefreshList();
+    // Wide enough for the longest command name beside its keys (they were cut off at 700), at
+    // most nine tenths of the screen.
+    // Beside the list: its left margin, the button column and its margins (the buttons' width is
+    // fitted to "キャンセル" at layout: room for it is kept here).
+    const int32_t Around = TopPartsX + 2 * ButtonMarginX + std::max(ButtonWidth, ScreenDpiScale(140));
+    int32_t Width96 = std::max(700, ScreenDpiUnscale(FPartsListBoxCommand->ItemsDrawWidth() + Around));
+    if (const RDim Monitor = GetPrimaryMonitorDim(); Monitor.Width > 0)
+        Width96 = std::min(Width96, std::max(700, ScreenDpiUnscale(Monitor.Width * 9 / 10)));
+    DialogWidth96Dpi = Width96;
     FPartsListBoxCommand->SetCursorIndex(0);
     CommandStep();
     if (ExecuteDialog(FPartsListBoxCommand->PartsIndex) != mrOk) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/Form_DialogParts.h"
+#include "dialogs/Unit_DialogRule.h"
 #include "drawing/All_Draw.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
@@ -82,6 +83,8 @@ TDialogMemo::TDialogMemo(TForm* AOwner) : TDialogError(AOwner, u"TDialogMemo") {
 
 bool TDialogMemo::ExecuteDialogMemoText(const RDialogInfo& DialogInfo, String& Text) {
     ReflectDialogInfo(DialogInfo);
+    // One dialog serves every caller: a run without a title shows none, not the last caller's.
+    BigTitleText = DialogInfo.BigTitle;
     AdjustFormWidth(Mes);
     FPartsMemo->SetText(Text);
     if (ExecuteDialog(FPartsMemo->PartsIndex) != mrOk) return false;
@@ -128,6 +131,8 @@ void TDialogListBox::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
 
 bool TDialogListBox::ExecuteDialogListBox(const RDialogInfo& DialogInfo, int32_t& ASelectIndex) {
     ReflectDialogInfo(DialogInfo);
+    // One dialog serves every caller: a run without a title shows none, not the last caller's.
+    BigTitleText = DialogInfo.BigTitle;
     AdjustFormWidth(Mes);
     FPartsListBox->ReflectOption(lkListSelect, DialogInfo.ItemTexts, String(), String(), ASelectIndex, {});
     FPartsListBox->SetCursorIndex(FPartsListBox->SelectIndex);
@@ -149,6 +154,12 @@ bool TDialogListBox::ExecuteDialogListBoxCommaText(const RDialogInfo& DialogInfo
 TDialogNumber::TDialogNumber(TForm* AOwner) : TFormDialog(AOwner, u"TDialogNumber") {
     FPartsEditNumber = CreatePartsOf<TPartsEditNumber>();
     FPartsEditNumber->UpDownButtonVisible = true;
+    // A new text is judged at the next OK.
+    FPartsEditNumber->OnEdit = [this] {
+        if (FRefusal.empty()) return;
+        FRefusal.clear();
+        FormPaintCue();
+    };
     DialogWidth96Dpi = 450;
     DialogHeight96Dpi = 250;
     DialogButtonKind = dkOkCancel;
@@ -171,14 +182,50 @@ void TDialogNumber::ReflectCust() {
 
 bool TDialogNumber::ExecuteDialogNumber(const RDialogInfo& DialogInfo, float& NumberSingle) {
     ReflectDialogInfo(DialogInfo);
-    AdjustFormWidth(Mes);
+    // One dialog serves every caller: a run without a title shows none, not the last caller's.
+    BigTitleText = DialogInfo.BigTitle;
+    FLimited = DialogInfo.NumberLimited;
+    FMin = DialogInfo.NumberMin;
+    FMax = DialogInfo.NumberMax;
+    FRefusal.clear();
+    // Wide enough for the message and for the refusal naming the bounds.
+    double Unused = 0;
+    const String Widest = NumberDialogRefusal(u"-0000000000", FLimited, FMin, FMax, Unused);
+    AdjustFormWidth(GetTextWidth(Widest) > GetTextWidth(Mes) ? Widest : Mes);
     FPartsEditNumber->UnitStr = DialogInfo.UnitStr;
     FPartsEditNumber->Decimal = DialogInfo.Decimal;
     FPartsEditNumber->SetNumberSingle(NumberSingle);
     FPartsEditNumber->SelectAll();
     if (ExecuteDialog(FPartsEditNumber->PartsIndex) != mrOk) return false;
-    NumberSingle = FPartsEditNumber->NumberSingle();
+    double Value = 0;
+    NumberDialogRefusal(FPartsEditNumber->Text(), FLimited, FMin, FMax, Value);
+    NumberSingle = static_cast<float>(Value);
     return true;
+}
+
+bool TDialogNumber::AcceptButton1() {
+    double Value = 0;
+    FRefusal = NumberDialogRefusal(FPartsEditNumber->Text(), FLimited, FMin, FMax, Value);
+    if (FRefusal.empty()) return true;
+    FormPaintCue();
+    return false;
+}
+
+void TDialogNumber::FormPaintFront() {
+    TFormDialog::FormPaintFront();
+    if (FRefusal.empty()) return;
+    // Under the field, one sentence a line.
+    const RCust& Cu = Cust();
+    int32_t Y = FPartsEditNumber->AllRect().Bottom + Cu.LineHeight / 2;
+    size_t Start = 0;
+    while (Start < FRefusal.size()) {
+        size_t End = FRefusal.find(u'。', Start);
+        End = End == String::npos ? FRefusal.size() : End + 1;
+        AllDrawTextOut(FRefusal.substr(Start, End - Start), TopPartsX, Y, false, Cu.FontName, Cu.FontHeight,
+                       0xFFCC3333u, 1.0f);
+        Y += static_cast<int32_t>(1.5 * Cu.FontHeight);
+        Start = End;
+    }
 }
 
 // --- Text dialog --------------------------------------------------------------------------------
@@ -213,6 +260,8 @@ bool TDialogString::GetButton1Enable() { return !FPartsEditDrop->Text().empty();
 bool TDialogString::ExecuteDialogString(const RDialogInfo& DialogInfo, bool WindowWidthShort,
                                         const TStringList* HistoryTexts, String& AText) {
     ReflectDialogInfo(DialogInfo);
+    // One dialog serves every caller: a run without a title shows none, not the last caller's.
+    BigTitleText = DialogInfo.BigTitle;
     FPartsEditDrop->SetText(AText);
     if (HistoryTexts && HistoryTexts->Count() > 0) FPartsEditDrop->SetDropMenuTexts(HistoryTexts);
     else FPartsEditDrop->ClearDropMenu();

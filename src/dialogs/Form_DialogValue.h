@@ -67,16 +67,24 @@ private:
 class TDialogNumber : public TFormDialog {
 public:
     explicit TDialogNumber(TForm* AOwner);
-    // On OK NumberSingle is the entered value (0 for a text that is not a number).
+    // On OK NumberSingle is the entered value. OK takes only a number, and with the info's
+    // limits only one inside them: anything else is refused with a message under the field.
     bool ExecuteDialogNumber(const RDialogInfo& DialogInfo, float& NumberSingle);
 
     void FormResize(int32_t Width, int32_t Height) override;
+    void FormPaintFront() override;
     void ReflectCust() override;
+    bool AcceptButton1() override;
 
     TPartsEditNumber* PartsEditNumber() const { return FPartsEditNumber; }
+    // Why the last OK was refused; empty while the typed text was not refused.
+    const String& Refusal() const { return FRefusal; }
 
 private:
     TPartsEditNumber* FPartsEditNumber = nullptr;
+    bool FLimited = false;
+    double FMin = 0, FMax = 0;
+    String FRefusal;
 };
 
 class TDialogString : public TFormDialog {

@@ -1,6 +1,9 @@
 #include "dialogs/Unit_DialogRule.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "base/All_File.h"
@@ -104,7 +107,8 @@ bool AutoSaveCheckLocked(int32_t KindIndex, const String& EntryText) {
 }
 
 bool IsPrintToFilePrinter(const String& PrinterName) {
-    return PrinterName == PrintToPdfPrinterName || PrinterName == u"Microsoft XPS Document Writer";
+    return Vcl_PrinterNameOfStored(PrinterName) == PrintToPdfPrinterName ||
+           PrinterName == u"Microsoft XPS Document Writer";
 }
 
 String PrintOutputFileName(const String& FieldFolder, const String& FieldName, const String& TextFileName) {
@@ -138,3 +142,56 @@ int32_t OoxmlFormatIndex(const TStringList& Formats, const String& StoredName) {
 }
 
 bool IsScenarioFormatName(const String& FormatName) { return FormatName.find(u"脚本") != String::npos; }
+
+String OoxmlFormatForDocument(const TStringList& Formats, const String& StoredName, bool DocumentIsScenario) {
+    if (Formats.IndexOf(StoredName) >= 0 && IsScenarioFormatName(StoredName) == DocumentIsScenario) return StoredName;
+    for (int32_t i = 0; i < Formats.Count(); ++i)
+        if (IsScenarioFormatName(Formats[i]) == DocumentIsScenario) return Formats[i];
+    return StoredName;
+}
+
+// --- The number dialog ----------------------------------------------------------------------------
+
+namespace {
+
+// A bound as the writer types it: whole numbers without a point, others with what they need.
+String BoundText(double Bound) {
+    if (Bound == std::trunc(Bound) && std::fabs(Bound) < 1e15) return IntToStr(static_cast<int64_t>(Bound));
+    String T = Utf8ToString(std::to_string(Bound));
+    while (!T.empty() && T.back() == u'0') T.pop_back();
+    if (!T.empty() && T.back() == u'.') T.pop_back();
+    return T;
+}
+
+// Optional sign, digits with at most one point, at least one digit; blanks around are allowed.
+bool ReadNumber(const String& Text, double& Value) {
+    size_t B = 0, E = Text.size();
+    while (B < E && (Text[B] == u' ' || Text[B] == u'\u3000')) ++B;
+    while (E > B && (Text[E - 1] == u' ' || Text[E - 1] == u'\u3000')) --E;
+    std::string A;
+    bool Digit = false, Point = false;
+    for (size_t i = B; i < E; ++i) {
+        const Char C = Text[i];
+        if (C >= u'0' && C <= u'9') Digit = true;
+        else if (C == u'.' && !Point) Point = true;
+        else if (!((C == u'+' || C == u'-') && i == B)) return false;
+        if (C != u'+') A.push_back(static_cast<char>(C));
+    }
+    if (!Digit) return false;
+    const auto R = std::from_chars(A.data(), A.data() + A.size(), Value);
+    return R.ec == std::errc() && R.ptr == A.data() + A.size();
+}
+
+}  // namespace
+
+String NumberDialogRefusal(const String& Text, bool Limited, double Min, double Max, double& Value) {
+    const String Range = Limited ? BoundText(Min) + u"から" + BoundText(Max) + u"までの数値を入力してください。"
+                                 : String(u"数値を入力してください。");
+    bool Blank = true;
+    for (Char C : Text)
+        if (C != u' ' && C != u'\u3000') Blank = false;
+    if (Blank) return u"数値が入力されていません。" + Range;
+    if (!ReadNumber(Text, Value)) return u"「" + Text + u"」は数値ではありません。" + Range;
+    if (Limited && (Value < Min || Value > Max)) return u"「" + Text + u"」は範囲外です。" + Range;
+    return String();
+}

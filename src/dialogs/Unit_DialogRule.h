@@ -10,6 +10,12 @@
 
 class TStringList;
 
+// --- The number dialog.
+// The refusal of a typed number: empty when Text is a number (then in Value) and, when Limited,
+// inside Min .. Max (both included); else the message the dialog shows: nothing typed, a text
+// that is no number, or a number outside the bounds, each naming the bounds when there are.
+String NumberDialogRefusal(const String& Text, bool Limited, double Min, double Max, double& Value);
+
 // --- File kinds of the file-name part.
 // The open dialog's filter for a kind: "PDFファイル|*.pdf|すべてのファイル|*.*".
 String FileKindFilter(TFileKind Kind);
@@ -83,3 +89,8 @@ int32_t ImageSizeOfItem(const String& Item);
 int32_t OoxmlFormatIndex(const TStringList& Formats, const String& StoredName);
 // A script template's name holds "脚本".
 bool IsScenarioFormatName(const String& FormatName);
+// The template the dialog proposes for a document: the stored one when the list holds it and it
+// is of the document's kind (script or not), else the first of the list of that kind, else the
+// stored name as it is. A script template leaves out everything before the first scene heading,
+// so a novel offered one by default would export as nothing.
+String OoxmlFormatForDocument(const TStringList& Formats, const String& StoredName, bool DocumentIsScenario);

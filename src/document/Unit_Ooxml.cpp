@@ -329,7 +329,19 @@ bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileNam
         const int32_t Cover = FindMarker(Part, CoverMarker), Body = FindMarker(Part, BodyMarker);
         if (Cover >= 0 && Body > Cover) Part.Lines.erase(Part.Lines.begin() + Cover, Part.Lines.begin() + Body);
     }
-    InsertBefore(Part, BodyMarker, BodyItems(Text, V, FontName));
+    const std::vector<String> Body = BodyItems(Text, V, FontName);
+    // A script template keeps nothing before the first scene heading: a text without one (a
+    // novel) would become an empty document, written as if it had worked.
+    if (V.IsScript && Body.empty()) {
+        for (int32_t I = 0; I < Text.Count(); ++I)
+            if (!TrimSpaces(Text[I]).empty()) {
+                Error = u"脚本のテンプレートは最初の柱（シーン見出し）より前の文章を書き出しません。\r\n"
+                        u"この文書には柱がないため、本文がすべて抜け落ちます。書き出しを中止しました。\r\n"
+                        u"小説などのテンプレートを選んでください。";
+                return false;
+            }
+    }
+    InsertBefore(Part, BodyMarker, Body);
     const std::string Out = PartText(Part);
     // A marker that shares its line with other markup puts the fragments inside it.
     if (!IsWellFormedXml(Out)) {

@@ -27,7 +27,8 @@ void EnsurePrinterNames() {
     if (!PrinterNames) RefreshPrinterList();
 }
 
-int32_t IndexOfPrinter(const String& Name) {
+int32_t IndexOfPrinter(const String& AName) {
+    const String Name = Vcl_PrinterNameOfStored(AName);
     const AString names = Vcl_PrinterNames();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == Name) return static_cast<int32_t>(i);
@@ -64,7 +65,7 @@ void SelectPrinter(const String& Name, bool Force) {
     const int32_t index = IndexOfPrinter(Name);
     if (index < 0 || (!Force && index == CurrentPrinterIndex)) return;
     Vcl_SetPrinterIndex(index);
-    CurrentPrinterName = Name;
+    CurrentPrinterName = Vcl_PrinterNameOfStored(Name);
 }
 
 void GetPrinterDevice(String& Device, String& Driver, String& Port, RPrinterDeviceMode& DeviceMode) {

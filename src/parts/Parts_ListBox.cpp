@@ -200,6 +200,19 @@ void TPartsListBox::RefreshDivideX() {
     FDivideX = Widest + C.FontHeight;
 }
 
+int32_t TPartsListBox::ItemsDrawWidth() {
+    const RCust& C = FCust;
+    RefreshDivideX();
+    int32_t Widest = 0;
+    for (int32_t i = 0; i < ItemCount(); ++i) {
+        String Name, Value;
+        SplitNameValue(FItemTexts[i], Name, Value);
+        Widest = std::max(Widest, GetTextDrawWidth(Value, C.FontName, C.CaptionFontHeight, false));
+    }
+    const int32_t ValueX = IsNameValueKind() ? FDivideX + C.HeadSpace : C.HeadSpace;
+    return ValueX + Widest + C.HeadSpace + ScreenDpiScale(20);
+}
+
 void TPartsListBox::ReflectAllRect(const TRect& R) {
     const RCust& C = FCust;
     const int32_t n = ItemCount();

@@ -35,6 +35,9 @@ extern float ListSelectionOpacity;
 
 class TPartsListBox : public TPartsBase {
 public:
+    // The width the widest row needs to show its name and value whole, with room for the
+    // scrollbar (a name-value list measures its names' column from all rows).
+    int32_t ItemsDrawWidth();
     explicit TPartsListBox(TFormBase* Form);
     ~TPartsListBox() override;
 

@@ -215,7 +215,8 @@ RValue TPartsOptionEdit::TypedValue() const {
         case 4: V.S = T; break;
         default: break;
     }
-    return V;
+    // What the option cannot keep is not offered: the apply button stores the nearest bound.
+    return ClampOptionValue(FOptionIndex, V);
 }
 
 bool TPartsOptionEdit::ApplyEnabled() const { return FApplyVisible && !TypedValue().Equal(FValue); }
@@ -233,6 +234,12 @@ void TPartsOptionEdit::Changed() {
 void TPartsOptionEdit::Apply() {
     if (!ApplyEnabled()) return;
     FValue = TypedValue();
+    // The field shows what was stored (a number beyond the option's range became its bound).
+    FPartsUpdating = true;
+    if (FValue.Kind == 1) FPartsEditNumber->SetText(IntToText(FValue.N));
+    else if (FValue.Kind == 2)
+        FPartsEditNumber->SetText(NumberText(IsPercent(FUnitStr) ? FValue.F * 100 : FValue.F, FPartsEditNumber->Decimal));
+    FPartsUpdating = false;
     FPartsEditNumber->SetButtonEnable(ebkOutLeft, false);
     if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
 }

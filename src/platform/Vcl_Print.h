@@ -24,8 +24,15 @@
 
 #include "platform/Vcl_Types.h"
 
-// The program's own printer that writes PDF files.
-inline constexpr const Char* PrintToPdfPrinterName = u"Microsoft Print to PDF";
+// The program's own printer that writes PDF files, under a name of its own (the name holds "PDF":
+// the print kind of a printer is read from its name).
+inline constexpr const Char* PrintToPdfPrinterName = u"PDFファイルに保存";
+// The name the PDF printer had in settings written by earlier versions (another system's printer).
+inline constexpr const Char* LegacyPrintToPdfPrinterName = u"Microsoft Print to PDF";
+// A printer name as stored in settings: the PDF printer's earlier name is the PDF printer.
+inline String Vcl_PrinterNameOfStored(const String& Name) {
+    return Name == LegacyPrintToPdfPrinterName ? String(PrintToPdfPrinterName) : Name;
+}
 
 // The settings that the driver keeps for a printer and every later job uses.
 struct RPrinterDeviceMode {

@@ -7,6 +7,7 @@
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Str.h"
+#include "platform/Vcl_Print.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_CommandMenu.h"
@@ -250,8 +251,13 @@ void TAppOption::ReadIniAppOption() {
     {
         const TStringList& Lines = ReadRecords(u"Printer", PrinterDataMaxCount);
         FPrinterData.assign(Lines.Count(), RPrinterData());
-        for (int32_t i = 0; i < Lines.Count(); ++i) IniTextToPrinterData(FPrinterData[i], Lines[i]);
+        for (int32_t i = 0; i < Lines.Count(); ++i) {
+            IniTextToPrinterData(FPrinterData[i], Lines[i]);
+            FPrinterData[i].PrinterName = Vcl_PrinterNameOfStored(FPrinterData[i].PrinterName);
+        }
     }
+    // Settings of earlier versions name the PDF printer by its former name.
+    SelectPrinterName = Vcl_PrinterNameOfStored(SelectPrinterName);
     {
         const TStringList& Lines = ReadRecords(u"FontData", FontDataMaxCount);
         FFontDataTexts = Lines.Items();
@@ -455,8 +461,8 @@ RPrinterData TAppOption::GetPrinterData(int32_t Index) const {
     return FPrinterData[Index];
 }
 
-void TAppOption::ReflectAndSavePrinterInfo(const RPrinterData& Data) {
-    SelectPrinterName = Data.PrinterName;
+void TAppOption::ReflectAndSavePrinterInfo(const RPrinterData& Data, bool Select) {
+    if (Select) SelectPrinterName = Data.PrinterName;
     const int32_t Index = FindPrinter(Data.PrinterName);
     if (Index >= 0) {
         FPrinterData[Index] = Data;

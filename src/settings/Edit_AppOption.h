@@ -162,9 +162,10 @@ public:
     // --- Printers (measured by the drawing layer), newest first.
     int32_t FindPrinter(const String& PrinterName) const;
     RPrinterData GetPrinterData(int32_t Index) const;
-    // Stores a measured printer (replacing its entry, else in front), selects it and writes the
-    // file.
-    void ReflectAndSavePrinterInfo(const RPrinterData& Data);
+    // Stores a measured printer (replacing its entry, else in front), selects it when Select and
+    // writes the file. A printer measured only because it is the desktop's default is no choice of
+    // the writer's and leaves SelectPrinterName alone.
+    void ReflectAndSavePrinterInfo(const RPrinterData& Data, bool Select = true);
 
     // --- Font data: the measured corrections of fonts as their ini texts, by key (the name in
     // upper case without "@"); the drawing layer measures and reads them.

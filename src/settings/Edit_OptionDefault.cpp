@@ -1,6 +1,7 @@
 #include "settings/Edit_OptionDefault.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/Vcl_String.h"
@@ -190,4 +191,12 @@ bool GetOptionRange(TOptionIndex OptionIndex, ROptionRange& Range) {
         case ovkSingle: Range = SingleRange(OptionIndex); return true;
         default: return false;
     }
+}
+
+RValue ClampOptionValue(TOptionIndex OptionIndex, RValue Value) {
+    ROptionRange Range;
+    if (!GetOptionRange(OptionIndex, Range)) return Value;
+    if (Value.Kind == ovkInteger) Value.N = static_cast<int32_t>(Range.Clamp(Value.N));
+    else if (Value.Kind == ovkSingle && !std::isnan(Value.F)) Value.F = static_cast<float>(Range.Clamp(Value.F));
+    return Value;
 }

@@ -64,6 +64,10 @@ bool GetOptionRange(TOptionIndex OptionIndex, ROptionRange& Range);
 inline constexpr ROptionRange LineWidthRange{0, 100};
 inline constexpr ROptionRange LineRatioRange{-100, 100};
 inline constexpr ROptionRange LineOpacityRange{0, 1};
+// A number option's value brought into its range, whoever changes it (a command, a dialog, the
+// option editor): what the window shows is what the next start reads. Other kinds and options
+// without a range come back as they are.
+RValue ClampOptionValue(TOptionIndex OptionIndex, RValue Value);
 
 // The default of an option: Kind from the descriptor and the member of that kind from the
 // descriptor default; the other members are those of a cleared RValue.

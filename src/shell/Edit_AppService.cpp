@@ -14,6 +14,7 @@
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Font.h"
 #include "drawing/Unit_EmojiCash.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Process.h"
@@ -154,10 +155,12 @@ RVersion TEditApp::GetVersion() const {
     const int32_t Pane = LastPaneOption - FirstPaneOption + 1;
     const int32_t Document = LastDocumentOption - FirstDocumentOption + 1;
     const int32_t Application = LastApplicationOption - FirstApplicationOption + 1;
-    // The installed font list is built by the font bar when it first opens; until then 0.
+    // The fonts the font lists offer (the window's list, made now when nothing asked for it yet).
+    const int32_t Fonts = Win ? Win->GetFontNameList()->Count()
+                              : static_cast<int32_t>(GetInstalledFontNameList(0, 0, 0, false).Count());
     const AString Items = {Item(u"デフォルトスタイル数", DefaultStyleCount),
                            Item(u"スタイルタブ数", FOption ? FOption->StyleTabList().Count() : 0),
-                           Item(u"フォント数", 0),
+                           Item(u"フォント数", Fonts),
                            Item(u"全設定項目数", TOptionIndexCount),
                            Item(u"スタイル項目数", Window + Pane),
                            Item(u"ウィンドウスタイル項目数", Window),

@@ -24,6 +24,7 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
+#include "dialogs/Unit_DialogRule.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Diff.h"
@@ -197,6 +198,7 @@ bool TEditFile::ExportOoxmlFile() {
     RDialogExportOoxmlOption Option = App.DialogExportOoxmlOption;
     if (Option.FontName.empty()) Option.FontName = DefaultOoxmlFontName;
     TStringList* Formats = GetOoxmlFormatTexts();
+    Option.OoxmlFormatName = OoxmlFormatForDocument(*Formats, Option.OoxmlFormatName, Work->Now.IsScenario);
     if (!ExecuteDialogExportOoxml(FWin->Form(), Output, *Formats, FWin->GetFontNameList(), Option)) return false;
     App.ReflectDialogExportOoxmlOption(Option);
     // The template name comes from the settings: only a template the list holds is opened.
@@ -232,7 +234,7 @@ bool TEditFile::ExportOoxmlFile() {
     Values.Numbering = FileOption.DocumentNumbering;
     Values.Writer = FileOption.DocumentWriterName.empty() ? App.WriterName : FileOption.DocumentWriterName;
     Values.Date = Option.DateOnCover ? TodayToText(7) : String();
-    Values.IsScript = Option.OoxmlFormatName.find(u"脚本") != String::npos;
+    Values.IsScript = IsScenarioFormatName(Option.OoxmlFormatName);
     Values.SerifuNameRestore = Option.SerifuNameRestore;
     Values.HashiraNextNoEmptyParagraph = Option.HashiraNextNoEmptyParagraph;
     Values.Status = Option.Status;

@@ -94,8 +94,9 @@ RValue GetOptionValue(uint8_t Store, TOptionIndex OptionIndex) {
     return Result;
 }
 
-void SetOptionValue(uint8_t Store, TOptionIndex OptionIndex, const RValue& Value, FOptionAfterProc AfterProc) {
+void SetOptionValue(uint8_t Store, TOptionIndex OptionIndex, const RValue& AValue, FOptionAfterProc AfterProc) {
     if (!EditApp) return;
+    const RValue Value = ClampOptionValue(OptionIndex, AValue);
     TWin* Win = EditApp->Win;
     TAppOption& Option = EditApp->Option();
     if (!Win) {
@@ -177,10 +178,22 @@ void ChangeOptionIntegerDialog(TOptionIndex OptionIndex, const RDialogInfo& Dial
         if (TWork* Main = Win ? Win->MainWork() : nullptr) Shown = static_cast<int32_t>(Main->Now.ZoomRatio * 100);
     }
     int32_t Answer = Shown;
-    if (!ExecuteDialogNumberInteger(OptionOwner(), DialogInfo, Answer) || Answer == Shown) return;
+    if (!ExecuteDialogNumberInteger(OptionOwner(), OptionNumberDialogInfo(OptionIndex, DialogInfo), Answer) ||
+        Answer == Shown)
+        return;
     RValue Value = Current;
     Value.N = Answer;
     StoreChanged(Store, OptionIndex, Value, AfterProc);
+}
+
+RDialogInfo OptionNumberDialogInfo(TOptionIndex OptionIndex, const RDialogInfo& DialogInfo, double Scale) {
+    RDialogInfo Info = DialogInfo;
+    ROptionRange Range;
+    if (!GetOptionRange(OptionIndex, Range)) return Info;
+    Info.NumberLimited = true;
+    Info.NumberMin = Range.Min * Scale;
+    Info.NumberMax = Range.Max * Scale;
+    return Info;
 }
 
 float OptionDialogShownSingle(float Value, int32_t Decimal) {
@@ -200,12 +213,16 @@ void ChangeOptionFloatDialog(TOptionIndex OptionIndex, const RDialogInfo& Dialog
         const int32_t Shown =
             std::isnan(Current.F) ? 0 : static_cast<int32_t>(std::nearbyint(double(Current.F) * 100));
         int32_t Answer = Shown;
-        if (!ExecuteDialogNumberInteger(OptionOwner(), DialogInfo, Answer) || Answer == Shown) return;
+        if (!ExecuteDialogNumberInteger(OptionOwner(), OptionNumberDialogInfo(OptionIndex, DialogInfo, 100), Answer) ||
+            Answer == Shown)
+            return;
         Value.F = static_cast<float>(Answer / 100.0);
     } else {
         const float Shown = OptionDialogShownSingle(Current.F, DialogInfo.Decimal);
         float Answer = Shown;
-        if (!ExecuteDialogNumber(OptionOwner(), DialogInfo, Answer) || SameSingle(Answer, Shown)) return;
+        if (!ExecuteDialogNumber(OptionOwner(), OptionNumberDialogInfo(OptionIndex, DialogInfo), Answer) ||
+            SameSingle(Answer, Shown))
+            return;
         Value.F = Answer;
     }
     if (SameSingle(Value.F, Current.F)) return;

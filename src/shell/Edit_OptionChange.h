@@ -11,6 +11,9 @@
 // window style (11-568; whichever pane has the focus), 4 the current document's options
 // (569-596).
 //
+// A number is brought into the option's range before it is stored (ClampOptionValue), whatever
+// asked for it; the number dialogs refuse a number outside it with a message instead.
+//
 // A change routine whose new value equals the current one changes and writes nothing. A number
 // dialog is compared with the number it showed, not with the stored value: confirming what the
 // dialog showed (a ratio shown in whole per cent, a negative "automatic" width shown as its
@@ -72,6 +75,11 @@ void ChangeOptionDateTimeFormatDialog(TOptionIndex OptionIndex, const RDialogInf
 // The sample colours of a colour dialog: SampleOption's colour (read from its own store) as the
 // back colour with SampleAsBackColor, else as the front colour; the other one 0.
 void OptionColorDialogSample(TOptionIndex SampleOption, bool SampleAsBackColor, TAlphaColor& Front, TAlphaColor& Back);
+
+// DialogInfo with the option's range as the number dialog's limits, in the numbers the dialog
+// shows (the stored value times Scale: 100 for a ratio asked in per cent). Every number dialog on
+// an option takes its limits from here, so the dialog refuses what the option cannot keep.
+RDialogInfo OptionNumberDialogInfo(TOptionIndex OptionIndex, const RDialogInfo& DialogInfo, double Scale = 1);
 
 // The number a number dialog shows for a Single with Decimal decimals, half to even.
 float OptionDialogShownSingle(float Value, int32_t Decimal);

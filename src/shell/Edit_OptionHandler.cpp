@@ -21,6 +21,7 @@
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_CommandMenu.h"
 #include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
@@ -65,22 +66,29 @@ void ApplyIniOnly() { Option().WriteIniAppOption(); }
 
 // --- Deadlines ------------------------------------------------------------------------------------
 
-// A deadline count in the number dialog: shown from its default when 0; OK stores the answer.
+// A deadline count in the number dialog: shown from its default when 0; OK stores the answer,
+// which the dialog takes only inside the option's range.
 template <typename T>
-void AskDeadlineCount(T TEditFileOption::*Field, T Default, const String& Title, const String& Mes,
-                      const String& UnitStr) {
+void AskDeadlineCount(TOptionIndex OptionIndex, T TEditFileOption::*Field, T Default, const String& Title,
+                      const String& Mes, const String& UnitStr) {
     TEditTextFile* Doc = FocusDocument();
     if (!Doc) return;
     T& Value = Doc->Option()->*Field;
-    const RDialogInfo Info = DialogInfo(Title, Mes, UnitStr, std::is_integral_v<T> ? 0 : 1);
+    const RDialogInfo Info =
+        OptionNumberDialogInfo(OptionIndex, DialogInfo(Title, Mes, UnitStr, std::is_integral_v<T> ? 0 : 1));
+    RValue Stored;
     if constexpr (std::is_integral_v<T>) {
         int32_t Number = Value == 0 ? Default : Value;
         if (!ExecuteDialogNumberInteger(OptionOwner(), Info, Number)) return;
-        Value = Number;
+        Stored.Kind = ovkInteger;
+        Stored.N = Number;
+        Value = ClampOptionValue(OptionIndex, Stored).N;
     } else {
         float Number = Value == 0 ? Default : Value;
         if (!ExecuteDialogNumber(OptionOwner(), Info, Number)) return;
-        Value = Number;
+        Stored.Kind = ovkSingle;
+        Stored.F = Number;
+        Value = ClampOptionValue(OptionIndex, Stored).F;
     }
     ApplyDocument(Doc);
 }
@@ -116,8 +124,10 @@ void AskValueList(TStringList& List, const String& Title, const String& Mes, int
 void AskApiKey(String RUserInfo::*Field, const String& Mes) {
     if (!EditApp) return;
     String Key;
+    RDialogInfo Info = DialogInfo(u"APIキー", Mes);
+    Info.BigTitleKind = dtkMiniLeft;
     // The dialog starts empty (the stored key is never shown); an empty answer keeps it.
-    if (!ExecuteDialogStringMasked(OptionOwner(), DialogInfo(String(), Mes), Key) || Key.empty()) return;
+    if (!ExecuteDialogStringMasked(OptionOwner(), Info, Key) || Key.empty()) return;
     EditApp->UserInfo.*Field = Key;
     RUserInfoReport Report;
     if (!WriteUserInfo(EditApp->UserInfo, &Report)) {
@@ -259,23 +269,23 @@ void ChangeFileOptionDeadlineDate() {
 }
 
 void ChangeFileOptionDeadlineCharCount() {
-    AskDeadlineCount(&TEditFileOption::DocumentDeadlineCharCount, int32_t(1000), u"規定文字数",
+    AskDeadlineCount(oiDocumentDeadlineCharCount, &TEditFileOption::DocumentDeadlineCharCount, int32_t(1000), u"規定文字数",
                      u"文書の規定文字数を入力してください。", u"字");
 }
 void ChangeFileOptionDeadlinePaperCount() {
-    AskDeadlineCount(&TEditFileOption::DocumentDeadlinePaperCount, 100.0f, u"規定用紙枚数",
+    AskDeadlineCount(oiDocumentDeadlinePaperCount, &TEditFileOption::DocumentDeadlinePaperCount, 100.0f, u"規定用紙枚数",
                      u"文書の規定用紙枚数を入力してください。\r\n（※小数点も入力可能）", u"枚");
 }
 void ChangeFileOptionDeadlineGenkoPaperCount() {
-    AskDeadlineCount(&TEditFileOption::DocumentDeadlineGenkoPaperCount, 100.0f, u"規定原稿用紙枚数",
+    AskDeadlineCount(oiDocumentDeadlineGenkoPaperCount, &TEditFileOption::DocumentDeadlineGenkoPaperCount, 100.0f, u"規定原稿用紙枚数",
                      u"文書の規定原稿用紙枚数を入力してください。\r\n（※小数点も入力可能）", u"枚");
 }
 void ChangeFileOptionDeadlineDaihonPageCount() {
-    AskDeadlineCount(&TEditFileOption::DocumentDeadlineDaihonPageCount, 100.0f, u"規定台本ページ数",
+    AskDeadlineCount(oiDocumentDeadlineDaihonPageCount, &TEditFileOption::DocumentDeadlineDaihonPageCount, 100.0f, u"規定台本ページ数",
                      u"文書の規定台本ページ数を入力してください。\r\n（※小数点も入力可能）", u"ページ");
 }
 void ChangeFileOptionDeadlineScenarioTime() {
-    AskDeadlineCount(&TEditFileOption::DocumentDeadlineScenarioTime, 90.0f, u"脚本尺",
+    AskDeadlineCount(oiDocumentDeadlineScenarioTime, &TEditFileOption::DocumentDeadlineScenarioTime, 90.0f, u"脚本尺",
                      u"文書の脚本尺分数を入力してください。\r\n（※小数点も入力可能）", u"分");
 }
 

@@ -118,18 +118,22 @@ RDialogInfo Info(const String& BigTitle, const String& Mes, const String& UnitSt
 
 // A real number asked with one decimal; false when cancelled or confirmed as shown. Scale: the
 // stored value times Scale is what the dialog shows (100 for a ratio asked in per cent).
-bool AskDistance(TWin* Win, const RDialogInfo& DialogInfo, float Scale, float& Value) {
+bool AskDistance(TWin* Win, TOptionIndex OptionIndex, const RDialogInfo& DialogInfo, float Scale, float& Value) {
     const float Shown = OptionDialogShownSingle(static_cast<float>(double(Value) * Scale), DialogInfo.Decimal);
     float Answer = Shown;
-    if (!ExecuteDialogNumber(Win->Form(), DialogInfo, Answer) || Answer == Shown) return false;
+    if (!ExecuteDialogNumber(Win->Form(), OptionNumberDialogInfo(OptionIndex, DialogInfo, Scale), Answer) ||
+        Answer == Shown)
+        return false;
     Value = static_cast<float>(double(Answer) / Scale);
     return true;
 }
 
 // A whole number; false when cancelled or confirmed as shown.
-bool AskInteger(TWin* Win, const RDialogInfo& DialogInfo, int32_t& Value) {
+bool AskInteger(TWin* Win, TOptionIndex OptionIndex, const RDialogInfo& DialogInfo, int32_t& Value) {
     int32_t Answer = Value;
-    if (!ExecuteDialogNumberInteger(Win->Form(), DialogInfo, Answer) || Answer == Value) return false;
+    if (!ExecuteDialogNumberInteger(Win->Form(), OptionNumberDialogInfo(OptionIndex, DialogInfo), Answer) ||
+        Answer == Value)
+        return false;
     Value = Answer;
     return true;
 }
@@ -177,8 +181,10 @@ void ChangePageNombreDistance(bool IsHeader, bool IsX, bool NeedsMainPane) {
     if (W.PaperVisible) {
         float& Field = IsHeader ? (IsX ? W.PageNombreHeaderDistanceMmX : W.PageNombreHeaderDistanceMmY)
                                 : (IsX ? W.PageNombreFooterDistanceMmX : W.PageNombreFooterDistanceMmY);
+        const TOptionIndex Option = IsHeader ? (IsX ? oiPageNombreHeaderDistanceMmX : oiPageNombreHeaderDistanceMmY)
+                                             : (IsX ? oiPageNombreFooterDistanceMmX : oiPageNombreFooterDistanceMmY);
         float Value = Field;
-        if (!AskDistance(Win,
+        if (!AskDistance(Win, Option,
                          Info(String(), u"ページノンブルの用紙" + Edge + u"からの距離を、\r\nミリ単位で入力してください。小数点以下も有効です。",
                               u"㎜", 1),
                          1, Value))
@@ -188,9 +194,12 @@ void ChangePageNombreDistance(bool IsHeader, bool IsX, bool NeedsMainPane) {
         // The ratio of the screen is asked in per cent.
         float& Field = IsHeader ? (IsX ? W.PageNombreHeaderDistanceRatioX : W.PageNombreHeaderDistanceRatioY)
                                 : (IsX ? W.PageNombreFooterDistanceRatioX : W.PageNombreFooterDistanceRatioY);
+        const TOptionIndex Option = IsHeader
+                                        ? (IsX ? oiPageNombreHeaderDistanceRatioX : oiPageNombreHeaderDistanceRatioY)
+                                        : (IsX ? oiPageNombreFooterDistanceRatioX : oiPageNombreFooterDistanceRatioY);
         float Value = Field;
         const String Width = IsX ? u"画面幅" : u"画面高";
-        if (!AskDistance(Win,
+        if (!AskDistance(Win, Option,
                          Info(String(), u"ページノンブルの画面" + Edge + u"からの距離を、\r\n" + Width +
                                             u"に対する比率で入力してください。小数点以下も有効です。",
                               u"%", 1),
@@ -220,13 +229,15 @@ void ChangeWorkStylePageNombreCommand(bool IsHeader) {
 
 void ChangeWorkStylePageNombrePageNumberStartOffset() {
     TWin* Win = BeginChange(true);
-    if (!Win || !AskInteger(Win, Info(String(), PageNumberOffsetMes), Pane(Win).PageNombrePageNumberStartOffset)) return;
+    if (!Win || !AskInteger(Win, oiPageNombrePageNumberStartOffset, Info(String(), PageNumberOffsetMes),
+                               Pane(Win).PageNombrePageNumberStartOffset)) return;
     Apply();
 }
 
 void ChangeWorkStylePageNombrePageNumberTopNoNombrePageCount() {
     TWin* Win = BeginChange(true);
-    if (!Win || !AskInteger(Win, Info(String(), PageNumberOffsetMes), Pane(Win).PageNombrePageNumberTopNoNombrePageCount))
+    if (!Win || !AskInteger(Win, oiPageNombrePageNumberTopNoNombrePageCount, Info(String(), PageNumberOffsetMes),
+                               Pane(Win).PageNombrePageNumberTopNoNombrePageCount))
         return;
     Apply();
 }
@@ -357,7 +368,10 @@ void ChangeWorkStyleScenarioCharCountOfLine() {
     const int32_t Shown = Pane(Win).WrapHankakuLength / 2;
     int32_t Answer = Shown;
     // Confirming what was shown keeps an odd length (81 shows 40 and stays 81).
-    if (!ExecuteDialogNumberInteger(Win->Form(), Info(u"１行の全角文字数", u"１行の全角文字数を入力してください。", u"字"),
+    if (!ExecuteDialogNumberInteger(Win->Form(),
+                                    OptionNumberDialogInfo(oiWrapHankakuLength,
+                                                           Info(u"１行の全角文字数", u"１行の全角文字数を入力してください。", u"字"),
+                                                           0.5),
                                     Answer) ||
         Answer == Shown)
         return;

@@ -519,8 +519,9 @@ void TEditParts::OptionCategoryApply() {
     if (OptionEdit) OptionEdit->ChangeActive(true);
 }
 
-void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& Value, const AGridColor& ColorRegular,
+void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValue, const AGridColor& ColorRegular,
                                    const AGridColor& ColorHistory) {
+    const RValue Value = ClampOptionValue(OptionIndex, AValue);
     FWin->BeginStopDraw();
     const int32_t SelectLine = FWin->Now.SidebarSelectViewLineNo;
     const int32_t ScrollY = FWin->SidebarScrollY;

@@ -93,6 +93,9 @@ void ProvideShippedPageBackImage(const String& Name) {
 // driver; any other printer or paper is asked, and a printer not known yet is measured and kept.
 void SelectPaneTargetPaper(int32_t PaperSizeKind, bool Portrait) {
     TAppOption& Option = AppOption();
+    // The writer's printer, while it is installed, stays the printer: the desktop's default, not
+    // measured yet, must not take its place (printing would then go elsewhere).
+    if (!Option.SelectPrinterName.empty()) SelectPrinter(Option.SelectPrinterName, false);
     String Name = GetCurrentPrinterName();
     if (Name.empty()) Name = Option.SelectPrinterName;
     const int32_t Index = Name.empty() ? -1 : Option.FindPrinter(Name);
@@ -109,7 +112,7 @@ void SelectPaneTargetPaper(int32_t PaperSizeKind, bool Portrait) {
         const RDim A4 = PrintableDotSize;
         RPrinterData Data;
         Data.ReflectPrinterData(Name, GetPrinterDpi(), B5, A4);
-        Option.ReflectAndSavePrinterInfo(Data);
+        Option.ReflectAndSavePrinterInfo(Data, Option.SelectPrinterName.empty());
     }
     SetPrinterPaper(PaperSizeKind, Portrait);
     SetPaperLayout(PaperSizeKind, Portrait, PrintableDotSize);

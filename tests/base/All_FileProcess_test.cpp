@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -299,4 +300,11 @@ TEST(AllFileProcess, SupportIdAndStartState) {
     EXPECT_TRUE(IsWindows11);
     EXPECT_EQ(IconFontName, u"Segoe Fluent Icons");
     EXPECT_EQ(UpdateFolderAddress.rfind(u"https://", 0), 0u);
+}
+
+// The body file's name carries the day and the minute as digits: the stamp once came from
+// another toolkit's codes and kept its letters ("Feedback-yyyymmdd-hhnn-1.txt").
+TEST(AllFileProcess, SupportBodyFileNameCarriesTheDateAndMinute) {
+    const std::string Name = StringToUtf8(All_FileNameWithoutPathWithExt(All_NewSupportBodyFileName()));
+    EXPECT_TRUE(std::regex_match(Name, std::regex("Feedback-20[0-9]{6}-[0-2][0-9][0-5][0-9]-[0-9]+\\.txt"))) << Name;
 }

@@ -249,3 +249,23 @@ TEST_F(CommandDialogs, KeyListLeavesTheCheckCaptionsVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every command of the real table shows its whole name beside its keys: the list was 700 wide
+// at 96 DPI and cut the long names off.
+TEST_F(CommandDialogs, KeyListShowsWholeCommandNames) {
+    const ACommandItem Items = ItemsWithKeys();
+    AKeyData Keys;
+    OnNextRun([](TFormDialog& Dialog) {
+        auto& D = static_cast<TDialogKeyCustomize&>(Dialog);
+        Look(D, "keys-names");
+        TPartsListBox& List = *D.PartsListBoxCommand();
+        EXPECT_LE(List.ItemsDrawWidth(), List.AllRect().Right - List.AllRect().Left);
+        EXPECT_LE(List.AllRect().Right, D.ButtonLeftPosition);
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ExecuteDialogKeyCustomize(nullptr, Items, Keys));
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "dialogs/Form_DialogValue.h"
 #include "dialogs/Form_Execute.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_EditNumber.h"
+#include "platform/Vcl_String.h"
 #include "parts/Parts_ListBox.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Tab.h"
@@ -41,7 +43,6 @@ TEST_F(ValueDialogs, NumberIsWrittenOnlyOnOk) {
         {"typed and Enter: truncated", [](TFormDialog& D) { Type(D, "7.9"); Key(D, Qt::Key_Return); }, true, 7},
         {"typed and Esc: kept", [](TFormDialog& D) { Type(D, "7.9"); Key(D, Qt::Key_Escape); }, false, 12},
         {"typed and Cancel: kept", [](TFormDialog& D) { Type(D, "3"); Click(D, Centre(D.Button2Rect)); }, false, 12},
-        {"emptied: 0", [](TFormDialog& D) { Key(D, Qt::Key_Backspace); Key(D, Qt::Key_Return); }, true, 0},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -54,6 +55,48 @@ TEST_F(ValueDialogs, NumberIsWrittenOnlyOnOk) {
     OnNextRun([](TFormDialog& D) { Key(D, Qt::Key_Escape); });
     EXPECT_FALSE(ExecuteDialogNumber(nullptr, Info(), Size));
     EXPECT_FLOAT_EQ(Size, 10.5f);
+}
+
+// OK takes a number, and with limits one inside them: anything else keeps the dialog open with
+// the reason under the field (an emptied field once answered 0, and any number was taken).
+TEST_F(ValueDialogs, NumberOutsideItsLimitsIsRefusedWithAMessage) {
+    struct Case {
+        const char* Typed;
+        bool Accepted;
+        int32_t Number;
+    };
+    const Case Cases[] = {
+        {"1", true, 1}, {"200", true, 200}, {"0", false, 12}, {"201", false, 12},
+        {"", false, 12}, {"1-2", false, 12}, {"-5", false, 12},
+    };
+    RDialogInfo Limited = Info(u"文字サイズを入力してください。");
+    Limited.NumberLimited = true;
+    Limited.NumberMin = 1;
+    Limited.NumberMax = 200;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        int32_t Number = 12;
+        String Refusal;
+        bool StayedOpen = false;
+        OnNextRun([&](TFormDialog& D) {
+            auto& N = dynamic_cast<TDialogNumber&>(D);
+            N.PartsEditNumber()->SelectAll();
+            N.PartsEditNumber()->Input(Utf8ToString(C.Typed));
+            Key(D, Qt::Key_Return);
+            Vcl_AdvanceTimerClock(1000);
+            StayedOpen = D.ModalRunning() && !D.ResultPending();
+            Refusal = N.Refusal();
+            if (StayedOpen) Click(D, Centre(D.Button1Rect));  // a click is refused alike
+            Vcl_AdvanceTimerClock(1000);
+            if (D.ModalRunning() && !D.ResultPending()) Key(D, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ExecuteDialogNumberInteger(nullptr, Limited, Number), C.Accepted);
+        EXPECT_EQ(Number, C.Number);
+        EXPECT_EQ(StayedOpen, !C.Accepted);
+        if (C.Accepted) EXPECT_EQ(Refusal, u"");
+        else EXPECT_NE(StringToUtf8(Refusal).find("1から200までの数値を入力してください。"), std::string::npos)
+            << StringToUtf8(Refusal);
+    }
 }
 
 TEST_F(ValueDialogs, TextNeedsATextAndShowsTheDropButtonOnlyWithAHistory) {

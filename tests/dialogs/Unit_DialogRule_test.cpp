@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Vcl_Print.h"
 #include "platform/Vcl_StringList.h"
 
 namespace {
@@ -92,7 +93,8 @@ TEST(DialogRule, SaveOptionRules) {
 }
 
 TEST(DialogRule, PrintOutputAndPages) {
-    EXPECT_TRUE(IsPrintToFilePrinter(u"Microsoft Print to PDF"));
+    EXPECT_TRUE(IsPrintToFilePrinter(PrintToPdfPrinterName));
+    EXPECT_TRUE(IsPrintToFilePrinter(u"Microsoft Print to PDF"));  // its name in older settings
     EXPECT_FALSE(IsPrintToFilePrinter(u"Office PDF Writer"));  // only contains "PDF"
     EXPECT_FALSE(IsPrintToFilePrinter(u"microsoft print to pdf"));
 
@@ -134,6 +136,57 @@ TEST(DialogRule, ImageSizesAndDocxFormats) {
     EXPECT_EQ(OoxmlFormatIndex(TStringList(), u""), -1);
     EXPECT_TRUE(IsScenarioFormatName(u"脚本（標準）"));
     EXPECT_FALSE(IsScenarioFormatName(u"小説"));
+
+    // The template proposed by the document's kind: a script template first in the list (as the
+    // shipped ones sort) was proposed to a novel, whose export then held nothing.
+    TStringList Shipped;
+    Shipped.SetCommaText(u"脚本20字20行,小説A4縦書き");
+    struct Row { const char16_t* Stored; bool Script; const char16_t* Proposed; };
+    const Row Rows[] = {
+        {u"", false, u"小説A4縦書き"},
+        {u"", true, u"脚本20字20行"},
+        {u"脚本20字20行", false, u"小説A4縦書き"},   // a script template is no novel's
+        {u"小説A4縦書き", true, u"脚本20字20行"},
+        {u"小説A4縦書き", false, u"小説A4縦書き"},   // the writer's choice of the kind stays
+        {u"消えた書式", false, u"小説A4縦書き"},
+    };
+    for (const Row& R : Rows)
+        EXPECT_EQ(OoxmlFormatForDocument(Shipped, R.Stored, R.Script), R.Proposed) << &R - Rows;
+    TStringList OnlyScript;
+    OnlyScript.SetCommaText(u"脚本20字20行");
+    EXPECT_EQ(OoxmlFormatForDocument(OnlyScript, u"", false), u"");  // nothing fits: the stored name
+}
+
+// What the number dialog refuses, and why: nothing, no number, or a number outside the bounds.
+TEST(DialogRule, NumberDialogRefusesWhatItCannotTake) {
+    struct Row { const char16_t* Text; bool Limited; double Min, Max; const char16_t* Refusal; double Value; };
+    const Row Rows[] = {
+        {u"12", true, 1, 200, u"", 12},
+        {u"1", true, 1, 200, u"", 1},          // at each bound
+        {u"200", true, 1, 200, u"", 200},
+        {u"12.5", true, 1, 200, u"", 12.5},
+        {u" 7 ", true, 1, 200, u"", 7},
+        {u"+7", true, 1, 200, u"", 7},
+        {u"0.5", true, 1, 200, u"「0.5」は範囲外です。1から200までの数値を入力してください。", 0},
+        {u"200.1", true, 1, 200, u"「200.1」は範囲外です。1から200までの数値を入力してください。", 0},
+        {u"-5", true, 0, 1000000000, u"「-5」は範囲外です。0から1000000000までの数値を入力してください。", 0},
+        {u"99999999999", true, -1000, 1000, u"「99999999999」は範囲外です。-1000から1000までの数値を入力してください。", 0},
+        {u"", true, 1, 200, u"数値が入力されていません。1から200までの数値を入力してください。", 0},
+        {u"　", true, 1, 200, u"数値が入力されていません。1から200までの数値を入力してください。", 0},
+        {u"1-2", true, 1, 200, u"「1-2」は数値ではありません。1から200までの数値を入力してください。", 0},
+        {u"-", true, 1, 200, u"「-」は数値ではありません。1から200までの数値を入力してください。", 0},
+        {u".", true, 1, 200, u"「.」は数値ではありません。1から200までの数値を入力してください。", 0},
+        {u"1.2.3", true, 1, 200, u"「1.2.3」は数値ではありません。1から200までの数値を入力してください。", 0},
+        {u"１２", true, 1, 200, u"「１２」は数値ではありません。1から200までの数値を入力してください。", 0},
+        {u"-99999", false, 0, 0, u"", -99999},  // no bounds: any number
+        {u"", false, 0, 0, u"数値が入力されていません。数値を入力してください。", 0},
+        {u"5", true, 0.5, 2.5, u"「5」は範囲外です。0.5から2.5までの数値を入力してください。", 0},
+    };
+    for (const Row& R : Rows) {
+        double Value = 0;
+        EXPECT_EQ(NumberDialogRefusal(R.Text, R.Limited, R.Min, R.Max, Value), R.Refusal) << &R - Rows;
+        if (String(R.Refusal).empty()) EXPECT_DOUBLE_EQ(Value, R.Value) << &R - Rows;
+    }
 }
 
 }  // namespace

@@ -78,6 +78,32 @@ TEST_F(OptionEditTest, NumbersAndTheApplyButton) {
     EXPECT_EQ(StringToUtf8(Number().Text()), "10.5");
 }
 
+// A typed number beyond the option's range is stored as its bound, and the field shows what was
+// stored (99999 points and a zoom of 99999 % were reported as typed).
+TEST_F(OptionEditTest, TypedNumbersStayInTheOptionsRange) {
+    struct Row { TOptionIndex Option; int32_t Kind; const char16_t* Typed; double Reported; const char* Shown; };
+    const Row Rows[] = {
+        {oiNormalFontSize, 2, u"99999", 200, "200.0"},
+        {oiNormalFontSize, 2, u"-5", 1, "1.0"},
+        {oiNormalFontSize, 2, u"0", 1, "1.0"},
+        {oiZoom, 1, u"99999", 1000, "1000"},
+        {oiDocumentDeadlineCharCount, 1, u"-5", 0, "0"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(StringToUtf8(R.Typed));
+        RValue V = Of(R.Kind);
+        V.N = 100;
+        V.F = 10.5f;
+        Load(R.Option, V);
+        Type(R.Typed);
+        Reported.clear();
+        Edit->Apply();
+        ASSERT_EQ(Reported.size(), 1u);
+        EXPECT_DOUBLE_EQ(R.Kind == 1 ? double(Reported[0].second.N) : double(Reported[0].second.F), R.Reported);
+        EXPECT_EQ(StringToUtf8(Number().Text()), R.Shown);
+    }
+}
+
 // Choices from the drop list: a Boolean's two entries, a kind's index, a colour of the list (entry
 // 0: no colour), and the return mark's arrows in their symbol font.
 TEST_F(OptionEditTest, DropListChoices) {

@@ -17,6 +17,7 @@
 #include "base/Unit_DateTime.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_Print.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -545,4 +546,27 @@ TEST_F(EditAppOption, ListsAreCutToTheirBoundsOnReading) {
     EXPECT_TRUE(back.SectionExists(u"Style_499"));
     EXPECT_FALSE(back.SectionExists(u"Style_500"));
     EXPECT_LT(FileSizeOf(iniName), 2 << 20);
+}
+
+// The PDF printer had another system's printer name ("Microsoft Print to PDF"); a settings file
+// naming it still finds the program's PDF printer, both as the chosen printer and in the
+// measured printers, and is written back under the new name. Other printer names read as they are.
+TEST_F(EditAppOption, PdfPrinterStoredUnderItsFormerNameIsFound) {
+    {
+        ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+        TMemIniFile ini(iniName);
+        ini.WriteString(u"Option", u"SelectPrinterName", u"Microsoft Print to PDF");
+        ini.WriteString(u"Printer", u"1", u"Microsoft Print to PDF,600,4820:6874,4158:5930");
+        ini.WriteString(u"Printer", u"2", u"VLPDF,300,4820:6874,4158:5930");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile ini(iniName);
+    auto option = Start(ini);
+    EXPECT_EQ(option->SelectPrinterName, PrintToPdfPrinterName);
+    EXPECT_EQ(option->FindPrinter(PrintToPdfPrinterName), 0);
+    EXPECT_EQ(option->FindPrinter(u"VLPDF"), 1);
+    ASSERT_TRUE(option->WriteIniAppOption());
+    TMemIniFile written(iniName);
+    EXPECT_EQ(written.ReadString(u"Option", u"SelectPrinterName", u""), PrintToPdfPrinterName);
+    option->ExecutedAppOpionIni = true;
 }

@@ -11,6 +11,7 @@
 #include "shell/Edit_Key.h"
 #include "TestHttpServer.h"
 #include "base/All_FileProcess.h"
+#include "drawing/All_Font.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "shell/Edit_File.h"
@@ -84,13 +85,16 @@ TEST(AppServices, ErrorReportGoesToTheSupportTool) {
     EXPECT_EQ(Started.size(), 2u);
 }
 
+// The font count is that of the installed fonts (it once was always 0).
 TEST(AppServices, VersionCountsTheSettings) {
     ShellTestApp T;
     const RVersion V = T.App->GetVersion();
+    const int32_t Fonts = GetInstalledFontNameList(0, 0, 0, false).Count();
+    ASSERT_GT(Fonts, 0);
     EXPECT_EQ(U8(V.VersionNumber), "3.0043");
     EXPECT_EQ(U8(V.AppTitle), "Vellumo3");
     EXPECT_EQ(U8(V.Etc), "デフォルトスタイル数|166,スタイルタブ数|" + std::to_string(T.App->Option().StyleTabList().Count()) +
-                             ",フォント数|0,全設定項目数|799,スタイル項目数|569,ウィンドウスタイル項目数|11,"
+                             ",フォント数|" + std::to_string(Fonts) + ",全設定項目数|799,スタイル項目数|569,ウィンドウスタイル項目数|11,"
                              "ワークスタイル項目数|558,文書オプション項目数|28,アプリオプション項目数|202");
     TDialogScript Script({DialogAnswerOk()});
     T.App->Version();

@@ -14,6 +14,7 @@
 #include "base/All_File.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_Zip.h"
+#include "dialogs/Unit_DialogRule.h"
 
 namespace fs = std::filesystem;
 
@@ -238,5 +239,49 @@ TEST(DocxExport, HostileTemplatesAreRefused) {
         EXPECT_FALSE(fs::exists(Outside));
         EXPECT_FALSE(fs::exists("/tmp/vellumo-x"));
         EXPECT_FALSE(fs::exists(StringToUtf8(All_DataPath(false)) + "Ooxml"));
+    }
+}
+
+// The export dialog proposes a template of the document's kind: with its defaults (the settings'
+// default names the script template) a novel gets a novel template and its text (it once got the
+// script template and an empty document), a script
+// the script template. A script template on a text without scene headings would drop every line:
+// the export says so and writes nothing.
+TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
+    struct Row {
+        const char* Label;
+        const char* Text;
+        const Char* Style;
+        const Char* Chosen;  // the template the writer picks in the dialog; null: the proposal
+        bool Written;
+        const char* Expected;  // in the document part when written, in the message when not
+    } Rows[] = {
+        {"novel, defaults", "吾輩は猫である。\n名前はまだ無い。\n", u"標準", nullptr, true, "吾輩は猫である。"},
+        {"script, defaults", "○公園\n母「ただいま」\n", u"脚本", nullptr, true, "母「ただいま」"},
+        {"novel, script template", "吾輩は猫である。\n", u"標準", ScriptTemplate, false, "柱"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Label);
+        PrintTestWindow W(R.Text, R.Style, "work.txt");
+        ASSERT_NE(W.Win, nullptr);
+        const std::string Docx = W.Path("work.docx");
+        AString Values{Utf8ToString(Docx)};
+        if (R.Chosen) Values.push_back(u"OoxmlFormatName=" + String(R.Chosen));
+        RDialogScriptAnswer Answer = DialogAnswerOk(Values);
+        TDialogScript Script({Answer, DialogAnswerOk()});
+        EXPECT_FALSE(W.Win->EditFile->ExportOoxmlFile());
+        if (!R.Written) {
+            ASSERT_EQ(Script.Calls().size(), 2u);
+            EXPECT_NE(U8(Script.Calls()[1].Mes).find(R.Expected), std::string::npos) << U8(Script.Calls()[1].Mes);
+            EXPECT_FALSE(fs::exists(Docx));
+            continue;
+        }
+        ASSERT_EQ(Script.Calls().size(), 1u) << U8(Script.Calls().back().Mes);
+        EXPECT_EQ(IsScenarioFormatName(AppOption().DialogExportOoxmlOption.OoxmlFormatName),
+                  String(R.Style) == u"脚本");
+        TempFolder Unpacked("vellumo-docx-");
+        String Error;
+        ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
+        EXPECT_NE(FileBytes(Unpacked + "/word/document.xml").find(R.Expected), std::string::npos);
     }
 }

@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "ShellTestApp.h"
+#include "dialogs/DialogTestRun.h"
+#include "dialogs/Form_DialogValue.h"
+#include "parts/Parts_EditNumber.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -471,4 +475,91 @@ TEST(OptionWorkStyle, TypingAHeadingEndsNodeOnlyModeAndStoresIt) {
         EXPECT_TRUE(X.IniWritten());
         EXPECT_EQ(Shown, 1);
     }
+}
+
+// The number dialogs of options take only what the option can keep: below, above and at each
+// bound of its range, nothing typed and no number. A refused text keeps the dialog open with the
+// reason (the test then cancels it) and nothing is stored; a number at a bound is stored. Zoom
+// 99999 once blanked the editor area, a font size of -5 or 0 points and a deadline count of -5
+// were stored as typed.
+TEST(OptionChange, NumberDialogsRefuseWhatTheOptionCannotKeep) {
+    OptionWindow X;
+    TEditTextFile* File = X.Win->CurrentTextFile;
+    ASSERT_NE(File, nullptr);
+    X.Pane().Zoom = 100;
+    X.Pane().NormalFontSize = 11;
+    File->Option()->DocumentDeadlineCharCount = 2000;
+    const auto Zoom = [&] { return double(X.Pane().Zoom); };
+    const auto FontSize = [&] { return double(X.Pane().NormalFontSize); };
+    const auto Deadline = [&] { return double(File->Option()->DocumentDeadlineCharCount); };
+    struct Row {
+        TCommand Command;
+        std::function<double()> Stored;
+        const char* Typed;
+        bool Accepted;
+        double After;  // the stored value afterwards
+    } Rows[] = {
+        {cmChangeWorkStyle_Zoom, Zoom, "99999", false, 100},
+        {cmChangeWorkStyle_Zoom, Zoom, "1001", false, 100},
+        {cmChangeWorkStyle_Zoom, Zoom, "-1001", false, 100},
+        {cmChangeWorkStyle_Zoom, Zoom, "", false, 100},
+        {cmChangeWorkStyle_Zoom, Zoom, "1-2", false, 100},
+        {cmChangeWorkStyle_Zoom, Zoom, "1000", true, 1000},
+        {cmChangeWorkStyle_Zoom, Zoom, "-1000", true, -1000},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "-5", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "0", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "0.9", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "99999", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "200.1", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, ".", false, 11},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "1", true, 1},
+        {cmChangeWorkStyle_NormalFontSize, FontSize, "200", true, 200},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "-5", false, 2000},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "1000000001", false, 2000},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "", false, 2000},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "--", false, 2000},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "1000000000", true, 1000000000},
+        {cmChangeFileOption_DeadlineCharCount, Deadline, "1", true, 1},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(std::string(R.Typed) + " for command " + std::to_string(R.Command));
+        String Refusal;
+        bool Shown = false;
+        dialogtest::OnNextRun([&](TFormDialog& D) {
+            auto* N = dynamic_cast<TDialogNumber*>(&D);
+            if (!N) return;
+            Shown = true;
+            N->PartsEditNumber()->SelectAll();
+            N->PartsEditNumber()->Input(Utf8ToString(R.Typed));
+            dialogtest::Key(D, Qt::Key_Return);
+            Vcl_AdvanceTimerClock(1000);
+            Refusal = N->Refusal();
+            if (D.ModalRunning() && !D.ResultPending()) dialogtest::Key(D, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(ExecuteOptionCommand(X.Win, R.Command));
+        Vcl_SetModalDialogHook(nullptr);
+        EXPECT_TRUE(Shown);
+        EXPECT_EQ(Refusal.empty(), R.Accepted) << StringToUtf8(Refusal);
+        if (!R.Accepted) EXPECT_NE(StringToUtf8(Refusal).find("までの数値を入力してください。"), std::string::npos);
+        EXPECT_DOUBLE_EQ(R.Stored(), R.After);
+        // Back to the start for the next row.
+        X.Pane().Zoom = 100;
+        X.Pane().NormalFontSize = 11;
+        File->Option()->DocumentDeadlineCharCount = 2000;
+    }
+}
+
+// A command or any other caller storing a number beyond the range stores its bound: what the
+// window shows is what the next start reads.
+TEST(OptionChange, StoredNumbersStayInTheOptionsRange) {
+    OptionWindow X;
+    ChangeOptionInteger(oiZoom, 99999);
+    EXPECT_EQ(X.Pane().Zoom, 1000);
+    ChangeOptionFloat(oiNormalFontSize, -5);
+    EXPECT_FLOAT_EQ(X.Pane().NormalFontSize, 1);
+    RValue V = GetOptionValue(osFileOption, oiDocumentDeadlineCharCount);
+    V.N = -5;
+    SetOptionValue(osFileOption, oiDocumentDeadlineCharCount, V, nullptr);
+    EXPECT_EQ(X.Win->CurrentTextFile->Option()->DocumentDeadlineCharCount, 0);
 }

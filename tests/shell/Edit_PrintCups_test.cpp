@@ -19,8 +19,10 @@
 
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
+#include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_Print.h"
 
 extern char** environ;
 
@@ -201,4 +203,30 @@ TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
         EXPECT_EQ(Script.Calls().size(), 1u);
     }
     EXPECT_TRUE(fs::exists(W.Path("novel.pdf")));
+}
+
+// The writer's printer stays chosen at start while its queue exists: the desktop's default
+// printer (here the program's PDF printer), not measured yet, used to be measured and chosen in
+// its place, and printing then wrote a file instead of going to the queue.
+TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
+    PrivateCups Cups;
+    if (!Cups.Ready) GTEST_SKIP() << "no CUPS server could be started here (cups, cups-client)";
+    ShellTestApp T;
+    const String Queue = Utf8ToString(PrivateCups::Queue);
+    // The settings file as an earlier run left it (the start reads it).
+    T.App->Option().IniFile()->WriteString(u"Option", u"SelectPrinterName", Queue);
+    T.App->Option().SelectPrinterName = Queue;
+    RefreshPrinterList();
+    SelectPrinter(PrintToPdfPrinterName, true);  // the default of a desktop without printers
+    T.Start({T.User.Document("novel.txt", "吾輩は猫である。\n")});
+    ASSERT_NE(T.App->Win, nullptr);
+    // A style with paper: the pane is laid out for the printer.
+    T.App->Win->EditFile->GetTextFile()->Option()->FileStyleName = u"A4印刷";
+    T.App->Win->ReflectWinStyle(true, true, false, false, true);
+    EXPECT_EQ(U8(T.App->Option().SelectPrinterName), PrivateCups::Queue);
+
+    // A choice whose printer is gone changes nothing of the choice either.
+    T.App->Option().SelectPrinterName = u"gone-queue";
+    T.App->Win->ReflectWinStyle(true, true, false, false, true);
+    EXPECT_EQ(U8(T.App->Option().SelectPrinterName), "gone-queue");
 }

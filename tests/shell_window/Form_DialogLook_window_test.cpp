@@ -1,0 +1,209 @@
+// What the dialogs a writer meets first show on a real display (xcb under Xvfb): every button
+// inside the dialog with its caption on one line (captions drawn a character a line read "Ｏ/Ｋ"
+// and "は/い", and the save question's キャンセル was cut off at the bottom edge), and a drop list
+// that opens under its field and takes a click (the template list of the DOCX export opened at the
+// field's place in the dialog taken as a place on the screen). Each dialog is grabbed from the X
+// server into VELLUMO_TEST_ARTEFACTS (else a temporary folder) as a PNG. Skipped without a display.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "DialogWindowRun.h"
+#include "XdotoolRun.h"
+#include "dialogs/Form_Dialog.h"
+#include "dialogs/Form_DialogExportOoxml.h"
+#include "dialogs/Form_DialogPrint.h"
+#include "dialogs/Form_Execute.h"
+#include "dialogs/Unit_DialogRule.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_LabelDrop.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Form.h"
+#include "platform/Vcl_Print.h"
+#include "platform/Vcl_String.h"
+#include "platform/Vcl_StringList.h"
+
+namespace {
+
+using namespace xdotool_run;
+using namespace dialog_window;
+
+using DialogLook = TDialogWindowTest;
+
+std::string ArtefactPath(const std::string& Name) {
+    const char* Env = std::getenv("VELLUMO_TEST_ARTEFACTS");
+    const std::filesystem::path Folder =
+        Env && *Env ? std::filesystem::path(Env) : std::filesystem::temp_directory_path() / "vellumo_dialog_shots";
+    std::filesystem::create_directories(Folder);
+    return (Folder / Name).string();
+}
+
+void SavePng(const TBitmap& Shot, const std::string& Name) {
+    String Error;
+    Shot.SaveToImageFile(Utf8ToString(ArtefactPath(Name)), iffPngOpaque, Error);
+}
+
+int Distance(uint32_t A, uint32_t B) {
+    int D = 0;
+    for (int Shift : {0, 8, 16}) D += std::abs(int((A >> Shift) & 0xFF) - int((B >> Shift) & 0xFF));
+    return D;
+}
+
+// The box of the caption's ink inside a button of the grab (client coordinates), found against
+// the button's own fill; empty (Right < Left) when there is none.
+TRect CaptionInk(const TBitmap& Shot, const TRect& Button, int32_t Frame) {
+    const uint32_t Fill = Shot.Pixel((Button.Left + Button.Right) / 2, Button.Top + Frame + 2);
+    TRect Ink{Button.Right, Button.Bottom, Button.Left - 1, Button.Top - 1};
+    for (int32_t Y = Button.Top + Frame + 1; Y < Button.Bottom - Frame - 1; ++Y)
+        for (int32_t X = Button.Left + Frame + 1; X < Button.Right - Frame - 1; ++X)
+            if (Distance(Shot.Pixel(X, Y), Fill) > 60) {
+                Ink.Left = std::min(Ink.Left, X);
+                Ink.Top = std::min(Ink.Top, Y);
+                Ink.Right = std::max(Ink.Right, X + 1);
+                Ink.Bottom = std::max(Ink.Bottom, Y + 1);
+            }
+    return Ink;
+}
+
+// Every button of the running dialog: inside the dialog, its caption's ink on one line inside it.
+void ExpectButtonsWhole(TFormDialog& D, const std::string& Name) {
+    xdotool_run::Xdo({"mousemove", "0", "0"});  // no hover mark over a button
+    Pump(200);
+    D.FormDraw();
+    Pump(200);
+    const TRect Client{0, 0, D.ClientWidth(), D.ClientHeight()};
+    const TPoint Origin = D.ClientToScreenAll(TPoint{0, 0});
+    TBitmap Shot = Vcl_GrabScreen(TRect{Origin.X, Origin.Y, Origin.X + Client.Right, Origin.Y + Client.Bottom});
+    ASSERT_EQ(Shot.Width(), Client.Right);
+    SavePng(Shot, "dialog_look_" + Name + ".png");
+    const int32_t Buttons = D.DialogButtonKind == dkYesNoCancel                                    ? 3
+                            : D.DialogButtonKind == dkClose || D.DialogButtonKind == dkAbort ? 1
+                                                                                               : 2;
+    const int32_t FontHeight = D.Cust().FontHeight;
+    for (int32_t Index = 1; Index <= Buttons; ++Index) {
+        SCOPED_TRACE(Name + " button " + std::to_string(Index) + " " + StringToUtf8(D.ButtonCaption(Index)));
+        const TRect& R = Index == 1 ? D.Button1Rect : Index == 2 ? D.Button2Rect : D.Button3Rect;
+        EXPECT_TRUE(R.Left >= 0 && R.Top >= 0 && R.Right <= Client.Right && R.Bottom <= Client.Bottom)
+            << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom << " in " << Client.Right << "x"
+            << Client.Bottom;
+        const TRect Visible{std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, Client.Right),
+                            std::min(R.Bottom, Client.Bottom)};
+        const TRect Ink = CaptionInk(Shot, Visible, D.Cust().LineWidth + 1);
+        ASSERT_LT(Ink.Left, Ink.Right) << "no caption drawn";
+        // One line: the ink is no taller than a line of the font, and wider than tall.
+        EXPECT_LE(Ink.Bottom - Ink.Top, FontHeight * 3 / 2) << "caption over several lines";
+        EXPECT_GT(Ink.Right - Ink.Left, Ink.Bottom - Ink.Top);
+    }
+}
+
+// Runs the routine with a hook that checks the dialog's buttons and cancels it.
+void LookAt(const std::string& Name, const std::function<void()>& Routine) {
+    bool Looked = false;
+    Vcl_SetModalDialogHook([&] {
+        TFormDialog* D = RunningDialog();
+        if (!D) return;
+        Pump(300);
+        ExpectButtonsWhole(*D, Name);
+        Looked = true;
+        Vcl_AnswerActiveModalDialog(false);
+    });
+    Routine();
+    Vcl_SetModalDialogHook(nullptr);
+    EXPECT_TRUE(Looked) << Name;
+}
+
+TEST_F(DialogLook, ButtonsShowTheirCaptionsOnOneLineInsideTheDialog) {
+    LookAt("save_question", [] {
+        ExecuteDialogConfirmFileName(nullptr, u"文書をファイルに保存します。よろしいですか？",
+                                     u"/home/writer/小説/吾輩は猫である.txt", dkYesNoCancel, false);
+    });
+    LookAt("message", [] { ExecuteDialogMes(nullptr, u"書き出しが終わりました。"); });
+    LookAt("yes_no", [] { ExecuteDialogYesNo(nullptr, u"置換してよろしいですか？"); });
+    LookAt("ok_cancel", [] { ExecuteDialogOkCancel(nullptr, u"文書規定情報をすべて削除します。よろしいですか？"); });
+    LookAt("print", [] {
+        RDialogPrintOption O;
+        O.Init();
+        O.PrinterName = PrintToPdfPrinterName;
+        O.TextFileName = u"/doc/novel.txt";
+        O.FromPageNo = O.ToPageNo = 1;
+        O.MaxPageNo = 5;
+        ExecuteDialogPrint(nullptr, O);
+    });
+    LookAt("export_pdf", [] {
+        String Name = u"/doc/novel.pdf";
+        RDialogExportPdfOption O;
+        ExecuteDialogExportPdf(nullptr, Name, O);
+    });
+    LookAt("export_docx", [] {
+        String Name = u"/doc/novel.docx";
+        TStringList Formats;
+        Formats.SetCommaText(u"脚本20字20行,小説A4縦書き");
+        RDialogExportOoxmlOption O;
+        ExecuteDialogExportOoxml(nullptr, Name, Formats, nullptr, O);
+    });
+    LookAt("replace", [] {
+        RReplaceDialogOption O;
+        ExecuteDialogReplace(nullptr, O);
+    });
+    LookAt("ruby", [] {
+        String Ruby = u"かんじ";
+        ExecuteDialogRubi(nullptr, u"Noto Serif CJK JP", u"漢字", Ruby);
+    });
+}
+
+// The template list opens under its field and a click on an entry chooses it, in a dialog over
+// a window of the program as the writer meets it.
+TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
+    TForm Owner;
+    Owner.SetBounds(200, 150, 1200, 800);
+    Owner.Show();
+    Pump(300);
+    TStringList Formats;
+    Formats.SetCommaText(u"脚本20字20行,小説A4縦書き");
+    String Name = u"/doc/novel.docx";
+    RDialogExportOoxmlOption Option;
+    Option.OoxmlFormatName = u"脚本20字20行";
+    TPoint FieldBottomLeft{}, MenuTopLeft{};
+    bool Opened = false, Clicked = false;
+    String Chosen;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = dynamic_cast<TDialogExportOoxml*>(RunningDialog());
+        if (!D) return;
+        struct RCancel {  // the run ends whatever the test found
+            ~RCancel() { Vcl_AnswerActiveModalDialog(false); }
+        } Cancel;
+        Pump(300);
+        TPartsLabelDrop* Field = D->FormatName();
+        const TRect R = Field->AllRect();
+        FieldBottomLeft = D->ClientToScreenAll(TPoint{R.Left, R.Bottom});
+        if (!ClickAt(D->ClientToScreenAll(Centre(R)))) return;
+        Pump(300);
+        TFormMenu* Menu = Field->DropMenuForm();
+        Opened = Menu && Menu->Visible() && Field->DropMenuShowing();
+        if (!Opened) return;
+        MenuTopLeft = TPoint{Menu->Left(), Menu->Top()};
+        Grab("dialog_look_docx_list.xwd");
+        TBitmap Shot = Vcl_GrabScreen(TRect{Menu->Left() - 200, Menu->Top() - 100, Menu->Left() + Menu->Width() + 50,
+                                            Menu->Top() + Menu->Height() + 20});
+        SavePng(Shot, "dialog_look_docx_list.png");
+        // The second entry, a little below the middle of the menu's lower half.
+        Clicked = ClickAt(TPoint{Menu->Left() + Menu->Width() / 2, Menu->Top() + Menu->Height() * 3 / 4});
+        Pump(300);
+        Chosen = Field->Text();
+    });
+    ExecuteDialogExportOoxml(&Owner, Name, Formats, nullptr, Option);
+    Vcl_SetModalDialogHook(nullptr);
+    Owner.Hide();
+    ASSERT_TRUE(Opened) << "the list did not open";
+    EXPECT_LE(std::abs(MenuTopLeft.X - FieldBottomLeft.X), 4) << MenuTopLeft.X << " vs " << FieldBottomLeft.X;
+    EXPECT_LE(std::abs(MenuTopLeft.Y - FieldBottomLeft.Y), 8) << MenuTopLeft.Y << " vs " << FieldBottomLeft.Y;
+    EXPECT_TRUE(Clicked);
+    EXPECT_EQ(StringToUtf8(Chosen), "小説A4縦書き");
+}
+
+}  // namespace
