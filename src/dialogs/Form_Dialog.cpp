@@ -88,7 +88,8 @@ void TFormDialog::FormDpiChanged(int32_t) {
     TopPartsY = ScreenDpiScale(105);
     TopPartsX = ScreenDpiScale(70);
     MesY = ScreenDpiScale(40);
-    FitButtonSize();
+    ButtonWidth = ScreenDpiScale(53);
+    ButtonHeight = ScreenDpiScale(113);
     ButtonMarginX = ScreenDpiScale(40);
     ButtonMarginY = ScreenDpiScale(35);
     ButtonInterval = ScreenDpiScale(10);
@@ -106,16 +107,6 @@ void TFormDialog::ReflectMesPosition() {
     if (!BigTitleText.empty() && BigTitleKind == dtkMiniLeft) MesX = static_cast<int32_t>(MesX * 1.5);
 }
 
-void TFormDialog::FitButtonSize() {
-    const RCust& Cu = Cust();
-    int32_t Widest = 0;
-    for (int32_t Index = 1; Index <= 3; ++Index)
-        if (ButtonVisible(Index))
-            Widest = std::max(Widest, GetTextDrawWidth(ButtonCaption(Index), Cu.FontName, Cu.FontHeight, false));
-    ButtonWidth = std::max(ScreenDpiScale(80), Widest + 2 * ScreenDpiScale(14));
-    ButtonHeight = std::max(ScreenDpiScale(36), 2 * Cu.FontHeight);
-}
-
 void TFormDialog::CalcFormWidth(const String& Text) {
     CustForChange().CalcOption();
     if (CountLineBreaks(Text) == 0) {
@@ -129,12 +120,11 @@ void TFormDialog::CalcFormWidth(const String& Text) {
                   : DialogButtonKind == dkYesNoCancel                         ? 3
                                                                               : 2;
     ReflectMesPosition();
-    FitButtonSize();
+    ButtonWidth = ScreenDpiScale(53);
     ButtonMarginX = ScreenDpiScale(40);
     ButtonInterval = ScreenDpiScale(10);
-    // The buttons stand in one column at the right.
-    const int32_t Width =
-        MesX + FMessageMaxWidth + ButtonMarginX + ButtonWidth + static_cast<int32_t>(1.5 * ButtonMarginX);
+    const int32_t Width = MesX + FMessageMaxWidth + ButtonMarginX + ButtonCount * ButtonWidth +
+                          (ButtonCount - 1) * ButtonInterval + static_cast<int32_t>(1.5 * ButtonMarginX);
     DialogWidth96Dpi = std::max(ScreenDpiUnscale(Width), 450);
 }
 
@@ -177,23 +167,21 @@ void TFormDialog::RefreshButtonRect(int32_t W, int32_t H) {
         Button1AnimationTop = ButtonHeight + ButtonMarginY;
         Button2AnimationTop = Button3AnimationTop = 2 * ButtonHeight + ButtonMarginY;
     }
-    // One column in the bottom right corner, button 1 on top: each caption on one line (tall
-    // buttons with the caption a character a line broke "ＯＫ" and "はい" apart).
-    FitButtonSize();
-    std::vector<TRect*> BottomUp;
+    // The rightmost button first, each further one an interval to the left.
+    std::vector<TRect*> RightToLeft;
     switch (DialogButtonKind) {
         case dkClose:
-        case dkAbort: BottomUp = {&Button1Rect}; break;
+        case dkAbort: RightToLeft = {&Button1Rect}; break;
         case dkOkCancel:
         case dkGoAbort:
-        case dkYesNo: BottomUp = {&Button2Rect, &Button1Rect}; break;
-        case dkYesNoCancel: BottomUp = {&Button3Rect, &Button2Rect, &Button1Rect}; break;
+        case dkYesNo: RightToLeft = {&Button2Rect, &Button1Rect}; break;
+        case dkYesNoCancel: RightToLeft = {&Button3Rect, &Button2Rect, &Button1Rect}; break;
     }
-    const int32_t Right = W - ButtonMarginX;
-    int32_t Bottom = H - ButtonMarginY;
-    for (TRect* R : BottomUp) {
+    int32_t Right = W - ButtonMarginX;
+    const int32_t Bottom = H - ButtonMarginY;
+    for (TRect* R : RightToLeft) {
         *R = TRect{Right - ButtonWidth, Bottom - ButtonHeight, Right, Bottom};
-        Bottom = R->Top - ButtonInterval;
+        Right = R->Left - ButtonInterval;
     }
     ButtonBatuSize = ScreenDpiScale(30);
     ButtonBatuFontHeight = ScreenDpiScale(12);
@@ -656,9 +644,7 @@ void TFormDialog::DrawButton(const TRect& Rect, const String& Caption, int32_t F
         if (Hover) AllDrawFillRect(HoverMark, Cu.BackColor);
         if (Index == 1) CaptionColor = Cu.BackColor;
     }
-    // Centred on one line.
-    const int32_t TextWidth = GetTextDrawWidth(Caption, Cu.FontName, FontHeight, false);
-    const int32_t X = R.Left + (R.Right - R.Left - TextWidth) / 2;
-    const int32_t Y = R.Top + (R.Bottom - R.Top - FontHeight) / 2;
-    AllDrawTextOut(Caption, X, Y, false, Cu.FontName, FontHeight, CaptionColor, 1.0f);
+    const int32_t Inset = Caption.size() > 2 ? Button3OverCharMargin : Button2CharMargin;
+    const TRect CaptionRect{R.Left, R.Top + Inset, R.Right, R.Bottom - Inset};
+    AllDrawTextJustified(CaptionRect, Client, true, Caption, true, Cu.FontName, FontHeight, CaptionColor, 1.0f);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every dialog of the program and, used directly, the message and confirmation
 // dialog: a frameless form of parts, drawn entirely by the program, with a size given in 96-DPI
-// pixels and centred on its owner, an optional vertical title, a message, one to three buttons in
-// a column in the bottom right corner, each caption on one line, a close button in the top right
+// pixels and centred on its owner, an optional vertical title, a message, one to three tall
+// buttons in the bottom right corner with vertical captions, a close button in the top right
 // corner, a short slide-in of the buttons, and the keys Tab, Enter, Shift+Enter and Esc.
 //
 // A run is modal in a message loop of its own (TForm::ShowModal). The waits of the run (100 ms
@@ -170,8 +170,6 @@ private:
     bool ClickResultShown(int32_t Index) const;
     TModalResult ClickResult(int32_t Index) const;
     bool ShowsCloseButton() const;
-    // ButtonWidth and ButtonHeight: room for the widest caption shown, on one line.
-    void FitButtonSize();
 
     TRect FTitleRect;
     bool FStopResizeForm = false;

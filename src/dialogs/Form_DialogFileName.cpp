@@ -40,9 +40,9 @@ void TDialogFileName::PrepareFileName(const String& AMes, const String& AFileNam
         DialogWidth96Dpi = std::min(DialogWidth96Dpi, std::max(450, ScreenDpiUnscale(Monitor.Width * 9 / 10)));
 
     const RCust& C = Cust();
-    // The buttons stand in one column.
+    const int32_t N = ButtonCount;
     const int32_t Width = ScreenDpiScale(DialogWidth96Dpi) - MesX - GetTextDrawWidth(PathLabel, C.FontName, C.FontHeight, false) -
-                          ButtonWidth - ButtonMarginX;
+                          N * ButtonWidth - (N - 1) * ButtonInterval - ButtonMarginX;
     FPath = All_WrapPathText(FPath, LabelFontName, C.FontHeight, Width);
     FPathLineCount = CountLineBreaks(FPath) + 1;
 

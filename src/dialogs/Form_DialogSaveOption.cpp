@@ -113,7 +113,7 @@ void TDialogSaveOption::FormResize(int32_t W, int32_t H) {
                               FPartsEditTrashPath, FPartsEditImagePath})
         ReflectPartsLineSpace(P, 1.0f);
     const int32_t Left = TopPartsX;
-    const int32_t Right = W - ButtonWidth - 2 * ButtonMarginX - C.FontHeight;
+    const int32_t Right = W - 2 * ButtonWidth - ButtonInterval - 2 * ButtonMarginX - C.FontHeight;
     SetPartsLineRect(FPartsEditDocumentPath, Left, ScreenDpiScale(40 + 70), Right);
     const TRect Doc = FPartsEditDocumentPath->AllRect();
     SetPartsLineRect(FPartsEditFileOptionPath, Left, Doc.Top + Step, Right);
