@@ -185,7 +185,9 @@ TEST(DialogRule, NumberDialogRefusesWhatItCannotTake) {
     for (const Row& R : Rows) {
         double Value = 0;
         EXPECT_EQ(NumberDialogRefusal(R.Text, R.Limited, R.Min, R.Max, Value), R.Refusal) << &R - Rows;
-        if (String(R.Refusal).empty()) EXPECT_DOUBLE_EQ(Value, R.Value) << &R - Rows;
+        if (String(R.Refusal).empty()) {
+            EXPECT_DOUBLE_EQ(Value, R.Value) << &R - Rows;
+        }
     }
 }
 

@@ -196,8 +196,12 @@ TEST_F(EditTextFile, FailedSaveKeepsTheOldFile) {
         OnErrorMessage = [&](const String&, const String&, const String&) { ++reports; };
         std::vector<String> told;
         file.OnMessage = [&](const String& Mes) { told.push_back(Mes); };
-        if (C.Fault == fReadOnlyFolder) ASSERT_EQ(::chmod(StringToUtf8(sub).c_str(), 0555), 0);
-        if (C.Fault == fReadOnlyFile) ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0444), 0);
+        if (C.Fault == fReadOnlyFolder) {
+            ASSERT_EQ(::chmod(StringToUtf8(sub).c_str(), 0555), 0);
+        }
+        if (C.Fault == fReadOnlyFile) {
+            ASSERT_EQ(::chmod(StringToUtf8(name).c_str(), 0444), 0);
+        }
         static int injected = 0;
         injected = C.Fault == fFullDisk ? ENOSPC : C.Fault == fQuota ? EDQUOT : 0;
         if (injected) Vcl_WriteFailureHook = [] { return injected; };

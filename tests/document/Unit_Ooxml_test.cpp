@@ -230,12 +230,16 @@ TEST(Ooxml, ExportWritesItsFileAsEverySaveDoes) {
     std::ofstream(Out + "/mode.docx") << "old";
     ASSERT_EQ(::chmod((Out + "/mode.docx").c_str(), 0640), 0);
     const bool Root = ::geteuid() == 0;
-    if (Root) ASSERT_EQ(::chown((Out + "/mode.docx").c_str(), 65534, 65534), 0);
+    if (Root) {
+        ASSERT_EQ(::chown((Out + "/mode.docx").c_str(), 65534, 65534), 0);
+    }
     ASSERT_TRUE(Export("mode.docx", Error)) << StringToUtf8(Error);
     ASSERT_EQ(::stat((Out + "/mode.docx").c_str(), &St), 0);
     EXPECT_EQ(St.st_mode & 07777, 0640u);
-    if (Root) EXPECT_EQ(St.st_uid, 65534u);
-    if (Root) EXPECT_EQ(St.st_gid, 65534u);
+    if (Root) {
+        EXPECT_EQ(St.st_uid, 65534u);
+        EXPECT_EQ(St.st_gid, 65534u);
+    }
     EXPECT_TRUE(IsPackage("mode.docx"));
 
     // A hard link stays one file with two names.

@@ -541,7 +541,9 @@ TEST(OptionChange, NumberDialogsRefuseWhatTheOptionCannotKeep) {
         Vcl_SetModalDialogHook(nullptr);
         EXPECT_TRUE(Shown);
         EXPECT_EQ(Refusal.empty(), R.Accepted) << StringToUtf8(Refusal);
-        if (!R.Accepted) EXPECT_NE(StringToUtf8(Refusal).find("までの数値を入力してください。"), std::string::npos);
+        if (!R.Accepted) {
+            EXPECT_NE(StringToUtf8(Refusal).find("までの数値を入力してください。"), std::string::npos);
+        }
         EXPECT_DOUBLE_EQ(R.Stored(), R.After);
         // Back to the start for the next row.
         X.Pane().Zoom = 100;
