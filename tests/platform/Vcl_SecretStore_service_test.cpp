@@ -200,37 +200,33 @@ void Pump(int Milliseconds) {
     }
 }
 
-}  // namespace
-
-TEST(VclSecretStoreService, KeyGoesToTheRunningServiceAndNowhereElse) {
+// Runs the inner test Name in a session bus of its own with a keyring daemon and a scratch home;
+// skipped inside the inner run and where the session tools or the desktop store are missing.
+void RunInKeyringSession(const char* ScratchPrefix, const char* Name) {
     if (Inner()) GTEST_SKIP() << "outer test";
     const std::string Session = FindProgram("dbus-run-session");
     const std::string Keyring = FindProgram("gnome-keyring-daemon");
     if (Session.empty() || Keyring.empty())
         GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed (scripts/setup installs them)";
     if (!DesktopSecretStoreBuilt()) GTEST_SKIP() << "built without QtKeychain: there is no desktop store";
-    const TempFolder Scratch("vellumo-keyring-");
+    const TempFolder Scratch(ScratchPrefix);
     ASSERT_FALSE(Scratch.path.empty());
     std::vector<std::string> Env = ScratchUser(Scratch.path);
     Env.push_back("GNOME_KEYRING_PROGRAM=" + Keyring);
-    RunInner({Session, "--"}, "InsideSession", Env);
+    RunInner({Session, "--"}, Name, Env);
+}
+
+}  // namespace
+
+TEST(VclSecretStoreService, KeyGoesToTheRunningServiceAndNowhereElse) {
+    RunInKeyringSession("vellumo-keyring-", "InsideSession");
 }
 
 // A store that answers only after the waits gave up (a locked keyring waiting for its password;
 // here the daemon stopped, then let go): the late answers land safely (they once wrote into freed
 // jobs and the program crashed), and a store asked without waiting is taken when it answers.
 TEST(VclSecretStoreService, LateAnswersNeverCrash) {
-    if (Inner()) GTEST_SKIP() << "outer test";
-    const std::string Session = FindProgram("dbus-run-session");
-    const std::string Keyring = FindProgram("gnome-keyring-daemon");
-    if (Session.empty() || Keyring.empty())
-        GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed (scripts/setup installs them)";
-    if (!DesktopSecretStoreBuilt()) GTEST_SKIP() << "built without QtKeychain: there is no desktop store";
-    const TempFolder Scratch("vellumo-keyring-late-");
-    ASSERT_FALSE(Scratch.path.empty());
-    std::vector<std::string> Env = ScratchUser(Scratch.path);
-    Env.push_back("GNOME_KEYRING_PROGRAM=" + Keyring);
-    RunInner({Session, "--"}, "LateAnswersInsideSession", Env);
+    RunInKeyringSession("vellumo-keyring-late-", "LateAnswersInsideSession");
 }
 
 TEST(VclSecretStoreService, WithoutAServiceTheOwnerOnlyFileIsUsed) {
