@@ -9,7 +9,12 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "base/Unit_StrKernel.h"
 
 using namespace StrKernel;
@@ -145,7 +150,7 @@ public:
         const String& T = *searched_ref_;
         if (F.empty() || FNoMatch) return false;
         while (From < T.size()) {
-            const size_t At = T.find(F, From);
+            const size_t At = FindInText(T, F, From);
             if (At == String::npos) {
                 From = T.size();
                 return false;
@@ -176,6 +181,33 @@ private:
 };
 
 }  // namespace
+
+const Char* FindElement(const Char* P, const Char* End, Char C) {
+#if defined(__SSE2__)
+    const __m128i Want = _mm_set1_epi16(static_cast<short>(C));
+    for (; End - P >= 8; P += 8) {
+        const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi16(Block, Want));
+        if (Mask != 0) return P + (__builtin_ctz(static_cast<unsigned>(Mask)) >> 1);
+    }
+#endif
+    for (; P != End; ++P)
+        if (*P == C) return P;
+    return End;
+}
+
+size_t FindInText(std::u16string_view S, std::u16string_view Find, size_t From) {
+    if (Find.empty()) return From <= S.size() ? From : std::u16string_view::npos;
+    if (From > S.size() || S.size() - From < Find.size()) return std::u16string_view::npos;
+    const Char* const Begin = S.data();
+    const Char* const Last = Begin + (S.size() - Find.size() + 1);  // past the last start
+    for (const Char* P = Begin + From; P < Last; ++P) {
+        P = FindElement(P, Last, Find[0]);
+        if (P == Last) break;
+        if (std::equal(Find.begin() + 1, Find.end(), P + 1)) return static_cast<size_t>(P - Begin);
+    }
+    return std::u16string_view::npos;
+}
 
 int32_t FindTextPos(const String& FindText, const String& Text) {
     return FindTextPosEx(FindText, Text, 1, SFindOption());

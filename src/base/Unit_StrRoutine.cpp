@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "base/Unit_StrKernel.h"
 #include "platform/Vcl_RegEx.h"
 
@@ -260,14 +261,18 @@ ARange FindUrlRangesStartingIn(const String& Text, RHiddenElements HiddenElement
     const int32_t Len = static_cast<int32_t>(Text.size());
     From = std::max(From, 1);
     To = std::min(To, Len);
+    if (To < From) return Result;
     for (const Char* const PrefixText : {u"http://", u"https://", u"file:///"}) {
         const String Prefix(PrefixText);
         const int32_t PrefixLength = static_cast<int32_t>(Prefix.size());
         // The prefix cannot overlap itself, so every occurrence is one the search of the whole
-        // text finds too; one that starts on hidden markup is none.
+        // text finds too; one that starts on hidden markup is none. Only the stretch where a
+        // prefix starting in From..To can lie is searched (a long paragraph's rows in view).
         AInteger Starts;
-        for (size_t At = Text.find(Prefix, static_cast<size_t>(From - 1));
-             At != String::npos && static_cast<int32_t>(At) + 1 <= To; At = Text.find(Prefix, At + Prefix.size()))
+        const std::u16string_view Stretch = std::u16string_view(Text).substr(
+            0, std::min(Text.size(), static_cast<size_t>(To - 1) + Prefix.size()));
+        for (size_t At = FindInText(Stretch, Prefix, static_cast<size_t>(From - 1)); At != String::npos;
+             At = FindInText(Stretch, Prefix, At + Prefix.size()))
             if (!HiddenElements.At(static_cast<int32_t>(At) + 1)) Starts.push_back(static_cast<int32_t>(At) + 1);
         for (int32_t P : Starts) {
             const RRange R = GetWordRange(Text, P + PrefixLength, HiddenElements, false, true, Option);

@@ -14,27 +14,11 @@
 #endif
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
 namespace {
-
-// The first element equal to C in [P, End); End when none. Markers are rare in prose, so the
-// readers spend most of their time here: eight elements are compared at once where the
-// processor can.
-const Char* FindElement(const Char* P, const Char* End, Char C) {
-#if defined(__SSE2__)
-    const __m128i Want = _mm_set1_epi16(static_cast<short>(C));
-    for (; End - P >= 8; P += 8) {
-        const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-        const int Mask = _mm_movemask_epi8(_mm_cmpeq_epi16(Block, Want));
-        if (Mask != 0) return P + (__builtin_ctz(static_cast<unsigned>(Mask)) >> 1);
-    }
-#endif
-    for (; P != End; ++P)
-        if (*P == C) return P;
-    return End;
-}
 
 // The number of elements equal to C in [P, End).
 size_t CountElement(const Char* P, const Char* End, Char C) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "document/Unit_CellInfo.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
@@ -266,7 +267,7 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
 
     if ((O.MarkupStatus.VlMarkupEnable || O.MarkupStatus.AozoraMarkupEnable) && E.KaiPage) P.KaiPages.push_back(s);
 
-    if (O.MarkupStatus.VlMarkupEnable && O.NoteEnable && S.find(u"[>") != String::npos) {
+    if (O.MarkupStatus.VlMarkupEnable && O.NoteEnable && FindInText(S, u"[>") != String::npos) {
         int32_t N = 0;
         GetVlMarkupNoteInfos(S, s, P.NextNoteNumber, FNoteInfo, N);
         if (N > 0) {

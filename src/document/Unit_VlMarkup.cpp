@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "document/Unit_MarkupSpan.h"
 #include "document/Unit_VlMarkupCode.h"
 #include "platform/Vcl_Memory.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-bool Contains(const String& S, std::u16string_view Text) {
-    return std::u16string_view(S).find(Text) != std::u16string_view::npos;
-}
+bool Contains(const String& S, std::u16string_view Text) { return FindInText(S, Text) != std::u16string_view::npos; }
 
 }  // namespace
 
@@ -665,7 +664,7 @@ bool AVlMarkupInfo::NoteTarget(size_t Index) const {
 
 AVlMarkupInfo GetVlMarkupInfos(const String& S, const ABoolean& HiddenElements) {
     AVlMarkupInfo Runs;
-    if (S.find(u"[<") == String::npos) return Runs;
+    if (!Contains(S, u"[<")) return Runs;
     TVlTagScanner Tags(S);
     Runs.ReserveRead(Tags.Opens().size());
     TShownElements Shown(HiddenElements, Tags.Closes());
