@@ -505,7 +505,16 @@ void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*S
     if (TextList == nullptr) return;
     const int32_t Total = TextList->Count();
     int32_t N = StringLimit >= 0 ? std::min(StringLimit, Total) : Total;
+    // A long paragraph's character starts are mended after a whole pass too, as after an edit
+    // (an edit in a heading runs one): its list goes to the spare with the text it was made from.
+    KeepSpareCharTops(0, Count() - 1);
+    AInteger Spare = std::move(FSpareCharTops);
+    RCharTopsSource Source = std::move(FCharTopsSource);
+    const bool SpareFromSource = FSpareFromSource;
     Clear();
+    FSpareCharTops = std::move(Spare);
+    FCharTopsSource = std::move(Source);
+    FSpareFromSource = SpareFromSource;
     FItems.resize(static_cast<size_t>(N));
     FCarries.resize(static_cast<size_t>(N));
     KaiPages.clear();

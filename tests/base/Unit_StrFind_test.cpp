@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "base/Unit_StrTestText.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST(UnitStrFind, Normalize) {
     EXPECT_TRUE(IsWholeWordAt(u"a b", 3, 1));
     EXPECT_FALSE(IsWholeWordAt(u"a b", 0, 1));
     EXPECT_FALSE(IsWholeWordAt(u"a b", 4, 1));
+}
+
+// The fast search answers as the standard one: matches at either end, across the blocks of eight
+// elements it compares at once, overlapping candidates, a start past the end and texts shorter
+// than the find text.
+TEST(UnitStrFind, FindInTextAnswersAsTheStandardSearch) {
+    String Long;
+    for (int32_t I = 0; I < 50; ++I) Long += u"地の文が続く。[<" + String(static_cast<size_t>(I % 9), u'a');
+    Long += u"[>終";
+    const std::u16string_view Texts[] = {u"", u"a", u"[<", u"ab[<", u"0123456[<", u"01234567[<x", u"aaab", Long};
+    const std::u16string_view Finds[] = {u"", u"a", u"[<", u"aab", u"[>終", u"終", u"地の文が続く。[<aaaa", u"x"};
+    for (const std::u16string_view T : Texts)
+        for (const std::u16string_view F : Finds)
+            for (size_t From = 0; From <= T.size() + 1; From += T.size() > 40 ? 37 : 1)
+                EXPECT_EQ(FindInText(T, F, From), T.find(F, From))
+                    << StringToUtf8(String(F)) << " in " << T.size() << " from " << From;
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST(UnitStrRoutine, Urls) {
         ABoolean Mask;
         std::vector<int32_t> Starts;
     };
-    for (const Window& W : {Window{1, 2, {}, {}}, Window{3, 3, {}, {3}}, Window{4, 22, {}, {22}},
+    for (const Window& W : {Window{1, 2, {}, {}}, Window{3, 3, {}, {3}}, Window{4, 22, {}, {22}}, Window{4, 21, {}, {}},
+                            Window{22, 22, {}, {22}}, Window{23, 99, {}, {}},
                             Window{-5, 99, {}, {22, 3}}, Window{1, 99, Hidden, {3}}}) {
         std::vector<int32_t> Starts;
         for (const RRange& U : FindUrlRangesStartingIn(Text, W.Mask, W.From, W.To)) {

@@ -254,7 +254,12 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
             else
                 S.insert(At, Pieces[Random() % PieceCount]);
             SL.Put(1, S);
-            A.AnalyzeLineInfoEdited(1, 1, 1);
+            // Now and then the whole analysis, as an edit in a heading runs it: the character
+            // starts below are mended from the kept ones all the same.
+            if (Step % 5 == 4)
+                A.AnalyzeAll();
+            else
+                A.AnalyzeLineInfoEdited(1, 1, 1);
             Resumed += Pane.Breaker.LastResumedLine() > 0;
             RPane Pane2(Setup.Markup);
             Prepare(Pane2);
