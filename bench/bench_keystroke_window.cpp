@@ -14,8 +14,9 @@
 //
 // Each in several built-in styles: vertical (縦書き), horizontal (標準), vertical on A4 papers
 // (A4印刷) and a manuscript grid (原稿用紙). Printed per step: the median and the worst in wall
-// time, the median of the thread's CPU time (the machine may be shared), `paints` the frames
-// painted per step (1 when every step was painted once), and `load` the machine's load average
+// time, the median of the thread's CPU time (the machine may be shared), `paints` the window's
+// frames painted per step (1 when every step was painted once; the input method's commit paints
+// through the form's paint cue, not counted there), and `load` the machine's load average
 // at the end. Figures are printed, not asserted; a frame is 16 ms.
 
 #include <benchmark/benchmark.h>
@@ -127,7 +128,9 @@ struct TSteps {
         State.counters["median_ms"] = Wall[N / 2];
         State.counters["worst_ms"] = Wall.back();
         State.counters["cpu_median_ms"] = Cpu[N / 2];
-        State.counters["paints"] = static_cast<double>(Paints) / static_cast<double>(N);
+        // The input method's path paints through the form's paint cue, which the window does not
+        // count: no figure there.
+        if (Paints > 0) State.counters["paints"] = static_cast<double>(Paints) / static_cast<double>(N);
         State.counters["steps"] = static_cast<double>(N);
         State.counters["chars_K"] = static_cast<double>(ParagraphLength()) / 1000;
         State.counters["load"] = LoadAverage();
