@@ -9,6 +9,7 @@
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_Font.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleDefault.h"
@@ -338,6 +339,7 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
     RFontData Data = FindDrawnBuiltInFontData(FontName);
     if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
     bool Done = false;
+    const TStartPhase Phase(spFonts);
     Data = MeasureFontData(FontName, &Done);
     if (Done) Option.AddFontDataText(Data.FontName, FontDataToText(Data));
     if (Measured != nullptr) *Measured = Done;

@@ -27,6 +27,7 @@
 #include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
@@ -346,9 +347,12 @@ void TFormEdit::FormDraw() {
     const bool Render = EditApp && !EditApp->Booting() && !All_IsTerminated() && DrawPlatform != dpPrint &&
                         IsRectNotEmpty(FWin->EditRect->AllDrawRect);
     if (Render) {
-        UseFormDpi();
-        FWin->EditDraw->Draw(Canvas());
-        ShowBackBuffer();
+        {
+            const TStartPhase Phase(spPaint);
+            UseFormDpi();
+            FWin->EditDraw->Draw(Canvas());
+            ShowBackBuffer();
+        }
         static const bool Report = std::getenv("VELLUMO_LAYOUT_REPORT") != nullptr;
         if (Report) {
             std::string Line = LayoutReport(*this, *FWin);
