@@ -104,7 +104,10 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     // Read beside the text, so that a failed load leaves the text as it was.
     TStringList loaded;
     const TStartPhase Phase(spRead);
-    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
+    int32_t result = 0;
+    // A file named at start may have been read already while the window was made.
+    if (!All_TakePreloadedStrings(FileNameWithPathWithExt, &loaded, EncodeKind, report, result))
+        result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
     if (result != 0) {
         FFileNameWithPathWithExt.clear();
         BigSizeFileKind = bfkNormalSize;

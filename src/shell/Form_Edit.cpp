@@ -17,6 +17,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
 #include "base/Unit_Rect.h"
+#include "layout/Edit_InitFont.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "render/Edit_Draw.h"
@@ -25,6 +26,7 @@
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Buttonbar.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
 #include "platform/Vcl_StartPhase.h"
@@ -170,6 +172,7 @@ TFormEdit::~TFormEdit() {
 bool TFormEdit::InputAllowed() {
     if (!FWin || !FWin->EnableMouseKey()) return false;
     FWin->CompleteFirstPageAnalysis();
+    CompleteWholeFontMeasures();
     return true;
 }
 
@@ -360,8 +363,11 @@ void TFormEdit::FormDraw() {
             FLastLayoutReport = std::move(Line);
         }
         ReportFirstPaint();
-        // The other panes' first pages are shown: the rest of their text is analysed next.
+        // The other panes' first pages are shown: the rest of their text is analysed next, and
+        // the fonts measured for their leadings alone are measured whole.
         FWin->CompleteFirstPageAnalysisLater();
+        SetWholeFontMeasuresDeferred(false);
+        if (WholeFontMeasuresPending()) Vcl_RunOnMainThread([] { CompleteWholeFontMeasures(); });
         return;
     }
     FWin->FDrawing = true;

@@ -8,8 +8,11 @@
 
 #include "base/All_Clipboard.h"
 #include "base/All_FileProcess.h"
+#include "layout/Edit_InitFont.h"
 #include "parts/Form_Sdi.h"
+#include "base/All_File.h"
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_App.h"
@@ -27,6 +30,10 @@ int main() {
         std::fprintf(stderr, "Vellumo3: %s\n", Reason.c_str());
         return 1;
     }
+    // The documents named on the command line are read while the toolkit starts and the window
+    // is made (a switch word is no file; a relative name is the start folder's).
+    for (const String& Param : Vcl_CommandLineParameters())
+        if (!(Param.size() == 2 && Param[0] == u'/')) All_PreloadStringsFromFile(AbsoluteFileName(Param));
     {
         const TStartPhase Phase(spQt);
         Vcl_EnsureApplication();
@@ -42,6 +49,8 @@ int main() {
         Vcl_SetApplicationTitle(AppTitle);
         Vcl_SetOnUnhandledException(
             [](const String& Message) { RaiseErrorMessage(u"エラー", u"TApplication.Run", Message); });
+        // Fonts the first page reads only the leadings of are measured whole after it is shown.
+        SetWholeFontMeasuresDeferred(true);
         std::unique_ptr<TFormVellumo3Main> Main;
         {
             const TStartPhase Phase(spWindow);
