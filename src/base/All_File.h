@@ -224,8 +224,8 @@ int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TE
 // read and gives its result as All_LoadStringsFromFile would give it, into Strings (a new, empty
 // list), when FileName is the very file that was read (same device, inode, size and change
 // times before the read, after it and now) and EncodeKind is etResearch; false otherwise, and
-// the caller reads the file itself. A preload is taken once; one never taken ends with the
-// program.
+// the caller reads the file itself. The first call after a preload takes it or lets it go; one
+// never asked for ends with the program.
 void All_PreloadStringsFromFile(const String& FileName);
 bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                               RTextFileReport& Report, int32_t& Result);

@@ -667,13 +667,14 @@ void All_PreloadStringsFromFile(const String& FileName) {
 
 bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                               RTextFileReport& Report, int32_t& Result) {
-    std::unique_ptr<RPreload>& Preload = Preloaded();
-    if (!Preload || !Strings || EncodeKind != etResearch) return false;
-    RFileIdentity Now;
-    if (!IdentityOf(FileName, Now) || !(Now == Preload->Identity)) return false;
-    const std::unique_ptr<RPreload> Taken = std::move(Preload);
+    // The first load after a preload takes it or lets it go: a preload serves the start alone.
+    const std::unique_ptr<RPreload> Taken = std::move(Preloaded());
+    if (!Taken) return false;
     Taken->Reader.join();
-    if (!Taken->Unchanged || !IdentityOf(FileName, Now) || !(Now == Taken->Identity)) return false;
+    RFileIdentity Now;
+    if (!Strings || EncodeKind != etResearch || !Taken->Unchanged || !IdentityOf(FileName, Now) ||
+        !(Now == Taken->Identity))
+        return false;
     *Strings = std::move(Taken->Lines);
     EncodeKind = Taken->Kind;
     Report = Taken->Report;
