@@ -217,6 +217,18 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // standard table reads it whole).
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report = nullptr);
+// A document named at start is read on a thread of its own while the program makes its window:
+// All_PreloadStringsFromFile starts reading FileName (a regular file of at most 64 MB; nothing
+// else) as All_LoadStringsFromFile reads it with etResearch, into a list of its own, without
+// touching the file (no interrupted rewrite is put back). All_TakePreloadedStrings waits for that
+// read and gives its result as All_LoadStringsFromFile would give it, into Strings (a new, empty
+// list), when FileName is the very file that was read (same device, inode, size and change
+// times before the read, after it and now) and EncodeKind is etResearch; false otherwise, and
+// the caller reads the file itself. The first call after a preload takes it or lets it go; one
+// never asked for ends with the program.
+void All_PreloadStringsFromFile(const String& FileName);
+bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
+                              RTextFileReport& Report, int32_t& Result);
 // The bytes a save writes: the byte-order mark, then every line followed by CR LF, encoded in
 // Table (see All_EncodeKindTable). UTF-16 always carries its mark, etUTF8 too, etUTF8N never;
 // the other UTF-8 kinds follow the list's WriteBOM flag, which etUTF8N clears and etUTF8 sets.

@@ -1,12 +1,15 @@
 // Text files in every encoding: reading a file into lines, writing lines to a file, guessing the
 // encoding of an unknown file from its first bytes, and telling text files from binary ones.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <initializer_list>
 #include <stdexcept>
+#include <thread>
 
 #include "base/All_File.h"
 #include "platform/Vcl_Encoding.h"
@@ -598,4 +601,83 @@ bool All_IsBinaryFile(const String& FileName) {
     }
     // More than 1 % NUL bytes or more than 10 % other control bytes.
     return nul * 100 > n || control * 10 > n;
+}
+
+// --- A document read ahead of its load ----------------------------------------------------------
+
+namespace {
+
+// What tells one file apart from another, and from itself after a change.
+struct RFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    timespec Modified{}, Changed{};
+    bool operator==(const RFileIdentity& O) const {
+        return Device == O.Device && Inode == O.Inode && Size == O.Size && Modified.tv_sec == O.Modified.tv_sec &&
+               Modified.tv_nsec == O.Modified.tv_nsec && Changed.tv_sec == O.Changed.tv_sec &&
+               Changed.tv_nsec == O.Changed.tv_nsec;
+    }
+};
+
+bool IdentityOf(const String& FileName, RFileIdentity& Identity) {
+    struct stat st {};
+    if (::stat(StringToUtf8(FileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Identity = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+struct RPreload {
+    std::thread Reader;
+    RFileIdentity Identity;
+    bool Unchanged = false;  // the file was the same before and after the read
+    TStringList Lines;
+    TEncodeKind Kind = etResearch;
+    RTextFileReport Report;
+    int32_t Result = -1;
+    ~RPreload() {
+        if (Reader.joinable()) Reader.join();
+    }
+};
+
+std::unique_ptr<RPreload>& Preloaded() {
+    static std::unique_ptr<RPreload> Preload;
+    return Preload;
+}
+
+constexpr off_t kPreloadLimit = off_t(64) << 20;
+
+}  // namespace
+
+void All_PreloadStringsFromFile(const String& FileName) {
+    std::unique_ptr<RPreload>& Preload = Preloaded();
+    if (Preload) return;
+    RFileIdentity Identity;
+    if (!IdentityOf(FileName, Identity) || Identity.Size > kPreloadLimit) return;
+    Preload = std::make_unique<RPreload>();
+    Preload->Identity = Identity;
+    RPreload* P = Preload.get();
+    P->Reader = std::thread([P, FileName] {
+        bool Retryable = false;
+        P->Result = Load(FileName, &P->Lines, P->Kind, P->Report, false, Retryable);
+        RFileIdentity After;
+        P->Unchanged = IdentityOf(FileName, After) && After == P->Identity;
+    });
+}
+
+bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
+                              RTextFileReport& Report, int32_t& Result) {
+    // The first load after a preload takes it or lets it go: a preload serves the start alone.
+    const std::unique_ptr<RPreload> Taken = std::move(Preloaded());
+    if (!Taken) return false;
+    Taken->Reader.join();
+    RFileIdentity Now;
+    if (!Strings || EncodeKind != etResearch || !Taken->Unchanged || !IdentityOf(FileName, Now) ||
+        !(Now == Taken->Identity))
+        return false;
+    *Strings = std::move(Taken->Lines);
+    EncodeKind = Taken->Kind;
+    Report = Taken->Report;
+    Result = Taken->Result;
+    return true;
 }

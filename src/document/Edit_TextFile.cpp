@@ -11,6 +11,7 @@
 #include "document/Unit_Markup.h"
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_OptionIni.h"
@@ -85,7 +86,10 @@ void TEditTextFile::NewEmptyFile() {
 
 int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKind AEncodeKind,
                                 RTextFileReport* Report) {
-    FFileOption->SetOwnerFileNameWithPathWithExt(FileNameWithPathWithExt);
+    {
+        const TStartPhase Phase(spSettings);
+        FFileOption->SetOwnerFileNameWithPathWithExt(FileNameWithPathWithExt);
+    }
     if (AEncodeKind != etResearch) {
         EncodeKind = AEncodeKind;
         if (FFileOption->EncodeKind != AEncodeKind) {
@@ -99,7 +103,11 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     RTextFileReport& report = Report ? *Report : local;
     // Read beside the text, so that a failed load leaves the text as it was.
     TStringList loaded;
-    const int32_t result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
+    const TStartPhase Phase(spRead);
+    int32_t result = 0;
+    // A file named at start may have been read already while the window was made.
+    if (!All_TakePreloadedStrings(FileNameWithPathWithExt, &loaded, EncodeKind, report, result))
+        result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
     if (result != 0) {
         FFileNameWithPathWithExt.clear();
         BigSizeFileKind = bfkNormalSize;

@@ -9,6 +9,7 @@
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_Font.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleDefault.h"
@@ -87,6 +88,17 @@ RInkLines InkLines(const TBitmap& Bitmap, Ink&& IsInk) {
     std::vector<TAlphaColor> row(static_cast<size_t>(width));
     for (int32_t y = 0; y < height; ++y) {
         Bitmap.RowPixels(y, row.data());
+        // Most rows of a measure are the ground alone: one colour, asked about once.
+        const TAlphaColor first = row[0];
+        uint32_t differs = 0;
+        for (int32_t x = 1; x < width; ++x) differs |= row[size_t(x)] ^ first;
+        if (differs == 0) {
+            if (width > 0 && IsInk(first)) {
+                lines.Rows[size_t(y)] = true;
+                lines.Columns.assign(size_t(width), true);
+            }
+            continue;
+        }
         for (int32_t x = 0; x < width; ++x)
             if (IsInk(row[size_t(x)])) {
                 lines.Rows[size_t(y)] = true;
@@ -338,6 +350,7 @@ RFontData GetFontData(TAppOption& Option, const String& FontName, bool* Measured
     RFontData Data = FindDrawnBuiltInFontData(FontName);
     if (!Data.FontName.empty() || FindStoredFontData(Option, FontName, Data)) return Data;
     bool Done = false;
+    const TStartPhase Phase(spFonts);
     Data = MeasureFontData(FontName, &Done);
     if (Done) Option.AddFontDataText(Data.FontName, FontDataToText(Data));
     if (Measured != nullptr) *Measured = Done;

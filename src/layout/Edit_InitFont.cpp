@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "drawing/All_Draw.h"
 #include "drawing/All_FontMeasure.h"
@@ -12,6 +13,7 @@
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "platform/Vcl_Screen.h"
+#include "platform/Vcl_StartPhase.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -55,8 +57,58 @@ const RFontData& PaneFontData(const String& FontName) {
     return Measured.emplace(Key, Data).first->second;
 }
 
+namespace {
+
+bool WholeMeasuresDeferred = false;
+
+// The fonts measured for their leadings alone, by key name, and their names in the order they
+// were met (the order the whole measures are made and kept in).
+std::map<String, RFontData>& LeadingsOnlyFontData() {
+    static std::map<String, RFontData> Fonts;
+    return Fonts;
+}
+std::vector<String>& LeadingsOnlyFontNames() {
+    static std::vector<String> Names;
+    return Names;
+}
+
+// The record GetWorkFontLeading reads while whole measures wait: the whole record when one is
+// known without measuring, else the font measured for its leadings alone; null when the font is
+// to be taken the usual way (known, not measurable now, or measured through another measurer).
+const RFontData* LeadingsOnlyData(const String& FontName) {
+    const String Key = FontDataKeyName(FontName);
+    if (WholeFontData().count(Key)) return nullptr;
+    if (auto It = LeadingsOnlyFontData().find(Key); It != LeadingsOnlyFontData().end()) return &It->second;
+    using TMeasurer = bool (*)(const String&, RFontData&);
+    const TMeasurer* Measurer = FontDataMeasurer.target<TMeasurer>();
+    if (!Measurer || *Measurer != &MeasureFontDataByDrawing) return nullptr;
+    if (!FindDrawnBuiltInFontData(FontName).FontName.empty() || !AppOption().FindFontDataText(Key).empty())
+        return nullptr;
+    RFontData Data;
+    const TStartPhase Phase(spFonts);
+    if (!MeasureFontLeadingsByDrawing(FontName, Data)) return nullptr;
+    LeadingsOnlyFontNames().push_back(FontName);
+    return &LeadingsOnlyFontData().emplace(Key, Data).first->second;
+}
+
+}  // namespace
+
+void SetWholeFontMeasuresDeferred(bool Deferred) { WholeMeasuresDeferred = Deferred; }
+
+bool WholeFontMeasuresPending() { return !LeadingsOnlyFontNames().empty(); }
+
+void CompleteWholeFontMeasures() {
+    // Taken out first: a measure that meets a pending font again measures it whole.
+    const std::vector<String> Names = std::move(LeadingsOnlyFontNames());
+    LeadingsOnlyFontNames().clear();
+    LeadingsOnlyFontData().clear();
+    for (const String& Name : Names) PaneFontData(Name);
+}
+
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {
     if (FontName.empty()) return RLeading();
+    if (WholeMeasuresDeferred)
+        if (const RFontData* Leadings = LeadingsOnlyData(FontName)) return Leadings->GetLeading(Vertical, DrawPlatform);
     // Every font a pane reads is measured whole once and kept in the options, those it reads only
     // the leadings of too (line numbers, marks, page numbers: measured for their leadings alone
     // they were kept nowhere and measured again at every start). One record per font and run, so

@@ -24,6 +24,16 @@ const RFontData& PaneFontData(const String& FontName);
 void InitWorkFont(TWinBase& Win, TWork& Work);
 // The font's correction for the current draw target; none for an unnamed font.
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical);
+// Before the first page of a start is painted: a font whose leadings alone a pane reads and that
+// must be measured (none kept in the options, none built in) is measured for its leadings alone,
+// the same leadings a whole measure gives; the rest of its record is measured, and kept in the
+// options, by CompleteWholeFontMeasures. The first start of a new user measures every font of
+// its style this way, and the leadings are a small part of a measure. Off unless the program's
+// start turns it on.
+void SetWholeFontMeasuresDeferred(bool Deferred);
+// Measures whole, and keeps, the fonts measured for their leadings alone; nothing when none are.
+void CompleteWholeFontMeasures();
+bool WholeFontMeasuresPending();
 // The body font height that lets a line of the set wrap length fill the pane; never below the
 // least font height.
 int32_t GetAutoFontHeight(TWinBase& Win, TWork& Work);

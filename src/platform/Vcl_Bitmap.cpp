@@ -127,7 +127,12 @@ void TBitmap::RowPixels(int32_t Y, TAlphaColor* Row) const {
     }
     // The two kinds a bitmap keeps are rows of 32-bit 0xAARRGGBB words.
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(Y));
-    if (Straight(image))
+    // An opaque row (the common case) reads as it is kept: the test runs over whole words at
+    // once, where the unpremultiplying loop goes pixel by pixel.
+    QRgb alphas = 0xFF000000u;
+    if (!Straight(image))
+        for (int32_t x = 0; x < width; ++x) alphas &= line[x];
+    if (Straight(image) || alphas == 0xFF000000u)
         std::copy(line, line + width, Row);
     else
         for (int32_t x = 0; x < width; ++x) Row[x] = qUnpremultiply(line[x]);

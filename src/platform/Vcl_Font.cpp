@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 
 namespace {
@@ -78,6 +79,7 @@ FcPattern* MatchPattern(const String& FamilyName, int32_t Weight, bool Italic) {
 
 bool Vcl_LoadFontConfiguration() {
     if (configTried) return configLoaded;
+    const TStartPhase Phase(spFontConfig);
     configTried = true;
     // Added to the configuration in force, after the system's rules: an alias of the program
     // puts its fonts in front of the name it is given, so the system's generic fall-backs
@@ -92,6 +94,7 @@ bool Vcl_LoadFontConfiguration() {
 }
 
 std::vector<RInstalledFontFace> Vcl_InstalledFontFaces() {
+    const TStartPhase Phase(spFontConfig);
     Vcl_LoadFontConfiguration();
     FcPattern* all = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_SPACING, FC_LANG, nullptr);
@@ -128,6 +131,7 @@ std::vector<RInstalledFontFace> Vcl_InstalledFontFaces() {
 }
 
 RFontFileMatch Vcl_MatchFontFile(const String& FamilyName, int32_t Weight, bool Italic) {
+    const TStartPhase Phase(spFonts);
     RFontFileMatch result;
     FcPattern* match = MatchPattern(FamilyName, Weight, Italic);
     if (!match) return result;
@@ -169,6 +173,7 @@ const RFontCoverage& CoverageOf(const String& FamilyName) {
     const std::lock_guard<std::mutex> hold(lock);
     auto it = coverages.find(FamilyName);
     if (it == coverages.end()) {
+        const TStartPhase Phase(spFonts);
         auto coverage = std::make_unique<RFontCoverage>();
         if (FcPattern* match = MatchPattern(FamilyName, 400, false)) {
             FcCharSet* chars = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_CanvasQt.h"
 #include "platform/Vcl_Font.h"
+#include "platform/Vcl_StartPhase.h"
 
 namespace {
 
@@ -363,6 +364,7 @@ public:
     TFace* ForCharacter(TFace& primary, char32_t character, int weight, bool italic) {
         auto it = primary.Fallback.find(character);
         if (it != primary.Fallback.end()) return it->second;
+        const TStartPhase Phase(spFonts);
         TFace* face = nullptr;
         TFontMatch match;
         if (MatchFontForCharacter(character, weight, italic, match)) face = Load(match, weight, italic);
@@ -388,6 +390,7 @@ private:
                                 QString::number(weight) + (italic ? QStringLiteral("i") : QString());
         auto it = FFaces.find(fileKey);
         if (it != FFaces.end()) return it->second.get();
+        const TStartPhase Phase(spFonts);
         Vcl_EnsureApplication();
         auto face = std::make_unique<TFace>();
         face->Reference = LoadRawFont(match, weight, italic);

@@ -15,6 +15,7 @@
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/All_Registry.h"
 #include "settings/Edit_AppOption.h"
@@ -73,6 +74,7 @@ bool IsFileInsideFolder(const String& FileName, const String& Folder) {
 }
 
 TEditApp::TEditApp(const String& IniFileName) {
+    const TStartPhase Phase(spSettings);
     EditApp = this;
     FBooting = true;
     FIsFirstShow = true;
@@ -124,6 +126,7 @@ void TEditApp::StopApplication() {
 }
 
 void TEditApp::ReadUserInfoResistry() {
+    const TStartPhase Phase(spSecrets);
     UserInfo = ReadUserInfo(nullptr, false);
     ReadUserSecretsLater([Self = std::weak_ptr<TEditApp*>(FSelf)](const RUserInfo& Keys) {
         const std::shared_ptr<TEditApp*> App = Self.lock();
@@ -152,7 +155,10 @@ void TEditApp::NotAvailable() { ExecuteDialogMes(Win ? Win->Form() : nullptr, u"
 void TEditApp::ExecuteStartup(const TStringList& Parameters) {
     if (!FIsFirstShow) return;
     FIsFirstShow = false;
-    FOption->ReadIniAppOption();
+    {
+        const TStartPhase Phase(spSettings);
+        FOption->ReadIniAppOption();
+    }
     if (!Win) return;
     if (Parameters.Count() == 0) {
         switch (FOption->AppStartKind) {

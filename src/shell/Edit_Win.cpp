@@ -40,6 +40,7 @@
 #include "layout/Edit_Size.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
+#include "platform/Vcl_StartPhase.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
@@ -365,6 +366,7 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
 void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                            bool ReflectDocumentLocation, bool ExecuteDraw) {
     if (!FForm) return;
+    const TStartPhase Phase(spStyle);
     if (ExecuteDraw) BeginStopDraw();
     {
         const TFlagScope Applying(FReflectStyleExecuting);
@@ -399,7 +401,10 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         const RCust& Cust = EditApp ? EditApp->CustUi() : SidebarCust;
         Now.PartsSpace = Cust.HalfFontHeight;
         ReflectShowBars(Doc);
-        if (EditParts) EditParts->AllPartsCreateAndUpdate();
+        if (EditParts) {
+            const TStartPhase Phase(spWindow);
+            EditParts->AllPartsCreateAndUpdate();
+        }
         Now.StatusbarHeight = static_cast<int32_t>(Cust.FontHeight * 2.75);
         // The sidebar's scroll state: made the first time the sidebar shows, back at the top on
         // each application, before the sidebar's lines are laid out again.
@@ -834,6 +839,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     const RWorkStyle& Old = FOldWinStyle.WorkStyles[FFocusWorkPain];
     const bool HasText = Work->Analyze->TextList != nullptr;
     if (ExecuteAnalyze && HasText) {
+        const TStartPhase Phase(spAnalysis);
         Work->Analyze->SetStringLimit(FFirstPageOnly ? FirstPageStringLimit(Work) : -1);
         Work->Analyze->AnalyzeStringInfo(0);
     }
@@ -842,8 +848,12 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     const float ViewStartPaperRatio = Work->StartEnd->ViewStartPaperRatio();
     N.LineNoMaxHankakuLength = S.LineNoHankakuLength > 0 ? S.LineNoHankakuLength : GetLineNoHankakuLength(Work);
     EditSize->WorkSizes[Work->WorkPain].RefreshSizeAfterLoadfileBeforeAnalyze();
-    InitWrapWidthOfWork(*this, *Work);
+    {
+        const TStartPhase Phase(spLayout);
+        InitWrapWidthOfWork(*this, *Work);
+    }
     if (ExecuteAnalyze && HasText) {
+        const TStartPhase Phase(spAnalysis);
         Work->Analyze->AnalyzeLineInfo();
         // Row heights and joined cells are known only once the cells' lines are.
         if (S.CellEnable && Work->Analyze->CellInfoList())
@@ -880,7 +890,10 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
     if (S.CellEnable && !Old.CellEnable) Work->Caret->AdjustStringPointForCellEnable();
     N.WrapOutVisible = S.WrapOutVisible && S.WrapKind != wrNone && !Work->Wrap->WrapBody.IsWrapLengthMin();
 
-    RefreshView(Work, true, false, false, false, false);
+    {
+        const TStartPhase Phase(spLayout);
+        RefreshView(Work, true, false, false, false, false);
+    }
     if (N.HeadingFixVisible) {
         Work->View->RefreshViewTableHeadingFix();
         Work->Wrap->RefreshCharSizeHeadingFix();

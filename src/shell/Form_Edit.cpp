@@ -17,6 +17,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
 #include "base/Unit_Rect.h"
+#include "layout/Edit_InitFont.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "render/Edit_Draw.h"
@@ -25,8 +26,10 @@
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Buttonbar.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
@@ -169,6 +172,7 @@ TFormEdit::~TFormEdit() {
 bool TFormEdit::InputAllowed() {
     if (!FWin || !FWin->EnableMouseKey()) return false;
     FWin->CompleteFirstPageAnalysis();
+    CompleteWholeFontMeasures();
     return true;
 }
 
@@ -346,9 +350,12 @@ void TFormEdit::FormDraw() {
     const bool Render = EditApp && !EditApp->Booting() && !All_IsTerminated() && DrawPlatform != dpPrint &&
                         IsRectNotEmpty(FWin->EditRect->AllDrawRect);
     if (Render) {
-        UseFormDpi();
-        FWin->EditDraw->Draw(Canvas());
-        ShowBackBuffer();
+        {
+            const TStartPhase Phase(spPaint);
+            UseFormDpi();
+            FWin->EditDraw->Draw(Canvas());
+            ShowBackBuffer();
+        }
         static const bool Report = std::getenv("VELLUMO_LAYOUT_REPORT") != nullptr;
         if (Report) {
             std::string Line = LayoutReport(*this, *FWin);
@@ -356,8 +363,11 @@ void TFormEdit::FormDraw() {
             FLastLayoutReport = std::move(Line);
         }
         ReportFirstPaint();
-        // The other panes' first pages are shown: the rest of their text is analysed next.
+        // The other panes' first pages are shown: the rest of their text is analysed next, and
+        // the fonts measured for their leadings alone are measured whole.
         FWin->CompleteFirstPageAnalysisLater();
+        SetWholeFontMeasuresDeferred(false);
+        if (WholeFontMeasuresPending()) Vcl_RunOnMainThread([] { CompleteWholeFontMeasures(); });
         return;
     }
     FWin->FDrawing = true;

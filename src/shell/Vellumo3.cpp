@@ -8,13 +8,18 @@
 
 #include "base/All_Clipboard.h"
 #include "base/All_FileProcess.h"
+#include "layout/Edit_InitFont.h"
 #include "parts/Form_Sdi.h"
+#include "base/All_File.h"
 #include "platform/Vcl_Application.h"
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_StartPhase.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_App.h"
 #include "shell/Form_Edit.h"
 
 int main() {
+    Vcl_StartPhasesBegin();
     // Popups that must not take the focus and free window placement need X11 (XWayland on a
     // Wayland desktop); a platform the user names is kept. The program scales its 96-DPI sizes
     // itself, so the toolkit's scaling stays off.
@@ -25,7 +30,14 @@ int main() {
         std::fprintf(stderr, "Vellumo3: %s\n", Reason.c_str());
         return 1;
     }
-    Vcl_EnsureApplication();
+    // The documents named on the command line are read while the toolkit starts and the window
+    // is made (a switch word is no file; a relative name is the start folder's).
+    for (const String& Param : Vcl_CommandLineParameters())
+        if (!(Param.size() == 2 && Param[0] == u'/')) All_PreloadStringsFromFile(AbsoluteFileName(Param));
+    {
+        const TStartPhase Phase(spQt);
+        Vcl_EnsureApplication();
+    }
 
     int ExitCode = 0;
     // What lives for the whole process comes first: the application object, then the window
@@ -37,8 +49,17 @@ int main() {
         Vcl_SetApplicationTitle(AppTitle);
         Vcl_SetOnUnhandledException(
             [](const String& Message) { RaiseErrorMessage(u"エラー", u"TApplication.Run", Message); });
-        auto Main = std::make_unique<TFormVellumo3Main>(nullptr);
+        // Fonts the first page reads only the leadings of are measured whole after it is shown.
+        SetWholeFontMeasuresDeferred(true);
+        std::unique_ptr<TFormVellumo3Main> Main;
+        {
+            const TStartPhase Phase(spWindow);
+            Main = std::make_unique<TFormVellumo3Main>(nullptr);
+        }
         Sdi->SetMainForm(Main.get());
+        // Until the first page is painted the loop's own time is the wait for the window to
+        // come on the screen.
+        const TStartPhase Showing(spShow);
         Main->Show();
         try {
             ExitCode = Vcl_RunApplication();

@@ -679,3 +679,43 @@ TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
     EXPECT_EQ(report.ErrorMessage, u"ファイルが大きすぎるため、読み込むメモリが足りません。");
     EXPECT_EQ(lines.Items(), (AString{u"old"}));
 }
+
+// A document read ahead of its load gives exactly what the load gives (lines, kind and the bad
+// bytes' report), and only for the very file it read: a file rewritten after the read, another
+// file, or a named encoding read the usual way.
+TEST_F(AllFileText, APreloadGivesTheLoadsResultForTheSameFileOnly) {
+    const std::string Text = "吾輩は猫である。\r\n名前はまだ無い。\xff\r\n\r\nどこで生れたかとんと見当がつかぬ。";
+    enum TChange { chNone, chRewritten, chOtherFile, chNamedKind };
+    for (const TChange Change : {chNone, chRewritten, chOtherFile, chNamedKind}) {
+        SCOPED_TRACE(Change);
+        const String Name = PutQuickly(u"preload.txt", Text), Other = PutQuickly(u"other.txt", Text);
+        All_PreloadStringsFromFile(Name);
+        if (Change == chRewritten) {
+            // The same size, other bytes: only the change times tell.
+            std::string Changed = Text;
+            Changed[0] = 'X';
+            PutQuickly(u"preload.txt", Changed);
+        }
+        TStringList Expected, Got;
+        TEncodeKind ExpectedKind = Change == chNamedKind ? etUTF8N : etResearch, Kind = ExpectedKind;
+        RTextFileReport ExpectedReport, Report;
+        const String Taken = Change == chOtherFile ? Other : Name;
+        const int32_t ExpectedResult = All_LoadStringsFromFile(Taken, &Expected, ExpectedKind, &ExpectedReport);
+        int32_t Result = -5;
+        const bool Preloaded = All_TakePreloadedStrings(Taken, &Got, Kind, Report, Result);
+        EXPECT_EQ(Preloaded, Change == chNone);
+        if (Preloaded) {
+            EXPECT_EQ(Result, ExpectedResult);
+            EXPECT_EQ(Kind, ExpectedKind);
+            EXPECT_EQ(Report.InvalidByteCount, ExpectedReport.InvalidByteCount);
+            EXPECT_GT(Report.InvalidByteCount, 0);
+            ASSERT_EQ(Got.Count(), Expected.Count());
+            for (int32_t i = 0; i < Got.Count(); ++i) EXPECT_EQ(Got[i], Expected[i]);
+            // Taken once.
+            EXPECT_FALSE(All_TakePreloadedStrings(Taken, &Got, Kind = etResearch, Report, Result));
+        } else {
+            EXPECT_EQ(Result, -5);
+            EXPECT_EQ(Got.Count(), 0);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/All_Draw.h"
+#include "drawing/All_FontMeasure.h"
 #include "drawing/Unit_FontData.h"
 #include "layout/Edit_InitFont.h"
 #include "settings/Edit_AppOption.h"
@@ -59,4 +60,41 @@ TEST(PaneFonts, AFontReadForItsLeadingsIsMeasuredWholeOnceAndKept) {
         EXPECT_EQ(M.Whole, 4) << "a stand-in is measured";
     }
     EXPECT_EQ(GetWorkFontLeading(u"", true).X, 0);
+}
+
+// Before the first page of a start a font read for its leadings alone is measured for them
+// alone, with the leadings a whole measure gives, and kept nowhere yet; completing measures it
+// whole, keeps it in the options and serves the pane the record a whole measure makes. A
+// measurer of the tests' own is never bypassed.
+TEST(PaneFonts, LeadingsFirstThenTheWholeRecordAWholeMeasureMakes) {
+    const String Font = u"IPAexGothic";
+    RFontData Whole;
+    ASSERT_TRUE(MeasureFontDataByDrawing(Font, Whole));
+    SetWholeFontMeasuresDeferred(true);
+    {
+        CountingMeasurer M;
+        GetWorkFontLeading(u"Vellumo Deferred Font", true);
+        EXPECT_EQ(M.Whole, 1);
+        EXPECT_FALSE(WholeFontMeasuresPending());
+    }
+    RLeading Read[2][2];
+    for (const TAllDrawPlatform Platform : {dpDirectWrite, dpGdi}) {
+        const TAllDrawPlatform Kept = DrawPlatform;
+        DrawPlatform = Platform;
+        for (const bool Vertical : {false, true}) Read[Platform == dpGdi][Vertical] = GetWorkFontLeading(Font, Vertical);
+        DrawPlatform = Kept;
+    }
+    SetWholeFontMeasuresDeferred(false);
+    EXPECT_TRUE(WholeFontMeasuresPending());
+    EXPECT_TRUE(AppOption().FindFontDataText(FontDataKeyName(Font)).empty());
+    for (const TAllDrawPlatform Platform : {dpDirectWrite, dpGdi})
+        for (const bool Vertical : {false, true}) {
+            const RLeading Expected = Whole.GetLeading(Vertical, Platform);
+            EXPECT_FLOAT_EQ(Read[Platform == dpGdi][Vertical].X, Expected.X);
+            EXPECT_FLOAT_EQ(Read[Platform == dpGdi][Vertical].Y, Expected.Y);
+        }
+    CompleteWholeFontMeasures();
+    EXPECT_FALSE(WholeFontMeasuresPending());
+    EXPECT_EQ(AppOption().FindFontDataText(FontDataKeyName(Font)), FontDataToText(Whole));
+    EXPECT_EQ(FontDataToText(PaneFontData(Font)), FontDataToText(Whole));
 }
