@@ -2,16 +2,20 @@
 // each phase (layout for the printer, drawing the papers, ending the job: the file's last pages
 // compressed and written, then renamed over the target) and the peak memory of the process.
 // The figures are reported, not asserted. VELLUMO_PRINT_MB sets the size of the text (10 MB of
-// UTF-16 text by default, the corpus repeated to size).
+// UTF-16 text by default, the corpus repeated to size). The argument is the count of threads that
+// draw the pages (1: one, as the job was before its pages were shared out; 0: every core); the
+// peak memory is the process's, so each is measured alone with --benchmark_filter.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "../tests/render/PdfPrintJob.h"
+#include "platform/Vcl_Print.h"
 #include "BenchCorpus.h"
 
 namespace {
@@ -24,6 +28,12 @@ void BM_PrintNovelToPdf(benchmark::State& State) {
     const std::vector<String> Text = PrintBenchParagraphs(State);
     if (Text.empty()) return;
     const std::string File = (std::filesystem::temp_directory_path() / "vellumo-bench-print.pdf").string();
+    Vcl_PdfPrintWorkers = static_cast<int32_t>(State.range(0));
+    double Load = 0;
+    if (FILE* F = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(F, "%lf", &Load) != 1) Load = 0;
+        std::fclose(F);
+    }
     for (auto _ : State) {
         RenderTestWindow T(u"A4印刷", Text, TRect{0, 0, 1200, 900});
         double LayoutMs = 0, DrawMs = 0, EndMs = 0;
@@ -52,9 +62,11 @@ void BM_PrintNovelToPdf(benchmark::State& State) {
         State.counters["pdf_mb"] = std::filesystem::file_size(File) / 1048576.0;
         State.counters["peak_rss_mb"] = Usage.ru_maxrss / 1024.0;
         State.counters["whole"] = Whole;
+        State.counters["load"] = Load;
     }
+    Vcl_PdfPrintWorkers = 0;
     std::filesystem::remove(File);
 }
-BENCHMARK(BM_PrintNovelToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PrintNovelToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
