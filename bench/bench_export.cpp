@@ -118,6 +118,7 @@ void BM_ExportNovel(benchmark::State& State) {
             for (const int32_t Workers : {1, 0}) {
                 Vcl_PdfPrintWorkers = Workers;
                 Reports = 0;
+                std::filesystem::remove(Pdf);  // no question about replacing it
                 Start = Clock::now();
                 {
                     TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});

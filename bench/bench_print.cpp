@@ -4,7 +4,9 @@
 // The figures are reported, not asserted. VELLUMO_PRINT_MB sets the size of the text (10 MB of
 // UTF-16 text by default, the corpus repeated to size). The argument is the count of threads that
 // draw the pages (1: one, as the job was before its pages were shared out; 0: every core); the
-// peak memory is the process's, so each is measured alone with --benchmark_filter.
+// peak memory is the process's, so each is measured alone with --benchmark_filter. The second
+// argument is the style: 0 "A4印刷" (horizontal), 1 "A4縦書き3段" (vertical, three tiers, with
+// the Aozora notes read).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -27,7 +29,10 @@ double MsSince(std::chrono::steady_clock::time_point Start) {
 void BM_PrintNovelToPdf(benchmark::State& State) {
     const std::vector<String> Text = PrintBenchParagraphs(State);
     if (Text.empty()) return;
-    const std::string File = (std::filesystem::temp_directory_path() / "vellumo-bench-print.pdf").string();
+    // VELLUMO_PRINT_PDF keeps the PDF under that name (to look at it).
+    const char* Keep = std::getenv("VELLUMO_PRINT_PDF");
+    const std::string File =
+        Keep ? std::string(Keep) : (std::filesystem::temp_directory_path() / "vellumo-bench-print.pdf").string();
     Vcl_PdfPrintWorkers = static_cast<int32_t>(State.range(0));
     double Load = 0;
     if (FILE* F = std::fopen("/proc/loadavg", "r")) {
@@ -35,7 +40,11 @@ void BM_PrintNovelToPdf(benchmark::State& State) {
         std::fclose(F);
     }
     for (auto _ : State) {
-        RenderTestWindow T(u"A4印刷", Text, TRect{0, 0, 1200, 900});
+        const char16_t* Style = State.range(1) == 1 ? u"A4縦書き3段" : u"A4印刷";
+        // The vertical style reads the corpus's Aozora notes (ruby, emphasis marks), as a writer
+        // of these novels sets it.
+        RenderTestWindow T(Style, Text, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) { S.AozoraMarkupEnable = S.AozoraMarkupEnable || State.range(1) == 1; });
         double LayoutMs = 0, DrawMs = 0, EndMs = 0;
         int32_t Pages = 0;
         bool Whole = false;
@@ -59,14 +68,16 @@ void BM_PrintNovelToPdf(benchmark::State& State) {
         State.counters["layout_ms"] = LayoutMs;
         State.counters["draw_ms"] = DrawMs;
         State.counters["end_ms"] = EndMs;
-        State.counters["pdf_mb"] = std::filesystem::file_size(File) / 1048576.0;
+        std::error_code Absent;
+        const auto Bytes = std::filesystem::file_size(File, Absent);
+        State.counters["pdf_mb"] = Absent ? 0 : Bytes / 1048576.0;
         State.counters["peak_rss_mb"] = Usage.ru_maxrss / 1024.0;
         State.counters["whole"] = Whole;
         State.counters["load"] = Load;
     }
     Vcl_PdfPrintWorkers = 0;
-    std::filesystem::remove(File);
+    if (!Keep) std::filesystem::remove(File);
 }
-BENCHMARK(BM_PrintNovelToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PrintNovelToPdf)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -187,7 +187,11 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
         return out->Writer.Commit() ? 0 : (out->Writer.Error() ? out->Writer.Error() : EIO);
     };
     job.WriteError = [out] { return out->Writer.Error(); };
-    const int workers = Vcl_PdfPrintWorkers > 0 ? Vcl_PdfPrintWorkers : std::max(QThread::idealThreadCount(), 1);
+    // Drawing the program's pages takes about 40 % of a page's time, the writer the rest: a few
+    // threads keep up with the drawing thread, and each further one embeds its own subsets of
+    // the fonts again at the end (measured: 8 workers cost 20 % more processor time than 3).
+    const int workers = Vcl_PdfPrintWorkers > 0 ? Vcl_PdfPrintWorkers
+                                                : std::clamp(QThread::idealThreadCount() - 1, 1, 4);
     if (workers == 1) {
         auto writer = std::shared_ptr<QPdfWriter>(new QPdfWriter(out), [output](QPdfWriter* w) { delete w; });
         setUp(*writer);
