@@ -6,16 +6,24 @@
 // pages per second, the phases of the PDF job (layout for the printer up to the first sheet,
 // drawing every sheet, writing the PDF's end and renaming it into place), the peak resident
 // memory and the bytes a character it took beyond the process after opening the document; and,
-// when LibreOffice is installed, the seconds it takes to print the same DOCX to PDF.
+// when LibreOffice is installed, the seconds it takes to print the same DOCX to PDF, and how many
+// times faster the program's PDF was (the aim: 10 times).
+//
+// The PDF is exported VELLUMO_EXPORT_RUNS times (3 by default) with its pages drawn on every core
+// and as often drawn in one thread (the job as it was before the pages were shared out), the two
+// alternated; the figures are the medians, with the load average before and after.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 // The tests' fixtures are not read here; their folder is named for the start-up helpers only.
 #ifndef VELLUMO_TEST_DATA
@@ -26,6 +34,7 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_Print.h"
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_Print.h"
 
@@ -41,6 +50,22 @@ double ResidentMb() {
         std::fclose(F);
     }
     return Resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+double LoadAverage() {
+    double Load = 0;
+    if (FILE* F = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(F, "%lf", &Load) != 1) Load = 0;
+        std::fclose(F);
+    }
+    return Load;
+}
+
+double Median(std::vector<double> Values) {
+    if (Values.empty()) return 0;
+    std::sort(Values.begin(), Values.end());
+    const size_t Half = Values.size() / 2;
+    return Values.size() % 2 ? Values[Half] : (Values[Half - 1] + Values[Half]) / 2;
 }
 
 double PeakMb() {
@@ -83,12 +108,34 @@ void BM_ExportNovel(benchmark::State& State) {
             if (Reports++ == 0) FirstSheet = LastSheet;
         };
         const std::string Pdf = T.User.Folder + "/docs/novel.pdf";
-        const auto Start = Clock::now();
-        {
-            TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
-            Win->EditFile->ExportPdf(false);
+        const char* RunsText = std::getenv("VELLUMO_EXPORT_RUNS");
+        const int Runs = RunsText ? std::max(1, std::atoi(RunsText)) : 3;
+        const double LoadBefore = LoadAverage();
+        std::vector<double> Parallel, Serial, Layout, Draw, Write;
+        Clock::time_point Start{}, Done{};
+        for (int Run = 0; Run < Runs; ++Run) {
+            // One thread first, then every core; the figures of the last are those reported.
+            for (const int32_t Workers : {1, 0}) {
+                Vcl_PdfPrintWorkers = Workers;
+                Reports = 0;
+                std::filesystem::remove(Pdf);  // no question about replacing it
+                Start = Clock::now();
+                {
+                    TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+                    Win->EditFile->ExportPdf(false);
+                }
+                Done = Clock::now();
+                std::printf("  PDF run %d, %s: %.2f s\n", Run + 1, Workers == 1 ? "one thread" : "every core",
+                            Seconds(Start, Done));
+                (Workers == 1 ? Serial : Parallel).push_back(Seconds(Start, Done));
+                if (Workers == 0) {
+                    Layout.push_back(Seconds(Start, FirstSheet));
+                    Draw.push_back(Seconds(FirstSheet, LastSheet));
+                    Write.push_back(Seconds(LastSheet, Done));
+                }
+            }
         }
-        const auto Done = Clock::now();
+        Vcl_PdfPrintWorkers = 0;
         PrintProgressHook = nullptr;
         const double PdfPeakMb = PeakMb();
         const int32_t Pages = Win->FocusWork() ? Win->FocusWork()->StartEnd->PageCount() : 0;
@@ -114,22 +161,38 @@ void BM_ExportNovel(benchmark::State& State) {
             if (std::system(Command.c_str()) == 0) WordProcessorSeconds = Seconds(WordStart, Clock::now());
         }
 
-        const double Total = Seconds(Start, Done);
+        const double Total = Median(Parallel), SerialTotal = Median(Serial);
+        const double LoadAfter = LoadAverage();
         State.counters["chars"] = Chars;
         State.counters["open_s"] = Seconds(Open, Opened);
         State.counters["pdf_s"] = Total;
+        State.counters["pdf_one_thread_s"] = SerialTotal;
+        State.counters["cores"] = std::thread::hardware_concurrency();
+        State.counters["load_before"] = LoadBefore;
+        State.counters["load_after"] = LoadAfter;
         State.counters["sheets"] = Reports - 1;  // the last report closes the job
         State.counters["pages"] = Pages;
         State.counters["pages_per_s"] = Pages / Total;
-        State.counters["layout_s"] = Seconds(Start, FirstSheet);
-        State.counters["draw_s"] = Seconds(FirstSheet, LastSheet);
-        State.counters["pdf_write_s"] = Seconds(LastSheet, Done);
+        State.counters["layout_s"] = Median(Layout);
+        State.counters["draw_s"] = Median(Draw);
+        State.counters["pdf_write_s"] = Median(Write);
         State.counters["pdf_mb"] = std::filesystem::exists(Pdf) ? std::filesystem::file_size(Pdf) / 1048576.0 : 0;
         State.counters["peak_rss_mb"] = PdfPeakMb;
         State.counters["bytes_per_char_beyond_open"] = (PdfPeakMb - AfterOpenMb) * 1048576.0 / Chars;
         State.counters["docx_s"] = Seconds(DocxStart, DocxDone);
         State.counters["word_processor_pdf_s"] = WordProcessorSeconds;
         State.counters["times_faster_than_word_processor"] = WordProcessorSeconds > 0 ? WordProcessorSeconds / Total : 0;
+        std::printf("PDF of %.1f M characters, %d pages, median of %d: %.2f s on every core (%u), %.2f s in one thread "
+                    "(%.1fx)\n",
+                    Chars / 1e6, Pages, Runs, Total, std::thread::hardware_concurrency(), SerialTotal,
+                    Total > 0 ? SerialTotal / Total : 0.0);
+        if (WordProcessorSeconds > 0)
+            std::printf("word processor (LibreOffice) on the same text as DOCX: %.1f s; the program %.1fx faster "
+                        "(one thread %.1fx); aim 10x\n",
+                        WordProcessorSeconds, WordProcessorSeconds / Total, WordProcessorSeconds / SerialTotal);
+        else
+            std::printf("word processor: soffice not installed (scripts/bench installs it); aim 10x\n");
+        std::printf("load average %.1f before, %.1f after\n", LoadBefore, LoadAfter);
         State.counters["docx_mb"] =
             std::filesystem::exists(Docx) ? std::filesystem::file_size(Docx) / 1048576.0 : 0;
     }

@@ -361,7 +361,6 @@ std::unique_ptr<TCanvas> NewPrinterCanvas() {
         canvas->Internal().Error = job.OpenError;
         return canvas;
     }
-    QPagedPaintDevice* device = job.Device.get();
-    return NewPageCanvas(device, [device] { return device->newPage(); }, std::move(job.Finish), job.Device,
+    return NewPageCanvas(job.Device.get(), std::move(job.NewPage), std::move(job.Finish), job.Device,
                          std::move(job.WriteError));
 }

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,11 +18,15 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_DialogQt.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_PdfPagesQt.h"
 #include "platform/Vcl_PrintQt.h"
+#include "platform/Vcl_String.h"
 
 #ifdef VELLUMO_HAVE_CUPS
 #include <cups/cups.h>
 #endif
+
+int32_t Vcl_PdfPrintWorkers = 0;
 
 namespace {
 
@@ -156,6 +161,7 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
     if (!IsPdfPrinter(device.Device) || device.Port.empty()) {
         std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
         job.Device = printer;
+        job.NewPage = [p = printer.get()] { return p->newPage(); };
         job.Finish = [] { return 0; };
         job.WriteError = [] { return 0; };
         return job;
@@ -165,21 +171,52 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
         job.OpenError = output->Writer.Error() ? output->Writer.Error() : EIO;
         return job;
     }
-    auto writer = std::shared_ptr<QPdfWriter>(new QPdfWriter(output.get()), [output](QPdfWriter* w) { delete w; });
-    writer->setResolution(pdfDpi);
     const QPageSize size = PageSizeOfPaperId(device.DeviceMode.PaperId);
-    // A PDF page has no edge the printer cannot reach.
-    writer->setPageLayout(QPageLayout(size.isValid() ? size : QPageSize(QPageSize::A4),
-                                      device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                      QMarginsF(0, 0, 0, 0)));
-    writer->setCreator(QStringLiteral("Vellumo3"));
-    job.Device = writer;
+    const QPageLayout layout(size.isValid() ? size : QPageSize(QPageSize::A4),
+                             device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                             QMarginsF(0, 0, 0, 0));
+    auto setUp = [layout](QPdfWriter& writer) {
+        writer.setResolution(pdfDpi);
+        // A PDF page has no edge the printer cannot reach.
+        writer.setPageLayout(layout);
+        writer.setCreator(QStringLiteral("Vellumo3"));
+    };
     TSafeOutputDevice* out = output.get();
-    job.Finish = [out] {
+    auto commit = [out] {
         out->close();
         return out->Writer.Commit() ? 0 : (out->Writer.Error() ? out->Writer.Error() : EIO);
     };
     job.WriteError = [out] { return out->Writer.Error(); };
+    // Drawing the program's pages takes about 40 % of a page's time, the writer the rest: a few
+    // threads keep up with the drawing thread, and each further one embeds its own subsets of
+    // the fonts again at the end (measured: 8 workers cost 20 % more processor time than 3).
+    const int workers = Vcl_PdfPrintWorkers > 0 ? Vcl_PdfPrintWorkers
+                                                : std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    if (workers == 1) {
+        auto writer = std::shared_ptr<QPdfWriter>(new QPdfWriter(out), [output](QPdfWriter* w) { delete w; });
+        setUp(*writer);
+        job.Device = writer;
+        job.NewPage = [w = writer.get()] { return w->newPage(); };
+        job.Finish = commit;
+        return job;
+    }
+    // The workers' files lie in the output's folder, as its own new file does.
+    const std::string target = StringToUtf8(AbsoluteFileName(device.Port));
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
+    RRecordedPdfJob recorded = Vcl_NewRecordedPdfJob(setUp, folder, out, job.WriteError, workers);
+    // The canvas keeps the device, the device the output.
+    job.Device = std::shared_ptr<QPaintDevice>(recorded.Device.get(), [output, device = recorded.Device](QPaintDevice*) {});
+    job.NewPage = recorded.NewPage;
+    job.Finish = [finish = recorded.Finish, commit, out] {
+        const int error = finish();
+        if (error) {
+            out->Writer.Abandon();
+            return error;
+        }
+        return commit();
+    };
+    job.WriteError = recorded.WriteError;
     return job;
 }
 

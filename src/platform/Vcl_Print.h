@@ -65,6 +65,11 @@ RPrinterDevice Vcl_GetPrinterDevice();
 // false when no printer has that name.
 bool Vcl_SetPrinterDevice(const RPrinterDevice& Device);
 
+// The threads that draw the pages of a job of the PDF printer: 0 (the default) one for each core
+// beside the drawing thread, at most 4; 1 draws each page straight into the file as the drawing
+// layer draws it (so does a machine of one or two cores).
+extern int32_t Vcl_PdfPrintWorkers;
+
 // Horizontal resolution of the current printer in dots per inch (600 for the PDF printer).
 int32_t Vcl_PrinterDpi();
 // The printable area of the current printer's page in dots, for its paper and orientation

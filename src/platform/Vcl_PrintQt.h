@@ -15,10 +15,13 @@ std::shared_ptr<QPrinter> Vcl_NewPrinterDevice();
 // The device of a print job on the current printer. A PDF printer with an output file writes
 // through a safe writer (platform/Vcl_File.h): a hidden new file beside the target that replaces
 // it only when Finish completes it, so a job that fails or is killed part-way leaves an older
-// file as it was.
+// file as it was. Its pages are drawn on every core (Vcl_PdfPagesQt.h) unless Vcl_PdfPrintWorkers
+// is 1.
 struct RPrintJobDevice {
-    std::shared_ptr<QPagedPaintDevice> Device;  // null when the output cannot be opened
-    int OpenError = 0;                          // then the system's error number
+    std::shared_ptr<QPaintDevice> Device;  // null when the output cannot be opened
+    int OpenError = 0;                     // then the system's error number
+    // Starts the next page; false when it cannot.
+    std::function<bool()> NewPage;
     // Completes the output after the painter has ended: the error number, 0 when it is whole.
     std::function<int()> Finish;
     // The first write failure so far (sticky), 0 while there is none.

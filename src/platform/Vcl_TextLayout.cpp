@@ -17,6 +17,7 @@
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_CanvasQt.h"
 #include "platform/Vcl_Font.h"
+#include "platform/Vcl_PdfPagesQt.h"
 #include "platform/Vcl_StartPhase.h"
 
 namespace {
@@ -52,6 +53,9 @@ struct TFace {
     QString File;
     int Index = 0;
     int Weight = 400;  // of the face that was found
+    // What the face was asked for: a page drawn in another thread loads it again from these.
+    int AskedWeight = 400;
+    bool AskedItalic = false;
     QRawFont Reference;
     std::map<int, QRawFont> Sized;  // by size in 1/64 pixel
     hb_face_t* HbFace = nullptr;
@@ -320,6 +324,16 @@ QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
     return file.isValid() ? file : known;
 }
 
+// Draws a glyph run of a face. A page recorder (platform/Vcl_PdfPagesQt.h) takes the run with its
+// face, so that the thread drawing the page again draws the same glyphs of the face's own file.
+void PaintGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run, const TFace* face) {
+    const RPendingGlyphRun pending{&run, origin, face};
+    const RPendingGlyphRun* outer = PendingGlyphRun;
+    PendingGlyphRun = &pending;
+    painter.drawGlyphRun(origin, run);
+    PendingGlyphRun = outer;
+}
+
 // How much larger a colour face must be asked for than its metrics say: the font's own extents
 // of a picture against the picture the toolkit gives at the reference size.
 double PictureScaleOf(TFace& face) {
@@ -409,6 +423,8 @@ private:
         face->Family = match.Family;
         face->File = match.File;
         face->Index = match.Index;
+        face->AskedWeight = weight;
+        face->AskedItalic = italic;
         face->SyntheticBold = bold;
         face->SyntheticOblique = oblique;
         face->Colour = false;
@@ -745,13 +761,13 @@ void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, si
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
     if (!slant) {
-        painter.drawGlyphRun(origin, run);
+        PaintGlyphRun(painter, origin, run, segment.Face);
         return;
     }
     painter.save();
     painter.translate(segment.Positions[from] + origin);
     painter.setTransform(*slant, true);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    PaintGlyphRun(painter, QPointF(0, 0), run, segment.Face);
     painter.restore();
 }
 
@@ -807,7 +823,7 @@ void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& 
         run.setPositions(positions);
         const QPen pen = painter.pen();
         painter.setPen(QColor(0, 0, 0, 0));
-        painter.drawGlyphRun(origin, run);
+        PaintGlyphRun(painter, origin, run, &face);
         painter.setPen(pen);
         from = g = end;
     }
@@ -923,6 +939,7 @@ void InPageTextState(QPainter& painter, const TPageTextState& state, Draw&& draw
 struct TPageTextBatch {
     const QRawFont* Key = nullptr;
     QRawFont Raw;
+    const TFace* Face = nullptr;
     TPageTextState State;
     QList<quint32> Glyphs, ClearGlyphs;
     QList<QPointF> Positions, ClearPositions;
@@ -930,12 +947,13 @@ struct TPageTextBatch {
     bool Empty() const { return Glyphs.isEmpty() && ClearGlyphs.isEmpty(); }
 };
 
-void DrawGlyphList(QPainter& painter, const QRawFont& raw, const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+void DrawGlyphList(QPainter& painter, const QRawFont& raw, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                   const TFace* face) {
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    PaintGlyphRun(painter, QPointF(0, 0), run, face);
 }
 
 void DrawPageTextBatch(TCanvas::Impl& canvas) {
@@ -943,11 +961,11 @@ void DrawPageTextBatch(TCanvas::Impl& canvas) {
     if (batch.Empty()) return;
     QPainter& painter = canvas.Painter;
     InPageTextState(painter, batch.State, [&] {
-        if (!batch.Glyphs.isEmpty()) DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
+        if (!batch.Glyphs.isEmpty()) DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions, batch.Face);
         if (batch.ClearGlyphs.isEmpty()) return;
         const QPen pen = painter.pen();
         painter.setPen(QColor(0, 0, 0, 0));
-        DrawGlyphList(painter, batch.Raw, batch.ClearGlyphs, batch.ClearPositions);
+        DrawGlyphList(painter, batch.Raw, batch.ClearGlyphs, batch.ClearPositions, batch.Face);
         painter.setPen(pen);
     });
     batch.Glyphs.clear();
@@ -969,6 +987,7 @@ void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegme
         canvas.DrawHeld();
         batch.Key = &raw;
         batch.Raw = raw;
+        batch.Face = &face;
         batch.State = state;
     }
     QList<quint32> copies;
@@ -1020,6 +1039,7 @@ void SetBitmapTextState(QPainter& painter, const TTextPaint& paint) {
 struct TBitmapTextBatch {
     const QRawFont* Key = nullptr;
     QRawFont Raw;
+    const TFace* Face = nullptr;
     TTextPaint Paint;
     bool Sideways = false;  // glyphs lying on their right side: placed in the turned bitmap
     QList<quint32> Glyphs;
@@ -1037,7 +1057,7 @@ void DrawBitmapTextBatch(TCanvas::Impl& canvas) {
     painter.save();
     SetBitmapTextState(painter, batch.Paint);
     if (batch.Sideways) painter.rotate(90);
-    DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions);
+    DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions, batch.Face);
     painter.restore();
     batch.Glyphs.clear();
     batch.Positions.clear();
@@ -1072,6 +1092,7 @@ void DrawHeldBitmapTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& la
             canvas.DrawHeld();
             batch.Key = &raw;
             batch.Raw = raw;
+            batch.Face = &face;
             batch.Paint = Paint;
             batch.Sideways = sideways;
         }
@@ -1101,3 +1122,24 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
 }
 
 String ListLoadedTextFonts() { return Registry().Listing().toStdU16String(); }
+
+thread_local const RPendingGlyphRun* PendingGlyphRun = nullptr;
+
+QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts) {
+    const auto key = std::make_pair(Face, PixelSize);
+    auto sized = Fonts.Sized.find(key);
+    if (sized != Fonts.Sized.end()) return sized->second;
+    auto reference = Fonts.References.find(Face);
+    if (reference == Fonts.References.end()) {
+        // The face's file was chosen once; the toolkit is asked for it again as the face first
+        // asked, in this thread.
+        const TFace& face = *static_cast<const TFace*>(Face);
+        reference = Fonts.References
+                        .emplace(Face, LoadRawFont(TFontMatch{face.Family, face.File, face.Index}, face.AskedWeight,
+                                                   face.AskedItalic))
+                        .first;
+    }
+    QRawFont raw = reference->second;
+    raw.setPixelSize(PixelSize);
+    return Fonts.Sized.emplace(key, raw).first->second;
+}

@@ -18,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "../drawing/DrawTestImage.h"
@@ -224,6 +226,76 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
             ADD_FAILURE() << "first difference at kana " << I << ": read \"" << StringToUtf8(Read.substr(I, 20))
                           << "\", written \"" << StringToUtf8(Written.substr(I, 20)) << "\"";
         }
+    }
+}
+
+// The pages of a PDF job drawn on every core make the PDF one thread makes: the same pages in the
+// same order, each with the same text and the same picture, in the same fonts. A novel with ruby
+// and emphasis marks in the three-tier vertical style, and a horizontal page style.
+TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    std::vector<String> Novel;
+    {
+        std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/wagahaiwa_nekodearu.txt");
+        std::string Line;
+        while (Novel.size() < 60 && std::getline(In, Line)) {
+            if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+            if (!Line.empty()) Novel.push_back(Utf8ToString(Line));
+        }
+    }
+    if (Novel.empty()) GTEST_SKIP() << "the corpus is absent";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+    };
+    for (const Case& C : {Case{"vertical novel", u"A4縦書き3段"}, Case{"horizontal print", u"A4印刷"}}) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-pdfcores-");
+        RenderTestWindow T(C.Style, Novel, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        std::string Files[2];
+        int32_t Sheets[2] = {0, 0};
+        const int32_t Workers[2] = {1, 4};
+        for (int I = 0; I < 2; ++I) {
+            Files[I] = Folder.path + "/workers" + std::to_string(Workers[I]) + ".pdf";
+            Vcl_PdfPrintWorkers = Workers[I];
+            PdfPrintJob Job(T, Files[I], 0, 0);
+            Sheets[I] = Job.Print(0, 0);
+            EXPECT_TRUE(Job.End());
+        }
+        Vcl_PdfPrintWorkers = 0;
+        ASSERT_GT(Sheets[0], 4);
+        EXPECT_EQ(Sheets[1], Sheets[0]);
+        ASSERT_EQ(PdfPages(Files[1]), Sheets[0]);
+        ASSERT_EQ(PdfPages(Files[0]), Sheets[0]);
+        // Each page's text, and its picture at a low resolution.
+        for (int32_t Page = 1; Page <= Sheets[0]; ++Page) {
+            std::string Text[2], Picture[2];
+            for (int I = 0; I < 2; ++I) {
+                const std::string Range = " -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " ";
+                Text[I] = CommandOutput("pdftotext -raw" + Range + "'" + Files[I] + "' -");
+                Picture[I] = CommandOutput("pdftoppm -r 30 -gray" + Range + "'" + Files[I] + "'");
+            }
+            EXPECT_FALSE(WithoutBlanks(Text[0]).empty()) << "page " << Page;
+            EXPECT_EQ(Text[1], Text[0]) << "page " << Page;
+            EXPECT_TRUE(Picture[1] == Picture[0]) << "page " << Page << " looks otherwise";
+        }
+        // The same fonts, embedded with their text maps (the subsets' names differ by their tags).
+        auto Fonts = [](const std::string& File) {
+            std::set<std::string> Names;
+            std::istringstream Lines(CommandOutput("pdffonts '" + File + "'"));
+            std::string Line;
+            for (int N = 0; std::getline(Lines, Line); ++N) {
+                if (N < 2) continue;
+                const size_t Plus = Line.find('+');
+                Names.insert(std::regex_replace(Line.substr(Plus == std::string::npos ? 0 : Plus + 1),
+                                                std::regex(" +[0-9]+ +0 *$"), ""));
+            }
+            return Names;
+        };
+        EXPECT_EQ(Fonts(Files[1]), Fonts(Files[0]));
+        EXPECT_FALSE(Fonts(Files[0]).empty());
+        EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), "workers1.pdf\nworkers4.pdf\n")
+            << "the workers' files are left behind";
     }
 }
 

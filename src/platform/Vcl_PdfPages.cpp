@@ -1,0 +1,682 @@
+// A PDF print job drawn on every core: the page recorder, the workers and the joining of their
+// files (see Vcl_PdfPagesQt.h).
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Vcl_File.h"
+#include "platform/Vcl_PdfPagesQt.h"
+
+namespace {
+
+// One painter call of a page, made again on a worker's painter (with the worker's fonts).
+using TPageCall = std::function<void(QPainter&, RFaceFonts&)>;
+using APageCalls = std::vector<TPageCall>;
+
+// A clip as the painter was given it: in the transform of that moment.
+struct RClip {
+    QTransform Transform;
+    bool IsPath = false;
+    QRegion Region;
+    QPainterPath Path;
+    Qt::ClipOperation Operation = Qt::ReplaceClip;
+
+    void Apply(QPainter& p) const {
+        p.setWorldTransform(Transform);
+        if (Operation == Qt::NoClip) {
+            p.setClipping(false);
+        } else if (IsPath) {
+            p.setClipPath(Path, Operation);
+        } else {
+            p.setClipRegion(Region, Operation);
+        }
+    }
+};
+
+// The whole painter state as the recorder last heard it (a new painter's at first).
+struct RPainterState {
+    QTransform Transform;
+    std::vector<RClip> Clips;  // since the last replacing clip
+    bool ClipEnabled = false;
+    QPen Pen;
+    QBrush Brush;
+    QPointF BrushOrigin;
+    QPainter::RenderHints Hints;
+    QPainter::CompositionMode Composition = QPainter::CompositionMode_SourceOver;
+    qreal Opacity = 1;
+
+    // Puts a painter, whatever it drew before, into this state.
+    void Apply(QPainter& p) const {
+        p.setClipping(false);
+        for (const RClip& clip : Clips) clip.Apply(p);
+        if (!ClipEnabled && !Clips.empty()) p.setClipping(false);
+        p.setWorldTransform(Transform);
+        p.setPen(Pen);
+        p.setBrush(Brush);
+        p.setBrushOrigin(BrushOrigin);
+        p.setRenderHints(~QPainter::RenderHints(), false);
+        p.setRenderHints(Hints, true);
+        p.setCompositionMode(Composition);
+        p.setOpacity(Opacity);
+    }
+};
+
+// Takes down what a painter draws on the recorder device, page by page. The painter hands the
+// engine its state before each drawing call; every change is kept in the page and in the whole
+// state, which begins the next page.
+class TRecordEngine : public QPaintEngine {
+public:
+    TRecordEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    APageCalls Page;
+    RPainterState State;
+
+    // The page taken down so far, handed over; the next begins in the current state.
+    APageCalls TakePage() {
+        APageCalls page = std::move(Page);
+        Page.clear();
+        const RPainterState state = State;
+        Page.push_back([state](QPainter& p, RFaceFonts&) { state.Apply(p); });
+        return page;
+    }
+
+    bool begin(QPaintDevice*) override {
+        State = RPainterState();
+        Page.clear();
+        const RPainterState state = State;
+        Page.push_back([state](QPainter& p, RFaceFonts&) { state.Apply(p); });
+        return true;
+    }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& s) override {
+        const DirtyFlags flags = s.state();
+        RPainterState& now = State;
+        // The transform first: a clip given in the same update is in it.
+        if (flags & DirtyTransform) {
+            now.Transform = s.transform();
+            const QTransform t = now.Transform;
+            Page.push_back([t](QPainter& p, RFaceFonts&) { p.setWorldTransform(t); });
+        }
+        if (flags & (DirtyClipRegion | DirtyClipPath)) {
+            RClip clip;
+            clip.Transform = now.Transform;
+            clip.Operation = s.clipOperation();
+            clip.IsPath = (flags & DirtyClipPath) != 0;
+            if (clip.IsPath)
+                clip.Path = s.clipPath();
+            else
+                clip.Region = s.clipRegion();
+            if (clip.Operation == Qt::NoClip || clip.Operation == Qt::ReplaceClip) now.Clips.clear();
+            if (clip.Operation != Qt::NoClip) now.Clips.push_back(clip);
+            now.ClipEnabled = clip.Operation != Qt::NoClip;
+            Page.push_back([clip](QPainter& p, RFaceFonts&) { clip.Apply(p); });
+        }
+        if (flags & DirtyClipEnabled) {
+            now.ClipEnabled = s.isClipEnabled();
+            const bool on = now.ClipEnabled;
+            Page.push_back([on](QPainter& p, RFaceFonts&) { p.setClipping(on); });
+        }
+        if (flags & DirtyPen) {
+            now.Pen = s.pen();
+            Page.push_back([pen = now.Pen](QPainter& p, RFaceFonts&) { p.setPen(pen); });
+        }
+        if (flags & DirtyBrush) {
+            now.Brush = s.brush();
+            Page.push_back([brush = now.Brush](QPainter& p, RFaceFonts&) { p.setBrush(brush); });
+        }
+        if (flags & DirtyBrushOrigin) {
+            now.BrushOrigin = s.brushOrigin();
+            Page.push_back([o = now.BrushOrigin](QPainter& p, RFaceFonts&) { p.setBrushOrigin(o); });
+        }
+        if (flags & DirtyHints) {
+            now.Hints = s.renderHints();
+            Page.push_back([h = now.Hints](QPainter& p, RFaceFonts&) {
+                p.setRenderHints(~QPainter::RenderHints(), false);
+                p.setRenderHints(h, true);
+            });
+        }
+        if (flags & DirtyCompositionMode) {
+            now.Composition = s.compositionMode();
+            Page.push_back([m = now.Composition](QPainter& p, RFaceFonts&) { p.setCompositionMode(m); });
+        }
+        if (flags & DirtyOpacity) {
+            now.Opacity = s.opacity();
+            Page.push_back([o = now.Opacity](QPainter& p, RFaceFonts&) { p.setOpacity(o); });
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override {
+        QList<QRectF> r(rects, rects + count);
+        Page.push_back([r](QPainter& p, RFaceFonts&) { p.drawRects(r.constData(), int(r.size())); });
+    }
+    void drawLines(const QLineF* lines, int count) override {
+        QList<QLineF> l(lines, lines + count);
+        Page.push_back([l](QPainter& p, RFaceFonts&) { p.drawLines(l.constData(), int(l.size())); });
+    }
+    void drawEllipse(const QRectF& rect) override {
+        Page.push_back([rect](QPainter& p, RFaceFonts&) { p.drawEllipse(rect); });
+    }
+    void drawPath(const QPainterPath& path) override {
+        Page.push_back([path](QPainter& p, RFaceFonts&) { p.drawPath(path); });
+    }
+    void drawPoints(const QPointF* points, int count) override {
+        QList<QPointF> at(points, points + count);
+        Page.push_back([at](QPainter& p, RFaceFonts&) { p.drawPoints(at.constData(), int(at.size())); });
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPolygonF polygon(QList<QPointF>(points, points + count));
+        Page.push_back([polygon, mode](QPainter& p, RFaceFonts&) {
+            switch (mode) {
+            case PolylineMode: p.drawPolyline(polygon); break;
+            case ConvexMode: p.drawConvexPolygon(polygon); break;
+            case WindingMode: p.drawPolygon(polygon, Qt::WindingFill); break;
+            default: p.drawPolygon(polygon, Qt::OddEvenFill); break;
+            }
+        });
+    }
+    // A worker thread draws no pixmaps (they belong to the main thread): their images instead.
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
+        drawImage(rect, pixmap.toImage(), source, Qt::AutoColor);
+    }
+    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override {
+        QBrush tiles(pixmap.toImage());
+        tiles.setTransform(QTransform::fromTranslate(rect.x() - offset.x(), rect.y() - offset.y()));
+        Page.push_back([rect, tiles](QPainter& p, RFaceFonts&) { p.fillRect(rect, tiles); });
+    }
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source, Qt::ImageConversionFlags flags) override {
+        Page.push_back([rect, image, source, flags](QPainter& p, RFaceFonts&) { p.drawImage(rect, image, source, flags); });
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        const RPendingGlyphRun* pending = PendingGlyphRun;
+        if (!pending || !pending->Face) {
+            // Text of no face of the text module: its outlines (the base engine fills them).
+            QPaintEngine::drawTextItem(at, item);
+            return;
+        }
+        const QGlyphRun& run = *pending->Run;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p += pending->Origin;
+        const void* face = pending->Face;
+        const qreal size = run.rawFont().pixelSize();
+        Page.push_back([glyphs, positions, face, size](QPainter& p, RFaceFonts& fonts) {
+            QGlyphRun again;
+            again.setRawFont(Vcl_FaceRawFont(face, size, fonts));
+            again.setGlyphIndexes(glyphs);
+            again.setPositions(positions);
+            p.drawGlyphRun(QPointF(0, 0), again);
+        });
+    }
+};
+
+// The recorder: a device of the job's size and resolution whose engine takes the pages down.
+class TRecordDevice : public QPaintDevice {
+public:
+    explicit TRecordDevice(QPdfWriter& model) {
+        for (PaintDeviceMetric m : {PdmWidth, PdmHeight, PdmWidthMM, PdmHeightMM, PdmNumColors, PdmDepth, PdmDpiX,
+                                    PdmDpiY, PdmPhysicalDpiX, PdmPhysicalDpiY, PdmDevicePixelRatio,
+                                    PdmDevicePixelRatioScaled})
+            Metrics[m] = Metric(model, m);
+    }
+    ~TRecordDevice() override {
+        // The painter must be gone before the engine.
+    }
+    QPaintEngine* paintEngine() const override { return &Engine; }
+    mutable TRecordEngine Engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        const auto it = Metrics.find(m);
+        return it != Metrics.end() ? it->second : QPaintDevice::metric(m);
+    }
+
+private:
+    static int Metric(const QPdfWriter& w, PaintDeviceMetric m) {
+        switch (m) {
+        case PdmWidth: return w.width();
+        case PdmHeight: return w.height();
+        case PdmWidthMM: return w.widthMM();
+        case PdmHeightMM: return w.heightMM();
+        case PdmNumColors: return w.colorCount();
+        case PdmDepth: return w.depth();
+        case PdmDpiX: return w.logicalDpiX();
+        case PdmDpiY: return w.logicalDpiY();
+        case PdmPhysicalDpiX: return w.physicalDpiX();
+        case PdmPhysicalDpiY: return w.physicalDpiY();
+        case PdmDevicePixelRatio: return int(w.devicePixelRatio());
+        case PdmDevicePixelRatioScaled: return int(w.devicePixelRatioF() * QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+    std::map<PaintDeviceMetric, int> Metrics;
+};
+
+// A worker's PDF: an unnamed file (nothing of it is left when the process dies) beside the
+// output. Writes fail as the output's would (a full disk, a file-size limit, the test's disk).
+class TWorkerFile : public QIODevice {
+public:
+    explicit TWorkerFile(const std::string& folder) {
+#ifdef O_TMPFILE
+        Fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+        if (Fd < 0) {
+            std::string name = folder + "/.vellumo-pdf-XXXXXX";
+            Fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (Fd >= 0) ::unlink(name.c_str());
+        }
+        if (Fd < 0) Error = errno ? errno : EIO;
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~TWorkerFile() override {
+        if (Fd >= 0) ::close(Fd);
+    }
+    bool isSequential() const override { return true; }
+    int Fd = -1;
+    std::atomic<int> Error{0};
+    int64_t Size = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (Error) return -1;
+        if (Vcl_WriteFailureHook && size > 0)
+            if (const int injected = Vcl_WriteFailureHook()) {
+                Error = injected;
+                return -1;
+            }
+        for (qint64 done = 0; done < size;) {
+            const ssize_t n = ::write(Fd, data + done, static_cast<size_t>(size - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                Error = n < 0 ? errno : EIO;
+                return -1;
+            }
+            done += n;
+        }
+        Size += size;
+        return size;
+    }
+};
+
+struct RWorker {
+    std::unique_ptr<TWorkerFile> File;
+    std::vector<int> Pages;  // the job's page number of each of its pages, in its order
+    QThread* Thread = nullptr;
+};
+
+// --- Joining the workers' files ------------------------------------------------------------------
+
+// One PDF file of the toolkit's writer as read back: its objects (number: place, length) and
+// the numbers of its catalog, information and page tree, and its pages in order.
+struct RPdfFile {
+    std::string Bytes;
+    std::vector<int64_t> Offsets;  // by object number; 0: none
+    std::vector<int64_t> Ends;
+    int Root = 0, Info = 0, Pages = 0;
+    std::vector<int> Kids;
+};
+
+bool ReadAllOf(int fd, int64_t size, std::string& out) {
+    out.resize(static_cast<size_t>(size));
+    for (int64_t done = 0; done < size;) {
+        const ssize_t n = ::pread(fd, out.data() + done, static_cast<size_t>(size - done), done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The integer after Key in Text from At on (0 when there is none).
+int NumberAfter(const std::string& text, const char* key, size_t at = 0, size_t* end = nullptr) {
+    const size_t found = text.find(key, at);
+    if (found == std::string::npos) return 0;
+    size_t i = found + std::strlen(key);
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r')) ++i;
+    int value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
+    if (end) *end = i;
+    return value;
+}
+
+bool ParsePdf(RPdfFile& f) {
+    const std::string& b = f.Bytes;
+    const size_t sx = b.rfind("startxref");
+    if (sx == std::string::npos) return false;
+    const int64_t xref = NumberAfter(b, "startxref", sx);
+    if (xref <= 0 || static_cast<size_t>(xref) >= b.size() || b.compare(static_cast<size_t>(xref), 4, "xref") != 0)
+        return false;
+    size_t at = 0;
+    const int first = NumberAfter(b, "xref", static_cast<size_t>(xref), &at);
+    const int count = NumberAfter(b, " ", at, &at);
+    if (first != 0 || count <= 0) return false;
+    while (at < b.size() && (b[at] == '\r' || b[at] == '\n' || b[at] == ' ')) ++at;
+    f.Offsets.assign(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; ++i, at += 20) {
+        if (at + 18 > b.size()) return false;
+        if (b[at + 17] == 'n') f.Offsets[static_cast<size_t>(i)] = std::stoll(b.substr(at, 10));
+    }
+    // An object runs to the next one (the last to the table).
+    std::vector<int64_t> sorted;
+    for (int64_t o : f.Offsets)
+        if (o > 0) sorted.push_back(o);
+    sorted.push_back(xref);
+    std::sort(sorted.begin(), sorted.end());
+    f.Ends.assign(f.Offsets.size(), 0);
+    for (size_t i = 0; i < f.Offsets.size(); ++i)
+        if (f.Offsets[i] > 0) f.Ends[i] = *std::upper_bound(sorted.begin(), sorted.end(), f.Offsets[i]);
+    const std::string trailer = b.substr(at);
+    f.Root = NumberAfter(trailer, "/Root");
+    f.Info = NumberAfter(trailer, "/Info");
+    auto body = [&](int n) {
+        if (n <= 0 || static_cast<size_t>(n) >= f.Offsets.size() || !f.Offsets[static_cast<size_t>(n)]) return std::string();
+        return b.substr(static_cast<size_t>(f.Offsets[static_cast<size_t>(n)]),
+                        static_cast<size_t>(f.Ends[static_cast<size_t>(n)] - f.Offsets[static_cast<size_t>(n)]));
+    };
+    f.Pages = NumberAfter(body(f.Root), "/Pages");
+    const std::string tree = body(f.Pages);
+    const size_t open = tree.find('['), close = tree.find(']');
+    if (!f.Pages || open == std::string::npos || close == std::string::npos) return false;
+    for (size_t i = open + 1; i < close;) {
+        size_t end = 0;
+        const int kid = NumberAfter(tree, "", i, &end);
+        if (end == i || !kid) break;
+        f.Kids.push_back(kid);
+        const size_t r = tree.find('R', end);
+        if (r == std::string::npos || r > close) break;
+        i = r + 1;
+        while (i < close && (tree[i] == ' ' || tree[i] == '\n' || tree[i] == '\r')) ++i;
+    }
+    return !f.Kids.empty();
+}
+
+bool IsDelimiter(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']' || c == '<' || c == '>' || c == '/' ||
+           c == '(' || c == ')';
+}
+
+// Text with every indirect reference "n 0 R" numbered anew.
+std::string Renumbered(const std::string& text, const std::function<int(int)>& map) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t copied = 0;
+    for (size_t at = text.find(" 0 R"); at != std::string::npos; at = text.find(" 0 R", at + 4)) {
+        if (at + 4 < text.size() && !IsDelimiter(text[at + 4])) continue;
+        size_t start = at;
+        while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+        if (start == at || (start > 0 && !IsDelimiter(text[start - 1]))) continue;
+        if (start < copied) continue;
+        out.append(text, copied, start - copied);
+        out += std::to_string(map(std::stoi(text.substr(start, at - start))));
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+// Writes the workers' files as one PDF into Output; false when a file cannot be read back or
+// is not the writer's (the job then fails with EIO), or a write fails.
+int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output) {
+    struct RPart {
+        RWorker* Worker;
+        RPdfFile File;
+        int Base = 0;
+    };
+    std::vector<RPart> parts;
+    for (RWorker& w : workers)
+        if (w.File && !w.Pages.empty()) parts.push_back(RPart{&w, {}, 0});
+    if (parts.empty()) return EIO;
+    int64_t written = 0;
+    std::vector<int64_t> offsets(4, 0);  // objects 1 to 3: catalog, page tree, information
+    auto put = [&](const char* data, size_t size) {
+        if (output->write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) return false;
+        written += static_cast<int64_t>(size);
+        return true;
+    };
+    auto putText = [&](const std::string& s) { return put(s.data(), s.size()); };
+    std::vector<int> kids(static_cast<size_t>(pageCount), 0);
+    std::string info;
+    int next = 4;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        RPart& part = parts[p];
+        if (!ReadAllOf(part.Worker->File->Fd, part.Worker->File->Size, part.File.Bytes) || !ParsePdf(part.File) ||
+            part.File.Kids.size() != part.Worker->Pages.size())
+            return EIO;
+        RPdfFile& f = part.File;
+        // The file's header once, from the first.
+        if (p == 0) {
+            int64_t firstObject = static_cast<int64_t>(f.Bytes.size());
+            for (int64_t o : f.Offsets)
+                if (o > 0) firstObject = std::min(firstObject, o);
+            if (!put(f.Bytes.data(), static_cast<size_t>(firstObject))) return EIO;
+        }
+        part.Base = next - 1;
+        next += static_cast<int>(f.Offsets.size()) - 1;
+        const int base = part.Base, tree = f.Pages;
+        auto map = [base, tree](int n) { return n == tree ? 2 : base + n; };
+        offsets.resize(static_cast<size_t>(next), 0);
+        for (size_t k = 0; k < f.Kids.size(); ++k) {
+            const int page = part.Worker->Pages[k];
+            if (page < 0 || page >= pageCount) return EIO;
+            kids[static_cast<size_t>(page)] = map(f.Kids[k]);
+        }
+        for (size_t n = 1; n < f.Offsets.size(); ++n) {
+            if (!f.Offsets[n]) continue;
+            const int number = base + static_cast<int>(n);
+            offsets[static_cast<size_t>(number)] = written;
+            const size_t from = static_cast<size_t>(f.Offsets[n]), to = static_cast<size_t>(f.Ends[n]);
+            const size_t headEnd = f.Bytes.find(" obj", from);
+            if (headEnd == std::string::npos || headEnd >= to) return EIO;
+            const int own = static_cast<int>(n);
+            if (own == f.Root || own == f.Pages || own == f.Info) {
+                // The file's own catalog, page tree and information give way to the joined ones.
+                if (own == f.Info && p == 0) info = f.Bytes.substr(headEnd + 4, to - headEnd - 4);
+                if (!putText(std::to_string(number) + " 0 obj\nnull\nendobj\n")) return EIO;
+                continue;
+            }
+            // The dictionary's references are numbered anew; a stream's bytes are copied.
+            size_t dictEnd = f.Bytes.find("stream", headEnd);
+            dictEnd = dictEnd == std::string::npos || dictEnd >= to ? to : dictEnd;
+            if (!putText(std::to_string(number) + " 0" + Renumbered(f.Bytes.substr(headEnd, dictEnd - headEnd), map)))
+                return EIO;
+            if (dictEnd < to && !put(f.Bytes.data() + dictEnd, to - dictEnd)) return EIO;
+        }
+        std::string().swap(f.Bytes);
+    }
+    for (int kid : kids)
+        if (!kid) return EIO;
+    offsets[1] = written;
+    if (!putText("1 0 obj\n<<\n/Type /Catalog\n/Pages 2 0 R\n>>\nendobj\n")) return EIO;
+    offsets[2] = written;
+    std::string tree = "2 0 obj\n<<\n/Type /Pages\n/Kids \n[\n";
+    for (int kid : kids) tree += std::to_string(kid) + " 0 R\n";
+    tree += "]\n/Count " + std::to_string(pageCount) + "\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>\nendobj\n";
+    if (!putText(tree)) return EIO;
+    offsets[3] = written;
+    if (!putText("3 0 obj" + (info.empty() ? std::string("\n<<\n>>\nendobj\n") : info))) return EIO;
+    const int64_t xref = written;
+    std::string table = "xref\n0 " + std::to_string(next) + "\n0000000000 65535 f \n";
+    char entry[32];
+    for (int n = 1; n < next; ++n) {
+        const long long at = static_cast<long long>(offsets[static_cast<size_t>(n)]);
+        if (at)
+            std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", at);
+        else
+            std::snprintf(entry, sizeof entry, "0000000000 65535 f \n");
+        table += entry;
+    }
+    table += "trailer\n<<\n/Size " + std::to_string(next) + "\n/Info 3 0 R\n/Root 1 0 R\n>>\nstartxref\n" +
+             std::to_string(xref) + "\n%%EOF\n";
+    return putText(table) ? 0 : EIO;
+}
+
+// --- The job -------------------------------------------------------------------------------------
+
+struct TRecordedJob {
+    std::function<void(QPdfWriter&)> SetUp;
+    std::string Folder;
+    QIODevice* Output = nullptr;
+    std::function<int()> OutputError;
+    std::unique_ptr<QBuffer> ModelBuffer;
+    std::unique_ptr<QPdfWriter> Model;
+    std::unique_ptr<TRecordDevice> Device;
+
+    std::mutex Lock;
+    std::condition_variable Work, Room;
+    std::deque<std::pair<int, APageCalls>> Queue;
+    size_t QueueLimit = 8;
+    bool Closing = false;
+    int PageCount = 0;
+    std::atomic<int> Error{0};
+    std::vector<RWorker> Workers;
+    bool Finished = false;
+
+    int WriteError() const {
+        if (const int e = Error.load()) return e;
+        for (const RWorker& w : Workers)
+            if (w.File && w.File->Error) return w.File->Error;
+        return OutputError ? OutputError() : 0;
+    }
+
+    void Hand(APageCalls page) {
+        std::unique_lock<std::mutex> hold(Lock);
+        Room.wait(hold, [&] { return Queue.size() < QueueLimit; });
+        Queue.emplace_back(PageCount++, std::move(page));
+        Work.notify_one();
+    }
+
+    void Run(RWorker& worker) {
+        RFaceFonts fonts;
+        {
+            QPdfWriter writer(worker.File.get());
+            SetUp(writer);
+            QPainter painter;
+            for (;;) {
+                std::pair<int, APageCalls> page;
+                {
+                    std::unique_lock<std::mutex> hold(Lock);
+                    Work.wait(hold, [&] { return !Queue.empty() || Closing; });
+                    if (Queue.empty()) break;
+                    page = std::move(Queue.front());
+                    Queue.pop_front();
+                    Room.notify_one();
+                }
+                // After a failure the pages are taken and dropped: the job ends without them.
+                if (Error || worker.File->Error) continue;
+                if (!painter.isActive()) {
+                    if (!painter.begin(&writer)) {
+                        Error = EIO;
+                        continue;
+                    }
+                } else if (!writer.newPage()) {
+                    Error = EIO;
+                    continue;
+                }
+                for (const TPageCall& call : page.second) call(painter, fonts);
+                worker.Pages.push_back(page.first);
+            }
+            if (painter.isActive()) painter.end();
+        }
+    }
+
+    void Start(int count) {
+        Workers.resize(static_cast<size_t>(std::max(count, 1)));
+        QueueLimit = Workers.size() * 2;
+        for (RWorker& w : Workers) {
+            w.File = std::make_unique<TWorkerFile>(Folder);
+            if (w.File->Error) Error = w.File->Error.load();
+        }
+        for (RWorker& w : Workers) {
+            RWorker* worker = &w;
+            w.Thread = QThread::create([this, worker] { Run(*worker); });
+            w.Thread->start();
+        }
+    }
+
+    // Ends the workers; the joined file's error number (0 when whole).
+    int Finish() {
+        if (Finished) return WriteError() ? WriteError() : 0;
+        Finished = true;
+        Hand(Device->Engine.TakePage());
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            Closing = true;
+            Work.notify_all();
+        }
+        for (RWorker& w : Workers) {
+            w.Thread->wait();
+            delete w.Thread;
+            w.Thread = nullptr;
+        }
+        if (const int e = WriteError()) return e;
+        const int joined = JoinPdfFiles(Workers, PageCount, Output);
+        for (RWorker& w : Workers) w.File.reset();
+        if (joined) return OutputError && OutputError() ? OutputError() : joined;
+        return 0;
+    }
+
+    ~TRecordedJob() {
+        if (Finished) return;
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            Closing = true;
+            Queue.clear();
+            Work.notify_all();
+            Room.notify_all();
+        }
+        for (RWorker& w : Workers)
+            if (w.Thread) {
+                w.Thread->wait();
+                delete w.Thread;
+            }
+    }
+};
+
+}  // namespace
+
+RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, const std::string& Folder,
+                                      QIODevice* Output, std::function<int()> OutputError, int Workers) {
+    auto job = std::make_shared<TRecordedJob>();
+    job->SetUp = std::move(SetUp);
+    job->Folder = Folder;
+    job->Output = Output;
+    job->OutputError = std::move(OutputError);
+    // A writer that draws nothing gives the device its size and resolution.
+    job->ModelBuffer = std::make_unique<QBuffer>();
+    job->ModelBuffer->open(QIODevice::WriteOnly);
+    job->Model = std::make_unique<QPdfWriter>(job->ModelBuffer.get());
+    job->SetUp(*job->Model);
+    job->Device = std::make_unique<TRecordDevice>(*job->Model);
+    job->Start(Workers);
+    RRecordedPdfJob out;
+    TRecordedJob* j = job.get();
+    // The device keeps the job (workers, files) alive as long as the canvas keeps the device.
+    out.Device = std::shared_ptr<QPaintDevice>(j->Device.get(), [job](QPaintDevice*) mutable { job.reset(); });
+    out.NewPage = [j] {
+        if (j->WriteError()) return false;
+        j->Hand(j->Device->Engine.TakePage());
+        return true;
+    };
+    out.Finish = [j] { return j->Finish(); };
+    out.WriteError = [j] { return j->WriteError(); };
+    return out;
+}

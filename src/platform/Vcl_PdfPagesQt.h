@@ -1,0 +1,55 @@
+#pragma once
+// Inside the platform layer only: a PDF print job whose pages are drawn on every core.
+//
+// The drawing layer draws the pages one after another, as on any page surface, but onto a
+// recorder: each page becomes a list of painter calls (state changes, shapes, images, glyph
+// runs) that starts with the whole painter state the page begins in. Worker threads take the
+// pages as they come and draw each whole page into a PDF of their own (each its own toolkit PDF
+// writer, its own fonts and font subsets, its own unnamed file beside the output); when the job
+// ends, the workers' files are joined into the one output: every object of every file with new
+// numbers, and one page tree that lists the pages in the order they were drawn. The text layer
+// of each page is the one its worker wrote (the same glyph runs of the same font files), so the
+// joined PDF reads as the PDF of one writer does.
+
+#include <QGlyphRun>
+#include <QIODevice>
+#include <QPaintDevice>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <functional>
+#include <map>
+#include <memory>
+
+// The glyph run the text module is drawing, with its face (the text module's own record), for a
+// page recorder to take: set around the painter's drawGlyphRun in the drawing thread.
+struct RPendingGlyphRun {
+    const QGlyphRun* Run;
+    QPointF Origin;
+    const void* Face;  // null: a run of no face of the text module
+};
+extern thread_local const RPendingGlyphRun* PendingGlyphRun;
+
+// The fonts of the text module's faces made in one thread (a toolkit font belongs to the thread
+// that made it); the thread keeps them until it has finished its painting.
+struct RFaceFonts {
+    std::map<const void*, QRawFont> References;
+    std::map<std::pair<const void*, qreal>, QRawFont> Sized;
+};
+// Face (of RPendingGlyphRun) at PixelSize, made in the calling thread.
+QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts);
+
+// A page job of the recorder: the device the drawing layer paints on, its next page, the end
+// of the job (joins the workers' files into Output; the error number, 0 when whole) and the
+// first write failure so far.
+struct RRecordedPdfJob {
+    std::shared_ptr<QPaintDevice> Device;
+    std::function<bool()> NewPage;
+    std::function<int()> Finish;
+    std::function<int()> WriteError;
+};
+// SetUp gives each worker's writer the job's paper, resolution and creator; Folder is where the
+// workers' unnamed files lie (the output's folder: a full disk shows while the pages are drawn);
+// Output receives the joined PDF at the end and OutputError tells its first write failure.
+// Workers: the count of drawing threads (at least 1).
+RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, const std::string& Folder,
+                                      QIODevice* Output, std::function<int()> OutputError, int Workers);
