@@ -1,7 +1,7 @@
 // Flat with size: what a writer waits for on each key in a short story and in a whole novel, in
 // the program's own window. The corpus's paragraphs repeated to 100 KB and to 10 MB of UTF-16 text
-// (normal paragraphs) are each opened in the editor window (the application object, the main
-// form on the headless platform, window 1200 × 900) and shown in a built-in style; with the caret
+// (normal paragraphs) are opened as two tabs of the editor window (the application object, the
+// main form on the headless platform, window 1200 × 900) and shown in a built-in style; with the caret
 // in the same paragraph of both (see SmallParagraph), the toolkit's key events are sent to the
 // form and each key is timed from its press to its release with the window painted (the form
 // paints in the key's own event):
@@ -14,8 +14,8 @@
 //   undo   Ctrl+Z after a typed word (the word typed untimed): the text put back, re-analysis,
 //          view tables and the repaint
 // Eight keys one way and eight back, so every size measures the same stretch of text; the typed
-// characters are taken back by undo after each sixteen (untimed). The first round warms up and is
-// not counted.
+// characters are taken back by undo after each sixteen (untimed). The sizes take turns round by
+// round (the tab switched untimed); the first round warms up and is not counted.
 //
 // Per style and operation: the median wall time at 100 KB and 10 MB (`<op>_100KB_ms`,
 // `<op>_10MB_ms`), the ratio of the 10 MB median to the 100 KB one (`<op>_x`, the aim is 1.5 or
@@ -73,25 +73,39 @@ struct RTimes {
 enum TOp { opPage, opChar, opLine, opKey, opUndo, opCount };
 const char* const kOpNames[opCount] = {"page", "char", "line", "key", "undo"};
 
-// The program started on the novel of KiloBytes, in the style, the caret in the middle.
+// The program started on both novels, each a tab of the window shown in the style; the sizes
+// take turns round by round, so that a change of the machine's load falls on both alike.
 struct RNovelWindow {
     ShellTestApp T;
     TWin* Win = nullptr;
     bool Vertical = false;
     bool Typed = true;  // every typed key entered the text
 
-    RNovelWindow(size_t KiloBytes, const String& Style) {
-        std::string Body;
-        for (const String& Line : CorpusParagraphs(KiloBytes * 1024)) Body += StringToUtf8(Line) + "\r\n";
-        T.Start({T.User.Document("novel.txt", Body)});
+    RNovelWindow(const size_t (&KiloBytes)[2], const String& Style) {
+        std::vector<String> Files;
+        for (int32_t S = 0; S < 2; ++S) {
+            std::string Body;
+            for (const String& Line : CorpusParagraphs(KiloBytes[S] * 1024)) Body += StringToUtf8(Line) + "\r\n";
+            Files.push_back(T.User.Document("novel" + std::to_string(S) + ".txt", Body));
+        }
+        T.Start(Files);
         Win = T.Main->Win();
-        if (!Win) return;
+        if (!Win || Win->EditFile->FileCount() != 2) {
+            Win = nullptr;
+            return;
+        }
         Win->Form()->SetClientSize(1200, 900);
         Vcl_ProcessMessages();
-        ChangeFileStyle(Style, false);
-        // The editor has the keys, as after a click in the text.
-        Win->ActiveEditor();
+        for (int32_t S = 0; S < 2; ++S) {
+            Win->EditFile->ChangeFileIndex(S);
+            ChangeFileStyle(Style, false);
+        }
         Vertical = Win->MainWork()->WorkStyle.Vertical;
+    }
+    // The tab of size S in front, the editor with the keys (as after a click in the text).
+    void Show(int32_t S) {
+        if (Win->EditFile->FileIndex() != S) Win->EditFile->ChangeFileIndex(S);
+        Win->ActiveEditor();
     }
     TWork& Work() const { return *Win->MainWork(); }
     // The caret to the middle of paragraph No (the same text in both sizes, see SmallParagraph).
@@ -144,20 +158,23 @@ struct RNovelWindow {
             for (int32_t I = 0; I < 8; ++I) Key(Back, QString(), Into);
         }
     }
-    // Rounds of every operation, each from the caret in the middle of the paragraph; the first
-    // round is not counted.
-    void Measure(int32_t Paragraph, int32_t Rounds, RTimes (&Times)[opCount]) {
-        for (int32_t R = 0; R <= Rounds; ++R) {
-            const auto Into = [&](TOp Op) {
-                CaretTo(Paragraph);
-                return R == 0 ? nullptr : &Times[Op];
-            };
-            Run<opPage>(Into(opPage));
-            Run<opChar>(Into(opChar));
-            Run<opLine>(Into(opLine));
-            Run<opKey>(Into(opKey));
-            Run<opUndo>(Into(opUndo));
-        }
+    // Rounds of every operation in each size in turn, each from the caret in the middle of the
+    // size's paragraph; the first round is not counted. Only: one size alone (-1 both).
+    void Measure(const int32_t (&Paragraph)[2], int32_t Rounds, int32_t Only, RTimes (&Times)[2][opCount]) {
+        for (int32_t R = 0; R <= Rounds; ++R)
+            for (int32_t S = 0; S < 2; ++S) {
+                if (Only >= 0 && S != Only) continue;
+                Show(S);
+                const auto Into = [&](TOp Op) {
+                    CaretTo(Paragraph[S]);
+                    return R == 0 ? nullptr : &Times[S][Op];
+                };
+                Run<opPage>(Into(opPage));
+                Run<opChar>(Into(opChar));
+                Run<opLine>(Into(opLine));
+                Run<opKey>(Into(opKey));
+                Run<opUndo>(Into(opUndo));
+            }
     }
 };
 
@@ -218,33 +235,31 @@ void BM_FlatWithSize(benchmark::State& State, const char* StyleUtf8) {
     RSummary Sum{StyleUtf8, {}, {}, {}, {}, {}};
     for (auto _ : State) {
         const size_t Sizes[2] = {100, 10 * 1024};
-        int32_t Small = -1;
+        RTimes Times[2][opCount];
+        RNovelWindow N(Sizes, Style);
+        if (!N.Win) return State.SkipWithError("the novels did not open");
+        int32_t Paragraph[2] = {-1, -1};
         String SmallText;
         for (int32_t S = 0; S < 2; ++S) {
-            RTimes Times[opCount];
-            {
-                RNovelWindow N(Sizes[S], Style);
-                if (!N.Win || N.Win->WinStyle.StyleName != Style) return State.SkipWithError("the style did not apply");
-                TEditWorkAnalyze& A = *N.Work().Analyze;
-                if (S == 0) {
-                    Small = SmallParagraph(N.Work());
-                    SmallText = A.StringNoText(Small);
-                }
-                const int32_t Paragraph = S == 0 ? Small : LargeParagraph(Small, A.StringCount());
-                if (A.StringNoText(Paragraph) != SmallText) return State.SkipWithError("no copy of the paragraph");
-                if (!Only || std::atoi(Only) == static_cast<int>(Sizes[S])) N.Measure(Paragraph, Rounds, Times);
-                int64_t Chars = 0;
-                for (int32_t I = 0; I < A.StringCount(); ++I) Chars += A.StringTextLength(I);
-                Sum.Chars[S] = Chars;
-                Sum.Lines[S] = A.LineCount();
-                Sum.Paragraph[S] = Paragraph;
-                if (!N.Typed) return State.SkipWithError("a typed key or its undo did not reach the text");
-            }
-            for (int32_t Op = 0; Op < opCount; ++Op) {
-                Sum.Wall[S][Op] = Median(Times[Op].Wall);
-                Sum.Cpu[S][Op] = Median(Times[Op].Cpu);
-            }
+            N.Show(S);
+            if (N.Win->WinStyle.StyleName != Style) return State.SkipWithError("the style did not apply");
+            TEditWorkAnalyze& A = *N.Work().Analyze;
+            Paragraph[S] = S == 0 ? SmallParagraph(N.Work()) : LargeParagraph(Paragraph[0], A.StringCount());
+            if (S == 0) SmallText = A.StringNoText(Paragraph[0]);
+            if (A.StringNoText(Paragraph[S]) != SmallText) return State.SkipWithError("no copy of the paragraph");
+            int64_t Chars = 0;
+            for (int32_t I = 0; I < A.StringCount(); ++I) Chars += A.StringTextLength(I);
+            Sum.Chars[S] = Chars;
+            Sum.Lines[S] = A.LineCount();
+            Sum.Paragraph[S] = Paragraph[S];
         }
+        N.Measure(Paragraph, Rounds, !Only ? -1 : std::atoi(Only) == static_cast<int>(Sizes[0]) ? 0 : 1, Times);
+        if (!N.Typed) return State.SkipWithError("a typed key or its undo did not reach the text");
+        for (int32_t S = 0; S < 2; ++S)
+            for (int32_t Op = 0; Op < opCount; ++Op) {
+                Sum.Wall[S][Op] = Median(Times[S][Op].Wall);
+                Sum.Cpu[S][Op] = Median(Times[S][Op].Cpu);
+            }
     }
     for (int32_t Op = 0; Op < opCount; ++Op) {
         const std::string Name = kOpNames[Op];
