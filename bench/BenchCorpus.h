@@ -37,8 +37,9 @@ inline std::string ReadCorpus() {
 }
 
 // Every paragraph of the manuscripts (every line, with or without markup) as UTF-16 strings,
-// repeated until they hold at least Bytes bytes of UTF-16 text (2 bytes per element); empty when
-// the corpus is absent. A "whole novel" in the benchmarks is this: every paragraph.
+// from the first on, repeated as needed, until they hold Bytes bytes of UTF-16 text (2 bytes per
+// element; the last paragraph may pass it); empty when the corpus is absent. A "whole novel" in
+// the benchmarks is this: every paragraph. A size under the corpus's own is its first part.
 inline std::vector<String> CorpusParagraphs(size_t Bytes) {
     std::vector<String> Source;
     const String Text = Utf8ToString(ReadCorpus());
@@ -53,11 +54,13 @@ inline std::vector<String> CorpusParagraphs(size_t Bytes) {
     std::vector<String> Result;
     if (Source.empty()) return Result;
     size_t Have = 0;
-    while (Have < Bytes)
-        for (const String& Line : Source) {
-            Result.push_back(Line);
-            Have += Line.size() * 2;
-        }
+    size_t SourceBytes = 0;
+    for (const String& Line : Source) SourceBytes += Line.size() * 2;
+    if (SourceBytes == 0) return Result;
+    for (size_t I = 0; Have < Bytes; I = (I + 1) % Source.size()) {
+        Result.push_back(Source[I]);
+        Have += Source[I].size() * 2;
+    }
     return Result;
 }
 

@@ -124,9 +124,46 @@ void TTaskEdit::ExecuteRedo() {
     RefreshAfterReplay(false);
 }
 
+bool TTaskEdit::ReplayedStrings(bool IsUndo, int32_t& Start, int32_t& OldEnd, int32_t& NewEnd) const {
+    // One replacement in one place; a multi-place, box or node step changes the text elsewhere
+    // too.
+    if (!MultiEditPositions.empty() || !BoxDelPositions.empty() || !BoxInputPositions.empty() || BookmarksKept ||
+        !DelStartSP.Equals(InputStartSP))
+        return false;
+    Start = DelStartSP.StringNo;
+    OldEnd = IsUndo ? InputEndSP.StringNo : DelEndSP.StringNo;
+    NewEnd = IsUndo ? DelEndSP.StringNo : InputEndSP.StringNo;
+    return Start >= 0 && OldEnd >= Start && NewEnd >= Start;
+}
+
+void TTaskEdit::AnalyzeAfterReplay(bool IsUndo) {
+    int32_t Start = 0, OldEnd = 0, NewEnd = 0;
+    const bool OnePlace = ReplayedStrings(IsUndo, Start, OldEnd, NewEnd);
+    // A replay of one replacement is analysed as the edit was: only its strings, where every pane
+    // of the document can (the same conditions as the edit step's); the whole text otherwise.
+    const auto Incremental = [&](TWork* W) {
+        TEditWorkAnalyze& A = *W->Analyze;
+        if (!OnePlace || !A.TextList || W->Edit->ForceNeedAllAnalyze() || W->WorkStyle.CellEnable ||
+            W->WorkStyle.NodeOnlyMode || A.StringInfoList()->IsHeading(Start))
+            return false;
+        // The tables still describe the text before the replay.
+        return A.StringCount() == A.StringInfoList()->Count() + NewEnd - OldEnd && OldEnd < A.StringInfoList()->Count();
+    };
+    bool EveryPane = true;
+    ForEachPane(FWin, Work, [&](TWork* W) { EveryPane = EveryPane && Incremental(W); });
+    if (!EveryPane) {
+        if (FWin) FWin->AnalyzeAllWork();
+        else Work->Analyze->AnalyzeAll();
+        return;
+    }
+    ForEachPane(FWin, Work, [&](TWork* W) {
+        W->Analyze->AnalyzeLineInfoEdited(Start, OldEnd, NewEnd);
+        W->StartEnd->RefreshEditStartEndLineNo();
+    });
+}
+
 void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
-    if (FWin) FWin->AnalyzeAllWork();
-    else Work->Analyze->AnalyzeAll();
+    AnalyzeAfterReplay(IsUndo);
     const TWorkPain OldFocus = FWin ? FWin->FFocusWorkPain : wpMain;
     ForEachPane(FWin, Work, [&](TWork* W) {
         const AScrollVolume& V = IsUndo ? OldScrollVolume : NewScrollVolume;

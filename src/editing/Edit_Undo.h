@@ -56,6 +56,10 @@ private:
     String Caption(const String& Arrow) const;
     // After a replay: every pane re-analysed, its scroll and caret put back.
     void RefreshAfterReplay(bool IsUndo);
+    // The strings a replay of one replacement changed: Start .. OldEnd before it, Start .. NewEnd
+    // after it; false for a step of several places.
+    bool ReplayedStrings(bool IsUndo, int32_t& Start, int32_t& OldEnd, int32_t& NewEnd) const;
+    void AnalyzeAfterReplay(bool IsUndo);
 
     TWinBase* FWin;
 };

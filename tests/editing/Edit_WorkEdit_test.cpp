@@ -354,6 +354,7 @@ void RandomRoundTrips(bool WithRanges) {
                     EXPECT_EQ(SavedBytes(P, SaveName), StartBytes);
                     while (P.Undo().CanRedo()) {
                         ASSERT_TRUE(P.Undo().RedoEdit());
+                        ASSERT_NO_FATAL_FAILURE(ExpectAnalysisWhole(P));
                         const int32_t Count = P.Undo().UndoCount();
                         const bool CommandEnd =
                             std::any_of(Seen.begin(), Seen.end(), [&](const auto& S) { return S.first == Count; });
@@ -363,6 +364,73 @@ void RandomRoundTrips(bool WithRanges) {
                     }
                     EXPECT_EQ(U8(P.Text()), U8(Final));
                 }
+}
+
+// Every table of a pane as text: strings, headings, lines.
+String AnalysisTables(TWork& W) {
+    TEditWorkAnalyze& A = *W.Analyze;
+    return A.StringInfoList()->DebugText() + u"--\n" + A.HeadingInfoList()->DebugText() + u"--\n" +
+           A.LineInfoList()->DebugText();
+}
+
+// Undo and redo of a step in one place analyse only the strings it changed: after each, every
+// table of both panes equals a whole analysis of the text, and the text is the one before and
+// after the step. Headings are typed, removed and edited around (their steps analyse the whole).
+TEST(EditUndoRoundTrip, ReplayAnalysesAsTheWholeText) {
+    const std::vector<String> Doc = {u"□第一章", u"", u"あいうえおかきくけこさしすせそ、。たちつてとなにぬねの", u"二つ目の段落です。",
+                                     u"□第二章", u"三つ目の段落です。とても長い段落のつもりで書いた文章です。", u"終わり"};
+    struct Row {
+        const char* Name;
+        std::function<void(EditPane&)> Step;
+    };
+    const std::vector<Row> Rows = {
+        {"a typed word", [](EditPane& P) { P.At(5, 2); for (const char16_t* C : {u"か", u"x", u"𠮷"}) P.Edit().InputByKeyboard(C); }},
+        {"Enter splits a paragraph", [](EditPane& P) { P.At(5, 2); P.Edit().InputByKeyboard(u"\r\n"); }},
+        {"Enter at a paragraph's end", [](EditPane& P) { P.At(10, 3); P.Edit().InputByKeyboard(u"\r\n"); }},
+        {"Backspace run joins paragraphs", [](EditPane& P) { P.At(2, 3); for (int I = 0; I < 3; ++I) P.Edit().Bs(); }},
+        {"Delete run over a break", [](EditPane& P) { P.At(8, 3); for (int I = 0; I < 4; ++I) P.Edit().Del(); }},
+        {"paste of lines over a selection",
+         [](EditPane& P) { P.Sel(RStringPoint{3, 2}, RStringPoint{4, 5}); P.Edit().Input(u"一\r\n二\r\n三"); }},
+        {"a selection over paragraphs deleted", [](EditPane& P) { P.Sel(RStringPoint{3, 2}, RStringPoint{4, 3}); P.Edit().Bs(); }},
+        {"a heading made", [](EditPane& P) { P.At(1, 3); P.Edit().InputByKeyboard(u"□"); }},
+        {"a heading's mark deleted", [](EditPane& P) { P.At(2, 4); P.Edit().Bs(); }},
+        {"typed into a heading", [](EditPane& P) { P.At(3, 0); P.Edit().InputByKeyboard(u"新"); }},
+        {"typed into the last paragraph", [](EditPane& P) { P.At(4, 6); P.Edit().InputByKeyboard(u"。\r\n"); }},
+        {"typed into the first string", [](EditPane& P) { P.At(1, 0); P.Edit().InputByKeyboard(u"x"); }},
+    };
+    for (bool TwoPanes : {false, true})
+        for (const Row& R : Rows) {
+            SCOPED_TRACE(std::string(R.Name) + (TwoPanes ? ", two panes" : ""));
+            EditPane P(Doc, [](RWorkStyle& S) {
+                S.WrapKind = wrLength;
+                S.WrapHankakuLength = 16;
+            });
+            if (TwoPanes) {
+                P.Win.WinStyle.WorkDivideKind = wdVert2;
+                P.Win.ReflectWinStyle(true);
+                P.CatchMessages();
+                ASSERT_EQ(P.Panes().size(), 2u);
+            }
+            const String Before = P.Text();
+            R.Step(P);
+            const String After = P.Text();
+            ASSERT_NE(U8(After), U8(Before));
+            const auto ExpectWhole = [&](const char* When) {
+                std::vector<String> Tables;
+                for (TWork* W : P.Panes()) Tables.push_back(AnalysisTables(*W));
+                P.Win.AnalyzeAllWork();
+                size_t I = 0;
+                for (TWork* W : P.Panes()) EXPECT_EQ(U8(Tables[I++]), U8(AnalysisTables(*W))) << When;
+            };
+            for (int Round = 0; Round < 2; ++Round) {
+                ASSERT_TRUE(P.Undo().UndoEdit());
+                EXPECT_EQ(U8(P.Text()), U8(Before));
+                ExpectWhole("undo");
+                ASSERT_TRUE(P.Undo().RedoEdit());
+                EXPECT_EQ(U8(P.Text()), U8(After));
+                ExpectWhole("redo");
+            }
+        }
 }
 
 TEST(EditUndoRoundTrip, CaretEditsKeepTagsWellFormed) { RandomRoundTrips(false); }
