@@ -37,6 +37,12 @@ struct RSideBarRects {
     void DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect, TRect& SidebarRect);
     // Lays out every list line.
     void RefreshSideBarLinesRectAndLineText();
+    // The bookmark list after one bookmark was set (line Row inserted, Inserted) or taken away
+    // (line Row removed): the lines after Row move one line down or up and keep their layout, so
+    // that a toggle costs no layout of the whole list; the result is the same as laying out
+    // every line. False, changing nothing, for another list or when the lines do not match the
+    // list one apart: the caller lays out every line then.
+    bool MoveLinesAfter(int32_t Row, bool Inserted);
     // The line whose fold button is at P when its heading has children; -1 otherwise.
     int32_t IncludeNodeButtonRect(const TPoint& P) const;
     // The line whose check box is at P; -1 otherwise.
