@@ -19,13 +19,14 @@
 // Wall times, the median of three runs; ratio = against the count before it (3x and 3.3x the
 // bookmarks: a per-command time that does not grow gives 1).
 //
-// Run: build/bench_bookmark [largest count, default 100000] [rows: "all" (default) or "sidebar"]
+// Run: build/bench_bookmark [largest count, default 100000] [rows: "all" (default), "sidebar" (the
+// command with the sidebar before and after, and the series), "after" (the command as it is) or
+// "rest" (the command as it is and the other paths)]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -40,7 +41,9 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_WinBase.h"
+#include "layout/Edit_WorkWrap.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -85,10 +88,20 @@ struct Window {
     Window(const String& Style, const String& Folder, bool Sidebar)
         : P(std::vector<String>(Paragraphs, u"吾輩は猫である。名前はまだ無い。"), nullptr, Style) {
         if (Sidebar) {
-            P.Win.ChangeSidebar(sbBookmark, true);
-            P.Win.Now.ShowSidebar = true;
-            P.Win.Now.ShowSidebarUseWork = true;
-            P.Win.Now.SidebarKind = sbBookmark;
+            // Shown as a style application with the bookmark list shown makes it; the sizes the
+            // window's parts give the sidebar (a test window has none).
+            TWin& Win = P.Win;
+            Win.ChangeSidebar(sbBookmark, true);
+            Win.Now.ShowSidebar = Win.Now.ShowSidebarUseWork = true;
+            Win.Now.SidebarKind = sbBookmark;
+            Win.Now.SidebarWidth = 320;
+            Win.Now.SideBarDivideLineSize = Win.CustUi.HalfFontHeight;
+            Win.Now.SidebarHeadSpace = Win.CustUi.HeadSpace;
+            Win.Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win.CustUi.FontHeight);
+            Win.Now.SidebarLineNoFontHeight = Win.CustUi.FontHeight;
+            Win.Now.SidebarHankakuCharWidth = Win.CustUi.FontHeight / 2;
+            InitOptionOfWork(Win, P.Work());
+            Win.RefreshSidebar();
         }
         // A new name each run: the option file of an earlier run would bring its bookmarks along.
         static int32_t Run = 0;
@@ -102,10 +115,12 @@ struct Window {
         for (size_t I = 0; I + Timed < Order.size(); ++I) P.Doc->SetBookmark(&P.Work(), Order[I], true);
         P.Win.RefreshView(&P.Work(), true, true, true, true, false);
     }
-    // The sidebar must list them all, or the row measured no sidebar (negative: the rows listed).
+    // The sidebar must list and lay out them all, or the row measured no sidebar (negative: the
+    // lines laid out).
     int32_t Listed(bool Sidebar) const {
         const int32_t Count = P.Doc->Option()->BookmarkCount();
-        return Sidebar && P.Win.Now.SidebarLineCount != Count ? -P.Win.Now.SidebarLineCount : Count;
+        const int32_t Lines = static_cast<int32_t>(P.Win.EditRect->SideBarRects.LineRects.size());
+        return Sidebar && (P.Win.Now.SidebarLineCount != Count || Lines != Count) ? -Lines : Count;
     }
 };
 
@@ -206,7 +221,7 @@ double RunPath(TPath P, const String& Style, const std::vector<int32_t>& Order, 
 
 int main(int argc, char** argv) {
     const int32_t Largest = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const bool SidebarOnly = argc > 2 && std::strcmp(argv[2], "sidebar") == 0;
+    const std::string Rows = argc > 2 ? argv[2] : "all";
     const TempFolder Folder("vellumo-bookmark-");
     TAppOption Option;
     Option.FileOptionPath = Folder.Name() + u"/FileOption/";
@@ -216,7 +231,9 @@ int main(int argc, char** argv) {
                 "us per cmd", "ratio");
     std::vector<std::vector<TPath>> Groups = {{pBefore, pAfter}, {pSeries}, {pCommand}, {pClear}, {pJump},
                                               {pEdit},           {pRead},   {pWrite},   {pList}};
-    if (SidebarOnly) Groups.resize(2);
+    if (Rows == "sidebar") Groups.resize(2);
+    if (Rows == "after") Groups = {{pAfter}};
+    if (Rows == "rest") Groups = {{pAfter}, {pCommand}, {pClear}, {pJump}, {pEdit}, {pRead}, {pWrite}, {pList}};
     for (const String& Style : {String(u"標準"), String(u"縦書き")}) {
         for (const std::vector<TPath>& Group : Groups) {
             // The paths of a group alternate run by run (before, after, before, after...).

@@ -244,6 +244,8 @@ namespace {
 // diary's date, the outline's level).
 class TSidebarLineLayout {
 public:
+    static constexpr int32_t NotMeasured = INT32_MIN;
+
     explicit TSidebarLineLayout(RSideBarRects& Rects)
         : R(Rects),
           FWin(Rects.FWin),
@@ -380,23 +382,25 @@ public:
         }
         if (!LR.SimpleText.empty() && Main && Main->WorkStyle.Vertical)
             LR.SimpleText = CutTextToWidth(LR.SimpleText, FontName, FH, R.InmarginRect.Right - R.InmarginRect.Left);
+        // A line of characters is measured at once (its rectangles are at hand), a plain text
+        // line only when it may be the widest.
+        const size_t K = static_cast<size_t>(I);
+        R.LineLengths[K] = HasCharRects(Kind) ? LR.CharLength : static_cast<int32_t>(LR.SimpleText.size());
+        R.LineWidths[K] = HasCharRects(Kind) ? LR.GetTotalWidth() - FH : NotMeasured;
+        if (W.OutlinebarTreeEnable && R.LineWidths[K] != NotMeasured) R.LineWidths[K] += W.SidebarButtonWidth * Level;
         }
 
     // The widest line's drawn width and the scroll limits. Only a line with at least as many
-    // characters as every line before it is measured.
+    // characters as every line before it is measured (a plain text line when first needed).
     void Measure() const {
         W.SidebarMaxStrDrawWidth = 0;
         int32_t MaxLen = 0;
-        for (int32_t I = 0; I < static_cast<int32_t>(R.LineRects.size()); ++I) {
-            const RLineRects& LR = R.LineRects[static_cast<size_t>(I)];
-            const int32_t Len = HasCharRects(Kind) ? LR.CharLength : static_cast<int32_t>(LR.SimpleText.size());
+        for (size_t I = 0; I < R.LineLengths.size(); ++I) {
+            const int32_t Len = R.LineLengths[I];
             if (Len < MaxLen) continue;
             MaxLen = Len;
-            const int32_t TextWidth =
-                HasCharRects(Kind) ? LR.GetTotalWidth() : GetTextDrawWidth(LR.SimpleText, FontName, FH, false);
-            int32_t Wide = TextWidth - FH;
-            if (W.OutlinebarTreeEnable && Kind == sbOutline)
-                Wide += W.SidebarButtonWidth * Headings->HeadingViewLineNoToRHeadingInfo(I).OutlineLevel;
+            int32_t& Wide = R.LineWidths[I];
+            if (Wide == NotMeasured) Wide = GetTextDrawWidth(R.LineRects[I].SimpleText, FontName, FH, false) - FH;
             W.SidebarMaxStrDrawWidth = std::max(W.SidebarMaxStrDrawWidth, Wide);
         }
         if (W.SidebarMaxStrDrawWidth == 0) W.SidebarMaxStrDrawWidth = R.BodyRect.Right - R.BodyRect.Left;
@@ -433,6 +437,8 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
     if (!FWin->MainWork() && NeedsMainWork(W.SidebarKind)) return;
 
     LineRects.clear();
+    LineLengths.clear();
+    LineWidths.clear();
     NodeButtons.clear();
     NodeButtonSensors.clear();
     CheckButtons.clear();
@@ -443,6 +449,8 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
 
     W.SidebarLineCount = L.Count;
     LineRects.resize(static_cast<size_t>(L.Count));
+    LineLengths.assign(static_cast<size_t>(L.Count), 0);
+    LineWidths.assign(static_cast<size_t>(L.Count), 0);
     if (L.Kind == sbOutline) {
         NodeButtons.assign(static_cast<size_t>(L.Count), TRect());
         NodeButtonSensors.assign(static_cast<size_t>(L.Count), TRect());
@@ -459,12 +467,19 @@ bool RSideBarRects::MoveLinesAfter(int32_t Row, bool Inserted) {
     if (W.SidebarKind != sbBookmark || !FWin->MainWork()) return false;
     TSidebarLineLayout L(*this);
     const int32_t Old = static_cast<int32_t>(LineRects.size());
-    if (Row < 0 || L.Count != Old + (Inserted ? 1 : -1) || Row >= (Inserted ? L.Count : Old)) return false;
+    if (Row < 0 || L.Count != Old + (Inserted ? 1 : -1) || Row >= (Inserted ? L.Count : Old) ||
+        LineLengths.size() != LineRects.size() || LineWidths.size() != LineRects.size())
+        return false;
 
-    if (Inserted)
+    if (Inserted) {
         LineRects.insert(LineRects.begin() + Row, RLineRects());
-    else
+        LineLengths.insert(LineLengths.begin() + Row, 0);
+        LineWidths.insert(LineWidths.begin() + Row, 0);
+    } else {
         LineRects.erase(LineRects.begin() + Row);
+        LineLengths.erase(LineLengths.begin() + Row);
+        LineWidths.erase(LineWidths.begin() + Row);
+    }
     W.SidebarLineCount = L.Count;
     // The lines after the row keep their layout one line further on; a line in view before or
     // after the move is laid out anew, for its rubies.

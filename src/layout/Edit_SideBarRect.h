@@ -25,6 +25,11 @@ struct RSideBarRects {
     TRect BatuSensorRect;  // its enlarged hit area
     TRect SplitRect;       // the splitter at the inner edge
     ALinesRects LineRects;  // one per list line
+    // Per list line, beside the lines so that finding the widest walks no line's rectangles: its
+    // length (characters, or the elements of a plain text) and its drawn width less a font
+    // height (a plain text's measured only when it may be the widest).
+    AInteger LineLengths;
+    AInteger LineWidths;
     ARect NodeButtons;
     ARect NodeButtonSensors;
     ARect CheckButtons;
