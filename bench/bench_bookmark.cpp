@@ -195,13 +195,16 @@ double RunPath(TPath P, const String& Style, const std::vector<int32_t>& Order, 
         }
         case pRead:
         case pWrite: {
+            // A new file each run, as a document's first write makes it.
+            static int32_t Written = 0;
+            const String Name = Folder + u"written" + IntToStr(++Written) + u".txt";
             TEditFileOption Option;
-            Option.SetOwnerFileNameWithPathWithExt(Folder + u"written.txt");
+            Option.SetOwnerFileNameWithPathWithExt(Name);
             for (const int32_t N : Order) Option.AddBookmark(N);
             const double Write = Seconds([&] { Option.WriteIniFileOption(); });
             if (P == pWrite) return Write * 1e6;
             TEditFileOption Opened;
-            Opened.SetOwnerFileNameWithPathWithExt(Folder + u"written.txt");
+            Opened.SetOwnerFileNameWithPathWithExt(Name);
             const double Read = Seconds([&] { Opened.ReadIniFileOption(); });
             Set = Opened.BookmarkCount();
             return Read * 1e6;
