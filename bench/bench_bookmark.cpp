@@ -1,16 +1,27 @@
 // Bookmarks set the way a writer sets them: the caret put on a paragraph and the bookmark command
 // of the editing engine run there (the flag in every pane, the view refreshed, the document's
-// option file written), in random order over a document of 200,000 paragraphs. A command costs
-// milliseconds (the view refresh and the file's sync to disk), so the command row sets the
-// bookmarks up to Count - 100 through the document (no refresh, no write) and times the last
-// 100 commands: the time per command at 10,000, 30,000 and 100,000 bookmarks shows whether it
-// grows with the list (then setting them all is quadratic); the second row does the same with
-// the sidebar showing the bookmark list, as a writer stepping through bookmarks has it. The write row times one write of
-// the option file holding Count bookmarks; the list row adds all Count bookmarks to the option's
-// list alone. Wall times, the median of three runs; ratio = against
-// the count before it (3x and 3.3x the bookmarks: a per-command time that does not grow gives 1).
+// option file written), in random order over a document of 200,000 paragraphs, in two built-in
+// styles (標準 horizontal, 縦書き vertical).
 //
-// Run: build/bench_bookmark [largest count, default 100000]
+// Per command: the bookmarks are set up to Count - 100 through the document (no refresh, no
+// write), the view made once, and the last 100 commands timed: the time per command at 10,000,
+// 30,000 and 100,000 bookmarks shows whether it grows with the list (then setting them all is
+// quadratic). With the sidebar showing the bookmark list, as a writer stepping through bookmarks
+// has it, "before" is the command as it was (the whole list made anew: view rows, character
+// sizes and line layout of every line) and "after" the command as it is (the one line inserted
+// or removed); the two alternate run by run. The series row sets all Count bookmarks through the
+// command with the sidebar shown, the option file not written (its write is the write row),
+// and prints the time per command over the whole series. Then the other paths that touch every
+// bookmark, once each at Count with the sidebar shown: the clear command, the jump command (per
+// jump), an edit that moves every bookmark (a line break typed at the top, then undone; per edit
+// and undo), the option file read as a document opens (the bookmark list read and sorted), one
+// write of the option file, and the option's list alone (per add).
+// Wall times, the median of three runs; ratio = against the count before it (3x and 3.3x the
+// bookmarks: a per-command time that does not grow gives 1).
+//
+// Run: build/bench_bookmark [largest count, default 100000] [rows: "all" (default), "sidebar" (the
+// command with the sidebar before and after, and the series), "after" (the command as it is) or
+// "rest" (the command as it is and the other paths)]
 
 #include <algorithm>
 #include <chrono>
@@ -20,14 +31,19 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "../tests/TestFiles.h"
-#include "../tests/layout/LayoutTestWindow.h"
+#include "../tests/editing/EditTestPane.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_StringInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_WinBase.h"
+#include "layout/Edit_WorkWrap.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -52,84 +68,201 @@ std::vector<int32_t> RandomParagraphs(int32_t Count) {
     return All;
 }
 
-// The bookmark command on each paragraph of Order in a window whose document has an option file.
-double ThroughCommand(const std::vector<int32_t>& Order, const String& Folder, int32_t& Count, bool Sidebar) {
-    std::vector<String> Text(Paragraphs, u"吾輩は猫である。");
-    LayoutTestWindow W(u"標準", Text);
-    if (Sidebar) {
-        W.Win.ChangeSidebar(sbBookmark, true);
-        W.Win.Now.ShowSidebar = true;
-        W.Win.Now.ShowSidebarUseWork = true;
-        W.Win.Now.SidebarKind = sbBookmark;
-    }
-    // A new name each run: the option file of an earlier run would bring its bookmarks along.
-    static int32_t Run = 0;
-    W.Doc->Option()->SetOwnerFileNameWithPathWithExt(Folder + u"novel" + IntToStr(++Run) + u".txt");
-    TEditFind& Find = *W.Win.EditFind;
-    TWork* Pane = &W.Work();
-    for (size_t I = 0; I + Timed < Order.size(); ++I) W.Doc->SetBookmark(Pane, Order[I], true);
-    const double S = Seconds([&] {
-        for (size_t I = Order.size() - std::min<size_t>(Order.size(), Timed); I < Order.size(); ++I) {
-            const int32_t N = Order[I];
-            W.Work().Caret->JumpStringPoint(MakeStringPoint(0, N), cdNone, mcLeap);
-            Find.BookmarkOnOff();
+// The bookmark command as it was before the sidebar's list changed by one line: every line of
+// the list made anew on each toggle.
+void BookmarkOnOffRebuildingTheList(TWin& Win) {
+    TWork* W = Win.MainWork();
+    TEditTextFile* Doc = Win.CurrentTextFile;
+    Win.BeginStopDraw();
+    const int32_t StringNo = W->Caret->StringPoint().StringNo;
+    const bool Value = !W->Analyze->StringInfoList()->GetBookmark(StringNo);
+    Doc->SetBookmark(W, StringNo, Value);
+    Win.RefreshView(W, true, true, true, true, false);
+    Doc->Option()->WriteIniFileOption();
+    Win.EndStopDraw();
+}
+
+// A window on the 200,000 paragraphs; its document's option file in Folder (none: not written).
+struct Window {
+    EditTestPane P;
+    Window(const String& Style, const String& Folder, bool Sidebar)
+        : P(std::vector<String>(Paragraphs, u"吾輩は猫である。名前はまだ無い。"), nullptr, Style) {
+        if (Sidebar) {
+            // Shown as a style application with the bookmark list shown makes it; the sizes the
+            // window's parts give the sidebar (a test window has none).
+            TWin& Win = P.Win;
+            Win.ChangeSidebar(sbBookmark, true);
+            Win.Now.ShowSidebar = Win.Now.ShowSidebarUseWork = true;
+            Win.Now.SidebarKind = sbBookmark;
+            Win.Now.SidebarWidth = 320;
+            Win.Now.SideBarDivideLineSize = Win.CustUi.HalfFontHeight;
+            Win.Now.SidebarHeadSpace = Win.CustUi.HeadSpace;
+            Win.Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win.CustUi.FontHeight);
+            Win.Now.SidebarLineNoFontHeight = Win.CustUi.FontHeight;
+            Win.Now.SidebarHankakuCharWidth = Win.CustUi.FontHeight / 2;
+            InitOptionOfWork(Win, P.Work());
+            Win.RefreshSidebar();
         }
-    });
-    Count = W.Doc->Option()->BookmarkCount();
-    // The sidebar must list them all, or the row measured no sidebar.
-    if (Sidebar && W.Win.Now.SidebarLineCount != Count) Count = -W.Win.Now.SidebarLineCount;
-    return S;
-}
+        // A new name each run: the option file of an earlier run would bring its bookmarks along.
+        static int32_t Run = 0;
+        if (!Folder.empty())
+            P.Doc->Option()->SetOwnerFileNameWithPathWithExt(Folder + u"novel" + IntToStr(++Run) + u".txt");
+    }
+    TEditFind& Find() { return *P.Win.EditFind; }
+    void Go(int32_t StringNo) { P.Work().Caret->JumpStringPoint(MakeStringPoint(1, StringNo), cdNone, mcLeap); }
+    // All but the last Timed of Order set through the document, the view made once.
+    void SetAllButTimed(const std::vector<int32_t>& Order) {
+        for (size_t I = 0; I + Timed < Order.size(); ++I) P.Doc->SetBookmark(&P.Work(), Order[I], true);
+        P.Win.RefreshView(&P.Work(), true, true, true, true, false);
+    }
+    // The sidebar must list and lay out them all, or the row measured no sidebar (negative: the
+    // lines laid out).
+    int32_t Listed(bool Sidebar) const {
+        const int32_t Count = P.Doc->Option()->BookmarkCount();
+        const int32_t Lines = static_cast<int32_t>(P.Win.EditRect->SideBarRects.LineRects.size());
+        return Sidebar && (P.Win.Now.SidebarLineCount != Count || Lines != Count) ? -Lines : Count;
+    }
+};
 
-// One write of the option file holding Count bookmarks (what every command does after the flag).
-double OptionWrite(const std::vector<int32_t>& Order, const String& Folder) {
-    TEditFileOption Option;
-    Option.SetOwnerFileNameWithPathWithExt(Folder + u"written.txt");
-    for (const int32_t N : Order) Option.AddBookmark(N);
-    return Seconds([&] { Option.WriteIniFileOption(); });
-}
+enum TPath { pCommand, pBefore, pAfter, pSeries, pClear, pJump, pEdit, pRead, pWrite, pList };
+constexpr const char* Names[] = {"command, no sidebar",
+                                 "command, sidebar: before (list anew)",
+                                 "command, sidebar: after (one line)",
+                                 "series of Count commands, sidebar",
+                                 "clear command, sidebar (per clear)",
+                                 "jump command (per jump)",
+                                 "edit moving all + undo, sidebar",
+                                 "option file read at open",
+                                 "option file written, one write",
+                                 "option list alone (AddBookmark)"};
 
-double OptionOnly(const std::vector<int32_t>& Order) {
-    TEditFileOption Option;
-    return Seconds([&] {
-        for (const int32_t N : Order) Option.AddBookmark(N);
-    });
+// One run of a path at Count bookmarks: microseconds per command (per write, read, edit...).
+// Set receives the bookmarks the list holds afterwards (negative: the sidebar's rows, differing).
+double RunPath(TPath P, const String& Style, const std::vector<int32_t>& Order, const String& Folder, int32_t& Set) {
+    const int32_t Count = static_cast<int32_t>(Order.size());
+    const bool Sidebar = P != pCommand && P != pJump && P != pRead && P != pWrite && P != pList;
+    switch (P) {
+        case pCommand:
+        case pBefore:
+        case pAfter: {
+            Window W(Style, Folder, Sidebar);
+            W.SetAllButTimed(Order);
+            const double S = Seconds([&] {
+                for (size_t I = Order.size() - std::min<size_t>(Order.size(), Timed); I < Order.size(); ++I) {
+                    W.Go(Order[I]);
+                    if (P == pBefore)
+                        BookmarkOnOffRebuildingTheList(W.P.Win);
+                    else
+                        W.Find().BookmarkOnOff();
+                }
+            });
+            Set = W.Listed(Sidebar);
+            return S * 1e6 / std::min<int32_t>(Count, Timed);
+        }
+        case pSeries: {
+            Window W(Style, String(), true);
+            W.P.Win.RefreshView(&W.P.Work(), true, true, true, true, false);
+            const double S = Seconds([&] {
+                for (const int32_t N : Order) {
+                    W.Go(N);
+                    W.Find().BookmarkOnOff();
+                }
+            });
+            Set = W.Listed(true);
+            return S * 1e6 / Count;
+        }
+        case pClear:
+        case pJump:
+        case pEdit: {
+            Window W(Style, Folder, Sidebar);
+            for (const int32_t N : Order) W.P.Doc->SetBookmark(&W.P.Work(), N, true);
+            W.P.Win.RefreshView(&W.P.Work(), true, true, true, true, false);
+            Set = W.Listed(Sidebar);
+            if (P == pClear) return Seconds([&] { W.Find().BookmarkClear(); }) * 1e6;
+            if (P == pJump) {
+                W.Go(0);
+                return Seconds([&] {
+                           for (int32_t I = 0; I < Timed; ++I) W.Find().BookmarkNext();
+                       }) *
+                       1e6 / Timed;
+            }
+            const RStringPoint Top{1, 0};
+            return Seconds([&] {
+                       W.P.Edit().ExecuteEdit(Top, Top, Top, u"\r\n", eckNormal);
+                       W.P.Undo().UndoEdit();
+                   }) *
+                   1e6;
+        }
+        case pRead:
+        case pWrite: {
+            // A new file each run, as a document's first write makes it.
+            static int32_t Written = 0;
+            const String Name = Folder + u"written" + IntToStr(++Written) + u".txt";
+            TEditFileOption Option;
+            Option.SetOwnerFileNameWithPathWithExt(Name);
+            for (const int32_t N : Order) Option.AddBookmark(N);
+            const double Write = Seconds([&] { Option.WriteIniFileOption(); });
+            if (P == pWrite) return Write * 1e6;
+            TEditFileOption Opened;
+            Opened.SetOwnerFileNameWithPathWithExt(Name);
+            const double Read = Seconds([&] { Opened.ReadIniFileOption(); });
+            Set = Opened.BookmarkCount();
+            return Read * 1e6;
+        }
+        case pList: {
+            TEditFileOption Option;
+            return Seconds([&] {
+                       for (const int32_t N : Order) Option.AddBookmark(N);
+                   }) *
+                   1e6 / Count;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int32_t Largest = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const std::string Rows = argc > 2 ? argv[2] : "all";
     const TempFolder Folder("vellumo-bookmark-");
     TAppOption Option;
     Option.FileOptionPath = Folder.Name() + u"/FileOption/";
     SetAppOption(&Option);
-    std::printf("%-36s | %8s | %12s | %6s\n", "path: bookmarks in random order", "count", "us per add", "ratio");
-    std::printf("(the write row: us per write of the whole file)\n");
-    enum Path { Command, CommandSidebar, Write, List };
-    constexpr const char* Names[] = {"bookmark command (BookmarkOnOff)", "the same, bookmark list in sidebar",
-                                     "option file written, one write", "option list (AddBookmark)"};
-    for (const Path P : {Command, CommandSidebar, Write, List}) {
-        double Before = 0;
-        for (const int32_t Count : {10000, 30000, 100000}) {
-            if (Count > Largest) break;
-            const std::vector<int32_t> Order = RandomParagraphs(Count);
-            std::vector<double> Runs;
-            int32_t Set = Count;
-            for (int Run = 0; Run < 3; ++Run) {
-                const double S = P == Command || P == CommandSidebar
-                                     ? ThroughCommand(Order, Folder.Name() + u"/", Set, P == CommandSidebar)
-                                 : P == Write ? OptionWrite(Order, Folder.Name() + u"/")
-                                              : OptionOnly(Order);
-                Runs.push_back(S * 1e6 / (P == Command || P == CommandSidebar ? std::min<int32_t>(Count, Timed) : P == Write ? 1 : Count));
+    const String Dir = Folder.Name() + u"/";
+    std::printf("%-38s | %-6s | %7s | %12s | %6s\n", "path: bookmarks in random order", "style", "count",
+                "us per cmd", "ratio");
+    std::vector<std::vector<TPath>> Groups = {{pBefore, pAfter}, {pSeries}, {pCommand}, {pClear}, {pJump},
+                                              {pEdit},           {pRead},   {pWrite},   {pList}};
+    if (Rows == "sidebar") Groups.resize(2);
+    if (Rows == "after") Groups = {{pAfter}};
+    if (Rows == "rest") Groups = {{pAfter}, {pCommand}, {pClear}, {pJump}, {pEdit}, {pRead}, {pWrite}, {pList}};
+    for (const String& Style : {String(u"標準"), String(u"縦書き")}) {
+        for (const std::vector<TPath>& Group : Groups) {
+            // The paths of a group alternate run by run (before, after, before, after...).
+            std::vector<double> Before(Group.size(), 0);
+            for (const int32_t Count : {10000, 30000, 100000}) {
+                if (Count > Largest) break;
+                const std::vector<int32_t> Order = RandomParagraphs(Count);
+                std::vector<std::vector<double>> Runs(Group.size());
+                std::vector<int32_t> Set(Group.size(), Count);
+                for (int Run = 0; Run < 3; ++Run)
+                    for (size_t K = 0; K < Group.size(); ++K) {
+                        int32_t S = Count;
+                        Runs[K].push_back(RunPath(Group[K], Style, Order, Dir, S));
+                        if (S != Count) Set[K] = S;
+                    }
+                for (size_t K = 0; K < Group.size(); ++K) {
+                    std::sort(Runs[K].begin(), Runs[K].end());
+                    const double Us = Runs[K][1];
+                    std::printf("%-38s | %-6s | %7d | %12.2f | %6.2f%s\n", Names[Group[K]],
+                                StringToUtf8(Style).c_str(), Count, Us, Before[K] > 0 ? Us / Before[K] : 0.0,
+                                Set[K] == Count ? "" : "  (list differs!)");
+                    if (Set[K] != Count) std::printf("  listed %d\n", Set[K]);
+                    Before[K] = Us;
+                }
+                std::fflush(stdout);
             }
-            std::sort(Runs.begin(), Runs.end());
-            const double Us = Runs[1];
-            std::printf("%-36s | %8d | %12.2f | %6.2f%s\n", Names[P], Count, Us,
-                        Before > 0 ? Us / Before : 0.0, Set == Count ? "" : "  (sidebar rows differ!)");
-            if (Set != Count) std::printf("  sidebar rows %d\n", -Set);
-            std::fflush(stdout);
-            Before = Us;
         }
     }
     SetAppOption(nullptr);

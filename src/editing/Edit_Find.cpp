@@ -669,17 +669,20 @@ void TEditFind::ExecuteMail() {
 void TEditFind::BookmarkOnOff() {
     TWork* W = Work();
     TEditTextFile* Doc = FWin ? FWin->CurrentTextFile : nullptr;
-    if (!W || !Doc) return;
+    TEditFileOption* O = Doc ? Doc->Option() : nullptr;
+    if (!W || !O) return;
     FWin->BeginStopDraw();
     const int32_t StringNo = W->Caret->StringPoint().StringNo;
     const bool Value = !W->Analyze->StringInfoList()->GetBookmark(StringNo);
+    // The bookmark list's row of the paragraph: the sidebar changes by that row alone.
+    const int32_t RemovedRow = O->BookmarkIndexOf(StringNo);
     Doc->SetBookmark(W, StringNo, Value);
     // The panes of this window that show the document take the flag at once (the document
     // reaches only the panes registered with it; the others would show it after their next
     // analysis).
     EachPaneShowing(FWin, Doc, [&](TWork* Pane) { Pane->Analyze->SetBookmark(StringNo, Value); });
-    FWin->RefreshView(W, true, true, true, true, false);
-    if (TEditFileOption* O = Doc->Option()) O->WriteIniFileOption();
+    FWin->RefreshViewAfterBookmark(W, Value ? O->BookmarkIndexOf(StringNo) : RemovedRow, Value);
+    O->WriteIniFileOption();
     FWin->EndStopDraw();
 }
 

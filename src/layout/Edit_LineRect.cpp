@@ -74,6 +74,27 @@ int32_t HankakuCountOfChar(TWork* Work, const RViewChar& VC, int32_t CountSoFar)
 
 void RLineRects::Init() { *this = RLineRects(); }
 
+void RLineRects::MoveDown(int32_t Dy) {
+    const auto Move = [Dy](TRect& R) {
+        if (!IsLaidOut(R)) return;
+        R.Top += Dy;
+        R.Bottom += Dy;
+    };
+    // The block's rectangles belong to the partition, not the line.
+    for (TRect* R : {&LineHeightRectWithPrevNext, &LineHeightRect, &LineRect, &UpperHalfLineSpaceRect,
+                     &UnderHalfLineSpaceRect, &UpperLineSpaceRect, &UnderLineSpaceRect, &LineNoLineHeightRect,
+                     &LineNoRect, &LineMainLineHeightRect, &LineMainRect, &LineMainUpperLineSpaceRect,
+                     &LineMainUpperHalfLineSpaceRect, &LineMainUnderHalfLineSpaceRect, &LineHeadSpaceLineHeightRect,
+                     &LineHeadSpaceRect, &LineTextLineHeightRect, &LineTextRect, &CharsLineHeightRect, &CharsRect,
+                     &ReturnLineHeightRect, &ReturnRect, &ReturnLineHeightRectWithHalfCharSpace,
+                     &ReturnRectWithHalfCharSpace, &LineTextTailMarginLineHeightRect, &LineTextTailMarginRect,
+                     &InLineJitsukiJiyoseIntervalRect})
+        Move(*R);
+    for (ARect* Rects : {&CharLineHeightRects, &CharRects, &CharSpaceLineHeightRects, &CharSpaceRects})
+        for (TRect& R : *Rects) Move(R);
+    for (RRubiRect& Rubi : RubiRects) Move(Rubi.Rect);
+}
+
 void RLineRects::RefreshLineRects(TWinBase* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,
                                   const TRect& PartitionTextRect, const TRect& PartitionWrapOutRect, const TRect& A,
                                   const TRect& G, int32_t AStringNo, int32_t LineNo, int32_t StartLineNo,

@@ -29,6 +29,7 @@ class TWork;
 struct RRubiRect {
     int32_t RubiIndex = 0;  // index of the ruby in the view line
     TRect Rect;
+    bool operator==(const RRubiRect&) const = default;
 };
 using ARubiRects = std::vector<RRubiRect>;
 
@@ -98,6 +99,11 @@ struct RLineRects {
 
     // Disabled, no line, empty rectangles and arrays, zero sizes.
     void Init();
+    // The line's laid-out rectangles moved Dy dots down (a list line moving to another row);
+    // empty ones stay empty, the block's rectangles and the positions along a horizontal line
+    // do not change.
+    void MoveDown(int32_t Dy);
+    bool operator==(const RLineRects&) const = default;
     // Lays the line out in its pitch box A (LineHeightRect) and glyph band G (LineRect) inside the
     // partition's rectangles; nothing when Work is null or A is empty.
     void RefreshLineRects(TWinBase* Win, TWork* Work, const TRect& PartitionRect, const TRect& PartitionLineNoRect,

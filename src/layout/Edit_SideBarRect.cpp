@@ -238,59 +238,46 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         EditorRect.Left = SidebarRect.Right;
 }
 
-void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
-    if (!FWin) return;
-    RWinNow& W = FWin->Now;
-    const TSidebarKind Kind = W.SidebarKind;
-    TWork* Main = FWin->MainWork();
-    if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return;
-    if (!Main && NeedsMainWork(Kind)) return;
+namespace {
 
-    const RCust& Bar = BarCust(FWin);
-    const int32_t FH = Bar.FontHeight;
-    const int32_t LH = Bar.LineHeight;
-    const String& FontName = Bar.FontName;
-    W.SidebarMaxStrDrawWidth = 0;
-    LineRects.clear();
-    NodeButtons.clear();
-    NodeButtonSensors.clear();
-    CheckButtons.clear();
-    TStringList* Texts = nullptr;
-    int32_t Count = GetSidebarLineCount(Texts);
+// What the list's lines are laid out with, and the state one line hands to the next (the
+// diary's date, the outline's level).
+class TSidebarLineLayout {
+public:
+    static constexpr int32_t NotMeasured = INT32_MIN;
 
-    // An outline of a style without outlines, or before the headings are known, shows nothing;
-    // its scroll limits follow the empty list.
-    THeadingInfoList* Headings = Main && Main->Analyze ? Main->Analyze->HeadingInfoList() : nullptr;
-    if (Kind == sbOutline && (!Main->WorkStyle.OutlineEnable || !Headings)) Count = 0;
-
-    W.SidebarLineCount = Count;
-    LineRects.resize(static_cast<size_t>(Count));
-    if (Kind == sbOutline) {
-        NodeButtons.assign(static_cast<size_t>(Count), TRect());
-        NodeButtonSensors.assign(static_cast<size_t>(Count), TRect());
-        CheckButtons.assign(static_cast<size_t>(Count), TRect());
+    explicit TSidebarLineLayout(RSideBarRects& Rects)
+        : R(Rects),
+          FWin(Rects.FWin),
+          W(Rects.FWin->Now),
+          Kind(W.SidebarKind),
+          Main(FWin->MainWork()),
+          FH(BarCust(FWin).FontHeight),
+          LH(BarCust(FWin).LineHeight),
+          FontName(BarCust(FWin).FontName),
+          Headings(Main && Main->Analyze ? Main->Analyze->HeadingInfoList() : nullptr),
+          Day(MakeDate(AppOption().DiaryYear, 1, 1)),
+          DiaryYear(Day.Year) {
+        Count = R.GetSidebarLineCount(Texts);
     }
 
-    RDate Day = MakeDate(AppOption().DiaryYear, 1, 1);
-    const int32_t DiaryYear = Day.Year;
-    int32_t MaxLen = 0;
-    int32_t Level = 0;
-    for (int32_t I = 0; I < Count; ++I) {
-        RLineRects& LR = LineRects[static_cast<size_t>(I)];
+    // Lays out line I into R.LineRects[I] (and the outline's buttons of I).
+    void Line(int32_t I) {
+        RLineRects& LR = R.LineRects[static_cast<size_t>(I)];
         LR.Init();
         LR.Pain = pnSidebar;
         LR.PainLineNo = I;
-        LR.BlockRect = InmarginRect;
+        LR.BlockRect = R.InmarginRect;
         LR.BlockTextRect = LR.BlockRect;
-        LR.LineHeightRect = BodyRect;
-        LR.LineHeightRect.Left = BodyRect.Left - FWin->SidebarScrollX;
-        LR.LineHeightRect.Top = BodyRect.Top + LH * I - FWin->SidebarScrollY;
+        LR.LineHeightRect = R.BodyRect;
+        LR.LineHeightRect.Left = R.BodyRect.Left - FWin->SidebarScrollX;
+        LR.LineHeightRect.Top = R.BodyRect.Top + LH * I - FWin->SidebarScrollY;
         LR.LineHeightRect.Bottom = LR.LineHeightRect.Top + LH;
-        LR.LineRect = GetSidebarTextRect(LR.LineHeightRect);
+        LR.LineRect = R.GetSidebarTextRect(LR.LineHeightRect);
         LR.LineMainLineHeightRect = LR.LineHeightRect;
         LR.LineMainRect = LR.LineRect;
         LR.LineHeadSpaceLineHeightRect = WithWidth(LR.LineMainLineHeightRect, W.SidebarHeadSpace);
-        LR.LineHeadSpaceRect = GetSidebarTextRect(LR.LineHeadSpaceLineHeightRect);
+        LR.LineHeadSpaceRect = R.GetSidebarTextRect(LR.LineHeadSpaceLineHeightRect);
 
         switch (Kind) {
             case sbFile:
@@ -304,9 +291,9 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                 const RHeadingInfo H = Headings->HeadingViewLineNoToRHeadingInfo(I);
                 LR.StringNo = H.StringNo;
                 LR.LineNoOfBody = Main->Analyze->LineInfoList()->StringNoToLineNo(LR.StringNo);
-                TRect& Node = NodeButtons[static_cast<size_t>(I)];
-                TRect& Sensor = NodeButtonSensors[static_cast<size_t>(I)];
-                TRect& Check = CheckButtons[static_cast<size_t>(I)];
+                TRect& Node = R.NodeButtons[static_cast<size_t>(I)];
+                TRect& Sensor = R.NodeButtonSensors[static_cast<size_t>(I)];
+                TRect& Check = R.CheckButtons[static_cast<size_t>(I)];
                 if (W.OutlinebarTreeEnable) {
                     Level = H.OutlineLevel;
                     LR.LineHeadSpaceLineHeightRect.Right += W.SidebarButtonWidth * Level;
@@ -326,7 +313,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
                         Check =
                             TRect{Check.Left + Shrink, Check.Top + Shrink, Check.Right - Shrink, Check.Bottom - Shrink};
                     } else {
-                        Check = CheckRect;
+                        Check = R.CheckRect;
                         Check.Top = LR.LineMainRect.Top + 1;
                         Check.Bottom = LR.LineMainRect.Bottom - 1;
                         Check.Left += TruncPixels(FH * 0.2);
@@ -372,13 +359,13 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
         }
         LR.LineTextLineHeightRect = LR.LineHeightRect;
         LR.LineTextLineHeightRect.Left = LR.LineHeadSpaceLineHeightRect.Right;
-        LR.LineTextRect = GetSidebarTextRect(LR.LineTextLineHeightRect);
+        LR.LineTextRect = R.GetSidebarTextRect(LR.LineTextLineHeightRect);
 
         if (HasCharRects(Kind)) {
             const int32_t Wrap = FWin->EditSize ? FWin->EditSize->GetFixedPitchWrapHankakuLength(Main->WorkPain) : 0;
             RefreshLineCharRects(FWin, Main, pnSidebar, I, false, false, FontName, FH, W.SidebarHankakuCharWidth, 0, 0,
                                  Wrap, LR);
-            if (Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, BodyRect))
+            if (Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, R.BodyRect))
                 RefreshLineRubiRects(Main, FH, false, LR);
         } else if (Kind == sbNote) {
             const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
@@ -394,22 +381,119 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
             LR.SimpleText = Texts->Strings(I);
         }
         if (!LR.SimpleText.empty() && Main && Main->WorkStyle.Vertical)
-            LR.SimpleText = CutTextToWidth(LR.SimpleText, FontName, FH, InmarginRect.Right - InmarginRect.Left);
+            LR.SimpleText = CutTextToWidth(LR.SimpleText, FontName, FH, R.InmarginRect.Right - R.InmarginRect.Left);
+        // A line of characters is measured at once (its rectangles are at hand), a plain text
+        // line only when it may be the widest.
+        const size_t K = static_cast<size_t>(I);
+        R.LineLengths[K] = HasCharRects(Kind) ? LR.CharLength : static_cast<int32_t>(LR.SimpleText.size());
+        R.LineWidths[K] = HasCharRects(Kind) ? LR.GetTotalWidth() - FH : NotMeasured;
+        if (W.OutlinebarTreeEnable && R.LineWidths[K] != NotMeasured) R.LineWidths[K] += W.SidebarButtonWidth * Level;
+        }
 
-        // Only the line with the most characters so far is measured.
-        const int32_t Len = HasCharRects(Kind) ? LR.CharLength : static_cast<int32_t>(LR.SimpleText.size());
-        if (Len < MaxLen) continue;
-        MaxLen = Len;
-        const int32_t TextWidth =
-            HasCharRects(Kind) ? LR.GetTotalWidth() : GetTextDrawWidth(LR.SimpleText, FontName, FH, false);
-        int32_t Wide = TextWidth - FH;
-        if (W.OutlinebarTreeEnable) Wide += W.SidebarButtonWidth * Level;
-        W.SidebarMaxStrDrawWidth = std::max(W.SidebarMaxStrDrawWidth, Wide);
+    // The widest line's drawn width and the scroll limits. Only a line with at least as many
+    // characters as every line before it is measured (a plain text line when first needed).
+    void Measure() const {
+        W.SidebarMaxStrDrawWidth = 0;
+        int32_t MaxLen = 0;
+        for (size_t I = 0; I < R.LineLengths.size(); ++I) {
+            const int32_t Len = R.LineLengths[I];
+            if (Len < MaxLen) continue;
+            MaxLen = Len;
+            int32_t& Wide = R.LineWidths[I];
+            if (Wide == NotMeasured) Wide = GetTextDrawWidth(R.LineRects[I].SimpleText, FontName, FH, false) - FH;
+            W.SidebarMaxStrDrawWidth = std::max(W.SidebarMaxStrDrawWidth, Wide);
+        }
+        if (W.SidebarMaxStrDrawWidth == 0) W.SidebarMaxStrDrawWidth = R.BodyRect.Right - R.BodyRect.Left;
+        W.SidebarMaxOffsetX = std::max(0, W.SidebarHeadSpace + W.SidebarMaxStrDrawWidth - FH);
+        W.SidebarMaxOffsetY = std::max(0, (W.SidebarLineCount + 3) * LH - Height(R.BodyRect));
     }
 
-    if (W.SidebarMaxStrDrawWidth == 0) W.SidebarMaxStrDrawWidth = BodyRect.Right - BodyRect.Left;
-    W.SidebarMaxOffsetX = std::max(0, W.SidebarHeadSpace + W.SidebarMaxStrDrawWidth - FH);
-    W.SidebarMaxOffsetY = std::max(0, (W.SidebarLineCount + 3) * LH - Height(BodyRect));
+    // A line whose rubies are laid out (the lines in view): moving it is not enough.
+    bool HasRubies(const RLineRects& LR) const {
+        return Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, R.BodyRect);
+    }
+
+    RSideBarRects& R;
+    TWinBase* FWin;
+    RWinNow& W;
+    const TSidebarKind Kind;
+    TWork* Main;
+    const int32_t FH, LH;
+    const String& FontName;
+    THeadingInfoList* Headings;
+    TStringList* Texts = nullptr;
+    int32_t Count = 0;
+    RDate Day;
+    const int32_t DiaryYear;
+    int32_t Level = 0;
+};
+
+}  // namespace
+
+void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
+    if (!FWin) return;
+    RWinNow& W = FWin->Now;
+    if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return;
+    if (!FWin->MainWork() && NeedsMainWork(W.SidebarKind)) return;
+
+    LineRects.clear();
+    LineLengths.clear();
+    LineWidths.clear();
+    NodeButtons.clear();
+    NodeButtonSensors.clear();
+    CheckButtons.clear();
+    TSidebarLineLayout L(*this);
+    // An outline of a style without outlines, or before the headings are known, shows nothing;
+    // its scroll limits follow the empty list.
+    if (L.Kind == sbOutline && (!L.Main->WorkStyle.OutlineEnable || !L.Headings)) L.Count = 0;
+
+    W.SidebarLineCount = L.Count;
+    LineRects.resize(static_cast<size_t>(L.Count));
+    LineLengths.assign(static_cast<size_t>(L.Count), 0);
+    LineWidths.assign(static_cast<size_t>(L.Count), 0);
+    if (L.Kind == sbOutline) {
+        NodeButtons.assign(static_cast<size_t>(L.Count), TRect());
+        NodeButtonSensors.assign(static_cast<size_t>(L.Count), TRect());
+        CheckButtons.assign(static_cast<size_t>(L.Count), TRect());
+    }
+    for (int32_t I = 0; I < L.Count; ++I) L.Line(I);
+    L.Measure();
+}
+
+bool RSideBarRects::MoveLinesAfter(int32_t Row, bool Inserted) {
+    if (!FWin) return false;
+    RWinNow& W = FWin->Now;
+    if (BodyRect.Right <= BodyRect.Left || BodyRect.Bottom <= BodyRect.Top || !W.ShowSidebar) return false;
+    if (W.SidebarKind != sbBookmark || !FWin->MainWork()) return false;
+    TSidebarLineLayout L(*this);
+    const int32_t Old = static_cast<int32_t>(LineRects.size());
+    if (Row < 0 || L.Count != Old + (Inserted ? 1 : -1) || Row >= (Inserted ? L.Count : Old) ||
+        LineLengths.size() != LineRects.size() || LineWidths.size() != LineRects.size())
+        return false;
+
+    if (Inserted) {
+        LineRects.insert(LineRects.begin() + Row, RLineRects());
+        LineLengths.insert(LineLengths.begin() + Row, 0);
+        LineWidths.insert(LineWidths.begin() + Row, 0);
+    } else {
+        LineRects.erase(LineRects.begin() + Row);
+        LineLengths.erase(LineLengths.begin() + Row);
+        LineWidths.erase(LineWidths.begin() + Row);
+    }
+    W.SidebarLineCount = L.Count;
+    // The lines after the row keep their layout one line further on; a line in view before or
+    // after the move is laid out anew, for its rubies.
+    const int32_t Dy = Inserted ? L.LH : -L.LH;
+    for (int32_t I = Inserted ? Row + 1 : Row; I < L.Count; ++I) {
+        RLineRects& LR = LineRects[static_cast<size_t>(I)];
+        const bool InViewBefore = L.HasRubies(LR);
+        LR.PainLineNo = I;
+        LR.MoveDown(Dy);
+        if (InViewBefore || L.HasRubies(LR)) L.Line(I);
+    }
+    if (Inserted) L.Line(Row);
+    L.Measure();
+    return true;
 }
 
 int32_t RSideBarRects::IncludeNodeButtonRect(const TPoint& P) const {

@@ -25,6 +25,11 @@ struct RSideBarRects {
     TRect BatuSensorRect;  // its enlarged hit area
     TRect SplitRect;       // the splitter at the inner edge
     ALinesRects LineRects;  // one per list line
+    // Per list line, beside the lines so that finding the widest walks no line's rectangles: its
+    // length (characters, or the elements of a plain text) and its drawn width less a font
+    // height (a plain text's measured only when it may be the widest).
+    AInteger LineLengths;
+    AInteger LineWidths;
     ARect NodeButtons;
     ARect NodeButtonSensors;
     ARect CheckButtons;
@@ -37,6 +42,12 @@ struct RSideBarRects {
     void DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect, TRect& SidebarRect);
     // Lays out every list line.
     void RefreshSideBarLinesRectAndLineText();
+    // The bookmark list after one bookmark was set (line Row inserted, Inserted) or taken away
+    // (line Row removed): the lines after Row move one line down or up and keep their layout, so
+    // that a toggle costs no layout of the whole list; the result is the same as laying out
+    // every line. False, changing nothing, for another list or when the lines do not match the
+    // list one apart: the caller lays out every line then.
+    bool MoveLinesAfter(int32_t Row, bool Inserted);
     // The line whose fold button is at P when its heading has children; -1 otherwise.
     int32_t IncludeNodeButtonRect(const TPoint& P) const;
     // The line whose check box is at P; -1 otherwise.

@@ -78,6 +78,26 @@ void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix
     if (RefreshRect) RefreshRectAndScrollbars(RefreshSidebar);
 }
 
+void TWinBase::RefreshViewAfterBookmark(TWork* Work, int32_t Row, bool Inserted) {
+    if (!Work) return;
+    RefreshView(Work, true, true, false, true, false);
+    if (!(Work->WorkPain == wpMain && Now.ShowSidebar && Now.ShowSidebarUseWork)) return;
+    const bool Changed = Row >= 0 && (Inserted ? Work->View->InsertSidebarBookmarkRow(Row)
+                                               : Work->View->RemoveSidebarBookmarkRow(Row));
+    if (!Changed) {
+        RefreshView(Work, false, false, true, true, false);
+        return;
+    }
+    if (TViewCharSizeSpaceTable* Sizes = Work->Wrap->ViewCharSizeSpaceTableSidebar.get()) {
+        if (Inserted)
+            Sizes->InsertRow(Row);
+        else
+            Sizes->RemoveRow(Row);
+    }
+    if (!EditRect->SideBarRects.MoveLinesAfter(Row, Inserted)) EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
+    if (ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
+}
+
 void TWinBase::RefreshRectAndScrollbars(bool RefreshSidebar) {
     EditRect->WindowRect = WindowRect;
     EditRect->RefreshRect(RefreshSidebar);

@@ -127,6 +127,11 @@ public:
     void RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar,
                      bool RefreshFindInput, bool RefreshRect);
     void RefreshViewAll(TWork* Work) { RefreshView(Work, true, true, true, true, true); }
+    // The view after a bookmark of Work's document was set (the list's row Row inserted) or taken
+    // away (row Row removed): the body and the fixed heading rebuilt, the sidebar's bookmark list
+    // changed by that one row, the same as rebuilding it, so that setting bookmarks one by one
+    // is not quadratic. Another list in the sidebar is rebuilt whole.
+    void RefreshViewAfterBookmark(TWork* Work, int32_t Row, bool Inserted);
 
     TFormParts* Form() const { return FForm; }
 

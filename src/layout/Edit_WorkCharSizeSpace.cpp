@@ -148,61 +148,77 @@ RDim TViewCharSizeSpaceTable::GetViewCharSize(int32_t X, const RViewChar& C) con
 }
 
 void TViewCharSizeSpaceTable::RefreshViewCharSizeTable(int32_t ViewTableLineCount, bool UseViewCash) {
-    const RCharSizeSpaceOption& O = CharSizeSpaceOption;
     FViewCharSizeTable.assign(static_cast<size_t>(std::max(ViewTableLineCount, 0)), ADim());
-    for (int32_t I = 0; I < ViewTableLineCount; ++I) {
-        String Text;
-        int32_t N = 0;
-        ADim Cached;
-        if (O.OnGetViewTextAndCharsLengthAndDimsFromCash) O.OnGetViewTextAndCharsLengthAndDimsFromCash(FPain, I, Text, N, Cached);
-        if (UseViewCash && !Cached.empty()) {
-            FViewCharSizeTable[I] = std::move(Cached);
-            continue;
-        }
-        if (N <= 0) continue;
-        ADim& Row = FViewCharSizeTable[I];
-        Row.assign(static_cast<size_t>(N) + 1, RDim{});
-        int32_t X = 0, Total = 0, Element = 1;
-        for (int32_t J = 1; J <= N && Element <= static_cast<int32_t>(Text.size()); ++J) {
-            const RViewChar C = O.OnGetViewCharFromCash ? O.OnGetViewCharFromCash(FPain, I, J) : RViewChar();
-            if (C.OneChar.empty()) break;
-            Row[J] = GetViewCharSize(X, C);
-            if (CountsAlongTheLine(C)) {
-                const int32_t Along = O.Vertical ? Row[J].Height : Row[J].Width;
-                X += Along + (J >= 2 ? O.CharSpace : 0);
-                Total += Along;
-            }
-            Element += std::max(C.CharLength == CharLengthToLineEnd ? 1 : C.CharLength, 1);
-        }
-        Row[0] = O.Vertical ? RDim{0, Total} : RDim{Total, 0};
-        if (UseViewCash && I < ViewTableLineCount - 1 && O.OnSetViewCharDimsToCash) O.OnSetViewCharDimsToCash(I, Row);
-    }
+    for (int32_t I = 0; I < ViewTableLineCount; ++I)
+        FViewCharSizeTable[I] = SizeRow(I, UseViewCash, UseViewCash && I < ViewTableLineCount - 1);
 }
 
 void TViewCharSizeSpaceTable::RefreshViewCharSpaceTable(int32_t ViewTableLineCount) {
-    const RCharSizeSpaceOption& O = CharSizeSpaceOption;
     FViewCharSpaceTable.assign(static_cast<size_t>(std::max(ViewTableLineCount, 0)), AInteger());
-    for (int32_t I = 0; I < ViewTableLineCount; ++I) {
-        const int32_t N = O.OnGetViewCharLength ? O.OnGetViewCharLength(FPain, I) : 0;
-        if (N <= 0) continue;
-        AInteger& Row = FViewCharSpaceTable[I];
-        Row.assign(static_cast<size_t>(N) + 1, 0);
-        if (O.BaseCharSpace <= 0) continue;
-        int32_t Sum = 0;
-        for (int32_t J = 1; J <= N - 1; ++J) {
-            const RViewChar C = O.OnGetViewChar ? O.OnGetViewChar(FPain, I, J) : RViewChar();
-            int32_t Gap;
-            if (C.OneChar.empty() || (C.SmallChar.Kind != sckNone && C.SmallChar.No < 2))
-                Gap = 0;
-            else if (O.FixedPitch && (C.Status.Contains(csHankaku) || C.Status.Contains(csTab)))
-                Gap = O.BaseHalfCharSpace;
-            else
-                Gap = O.BaseCharSpace;
-            Row[J] = Gap;
-            Sum += Gap;
+    for (int32_t I = 0; I < ViewTableLineCount; ++I) FViewCharSpaceTable[I] = SpaceRow(I);
+}
+
+void TViewCharSizeSpaceTable::InsertRow(int32_t ViewTableLineIndex) {
+    const auto At = static_cast<size_t>(ViewTableLineIndex);
+    if (At > FViewCharSizeTable.size() || At > FViewCharSpaceTable.size()) return;
+    FViewCharSizeTable.insert(FViewCharSizeTable.begin() + ViewTableLineIndex, SizeRow(ViewTableLineIndex, false, false));
+    FViewCharSpaceTable.insert(FViewCharSpaceTable.begin() + ViewTableLineIndex, SpaceRow(ViewTableLineIndex));
+}
+
+void TViewCharSizeSpaceTable::RemoveRow(int32_t ViewTableLineIndex) {
+    const auto At = static_cast<size_t>(ViewTableLineIndex);
+    if (ViewTableLineIndex < 0 || At >= FViewCharSizeTable.size() || At >= FViewCharSpaceTable.size()) return;
+    FViewCharSizeTable.erase(FViewCharSizeTable.begin() + ViewTableLineIndex);
+    FViewCharSpaceTable.erase(FViewCharSpaceTable.begin() + ViewTableLineIndex);
+}
+
+ADim TViewCharSizeSpaceTable::SizeRow(int32_t I, bool ReadCash, bool WriteCash) const {
+    const RCharSizeSpaceOption& O = CharSizeSpaceOption;
+    String Text;
+    int32_t N = 0;
+    ADim Cached;
+    if (O.OnGetViewTextAndCharsLengthAndDimsFromCash) O.OnGetViewTextAndCharsLengthAndDimsFromCash(FPain, I, Text, N, Cached);
+    if (ReadCash && !Cached.empty()) return Cached;
+    if (N <= 0) return {};
+    ADim Row(static_cast<size_t>(N) + 1, RDim{});
+    int32_t X = 0, Total = 0, Element = 1;
+    for (int32_t J = 1; J <= N && Element <= static_cast<int32_t>(Text.size()); ++J) {
+        const RViewChar C = O.OnGetViewCharFromCash ? O.OnGetViewCharFromCash(FPain, I, J) : RViewChar();
+        if (C.OneChar.empty()) break;
+        Row[J] = GetViewCharSize(X, C);
+        if (CountsAlongTheLine(C)) {
+            const int32_t Along = O.Vertical ? Row[J].Height : Row[J].Width;
+            X += Along + (J >= 2 ? O.CharSpace : 0);
+            Total += Along;
         }
-        Row[0] = Sum;
+        Element += std::max(C.CharLength == CharLengthToLineEnd ? 1 : C.CharLength, 1);
     }
+    Row[0] = O.Vertical ? RDim{0, Total} : RDim{Total, 0};
+    if (WriteCash && O.OnSetViewCharDimsToCash) O.OnSetViewCharDimsToCash(I, Row);
+    return Row;
+}
+
+AInteger TViewCharSizeSpaceTable::SpaceRow(int32_t I) const {
+    const RCharSizeSpaceOption& O = CharSizeSpaceOption;
+    const int32_t N = O.OnGetViewCharLength ? O.OnGetViewCharLength(FPain, I) : 0;
+    if (N <= 0) return {};
+    AInteger Row(static_cast<size_t>(N) + 1, 0);
+    if (O.BaseCharSpace <= 0) return Row;
+    int32_t Sum = 0;
+    for (int32_t J = 1; J <= N - 1; ++J) {
+        const RViewChar C = O.OnGetViewChar ? O.OnGetViewChar(FPain, I, J) : RViewChar();
+        int32_t Gap;
+        if (C.OneChar.empty() || (C.SmallChar.Kind != sckNone && C.SmallChar.No < 2))
+            Gap = 0;
+        else if (O.FixedPitch && (C.Status.Contains(csHankaku) || C.Status.Contains(csTab)))
+            Gap = O.BaseHalfCharSpace;
+        else
+            Gap = O.BaseCharSpace;
+        Row[J] = Gap;
+        Sum += Gap;
+    }
+    Row[0] = Sum;
+    return Row;
 }
 
 RDim TViewCharSizeSpaceTable::GetCharSizeFromViewCharSizeTable(int32_t Line, int32_t Char) const {

@@ -61,6 +61,10 @@ public:
 
     void RefreshViewCharSizeTable(int32_t ViewTableLineCount, bool UseViewCash);
     void RefreshViewCharSpaceTable(int32_t ViewTableLineCount);
+    // A line inserted into the view table at ViewTableLineIndex (measured, the lines after it
+    // moved down one), or removed from it: the other lines keep their measures.
+    void InsertRow(int32_t ViewTableLineIndex);
+    void RemoveRow(int32_t ViewTableLineIndex);
     RDim GetCharSizeFromViewCharSizeTable(int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
     RDim GetTotalCharSizeFromViewCharSizeTable(int32_t ViewTableLineIndex) const;
     int32_t GetCharSpaceFromViewCharSizeTable(int32_t ViewTableLineIndex, int32_t ViewTableCharIndex) const;
@@ -69,6 +73,10 @@ public:
     RDim GetViewCharSize(int32_t X, const RViewChar& Char) const;
 
 private:
+    // The sizes (entry 0 the total along the line) and the spaces (entry 0 their sum) of the
+    // characters of view-table line I; the string's cache read (ReadCash) or filled (WriteCash).
+    ADim SizeRow(int32_t I, bool ReadCash, bool WriteCash) const;
+    AInteger SpaceRow(int32_t I) const;
     int32_t Advance(const String& Text, int32_t Height, bool Vertical) const;
 
     TPain FPain;

@@ -223,14 +223,40 @@ void TEditWorkView::RefreshViewTableSidebar() {
     }
     W.SidebarLineCount = static_cast<int32_t>(Lines.size());
     FViewTableSidebar.assign(Lines.size(), RViewLine());
-    for (size_t K = 0; K < Lines.size(); ++K) {
-        RViewLine& Row = FViewTableSidebar[K];
-        Row.ReflectViewLine(Lines[K].first);
-        Row.ViewChars = MakeViewChars(Lines[K].first, Row.ViewCharTopElements, false, false, false, false);
-    }
+    for (size_t K = 0; K < Lines.size(); ++K) FillSidebarRow(FViewTableSidebar[K], Lines[K].first);
     for (const auto& [Text, StringNo] : Lines)
         if (StringNo >= 0 && StringNo < A.StringCount())
             RefreshStringNo(pnSidebar, StringNo, false, false, false, FViewTableSidebar);
+}
+
+void TEditWorkView::FillSidebarRow(RViewLine& Row, const String& Text) {
+    Row.ReflectViewLine(Text);
+    Row.ViewChars = MakeViewChars(Text, Row.ViewCharTopElements, false, false, false, false);
+}
+
+bool TEditWorkView::InsertSidebarBookmarkRow(int32_t Row) {
+    if (!FWin || !FWin->Now.ShowSidebar || FWin->Now.SidebarKind != sbBookmark || !FWork->TextFile) return false;
+    const TEditFileOption& Option = *FWork->TextFile->Option();
+    if (Row < 0 || Row >= Option.BookmarkCount() || Option.BookmarkCount() != static_cast<int32_t>(FViewTableSidebar.size()) + 1)
+        return false;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const int32_t StringNo = Option.BookmarkIndexToStringNo(Row);
+    auto At = FViewTableSidebar.insert(FViewTableSidebar.begin() + Row, RViewLine());
+    FillSidebarRow(*At, ViewLineText(A.LineInfoList()->StringNoToLineNo(StringNo)));
+    FWin->Now.SidebarLineCount = static_cast<int32_t>(FViewTableSidebar.size());
+    if (StringNo >= 0 && StringNo < A.StringCount())
+        RefreshStringNo(pnSidebar, StringNo, false, false, false, FViewTableSidebar);
+    return true;
+}
+
+bool TEditWorkView::RemoveSidebarBookmarkRow(int32_t Row) {
+    if (!FWin || !FWin->Now.ShowSidebar || FWin->Now.SidebarKind != sbBookmark || !FWork->TextFile) return false;
+    if (Row < 0 || Row >= static_cast<int32_t>(FViewTableSidebar.size()) ||
+        FWork->TextFile->Option()->BookmarkCount() != static_cast<int32_t>(FViewTableSidebar.size()) - 1)
+        return false;
+    FViewTableSidebar.erase(FViewTableSidebar.begin() + Row);
+    FWin->Now.SidebarLineCount = static_cast<int32_t>(FViewTableSidebar.size());
+    return true;
 }
 
 int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo, int32_t StartElement) const {

@@ -36,6 +36,13 @@ public:
     // SidebarLineCount is their number. With the sidebar hidden the count is 0 and the old lines
     // stay.
     void RefreshViewTableSidebar();
+    // The sidebar's bookmark list after one bookmark was set (its row Row inserted, the rows
+    // after it moved down) or taken away (row Row removed): the other rows are kept as they are,
+    // as a whole refresh would make them. False, changing nothing, when the sidebar does not show
+    // the bookmarks or the rows do not match the document's list one row apart; the caller then
+    // refreshes the whole list.
+    bool InsertSidebarBookmarkRow(int32_t Row);
+    bool RemoveSidebarBookmarkRow(int32_t Row);
     // The attribute pass of one paragraph over the rows of ViewTable.
     void RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical, bool VerticalRowAuto, bool SerifuNameRestore,
                          AViewTable& ViewTable);
@@ -75,6 +82,8 @@ public:
     void SetViewCharDimsToCash(int32_t ViewTableLineIndex, const ADim& ViewCharDims);
     // The shown text of a pane line: its elements less the markup hidden in the body.
     String ViewLineText(int32_t LineNo) const;
+    // A sidebar row showing Text: its characters and their top elements.
+    static void FillSidebarRow(RViewLine& Row, const String& Text);
     // The same from the string's text S and its hidden elements.
     String ViewLineText(int32_t LineNo, const String& S, const ABoolean& Hidden) const;
 

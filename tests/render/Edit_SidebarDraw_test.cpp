@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "../shell/ShellTestApp.h"
+#include "RenderTestWindow.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_WritingSupport.h"
+#include "editing/Edit_Find.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_EmojiCash.h"
@@ -20,7 +24,10 @@
 #include "base/Unit_TypeInfo.h"
 #include "parts/Parts_Base.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_Screen.h"
@@ -38,6 +45,16 @@ std::string OutlineText() {
     return T;
 }
 
+// The window's sizes of the sidebar the window parts write, then the sidebar laid out.
+void ShowSidebarLines(TWin& Win) {
+    Win.Now.SideBarDivideLineSize = Win.CustUi.HalfFontHeight;
+    Win.Now.SidebarHeadSpace = Win.CustUi.HeadSpace;
+    Win.Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win.CustUi.FontHeight);
+    Win.Now.SidebarLineNoFontHeight = Win.CustUi.FontHeight;
+    Win.Now.SidebarHankakuCharWidth = Win.CustUi.FontHeight / 2;
+    Win.RefreshSidebar();
+}
+
 struct SidebarImage {
     ShellTestApp T;
     TWin* Win = nullptr;
@@ -47,15 +64,7 @@ struct SidebarImage {
         T.Start({T.User.Document("a.txt", Text)});
         Win = T.App->Win;
     }
-    // The window's sizes of the sidebar the window parts write, then the sidebar laid out.
-    void Sizes() {
-        Win->Now.SideBarDivideLineSize = Win->CustUi.HalfFontHeight;
-        Win->Now.SidebarHeadSpace = Win->CustUi.HeadSpace;
-        Win->Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win->CustUi.FontHeight);
-        Win->Now.SidebarLineNoFontHeight = Win->CustUi.FontHeight;
-        Win->Now.SidebarHankakuCharWidth = Win->CustUi.FontHeight / 2;
-        Win->RefreshSidebar();
-    }
+    void Sizes() { ShowSidebarLines(*Win); }
     TBitmap& Render(const char* Name) {
         const TRect& A = Win->EditRect->AllDrawRect;
         Image.SetSize(A.Right - A.Left, A.Bottom - A.Top);
@@ -217,6 +226,97 @@ TEST(SidebarDraw, SideListIconInTheIconFont) {
     for (int32_t Y = Square.Top; Y < Square.Bottom; ++Y)
         for (int32_t X = Square.Left; X < Square.Right; ++X) Differ += Icon.Pixel(X, Y) != S.Image.Pixel(X, Y);
     EXPECT_LE(Differ, FH * FH / 50);
+}
+
+namespace {
+
+// What the sidebar shows of its list: every line's rectangles, text and measured characters,
+// and the list's sizes and scroll.
+struct SidebarState {
+    ALinesRects Lines;
+    std::vector<String> Texts;
+    std::vector<int32_t> Measures;  // per line: characters, rubies, then each character's size
+    int32_t Count, Widest, MaxX, MaxY, ScrollY, Selected;
+    bool operator==(const SidebarState&) const = default;
+
+    explicit SidebarState(TWin& Win) {
+        const RWinNow& N = Win.Now;
+        TWork& Work = *Win.MainWork();
+        Lines = Win.EditRect->SideBarRects.LineRects;
+        for (int32_t I = 0; I < N.SidebarLineCount; ++I) {
+            Texts.push_back(Work.View->GetSidebarViewText(I));
+            const int32_t Length = Work.View->GetViewCharLength(pnSidebar, I);
+            Measures.push_back(Length);
+            Measures.push_back(Work.View->GetViewLineRubiCount(pnSidebar, I));
+            for (int32_t C = 1; C <= Length; ++C) {
+                const RDim D = Work.Wrap->GetCharSize(pnSidebar, I, C);
+                Measures.insert(Measures.end(), {D.Width, D.Height, Work.Wrap->GetTextsWidth(pnSidebar, I, C, C)});
+            }
+        }
+        Count = N.SidebarLineCount;
+        Widest = N.SidebarMaxStrDrawWidth;
+        MaxX = N.SidebarMaxOffsetX;
+        MaxY = N.SidebarMaxOffsetY;
+        ScrollY = Win.SidebarScrollY;
+        Selected = N.SidebarSelectViewLineNo;
+    }
+};
+
+}  // namespace
+
+// Bookmarks set and taken away one by one with the bookmark list in the sidebar change the list by
+// the toggled line alone: after every command the list, its measures, its scroll and the drawn
+// window are those of the list built anew. Lines of several lengths (the widest sets the
+// horizontal scroll) with rubies, the list scrolled so that lines move into and out of view.
+TEST(SidebarDraw, BookmarkToggleChangesOneLineAsARebuildWould) {
+    const String Lines[] = {u"吾輩は猫である。", u"｜名前《なまえ》はまだ無い。", u"どこで生れたかとんと見当がつかぬ。",
+                            u"何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。", u"猫",
+                            u"｜吾輩《わがはい》はここで始めて人間というものを見た。"};
+    std::vector<String> Text;
+    for (int I = 0; I < 300; ++I) Text.push_back(Lines[(I * 7) % 6]);
+    for (const String& Style : {String(u"標準"), String(u"縦書き")}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        TWin& Win = T.Win;
+        // The bookmark list shown as a style application with the sidebar shown makes it (a test
+        // window has no parts to give the sidebar its width).
+        Win.ChangeSidebar(sbBookmark, true);
+        Win.Now.ShowSidebar = Win.Now.ShowSidebarUseWork = true;
+        Win.Now.SidebarKind = sbBookmark;
+        Win.Now.SidebarWidth = 320;
+        InitOptionOfWork(Win, T.Work());
+        ShowSidebarLines(Win);
+        TWork& Work = T.Work();
+        const auto Toggle = [&](int32_t StringNo) {
+            Work.Caret->JumpStringPoint(MakeStringPoint(1, StringNo), cdNone, mcLeap);
+            Win.EditFind->BookmarkOnOff();
+        };
+        std::mt19937 Random(3);
+        for (int I = 0; I < 150; ++I) Toggle(static_cast<int32_t>(Random() % 300));
+        // Scrolled half way, as a scroll does it.
+        Win.SidebarScrollY = Win.Now.SidebarMaxOffsetY / 2;
+        Win.EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
+        ASSERT_GT(Win.SidebarScrollY, 0) << "the list is longer than the sidebar";
+        bool Rubies = false;
+        for (int Step = 0; Step < 40; ++Step) {
+            SCOPED_TRACE(Step);
+            Toggle(static_cast<int32_t>(Random() % 300));
+            const SidebarState Kept(Win);
+            const TBitmap Drawn = T.Render();
+            Win.RefreshView(&Work, false, false, true, true, false);
+            const SidebarState Rebuilt(Win);
+            ASSERT_EQ(Kept.Count, Work.TextFile->Option()->BookmarkCount());
+            ASSERT_TRUE(Kept == Rebuilt);
+            const TBitmap& Again = T.Render();
+            int32_t Differ = 0;
+            for (int32_t Y = 0; Y < Again.Height(); ++Y)
+                for (int32_t X = 0; X < Again.Width(); ++X) Differ += Drawn.Pixel(X, Y) != Again.Pixel(X, Y);
+            ASSERT_EQ(Differ, 0);
+            for (const RLineRects& L : Kept.Lines) Rubies = Rubies || !L.RubiRects.empty();
+        }
+        EXPECT_TRUE(Rubies) << "lines in view show their rubies";
+        T.Save(Style == u"標準" ? "sidebar-bookmarks-horizontal" : "sidebar-bookmarks-vertical");
+    }
 }
 
 // The not-found message cuts the find text to ten characters; the large messages scale with the
