@@ -20,6 +20,7 @@
 #include "dialogs/Form_DialogPrint.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Unit_DialogRule.h"
+#include "drawing/All_Screen.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_LabelDrop.h"
 #include "platform/Vcl_Bitmap.h"
@@ -78,6 +79,12 @@ void ExpectButtonsWhole(TFormDialog& D, const std::string& Name) {
     Pump(200);
     const TRect Client{0, 0, D.ClientWidth(), D.ClientHeight()};
     const TPoint Origin = D.ClientToScreenAll(TPoint{0, 0});
+    // On the screen's work area, whatever the owner it is centred on.
+    const TRect Area = GetMonitors().front().WorkArea;
+    EXPECT_TRUE(Origin.X >= Area.Left && Origin.Y >= Area.Top && Origin.X + Client.Right <= Area.Right &&
+                Origin.Y + Client.Bottom <= Area.Bottom)
+        << Name << ": dialog at " << Origin.X << "," << Origin.Y << " size " << Client.Right << "x" << Client.Bottom
+        << " on a work area of " << Area.Right << "x" << Area.Bottom;
     TBitmap Shot = Vcl_GrabScreen(TRect{Origin.X, Origin.Y, Origin.X + Client.Right, Origin.Y + Client.Bottom});
     ASSERT_EQ(Shot.Width(), Client.Right);
     SavePng(Shot, "dialog_look_" + Name + ".png");
@@ -97,6 +104,15 @@ void ExpectButtonsWhole(TFormDialog& D, const std::string& Name) {
         ASSERT_LT(Ink.Left, Ink.Right) << "no caption drawn";
         // Each character of the caption stands in the button: at least a font height of ink.
         EXPECT_GE(Ink.Bottom - Ink.Top, FontHeight / 2 * static_cast<int32_t>(D.ButtonCaption(Index).size()));
+        // ... and none of it runs out over the button's top or bottom edge onto the dialog's ground.
+        // (A frame line is drawn across the edge: the bands start past it.)
+        int32_t Spilled = 0;
+        const int32_t Line = D.Cust().LineWidth;
+        for (int32_t Band = Line + 2; Band < Line + 8; ++Band)
+            for (int32_t X = Visible.Left; X < Visible.Right; ++X)
+                for (int32_t Y : {Visible.Top - Band, Visible.Bottom - 1 + Band})
+                    if (Y >= 0 && Y < Client.Bottom && Distance(Shot.Pixel(X, Y), D.Cust().BackColor) > 60) ++Spilled;
+        EXPECT_EQ(Spilled, 0) << "caption ink outside the button " << R.Top << ".." << R.Bottom << " line " << Line;
     }
 }
 
@@ -116,7 +132,39 @@ void LookAt(const std::string& Name, const std::function<void()>& Routine) {
     EXPECT_TRUE(Looked) << Name;
 }
 
+// The dialog font as the writer's option sets it (汎用メニューとダイアログの文字サイズ), for one run.
+struct RDialogFontSize {
+    explicit RDialogFontSize(float Size) : Saved(DialogCust) {
+        DialogCust.FontSize = Size;
+        DialogCust.CalcOption();
+    }
+    ~RDialogFontSize() { DialogCust = Saved; }
+    RCust Saved;
+};
+
+void AskToSave(TForm* Owner) {
+    ExecuteDialogConfirmFileName(Owner, u"文書をファイルに保存します。よろしいですか？",
+                                 u"/home/writer/小説/吾輩は猫である.txt", dkYesNoCancel, false);
+}
+
 TEST_F(DialogLook, ButtonsStandWholeInsideTheDialog) {
+    // The save question at closing with a larger dialog font: "キャンセル" ran out of its button
+    // over the bottom edge, the buttons keeping the height drawn for the default font.
+    for (float Size : {16.0f, 20.0f, 28.0f}) {
+        const RDialogFontSize Font(Size);
+        LookAt("save_question_" + std::to_string(static_cast<int>(Size)) + "pt", [] { AskToSave(nullptr); });
+    }
+    // Over a window taller than the screen's room below it (a small screen): centred on it, the
+    // dialog put its buttons past the screen's bottom edge.
+    {
+        const TRect Area = GetMonitors().front().WorkArea;
+        TForm Owner;
+        Owner.SetBounds(Area.Left + 40, Area.Bottom - 250, 800, 780);
+        Owner.Show();
+        Pump(300);
+        LookAt("save_question_low_owner", [&] { AskToSave(&Owner); });
+        Owner.Hide();
+    }
     LookAt("save_question", [] {
         ExecuteDialogConfirmFileName(nullptr, u"文書をファイルに保存します。よろしいですか？",
                                      u"/home/writer/小説/吾輩は猫である.txt", dkYesNoCancel, false);
