@@ -17,6 +17,7 @@
 #include "XdotoolRun.h"
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogExportOoxml.h"
+#include "dialogs/Form_DialogExportPdf.h"
 #include "dialogs/Form_DialogPrint.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Unit_DialogRule.h"
@@ -203,57 +204,103 @@ TEST_F(DialogLook, ButtonsStandWholeInsideTheDialog) {
     });
 }
 
-// The template list opens under its field and a click on an entry chooses it, in a dialog over
-// a window of the program as the writer meets it.
-TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
-    TForm Owner;
-    Owner.SetBounds(200, 150, 1200, 800);
-    Owner.Show();
-    Pump(300);
-    TStringList Formats;
-    Formats.SetCommaText(u"脚本20字20行,小説A4縦書き");
-    String Name = u"/doc/novel.docx";
-    RDialogExportOoxmlOption Option;
-    Option.OoxmlFormatName = u"脚本20字20行";
-    TPoint FieldBottomLeft{}, MenuTopLeft{};
+// A drop list of the running dialog opens under its field and a click on its second entry
+// chooses that entry; the grab is written under Name.
+struct RDropLook {
     bool Opened = false, Clicked = false;
+    TPoint FieldBottomLeft{}, MenuTopLeft{};
     String Chosen;
-    Vcl_SetModalDialogHook([&] {
-        auto* D = dynamic_cast<TDialogExportOoxml*>(RunningDialog());
-        if (!D) return;
-        struct RCancel {  // the run ends whatever the test found
-            ~RCancel() { Vcl_AnswerActiveModalDialog(false); }
-        } Cancel;
+};
+
+template <class TPart>
+RDropLook LookAtDropList(TFormDialog& D, TPart* Field, const std::string& Name) {
+    RDropLook Look;
+    const TRect R = Field->AllRect();
+    Look.FieldBottomLeft = D.ClientToScreenAll(TPoint{R.Left, R.Bottom});
+    if (!ClickAt(D.ClientToScreenAll(Centre(R)))) return Look;
+    TFormMenu* Menu = nullptr;
+    for (int Wait = 0; Wait < 20 && !Look.Opened; ++Wait) {  // a loaded display may take a while
+        Pump(100);
+        Menu = Field->DropMenuForm();
+        Look.Opened = Menu && Menu->Visible() && Field->DropMenuShowing();
+    }
+    if (!Look.Opened) return Look;
+    Look.MenuTopLeft = TPoint{Menu->Left(), Menu->Top()};
+    TBitmap Shot = Vcl_GrabScreen(TRect{Menu->Left() - 200, Menu->Top() - 100, Menu->Left() + Menu->Width() + 50,
+                                        Menu->Top() + Menu->Height() + 20});
+    SavePng(Shot, "dialog_look_" + Name + ".png");
+    // The second entry: the middle of the second row of the list.
+    const int32_t Row = Menu->Height() / std::max(Menu->MenuItemCount(), 1);
+    Look.Clicked = ClickAt(TPoint{Menu->Left() + Menu->Width() / 2, Menu->Top() + Row * 3 / 2});
+    Pump(300);
+    Look.Chosen = Field->Text();
+    return Look;
+}
+
+void ExpectUnderItsField(const RDropLook& Look, const std::string& Want) {
+    ASSERT_TRUE(Look.Opened) << "the list did not open";
+    EXPECT_LE(std::abs(Look.MenuTopLeft.X - Look.FieldBottomLeft.X), 4) << Look.MenuTopLeft.X << " vs " << Look.FieldBottomLeft.X;
+    EXPECT_LE(std::abs(Look.MenuTopLeft.Y - Look.FieldBottomLeft.Y), 8) << Look.MenuTopLeft.Y << " vs " << Look.FieldBottomLeft.Y;
+    EXPECT_TRUE(Look.Clicked);
+    EXPECT_EQ(StringToUtf8(Look.Chosen), Want);
+}
+
+// The drop lists of the export dialogs open under their fields and a click on an entry chooses
+// it, in a dialog over a window of the program as the writer meets it: near the screen's corner,
+// and far from it (a window at 700,400 reaching past the screen's edge, the dialog kept on the
+// screen).
+TEST_F(DialogLook, DropListOpensUnderItsFieldAndTakesAClick) {
+    for (const TPoint Place : {TPoint{200, 150}, TPoint{700, 400}}) {
+        const std::string At = std::to_string(Place.X) + "_" + std::to_string(Place.Y);
+        SCOPED_TRACE("owner at " + At);
+        TForm Owner;
+        Owner.SetBounds(Place.X, Place.Y, 1200, 800);
+        Owner.Show();
         Pump(300);
-        TPartsLabelDrop* Field = D->FormatName();
-        const TRect R = Field->AllRect();
-        FieldBottomLeft = D->ClientToScreenAll(TPoint{R.Left, R.Bottom});
-        if (!ClickAt(D->ClientToScreenAll(Centre(R)))) return;
-        TFormMenu* Menu = nullptr;
-        for (int Wait = 0; Wait < 20 && !Opened; ++Wait) {  // a loaded display may take a while
-            Pump(100);
-            Menu = Field->DropMenuForm();
-            Opened = Menu && Menu->Visible() && Field->DropMenuShowing();
+        {
+            TStringList Formats;
+            Formats.SetCommaText(u"脚本20字20行,小説A4縦書き");
+            String Name = u"/doc/novel.docx";
+            RDialogExportOoxmlOption Option;
+            Option.OoxmlFormatName = u"脚本20字20行";
+            RDropLook Look;
+            Vcl_SetModalDialogHook([&] {
+                auto* D = dynamic_cast<TDialogExportOoxml*>(RunningDialog());
+                if (!D) return;
+                struct RCancel {  // the run ends whatever the test found
+                    ~RCancel() { Vcl_AnswerActiveModalDialog(false); }
+                } Cancel;
+                Pump(300);
+                Look = LookAtDropList(*D, D->FormatName(), "docx_list_" + At);
+            });
+            ExecuteDialogExportOoxml(&Owner, Name, Formats, nullptr, Option);
+            SCOPED_TRACE("DOCX template");
+            ExpectUnderItsField(Look, "小説A4縦書き");
         }
-        if (!Opened) return;
-        MenuTopLeft = TPoint{Menu->Left(), Menu->Top()};
-        Grab("dialog_look_docx_list.xwd");
-        TBitmap Shot = Vcl_GrabScreen(TRect{Menu->Left() - 200, Menu->Top() - 100, Menu->Left() + Menu->Width() + 50,
-                                            Menu->Top() + Menu->Height() + 20});
-        SavePng(Shot, "dialog_look_docx_list.png");
-        // The second entry, a little below the middle of the menu's lower half.
-        Clicked = ClickAt(TPoint{Menu->Left() + Menu->Width() / 2, Menu->Top() + Menu->Height() * 3 / 4});
-        Pump(300);
-        Chosen = Field->Text();
-    });
-    ExecuteDialogExportOoxml(&Owner, Name, Formats, nullptr, Option);
-    Vcl_SetModalDialogHook(nullptr);
-    Owner.Hide();
-    ASSERT_TRUE(Opened) << "the list did not open";
-    EXPECT_LE(std::abs(MenuTopLeft.X - FieldBottomLeft.X), 4) << MenuTopLeft.X << " vs " << FieldBottomLeft.X;
-    EXPECT_LE(std::abs(MenuTopLeft.Y - FieldBottomLeft.Y), 8) << MenuTopLeft.Y << " vs " << FieldBottomLeft.Y;
-    EXPECT_TRUE(Clicked);
-    EXPECT_EQ(StringToUtf8(Chosen), "小説A4縦書き");
+        {
+            String Name = u"/doc/novel.pdf";
+            RDialogExportPdfOption Option;
+            RDropLook Look;
+            String Second;
+            Vcl_SetModalDialogHook([&] {
+                auto* D = dynamic_cast<TDialogExportPdf*>(RunningDialog());
+                if (!D) return;
+                struct RCancel {
+                    ~RCancel() { Vcl_AnswerActiveModalDialog(false); }
+                } Cancel;
+                Pump(300);
+                TStringList Entries;
+                Entries.SetCommaText(D->ExportStatus()->DropMenuCommaText());
+                if (Entries.Count() > 1) Second = Entries[1];
+                Look = LookAtDropList(*D, D->ExportStatus(), "pdf_status_list_" + At);
+            });
+            ExecuteDialogExportPdf(&Owner, Name, Option);
+            SCOPED_TRACE("PDF pages");
+            ExpectUnderItsField(Look, StringToUtf8(Second));
+        }
+        Vcl_SetModalDialogHook(nullptr);
+        Owner.Hide();
+    }
 }
 
 }  // namespace
