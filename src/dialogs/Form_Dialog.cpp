@@ -99,8 +99,9 @@ void TFormDialog::FormDpiChanged(int32_t) {
 
 void TFormDialog::RefreshButtonSize() {
     // The drawn design's size, grown for a caption that would not stand in it: each character
-    // takes a font height top to bottom between the caption's margins (a larger dialog font, the
-    // five characters of "キャンセル"), and a font wider than half the button widens it.
+    // takes a font height top to bottom, with at least half the caption's margin left above and
+    // below (a larger dialog font, the five characters of "キャンセル"); a font wider than half the
+    // button widens it. At the default font the design's size holds.
     const int32_t FontHeight = Cust().FontHeight;
     ButtonWidth = std::max(ScreenDpiScale(53), 2 * FontHeight);
     ButtonHeight = ScreenDpiScale(113);
@@ -108,7 +109,7 @@ void TFormDialog::RefreshButtonSize() {
         if (!ButtonVisible(Index)) continue;
         const String Caption = ButtonCaption(Index);
         const int32_t Inset = Caption.size() > 2 ? Button3OverCharMargin : Button2CharMargin;
-        ButtonHeight = std::max(ButtonHeight, FontHeight * static_cast<int32_t>(Caption.size()) + 2 * Inset);
+        ButtonHeight = std::max(ButtonHeight, FontHeight * static_cast<int32_t>(Caption.size()) + Inset);
     }
 }
 
