@@ -88,14 +88,29 @@ void TFormDialog::FormDpiChanged(int32_t) {
     TopPartsY = ScreenDpiScale(105);
     TopPartsX = ScreenDpiScale(70);
     MesY = ScreenDpiScale(40);
-    ButtonWidth = ScreenDpiScale(53);
-    ButtonHeight = ScreenDpiScale(113);
     ButtonMarginX = ScreenDpiScale(40);
     ButtonMarginY = ScreenDpiScale(35);
     ButtonInterval = ScreenDpiScale(10);
     Button2CharMargin = ScreenDpiScale(25);
     Button3OverCharMargin = ScreenDpiScale(20);
     ButtonFocusRectangleWidth = ScreenDpiScale(15);
+    RefreshButtonSize();
+}
+
+void TFormDialog::RefreshButtonSize() {
+    // The drawn design's size, grown for a caption that would not stand in it: each character
+    // takes a font height top to bottom, with at least half the caption's margin left above and
+    // below (a larger dialog font, the five characters of "キャンセル"); a font wider than half the
+    // button widens it. At the default font the design's size holds.
+    const int32_t FontHeight = Cust().FontHeight;
+    ButtonWidth = std::max(ScreenDpiScale(53), 2 * FontHeight);
+    ButtonHeight = ScreenDpiScale(113);
+    for (int32_t Index = 1; Index <= 3; ++Index) {
+        if (!ButtonVisible(Index)) continue;
+        const String Caption = ButtonCaption(Index);
+        const int32_t Inset = Caption.size() > 2 ? Button3OverCharMargin : Button2CharMargin;
+        ButtonHeight = std::max(ButtonHeight, FontHeight * static_cast<int32_t>(Caption.size()) + Inset);
+    }
 }
 
 int32_t TFormDialog::GetTextWidth(const String& Text) {
@@ -120,7 +135,7 @@ void TFormDialog::CalcFormWidth(const String& Text) {
                   : DialogButtonKind == dkYesNoCancel                         ? 3
                                                                               : 2;
     ReflectMesPosition();
-    ButtonWidth = ScreenDpiScale(53);
+    RefreshButtonSize();
     ButtonMarginX = ScreenDpiScale(40);
     ButtonInterval = ScreenDpiScale(10);
     const int32_t Width = MesX + FMessageMaxWidth + ButtonMarginX + ButtonCount * ButtonWidth +
@@ -161,6 +176,7 @@ bool TFormDialog::ButtonVisible(int32_t Index) const {
 }
 
 void TFormDialog::RefreshButtonRect(int32_t W, int32_t H) {
+    RefreshButtonSize();
     if (!AnimationPossible() || FAnimationDone) {
         Button1AnimationTop = Button2AnimationTop = Button3AnimationTop = 0;
     } else {
@@ -239,8 +255,10 @@ void TFormDialog::FormShowingChanging(bool Showing, bool FirstShow) {
     }
     if (!Showing) return;
     UseFormDpi();
+    RefreshButtonSize();
     const int32_t W = ScreenDpiScale(DialogWidth96Dpi);
-    const int32_t H = std::max(ScreenDpiScale(DialogHeight96Dpi), ScreenDpiScale(275));
+    // Tall enough for the buttons with their margin above and below.
+    const int32_t H = std::max({ScreenDpiScale(DialogHeight96Dpi), ScreenDpiScale(275), ButtonHeight + 2 * ButtonMarginY});
     int32_t Left = 0;
     int32_t Top = 0;
     TForm* Owner = OwnerForm();
@@ -252,6 +270,11 @@ void TFormDialog::FormShowingChanging(bool Showing, bool FirstShow) {
         Left = (Monitor.Width - W) / 2;
         Top = (Monitor.Height - H) / 2;
     }
+    // Centred on an owner that reaches past the screen (a window taller than a small screen), the
+    // dialog would put its buttons out of reach: it stays on the screen's work area.
+    const TRect OnScreen = MakeRectFullyVisibleAtCentre(TRect{Left, Top, Left + W, Top + H});
+    Left = OnScreen.Left;
+    Top = OnScreen.Top;
     SetBounds(Left, Top, W, H);
     // The dialog has no frame: its client area is the whole of it, also before the desktop has
     // taken away a frame it had.

@@ -146,6 +146,8 @@ protected:
     void CalcFormWidth(const String& Text);
     void AdjustFormHeight(const String& Text);
     void RefreshButtonRect(int32_t W, int32_t H);
+    // ButtonWidth and ButtonHeight for the dialog's DPI, font and the captions of its buttons.
+    void RefreshButtonSize();
     void RefreshTitleRect(int32_t W, int32_t H);
     void ExecuteButtonAnimation();
     void DrawButton(const TRect& Rect, const String& Caption, int32_t FontHeight, int32_t Index, bool Hover,

@@ -63,8 +63,13 @@ String GetCurrentPrinterName() {
 void SelectPrinter(const String& Name, bool Force) {
     EnsurePrinterNames();
     const int32_t index = IndexOfPrinter(Name);
-    if (index < 0 || (!Force && index == CurrentPrinterIndex)) return;
+    if (index < 0) return;
+    // Against the printer the platform has now: the index kept from the last look may be stale (a
+    // forced choice of another printer since), and the writer's printer would then not be chosen.
+    CurrentPrinterIndex = Vcl_PrinterIndex();
+    if (!Force && index == CurrentPrinterIndex) return;
     Vcl_SetPrinterIndex(index);
+    CurrentPrinterIndex = index;
     CurrentPrinterName = Vcl_PrinterNameOfStored(Name);
 }
 

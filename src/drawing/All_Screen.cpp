@@ -89,6 +89,15 @@ TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds) {
     return TRect{left, top, left + width, top + height};
 }
 
+TRect MakeRectFullyVisibleAtCentre(const AMonitor& Monitors, const TRect& Bounds) {
+    if (Monitors.empty()) return Bounds;
+    const int32_t Under =
+        MonitorIndexAtPoint(Monitors, TPoint{(Bounds.Left + Bounds.Right) / 2, (Bounds.Top + Bounds.Bottom) / 2});
+    return MakeRectFullyVisible(Monitors[static_cast<size_t>(std::max(Under, 0))], Bounds);
+}
+
+TRect MakeRectFullyVisibleAtCentre(const TRect& Bounds) { return MakeRectFullyVisibleAtCentre(GetMonitors(), Bounds); }
+
 int32_t GetFormMonitorIndex(void* Form) { return Vcl_WindowMonitorIndex(Form); }
 
 RWindowLayout GetFormWindowLayout(void* Form) {

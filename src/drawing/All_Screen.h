@@ -52,6 +52,11 @@ RWindowPlacement GetWindowPlacement(const RWindowLayout& Layout);
 // Bounds moved, not resized, so that they lie on the monitor's work area as far as they fit
 // (left and top edges win when the window is larger than the area).
 TRect MakeRectFullyVisible(const RMonitor& Monitor, const TRect& Bounds);
+// The same on the monitor under the bounds' centre (the first monitor when the centre lies on
+// none): a window placed by another window (a dialog centred on its owner) that would stick out
+// of the screen.
+TRect MakeRectFullyVisibleAtCentre(const AMonitor& Monitors, const TRect& Bounds);
+TRect MakeRectFullyVisibleAtCentre(const TRect& Bounds);
 
 // Window placement of the program's windows, by their opaque handles (null: no window).
 // The monitor the toolkit assigns to the form; -1 for no form.

@@ -579,6 +579,10 @@ void TForm::ShowModal() {
     // Modality is read when the window is shown.
     FImpl->Widget->setWindowModality(Qt::ApplicationModal);
     Show();
+    // A window kept for later runs (the dialogs) is shown again where it was in the stacking
+    // order: a window made since (a second editor window) would cover it where no window manager
+    // raises what is mapped.
+    if (FImpl->Widget && FImpl->Widget->isVisible()) FImpl->Widget->raise();
     if (std::function<void()> hook = Vcl_TakeModalDialogHook()) QTimer::singleShot(0, FImpl->Widget, std::move(hook));
     ModalForms.push_back(FImpl.get());
     // A show hook may already have ended the run.

@@ -227,7 +227,8 @@ TEST_F(DialogBase, SlideInKinds) {
 
 TEST_F(DialogBase, CentresOnAVisibleOwnerElseOnThePrimaryMonitor) {
     TForm Owner;
-    Owner.SetBounds(100, 80, 1000, 800);
+    const TRect Area = GetMonitors().front().WorkArea;
+    Owner.SetBounds(Area.Left + 20, Area.Top + 20, Area.Right - Area.Left - 40, Area.Bottom - Area.Top - 40);
     // Within a few pixels: the headless platform keeps a thin frame around a window made framed.
     TPoint Centre{};
     auto Measure = [&](TFormDialog& D) {
@@ -245,6 +246,19 @@ TEST_F(DialogBase, CentresOnAVisibleOwnerElseOnThePrimaryMonitor) {
     Dialog.ExecuteDialogMes(u"見える持ち主");
     EXPECT_NEAR(Centre.X, Owner.Left() + Owner.Width() / 2, 4);
     EXPECT_NEAR(Centre.Y, Owner.Top() + Owner.Height() / 2, 4);
+    // An owner reaching past the screen's bottom right (a window taller than a small screen): the
+    // dialog stays on the work area, its buttons in reach.
+    Owner.SetBounds(Area.Right - 300, Area.Bottom - 200, 1000, 800);
+    TRect Placed{};
+    OnNextRun([&](TFormDialog& D) {
+        Placed = TRect{D.Left(), D.Top(), D.Left() + D.Width(), D.Top() + D.Height()};
+        Key(D, Qt::Key_Escape);
+    });
+    Dialog.ExecuteDialogMes(u"画面の外の持ち主");
+    EXPECT_GE(Placed.Left, Area.Left);
+    EXPECT_GE(Placed.Top, Area.Top);
+    EXPECT_LE(Placed.Right, Area.Right + 4) << Placed.Left << " width " << Placed.Right - Placed.Left;
+    EXPECT_LE(Placed.Bottom, Area.Bottom + 4) << Placed.Top << " height " << Placed.Bottom - Placed.Top;
     Dialog.SetOwnerForm(nullptr);
 }
 

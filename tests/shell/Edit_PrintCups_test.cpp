@@ -23,6 +23,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
+#include "shell/Edit_Key.h"
 
 extern char** environ;
 
@@ -207,7 +208,8 @@ TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
 
 // The writer's printer stays chosen at start while its queue exists: the desktop's default
 // printer (here the program's PDF printer), not measured yet, used to be measured and chosen in
-// its place, and printing then wrote a file instead of going to the queue.
+// its place, and Ctrl+P then offered it and wrote a file instead of printing to the queue. The
+// choice comes from the settings file alone, as a start reads it.
 TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
     PrivateCups Cups;
     if (!Cups.Ready) GTEST_SKIP() << "no CUPS server could be started here (cups, cups-client)";
@@ -215,18 +217,38 @@ TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
     const String Queue = Utf8ToString(PrivateCups::Queue);
     // The settings file as an earlier run left it (the start reads it).
     T.App->Option().IniFile()->WriteString(u"Option", u"SelectPrinterName", Queue);
-    T.App->Option().SelectPrinterName = Queue;
     RefreshPrinterList();
-    SelectPrinter(PrintToPdfPrinterName, true);  // the default of a desktop without printers
+    // The drawing layer last saw the queue as the current printer, then the desktop's default
+    // (here the program's PDF printer) was put in its place: the kept index went stale, and
+    // choosing the queue again was taken as already done.
+    SelectPrinter(Queue, true);
+    // The print system keeps the server it first reached for the process: after another test's
+    // private server in the same process it does not list this one's queue (CTest runs each test
+    // in a process of its own).
+    if (GetCurrentPrinterName() != Queue) GTEST_SKIP() << "the queue of this test's print server is not listed";
+    SelectPrinter(PrintToPdfPrinterName, true);
     T.Start({T.User.Document("novel.txt", "吾輩は猫である。\n")});
     ASSERT_NE(T.App->Win, nullptr);
+    TWin* Win = T.App->Win;
     // A style with paper: the pane is laid out for the printer.
-    T.App->Win->EditFile->GetTextFile()->Option()->FileStyleName = u"A4印刷";
-    T.App->Win->ReflectWinStyle(true, true, false, false, true);
+    Win->EditFile->GetTextFile()->Option()->FileStyleName = u"A4印刷";
+    Win->ReflectWinStyle(true, true, false, false, true);
     EXPECT_EQ(U8(T.App->Option().SelectPrinterName), PrivateCups::Queue);
+    EXPECT_EQ(U8(GetCurrentPrinterName()), PrivateCups::Queue);
+
+    // Ctrl+P, the print dialog taken as it opens: the queue is offered and the job lands in it.
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        EXPECT_EQ(EditorKeyDown(Win, 'P', String(), TShiftState{ssCtrl}), cmPrint);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogPrint");
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), PrivateCups::Queue);
+    }
+    EXPECT_EQ(PdfPages(Cups.Output()), 1) << "nothing reached the queue";
+    EXPECT_FALSE(fs::exists(T.User.Folder + "/docs/novel.pdf")) << "printed to a file";
 
     // A choice whose printer is gone changes nothing of the choice either.
     T.App->Option().SelectPrinterName = u"gone-queue";
-    T.App->Win->ReflectWinStyle(true, true, false, false, true);
+    Win->ReflectWinStyle(true, true, false, false, true);
     EXPECT_EQ(U8(T.App->Option().SelectPrinterName), "gone-queue");
 }
