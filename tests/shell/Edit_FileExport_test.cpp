@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -32,6 +35,21 @@ struct ProgramFolderTemplate {
     std::string Path;
     explicit ProgramFolderTemplate(const std::string& Name) : Path(StringToUtf8(All_ExePath()) + Name + ".zip") {}
     ~ProgramFolderTemplate() { fs::remove(Path); }
+};
+
+// The test processes run side by side and share the program folder: a test that puts templates
+// there, and one that reads which templates the export proposes, take turns under this lock.
+struct ProgramFolderTemplateLock {
+    int Fd;
+    ProgramFolderTemplateLock()
+        : Fd(::open((StringToUtf8(All_ExePath()) + ".template-test-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (Fd >= 0)
+            while (::flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~ProgramFolderTemplateLock() {
+        if (Fd >= 0) ::close(Fd);
+    }
 };
 
 // A ZIP with the given entries (name, bytes); a name ending in "@link" is stored as a link.
@@ -202,6 +220,7 @@ TEST(DocxExport, ShippedScriptTemplateAndNeighbourZipSurvives) {
 // its folder, a link, or too many entries is refused with the reason; no output is written and
 // nothing lands outside the work folder.
 TEST(DocxExport, HostileTemplatesAreRefused) {
+    ProgramFolderTemplateLock Lock;
     PrintTestWindow W("本文\n", u"標準", "novel.txt");
     ASSERT_NE(W.Win, nullptr);
     const std::string Docx = W.Path("novel.docx");
@@ -248,6 +267,7 @@ TEST(DocxExport, HostileTemplatesAreRefused) {
 // the script template. A script template on a text without scene headings would drop every line:
 // the export says so and writes nothing.
 TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
+    ProgramFolderTemplateLock Lock;
     struct Row {
         const char* Label;
         const char* Text;
