@@ -244,7 +244,11 @@ TEST(CupsPrint, StoredPrinterChoiceSurvivesTheStart) {
         EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogPrint");
         EXPECT_EQ(U8(Script.Calls()[0].Mes), PrivateCups::Queue);
     }
-    EXPECT_EQ(PdfPages(Cups.Output()), 1) << "nothing reached the queue";
+    // The server writes the queue's output while it works off the job: give it time.
+    int Pages = -1;
+    for (int i = 0; i < 200 && (Pages = PdfPages(Cups.Output())) != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Pages, 1) << "nothing reached the queue";
     EXPECT_FALSE(fs::exists(T.User.Folder + "/docs/novel.pdf")) << "printed to a file";
 
     // A choice whose printer is gone changes nothing of the choice either.

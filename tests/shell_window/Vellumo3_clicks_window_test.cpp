@@ -351,10 +351,19 @@ TEST(ProgramRealIme, FindInputTypedWithMozcListsItsHits) {
     RLayout L = P.Await([&](const RLayout& L) { return L.Has(Find); }, 30);
     ASSERT_FALSE(L.Fields.empty()) << ReadFile(P.ErrorFile());
     P.Focus();
-    ASSERT_TRUE(P.ClickNamed(Find));
-    L = P.Await([](const RLayout& L) {
-        return L.Has("sidebar") && L.Fields.at("sidekind") == std::to_string(sbFind) && L.Has("part:FindInput.edit");
-    });
+    // Right after the first page the rest of the start (the whole analysis, the fonts measured in
+    // full) is still finishing and may lay the bars out again: a click that landed on the bar as
+    // it moved is given again.
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        ASSERT_TRUE(P.ClickNamed(Find));
+        L = P.Await(
+            [](const RLayout& L) {
+                return L.Has("sidebar") && L.Fields.at("sidekind") == std::to_string(sbFind) &&
+                       L.Has("part:FindInput.edit");
+            },
+            8);
+        if (!L.Fields.empty()) break;
+    }
     ASSERT_FALSE(L.Fields.empty()) << "the find bar did not show: " << P.Report();
     ASSERT_TRUE(P.ClickNamed("part:FindInput.edit"));
     for (const char* K : {"n", "i", "h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}, 300));
