@@ -481,7 +481,12 @@ void DrawLineBoten(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBloc
                 M.Bottom = M.Top + m;
             }
             if (ClipAtBlockEnd && IsPastBlockEnd(Vertical, L.BlockTextRect, M)) return;
-            if (!IsRectInsideRect(M, Clip)) continue;
+            // Along the line a mark is drawn whole or not at all, as its character is; across the
+            // lines it is cut where Clip ends (the dots of a partition's first line reach out of
+            // its text area, and in a view without paper out of the window).
+            const bool WithinAlong = Vertical ? Clip.Top <= M.Top && M.Bottom <= Clip.Bottom
+                                              : Clip.Left <= M.Left && M.Right <= Clip.Right;
+            if (!WithinAlong || !IsRectOverlap(M, Clip)) continue;
             int32_t X = M.Left, Y = M.Top;
             const bool Shift = IsSesame(Kind) || Kind == btBatuBoten;
             if (Vertical) {
@@ -495,6 +500,12 @@ void DrawLineBoten(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBloc
             T.Init();
             T.DrawRect = M;
             T.ClipRect = Clip;
+            if (!IsRectInsideRect(M, Clip)) {
+                // Cut to Clip alone: the glyph's box, moved by the shift, need not lie within M.
+                T.DrawRect = TRect{std::min(M.Left, X), std::min(M.Top, Y), std::max(M.Right, X + m),
+                                   std::max(M.Bottom, Y + m)};
+                T.Clipping = true;
+            }
             T.X = X;
             T.Y = Y;
             T.Text = BotenMark(Kind);

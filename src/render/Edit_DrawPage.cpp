@@ -42,6 +42,35 @@ bool ClipAtBlockEndOf(const TWork& W, const RPartitionRects& P) {
            W.Now.PartitionIntervalSize < W.Now.FontHeight;
 }
 
+// Where the ruby and emphasis marks of P's lines may stand: its text area and, across the lines,
+// the space before its first line and after its last, out to the page's edge but short of a
+// neighbouring partition. A first line's marks stand beyond the text area as every later line's
+// stand in the space before that line.
+TRect MarksArea(const RPageRects& Page, const RPartitionRects& P, bool Vertical) {
+    const TRect& T = P.PartitionTextRect;
+    const TRect& Pg = Page.FPageRect;
+    TRect A = T;
+    if (Vertical) {
+        A.Left = std::min(T.Left, Pg.Left);
+        A.Right = std::max(T.Right, Pg.Right);
+    } else {
+        A.Top = std::min(T.Top, Pg.Top);
+        A.Bottom = std::max(T.Bottom, Pg.Bottom);
+    }
+    for (const RPartitionRects& Q : Page.PartitionsRects) {
+        const TRect& B = Q.FPartitionRect;
+        if (&Q == &P || !Q.Enable) continue;
+        if (Vertical && B.Bottom > T.Top && B.Top < T.Bottom) {
+            if (B.Left >= T.Right) A.Right = std::min(A.Right, B.Left);
+            if (B.Right <= T.Left) A.Left = std::max(A.Left, B.Right);
+        } else if (!Vertical && B.Right > T.Left && B.Left < T.Right) {
+            if (B.Top >= T.Bottom) A.Bottom = std::min(A.Bottom, B.Top);
+            if (B.Bottom <= T.Top) A.Top = std::max(A.Top, B.Bottom);
+        }
+    }
+    return A;
+}
+
 // Runs Fn over the lines of P that meet Clip, in line order.
 template <typename F>
 void ForLinesInOrder(RPartitionRects& P, bool Vertical, const TRect& Clip, F Fn) {
@@ -407,7 +436,7 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
     for (int32_t k = static_cast<int32_t>(Page.PartitionsRects.size()) - 1; k >= 0; --k) {
         RPartitionRects& P = Page.PartitionsRects[k];
         TRect R2;
-        if (!P.Enable || P.LinesRects.empty() || !ClipToRect(P.PartitionTextRect, R, R2)) continue;
+        if (!P.Enable || P.LinesRects.empty() || !ClipToRect(MarksArea(Page, P, Vertical), R, R2)) continue;
         const bool ClipAtBlockEnd = DrawPlatform != dpGdi && ClipAtBlockEndOf(W, P);
         ForLinesInOrder(P, Vertical, R2, [&](RLineRects& L) {
             DrawLineBoten(W, L, Vertical, ClipAtBlockEnd, N.FontName, N.FontHeight, N.BotenGothicLeading,

@@ -32,20 +32,6 @@ bool Coloured(TAlphaColor C) {
     return std::max({R, G, B}) - std::min({R, G, B}) > 80;
 }
 
-// Runs of ink rows (vertical writing) or columns (horizontal) in R: separate marks along the line.
-int32_t InkRunsAlong(const TBitmap& Image, const TRect& R, TAlphaColor Back, bool Vertical) {
-    int32_t Runs = 0;
-    bool In = false;
-    const int32_t From = Vertical ? R.Top : R.Left, To = Vertical ? R.Bottom : R.Right;
-    for (int32_t P = From; P < To; ++P) {
-        const TRect Slice = Vertical ? TRect{R.Left, P, R.Right, P + 1} : TRect{P, R.Top, P + 1, R.Bottom};
-        const bool Ink = InkIn(Image, Slice, Back) > 0;
-        Runs += Ink && !In;
-        In = Ink;
-    }
-    return Runs;
-}
-
 // --- A vertical novel page ----------------------------------------------------------------------
 
 // An excerpt of 檸檬 in the reading style (Aozora notation: ruby, emphasis notes), with a Latin
@@ -368,6 +354,74 @@ TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
     EXPECT_GE(Inked, 4);
     ASSERT_TRUE(IsRectNotEmpty(WR.HeadingFixLevelRect));
     EXPECT_GT(InkIn(T.Image, WR.HeadingFixLevelRect, Back), 0) << "the level tag";
+}
+
+// --- Emphasis dots beside their characters ------------------------------------------------------
+
+// A paragraph whose Aozora emphasis note marks a word on its first, second or a later line, with
+// or without a ruby (whose reading is hidden) before it, in vertical and horizontal writing, on
+// the antialiased and the aliased platforms: the marked characters are the word's, and a dot is
+// inked beside each of them and nowhere else. A first line's dots stand beyond the partition's
+// text area (in the page's margin, or cut at the window's edge).
+TEST(EditDrawChar, EmphasisDotsStandBesideTheirWord) {
+    const String Word = u"へっつい";
+    for (const bool Aliased : {false, true})
+    for (const bool Vertical : {true, false}) {
+        SelectScreenDrawPlatform(Aliased);
+        const char16_t* Style = Vertical ? u"A4縦書き3段" : u"標準";
+        // The characters of a line, measured on a plain paragraph.
+        int32_t PerLine = 0;
+        {
+            RenderTestWindow M(Style, {String(300, u'あ')}, TRect{0, 0, 1200, 900},
+                               [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+            PerLine = PageLines(M.Win).at(0)->CharLength;
+        }
+        ASSERT_GT(PerLine, 6);
+        for (const bool Ruby : {false, true})
+            for (const int32_t Line : {0, 1, 2}) {
+                const String Before = Ruby ? String(u"抛《ほう》り") : String(u"抛り");
+                const String Filler(static_cast<size_t>(Line * PerLine + 3), u'あ');
+                const String Text = Before + Filler + Word + u"［＃「へっつい」に傍点］の中へ押し込んだりする。" + String(40, u'い');
+                // Without the caret's line rule, which stands in the space above the next line.
+                RenderTestWindow T(Style, {Text}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                    S.AozoraMarkupEnable = true;
+                    S.Vertical = Vertical;
+                    S.CaretLineVisible = false;
+                });
+                T.RenderWithoutCaret();
+                T.Save((std::string("emphasis_") + (Vertical ? "v" : "h") + (Ruby ? "_ruby_" : "_") +
+                        std::to_string(Line) + (Aliased ? "_gdi" : "")).c_str());
+                const std::string Case = std::string(Vertical ? "vertical" : "horizontal") +
+                                         (Ruby ? ", ruby before" : "") + ", line " + std::to_string(Line + 1) +
+                                         (Aliased ? ", aliased" : "");
+                ASSERT_EQ(T.Work().WorkStyle.Vertical, Vertical);
+                const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+                String Marked;
+                int32_t MarkedLine = -1, Index = 0;
+                for (const RLineRects* L : PageLines(T.Win)) {
+                    ARect RubyArea;
+                    for (const RRubiRect& R : L->RubiRects)
+                        for (const TRect& Cell : RubyCells(T, *L, R)) RubyArea.push_back(Inflated(Cell, 1));
+                    for (int32_t i = 1; i <= L->CharLength; ++i) {
+                        const RViewChar VC = CharOf(T, *L, i);
+                        const bool Mark = VC.Status.Contains(csBoten);
+                        if (Mark) {
+                            Marked += VC.OneChar;
+                            MarkedLine = Index;
+                        }
+                        const TRect Side = EmphasisSide(T, L->CharRects[i]);
+                        if (std::any_of(RubyArea.begin(), RubyArea.end(), [&](const TRect& R) { return IsRectOverlap(R, Side); }))
+                            continue;
+                        EXPECT_EQ(InkRunsAlong(T.Image, Side, Back, Vertical), Mark ? 1 : 0)
+                            << Case << ": line " << Index << " char " << i << " " << StringToUtf8(VC.OneChar);
+                    }
+                    ++Index;
+                }
+                EXPECT_EQ(StringToUtf8(Marked), StringToUtf8(Word)) << Case;
+                EXPECT_EQ(MarkedLine, Line) << Case;
+            }
+    }
+    SelectScreenDrawPlatform(false);
 }
 
 }  // namespace

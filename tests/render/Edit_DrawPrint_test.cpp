@@ -32,6 +32,7 @@
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Print.h"
 #include "render/PdfPrintJob.h"
+#include "render/RenderPageChecks.h"
 #include "render/RenderTestWindow.h"
 
 namespace {
@@ -964,4 +965,98 @@ TEST(DrawPrint, PdfPrinterKeepsTheLeadingsOfOtherPrinters) {
     EXPECT_EQ(Pdf.first.Y, Other.first.Y);
     EXPECT_EQ(Pdf.second.X, Other.second.X);
     EXPECT_EQ(Pdf.second.Y, Other.second.Y);
+}
+
+// --- Emphasis dots on paper --------------------------------------------------------------------
+
+// A paragraph whose Aozora note marks a word on the paper's first line, on its second, or over
+// the end of its first line, printed vertical and horizontal: on the page picture each marked
+// character has its dot beside it (in the space before its line, where the screen puts it) and
+// the other characters none.
+TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    const String Word = u"へっつい";
+    struct Case {
+        const char* What;
+        const char16_t* Style;
+        bool Vertical;
+        int32_t Line;        // the line the word starts on
+        bool OverLineEnd;    // the word's last two characters go on the next line
+    };
+    const Case Cases[] = {
+        {"vertical, first line", u"A4縦書き3段", true, 0, false},
+        {"vertical, second line", u"A4縦書き3段", true, 1, false},
+        {"vertical, over the first line's end", u"A4縦書き3段", true, 0, true},
+        {"horizontal, first line", u"A4印刷", false, 0, false},
+        {"horizontal, second line", u"A4印刷", false, 1, false},
+        {"horizontal, over the first line's end", u"A4印刷", false, 0, true},
+    };
+    constexpr int32_t Resolution = 200;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TempFolder Folder("vellumo-drawprint-");
+        auto Window = [&](const String& Text) {
+            return std::make_unique<RenderTestWindow>(C.Style, std::vector<String>{Text}, TRect{0, 0, 1200, 900},
+                                                      [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        };
+        // The characters of a printed line, measured on a plain paragraph.
+        int32_t PerLine = 0;
+        {
+            auto Plain = Window(String(300, u'あ'));
+            PdfPrintJob Job(*Plain, Folder.path + "/plain.pdf", 1, 1);
+            PerLine = render_checks::PageLines(Plain->Win).at(0)->CharLength;
+        }
+        ASSERT_GT(PerLine, 6);
+        const int32_t Before = C.Line * PerLine + (C.OverLineEnd ? PerLine - 2 : 3);
+        const String Text =
+            String(static_cast<size_t>(Before), u'あ') + Word + u"［＃「へっつい」に傍点］の中へ押し込んだりする。";
+        auto T = Window(Text);
+        const std::string File = Folder.path + "/marked.pdf";
+        struct Mark {
+            TRect Side;  // in the page picture's pixels
+            bool Marked;
+            int32_t Line;
+            String Char;
+        };
+        std::vector<Mark> Marks;
+        {
+            PdfPrintJob Job(*T, File, 1, 1);
+            ASSERT_EQ(Job.Print(1, 1), 1);
+            ASSERT_EQ(T->Work().WorkStyle.Vertical, C.Vertical);
+            const double K = static_cast<double>(Resolution) / PrinterDpi;
+            auto Scaled = [K](const TRect& R) {
+                return TRect{static_cast<int32_t>(R.Left * K), static_cast<int32_t>(R.Top * K),
+                             static_cast<int32_t>(std::ceil(R.Right * K)), static_cast<int32_t>(std::ceil(R.Bottom * K))};
+            };
+            int32_t Index = 0;
+            for (const RLineRects* L : render_checks::PageLines(T->Win)) {
+                for (int32_t i = 1; i <= L->CharLength; ++i) {
+                    const RViewChar VC = render_checks::CharOf(*T, *L, i);
+                    Marks.push_back(Mark{Scaled(render_checks::EmphasisSide(*T, L->CharRects[i])),
+                                         VC.Status.Contains(csBoten), Index, VC.OneChar});
+                }
+                ++Index;
+            }
+            ASSERT_TRUE(Job.End());
+        }
+        const std::string Picture = Folder.path + "/page";
+        CommandOutput("pdftoppm -r " + std::to_string(Resolution) + " -f 1 -l 1 -singlefile -png '" + File + "' '" +
+                      Picture + "'");
+        const TBitmap Page = LoadPicture(Picture + ".png");
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            Page.SaveToPngFile(Utf8ToString(std::string(Dir) + "/print_emphasis_" + std::to_string(&C - Cases) + ".png"));
+        String Marked;
+        std::set<int32_t> MarkedLines;
+        for (const Mark& M : Marks) {
+            EXPECT_EQ(render_checks::InkRunsAlong(Page, M.Side, 0xFFFFFFFF, C.Vertical), M.Marked ? 1 : 0)
+                << "line " << M.Line << " " << StringToUtf8(M.Char);
+            if (!M.Marked) continue;
+            Marked += M.Char;
+            MarkedLines.insert(M.Line);
+        }
+        EXPECT_EQ(StringToUtf8(Marked), StringToUtf8(Word));
+        const std::set<int32_t> Expected =
+            C.OverLineEnd ? std::set<int32_t>{C.Line, C.Line + 1} : std::set<int32_t>{C.Line};
+        EXPECT_EQ(MarkedLines, Expected);
+    }
 }

@@ -42,6 +42,20 @@ inline TRect InkBox(const TBitmap& Image, const TRect& R, TAlphaColor Back) {
     return B.Right > B.Left ? B : TRect();
 }
 
+// Runs of ink rows (vertical writing) or columns (horizontal) in R: separate marks along the line.
+inline int32_t InkRunsAlong(const TBitmap& Image, const TRect& R, TAlphaColor Back, bool Vertical) {
+    int32_t Runs = 0;
+    bool In = false;
+    const int32_t From = Vertical ? R.Top : R.Left, To = Vertical ? R.Bottom : R.Right;
+    for (int32_t P = From; P < To; ++P) {
+        const TRect Slice = Vertical ? TRect{R.Left, P, R.Right, P + 1} : TRect{P, R.Top, P + 1, R.Bottom};
+        const bool Ink = InkIn(Image, Slice, Back) > 0;
+        Runs += Ink && !In;
+        In = Ink;
+    }
+    return Runs;
+}
+
 inline TRect Inflated(const TRect& R, int32_t D) { return TRect{R.Left - D, R.Top - D, R.Right + D, R.Bottom + D}; }
 
 // Every enabled text line of the pane's first page.
