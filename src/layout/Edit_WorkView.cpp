@@ -513,6 +513,8 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
         return;
     TEditWorkAnalyze& A = *FWork->Analyze;
     TLineInfoList& Lines = *A.LineInfoList();
+    // The printer lays out the body too: its rows are the body table's, and a range runs on over
+    // their line ends as on the screen.
     const bool Body = Pain == pnBody || Pain == pnOnPrinter;
     const int32_t L = A.StringPointToLineNo(MakeStringPoint(Start, StringNo));
     int32_t R = 0;
@@ -608,7 +610,7 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
         ++K;
         if (K >= CharTops.size()) break;
         const int32_t Next = CharTops[K];
-        if (Pain == pnBody && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo() + R) && Start <= E) {
+        if (Body && HasRange(T, R + 1) && Next > Lines.EndElement(ViewStartLineNo() + R) && Start <= E) {
             if (Small && RunCount > 0) {
                 const TSmallCharKind Kind = Row.ViewChars[J].SmallChar.Kind;
                 if (Kind == sckSmallUpper || Kind == sckSmallUnder || Kind == sckWarichu) {
