@@ -518,10 +518,20 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     const bool Body = Pain == pnBody || Pain == pnOnPrinter;
     const int32_t L = A.StringPointToLineNo(MakeStringPoint(Start, StringNo));
     int32_t R = 0;
-    if (Body)
+    // The line the walk begins on: the range's first, or the view's first when the range began
+    // above it and runs on into it (a page scrolled to the range's continuation, a paper printed
+    // after the one the range began on).
+    int32_t From = L;
+    if (Body) {
         R = PainLineNoToViewTableLineIndex(pnBody, L);
-    else if (Pain == pnSidebar)
+        const int32_t V = ViewStartLineNo();
+        if (R < 0 && V <= Lines.GetEndLineNoOfStringNo(StringNo) && Lines.StartElement(V) <= End) {
+            R = 0;
+            From = V;
+        }
+    } else if (Pain == pnSidebar) {
         R = SidebarRowOfString(StringNo, Start);
+    }
     if (!HasRange(T, R)) return;
 
     // A find line, like a body row, is one line of the string: its characters start at the
@@ -529,13 +539,26 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     const bool LineRow = Body || (Pain == pnSidebar && FWin && FWin->Now.SidebarKind == sbFind);
     size_t K = 0;
     if (LineRow)  // the characters rise along the string: searched, for a long paragraph's sake
-        K = static_cast<size_t>(std::lower_bound(CharTops.begin(), CharTops.end(), Lines.StartElement(L)) - CharTops.begin());
+        K = static_cast<size_t>(std::lower_bound(CharTops.begin(), CharTops.end(), Lines.StartElement(From)) - CharTops.begin());
     const bool Ruby = !Value.RubiStr.empty();
     const bool RubyReverse = !Ruby && !Value.RubiStrReverse.empty();
-    const String& RubyText = Ruby ? Value.RubiStr : Value.RubiStrReverse;
+    String RubyText = Ruby ? Value.RubiStr : Value.RubiStrReverse;
+    int32_t RubyStart = Start;  // where the base of RubyText begins
     const bool Line = LinePropertyHasLine(Value.LineProperty);
     const bool Small = IsSmallRunStatus(Value.Status);
     int32_t J = 1, RunCount = 0, InRange = 0, RubiIndex = -1;
+    if (From != L) {
+        // Continued from above the view: the characters before it count, the side line goes on
+        // from the row's start, and the ruby keeps the part of its reading over what is in view.
+        InRange = static_cast<int32_t>(K - (std::lower_bound(CharTops.begin(), CharTops.end(), Start) - CharTops.begin()));
+        if (Line) T[R].AddViewDecoLine(1, Value.LineProperty, true);
+        if ((Ruby || RubyReverse) && InRange > 0) {
+            int32_t Before = InRange;
+            String Above;
+            RViewLine::DivideRubiStr(S, String(RubyText), Start, End, Before, Above, RubyText);
+            RubyStart = Lines.StartElement(From);
+        }
+    }
     String RunText;
     float Ratio = 1.0f;
     while (K < CharTops.size() && HasRange(T, R)) {
@@ -629,7 +652,7 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
             if ((Ruby || RubyReverse) && !Row.ViewRubis.empty() && RubiIndex >= 0 && Next <= End) {
                 int32_t FirstLength = J - Row.ViewRubis[RubiIndex].TargetStartCharIndex + 1;
                 String FirstRubi, SecondRubi;
-                RViewLine::DivideRubiStr(S, RubyText, Start, End, FirstLength, FirstRubi, SecondRubi);
+                RViewLine::DivideRubiStr(S, RubyText, RubyStart, End, FirstLength, FirstRubi, SecondRubi);
                 Row.ReflectViewRubiEndCharIndexRubiStr(RubiIndex, J, Next - 1, FirstRubi);
                 RViewLine& NextRow = T[R + 1];
                 const int32_t Index = NextRow.AddViewRubi(1, 1, Ratio, RubyReverse);

@@ -14,6 +14,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "platform/Vcl_String.h"
 #include "render/RenderPageChecks.h"
+#include "layout/Edit_WorkScroll.h"
 
 namespace {
 
@@ -422,6 +423,63 @@ TEST(EditDrawChar, EmphasisDotsStandBesideTheirWord) {
             }
     }
     SelectScreenDrawPlatform(false);
+}
+
+
+// A run that begins on a line above the view and goes on into it, the page scrolled to its second
+// line (none of its lines laid out before): an emphasis note's dots, a side line and a ruby stand
+// on the view's first line, the ruby with the part of its reading over that line.
+TEST(EditDrawChar, RunBegunAboveTheViewGoesOnInIt) {
+    int32_t PerLine = 0;
+    {
+        RenderTestWindow M(u"標準", {String(3000, u'あ')}, TRect{0, 0, 1200, 900});
+        PerLine = PageLines(M.Win).at(0)->CharLength;
+    }
+    ASSERT_GT(PerLine, 6);
+    constexpr int32_t Line = 300;  // the run's second line, far below the first page
+    struct Case {
+        const char* What;
+        const char16_t* Run;
+    };
+    for (const Case& C : {Case{"emphasis", u"へっつい［＃「へっつい」に傍点］"},
+                          Case{"side line", u"へっつい［＃「へっつい」に傍線］"},
+                          Case{"ruby", u"｜へっつい《かまどだよ》"}}) {
+        SCOPED_TRACE(C.What);
+        const String Text = String(static_cast<size_t>(Line * PerLine - 2), u'あ') + C.Run + String(3000, u'い');
+        RenderTestWindow T(u"標準", {Text}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+            S.AozoraMarkupEnable = true;
+            S.CaretLineVisible = false;
+        });
+        T.Work().Scroll->SetScrollLineVolume(Line * T.Now().LineHeight);
+        T.RenderWithoutCaret();
+        const RLineRects& First = *PageLines(T.Win).at(0);
+        ASSERT_EQ(First.PainLineNo, Line);
+        ASSERT_EQ(StringToUtf8(CharOf(T, First, 1).OneChar + CharOf(T, First, 2).OneChar), "つい");
+        const TEditWorkView& View = *T.Work().View;
+        if (C.Run[0] == u'へ' && String(C.Run).find(u"傍点") != String::npos) {
+            for (int32_t i = 1; i <= 3; ++i) {
+                EXPECT_EQ(CharOf(T, First, i).Status.Contains(csBoten), i <= 2) << i;
+                EXPECT_EQ(InkRunsAlong(T.Image, EmphasisSide(T, First.CharRects[i]), T.Work().WorkStyle.NormalFontBackColor,
+                                       false),
+                          i <= 2 ? 1 : 0)
+                    << i;
+            }
+        } else if (C.Run[0] == u'へ') {
+            ASSERT_EQ(View.GetViewLineDecoLineCount(pnBody, Line), 1);
+            const RViewDecoLine D = View.GetViewDecoLine(pnBody, Line, 0);
+            EXPECT_EQ(D.StartCharIndex, 1);
+            EXPECT_EQ(D.EndCharIndex, 2);
+            EXPECT_EQ(D.WrapPositionKind, wpkWrapTop);
+        } else {
+            ASSERT_EQ(View.GetViewLineRubiCount(pnBody, Line), 1);
+            const RViewRubi R = View.GetViewRubi(pnBody, Line, 0);
+            EXPECT_EQ(R.TargetStartCharIndex, 1);
+            EXPECT_EQ(R.TargetEndCharIndex, 2);
+            const String Reading = u"かまどだよ";
+            EXPECT_TRUE(!R.RubiStr.empty() && R.RubiStr.size() < Reading.size() && Reading.ends_with(R.RubiStr))
+                << StringToUtf8(R.RubiStr);
+        }
+    }
 }
 
 }  // namespace

@@ -969,27 +969,31 @@ TEST(DrawPrint, PdfPrinterKeepsTheLeadingsOfOtherPrinters) {
 
 // --- Emphasis dots on paper --------------------------------------------------------------------
 
-// A paragraph whose Aozora note marks a word on the paper's first line, on its second, or over
-// the end of its first line, printed vertical and horizontal: on the page picture each marked
-// character has its dot beside it (in the space before its line, where the screen puts it) and
-// the other characters none.
+// A paragraph whose Aozora note marks a word on the paper's first line, on its second, over the
+// end of its first line, of a tier's last line (into the next tier's first) and of the paper's
+// last line (the next paper printed alone), vertical and horizontal: on the page picture each
+// marked character has its dot beside it (in the space before its line, where the screen puts
+// it) and the other characters none.
 TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
     const String Word = u"へっつい";
+    enum TWhere { wFirstLine, wSecondLine, wOverLineEnd, wOverTierEnd, wOverPaperEnd };
     struct Case {
         const char* What;
         const char16_t* Style;
         bool Vertical;
-        int32_t Line;        // the line the word starts on
-        bool OverLineEnd;    // the word's last two characters go on the next line
+        TWhere Where;
     };
     const Case Cases[] = {
-        {"vertical, first line", u"A4縦書き3段", true, 0, false},
-        {"vertical, second line", u"A4縦書き3段", true, 1, false},
-        {"vertical, over the first line's end", u"A4縦書き3段", true, 0, true},
-        {"horizontal, first line", u"A4印刷", false, 0, false},
-        {"horizontal, second line", u"A4印刷", false, 1, false},
-        {"horizontal, over the first line's end", u"A4印刷", false, 0, true},
+        {"vertical, first line", u"A4縦書き3段", true, wFirstLine},
+        {"vertical, second line", u"A4縦書き3段", true, wSecondLine},
+        {"vertical, over the first line's end", u"A4縦書き3段", true, wOverLineEnd},
+        {"vertical, over the first tier's end", u"A4縦書き3段", true, wOverTierEnd},
+        {"vertical, over the paper's end", u"A4縦書き3段", true, wOverPaperEnd},
+        {"horizontal, first line", u"A4印刷", false, wFirstLine},
+        {"horizontal, second line", u"A4印刷", false, wSecondLine},
+        {"horizontal, over the first line's end", u"A4印刷", false, wOverLineEnd},
+        {"horizontal, over the paper's end", u"A4印刷", false, wOverPaperEnd},
     };
     constexpr int32_t Resolution = 200;
     for (const Case& C : Cases) {
@@ -999,15 +1003,36 @@ TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
             return std::make_unique<RenderTestWindow>(C.Style, std::vector<String>{Text}, TRect{0, 0, 1200, 900},
                                                       [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
         };
-        // The characters of a printed line, measured on a plain paragraph.
-        int32_t PerLine = 0;
+        // The characters of a printed line and the lines of a tier and of a page, measured on a
+        // plain paragraph longer than a page.
+        int32_t PerLine = 0, TierLines = 0, PageLines = 0;
         {
-            auto Plain = Window(String(300, u'あ'));
+            auto Plain = Window(String(20000, u'あ'));
             PdfPrintJob Job(*Plain, Folder.path + "/plain.pdf", 1, 1);
-            PerLine = render_checks::PageLines(Plain->Win).at(0)->CharLength;
+            const RPageRects& Page = Plain->Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0);
+            for (const RPartitionRects& P : Page.PartitionsRects)
+                for (const RLineRects& L : P.LinesRects) {
+                    if (!L.Enable || L.StringNo < 0 || L.IsLineBottomOver) continue;
+                    if (PageLines++ == 0) PerLine = L.CharLength;
+                    TierLines += &P == &Page.PartitionsRects.front();
+                }
+            ASSERT_EQ(Plain->Now().PaperDivideCount, 1);
         }
         ASSERT_GT(PerLine, 6);
-        const int32_t Before = C.Line * PerLine + (C.OverLineEnd ? PerLine - 2 : 3);
+        // The line the word starts on (of all the paragraph's lines), the paper printed, and the
+        // word's characters and lines (on that paper) that carry dots.
+        const int32_t Line = C.Where == wSecondLine    ? 1
+                             : C.Where == wOverTierEnd  ? TierLines - 1
+                             : C.Where == wOverPaperEnd ? PageLines - 1
+                                                        : 0;
+        const bool Over = C.Where == wOverLineEnd || C.Where == wOverTierEnd || C.Where == wOverPaperEnd;
+        const int32_t Sheet = C.Where == wOverPaperEnd ? 2 : 1;
+        const int32_t LineOnSheet = Line - (Sheet - 1) * PageLines;
+        const std::set<int32_t> ExpectedLines =
+            C.Where == wOverPaperEnd ? std::set<int32_t>{0}
+            : Over                   ? std::set<int32_t>{LineOnSheet, LineOnSheet + 1}
+                                     : std::set<int32_t>{LineOnSheet};
+        const int32_t Before = Line * PerLine + (Over ? PerLine - 2 : 3);
         const String Text =
             String(static_cast<size_t>(Before), u'あ') + Word + u"［＃「へっつい」に傍点］の中へ押し込んだりする。";
         auto T = Window(Text);
@@ -1020,8 +1045,8 @@ TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
         };
         std::vector<Mark> Marks;
         {
-            PdfPrintJob Job(*T, File, 1, 1);
-            ASSERT_EQ(Job.Print(1, 1), 1);
+            PdfPrintJob Job(*T, File, Sheet, Sheet);
+            ASSERT_EQ(Job.Print(Sheet, Sheet), 1);
             ASSERT_EQ(T->Work().WorkStyle.Vertical, C.Vertical);
             const double K = static_cast<double>(Resolution) / PrinterDpi;
             auto Scaled = [K](const TRect& R) {
@@ -1040,8 +1065,7 @@ TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
             ASSERT_TRUE(Job.End());
         }
         const std::string Picture = Folder.path + "/page";
-        CommandOutput("pdftoppm -r " + std::to_string(Resolution) + " -f 1 -l 1 -singlefile -png '" + File + "' '" +
-                      Picture + "'");
+        CommandOutput("pdftoppm -r " + std::to_string(Resolution) + " -singlefile -png '" + File + "' '" + Picture + "'");
         const TBitmap Page = LoadPicture(Picture + ".png");
         if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
             Page.SaveToPngFile(Utf8ToString(std::string(Dir) + "/print_emphasis_" + std::to_string(&C - Cases) + ".png"));
@@ -1054,9 +1078,18 @@ TEST(DrawPrint, EmphasisDotsStandBesideTheirWordOnPaper) {
             Marked += M.Char;
             MarkedLines.insert(M.Line);
         }
-        EXPECT_EQ(StringToUtf8(Marked), StringToUtf8(Word));
-        const std::set<int32_t> Expected =
-            C.OverLineEnd ? std::set<int32_t>{C.Line, C.Line + 1} : std::set<int32_t>{C.Line};
-        EXPECT_EQ(MarkedLines, Expected);
+        if (C.Where == wOverPaperEnd) {
+            // The sheet begins with the word's last characters (where the line-breaking rules
+            // split it), each with its dot.
+            ASSERT_FALSE(Marked.empty());
+            EXPECT_LT(Marked.size(), Word.size());
+            EXPECT_TRUE(Word.ends_with(Marked)) << StringToUtf8(Marked);
+            String Head;
+            for (size_t I = 0; I < Marked.size() && I < Marks.size(); ++I) Head += Marks[I].Char;
+            EXPECT_EQ(StringToUtf8(Head), StringToUtf8(Marked));
+        } else {
+            EXPECT_EQ(StringToUtf8(Marked), StringToUtf8(Word));
+        }
+        EXPECT_EQ(MarkedLines, ExpectedLines);
     }
 }
