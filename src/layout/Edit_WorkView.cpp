@@ -525,7 +525,7 @@ void TEditWorkView::ReflectViewCharValueOfRange(TPain Pain, AViewTable& T, const
     if (Body) {
         R = PainLineNoToViewTableLineIndex(pnBody, L);
         const int32_t V = ViewStartLineNo();
-        if (R < 0 && V <= Lines.GetEndLineNoOfStringNo(StringNo) && Lines.StartElement(V) <= End) {
+        if (R < 0 && V >= 0 && Lines.StartElement(V) <= End && V <= Lines.GetEndLineNoOfStringNo(StringNo)) {
             R = 0;
             From = V;
         }
