@@ -631,13 +631,13 @@ bool TMemIniFile::UpdateFile(int* error) const {
         if (error) *error = EFBIG;
         return false;
     }
-    TBytes bytes;
-    bytes.reserve(2 + text.size() * 2);
-    bytes.push_back(0xFF);
-    bytes.push_back(0xFE);
+    TBytes bytes(2 + text.size() * 2);
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFE;
+    uint8_t* out = bytes.data() + 2;
     for (Char c : text) {
-        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(c >> 8));
+        *out++ = static_cast<uint8_t>(c & 0xFF);
+        *out++ = static_cast<uint8_t>(c >> 8);
     }
     return WriteFileAtomic(FImpl->FileName, bytes, error);
 }
