@@ -23,7 +23,8 @@
 //
 // Run: build/bench_bookmark [largest count, default 100000] [rows: "all" (default), "sidebar" (the
 // command with the sidebar before and after, and the series), "after" (the command as it is),
-// "phases" (the command's phases) or "rest" (the command as it is and the other paths)]
+// "phases" (the command's phases), "series" (the series alone) or "rest" (the command as it is and
+// the other paths)]
 
 #include <algorithm>
 #include <chrono>
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
     if (Rows == "sidebar") Groups.resize(2);
     if (Rows == "after") Groups = {{pAfter}};
     if (Rows == "phases") Groups = {{pPhases}, {pPhasesSidebar}};
+    if (Rows == "series") Groups = {{pSeries}};
     if (Rows == "rest") Groups = {{pAfter}, {pCommand}, {pClear}, {pJump}, {pEdit}, {pRead}, {pWrite}, {pList}};
     for (const String& Style : {String(u"標準"), String(u"縦書き")}) {
         for (const std::vector<TPath>& Group : Groups) {
