@@ -15,13 +15,16 @@
 // bookmark, once each at Count with the sidebar shown: the clear command, the jump command (per
 // jump), an edit that moves every bookmark (a line break typed at the top, then undone; per edit
 // and undo), the option file read as a document opens (the bookmark list read and sorted), one
-// write of the option file, and the option's list alone (per add).
+// write of the option file, and the option's list alone (per add). The phases rows split the
+// command (no sidebar, sidebar) into the flag and the document's list, the view with the
+// sidebar's line, and the option file's write.
 // Wall times, the median of three runs; ratio = against the count before it (3x and 3.3x the
 // bookmarks: a per-command time that does not grow gives 1).
 //
 // Run: build/bench_bookmark [largest count, default 100000] [rows: "all" (default), "sidebar" (the
-// command with the sidebar before and after, and the series), "after" (the command as it is) or
-// "rest" (the command as it is and the other paths)]
+// command with the sidebar before and after, and the series), "after" (the command as it is),
+// "phases" (the command's phases), "series" (the series alone) or "rest" (the command as it is and
+// the other paths)]
 
 #include <algorithm>
 #include <chrono>
@@ -124,7 +127,32 @@ struct Window {
     }
 };
 
-enum TPath { pCommand, pBefore, pAfter, pSeries, pClear, pJump, pEdit, pRead, pWrite, pList };
+// The bookmark command in its three phases, each timed over the Timed commands: the flag and the
+// document's list, the view (with the sidebar: its one line), the option file written.
+void BookmarkOnOffInPhases(TWin& Win, double (&Phase)[3]) {
+    TWork* W = Win.MainWork();
+    TEditTextFile* Doc = Win.CurrentTextFile;
+    TEditFileOption* O = Doc->Option();
+    Win.BeginStopDraw();
+    auto Start = std::chrono::steady_clock::now();
+    auto Lap = [&](double& Into) {
+        const auto Now = std::chrono::steady_clock::now();
+        Into += std::chrono::duration<double>(Now - Start).count();
+        Start = Now;
+    };
+    const int32_t StringNo = W->Caret->StringPoint().StringNo;
+    const bool Value = !W->Analyze->StringInfoList()->GetBookmark(StringNo);
+    const int32_t RemovedRow = O->BookmarkIndexOf(StringNo);
+    Doc->SetBookmark(W, StringNo, Value);
+    Lap(Phase[0]);
+    Win.RefreshViewAfterBookmark(W, Value ? O->BookmarkIndexOf(StringNo) : RemovedRow, Value);
+    Lap(Phase[1]);
+    O->WriteIniFileOption();
+    Lap(Phase[2]);
+    Win.EndStopDraw();
+}
+
+enum TPath { pCommand, pBefore, pAfter, pSeries, pClear, pJump, pEdit, pRead, pWrite, pList, pPhases, pPhasesSidebar };
 constexpr const char* Names[] = {"command, no sidebar",
                                  "command, sidebar: before (list anew)",
                                  "command, sidebar: after (one line)",
@@ -134,14 +162,36 @@ constexpr const char* Names[] = {"command, no sidebar",
                                  "edit moving all + undo, sidebar",
                                  "option file read at open",
                                  "option file written, one write",
-                                 "option list alone (AddBookmark)"};
+                                 "option list alone (AddBookmark)",
+                                 "command in phases, no sidebar",
+                                 "command in phases, sidebar"};
+constexpr const char* PhaseNames[] = {"  phase: flag and list", "  phase: view (and sidebar line)",
+                                      "  phase: option file written"};
+
+// The phases of the last run of pPhases / pPhasesSidebar, microseconds per command.
+double Phases[3];
 
 // One run of a path at Count bookmarks: microseconds per command (per write, read, edit...).
 // Set receives the bookmarks the list holds afterwards (negative: the sidebar's rows, differing).
 double RunPath(TPath P, const String& Style, const std::vector<int32_t>& Order, const String& Folder, int32_t& Set) {
     const int32_t Count = static_cast<int32_t>(Order.size());
-    const bool Sidebar = P != pCommand && P != pJump && P != pRead && P != pWrite && P != pList;
+    const bool Sidebar = P != pCommand && P != pJump && P != pRead && P != pWrite && P != pList && P != pPhases;
     switch (P) {
+        case pPhases:
+        case pPhasesSidebar: {
+            Window W(Style, Folder, Sidebar);
+            W.SetAllButTimed(Order);
+            double Phase[3] = {0, 0, 0};
+            const size_t First = Order.size() - std::min<size_t>(Order.size(), Timed);
+            for (size_t I = First; I < Order.size(); ++I) {
+                W.Go(Order[I]);
+                BookmarkOnOffInPhases(W.P.Win, Phase);
+            }
+            Set = W.Listed(Sidebar);
+            const double N = static_cast<double>(Order.size() - First);
+            for (int K = 0; K < 3; ++K) Phases[K] = Phase[K] * 1e6 / N;
+            return (Phase[0] + Phase[1] + Phase[2]) * 1e6 / N;
+        }
         case pCommand:
         case pBefore:
         case pAfter: {
@@ -233,9 +283,12 @@ int main(int argc, char** argv) {
     std::printf("%-38s | %-6s | %7s | %12s | %6s\n", "path: bookmarks in random order", "style", "count",
                 "us per cmd", "ratio");
     std::vector<std::vector<TPath>> Groups = {{pBefore, pAfter}, {pSeries}, {pCommand}, {pClear}, {pJump},
-                                              {pEdit},           {pRead},   {pWrite},   {pList}};
+                                              {pEdit},           {pRead},   {pWrite},   {pList},
+                                              {pPhases},         {pPhasesSidebar}};
     if (Rows == "sidebar") Groups.resize(2);
     if (Rows == "after") Groups = {{pAfter}};
+    if (Rows == "phases") Groups = {{pPhases}, {pPhasesSidebar}};
+    if (Rows == "series") Groups = {{pSeries}};
     if (Rows == "rest") Groups = {{pAfter}, {pCommand}, {pClear}, {pJump}, {pEdit}, {pRead}, {pWrite}, {pList}};
     for (const String& Style : {String(u"標準"), String(u"縦書き")}) {
         for (const std::vector<TPath>& Group : Groups) {
@@ -245,11 +298,14 @@ int main(int argc, char** argv) {
                 if (Count > Largest) break;
                 const std::vector<int32_t> Order = RandomParagraphs(Count);
                 std::vector<std::vector<double>> Runs(Group.size());
+                std::vector<std::vector<std::vector<double>>> PhaseRuns(Group.size(),
+                                                                      std::vector<std::vector<double>>(3));
                 std::vector<int32_t> Set(Group.size(), Count);
                 for (int Run = 0; Run < 3; ++Run)
                     for (size_t K = 0; K < Group.size(); ++K) {
                         int32_t S = Count;
                         Runs[K].push_back(RunPath(Group[K], Style, Order, Dir, S));
+                        for (int F = 0; F < 3; ++F) PhaseRuns[K][F].push_back(Phases[F]);
                         if (S != Count) Set[K] = S;
                     }
                 for (size_t K = 0; K < Group.size(); ++K) {
@@ -260,6 +316,12 @@ int main(int argc, char** argv) {
                                 Set[K] == Count ? "" : "  (list differs!)");
                     if (Set[K] != Count) std::printf("  listed %d\n", Set[K]);
                     Before[K] = Us;
+                    if (Group[K] == pPhases || Group[K] == pPhasesSidebar)
+                        for (int F = 0; F < 3; ++F) {
+                            std::sort(PhaseRuns[K][F].begin(), PhaseRuns[K][F].end());
+                            std::printf("%-38s | %-6s | %7d | %12.2f |\n", PhaseNames[F],
+                                        StringToUtf8(Style).c_str(), Count, PhaseRuns[K][F][1]);
+                        }
                 }
                 std::fflush(stdout);
             }

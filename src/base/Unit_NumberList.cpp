@@ -48,10 +48,21 @@ void TNumberList::SetNumber(int32_t Index, int32_t Value) {
 }
 
 String TNumberList::IniText() const {
+    // Digits written straight into the text: a document's bookmarks are written on every toggle.
     String r;
+    r.reserve(Items_.size() * 8);
+    Char Digits[12];
     for (size_t i = 0; i < Items_.size(); ++i) {
         if (i > 0) r += u',';
-        r += IntToText(Items_[i]);
+        const int64_t N = Items_[i];
+        uint64_t Rest = static_cast<uint64_t>(N < 0 ? -N : N);
+        Char* At = Digits + 12;
+        do {
+            *--At = static_cast<Char>(u'0' + Rest % 10);
+            Rest /= 10;
+        } while (Rest > 0);
+        if (N < 0) *--At = u'-';
+        r.append(At, Digits + 12);
     }
     return r;
 }

@@ -72,6 +72,26 @@ TWritingSupportList* WritingSupportListOf(TWinBase* Win, TSidebarKind Kind) {
 
 }  // namespace
 
+ASidebarLines& ASidebarLines::operator=(const ASidebarLines& Other) {
+    if (this == &Other) return *this;
+    FLines.clear();
+    FLines.reserve(Other.FLines.size());
+    for (const auto& Line : Other.FLines) FLines.push_back(std::make_unique<RLineRects>(*Line));
+    return *this;
+}
+
+void ASidebarLines::Reset(size_t Count) {
+    FLines.clear();
+    FLines.reserve(Count);
+    for (size_t I = 0; I < Count; ++I) FLines.push_back(std::make_unique<RLineRects>());
+}
+
+void ASidebarLines::Insert(size_t At) {
+    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(At), std::make_unique<RLineRects>());
+}
+
+void ASidebarLines::Erase(size_t At) { FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(At)); }
+
 void RSideBarRects::Init(TWinBase* Win) {
     *this = RSideBarRects();
     FWin = Win;
@@ -239,6 +259,12 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
 }
 
 namespace {
+
+// A line of the list whose rubies are laid out (the lines in view of a document with markup).
+bool SidebarLineHasRubies(const RSideBarRects& R, const RLineRects& LR) {
+    const TWork* Main = R.FWin->MainWork();
+    return Main && Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, R.BodyRect);
+}
 
 // What the list's lines are laid out with, and the state one line hands to the next (the
 // diary's date, the outline's level).
@@ -409,9 +435,7 @@ public:
     }
 
     // A line whose rubies are laid out (the lines in view): moving it is not enough.
-    bool HasRubies(const RLineRects& LR) const {
-        return Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, R.BodyRect);
-    }
+    bool HasRubies(const RLineRects& LR) const { return SidebarLineHasRubies(R, LR); }
 
     RSideBarRects& R;
     TWinBase* FWin;
@@ -448,7 +472,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
     if (L.Kind == sbOutline && (!L.Main->WorkStyle.OutlineEnable || !L.Headings)) L.Count = 0;
 
     W.SidebarLineCount = L.Count;
-    LineRects.resize(static_cast<size_t>(L.Count));
+    LineRects.Reset(static_cast<size_t>(L.Count));
     LineLengths.assign(static_cast<size_t>(L.Count), 0);
     LineWidths.assign(static_cast<size_t>(L.Count), 0);
     if (L.Kind == sbOutline) {
@@ -472,28 +496,40 @@ bool RSideBarRects::MoveLinesAfter(int32_t Row, bool Inserted) {
         return false;
 
     if (Inserted) {
-        LineRects.insert(LineRects.begin() + Row, RLineRects());
+        LineRects.Insert(static_cast<size_t>(Row));
         LineLengths.insert(LineLengths.begin() + Row, 0);
         LineWidths.insert(LineWidths.begin() + Row, 0);
     } else {
-        LineRects.erase(LineRects.begin() + Row);
+        LineRects.Erase(static_cast<size_t>(Row));
         LineLengths.erase(LineLengths.begin() + Row);
         LineWidths.erase(LineWidths.begin() + Row);
     }
     W.SidebarLineCount = L.Count;
-    // The lines after the row keep their layout one line further on; a line in view before or
-    // after the move is laid out anew, for its rubies.
-    const int32_t Dy = Inserted ? L.LH : -L.LH;
-    for (int32_t I = Inserted ? Row + 1 : Row; I < L.Count; ++I) {
-        RLineRects& LR = LineRects[static_cast<size_t>(I)];
-        const bool InViewBefore = L.HasRubies(LR);
-        LR.PainLineNo = I;
-        LR.MoveDown(Dy);
-        if (InViewBefore || L.HasRubies(LR)) L.Line(I);
-    }
+    // The lines after the row keep their layout of the place before: Line moves each to its new
+    // place when it is read (the list's lines stand one pitch apart, so the place follows from
+    // the index). Those in view, or just out of it, are put in place now: a line in view before
+    // or after the move is laid out anew, for its rubies.
     if (Inserted) L.Line(Row);
+    const int32_t First = std::max(Inserted ? Row + 1 : Row, FirstLineInView() - 1);
+    const int32_t Last = std::min(L.Count - 1, FirstLineInView() + Height(BodyRect) / std::max(1, L.LH) + 2);
+    for (int32_t I = First; I <= Last; ++I) Line(I);
     L.Measure();
     return true;
+}
+
+const RLineRects& RSideBarRects::Line(int32_t I) {
+    RLineRects& LR = LineRects[static_cast<size_t>(I)];
+    if (LR.PainLineNo == I || LR.PainLineNo < 0 || !FWin) return LR;
+    const bool InViewBefore = SidebarLineHasRubies(*this, LR);
+    LR.MoveDown((I - LR.PainLineNo) * BarCust(FWin).LineHeight);
+    LR.PainLineNo = I;
+    if (InViewBefore || SidebarLineHasRubies(*this, LR)) TSidebarLineLayout(*this).Line(I);
+    return LR;
+}
+
+int32_t RSideBarRects::FirstLineInView() const {
+    const int32_t LH = FWin ? BarCust(FWin).LineHeight : 0;
+    return LH > 0 ? std::max(0, FWin->SidebarScrollY / LH) : 0;
 }
 
 int32_t RSideBarRects::IncludeNodeButtonRect(const TPoint& P) const {

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <unordered_map>
 
 #include "platform/Vcl_File.h"
@@ -621,15 +622,22 @@ void TMemIniFile::SetFileText(const String& text) {
     FImpl->Parse();
 }
 
-bool TMemIniFile::UpdateFile() const {
+bool TMemIniFile::UpdateFile(int* error) const {
     const String text = FileText();
-    TBytes bytes;
-    bytes.reserve(2 + text.size() * 2);
-    bytes.push_back(0xFF);
-    bytes.push_back(0xFE);
-    for (Char c : text) {
-        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(c >> 8));
+    // Written past what a load takes, the file would come back unreadable and everything in it
+    // lost to the next start: the write fails instead, the old file kept.
+    if (2 + static_cast<int64_t>(text.size()) * 2 > FImpl->MaxBytes ||
+        static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) > IniFileMaxLines) {
+        if (error) *error = EFBIG;
+        return false;
     }
-    return WriteFileAtomic(FImpl->FileName, bytes);
+    TBytes bytes(2 + text.size() * 2);
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFE;
+    uint8_t* out = bytes.data() + 2;
+    for (Char c : text) {
+        *out++ = static_cast<uint8_t>(c & 0xFF);
+        *out++ = static_cast<uint8_t>(c >> 8);
+    }
+    return WriteFileAtomic(FImpl->FileName, bytes, error);
 }

@@ -87,8 +87,10 @@ public:
     // Replaces what is in memory by Text read as the file's contents (FileText's inverse).
     void SetFileText(const String& text);
     // Writes the whole file (a new file renamed over the old one); false when that failed,
-    // the old file then being unchanged.
-    bool UpdateFile() const;
+    // the old file then being unchanged, and Error (when given) says why as a system error
+    // number. A file its own reader would refuse (past the size bound or IniFileMaxLines lines)
+    // is not written: EFBIG.
+    bool UpdateFile(int* error = nullptr) const;
 
 private:
     struct Impl;

@@ -588,8 +588,11 @@ void DrawSidebar(TWinBase* Win, TWork* Work, const TRect& Clip, std::unique_ptr<
             const int32_t CaretString = Work ? CaretStringNo(*Work) : -1;
             const int32_t CaretLine = Work && Work->Caret ? Work->Caret->Caret().LineNo : -1;
             const int32_t Count = std::min<int32_t>(N.SidebarLineCount, static_cast<int32_t>(SR.LineRects.size()));
-            for (int32_t I = 0; I < Count; ++I) {
-                const RLineRects& L = SR.LineRects[static_cast<size_t>(I)];
+            // From the line before the first in view, each read at its place (a bookmark toggle
+            // leaves the lines out of view where they were).
+            RSideBarRects& Placed = Win->EditRect->SideBarRects;
+            for (int32_t I = std::max(0, SR.FirstLineInView() - 1); I < Count; ++I) {
+                const RLineRects& L = Placed.Line(I);
                 if (L.LineHeightRect.Bottom <= SR.BodyRect.Top) continue;
                 if (L.LineHeightRect.Top >= SR.BodyRect.Bottom) break;
                 const bool Sel = I == N.SidebarSelectViewLineNo;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
@@ -90,17 +91,22 @@ void TEditFileOption::ReadIniFileOption() {
 bool TEditFileOption::WriteIniFileOption() {
     if (FOptionFileNameWithPathWithExt.empty() || FSectionName.empty()) return false;
     if (IsInOptionFolder() || FIniFileUnreadable) return false;
-    if (FIniFile) {
-        FIniFile->Clear();
-    } else {
-        All_CreateEmptyTextFile(FOptionFileNameWithPathWithExt);
-        FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt);
-    }
+    // The file is these options whole: one made since the binding (another window of the
+    // document, an earlier run) is replaced, not merged with, or the keys this write leaves out
+    // (those at their defaults: no bookmarks, an empty comment) would keep its values.
+    if (!FIniFile) FIniFile = std::make_unique<TMemIniFile>(FOptionFileNameWithPathWithExt, FileOptionMaxBytes);
+    FIniFile->Clear();
     for (int32_t i = FirstDocumentOption; i <= LastDocumentOption; ++i) {
         const auto index = static_cast<TOptionIndex>(i);
         WriteIniOptionValue(*FIniFile, FSectionName, 0, GetOptionDefault(index), GetValue(index), index);
     }
-    return FIniFile->UpdateFile();
+    int error = 0;
+    if (FIniFile->UpdateFile(&error)) return true;
+    // The bookmarks and the rest would be gone at the next opening without a word: the writer
+    // learns it now, while the document still shows them.
+    ShowFailureMessage(u"文書の設定（ブックマークなど）を保存できませんでした。\r\n" +
+                       All_FileSaveErrorMessage(FOptionFileNameWithPathWithExt, error));
+    return false;
 }
 
 RValue TEditFileOption::GetValue(TOptionIndex OptionIndex) const {

@@ -81,9 +81,12 @@ public:
     // Every option back to its default; the three lists keep their items.
     void InitFileOption();
     void ReadIniFileOption();
-    // Rewrites the option file; nothing without a bound file, for a document in the option
-    // folder, or when the option file exists but could not be read (no regular file, no
-    // permission, too big: what it holds would be lost). False when nothing was written.
+    // Rewrites the option file whole with these options (a file made since the binding is
+    // replaced); nothing without a bound file, for a document in the option folder, or when the
+    // option file exists but could not be read (no regular file, no permission, too big: what
+    // it holds would be lost; the writer was told on opening). False when nothing was written;
+    // a write that failed (disk full, no permission, a file past what a load takes) is also
+    // shown to the writer (ShowFailureMessage: the file and the reason), the old file kept.
     bool WriteIniFileOption();
 
     // Generic access to the options 569 to 596 (any other index: only Kind on reading, nothing on

@@ -58,12 +58,12 @@ std::string PartsLayoutReport(const TFormParts& Form, TWin& Win) {
     const RWinNow& N = Win.Now;
     if (!N.ShowSidebar) return Line;
     const TEditRect& E = *Win.EditRect;
-    const RSideBarRects& S = E.SideBarRects;
+    RSideBarRects& S = Win.EditRect->SideBarRects;
     Line += " sidebar=" + Rect(E.SideBarRect) + " sidekind=" + std::to_string(N.SidebarKind) +
             " sidelines=" + std::to_string(N.SidebarLineCount);
     const int32_t Count = std::min<int32_t>(N.SidebarLineCount, static_cast<int32_t>(S.LineRects.size()));
     for (int32_t I = 0; I < Count; ++I) {
-        const TRect& R = S.LineRects[static_cast<size_t>(I)].LineHeightRect;
+        const TRect& R = S.Line(I).LineHeightRect;
         if (R.Bottom <= S.BodyRect.Top || R.Top >= S.BodyRect.Bottom) continue;
         Line += " side" + std::to_string(I) + "=" + Rect(R);
     }

@@ -10,6 +10,10 @@ TEST(UnitNumberList, IniTextRoundTripAndSort) {
     EXPECT_EQ(list.IniText(), u"3,1,3");
     list.Sort();
     EXPECT_EQ(list.IniText(), u"1,3,3");
+    // Every number in decimal as IntToText writes it, at either end of the range too.
+    TNumberList edges;
+    for (int32_t n : {0, -7, 10, 1000000, 2147483647, -2147483647 - 1}) edges.AddNumber(n);
+    EXPECT_EQ(edges.IniText(), u"0,-7,10,1000000,2147483647,-2147483648");
 
     TNumberList back;
     back.AddNumber(99);

@@ -211,7 +211,8 @@ TEST(SideBarRect, OutlineButtonsScrollAndLimits) {
     EXPECT_EQ(S.IncludeCheckButton(TPoint{-5, -5}), -1);
 
     // Scrolling down by one line moves every line up by one line height.
-    const std::vector<RLineRects> Before = S.LineRects;
+    std::vector<RLineRects> Before;
+    for (size_t I = 0; I < S.LineRects.size(); ++I) Before.push_back(S.LineRects[I]);
     const int32_t LH = Before[1].LineHeightRect.Top - Before[0].LineHeightRect.Top;
     Win.SidebarScrollY = LH;
     S.RefreshSideBarLinesRectAndLineText();

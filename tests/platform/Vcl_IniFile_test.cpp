@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "TestFiles.h"
@@ -295,6 +296,30 @@ TEST_F(VclIniFile, ReadsRegularFilesOnlyAndWithinTheSizeBound) {
         }
         ::unlink(path.c_str());
         ::rmdir(path.c_str());
+    }
+}
+
+// A file written past what a load takes would come back unreadable: the write fails with EFBIG
+// and the old file stays; at the bound it is written and reads back.
+TEST_F(VclIniFile, WritesNoFileItsReaderWouldRefuse) {
+    WriteAll(StringToUtf8(name), "[A]\nB=old\n");
+    const int64_t AtTheBound = 2 + 2 * static_cast<int64_t>(String(u"[A]\r\nB=123456\r\n\r\n").size());
+    const struct {
+        const char* Case;
+        String Value;
+        bool Written;
+    } rows[] = {{"at the bound", u"123456", true}, {"one character past it", u"1234567", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        TMemIniFile ini(name, AtTheBound);
+        const String Before = TMemIniFile(name).ReadString(u"A", u"B", u"");
+        ini.WriteString(u"A", u"B", row.Value);
+        int error = 0;
+        EXPECT_EQ(ini.UpdateFile(&error), row.Written);
+        EXPECT_EQ(error, row.Written ? 0 : EFBIG);
+        TMemIniFile read(name, AtTheBound);
+        EXPECT_EQ(read.LoadResult(), ilOk);
+        EXPECT_EQ(read.ReadString(u"A", u"B", u""), row.Written ? row.Value : Before);
     }
 }
 

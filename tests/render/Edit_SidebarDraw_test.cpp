@@ -242,8 +242,8 @@ struct SidebarState {
     explicit SidebarState(TWin& Win) {
         const RWinNow& N = Win.Now;
         TWork& Work = *Win.MainWork();
-        Lines = Win.EditRect->SideBarRects.LineRects;
         for (int32_t I = 0; I < N.SidebarLineCount; ++I) {
+            Lines.push_back(Win.EditRect->SideBarRects.Line(I));
             Texts.push_back(Work.View->GetSidebarViewText(I));
             const int32_t Length = Work.View->GetViewCharLength(pnSidebar, I);
             Measures.push_back(Length);
@@ -298,11 +298,10 @@ TEST(SidebarDraw, BookmarkToggleChangesOneLineAsARebuildWould) {
         Win.EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
         ASSERT_GT(Win.SidebarScrollY, 0) << "the list is longer than the sidebar";
         bool Rubies = false;
-        for (int Step = 0; Step < 40; ++Step) {
-            SCOPED_TRACE(Step);
-            Toggle(static_cast<int32_t>(Random() % 300));
-            const SidebarState Kept(Win);
+        // The list and the drawn window as kept, then as built anew.
+        const auto SameAsRebuilt = [&] {
             const TBitmap Drawn = T.Render();
+            const SidebarState Kept(Win);
             Win.RefreshView(&Work, false, false, true, true, false);
             const SidebarState Rebuilt(Win);
             ASSERT_EQ(Kept.Count, Work.TextFile->Option()->BookmarkCount());
@@ -313,6 +312,21 @@ TEST(SidebarDraw, BookmarkToggleChangesOneLineAsARebuildWould) {
                 for (int32_t X = 0; X < Again.Width(); ++X) Differ += Drawn.Pixel(X, Y) != Again.Pixel(X, Y);
             ASSERT_EQ(Differ, 0);
             for (const RLineRects& L : Kept.Lines) Rubies = Rubies || !L.RubiRects.empty();
+        };
+        for (int Step = 0; Step < 40; ++Step) {
+            SCOPED_TRACE(Step);
+            Toggle(static_cast<int32_t>(Random() % 300));
+            SameAsRebuilt();
+        }
+        // Runs of toggles, the window drawn after each (it reads the lines in view only): lines
+        // out of view are moved by several toggles at once when they are read.
+        for (int Run = 0; Run < 6; ++Run) {
+            SCOPED_TRACE(Run);
+            for (int I = 0; I < 25; ++I) {
+                Toggle(static_cast<int32_t>(Random() % 300));
+                T.Render();
+            }
+            SameAsRebuilt();
         }
         EXPECT_TRUE(Rubies) << "lines in view show their rubies";
         T.Save(Style == u"標準" ? "sidebar-bookmarks-horizontal" : "sidebar-bookmarks-vertical");

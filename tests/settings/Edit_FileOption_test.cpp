@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "TestFiles.h"
+#include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_IniFile.h"
@@ -202,6 +206,108 @@ TEST_F(EditFileOption, BookmarksReadFromTheFileAreOrderedAndInsideTheText) {
         ASSERT_EQ(File.LoadFile(doc, etUTF8N), 0);
         EXPECT_EQ(File.Option()->Bookmark()->Integers(), Row.Loaded);
     }
+}
+
+// A write puts these options in the file whole, or fails with a message naming the file and the
+// reason; the bookmarks of an earlier file never survive it unseen.
+TEST_F(EditFileOption, AWriteReplacesTheFileOrSaysWhyNot) {
+    std::vector<String> Messages;
+    const EFailureMessage Saved = OnFailureMessage;
+    OnFailureMessage = [&](const String& Mes) { Messages.push_back(Mes); };
+    AInteger Order(200000);
+    std::iota(Order.begin(), Order.end(), 0);
+    std::shuffle(Order.begin(), Order.end(), std::mt19937(7));
+    const AInteger Many(Order.begin(), Order.begin() + 100000);
+    const AInteger Few(Order.begin(), Order.begin() + 10000);
+    auto Sorted = [](AInteger List) {
+        std::sort(List.begin(), List.end());
+        return List;
+    };
+    auto Set = [](TEditFileOption& O, const AInteger& List) {
+        O.ClearBookmark();
+        for (const int32_t N : List) O.AddBookmark(N);
+    };
+    const String doc = dir + u"長編.txt";
+    const String Name = [&] {
+        TEditFileOption O;
+        O.SetOwnerFileNameWithPathWithExt(doc);
+        return O.OptionFileNameWithPathWithExt();
+    }();
+    auto Stored = [&] {
+        TEditFileOption Read;
+        Read.SetOwnerFileNameWithPathWithExt(doc);
+        return Read.Bookmark()->Integers();
+    };
+    auto WriteMany = [&] {
+        TEditFileOption O;
+        O.SetOwnerFileNameWithPathWithExt(doc);
+        Set(O, Many);
+        O.Comment = u"前の原稿";
+        ASSERT_TRUE(O.WriteIniFileOption());
+    };
+
+    // The benchmark's case: a new object bound to the document reads its file (it is the
+    // document opened), so 10,000 of the same bookmarks added to it keep the 100,000; the
+    // 10,000 alone, as the list, are what the file then holds.
+    WriteMany();
+    {
+        TEditFileOption O;
+        O.SetOwnerFileNameWithPathWithExt(doc);
+        EXPECT_EQ(O.BookmarkCount(), 100000);
+        for (const int32_t N : Few) O.AddBookmark(N);
+        EXPECT_EQ(O.BookmarkCount(), 100000);
+        Set(O, Few);
+        ASSERT_TRUE(O.WriteIniFileOption());
+    }
+    EXPECT_EQ(Stored(), Sorted(Few));
+
+    // Bound before the file was made (another window of the document wrote it since): the
+    // write replaces it, the keys at their defaults included.
+    const struct {
+        const char* Name;
+        AInteger Bookmarks;
+    } Rows[] = {{"no bookmarks", {}}, {"10,000", Few}, {"one", {199999}}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        ASSERT_TRUE(DeleteFileAt(Name));
+        TEditFileOption Early;
+        Early.SetOwnerFileNameWithPathWithExt(doc);
+        ASSERT_FALSE(Early.IniFileExists());
+        WriteMany();
+        Set(Early, Row.Bookmarks);
+        ASSERT_TRUE(Early.WriteIniFileOption());
+        EXPECT_EQ(Stored(), Sorted(Row.Bookmarks));
+        TEditFileOption Read;
+        Read.SetOwnerFileNameWithPathWithExt(doc);
+        EXPECT_EQ(Read.Comment, u"");
+    }
+    EXPECT_TRUE(Messages.empty());
+
+    // Failures: a file its reader would refuse (past the size bound of an option file) and a
+    // folder where the file goes. Each is told with the file and the reason; the old file stays.
+    WriteMany();
+    {
+        TEditFileOption O;
+        O.SetOwnerFileNameWithPathWithExt(doc);
+        O.Comment = String(static_cast<size_t>(FileOptionMaxBytes / 2), u'猫');
+        EXPECT_FALSE(O.WriteIniFileOption());
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find(Name), String::npos);
+        EXPECT_NE(Messages[0].find(u"大きすぎます"), String::npos);
+    }
+    EXPECT_EQ(Stored(), Sorted(Many));
+    {
+        ASSERT_TRUE(DeleteFileAt(Name));
+        TEditFileOption Early;
+        Early.SetOwnerFileNameWithPathWithExt(doc);
+        ASSERT_TRUE(ForceFolders(Name));
+        Set(Early, Few);
+        EXPECT_FALSE(Early.WriteIniFileOption());
+        ASSERT_EQ(Messages.size(), 2u);
+        EXPECT_NE(Messages[1].find(Name), String::npos);
+        EXPECT_NE(Messages[1].find(u"ブックマーク"), String::npos);
+    }
+    OnFailureMessage = Saved;
 }
 
 TEST_F(EditFileOption, BookmarksLayoutsDeadlinesAndHistory) {
