@@ -377,7 +377,9 @@ TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
                     T.Save(Name.c_str());
                     const auto Visible = [Back](TAlphaColor C) {
                         int32_t D = 0;
-                        for (int Shift : {0, 8, 16}) D = std::max(D, std::abs(int32_t((C >> Shift) & 0xFF) - int32_t((Back >> Shift) & 0xFF)));
+                        for (int Shift : {0, 8, 16})
+                            D = std::max(D, std::abs(static_cast<int32_t>((C >> Shift) & 0xFF) -
+                                                     static_cast<int32_t>((Back >> Shift) & 0xFF)));
                         return D > 24;
                     };
                     const RLineRects& L = SR.LineRects[static_cast<size_t>(Row)];
@@ -391,7 +393,8 @@ TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
                             if (!Visible(Image.Pixel(X, Y))) continue;
                             bool InChar = false;
                             for (const RLineRects& Other : SR.LineRects)
-                                for (const TRect& C : Other.CharRects) InChar = InChar || IsPointInRect(TPoint{X, Y}, C);
+                                for (const TRect& C : Other.CharRects)
+                                    InChar = InChar || IsPointInRect(TPoint{X, Y}, C);
                             if (InChar) continue;
                             ++Ink;
                             Stray += IsPointInRect(TPoint{X, Y}, Base) ? 0 : 1;
