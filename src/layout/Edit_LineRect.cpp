@@ -716,6 +716,59 @@ ARect GetLineCharSpaceRects(TWork* Work, const ARect& CharRects, TPain Pain, int
     return Result;
 }
 
+namespace {
+
+// The sizes of a ruby band beside base text of FontHeight scaled by Ratio: the base character's
+// size E, how far the base stands out of the line on each side C, the ruby's size T and its gap
+// from the base U.
+void RubiBandSizes(const RWorkStyle& Style, bool FixedPitch, int32_t FontHeight, float Ratio, int32_t& E, int32_t& C,
+                   int32_t& T, int32_t& U) {
+    E = FontHeight;
+    C = 0;
+    if (!FixedPitch) {
+        E = TruncPixels(FontHeight * static_cast<double>(Ratio));
+        C = (E - FontHeight) / 2;
+    }
+    T = TruncPixels(E * static_cast<double>(Style.RubiFontSizeRatio));
+    U = TruncPixels(E * static_cast<double>(Style.RubiPositionRatio));
+}
+
+}  // namespace
+
+int32_t BotenMarkSize(const RWorkStyle& Style, TBotenKind Kind, int32_t FontHeight) {
+    int32_t m = static_cast<int32_t>(FontHeight * Style.BotenFontSizeRatio);
+    if (Kind >= btMaruBoten && Kind <= btJanomeBoten) m = static_cast<int32_t>(m * 0.6f);
+    return m;
+}
+
+int32_t BotenMarkReach(int32_t Size, bool Reverse) { return Reverse ? Size : static_cast<int32_t>(Size * 1.5f); }
+
+void GetLineMarkReach(TWork* Work, TPain Pain, int32_t LineNo, int32_t FontHeight, int32_t& Above, int32_t& Below) {
+    Above = Below = 0;
+    if (!Work || !Work->View) return;
+    const RWorkStyle& Style = Work->WorkStyle;
+    const TEditWorkView& View = *Work->View;
+    const bool FixedPitch = Pain == pnHeadingFix ? Work->Now.HeadingFixFixedPitch : Work->Now.FixedPitch;
+    const int32_t Count = View.GetViewLineRubiCount(Pain, LineNo);
+    for (int32_t I = 0; I < Count; ++I) {
+        const RViewRubi Rubi = View.GetViewRubi(Pain, LineNo, I);
+        if (Rubi.IsEmpty()) continue;
+        int32_t E = 0, C = 0, T = 0, U = 0;
+        RubiBandSizes(Style, FixedPitch, FontHeight, Rubi.TargetFontSizeRatio, E, C, T, U);
+        int32_t& Side = Rubi.IsReverseSide ? Below : Above;
+        Side = std::max(Side, C + U + T);
+    }
+    const int32_t Length = View.GetViewCharLength(Pain, LineNo);
+    for (int32_t I = 1; I <= Length; ++I) {
+        const RViewChar* VC = View.ViewCharAt(Pain, LineNo, I);
+        if (!VC || VC->SmallChar.Kind != sckNone) continue;
+        if (VC->Status.Contains(csBoten))
+            Above = std::max(Above, BotenMarkReach(BotenMarkSize(Style, VC->BotenKind, FontHeight), false));
+        if (VC->Status.Contains(csBotenReverse))
+            Below = std::max(Below, BotenMarkReach(BotenMarkSize(Style, VC->BotenKindReverse, FontHeight), true));
+    }
+}
+
 void RefreshLineRubiRects(TWork* Work, int32_t FontHeight, bool Vertical, RLineRects& LR) {
     LR.RubiRects.clear();
     if (!Work) return;
@@ -736,14 +789,8 @@ void RefreshLineRubiRects(TWork* Work, int32_t FontHeight, bool Vertical, RLineR
         const int32_t S = Rubi.TargetStartCharIndex, E2 = Rubi.TargetEndCharIndex;
         if (S < 1 || S > Last || E2 < 1 || E2 > Last) continue;
 
-        int32_t E = FontHeight, C = 0;
-        if (!FixedPitch) {
-            E = TruncPixels(FontHeight * static_cast<double>(Rubi.TargetFontSizeRatio));
-            C = E - FontHeight;
-        }
-        const int32_t T = TruncPixels(E * static_cast<double>(Style.RubiFontSizeRatio));
-        const int32_t U = TruncPixels(E * static_cast<double>(Style.RubiPositionRatio));
-        C /= 2;
+        int32_t E = 0, C = 0, T = 0, U = 0;
+        RubiBandSizes(Style, FixedPitch, FontHeight, Rubi.TargetFontSizeRatio, E, C, T, U);
 
         TRect Span;
         SetAlong(Span, V, AlongStart(LR.CharRects[static_cast<size_t>(S)], V),

@@ -24,6 +24,7 @@
 
 class TWinBase;
 class TWork;
+struct RWorkStyle;
 
 // One ruby of a view line.
 struct RRubiRect {
@@ -91,6 +92,9 @@ struct RLineRects {
     int32_t CharLength = 0;
     int32_t ViewCharLength = 0;
     ARubiRects RubiRects;
+    // The font height the ruby and emphasis marks are laid out and drawn at; 0: the text's (a
+    // sidebar row makes them smaller where they do not fit in its line space).
+    int32_t MarkFontHeight = 0;
     TRect InLineJitsukiJiyoseIntervalRect;
     AInteger PageGenkoLineCharLinePositions;
     String SimpleText;
@@ -161,3 +165,10 @@ ARect GetLineCharSpaceRects(TWork* Work, const ARect& CharRects, TPain Pain, int
                             int32_t HalfCharSpace);
 // The ruby rectangles of LR.
 void RefreshLineRubiRects(TWork* Work, int32_t FontHeight, bool Vertical, RLineRects& LR);
+// The size of an emphasis mark of Kind beside text of FontHeight (the circles and triangles are
+// smaller), and how far its box reaches out of the text on its side (Reverse: the other side).
+int32_t BotenMarkSize(const RWorkStyle& Style, TBotenKind Kind, int32_t FontHeight);
+int32_t BotenMarkReach(int32_t Size, bool Reverse);
+// How far the ruby and emphasis marks of a horizontal view line reach above and below its text of
+// FontHeight (0 on a side without any).
+void GetLineMarkReach(TWork* Work, TPain Pain, int32_t LineNo, int32_t FontHeight, int32_t& Above, int32_t& Below);

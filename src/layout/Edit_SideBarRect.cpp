@@ -388,11 +388,11 @@ public:
         LR.LineTextRect = R.GetSidebarTextRect(LR.LineTextLineHeightRect);
 
         if (HasCharRects(Kind)) {
+            if (Main->Now.MarkupStatus.Enable) FitMarksInRow(LR);
             const int32_t Wrap = FWin->EditSize ? FWin->EditSize->GetFixedPitchWrapHankakuLength(Main->WorkPain) : 0;
             RefreshLineCharRects(FWin, Main, pnSidebar, I, false, false, FontName, FH, W.SidebarHankakuCharWidth, 0, 0,
                                  Wrap, LR);
-            if (Main->Now.MarkupStatus.Enable && IsRectInsideRect(LR.LineHeightRect, R.BodyRect))
-                RefreshLineRubiRects(Main, FH, false, LR);
+            if (HasRubies(LR)) RefreshLineRubiRects(Main, LR.MarkFontHeight > 0 ? LR.MarkFontHeight : FH, false, LR);
         } else if (Kind == sbNote) {
             const RNoteInfo& Note = Main->Analyze->StringInfoList()->NoteInfo()[static_cast<size_t>(I)];
             const RWorkStyle& S = Main->WorkStyle;
@@ -432,6 +432,25 @@ public:
         if (W.SidebarMaxStrDrawWidth == 0) W.SidebarMaxStrDrawWidth = R.BodyRect.Right - R.BodyRect.Left;
         W.SidebarMaxOffsetX = std::max(0, W.SidebarHeadSpace + W.SidebarMaxStrDrawWidth - FH);
         W.SidebarMaxOffsetY = std::max(0, (W.SidebarLineCount + 3) * LH - Height(R.BodyRect));
+    }
+
+    // A row's ruby and emphasis marks stay within the row, as the list's rows have no line space
+    // of their own for them (the text is centred in its row): the text moves away from the side
+    // with marks as far as the row's line space allows, and marks that do not fit even so are made
+    // smaller until they do.
+    void FitMarksInRow(RLineRects& LR) const {
+        const int32_t Space = LH - FH;
+        int32_t Above = 0, Below = 0, Size = FH;
+        for (;; --Size) {
+            GetLineMarkReach(Main, pnSidebar, LR.PainLineNo, Size, Above, Below);
+            if (Above + Below <= Space || Size <= 1) break;
+        }
+        if (Above == 0 && Below == 0) return;
+        LR.MarkFontHeight = Size;
+        const int32_t Centred = LR.LineTextRect.Top - LR.LineHeightRect.Top;
+        const int32_t Top = std::max(std::min(std::max(Centred, Above), Space - Below), 0);
+        LR.LineTextRect.Top += Top - Centred;
+        LR.LineTextRect.Bottom += Top - Centred;
     }
 
     // A line whose rubies are laid out (the lines in view): moving it is not enough.

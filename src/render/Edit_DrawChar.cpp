@@ -462,15 +462,14 @@ void DrawLineBoten(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBloc
             const bool Reverse = Side == 1;
             if (!VC.Status.Contains(Reverse ? csBotenReverse : csBoten)) continue;
             const TBotenKind Kind = Reverse ? VC.BotenKindReverse : VC.BotenKind;
-            int32_t m = static_cast<int32_t>(FontHeight * S.BotenFontSizeRatio);
-            if (Kind >= btMaruBoten && Kind <= btJanomeBoten) m = static_cast<int32_t>(m * 0.6f);
+            const int32_t m = BotenMarkSize(S, Kind, FontHeight);
             TRect M = CR;
             if (!Reverse) {
                 if (Vertical) {
                     M.Left = CR.Right + static_cast<int32_t>(m * 0.5f);
                     M.Right = M.Left + m;
                 } else {
-                    M.Top = CR.Top - static_cast<int32_t>(m * 1.5f);
+                    M.Top = CR.Top - BotenMarkReach(m, false);
                     M.Bottom = CR.Top;
                 }
             } else if (Vertical) {

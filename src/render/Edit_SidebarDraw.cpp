@@ -124,9 +124,11 @@ void DrawSidebarLine(TWinBase* Win, TWork& Work, const RLineRects& L, bool Selec
                   EmojiCash, Clip, Last);
     DrawViewDecoLines(Work, L, Bound, stFront, false, C.FontHeight, S.BosenLineColor, TextColor, N.SidebarBackColor,
                       Clip);
-    DrawLineBoten(Work, L, false, false, N.SidebarFontName, C.FontHeight, N.SidebarBotenGothicLeading,
+    // The marks at the size the row's layout fitted them to.
+    const int32_t MarkHeight = L.MarkFontHeight > 0 ? L.MarkFontHeight : C.FontHeight;
+    DrawLineBoten(Work, L, false, false, N.SidebarFontName, MarkHeight, N.SidebarBotenGothicLeading,
                   N.SidebarBotenMincyoLeading, TextColor, Clip);
-    DrawLineRubi(Work, L, false, false, N.SidebarFontName, C.FontHeight, 400, C.Leading, TextColor, Clip);
+    DrawLineRubi(Work, L, false, false, N.SidebarFontName, MarkHeight, 400, C.Leading, TextColor, Clip);
 }
 
 void DrawSidebarLineMark(TWinBase* Win, const RLineRects& L, int32_t LineIndex, const TRect& Clip) {

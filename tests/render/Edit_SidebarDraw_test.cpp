@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -21,6 +22,7 @@
 #include "drawing/Unit_EmojiCash.h"
 #include "editing/Edit_WorkCaret.h"
 #include "base/All_File.h"
+#include "base/Unit_Rect.h"
 #include "base/Unit_TypeInfo.h"
 #include "parts/Parts_Base.h"
 #include "layout/Edit_Rect.h"
@@ -348,4 +350,70 @@ TEST(SidebarDraw, MessagesAndTheirSize) {
         EXPECT_EQ(SidebarMessageFontHeight(), 24 * Dpi / 96);
     }
     ScreenPixelsPerInch = Saved;
+}
+
+// A row's ruby and emphasis marks stand over their base characters and within the row (they were
+// laid out above the centred text, over the row before, and on the first row above the list): in
+// a horizontal and a vertical document alike (the list is horizontal in both), on the first row
+// and on a middle one, with the outline bar's own line space and with a tight one (where the marks
+// are made smaller to fit).
+TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
+    const String Marked[] = {u"□｜漢字《かんじ》の章", u"□漢字［＃「漢字」に傍点］の章"};
+    for (const String& Style : {String(u"標準"), String(u"縦書き")})
+        for (const String& Line : Marked)
+            for (int32_t Row : {0, 1})
+                for (float HalfSpace : {0.3f, 0.2f}) {
+                    SCOPED_TRACE(StringToUtf8(Style + u" " + Line) + " row " + std::to_string(Row) + " space " +
+                                 std::to_string(HalfSpace));
+                    std::vector<String> Text = {u"□一の章", u"本文", u"□二の章", u"本文", u"□三の章", u"本文"};
+                    Text[static_cast<size_t>(Row) * 2] = Line;
+                    RenderTestWindow T(Style, Text, TRect{0, 0, 800, 600},
+                                       [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+                    TWin& Win = T.Win;
+                    Win.ChangeSidebar(sbOutline, true);
+                    Win.Now.ShowSidebar = Win.Now.ShowSidebarUseWork = true;
+                    Win.Now.SidebarKind = sbOutline;
+                    Win.Now.SidebarWidth = 320;
+                    Win.SidebarCust.HalfLineSpaceRatio = HalfSpace;
+                    Win.SidebarCust.CalcOption();
+                    InitOptionOfWork(Win, T.Work());
+                    ShowSidebarLines(Win);
+                    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+                    ASSERT_EQ(Win.Now.SidebarLineCount, 3);
+                    // The marks' ink: the list's ink outside every character's box (the test
+                    // window's sidebar has no back colour: the image's fill shows), leaving out
+                    // the faint edges of smoothed glyphs.
+                    const TAlphaColor Back = 0xFF123456;
+                    const TBitmap& Image = T.Render(Back);
+                    const std::string Name = std::string("sidebar-marks-") + (Style == u"標準" ? "h" : "v") +
+                                             (Line == Marked[0] ? "-ruby-" : "-dots-") + std::to_string(Row) +
+                                             (HalfSpace > 0.25f ? "" : "-tight");
+                    T.Save(Name.c_str());
+                    const auto Visible = [Back](TAlphaColor C) {
+                        int32_t D = 0;
+                        for (int Shift : {0, 8, 16})
+                            D = std::max(D, std::abs(static_cast<int32_t>((C >> Shift) & 0xFF) -
+                                                     static_cast<int32_t>((Back >> Shift) & 0xFF)));
+                        return D > 24;
+                    };
+                    const RLineRects& L = SR.LineRects[static_cast<size_t>(Row)];
+                    ASSERT_GE(L.CharLength, 2);
+                    const int32_t FH = Win.SidebarCust.FontHeight;
+                    const TRect Base{L.CharRects[1].Left - FH / 2, L.LineHeightRect.Top, L.CharRects[2].Right + FH / 2,
+                                     L.LineHeightRect.Bottom};
+                    int32_t Ink = 0, Stray = 0;
+                    for (int32_t Y = SR.BodyRect.Top; Y < SR.LineRects[2].LineHeightRect.Bottom + FH; ++Y)
+                        for (int32_t X = L.LineTextRect.Left - FH / 2; X < L.LineTextRect.Left + 6 * FH; ++X) {
+                            if (!Visible(Image.Pixel(X, Y))) continue;
+                            bool InChar = false;
+                            for (const RLineRects& Other : SR.LineRects)
+                                for (const TRect& C : Other.CharRects)
+                                    InChar = InChar || IsPointInRect(TPoint{X, Y}, C);
+                            if (InChar) continue;
+                            ++Ink;
+                            Stray += IsPointInRect(TPoint{X, Y}, Base) ? 0 : 1;
+                        }
+                    EXPECT_GE(Ink, 2) << "the marks are drawn (two dots at the least)";
+                    EXPECT_EQ(Stray, 0) << "over their base characters, within their row";
+                }
 }
