@@ -676,7 +676,7 @@ bool TWin::FirstViewLeavesAnalysedLines(const TWork& Work) const {
     if (!Work.Analyze->AnalyzedPartly()) return false;
     const RWorkNow& N = Work.Now;
     return Work.StartEnd->ViewEndLineNo() + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work.Analyze->LineCount() ||
-           (Work.Nombre && Work.Nombre->ReadsWholeText(Work.WorkStyle));
+           (Work.Nombre && Work.Nombre->WaitsForMinimumCount(Work.WorkStyle));
 }
 
 int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
@@ -686,12 +686,11 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
     // whole), and node-only mode shows a section that may lie anywhere.
     const RWorkNow& N = Work->Now;
     if (Work->WorkStyle.CellEnable || N.NodeOnlyMode) return -1;
-    // Page numbers that show totals of the whole text read its whole tables. So do the sidebar's
-    // outline, bookmark and find lists and chapter numbers in the line-number column (sized by
-    // the headings), of the main pane.
+    // The sidebar's outline, bookmark and find lists and chapter numbers in the line-number
+    // column (sized by the headings) of the main pane read the whole tables. (Page numbers that
+    // show totals leave those sections out until the rest is analysed.)
     const RWorkStyle& S = Work->WorkStyle;
     const bool Main = Work->WorkPain == wpMain;
-    if (Work->Nombre && Work->Nombre->ShowsTotals(S)) return -1;
     if (Main && ((Now.ShowSidebar && Now.ShowSidebarUseWork) || (S.LineNoVisible && S.LineNoKind == blnkChapter)))
         return -1;
     int64_t Lines = std::max(N.LineCountInPage, 1) + 2;

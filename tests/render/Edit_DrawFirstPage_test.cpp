@@ -95,6 +95,37 @@ std::string Differences(const TBitmap& A, const TBitmap& B, const std::vector<TR
            std::to_string(Box.Right) + ", " + std::to_string(Box.Bottom) + ")";
 }
 
+// The page-number areas of every shown paper, page and partition of a window's panes.
+std::vector<TRect> NombreRects(TWin& Win) {
+    std::vector<TRect> Rects;
+    const TEditRect& E = *Win.EditRect;
+    for (const TWorkPain P : {wpMain, wpSub1, wpSub2}) {
+        if (!Win.GetWork(P)) continue;
+        const APapersRects& Papers = E.WorksRects[P].PapersRects;
+        for (int32_t V = 0; V < static_cast<int32_t>(Papers.size()); ++V) {
+            Rects.insert(Rects.end(), {E.GetPaperNombreHeaderRect(P, V), E.GetPaperNombreFooterRect(P, V)});
+            const APagesRects& Pages = Papers[V].PagesRects;
+            for (int32_t G = 0; G < static_cast<int32_t>(Pages.size()); ++G) {
+                Rects.insert(Rects.end(), {E.GetPageNombreHeaderRect(P, V, G), E.GetPageNombreFooterRect(P, V, G)});
+                for (int32_t K = 0; K < static_cast<int32_t>(Pages[G].PartitionsRects.size()); ++K)
+                    Rects.insert(Rects.end(), {E.GetPartitionNombreHeaderRect(P, V, G, K),
+                                               E.GetPartitionNombreFooterRect(P, V, G, K)});
+            }
+        }
+    }
+    return Rects;
+}
+
+// The shown page-number sections of a pane's first page.
+std::string FirstPageNombreTexts(TWork& Work) {
+    if (!Work.Nombre) return "";
+    TEditWorkNombre& N = *Work.Nombre;
+    if (!N.RefreshNombrePage(0, 0)) return "unnumbered";
+    return StringToUtf8(N.PageNombreHeaderTextLeft() + u"|" + N.PageNombreHeaderTextCenter() + u"|" +
+                        N.PageNombreHeaderTextRight() + u"|" + N.PageNombreFooterTextLeft() + u"|" +
+                        N.PageNombreFooterTextCenter() + u"|" + N.PageNombreFooterTextRight());
+}
+
 // What a pane's tables say of the whole text, and what the line-number column and the page
 // numbers take from them.
 std::string TablesOf(TWork& Work) {
@@ -131,13 +162,15 @@ std::vector<TWorkPain> PanesOf(TWin& Win) {
 TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
     const std::vector<String> Divided = DividedStyles();
     ASSERT_GE(Divided.size(), 10u);
-    // Main panes kept whole before the first paint, and why: page numbers that count the whole
-    // text's characters or lines, and cells.
-    const std::vector<String> MainWhole = {u"文字数", u"文字数縦書き", u"ノート", u"アフレコ台本"};
-    // A sample of the main panes that show their first page early.
+    // Main panes kept whole before the first paint, and why: cells.
+    const std::vector<String> MainWhole = {u"アフレコ台本"};
+    // A sample of the main panes that show their first page early; those of the second list show
+    // totals of the whole text in their page numbers (characters, pages), which their first
+    // picture leaves out.
     const std::vector<String> MainEarly = {u"標準", u"縦書き", u"プロポーショナル", u"A4縦書き3段", u"A4横書き2段",
                                            u"原稿用紙", u"脚本", u"台本印刷", u"読書", u"プレビュー付き",
                                            u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割"};
+    const std::vector<String> MainEarlyTotals = {u"文字数", u"文字数縦書き", u"文字数明朝", u"文字数縦書き明朝", u"ノート"};
     const auto In = [](const std::vector<String>& List, const String& Name) {
         return std::find(List.begin(), List.end(), Name) != List.end();
     };
@@ -146,7 +179,7 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
         SCOPED_TRACE(StringToUtf8(Style));
         BootWindow Boot(Style);
         if (In(MainWhole, Style)) { EXPECT_FALSE(Boot.Work().Analyze->AnalyzedPartly()); }
-        if (In(MainEarly, Style)) { EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly()); }
+        if (In(MainEarly, Style) || In(MainEarlyTotals, Style)) { EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly()); }
         // The other pane of a divided window is analysed only as far as its first page.
         if (In(Divided, Style)) { EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly()); }
         if (!Boot.Win.FirstPageAnalysisPending()) continue;
@@ -160,13 +193,25 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
         const TBitmap Early = Boot.RenderWithoutCaret();
         Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
         const TBitmap Reference = Whole.RenderWithoutCaret();
-        EXPECT_EQ(Differences(Early, Reference, ScrollbarRects(Whole.Win)), "");
+        // A page-number section that shows a total is left out until the rest is analysed.
+        const bool Totals = Boot.Work().Analyze->AnalyzedPartly() &&
+                            FirstPageNombreTexts(Boot.Work()) != FirstPageNombreTexts(Whole.Work());
+        EXPECT_EQ(Totals, In(MainEarlyTotals, Style));
+        std::vector<TRect> Skip = ScrollbarRects(Whole.Win);
+        if (Totals) {
+            const std::vector<TRect> Nombre = NombreRects(Whole.Win);
+            Skip.insert(Skip.end(), Nombre.begin(), Nombre.end());
+        }
+        EXPECT_EQ(Differences(Early, Reference, Skip), "");
 
         Boot.Win.CompleteFirstPageAnalysis();
         EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
         for (const TWorkPain P : PanesOf(Boot.Win)) {
             EXPECT_FALSE(Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) << "pane " << P;
             EXPECT_EQ(TablesOf(*Boot.Win.GetWork(P)), TablesOf(*Whole.Win.GetWork(P))) << "pane " << P;
+            if (Boot.Win.GetWork(P)->Nombre)
+                EXPECT_EQ(FirstPageNombreTexts(*Boot.Win.GetWork(P)), FirstPageNombreTexts(*Whole.Win.GetWork(P)))
+                    << "pane " << P;
         }
         // Once whole, the scrollbars too.
         Whole.Win.ReflectWinStyle(false);
@@ -207,7 +252,8 @@ TEST(DrawFirstPage, CaretLeavingTheAnalysedStringsCompletesTheOtherPane) {
 }
 
 // A key that arrives before the rest is analysed acts on whole tables: typed text goes into the
-// text of a whole analysis, and Ctrl+End reaches the last string.
+// text of a whole analysis, and Ctrl+End reaches the last string; a style whose page numbers show
+// the page total shows it at once.
 TEST(DrawFirstPage, KeyBeforeTheRestActsOnWholeTables) {
     struct Case {
         uint16_t Key;
@@ -215,18 +261,20 @@ TEST(DrawFirstPage, KeyBeforeTheRestActsOnWholeTables) {
         TShiftState Shift;
         int32_t CaretStringNo;
     };
-    for (const Case& C : {Case{'A', u"a", TShiftState(), 0}, Case{vkEnd, String(), TShiftState{ssCtrl}, kStrings - 1}}) {
-        SCOPED_TRACE(C.Key);
-        BootWindow Boot(u"縦書き");
-        ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
-        EditorKeyDown(&Boot.Win, C.Key, C.Text, C.Shift);
-        EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
-        EXPECT_EQ(Boot.Work().Caret->StringPoint().StringNo, C.CaretStringNo);
-        BootWindow Whole(u"縦書き", false);
-        EditorKeyDown(&Whole.Win, C.Key, C.Text, C.Shift);
-        EXPECT_EQ(StringToUtf8(Boot.Doc->TextList()->Strings(0)), StringToUtf8(Whole.Doc->TextList()->Strings(0)));
-        EXPECT_EQ(TablesOf(Boot.Work()), TablesOf(Whole.Work()));
-    }
+    for (const String Style : {u"縦書き", u"ノート"})
+        for (const Case& C : {Case{'A', u"a", TShiftState(), 0}, Case{vkEnd, String(), TShiftState{ssCtrl}, kStrings - 1}}) {
+            SCOPED_TRACE(StringToUtf8(Style) + " key " + std::to_string(C.Key));
+            BootWindow Boot(Style);
+            ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+            EditorKeyDown(&Boot.Win, C.Key, C.Text, C.Shift);
+            EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+            EXPECT_EQ(Boot.Work().Caret->StringPoint().StringNo, C.CaretStringNo);
+            BootWindow Whole(Style, false);
+            EditorKeyDown(&Whole.Win, C.Key, C.Text, C.Shift);
+            EXPECT_EQ(StringToUtf8(Boot.Doc->TextList()->Strings(0)), StringToUtf8(Whole.Doc->TextList()->Strings(0)));
+            EXPECT_EQ(TablesOf(Boot.Work()), TablesOf(Whole.Work()));
+            EXPECT_EQ(FirstPageNombreTexts(Boot.Work()), FirstPageNombreTexts(Whole.Work()));
+        }
 }
 
 }  // namespace
