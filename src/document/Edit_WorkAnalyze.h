@@ -228,6 +228,8 @@ private:
     int32_t FMaxLineCountOfChapter = 0;
     int32_t FMaxDrawWidthOfNoWrapline = 0;
     int32_t FStringLimit = -1;
+    // The string pass of a cell style under a limit: see the definition.
+    void AnalyzeCellStringsUpToRow(const std::function<void(int32_t)>& Pass);
     std::unique_ptr<TStringList> FDeleteMarkupTexts, FHeadingTexts, FChapterTexts, FBookmarkTexts, FNoteTexts,
         FScenarioNameTexts;
     TAllCharCountKind FAllCharCountKind = accViewWithoutSpace;
