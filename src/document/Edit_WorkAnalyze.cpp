@@ -177,6 +177,7 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
     // after the limit, and are kept only when their strings and rows are exactly the first ones
     // of the whole pass, no span running past their last row; else the text is analysed whole.
     Pass(-1);
+    FCellRowsComplete = false;
     const int32_t Count = StringCount();
     const RStringInfoOption& O = FPane->StringOption;
     int32_t Cut = -1;
@@ -211,6 +212,7 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
         Same = Row.Equal(*Whole.Row(r));
         for (const RCellInfo& C : Row.CellInfos) Same = Same && r + std::max(C.RowConnectCount, 1) <= Rows;
     }
+    FCellRowsComplete = Same && Rows == Whole.Count();
     if (Same) return;
     FStringLimit = -1;
     Pass(-1);

@@ -678,8 +678,11 @@ bool TWin::FirstViewLeavesAnalysedLines(const TWork& Work) const {
     // A table shows the lines of the rows its visible partitions hold (none without rows).
     const TEditWorkStartEnd& SE = *Work.StartEnd;
     const int32_t ViewEnd = Work.WorkStyle.CellEnable ? std::min(SE.FCellBuildEndLineNo, SE.ViewEndLineNo()) : SE.ViewEndLineNo();
+    // A table's pages are those of its rows: with every row of the text in the tables, the page
+    // counts are final.
+    const bool PagesFinal = Work.WorkStyle.CellEnable && Work.Analyze->CellRowsComplete();
     return ViewEnd + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work.Analyze->LineCount() ||
-           (Work.Nombre && Work.Nombre->WaitsForMinimumCount(Work.WorkStyle));
+           (Work.Nombre && !PagesFinal && Work.Nombre->WaitsForMinimumCount(Work.WorkStyle));
 }
 
 int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
