@@ -45,10 +45,11 @@ constexpr int32_t kStrings = 6000;
 // A dubbing script of about Count strings: a heading outside the table, then rows of a name and
 // its dialogue (one long enough to wrap, one running over two strings), each cell opened by its
 // slash line.
-std::vector<String> ScriptText(int32_t Count) {
+// With Spans, every fourth name cell spans two rows.
+std::vector<String> ScriptText(int32_t Count, bool Spans = false) {
     std::vector<String> Text = {u"第一話　猫の名前", u""};
     for (int32_t Row = 0; static_cast<int32_t>(Text.size()) < Count; ++Row) {
-        Text.insert(Text.end(), {u"/", Row % 3 == 0 ? u"吾輩" : u"書生", u"//"});
+        Text.insert(Text.end(), {Spans && Row % 4 == 0 ? u"/*2" : u"/", Row % 3 == 0 ? u"吾輩" : u"書生", u"//"});
         if (Row % 4 == 1)
             Text.insert(Text.end(), {u"「何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"
                                      u"吾輩はここで始めて人間というものを見た」"});
@@ -259,7 +260,8 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
 }
 
 // A script in the cell styles: the tables end at a row, with the whole text's columns; the first
-// picture, and after the rest the cell table itself, equal those of the whole analysis.
+// picture, and after the rest the cell table itself, equal those of the whole analysis. So with
+// cells spanning rows.
 TEST(DrawFirstPage, ScriptInCellStylesShowsItsFirstRowsEarly) {
     const std::vector<String> Styles = CellStyles();
     ASSERT_GE(Styles.size(), 4u);
@@ -277,6 +279,12 @@ TEST(DrawFirstPage, ScriptInCellStylesShowsItsFirstRowsEarly) {
             EXPECT_EQ(StringToUtf8(Script[static_cast<size_t>(End + 1)]), "/");
         }
         CheckEarlyFirstPage(Style, Script, false);
+    }
+    // Cells spanning rows: tables that would end inside a span are analysed whole; either way the
+    // window settles to the whole analysis.
+    for (const String& Style : {Styles.front(), Styles.back()}) {
+        SCOPED_TRACE(StringToUtf8(Style) + " spans");
+        CheckEarlyFirstPage(Style, ScriptText(kStrings, true), false);
     }
 }
 
