@@ -196,23 +196,29 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
         FStringLimit = -1;
         return;
     }
-    const int32_t Cols = FCellInfoList->CellColCount;
-    const TCellInfoList Whole = *FCellInfoList;
+    const int32_t Cols = FCellInfoList->CellColCount, WholeRows = FCellInfoList->Count();
+    // The rows that start before the cut (in string order): all the limited pass can give.
+    std::vector<RRowInfo> HeadRows;
+    for (int32_t r = 0; r < WholeRows; ++r) {
+        const RRowInfo& Row = *FCellInfoList->Row(r);
+        if (!Row.CellInfos.empty() && Row.CellInfos.front().CellStartStringNo >= Cut) break;
+        HeadRows.push_back(Row);
+    }
     std::vector<RStringInfo> Head;
     Head.reserve(static_cast<size_t>(Cut));
     for (int32_t s = 0; s < Cut; ++s) Head.push_back(*FStringInfoList.GetStringInfo(s));
     FStringLimit = Cut;
     Pass(Cut);
-    bool Same = FStringInfoList.Count() == Cut && FCellInfoList->CellColCount == Cols &&
-                FCellInfoList->Count() <= Whole.Count();
-    for (int32_t s = 0; Same && s < Cut; ++s) Same = FStringInfoList.GetStringInfo(s)->Equal(Head[static_cast<size_t>(s)]);
     const int32_t Rows = FCellInfoList->Count();
+    bool Same = FStringInfoList.Count() == Cut && FCellInfoList->CellColCount == Cols &&
+                Rows <= static_cast<int32_t>(HeadRows.size());
+    for (int32_t s = 0; Same && s < Cut; ++s) Same = FStringInfoList.GetStringInfo(s)->Equal(Head[static_cast<size_t>(s)]);
     for (int32_t r = 0; Same && r < Rows; ++r) {
         const RRowInfo& Row = *FCellInfoList->Row(r);
-        Same = Row.Equal(*Whole.Row(r));
+        Same = Row.Equal(HeadRows[static_cast<size_t>(r)]);
         for (const RCellInfo& C : Row.CellInfos) Same = Same && r + std::max(C.RowConnectCount, 1) <= Rows;
     }
-    FCellRowsComplete = Same && Rows == Whole.Count();
+    FCellRowsComplete = Same && Rows == WholeRows;
     if (Same) return;
     FStringLimit = -1;
     Pass(-1);
