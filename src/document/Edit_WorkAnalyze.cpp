@@ -176,10 +176,22 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
     // what the first page saves). The tables then end before the first row that starts at or
     // after the limit, and are kept only when their strings and rows are exactly the first ones
     // of the whole pass, no span running past their last row; else the text is analysed whole.
-    Pass(-1);
-    FCellRowsComplete = false;
+    // A text without a slash line has no row (its other cell markers act only on a cell that
+    // closes): the limited pass alone gives the whole pass's first entries.
     const int32_t Count = StringCount();
     const RStringInfoOption& O = FPane->StringOption;
+    bool Slash = O.CellKind == ckCsv;
+    for (int32_t s = 0; s < Count && !Slash; ++s) {
+        const String& Text = TextList->Strings(s);
+        Slash = !Text.empty() && Text[0] == u'/';
+    }
+    if (!Slash) {
+        Pass(FStringLimit);
+        FCellRowsComplete = true;
+        return;
+    }
+    Pass(-1);
+    FCellRowsComplete = false;
     int32_t Cut = -1;
     if (FCellInfoList->Count() == 0 || O.CellKind == ckCsv) {
         Cut = FStringLimit;  // no table, or a row a string
