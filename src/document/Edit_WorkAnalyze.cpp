@@ -1,9 +1,11 @@
 #include "document/Edit_WorkAnalyze.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "base/Unit_Str.h"
+#include "document/Unit_CellInfo.h"
 #include "platform/Vcl_String.h"
 
 void TWorkAnalyzePane::ReflectStringOption(const RMarkupStatus& MarkupStatus) {
@@ -144,8 +146,14 @@ void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
     const RWorkStyle& S = FPane->Style;
     if (S.NeedStringAnalyze()) {
         AInteger KaiPages;
-        FStringInfoList.RefreshStringInfo(TextList, StartStringNo, FHeadingInfoList.get(), FCellInfoList.get(),
-                                          KaiPages, FPane->StringOption, FStringLimit);
+        const auto Pass = [&](int32_t Limit) {
+            FStringInfoList.RefreshStringInfo(TextList, StartStringNo, FHeadingInfoList.get(), FCellInfoList.get(),
+                                              KaiPages, FPane->StringOption, Limit);
+        };
+        if (FStringLimit >= 0 && S.CellEnable && FCellInfoList)
+            AnalyzeCellStringsUpToRow(Pass);
+        else
+            Pass(FStringLimit);
         if (S.OutlineEnable && FHeadingInfoList) {
             FHeadingInfoList->RefreshViewHeadingCount(FPane->OutlinebarTreeEnable);
             FPane->ViewHeadingCount = FHeadingInfoList->HeadingCount();
@@ -159,6 +167,73 @@ void TEditWorkAnalyze::AnalyzeStringInfo(int32_t StartStringNo) {
         if (FCellInfoList) FCellInfoList->Clear();
     }
     RefreshBookmarks();
+}
+
+void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_t)>& Pass) {
+    // A table's column count, and so every cell's width and the dialogue indent of its last
+    // column, is that of the whole text, and a row, a cell or a span over rows ends where a later
+    // string says: the whole text's string pass comes first (the line pass, the costly one, is
+    // what the first page saves). The tables then end before the first row that starts at or
+    // after the limit, and are kept only when their strings and rows are exactly the first ones
+    // of the whole pass, no span running past their last row; else the text is analysed whole.
+    // A text without a slash line has no row (its other cell markers act only on a cell that
+    // closes): the limited pass alone gives the whole pass's first entries.
+    const int32_t Count = StringCount();
+    const RStringInfoOption& O = FPane->StringOption;
+    bool Slash = O.CellKind == ckCsv;
+    for (int32_t s = 0; s < Count && !Slash; ++s) {
+        const String& Text = TextList->Strings(s);
+        Slash = !Text.empty() && Text[0] == u'/';
+    }
+    if (!Slash) {
+        Pass(FStringLimit);
+        FCellRowsComplete = true;
+        return;
+    }
+    Pass(-1);
+    FCellRowsComplete = false;
+    int32_t Cut = -1;
+    if (FCellInfoList->Count() == 0 || O.CellKind == ckCsv) {
+        Cut = FStringLimit;  // no table, or a row a string
+    } else {
+        for (int32_t s = std::max(FStringLimit, 1); s < Count && Cut < 0; ++s) {
+            const String& Text = TextList->Strings(s);
+            if (!Text.empty() && Text[0] == u'/') {
+                const RCellMarkup M = GetCellMarkup(Text, O.CellMaxColCount);
+                if (M.Enable && M.ColNo == 0) Cut = s;
+            }
+        }
+    }
+    if (Cut < 0 || Cut >= Count) {
+        FStringLimit = -1;
+        return;
+    }
+    const int32_t Cols = FCellInfoList->CellColCount, WholeRows = FCellInfoList->Count();
+    // The rows that start before the cut (in string order): all the limited pass can give.
+    std::vector<RRowInfo> HeadRows;
+    for (int32_t r = 0; r < WholeRows; ++r) {
+        const RRowInfo& Row = *FCellInfoList->Row(r);
+        if (!Row.CellInfos.empty() && Row.CellInfos.front().CellStartStringNo >= Cut) break;
+        HeadRows.push_back(Row);
+    }
+    std::vector<RStringInfo> Head;
+    Head.reserve(static_cast<size_t>(Cut));
+    for (int32_t s = 0; s < Cut; ++s) Head.push_back(*FStringInfoList.GetStringInfo(s));
+    FStringLimit = Cut;
+    Pass(Cut);
+    const int32_t Rows = FCellInfoList->Count();
+    bool Same = FStringInfoList.Count() == Cut && FCellInfoList->CellColCount == Cols &&
+                Rows <= static_cast<int32_t>(HeadRows.size());
+    for (int32_t s = 0; Same && s < Cut; ++s) Same = FStringInfoList.GetStringInfo(s)->Equal(Head[static_cast<size_t>(s)]);
+    for (int32_t r = 0; Same && r < Rows; ++r) {
+        const RRowInfo& Row = *FCellInfoList->Row(r);
+        Same = Row.Equal(HeadRows[static_cast<size_t>(r)]);
+        for (const RCellInfo& C : Row.CellInfos) Same = Same && r + std::max(C.RowConnectCount, 1) <= Rows;
+    }
+    FCellRowsComplete = Same && Rows == WholeRows;
+    if (Same) return;
+    FStringLimit = -1;
+    Pass(-1);
 }
 
 int32_t TEditWorkAnalyze::GetHeadingBodyFontScale(int32_t StringNo) const {

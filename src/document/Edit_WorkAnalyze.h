@@ -148,6 +148,9 @@ public:
     // The strings the tables cover, and whether they are fewer than the text has.
     int32_t AnalyzedStringCount() const;
     bool AnalyzedPartly() const { return AnalyzedStringCount() < StringCount(); }
+    // A cell style's tables that end early hold every row of the whole text's table (the strings
+    // after them lie outside every cell); true too for tables analysed whole.
+    bool CellRowsComplete() const { return FStringLimit < 0 || FCellRowsComplete; }
     int32_t MaxLineCountOfChapter() const { return FMaxLineCountOfChapter; }
     int32_t MaxDrawWidthOfNoWrapline() const { return FMaxDrawWidthOfNoWrapline; }
 
@@ -228,6 +231,9 @@ private:
     int32_t FMaxLineCountOfChapter = 0;
     int32_t FMaxDrawWidthOfNoWrapline = 0;
     int32_t FStringLimit = -1;
+    bool FCellRowsComplete = false;
+    // The string pass of a cell style under a limit: see the definition.
+    void AnalyzeCellStringsUpToRow(const std::function<void(int32_t)>& Pass);
     std::unique_ptr<TStringList> FDeleteMarkupTexts, FHeadingTexts, FChapterTexts, FBookmarkTexts, FNoteTexts,
         FScenarioNameTexts;
     TAllCharCountKind FAllCharCountKind = accViewWithoutSpace;

@@ -68,6 +68,21 @@ void ForEachNombreCode(const String& Source, F&& Each) {
     }
 }
 
+// Whether a template reads a count of the whole text: its characters, lines, pages, papers or
+// partitions, a chapter's page count, or the place in percent.
+bool ReadsTotal(const String& Template) {
+    bool Total = false;
+    ForEachNombreCode(Template, [&](Char Code) {
+        switch (Code) {
+            case u'a': case u'A': case u'I': case u'K': case u'L': case u'P': case u'Q': case u'z':
+                Total = true;
+                break;
+            default: break;
+        }
+    });
+    return Total;
+}
+
 String PositiveText(int32_t Value) { return Value > 0 ? IntToText(Value) : String(); }
 String NotNegativeText(int32_t Value) { return Value >= 0 ? IntToText(Value) : String(); }
 
@@ -198,12 +213,18 @@ String ExpandNombreText(const RNombreHeaderFooter& HF, const String& Source) {
 }
 
 void RefreshNombreHeaderFooterTexts(RNombreHeaderFooter& HF, int32_t Kind, bool HeaderReverse, bool FooterReverse) {
-    HF.NombreHeaderTextLeft = ExpandNombreText(HF, HF.NombreHeaderCommandTextLeft);
-    HF.NombreHeaderTextCenter = ExpandNombreText(HF, HF.NombreHeaderCommandTextCenter);
-    HF.NombreHeaderTextRight = ExpandNombreText(HF, HF.NombreHeaderCommandTextRight);
-    HF.NombreFooterTextLeft = ExpandNombreText(HF, HF.NombreFooterCommandTextLeft);
-    HF.NombreFooterTextCenter = ExpandNombreText(HF, HF.NombreFooterCommandTextCenter);
-    HF.NombreFooterTextRight = ExpandNombreText(HF, HF.NombreFooterCommandTextRight);
+    // While the pane's tables end early a section that shows a total is left out: it appears
+    // with the right figure once the rest is analysed, never with the count of a part.
+    const bool TotalsPending = HF.FNombre && HF.FNombre->TotalsPending();
+    const auto Expand = [&](const String& Source) {
+        return TotalsPending && ReadsTotal(Source) ? String() : ExpandNombreText(HF, Source);
+    };
+    HF.NombreHeaderTextLeft = Expand(HF.NombreHeaderCommandTextLeft);
+    HF.NombreHeaderTextCenter = Expand(HF.NombreHeaderCommandTextCenter);
+    HF.NombreHeaderTextRight = Expand(HF.NombreHeaderCommandTextRight);
+    HF.NombreFooterTextLeft = Expand(HF.NombreFooterCommandTextLeft);
+    HF.NombreFooterTextCenter = Expand(HF.NombreFooterCommandTextCenter);
+    HF.NombreFooterTextRight = Expand(HF.NombreFooterCommandTextRight);
     int32_t Number = 0;
     if (HF.FNombre) {
         const RNombreData& D = HF.FNombre->Data();
@@ -321,25 +342,14 @@ void TEditWorkNombre::ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle) {
     RefreshNombreFirst();
 }
 
-bool TEditWorkNombre::ReadsWholeText(const RWorkStyle& S) const { return ShowsTotals(S, true); }
-
-bool TEditWorkNombre::ShowsTotals(const RWorkStyle& S, bool WithMinimumCounts) const {
-    bool Whole = false;
+bool TEditWorkNombre::WaitsForMinimumCount(const RWorkStyle& S) const {
+    bool Waits = false;
     const auto Read = [&](bool Visible, const String& Template) {
         if (!Visible) return;
         ForEachNombreCode(Template, [&](Char Code) {
-            switch (Code) {
-                case u'a': case u'A': case u'I': case u'K': case u'L': case u'P': case u'Q': case u'z':
-                    Whole = true;
-                    break;
-                case u'k':
-                    Whole = Whole || (WithMinimumCounts && FPaneState->PaperCount() < S.PaperNombreMinPaperCount);
-                    break;
-                case u'e': case u'o': case u'p':
-                    Whole = Whole || (WithMinimumCounts && FPaneState->PageCount() < S.PageNombreMinPageCount);
-                    break;
-                default: break;
-            }
+            if (Code == u'k') Waits = Waits || FPaneState->PaperCount() < S.PaperNombreMinPaperCount;
+            if (Code == u'e' || Code == u'o' || Code == u'p')
+                Waits = Waits || FPaneState->PageCount() < S.PageNombreMinPageCount;
         });
     };
     Read(S.PaperNombreHeaderVisible, S.PaperNombreHeaderNombreStr);
@@ -348,8 +358,10 @@ bool TEditWorkNombre::ShowsTotals(const RWorkStyle& S, bool WithMinimumCounts) c
     Read(S.PageNombreFooterVisible, S.PageNombreFooterNombreCommand);
     Read(S.PartitionNombreHeaderVisible, S.PartitionNombreHeaderNombreStr);
     Read(S.PartitionNombreFooterVisible, S.PartitionNombreFooterNombreStr);
-    return Whole;
+    return Waits;
 }
+
+bool TEditWorkNombre::TotalsPending() const { return FWork && FWork->Analyze && FWork->Analyze->AnalyzedPartly(); }
 
 void TEditWorkNombre::RefreshNombreFirst() {
     if (!FWork) return;

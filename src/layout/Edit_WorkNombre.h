@@ -209,15 +209,13 @@ public:
     void ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle);
     // The document-wide values; after every style application and edit step.
     void RefreshNombreFirst();
-    // Whether the shown header and footer texts of WorkStyle read the tables of the whole text:
-    // a count of lines, pages, papers, partitions or characters, a chapter's page count, the
-    // place in percent, or a paper or page number shown only from a minimum count that the
-    // tables as they stand do not reach. A pane whose tables end early shows its first page
-    // from them only when this is false.
-    bool ReadsWholeText(const RWorkStyle& WorkStyle) const;
-    // The same without the minimum counts (known before any analysis): the totals alone, or, with
-    // WithMinimumCounts, ReadsWholeText.
-    bool ShowsTotals(const RWorkStyle& WorkStyle, bool WithMinimumCounts = false) const;
+    // Whether a paper or page number of WorkStyle's shown header and footer texts is shown only
+    // from a minimum count of papers or pages that the tables as they stand do not reach: a pane
+    // whose tables end early shows its first page from them only when this is false.
+    bool WaitsForMinimumCount(const RWorkStyle& WorkStyle) const;
+    // Whether the pane's tables end early (its first page shown before the rest is analysed): a
+    // header or footer section that shows a total of the whole text is then left out.
+    bool TotalsPending() const;
     // Paper view: the paper number and the paper texts of the ViewPaperNo-th visible paper.
     void RefreshNombrePaper(int32_t ViewPaperNo);
     // The page values and page texts; false when this page carries no numbers (one of the style's

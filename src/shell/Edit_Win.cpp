@@ -675,23 +675,30 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
 bool TWin::FirstViewLeavesAnalysedLines(const TWork& Work) const {
     if (!Work.Analyze->AnalyzedPartly()) return false;
     const RWorkNow& N = Work.Now;
-    return Work.StartEnd->ViewEndLineNo() + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work.Analyze->LineCount() ||
-           (Work.Nombre && Work.Nombre->ReadsWholeText(Work.WorkStyle));
+    // A table shows the lines of the rows its visible partitions hold (none without rows).
+    const TEditWorkStartEnd& SE = *Work.StartEnd;
+    const int32_t ViewEnd = Work.WorkStyle.CellEnable ? std::min(SE.FCellBuildEndLineNo, SE.ViewEndLineNo()) : SE.ViewEndLineNo();
+    // A table's pages are those of its rows: with every row of the text in the tables, the page
+    // counts are final.
+    const bool PagesFinal = Work.WorkStyle.CellEnable && Work.Analyze->CellRowsComplete();
+    return ViewEnd + std::max(N.LineCountInPaper, N.LineCountInPage) >= Work.Analyze->LineCount() ||
+           (Work.Nombre && !PagesFinal && Work.Nombre->WaitsForMinimumCount(Work.WorkStyle));
 }
 
 int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
     // Every string gives at least one line, so the lines of the papers the editor area can show,
     // twice over, bound the strings the first view needs; the view is checked against what was
-    // analysed once it is laid out. A cell style's markup strings give no line (it is analysed
-    // whole), and node-only mode shows a section that may lie anywhere.
+    // analysed once it is laid out. A cell style's markup strings give no line and its cells
+    // stand side by side: twice as many again (its tables end at a row, see
+    // TEditWorkAnalyze::AnalyzeCellStringsUpToRow). Node-only mode shows a section that may lie
+    // anywhere.
     const RWorkNow& N = Work->Now;
-    if (Work->WorkStyle.CellEnable || N.NodeOnlyMode) return -1;
-    // Page numbers that show totals of the whole text read its whole tables. So do the sidebar's
-    // outline, bookmark and find lists and chapter numbers in the line-number column (sized by
-    // the headings), of the main pane.
+    if (N.NodeOnlyMode) return -1;
+    // The sidebar's outline, bookmark and find lists and chapter numbers in the line-number
+    // column (sized by the headings) of the main pane read the whole tables. (Page numbers that
+    // show totals leave those sections out until the rest is analysed.)
     const RWorkStyle& S = Work->WorkStyle;
     const bool Main = Work->WorkPain == wpMain;
-    if (Work->Nombre && Work->Nombre->ShowsTotals(S)) return -1;
     if (Main && ((Now.ShowSidebar && Now.ShowSidebarUseWork) || (S.LineNoVisible && S.LineNoKind == blnkChapter)))
         return -1;
     int64_t Lines = std::max(N.LineCountInPage, 1) + 2;
@@ -702,7 +709,7 @@ int32_t TWin::FirstPageStringLimit(const TWork* Work) const {
         if (Pitch <= 0) return -1;
         Lines = static_cast<int64_t>(std::max(Extent, 0) / Pitch + 2) * std::max(N.LineCountInPaper, 1);
     }
-    const int64_t Limit = 2 * Lines + 256;
+    const int64_t Limit = (Work->WorkStyle.CellEnable ? 4 : 2) * Lines + 256;
     // A short text is analysed whole: the saving would not pay for the second pass. So is a
     // document reopened at a place past the first strings: the main pane's caret leads the
     // other panes there as soon as it is placed.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -41,6 +42,34 @@ std::vector<String> NovelText(int32_t Count) {
 
 constexpr int32_t kStrings = 6000;
 
+// A dubbing script of about Count strings: a heading outside the table, then rows of a name and
+// its dialogue (one long enough to wrap, one running over two strings), each cell opened by its
+// slash line.
+// With Spans, every fourth name cell spans two rows.
+std::vector<String> ScriptText(int32_t Count, bool Spans = false) {
+    std::vector<String> Text = {u"第一話　猫の名前", u""};
+    for (int32_t Row = 0; static_cast<int32_t>(Text.size()) < Count; ++Row) {
+        Text.insert(Text.end(), {Spans && Row % 4 == 0 ? u"/*2" : u"/", Row % 3 == 0 ? u"吾輩" : u"書生", u"//"});
+        if (Row % 4 == 1)
+            Text.insert(Text.end(), {u"「何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。"
+                                     u"吾輩はここで始めて人間というものを見た」"});
+        else
+            Text.insert(Text.end(), {u"「名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ」"});
+    }
+    return Text;
+}
+
+// The built-in styles of table cells.
+std::vector<String> CellStyles() {
+    std::vector<String> Names;
+    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
+        RWinStyle Style;
+        SetDefaultWinStyle(DefaultStyleNames[i], Style);
+        if (Style.WorkStyles[wpMain].CellEnable) Names.push_back(DefaultStyleNames[i]);
+    }
+    return Names;
+}
+
 // The built-in styles of a divided window.
 std::vector<String> DividedStyles() {
     std::vector<String> Names;
@@ -54,8 +83,8 @@ std::vector<String> DividedStyles() {
 
 // A window that opened its document: at boot (Boot) or later.
 struct BootWindow : RenderTestWindow {
-    explicit BootWindow(const String& Style, bool Boot = true)
-        : RenderTestWindow(Style, NovelText(kStrings), TRect{0, 0, 1200, 900}, nullptr, false) {
+    explicit BootWindow(const String& Style, bool Boot = true, const std::vector<String>& Text = NovelText(kStrings))
+        : RenderTestWindow(Style, Text, TRect{0, 0, 1200, 900}, nullptr, false) {
         Win.FFileBootLoading = Boot;
         Win.ReflectWinStyle(true);
         Win.FFileBootLoading = false;
@@ -95,6 +124,37 @@ std::string Differences(const TBitmap& A, const TBitmap& B, const std::vector<TR
            std::to_string(Box.Right) + ", " + std::to_string(Box.Bottom) + ")";
 }
 
+// The page-number areas of every shown paper, page and partition of a window's panes.
+std::vector<TRect> NombreRects(TWin& Win) {
+    std::vector<TRect> Rects;
+    const TEditRect& E = *Win.EditRect;
+    for (const TWorkPain P : {wpMain, wpSub1, wpSub2}) {
+        if (!Win.GetWork(P)) continue;
+        const APapersRects& Papers = E.WorksRects[P].PapersRects;
+        for (int32_t V = 0; V < static_cast<int32_t>(Papers.size()); ++V) {
+            Rects.insert(Rects.end(), {E.GetPaperNombreHeaderRect(P, V), E.GetPaperNombreFooterRect(P, V)});
+            const APagesRects& Pages = Papers[V].PagesRects;
+            for (int32_t G = 0; G < static_cast<int32_t>(Pages.size()); ++G) {
+                Rects.insert(Rects.end(), {E.GetPageNombreHeaderRect(P, V, G), E.GetPageNombreFooterRect(P, V, G)});
+                for (int32_t K = 0; K < static_cast<int32_t>(Pages[G].PartitionsRects.size()); ++K)
+                    Rects.insert(Rects.end(), {E.GetPartitionNombreHeaderRect(P, V, G, K),
+                                               E.GetPartitionNombreFooterRect(P, V, G, K)});
+            }
+        }
+    }
+    return Rects;
+}
+
+// The shown page-number sections of a pane's first page.
+std::string FirstPageNombreTexts(TWork& Work) {
+    if (!Work.Nombre) return "";
+    TEditWorkNombre& N = *Work.Nombre;
+    if (!N.RefreshNombrePage(0, 0)) return "unnumbered";
+    return StringToUtf8(N.PageNombreHeaderTextLeft() + u"|" + N.PageNombreHeaderTextCenter() + u"|" +
+                        N.PageNombreHeaderTextRight() + u"|" + N.PageNombreFooterTextLeft() + u"|" +
+                        N.PageNombreFooterTextCenter() + u"|" + N.PageNombreFooterTextRight());
+}
+
 // What a pane's tables say of the whole text, and what the line-number column and the page
 // numbers take from them.
 std::string TablesOf(TWork& Work) {
@@ -128,49 +188,103 @@ std::vector<TWorkPain> PanesOf(TWin& Win) {
     return Panes;
 }
 
+// The window of Style opened at boot on Text against one analysed whole: the first picture
+// equals it but for the scrollbars (and the page-number sections that show a total when Totals);
+// after the rest is analysed, the tables, the page numbers and then every pixel.
+void CheckEarlyFirstPage(const String& Style, const std::vector<String>& Text, bool Totals) {
+    BootWindow Boot(Style, true, Text);
+    BootWindow Whole(Style, false, Text);
+    for (const TWorkPain P : PanesOf(Boot.Win)) {
+        if (Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) {
+            EXPECT_LT(Boot.Win.GetWork(P)->Analyze->LineCount(), Whole.Win.GetWork(P)->Analyze->LineCount());
+        }
+    }
+    const TBitmap Early = Boot.RenderWithoutCaret();
+    Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
+    const TBitmap Reference = Whole.RenderWithoutCaret();
+    EXPECT_EQ(Boot.Work().Analyze->AnalyzedPartly() &&
+                  FirstPageNombreTexts(Boot.Work()) != FirstPageNombreTexts(Whole.Work()),
+              Totals);
+    std::vector<TRect> Skip = ScrollbarRects(Whole.Win);
+    if (Totals) {
+        const std::vector<TRect> Nombre = NombreRects(Whole.Win);
+        Skip.insert(Skip.end(), Nombre.begin(), Nombre.end());
+    }
+    EXPECT_EQ(Differences(Early, Reference, Skip), "");
+
+    Boot.Win.CompleteFirstPageAnalysis();
+    EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+    for (const TWorkPain P : PanesOf(Boot.Win)) {
+        TWork& B = *Boot.Win.GetWork(P);
+        TWork& W = *Whole.Win.GetWork(P);
+        EXPECT_FALSE(B.Analyze->AnalyzedPartly()) << "pane " << P;
+        EXPECT_EQ(TablesOf(B), TablesOf(W)) << "pane " << P;
+        EXPECT_EQ(FirstPageNombreTexts(B), FirstPageNombreTexts(W)) << "pane " << P;
+        if (B.Analyze->CellInfoList() && W.Analyze->CellInfoList()) {
+            EXPECT_EQ(StringToUtf8(B.Analyze->CellInfoList()->DebugText()),
+                      StringToUtf8(W.Analyze->CellInfoList()->DebugText()))
+                << "pane " << P;
+        }
+    }
+    // Once whole, the scrollbars too.
+    Whole.Win.ReflectWinStyle(false);
+    EXPECT_EQ(Differences(Boot.RenderWithoutCaret(), Whole.RenderWithoutCaret(), {}), "");
+}
+
 TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
     const std::vector<String> Divided = DividedStyles();
     ASSERT_GE(Divided.size(), 10u);
-    // Main panes kept whole before the first paint, and why: page numbers that count the whole
-    // text's characters or lines, and cells.
-    const std::vector<String> MainWhole = {u"文字数", u"文字数縦書き", u"ノート", u"アフレコ台本"};
-    // A sample of the main panes that show their first page early.
+    // A sample of the main panes that show their first page early; those of the second list show
+    // totals of the whole text in their page numbers (characters, pages), which their first
+    // picture leaves out.
     const std::vector<String> MainEarly = {u"標準", u"縦書き", u"プロポーショナル", u"A4縦書き3段", u"A4横書き2段",
                                            u"原稿用紙", u"脚本", u"台本印刷", u"読書", u"プレビュー付き",
-                                           u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割"};
+                                           u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割",
+                                           u"アフレコ台本", u"アフレコ台本印刷"};
+    const std::vector<String> MainEarlyTotals = {u"文字数", u"文字数縦書き", u"文字数明朝", u"文字数縦書き明朝", u"ノート"};
     const auto In = [](const std::vector<String>& List, const String& Name) {
         return std::find(List.begin(), List.end(), Name) != List.end();
     };
     for (int32_t i = 0; i < DefaultStyleCount; ++i) {
         const String Style = DefaultStyleNames[i];
         SCOPED_TRACE(StringToUtf8(Style));
-        BootWindow Boot(Style);
-        if (In(MainWhole, Style)) { EXPECT_FALSE(Boot.Work().Analyze->AnalyzedPartly()); }
-        if (In(MainEarly, Style)) { EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly()); }
-        // The other pane of a divided window is analysed only as far as its first page.
-        if (In(Divided, Style)) { EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly()); }
-        if (!Boot.Win.FirstPageAnalysisPending()) continue;
-
-        BootWindow Whole(Style, false);
-        for (const TWorkPain P : PanesOf(Boot.Win)) {
-            if (Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) {
-                EXPECT_LT(Boot.Win.GetWork(P)->Analyze->LineCount(), Whole.Win.GetWork(P)->Analyze->LineCount());
-            }
+        {
+            BootWindow Boot(Style);
+            if (In(MainEarly, Style) || In(MainEarlyTotals, Style)) { EXPECT_TRUE(Boot.Work().Analyze->AnalyzedPartly()); }
+            // The other pane of a divided window is analysed only as far as its first page.
+            if (In(Divided, Style)) { EXPECT_TRUE(Boot.Win.GetWork(wpSub1)->Analyze->AnalyzedPartly()); }
+            if (!Boot.Win.FirstPageAnalysisPending()) continue;
         }
-        const TBitmap Early = Boot.RenderWithoutCaret();
-        Boot.Save(("firstpage_early_" + StringToUtf8(Style)).c_str());
-        const TBitmap Reference = Whole.RenderWithoutCaret();
-        EXPECT_EQ(Differences(Early, Reference, ScrollbarRects(Whole.Win)), "");
+        CheckEarlyFirstPage(Style, NovelText(kStrings), In(MainEarlyTotals, Style));
+    }
+}
 
-        Boot.Win.CompleteFirstPageAnalysis();
-        EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
-        for (const TWorkPain P : PanesOf(Boot.Win)) {
-            EXPECT_FALSE(Boot.Win.GetWork(P)->Analyze->AnalyzedPartly()) << "pane " << P;
-            EXPECT_EQ(TablesOf(*Boot.Win.GetWork(P)), TablesOf(*Whole.Win.GetWork(P))) << "pane " << P;
+// A script in the cell styles: the tables end at a row, with the whole text's columns; the first
+// picture, and after the rest the cell table itself, equal those of the whole analysis. So with
+// cells spanning rows.
+TEST(DrawFirstPage, ScriptInCellStylesShowsItsFirstRowsEarly) {
+    const std::vector<String> Styles = CellStyles();
+    ASSERT_GE(Styles.size(), 4u);
+    const std::vector<String> Script = ScriptText(kStrings);
+    for (const String& Style : Styles) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        {
+            BootWindow Boot(Style, true, Script);
+            ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+            const TCellInfoList& Cells = *Boot.Work().Analyze->CellInfoList();
+            ASSERT_GT(Cells.Count(), 0);
+            // The last row is whole: its dialogue ends where the next row's slash line stands.
+            const int32_t End = Cells.Row(Cells.Count() - 1)->CellInfos.back().CellEndStringNo;
+            ASSERT_LT(End + 1, kStrings);
+            EXPECT_EQ(StringToUtf8(Script[static_cast<size_t>(End + 1)]), "/");
         }
-        // Once whole, the scrollbars too.
-        Whole.Win.ReflectWinStyle(false);
-        EXPECT_EQ(Differences(Boot.RenderWithoutCaret(), Whole.RenderWithoutCaret(), {}), "");
+        CheckEarlyFirstPage(Style, Script, false);
+    }
+    // Cells spanning rows: tables that would end inside a span are analysed whole; either way the
+    // window settles to the whole analysis.
+    for (const String& Style : {Styles.front(), Styles.back()}) {
+        SCOPED_TRACE(StringToUtf8(Style) + " spans");
+        CheckEarlyFirstPage(Style, ScriptText(kStrings, true), false);
     }
 }
 
@@ -207,26 +321,33 @@ TEST(DrawFirstPage, CaretLeavingTheAnalysedStringsCompletesTheOtherPane) {
 }
 
 // A key that arrives before the rest is analysed acts on whole tables: typed text goes into the
-// text of a whole analysis, and Ctrl+End reaches the last string.
+// text of a whole analysis, and Ctrl+End reaches the last string; a style whose page numbers show
+// the page total shows it at once, and a script's cell table is the whole one.
 TEST(DrawFirstPage, KeyBeforeTheRestActsOnWholeTables) {
     struct Case {
         uint16_t Key;
         String Text;
         TShiftState Shift;
-        int32_t CaretStringNo;
     };
-    for (const Case& C : {Case{'A', u"a", TShiftState(), 0}, Case{vkEnd, String(), TShiftState{ssCtrl}, kStrings - 1}}) {
-        SCOPED_TRACE(C.Key);
-        BootWindow Boot(u"縦書き");
-        ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
-        EditorKeyDown(&Boot.Win, C.Key, C.Text, C.Shift);
-        EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
-        EXPECT_EQ(Boot.Work().Caret->StringPoint().StringNo, C.CaretStringNo);
-        BootWindow Whole(u"縦書き", false);
-        EditorKeyDown(&Whole.Win, C.Key, C.Text, C.Shift);
-        EXPECT_EQ(StringToUtf8(Boot.Doc->TextList()->Strings(0)), StringToUtf8(Whole.Doc->TextList()->Strings(0)));
-        EXPECT_EQ(TablesOf(Boot.Work()), TablesOf(Whole.Work()));
-    }
+    const std::vector<String> Script = ScriptText(kStrings);
+    for (const String Style : {u"縦書き", u"ノート", u"アフレコ台本印刷"})
+        for (const Case& C : {Case{'A', u"a", TShiftState()}, Case{vkEnd, String(), TShiftState{ssCtrl}}}) {
+            SCOPED_TRACE(StringToUtf8(Style) + " key " + std::to_string(C.Key));
+            const std::vector<String> Text = Style == u"アフレコ台本印刷" ? Script : NovelText(kStrings);
+            BootWindow Boot(Style, true, Text);
+            ASSERT_TRUE(Boot.Work().Analyze->AnalyzedPartly());
+            EditorKeyDown(&Boot.Win, C.Key, C.Text, C.Shift);
+            EXPECT_FALSE(Boot.Win.FirstPageAnalysisPending());
+            EXPECT_EQ(Boot.Work().Caret->StringPoint().StringNo, C.Key == vkEnd ? int32_t(Text.size()) - 1 : 0);
+            BootWindow Whole(Style, false, Text);
+            EditorKeyDown(&Whole.Win, C.Key, C.Text, C.Shift);
+            EXPECT_EQ(StringToUtf8(Boot.Doc->TextList()->Strings(0)), StringToUtf8(Whole.Doc->TextList()->Strings(0)));
+            EXPECT_EQ(TablesOf(Boot.Work()), TablesOf(Whole.Work()));
+            EXPECT_EQ(FirstPageNombreTexts(Boot.Work()), FirstPageNombreTexts(Whole.Work()));
+            if (const TCellInfoList* Cells = Boot.Work().Analyze->CellInfoList()) {
+                EXPECT_EQ(StringToUtf8(Cells->DebugText()), StringToUtf8(Whole.Work().Analyze->CellInfoList()->DebugText()));
+            }
+        }
 }
 
 }  // namespace
