@@ -24,6 +24,10 @@
 #include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
     u"", u"",
     u"傍点", u"白ゴマ傍点", u"丸傍点", u"白丸傍点", u"黒三角傍点", u"白三角傍点", u"二重丸傍点",
@@ -148,6 +152,27 @@ RMarkers ScanMarkers(const String& S) {
     RMarkers M;
     const size_t Len = S.size();
     for (size_t I = 0; I < Len; ++I) {
+#if defined(__SSE2__)
+        // Eight elements at a time are passed over while none of them is a marker: prose holds
+        // one in a few hundred.
+        if (I % 8 == 0) {
+            const __m128i Note = _mm_set1_epi16(static_cast<short>(u'［'));
+            const __m128i Ruby = _mm_set1_epi16(static_cast<short>(u'《'));
+            const __m128i Accent = _mm_set1_epi16(static_cast<short>(u'〔'));
+            const __m128i Bar = _mm_set1_epi16(static_cast<short>(u'｜'));
+            const __m128i Slash = _mm_set1_epi16(static_cast<short>(u'／'));
+            while (I + 8 <= Len) {
+                const __m128i X = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S.data() + I));
+                const __m128i Any = _mm_or_si128(
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(X, Note), _mm_cmpeq_epi16(X, Ruby)),
+                                 _mm_or_si128(_mm_cmpeq_epi16(X, Accent), _mm_cmpeq_epi16(X, Bar))),
+                    _mm_cmpeq_epi16(X, Slash));
+                if (_mm_movemask_epi8(Any) != 0) break;
+                I += 8;
+            }
+            if (I >= Len) break;
+        }
+#endif
         switch (S[I]) {
         case u'［':
             if (I + 1 < Len && S[I + 1] == u'＃') {
@@ -724,6 +749,10 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
 }
 
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements) {
+    return GetAozoraRubiInfos(S, HiddenElements, 1, INT32_MAX);
+}
+
+AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements, int32_t From, int32_t To) {
     AAozoraMarkupInfo Result;
     if (S.find(RubyOpen) == String::npos) return Result;
     const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
@@ -732,7 +761,7 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
     const AInteger& Bars = Markers.Bars;
     THiddenSteps Steps(HiddenElements);
     TRubyBases Bases(S, Markers);
-    Result.reserve(Spans.size());
+    if (From <= 1 && To == INT32_MAX) Result.reserve(Spans.size());
     size_t NextBar = 0;  // spans come in text order, so the bars are walked once
     int32_t Bar = 0;     // the last "｜" before the current span
     int32_t PreviousStart = 0;
@@ -744,6 +773,8 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         const int32_t PreviousSpanStart = PreviousStart;
         PreviousStart = St;
         if (Doubled) continue;  // "《《強調》》" is web-novel emphasis, no ruby
+        // A target ends before its "《": one before From starts there too.
+        if (St - 1 < From) continue;
 
         RAozoraMarkupInfo Info;
         Info.Kind = akRubi;
@@ -760,6 +791,7 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
             Info.TargetEndElement = End;
         }
         if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
+        if (Info.TargetStartElement < From || Info.TargetStartElement > To) continue;
         Info.Enable = true;
         Result.push_back(Info);
     }
@@ -1196,7 +1228,9 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
     CountFlushedChars();
 }
 
-int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
+namespace {
+
+int32_t MarkAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     const size_t Size = S.size() + 1;
     if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
     int32_t Count = 0;
@@ -1221,6 +1255,33 @@ int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
         }
     }
     return Count;
+}
+
+// The mask of the last long string flagged from nothing on this thread. One edit of a long
+// paragraph asks for it more than once (the paragraph's notes, its line breaking), each time over
+// the same text.
+struct RHiddenMemo {
+    String Text;
+    ABoolean Mask;
+    int32_t Count = 0;
+};
+constexpr size_t MemoFrom = size_t(1) << 16;
+
+}  // namespace
+
+int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
+    // Only an empty array takes the kept mask: flags already set change what a repeat mark
+    // hides.
+    if (S.size() < MemoFrom || !HiddenElements.empty()) return MarkAozoraHiddenElements(S, HiddenElements);
+    thread_local RHiddenMemo Memo;
+    if (Memo.Text != S) {
+        ABoolean Mask;
+        Memo.Count = MarkAozoraHiddenElements(S, Mask);
+        Memo.Mask = std::move(Mask);
+        Memo.Text.assign(S);
+    }
+    HiddenElements = Memo.Mask;
+    return Memo.Count;
 }
 
 void DeleteAozoraMarkup(String& S) {
