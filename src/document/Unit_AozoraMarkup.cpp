@@ -20,6 +20,7 @@
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
@@ -195,7 +196,7 @@ using RNote = RRange;
 
 // The notes of S, as the marker spans give them (no copy: a dense paragraph holds millions).
 ARange ReadNotes(const String& S) {
-    if (S.find(NoteOpen) == String::npos) return ARange();
+    if (FindInText(S, NoteOpen) == String::npos) return ARange();
     return FindEnclosedSpans(S, NoteOpen, NoteClose);
 }
 
@@ -242,7 +243,14 @@ public:
     // The last element at or before I that is not hidden; 0 when every one from 1 to I is.
     int32_t ShownAtOrBefore(int32_t I) {
         if (I < 1 || !IsFlagged(Hidden_, I)) return I;
-        if (!Listed_) ListRuns();
+        if (!Listed_) {
+            // Short runs (a ruby's text, a note) are walked; the runs are listed (a pass over
+            // the whole array) only once the walks have taken as many steps as the array holds.
+            int32_t J = I;
+            while (J >= 1 && Budget_ > 0 && IsFlagged(Hidden_, J)) --J, --Budget_;
+            if (J < 1 || !IsFlagged(Hidden_, J)) return J;
+            ListRuns();
+        }
         const RRange* Run = Runs_.Containing(I);
         return Run ? Run->StartPosition - 1 : I;
     }
@@ -265,6 +273,7 @@ private:
 
     const ABoolean& Hidden_;
     bool Listed_ = false;
+    size_t Budget_ = Hidden_.size();
     TRangeCursor Runs_;
 };
 
@@ -573,9 +582,9 @@ template <typename Visit>
 void ForEachAccentBracket(const String& S, Visit&& VisitPair) {
     size_t From = 0;
     for (;;) {
-        const size_t Open = S.find(u'〔', From);
+        const size_t Open = FindInText(S, u"〔", From);
         if (Open == String::npos) return;
-        const size_t Close = S.find(u'〕', Open + 1);
+        const size_t Close = FindInText(S, u"〕", Open + 1);
         if (Close == String::npos) return;
         VisitPair(static_cast<int32_t>(Open) + 1, static_cast<int32_t>(Close) + 1);
         From = Close + 1;
@@ -754,7 +763,7 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
 
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements, int32_t From, int32_t To) {
     AAozoraMarkupInfo Result;
-    if (S.find(RubyOpen) == String::npos) return Result;
+    if (FindInText(S, RubyOpen) == String::npos) return Result;
     const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
     const int32_t Len = Length(S);
     const RMarkers Markers = ScanMarkers(S);
@@ -819,7 +828,7 @@ AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenEle
     AAozoraKunojitens Result;
     if (HiddenElements.empty()) return Result;
     const size_t Len = S.size();
-    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
+    for (size_t At = FindInText(S, u"／"); At != String::npos; At = FindInText(S, u"／", At + 1)) {
         const int32_t P = static_cast<int32_t>(At) + 1;
         if (IsFlagged(HiddenElements, P)) continue;
         if (At + 1 < Len && S[At + 1] == u'＼')

@@ -7,6 +7,7 @@
 #include "document/Unit_MarkupSpan.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -109,6 +110,26 @@ int32_t FirstPlaceFrom(const AInteger& Places, int32_t From) {
     const auto It = std::lower_bound(Places.begin(), Places.end(), From);
     return It == Places.end() ? 0 : *It;
 }
+
+// "The first place at or after From" for queries that fall (spans visited from the last start
+// to the first): walked down from the last answer instead of searched, so a paragraph of tens of
+// thousands of spans costs one pass over the list. The answers are FirstPlaceFrom's.
+class TFallingPlaceWalker {
+public:
+    explicit TFallingPlaceWalker(const AInteger& Places) : Places_(Places), Index_(Places.size()) {}
+
+    int32_t From(int32_t Value) {
+        if (Value > Last_) return FirstPlaceFrom(Places_, Value);  // not falling: searched
+        Last_ = Value;
+        while (Index_ > 0 && Places_[Index_ - 1] >= Value) --Index_;
+        return Index_ == Places_.size() ? 0 : Places_[Index_];
+    }
+
+private:
+    const AInteger& Places_;
+    size_t Index_;  // the answer's index for Last_
+    int32_t Last_ = INT32_MAX;
+};
 
 // The start markers a notation reads: all non-overlapping places, left to right.
 AInteger StartMarkerPlaces(const String& S, const String& StartText) {
@@ -270,16 +291,17 @@ int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String
     const AInteger EndPlaces = AllMarkerPlaces(S, EndText);
     const AInteger StartPlaces = Nest ? AllMarkerPlaces(S, StartText) : AInteger();
     THiddenRangeMarker Marker(HiddenElements);
+    TFallingPlaceWalker EndAfter(EndPlaces), InnerAfter(StartPlaces);
     int32_t Count = 0;
     for (auto It = Starts.rbegin(); It != Starts.rend(); ++It) {
         const int32_t P = *It;
         if (RubyBracket && ((P < Len && S[static_cast<size_t>(P)] == u'《') ||
                             (P > 1 && S[static_cast<size_t>(P - 2)] == u'《')))
             continue;
-        int32_t E = EndText.empty() ? P + StartLength - 1 : FirstPlaceFrom(EndPlaces, P + 2);
+        int32_t E = EndText.empty() ? P + StartLength - 1 : EndAfter.From(P + 2);
         if (E == 0) continue;
         if (Nest) {
-            const int32_t Inner = FirstPlaceFrom(StartPlaces, P + 1);
+            const int32_t Inner = InnerAfter.From(P + 1);
             if (Inner != 0 && Inner < E) {
                 E = FirstPlaceFrom(EndPlaces, E + 1);
                 if (E == 0) break;
