@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory_resource>
 #include <set>
@@ -1283,7 +1284,8 @@ int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     // hides.
     if (S.size() < MemoFrom || !HiddenElements.empty()) return MarkAozoraHiddenElements(S, HiddenElements);
     thread_local RHiddenMemo Memo;
-    if (Memo.Text != S) {
+    // Compared as bytes: the string's own comparison orders element by element.
+    if (Memo.Text.size() != S.size() || std::memcmp(Memo.Text.data(), S.data(), S.size() * sizeof(Char)) != 0) {
         ABoolean Mask;
         Memo.Count = MarkAozoraHiddenElements(S, Mask);
         Memo.Mask = std::move(Mask);

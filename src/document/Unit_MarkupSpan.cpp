@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -243,7 +246,9 @@ private:
 
 }  // namespace
 
-ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
+namespace {
+
+ARange PairEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
     ARange Spans;
     if (StartText.empty()) return Spans;
     const AInteger Starts = StartMarkerPlaces(S, StartText);
@@ -278,6 +283,30 @@ ARange FindEnclosedSpans(const String& S, const String& StartText, const String&
         J += Step;
     }
     return Spans;
+}
+
+// The spans of the last long string read on this thread, by marker pair. One edit of a long
+// paragraph reads its notes in several passes (the paragraph's notes, line breaking, the view),
+// each over the same text.
+struct RSpanMemo {
+    String Text;
+    std::vector<std::pair<std::pair<String, String>, ARange>> Spans;
+};
+
+}  // namespace
+
+ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
+    if (S.size() < LongString) return PairEnclosedSpans(S, StartText, EndText);
+    thread_local RSpanMemo Memo;
+    // Compared as bytes: the string's own comparison orders element by element.
+    if (Memo.Text.size() != S.size() || std::memcmp(Memo.Text.data(), S.data(), S.size() * sizeof(Char)) != 0) {
+        Memo.Spans.clear();
+        Memo.Text.assign(S);
+    }
+    for (const auto& [Markers, Spans] : Memo.Spans)
+        if (Markers.first == StartText && Markers.second == EndText) return Spans;
+    Memo.Spans.emplace_back(std::make_pair(StartText, EndText), PairEnclosedSpans(S, StartText, EndText));
+    return Memo.Spans.back().second;
 }
 
 int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String& EndText,
