@@ -318,7 +318,11 @@ int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String
     const int32_t StartLength = Length(StartText);
     const bool RubyBracket = StartText == u"《";
     const AInteger EndPlaces = AllMarkerPlaces(S, EndText);
-    const AInteger StartPlaces = Nest ? AllMarkerPlaces(S, StartText) : AInteger();
+    // A start marker that cannot overlap itself has every place among the start places already
+    // listed: not listed again.
+    const bool Overlaps = StartText.find(StartText[0], 1) != String::npos;
+    const AInteger OwnStarts = Nest && Overlaps ? AllMarkerPlaces(S, StartText) : AInteger();
+    const AInteger& StartPlaces = Nest && !Overlaps ? Starts : OwnStarts;
     THiddenRangeMarker Marker(HiddenElements);
     TFallingPlaceWalker EndAfter(EndPlaces), InnerAfter(StartPlaces);
     int32_t Count = 0;
