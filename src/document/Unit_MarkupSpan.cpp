@@ -69,7 +69,9 @@ size_t FindElementAtMost(std::u16string_view S, size_t From, Char Max) {
     return static_cast<size_t>(P - S.data());
 }
 
-AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
+namespace {
+
+AInteger ListMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
     AInteger Places;
     if (Marker.empty() || S.size() < Marker.size()) return Places;
     const Char* const Begin = S.data();
@@ -87,6 +89,42 @@ AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
         }
     }
     return Places;
+}
+
+// What the readers found in the last long string read on this thread: the places of each marker
+// and the spans of each marker pair. One edit of a long paragraph reads it in several passes
+// (the paragraph's notes, the hidden mask, line breaking, the view), each over the same text and
+// mostly for the same markers.
+struct RMarkerMemo {
+    String Text;
+    std::vector<std::pair<String, AInteger>> Places;
+    std::vector<std::pair<std::pair<String, String>, ARange>> Spans;
+
+    // Whether S is the kept text; when not, S is kept instead and what was found goes.
+    void Use(std::u16string_view S) {
+        // Compared as bytes: the string's own comparison orders element by element.
+        if (Text.size() == S.size() && std::memcmp(Text.data(), S.data(), S.size() * sizeof(Char)) == 0) return;
+        Text.assign(S);
+        Places.clear();
+        Spans.clear();
+    }
+};
+
+RMarkerMemo& MarkerMemo() {
+    thread_local RMarkerMemo Memo;
+    return Memo;
+}
+
+}  // namespace
+
+AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
+    if (S.size() < LongString) return ListMarkerPlaces(S, Marker);
+    RMarkerMemo& Memo = MarkerMemo();
+    Memo.Use(S);
+    for (const auto& [Kept, Places] : Memo.Places)
+        if (Kept == Marker) return Places;
+    Memo.Places.emplace_back(String(Marker), ListMarkerPlaces(S, Marker));
+    return Memo.Places.back().second;
 }
 
 namespace {
@@ -285,24 +323,12 @@ ARange PairEnclosedSpans(const String& S, const String& StartText, const String&
     return Spans;
 }
 
-// The spans of the last long string read on this thread, by marker pair. One edit of a long
-// paragraph reads its notes in several passes (the paragraph's notes, line breaking, the view),
-// each over the same text.
-struct RSpanMemo {
-    String Text;
-    std::vector<std::pair<std::pair<String, String>, ARange>> Spans;
-};
-
 }  // namespace
 
 ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
     if (S.size() < LongString) return PairEnclosedSpans(S, StartText, EndText);
-    thread_local RSpanMemo Memo;
-    // Compared as bytes: the string's own comparison orders element by element.
-    if (Memo.Text.size() != S.size() || std::memcmp(Memo.Text.data(), S.data(), S.size() * sizeof(Char)) != 0) {
-        Memo.Spans.clear();
-        Memo.Text.assign(S);
-    }
+    RMarkerMemo& Memo = MarkerMemo();
+    Memo.Use(S);
     for (const auto& [Markers, Spans] : Memo.Spans)
         if (Markers.first == StartText && Markers.second == EndText) return Spans;
     Memo.Spans.emplace_back(std::make_pair(StartText, EndText), PairEnclosedSpans(S, StartText, EndText));
