@@ -78,18 +78,20 @@ struct TKeyWindow {
 };
 
 TKeyWindow* KeyWindow() {
-    static std::unique_ptr<TKeyWindow> W;
+    // Kept to the end of the process, never destroyed: destroyed with the other statics, the form
+    // freed its back buffer after the platform plugin had gone, and every run ended in a crash.
+    static TKeyWindow* W = nullptr;
     static bool Tried = false;
-    if (Tried) return W.get();
+    if (Tried) return W;
     Tried = true;
     const std::string Text = OneParagraph(ParagraphLength());
     if (Text.empty()) return nullptr;
-    W = std::make_unique<TKeyWindow>();
+    W = new TKeyWindow();
     W->T.Start({W->T.User.Document("novel.txt", Text)});
     W->Win = W->T.Main->Win();
     W->T.Main->SetClientSize(1200, 900);
     Vcl_ProcessMessages();
-    return W.get();
+    return W;
 }
 
 double ThreadCpuMs() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory_resource>
 #include <set>
@@ -20,9 +21,14 @@
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
+#include "base/Unit_StrSearch.h"
 #include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_Memory.h"
 #include "platform/Vcl_String.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 const char16_t* const AozoraKindTexts[TAozoraKindCount] = {
     u"", u"",
@@ -148,6 +154,27 @@ RMarkers ScanMarkers(const String& S) {
     RMarkers M;
     const size_t Len = S.size();
     for (size_t I = 0; I < Len; ++I) {
+#if defined(__SSE2__)
+        // Eight elements at a time are passed over while none of them is a marker: prose holds
+        // one in a few hundred.
+        if (I % 8 == 0) {
+            const __m128i Note = _mm_set1_epi16(static_cast<short>(u'［'));
+            const __m128i Ruby = _mm_set1_epi16(static_cast<short>(u'《'));
+            const __m128i Accent = _mm_set1_epi16(static_cast<short>(u'〔'));
+            const __m128i Bar = _mm_set1_epi16(static_cast<short>(u'｜'));
+            const __m128i Slash = _mm_set1_epi16(static_cast<short>(u'／'));
+            while (I + 8 <= Len) {
+                const __m128i X = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S.data() + I));
+                const __m128i Any = _mm_or_si128(
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(X, Note), _mm_cmpeq_epi16(X, Ruby)),
+                                 _mm_or_si128(_mm_cmpeq_epi16(X, Accent), _mm_cmpeq_epi16(X, Bar))),
+                    _mm_cmpeq_epi16(X, Slash));
+                if (_mm_movemask_epi8(Any) != 0) break;
+                I += 8;
+            }
+            if (I >= Len) break;
+        }
+#endif
         switch (S[I]) {
         case u'［':
             if (I + 1 < Len && S[I + 1] == u'＃') {
@@ -170,7 +197,7 @@ using RNote = RRange;
 
 // The notes of S, as the marker spans give them (no copy: a dense paragraph holds millions).
 ARange ReadNotes(const String& S) {
-    if (S.find(NoteOpen) == String::npos) return ARange();
+    if (FindInText(S, NoteOpen) == String::npos) return ARange();
     return FindEnclosedSpans(S, NoteOpen, NoteClose);
 }
 
@@ -217,7 +244,14 @@ public:
     // The last element at or before I that is not hidden; 0 when every one from 1 to I is.
     int32_t ShownAtOrBefore(int32_t I) {
         if (I < 1 || !IsFlagged(Hidden_, I)) return I;
-        if (!Listed_) ListRuns();
+        if (!Listed_) {
+            // Short runs (a ruby's text, a note) are walked; the runs are listed (a pass over
+            // the whole array) only once the walks have taken as many steps as the array holds.
+            int32_t J = I;
+            while (J >= 1 && Budget_ > 0 && IsFlagged(Hidden_, J)) --J, --Budget_;
+            if (J < 1 || !IsFlagged(Hidden_, J)) return J;
+            ListRuns();
+        }
         const RRange* Run = Runs_.Containing(I);
         return Run ? Run->StartPosition - 1 : I;
     }
@@ -240,6 +274,7 @@ private:
 
     const ABoolean& Hidden_;
     bool Listed_ = false;
+    size_t Budget_ = Hidden_.size();
     TRangeCursor Runs_;
 };
 
@@ -548,9 +583,9 @@ template <typename Visit>
 void ForEachAccentBracket(const String& S, Visit&& VisitPair) {
     size_t From = 0;
     for (;;) {
-        const size_t Open = S.find(u'〔', From);
+        const size_t Open = FindInText(S, u"〔", From);
         if (Open == String::npos) return;
-        const size_t Close = S.find(u'〕', Open + 1);
+        const size_t Close = FindInText(S, u"〕", Open + 1);
         if (Close == String::npos) return;
         VisitPair(static_cast<int32_t>(Open) + 1, static_cast<int32_t>(Close) + 1);
         From = Close + 1;
@@ -724,15 +759,19 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
 }
 
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements) {
+    return GetAozoraRubiInfos(S, HiddenElements, 1, INT32_MAX);
+}
+
+AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements, int32_t From, int32_t To) {
     AAozoraMarkupInfo Result;
-    if (S.find(RubyOpen) == String::npos) return Result;
+    if (FindInText(S, RubyOpen) == String::npos) return Result;
     const ARange Spans = FindEnclosedSpans(S, RubyOpen, RubyClose);
     const int32_t Len = Length(S);
     const RMarkers Markers = ScanMarkers(S);
     const AInteger& Bars = Markers.Bars;
     THiddenSteps Steps(HiddenElements);
     TRubyBases Bases(S, Markers);
-    Result.reserve(Spans.size());
+    if (From <= 1 && To == INT32_MAX) Result.reserve(Spans.size());
     size_t NextBar = 0;  // spans come in text order, so the bars are walked once
     int32_t Bar = 0;     // the last "｜" before the current span
     int32_t PreviousStart = 0;
@@ -744,6 +783,8 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         const int32_t PreviousSpanStart = PreviousStart;
         PreviousStart = St;
         if (Doubled) continue;  // "《《強調》》" is web-novel emphasis, no ruby
+        // A target ends before its "《": one before From starts there too.
+        if (St - 1 < From) continue;
 
         RAozoraMarkupInfo Info;
         Info.Kind = akRubi;
@@ -760,6 +801,7 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
             Info.TargetEndElement = End;
         }
         if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
+        if (Info.TargetStartElement < From || Info.TargetStartElement > To) continue;
         Info.Enable = true;
         Result.push_back(Info);
     }
@@ -787,7 +829,7 @@ AAozoraKunojitens GetAozoraKunojitens(const String& S, const ABoolean& HiddenEle
     AAozoraKunojitens Result;
     if (HiddenElements.empty()) return Result;
     const size_t Len = S.size();
-    for (size_t At = S.find(u'／'); At != String::npos; At = S.find(u'／', At + 1)) {
+    for (size_t At = FindInText(S, u"／"); At != String::npos; At = FindInText(S, u"／", At + 1)) {
         const int32_t P = static_cast<int32_t>(At) + 1;
         if (IsFlagged(HiddenElements, P)) continue;
         if (At + 1 < Len && S[At + 1] == u'＼')
@@ -1196,7 +1238,9 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
     CountFlushedChars();
 }
 
-int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
+namespace {
+
+int32_t MarkAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
     const size_t Size = S.size() + 1;
     if (HiddenElements.size() < Size) HiddenElements.resize(Size, false);
     int32_t Count = 0;
@@ -1221,6 +1265,34 @@ int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
         }
     }
     return Count;
+}
+
+// The mask of the last long string flagged from nothing on this thread. One edit of a long
+// paragraph asks for it more than once (the paragraph's notes, its line breaking), each time over
+// the same text.
+struct RHiddenMemo {
+    String Text;
+    ABoolean Mask;
+    int32_t Count = 0;
+};
+constexpr size_t MemoFrom = size_t(1) << 16;
+
+}  // namespace
+
+int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements) {
+    // Only an empty array takes the kept mask: flags already set change what a repeat mark
+    // hides.
+    if (S.size() < MemoFrom || !HiddenElements.empty()) return MarkAozoraHiddenElements(S, HiddenElements);
+    thread_local RHiddenMemo Memo;
+    // Compared as bytes: the string's own comparison orders element by element.
+    if (Memo.Text.size() != S.size() || std::memcmp(Memo.Text.data(), S.data(), S.size() * sizeof(Char)) != 0) {
+        ABoolean Mask;
+        Memo.Count = MarkAozoraHiddenElements(S, Mask);
+        Memo.Mask = std::move(Mask);
+        Memo.Text.assign(S);
+    }
+    HiddenElements = Memo.Mask;
+    return Memo.Count;
 }
 
 void DeleteAozoraMarkup(String& S) {

@@ -136,8 +136,13 @@ ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts
     Hidden.assign(S.size() + 1, false);
     if (S.empty()) return Hidden;
     if (MarkupStatus.Enable) {
-        if (MarkupStatus.VlMarkupEnable) MakeVlMarkupHiddenElements(S, Hidden);
-        if (MarkupStatus.AozoraMarkupEnable) MakeAozoraHiddenElements(S, Hidden);
+        const int32_t Flagged = MarkupStatus.VlMarkupEnable ? MakeVlMarkupHiddenElements(S, Hidden) : 0;
+        if (MarkupStatus.AozoraMarkupEnable) {
+            // Nothing flagged yet: the Aozora mask is made from an empty array, the form in which
+            // the last long paragraph's mask is kept (it is the same array).
+            if (Flagged == 0) Hidden.clear();
+            MakeAozoraHiddenElements(S, Hidden);
+        }
         if (MarkupStatus.NovelMarkupEnable) MakeNovelHiddenElements(S, MarkupStatus, Hidden);
     }
     for (const TStringList* List : {LevelHeaderTexts, LevelHeaderCheckedTexts,

@@ -7,6 +7,10 @@
 #include "document/Unit_MarkupSpan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -65,7 +69,9 @@ size_t FindElementAtMost(std::u16string_view S, size_t From, Char Max) {
     return static_cast<size_t>(P - S.data());
 }
 
-AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
+namespace {
+
+AInteger ListMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
     AInteger Places;
     if (Marker.empty() || S.size() < Marker.size()) return Places;
     const Char* const Begin = S.data();
@@ -83,6 +89,42 @@ AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
         }
     }
     return Places;
+}
+
+// What the readers found in the last long string read on this thread: the places of each marker
+// and the spans of each marker pair. One edit of a long paragraph reads it in several passes
+// (the paragraph's notes, the hidden mask, line breaking, the view), each over the same text and
+// mostly for the same markers.
+struct RMarkerMemo {
+    String Text;
+    std::vector<std::pair<String, AInteger>> Places;
+    std::vector<std::pair<std::pair<String, String>, ARange>> Spans;
+
+    // Whether S is the kept text; when not, S is kept instead and what was found goes.
+    void Use(std::u16string_view S) {
+        // Compared as bytes: the string's own comparison orders element by element.
+        if (Text.size() == S.size() && std::memcmp(Text.data(), S.data(), S.size() * sizeof(Char)) == 0) return;
+        Text.assign(S);
+        Places.clear();
+        Spans.clear();
+    }
+};
+
+RMarkerMemo& MarkerMemo() {
+    thread_local RMarkerMemo Memo;
+    return Memo;
+}
+
+}  // namespace
+
+AInteger FindMarkerPlaces(std::u16string_view S, std::u16string_view Marker) {
+    if (S.size() < LongString) return ListMarkerPlaces(S, Marker);
+    RMarkerMemo& Memo = MarkerMemo();
+    Memo.Use(S);
+    for (const auto& [Kept, Places] : Memo.Places)
+        if (Kept == Marker) return Places;
+    Memo.Places.emplace_back(String(Marker), ListMarkerPlaces(S, Marker));
+    return Memo.Places.back().second;
 }
 
 namespace {
@@ -109,6 +151,26 @@ int32_t FirstPlaceFrom(const AInteger& Places, int32_t From) {
     const auto It = std::lower_bound(Places.begin(), Places.end(), From);
     return It == Places.end() ? 0 : *It;
 }
+
+// "The first place at or after From" for queries that fall (spans visited from the last start
+// to the first): walked down from the last answer instead of searched, so a paragraph of tens of
+// thousands of spans costs one pass over the list. The answers are FirstPlaceFrom's.
+class TFallingPlaceWalker {
+public:
+    explicit TFallingPlaceWalker(const AInteger& Places) : Places_(Places), Index_(Places.size()) {}
+
+    int32_t From(int32_t Value) {
+        if (Value > Last_) return FirstPlaceFrom(Places_, Value);  // not falling: searched
+        Last_ = Value;
+        while (Index_ > 0 && Places_[Index_ - 1] >= Value) --Index_;
+        return Index_ == Places_.size() ? 0 : Places_[Index_];
+    }
+
+private:
+    const AInteger& Places_;
+    size_t Index_;  // the answer's index for Last_
+    int32_t Last_ = INT32_MAX;
+};
 
 // The start markers a notation reads: all non-overlapping places, left to right.
 AInteger StartMarkerPlaces(const String& S, const String& StartText) {
@@ -222,7 +284,9 @@ private:
 
 }  // namespace
 
-ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
+namespace {
+
+ARange PairEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
     ARange Spans;
     if (StartText.empty()) return Spans;
     const AInteger Starts = StartMarkerPlaces(S, StartText);
@@ -259,6 +323,18 @@ ARange FindEnclosedSpans(const String& S, const String& StartText, const String&
     return Spans;
 }
 
+}  // namespace
+
+ARange FindEnclosedSpans(const String& S, const String& StartText, const String& EndText) {
+    if (S.size() < LongString) return PairEnclosedSpans(S, StartText, EndText);
+    RMarkerMemo& Memo = MarkerMemo();
+    Memo.Use(S);
+    for (const auto& [Markers, Spans] : Memo.Spans)
+        if (Markers.first == StartText && Markers.second == EndText) return Spans;
+    Memo.Spans.emplace_back(std::make_pair(StartText, EndText), PairEnclosedSpans(S, StartText, EndText));
+    return Memo.Spans.back().second;
+}
+
 int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String& EndText,
                           bool Nest, ABoolean& HiddenElements) {
     if (StartText.empty()) return 0;
@@ -268,18 +344,23 @@ int32_t MarkEnclosedSpans(const String& S, const String& StartText, const String
     const int32_t StartLength = Length(StartText);
     const bool RubyBracket = StartText == u"《";
     const AInteger EndPlaces = AllMarkerPlaces(S, EndText);
-    const AInteger StartPlaces = Nest ? AllMarkerPlaces(S, StartText) : AInteger();
+    // A start marker that cannot overlap itself has every place among the start places already
+    // listed: not listed again.
+    const bool Overlaps = StartText.find(StartText[0], 1) != String::npos;
+    const AInteger OwnStarts = Nest && Overlaps ? AllMarkerPlaces(S, StartText) : AInteger();
+    const AInteger& StartPlaces = Nest && !Overlaps ? Starts : OwnStarts;
     THiddenRangeMarker Marker(HiddenElements);
+    TFallingPlaceWalker EndAfter(EndPlaces), InnerAfter(StartPlaces);
     int32_t Count = 0;
     for (auto It = Starts.rbegin(); It != Starts.rend(); ++It) {
         const int32_t P = *It;
         if (RubyBracket && ((P < Len && S[static_cast<size_t>(P)] == u'《') ||
                             (P > 1 && S[static_cast<size_t>(P - 2)] == u'《')))
             continue;
-        int32_t E = EndText.empty() ? P + StartLength - 1 : FirstPlaceFrom(EndPlaces, P + 2);
+        int32_t E = EndText.empty() ? P + StartLength - 1 : EndAfter.From(P + 2);
         if (E == 0) continue;
         if (Nest) {
-            const int32_t Inner = FirstPlaceFrom(StartPlaces, P + 1);
+            const int32_t Inner = InnerAfter.From(P + 1);
             if (Inner != 0 && Inner < E) {
                 E = FirstPlaceFrom(EndPlaces, E + 1);
                 if (E == 0) break;

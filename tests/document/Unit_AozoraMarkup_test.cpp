@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
@@ -917,7 +918,16 @@ void ExpectSameAsPlain(const String& S) {
                 ASSERT_EQ(Plain(GetAozoraMarkupInfos(S, LayoutOnly, Vertical, H)),
                           PlainReader::MarkupInfos(S, LayoutOnly, Vertical, H))
                     << LayoutOnly << Vertical;
-        ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H)), PlainReader::RubiInfos(S, H));
+        const APlainInfo Rubies = PlainReader::RubiInfos(S, H);
+        ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H)), Rubies);
+        // The rubies whose targets start in a stretch (the rows in view): those of the whole.
+        const int32_t L = Length(S);
+        for (const auto& [From, To] : {std::pair{1, L}, {L / 3, L / 2}, {L / 2, L / 2}, {L / 2 + 1, L}, {L, INT32_MAX}}) {
+            APlainInfo In;
+            for (const RPlainInfo& R : Rubies)
+                if (From <= R.Start && R.Start <= To) In.push_back(R);
+            ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H, From, To)), In) << From << "-" << To;
+        }
     }
 }
 
@@ -957,6 +967,52 @@ TEST(AozoraMarkup, ReadersEqualThePlainAlgorithm) {
             continue;
         }
         ExpectSameAsPlain(S);
+    }
+}
+
+// A paragraph long enough that its mask and marker spans are kept for the next pass over the same
+// text reads as the same markup followed by plain text: after every change, a change that keeps
+// its length included, and with own tags already flagged before the Aozora notation.
+TEST(AozoraMarkup, LongParagraphsReadAsTheirMarkupAlone) {
+    const String Padding = Repeated(u"地の文", 30000);
+    RMarkupStatus Both;
+    Both.Reflect(true, true, false, nlkNarou);
+    const String Texts[] = {
+        u"猫《ねこ》［＃「猫」に傍点］／＼",
+        u"猫《ねこ》［＃「猫」に傍点］／＼。",           // one element more
+        u"猫《ねこ》［＃「猫」に傍点」／＼。",           // the same length: a note left open
+        u"猫《ねこ》［＃「猫」に傍点］／＼。",           // closed again
+        u"[<1]／[>1=b]＼｜漢《かん》［＃地付き］終",     // an own tag before a repeat mark
+        u"[<1]／[>1=b]＼｜漢《かん》［＃地付き］終",     // the same text twice in a row
+        u"《《強調》》｜漢字《かんじ》〔e'〕［＃ここから２字下げ］",
+    };
+    for (const String& Short : Texts) {
+        SCOPED_TRACE(StringToUtf8(Short));
+        const String Long = Short + Padding;
+        const ABoolean ShortMask = HiddenOf(Short);
+        ABoolean Fresh(Long.size() + 1, false);  // an array already made takes no kept mask
+        MakeAozoraHiddenElements(Long, Fresh);
+        for (const ABoolean& Mask : {HiddenOf(Long), Fresh}) {
+            ASSERT_EQ(Mask.size(), Long.size() + 1);
+            EXPECT_TRUE(std::equal(ShortMask.begin(), ShortMask.end(), Mask.begin()));
+            EXPECT_EQ(std::find(Mask.begin() + static_cast<std::ptrdiff_t>(ShortMask.size()), Mask.end(), true), Mask.end());
+        }
+        const auto Spans = [](const String& S, const char16_t* Open, const char16_t* Close) {
+            std::vector<std::pair<int32_t, int32_t>> R;
+            for (const RRange& Span : FindEnclosedSpans(S, Open, Close)) R.emplace_back(Span.StartPosition, Span.EndPosition);
+            return R;
+        };
+        for (const auto& [Open, Close] : {std::pair{u"［＃", u"］"}, {u"《", u"》"}, {u"〔", u"〕"}})
+            for (int Round = 0; Round < 2; ++Round) EXPECT_EQ(Spans(Long, Open, Close), Spans(Short, Open, Close));
+        const ABoolean ShortBoth = MakeHiddenElements(Short, nullptr, nullptr, nullptr, nullptr, String(), false, Both);
+        const ABoolean LongBoth = MakeHiddenElements(Long, nullptr, nullptr, nullptr, nullptr, String(), false, Both);
+        EXPECT_TRUE(std::equal(ShortBoth.begin(), ShortBoth.end(), LongBoth.begin()));
+        EXPECT_EQ(Plain(GetAozoraRubiInfos(Long, LongBoth)), Plain(GetAozoraRubiInfos(Short, ShortBoth)));
+        RAozoraBlock ShortBlock, LongBlock;
+        AnalyzeAozoraBlock(Short, ShortBlock);
+        AnalyzeAozoraBlock(Long, LongBlock);
+        EXPECT_EQ(LongBlock.InLineJitukiJiyoseCharLength - ShortBlock.InLineJitukiJiyoseCharLength,
+                  GetCharLength(Padding) * (ShortBlock.InLineJitukiJiyoseCharLength > 0));
     }
 }
 

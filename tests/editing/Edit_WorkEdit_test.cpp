@@ -375,10 +375,16 @@ String AnalysisTables(TWork& W) {
 
 // Undo and redo of a step in one place analyse only the strings it changed: after each, every
 // table of both panes equals a whole analysis of the text, and the text is the one before and
-// after the step. Headings are typed, removed and edited around (their steps analyse the whole).
+// after the step. Headings are typed, removed and edited around (their steps analyse the whole),
+// as level headers and as Aozora heading notes (the manuscript style's outline), where the third
+// paragraph is one long paragraph holding a heading note and an in-line flush note.
 TEST(EditUndoRoundTrip, ReplayAnalysesAsTheWholeText) {
     const std::vector<String> Doc = {u"□第一章", u"", u"あいうえおかきくけこさしすせそ、。たちつてとなにぬねの", u"二つ目の段落です。",
                                      u"□第二章", u"三つ目の段落です。とても長い段落のつもりで書いた文章です。", u"終わり"};
+    std::vector<String> Novel = Doc;
+    String Long = u"あい［＃「あい」は中見出し］う［＃地付き］え";
+    while (Long.size() < (size_t(1) << 16)) Long += u"｜漢字《かんじ》地の文［＃「地の文」に傍点］／＼が続く。";
+    Novel[2] = Long;
     struct Row {
         const char* Name;
         std::function<void(EditPane&)> Step;
@@ -397,19 +403,30 @@ TEST(EditUndoRoundTrip, ReplayAnalysesAsTheWholeText) {
         {"typed into a heading", [](EditPane& P) { P.At(3, 0); P.Edit().InputByKeyboard(u"新"); }},
         {"typed into the last paragraph", [](EditPane& P) { P.At(4, 6); P.Edit().InputByKeyboard(u"。\r\n"); }},
         {"typed into the first string", [](EditPane& P) { P.At(1, 0); P.Edit().InputByKeyboard(u"x"); }},
+        {"a heading note typed", [](EditPane& P) { P.At(4, 3); P.Edit().Input(u"［＃「二つ目」は小見出し］"); }},
+        {"a heading note's bracket deleted", [](EditPane& P) { P.At(15, 2); P.Edit().Bs(); }},
+        {"typed after a heading note", [](EditPane& P) { P.At(23, 2); P.Edit().InputByKeyboard(u"か"); }},
+        {"a flush note typed", [](EditPane& P) { P.At(3, 3); P.Edit().Input(u"［＃地付き］"); }},
     };
+    for (bool AozoraHeadings : {false, true})
     for (bool TwoPanes : {false, true})
         for (const Row& R : Rows) {
-            SCOPED_TRACE(std::string(R.Name) + (TwoPanes ? ", two panes" : ""));
-            EditPane P(Doc, [](RWorkStyle& S) {
+            // (The manuscript style is checked in one pane: the division is the same code either way.)
+            if (AozoraHeadings && TwoPanes) continue;
+            SCOPED_TRACE(std::string(R.Name) + (TwoPanes ? ", two panes" : "") + (AozoraHeadings ? ", heading notes" : ""));
+            EditPane P(AozoraHeadings ? Novel : Doc, [](RWorkStyle& S) {
                 S.WrapKind = wrLength;
                 S.WrapHankakuLength = 16;
-            });
+            }, AozoraHeadings ? u"原稿用紙" : u"標準");
             if (TwoPanes) {
                 P.Win.WinStyle.WorkDivideKind = wdVert2;
                 P.Win.ReflectWinStyle(true);
                 P.CatchMessages();
                 ASSERT_EQ(P.Panes().size(), 2u);
+            }
+            if (AozoraHeadings) {
+                ASSERT_TRUE(P.Work().Analyze->StringInfoList()->IsHeading(2));
+                ASSERT_GT(P.Work().Analyze->StringInfoList()->InLineJiyoseCharLength(2), 0);
             }
             const String Before = P.Text();
             R.Step(P);

@@ -425,73 +425,98 @@ TEST(ViewTables, AutomaticVerticalRowsOnTheRowsInViewOfALongParagraph) {
 // A long paragraph edited as a keystroke edits it (the paragraph re-analysed, its laid-out lines
 // dropped, the view laid out again): the rows in view equal those of a window opened fresh on the
 // edited text, for edits at the paragraph's start, in view and at its end, inside and beside ruby,
-// own-tag runs, URLs and mail addresses.
+// own-tag runs, URLs, mail addresses and Aozora notes. In the manuscript style the paragraph is
+// long enough that its markup is kept between passes over the same text, holds a heading note
+// (the paragraph is a heading) and an in-line flush note (the characters after it are counted).
 TEST(ViewTables, EditsInALongParagraphLayOutAsAFreshWindow) {
-    String Paragraph;
-    for (int32_t I = 0; I < 400; ++I)
-        Paragraph += String(I % 5 == 0 ? u"｜漢字《かんじ》" : u"") + u"地の文が続く。" +
-                     (I % 7 == 0 ? u"http://example.jp/a" + IntToStr(I) + u" " : u"") +
-                     (I % 11 == 0 ? u"mail" + IntToStr(I) + u"@example.jp " : u"") +
-                     (I % 13 == 0 ? u"[<1]縦[>1=vr]" : u"") + u"「台詞」";
-    const auto Setup = [](RWorkStyle& S) {
-        S.AozoraMarkupEnable = S.VlMarkupEnable = S.UrlFontEnable = S.MailFontEnable = true;
+    struct RStyle {
+        const Char* Name;
+        int32_t Pieces;
     };
-    LayoutTestWindow W(u"縦書き", {Paragraph}, TRect{0, 0, 1200, 900}, Setup);
-    TWork& Work = W.Work();
-    // The rows in view: text, each character's text and attributes, rubies.
-    const auto Rows = [](TWork& Wk) {
-        std::string R;
-        const TEditWorkView& V = *Wk.View;
-        for (int32_t L = Wk.StartEnd->ViewStartLineNo(); L < Wk.StartEnd->ViewStartLineNo() + Wk.StartEnd->ViewLineCount(); ++L) {
-            R += StringToUtf8(V.ViewLineText(L)) + "|";
-            for (int32_t C = 1; C <= V.GetViewCharLength(pnBody, L); ++C) {
-                const RViewChar X = V.GetViewChar(pnBody, L, C);
-                R += StringToUtf8(X.OneChar) + std::to_string(X.Status.ToMask()) + ",";
-            }
-            for (int32_t K = 0; K < V.GetViewLineRubiCount(pnBody, L); ++K) R += StringToUtf8(V.GetViewRubi(pnBody, L, K).RubiStr) + ";";
-            R += "\n";
+    for (const RStyle& Style : {RStyle{u"縦書き", 400}, RStyle{u"原稿用紙", 3600}}) {
+        SCOPED_TRACE(StringToUtf8(Style.Name));
+        String Paragraph;
+        for (int32_t I = 0; I < Style.Pieces; ++I)
+            Paragraph += String(I % 5 == 0 ? u"｜漢字《かんじ》" : u"") + u"地の文が続く。" +
+                         (I % 7 == 0 ? u"http://example.jp/a" + IntToStr(I) + u" " : u"") +
+                         (I % 11 == 0 ? u"mail" + IntToStr(I) + u"@example.jp " : u"") +
+                         (I % 13 == 0 ? u"[<1]縦[>1=vr]" : u"") + u"「台詞」" +
+                         (I == 3 ? u"［＃「台詞」は中見出し］" : u"") + (I == 5 ? u"［＃地付き］" : u"") +
+                         (I % 17 == 0 ? u"［＃「地の文」に傍点］／＼" : u"");
+        const auto Setup = [](RWorkStyle& S) {
+            S.AozoraMarkupEnable = S.VlMarkupEnable = S.UrlFontEnable = S.MailFontEnable = true;
+        };
+        LayoutTestWindow W(Style.Name, {Paragraph}, TRect{0, 0, 1200, 900}, Setup);
+        TWork& Work = W.Work();
+        if (Style.Pieces > 400) {
+            ASSERT_GE(Paragraph.size(), size_t(1) << 16);
+            ASSERT_TRUE(Work.Analyze->StringInfoList()->IsHeading(0));
+            ASSERT_GT(Work.Analyze->StringInfoList()->InLineJiyoseCharLength(0), 0);
         }
-        return R;
-    };
-    struct REdit {
-        const char* Name;
-        double Where;  // place in the paragraph, 0 its start, 1 its end
-        int32_t Delete;
-        String Insert;
-    };
-    const REdit Edits[] = {
-        {"insert at the start", 0, 0, u"あ"},       {"insert in view", 0.5, 0, u"あいう"},
-        {"insert at the end", 1, 0, u"終わり"},     {"delete at the start", 0, 3, u""},
-        {"delete in view", 0.5, 5, u""},            {"delete at the end", 1, 4, u""},
-        {"a ruby typed in view", 0.5, 0, u"｜字《じ》"}, {"a URL typed in view", 0.5, 0, u"https://x.example/p "},
-        {"an address typed in view", 0.5, 0, u"a@b.example "}, {"an own-tag run in view", 0.5, 0, u"[<2]12[>2=vr]"},
-        {"ruby opened, not closed", 0.5, 0, u"｜漢《"},  {"a URL cut in view", 0.5, 6, u"http:/"},
-    };
-    Work.Scroll->SetScrollLineVolume(Work.Scroll->MaxScrollVolumeLine() / 2);
-    W.Win.RefreshView(&Work, true, false, false, false, true);
-    // The page in view holds rubies (and the rows are the paragraph's middle ones).
-    ASSERT_GT(Work.StartEnd->ViewStartLineNo(), 10);
-    ASSERT_NE(Rows(Work).find("かんじ;"), std::string::npos);
-    TEditWorkAnalyze& A = *Work.Analyze;
-    for (const REdit& E : Edits) {
-        SCOPED_TRACE(E.Name);
-        String S = A.StringNoText(0);
-        // "In view": the first element of the middle row in view.
-        const int32_t Middle = Work.StartEnd->ViewStartLineNo() + Work.StartEnd->ViewLineCount() / 2;
-        size_t At = E.Where == 0 ? 0 : E.Where == 1 ? S.size() : static_cast<size_t>(A.LineInfoList()->StartElement(Middle) - 1);
-        if (E.Where == 1) At -= std::min<size_t>(At, static_cast<size_t>(E.Delete));
-        S.erase(At, static_cast<size_t>(E.Delete));
-        S.insert(At, E.Insert);
-        A.ChangeStringNoText(0, S);
-        A.AnalyzeLineInfoEdited(0, 0, 0);
-        A.LineInfoList()->ClearViewLineCash(0, A.LineInfoList()->GetEndLineNoOfStringNo(0));
-        A.StringInfoList()->SetViewCashEnable(0, false);
+        // The rows in view: text, each character's text and attributes, rubies.
+        const auto Rows = [](TWork& Wk) {
+            std::string R;
+            const TEditWorkView& V = *Wk.View;
+            for (int32_t L = Wk.StartEnd->ViewStartLineNo(); L < Wk.StartEnd->ViewStartLineNo() + Wk.StartEnd->ViewLineCount(); ++L) {
+                R += StringToUtf8(V.ViewLineText(L)) + "|";
+                for (int32_t C = 1; C <= V.GetViewCharLength(pnBody, L); ++C) {
+                    const RViewChar X = V.GetViewChar(pnBody, L, C);
+                    R += StringToUtf8(X.OneChar) + std::to_string(X.Status.ToMask()) + ",";
+                }
+                for (int32_t K = 0; K < V.GetViewLineRubiCount(pnBody, L); ++K) R += StringToUtf8(V.GetViewRubi(pnBody, L, K).RubiStr) + ";";
+                R += "\n";
+            }
+            return R;
+        };
+        struct REdit {
+            const char* Name;
+            double Where;  // place in the paragraph, 0 its start, 1 its end
+            int32_t Delete;
+            String Insert;
+        };
+        const REdit Edits[] = {
+            {"insert at the start", 0, 0, u"あ"},       {"insert in view", 0.5, 0, u"あいう"},
+            {"insert at the end", 1, 0, u"終わり"},     {"delete at the start", 0, 3, u""},
+            {"delete in view", 0.5, 5, u""},            {"delete at the end", 1, 4, u""},
+            {"a ruby typed in view", 0.5, 0, u"｜字《じ》"}, {"a URL typed in view", 0.5, 0, u"https://x.example/p "},
+            {"an address typed in view", 0.5, 0, u"a@b.example "}, {"an own-tag run in view", 0.5, 0, u"[<2]12[>2=vr]"},
+            {"ruby opened, not closed", 0.5, 0, u"｜漢《"},  {"a URL cut in view", 0.5, 6, u"http:/"},
+            {"a heading note typed in view", 0.5, 0, u"［＃「字」は小見出し］"}, {"a flush note typed in view", 0.5, 0, u"［＃地付き］"},
+            {"a note opened, not closed", 0.5, 0, u"［＃「台詞」に"},
+        };
+        Work.Scroll->SetScrollLineVolume(Work.Scroll->MaxScrollVolumeLine() / 2);
         W.Win.RefreshView(&Work, true, false, false, false, true);
-        LayoutTestWindow Fresh(u"縦書き", {S}, TRect{0, 0, 1200, 900}, Setup);
-        Fresh.Work().Scroll->SetScrollLineVolume(Work.Scroll->ScrollLineVolume());
-        Fresh.Win.RefreshView(&Fresh.Work(), true, false, false, false, true);
-        ASSERT_EQ(Fresh.Work().StartEnd->ViewStartLineNo(), Work.StartEnd->ViewStartLineNo());
-        EXPECT_EQ(Rows(Fresh.Work()), Rows(Work));
+        // The page in view holds rubies (and the rows are the paragraph's middle ones).
+        ASSERT_GT(Work.StartEnd->ViewStartLineNo(), 10);
+        ASSERT_NE(Rows(Work).find("かんじ;"), std::string::npos);
+        TEditWorkAnalyze& A = *Work.Analyze;
+        for (const REdit& E : Edits) {
+            SCOPED_TRACE(E.Name);
+            String S = A.StringNoText(0);
+            // "In view": the first element of the middle row in view.
+            const int32_t Middle = Work.StartEnd->ViewStartLineNo() + Work.StartEnd->ViewLineCount() / 2;
+            size_t At = E.Where == 0 ? 0 : E.Where == 1 ? S.size() : static_cast<size_t>(A.LineInfoList()->StartElement(Middle) - 1);
+            if (E.Where == 1) At -= std::min<size_t>(At, static_cast<size_t>(E.Delete));
+            S.erase(At, static_cast<size_t>(E.Delete));
+            S.insert(At, E.Insert);
+            A.ChangeStringNoText(0, S);
+            A.AnalyzeLineInfoEdited(0, 0, 0);
+            A.LineInfoList()->ClearViewLineCash(0, A.LineInfoList()->GetEndLineNoOfStringNo(0));
+            A.StringInfoList()->SetViewCashEnable(0, false);
+            W.Win.RefreshView(&Work, true, false, false, false, true);
+            // The fresh window's rows in view are laid out from scratch too: rows laid out while
+            // the paragraph's first row was in view keep what the ranges that start there gave
+            // (the paragraph's font scale), which rows laid out later in the paragraph lack.
+            LayoutTestWindow Fresh(Style.Name, {S}, TRect{0, 0, 1200, 900}, Setup);
+            TEditWorkAnalyze& FA = *Fresh.Work().Analyze;
+            Fresh.Work().Scroll->SetScrollLineVolume(Work.Scroll->ScrollLineVolume());
+            FA.LineInfoList()->ClearViewLineCash(0, FA.LineInfoList()->GetEndLineNoOfStringNo(0));
+            FA.StringInfoList()->SetViewCashEnable(0, false);
+            Fresh.Win.RefreshView(&Fresh.Work(), true, false, false, false, true);
+            ASSERT_EQ(Fresh.Work().StartEnd->ViewStartLineNo(), Work.StartEnd->ViewStartLineNo());
+            EXPECT_EQ(Rows(Fresh.Work()), Rows(Work));
+            EXPECT_EQ(StringToUtf8(FA.StringInfoList()->DebugText()), StringToUtf8(A.StringInfoList()->DebugText()));
+        }
     }
 }
 
