@@ -250,7 +250,10 @@ TDialogScript* TDialogScript::Active() { return ActiveScript; }
 
 RDialogScriptAnswer TDialogScript::Take(const char* Routine, const String& Title, const String& Mes) {
     FCalls.push_back({Routine, Title, Mes});
-    if (FNext >= FAnswers.size()) throw std::logic_error(std::string("no scripted answer left for ") + Routine);
+    // The unexpected dialog's title and text say why it came (a failure message, most often).
+    if (FNext >= FAnswers.size())
+        throw std::logic_error(std::string("no scripted answer left for ") + Routine + ": " + StringToUtf8(Title) +
+                               " / " + StringToUtf8(Mes));
     RDialogScriptAnswer Answer = FAnswers[FNext++];
     if (Answer.During) Answer.During();
     return Answer;

@@ -801,7 +801,8 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
             Info.TargetEndElement = End;
         }
         if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
-        if (Info.TargetStartElement < From || Info.TargetStartElement > To) continue;
+        // One begun before From that runs on into the stretch is in it (a base over a line end).
+        if (Info.TargetStartElement > To) continue;
         Info.Enable = true;
         Result.push_back(Info);
     }

@@ -212,8 +212,9 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
 // "《", where accent signs and brackets hidden by the accent notation are passed over and a gaiji
 // ("※" and a note that gives the code of a character described in 「」) is one kanji.
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements);
-// Those of GetAozoraRubiInfos whose target starts at an element from From to To, in the same
-// order: the bases of the rubies before From are not looked for.
+// Those of GetAozoraRubiInfos whose target reaches into the elements from From to To (begun
+// there or before and running on into them), in the same order: the bases of the rubies whose
+// "《" comes before From are not looked for.
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements, int32_t From, int32_t To);
 // The first ruby whose target holds Position; an Init record when none. Its text views S.
 RAozoraMarkupInfo GetAozoraRubiInfoOfPosition(const String& S, int32_t Position,

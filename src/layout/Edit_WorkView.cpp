@@ -351,14 +351,15 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         }
     }
     // 4. - 7. Aozora notes, rubies, accents and long repeat marks. In the body a range is applied
-    // from the row of its start only: those that start on no row in view are passed over before
-    // their values are made (a paragraph may hold tens of thousands of rubies).
+    // to the rows in view only (from the first in view when it began above it): those that reach
+    // no row in view are passed over before their values are made (a paragraph may hold tens of
+    // thousands of rubies).
     if (St.AozoraMarkupEnable) {
         int32_t From = 1, To = INT32_MAX;
         if (Pain == pnBody || Pain == pnOnPrinter) VisibleElements(StringNo, From, To);
-        const auto InView = [From, To](int32_t Start) { return From <= Start && Start <= To; };
+        const auto InView = [From, To](int32_t Start, int32_t End) { return From <= End && Start <= To; };
         for (const RAozoraMarkupInfo& Note : GetAozoraMarkupInfos(S, false, St.Vertical, Hidden)) {
-            if (!InView(Note.TargetStartElement)) continue;
+            if (!InView(Note.TargetStartElement, Note.TargetEndElement)) continue;
             const TAozoraKind K = Note.Kind;
             if ((Pain == pnSidebar || Pain == pnHeadingFix) &&
                 (K == akHeading3 || K == akHeading2 || K == akHeading1 || K == akHeadingInLine3 ||
@@ -387,14 +388,14 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
             Apply(RRange{Rubi.TargetStartElement, Rubi.TargetEndElement}, V);
         }
         for (const RAozoraAccent& Accent : GetAozoraAccents(S, Hidden)) {
-            if (!InView(Accent.ElementEndex)) continue;
+            if (!InView(Accent.ElementEndex, Accent.ElementEndex)) continue;
             V.Init();
             V.Status.Include(csAccent);
             V.ReplaceChar = Accent.ReplaceChar;
             Apply(RRange{Accent.ElementEndex, Accent.ElementEndex}, V);
         }
         for (const RAozoraKunojiten& Mark : GetAozoraKunojitens(S, Hidden)) {
-            if (!InView(Mark.ElementIndex)) continue;
+            if (!InView(Mark.Range().StartPosition, Mark.Range().EndPosition)) continue;
             V.Init();
             if (Mark.Kind == kjNormal) V.Status.Include(csKunojiten);
             if (Mark.Kind == kjDakuten) V.Status.Include(csKunojitenDakuten);

@@ -920,12 +920,12 @@ void ExpectSameAsPlain(const String& S) {
                     << LayoutOnly << Vertical;
         const APlainInfo Rubies = PlainReader::RubiInfos(S, H);
         ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H)), Rubies);
-        // The rubies whose targets start in a stretch (the rows in view): those of the whole.
+        // The rubies whose targets reach into a stretch (the rows in view): those of the whole.
         const int32_t L = Length(S);
         for (const auto& [From, To] : {std::pair{1, L}, {L / 3, L / 2}, {L / 2, L / 2}, {L / 2 + 1, L}, {L, INT32_MAX}}) {
             APlainInfo In;
             for (const RPlainInfo& R : Rubies)
-                if (From <= R.Start && R.Start <= To) In.push_back(R);
+                if (From <= R.End && R.Start <= To) In.push_back(R);
             ASSERT_EQ(Plain(GetAozoraRubiInfos(S, H, From, To)), In) << From << "-" << To;
         }
     }
