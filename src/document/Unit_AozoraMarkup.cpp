@@ -802,7 +802,7 @@ AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElem
         }
         if (Info.TargetEndElement < Info.TargetStartElement || Info.TargetStartElement < 1) continue;
         // One begun before From that runs on into the stretch is in it (a base over a line end).
-        if (Info.TargetStartElement > To) continue;
+        if (Info.TargetEndElement < From || Info.TargetStartElement > To) continue;
         Info.Enable = true;
         Result.push_back(Info);
     }

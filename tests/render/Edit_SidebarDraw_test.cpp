@@ -406,8 +406,8 @@ TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
                         for (int32_t X = L.LineTextRect.Left - FH / 2; X < L.LineTextRect.Left + 6 * FH; ++X) {
                             if (!Visible(Image.Pixel(X, Y))) continue;
                             bool InChar = false;
-                            for (const RLineRects& Other : SR.LineRects)
-                                for (const TRect& C : Other.CharRects)
+                            for (size_t K = 0; K < SR.LineRects.size(); ++K)
+                                for (const TRect& C : SR.LineRects[K].CharRects)
                                     InChar = InChar || IsPointInRect(TPoint{X, Y}, C);
                             if (InChar) continue;
                             ++Ink;
