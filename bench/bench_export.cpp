@@ -11,9 +11,10 @@
 //
 // The PDF is exported VELLUMO_EXPORT_RUNS times (3 by default) with its pages drawn on every core
 // and as often drawn in one thread (the job as it was before the pages were shared out), the two
-// alternated; the figures are the medians, with the load average before and after, and the processor
-// seconds of the drawing thread (the program's own layout and drawing of each page, which limits the
-// job on every core).
+// alternated; the figures are the medians, with the load average before and after, and the
+// processor seconds of the drawing thread (the program's own layout and drawing of each page, which
+// limits the job on every core). VELLUMO_EXPORT_KEEP_PDF names a file that keeps the last PDF of
+// every core (and with ".one-thread.pdf" added, of one thread), to compare the output of two builds.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -141,6 +142,9 @@ void BM_ExportNovel(benchmark::State& State) {
                 std::printf("  PDF run %d, %s: %.2f s (drawing thread %.2f s of processor)\n", Run + 1,
                             Workers == 1 ? "one thread" : "every core", Seconds(Start, Done), Cpu);
                 (Workers == 1 ? Serial : Parallel).push_back(Seconds(Start, Done));
+                if (const char* Keep = std::getenv("VELLUMO_EXPORT_KEEP_PDF"); Keep && *Keep)
+                    std::filesystem::copy_file(Pdf, std::string(Keep) + (Workers == 1 ? ".one-thread.pdf" : ""),
+                                               std::filesystem::copy_options::overwrite_existing);
                 if (Workers == 0) {
                     MainCpu.push_back(Cpu);
                     Layout.push_back(Seconds(Start, FirstSheet));

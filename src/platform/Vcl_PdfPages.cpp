@@ -215,7 +215,8 @@ public:
         const QGlyphRun& run = *pending->Run;
         const QList<quint32> glyphs = run.glyphIndexes();
         QList<QPointF> positions = run.positions();
-        for (QPointF& p : positions) p += pending->Origin;
+        if (!pending->Origin.isNull())
+            for (QPointF& p : positions) p += pending->Origin;
         const void* face = pending->Face;
         const qreal size = run.rawFont().pixelSize();
         Page.push_back([glyphs, positions, face, size](QPainter& p, RFaceFonts& fonts) {
@@ -544,6 +545,10 @@ struct TRecordedJob {
     std::condition_variable Work, Room;
     std::deque<std::pair<int, APageCalls>> Queue;
     size_t QueueLimit = 8;
+    // Pages drawn, handed back to be freed in the recording thread: what one thread allocates and
+    // another frees goes back to the allocator under a lock both threads then wait on (it cost
+    // the recording thread a fifth of its time).
+    std::vector<APageCalls> Drawn;
     bool Closing = false;
     int PageCount = 0;
     std::atomic<int> Error{0};
@@ -558,10 +563,14 @@ struct TRecordedJob {
     }
 
     void Hand(APageCalls page) {
-        std::unique_lock<std::mutex> hold(Lock);
-        Room.wait(hold, [&] { return Queue.size() < QueueLimit; });
-        Queue.emplace_back(PageCount++, std::move(page));
-        Work.notify_one();
+        std::vector<APageCalls> drawn;
+        {
+            std::unique_lock<std::mutex> hold(Lock);
+            Room.wait(hold, [&] { return Queue.size() < QueueLimit; });
+            Queue.emplace_back(PageCount++, std::move(page));
+            Work.notify_one();
+            drawn.swap(Drawn);
+        }
     }
 
     void Run(RWorker& worker) {
@@ -593,6 +602,8 @@ struct TRecordedJob {
                 }
                 for (const TPageCall& call : page.second) call(painter, fonts);
                 worker.Pages.push_back(page.first);
+                std::lock_guard<std::mutex> hold(Lock);
+                Drawn.push_back(std::move(page.second));
             }
             if (painter.isActive()) painter.end();
         }
