@@ -143,9 +143,9 @@ void TFormProgressVCL::SetTexts(const String& MesText, const String& CommentText
 
 void TFormProgressVCL::RefreshProgress(const String& MesText, const String& CommentText, bool Done, bool& Cancel) {
     // A PDF job reports every sheet, hundreds a second, and painting the window cost a tenth of
-    // drawing a sheet: while only the count changes, the window is painted at most 25 times a
+    // drawing a sheet: while only the count changes, the window is painted at most 10 times a
     // second. The cancel button is heard at every report.
-    const bool onlyCount = FImpl->Painted.isValid() && FImpl->Painted.elapsed() < 40 && !Done && !FCancelCue &&
+    const bool onlyCount = FImpl->Painted.isValid() && FImpl->Painted.elapsed() < 100 && !Done && !FCancelCue &&
                            FImpl->Cancel->isVisibleTo(FImpl->Window) && FImpl->Mes->text() == Q(MesText);
     if (onlyCount) {
         QCoreApplication::processEvents();
