@@ -11,10 +11,14 @@
 //
 // The PDF is exported VELLUMO_EXPORT_RUNS times (3 by default) with its pages drawn on every core
 // and as often drawn in one thread (the job as it was before the pages were shared out), the two
-// alternated; the figures are the medians, with the load average before and after.
+// alternated; the figures are the medians, with the load average before and after, and the
+// processor seconds of the drawing thread (the program's own layout and drawing of each page, which
+// limits the job on every core). VELLUMO_EXPORT_KEEP_PDF names a file that keeps the last PDF of
+// every core (and with ".one-thread.pdf" added, of one thread), to compare the output of two builds.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +72,14 @@ double Median(std::vector<double> Values) {
     return Values.size() % 2 ? Values[Half] : (Values[Half - 1] + Values[Half]) / 2;
 }
 
+// Processor seconds of the calling thread: the drawing thread's own work, which the load of the
+// machine changes less than the time on the clock.
+double ThreadCpuSeconds() {
+    struct timespec Now {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+    return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) / 1e9;
+}
+
 double PeakMb() {
     struct rusage Usage {};
     ::getrusage(RUSAGE_SELF, &Usage);
@@ -111,7 +123,7 @@ void BM_ExportNovel(benchmark::State& State) {
         const char* RunsText = std::getenv("VELLUMO_EXPORT_RUNS");
         const int Runs = RunsText ? std::max(1, std::atoi(RunsText)) : 3;
         const double LoadBefore = LoadAverage();
-        std::vector<double> Parallel, Serial, Layout, Draw, Write;
+        std::vector<double> Parallel, Serial, Layout, Draw, Write, MainCpu;
         Clock::time_point Start{}, Done{};
         for (int Run = 0; Run < Runs; ++Run) {
             // One thread first, then every core; the figures of the last are those reported.
@@ -120,15 +132,21 @@ void BM_ExportNovel(benchmark::State& State) {
                 Reports = 0;
                 std::filesystem::remove(Pdf);  // no question about replacing it
                 Start = Clock::now();
+                const double CpuStart = ThreadCpuSeconds();
                 {
                     TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
                     Win->EditFile->ExportPdf(false);
                 }
                 Done = Clock::now();
-                std::printf("  PDF run %d, %s: %.2f s\n", Run + 1, Workers == 1 ? "one thread" : "every core",
-                            Seconds(Start, Done));
+                const double Cpu = ThreadCpuSeconds() - CpuStart;
+                std::printf("  PDF run %d, %s: %.2f s (drawing thread %.2f s of processor)\n", Run + 1,
+                            Workers == 1 ? "one thread" : "every core", Seconds(Start, Done), Cpu);
                 (Workers == 1 ? Serial : Parallel).push_back(Seconds(Start, Done));
+                if (const char* Keep = std::getenv("VELLUMO_EXPORT_KEEP_PDF"); Keep && *Keep)
+                    std::filesystem::copy_file(Pdf, std::string(Keep) + (Workers == 1 ? ".one-thread.pdf" : ""),
+                                               std::filesystem::copy_options::overwrite_existing);
                 if (Workers == 0) {
+                    MainCpu.push_back(Cpu);
                     Layout.push_back(Seconds(Start, FirstSheet));
                     Draw.push_back(Seconds(FirstSheet, LastSheet));
                     Write.push_back(Seconds(LastSheet, Done));
@@ -167,6 +185,7 @@ void BM_ExportNovel(benchmark::State& State) {
         State.counters["open_s"] = Seconds(Open, Opened);
         State.counters["pdf_s"] = Total;
         State.counters["pdf_one_thread_s"] = SerialTotal;
+        State.counters["pdf_drawing_thread_cpu_s"] = Median(MainCpu);
         State.counters["cores"] = std::thread::hardware_concurrency();
         State.counters["load_before"] = LoadBefore;
         State.counters["load_after"] = LoadAfter;
@@ -183,9 +202,9 @@ void BM_ExportNovel(benchmark::State& State) {
         State.counters["word_processor_pdf_s"] = WordProcessorSeconds;
         State.counters["times_faster_than_word_processor"] = WordProcessorSeconds > 0 ? WordProcessorSeconds / Total : 0;
         std::printf("PDF of %.1f M characters, %d pages, median of %d: %.2f s on every core (%u), %.2f s in one thread "
-                    "(%.1fx)\n",
+                    "(%.1fx); the drawing thread's processor time %.2f s\n",
                     Chars / 1e6, Pages, Runs, Total, std::thread::hardware_concurrency(), SerialTotal,
-                    Total > 0 ? SerialTotal / Total : 0.0);
+                    Total > 0 ? SerialTotal / Total : 0.0, Median(MainCpu));
         if (WordProcessorSeconds > 0)
             std::printf("word processor (LibreOffice) on the same text as DOCX: %.1f s; the program %.1fx faster "
                         "(one thread %.1fx); aim 10x\n",

@@ -1,6 +1,7 @@
 #include "document/Unit_LineInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_StringList.h"
@@ -51,23 +52,28 @@ void TLineInfoList::AddLineInfo(int32_t InsertLineNoOrAdd, int32_t StringNo, con
         Start += Elements[I];
     }
     // One insertion for the whole string: a long table is moved once, not once per line.
+    FCashedLinesKnown = false;
     FItems.insert(FItems.begin() + InsertLineNoOrAdd, std::make_move_iterator(Lines.begin()),
                   std::make_move_iterator(Lines.end()));
 }
 
 void TLineInfoList::DelLineInfo(int32_t LineNo) {
-    if (InRange(LineNo)) FItems.erase(FItems.begin() + LineNo);
+    if (!InRange(LineNo)) return;
+    FItems.erase(FItems.begin() + LineNo);
+    FCashedLinesKnown = false;
 }
 
 void TLineInfoList::DelLineInfos(int32_t StartLineNo, int32_t EndLineNo) {
     if (!InRange(StartLineNo) || !InRange(EndLineNo) || EndLineNo < StartLineNo) return;
     FItems.erase(FItems.begin() + StartLineNo, FItems.begin() + EndLineNo + 1);
+    FCashedLinesKnown = false;
 }
 
 void TLineInfoList::ReplaceLines(int32_t StartLineNo, int32_t EndLineNo, TLineInfoList& Lines) {
     StartLineNo = std::clamp(StartLineNo, 0, Count());
     EndLineNo = std::clamp(EndLineNo, StartLineNo - 1, Count() - 1);
     const size_t Old = static_cast<size_t>(EndLineNo - StartLineNo + 1);
+    FCashedLinesKnown = false;
     auto Place = FItems.begin() + StartLineNo;
     if (Old == Lines.FItems.size()) {
         std::move(Lines.FItems.begin(), Lines.FItems.end(), Place);
@@ -196,26 +202,46 @@ int64_t CashWeight(const RLineInfo& L) {
 
 void TLineInfoList::CashStored(int32_t LineNo) {
     FCashStored += CashWeight(FItems[static_cast<size_t>(LineNo)]);
+    FCashedLines.push_back(LineNo);
     if (FCashStored <= FViewLineCashLimit) return;
+    if (!FCashedLinesKnown) {
+        FCashedLines.clear();
+        for (int32_t I = 0; I < Count(); ++I)
+            if (FItems[static_cast<size_t>(I)].ViewLine) FCashedLines.push_back(I);
+        FCashedLinesKnown = true;
+    }
     // The nearest lines on either side, up to half the limit: at least half the limit is
-    // stored before the next drop, so the walks over the table are paid once per that much.
+    // stored before the next drop, so the walks over the stored lines are paid once per that
+    // much. Lines beyond the farthest stored one weigh nothing.
+    int32_t Farthest = 0;
+    for (const int32_t I : FCashedLines)
+        if (InRange(I) && FItems[static_cast<size_t>(I)].ViewLine) Farthest = std::max(Farthest, std::abs(I - LineNo));
     const int64_t Keep = FViewLineCashLimit / 2;
     int64_t Kept = CashWeight(FItems[static_cast<size_t>(LineNo)]);
     int32_t Reach = 0;
-    for (int32_t D = 1; LineNo - D >= 0 || LineNo + D < Count(); ++D) {
+    for (int32_t D = 1; D <= Farthest; ++D) {
         const int64_t W = (LineNo - D >= 0 ? CashWeight(FItems[static_cast<size_t>(LineNo - D)]) : 0) +
                           (LineNo + D < Count() ? CashWeight(FItems[static_cast<size_t>(LineNo + D)]) : 0);
         if (Kept + W > Keep) break;
         Kept += W;
         Reach = D;
     }
-    for (int32_t I = 0; I < Count(); ++I) {
+    std::vector<int32_t> Still;
+    for (const int32_t I : FCashedLines) {
+        if (!InRange(I)) continue;
         RLineInfo& L = FItems[static_cast<size_t>(I)];
-        if (L.ViewLine && (I < LineNo - Reach || I > LineNo + Reach)) {
+        if (!L.ViewLine) continue;
+        if (I < LineNo - Reach || I > LineNo + Reach) {
             L.ViewLine.reset();
             L.ViewLineEnable = false;
+        } else {
+            Still.push_back(I);
         }
     }
+    // A line cleared and stored again is listed twice.
+    std::sort(Still.begin(), Still.end());
+    Still.erase(std::unique(Still.begin(), Still.end()), Still.end());
+    FCashedLines.swap(Still);
     FCashStored = Kept;
 }
 
@@ -251,6 +277,8 @@ void TLineInfoList::ClearViewLineCash(int32_t StartLineNo, int32_t EndLineNo) {
 void TLineInfoList::ClearAllViewLineCash() {
     ClearViewLineCash(0, Count() - 1);
     FCashStored = 0;
+    FCashedLines.clear();
+    FCashedLinesKnown = true;
 }
 
 bool TLineInfoList::Equal(const TLineInfoList& List) const {

@@ -49,6 +49,8 @@ public:
     void Clear() {
         FItems.clear();
         FCashStored = 0;
+        FCashedLines.clear();
+        FCashedLinesKnown = true;
     }
     void SetCapacity(int32_t Capacity) { FItems.reserve(static_cast<size_t>(std::max(Capacity, 0))); }
     // The line, nullptr outside 0 .. Count - 1.
@@ -135,4 +137,10 @@ private:
     // of what the cache holds (deleted lines are not subtracted; they only bring the next drop
     // nearer).
     int64_t FCashStored = 0;
+    // The lines given a laid-out form since the last drop and those it kept (some since cleared):
+    // a drop visits these alone, not the whole table (a table of a long novel, walked every other
+    // page, cost a twentieth of printing it). Unknown once lines are inserted, removed or replaced
+    // before the end; the next drop then walks the table once.
+    std::vector<int32_t> FCashedLines;
+    bool FCashedLinesKnown = true;
 };

@@ -1,7 +1,9 @@
 #include "drawing/Vcl_Draw_Gdi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Unit_Rect.h"
 #include "drawing/All_DrawShared.h"
@@ -12,11 +14,26 @@ namespace {
 
 TCanvas* canvas = nullptr;
 
-// The layouts of the texts drawn on a page in this pass, by font name, style, size, direction and
-// text: a page is drawn character by character, and the same characters in the same fonts come
-// again and again (shaping each anew was a tenth of a print). Dropped with the pass and when full.
-std::unordered_map<String, TTextLayout> pageLayouts;
+// The layouts of the texts drawn on a page in this pass, by font (name, style, size, direction),
+// then by text: a page is drawn character by character, and the same characters in the same fonts
+// come again and again (shaping each anew was a tenth of a print). A pass uses a few fonts, one
+// after another for long stretches: the last one is tried first, and a character's text is its
+// own key (a key of font and text cost an allocation and a long hash for every character). Dropped
+// with the pass and when full.
+struct TFontLayouts {
+    String Name;
+    int32_t Style = 0;
+    int32_t Height = 0;
+    std::unordered_map<String, TTextLayout> ByText;
+};
+std::vector<TFontLayouts> pageLayouts;
+size_t lastPageFont = 0, pageLayoutCount = 0;
 constexpr size_t kPageLayoutsMax = 8192;
+
+void ClearPageLayouts() {
+    pageLayouts.clear();
+    lastPageFont = pageLayoutCount = 0;
+}
 
 TTextLayout NewLayout(const RAllDrawTextOption& Request) {
     // The face is chosen by its name; weight words in it count, the bold style makes it 700.
@@ -29,17 +46,24 @@ TTextLayout NewLayout(const RAllDrawTextOption& Request) {
 }
 
 TTextLayout PageLayout(const RAllDrawTextOption& Request) {
-    String key(1, static_cast<Char>(Request.FFontName.size()));
-    key += Request.FFontName;
-    key += static_cast<Char>(1 + (Request.Bold ? 2 : 0) + (Request.Italic ? 4 : 0) + (Request.Vertical ? 8 : 0));
-    const uint32_t height = static_cast<uint32_t>(Request.FontHeight);
-    key += static_cast<Char>(height & 0xFFFF);
-    key += static_cast<Char>(height >> 16);
-    key += Request.Text;
-    auto found = pageLayouts.find(key);
-    if (found != pageLayouts.end()) return found->second;
-    if (pageLayouts.size() >= kPageLayoutsMax) pageLayouts.clear();
-    return pageLayouts.emplace(std::move(key), NewLayout(Request)).first->second;
+    const int32_t style = (Request.Bold ? 1 : 0) | (Request.Italic ? 2 : 0) | (Request.Vertical ? 4 : 0);
+    auto same = [&](const TFontLayouts& f) {
+        return f.Height == Request.FontHeight && f.Style == style && f.Name == Request.FFontName;
+    };
+    if (lastPageFont >= pageLayouts.size() || !same(pageLayouts[lastPageFont])) {
+        auto font = std::find_if(pageLayouts.begin(), pageLayouts.end(), same);
+        if (font == pageLayouts.end())
+            font = pageLayouts.insert(pageLayouts.end(), TFontLayouts{Request.FFontName, style, Request.FontHeight, {}});
+        lastPageFont = static_cast<size_t>(font - pageLayouts.begin());
+    }
+    auto& byText = pageLayouts[lastPageFont].ByText;
+    if (auto found = byText.find(Request.Text); found != byText.end()) return found->second;
+    if (pageLayoutCount >= kPageLayoutsMax) {
+        for (TFontLayouts& font : pageLayouts) font.ByText.clear();
+        pageLayoutCount = 0;
+    }
+    ++pageLayoutCount;
+    return byText.emplace(Request.Text, NewLayout(Request)).first->second;
 }
 
 // The geometric pen's dash lengths in multiples of its width.
@@ -125,7 +149,7 @@ TRect LayoutBox(float x, float y, const TTextLayout& layout, bool turned) {
 
 void GdiSetCanvas(TCanvas* Canvas) {
     canvas = Canvas;
-    pageLayouts.clear();
+    ClearPageLayouts();
 }
 TCanvas* GdiCanvas() { return canvas; }
 

@@ -1,6 +1,7 @@
 #include "platform/Vcl_FormProgress.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
@@ -55,6 +56,7 @@ struct TFormProgressVCL::Impl {
     // The window the progress centres on: the one of the job now, and null once it is gone
     // (the progress window outlives the window that first showed it).
     QPointer<QWidget> Owner;
+    QElapsedTimer Painted;  // since the window was last painted with new texts (invalid: not yet)
 };
 
 TFormProgressVCL::TFormProgressVCL(void* OwnerWindow) : FImpl(std::make_unique<Impl>()) {
@@ -125,6 +127,7 @@ void TFormProgressVCL::Execute() {
     }
     W->show();
     W->raise();
+    FImpl->Painted.invalidate();
     QCoreApplication::processEvents();
 }
 
@@ -139,12 +142,23 @@ void TFormProgressVCL::SetTexts(const String& MesText, const String& CommentText
 }
 
 void TFormProgressVCL::RefreshProgress(const String& MesText, const String& CommentText, bool Done, bool& Cancel) {
+    // A PDF job reports every sheet, hundreds a second, and painting the window cost a tenth of
+    // drawing a sheet: while only the count changes, the window is painted at most 10 times a
+    // second. The cancel button is heard at every report.
+    const bool onlyCount = FImpl->Painted.isValid() && FImpl->Painted.elapsed() < 100 && !Done && !FCancelCue &&
+                           FImpl->Cancel->isVisibleTo(FImpl->Window) && FImpl->Mes->text() == Q(MesText);
+    if (onlyCount) {
+        QCoreApplication::processEvents();
+        Cancel = FCancelCue;
+        if (!Cancel) return;
+    }
     FImpl->Window->repaint();
     // Application-modal: only this window's button can take the user's input here.
     QCoreApplication::processEvents();
     Cancel = FCancelCue;
     SetTexts(MesText, CommentText, !Done && !FCancelCue);
     FImpl->Window->repaint();
+    FImpl->Painted.start();
     QCoreApplication::processEvents();
 }
 

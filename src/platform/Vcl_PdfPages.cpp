@@ -28,7 +28,31 @@ namespace {
 
 // One painter call of a page, made again on a worker's painter (with the worker's fonts).
 using TPageCall = std::function<void(QPainter&, RFaceFonts&)>;
-using APageCalls = std::vector<TPageCall>;
+
+// A glyph run of a face of the text module, its glyphs at their places on the page.
+struct RPageGlyphs {
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+    const void* Face = nullptr;
+    qreal Size = 0;
+};
+
+// A page's calls in order. The values of the most frequent ones (glyph runs, pens, transforms:
+// about 1,500 a page of text) lie beside them at places that stay put, so that the call holds a
+// pointer alone: a call that holds more than two pointers is allocated, and each allocation and
+// its freeing were a tenth of the recording thread's time.
+struct RPage {
+    std::vector<TPageCall> Calls;
+    std::deque<RPageGlyphs> Runs;
+    std::deque<QPen> Pens;
+    std::deque<QTransform> Transforms;
+
+    template <typename Call>
+    void push_back(Call&& call) {
+        Calls.emplace_back(std::forward<Call>(call));
+    }
+    void clear() { *this = RPage(); }
+};
 
 // A clip as the painter was given it: in the transform of that moment.
 struct RClip {
@@ -85,12 +109,12 @@ class TRecordEngine : public QPaintEngine {
 public:
     TRecordEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-    APageCalls Page;
+    RPage Page;
     RPainterState State;
 
     // The page taken down so far, handed over; the next begins in the current state.
-    APageCalls TakePage() {
-        APageCalls page = std::move(Page);
+    RPage TakePage() {
+        RPage page = std::move(Page);
         Page.clear();
         const RPainterState state = State;
         Page.push_back([state](QPainter& p, RFaceFonts&) { state.Apply(p); });
@@ -113,8 +137,8 @@ public:
         // The transform first: a clip given in the same update is in it.
         if (flags & DirtyTransform) {
             now.Transform = s.transform();
-            const QTransform t = now.Transform;
-            Page.push_back([t](QPainter& p, RFaceFonts&) { p.setWorldTransform(t); });
+            const QTransform* t = &Page.Transforms.emplace_back(now.Transform);
+            Page.push_back([t](QPainter& p, RFaceFonts&) { p.setWorldTransform(*t); });
         }
         if (flags & (DirtyClipRegion | DirtyClipPath)) {
             RClip clip;
@@ -137,7 +161,8 @@ public:
         }
         if (flags & DirtyPen) {
             now.Pen = s.pen();
-            Page.push_back([pen = now.Pen](QPainter& p, RFaceFonts&) { p.setPen(pen); });
+            const QPen* pen = &Page.Pens.emplace_back(now.Pen);
+            Page.push_back([pen](QPainter& p, RFaceFonts&) { p.setPen(*pen); });
         }
         if (flags & DirtyBrush) {
             now.Brush = s.brush();
@@ -213,16 +238,18 @@ public:
             return;
         }
         const QGlyphRun& run = *pending->Run;
-        const QList<quint32> glyphs = run.glyphIndexes();
-        QList<QPointF> positions = run.positions();
-        for (QPointF& p : positions) p += pending->Origin;
-        const void* face = pending->Face;
-        const qreal size = run.rawFont().pixelSize();
-        Page.push_back([glyphs, positions, face, size](QPainter& p, RFaceFonts& fonts) {
+        RPageGlyphs& glyphs = Page.Runs.emplace_back();
+        glyphs.Glyphs = run.glyphIndexes();
+        glyphs.Positions = run.positions();
+        if (!pending->Origin.isNull())
+            for (QPointF& p : glyphs.Positions) p += pending->Origin;
+        glyphs.Face = pending->Face;
+        glyphs.Size = run.rawFont().pixelSize();
+        Page.push_back([g = &glyphs](QPainter& p, RFaceFonts& fonts) {
             QGlyphRun again;
-            again.setRawFont(Vcl_FaceRawFont(face, size, fonts));
-            again.setGlyphIndexes(glyphs);
-            again.setPositions(positions);
+            again.setRawFont(Vcl_FaceRawFont(g->Face, g->Size, fonts));
+            again.setGlyphIndexes(g->Glyphs);
+            again.setPositions(g->Positions);
             p.drawGlyphRun(QPointF(0, 0), again);
         });
     }
@@ -542,8 +569,12 @@ struct TRecordedJob {
 
     std::mutex Lock;
     std::condition_variable Work, Room;
-    std::deque<std::pair<int, APageCalls>> Queue;
+    std::deque<std::pair<int, RPage>> Queue;
     size_t QueueLimit = 8;
+    // Pages drawn, handed back to be freed in the recording thread: what one thread allocates and
+    // another frees goes back to the allocator under a lock both threads then wait on (it cost
+    // the recording thread a fifth of its time).
+    std::vector<RPage> Drawn;
     bool Closing = false;
     int PageCount = 0;
     std::atomic<int> Error{0};
@@ -557,11 +588,15 @@ struct TRecordedJob {
         return OutputError ? OutputError() : 0;
     }
 
-    void Hand(APageCalls page) {
-        std::unique_lock<std::mutex> hold(Lock);
-        Room.wait(hold, [&] { return Queue.size() < QueueLimit; });
-        Queue.emplace_back(PageCount++, std::move(page));
-        Work.notify_one();
+    void Hand(RPage page) {
+        std::vector<RPage> drawn;
+        {
+            std::unique_lock<std::mutex> hold(Lock);
+            Room.wait(hold, [&] { return Queue.size() < QueueLimit; });
+            Queue.emplace_back(PageCount++, std::move(page));
+            Work.notify_one();
+            drawn.swap(Drawn);
+        }
     }
 
     void Run(RWorker& worker) {
@@ -571,7 +606,7 @@ struct TRecordedJob {
             SetUp(writer);
             QPainter painter;
             for (;;) {
-                std::pair<int, APageCalls> page;
+                std::pair<int, RPage> page;
                 {
                     std::unique_lock<std::mutex> hold(Lock);
                     Work.wait(hold, [&] { return !Queue.empty() || Closing; });
@@ -591,8 +626,10 @@ struct TRecordedJob {
                     Error = EIO;
                     continue;
                 }
-                for (const TPageCall& call : page.second) call(painter, fonts);
+                for (const TPageCall& call : page.second.Calls) call(painter, fonts);
                 worker.Pages.push_back(page.first);
+                std::lock_guard<std::mutex> hold(Lock);
+                Drawn.push_back(std::move(page.second));
             }
             if (painter.isActive()) painter.end();
         }

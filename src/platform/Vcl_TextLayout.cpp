@@ -916,13 +916,13 @@ struct TPageTextState {
     bool operator==(const TPageTextState&) const = default;
 };
 
+// Pen: the state's colour as a pen (made once by a batch: a new pen is allocated).
 template <typename Draw>
-void InPageTextState(QPainter& painter, const TPageTextState& state, Draw&& draw) {
+void InPageTextState(QPainter& painter, const TPageTextState& state, const QPen& pen, Draw&& draw) {
     const QPainter::RenderHints hints = painter.renderHints();
     const qreal opacity = painter.opacity();
     for (const QPainter::RenderHint hint : {QPainter::TextAntialiasing, QPainter::Antialiasing})
         if (hints.testFlag(hint) != state.Antialias) painter.setRenderHint(hint, state.Antialias);
-    const QPen pen(state.Color);
     if (painter.pen() != pen) painter.setPen(pen);
     if (painter.brush().style() != Qt::NoBrush) painter.setBrush(Qt::NoBrush);
     if (opacity != state.Opacity) painter.setOpacity(state.Opacity);
@@ -938,9 +938,12 @@ void InPageTextState(QPainter& painter, const TPageTextState& state, Draw&& draw
 // that carries text is never held after a clear copy (it starts the next run).
 struct TPageTextBatch {
     const QRawFont* Key = nullptr;
-    QRawFont Raw;
     const TFace* Face = nullptr;
     TPageTextState State;
+    // Kept from run to run, as drawn in every one: the glyph run of the face's font, the state's
+    // pen and the clear pen (each new one is allocated, hundreds of times a page).
+    QGlyphRun Run;
+    QPen Pen, ClearPen{QColor(0, 0, 0, 0)};
     QList<quint32> Glyphs, ClearGlyphs;
     QList<QPointF> Positions, ClearPositions;
 
@@ -960,12 +963,17 @@ void DrawPageTextBatch(TCanvas::Impl& canvas) {
     auto& batch = *static_cast<TPageTextBatch*>(canvas.HeldText.get());
     if (batch.Empty()) return;
     QPainter& painter = canvas.Painter;
-    InPageTextState(painter, batch.State, [&] {
-        if (!batch.Glyphs.isEmpty()) DrawGlyphList(painter, batch.Raw, batch.Glyphs, batch.Positions, batch.Face);
+    auto draw = [&](const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+        batch.Run.setGlyphIndexes(glyphs);
+        batch.Run.setPositions(positions);
+        PaintGlyphRun(painter, QPointF(0, 0), batch.Run, batch.Face);
+    };
+    InPageTextState(painter, batch.State, batch.Pen, [&] {
+        if (!batch.Glyphs.isEmpty()) draw(batch.Glyphs, batch.Positions);
         if (batch.ClearGlyphs.isEmpty()) return;
         const QPen pen = painter.pen();
-        painter.setPen(QColor(0, 0, 0, 0));
-        DrawGlyphList(painter, batch.Raw, batch.ClearGlyphs, batch.ClearPositions, batch.Face);
+        painter.setPen(batch.ClearPen);
+        draw(batch.ClearGlyphs, batch.ClearPositions);
         painter.setPen(pen);
     });
     batch.Glyphs.clear();
@@ -985,8 +993,9 @@ void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegme
     const QRawFont& raw = face.AtSize(size);
     if (batch.Key != &raw || !(batch.State == state)) {
         canvas.DrawHeld();
+        if (batch.Key != &raw) batch.Run.setRawFont(raw);
+        if (!batch.Key || !(batch.State == state)) batch.Pen = QPen(state.Color);
         batch.Key = &raw;
-        batch.Raw = raw;
         batch.Face = &face;
         batch.State = state;
     }
@@ -1022,7 +1031,8 @@ void DrawPageTextLayout(TCanvas::Impl& canvas, const TTextLayout::Impl& layout, 
             continue;
         }
         canvas.DrawHeld();
-        InPageTextState(painter, state, [&] { DrawSegment(painter, layout, segment, X, Y, Paint, false); });
+        InPageTextState(painter, state, QPen(state.Color),
+                        [&] { DrawSegment(painter, layout, segment, X, Y, Paint, false); });
     }
 }
 

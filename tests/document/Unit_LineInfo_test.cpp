@@ -152,4 +152,28 @@ TEST(LineInfoTest, ViewLineCacheKeepsTheLinesNearTheLastOne) {
     EXPECT_EQ(T.ViewLineCashLimit(), TLineInfoList::MaxViewLineCashLimit);
 }
 
+// Lines inserted or removed before stored ones move them: the drop finds them where they went
+// (it visits the stored lines alone, and walks the table again after such a change).
+TEST(LineInfoTest, ViewLineCacheDropsLinesMovedByAnInsertionOrRemoval) {
+    const int32_t Lines = 3000;
+    RViewLine V;
+    V.ReflectViewLine(String(100, u'あ'));
+    V.ViewChars.resize(101);
+    const int32_t Weight = 102;
+    for (const bool Insert : {true, false}) {
+        TLineInfoList T;
+        for (int32_t S = 0; S < Lines; ++S) T.AddLineInfo(-1, S, AInteger{100}, 0, 0, 0, 0, 0, 0);
+        for (int32_t L = 0; L < 10; ++L) T.ReflectViewLineChash(L + 1, V);  // lines 1 to 10
+        if (Insert)
+            T.AddLineInfo(0, Lines, AInteger{100}, 0, 0, 0, 0, 0, 0);  // now 2 to 11
+        else
+            T.DelLineInfo(0);  // now 0 to 9
+        const int32_t Moved = Insert ? 11 : 9;
+        ASSERT_TRUE(T.ViewLineCashExists(Moved));
+        for (int32_t L = T.Count() - 1; L > T.Count() / 2; --L) T.ReflectViewLineChash(L, V);
+        EXPECT_FALSE(T.ViewLineCashExists(Moved)) << Insert;
+        EXPECT_LE(T.ViewLineCashCount(), T.ViewLineCashLimit() / Weight + 1) << Insert;
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QMouseEvent>
 
+#include "base/Unit_Str.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_FormProgress.h"
@@ -81,6 +82,25 @@ TEST(FormProgressTest, OwnerGoneBeforeTheNextJob) {
     EXPECT_EQ(W->geometry().center(), Second.frameGeometry().center());
     HideProgress();
     ShowProgress(nullptr, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    HideProgress();
+}
+
+// Sheets are reported hundreds a second and the count alone is painted a few times a second;
+// a new caption and the last report show at once, however soon they follow.
+TEST(FormProgressTest, NewCaptionAndTheLastReportShowAtOnce) {
+    Vcl_EnsureApplication();
+    EProgressRefresh Refresh = ShowProgress(nullptr, u"メイリオ", 3, 0xFF202020, 0xFFF8F8F8);
+    TFormProgressVCL* P = ProgressForm();
+    bool Cancel = false;
+    Refresh(u"PDF変換中...", u"1 / 3 枚", false, Cancel);
+    for (int I = 2; I <= 3; ++I) Refresh(u"PDF変換中...", IntToText(I) + u" / 3 枚", false, Cancel);
+    Refresh(u"PDFファイルを開きます", u"しばらくお待ちください", false, Cancel);
+    EXPECT_EQ(P->MesText(), u"PDFファイルを開きます");
+    EXPECT_EQ(P->CommentText(), u"しばらくお待ちください");
+    Refresh(u"PDFファイルを開きます", u"3 / 3 枚", true, Cancel);
+    EXPECT_EQ(P->CommentText(), u"3 / 3 枚");
+    EXPECT_FALSE(P->CancelVisible());
+    EXPECT_FALSE(Cancel);
     HideProgress();
 }
 
