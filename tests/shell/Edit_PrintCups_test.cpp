@@ -169,6 +169,13 @@ TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
     PrintTestWindow W(Text);
     ASSERT_NE(W.Win, nullptr);
     ASSERT_GE(W.Work()->StartEnd->PageCount(), 3);
+    // The print system keeps the server it first reached for the process: after another test's
+    // private server in the same process (the whole binary run at once) this one's queue is not
+    // listed. CTest runs each test in a process of its own.
+    RefreshPrinterList();
+    SelectPrinter(Utf8ToString(PrivateCups::Queue), true);
+    if (GetCurrentPrinterName() != Utf8ToString(PrivateCups::Queue))
+        GTEST_SKIP() << "the queue of this test's print server is not listed";
     const String Answer = u"PrinterName=" + Utf8ToString(PrivateCups::Queue) + u"\nFromPageNo=2\nToPageNo=3\nCopies=2";
     {
         TDialogScript Script({DialogAnswerOk({Answer})});
