@@ -18,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,47 @@ bool ParsePdf(RPdfFile& f) {
     return !f.Kids.empty();
 }
 
+// The toolkit's PDF writer writes a font's text map (its ToUnicode CMap) in blocks of at most 101
+// ranges; after each full block it empties the block's buffer but keeps writing at the old
+// position, so each further block begins with as many bytes as the blocks before it held, of
+// memory it never wrote (freed text or binary bytes, other in each run), and then its own
+// ranges. A reader takes those bytes for ranges and loses step: glyphs read as other characters,
+// none or several. The counts it declares are right: a block's ranges are its last lines.
+// Text, a text map, with each block's own ranges alone; empty when it is no such map (it stays as
+// it is).
+std::string MendedTextMap(const std::string& text) {
+    static const std::string begin = "beginbfrange\n", end = "endbfrange\n";
+    size_t at = text.find(begin);
+    if (at == std::string::npos) return {};
+    while (at > 0 && text[at - 1] == ' ') --at;
+    while (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9') --at;
+    std::string out = text.substr(0, at);
+    size_t unwritten = 0;  // the bytes a block begins with that the writer never wrote
+    bool mended = false;
+    for (;;) {
+        size_t body = 0;
+        const int count = NumberAfter(text, "", at, &body);
+        while (body < text.size() && text[body] == ' ') ++body;
+        if (body == at || text.compare(body, begin.size(), begin) != 0) break;
+        body += begin.size();
+        const size_t ranges = body + unwritten;
+        size_t p = ranges;
+        for (int i = 0; i < count; ++i) {
+            const size_t line = text.find('\n', p);
+            if (p >= text.size() || text[p] != '<' || line == std::string::npos) return {};
+            for (size_t c = p; c < line; ++c)
+                if (text[c] < ' ' || text[c] > '~') return {};
+            p = line + 1;
+        }
+        if (text.compare(p, end.size(), end) != 0) return {};
+        out += std::to_string(count) + " " + begin + text.substr(ranges, p - ranges) + end;
+        mended = mended || unwritten > 0;
+        unwritten = p - body;
+        at = p + end.size();
+    }
+    return mended ? out + text.substr(at) : std::string();
+}
+
 bool IsDelimiter(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']' || c == '<' || c == '>' || c == '/' ||
            c == '(' || c == ')';
@@ -489,6 +531,9 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
             part.File.Kids.size() != part.Worker->Pages.size())
             return EIO;
         RPdfFile& f = part.File;
+        std::set<int> textMaps;  // the fonts' text maps
+        for (size_t at = f.Bytes.find("/ToUnicode "); at != std::string::npos; at = f.Bytes.find("/ToUnicode ", at + 1))
+            textMaps.insert(NumberAfter(f.Bytes, "/ToUnicode ", at));
         // The file's header once, from the first.
         if (p == 0) {
             int64_t firstObject = static_cast<int64_t>(f.Bytes.size());
@@ -520,9 +565,27 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                 if (!putText(std::to_string(number) + " 0 obj\nnull\nendobj\n")) return EIO;
                 continue;
             }
-            // The dictionary's references are numbered anew; a stream's bytes are copied.
+            // The dictionary's references are numbered anew; a stream's bytes are copied, a text
+            // map's mended (MendedTextMap; the writer writes them uncompressed).
             size_t dictEnd = f.Bytes.find("stream", headEnd);
             dictEnd = dictEnd == std::string::npos || dictEnd >= to ? to : dictEnd;
+            if (dictEnd < to && textMaps.count(own)) {
+                const std::string dict = f.Bytes.substr(headEnd, dictEnd - headEnd);
+                const size_t length = static_cast<size_t>(NumberAfter(dict, "/Length"));
+                const size_t data = dictEnd + 7;  // "stream\n"
+                const std::string mended =
+                    dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
+                            f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
+                            f.Bytes.compare(data + length, 10, "\nendstream") == 0
+                        ? MendedTextMap(f.Bytes.substr(data, length))
+                        : std::string();
+                if (!mended.empty()) {
+                    if (!putText(std::to_string(number) + " 0 obj\n<< /Length " + std::to_string(mended.size()) +
+                                 " >>\nstream\n" + mended + "\nendstream\nendobj\n"))
+                        return EIO;
+                    continue;
+                }
+            }
             if (!putText(std::to_string(number) + " 0" + Renumbered(f.Bytes.substr(headEnd, dictEnd - headEnd), map)))
                 return EIO;
             if (dictEnd < to && !put(f.Bytes.data() + dictEnd, to - dictEnd)) return EIO;

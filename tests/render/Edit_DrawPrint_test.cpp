@@ -13,10 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <set>
@@ -70,6 +72,70 @@ int32_t PdfPages(const std::string& File) {
     const std::string Info = CommandOutput("pdfinfo '" + File + "'");
     const size_t At = Info.find("Pages:");
     return At == std::string::npos ? -1 : std::stoi(Info.substr(At + 6));
+}
+
+// The faults of the text maps (ToUnicode CMaps, which the writer leaves uncompressed) of a PDF:
+// a range block that holds other than the ranges it declares, one a line. With the count of the
+// maps and of their blocks.
+std::string TextMapFaults(const std::string& File, int& Maps, int& Blocks) {
+    std::ifstream In(File, std::ios::binary);
+    const std::string Pdf((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    std::string Faults;
+    const std::regex Reference("/ToUnicode ([0-9]+) 0 R");
+    for (auto It = std::sregex_iterator(Pdf.begin(), Pdf.end(), Reference); It != std::sregex_iterator(); ++It) {
+        const std::string Object = "\n" + (*It)[1].str() + " 0 obj\n<< /Length ";
+        const size_t At = Pdf.find(Object);
+        if (At == std::string::npos) {
+            Faults += "text map " + (*It)[1].str() + " not found; ";
+            continue;
+        }
+        ++Maps;
+        const size_t Length = std::stoul(Pdf.substr(At + Object.size(), 12));
+        const size_t Data = Pdf.find("stream\n", At) + 7;
+        const std::string Map = Pdf.substr(Data, Length);
+        for (size_t B = Map.find(" beginbfrange\n"); B != std::string::npos; B = Map.find(" beginbfrange\n", B + 1)) {
+            ++Blocks;
+            size_t Digits = B;
+            while (Digits > 0 && std::isdigit(static_cast<unsigned char>(Map[Digits - 1]))) --Digits;
+            const int Declared = std::stoi(Map.substr(Digits, B - Digits));
+            const size_t Body = B + 14, End = Map.find("endbfrange\n", Body);
+            int Lines = 0;
+            bool Text = End != std::string::npos;
+            for (size_t L = Body; Text && L < End; L = Map.find('\n', L) + 1, ++Lines)
+                Text = Map[L] == '<' && std::all_of(Map.begin() + L, Map.begin() + Map.find('\n', L),
+                                                    [](char C) { return C >= ' ' && C <= '~'; });
+            if (!Text || Lines != Declared)
+                Faults += "text map " + (*It)[1].str() + ": " + std::to_string(Declared) + " ranges declared, " +
+                          std::to_string(Lines) + " lines" + (Text ? "" : " (not all ranges)") + "; ";
+        }
+    }
+    return Faults;
+}
+
+// The first Count lines of a novel of the corpus with ruby (none when the corpus is absent).
+std::vector<String> CorpusNovel(size_t Count) {
+    std::vector<String> Novel;
+    std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/wagahaiwa_nekodearu.txt");
+    std::string Line;
+    while (Novel.size() < Count && std::getline(In, Line)) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        if (!Line.empty()) Novel.push_back(Utf8ToString(Line));
+    }
+    return Novel;
+}
+
+// The window's document printed to a PDF in Folder by each count of drawing threads in turn
+// (1: the writer directly); each file, and the sheets each job counted.
+void PrintPdfsByWorkers(RenderTestWindow& T, const std::string& Folder, const int32_t (&Workers)[2],
+                        std::string (&Files)[2], int32_t (&Sheets)[2]) {
+    for (int I = 0; I < 2; ++I) {
+        Files[I] = Folder + "/workers" + std::to_string(Workers[I]) + ".pdf";
+        Vcl_PdfPrintWorkers = Workers[I];
+        PdfPrintJob Job(T, Files[I], 0, 0);
+        Sheets[I] = Job.Print(0, 0);
+        EXPECT_TRUE(Job.End());
+    }
+    Vcl_PdfPrintWorkers = 0;
 }
 
 void SavePdfPicture(const std::string& File, const char* Name) {
@@ -235,15 +301,7 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
 // and emphasis marks in the three-tier vertical style, and a horizontal page style.
 TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
-    std::vector<String> Novel;
-    {
-        std::ifstream In(std::string(VELLUMO_CORPUS) + "/aozora/wagahaiwa_nekodearu.txt");
-        std::string Line;
-        while (Novel.size() < 60 && std::getline(In, Line)) {
-            if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-            if (!Line.empty()) Novel.push_back(Utf8ToString(Line));
-        }
-    }
+    const std::vector<String> Novel = CorpusNovel(60);
     if (Novel.empty()) GTEST_SKIP() << "the corpus is absent";
     struct Case {
         const char* What;
@@ -255,15 +313,7 @@ TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
         RenderTestWindow T(C.Style, Novel, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
         std::string Files[2];
         int32_t Sheets[2] = {0, 0};
-        const int32_t Workers[2] = {1, 4};
-        for (int I = 0; I < 2; ++I) {
-            Files[I] = Folder.path + "/workers" + std::to_string(Workers[I]) + ".pdf";
-            Vcl_PdfPrintWorkers = Workers[I];
-            PdfPrintJob Job(T, Files[I], 0, 0);
-            Sheets[I] = Job.Print(0, 0);
-            EXPECT_TRUE(Job.End());
-        }
-        Vcl_PdfPrintWorkers = 0;
+        PrintPdfsByWorkers(T, Folder.path, {1, 4}, Files, Sheets);
         ASSERT_GT(Sheets[0], 4);
         EXPECT_EQ(Sheets[1], Sheets[0]);
         ASSERT_EQ(PdfPages(Files[1]), Sheets[0]);
@@ -297,6 +347,36 @@ TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
         EXPECT_FALSE(Fonts(Files[0]).empty());
         EXPECT_EQ(CommandOutput("ls -A '" + Folder.path + "'"), "workers1.pdf\nworkers4.pdf\n")
             << "the workers' files are left behind";
+    }
+}
+
+// The text maps of a PDF drawn on every core read whole: a long novel with ruby gives the
+// workers' fonts more than one block of ranges (the toolkit's writer fills the later blocks with
+// bytes it never wrote; the join mends them), and two PDFs whose workers shared the pages
+// otherwise (four and three of them) read the same on every page.
+TEST(DrawPrint, PdfOnEveryCoreHasWholeTextMaps) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    const std::vector<String> Novel = CorpusNovel(1000);
+    if (Novel.empty()) GTEST_SKIP() << "the corpus is absent";
+    TempFolder Folder("vellumo-pdfmaps-");
+    RenderTestWindow T(u"A4縦書き3段", Novel, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+    std::string Files[2];
+    int32_t Sheets[2] = {0, 0};
+    const int32_t Workers[2] = {4, 3};
+    PrintPdfsByWorkers(T, Folder.path, Workers, Files, Sheets);
+    ASSERT_EQ(Sheets[1], Sheets[0]);
+    for (int I = 0; I < 2; ++I) {
+        int Maps = 0, Blocks = 0;
+        EXPECT_EQ(TextMapFaults(Files[I], Maps, Blocks), "") << Workers[I] << " workers";
+        // (How many workers' fonts reach a second block depends on how the pages were shared.)
+        EXPECT_GT(Blocks, Maps) << "no map of " << Workers[I] << " workers has a second block";
+    }
+    for (int32_t Page = 1; Page <= Sheets[0]; ++Page) {
+        std::string Text[2];
+        for (int I = 0; I < 2; ++I)
+            Text[I] = CommandOutput("pdftotext -raw -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" +
+                                    Files[I] + "' -");
+        EXPECT_EQ(Text[1], Text[0]) << "page " << Page;
     }
 }
 
