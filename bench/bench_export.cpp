@@ -10,7 +10,8 @@
 // times faster the program's PDF was (the aim: 10 times).
 //
 // The PDF is exported VELLUMO_EXPORT_RUNS times (3 by default) with its pages drawn on every core
-// and as often drawn in one thread (the job as it was before the pages were shared out), the two
+// and as often drawn by one worker beside the drawing thread ("one thread": until 2026-12-16 the
+// toolkit's writer drawn into directly, whose text maps it spoilt), the two
 // alternated; the figures are the medians, with the load average before and after, and the
 // processor seconds of the drawing thread (the program's own layout and drawing of each page, which
 // limits the job on every core). VELLUMO_EXPORT_KEEP_PDF names a file that keeps the last PDF of

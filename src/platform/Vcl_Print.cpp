@@ -190,16 +190,10 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
     // Drawing the program's pages takes about 40 % of a page's time, the writer the rest: a few
     // threads keep up with the drawing thread, and each further one embeds its own subsets of
     // the fonts again at the end (measured: 8 workers cost 20 % more processor time than 3).
+    // One worker too, on one or two cores: the toolkit's writer spoils the fonts' text maps past
+    // their first block of ranges, and only the join mends them (the text a reader copies out).
     const int workers = Vcl_PdfPrintWorkers > 0 ? Vcl_PdfPrintWorkers
                                                 : std::clamp(QThread::idealThreadCount() - 1, 1, 4);
-    if (workers == 1) {
-        auto writer = std::shared_ptr<QPdfWriter>(new QPdfWriter(out), [output](QPdfWriter* w) { delete w; });
-        setUp(*writer);
-        job.Device = writer;
-        job.NewPage = [w = writer.get()] { return w->newPage(); };
-        job.Finish = commit;
-        return job;
-    }
     // The workers' files lie in the output's folder, as its own new file does.
     const std::string target = StringToUtf8(AbsoluteFileName(device.Port));
     const size_t slash = target.rfind('/');

@@ -125,7 +125,7 @@ std::vector<String> CorpusNovel(size_t Count) {
 }
 
 // The window's document printed to a PDF in Folder by each count of drawing threads in turn
-// (1: the writer directly); each file, and the sheets each job counted.
+// (1: one worker beside the drawing thread); each file, and the sheets each job counted.
 void PrintPdfsByWorkers(RenderTestWindow& T, const std::string& Folder, const int32_t (&Workers)[2],
                         std::string (&Files)[2], int32_t (&Sheets)[2]) {
     for (int I = 0; I < 2; ++I) {
@@ -296,7 +296,7 @@ TEST(DrawPrint, PdfTextReadsEachCharacterOnce) {
     }
 }
 
-// The pages of a PDF job drawn on every core make the PDF one thread makes: the same pages in the
+// The pages of a PDF job drawn on every core make the PDF one worker makes: the same pages in the
 // same order, each with the same text and the same picture, in the same fonts. A novel with ruby
 // and emphasis marks in the three-tier vertical style, and a horizontal page style.
 TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
@@ -352,8 +352,8 @@ TEST(DrawPrint, PagesDrawnOnEveryCoreMakeThePdfOfOneThread) {
 
 // The text maps of a PDF drawn on every core read whole: a long novel with ruby gives the
 // workers' fonts more than one block of ranges (the toolkit's writer fills the later blocks with
-// bytes it never wrote; the join mends them), and two PDFs whose workers shared the pages
-// otherwise (four and three of them) read the same on every page.
+// bytes it never wrote; the join mends them, one worker's file too), and two PDFs whose workers
+// shared the pages otherwise (four of them and one) read the same on every page.
 TEST(DrawPrint, PdfOnEveryCoreHasWholeTextMaps) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
     const std::vector<String> Novel = CorpusNovel(1000);
@@ -362,7 +362,7 @@ TEST(DrawPrint, PdfOnEveryCoreHasWholeTextMaps) {
     RenderTestWindow T(u"A4縦書き3段", Novel, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
     std::string Files[2];
     int32_t Sheets[2] = {0, 0};
-    const int32_t Workers[2] = {4, 3};
+    const int32_t Workers[2] = {4, 1};
     PrintPdfsByWorkers(T, Folder.path, Workers, Files, Sheets);
     ASSERT_EQ(Sheets[1], Sheets[0]);
     for (int I = 0; I < 2; ++I) {
