@@ -59,26 +59,24 @@ std::vector<String> ScriptText(int32_t Count, bool Spans = false) {
     return Text;
 }
 
-// The built-in styles of table cells.
-std::vector<String> CellStyles() {
+// The built-in styles whose window style Has.
+template <typename F>
+std::vector<String> StylesWhere(F Has) {
     std::vector<String> Names;
     for (int32_t i = 0; i < DefaultStyleCount; ++i) {
         RWinStyle Style;
         SetDefaultWinStyle(DefaultStyleNames[i], Style);
-        if (Style.WorkStyles[wpMain].CellEnable) Names.push_back(DefaultStyleNames[i]);
+        if (Has(Style)) Names.push_back(DefaultStyleNames[i]);
     }
     return Names;
 }
 
-// The built-in styles of a divided window.
+// The built-in styles of table cells, and of a divided window.
+std::vector<String> CellStyles() {
+    return StylesWhere([](const RWinStyle& S) { return S.WorkStyles[wpMain].CellEnable; });
+}
 std::vector<String> DividedStyles() {
-    std::vector<String> Names;
-    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
-        RWinStyle Style;
-        SetDefaultWinStyle(DefaultStyleNames[i], Style);
-        if (Style.WorkDivideKind != wdNoDivide) Names.push_back(DefaultStyleNames[i]);
-    }
-    return Names;
+    return StylesWhere([](const RWinStyle& S) { return S.WorkDivideKind != wdNoDivide; });
 }
 
 // A window that opened its document: at boot (Boot) or later.
