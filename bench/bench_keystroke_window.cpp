@@ -15,9 +15,8 @@
 // Each in several built-in styles: vertical (縦書き), horizontal (標準), vertical on A4 papers
 // (A4印刷) and a manuscript grid (原稿用紙). Printed per step: the median and the worst in wall
 // time, the median of the thread's CPU time (the machine may be shared), `paints` the window's
-// frames painted per step (1 when every step was painted once; the input method's commit paints
-// through the form's paint cue, not counted there), and `load` the machine's load average
-// at the end. Figures are printed, not asserted; a frame is 16 ms.
+// frames painted per step (the form's repaints, whether asked directly or through its paint cue: 1
+// when every step was painted once), and `load` the machine's load average at the end. Figures are printed, not asserted; a frame is 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -113,14 +112,14 @@ struct TSteps {
     // Times one step: the key pressed and released, then the events it queued.
     template <typename F>
     void Time(TKeyWindow& W, F&& Press) {
-        const int64_t PaintsBefore = W.Win->PaintCount;
+        const int64_t PaintsBefore = W.T.Main->FormPaintCount();
         const auto Start = std::chrono::steady_clock::now();
         const double CpuStart = ThreadCpuMs();
         Press();
         Vcl_ProcessMessages();
         Cpu.push_back(ThreadCpuMs() - CpuStart);
         Wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
-        Paints += W.Win->PaintCount - PaintsBefore;
+        Paints += W.T.Main->FormPaintCount() - PaintsBefore;
     }
     void Report(benchmark::State& State) {
         if (Wall.empty()) return;
@@ -130,9 +129,7 @@ struct TSteps {
         State.counters["median_ms"] = Wall[N / 2];
         State.counters["worst_ms"] = Wall.back();
         State.counters["cpu_median_ms"] = Cpu[N / 2];
-        // The input method's path paints through the form's paint cue, which the window does not
-        // count: no figure there.
-        if (Paints > 0) State.counters["paints"] = static_cast<double>(Paints) / static_cast<double>(N);
+        State.counters["paints"] = static_cast<double>(Paints) / static_cast<double>(N);
         State.counters["steps"] = static_cast<double>(N);
         State.counters["chars_K"] = static_cast<double>(ParagraphLength()) / 1000;
         State.counters["load"] = LoadAverage();

@@ -179,6 +179,7 @@ void TFormBase::FormPaint() {
         FDoShowDrawed = false;
         return;
     }
+    ++FFormPaintCount;
     FormDraw();
 }
 
@@ -485,19 +486,13 @@ void TFormBase::FormImeNotifyOpenStatus() { FormPaint(); }
 void TFormBase::WindowInputMethod(const void* InputMethodEvent) {
     if (FStopIme) return;
     // The composition layer reads the event; the receivers read its report (Vcl_ImeReport).
+    // One event may start, update and end a composition (a commit typed straight in): the window
+    // is painted once, after the last of them, as for any other input event.
     const RVclImeSteps steps = Vcl_ImeTakeInputMethodEvent(InputMethodEvent);
-    if (steps.Start) {
-        FormImeStart(Handle());
-        FlushPaintCue();
-    }
-    if (steps.Composition) {
-        FormImeExecute(Handle());
-        FlushPaintCue();
-    }
-    if (steps.End) {
-        FormImeEnd(Handle());
-        FlushPaintCue();
-    }
+    if (steps.Start) FormImeStart(Handle());
+    if (steps.Composition) FormImeExecute(Handle());
+    if (steps.End) FormImeEnd(Handle());
+    FlushPaintCue();
 }
 
 void TFormBase::SetImeCursorRect(const TRect& Rect) { Vcl_ImeSetCursorRect(Rect); }

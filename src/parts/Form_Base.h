@@ -119,6 +119,9 @@ public:
     // --- Properties.
     bool IsFullScreen() const { return FIsFullScreen; }
     bool FormPaintCueEnable() const { return FFormPaintCueEnable; }
+    // The repaints drawn through FormPaint (a cue's flush included; the skipped one after the show
+    // is not counted).
+    int64_t FormPaintCount() const { return FFormPaintCount; }
     TShiftState KeyDownShift() const { return FKeyDownShift; }
     TForm* OwnerForm() const { return FOwnerForm; }
     // A form kept for several owners (the dialogs) takes the owner of each run.
@@ -200,6 +203,7 @@ private:
     bool FIsFirstClearDone = false;
     bool FIsFullScreen = false;
     bool FFormPaintCueEnable = false;
+    int64_t FFormPaintCount = 0;
     bool FFormPaintCueCanceling = false;
     std::unique_ptr<TTimer> FTimerDoubleClick;
     bool FDoubleClickTimerExecuting = false;

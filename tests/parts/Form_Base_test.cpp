@@ -75,9 +75,18 @@ public:
     }
     void FormKeyUp(uint16_t key, TShiftState) override { Add("keyup " + std::to_string(key)); }
     void FormMenuKeyUp(uint16_t key, TShiftState) override { Add("menukeyup " + std::to_string(key)); }
-    void FormImeStart(void*) override { Add("imestart"); }
-    void FormImeExecute(void*) override { Add("ime " + Utf8(Vcl_ImeReport().CompositionStr) + "|" + Utf8(Vcl_ImeReport().ResultStr)); }
-    void FormImeEnd(void*) override { Add("imeend"); }
+    void FormImeStart(void*) override {
+        Add("imestart");
+        if (CueMode == 1) FormPaintCue();
+    }
+    void FormImeExecute(void*) override {
+        Add("ime " + Utf8(Vcl_ImeReport().CompositionStr) + "|" + Utf8(Vcl_ImeReport().ResultStr));
+        if (CueMode == 1) FormPaintCue();
+    }
+    void FormImeEnd(void*) override {
+        Add("imeend");
+        if (CueMode == 1) FormPaintCue();
+    }
     void FormDropFile(const String& name) override { Add("drop " + Utf8(name)); }
     void FormDpiChanged(int32_t oldDpi) override {
         Add("dpi " + std::to_string(oldDpi));
@@ -236,6 +245,9 @@ const RSequence Sequences[] = {
     // Input method: the first composition starts it, the commit (or an empty composition) ends it.
     {"IME start, execute, end", true, false, 0, false, "ime か; ime かん; ime |漢",
      "imestart; ime か|; ime かん|; ime |漢; imeend"},
+    // A commit typed straight in starts, updates and ends the composition in one event: one paint.
+    {"IME commit painted once", true, false, 1, false, "ime か; ime |漢; ime |字",
+     "imestart; ime か|; paint; ime |漢; imeend; paint; imestart; ime |字; imeend; paint"},
     {"IME cancelled", true, false, 0, false, "ime か; ime-end", "imestart; ime か|; ime |; imeend"},
 };
 

@@ -7,12 +7,14 @@
 #include <cstdlib>
 
 #include "ShellTestApp.h"
+#include "parts/FormEvents.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_ImeComposition.h"
+#include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
 
 namespace {
@@ -52,6 +54,40 @@ TEST(EditorIme, SystemDrawnCompositionInAPopupByTheCaret) {
     EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前日本後");
     Vcl_ImeReset();
     ImeTrueInline = OldInline;
+}
+
+// A commit as the input method sends it to the window (the composition's last update and its end
+// in one event) paints the window once, and that frame is what a fresh paint shows: the
+// composition's underline gone, the text and the caret where the result ends.
+TEST(EditorIme, CommitPaintsOneFrameAsAFreshPaintWould) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "前後\n")});
+    TWin* Win = T.Main->Win();
+    TWork* Work = Win->FocusWork();
+    ASSERT_NE(Work, nullptr);
+    Work->Caret->JumpStringPoint(RStringPoint{2, 0}, cdNone, mcNormal);
+    Win->FormPaint();
+    Vcl_ProcessMessages();
+    for (const char* Commit : {"日本", "語"}) {
+        formtest::Ime(*T.Main, QStringLiteral("にほ"));
+        Vcl_ProcessMessages();
+        const int64_t Before = T.Main->FormPaintCount();
+        formtest::Ime(*T.Main, QString(), QString::fromUtf8(Commit));
+        Vcl_ProcessMessages();
+        EXPECT_EQ(T.Main->FormPaintCount() - Before, 1) << Commit;
+        const TBitmap Committed = T.Main->BackBuffer();
+        Win->FormPaint();
+        const TBitmap& Fresh = T.Main->BackBuffer();
+        ASSERT_EQ(Committed.Width(), Fresh.Width());
+        ASSERT_EQ(Committed.Height(), Fresh.Height());
+        int Differing = 0;
+        for (int Y = 0; Y < Fresh.Height(); ++Y)
+            for (int X = 0; X < Fresh.Width(); ++X)
+                if (Committed.Pixel(X, Y) != Fresh.Pixel(X, Y)) ++Differing;
+        EXPECT_EQ(Differing, 0) << Commit;
+    }
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前日本語後");
+    Vcl_ImeReset();
 }
 
 }  // namespace
