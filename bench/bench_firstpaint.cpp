@@ -143,6 +143,11 @@ void Prepare(TScratch& R) {
     fs::create_directories(R.Root / "users");
     for (const auto& [Name, Folder] : UserEnvironment(R.Root)) ::setenv(Name.c_str(), Folder.c_str(), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
+    // This program stays a client of the display for the whole run, as a desktop session keeps
+    // one: an X server whose last client leaves resets itself (Xvfb does unless told -noreset) and
+    // compiles its keyboard map again for the next client, about 100 ms that every measured start
+    // would otherwise wait in the toolkit's connection and no writer's start does.
+    Vcl_EnsureApplication();
 
     R.Novel = R.Root / "docs" / "novel.txt";
     std::ofstream Out(R.Novel, std::ios::binary);
