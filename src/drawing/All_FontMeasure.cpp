@@ -1,7 +1,9 @@
 #include "drawing/All_FontMeasure.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_Font.h"
 #include "platform/Vcl_StartPhase.h"
+#include "platform/Vcl_TextLayout.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleDefault.h"
@@ -153,6 +156,41 @@ String FoldedFontName(const String& Name) {
 
 bool Enabled(float Ratio) { return std::fabs(Ratio) > 0.01f; }
 
+// Names drawn with the same faces measure alike, to the bit: many of the program's font names are
+// sent by the font configuration to one installed family (the Windows gothics to one gothic), and
+// a style names several of them, each measured by hundreds of drawings at a user's first start.
+// What a measure reads of the name itself besides its faces goes into the key too: the test glyph
+// and the fonts whose kana are never measured. Empty when a face is missing (measured as it is).
+String DrawnAlikeKey(const String& Key) {
+    RAllDrawTextOption request;
+    SetDrawTextOptionFont(request, Key);
+    // The antialiased platform sets the weight the name says; the aliased one draws at 400.
+    const void* antialiased =
+        TextFaceIdentity(TTextFont{request.FontFamilyName, request.FontWeight > 0 ? request.FontWeight : 400, false, 0});
+    const void* aliased = TextFaceIdentity(TTextFont{request.FontFamilyName, 400, false, 0});
+    if (!antialiased || !aliased) return String();
+    const bool kanaSkipped = Key == u"MEIRYO UI" || Key == u"FIXEDSYS";
+    char faces[64];
+    std::snprintf(faces, sizeof faces, "%p %p %d ", antialiased, aliased, kanaSkipped ? 1 : 0);
+    return Utf8ToString(faces) + TestGlyphOf(request.FFontName).Text;
+}
+
+// The records measured this run by DrawnAlikeKey, leadings alone and whole.
+std::map<String, RFontData>& LeadingsDrawnAlike() {
+    static std::map<String, RFontData> measured;
+    return measured;
+}
+std::map<String, RFontData>& WholeDrawnAlike() {
+    static std::map<String, RFontData> measured;
+    return measured;
+}
+
+const RFontData* MeasuredAlike(const std::map<String, RFontData>& Measured, const String& Drawn) {
+    if (Drawn.empty()) return nullptr;
+    const auto it = Measured.find(Drawn);
+    return it == Measured.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 bool FontIsInstalled(const String& FontName) {
@@ -237,6 +275,12 @@ bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
     if (FontName.empty() || DrawPassActive) return false;
     const String key = FontDataKeyName(FontName);
     if (!FontIsInstalled(key)) return false;
+    const String drawn = DrawnAlikeKey(key);
+    if (const RFontData* known = MeasuredAlike(LeadingsDrawnAlike(), drawn)) {
+        d = *known;
+        d.FontName = key;
+        return true;
+    }
     TBorrowedDrawState kept;
     d.FontName = key;
     d.FixedPitch = IsFixedPitchFont(key);
@@ -244,12 +288,19 @@ bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
     d.SetDirectWriteVerticalLeading(MeasureFontLeading(false, key, true));
     d.SetGdiLeading(MeasureFontLeading(true, key, false));
     d.SetGdiVerticalLeading(MeasureFontLeading(true, key, true));
+    if (!drawn.empty()) LeadingsDrawnAlike()[drawn] = d;
     return true;
 }
 
 bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
     if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
     const String key = d.FontName;
+    const String drawn = DrawnAlikeKey(key);
+    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), drawn)) {
+        d = *known;
+        d.FontName = key;
+        return true;
+    }
     TBorrowedDrawState kept;
 
     // Everything below is drawn vertically with the vertical pair of its platform.
@@ -326,6 +377,7 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
         kana(VDakuonChars, d.VDakuonRatios, d.VDakuonEnable);
         kana(VYouonChars, d.VYouonRatios, d.VYouonEnable);
     }
+    if (!drawn.empty()) WholeDrawnAlike()[drawn] = d;
     return true;
 }
 

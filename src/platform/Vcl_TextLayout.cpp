@@ -1133,6 +1133,8 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
 
 String ListLoadedTextFonts() { return Registry().Listing().toStdU16String(); }
 
+const void* TextFaceIdentity(const TTextFont& Font) { return Registry().ForRequest(Font.Family, Font.Weight, Font.Italic); }
+
 thread_local const RPendingGlyphRun* PendingGlyphRun = nullptr;
 
 QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts) {

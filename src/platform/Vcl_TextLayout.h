@@ -63,3 +63,8 @@ void DrawTextLayout(TCanvas& Canvas, const TTextLayout& Layout, float X, float Y
 
 // The fonts the program's text loaded so far, one line each (the debug listing).
 String ListLoadedTextFonts();
+
+// The face Font's text is set in, as an identity for the run: two fonts with one identity set and
+// draw every text alike (names the font configuration sends to one family and weight). Null when
+// no face could be had.
+const void* TextFaceIdentity(const TTextFont& Font);

@@ -8,6 +8,7 @@
 #include "drawing/All_FontMeasure.h"
 #include "drawing/Unit_FontData.h"
 #include "platform/Vcl_IniFile.h"
+#include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleWin.h"
@@ -162,6 +163,32 @@ TEST(FontMeasure, LeadingsAloneAreTheWholeMeasuresLeadings) {
     EXPECT_EQ(alone, expected);
     EXPECT_FALSE(MeasureFontLeadingsByDrawing(u"Vellumo No Such Font", alone));
     EXPECT_EQ(alone, RFontData());
+}
+
+// Names the font configuration sends to one face share one measure, each record under its own
+// key; a name drawn with another face (family, pitch) is measured for itself.
+TEST(FontMeasure, NamesDrawnWithOneFaceMeasureAlike) {
+    struct Row {
+        const char16_t* First;
+        const char16_t* Second;
+        bool Alike;
+    };
+    for (const Row& row : {Row{u"游ゴシック", u"Yu Gothic UI", true}, Row{u"メイリオ", u"@游ゴシック体", true},
+                           Row{u"游ゴシック", u"游明朝", false}, Row{u"BIZ UDゴシック", u"BIZ UDPゴシック", false}}) {
+        const std::string pair = StringToUtf8(String(row.First) + u" / " + row.Second);
+        RFontData first, second;
+        ASSERT_TRUE(MeasureFontDataByDrawing(row.First, first)) << pair;
+        ASSERT_TRUE(MeasureFontDataByDrawing(row.Second, second)) << pair;
+        EXPECT_EQ(second.FontName, FontDataKeyName(row.Second)) << pair;
+        second.FontName = first.FontName;
+        EXPECT_EQ(first == second, row.Alike) << pair;
+        RFontData leadings;
+        ASSERT_TRUE(MeasureFontLeadingsByDrawing(row.Second, leadings)) << pair;
+        EXPECT_EQ(leadings.FontName, FontDataKeyName(row.Second)) << pair;
+        const RLeading expected = (row.Alike ? first : second).GdiVerticalLeading();
+        EXPECT_EQ(leadings.GdiVerticalLeading().X, expected.X) << pair;
+        EXPECT_EQ(leadings.GdiVerticalLeading().Y, expected.Y) << pair;
+    }
 }
 
 // --- Measured fonts kept in the application options ---------------------------------------------
