@@ -175,8 +175,12 @@ String DrawnAlikeKey(const String& Key) {
     return Utf8ToString(faces) + TestGlyphOf(request.FFontName).Text;
 }
 
-// The records measured this run by DrawnAlikeKey, leadings alone and whole.
+// The records measured this run by DrawnAlikeKey: leadings alone, whole but the kana, and whole.
 std::map<String, RFontData>& LeadingsDrawnAlike() {
+    static std::map<String, RFontData> measured;
+    return measured;
+}
+std::map<String, RFontData>& ButKanaDrawnAlike() {
     static std::map<String, RFontData> measured;
     return measured;
 }
@@ -295,8 +299,19 @@ bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
 bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
     if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
     const String key = d.FontName;
+    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), DrawnAlikeKey(key))) {
+        d = *known;
+        d.FontName = key;
+        return true;
+    }
+    return MeasureFontDataButKanaByDrawing(FontName, d) && MeasureFontKanaByDrawing(d);
+}
+
+bool MeasureFontDataButKanaByDrawing(const String& FontName, RFontData& d) {
+    if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
+    const String key = d.FontName;
     const String drawn = DrawnAlikeKey(key);
-    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), drawn)) {
+    if (const RFontData* known = MeasuredAlike(ButKanaDrawnAlike(), drawn)) {
         d = *known;
         d.FontName = key;
         return true;
@@ -359,6 +374,22 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
     }
     d.DW_VKakkoOkosiRotate90Enable = turned(dw(u"【"));
     d.DW_VKakkoUkeRotate90Enable = turned(dw(u"】"));
+    if (!drawn.empty()) ButKanaDrawnAlike()[drawn] = d;
+    return true;
+}
+
+bool MeasureFontKanaByDrawing(RFontData& d) {
+    const String key = d.FontName;
+    if (key.empty() || DrawPassActive) return false;
+    const String drawn = DrawnAlikeKey(key);
+    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), drawn)) {
+        d = *known;
+        d.FontName = key;
+        return true;
+    }
+    TBorrowedDrawState kept;
+    const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
+    auto shift = [&](const String& text) { return GetVerticalDwGdiShift(key, text, dwLeading, gdiLeading); };
 
     // Kana that some fonts set too high or low in a column.
     if (!d.FixedPitch && key != u"MEIRYO UI" && key != u"FIXEDSYS") {

@@ -36,6 +36,11 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& FontData);
 // the four leadings, as the whole measure finds them (the corrections stay as Init leaves them).
 // Refuses what the whole measure refuses.
 bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& FontData);
+// The whole measure in two steps, the same record: everything but the kana sets (the vertical
+// shifts between the platforms of some 140 kana, most of a proportional font's drawings), then
+// the kana sets into that record. The second refuses, changing nothing, inside a drawing pass.
+bool MeasureFontDataButKanaByDrawing(const String& FontName, RFontData& FontData);
+bool MeasureFontKanaByDrawing(RFontData& FontData);
 
 // True when the font is drawn with a font of its own: an installed family (by any of its names)
 // or one of the program's configured names.

@@ -37,6 +37,28 @@ std::map<String, RFontData>& WholeFontData() {
 
 }  // namespace
 
+namespace {
+
+bool WholeMeasuresDeferred = false;
+
+// The fonts measured whole but for their kana sets, in the order met.
+std::vector<String>& KanaPendingFontNames() {
+    static std::vector<String> Names;
+    return Names;
+}
+
+// The font is to be measured by drawing now: neither built in nor kept in the options, and the
+// program's own measurer in use.
+bool MeasuredByDrawingNow(const String& FontName) {
+    using TMeasurer = bool (*)(const String&, RFontData&);
+    const TMeasurer* Measurer = FontDataMeasurer.target<TMeasurer>();
+    if (!Measurer || *Measurer != &MeasureFontDataByDrawing) return false;
+    return FindDrawnBuiltInFontData(FontName).FontName.empty() &&
+           AppOption().FindFontDataText(FontDataKeyName(FontName)).empty();
+}
+
+}  // namespace
+
 const RFontData& PaneFontData(const String& FontName) {
     std::map<String, RFontData>& Measured = WholeFontData();
     static const RFontData None;
@@ -44,6 +66,17 @@ const RFontData& PaneFontData(const String& FontName) {
     const String Key = FontDataKeyName(FontName);
     auto It = Measured.find(Key);
     if (It != Measured.end()) return It->second;
+    // Before the first page the kana sets wait: in the installed fonts they differ between the
+    // platforms by a pixel where a set is taken at 18, and they are most of a proportional font's
+    // measure. A set taken after all applies the style again (CompleteWholeFontMeasures).
+    if (WholeMeasuresDeferred && MeasuredByDrawingNow(FontName)) {
+        RFontData Data;
+        const TStartPhase Phase(spFonts);
+        if (MeasureFontDataButKanaByDrawing(FontName, Data)) {
+            KanaPendingFontNames().push_back(FontName);
+            return Measured.emplace(Key, Data).first->second;
+        }
+    }
     // Built in, kept in the application options from an earlier start, or measured now (and
     // kept there).
     bool Keep = true;
@@ -58,8 +91,6 @@ const RFontData& PaneFontData(const String& FontName) {
 }
 
 namespace {
-
-bool WholeMeasuresDeferred = false;
 
 // The fonts measured for their leadings alone, by key name, and their names in the order they
 // were met (the order the whole measures are made and kept in).
@@ -79,11 +110,7 @@ const RFontData* LeadingsOnlyData(const String& FontName) {
     const String Key = FontDataKeyName(FontName);
     if (WholeFontData().count(Key)) return nullptr;
     if (auto It = LeadingsOnlyFontData().find(Key); It != LeadingsOnlyFontData().end()) return &It->second;
-    using TMeasurer = bool (*)(const String&, RFontData&);
-    const TMeasurer* Measurer = FontDataMeasurer.target<TMeasurer>();
-    if (!Measurer || *Measurer != &MeasureFontDataByDrawing) return nullptr;
-    if (!FindDrawnBuiltInFontData(FontName).FontName.empty() || !AppOption().FindFontDataText(Key).empty())
-        return nullptr;
+    if (!MeasuredByDrawingNow(FontName)) return nullptr;
     RFontData Data;
     const TStartPhase Phase(spFonts);
     if (!MeasureFontLeadingsByDrawing(FontName, Data)) return nullptr;
@@ -95,14 +122,28 @@ const RFontData* LeadingsOnlyData(const String& FontName) {
 
 void SetWholeFontMeasuresDeferred(bool Deferred) { WholeMeasuresDeferred = Deferred; }
 
-bool WholeFontMeasuresPending() { return !LeadingsOnlyFontNames().empty(); }
+bool WholeFontMeasuresPending() { return !LeadingsOnlyFontNames().empty() || !KanaPendingFontNames().empty(); }
 
-void CompleteWholeFontMeasures() {
+bool CompleteWholeFontMeasures() {
+    bool Changed = false;
+    std::vector<String> Kana = std::move(KanaPendingFontNames());
+    KanaPendingFontNames().clear();
+    for (const String& Name : Kana) {
+        RFontData& Data = WholeFontData()[FontDataKeyName(Name)];
+        const RFontData Before = Data;
+        if (!MeasureFontKanaByDrawing(Data)) {
+            KanaPendingFontNames().push_back(Name);  // inside a drawing pass: at the next call
+            continue;
+        }
+        AppOption().AddFontDataText(Data.FontName, FontDataToText(Data));
+        Changed = Changed || !(Data == Before);
+    }
     // Taken out first: a measure that meets a pending font again measures it whole.
     const std::vector<String> Names = std::move(LeadingsOnlyFontNames());
     LeadingsOnlyFontNames().clear();
     LeadingsOnlyFontData().clear();
     for (const String& Name : Names) PaneFontData(Name);
+    return Changed;
 }
 
 RLeading GetWorkFontLeading(const String& FontName, bool Vertical) {

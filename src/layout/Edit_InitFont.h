@@ -27,12 +27,16 @@ RLeading GetWorkFontLeading(const String& FontName, bool Vertical);
 // Before the first page of a start is painted: a font whose leadings alone a pane reads and that
 // must be measured (none kept in the options, none built in) is measured for its leadings alone,
 // the same leadings a whole measure gives; the rest of its record is measured, and kept in the
-// options, by CompleteWholeFontMeasures. The first start of a new user measures every font of
-// its style this way, and the leadings are a small part of a measure. Off unless the program's
-// start turns it on.
+// options, by CompleteWholeFontMeasures. A font a pane reads whole (the body font) is measured
+// but for its kana sets, which CompleteWholeFontMeasures adds before keeping the record. The
+// first start of a new user measures every font of its style this way: the leadings are a small
+// part of a measure, the kana most of a proportional font's. Off unless the program's start turns
+// it on.
 void SetWholeFontMeasuresDeferred(bool Deferred);
-// Measures whole, and keeps, the fonts measured for their leadings alone; nothing when none are.
-void CompleteWholeFontMeasures();
+// Measures whole, and keeps, the fonts measured for their leadings alone or but for their kana;
+// nothing when none are. True when a record the panes read changed (a kana set taken): the
+// windows must apply their styles again.
+bool CompleteWholeFontMeasures();
 bool WholeFontMeasuresPending();
 // The body font height that lets a line of the set wrap length fill the pane; never below the
 // least font height.

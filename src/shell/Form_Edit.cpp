@@ -47,6 +47,15 @@ constexpr TAlphaColor FormBackColor = 0xFF182040u;
 constexpr TAlphaColor LoadingTextColor = 0xFFF2F2E6u;
 constexpr uint16_t VK_PROCESSKEY = 229;
 
+// The fonts measured whole after the first page: when a record the panes read changed (a kana
+// set taken), every window applies its style again.
+void CompleteFontMeasuresInEveryWindow() {
+    if (!CompleteWholeFontMeasures() || !SdiManager) return;
+    for (int32_t I = 0; I < SdiManager->FormCount(); ++I)
+        if (auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(I)); Form && Form->Win())
+            Form->Win()->ReflectWinStyle(false, false, false, false, true);
+}
+
 std::string RectText(const TRect& R) {
     return std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) + "," +
            std::to_string(R.Bottom);
@@ -172,7 +181,7 @@ TFormEdit::~TFormEdit() {
 bool TFormEdit::InputAllowed() {
     if (!FWin || !FWin->EnableMouseKey()) return false;
     FWin->CompleteFirstPageAnalysis();
-    CompleteWholeFontMeasures();
+    CompleteFontMeasuresInEveryWindow();
     return true;
 }
 
@@ -367,7 +376,7 @@ void TFormEdit::FormDraw() {
         // the fonts measured for their leadings alone are measured whole.
         FWin->CompleteFirstPageAnalysisLater();
         SetWholeFontMeasuresDeferred(false);
-        if (WholeFontMeasuresPending()) Vcl_RunOnMainThread([] { CompleteWholeFontMeasures(); });
+        if (WholeFontMeasuresPending()) Vcl_RunOnMainThread([] { CompleteFontMeasuresInEveryWindow(); });
         return;
     }
     FWin->FDrawing = true;

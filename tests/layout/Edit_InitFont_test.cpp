@@ -98,3 +98,30 @@ TEST(PaneFonts, LeadingsFirstThenTheWholeRecordAWholeMeasureMakes) {
     EXPECT_EQ(AppOption().FindFontDataText(FontDataKeyName(Font)), FontDataToText(Whole));
     EXPECT_EQ(FontDataToText(PaneFontData(Font)), FontDataToText(Whole));
 }
+
+// Before the first page a font a pane reads whole is measured but for its kana sets and kept
+// nowhere yet; completing adds the sets, keeps the record a whole measure makes, serves it to the
+// panes and tells whether what they read changed (a set taken, and the styles applied again).
+TEST(PaneFonts, KanaSetsAfterTheFirstPageCompleteTheWholeRecord) {
+    const String Font = u"IPAexMincho";  // proportional: its kana are measured
+    RFontData Whole;
+    ASSERT_TRUE(MeasureFontDataByDrawing(Font, Whole));
+    ASSERT_FALSE(Whole.FixedPitch);
+    SetWholeFontMeasuresDeferred(true);
+    const RFontData Early = PaneFontData(Font);
+    SetWholeFontMeasuresDeferred(false);
+    EXPECT_TRUE(WholeFontMeasuresPending());
+    EXPECT_TRUE(AppOption().FindFontDataText(FontDataKeyName(Font)).empty());
+    RFontData ButKana = Whole;
+    const RFontData Fresh;
+    ButKana.VHiraganaRatios = Fresh.VHiraganaRatios;
+    ButKana.VKatakanaRatios = Fresh.VKatakanaRatios;
+    ButKana.VDakuonRatios = Fresh.VDakuonRatios;
+    ButKana.VYouonRatios = Fresh.VYouonRatios;
+    ButKana.VHiraganaEnable = ButKana.VKatakanaEnable = ButKana.VDakuonEnable = ButKana.VYouonEnable = false;
+    EXPECT_EQ(FontDataToText(Early), FontDataToText(ButKana));
+    EXPECT_EQ(CompleteWholeFontMeasures(), FontDataToText(Early) != FontDataToText(Whole));
+    EXPECT_FALSE(WholeFontMeasuresPending());
+    EXPECT_EQ(AppOption().FindFontDataText(FontDataKeyName(Font)), FontDataToText(Whole));
+    EXPECT_EQ(FontDataToText(PaneFontData(Font)), FontDataToText(Whole));
+}
