@@ -138,6 +138,13 @@ void TBitmap::RowPixels(int32_t Y, TAlphaColor* Row) const {
         for (int32_t x = 0; x < width; ++x) Row[x] = qUnpremultiply(line[x]);
 }
 
+const TAlphaColor* TBitmap::KeptRow(int32_t Y) const {
+    const QImage& image = FImpl->Image;
+    if (Y < 0 || Y >= image.height()) return nullptr;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    return reinterpret_cast<const TAlphaColor*>(image.constScanLine(Y));
+}
+
 void TBitmap::SetPixel(int32_t X, int32_t Y, TAlphaColor Color) {
     QImage& image = FImpl->Image;
     if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height()) return;
