@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/All_Clipboard.h"
@@ -38,7 +40,8 @@ struct TSurface {
     TBitmap Bitmap;
     TCanvas Canvas;
     TRect Dirty;
-    explicit TSurface(int32_t Size) : Bitmap(Size, Size), Canvas(Bitmap), Dirty{0, 0, Size, Size} {}
+    explicit TSurface(int32_t Size)
+        : Bitmap(Size, Size, false, TBitmap::LargePages), Canvas(Bitmap), Dirty{0, 0, Size, Size} {}
 };
 
 TSurface& Surface(int32_t Size) {
@@ -268,11 +271,18 @@ RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String
     return m;
 }
 
+namespace {
+
+// How much lower the antialiased platform sets a glyph in a column than the aliased one, from the
+// bottom margins of the two.
+float DwGdiShift(int32_t DwBottom, int32_t GdiBottom) { return static_cast<float>(DwBottom - GdiBottom) / kMarginArea; }
+
+}  // namespace
+
 float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RLeading& DwLeading,
                             const RLeading& GdiLeading) {
-    const int32_t dw = MeasureGlyphMargins(false, FontName, Text, true, DwLeading, GlyphMarginBottom, false).Bottom;
-    const int32_t gdi = MeasureGlyphMargins(true, FontName, Text, true, GdiLeading, GlyphMarginBottom, false).Bottom;
-    return static_cast<float>(dw - gdi) / kMarginArea;
+    return DwGdiShift(MeasureGlyphMargins(false, FontName, Text, true, DwLeading, GlyphMarginBottom, false).Bottom,
+                      MeasureGlyphMargins(true, FontName, Text, true, GdiLeading, GlyphMarginBottom, false).Bottom);
 }
 
 bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
@@ -297,13 +307,20 @@ bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
 
     // Everything below is drawn vertically with the vertical pair of its platform.
     const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
-    auto dw = [&](const String& text) {
-        return MeasureGlyphMargins(false, key, text, true, dwLeading, GlyphMarginAll, false);
+    // Each text is drawn once on each platform, though the corrections below ask about some twice.
+    std::map<std::pair<bool, String>, RGlyphMargins> drawn;
+    auto margins = [&](bool gdi, const String& text) {
+        auto it = drawn.find({gdi, text});
+        if (it == drawn.end())
+            it = drawn.emplace(std::make_pair(gdi, text), MeasureGlyphMargins(gdi, key, text, true,
+                                                                              gdi ? gdiLeading : dwLeading,
+                                                                              GlyphMarginAll, false))
+                     .first;
+        return it->second;
     };
-    auto gdi = [&](const String& text) {
-        return MeasureGlyphMargins(true, key, text, true, gdiLeading, GlyphMarginAll, false);
-    };
-    auto shift = [&](const String& text) { return GetVerticalDwGdiShift(key, text, dwLeading, gdiLeading); };
+    auto dw = [&](const String& text) { return margins(false, text); };
+    auto gdi = [&](const String& text) { return margins(true, text); };
+    auto shift = [&](const String& text) { return DwGdiShift(dw(text).Bottom, gdi(text).Bottom); };
     auto share = [](int32_t pixels) { return static_cast<float>(pixels) / kMarginArea; };
     auto turned = [](const RGlyphMargins& m) { return m.Top + m.Bottom < m.Left + m.Right; };
 

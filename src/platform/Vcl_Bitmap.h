@@ -22,6 +22,11 @@ public:
     TBitmap();
     // Transparent starts every pixel at alpha 0 (a PNG with alpha); otherwise white, opaque.
     TBitmap(int32_t Width, int32_t Height, bool Transparent = false);
+    // The same with its pixels in room from Vcl_AllocateLarge (large pages where the system gives
+    // them), kept for later sizes too: for a big picture kept and drawn into again and again,
+    // whose first touch then costs a page fault per 2 MB instead of one per 4 KB.
+    enum TRoom { LargePages };
+    TBitmap(int32_t Width, int32_t Height, bool Transparent, TRoom Room);
     TBitmap(const TBitmap& Other);
     TBitmap& operator=(const TBitmap& Other);
     virtual ~TBitmap();

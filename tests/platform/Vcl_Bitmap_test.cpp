@@ -168,7 +168,9 @@ TEST(VclBitmap, RowPixelsReadWhatPixelReads) {
             const TAlphaColor* kept = bitmap.KeptRow(y);
             ASSERT_NE(kept, nullptr);
             for (int x = 0; x < 8; ++x) {
-                if (transparent || (row[size_t(x)] >> 24) == 0xFF) EXPECT_EQ(kept[x], row[size_t(x)]) << x << "," << y;
+                if (transparent || (row[size_t(x)] >> 24) == 0xFF) {
+                    EXPECT_EQ(kept[x], row[size_t(x)]) << x << "," << y;
+                }
             }
         }
         EXPECT_EQ(bitmap.KeptRow(8), nullptr);
