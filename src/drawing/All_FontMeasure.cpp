@@ -75,9 +75,10 @@ struct RInkLines {
     TRect Drawn;
 };
 
+typedef uint32_t TWords __attribute__((vector_size(16)));  // four pixels
+
 // True when Row[0, Count) is the ground alone: four pixels compared at a time.
 bool GroundRow(const TAlphaColor* Row, int32_t Count, TAlphaColor Ground) {
-    typedef uint32_t TWords __attribute__((vector_size(16)));
     const TWords ground = {Ground, Ground, Ground, Ground};
     TWords a = {}, b = {};
     int32_t x = 0;
@@ -93,15 +94,26 @@ bool GroundRow(const TAlphaColor* Row, int32_t Count, TAlphaColor Ground) {
     return rest == 0;
 }
 
+// How ink is told from the ground: a pixel is ink when its bits under Mask are Want (Equal) or
+// are not (!Equal).
+struct RInkTest {
+    TAlphaColor Mask, Want;
+    bool Equal;
+    bool operator()(TAlphaColor c) const { return ((c & Mask) == Want) == Equal; }
+};
+
 // Reads the picture in place. Ground is opaque and never ink: a row of ground alone is passed
-// over whole, and only the pixels between a row's first and last other one are judged.
-template <typename Ink>
-RInkLines InkLines(const TBitmap& Bitmap, TAlphaColor Ground, Ink&& IsInk) {
+// over whole, and only the pixels between a row's first and last other one are judged, four at a
+// time.
+RInkLines InkLines(const TBitmap& Bitmap, TAlphaColor Ground, const RInkTest& IsInk) {
     const int32_t width = Bitmap.Width(), height = Bitmap.Height();
     RInkLines lines{std::vector<bool>(size_t(height)), std::vector<bool>(size_t(width)), TRect{}};
     TRect& drawn = lines.Drawn;
-    std::vector<uint8_t> columns(static_cast<size_t>(width));
+    std::vector<uint32_t> columns(static_cast<size_t>(width));  // all ones where inked
     std::vector<TAlphaColor> copy;
+    const TWords mask = {IsInk.Mask, IsInk.Mask, IsInk.Mask, IsInk.Mask};
+    const TWords want = {IsInk.Want, IsInk.Want, IsInk.Want, IsInk.Want};
+    const TWords flip = IsInk.Equal ? TWords{} : ~TWords{};
     for (int32_t y = 0; y < height; ++y) {
         const TAlphaColor* row = Bitmap.KeptRow(y);
         if (row == nullptr) {
@@ -123,13 +135,24 @@ RInkLines InkLines(const TBitmap& Bitmap, TAlphaColor Ground, Ink&& IsInk) {
             Bitmap.RowPixels(y, copy.data());
             row = copy.data();
         }
-        uint8_t any = 0;
-        for (int32_t x = from; x < to; ++x) {
-            const uint8_t ink = IsInk(row[x]) ? 1 : 0;
-            columns[size_t(x)] |= ink;
+        TWords any = {};
+        int32_t x = from;
+        for (; x + 4 <= to; x += 4) {
+            TWords w, column;
+            std::memcpy(&w, row + x, sizeof w);
+            const TWords ink = reinterpret_cast<TWords>((w & mask) == want) ^ flip;
+            std::memcpy(&column, &columns[size_t(x)], sizeof column);
+            column |= ink;
+            std::memcpy(&columns[size_t(x)], &column, sizeof column);
             any |= ink;
         }
-        lines.Rows[size_t(y)] = any != 0;
+        uint32_t inked = any[0] | any[1] | any[2] | any[3];
+        for (; x < to; ++x)
+            if (IsInk(row[x])) {
+                columns[size_t(x)] = ~0u;
+                inked = ~0u;
+            }
+        lines.Rows[size_t(y)] = inked != 0;
     }
     for (int32_t x = 0; x < width; ++x) lines.Columns[size_t(x)] = columns[size_t(x)] != 0;
     return lines;
@@ -137,8 +160,8 @@ RInkLines InkLines(const TBitmap& Bitmap, TAlphaColor Ground, Ink&& IsInk) {
 
 // Draws the request that Fill sets up in white on the black ground on the chosen platform, and
 // finds its ink. False when no pass could be opened (a pass of the caller's is open).
-template <typename F, typename Ink>
-bool DrawInk(TSurface& Surface, bool Gdi, F&& Fill, Ink&& IsInk, RInkLines& Lines) {
+template <typename F>
+bool DrawInk(TSurface& Surface, bool Gdi, F&& Fill, const RInkTest& IsInk, RInkLines& Lines) {
     DrawPlatform = Gdi ? dpGdi : dpDirectWrite;
     const int32_t size = Surface.Bitmap.Width();
     if (!AllDrawBegin(&Surface.Canvas, TRect{0, 0, size, size})) return false;
@@ -232,7 +255,7 @@ RLeading MeasureFontLeading(bool Gdi, const String& Key, bool Vertical) {
         r.Text = glyph.Text;
         r.Vertical = Vertical && !glyph.Horizontal;
         r.FontHeight = glyph.Height;
-    }, [](TAlphaColor c) { return (c & 0xFFFFFF) != 0; }, ink);
+    }, RInkTest{0xFFFFFF, 0, false}, ink);  // any colour but black
     if (!drawn) return RLeading{};
     // Both platforms move a glyph across the column by the same sign of Leading.X, so the
     // vertical pair is an ordinary scan on either.
@@ -250,7 +273,7 @@ RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String
         r.FontHeight = kMarginArea;
         r.Leading = Leading;
         r.Rotate90 = Rotate90;
-    }, [](TAlphaColor c) { return (c & 0xF0F0F0) == 0xF0F0F0; }, ink);  // red, green and blue 240 or more
+    }, RInkTest{0xF0F0F0, 0xF0F0F0, true}, ink);  // red, green and blue 240 or more
     RGlyphMargins m;
     if (!drawn) return m;
     auto first = [](const std::vector<bool>& lines) {
