@@ -1,13 +1,17 @@
 #include "drawing/All_FontMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/All_Clipboard.h"
+#include "base/Unit_Rect.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "platform/Vcl_Font.h"
@@ -30,11 +34,16 @@ constexpr int32_t kMarginArea = 200;
 constexpr TAlphaColor kBlack = 0xFF000000;
 constexpr TAlphaColor kWhite = 0xFFFFFFFF;
 
-// A square bitmap and its canvas, made on first use and kept.
+// A square bitmap and its canvas, made on first use and kept. Between measures every pixel is
+// the ground (black) but those in Dirty, the box of what the last draw changed, which the next
+// draw clears: a measure's glyph covers a small part of its picture, and clearing the whole
+// picture for every draw cost more than the drawing.
 struct TSurface {
     TBitmap Bitmap;
     TCanvas Canvas;
-    explicit TSurface(int32_t Size) : Bitmap(Size, Size), Canvas(Bitmap) {}
+    TRect Dirty;
+    explicit TSurface(int32_t Size)
+        : Bitmap(Size, Size, false, TBitmap::LargePages), Canvas(Bitmap), Dirty{0, 0, Size, Size} {}
 };
 
 TSurface& Surface(int32_t Size) {
@@ -61,14 +70,107 @@ private:
     RAllDrawTextOption FRequest;
 };
 
-// Draws the request that Fill sets up in white on a black square on the chosen platform. False
-// when no pass could be opened (a pass of the caller's is open).
+// Which rows and columns of the picture hold ink, and the box of the pixels that are not the
+// ground (empty when there are none).
+struct RInkLines {
+    std::vector<bool> Rows, Columns;
+    TRect Drawn;
+};
+
+typedef uint32_t TWords __attribute__((vector_size(16)));  // four pixels
+
+// True when Row[0, Count) is the ground alone: four pixels compared at a time.
+bool GroundRow(const TAlphaColor* Row, int32_t Count, TAlphaColor Ground) {
+    const TWords ground = {Ground, Ground, Ground, Ground};
+    TWords a = {}, b = {};
+    int32_t x = 0;
+    for (; x + 8 <= Count; x += 8) {
+        TWords w[2];
+        std::memcpy(w, Row + x, sizeof w);
+        a |= w[0] ^ ground;
+        b |= w[1] ^ ground;
+    }
+    a |= b;
+    uint32_t rest = a[0] | a[1] | a[2] | a[3];
+    for (; x < Count; ++x) rest |= Row[x] ^ Ground;
+    return rest == 0;
+}
+
+// How ink is told from the ground: a pixel is ink when its bits under Mask are Want (Equal) or
+// are not (!Equal).
+struct RInkTest {
+    TAlphaColor Mask, Want;
+    bool Equal;
+    bool operator()(TAlphaColor c) const { return ((c & Mask) == Want) == Equal; }
+};
+
+// Reads the picture in place. Ground is opaque and never ink: a row of ground alone is passed
+// over whole, and only the pixels between a row's first and last other one are judged, four at a
+// time.
+RInkLines InkLines(const TBitmap& Bitmap, TAlphaColor Ground, const RInkTest& IsInk) {
+    const int32_t width = Bitmap.Width(), height = Bitmap.Height();
+    RInkLines lines{std::vector<bool>(size_t(height)), std::vector<bool>(size_t(width)), TRect{}};
+    TRect& drawn = lines.Drawn;
+    std::vector<uint32_t> columns(static_cast<size_t>(width));  // all ones where inked
+    std::vector<TAlphaColor> copy;
+    const TWords mask = {IsInk.Mask, IsInk.Mask, IsInk.Mask, IsInk.Mask};
+    const TWords want = {IsInk.Want, IsInk.Want, IsInk.Want, IsInk.Want};
+    const TWords flip = IsInk.Equal ? TWords{} : ~TWords{};
+    for (int32_t y = 0; y < height; ++y) {
+        const TAlphaColor* row = Bitmap.KeptRow(y);
+        if (row == nullptr) {
+            copy.resize(size_t(width));
+            Bitmap.RowPixels(y, copy.data());
+            row = copy.data();
+        }
+        if (GroundRow(row, width, Ground)) continue;
+        int32_t from = 0, to = width;
+        while (row[from] == Ground) ++from;
+        while (row[to - 1] == Ground) --to;
+        if (!IsRectNotEmpty(drawn)) drawn = TRect{from, y, to, y + 1};
+        drawn = TRect{std::min(drawn.Left, from), drawn.Top, std::max(drawn.Right, to), y + 1};
+        // A pixel that is not opaque is kept premultiplied: such a row is read as Pixel gives it.
+        TAlphaColor alphas = 0xFF000000u;
+        for (int32_t x = from; x < to; ++x) alphas &= row[x];
+        if (alphas != 0xFF000000u && row != copy.data()) {
+            copy.resize(size_t(width));
+            Bitmap.RowPixels(y, copy.data());
+            row = copy.data();
+        }
+        TWords any = {};
+        int32_t x = from;
+        for (; x + 4 <= to; x += 4) {
+            TWords w, column;
+            std::memcpy(&w, row + x, sizeof w);
+            const TWords ink = reinterpret_cast<TWords>((w & mask) == want) ^ flip;
+            std::memcpy(&column, &columns[size_t(x)], sizeof column);
+            column |= ink;
+            std::memcpy(&columns[size_t(x)], &column, sizeof column);
+            any |= ink;
+        }
+        uint32_t inked = any[0] | any[1] | any[2] | any[3];
+        for (; x < to; ++x)
+            if (IsInk(row[x])) {
+                columns[size_t(x)] = ~0u;
+                inked = ~0u;
+            }
+        lines.Rows[size_t(y)] = inked != 0;
+    }
+    for (int32_t x = 0; x < width; ++x) lines.Columns[size_t(x)] = columns[size_t(x)] != 0;
+    return lines;
+}
+
+// Draws the request that Fill sets up in white on the black ground on the chosen platform, and
+// finds its ink. False when no pass could be opened (a pass of the caller's is open).
 template <typename F>
-bool DrawWhiteOnBlack(TSurface& Surface, bool Gdi, F&& Fill) {
+bool DrawInk(TSurface& Surface, bool Gdi, F&& Fill, const RInkTest& IsInk, RInkLines& Lines) {
     DrawPlatform = Gdi ? dpGdi : dpDirectWrite;
     const int32_t size = Surface.Bitmap.Width();
     if (!AllDrawBegin(&Surface.Canvas, TRect{0, 0, size, size})) return false;
-    AllDrawClear(kBlack);
+    // The rest of the picture is the ground already. Until the scan below has found what this
+    // draw changes, all of it counts as changed.
+    if (IsRectNotEmpty(Surface.Dirty)) Surface.Canvas.Clear(Surface.Dirty, kBlack);
+    Surface.Dirty = TRect{0, 0, size, size};
     RAllDrawTextOption& r = AllDrawTextOption;
     r.Init();
     r.DrawRect = TRect{0, 0, size, size};
@@ -76,39 +178,9 @@ bool DrawWhiteOnBlack(TSurface& Surface, bool Gdi, F&& Fill) {
     Fill(r);
     AllDrawText();
     AllDrawEnd();
+    Lines = InkLines(Surface.Bitmap, kBlack, IsInk);
+    Surface.Dirty = Lines.Drawn;
     return true;
-}
-
-// Which rows and columns of the picture hold ink.
-struct RInkLines {
-    std::vector<bool> Rows, Columns;
-};
-
-template <typename Ink>
-RInkLines InkLines(const TBitmap& Bitmap, Ink&& IsInk) {
-    const int32_t width = Bitmap.Width(), height = Bitmap.Height();
-    RInkLines lines{std::vector<bool>(size_t(height)), std::vector<bool>(size_t(width))};
-    std::vector<TAlphaColor> row(static_cast<size_t>(width));
-    for (int32_t y = 0; y < height; ++y) {
-        Bitmap.RowPixels(y, row.data());
-        // Most rows of a measure are the ground alone: one colour, asked about once.
-        const TAlphaColor first = row[0];
-        uint32_t differs = 0;
-        for (int32_t x = 1; x < width; ++x) differs |= row[size_t(x)] ^ first;
-        if (differs == 0) {
-            if (width > 0 && IsInk(first)) {
-                lines.Rows[size_t(y)] = true;
-                lines.Columns.assign(size_t(width), true);
-            }
-            continue;
-        }
-        for (int32_t x = 0; x < width; ++x)
-            if (IsInk(row[size_t(x)])) {
-                lines.Rows[size_t(y)] = true;
-                lines.Columns[size_t(x)] = true;
-            }
-    }
-    return lines;
 }
 
 // The ratio that moves the first run of inked lines so that its middle is the middle of the em
@@ -215,8 +287,8 @@ bool IsFixedPitchFont(const String& Key) {
 
 RLeading MeasureFontLeading(bool Gdi, const String& Key, bool Vertical) {
     TBorrowedDrawState kept;
-    TSurface& surface = Surface(kLeadingArea);
-    const bool drawn = DrawWhiteOnBlack(surface, Gdi, [&](RAllDrawTextOption& r) {
+    RInkLines ink;
+    const bool drawn = DrawInk(Surface(kLeadingArea), Gdi, [&](RAllDrawTextOption& r) {
         r.X = kLeadingOrigin;
         r.Y = kLeadingOrigin;
         SetDrawTextOptionFont(r, UpperCase(Key));
@@ -224,9 +296,8 @@ RLeading MeasureFontLeading(bool Gdi, const String& Key, bool Vertical) {
         r.Text = glyph.Text;
         r.Vertical = Vertical && !glyph.Horizontal;
         r.FontHeight = glyph.Height;
-    });
+    }, RInkTest{0xFFFFFF, 0, false}, ink);  // any colour but black
     if (!drawn) return RLeading{};
-    const RInkLines ink = InkLines(surface.Bitmap, [](TAlphaColor c) { return (c & 0xFFFFFF) != 0; });
     // Both platforms move a glyph across the column by the same sign of Leading.X, so the
     // vertical pair is an ordinary scan on either.
     return RLeading{CentringRatio(ink.Columns), CentringRatio(ink.Rows)};
@@ -235,20 +306,17 @@ RLeading MeasureFontLeading(bool Gdi, const String& Key, bool Vertical) {
 RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String& Text, bool Vertical,
                                   const RLeading& Leading, int32_t Which, bool Rotate90) {
     TBorrowedDrawState kept;
-    TSurface& surface = Surface(kMarginArea);
-    const bool drawn = DrawWhiteOnBlack(surface, Gdi, [&](RAllDrawTextOption& r) {
+    RInkLines ink;
+    const bool drawn = DrawInk(Surface(kMarginArea), Gdi, [&](RAllDrawTextOption& r) {
         SetDrawTextOptionFont(r, !FontName.empty() && FontName[0] == u'@' ? FontName.substr(1) : FontName);
         r.Text = Text;
         r.Vertical = Vertical;
         r.FontHeight = kMarginArea;
         r.Leading = Leading;
         r.Rotate90 = Rotate90;
-    });
+    }, RInkTest{0xF0F0F0, 0xF0F0F0, true}, ink);  // red, green and blue 240 or more
     RGlyphMargins m;
     if (!drawn) return m;
-    const RInkLines ink = InkLines(surface.Bitmap, [](TAlphaColor c) {
-        return ((c >> 16) & 0xFF) >= 240 && ((c >> 8) & 0xFF) >= 240 && (c & 0xFF) >= 240;
-    });
     auto first = [](const std::vector<bool>& lines) {
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i]) return static_cast<int32_t>(i);
@@ -267,11 +335,18 @@ RGlyphMargins MeasureGlyphMargins(bool Gdi, const String& FontName, const String
     return m;
 }
 
+namespace {
+
+// How much lower the antialiased platform sets a glyph in a column than the aliased one, from the
+// bottom margins of the two.
+float DwGdiShift(int32_t DwBottom, int32_t GdiBottom) { return static_cast<float>(DwBottom - GdiBottom) / kMarginArea; }
+
+}  // namespace
+
 float GetVerticalDwGdiShift(const String& FontName, const String& Text, const RLeading& DwLeading,
                             const RLeading& GdiLeading) {
-    const int32_t dw = MeasureGlyphMargins(false, FontName, Text, true, DwLeading, GlyphMarginBottom, false).Bottom;
-    const int32_t gdi = MeasureGlyphMargins(true, FontName, Text, true, GdiLeading, GlyphMarginBottom, false).Bottom;
-    return static_cast<float>(dw - gdi) / kMarginArea;
+    return DwGdiShift(MeasureGlyphMargins(false, FontName, Text, true, DwLeading, GlyphMarginBottom, false).Bottom,
+                      MeasureGlyphMargins(true, FontName, Text, true, GdiLeading, GlyphMarginBottom, false).Bottom);
 }
 
 bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
@@ -320,13 +395,20 @@ bool MeasureFontDataButKanaByDrawing(const String& FontName, RFontData& d) {
 
     // Everything below is drawn vertically with the vertical pair of its platform.
     const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
-    auto dw = [&](const String& text) {
-        return MeasureGlyphMargins(false, key, text, true, dwLeading, GlyphMarginAll, false);
+    // Each text is drawn once on each platform, though the corrections below ask about some twice.
+    std::map<std::pair<bool, String>, RGlyphMargins> once;
+    auto margins = [&](bool gdi, const String& text) {
+        auto it = once.find({gdi, text});
+        if (it == once.end())
+            it = once.emplace(std::make_pair(gdi, text), MeasureGlyphMargins(gdi, key, text, true,
+                                                                              gdi ? gdiLeading : dwLeading,
+                                                                              GlyphMarginAll, false))
+                     .first;
+        return it->second;
     };
-    auto gdi = [&](const String& text) {
-        return MeasureGlyphMargins(true, key, text, true, gdiLeading, GlyphMarginAll, false);
-    };
-    auto shift = [&](const String& text) { return GetVerticalDwGdiShift(key, text, dwLeading, gdiLeading); };
+    auto dw = [&](const String& text) { return margins(false, text); };
+    auto gdi = [&](const String& text) { return margins(true, text); };
+    auto shift = [&](const String& text) { return DwGdiShift(dw(text).Bottom, gdi(text).Bottom); };
     auto share = [](int32_t pixels) { return static_cast<float>(pixels) / kMarginArea; };
     auto turned = [](const RGlyphMargins& m) { return m.Top + m.Bottom < m.Left + m.Right; };
 

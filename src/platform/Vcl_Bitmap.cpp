@@ -4,21 +4,51 @@
 
 #include <QBuffer>
 #include <cstring>
+#include <new>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include "platform/Vcl_BitmapQt.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_Memory.h"
 
 namespace {
 
 // Transparent bitmaps (pictures with alpha: emoji, exported images) keep straight pixels, so
 // what is set or read is kept to the bit; opaque ones (back buffers, pages) keep the painters'
 // premultiplied form, which is the faster one to draw into.
-QImage NewImage(int32_t width, int32_t height, bool transparent) {
+// An image whose pixels are a block of Vcl_AllocateLarge, given back when the image's last copy
+// goes. Null when the room cannot be had.
+QImage LargePagesImage(int32_t width, int32_t height, QImage::Format format) {
+    struct RRoom {
+        void* Data;
+        size_t Bytes;
+    };
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    void* data = nullptr;
+    try {
+        data = Vcl_AllocateLarge(bytes);
+    } catch (const std::bad_alloc&) {
+        return QImage();
+    }
+    auto* room = new (std::nothrow) RRoom{data, bytes};
+    if (room == nullptr) {
+        Vcl_FreeLarge(data, bytes);
+        return QImage();
+    }
+    auto free = [](void* info) {
+        const auto* r = static_cast<RRoom*>(info);
+        Vcl_FreeLarge(r->Data, r->Bytes);
+        delete r;
+    };
+    return QImage(static_cast<uchar*>(data), width, height, qsizetype(width) * 4, format, free, room);
+}
+
+QImage NewImage(int32_t width, int32_t height, bool transparent, bool largePages) {
     if (width <= 0 || height <= 0) return QImage();
-    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format format = transparent ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image = largePages ? LargePagesImage(width, height, format) : QImage(width, height, format);
     if (!image.isNull()) image.fill(transparent ? Qt::transparent : Qt::white);
     return image;
 }
@@ -76,6 +106,12 @@ TBitmap::TBitmap(int32_t Width, int32_t Height, bool Transparent) : TBitmap() {
     SetSize(Width, Height);
 }
 
+TBitmap::TBitmap(int32_t Width, int32_t Height, bool Transparent, TRoom) : TBitmap() {
+    FImpl->Transparent = Transparent;
+    FImpl->LargePages = true;
+    SetSize(Width, Height);
+}
+
 TBitmap::TBitmap(const TBitmap& Other) : FImpl(std::make_unique<Impl>(*Other.FImpl)) {}
 
 TBitmap& TBitmap::operator=(const TBitmap& Other) {
@@ -96,7 +132,7 @@ bool TBitmap::SetSize(int32_t Width, int32_t Height) {
         FImpl->Image = QImage();
         return true;
     }
-    QImage image = NewImage(Width, Height, FImpl->Transparent);
+    QImage image = NewImage(Width, Height, FImpl->Transparent, FImpl->LargePages);
     if (image.isNull()) return false;
     FImpl->Image = std::move(image);
     return true;
@@ -136,6 +172,13 @@ void TBitmap::RowPixels(int32_t Y, TAlphaColor* Row) const {
         std::copy(line, line + width, Row);
     else
         for (int32_t x = 0; x < width; ++x) Row[x] = qUnpremultiply(line[x]);
+}
+
+const TAlphaColor* TBitmap::KeptRow(int32_t Y) const {
+    const QImage& image = FImpl->Image;
+    if (Y < 0 || Y >= image.height()) return nullptr;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    return reinterpret_cast<const TAlphaColor*>(image.constScanLine(Y));
 }
 
 void TBitmap::SetPixel(int32_t X, int32_t Y, TAlphaColor Color) {

@@ -22,6 +22,11 @@ public:
     TBitmap();
     // Transparent starts every pixel at alpha 0 (a PNG with alpha); otherwise white, opaque.
     TBitmap(int32_t Width, int32_t Height, bool Transparent = false);
+    // The same with its pixels in room from Vcl_AllocateLarge (large pages where the system gives
+    // them), kept for later sizes too: for a big picture kept and drawn into again and again,
+    // whose first touch then costs a page fault per 2 MB instead of one per 4 KB.
+    enum TRoom { LargePages };
+    TBitmap(int32_t Width, int32_t Height, bool Transparent, TRoom Room);
     TBitmap(const TBitmap& Other);
     TBitmap& operator=(const TBitmap& Other);
     virtual ~TBitmap();
@@ -42,6 +47,11 @@ public:
     // The colours of row Y, as Pixel gives them, into Row (Width() entries); nothing for a row
     // outside the bitmap. One call reads a row as fast as memory gives it.
     void RowPixels(int32_t Y, TAlphaColor* Row) const;
+    // Row Y as the bitmap keeps it, Width() words read in place (valid until the bitmap is next
+    // changed or drawn into): each word is the colour Pixel gives where the bitmap is transparent
+    // or the pixel opaque; an opaque bitmap keeps its other pixels premultiplied. Null outside the
+    // bitmap and for pixels kept in another form (RowPixels reads those).
+    const TAlphaColor* KeptRow(int32_t Y) const;
     // Sets a pixel, colour and alpha as given; nothing outside the bitmap.
     void SetPixel(int32_t X, int32_t Y, TAlphaColor Color);
     // Source's pixels, alpha included, with its top-left corner at (X, Y); what falls outside

@@ -8,4 +8,5 @@
 struct TBitmap::Impl {
     QImage Image;
     bool Transparent = false;
+    bool LargePages = false;
 };

@@ -140,10 +140,17 @@ const TAliasedGlyph& TFace::AliasedGlyph(float size, quint32 glyph, const QTrans
         QImage bits(area.size(), QImage::Format_Mono);
         bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
         bits.fill(0);
-        for (int y = 0; y < image.height(); ++y) {
+        // Bytes of eight pixels, the first pixel in the high bit; alpha 64 or more is 0x40000000.
+        const int width = image.width(), height = image.height();
+        for (int y = 0; y < height; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(line[x]) >= 64) bits.setPixel(x, y, 1);
+            uchar* out = bits.scanLine(y);
+            for (int x0 = 0; x0 < width; x0 += 8) {
+                const int n = std::min(8, width - x0);
+                unsigned byte = 0;
+                for (int k = 0; k < n; ++k) byte |= unsigned(line[x0 + k] >= 0x40000000u) << (7 - k);
+                out[x0 >> 3] = uchar(byte);
+            }
         }
         aliased.Bits = QBitmap::fromImage(bits);
     }

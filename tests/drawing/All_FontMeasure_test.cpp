@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "../TestFiles.h"
 #include "DrawTestImage.h"
@@ -137,6 +139,35 @@ TEST(FontMeasure, MeasuresNothingInsideAnOpenPass) {
         EXPECT_FALSE(MeasureFontDataByDrawing(kUnlisted, d));
     });
     EXPECT_EQ(image.InkCount(), 0) << "the caller's canvas is untouched";
+}
+
+// The measures keep their pictures and clear only what the draw before changed: nothing of an
+// earlier glyph may be left to count as ink of the next. Each text is measured, then after
+// glyphs that ink other places (larger, elsewhere, the other way round), then again.
+TEST(FontMeasure, AMeasureKeepsNothingOfTheOneBefore) {
+    for (const bool gdi : {false, true}) {
+        SCOPED_TRACE(gdi ? "aliased" : "antialiased");
+        auto margins = [&](const String& text) {
+            const RGlyphMargins m = MeasureGlyphMargins(gdi, kUnlisted, text, true, RLeading{}, GlyphMarginAll, false);
+            return std::vector<int32_t>{m.Left, m.Top, m.Right, m.Bottom};
+        };
+        auto leading = [&](const String& key, bool vertical) {
+            const RLeading l = MeasureFontLeading(gdi, key, vertical);
+            return std::pair<float, float>(l.X, l.Y);
+        };
+        const auto bar = margins(u"一"), dot = margins(u"・");
+        const auto kanji = leading(u"NOTO SERIF CJK JP", true), latin = leading(u"ARIAL", false);
+        margins(u"【");
+        margins(u"鬱");
+        EXPECT_EQ(margins(u"一"), bar);
+        margins(u"■");
+        EXPECT_EQ(margins(u"・"), dot);
+        leading(u"ARIAL", false);
+        EXPECT_EQ(leading(u"NOTO SERIF CJK JP", true), kanji);
+        leading(u"SEGOE UI EMOJI", false);
+        EXPECT_EQ(leading(u"NOTO SERIF CJK JP", true), kanji);
+        EXPECT_EQ(leading(u"ARIAL", false), latin);
+    }
 }
 
 TEST(FontMeasure, TellsFixedPitchFonts) {

@@ -153,7 +153,8 @@ TEST(VclBitmap, CopyPixelsCutsToTheDestination) {
 
 // A row read gives what Pixel gives, on both kinds a bitmap keeps: straight pixels (a picture)
 // and premultiplied ones (a drawing bitmap, whose half-transparent pixels are unpremultiplied);
-// a row outside the bitmap leaves the buffer alone.
+// a row outside the bitmap leaves the buffer alone. A row read in place gives the same words
+// where the bitmap is straight or the pixel opaque, and nothing outside the bitmap.
 TEST(VclBitmap, RowPixelsReadWhatPixelReads) {
     for (const bool transparent : {true, false}) {
         SCOPED_TRACE(transparent ? "straight" : "premultiplied");
@@ -164,7 +165,16 @@ TEST(VclBitmap, RowPixelsReadWhatPixelReads) {
         for (int y = 0; y < 8; ++y) {
             bitmap.RowPixels(y, row.data());
             for (int x = 0; x < 8; ++x) EXPECT_EQ(row[size_t(x)], bitmap.Pixel(x, y)) << x << "," << y;
+            const TAlphaColor* kept = bitmap.KeptRow(y);
+            ASSERT_NE(kept, nullptr);
+            for (int x = 0; x < 8; ++x) {
+                if (transparent || (row[size_t(x)] >> 24) == 0xFF) {
+                    EXPECT_EQ(kept[x], row[size_t(x)]) << x << "," << y;
+                }
+            }
         }
+        EXPECT_EQ(bitmap.KeptRow(8), nullptr);
+        EXPECT_EQ(bitmap.KeptRow(-1), nullptr);
         std::vector<TAlphaColor> untouched(8, 0x12345678);
         bitmap.RowPixels(8, untouched.data());
         bitmap.RowPixels(-1, untouched.data());
