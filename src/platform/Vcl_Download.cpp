@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_SharedLibrary.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +34,42 @@ struct Sink {
 String Number(long n) { return QString::number(n).toStdU16String(); }
 
 const Char* const TooLargeReason = u"受信したデータが大きすぎます。";
+
+// The transfer library is opened on the first transfer (see Vcl_SharedLibrary.h), its global
+// set-up done then, once.
+constexpr const char* CurlLibraryName = "libcurl.so.4";
+const Char* const NoCurlReason = u"通信ライブラリ（libcurl.so.4）を読み込めません。";
+
+struct TCurl {
+    decltype(curl_global_init)* GlobalInit = nullptr;
+    decltype(curl_easy_init)* EasyInit = nullptr;
+    decltype(curl_easy_setopt)* EasySetopt = nullptr;
+    decltype(curl_easy_perform)* EasyPerform = nullptr;
+    decltype(curl_easy_getinfo)* EasyGetinfo = nullptr;
+    decltype(curl_easy_cleanup)* EasyCleanup = nullptr;
+    decltype(curl_easy_strerror)* EasyStrerror = nullptr;
+    decltype(curl_slist_append)* SlistAppend = nullptr;
+    decltype(curl_slist_free_all)* SlistFreeAll = nullptr;
+    // The library and every function found.
+    bool Ready = false;
+};
+
+const TCurl& Curl() {
+    static const TCurl Api = [] {
+        static const TSharedLibrary Library(CurlLibraryName);
+        TCurl C;
+        C.Ready = Library.Bind("curl_global_init", C.GlobalInit) && Library.Bind("curl_easy_init", C.EasyInit) &&
+                  Library.Bind("curl_easy_setopt", C.EasySetopt) && Library.Bind("curl_easy_perform", C.EasyPerform) &&
+                  Library.Bind("curl_easy_getinfo", C.EasyGetinfo) &&
+                  Library.Bind("curl_easy_cleanup", C.EasyCleanup) &&
+                  Library.Bind("curl_easy_strerror", C.EasyStrerror) &&
+                  Library.Bind("curl_slist_append", C.SlistAppend) &&
+                  Library.Bind("curl_slist_free_all", C.SlistFreeAll);
+        if (C.Ready) C.GlobalInit(CURL_GLOBAL_DEFAULT);
+        return C;
+    }();
+    return Api;
+}
 
 // Why a transfer failed, in the writer's words, from the transfer library's code (the status for
 // an error status).
@@ -93,11 +130,12 @@ std::string trustedCertificates;
 
 // What every transfer bounds: its time, its body, and whom it trusts (the trust file when set).
 void SetTransferBounds(CURL* curl, const std::string& trusted, int32_t timeoutSeconds, int64_t maxBytes) {
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
+    const TCurl& Api = Curl();
+    Api.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Api.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    Api.EasySetopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 60));
+    Api.EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    if (!trusted.empty()) Api.EasySetopt(curl, CURLOPT_CAINFO, trusted.c_str());
 }
 
 }  // namespace
@@ -132,8 +170,11 @@ bool Download(const String& url, const String& fileName, int64_t maxBytes, int32
         return false;
     }
     const char* const schemes = allowHttp ? "http,https" : "https";
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const TCurl& Api = Curl();
+    if (!Api.Ready) {
+        why = NoCurlReason;
+        return false;
+    }
 
     const std::string target = Q(fileName).toLocal8Bit().toStdString();
     // A short hidden name beside the target, whatever the length of the target's own name.
@@ -145,7 +186,7 @@ bool Download(const String& url, const String& fileName, int64_t maxBytes, int32
         return false;
     }
 
-    CURL* curl = curl_easy_init();
+    CURL* curl = Api.EasyInit();
     bool ok = curl != nullptr;
     if (!ok) why = TransferFailure(CURLE_FAILED_INIT, 0);
     if (ok) {
@@ -157,18 +198,18 @@ bool Download(const String& url, const String& fileName, int64_t maxBytes, int32
         }
         // Non-ASCII parts of the address are sent percent-encoded.
         const std::string u = QUrl(qurl).toEncoded().toStdString();
-        curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, schemes);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        Api.EasySetopt(curl, CURLOPT_URL, u.c_str());
+        Api.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, schemes);
+        Api.EasySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+        Api.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        Api.EasySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+        Api.EasySetopt(curl, CURLOPT_FAILONERROR, 1L);
         SetTransferBounds(curl, trusted, timeoutSeconds, maxBytes);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-        const CURLcode code = curl_easy_perform(curl);
+        Api.EasySetopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
+        Api.EasySetopt(curl, CURLOPT_WRITEDATA, &sink);
+        const CURLcode code = Api.EasyPerform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        Api.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         ok = code == CURLE_OK && status >= 200 && status < 300;
         if (code == CURLE_WRITE_ERROR)
             why = sink.TooLarge ? String(TooLargeReason) : FileErrorReason(sink.Error ? sink.Error : EIO);
@@ -176,7 +217,7 @@ bool Download(const String& url, const String& fileName, int64_t maxBytes, int32
             why = TransferFailure(code, status);
         else if (!ok)
             why = HttpStatusReason(static_cast<int32_t>(status));
-        curl_easy_cleanup(curl);
+        Api.EasyCleanup(curl);
     }
     if (ok) {
         struct stat st {};
@@ -245,9 +286,13 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
         answer.Reason = TransferFailure(CURLE_UNSUPPORTED_PROTOCOL, 0);
         return false;
     }
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
+    const TCurl& Api = Curl();
+    if (!Api.Ready) {
+        answer.Error = "no libcurl";
+        answer.Reason = NoCurlReason;
+        return false;
+    }
+    CURL* curl = Api.EasyInit();
     if (!curl) {
         answer.Error = "no HTTP client";
         answer.Reason = TransferFailure(CURLE_FAILED_INIT, 0);
@@ -259,30 +304,30 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
         trusted = trustedCertificates;
     }
     curl_slist* list = nullptr;
-    for (const std::string& h : headers) list = curl_slist_append(list, h.c_str());
+    for (const std::string& h : headers) list = Api.SlistAppend(list, h.c_str());
     RTextSink sink{&answer.Body, maxBytes};
     const std::string u = QUrl(qurl).toEncoded().toStdString();
-    curl_easy_setopt(curl, CURLOPT_URL, u.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Api.EasySetopt(curl, CURLOPT_URL, u.c_str());
+    Api.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    Api.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    Api.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Api.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     SetTransferBounds(curl, trusted, timeoutSeconds, maxBytes);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToText);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CancelProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
-    const CURLcode code = curl_easy_perform(curl);
+    Api.EasySetopt(curl, CURLOPT_HTTPHEADER, list);
+    Api.EasySetopt(curl, CURLOPT_POSTFIELDS, body.data());
+    Api.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    Api.EasySetopt(curl, CURLOPT_WRITEFUNCTION, WriteToText);
+    Api.EasySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    Api.EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    Api.EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, CancelProgress);
+    Api.EasySetopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    const CURLcode code = Api.EasyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(list);
+    Api.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    Api.EasyCleanup(curl);
+    Api.SlistFreeAll(list);
     if (code != CURLE_OK) {
-        answer.Error = curl_easy_strerror(code);
+        answer.Error = Api.EasyStrerror(code);
         // The only write that fails here is a body past its bound.
         answer.Reason = code == CURLE_WRITE_ERROR ? String(TooLargeReason) : TransferFailure(code, status);
         answer.TimedOut = code == CURLE_OPERATION_TIMEDOUT;

@@ -222,6 +222,7 @@ protected:
 
     void paintEvent(QPaintEvent* e) override {
         if (!FImpl) return;
+        FImpl->FollowClientSize();
         QPainter p(this);
         const QImage& image = FImpl->Buffer.Internal().Image;
         for (const QRect& r : e->region()) p.drawImage(r, image, r);
@@ -378,7 +379,9 @@ TForm::TForm(TForm* Owner) : FImpl(std::make_unique<Impl>()) {
     // The window exists from the start (dropped files, frame sizes), as the desktop's forms do.
     FImpl->Widget->winId();
     FImpl->Dpi = DpiOf(FImpl->Widget->screen());
-    FImpl->ResizeBuffer(FImpl->Widget->width(), FImpl->Widget->height());
+    // The back buffer is made when first drawn on or shown, at the size the window has then: a
+    // window is sized after it is made, and a buffer of the toolkit's first size would be
+    // filled, then copied into the real one.
 }
 
 TForm::~TForm() { DestroyWindow(); }

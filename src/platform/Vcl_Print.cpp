@@ -24,6 +24,8 @@
 
 #ifdef VELLUMO_HAVE_CUPS
 #include <cups/cups.h>
+
+#include "platform/Vcl_SharedLibrary.h"
 #endif
 
 int32_t Vcl_PdfPrintWorkers = 0;
@@ -257,32 +259,74 @@ bool Vcl_ExecutePrinterSettingsDialog(void* OwnerWindow, int32_t PrinterIndex) {
     return Vcl_SetPrinterDevice(device);
 }
 
+#ifdef VELLUMO_HAVE_CUPS
+namespace {
+
+// The print system's library is opened when a queue is first asked (see Vcl_SharedLibrary.h);
+// without it no queue's answer is known, as in a build without it.
+struct TCups {
+    decltype(cupsGetNamedDest)* GetNamedDest = nullptr;
+    decltype(cupsGetOption)* GetOption = nullptr;
+    decltype(cupsFreeDests)* FreeDests = nullptr;
+    decltype(cupsDoRequest)* DoRequest = nullptr;
+    decltype(cupsLastError)* LastError = nullptr;
+    decltype(cupsLastErrorString)* LastErrorString = nullptr;
+    decltype(ippNewRequest)* NewRequest = nullptr;
+    decltype(ippAddString)* AddString = nullptr;
+    decltype(ippFindAttribute)* FindAttribute = nullptr;
+    decltype(ippGetString)* GetString = nullptr;
+    decltype(ippDelete)* Delete = nullptr;
+    decltype(httpAssembleURIf)* AssembleUri = nullptr;
+    bool Ready = false;
+};
+
+const TCups& Cups() {
+    static const TCups Api = [] {
+        static const TSharedLibrary Library("libcups.so.2");
+        TCups C;
+        C.Ready = Library.Bind("cupsGetNamedDest", C.GetNamedDest) && Library.Bind("cupsGetOption", C.GetOption) &&
+                  Library.Bind("cupsFreeDests", C.FreeDests) && Library.Bind("cupsDoRequest", C.DoRequest) &&
+                  Library.Bind("cupsLastError", C.LastError) &&
+                  Library.Bind("cupsLastErrorString", C.LastErrorString) &&
+                  Library.Bind("ippNewRequest", C.NewRequest) && Library.Bind("ippAddString", C.AddString) &&
+                  Library.Bind("ippFindAttribute", C.FindAttribute) && Library.Bind("ippGetString", C.GetString) &&
+                  Library.Bind("ippDelete", C.Delete) && Library.Bind("httpAssembleURIf", C.AssembleUri);
+        return C;
+    }();
+    return Api;
+}
+
+}  // namespace
+#endif
+
 String Vcl_PrinterJobRefusal(const String& PrinterName) {
     if (PrinterName.empty() || IsPdfPrinter(PrinterName)) return String();
 #ifdef VELLUMO_HAVE_CUPS
+    const TCups& Api = Cups();
+    if (!Api.Ready) return String();
     const std::string name = Q(PrinterName).toStdString();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    cups_dest_t* dest = Api.GetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     if (!dest) return String();
     String reason;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting = Api.GetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && std::strcmp(accepting, "false") == 0) {
         reason = u"プリンター「" + PrinterName + u"」は印刷を受け付けていません。";
         // The queue's own words (cupsreject -r) are its state message, which only the queue knows.
-        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ipp_t* request = Api.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
         char uri[1024];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+        Api.AssembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                          name.c_str());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+        Api.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        Api.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                      "printer-state-message");
-        if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
-            ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
-            const char* message = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+        if (ipp_t* response = Api.DoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+            ipp_attribute_t* attr = Api.FindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+            const char* message = attr ? Api.GetString(attr, 0, nullptr) : nullptr;
             if (message && *message) reason += u"\r\n" + QString::fromUtf8(message).toStdU16String();
-            ippDelete(response);
+            Api.Delete(response);
         }
     }
-    cupsFreeDests(1, dest);
+    Api.FreeDests(1, dest);
     return reason;
 #else
     return String();
@@ -292,10 +336,12 @@ String Vcl_PrinterJobRefusal(const String& PrinterName) {
 String Vcl_PrinterJobError(const String& PrinterName) {
     if (PrinterName.empty() || IsPdfPrinter(PrinterName)) return String();
 #ifdef VELLUMO_HAVE_CUPS
+    const TCups& Api = Cups();
+    if (!Api.Ready) return String();
     // The toolkit hands the job to the print system and keeps no answer; the print system's last
     // status on this thread is that answer.
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return String();
-    const char* message = cupsLastErrorString();
+    if (Api.LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return String();
+    const char* message = Api.LastErrorString();
     return u"印刷できませんでした。" + (message ? QString::fromUtf8(message).toStdU16String() : String());
 #else
     return String();

@@ -14,17 +14,50 @@
 #include <vector>
 
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_SharedLibrary.h"
 #include "platform/Vcl_String.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The archive library is opened when an archive is first read or made (see Vcl_SharedLibrary.h).
+#define VELLUMO_ZIP_FUNCTIONS(F) \
+    F(zip_close) F(zip_dir_add) F(zip_discard) F(zip_error_fini) F(zip_error_init) F(zip_fclose) \
+    F(zip_file_add) F(zip_file_get_external_attributes) F(zip_fopen_index) F(zip_fread) \
+    F(zip_get_num_entries) F(zip_open) F(zip_open_from_source) F(zip_set_file_compression) \
+    F(zip_source_buffer_create) F(zip_source_close) F(zip_source_file) F(zip_source_free) \
+    F(zip_source_keep) F(zip_source_open) F(zip_source_read) F(zip_stat_index) F(zip_stat_init)
+
+struct TZip {
+#define VELLUMO_ZIP_POINTER(Name) decltype(::Name)* Name = nullptr;
+    VELLUMO_ZIP_FUNCTIONS(VELLUMO_ZIP_POINTER)
+#undef VELLUMO_ZIP_POINTER
+    // The library and every function found.
+    bool Ready = false;
+};
+
+const TZip& Zip() {
+    static const TZip Api = [] {
+        static const TSharedLibrary Library("libzip.so.4");
+        TZip Z;
+        Z.Ready = Library.Loaded();
+#define VELLUMO_ZIP_BIND(Name) Z.Ready = Library.Bind(#Name, Z.Name) && Z.Ready;
+        VELLUMO_ZIP_FUNCTIONS(VELLUMO_ZIP_BIND)
+#undef VELLUMO_ZIP_BIND
+        return Z;
+    }();
+    return Api;
+}
+
+const char* const NoZipReason = "ZIP を扱うライブラリ（libzip.so.4）を読み込めません。";
+
+
 struct ZipCloser {
-    void operator()(zip_t* Z) const { zip_discard(Z); }
+    void operator()(zip_t* Z) const { Zip().zip_discard(Z); }
 };
 struct ZipFileCloser {
-    void operator()(zip_file_t* F) const { zip_fclose(F); }
+    void operator()(zip_file_t* F) const { Zip().zip_fclose(F); }
 };
 
 String Japanese(const char* Utf8) { return Utf8ToString(Utf8); }
@@ -49,9 +82,10 @@ bool SafeEntryName(const std::string& Name) {
 
 // The entry's file type from its Unix attributes: 0 when the archive does not say.
 mode_t EntryType(zip_t* Z, zip_uint64_t I) {
+    const TZip& Api = Zip();
     zip_uint8_t System = 0;
     zip_uint32_t Attributes = 0;
-    if (zip_file_get_external_attributes(Z, I, 0, &System, &Attributes) != 0) return 0;
+    if (Api.zip_file_get_external_attributes(Z, I, 0, &System, &Attributes) != 0) return 0;
     if (System != ZIP_OPSYS_UNIX) return 0;
     return static_cast<mode_t>((Attributes >> 16) & S_IFMT);
 }
@@ -66,13 +100,18 @@ bool MakeFolders(const fs::path& P) {
 
 bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, const RZipLimits& Limits) {
     Error.clear();
+    const TZip& Api = Zip();
+    if (!Api.Ready) {
+        Error = Japanese(NoZipReason);
+        return false;
+    }
     int Code = 0;
-    std::unique_ptr<zip_t, ZipCloser> Z(zip_open(StringToUtf8(ZipFile).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Code));
+    std::unique_ptr<zip_t, ZipCloser> Z(Api.zip_open(StringToUtf8(ZipFile).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Code));
     if (!Z) {
         Error = Japanese("ZIPファイルを読み込めません。");
         return false;
     }
-    const zip_int64_t Count = zip_get_num_entries(Z.get(), 0);
+    const zip_int64_t Count = Api.zip_get_num_entries(Z.get(), 0);
     if (Count < 0 || Count > Limits.MaxEntryCount) {
         Error = Japanese("ZIPファイルの項目が多すぎます。");
         return false;
@@ -86,8 +125,8 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
     std::vector<char> Buffer(64 * 1024);
     for (zip_int64_t I = 0; I < Count; ++I) {
         zip_stat_t St;
-        zip_stat_init(&St);
-        if (zip_stat_index(Z.get(), static_cast<zip_uint64_t>(I), 0, &St) != 0 || !St.name) {
+        Api.zip_stat_init(&St);
+        if (Api.zip_stat_index(Z.get(), static_cast<zip_uint64_t>(I), 0, &St) != 0 || !St.name) {
             Error = Japanese("ZIPファイルの項目を読み込めません。");
             return false;
         }
@@ -109,7 +148,7 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
             Error = Japanese("フォルダーを作成できません: ") + Utf8ToString(Name);
             return false;
         }
-        std::unique_ptr<zip_file_t, ZipFileCloser> In(zip_fopen_index(Z.get(), static_cast<zip_uint64_t>(I), 0));
+        std::unique_ptr<zip_file_t, ZipFileCloser> In(Api.zip_fopen_index(Z.get(), static_cast<zip_uint64_t>(I), 0));
         // A new file of our own: never through a link, never over an entry extracted before.
         const int Out = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (!In || Out < 0) {
@@ -121,7 +160,7 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
         int64_t Written = 0;
         bool Ok = true;
         for (;;) {
-            const zip_int64_t N = zip_fread(In.get(), Buffer.data(), Buffer.size());
+            const zip_int64_t N = Api.zip_fread(In.get(), Buffer.data(), Buffer.size());
             if (N < 0) {
                 Error = Japanese("ZIPファイルの項目が壊れています: ") + Utf8ToString(Name);
                 Ok = false;
@@ -166,25 +205,30 @@ bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error, i
         Error = Japanese("まとめるフォルダーがありません。");
         return false;
     }
+    const TZip& Api = Zip();
+    if (!Api.Ready) {
+        Error = Japanese(NoZipReason);
+        return false;
+    }
     // The archive is made in memory and then written like any of the writer's files, so the target
     // keeps its owner, group, mode and links and a cut-off export leaves nothing behind.
     zip_error_t ZipError;
-    zip_error_init(&ZipError);
-    zip_source_t* Buffer = zip_source_buffer_create(nullptr, 0, 0, &ZipError);
-    zip_error_fini(&ZipError);
+    Api.zip_error_init(&ZipError);
+    zip_source_t* Buffer = Api.zip_source_buffer_create(nullptr, 0, 0, &ZipError);
+    Api.zip_error_fini(&ZipError);
     if (!Buffer) {
         Error = Japanese("ZIPファイルを作成できません。");
         return false;
     }
     // The buffer outlives the archive's close: its bytes are read afterwards.
-    zip_source_keep(Buffer);
+    Api.zip_source_keep(Buffer);
     struct TSourceFree {
         zip_source_t* S;
-        ~TSourceFree() { zip_source_free(S); }
+        ~TSourceFree() { Zip().zip_source_free(S); }
     } FreeBuffer{Buffer};
-    zip_t* Z = zip_open_from_source(Buffer, ZIP_TRUNCATE, nullptr);
+    zip_t* Z = Api.zip_open_from_source(Buffer, ZIP_TRUNCATE, nullptr);
     const auto Fail = [&](const char* Why) {
-        if (Z) zip_discard(Z);
+        if (Z) Api.zip_discard(Z);
         Error = Japanese(Why);
         return false;
     };
@@ -199,32 +243,32 @@ bool ZipPackFolder(const String& Folder, const String& ZipFile, String& Error, i
         const std::string Name = fs::relative(P, Root, Ec).generic_string();
         if (Ec) return Fail("フォルダーを読み込めません。");
         if (fs::is_directory(S)) {
-            if (zip_dir_add(Z, Name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return Fail("ZIPファイルを作成できません。");
+            if (Api.zip_dir_add(Z, Name.c_str(), ZIP_FL_ENC_UTF_8) < 0) return Fail("ZIPファイルを作成できません。");
         } else if (fs::is_regular_file(S)) {
-            zip_source_t* Src = zip_source_file(Z, P.c_str(), 0, -1);
+            zip_source_t* Src = Api.zip_source_file(Z, P.c_str(), 0, -1);
             if (!Src) return Fail("ZIPファイルを作成できません。");
-            const zip_int64_t Index = zip_file_add(Z, Name.c_str(), Src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            const zip_int64_t Index = Api.zip_file_add(Z, Name.c_str(), Src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
             if (Index < 0) {
-                zip_source_free(Src);
+                Api.zip_source_free(Src);
                 return Fail("ZIPファイルを作成できません。");
             }
-            zip_set_file_compression(Z, static_cast<zip_uint64_t>(Index), ZIP_CM_DEFLATE, 0);
+            Api.zip_set_file_compression(Z, static_cast<zip_uint64_t>(Index), ZIP_CM_DEFLATE, 0);
         }
     }
-    if (zip_close(Z) != 0) return Fail("ZIPファイルを作成できません。");
+    if (Api.zip_close(Z) != 0) return Fail("ZIPファイルを作成できません。");
     Z = nullptr;
     TBytes Bytes;
-    if (zip_source_open(Buffer) < 0) return Fail("ZIPファイルを作成できません。");
+    if (Api.zip_source_open(Buffer) < 0) return Fail("ZIPファイルを作成できません。");
     for (uint8_t Piece[65536];;) {
-        const zip_int64_t Got = zip_source_read(Buffer, Piece, sizeof Piece);
+        const zip_int64_t Got = Api.zip_source_read(Buffer, Piece, sizeof Piece);
         if (Got < 0) {
-            zip_source_close(Buffer);
+            Api.zip_source_close(Buffer);
             return Fail("ZIPファイルを作成できません。");
         }
         if (Got == 0) break;
         Bytes.insert(Bytes.end(), Piece, Piece + Got);
     }
-    zip_source_close(Buffer);
+    Api.zip_source_close(Buffer);
     int Number = 0;
     if (!WriteFileAtomic(ZipFile, Bytes, &Number)) {
         if (ErrorNumber) *ErrorNumber = Number;

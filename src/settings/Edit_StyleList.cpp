@@ -84,9 +84,23 @@ TEditStyleList::TEditStyleList(TMemIniFile* AIniFile)
 
 TEditStyleList::~TEditStyleList() = default;
 
+RWinStyle& TEditStyleList::BuiltinAt(int32_t Index) const {
+    std::unique_ptr<RWinStyle>& Slot = FWinStyles[Index];
+    if (!Slot) {
+        Slot = std::make_unique<RWinStyle>();
+        Slot->DefaultWinStyle(DefaultStyleNames[Index]);
+    }
+    return *Slot;
+}
+
+std::u16string_view TEditStyleList::BuiltinNameAt(int32_t Index) const {
+    if (FWinStyles[Index]) return FWinStyles[Index]->StyleName;
+    return DefaultStyleNames[Index];
+}
+
 const RWinStyle* TEditStyleList::FindStyle(const String& StyleName) const {
-    for (const RWinStyle& Style : FWinStyles)
-        if (Style.StyleName == StyleName) return &Style;
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i)
+        if (BuiltinNameAt(i) == StyleName) return &BuiltinAt(i);
     for (const RWinStyle& Style : FCustomWinStyles)
         if (Style.StyleName == StyleName) return &Style;
     return nullptr;
@@ -97,8 +111,9 @@ RWinStyle* TEditStyleList::FindStyle(const String& StyleName) {
 }
 
 bool TEditStyleList::ExistsStyleName(const String& StyleName) const {
-    return std::any_of(FWinStyles.begin(), FWinStyles.end(),
-                       [&](const RWinStyle& Style) { return Style.StyleName == StyleName; });
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i)
+        if (BuiltinNameAt(i) == StyleName) return true;
+    return false;
 }
 
 bool TEditStyleList::ExistsStyleNameCustom(const String& StyleName) const {
@@ -116,7 +131,7 @@ RWinStyle TEditStyleList::GetWinStyle(const String& StyleName) const {
 }
 
 RWinStyle TEditStyleList::GetWinStyleByIndex(int32_t Index) const {
-    if (Index >= 0 && Index < DefaultStyleCount()) return FWinStyles[Index];
+    if (Index >= 0 && Index < DefaultStyleCount()) return BuiltinAt(Index);
     const int32_t Custom = Index - DefaultStyleCount();
     if (Index >= 0 && Custom < CustomStyleCount()) return FCustomWinStyles[Custom];
     return InitialWinStyle();
@@ -124,7 +139,7 @@ RWinStyle TEditStyleList::GetWinStyleByIndex(int32_t Index) const {
 
 int32_t TEditStyleList::StyleNameToAllStyleIndex(const String& StyleName) const {
     for (int32_t i = 0; i < DefaultStyleCount(); ++i)
-        if (FWinStyles[i].StyleName == StyleName) return i;
+        if (BuiltinNameAt(i) == StyleName) return i;
     for (int32_t i = 0; i < CustomStyleCount(); ++i)
         if (FCustomWinStyles[i].StyleName == StyleName) return DefaultStyleCount() + i;
     return -1;
@@ -148,8 +163,8 @@ void TEditStyleList::InitStyle(const String& StyleName) {
 }
 
 void TEditStyleList::ResetList() {
-    FWinStyles.assign(::DefaultStyleCount, RWinStyle());
-    for (int32_t i = 0; i < ::DefaultStyleCount; ++i) FWinStyles[i].DefaultWinStyle(DefaultStyleNames[i]);
+    FWinStyles.clear();
+    FWinStyles.resize(::DefaultStyleCount);
     FCustomWinStyles.clear();
     FStyleNameList->Clear();
     FCustomStyleNameList->Clear();
@@ -163,7 +178,7 @@ void TEditStyleList::AddName(const String& Name, bool Custom) {
 
 void TEditStyleList::AllDefaultStyleList() {
     ResetList();
-    for (const RWinStyle& Style : FWinStyles) AddName(Style.StyleName, false);
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i) AddName(String(BuiltinNameAt(i)), false);
 }
 
 String TEditStyleList::GetAddStyleName(const RWinStyle& AddWintyle) const {
@@ -212,7 +227,7 @@ void TEditStyleList::UnenableDarkmode(const String& StyleName) {
 
 void TEditStyleList::ReflectImageViewerFileName(const String& FileNameWidthPathWithExt) {
     if (DefaultStyleCount() <= ImageViewerStyleIndex) return;
-    FWinStyles[ImageViewerStyleIndex].WorkStyles[wpMain].PageBackImageFileName = FileNameWidthPathWithExt;
+    BuiltinAt(ImageViewerStyleIndex).WorkStyles[wpMain].PageBackImageFileName = FileNameWidthPathWithExt;
 }
 
 void TEditStyleList::ChangeColor(const String& StyleName, TAlphaColor NormalFontTextColor,
@@ -224,7 +239,7 @@ void TEditStyleList::ChangeColor(const String& StyleName, TAlphaColor NormalFont
 
 const TStringList& TEditStyleList::GetAllStyleCategoryTexts() {
     FAllStyleCategoryTexts->Clear();
-    for (const RWinStyle& Style : FWinStyles) FAllStyleCategoryTexts->Add(Style.Category);
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i) FAllStyleCategoryTexts->Add(BuiltinAt(i).Category);
     for (const RWinStyle& Style : FCustomWinStyles) FAllStyleCategoryTexts->Add(Style.Category);
     return *FAllStyleCategoryTexts;
 }
@@ -240,16 +255,17 @@ String TEditStyleList::GetAllCategoryCommaText() const {
             Result += u"," + Word;
         }
     };
-    for (const RWinStyle& Style : FWinStyles) Take(Style);
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i) Take(BuiltinAt(i));
     for (const RWinStyle& Style : FCustomWinStyles) Take(Style);
     return Result + u"," + FallbackCategory;
 }
 
 const TStringList& TEditStyleList::GetPaperVisibleStyleNameTexts() {
     FPaperVisibleStyleNameTexts->Clear();
-    for (const auto* Styles : {&FWinStyles, &FCustomWinStyles})
-        for (const RWinStyle& Style : *Styles)
-            if (Style.WorkStyles[wpMain].PaperVisible) FPaperVisibleStyleNameTexts->Add(Style.StyleName);
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i)
+        if (BuiltinAt(i).WorkStyles[wpMain].PaperVisible) FPaperVisibleStyleNameTexts->Add(BuiltinAt(i).StyleName);
+    for (const RWinStyle& Style : FCustomWinStyles)
+        if (Style.WorkStyles[wpMain].PaperVisible) FPaperVisibleStyleNameTexts->Add(Style.StyleName);
     return *FPaperVisibleStyleNameTexts;
 }
 
@@ -265,8 +281,8 @@ const TStringList& TEditStyleList::GetExportAddPageStyleNameTexts() {
         FExportAddPageStyleNameTexts->StrictDelimiter = true;
     }
     FExportAddPageStyleNameTexts->Clear();
-    for (const RWinStyle& Style : FWinStyles)
-        if (Style.Category.find(ExportAddPageCategory) != String::npos)
+    for (int32_t i = 0; i < DefaultStyleCount(); ++i)
+        if (const RWinStyle& Style = BuiltinAt(i); Style.Category.find(ExportAddPageCategory) != String::npos)
             FExportAddPageStyleNameTexts->Add(Style.StyleName);
     return *FExportAddPageStyleNameTexts;
 }
@@ -277,10 +293,11 @@ void TEditStyleList::ReadFromIniStyleList(const TMemIniFile* IniFile) {
     for (int32_t i = 0; i < DefaultStyleCount(); ++i) {
         const String Section = StyleSectionPrefix + String(DefaultStyleNames[i]);
         if (IniFile->SectionExists(Section)) {
-            const RWinStyle Base = FWinStyles[i];
-            FWinStyles[i].ReadFromIniWinStyle(*IniFile, Section, Base);
+            RWinStyle& Style = BuiltinAt(i);
+            const RWinStyle Base = Style;
+            Style.ReadFromIniWinStyle(*IniFile, Section, Base);
         }
-        AddName(FWinStyles[i].StyleName, false);
+        AddName(String(BuiltinNameAt(i)), false);
     }
     std::vector<std::pair<int32_t, String>> Custom;
     TStringList Sections;
@@ -307,8 +324,9 @@ void TEditStyleList::WriteToIniStyleList(TMemIniFile* IniFile) const {
     if (!IniFile) return;
     for (int32_t i = 0; i < DefaultStyleCount(); ++i) {
         // The picture of the image-viewing style lives only as long as the program runs.
-        if (i == ImageViewerStyleIndex) continue;
-        const RWinStyle& Style = FWinStyles[i];
+        // One never made holds its defaults.
+        if (i == ImageViewerStyleIndex || !FWinStyles[i]) continue;
+        const RWinStyle& Style = *FWinStyles[i];
         const RWinStyle Base = BuiltinWinStyle(Style.BaseStyleName);
         if (Style.EqualWinStyle(Base)) continue;
         Style.WriteToIniWinStyle(*IniFile, StyleSectionPrefix + String(DefaultStyleNames[i]), Base);

@@ -20,9 +20,13 @@
 // edit or an older writer does not drop the styles after it. At most CustomStyleMaxCount custom
 // styles are kept: reading stops there (a file with thousands would hold up every start) and an
 // add beyond it is refused.
+//
+// A built-in style is made from its defaults only when something first reads or changes it: a
+// start reads one or two of the 166, and one unchanged is never written, so most are never made.
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Vcl_IniFile.h"
@@ -101,8 +105,13 @@ private:
     // The stored record of a name, built-in first; null when none.
     RWinStyle* FindStyle(const String& StyleName);
     const RWinStyle* FindStyle(const String& StyleName) const;
+    // The built-in style of that position, made from its defaults when first asked for.
+    RWinStyle& BuiltinAt(int32_t Index) const;
+    // Its name without making it (valid while the list is unchanged).
+    std::u16string_view BuiltinNameAt(int32_t Index) const;
 
-    std::vector<RWinStyle> FWinStyles;
+    // Null where a built-in style has not been made yet (it then holds its defaults).
+    mutable std::vector<std::unique_ptr<RWinStyle>> FWinStyles;
     std::vector<RWinStyle> FCustomWinStyles;
     std::unique_ptr<TStringList> FStyleNameList;
     std::unique_ptr<TStringList> FCustomStyleNameList;

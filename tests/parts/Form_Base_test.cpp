@@ -294,6 +294,25 @@ TEST_F(FormBaseTest, ShownFormGrabbedEqualsItsBackBuffer) {
     EXPECT_EQ(buffer.Pixel(100, 100), 0xFF336699u);
 }
 
+// The back buffer is made when the form is first drawn on or painted, at the size it has then:
+// a form never drawn on shows white, and one sized while hidden draws on its whole client area.
+TEST_F(FormBaseTest, BackBufferHasTheSizeOfTheFirstDrawing) {
+    TForm plain(nullptr);
+    plain.SetBounds(40, 40, 230, 170);
+    plain.Show();
+    const TBitmap grabbed = plain.GrabWindow();
+    ASSERT_EQ(grabbed.Width(), plain.ClientWidth());
+    ASSERT_EQ(grabbed.Height(), plain.ClientHeight());
+    EXPECT_EQ(grabbed.Pixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(grabbed.Pixel(grabbed.Width() - 1, grabbed.Height() - 1), 0xFFFFFFFFu);
+
+    TForm hidden(nullptr);
+    hidden.SetBounds(10, 10, 310, 190);
+    ASSERT_NE(hidden.Canvas(), nullptr);
+    EXPECT_EQ(hidden.BackBuffer().Width(), hidden.ClientWidth());
+    EXPECT_EQ(hidden.BackBuffer().Height(), hidden.ClientHeight());
+}
+
 TEST_F(FormBaseTest, DpiChangeStaysWithItsForm) {
     TRecordForm a(true), b(true);
     a.Show();

@@ -116,3 +116,41 @@ TEST(EditStyleList, CategoryFilterListsWholeCategories) {
     EXPECT_EQ(std::count(Items.begin(), Items.end(), u"台本"), 1);
     EXPECT_EQ(std::count(Items.begin(), Items.end(), u"その他"), 1);
 }
+
+// Built-in styles are made when first asked for: whichever way they are reached first, they equal
+// the built-in defaults, and the whole-list readers see every one of them.
+TEST(EditStyleList, BuiltinStylesMadeOnDemandEqualTheirDefaults) {
+    TMemIniFile Ini(u"");
+    TEditStyleList Unread(&Ini);
+    EXPECT_EQ(Unread.DefaultStyleCount(), 0);
+    EXPECT_FALSE(Unread.GetWinStyle(u"標準").WorkStyles[wpMain].Vertical);  // the descriptor defaults
+
+    TEditStyleList List(&Ini);
+    List.ReadFromIniStyleList(&Ini);
+    AString PaperVisible;
+    for (int32_t i = 0; i < DefaultStyleCount; ++i) {
+        RWinStyle Expected;
+        Expected.DefaultWinStyle(DefaultStyleNames[i]);
+        if (Expected.WorkStyles[wpMain].PaperVisible) PaperVisible.push_back(Expected.StyleName);
+        EXPECT_EQ(List.DefaultStyleNameList()[i], Expected.StyleName);
+        EXPECT_TRUE(List.ExistsStyleName(Expected.StyleName));
+        EXPECT_EQ(List.StyleNameToAllStyleIndex(Expected.StyleName), i);
+        // Every other style is made by its name, the rest by its place.
+        const RWinStyle Made = i % 2 ? List.GetWinStyle(Expected.StyleName) : List.GetWinStyleByIndex(i);
+        EXPECT_TRUE(Made.EqualWinStyle(Expected)) << i;
+        EXPECT_EQ(Made.Category, Expected.Category) << i;
+    }
+    TEditStyleList Fresh(&Ini);
+    Fresh.AllDefaultStyleList();
+    EXPECT_EQ(Fresh.GetPaperVisibleStyleNameTexts().Items(), PaperVisible);
+    EXPECT_EQ(Fresh.GetAllStyleCategoryTexts().Count(), DefaultStyleCount);
+
+    // A change to a style not made yet is kept and written.
+    Fresh.ChangeColor(u"ノート", 0xFF112233, 0xFFFFFFFF, 0xFF445566, 0xFF000000);
+    Fresh.WriteToIniStyleList(&Ini);
+    EXPECT_EQ(Sections(Ini), AString{u"Style_ノート"});
+    TEditStyleList Back(&Ini);
+    Back.ReadFromIniStyleList(&Ini);
+    EXPECT_EQ(Back.GetWinStyle(u"ノート").WorkStyles[wpMain].NormalFontTextColor, 0xFF112233u);
+    EXPECT_FALSE(Back.GetWinStyle(u"ノート").EqualBaseStyle());
+}
