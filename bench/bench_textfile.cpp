@@ -356,6 +356,46 @@ void BM_LoadUtf8_10MBWithDetection(benchmark::State& state) {
 BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+// The wall time of the 10 MB UTF-8 novel read ahead as the program reads a document named at its
+// start: from starting the read to the load taking its result (the read's thread and the load's
+// waiting for it), in a fresh child process each; medians of the wall and processor times. The
+// lines are kept, as the editor keeps them: freeing them is no part of the wait.
+struct WallFigures {
+    double Wall = -1;
+    double Cpu = -1;
+};
+void BM_PreloadUtf8_10MB(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const String file = Utf8ToString(TheFiles().Utf8_10);
+    std::vector<double> walls, cpus;
+    for (auto _ : state) {
+        const WallFigures r = InChild([&] {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpu = OwnCpuSeconds();
+            All_PreloadStringsFromFile(file);
+            static TStringList lines;
+            TEncodeKind kind = etResearch;
+            RTextFileReport report;
+            int32_t result = -1;
+            WallFigures f;
+            if (!All_TakePreloadedStrings(file, &lines, kind, report, result) || result != 0 || kind != etUTF8N) return f;
+            f.Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            f.Cpu = OwnCpuSeconds() - cpu;
+            return f;
+        }, WallFigures());
+        if (r.Wall < 0) {
+            state.SkipWithError("the file was not read ahead as expected");
+            return;
+        }
+        state.SetIterationTime(r.Wall);
+        walls.push_back(r.Wall);
+        cpus.push_back(r.Cpu);
+    }
+    state.counters["wall_median_ms"] = Median(walls) * 1000;
+    state.counters["cpu_median_ms"] = Median(cpus) * 1000;
+}
+BENCHMARK(BM_PreloadUtf8_10MB)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
 void SaveAs(benchmark::State& state, TEncodeKind kind) {
     if (!Ready(state)) return;
     TStringList lines;

@@ -186,10 +186,19 @@ public:
         }
         while (i < n) {
             size_t j = i;
-            while (j < n && p[j] != u'\r' && p[j] != u'\n') ++j;
-            FPartial.append(p + i, j - i);
-            if (j == n) break;
-            Line();
+            // Nearly every element is above CR: one comparison passes it.
+            while (j < n && (p[j] > u'\r' || (p[j] != u'\r' && p[j] != u'\n'))) ++j;
+            if (j == n) {
+                FPartial.append(p + i, j - i);
+                break;
+            }
+            if (FPartial.empty()) {
+                Line(String(p + i, j - i));  // the whole line in this piece: copied once
+            } else {
+                FPartial.append(p + i, j - i);
+                Line(String(FPartial));
+                FPartial.clear();
+            }
             if (p[j] == u'\r') {
                 if (j + 1 == n)
                     FAfterCR = true;
@@ -200,16 +209,18 @@ public:
         }
     }
     void Finish() {
-        if (FLines && !FPartial.empty()) Line();
+        if (FLines && !FPartial.empty()) Line(String(FPartial));
+        FPartial.clear();
     }
+    // Lines so far.
+    int32_t Count() const { return FLines ? FLines->Count() : 0; }
     // Roughly the memory the lines hold.
     int64_t Bytes() const { return FBytes; }
 
 private:
-    void Line() {
-        FLines->Add(FPartial);
-        FBytes += kLineCost + static_cast<int64_t>(FPartial.size()) * 2;
-        FPartial.clear();
+    void Line(String&& text) {
+        FBytes += kLineCost + static_cast<int64_t>(text.size()) * 2;
+        FLines->AddMoved(std::move(text));
     }
     TStringList* FLines;
     String FPartial;
@@ -270,9 +281,12 @@ public:
             have -= mark.size();
         }
         int64_t done = static_cast<int64_t>(FFirstSize);
+        bool reserved = false;
         for (;;) {
             const size_t used = decoder.Decode(FBuffer.get() + begin, have, end, toLines);
             if (end) break;
+            if (lines && !reserved) ReserveLines(*lines, sink.Count(), done);
+            reserved = true;
             const size_t rest = have - used;
             if (rest > kCarryBytes) throw std::logic_error("a decoder left more than a cut sequence");
             std::memmove(FBuffer.get() + kCarryBytes - rest, FBuffer.get() + begin + used, rest);
@@ -291,6 +305,18 @@ public:
     }
 
 private:
+    // Room in the list for the lines the whole file will have, as many a byte as the first
+    // piece had, and a tenth more: the list is then not moved as it grows (each move of a large
+    // list is a new block, whose first touches cost more than the copy). Within a small share of
+    // the memory only.
+    void ReserveLines(TStringList& lines, int32_t count, int64_t done) {
+        if (done <= 0 || FFile.Size() <= done) return;
+        const double projected = static_cast<double>(count) * static_cast<double>(FFile.Size()) /
+                                 static_cast<double>(done) * 1.1;
+        if (projected * 64 > static_cast<double>(FAvailable) / 8 || projected >= 1e9) return;
+        lines.Reserve(static_cast<int32_t>(projected) + 16);
+    }
+
     // Reads up to a piece into the buffer; the bytes read.
     size_t Fill(bool& end, Utf8Tally* tally) {
         uint8_t* at = FBuffer.get() + kCarryBytes;

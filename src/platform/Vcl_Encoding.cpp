@@ -490,6 +490,17 @@ struct TTextDecoder::Impl {
                 ++i;
                 continue;
             }
+            // Japanese text is nearly all three-byte sequences: a whole one is read at once, with
+            // the rules below (no overlong form after E0, no surrogate after ED).
+            if ((b & 0xF0) == 0xE0 && i + 2 < size) {
+                const uint8_t b1 = data[i + 1], b2 = data[i + 2];
+                const bool second = b == 0xE0 ? In(b1, 0xA0, 0xBF) : b == 0xED ? In(b1, 0x80, 0x9F) : In(b1, 0x80, 0xBF);
+                if (second && (b2 & 0xC0) == 0x80) {
+                    units[used++] = static_cast<Char>((b & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F));
+                    i += 3;
+                    continue;
+                }
+            }
             // The sequence's length and the range of its second byte (the others are 80..BF).
             size_t length = 0;
             uint8_t lo = 0x80, hi = 0xBF;

@@ -100,6 +100,17 @@ int32_t TStringList::AddObject(const String& s, std::shared_ptr<void> object) {
     return index;
 }
 
+int32_t TStringList::AddMoved(String&& s) {
+    if (FSorted) return AddObject(s, nullptr);
+    if (s.size() >= kRoomFrom) s.reserve(s.size() + s.size() / 4);
+    FItems.push_back(Entry{std::move(s), nullptr});
+    return Count() - 1;
+}
+
+void TStringList::Reserve(int32_t count) {
+    if (count > 0) FItems.reserve(static_cast<size_t>(count));
+}
+
 void TStringList::AddStrings(const TStringList& other) {
     if (&other == this) {
         const std::vector<Entry> copy = FItems;

@@ -42,6 +42,10 @@ public:
     // refused with std::invalid_argument (dupError). Result: the index of the text.
     int32_t Add(const String& s);
     int32_t AddObject(const String& s, std::shared_ptr<void> object);
+    // Add that takes the text itself instead of a copy (a sorted list copies it, as Add does).
+    int32_t AddMoved(String&& s);
+    // Room for Count entries in all, so that a list filled line by line is not moved as it grows.
+    void Reserve(int32_t count);
     void AddStrings(const TStringList& other);
     // Inserts before Index (0 .. Count); a sorted list does not allow it (std::logic_error).
     void Insert(int32_t index, const String& s);

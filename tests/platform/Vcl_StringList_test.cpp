@@ -144,6 +144,8 @@ TEST(VclStringList, SortedListsAndDuplicates) {
     l.Duplicates = dupError;
     EXPECT_THROW(l.Add(u"A"), std::invalid_argument);
     EXPECT_EQ(l.Add(u"0"), 0);
+    EXPECT_EQ(l.AddMoved(u"bb"), 4) << "a text taken whole goes in order too";
+    l.Delete(4);
     EXPECT_THROW(l.Insert(0, u"z"), std::logic_error);
     EXPECT_EQ(l.IndexOf(u"c"), 4);
     int32_t at = -1;
@@ -210,7 +212,9 @@ TEST(VclStringList, LongTextsGrowInPlaceAndGeometrically) {
     TStringList constructed(AString{paragraph});
     TStringList split;
     split.SetText(u"x\r\n" + paragraph + u"\r\n");
-    for (auto [list, index] : {std::pair{&added, 0}, {&inserted, 0}, {&constructed, 0}, {&split, 1}}) {
+    TStringList moved;
+    moved.AddMoved(String(paragraph));
+    for (auto [list, index] : {std::pair{&added, 0}, {&inserted, 0}, {&constructed, 0}, {&split, 1}, {&moved, 0}}) {
         const Char* before = (*list)[index].data();
         list->ReplaceText(index, 50000, 0, u"い");
         EXPECT_EQ((*list)[index].data(), before);
