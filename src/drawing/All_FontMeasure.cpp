@@ -261,10 +261,16 @@ std::map<String, RFontData>& WholeDrawnAlike() {
     return measured;
 }
 
-const RFontData* MeasuredAlike(const std::map<String, RFontData>& Measured, const String& Drawn) {
-    if (Drawn.empty()) return nullptr;
+// Into d under the key Key, the record measured this run for another name drawn alike; false
+// when there is none.
+bool TakeMeasuredAlike(const std::map<String, RFontData>& Measured, const String& Drawn, const String& Key,
+                       RFontData& d) {
+    if (Drawn.empty()) return false;
     const auto it = Measured.find(Drawn);
-    return it == Measured.end() ? nullptr : &it->second;
+    if (it == Measured.end()) return false;
+    d = it->second;
+    d.FontName = Key;
+    return true;
 }
 
 }  // namespace
@@ -355,11 +361,7 @@ bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
     const String key = FontDataKeyName(FontName);
     if (!FontIsInstalled(key)) return false;
     const String drawn = DrawnAlikeKey(key);
-    if (const RFontData* known = MeasuredAlike(LeadingsDrawnAlike(), drawn)) {
-        d = *known;
-        d.FontName = key;
-        return true;
-    }
+    if (TakeMeasuredAlike(LeadingsDrawnAlike(), drawn, key, d)) return true;
     TBorrowedDrawState kept;
     d.FontName = key;
     d.FixedPitch = IsFixedPitchFont(key);
@@ -372,13 +374,6 @@ bool MeasureFontLeadingsByDrawing(const String& FontName, RFontData& d) {
 }
 
 bool MeasureFontDataByDrawing(const String& FontName, RFontData& d) {
-    if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
-    const String key = d.FontName;
-    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), DrawnAlikeKey(key))) {
-        d = *known;
-        d.FontName = key;
-        return true;
-    }
     return MeasureFontDataButKanaByDrawing(FontName, d) && MeasureFontKanaByDrawing(d);
 }
 
@@ -386,11 +381,7 @@ bool MeasureFontDataButKanaByDrawing(const String& FontName, RFontData& d) {
     if (!MeasureFontLeadingsByDrawing(FontName, d)) return false;
     const String key = d.FontName;
     const String drawn = DrawnAlikeKey(key);
-    if (const RFontData* known = MeasuredAlike(ButKanaDrawnAlike(), drawn)) {
-        d = *known;
-        d.FontName = key;
-        return true;
-    }
+    if (TakeMeasuredAlike(ButKanaDrawnAlike(), drawn, key, d)) return true;
     TBorrowedDrawState kept;
 
     // Everything below is drawn vertically with the vertical pair of its platform.
@@ -464,11 +455,7 @@ bool MeasureFontKanaByDrawing(RFontData& d) {
     const String key = d.FontName;
     if (key.empty() || DrawPassActive) return false;
     const String drawn = DrawnAlikeKey(key);
-    if (const RFontData* known = MeasuredAlike(WholeDrawnAlike(), drawn)) {
-        d = *known;
-        d.FontName = key;
-        return true;
-    }
+    if (TakeMeasuredAlike(WholeDrawnAlike(), drawn, key, d)) return true;
     TBorrowedDrawState kept;
     const RLeading dwLeading = d.DirectWriteVerticalLeading(), gdiLeading = d.GdiVerticalLeading();
     auto shift = [&](const String& text) { return GetVerticalDwGdiShift(key, text, dwLeading, gdiLeading); };
