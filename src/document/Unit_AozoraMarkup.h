@@ -12,8 +12,9 @@
 // Every routine works on one string (one paragraph). Positions are 1-based UTF-16 element
 // indexes; HiddenElements is the string's hidden-element array (Length + 1 entries, entry 0
 // unused, empty = nothing hidden). Malformed notation is simply not recognised: no routine
-// reports an error, and none keeps state between calls (the plain-text removal also runs on the
-// counting thread).
+// reports an error. No routine's result depends on an earlier call; two keep a per-thread memo
+// of their last answer to speed the next (the note row lookup and the hidden-element mask), so
+// they are safe on the counting thread beside the drawing one.
 
 #include <atomic>
 #include <cstdint>

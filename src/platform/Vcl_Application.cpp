@@ -107,6 +107,8 @@ void Vcl_EnsureApplication() {
     // The program works in device pixels and scales its 96-DPI sizes itself.
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
     new TVclApplication(appArgc, appArgv);
+    // The file dialogs and message boxes are the toolkit's: they speak the desktop's language.
+    Vcl_LoadToolkitTranslation();
     ConnectStateSignal();
     Vcl_ReadScreen();
 }

@@ -66,8 +66,9 @@ RPrinterDevice Vcl_GetPrinterDevice();
 bool Vcl_SetPrinterDevice(const RPrinterDevice& Device);
 
 // The threads that draw the pages of a job of the PDF printer: 0 (the default) one for each core
-// beside the drawing thread, at most 4; 1 draws each page straight into the file as the drawing
-// layer draws it (so does a machine of one or two cores).
+// beside the drawing thread, at least 1 and at most 4; n exactly n. Every job records its pages
+// and has them drawn again by these workers into files of their own, which are joined at the end
+// (only the join mends the fonts' text maps), so even one worker never draws into the file.
 extern int32_t Vcl_PdfPrintWorkers;
 
 // Horizontal resolution of the current printer in dots per inch (600 for the PDF printer).

@@ -15,8 +15,8 @@ std::shared_ptr<QPrinter> Vcl_NewPrinterDevice();
 // The device of a print job on the current printer. A PDF printer with an output file writes
 // through a safe writer (platform/Vcl_File.h): a hidden new file beside the target that replaces
 // it only when Finish completes it, so a job that fails or is killed part-way leaves an older
-// file as it was. Its pages are drawn on every core (Vcl_PdfPagesQt.h) unless Vcl_PdfPrintWorkers
-// is 1.
+// file as it was. Its pages are always recorded and drawn again by the PDF workers
+// (Vcl_PdfPagesQt.h; Vcl_PdfPrintWorkers of them), whose files are joined into the output.
 struct RPrintJobDevice {
     std::shared_ptr<QPaintDevice> Device;  // null when the output cannot be opened
     int OpenError = 0;                     // then the system's error number

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
+#include <QTranslator>
 
 #include <cstddef>
 #include <cstdlib>
@@ -58,6 +61,29 @@ bool Vcl_XDisplayReachable(std::string& Reason) {
     return false;
 }
 
+bool Vcl_LoadToolkitTranslation(const String& LocaleName) {
+    QCoreApplication* App = QCoreApplication::instance();
+    if (!App) return false;
+    // One translator for the whole run, owned by the application object.
+    static QTranslator* Loaded = nullptr;
+    if (Loaded) {
+        QCoreApplication::removeTranslator(Loaded);
+        delete Loaded;
+        Loaded = nullptr;
+    }
+    const QLocale Locale = LocaleName.empty() ? QLocale::system() : QLocale(QString::fromStdU16String(LocaleName));
+    auto* Translator = new QTranslator(App);
+    // "qtbase" holds the widgets' texts; its files ship with the toolkit's translations package.
+    if (!Translator->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete Translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(Translator);
+    Loaded = Translator;
+    return true;
+}
+
 bool Vcl_StartToolApplication(int& argc, char** argv) {
     if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -71,6 +97,7 @@ bool Vcl_StartToolApplication(int& argc, char** argv) {
     }
     if (windows) new QApplication(argc, argv);
     else new QCoreApplication(argc, argv);
+    Vcl_LoadToolkitTranslation();
     return windows;
 }
 

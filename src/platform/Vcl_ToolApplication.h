@@ -21,6 +21,12 @@ bool Vcl_XDisplayReachable(std::string& Reason);
 // without X), else a core application. True when windows can be shown.
 bool Vcl_StartToolApplication(int& argc, char** argv);
 
+// Loads the toolkit's own translation of its dialogs (the file dialogs' labels and buttons, the
+// message boxes' buttons) for LocaleName ("ja_JP"), or for the desktop's language when it is
+// empty, replacing the one loaded before. Needs the application object. False when the toolkit
+// has no translation for that language (its dialogs then stay in English).
+bool Vcl_LoadToolkitTranslation(const String& LocaleName = String());
+
 // Shows a warning message box with a close button, centred on the screen, until the user closes
 // it. False, with nothing shown, when no window can be shown.
 bool Vcl_ShowToolMessage(const String& caption, const String& text);

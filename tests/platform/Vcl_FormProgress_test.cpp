@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QMouseEvent>
@@ -154,6 +156,39 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(Save->Execute());
+}
+
+// The toolkit's file dialogs follow the desktop's language: on a Japanese desktop their labels
+// and buttons are Japanese, not the toolkit's English.
+TEST(FileDialogTest, SpeaksJapaneseOnAJapaneseDesktop) {
+    Vcl_EnsureApplication();
+    ASSERT_TRUE(Vcl_LoadToolkitTranslation(u"ja_JP")) << "the toolkit's Japanese translation is missing";
+    auto Save = CreateSaveDialog();
+    Save->InitialDir = QDir::tempPath().toStdU16String();
+    QStringList Buttons;
+    QString FileNameLabel;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        for (QPushButton* B : D->findChildren<QPushButton*>()) Buttons << B->text();
+        FileNameLabel = D->labelText(QFileDialog::FileName);
+        static_cast<QDialog*>(D)->reject();
+    });
+    EXPECT_FALSE(Save->Execute());
+    Vcl_LoadToolkitTranslation(u"en_US");  // the other tests read the toolkit's own texts
+    EXPECT_TRUE(Buttons.contains(QStringLiteral("キャンセル"))) << Buttons.join(u',').toStdString();
+    EXPECT_FALSE(Buttons.contains(QStringLiteral("Cancel"))) << Buttons.join(u',').toStdString();
+    EXPECT_FALSE(Buttons.contains(QStringLiteral("&Save"))) << Buttons.join(u',').toStdString();
+    EXPECT_TRUE(FileNameLabel.contains(QStringLiteral("ファイル名"))) << FileNameLabel.toStdString();
+}
+
+// The program's start loads the translation of the desktop's language by itself. CTest runs
+// this case again under a Japanese desktop (file_dialog_japanese_desktop); elsewhere it skips.
+TEST(FileDialogTest, FollowsTheDesktopLanguage) {
+    Vcl_EnsureApplication();
+    if (QLocale::system().language() != QLocale::Japanese) GTEST_SKIP() << "the desktop's language is not Japanese";
+    QMessageBox Box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Yes | QMessageBox::Cancel);
+    EXPECT_EQ(Box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
 }
 
 // The printer's settings dialog opens over the window it is given, for the printer asked for,
