@@ -197,6 +197,10 @@ bool TEditTextFile::SaveFile() {
     Modified = false;
     IsNewEmpty = false;
     IsNew = false;
+    // The options belong to the file the text was last written to: after a save under a new
+    // name (or a new document's first save) bookmarks, place and the rest are kept under it.
+    if (FFileOption->OwnerFileNameWithPathWithExt() != FFileNameWithPathWithExt)
+        FFileOption->RebindOwnerFileNameWithPathWithExt(FFileNameWithPathWithExt);
     if (Created && FFileOption->DocumentCreateDate.IsEmpty()) {
         RefreshToday();
         FFileOption->DocumentCreateDate = TodayDate;

@@ -59,7 +59,7 @@ bool TEditFileOption::IsInOptionFolder() const {
     return All_FilePath(FOwnerFileNameWithPathWithExt) == AppOption().FileOptionPath;
 }
 
-void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
+void TEditFileOption::BindNames(const String& Value) {
     FOwnerFileNameWithPathWithExt = Value;
     FSectionName = Value;
     const String& folder = AppOption().FileOptionPath;
@@ -68,6 +68,10 @@ void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
     // rather than landing in whatever the current folder happens to be.
     FOptionFileNameWithPathWithExt =
         folder.empty() ? String() : folder + All_FileNameWithPathWithoutExt(All_DocumentIdFileName(Value)) + u".ini";
+}
+
+void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
+    BindNames(Value);
     FIniFileExists = !FOptionFileNameWithPathWithExt.empty() && FileExists(FOptionFileNameWithPathWithExt);
     FIniFile.reset();
     FIniFileUnreadable = false;
@@ -76,6 +80,15 @@ void TEditFileOption::SetOwnerFileNameWithPathWithExt(const String& Value) {
         FIniFileUnreadable = FIniFile->LoadFailed();
         ReadIniFileOption();
     }
+}
+
+void TEditFileOption::RebindOwnerFileNameWithPathWithExt(const String& Value) {
+    BindNames(Value);
+    // The ini object holds the old name's file: a write through it would land there.
+    FIniFile.reset();
+    // What an unreadable file under the new name held belonged to the file the save replaced.
+    FIniFileUnreadable = false;
+    // FIniFileExists stays: the document keeps showing what its options held (its keywords).
 }
 
 void TEditFileOption::ReadIniFileOption() {

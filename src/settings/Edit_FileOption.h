@@ -77,6 +77,11 @@ public:
     // values.
     const String& OwnerFileNameWithPathWithExt() const { return FOwnerFileNameWithPathWithExt; }
     void SetOwnerFileNameWithPathWithExt(const String& Value);
+    // The document was written under a new name (save as, a new document's first save): the
+    // options, as they stand, now belong to that file. Nothing is read and nothing is written
+    // here; the next write makes the new name's option file whole from them (over a record an
+    // overwritten file left there). The old name's option file stays for the old file.
+    void RebindOwnerFileNameWithPathWithExt(const String& Value);
 
     // Every option back to its default; the three lists keep their items.
     void InitFileOption();
@@ -132,6 +137,8 @@ public:
 private:
     // True when the document lies in the option folder itself.
     bool IsInOptionFolder() const;
+    // The owner, the section and the option file's name for the document Value.
+    void BindNames(const String& Value);
 
     std::unique_ptr<TStringList> FKeyword;
     std::unique_ptr<TNumberList> FBookmark;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "ShellTestApp.h"
@@ -17,11 +18,17 @@
 #include "TestFiles.h"
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_AppOption.h"
+#include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
@@ -308,6 +315,102 @@ TEST(EditFileSave, UntitledGoesToTheDefaultFolderWithTheNextFreeNumber) {
     EXPECT_EQ(AppOption().FileHistoryTexts[0], Utf8ToString(W.Path("新規文書_001.txt")));
     EXPECT_TRUE(W.Folder("backup").empty()) << "a first save has no previous version";
 }
+
+// A document's options follow the name it is saved under: the bookmark on line 3 and the caret
+// on line 6, set before a save as (or a new document's first save), are there when the new file
+// is opened again after closing; the old file keeps its own record; an option record the
+// replaced file left under the new name is not mixed in; a save as that fails keeps them under
+// the old name.
+struct SaveAsRow {
+    const char* Name;
+    bool NewDocument;
+    bool SaveAs;        // else the plain save that names a new document
+    bool TargetRecord;  // the target exists with a record of its own (bookmark on line 7, comment)
+    bool Fails;         // the target folder is read-only
+};
+
+class SaveAsOptions : public ::testing::TestWithParam<SaveAsRow> {};
+
+TEST_P(SaveAsOptions, BookmarkAndPlaceAreKeptUnderTheSavedName) {
+    const SaveAsRow& R = GetParam();
+    FileWindow W;
+    W.Open("keep.txt");
+    const std::string Text = "一\n二\n三\n四\n五\n六\n七\n";
+    std::string Target = R.SaveAs ? W.Path("新しい名前.txt") : W.Path("新規文書_000.txt");
+    if (R.Fails) {
+        fs::create_directories(W.Root + "/locked");
+        Target = W.Root + "/locked/新しい名前.txt";
+    }
+    if (R.TargetRecord) {
+        WriteAll(Target, Text);
+        ASSERT_EQ(W.Files().LoadFile(Utf8ToString(Target), etResearch), 0);
+        TWork& Work = *W.Win->FocusWork();
+        Work.Caret->JumpStringPoint(RStringPoint{0, 6}, cdNone, mcNormal);
+        ExecuteCommand(W.Win, cmBookmarkOnOff);
+        W.Files().GetTextFile()->Option()->Comment = u"置き換えられる文書";
+        ASSERT_TRUE(W.Files().CloseFile());
+    }
+    TEditTextFile* F;
+    if (R.NewDocument) {
+        W.Files().NewFile();
+        F = W.Files().GetTextFile();
+        W.Win->FocusWork()->Edit->Input(u"一\r\n二\r\n三\r\n四\r\n五\r\n六\r\n七");
+    } else {
+        F = W.Open("old.txt", Text);
+    }
+    const String OldName = F->FileNameWithPathWithExt();
+    TWork& Work = *W.Win->FocusWork();
+    Work.Caret->JumpStringPoint(RStringPoint{0, 2}, cdNone, mcNormal);
+    ExecuteCommand(W.Win, cmBookmarkOnOff);
+    Work.Caret->JumpStringPoint(RStringPoint{1, 5}, cdNone, mcNormal);
+    const std::string OldOptionFile = StringToUtf8(F->Option()->OptionFileNameWithPathWithExt());
+    const std::string OldRecord = OldOptionFile.empty() ? "" : ReadAll(OldOptionFile);
+
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(Target);
+    };
+    bool Saved;
+    {
+        // "Yes" to overwriting the target.
+        std::optional<TDialogScript> Script;
+        if (R.TargetRecord) Script.emplace(std::vector<RDialogScriptAnswer>{DialogAnswer(mrYes)});
+        if (R.Fails) fs::permissions(W.Root + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+        WithoutPermissionOverride AsUser;
+        Saved = R.SaveAs ? W.Files().SaveFileAs() : W.Files().SaveFileIndex(W.Files().FileIndex());
+    }
+    if (R.Fails) fs::permissions(W.Root + "/locked", fs::perms::owner_all);
+    ASSERT_EQ(Saved, !R.Fails);
+    W.T.FileDialogs.ConfirmFileName = [](const String&, const String&, TDialogButtonKind, bool) { return mrFileNo; };
+    ASSERT_TRUE(W.Files().CloseFile());
+
+    // The file the document was last written to comes back as it was left.
+    const std::string Reopen = R.Fails ? StringToUtf8(OldName) : Target;
+    ASSERT_EQ(W.Files().LoadFile(Utf8ToString(Reopen), etResearch), 0);
+    TEditTextFile* G = W.Files().GetTextFile();
+    EXPECT_EQ(G->Option()->GetValue(oiBookmark).S, u"2");
+    EXPECT_TRUE(W.Win->FocusWork()->Analyze->GetBookmark(2));
+    EXPECT_EQ(W.Win->FocusWork()->Caret->StringPoint().StringNo, 5);
+    EXPECT_EQ(W.Win->FocusWork()->Caret->StringPoint().ElementIndex, 1);
+    EXPECT_EQ(G->Option()->Comment, u"");
+    ASSERT_TRUE(W.Files().CloseFile());
+
+    // The old file's record is the one it had before the save as: its bookmark, and no place.
+    if (!R.NewDocument && !R.Fails) {
+        EXPECT_EQ(ReadAll(OldOptionFile), OldRecord);
+        ASSERT_EQ(W.Files().LoadFile(OldName, etResearch), 0);
+        EXPECT_EQ(W.Files().GetTextFile()->Option()->GetValue(oiBookmark).S, u"2");
+        EXPECT_EQ(W.Win->FocusWork()->Caret->StringPoint().StringNo, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditFile, SaveAsOptions,
+    ::testing::Values(SaveAsRow{"OpenedFile", false, true, false, false},
+                      SaveAsRow{"OverAFileWithItsOwnRecord", false, true, true, false},
+                      SaveAsRow{"NewDocument", true, true, false, false},
+                      SaveAsRow{"NewDocumentsFirstSave", true, false, false, false},
+                      SaveAsRow{"FailedSaveAsKeepsTheOldName", false, true, false, true}),
+    [](const ::testing::TestParamInfo<SaveAsRow>& Info) { return std::string(Info.param.Name); });
 
 TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
     FileWindow W;
