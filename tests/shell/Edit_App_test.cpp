@@ -1,5 +1,6 @@
 // The application object: start-up by command line and start kind, reopening after an update,
-// storing the open windows, closing windows and quitting.
+// every way of opening a file a killed save left torn, storing the open windows, closing windows
+// and quitting.
 
 #include <gtest/gtest.h>
 
