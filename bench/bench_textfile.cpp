@@ -357,8 +357,8 @@ BENCHMARK(BM_LoadShiftJis10MBWithDetection)->Unit(benchmark::kMillisecond)->UseM
 BENCHMARK(BM_LoadUtf8_10MBWithDetection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The wall time of the 10 MB UTF-8 novel read ahead as the program reads a document named at its
-// start: from starting the read to the load taking its result (the read's thread and the load's
-// waiting for it), in a fresh child process each; medians of the wall and processor times. The
+// start: from starting the read to the load taking its result (the read's thread, the load's
+// look for what a killed save left and its waiting for the read), in a fresh child process each; medians of the wall and processor times. The
 // lines are kept, as the editor keeps them: freeing them is no part of the wait.
 struct WallFigures {
     double Wall = -1;
@@ -376,15 +376,14 @@ void BM_PreloadUtf8_10MB(benchmark::State& state) {
             static TStringList lines;
             TEncodeKind kind = etResearch;
             RTextFileReport report;
-            int32_t result = -1;
             WallFigures f;
-            if (!All_TakePreloadedStrings(file, &lines, kind, report, result) || result != 0 || kind != etUTF8N) return f;
+            if (All_LoadStringsFromFile(file, &lines, kind, &report) != 0 || kind != etUTF8N) return f;
             f.Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             f.Cpu = OwnCpuSeconds() - cpu;
             return f;
         }, WallFigures());
         if (r.Wall < 0) {
-            state.SkipWithError("the file was not read ahead as expected");
+            state.SkipWithError("the file was not read as expected");
             return;
         }
         state.SetIterationTime(r.Wall);

@@ -203,7 +203,7 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // cannot be opened or is no regular file (a FIFO, a pipe, a device, a socket, a folder) leaves
 // Strings as it was; Report->ErrorMessage says why a load failed. A file left torn by a save that
 // was killed while rewriting it in place gets its whole old text back first
-// (RestoreInterruptedRewrite).
+// (RestoreInterruptedRewrite); every text read from a file passes here, so none is read torn.
 //
 // The file is opened once and decoded piece by piece straight into the lines, so a load holds
 // the text and a small buffer, never the whole file besides. Detection reads the first piece.
@@ -215,20 +215,21 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
 // not taken for another encoding. EUC-JP is read with the code table that writes back what it
 // read (teEUCJPStandard when the file holds codes teEUCJP would write in another form and the
 // standard table reads it whole).
+//
+// A read ahead (All_PreloadStringsFromFile) serves the first load of its file (same device and
+// inode) when that load detects the encoding, into a list that is not sorted, nothing was put
+// back first, and the file is the same (size and change times) before the read, after it and
+// now; the result is then the one a read would give. That load lets it go otherwise; loads of
+// other files leave it.
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report = nullptr);
 // A document named at start is read on a thread of its own while the program makes its window:
-// All_PreloadStringsFromFile starts reading FileName (a regular file of at most 64 MB; nothing
-// else) as All_LoadStringsFromFile reads it with etResearch, into a list of its own, without
-// touching the file (no interrupted rewrite is put back). All_TakePreloadedStrings waits for that
-// read and gives its result as All_LoadStringsFromFile would give it, into Strings (a new, empty
-// list), when FileName is the very file that was read (same device, inode, size and change
-// times before the read, after it and now) and EncodeKind is etResearch; false otherwise, and
-// the caller reads the file itself. The first call after a preload takes it or lets it go; one
-// never asked for ends with the program.
+// this starts reading FileName (a regular file of at most 64 MB; nothing else; nothing while an
+// earlier read ahead is not taken) as All_LoadStringsFromFile reads it with etResearch, into a
+// list of its own. It only reads (a later start that hands the file to the running instance
+// ends without touching it); the load that takes the read puts back what a killed save left
+// first. A read never taken ends with the program.
 void All_PreloadStringsFromFile(const String& FileName);
-bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
-                              RTextFileReport& Report, int32_t& Result);
 // The bytes a save writes: the byte-order mark, then every line followed by CR LF, encoded in
 // Table (see All_EncodeKindTable). UTF-16 always carries its mark, etUTF8 too, etUTF8N never;
 // the other UTF-8 kinds follow the list's WriteBOM flag, which etUTF8N clears and etUTF8 sets.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <initializer_list>
 #include <stdexcept>
@@ -537,15 +538,23 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table) {
     return All_EncodeKindToEncoding(EncodeKind);
 }
 
+namespace {
+bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, TEncodeKind& EncodeKind,
+                   RTextFileReport& Report, int32_t& Result);
+}  // namespace
+
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report) {
     if (!Strings) return 0;
     // A save of this file that was killed while rewriting it in place leaves its whole old text
-    // in a hidden backup beside it: put back before the file is read, never a torn text.
-    RestoreInterruptedRewrite(FileName);
+    // in a hidden backup beside it: put back before the file is read, never a torn text. Every
+    // text a file gives passes here, the one read ahead at start too (it touched nothing).
+    const bool Restored = RestoreInterruptedRewrite(FileName);
     RTextFileReport local;
     RTextFileReport& report = Report ? *Report : local;
     report = RTextFileReport();
+    int32_t Preloaded = 0;
+    if (TakePreloaded(FileName, Restored, *Strings, EncodeKind, report, Preloaded)) return Preloaded;
     bool retryable = false;
     const int32_t result = Load(FileName, Strings, EncodeKind, report, false, retryable);
     if (!retryable || EncodeKind == etResearch) return result;
@@ -666,44 +675,62 @@ struct RPreload {
     }
 };
 
-std::unique_ptr<RPreload>& Preloaded() {
-    static std::unique_ptr<RPreload> Preload;
-    return Preload;
-}
+// The read ahead not yet taken; loads may come from any thread.
+std::mutex PreloadLock;
+std::unique_ptr<RPreload> Preload;
 
 constexpr off_t kPreloadLimit = off_t(64) << 20;
+
+// The read ahead serves the first load of its file (same device and inode), as that load would
+// read it: with the encoding detected, nothing put back before it, and the file the same before
+// the read, after it and now; that load lets it go otherwise. Loads of other files leave it.
+bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, TEncodeKind& EncodeKind,
+                   RTextFileReport& Report, int32_t& Result) {
+    std::unique_ptr<RPreload> Taken;
+    RFileIdentity Now;
+    {
+        const std::lock_guard<std::mutex> Lock(PreloadLock);
+        if (!Preload || !IdentityOf(FileName, Now) || Now.Device != Preload->Identity.Device ||
+            Now.Inode != Preload->Identity.Inode)
+            return false;
+        Taken = std::move(Preload);
+    }
+    Taken->Reader.join();
+    if (Restored || EncodeKind != etResearch || Strings.Sorted() || !Taken->Unchanged || !(Now == Taken->Identity))
+        return false;
+    // The lines come with the settings of the caller's list.
+    TStringList& Lines = Taken->Lines;
+    Lines.WriteBOM = Strings.WriteBOM;
+    Lines.Delimiter = Strings.Delimiter;
+    Lines.QuoteChar = Strings.QuoteChar;
+    Lines.StrictDelimiter = Strings.StrictDelimiter;
+    Lines.NameValueSeparator = Strings.NameValueSeparator;
+    Lines.Duplicates = Strings.Duplicates;
+    Lines.SetCaseSensitive(Strings.CaseSensitive());
+    Strings = std::move(Lines);
+    EncodeKind = Taken->Kind;
+    Report = Taken->Report;
+    Result = Taken->Result;
+    return true;
+}
 
 }  // namespace
 
 void All_PreloadStringsFromFile(const String& FileName) {
-    std::unique_ptr<RPreload>& Preload = Preloaded();
+    const std::lock_guard<std::mutex> Lock(PreloadLock);
     if (Preload) return;
     RFileIdentity Identity;
     if (!IdentityOf(FileName, Identity) || Identity.Size > kPreloadLimit) return;
     Preload = std::make_unique<RPreload>();
     Preload->Identity = Identity;
     RPreload* P = Preload.get();
+    // Only reads: a later start that hands this file to the running instance ends without
+    // touching it (that instance may be saving it). What a killed save left is put back by the
+    // load that takes the read.
     P->Reader = std::thread([P, FileName] {
         bool Retryable = false;
         P->Result = Load(FileName, &P->Lines, P->Kind, P->Report, false, Retryable);
         RFileIdentity After;
         P->Unchanged = IdentityOf(FileName, After) && After == P->Identity;
     });
-}
-
-bool All_TakePreloadedStrings(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
-                              RTextFileReport& Report, int32_t& Result) {
-    // The first load after a preload takes it or lets it go: a preload serves the start alone.
-    const std::unique_ptr<RPreload> Taken = std::move(Preloaded());
-    if (!Taken) return false;
-    Taken->Reader.join();
-    RFileIdentity Now;
-    if (!Strings || EncodeKind != etResearch || !Taken->Unchanged || !IdentityOf(FileName, Now) ||
-        !(Now == Taken->Identity))
-        return false;
-    *Strings = std::move(Taken->Lines);
-    EncodeKind = Taken->Kind;
-    Report = Taken->Report;
-    Result = Taken->Result;
-    return true;
 }

@@ -105,9 +105,9 @@ int32_t TEditTextFile::LoadFile(const String& FileNameWithPathWithExt, TEncodeKi
     TStringList loaded;
     const TStartPhase Phase(spRead);
     int32_t result = 0;
-    // A file named at start may have been read already while the window was made.
-    if (!All_TakePreloadedStrings(FileNameWithPathWithExt, &loaded, EncodeKind, report, result))
-        result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
+    // A file named at start may have been read already while the window was made: the load
+    // takes that read, after putting back what a killed save left.
+    result = All_LoadStringsFromFile(FileNameWithPathWithExt, &loaded, EncodeKind, &report);
     if (result != 0) {
         FFileNameWithPathWithExt.clear();
         BigSizeFileKind = bfkNormalSize;

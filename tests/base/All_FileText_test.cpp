@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -680,42 +682,83 @@ TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
     EXPECT_EQ(lines.Items(), (AString{u"old"}));
 }
 
-// A document read ahead of its load gives exactly what the load gives (lines, kind and the bad
-// bytes' report), and only for the very file it read: a file rewritten after the read, another
-// file, or a named encoding read the usual way.
-TEST_F(AllFileText, APreloadGivesTheLoadsResultForTheSameFileOnly) {
-    const std::string Text = "吾輩は猫である。\r\n名前はまだ無い。\xff\r\n\r\nどこで生れたかとんと見当がつかぬ。";
-    enum TChange { chNone, chRewritten, chOtherFile, chNamedKind };
-    for (const TChange Change : {chNone, chRewritten, chOtherFile, chNamedKind}) {
+namespace {
+
+// How many events of an inotify watch match Mask: those there now or, when none is, the first
+// that come within Ms.
+int Events(int Watch, uint32_t Mask, int Ms) {
+    int Count = 0;
+    alignas(inotify_event) char Buffer[4096];
+    pollfd P{Watch, POLLIN, 0};
+    while (::poll(&P, 1, Count > 0 ? 0 : Ms) > 0) {
+        const ssize_t N = ::read(Watch, Buffer, sizeof Buffer);
+        if (N <= 0) break;
+        for (char* E = Buffer; E < Buffer + N; E += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(E)->len)
+            Count += (reinterpret_cast<inotify_event*>(E)->mask & Mask) != 0;
+    }
+    return Count;
+}
+
+}  // namespace
+
+// A document read ahead of its load: the first load of that very file takes the read and gives
+// exactly what a read gives (lines, kind and the bad bytes' report) without opening the file
+// again, also after loads of other files. A file rewritten after the read, a named encoding, or
+// a file a killed save left torn (the read ahead saw the torn text) is read anew, the torn one
+// after its whole old text is put back.
+TEST_F(AllFileText, APreloadServesTheFirstLoadOfItsFileOnlyAsAReadWould) {
+    const std::string Text = "吾輩は猫である。\r\n名前はまだ無い。\xff\r\n\r\nどこで生れたかとんと見当がつかぬ。\r\n";
+    // The same size, other bytes: only the change times tell.
+    std::string Changed = Text;
+    Changed[0] = 'X';
+    const pid_t Gone = ::fork();
+    if (Gone == 0) ::_exit(0);
+    ::waitpid(Gone, nullptr, 0);
+    enum TChange { chNone, chRewritten, chNamedKind, chTorn };
+    for (const TChange Change : {chNone, chRewritten, chNamedKind, chTorn}) {
         SCOPED_TRACE(Change);
-        const String Name = PutQuickly(u"preload.txt", Text), Other = PutQuickly(u"other.txt", Text);
+        const String Name = PutQuickly(u"preload.txt", Text);
+        std::string Backup;
+        if (Change == chTorn) {
+            // The copy a killed in-place save left, and the start of its new text over the old.
+            struct stat St {};
+            ASSERT_EQ(::stat(StringToUtf8(Name).c_str(), &St), 0);
+            Backup = StringToUtf8(At(u".preload.txt.~vlbak")) + std::to_string(Gone) + "-" + std::to_string(St.st_ino);
+            WriteAll(Backup, Text);
+            std::fstream(StringToUtf8(Name), std::ios::binary | std::ios::in | std::ios::out) << "NEW line\r\n";
+        }
+        // Opens and closes of the file from here on.
+        const int Watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(Watch, 0);
+        ASSERT_GE(::inotify_add_watch(Watch, StringToUtf8(Name).c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
         All_PreloadStringsFromFile(Name);
-        if (Change == chRewritten) {
-            // The same size, other bytes: only the change times tell.
-            std::string Changed = Text;
-            Changed[0] = 'X';
-            PutQuickly(u"preload.txt", Changed);
+        // Once the read ahead has closed the file, every open is a load's.
+        ASSERT_GT(Events(Watch, IN_CLOSE_NOWRITE, 10000), 0);
+        const TEncodeKind Asked = Change == chNamedKind ? etUTF8N : etResearch;
+        // What a read gives, from another file (a load of it leaves the read ahead alone).
+        const String Other = PutQuickly(u"other.txt", Change == chRewritten ? Changed : Text);
+        TStringList Expected;
+        TEncodeKind ExpectedKind = Asked;
+        RTextFileReport ExpectedReport;
+        const int32_t ExpectedResult = All_LoadStringsFromFile(Other, &Expected, ExpectedKind, &ExpectedReport);
+        ASSERT_EQ(ExpectedResult, 0);
+        if (Change == chRewritten) PutQuickly(u"preload.txt", Changed);
+
+        TStringList Got({u"before"});
+        TEncodeKind Kind = Asked;
+        RTextFileReport Report;
+        EXPECT_EQ(All_LoadStringsFromFile(Name, &Got, Kind, &Report), ExpectedResult);
+        EXPECT_EQ(Got.Items(), Expected.Items());
+        EXPECT_EQ(Kind, ExpectedKind);
+        EXPECT_EQ(Report.InvalidByteCount, ExpectedReport.InvalidByteCount);
+        EXPECT_GT(Report.InvalidByteCount, 0);
+        if (Change == chTorn) {
+            EXPECT_EQ(ReadAll(StringToUtf8(Name)), Text);
+            EXPECT_FALSE(FileExists(Utf8ToString(Backup)));
         }
-        TStringList Expected, Got;
-        TEncodeKind ExpectedKind = Change == chNamedKind ? etUTF8N : etResearch, Kind = ExpectedKind;
-        RTextFileReport ExpectedReport, Report;
-        const String Taken = Change == chOtherFile ? Other : Name;
-        const int32_t ExpectedResult = All_LoadStringsFromFile(Taken, &Expected, ExpectedKind, &ExpectedReport);
-        int32_t Result = -5;
-        const bool Preloaded = All_TakePreloadedStrings(Taken, &Got, Kind, Report, Result);
-        EXPECT_EQ(Preloaded, Change == chNone);
-        if (Preloaded) {
-            EXPECT_EQ(Result, ExpectedResult);
-            EXPECT_EQ(Kind, ExpectedKind);
-            EXPECT_EQ(Report.InvalidByteCount, ExpectedReport.InvalidByteCount);
-            EXPECT_GT(Report.InvalidByteCount, 0);
-            ASSERT_EQ(Got.Count(), Expected.Count());
-            for (int32_t i = 0; i < Got.Count(); ++i) EXPECT_EQ(Got[i], Expected[i]);
-            // Taken once.
-            EXPECT_FALSE(All_TakePreloadedStrings(Taken, &Got, Kind = etResearch, Report, Result));
-        } else {
-            EXPECT_EQ(Result, -5);
-            EXPECT_EQ(Got.Count(), 0);
-        }
+        const int Opens = Events(Watch, IN_OPEN, 0);
+        ::close(Watch);
+        if (Change == chNone) EXPECT_EQ(Opens, 0) << "the read ahead serves the load: the file is not opened again";
+        else EXPECT_GT(Opens, 0);
     }
 }

@@ -1,9 +1,15 @@
 // The application object: start-up by command line and start kind, reopening after an update,
-// storing the open windows, closing windows and quitting.
+// every way of opening a file a killed save left torn, storing the open windows, closing windows
+// and quitting.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "ShellTestApp.h"
 #include "TestSecretStore.h"
@@ -202,6 +208,96 @@ TEST(EditAppStartup, InstallerPlaceIsJudgedAfterLinksAndDots) {
     EXPECT_FALSE(IsFileInsideFolder(Temp, Temp));
     EXPECT_FALSE(IsFileInsideFolder(String(), Temp));
 }
+
+// --- A document left torn by a killed save ----------------------------------------------------
+
+// A file with a second name (a hard link) is saved by rewriting it in place, after a whole copy of
+// its old text is flushed beside it; a save killed part-way leaves the file torn and the copy
+// behind. Every way a document comes into a window puts the old text back before it is read, so
+// the window never shows, and the next save never writes, the torn text.
+struct TornRow {
+    const char* Name;
+    std::function<void(ShellTestApp&, const String&)> Open;
+};
+void PrintTo(const TornRow& Row, std::ostream* Out) { *Out << Row.Name; }
+
+class TornDocumentTable : public ::testing::TestWithParam<TornRow> {};
+
+TEST_P(TornDocumentTable, EveryWayOfOpeningShowsTheWholeOldText) {
+    ShellTestApp T;
+    const std::string Old = "OLD line 1\r\nOLD line 2\r\n";
+    const String Name = T.User.Document("doc.txt", Old);
+    const std::string Path = StringToUtf8(Name), Folder = T.User.Folder + "/docs/";
+    ASSERT_EQ(::link(Path.c_str(), (Folder + "second-name").c_str()), 0);
+    // The copy of a save whose process is gone, and the new text's start written over the old.
+    const pid_t Gone = ::fork();
+    if (Gone == 0) ::_exit(0);
+    ::waitpid(Gone, nullptr, 0);
+    struct stat St {};
+    ASSERT_EQ(::stat(Path.c_str(), &St), 0);
+    const std::string Backup = Folder + ".doc.txt.~vlbak" + std::to_string(Gone) + "-" + std::to_string(St.st_ino);
+    WriteAll(Backup, Old);
+    std::fstream(Path, std::ios::binary | std::ios::in | std::ios::out) << "NEW line 1\r\n";
+    ASSERT_EQ(ReadAll(Path), "NEW line 1\r\nOLD line 2\r\n");
+
+    GetParam().Open(T, Name);
+    const TEditTextFile* Doc = T.App->Win ? T.App->Win->EditFile->GetTextFile() : nullptr;
+    ASSERT_NE(Doc, nullptr);
+    EXPECT_EQ(Doc->FileNameWithPathWithExt(), Name);
+    EXPECT_EQ(Doc->TextList()->Items(), (AString{u"OLD line 1", u"OLD line 2"}));
+    // Back on the disk under both names, the copy gone.
+    EXPECT_EQ(ReadAll(Path), Old);
+    EXPECT_EQ(ReadAll(Folder + "second-name"), Old);
+    EXPECT_FALSE(FileExists(Utf8ToString(Backup)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TornDocumentTable,
+    ::testing::Values(
+        // As the program's main does: the file named at start is read ahead while the window is made.
+        TornRow{"CommandLine",
+                [](ShellTestApp& T, const String& Name) {
+                    All_PreloadStringsFromFile(Name);
+                    T.Start({Name});
+                }},
+        // The running instance takes the files of a later start.
+        TornRow{"LaterStartHandsItOver",
+                [](ShellTestApp& T, const String& Name) {
+                    T.Start();
+                    T.Main->HandOver({Name});
+                }},
+        TornRow{"FileOpen",
+                [](ShellTestApp& T, const String& Name) {
+                    T.Start();
+                    T.FileDialogs.OpenDialogMulti = [Name](const String&, const String&, const String&,
+                                                           const String&) { return AString{Name}; };
+                    T.App->Win->EditFile->LoadFileDialog(false);
+                }},
+        TornRow{"History",
+                [](ShellTestApp& T, const String& Name) {
+                    T.Start();
+                    AppOption().FileHistoryTexts.Clear();
+                    AppOption().FileHistoryTexts.Add(Name);
+                    T.App->Win->EditFile->LoadFileHistory(false, 0);
+                }},
+        // The next start after the program was killed reopens the windows stored last.
+        TornRow{"LastWindowsAfterAKill",
+                [](ShellTestApp& T, const String& Name) {
+                    RLastWindowFile W;
+                    W.FileNamesWithPathWithExt = {Name};
+                    T.App->Option().AppStartKind = askLast;
+                    T.App->Option().LastWindowFiles = {W};
+                    ASSERT_TRUE(T.App->Option().WriteIniAppOption());
+                    T.Start();
+                }},
+        TornRow{"RebootList",
+                [](ShellTestApp& T, const String& Name) {
+                    RLastWindowFile W;
+                    W.FileNamesWithPathWithExt = {Name};
+                    WriteRebootFile({LastWindowFileToIniText(W), All_TempPath(true) + u"velm3301.exe"});
+                    T.Start({u"/r"});
+                }}),
+    [](const ::testing::TestParamInfo<TornRow>& Info) { return std::string(Info.param.Name); });
 
 // --- Closing and quitting -----------------------------------------------------------------------
 
