@@ -197,9 +197,21 @@ TTextEncoding All_EncodeKindToEncoding(TEncodeKind EncodeKind);
 // Table when it is one of the kind's code tables (etEUCJP has teEUCJP and teEUCJPStandard),
 // otherwise the kind's own.
 TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table);
+// No text file of All_TextFileSizeLimit() bytes or more is read, whatever reads it: the limit is
+// 2 GB (2,000,000,000 bytes, so that characters and lines fit 32-bit counts), lower on a machine
+// whose physical memory would not hold twice what the program takes for such a document (a whole
+// number of 100 MB then, 100 MB at least). All_TextFileSizeLimitFor gives the limit for a machine
+// of PhysicalBytes (2 GB when it is not known).
+int64_t All_TextFileSizeLimitFor(int64_t PhysicalBytes);
+int64_t All_TextFileSizeLimit();
+// Empty for a file of Size bytes below Limit (this machine's limit when not given); else the
+// refusal in the writer's words: the limit, the file's size and, for a limit the memory sets, why.
+String All_TextFileTooBigMessage(int64_t Size, int64_t Limit);
+String All_TextFileTooBigMessage(int64_t Size);
 // Replaces the lines of Strings by those of the file. EncodeKind names the encoding (etResearch:
 // detect it) and returns the kind used. Result 0 on success (also when Strings is missing), 2
-// when the text would not fit in memory, -1 on any other failure; never raises. A file that
+// when the file is past All_TextFileSizeLimit() (refused before a byte is read) or its text would
+// not fit in memory, -1 on any other failure; never raises. A file that
 // cannot be opened or is no regular file (a FIFO, a pipe, a device, a socket, a folder) leaves
 // Strings as it was; Report->ErrorMessage says why a load failed. A file left torn by a save that
 // was killed while rewriting it in place gets its whole old text back first

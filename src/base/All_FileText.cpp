@@ -66,7 +66,7 @@ const Char* OpenMessage(TFileOpenResult result) {
 // A load that cannot go on; the result and the message for the caller.
 struct LoadFailure {
     int32_t Result;
-    const Char* Message;
+    String Message;
 };
 
 TEncodeKind KindOfCodePage(int32_t code) {
@@ -244,6 +244,9 @@ public:
     explicit TextFileLoader(const String& name) : FBuffer(new uint8_t[kCarryBytes + kPieceBytes]) {
         const TFileOpenResult opened = FFile.Open(name);
         if (opened != foOk) throw LoadFailure{-1, OpenMessage(opened)};
+        // Past the limit nothing is read: the refusal costs no memory and no time.
+        const String tooBig = All_TextFileTooBigMessage(FFile.Size());
+        if (!tooBig.empty()) throw LoadFailure{2, tooBig};
         // The text takes at least two bytes for every three of the file (UTF-8 kanji).
         FAvailable = AvailableMemoryBytes();
         if (FFile.Size() / 3 * 2 > FAvailable) throw LoadFailure{2, kTooBig};
@@ -541,7 +544,49 @@ TTextEncoding All_EncodeKindTable(TEncodeKind EncodeKind, TTextEncoding Table) {
 namespace {
 bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, TEncodeKind& EncodeKind,
                    RTextFileReport& Report, int32_t& Result);
+
+// Files from this size on are never opened: 2 GB, so that a file's characters and lines, and the
+// positions in them, always fit the text model's 32-bit counts.
+constexpr int64_t kTextFileSizeCap = 2000000000;
+// The memory a document takes for each byte of its file once read and laid out: the program's
+// peak beyond its empty window was 2.5 to 3.1 bytes a byte for novels in UTF-8 and 9.3 for plain
+// ASCII prose, one character a byte (figures in src/base/README.md).
+constexpr int64_t kMemoryPerFileByte = 10;
+// A limit the machine sets is a whole number of these, so that it reads plainly.
+constexpr int64_t kLimitStep = 100000000;
+
+// "2GB", "2.6GB", "800MB": the decimal units the size classes count in, to a tenth of a GB from
+// 1 GB on, else to the MB.
+String SizeWords(int64_t Bytes) {
+    if (Bytes >= 999950000) {
+        const int64_t Tenths = (Bytes + 50000000) / 100000000;
+        return IntToStr(Tenths / 10) + (Tenths % 10 ? u"." + IntToStr(Tenths % 10) : String()) + u"GB";
+    }
+    return IntToStr((Bytes + 500000) / 1000000) + u"MB";
+}
+
 }  // namespace
+
+int64_t All_TextFileSizeLimitFor(int64_t PhysicalBytes) {
+    if (PhysicalBytes <= 0) return kTextFileSizeCap;
+    const int64_t Fits = PhysicalBytes / 2 / kMemoryPerFileByte / kLimitStep * kLimitStep;
+    return std::clamp(Fits, kLimitStep, kTextFileSizeCap);
+}
+
+int64_t All_TextFileSizeLimit() {
+    static const int64_t Limit = All_TextFileSizeLimitFor(PhysicalMemoryBytes());
+    return Limit;
+}
+
+String All_TextFileTooBigMessage(int64_t Size, int64_t Limit) {
+    if (Size < Limit) return String();
+    String Text = u"ファイルのサイズが " + SizeWords(Limit) + u" を超えているため開くことができません。\r\n（このファイルは " +
+                  SizeWords(Size) + u" です。";
+    if (Limit < kTextFileSizeCap) Text += u"このコンピューターのメモリで開ける大きさは " + SizeWords(Limit) + u" 未満です。";
+    return Text + u"）";
+}
+
+String All_TextFileTooBigMessage(int64_t Size) { return All_TextFileTooBigMessage(Size, All_TextFileSizeLimit()); }
 
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report) {

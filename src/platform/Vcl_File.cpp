@@ -828,3 +828,9 @@ int64_t AvailableMemoryBytes() {
     }
     return std::max<int64_t>(available, 0);
 }
+
+int64_t PhysicalMemoryBytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int64_t>(pages) * pageSize;
+}

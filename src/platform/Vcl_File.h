@@ -172,3 +172,5 @@ private:
 // The bytes of memory the program may still take: what the system has available, within the
 // process's limits on address space and data. INT64_MAX when nothing can be told.
 int64_t AvailableMemoryBytes();
+// The machine's physical memory in bytes; 0 when it cannot be told.
+int64_t PhysicalMemoryBytes();

@@ -175,8 +175,9 @@ uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSi
         }
     }
     All_FileSizeAndKind(FileName, FileSize, Kind);
-    if (Kind == bfkLimioverBigSize) {
-        Dialogs.MessageFileName(u"ファイルのサイズが 2GB を超えているため開くことができません。", FileName, false);
+    // 2 GB and more (bfkLimioverBigSize), or less on a machine whose memory would not hold it.
+    if (const String TooBig = All_TextFileTooBigMessage(FileSize); !TooBig.empty()) {
+        Dialogs.MessageFileName(TooBig, FileName, false);
         NewFile();
         return lcTooBig;
     }

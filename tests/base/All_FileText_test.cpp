@@ -661,7 +661,9 @@ TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
     GTEST_SKIP() << "the address sanitizer's own allocator fails under a lowered data limit";
 #endif
     const String name = Put(u"huge.txt", Bytes("x"));
-    std::filesystem::resize_file(StringToUtf8(name), 400u * 1024 * 1024);  // sparse: no disk used
+    // Sparse: no disk used. Below the size limit, which a small machine sets lower.
+    std::filesystem::resize_file(StringToUtf8(name),
+                                 std::min<int64_t>(400 * 1024 * 1024, All_TextFileSizeLimit() - 1));
     struct rlimit saved;
     ASSERT_EQ(::getrlimit(RLIMIT_DATA, &saved), 0);
     std::ifstream status("/proc/self/status");
@@ -680,6 +682,62 @@ TEST_F(AllFileText, FileTooLargeForTheMemoryIsRefusedInWords) {
     EXPECT_EQ(result, 2);
     EXPECT_EQ(report.ErrorMessage, u"ファイルが大きすぎるため、読み込むメモリが足りません。");
     EXPECT_EQ(lines.Items(), (AString{u"old"}));
+}
+
+// A file past the size limit is refused before a byte of it is read (a 2.5 GB file of NULs, read,
+// took minutes and 15 GB), in words that name the limit and the file's size; the read ahead at
+// start leaves it alone too. The limit is 2 GB, less on a machine with less than 40 GB of memory.
+TEST_F(AllFileText, FileOverTheSizeLimitIsRefusedUnread) {
+    struct Row {
+        int64_t Physical, Limit;
+    };
+    for (const Row& r : {Row{0, 2000000000}, Row{64LL << 30, 2000000000}, Row{24LL << 30, 1200000000},
+                         Row{4LL << 30, 200000000}, Row{1LL << 30, 100000000}})
+        EXPECT_EQ(All_TextFileSizeLimitFor(r.Physical), r.Limit) << r.Physical;
+    EXPECT_EQ(All_TextFileSizeLimit(), All_TextFileSizeLimitFor(PhysicalMemoryBytes()));
+    EXPECT_EQ(All_TextFileTooBigMessage(1999999999, 2000000000), u"");
+    EXPECT_EQ(All_TextFileTooBigMessage(2621440000, 2000000000),
+              u"ファイルのサイズが 2GB を超えているため開くことができません。\r\n（このファイルは 2.6GB です。）");
+    EXPECT_EQ(All_TextFileTooBigMessage(1500000000, 1200000000),
+              u"ファイルのサイズが 1.2GB を超えているため開くことができません。\r\n（このファイルは 1.5GB "
+              u"です。このコンピューターのメモリで開ける大きさは 1.2GB 未満です。）");
+    EXPECT_NE(All_TextFileTooBigMessage(250000000, 200000000).find(u"250MB"), String::npos);
+
+    const String name = Put(u"huge.txt", Bytes("x"));
+    const int64_t size = 2500LL * 1024 * 1024;
+    std::filesystem::resize_file(StringToUtf8(name), size);  // sparse: no disk used
+    // A load that read it anyway would end on this limit, not fill the machine.
+#if !defined(__SANITIZE_ADDRESS__)
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &saved), 0);
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    long dataKb = 0;
+    while (status >> word)
+        if (word == "VmData:") status >> dataKb;
+    struct rlimit bounded = saved;
+    bounded.rlim_cur = static_cast<rlim_t>(dataKb) * 1024 + (512u << 20);
+    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &bounded), 0);
+#endif
+    All_PreloadStringsFromFile(name);
+    TStringList lines({u"old"});
+    for (const TEncodeKind given : {etResearch, etUTF8N, etSJIS}) {
+        TEncodeKind kind = given;
+        RTextFileReport report;
+        const int32_t result = All_LoadStringsFromFile(name, &lines, kind, &report);
+        EXPECT_EQ(result, 2) << given;
+        EXPECT_EQ(report.ErrorMessage, All_TextFileTooBigMessage(size));
+        EXPECT_NE(report.ErrorMessage.find(u"2.6GB"), String::npos) << StringToUtf8(report.ErrorMessage);
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    ::setrlimit(RLIMIT_DATA, &saved);
+#endif
+    EXPECT_EQ(lines.Items(), (AString{u"old"}));
+    // A file below the limit reads as ever.
+    const String normal = Put(u"small.txt", Bytes("一行目\r\n二行目"));
+    TEncodeKind kind = etResearch;
+    EXPECT_EQ(All_LoadStringsFromFile(normal, &lines, kind), 0);
+    EXPECT_EQ(lines.Items(), (AString{u"一行目", u"二行目"}));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,8 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         PreCheckRow{"PdfIsRefused", [](FileWindow& W) { WriteAll(W.Path("x.pdf"), "text inside\n"); return W.Path("x.pdf"); }, TEditFile::lcNotText, false, u"バイナリ"},
         PreCheckRow{"BinaryDat", [](FileWindow& W) { WriteAll(W.Path("b.dat"), std::string("\0\1\2\3\0\0\xff", 7)); return W.Path("b.dat"); }, TEditFile::lcNotText, false, u"バイナリ"},
         PreCheckRow{"BinaryTxtOpensAsText", [](FileWindow& W) { WriteAll(W.Path("b.TXT"), std::string("\0\1\2\3\0\0\xff", 7)); return W.Path("b.TXT"); }, 0, false, nullptr},
-        PreCheckRow{"Sparse1_5GbAsksAndIsDeclined", [](FileWindow& W) { return Sparse(W, "big.txt", 1'500'000'000); }, TEditFile::lcDeclined, false, u"1GB"},
-        PreCheckRow{"Sparse2GbIsRefused", [](FileWindow& W) { return Sparse(W, "huge.txt", 2'000'000'000); }, TEditFile::lcTooBig, false, u"2GB"},
+        // A machine with less than 30 GB of memory refuses 1.5 GB for its memory.
+        1'500'000'000 < All_TextFileSizeLimit()
+            ? PreCheckRow{"Sparse1_5GbAsksAndIsDeclined", [](FileWindow& W) { return Sparse(W, "big.txt", 1'500'000'000); }, TEditFile::lcDeclined, false, u"1GB"}
+            : PreCheckRow{"Sparse1_5GbIsRefusedForTheMemory", [](FileWindow& W) { return Sparse(W, "big.txt", 1'500'000'000); }, TEditFile::lcTooBig, false, u"このコンピューターのメモリで開ける大きさ"},
+        PreCheckRow{"Sparse2GbIsRefused", [](FileWindow& W) { return Sparse(W, "huge.txt", 2'000'000'000); }, TEditFile::lcTooBig, false, u"を超えているため開くことができません。"},
+        PreCheckRow{"Sparse2_5GbIsRefusedWithItsSize", [](FileWindow& W) { return Sparse(W, "huge.txt", 2500LL << 20); }, TEditFile::lcTooBig, false, u"（このファイルは 2.6GB です。"},
         PreCheckRow{"AlreadyOpen", [](FileWindow& W) { W.Open("o.txt"); W.Files().NewFile(); return W.Path("o.txt"); }, TEditFile::lcAlreadyOpen, false, u"すでに開いています"},
         PreCheckRow{"SymbolicLinkIsItsTarget", [](FileWindow& W) { W.Open("t.txt"); W.Files().NewFile(); fs::create_symlink(W.Path("t.txt"), W.Path("l.txt")); return W.Path("l.txt"); }, TEditFile::lcAlreadyOpen, false, u"すでに開いています"}),
     [](const ::testing::TestParamInfo<PreCheckRow>& Info) { return std::string(Info.param.Name); });
@@ -167,6 +172,63 @@ TEST(EditFileOpen, RefusalsLeaveTheDocumentsAndSwitchToAnOpenOne) {
     AppOption().FileHistoryTexts.Insert(0, Utf8ToString(W.Path("gone.txt")));
     EXPECT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("gone.txt")), etResearch), 1);
     EXPECT_EQ(AppOption().FileHistoryTexts.IndexOf(Utf8ToString(W.Path("gone.txt"))), -1);
+}
+
+namespace {
+
+// The process may take Extra bytes of data more while it lives (not under the address sanitizer,
+// whose allocator fails under such a bound).
+struct TDataBound {
+    explicit TDataBound(int64_t Extra) {
+#if !defined(__SANITIZE_ADDRESS__)
+        std::ifstream Status("/proc/self/status");
+        std::string Word;
+        long DataKb = 0;
+        while (Status >> Word)
+            if (Word == "VmData:") Status >> DataKb;
+        ::getrlimit(RLIMIT_DATA, &Saved);
+        struct rlimit Bounded = Saved;
+        Bounded.rlim_cur = static_cast<rlim_t>(DataKb) * 1024 + static_cast<rlim_t>(Extra);
+        ::setrlimit(RLIMIT_DATA, &Bounded);
+#endif
+        (void)Extra;
+    }
+    ~TDataBound() {
+#if !defined(__SANITIZE_ADDRESS__)
+        ::setrlimit(RLIMIT_DATA, &Saved);
+#endif
+    }
+    struct rlimit Saved {};
+};
+
+}  // namespace
+
+// A file past the size limit is refused unread on every way in: the opening commands through the
+// pre-checks, a load in a named encoding (a reopen, which skips them) by the reading itself.
+TEST(EditFileOpen, FilePastTheSizeLimitIsRefusedUnreadAndANovelOpens) {
+    FileWindow W;
+    const std::string Huge = Sparse(W, "huge.txt", 2500LL << 20);
+    const String Name = Utf8ToString(Huge);
+    W.Open("a.txt");
+    W.T.Messages.clear();
+    EXPECT_EQ(W.Files().LoadFile(Name, etResearch), 1);
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0], All_TextFileTooBigMessage(2500LL << 20));
+    W.Files().LoadFileInWindow(false, Name);
+    EXPECT_EQ(W.T.Messages.size(), 2u);
+    const int32_t Count = W.Files().FileCount();
+    {
+        // A read of it would end on this bound rather than fill the machine.
+        const TDataBound Bound(512 << 20);
+        EXPECT_EQ(W.Files().LoadFile(Name, etSJIS), 2);
+    }
+    EXPECT_EQ(W.Files().FileCount(), Count) << "the refused read leaves no document behind";
+    EXPECT_EQ(W.Files().TextFileList()->TextFile(0)->FileNameWithoutPathWithExt(), u"a.txt");
+    // A whole novel opens.
+    const std::string Novel = VELLUMO_CORPUS "/aozora/wagahaiwa_nekodearu.txt";
+    if (!fs::exists(Novel)) GTEST_SKIP() << "no corpus";
+    EXPECT_EQ(W.Files().LoadFile(Utf8ToString(Novel), etResearch), 0);
+    EXPECT_GT(W.Files().GetTextFile()->TextList()->Count(), 2000);
 }
 
 TEST(EditFileOpen, OpenDialogLoadsEveryChosenFileAndEncodingOnSaveRewritesIt) {
