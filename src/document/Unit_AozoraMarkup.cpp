@@ -758,6 +758,21 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
     return Result;
 }
 
+int32_t AozoraOpeningMarkStart(const String& S, int32_t P, const ABoolean& HiddenElements) {
+    if (P < 2 || P > Length(S) + 1 || !IsFlagged(HiddenElements, P - 1)) return P;
+    const Char Before = S[static_cast<size_t>(P - 2)];
+    if (Before == u'｜') return P - 1;
+    if (Before != u'］') return P;
+    for (const RNote& Note : ReadNotes(S)) {
+        if (Note.EndPosition < P - 1) continue;
+        if (Note.EndPosition > P - 1) break;
+        const View T = NoteText(S, Note);
+        if (EndsWith(T, u"終わり") || BlockFormKindsOf(T).Count == 0) return P;
+        return Note.StartPosition;
+    }
+    return P;
+}
+
 AAozoraMarkupInfo GetAozoraRubiInfos(const String& S, const ABoolean& HiddenElements) {
     return GetAozoraRubiInfos(S, HiddenElements, 1, INT32_MAX);
 }

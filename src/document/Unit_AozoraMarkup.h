@@ -231,6 +231,11 @@ void GetAozoraVerticalRowKind(const String& S, int32_t Element, const AAozoraMar
                               RSmallCharInfoForCharSize& Info);
 // The paragraph-level notes of S, updating the state carried from the previous string.
 void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block);
+// The first element of the mark that ends right before element P and opens a run at P: a
+// block-form start note ("［＃傍点］", "［＃２段階大きな文字］") or a ruby bar "｜" the view hides.
+// P when none ends there; the notes of paragraphs (indents, flush, page breaks, the "ここから"
+// blocks) and end notes open no run.
+int32_t AozoraOpeningMarkStart(const String& S, int32_t P, const ABoolean& HiddenElements);
 // Flags what the view hides; returns the number of elements flagged. The array is grown to
 // Length(S) + 1 entries when it is shorter.
 int32_t MakeAozoraHiddenElements(const String& S, ABoolean& HiddenElements);

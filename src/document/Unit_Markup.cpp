@@ -122,6 +122,31 @@ int32_t BodyTopElement(const String& S, const RMarkupStatus& MarkupStatus) {
     return P;
 }
 
+int32_t OpeningMarksStart(const String& S, int32_t Top, const RMarkupStatus& MarkupStatus,
+                          const ABoolean& HiddenElements) {
+    if (!MarkupStatus.Enable || Top < 2 || Top > Length(S) + 1) return Top;
+    const auto Hidden = [&](int32_t I) {
+        return I >= 1 && I < static_cast<int32_t>(HiddenElements.size()) && HiddenElements[static_cast<size_t>(I)];
+    };
+    // Every mark the web-novel notation hides belongs to a ruby or an emphasis run.
+    ABoolean NovelMarks;
+    if (MarkupStatus.NovelMarkupEnable) MakeNovelHiddenElements(S, MarkupStatus, NovelMarks);
+    int32_t P = Top;
+    for (int32_t Before = 0; Before != P && Hidden(P - 1);) {
+        Before = P;
+        if (MarkupStatus.VlMarkupEnable && At(S, P - 1) == u']') {
+            // An opening run tag "[<Id]": its "]" is the first after its "[<".
+            const size_t Open = S.rfind(u"[<", static_cast<size_t>(P - 2));
+            if (Open != String::npos && S.find(u']', Open) == static_cast<size_t>(P - 2))
+                P = static_cast<int32_t>(Open) + 1;
+        }
+        if (P == Before && MarkupStatus.AozoraMarkupEnable) P = AozoraOpeningMarkStart(S, P, HiddenElements);
+        if (P == Before && P - 1 < static_cast<int32_t>(NovelMarks.size()) && NovelMarks[static_cast<size_t>(P - 1)])
+            --P;
+    }
+    return P;
+}
+
 ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts,
                             const TStringList* LevelHeaderFoldedTexts,
                             const TStringList* LevelHeaderCheckedTexts,

@@ -30,6 +30,15 @@ class TStringList;
 // follow it (own tags on), then after one leading Aozora note (Aozora on).
 int32_t BodyTopElement(const String& S, const RMarkupStatus& MarkupStatus);
 
+// Where text put at the start of the paragraph's body goes, when Top is the first element the
+// view shows: in front of the marks right before Top that open a run at it (own run tags
+// "[<…]", Aozora block-form start notes and ruby bars, the web-novel marks), so that the text
+// stays out of those runs, and behind the marks of the paragraph itself (the paragraph tag, the
+// Aozora notes of indents, flush and blocks of paragraphs). Top when no opening mark stands
+// right before it. HiddenElements is the string's array of every switched-on notation.
+int32_t OpeningMarksStart(const String& S, int32_t Top, const RMarkupStatus& MarkupStatus,
+                          const ABoolean& HiddenElements);
+
 // The hidden-element array of S: the markup of every switched-on notation, and, when the caller
 // passes them (headers hidden in the view), the heading's level header, its one-character header
 // and a script scene mark with the blank after each. A list that is nullptr is not given. Empty

@@ -251,14 +251,30 @@ RCaret WordForward(TWinBase* Win, const RMove& M) {
     return M.L < M.SE.FEditEndLineNo ? M.At(1, M.L + 1) : C;
 }
 
+// With own markup, the start of a paragraph that opens with a tag is in front of it: in front of
+// the paragraph tag, or on the markup side before an opening run tag, so that what is typed
+// there stays out of the run. Else Plain.
+RCaret TagStop(const RMove& M, int32_t LineNo, RCaret Plain) {
+    if (!M.Own || (M.Work->Now.FreeCaretEnable && M.Indent(LineNo) > 0) || !M.Top(LineNo)) return Plain;
+    const auto Stop = [&](const String& S) {
+        if (StartsWith(S, u"[=")) return M.At(0, LineNo);
+        if (StartsWith(S, u"[<")) return M.At(0, LineNo, true);
+        return Plain;
+    };
+    return LineNo == M.L ? Stop(M.Text) : Stop(M.A.StringNoText(M.LI.LineNoToStringNo(LineNo)));
+}
+
 RCaret LineStart(const RMove& M) {
     const int32_t Indent = M.Indent(M.L);
-    RCaret R = M.At(M.Work->Now.FreeCaretEnable && Indent > 0 ? -Indent : 1, M.L);
-    if (M.Own && (!M.Work->Now.FreeCaretEnable || Indent == 0) && M.Top(M.L)) {
-        if (StartsWith(M.Text, u"[=")) return M.At(0, M.L);
-        if (StartsWith(M.Text, u"[<")) return M.At(0, M.L, true);
-    }
-    return R;
+    return TagStop(M, M.L, M.At(M.Work->Now.FreeCaretEnable && Indent > 0 ? -Indent : 1, M.L));
+}
+
+// The text's start: in front of the tags that open the first paragraph, where the line-start
+// move puts the caret too (character 1 when none does).
+RCaret TextStart(const RMove& M) {
+    const int32_t L = M.SE.FEditStartLineNo;
+    if (L < 0 || L >= M.LI.Count()) return M.At(1, L);
+    return TagStop(M, L, M.At(1, L));
 }
 
 RCaret LineEnd(const RMove& M) {
@@ -475,7 +491,7 @@ RCaret GetMoveCaret(TWinBase* Win, TWork* Work, const RCaret& Caret, TMoveCaretD
             return M.SP.StringNo >= M.SE.FEditEndStringNo ? Caret : M.ToCaret(1, M.SP.StringNo + 1);
         case mcGamenOrPage: return GamenOrPage(Win, M, Forward);
         case mcHeading: return HeadingMove(M, Forward);
-        case mcMax: return Forward ? C.GetEditEndCaret() : M.At(1, M.SE.FEditStartLineNo);
+        case mcMax: return Forward ? C.GetEditEndCaret() : TextStart(M);
         default: return Caret;
     }
 }

@@ -6,6 +6,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
@@ -75,6 +76,23 @@ RStringPoint TEditWorkCaret::ClampStringPoint(const RStringPoint& SP) const {
         R.ElementIndex = std::clamp(R.ElementIndex, 1, A.StringTextLength(R.StringNo) + 1);
     }
     return R;
+}
+
+RStringPoint TEditWorkCaret::LineStartStringPoint(const RCaret& Target) const {
+    RStringPoint SP = CaretToStringPoint(Target);
+    if (!FWork->Now.MarkupStatus.Enable) return SP;
+    TEditWorkAnalyze& A = *FWork->Analyze;
+    const TLineInfoList& LI = *A.LineInfoList();
+    if (Target.LineNo < 0 || Target.LineNo >= LI.Count() || !LI.LineIsTopOfString(Target.LineNo) ||
+        SP.StringNo < 0 || SP.StringNo >= A.StringCount())
+        return SP;
+    const ABoolean Hidden = A.GetHiddenElements(SP.StringNo, pnBody);
+    // Only the place before the paragraph's first character: everything before it is markup.
+    for (int32_t I = 1; I < SP.ElementIndex; ++I)
+        if (static_cast<size_t>(I) >= Hidden.size() || !Hidden[static_cast<size_t>(I)]) return SP;
+    SP.ElementIndex =
+        OpeningMarksStart(A.TextList->Strings(SP.StringNo), SP.ElementIndex, FWork->Now.MarkupStatus, Hidden);
+    return SP;
 }
 
 RStringPoint TEditWorkCaret::CaretToStringPoint(const RCaret& ACaret) const {
@@ -378,8 +396,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         }
     }
 
-    // 4, 5. The change.
-    const bool Changed = !Target.Equal(FCaret) || D == cdReJump;
+    // 4, 5. The change. The line-start and text-start moves stand in front of the marks that
+    // open a run at the paragraph's first character, also when the caret shows at the same
+    // place already; a selection being extended keeps the visible place.
+    const bool BeforeOpeningMarks = D == cdBack && (T == mcLineEdge || T == mcMax) && IsBodyPain(FocusPain()) &&
+                                    !(W.Select && W.Select->GetIsSelecting());
+    const RStringPoint StartPoint = BeforeOpeningMarks ? LineStartStringPoint(Target) : RStringPoint{};
+    const bool Changed =
+        !Target.Equal(FCaret) || D == cdReJump || (BeforeOpeningMarks && !StartPoint.Equals(FStringPoint));
     TEditUndo* Undo = W.TextFile ? dynamic_cast<TEditUndo*>(W.TextFile->Undo()) : nullptr;
     const bool UserMove = !Synchronizing && !(HasWin && FWin->FEditing);
     if (Changed) {
@@ -387,7 +411,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         FOldCaret = FCaret;
         FOldStringPoint = FStringPoint;
         FCaret = Target;
-        FStringPoint = CaretToStringPoint(FCaret);
+        FStringPoint = BeforeOpeningMarks ? StartPoint : CaretToStringPoint(FCaret);
         if (W.WorkStyle.CellEnable && W.Analyze->CellInfoList() != nullptr)
             FRowCol = W.Analyze->CellInfoList()->GetRowCol(FCaret.LineNo);
         ReflectHeadingFixAndSidebar(T);

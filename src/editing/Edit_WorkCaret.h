@@ -163,6 +163,10 @@ private:
     TPain FocusPain() const;
     // The point moved into the edit range and into its own string (1 .. length + 1).
     RStringPoint ClampStringPoint(const RStringPoint& SP) const;
+    // The string point of a line-start or text-start target: on a paragraph's first shown place,
+    // in front of the marks that open a run at its first character (what is typed there stays
+    // out of the run, in every notation).
+    RStringPoint LineStartStringPoint(const RCaret& Target) const;
 
     TWinBase* FWin;
     TWork* FWork;

@@ -236,6 +236,28 @@ TEST(MarkupBody, BodyBeginsAfterTheLeadingTags) {
     for (const auto& [S, Status, Top] : Cases) EXPECT_EQ(BodyTopElement(S, Status), Top) << U8(S);
 }
 
+// Text put at a paragraph's first shown place goes in front of the marks that open runs there
+// and behind the paragraph's own marks.
+TEST(MarkupBody, OpeningMarksStartBeforeTheRunsAtTheFirstCharacter) {
+    const std::tuple<const char16_t*, RMarkupStatus, int32_t> Cases[] = {
+        {u"[=ii2][<0][<1]猫[>1=it][>0=bl]", Markup(true, false), 7},
+        {u"［＃２字下げ］[<0]猫[>0=bl]", Markup(true, true), 8},
+        {u"［＃太字］［＃傍点］猫［＃傍点終わり］［＃太字終わり］", Markup(false, true), 1},
+        {u"［＃２字下げ］｜猫《ねこ》", Markup(false, true), 8},
+        {u"［＃地付き］猫", Markup(false, true), 7},                  // a note of the paragraph
+        {u"［＃２字下げ］猫［＃「猫」に傍点］", Markup(false, true), 8},  // the note follows its text
+        {u"［＃傍点］［＃傍点終わり］", Markup(false, true), 14},      // nothing shown, no run opens
+        {u"《《｜漢字《かんじ》》》", Markup(false, false, true, nlkKakuyomu), 1},
+        {u"[<0]猫[>0=bl]", Markup(false, true, true), 1},             // own tags are text here
+    };
+    for (const auto& [S, Status, Start] : Cases) {
+        const ABoolean Hidden = MakeHiddenElements(S, nullptr, nullptr, nullptr, nullptr, u"", false, Status);
+        int32_t Top = 1;
+        while (Top < static_cast<int32_t>(Hidden.size()) && Hidden[static_cast<size_t>(Top)]) ++Top;
+        EXPECT_EQ(OpeningMarksStart(S, Top, Status, Hidden), Start) << U8(S);
+    }
+}
+
 TEST(MarkupBody, HiddenElementsHideMarkupAndTheHeadersPassed) {
     const TStringList Levels(AString{u"□", u"□□", u"□□□"});
     auto Show = [](const ABoolean& Hidden) { return Hidden.empty() ? std::string("empty") : ShowHidden(Hidden); };

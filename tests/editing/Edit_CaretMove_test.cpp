@@ -80,6 +80,8 @@ const RMoveRow MoveRows[] = {
     {"back behind both tags", Own, Tags, {1, 2}, cdBack, mcChar, {0, 2, true}},
     {"back between the tags", Own, Tags, {0, 2, true}, cdBack, mcChar, {0, 2}},
     {"line start of a paragraph with a tag", Own, Tags, {2, 1}, cdBack, mcLineEdge, {0, 1}},
+    {"text start in front of a paragraph tag", Own, {u"[=ii2]本文", u"ab"}, {2, 1}, cdBack, mcMax, {0, 0}},
+    {"text start in front of an opening run tag", Own, {u"[<1]太[>1=bl]の", u"ab"}, {2, 1}, cdBack, mcMax, {0, 0, true}},
     {"plain step passes an opening tag", OwnPlainStep, Tags, {2, 0}, cdForward, mcChar, {3, 0}},
     {"plain step stops before a closing tag", OwnPlainStep, Tags, {4, 0}, cdForward, mcChar, {4, 0, true}},
     {"plain step back never stops on the markup side", OwnPlainStep, Tags, {3, 0}, cdBack, mcChar, {2, 0}},

@@ -453,4 +453,98 @@ TEST(EditUndoRoundTrip, ReplayAnalysesAsTheWholeText) {
 TEST(EditUndoRoundTrip, CaretEditsKeepTagsWellFormed) { RandomRoundTrips(false); }
 TEST(EditUndoRoundTrip, RangeEditsRoundTrip) { RandomRoundTrips(true); }
 
+// --- Typing at the start and the end of the text --------------------------------------------------
+
+// The ways to the start of the first paragraph: the text-start move (after the text-end move, as
+// the writer does it), the line-start move from the next line, and the line-start move from the
+// first character, where the caret already stands (only the place in the text changes).
+enum TStartWay { swTextStart, swLineStart, swLineStartInPlace };
+
+void GoToStart(EditTestPane& P, TStartWay Way) {
+    TEditWorkCaret& C = P.Caret();
+    switch (Way) {
+        case swTextStart: C.CaretBottom(); C.CaretTop(); break;
+        case swLineStart: C.CaretLineForward(); C.CaretLineBack(); C.CaretLineTop(); break;
+        case swLineStartInPlace: C.CaretBottom(); C.CaretTop(); C.CaretCharFoward(); C.CaretCharBack(); C.CaretLineTop(); break;
+    }
+}
+
+// Text typed or pasted at the start of the text stays out of a run that opens at its first
+// character, in every notation, whether the caret came by the text-start or the line-start move;
+// the marks of the paragraph itself stay in front of it. At the end of the text it follows the
+// run that closes there.
+TEST(EditAtTextEdges, TypedTextStaysOutOfTheRunAtTheStart) {
+    struct Row {
+        const char* Name;
+        TNotation Notation;
+        String First, Typed;
+    };
+    const std::vector<Row> Rows = {
+        {"own run", ntOwn, u"[<0]猫[>0=bt1]が座る。", u"XY[<0]猫[>0=bt1]が座る。"},
+        {"own run after a paragraph tag", ntOwn, u"[=ii2][<0]猫[>0=bt1]が座る。", u"[=ii2]XY[<0]猫[>0=bt1]が座る。"},
+        {"Aozora emphasis block", ntAozora, u"［＃傍点］猫［＃傍点終わり］が座る。", u"XY［＃傍点］猫［＃傍点終わり］が座る。"},
+        {"Aozora ruby with a bar", ntAozora, u"｜漢字《かんじ》が座る。", u"XY｜漢字《かんじ》が座る。"},
+        {"Aozora size block", ntAozora, u"［＃２段階大きな文字］猫［＃大きな文字終わり］が座る。",
+         u"XY［＃２段階大きな文字］猫［＃大きな文字終わり］が座る。"},
+        {"Aozora indent note, then a bold block", ntAozora, u"［＃２字下げ］［＃太字］猫［＃太字終わり］が座る。",
+         u"［＃２字下げ］XY［＃太字］猫［＃太字終わり］が座る。"},
+        {"Aozora block of paragraphs opens no run", ntAozora, u"［＃ここから２字下げ］猫が座る。",
+         u"［＃ここから２字下げ］XY猫が座る。"},
+        {"web-novel ruby", ntNovel, u"|漢字《かんじ》が座る。", u"XY|漢字《かんじ》が座る。"},
+        {"web-novel emphasis", ntNovel, u"《《猫》》が座る。", u"XY《《猫》》が座る。"},
+        {"web-novel ruby inside emphasis", ntNovel, u"《《｜漢字《かんじ》》》が座る。", u"XY《《｜漢字《かんじ》》》が座る。"},
+    };
+    for (const Row& R : Rows)
+        for (TStartWay Way : {swTextStart, swLineStart, swLineStartInPlace})
+            for (bool Paste : {false, true}) {
+                SCOPED_TRACE(std::string(R.Name) + " way " + std::to_string(Way) + (Paste ? " paste" : " type"));
+                EditPane P({R.First, u"二行目"}, [&](RWorkStyle& S) {
+                    UseNotation(S, R.Notation);
+                    S.NovelKind = nlkKakuyomu;
+                });
+                GoToStart(P, Way);
+                if (Paste) {
+                    P.Clipboard = u"XY";
+                    P.Edit().PasteClip();
+                } else {
+                    P.Edit().InputByKeyboard(u"XY");
+                }
+                EXPECT_EQ(U8(P.Text()), U8(R.Typed + u"\n二行目"));
+                // The caret follows the typed text.
+                EXPECT_EQ(Show(P.Caret().Caret()), "(3,0)");
+            }
+}
+
+TEST(EditAtTextEdges, TypedTextFollowsTheRunAtTheEnd) {
+    struct Row {
+        const char* Name;
+        TNotation Notation;
+        String Last;
+    };
+    const std::vector<Row> Rows = {
+        {"own run", ntOwn, u"犬が[<0]吠える[>0=bt1]"},
+        {"Aozora emphasis block", ntAozora, u"犬が［＃傍点］吠える［＃傍点終わり］"},
+        {"Aozora ruby", ntAozora, u"犬が｜吠《ほ》"},
+        {"web-novel emphasis", ntNovel, u"犬が《《吠える》》"},
+    };
+    for (const Row& R : Rows)
+        for (bool TextEnd : {true, false}) {
+            SCOPED_TRACE(std::string(R.Name) + (TextEnd ? " text end" : " line end"));
+            EditPane P({u"一行目", R.Last}, [&](RWorkStyle& S) {
+                UseNotation(S, R.Notation);
+                S.NovelKind = nlkKakuyomu;
+            });
+            TEditWorkCaret& C = P.Caret();
+            if (TextEnd) {
+                C.CaretTop();
+                C.CaretBottom();
+            } else {
+                C.CaretLineForward();
+                C.CaretLineBottom();
+            }
+            P.Edit().InputByKeyboard(u"XY");
+            EXPECT_EQ(U8(P.Text()), U8(u"一行目\n" + R.Last + u"XY"));
+        }
+}
+
 }  // namespace
