@@ -29,7 +29,16 @@ std::function<String(const String&)> Through(void (*Read)(R&, const String&), St
 const std::vector<std::function<String(const String&)>>& Records() {
     static const std::vector<std::function<String(const String&)>> List = {
         Through<RKeyData>(IniTextToKeyData, KeyDataToIniText),
-        Through<RLastWindowFile>(IniTextToLastWindowFile, LastWindowFileToIniText),
+        // A text the reader refuses is left out by its callers: nothing of it is written. What
+        // the writer makes is never refused.
+        [](const String& Text) {
+            RLastWindowFile Record;
+            if (!IniTextToLastWindowFile(Record, Text)) return String();
+            const String Written = LastWindowFileToIniText(Record);
+            RLastWindowFile Back;
+            FuzzCheck(IniTextToLastWindowFile(Back, Written));
+            return Written;
+        },
         Through<RWindowLayout>(IniTextToWindowLayout, WindowLayoutToIniText),
         Through<RWindowLayout>(BarTextToWindowLayout, WindowLayoutToBarText),
         Through<RPrinterData>(IniTextToPrinterData, PrinterDataToIniText),

@@ -218,14 +218,37 @@ String LastWindowFileToIniText(const RLastWindowFile& LastWindowFile) {
     return s;
 }
 
-void IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text) {
+namespace {
+
+// A whole decimal number as TextToInt reads it (a text it turns into its default or into 0 for
+// being too long is none).
+bool IsWholeNumberText(const String& Text) {
+    return Text.size() <= 10 && TextToInt(Text, 0) == TextToInt(Text, 1);
+}
+
+// The window layout of a last-window text as its writer makes it: empty, or six items joined by
+// "|", five numbers and the maximised flag.
+bool IsLayoutBarText(const String& Text) {
+    if (Text.empty()) return true;
+    const AString items = SplitText(Text, u"|");
+    if (items.size() != 6 || (items[5] != u"0" && items[5] != u"1")) return false;
+    return std::all_of(items.begin(), items.begin() + 5, IsWholeNumberText);
+}
+
+}  // namespace
+
+bool IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text) {
     LastWindowFile.Init();
     const size_t first = Text.find(u',');
-    if (first == String::npos) return;
-    BarTextToWindowLayout(LastWindowFile.WindowLayout, Text.substr(0, first));
+    if (first == String::npos) return false;
+    const String Layout = Text.substr(0, first);
+    BarTextToWindowLayout(LastWindowFile.WindowLayout, Layout);
+    // A layout that places no window is written as the empty text, which reads as the layout of a
+    // new window: taking that at once makes the record read the same after it was written.
+    if (LastWindowFile.WindowLayout.IsEmpty()) BarTextToWindowLayout(LastWindowFile.WindowLayout, String());
     size_t second = Text.find(u',', first + 1);
-    LastWindowFile.FileIndex =
-        TextToInt(Text.substr(first + 1, second == String::npos ? String::npos : second - first - 1), -1);
+    const String Index = Text.substr(first + 1, second == String::npos ? String::npos : second - first - 1);
+    LastWindowFile.FileIndex = TextToInt(Index, -1);
     while (second != String::npos &&
            LastWindowFile.FileNamesWithPathWithExt.size() < static_cast<size_t>(LastWindowFileMaxDocuments)) {
         const size_t next = Text.find(u',', second + 1);
@@ -233,6 +256,7 @@ void IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text
             Text.substr(second + 1, next == String::npos ? String::npos : next - second - 1)));
         second = next;
     }
+    return IsLayoutBarText(Layout) && IsWholeNumberText(Index) && LastWindowFile.FileIndex >= -1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,7 +157,10 @@ void IniTextToDocumentLocation(RDocumentLocation& Location, const String& Text);
 String KeyDataToIniText(const RKeyData& KeyData);
 void IniTextToKeyData(RKeyData& KeyData, const String& Text);
 String LastWindowFileToIniText(const RLastWindowFile& LastWindowFile);
-void IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text);
+// False when the text is not one the writer makes (no comma, a layout that is not six numbers
+// joined by "|", an index that is no number): the record then holds what could be read, and
+// callers drop it rather than keep a window made up of damage.
+bool IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text);
 // Number, Alphabet, Katakana, Symbol, the chosen symbols joined by "|", Decimal.
 String CharTypeUnityOptionToIniText(const RCharTypeUnityOption& Option);
 void IniTextToCharTypeUnityOption(RCharTypeUnityOption& Option, const String& Text);

@@ -233,9 +233,17 @@ void TAppOption::ReadIniAppOption() {
     ReadIniTextList(Ini, u"FileHistory", u"", &FileHistoryTexts, FileHistoryMaxCount);
     if (AppStartKind == askLast) {
         ReadIniTextList(Ini, u"LastWindowFiles", u"", &LastWindowFilesTexts, LastWindowMaxCount);
-        LastWindowFiles.assign(LastWindowFilesTexts.Count(), RLastWindowFile());
-        for (int32_t i = 0; i < LastWindowFilesTexts.Count(); ++i)
-            IniTextToLastWindowFile(LastWindowFiles[i], LastWindowFilesTexts[i]);
+        // A damaged entry is left out alone: written back it would come out as a window of its
+        // own that was never open, and the entries around it are the writer's windows still.
+        const AString Stored = LastWindowFilesTexts.Items();
+        LastWindowFilesTexts.Clear();
+        LastWindowFiles.clear();
+        for (const String& Text : Stored) {
+            RLastWindowFile File;
+            if (!IniTextToLastWindowFile(File, Text)) continue;
+            LastWindowFilesTexts.Add(Text);
+            LastWindowFiles.push_back(File);
+        }
     }
     TStringList Texts;
     auto ReadRecords = [&](const Char* Section, int32_t MaxCount) -> const TStringList& {

@@ -169,6 +169,63 @@ TEST(UnitIniText, LastWindowFiles) {
     EXPECT_TRUE(back.IsEmpty());
 }
 
+// Only texts the writer can have made are taken; anything else is damage, and the record is
+// left out rather than turned into a window that was never open.
+TEST(UnitIniText, LastWindowFileTextsTheWriterNeverMakesAreRefused) {
+    const String longNumber(5000, u'9');
+    const struct {
+        const char* why;
+        String text;
+    } damaged[] = {
+        {"no comma", u"0Z"},
+        {"empty", u""},
+        {"layout of words", u"a|b|c|d|e|f,0,/a.txt"},
+        {"layout of five items", u"0|10|20|800|600,0,/a.txt"},
+        {"layout of seven items", u"0|10|20|800|600|0|0,0,/a.txt"},
+        {"maximised neither 0 nor 1", u"0|10|20|800|600|yes,0,/a.txt"},
+        {"index a word", u"0|10|20|800|600|0,x,/a.txt"},
+        {"index missing", u"0|10|20|800|600|0,,/a.txt"},
+        {"index below -1", u"0|10|20|800|600|0,-2,/a.txt"},
+        {"index past what a number holds", u"0|10|20|800|600|0,12345678901,/a.txt"},
+        {"only commas", u",,,"},
+        {"long number in the layout", longNumber + u"|10|20|800|600|0,0,/a.txt"},
+        {"long text without a comma", String(100000, u'x')},
+    };
+    for (const auto& d : damaged) {
+        RLastWindowFile w;
+        EXPECT_FALSE(IniTextToLastWindowFile(w, d.text)) << d.why;
+    }
+
+    RLastWindowFile written;
+    written.WindowLayout.ReflectLayout(0, 10, 20, 800, 600);
+    written.FileIndex = 0;
+    written.FileNamesWithPathWithExt = {u"/a.txt", u""};
+    const String fine[] = {
+        LastWindowFileToIniText(written),
+        u"0|10|20|800|600|1,-1",  // a window without documents
+        u",0,/a.txt",             // a window whose placement was not known
+        u"0|0|0|0|0|1,2,/a.txt",  // maximised
+    };
+    for (const String& text : fine) {
+        RLastWindowFile w;
+        EXPECT_TRUE(IniTextToLastWindowFile(w, text)) << U8(text);
+    }
+}
+
+// Numbers that place no window read as the empty layout text does (a new window's place), so
+// that the record reads the same once it was written: the writer has the empty text for them.
+TEST(UnitIniText, LastWindowFileOfNoPlaceReadsTheSameAfterWriting) {
+    for (const char16_t* text : {u"0|0|0|0|0|0,0,/a.txt", u"-1|10|20|800|600|0,0,/a.txt", u",0,/a.txt"}) {
+        RLastWindowFile first, second;
+        ASSERT_TRUE(IniTextToLastWindowFile(first, text)) << U8(text);
+        EXPECT_FALSE(first.WindowLayout.IsEmpty()) << U8(text);
+        const String once = LastWindowFileToIniText(first);
+        ASSERT_TRUE(IniTextToLastWindowFile(second, once)) << U8(once);
+        EXPECT_EQ(LastWindowFileToIniText(second), once) << U8(text);
+        EXPECT_EQ(second.FileNamesWithPathWithExt, AString{u"/a.txt"});
+    }
+}
+
 TEST(UnitIniText, CharTypeUnity) {
     RCharTypeUnityOption o;
     EXPECT_EQ(CharTypeUnityOptionToIniText(o), u"0,0,0,0,,0");

@@ -548,6 +548,84 @@ TEST_F(EditAppOption, ListsAreCutToTheirBoundsOnReading) {
     EXPECT_LT(FileSizeOf(iniName), 2 << 20);
 }
 
+// The ini as the program keeps it: UTF-16 with its byte-order mark.
+void WriteUtf16(const String& name, const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (Char c : Utf8ToString(utf8)) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    WriteAll(StringToUtf8(name), bytes);
+}
+
+// A damaged entry among the last session's windows goes alone: the windows around it are kept
+// in their order, nothing made up of the damage is written back, and the file written reads
+// back to itself (two starts and ends give the same file).
+TEST_F(EditAppOption, DamagedLastWindowEntryIsDroppedAloneAndTheFileSettles) {
+    ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+    const std::string first = "0|10|20|800|600|0,0,/home/u/a.txt";
+    const std::string third = "0|30|40|900|700|1,1,/home/u/b.txt,";
+    const std::string damaged[] = {
+        "0Z",                                          // no comma
+        "",                                            // empty
+        "a|b|c|d|e|f,0,/home/u/c.txt",                 // a layout of words
+        "0|10|20|800|600|0,x,/home/u/c.txt",           // an index that is no number
+        ",,,",                                         // only commas
+        std::string(3000, '7') + "|1|1|1|1|0,0,/c",    // a number longer than any
+        std::string(20000, 'Z'),                       // long, and no comma
+    };
+    // An end and a start: what is written, and how it reads.
+    auto endAndStart = [&](std::vector<RLastWindowFile>* read) {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        if (read) *read = option->LastWindowFiles;
+        EXPECT_TRUE(option->WriteIniAppOption());
+        option->ExecutedAppOpionIni = true;
+        return ReadAll(StringToUtf8(iniName));
+    };
+    for (const std::string& bad : damaged) {
+        SCOPED_TRACE(bad.substr(0, 40));
+        WriteUtf16(iniName, "[Option]\r\nAppStartKind=2\r\n[LastWindowFiles]\r\n1=" + first + "\r\n2=" + bad +
+                                "\r\n3=" + third + "\r\n");
+        std::vector<RLastWindowFile> windows;
+        const std::string once = endAndStart(&windows);
+        ASSERT_EQ(windows.size(), 2u);
+        EXPECT_EQ(windows[0].FileNamesWithPathWithExt, AString{u"/home/u/a.txt"});
+        EXPECT_EQ(windows[0].WindowLayout.Left, 10);
+        EXPECT_EQ(windows[0].FileIndex, 0);
+        EXPECT_EQ(windows[1].FileNamesWithPathWithExt, (AString{u"/home/u/b.txt", u""}));
+        EXPECT_TRUE(windows[1].WindowLayout.Maximized);
+        TMemIniFile written(iniName);
+        TStringList keys;
+        written.ReadSection(u"LastWindowFiles", keys);
+        EXPECT_EQ(keys.Items(), (AString{u"1", u"2"}));
+        EXPECT_EQ(written.ReadString(u"LastWindowFiles", u"1", u""), Utf8ToString(first));
+        EXPECT_EQ(written.ReadString(u"LastWindowFiles", u"2", u""), Utf8ToString(third));
+        EXPECT_EQ(endAndStart(nullptr), once);
+    }
+}
+
+// The case found by the fuzz program: an entry without a comma after a window of one document.
+TEST_F(EditAppOption, EntryWithoutACommaIsNotWrittenBackAsAWindow) {
+    ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+    WriteUtf16(iniName,
+               "[Option]\r\nAppStartKind=2\r\n[LastWindowFiles]\r\n1=0|10|20|800|600|0,0,/home/u/a.txt\r\n2=0Z\r\n");
+    std::string written[2];
+    for (std::string& text : written) {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        ASSERT_EQ(option->LastWindowFiles.size(), 1u);
+        EXPECT_EQ(option->LastWindowFiles[0].FileNamesWithPathWithExt, AString{u"/home/u/a.txt"});
+        EXPECT_EQ(option->LastWindowFilesTexts.Items(), AString{u"0|10|20|800|600|0,0,/home/u/a.txt"});
+        ASSERT_TRUE(option->WriteIniAppOption());
+        option->ExecutedAppOpionIni = true;
+        text = ReadAll(StringToUtf8(iniName));
+        TMemIniFile back(iniName);
+        EXPECT_FALSE(back.ValueExists(u"LastWindowFiles", u"2"));
+    }
+    EXPECT_EQ(written[1], written[0]);
+}
+
 // The PDF printer had another system's printer name ("Microsoft Print to PDF"); a settings file
 // naming it still finds the program's PDF printer, both as the chosen printer and in the
 // measured printers, and is written back under the new name. Other printer names read as they are.
