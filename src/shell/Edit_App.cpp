@@ -236,8 +236,8 @@ bool TEditApp::OpenRebootFiles() {
             ALastWindowFile Windows;
             for (int32_t i = 0; i < Lines.Count(); ++i) {
                 RLastWindowFile Window;
-                IniTextToLastWindowFile(Window, Lines[i]);
-                Windows.push_back(Window);
+                // A damaged line opens no window of its own; the others open as written.
+                if (IniTextToLastWindowFile(Window, Lines[i])) Windows.push_back(Window);
             }
             OpenLastWindowFiles(Windows);
             Result = true;

@@ -188,6 +188,22 @@ TEST(EditAppStartup, RebootReopensTheListedWindowsAndDeletesOnlyItsOwnInstaller)
     }
 }
 
+// A damaged line of the list opens no window; the windows around it open as listed.
+TEST(EditAppStartup, RebootListDropsADamagedLineAlone) {
+    ShellTestApp T;
+    RLastWindowFile First, Second;
+    First.WindowLayout = Layout(10, 10, 600, 500);
+    First.FileNamesWithPathWithExt = {T.User.Document("a.txt")};
+    Second.WindowLayout = Layout(100, 80, 500, 400);
+    Second.FileNamesWithPathWithExt = {T.User.Document("b.txt")};
+    WriteRebootFile({LastWindowFileToIniText(First), u"0Z", LastWindowFileToIniText(Second),
+                     All_TempPath(true) + u"velm3301.exe"});
+    T.Start({u"/r"});
+    ASSERT_EQ(T.Sdi->FormCount(), 2);
+    EXPECT_EQ(ShellTestApp::Documents(T.Form(0)->Win()), First.FileNamesWithPathWithExt);
+    EXPECT_EQ(ShellTestApp::Documents(T.Form(1)->Win()), Second.FileNamesWithPathWithExt);
+}
+
 TEST(EditAppStartup, RebootListWithOnlyTheInstallerLeavesTheWindowEmpty) {
     ShellTestApp T;
     WriteRebootFile({All_TempPath(true) + u"velm3301.exe"});
