@@ -741,7 +741,27 @@ int32_t BotenMarkSize(const RWorkStyle& Style, TBotenKind Kind, int32_t FontHeig
     return m;
 }
 
-int32_t BotenMarkReach(int32_t Size, bool Reverse) { return Reverse ? Size : static_cast<int32_t>(Size * 1.5f); }
+int32_t BotenMarkReach(int32_t FontHeight, int32_t Size) {
+    // The mark glyphs are centred in their em boxes. Each mark's middle stands where the middle of
+    // a half-size ruby would, a quarter of the font height out, whatever the mark's size: in the
+    // half of the line space that belongs to the character's own line, clear of the character.
+    // Further out a dot would stand nearer the next line's characters than its own, and a first
+    // line's dots would reach past the window's edge.
+    return (FontHeight - 2 * Size) / 4 + Size;
+}
+
+TRect BotenMarkRect(const TRect& CR, bool Vertical, bool Reverse, int32_t FontHeight, int32_t Size) {
+    const int32_t Far = BotenMarkReach(FontHeight, Size), Near = Far - Size;
+    TRect M = CR;
+    if (Vertical) {
+        M.Left = Reverse ? CR.Left - Far : CR.Right + Near;
+        M.Right = M.Left + Size;
+    } else {
+        M.Top = Reverse ? CR.Bottom + Near : CR.Top - Far;
+        M.Bottom = M.Top + Size;
+    }
+    return M;
+}
 
 void GetLineMarkReach(TWork* Work, TPain Pain, int32_t LineNo, int32_t FontHeight, int32_t& Above, int32_t& Below) {
     Above = Below = 0;
@@ -763,9 +783,9 @@ void GetLineMarkReach(TWork* Work, TPain Pain, int32_t LineNo, int32_t FontHeigh
         const RViewChar* VC = View.ViewCharAt(Pain, LineNo, I);
         if (!VC || VC->SmallChar.Kind != sckNone) continue;
         if (VC->Status.Contains(csBoten))
-            Above = std::max(Above, BotenMarkReach(BotenMarkSize(Style, VC->BotenKind, FontHeight), false));
+            Above = std::max(Above, BotenMarkReach(FontHeight, BotenMarkSize(Style, VC->BotenKind, FontHeight)));
         if (VC->Status.Contains(csBotenReverse))
-            Below = std::max(Below, BotenMarkReach(BotenMarkSize(Style, VC->BotenKindReverse, FontHeight), true));
+            Below = std::max(Below, BotenMarkReach(FontHeight, BotenMarkSize(Style, VC->BotenKindReverse, FontHeight)));
     }
 }
 

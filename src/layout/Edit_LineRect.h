@@ -166,9 +166,15 @@ ARect GetLineCharSpaceRects(TWork* Work, const ARect& CharRects, TPain Pain, int
 // The ruby rectangles of LR.
 void RefreshLineRubiRects(TWork* Work, int32_t FontHeight, bool Vertical, RLineRects& LR);
 // The size of an emphasis mark of Kind beside text of FontHeight (the circles and triangles are
-// smaller), and how far its box reaches out of the text on its side (Reverse: the other side).
+// smaller).
 int32_t BotenMarkSize(const RWorkStyle& Style, TBotenKind Kind, int32_t FontHeight);
-int32_t BotenMarkReach(int32_t Size, bool Reverse);
+// Where a mark of Size stands beside its character CR in text of FontHeight: across the lines a
+// band of Size whose middle lies a quarter of FontHeight out of the character, right of it in
+// vertical writing and above it in horizontal writing (Reverse: left of it, below it); along the
+// line the character's extent, the glyph centred in it. BotenMarkReach: how far that band reaches
+// out of the character.
+TRect BotenMarkRect(const TRect& CR, bool Vertical, bool Reverse, int32_t FontHeight, int32_t Size);
+int32_t BotenMarkReach(int32_t FontHeight, int32_t Size);
 // How far the ruby and emphasis marks of a horizontal view line reach above and below its text of
 // FontHeight (0 on a side without any).
 void GetLineMarkReach(TWork* Work, TPain Pain, int32_t LineNo, int32_t FontHeight, int32_t& Above, int32_t& Below);

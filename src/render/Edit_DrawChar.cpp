@@ -41,8 +41,6 @@ const Char* BotenMark(TBotenKind Kind) {
     }
 }
 
-bool IsSesame(TBotenKind Kind) { return Kind == btGomaBoten || Kind == btShiroBoten; }
-
 RLeading GetCharLeading(const RViewChar& VC, const String& Font, bool CombiningFont, bool DrawVertical, bool Vertical,
                         const RDrawLeadings& L) {
     // The print-to-PDF corrections of another platform's PDF printer never apply here.
@@ -463,44 +461,22 @@ void DrawLineBoten(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBloc
             if (!VC.Status.Contains(Reverse ? csBotenReverse : csBoten)) continue;
             const TBotenKind Kind = Reverse ? VC.BotenKindReverse : VC.BotenKind;
             const int32_t m = BotenMarkSize(S, Kind, FontHeight);
-            TRect M = CR;
-            if (!Reverse) {
-                if (Vertical) {
-                    M.Left = CR.Right + static_cast<int32_t>(m * 0.5f);
-                    M.Right = M.Left + m;
-                } else {
-                    M.Top = CR.Top - BotenMarkReach(m, false);
-                    M.Bottom = CR.Top;
-                }
-            } else if (Vertical) {
-                M.Right = CR.Left + (IsSesame(Kind) ? static_cast<int32_t>(m * 0.38f) : 0);
-                M.Left = M.Right - m;
-            } else {
-                M.Top = CR.Bottom - (IsSesame(Kind) ? static_cast<int32_t>(m * 0.2f) : 0);
-                M.Bottom = M.Top + m;
-            }
+            const TRect M = BotenMarkRect(CR, Vertical, Reverse, FontHeight, m);
             if (ClipAtBlockEnd && IsPastBlockEnd(Vertical, L.BlockTextRect, M)) return;
             // Along the line a mark is drawn whole or not at all, as its character is; across the
             // lines it is cut where Clip ends (the dots of a partition's first line reach out of
-            // its text area, and in a view without paper out of the window).
+            // its text area).
             const bool WithinAlong = Vertical ? Clip.Top <= M.Top && M.Bottom <= Clip.Bottom
                                               : Clip.Left <= M.Left && M.Right <= Clip.Right;
             if (!WithinAlong || !IsRectOverlap(M, Clip)) continue;
-            int32_t X = M.Left, Y = M.Top;
-            const bool Shift = IsSesame(Kind) || Kind == btBatuBoten;
-            if (Vertical) {
-                Y = M.Top + static_cast<int32_t>((M.Bottom - M.Top - m) / 2.0f);
-                if (Shift) X -= static_cast<int32_t>(m * 0.15f);
-            } else {
-                X = M.Left + static_cast<int32_t>((M.Right - M.Left - m) / 2.0f);
-                if (Shift) Y += static_cast<int32_t>(m * 0.15f);
-            }
+            const int32_t X = Vertical ? M.Left : M.Left + (M.Right - M.Left - m) / 2;
+            const int32_t Y = Vertical ? M.Top + (M.Bottom - M.Top - m) / 2 : M.Top;
             RAllDrawTextOption& T = AllDrawTextOption;
             T.Init();
             T.DrawRect = M;
             T.ClipRect = Clip;
             if (!IsRectInsideRect(M, Clip)) {
-                // Cut to Clip alone: the glyph's box, moved by the shift, need not lie within M.
+                // Cut to Clip alone: the glyph's box overhangs M along a character narrower than it.
                 T.DrawRect = TRect{std::min(M.Left, X), std::min(M.Top, Y), std::max(M.Right, X + m),
                                    std::max(M.Bottom, Y + m)};
                 T.Clipping = true;

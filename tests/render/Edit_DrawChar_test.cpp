@@ -363,7 +363,7 @@ TEST(EditDrawChar, FixedHeadingShowsTheHeadingsText) {
 // or without a ruby (whose reading is hidden) before it, in vertical and horizontal writing, on
 // the antialiased and the aliased platforms: the marked characters are the word's, and a dot is
 // inked beside each of them and nowhere else. A first line's dots stand beyond the partition's
-// text area (in the page's margin, or cut at the window's edge).
+// text area (in the space before its first line).
 TEST(EditDrawChar, EmphasisDotsStandBesideTheirWord) {
     const String Word = u"へっつい";
     for (const bool Aliased : {false, true})
@@ -425,6 +425,31 @@ TEST(EditDrawChar, EmphasisDotsStandBesideTheirWord) {
     SelectScreenDrawPlatform(false);
 }
 
+
+// In each family of built-in styles (vertical and horizontal, the reading style's line space, the
+// manuscript grid, a script, the print styles shown on the screen, a novel site's vertical view),
+// on both screen platforms: every dot sits beside its own character, in its own line's half of the
+// line space, and the first line's dots are whole inside the window.
+TEST(EditDrawChar, EmphasisDotsSitInTheirOwnLinesSpace) {
+    const char16_t* Styles[] = {u"読書", u"縦書き", u"標準", u"原稿用紙", u"脚本", u"A4印刷", u"A4縦書き3段",
+                                u"原稿用紙印刷横書き", u"カクヨム縦書き"};
+    for (const bool Aliased : {false, true})
+        for (const char16_t* Style : Styles) {
+            SCOPED_TRACE(StringToUtf8(Style) + (Aliased ? ", aliased" : ""));
+            SelectScreenDrawPlatform(Aliased);
+            RenderTestWindow T(Style, HototogisuPassage(), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+                S.AozoraMarkupEnable = true;
+                S.CaretLineVisible = false;
+            });
+            T.RenderWithoutCaret();
+            T.Save(("dots_" + StringToUtf8(Style) + (Aliased ? "_gdi" : "")).c_str());
+            const std::vector<RDotPlace> Places = DotPlaces(T);
+            EXPECT_EQ(Places.size(), 14u);
+            ExpectDotsBesideTheirCharacters(T.Image, Places, T.Work().WorkStyle.Vertical,
+                                            T.Work().WorkStyle.NormalFontBackColor);
+        }
+    SelectScreenDrawPlatform(false);
+}
 
 // A run that begins on a line above the view and goes on into it, the page scrolled to its second
 // line (none of its lines laid out before): an emphasis note's dots, a side line and a ruby stand

@@ -1021,6 +1021,40 @@ TEST(ExportImage, ExportKeepsOwnerGroupModeAndLinksOfTheTarget) {
     }
 }
 
+// The ほととぎす passage printed in each family of print styles (the reading style's line space,
+// horizontal and vertical A4, tiers, the manuscript paper both ways, a script): on the page
+// picture every dot sits beside its own character as on the screen, in its own line's half of
+// the line space, the places scaled from the printer's dots to the picture's pixels. Line numbers
+// are off (a paper's line-number column is no part of this).
+TEST(DrawPrint, EmphasisDotsSitInTheirOwnLinesSpaceOnPaper) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils absent (scripts/setup installs them)";
+    constexpr int32_t Resolution = 200;
+    for (const char16_t* Style : {u"読書", u"A4印刷", u"A4縦書き3段", u"原稿用紙印刷", u"原稿用紙印刷横書き", u"台本印刷"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        TempFolder Folder("vellumo-drawprint-");
+        RenderTestWindow T(Style, render_checks::HototogisuPassage(), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+            S.AozoraMarkupEnable = true;
+            S.LineNoVisible = false;
+        });
+        const std::string File = Folder.path + "/dots.pdf";
+        std::vector<render_checks::RDotPlace> Places;
+        {
+            PdfPrintJob Job(T, File, 1, 1);
+            ASSERT_EQ(Job.Print(1, 1), 1);
+            Places = render_checks::DotPlaces(T, static_cast<double>(Resolution) / PrinterDpi);
+            ASSERT_TRUE(Job.End());
+        }
+        EXPECT_EQ(Places.size(), 14u);
+        const std::string Picture = Folder.path + "/page";
+        CommandOutput("pdftoppm -r " + std::to_string(Resolution) + " -f 1 -l 1 -singlefile -png '" + File + "' '" +
+                      Picture + "'");
+        const TBitmap Page = LoadPicture(Picture + ".png");
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            Page.SaveToPngFile(Utf8ToString(std::string(Dir) + "/print_dots_" + StringToUtf8(Style) + ".png"));
+        render_checks::ExpectDotsBesideTheirCharacters(Page, Places, T.Work().WorkStyle.Vertical, 0xFFFFFFFF);
+    }
+}
+
 // The PDF printer draws with the same text engine as the screen: the leading corrections a
 // print-to-PDF driver of another platform needs are not applied to vertical text.
 TEST(DrawPrint, PdfPrinterKeepsTheLeadingsOfOtherPrinters) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "base/Unit_Rect.h"
@@ -89,6 +91,95 @@ inline TRect EmphasisSide(RenderTestWindow& T, const TRect& CR) {
     const int32_t F = std::max(T.Now().LineSpace - 1, 1);
     return T.Work().WorkStyle.Vertical ? TRect{CR.Right, CR.Top, CR.Right + F, CR.Bottom}
                                        : TRect{CR.Left, CR.Top - F, CR.Right, CR.Top};
+}
+
+// The passage of 吾輩は猫である with ほととぎす marked, a first line with dots, a circle mark and a
+// character marked on both sides; the line after that one carries no marks, so that the other
+// side's dot is the only ink between them.
+inline std::vector<String> HototogisuPassage() {
+    return {u"ほととぎす［＃「ほととぎす」に傍点］へ投書をしたり",
+            u"俳句をやってほととぎす［＃「ほととぎす」に傍点］へ投書をしたり、新体詩を明星［＃「明星」に丸傍点］へ出したり、"
+            u"間違いだらけの英文をかいたり",
+            u"時によると弓に凝ったり、謡［＃「謡」に傍点］［＃「謡」に左に傍点］を習ったり、またあるときはヴァイオリンなどをブーブー鳴らしたり",
+            u"するが、気の毒な事には、どれもこれも物になっておらん。"};
+}
+
+// An emphasis dot's place as a reader measures it on a page picture, in the picture's pixels:
+// the marked character's cell, its line's pitch box, the line space and the side the dot stands on.
+struct RDotPlace {
+    TRect Char, Line;
+    int32_t LineSpace = 0;
+    bool Reverse = false;
+    std::string Where;
+};
+
+// The dot places of every marked character of the pane's first page, scaled by K (a printed page
+// drawn at another resolution).
+inline std::vector<RDotPlace> DotPlaces(RenderTestWindow& T, double K = 1) {
+    auto Scaled = [K](const TRect& R) {
+        auto At = [K](int32_t V) { return static_cast<int32_t>(std::lround(V * K)); };
+        return TRect{At(R.Left), At(R.Top), At(R.Right), At(R.Bottom)};
+    };
+    std::vector<RDotPlace> Places;
+    int32_t Index = 0;
+    for (const RLineRects* L : PageLines(T.Win)) {
+        for (int32_t i = 1; i <= L->CharLength; ++i) {
+            const RViewChar VC = CharOf(T, *L, i);
+            for (const bool Reverse : {false, true})
+                if (VC.Status.Contains(Reverse ? csBotenReverse : csBoten))
+                    Places.push_back(RDotPlace{Scaled(L->CharRects[i]), Scaled(L->LineHeightRect),
+                                               static_cast<int32_t>(std::lround(T.Now().LineSpace * K)), Reverse,
+                                               "line " + std::to_string(Index) + " " + StringToUtf8(VC.OneChar) +
+                                                   (Reverse ? " (other side)" : "")});
+        }
+        ++Index;
+    }
+    return Places;
+}
+
+// Each dot is inked beside its own character: its middle across the lines lies in its own line's
+// pitch box, nearer its character than the next line's glyphs (a line space away), as far out as
+// the dot on the character's other side where it has one, and the whole dot is within the
+// picture (not cut at its edge).
+inline void ExpectDotsBesideTheirCharacters(const TBitmap& Image, const std::vector<RDotPlace>& Places,
+                                            bool Vertical, TAlphaColor Back) {
+    ASSERT_FALSE(Places.empty());
+    std::vector<std::pair<TRect, double>> UsualSide;
+    for (const RDotPlace& P : Places) {
+        SCOPED_TRACE(P.Where);
+        const TRect& C = P.Char;
+        // From the character's edge on the dot's side, a line space out (to the next line's band).
+        TRect Side = C;
+        int32_t Edge = 0, Sign = 1;
+        if (Vertical) {
+            Edge = P.Reverse ? C.Left : C.Right;
+            Sign = P.Reverse ? -1 : 1;
+            Side.Left = P.Reverse ? Edge - P.LineSpace : Edge;
+            Side.Right = P.Reverse ? Edge : Edge + P.LineSpace;
+        } else {
+            Edge = P.Reverse ? C.Bottom : C.Top;
+            Sign = P.Reverse ? 1 : -1;
+            Side.Top = P.Reverse ? Edge : Edge - P.LineSpace;
+            Side.Bottom = P.Reverse ? Edge + P.LineSpace : Edge;
+        }
+        const TRect Dot = InkBox(Image, Side, Back);
+        ASSERT_TRUE(IsRectNotEmpty(Dot)) << "no dot";
+        const int32_t Low = Vertical ? Dot.Left : Dot.Top, High = Vertical ? Dot.Right : Dot.Bottom;
+        const double Middle = (Low + High) / 2.0;
+        const double Out = (Middle - Edge) * Sign;  // from the character's edge
+        EXPECT_GT(Out, 0);
+        for (const auto& [Char, Usual] : UsualSide)
+            if (P.Reverse && Char == C) { EXPECT_NEAR(Out, Usual, 1.0) << "the two sides' dots stand unalike"; }
+        if (!P.Reverse) UsualSide.emplace_back(C, Out);
+        // Half a pixel either way for a small glyph set at whole pixels.
+        EXPECT_LE(Out - 0.5, P.LineSpace - Out + 0.5) << "nearer the next line's characters than its own";
+        const int32_t BandLow = Vertical ? P.Line.Left : P.Line.Top, BandHigh = Vertical ? P.Line.Right : P.Line.Bottom;
+        EXPECT_TRUE(Middle >= BandLow - 0.5 && Middle <= BandHigh + 0.5)
+            << "middle " << Middle << " out of the line's pitch box " << BandLow << ".." << BandHigh;
+        EXPECT_TRUE(Dot.Left > 0 && Dot.Top > 0 && Dot.Right < Image.Width() && Dot.Bottom < Image.Height())
+            << "the dot is cut at the picture's edge (" << Dot.Left << ", " << Dot.Top << ", " << Dot.Right << ", "
+            << Dot.Bottom << ")";
+    }
 }
 
 // Each character's ink lies in its cell, and every ink pixel of the text area belongs to a
