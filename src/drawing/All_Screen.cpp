@@ -18,6 +18,27 @@ int32_t MonitorIndexAtPoint(const AMonitor& Monitors, const TPoint& Point) {
     return -1;
 }
 
+// How far Rect sticks out of Area along one axis; a rectangle longer than the area is moved so
+// that its start (left or top edge) lies on the area's start.
+int32_t OverhangOfSpan(int32_t Start, int32_t End, int32_t AreaStart, int32_t AreaEnd) {
+    if (Start < AreaStart || End - Start > AreaEnd - AreaStart) return Start - AreaStart;
+    if (End > AreaEnd) return End - AreaEnd;
+    return 0;
+}
+
+// Sets DX and DY for Area, each only where Rect sticks out along that axis.
+void OverhangOfArea(const TRect& Rect, const TRect& Area, int32_t& DX, int32_t& DY) {
+    if (const int32_t dx = OverhangOfSpan(Rect.Left, Rect.Right, Area.Left, Area.Right)) DX = dx;
+    if (const int32_t dy = OverhangOfSpan(Rect.Top, Rect.Bottom, Area.Top, Area.Bottom)) DY = dy;
+}
+
+// The squared distance between two rectangles (0 when they touch or overlap).
+int64_t DistanceSquared(const TRect& A, const TRect& B) {
+    const int64_t dx = std::max({int64_t{B.Left} - A.Right, int64_t{A.Left} - B.Right, int64_t{0}});
+    const int64_t dy = std::max({int64_t{B.Top} - A.Bottom, int64_t{A.Top} - B.Bottom, int64_t{0}});
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 RDim GetMonitorDim(const AMonitor& Monitors, int32_t MonitorIndex) {
@@ -38,17 +59,25 @@ RDim GetMonitorDimAtPoint(const TPoint& Point) { return GetMonitorDimAtPoint(Get
 void GetRectOverhangOfWorkArea(const AMonitor& Monitors, const TRect& Rect, int32_t& DX, int32_t& DY) {
     DX = 0;
     DY = 0;
+    bool onSome = false;
     for (const RMonitor& monitor : Monitors) {
-        const TRect& area = monitor.WorkArea;
-        if (!IsRectOverlap(Rect, area)) continue;
-        if (Rect.Left < area.Left)
-            DX = Rect.Left - area.Left;
-        else if (Rect.Right > area.Right)
-            DX = Rect.Right - area.Right;
-        if (Rect.Top < area.Top)
-            DY = Rect.Top - area.Top;
-        else if (Rect.Bottom > area.Bottom)
-            DY = Rect.Bottom - area.Bottom;
+        if (!IsRectOverlap(Rect, monitor.WorkArea)) continue;
+        onSome = true;
+        OverhangOfArea(Rect, monitor.WorkArea, DX, DY);
+    }
+    // A rectangle on no work area (a submenu opened beside a menu at the screen's edge, a popup
+    // over a panel) would be shown where nobody sees it: it goes onto the nearest work area.
+    if (!onSome && !Monitors.empty()) {
+        const RMonitor* nearest = &Monitors.front();
+        int64_t best = DistanceSquared(Rect, nearest->WorkArea);
+        for (const RMonitor& monitor : Monitors) {
+            const int64_t d = DistanceSquared(Rect, monitor.WorkArea);
+            if (d < best) {
+                best = d;
+                nearest = &monitor;
+            }
+        }
+        OverhangOfArea(Rect, nearest->WorkArea, DX, DY);
     }
 }
 

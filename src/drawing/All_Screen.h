@@ -29,7 +29,10 @@ RDim GetMonitorDimAtPoint(const AMonitor& Monitors, const TPoint& Point);
 // lies on: negative to the left or top, positive to the right or bottom, 0 when it does not. The
 // work area is the one the desktop reports (its panels and task bars left out; an auto-hidden
 // panel takes no room). When the rectangle overlaps several monitors the last one that sets a
-// value wins.
+// value wins; when it overlaps no work area it is measured against the nearest one (the first of
+// equally near ones), so that moving it back by DX and DY always brings it onto the screen. A
+// rectangle longer than the area along an axis is measured so that its left or top edge comes to
+// lie on the area's.
 void GetRectOverhangOfWorkArea(const TRect& Rect, int32_t& DX, int32_t& DY);
 void GetRectOverhangOfWorkArea(const AMonitor& Monitors, const TRect& Rect, int32_t& DX, int32_t& DY);
 

@@ -607,7 +607,12 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             S.Checked = X.Pane && W->WorkStyle.PageNombreIsOnlyOneOnPaperDivide;
             return true;
         }
-        if (!Paper && Table.rfind(u"ページ", 0) == 0) S.Caption = u"編集画面" + Table.substr(3);
+        // The decoration kinds and font names are the entries of their lists: each shows its choice
+        // ("下線", a font name), never the command's own wording.
+        const bool ListChoice =
+            C == cmChangeWorkStyle_PageNombreHeaderDecoKind || C == cmChangeWorkStyle_PageNombreFooterDecoKind ||
+            C == cmChangeWorkStyle_PageNombreHeaderFontName || C == cmChangeWorkStyle_PageNombreFooterFontName;
+        if (!Paper && !ListChoice && Table.rfind(u"ページ", 0) == 0) S.Caption = u"編集画面" + Table.substr(3);
         const bool Header = C >= cmChangeWorkStyle_PageNombreHeaderNombreCommand &&
                             C <= cmChangeWorkStyle_PageNombreHeaderDistanceY;
         const bool Footer = C >= cmChangeWorkStyle_PageNombreFooterNombreCommand &&

@@ -34,19 +34,34 @@ TEST(AllScreen, MonitorSizesAtPointsAndIndexes) {
     EXPECT_TRUE(GetMonitorDim(twoMonitors, -1).Equal({0, 0}));
 }
 
+// Moving a rectangle back by its overhang puts it on a work area, wherever it was: inside, over an
+// edge, over a panel, wholly off the screen on any side, or larger than the screen.
 TEST(AllScreen, OverhangOfTheWorkArea) {
-    struct Row { TRect Rect; int32_t DX, DY; };
+    // One 1600 × 900 monitor with a 30-pixel panel at its top.
+    const AMonitor oneMonitor = {Monitor({0, 0, 1600, 900}, {0, 30, 1600, 900})};
+    struct Row { const AMonitor* Monitors; TRect Rect; int32_t DX, DY; };
     const Row rows[] = {
-        {{100, 100, 300, 300}, 0, 0},
-        {{100, 1000, 300, 1100}, 0, 60},     // over the panel at the bottom
-        {{-50, -20, 100, 100}, -50, -20},
-        {{1800, 100, 2000, 200}, -160, 0},   // on both monitors: the last one that sets a value wins
-        {{3100, 900, 3300, 1100}, 100, 76},
-        {{5000, 5000, 5100, 5100}, 0, 0},    // on no monitor
+        {&twoMonitors, {100, 100, 300, 300}, 0, 0},
+        {&twoMonitors, {100, 1000, 300, 1100}, 0, 60},     // over the panel at the bottom
+        {&twoMonitors, {-50, -20, 100, 100}, -50, -20},
+        {&twoMonitors, {1800, 100, 2000, 200}, -160, 0},   // on both monitors: the last one that sets a value wins
+        {&twoMonitors, {3100, 900, 3300, 1100}, 100, 76},
+        {&twoMonitors, {100, 1045, 300, 1075}, 0, 35},     // wholly on the panel
+        {&twoMonitors, {100, 1200, 300, 1300}, 0, 260},    // wholly below the primary monitor
+        {&twoMonitors, {2000, 1100, 2200, 1200}, 0, 176},  // below the second monitor, nearer to it
+        {&twoMonitors, {5000, 5000, 5100, 5100}, 1900, 4076},  // far off: the nearest work area
+        {&oneMonitor, {500, 300, 700, 600}, 0, 0},
+        {&oneMonitor, {1500, 300, 1700, 600}, 100, 0},     // over the right edge
+        {&oneMonitor, {1600, 300, 1800, 600}, 200, 0},     // a submenu beside a menu at the right edge
+        {&oneMonitor, {2000, 950, 2200, 1250}, 600, 350},  // right of and below the screen
+        {&oneMonitor, {-400, 300, -200, 600}, -400, 0},    // left of the screen
+        {&oneMonitor, {500, -300, 700, -100}, 0, -330},    // above the screen
+        {&oneMonitor, {100, 100, 1900, 1000}, 100, 70},    // larger than the screen: left and top edges win
+        {&oneMonitor, {1700, 1000, 3500, 2000}, 1700, 970},
     };
     for (const Row& r : rows) {
         int32_t dx = -999, dy = -999;
-        GetRectOverhangOfWorkArea(twoMonitors, r.Rect, dx, dy);
+        GetRectOverhangOfWorkArea(*r.Monitors, r.Rect, dx, dy);
         EXPECT_EQ(dx, r.DX) << r.Rect.Left << "," << r.Rect.Top;
         EXPECT_EQ(dy, r.DY) << r.Rect.Left << "," << r.Rect.Top;
     }

@@ -346,6 +346,42 @@ TEST(EditMenu, RunTimeListsFromTheWritersData) {
         EXPECT_EQ(CaptionsOf(Built(Menu, cmNone)), (std::vector<std::string>{"両サイド直線", "下線"}));
 }
 
+// Without paper the page-number entries are worded for the edit view, but the entries of their
+// decoration-kind and font-name lists still show each choice once it is shown.
+TEST(EditMenu, PageNumberListsShowTheirChoicesWithoutPaper) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    X.Work().Now.PaperVisible = false;
+    const auto Shown = [&](TCommand Menu, TCommand Command) {
+        AMenuItem Items;
+        EXPECT_TRUE(M.MakeDynamicEntries(Menu, Command, Items)) << StringToUtf8(CommandToName(Menu));
+        const std::vector<std::string> Built = CaptionsOf(Items);
+        for (RMenuItem& I : Items) M.RefreshMenuItem(I);
+        EXPECT_EQ(CaptionsOf(Items), Built) << StringToUtf8(CommandToName(Menu));
+        return Built;
+    };
+    const struct {
+        TCommand Menu, Command;
+    } Lists[] = {
+        {cmChangeWorkStyle_PageNombreHeaderDecoKindMenu, cmChangeWorkStyle_PageNombreHeaderDecoKind},
+        {cmChangeWorkStyle_PageNombreFooterDecoKindMenu, cmChangeWorkStyle_PageNombreFooterDecoKind},
+        {cmChangeWorkStyle_PageNombreHeaderFontNameMenu, cmChangeWorkStyle_PageNombreHeaderFontName},
+        {cmChangeWorkStyle_PageNombreFooterFontNameMenu, cmChangeWorkStyle_PageNombreFooterFontName},
+    };
+    for (const auto& L : Lists) {
+        const std::vector<std::string> Built = Shown(L.Menu, L.Command);
+        ASSERT_FALSE(Built.empty());
+        if (L.Menu == cmChangeWorkStyle_PageNombreHeaderDecoKindMenu ||
+            L.Menu == cmChangeWorkStyle_PageNombreFooterDecoKindMenu)
+            EXPECT_EQ(Built, (std::vector<std::string>{"両サイド直線", "下線"}));
+    }
+    // The entry that opens the list keeps the edit-view wording.
+    RMenuItem Opening;
+    Opening.CommandNo = cmChangeWorkStyle_PageNombreHeaderDecoKindMenu;
+    M.RefreshMenuItem(Opening);
+    EXPECT_EQ(StringToUtf8(Opening.Caption), "編集画面上部ノンブル装飾種別");
+}
+
 // A script's dialogue list names its speakers.
 TEST(EditMenu, DialogueListNamesTheSpeakers) {
     MenuWindow X;
