@@ -66,13 +66,16 @@ struct RClip {
     void Apply(QPainter& p) const {
         p.setWorldTransform(Transform);
         if (Operation == Qt::NoClip) {
-            p.setClipping(false);
+            NoClip(p);
         } else if (IsPath) {
             p.setClipPath(Path, Operation);
         } else {
             p.setClipRegion(Region, Operation);
         }
     }
+    // No clip at all. Turning clipping off is not enough: the painter keeps the clips it had, and
+    // a later "clipping on" (a restore of a state without clips says so) would bring them back.
+    static void NoClip(QPainter& p) { p.setClipRegion(QRegion(), Qt::NoClip); }
 };
 
 // The whole painter state as the recorder last heard it (a new painter's at first).
@@ -89,7 +92,7 @@ struct RPainterState {
 
     // Puts a painter, whatever it drew before, into this state.
     void Apply(QPainter& p) const {
-        p.setClipping(false);
+        RClip::NoClip(p);
         for (const RClip& clip : Clips) clip.Apply(p);
         if (!ClipEnabled && !Clips.empty()) p.setClipping(false);
         p.setWorldTransform(Transform);
@@ -155,7 +158,9 @@ public:
             now.ClipEnabled = clip.Operation != Qt::NoClip;
             Page.push_back([clip](QPainter& p, RFaceFonts&) { clip.Apply(p); });
         }
-        if (flags & DirtyClipEnabled) {
+        // The switch counts only with a clip to switch: a restore to a state without clips hands
+        // over its "none" together with that state's switch, which is on all the same.
+        if ((flags & DirtyClipEnabled) && !now.Clips.empty()) {
             now.ClipEnabled = s.isClipEnabled();
             const bool on = now.ClipEnabled;
             Page.push_back([on](QPainter& p, RFaceFonts&) { p.setClipping(on); });

@@ -6,6 +6,8 @@
 #include "DrawTestImage.h"
 #include "TestFiles.h"
 #include "drawing/All_Draw.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_Print.h"
 
 namespace {
@@ -78,4 +80,52 @@ TEST(AllDrawPrint, VerticalTextToPdf) {
         }
     }
     EXPECT_EQ(CommandOutput("pdfinfo '" + file + "' | grep '^Pages:' | tr -s ' '"), "Pages: 2\n");
+}
+
+// A drawing cut to a clip of its own (a line number in its cell: the state kept, the clip set,
+// the state brought back) leaves the page the clip it had before: none, or the page's own. What
+// is drawn after it on the PDF is cut by that clip alone.
+TEST(AllDrawPrint, ClipOfAClippedDrawingEndsWithIt) {
+    if (CommandOutput("command -v pdftoppm").empty()) GTEST_SKIP() << "poppler tools absent";
+    TempFolder folder("vellumo-print-");
+    const std::string file = folder.path + "/clips.pdf";
+    ASSERT_TRUE(Vcl_SetPrinterDevice(RPrinterDevice{PrintToPdfPrinterName, u"PDF", Utf8ToString(file), {9, true, 1}}));
+    std::unique_ptr<TCanvas> canvas = NewPrinterCanvas();
+    const TAllDrawPlatform kept = DrawPlatform;
+    DrawPlatform = dpPrint;
+    // Squares of an inch (600 dots) along the top of the sheet: the clipped one, then the others.
+    auto square = [](int32_t i) { return TRectF{600.0f + i * 900, 600, 1200.0f + i * 900, 1200}; };
+    const TRectF page{0, 0, 2400, 3000};  // the page's own clip on the second sheet: squares 0 and 1
+    ASSERT_TRUE(AllDrawBegin(canvas.get(), TRect{0, 0, canvas->Width(), canvas->Height()}));
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        if (sheet == 1) {
+            ASSERT_TRUE(canvas->NewPage());
+            canvas->SetClipRect(page);
+        }
+        canvas->SaveState();
+        canvas->SetClipRect(square(0));
+        canvas->FillRect(square(0), 0xFF000000, 1);
+        canvas->RestoreState();
+        canvas->FillRect(square(1), 0xFF000000, 1);
+        canvas->FillRect(square(2), 0xFF000000, 1);
+    }
+    canvas->ResetClip();
+    AllDrawEnd();
+    DrawPlatform = kept;
+
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        SCOPED_TRACE("sheet " + std::to_string(sheet + 1));
+        const std::string picture = folder.path + "/sheet" + std::to_string(sheet);
+        const std::string n = std::to_string(sheet + 1);
+        CommandOutput("pdftoppm -r 60 -f " + n + " -l " + n + " -singlefile -png '" + file + "' '" + picture + "'");
+        TBitmap image;
+        ASSERT_TRUE(image.LoadFromFile(Utf8ToString(picture + ".png")));
+        for (int32_t i = 0; i < 3; ++i) {
+            const TRectF r = square(i);
+            const TAlphaColor centre = image.Pixel(static_cast<int32_t>((r.Left + r.Right) / 20),
+                                                   static_cast<int32_t>((r.Top + r.Bottom) / 20));
+            const bool inked = (centre & 0xFFFFFF) < 0x404040;
+            EXPECT_EQ(inked, sheet == 0 || r.Right <= page.Right) << "square " << i;
+        }
+    }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "PrintTestWindow.h"
@@ -11,7 +14,9 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Print.h"
+#include "shell/Edit_Command.h"
 
 namespace fs = std::filesystem;
 
@@ -378,4 +383,145 @@ TEST(PdfExport, ExceptionMidwayRestoresTheWindow) {
         EXPECT_EQ(Script.Pending(), 0u);
     }
     EXPECT_EQ(FileBytes(Pdf).substr(0, 5), "%PDF-");
+}
+
+namespace {
+
+// A character of a PDF page's text and its box, in points from the page's top left.
+struct RPdfChar {
+    char16_t Char;
+    double Left, Top, Right, Bottom;
+    double Thickness() const { return std::min(Right - Left, Bottom - Top); }
+};
+
+// The characters of page 1 of a PDF with their boxes: pdftotext's words, each cut into equal
+// cells along its longer side (the characters of a word of full-width text are one size).
+std::vector<RPdfChar> PdfChars(const std::string& Pdf) {
+    const std::string Out = CommandOutput("pdftotext -f 1 -l 1 -bbox " + Quoted(Pdf) + " -");
+    static const std::regex Word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<RPdfChar> Chars;
+    for (auto It = std::sregex_iterator(Out.begin(), Out.end(), Word); It != std::sregex_iterator(); ++It) {
+        const double L = std::stod((*It)[1]), T = std::stod((*It)[2]), R = std::stod((*It)[3]), B = std::stod((*It)[4]);
+        const String Text = Utf8ToString((*It)[5].str());
+        const double N = static_cast<double>(Text.size());
+        const bool Down = B - T > R - L;
+        for (size_t I = 0; I < Text.size(); ++I) {
+            const double From = I / N, To = (I + 1) / N;
+            Chars.push_back(Down ? RPdfChar{Text[I], L, T + (B - T) * From, R, T + (B - T) * To}
+                                 : RPdfChar{Text[I], L + (R - L) * From, T, L + (R - L) * To, B});
+        }
+    }
+    return Chars;
+}
+
+// Whether Mark stands beside Base across the line: right of it in vertical writing, above it in
+// horizontal writing, in the space between the lines and along the same stretch of the line.
+bool StandsBeside(const RPdfChar& Mark, const RPdfChar& Base, bool Vertical) {
+    const double Size = Base.Thickness();
+    if (Vertical)
+        return Mark.Top < Base.Bottom && Mark.Bottom > Base.Top && Mark.Left > Base.Right - Size * 0.25 &&
+               Mark.Left < Base.Right + Size * 0.6;
+    return Mark.Left < Base.Right && Mark.Right > Base.Left && Mark.Bottom < Base.Top + Size * 0.25 &&
+           Mark.Bottom > Base.Top - Size * 0.6;
+}
+
+// Dark pixels of a mark's box on a page picture of Dpi dots an inch outside the boxes of the text
+// around it (a glyph's box reaches into the next line).
+int32_t InkOfMark(const TBitmap& Page, const RPdfChar& Mark, const std::vector<const RPdfChar*>& Text, int32_t Dpi) {
+    const double K = Dpi / 72.0;
+    int32_t Ink = 0;
+    for (int32_t Y = static_cast<int32_t>(Mark.Top * K); Y < static_cast<int32_t>(Mark.Bottom * K); ++Y)
+        for (int32_t X = static_cast<int32_t>(Mark.Left * K); X < static_cast<int32_t>(Mark.Right * K); ++X) {
+            if (X < 0 || Y < 0 || X >= Page.Width() || Y >= Page.Height()) continue;
+            if (std::any_of(Text.begin(), Text.end(), [&](const RPdfChar* C) {
+                    return X >= C->Left * K && X < C->Right * K && Y >= C->Top * K && Y < C->Bottom * K;
+                }))
+                continue;
+            const TAlphaColor P = Page.Pixel(X, Y);
+            Ink += ((P >> 16) & 255) + ((P >> 8) & 255) + (P & 255) < 400;
+        }
+    return Ink;
+}
+
+}  // namespace
+
+// Ruby and emphasis dots in the built-in styles that show line numbers, exported to a PDF: each
+// reading is in the file's text, and each reading and each dot stands beside its character and
+// is inked there. The line numbers are drawn cut to their cells, the readings and dots of the
+// page after them.
+TEST(PdfExport, RubyAndEmphasisDotsBesideTheLineNumbers) {
+    if (!PopplerPresent() || !HaveProgram("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+    struct Case {
+        const char16_t* Style;
+        bool TurnOnLineNumbers = false;  // the style hides them; the writer shows them
+        bool OwnStyleOnPaper = false;    // the style prints in another; the writer prints in it
+        bool Script = false;             // a scene first, for its number
+    };
+    const Case Cases[] = {
+        {u"縦書き"},
+        {u"標準"},
+        {u"読書"},
+        {u"原稿用紙", false, true},
+        {u"台本印刷A4横2分割", false, false, true},  // the paper of 脚本
+        {u"A4印刷", true},
+    };
+    constexpr int32_t Dpi = 200;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(U8(C.Style));
+        PrintTestWindow W(std::string(C.Script ? "○公園\n" : "") +
+                              "漱石《そうせき》の猫を読む。\n吾輩はへっつい［＃「へっつい」に傍点］の中へ押し込まれた。\n"
+                              "名前《なまえ》はまだ無い。\n" +
+                              Novel(8),
+                          C.Style);
+        ASSERT_NE(W.Win, nullptr);
+        if (!W.Work()->WorkStyle.AozoraMarkupEnable) ExecuteCommand(W.Win, cmChangeWorkStyle_AozoraMarkupEnable);
+        if (C.TurnOnLineNumbers) ExecuteCommand(W.Win, cmChangeWorkStyle_LineNoVisible);
+        if (C.OwnStyleOnPaper) ExecuteCommand(W.Win, cmChangeWorkStyle_UsePrintStyle);
+        const RWorkStyle& S = W.Work()->WorkStyle;
+        ASSERT_TRUE(S.AozoraMarkupEnable);
+        ASSERT_TRUE(S.LineNoVisible);
+        ASSERT_FALSE(S.UsePrintStyle);
+        const bool Vertical = S.Vertical;
+        const std::string Pdf = W.Path("novel.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+            ASSERT_EQ(Script.Pending(), 0u);
+        }
+        const std::string Text = PdfText(Pdf);
+        for (const char* Reading : {"そうせき", "なまえ"})
+            EXPECT_NE(Text.find(Reading), std::string::npos) << "reading not in the text: " << Reading;
+        CommandOutput("pdftoppm -r " + std::to_string(Dpi) + " -f 1 -l 1 -singlefile -png " + Quoted(Pdf) + " " +
+                      Quoted(W.Path("page")));
+        TBitmap Page;
+        ASSERT_TRUE(Page.LoadFromFile(Utf8ToString(W.Path("page.png"))));
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            Page.SaveToPngFile(Utf8ToString(std::string(Dir) + "/print_ruby_" + std::to_string(&C - Cases) + ".png"));
+        const std::vector<RPdfChar> Chars = PdfChars(Pdf);
+        // Each mark of Marks beside one of the characters of Bases, each inked there; Small:
+        // marks smaller than their base (readings, whose kana the text has full size too).
+        auto ExpectBeside = [&](const String& Marks, const String& Bases, bool Small, size_t Count) {
+            size_t Found = 0;
+            for (const RPdfChar& M : Chars) {
+                if (Marks.find(M.Char) == String::npos) continue;
+                const auto Base = std::find_if(Chars.begin(), Chars.end(), [&](const RPdfChar& B) {
+                    return Bases.find(B.Char) != String::npos && StandsBeside(M, B, Vertical) &&
+                           (!Small || M.Thickness() < B.Thickness() * 0.75);
+                });
+                if (Base == Chars.end()) continue;
+                ++Found;
+                std::vector<const RPdfChar*> Around;
+                for (const RPdfChar& T : Chars)
+                    if (T.Char != u'\uFE45' && T.Thickness() >= Base->Thickness() * 0.75) Around.push_back(&T);
+                EXPECT_GT(InkOfMark(Page, M, Around, Dpi), 0)
+                    << U8(String(1, M.Char)) << " beside " << U8(String(1, Base->Char)) << " is not inked";
+            }
+            EXPECT_EQ(Found, Count) << U8(Marks) << " beside " << U8(Bases);
+        };
+        // Some faces' 石 reads back as its Kangxi-radical twin.
+        ExpectBeside(u"そうせき", u"漱石\u2F6F", true, 4);
+        ExpectBeside(u"なまえ", u"名前", true, 3);
+        ExpectBeside(u"\uFE45", u"へっつい", false, 4);
+    }
 }
