@@ -141,6 +141,8 @@ void TEditFile::ExecuteModified() {
     File->Modified = true;
     File->IsNewEmpty = false;
     RefreshFileTabMark(FFileIndex);
+    // The save button turns on with the first edit, which is no command.
+    FWin->RefreshToolbar();
     FWin->EndStopNoDraw();
 }
 

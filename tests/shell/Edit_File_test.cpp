@@ -18,6 +18,7 @@
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
 #include "document/Edit_TextFile.h"
+#include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Tab.h"
@@ -374,23 +375,21 @@ TEST(EditFileSave, TheTabOfTheSavedDocumentShowsItsNewName) {
     EXPECT_EQ(W.Strip(), W.Expected());
 }
 
-TEST(EditFileSave, TheSaveButtonFollowsSavesThatNoCommandRan) {
+TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
     FileWindow W;
     TEditTextFile* A = W.Open("a.txt", "v0\n");
     TEditTextFile* B = W.Open("b.txt", "v0\n");
-    // The toolbar as a key or a menu leaves it after an edit.
-    const auto Edit = [&](TEditTextFile* F) {
-        FileWindow::Type(F, u"v1");
-        W.Win->RefreshToolbar();
-    };
-    Edit(B);
-    ASSERT_TRUE(W.SaveButtonEnabled());
+    ASSERT_FALSE(W.SaveButtonEnabled());
+    const auto TypeInB = [&](const String& Text) { W.Win->FocusWork()->Edit->InputByKeyboard(Text); };
+    TypeInB(u"x");
+    EXPECT_TRUE(B->Modified);
+    EXPECT_TRUE(W.SaveButtonEnabled()) << "after the first typed character";
     B->Option()->AutoSave = true;
     W.Files().TimerAutoSaveEvent(B);
     EXPECT_FALSE(B->Modified);
     EXPECT_FALSE(W.SaveButtonEnabled()) << "after the timer's save";
-    Edit(A);
-    Edit(B);
+    FileWindow::Type(A, u"v1");
+    TypeInB(u"y");
     ASSERT_TRUE(W.SaveButtonEnabled());
     W.Files().AllSaveFile();
     EXPECT_FALSE(A->Modified);
