@@ -170,7 +170,8 @@ void TEditFile::ReflectRegularListChange() {
     SetFileNameListOfFileGroupChanged(static_cast<int32_t>(FFileNameListOfFileGroupChanged.size()) - 4, true);
     for (int32_t i = 0; i < FileCount(); ++i) RefreshFileTabMark(i);
     // A file bar on show lays out its rows again (the regular group may be the one shown).
-    if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbFile) FWin->ReflectWinStyle(false, false, true, false, false);
+    if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbFile)
+        FWin->ReflectWinStyle(false, false, false, false, false);
     FWin->EndStopDraw();
 }
 
