@@ -216,9 +216,17 @@ void TPartsTab::ReflectTabCommaText(const String& CommaText) {
     ReflectTabTexts(&Texts);
 }
 
-void TPartsTab::ChangeSelectTabText(const String& Text) {
-    if (ValidIndex(FTabIndex)) FTabInfos[static_cast<size_t>(FTabIndex)].Text = Text;
+void TPartsTab::ChangeSelectTabText(const String& Text) { ChangeTabText(FTabIndex, Text); }
+
+void TPartsTab::ChangeTabText(int32_t Index, const String& Text) {
+    if (!ValidIndex(Index) || FTabInfos[static_cast<size_t>(Index)].Text == Text) return;
+    FTabInfos[static_cast<size_t>(Index)].Text = Text;
     Relayout();
+    RefreshMaxStartTabIndex();
+    // The tabs after it moved: the strip keeps its first tab in view and the selected one shown.
+    FStartTabIndex = std::min(FStartTabIndex, FMaxStartTabIndex);
+    RefreshOffset();
+    AdjustTabPosition(false);
 }
 
 void TPartsTab::Delete(int32_t Index) {

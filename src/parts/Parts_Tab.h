@@ -54,6 +54,8 @@ public:
     void ReflectTabTexts(const TStringList* TabTexts);
     void ReflectTabCommaText(const String& CommaText);
     void ChangeSelectTabText(const String& Text);
+    // One tab's caption; the selection and the scrolling stay. An invalid index is ignored.
+    void ChangeTabText(int32_t Index, const String& Text);
     // Invalid indices are ignored.
     void Delete(int32_t Index);
     void MoveTab(int32_t FromIndex, int32_t ToIndex);

@@ -155,13 +155,18 @@ private:
         Window(cmSynopsisOpen, [](TWin& Win, TWork*, TCommand) { Win.SynopsisOpenFile(); });
         // The regular-file list takes and drops the current document.
         Window(cmFileRegularAdd, [](TWin& Win, TWork*, TCommand) {
-            if (Win.CurrentTextFile && !Win.CurrentTextFile->FileNameWithPathWithExt().empty())
-                AppOption().AddRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+            if (!Win.CurrentTextFile || Win.CurrentTextFile->FileNameWithPathWithExt().empty()) return;
+            AppOption().AddRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+            Win.EditFile->ReflectRegularListChange();
         });
         Window(cmFileRegularDel, [](TWin& Win, TWork*, TCommand) {
-            if (Win.CurrentTextFile) AppOption().DeleteRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+            if (!Win.CurrentTextFile) return;
+            AppOption().DeleteRegularFile(Win.CurrentTextFile->FileNameWithPathWithExt());
+            Win.EditFile->ReflectRegularListChange();
         });
-        Window(cmFileRegularClear, [](TWin&, TWork*, TCommand) { AppOption().ClearFileRegular(); });
+        Window(cmFileRegularClear, [](TWin& Win, TWork*, TCommand) {
+            if (AppOption().ClearFileRegular()) Win.EditFile->ReflectRegularListChange();
+        });
         Window(cmFileHistoryCleanup, [](TWin&, TWork*, TCommand) { AppOption().CleanupFileHistory(); });
         Window(cmSynopsisDelete, [](TWin& Win, TWork*, TCommand) { Win.SynopsisDeleteFile(); });
         Pane(cmSynopsisAi200, [](TWin& Win, TWork*, TCommand) { Win.SynopsisByAi(200); });

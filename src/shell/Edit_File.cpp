@@ -359,6 +359,7 @@ void TEditFile::ChangeEncodeReopen(TEncodeKind EncodeKind) {
     if (ExecuteLoadFile(false, Name, EncodeKind, File->FileSize, false) == 0 && FileCount() - 1 != OldIndex) {
         FWin->EditWork->DeleteWork(OldIndex);
         FTextFileList->DeleteTextFile(OldIndex);
+        DeleteFileTab(OldIndex);
         SetFileIndex(FileCount() - 1);
         FromFileIndexForTabMoveExchange = -1;
         FileTabMove(OldIndex);

@@ -29,6 +29,7 @@ class TEditTextFile;
 class TEditTextFileList;
 class TStringList;
 class TWork;
+class TPartsTab;
 struct RDialogExportPdfOption;
 
 // Modal results the file dialogs answer with.
@@ -168,6 +169,10 @@ public:
     TAlphaColor FileTabMarkColor(int32_t Index) const;
     void RefreshFileTabMark(int32_t RefreshFileIndex);
     void RefreshFileTabToolbarStyleTab();
+    // The tab of the document at Index shows its name (without folder and extension).
+    void RefreshFileTabText(int32_t Index);
+    // After the regular list changed: the tab marks and the file bar's regular group follow.
+    void ReflectRegularListChange();
     // The focused pane's document becomes modified (after every edit, undo and redo); nothing
     // without one or when it is modified already.
     void ExecuteModified();
@@ -243,6 +248,10 @@ private:
     void AddTrashFile(const String& TrashFileName);
     void MoveToTrash(const String& FileName);
     void MarkBackupGroupsStale();
+    // The window's file tab part when it holds one tab per document; nullptr otherwise.
+    TPartsTab* FileTabInStep() const;
+    // The tab of a document that left the list without a close (its reopening took its place).
+    void DeleteFileTab(int32_t Index);
     void DeleteFileList(int32_t Group);
 
     TWin* FWin;

@@ -16,6 +16,7 @@
 
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
+#include "base/All_FileProcess.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "platform/Vcl_File.h"
@@ -124,7 +125,10 @@ bool TEditFile::SaveFileIndex(int32_t Index) {
     TEditTextFile* File = FTextFileList->TextFile(Index);
     if (!File || File->IsTempFileForExportPdf || File->IsImage) return false;
     const bool HadFolder = File->ExistsFileNameWithPath();
-    if (!HadFolder) File->RefreshNewFileName();
+    if (!HadFolder) {
+        File->RefreshNewFileName();
+        RefreshFileTabText(Index);
+    }
     FWin->BeginStopDraw();
     const TAppOption& Option = AppOption();
     const String Backup = Option.BackupEnable ? ExecuteBackup(File->FileNameWithPathWithExt()) : String();
@@ -240,7 +244,8 @@ bool TEditFile::SaveFileAsIndex(int32_t Index) {
     const bool Saved = SaveFileIndex(Index);
     // A document that could not be written under the new name keeps its old one.
     if (!Saved) File->SetFileNameWithPathWithExt(OldName);
-    else Message(File->FileNameWithoutPathWithExt());
+    RefreshFileTabText(Index);
+    if (Saved) Message(File->FileNameWithoutPathWithExt());
     FWin->EndStopDraw();
     return Saved;
 }
@@ -249,8 +254,11 @@ void TEditFile::AllSaveFile() {
     BeginSaving();
     FWin->BeginStopDraw();
     for (int32_t i = 0; i < FileCount(); ++i) SaveFileIndex(i);
+    FWin->RefreshToolbar();
     FWin->EndStopDraw();
     EndSaving();
+    // Last: a message run here may close the window and this object with it.
+    All_ProcessMessages();
 }
 
 void TEditFile::AllAutoSaveFile() {
@@ -282,6 +290,8 @@ void TEditFile::TimerAutoSaveEvent(TEditTextFile* TextFile) {
     FAutoSaveFailed = !Saved;
     if (Saved) TimerAutoSaveStop(TextFile);
     else TimerAutoSaveStart(FWin, TextFile);
+    // The save button follows the document (a command refreshes the toolbar; a timer does not).
+    FWin->RefreshToolbar();
     FWin->EndStopDraw();
 }
 

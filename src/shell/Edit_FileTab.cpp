@@ -22,16 +22,31 @@ int32_t MoveSource(int32_t Pending, int32_t Current, int32_t Count) {
 
 }  // namespace
 
+TPartsTab* TEditFile::FileTabInStep() const {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    // A strip that does not hold one tab per document (between a load and its refresh) is set
+    // again from the documents by the next refresh, not moved by place.
+    return Tab && Tab->TabCount() == FileCount() ? Tab : nullptr;
+}
+
+void TEditFile::DeleteFileTab(int32_t Index) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    if (Tab && Tab->TabCount() == FileCount() + 1) Tab->Delete(Index);
+}
+
 void TEditFile::FileTabMove(int32_t ToIndex) {
     const int32_t Count = FileCount();
     if (FFileIndex < 0 || FFileIndex >= Count || ToIndex < 0 || ToIndex >= Count || !GetTextFile()) return;
     const TEditTextFile* Current = GetTextFile();
     FWin->BeginStopDraw();
     const int32_t From = MoveSource(FromFileIndexForTabMoveExchange, FFileIndex, Count);
+    TPartsTab* Tab = FileTabInStep();
+    if (Tab) Tab->MoveTab(From, ToIndex);
     FWin->EditWork->WorkMove(From, ToIndex);
     FTextFileList->TextFileMove(From, ToIndex);
     // By the document itself, not its name: two tabs may show one name (a reopen in progress).
     SetFileIndex(Current->Index);
+    if (Tab) Tab->SetTabIndex(FFileIndex);
     FromFileIndexForTabMoveExchange = -1;
     FWin->EndStopDraw();
 }
@@ -44,7 +59,7 @@ void TEditFile::FileTabMovePrev() { FileTabExchange(true, true); }
 
 void TEditFile::FileTabMoveNext() { FileTabExchange(false, true); }
 
-void TEditFile::FileTabExchange(bool IsPrev, bool /*ExecuteFileTabExchange*/) {
+void TEditFile::FileTabExchange(bool IsPrev, bool ExecuteFileTabExchange) {
     const int32_t Count = FileCount();
     if (FFileIndex < 0 || FFileIndex >= Count || !GetTextFile()) return;
     const TEditTextFile* Current = GetTextFile();
@@ -55,9 +70,13 @@ void TEditFile::FileTabExchange(bool IsPrev, bool /*ExecuteFileTabExchange*/) {
         return;
     }
     FWin->BeginStopDraw();
+    // A drag has exchanged the tabs already; a command has not.
+    TPartsTab* Tab = FileTabInStep();
+    if (Tab && ExecuteFileTabExchange) Tab->ExchangeTab(Index1, Index2);
     FWin->EditWork->WorkExchange(Index1, Index2);
     FTextFileList->TextFileExchage(Index1, Index2);
     SetFileIndex(Current->Index);
+    if (Tab) Tab->SetTabIndex(FFileIndex);
     FromFileIndexForTabMoveExchange = -1;
     FWin->EndStopDraw();
 }
@@ -106,6 +125,15 @@ void TEditFile::RefreshFileTabToolbarStyleTab() {
     if (Parts->StyleTab && EditApp) Parts->StyleTab->SetTabIndex(EditApp->GetStyleTabIndex());
 }
 
+void TEditFile::RefreshFileTabText(int32_t Index) {
+    TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    const TEditTextFile* File = FTextFileList->TextFile(Index);
+    if (!Tab || !File) return;
+    // By the document's own tab: an automatic save or a save of every document may name a
+    // document whose tab is not the selected one.
+    Tab->ChangeTabText(Index, File->FileNameWithoutPathWithoutExt());
+}
+
 void TEditFile::ExecuteModified() {
     TEditTextFile* File = FWin ? FWin->GetFocusWorkTextFile() : nullptr;
     if (!File || File->Modified) return;
@@ -113,6 +141,8 @@ void TEditFile::ExecuteModified() {
     File->Modified = true;
     File->IsNewEmpty = false;
     RefreshFileTabMark(FFileIndex);
+    // The save button turns on with the first edit, which is no command.
+    FWin->RefreshToolbar();
     FWin->EndStopNoDraw();
 }
 
@@ -132,6 +162,17 @@ bool TEditFile::GetFileNameListOfFileGroupChanged(int32_t FileGroupIndex) const 
 void TEditFile::SetFileNameListOfFileGroupChanged(int32_t FileGroupIndex, bool Value) {
     if (FileGroupIndex >= 0 && FileGroupIndex < static_cast<int32_t>(FFileNameListOfFileGroupChanged.size()))
         FFileNameListOfFileGroupChanged[FileGroupIndex] = Value;
+}
+
+void TEditFile::ReflectRegularListChange() {
+    FWin->BeginStopDraw();
+    // The regular group is the fourth from the end.
+    SetFileNameListOfFileGroupChanged(static_cast<int32_t>(FFileNameListOfFileGroupChanged.size()) - 4, true);
+    for (int32_t i = 0; i < FileCount(); ++i) RefreshFileTabMark(i);
+    // A file bar on show lays out its rows again (the regular group may be the one shown).
+    if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbFile)
+        FWin->ReflectWinStyle(false, false, false, false, false);
+    FWin->EndStopDraw();
 }
 
 void TEditFile::MarkBackupGroupsStale() {

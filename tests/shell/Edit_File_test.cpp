@@ -25,12 +25,15 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -72,6 +75,29 @@ struct FileWindow {
         File->TextList()->Add(Line);
         File->Modified = true;
         File->IsNewEmpty = false;
+    }
+    TPartsTab* Tab() const { return Win->EditParts ? Win->EditParts->FileTab : nullptr; }
+    // The file tab part as the writer sees it: each tab's text ("*" after a tab with its mark
+    // shown) and the selected tab.
+    std::string Strip() const {
+        std::string S;
+        for (const RTabInfo& T : Tab()->TabInfos()) S += StringToUtf8(T.Text) + (T.MarkVisible ? "*" : "") + " ";
+        return S + ":" + std::to_string(Tab()->TabIndex());
+    }
+    // What the strip must show for the documents in their order.
+    std::string Expected() const {
+        std::string S;
+        for (int32_t i = 0; i < Files().FileCount(); ++i)
+            S += StringToUtf8(Doc(i)->FileNameWithoutPathWithoutExt()) + (Files().FileTabMarkColor(i) ? "*" : "") + " ";
+        return S + ":" + std::to_string(Files().FileIndex());
+    }
+    // Whether the toolbar's save button can be pressed.
+    bool SaveButtonEnabled() const {
+        TPartsButtonbar* Bar = Win->EditParts ? Win->EditParts->Toolbar : nullptr;
+        for (int32_t i = 0; Bar && i < Bar->ButtonCount(); ++i)
+            if (Bar->GetButtonCommandNo(i) == cmFileSave) return Bar->GetButtonEnable(i);
+        ADD_FAILURE() << "no save button on the toolbar";
+        return false;
     }
     std::vector<std::string> Folder(const std::string& Sub) const {
         std::vector<std::string> Names;
@@ -343,6 +369,7 @@ TEST(EditFileOpen, ReopenInAnotherEncodingKeepsTheTabAndAFailedOneKeepsTheDocume
     EXPECT_EQ(W.Doc(1)->FileNameWithoutPathWithExt(), u"b.txt");
     EXPECT_EQ(W.Doc(1)->EncodeKind, etSJIS);
     EXPECT_EQ((*W.Doc(1)->TextList())[0], u"あい");
+    EXPECT_EQ(W.Strip(), "a b* c :1") << "one tab each, the grey mark of Shift-JIS on b's";
 
     // The file went away: the reading fails and the document with its edits stays in its tab.
     FileWindow::Type(W.Doc(1), u"書きかけ");
@@ -473,6 +500,65 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveAsRow{"NewDocumentsFirstSave", true, false, false, false},
                       SaveAsRow{"FailedSaveAsKeepsTheOldName", false, true, false, true}),
     [](const ::testing::TestParamInfo<SaveAsRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(EditFileSave, TheTabOfTheSavedDocumentShowsItsNewName) {
+    FileWindow W;
+    ASSERT_NE(W.Tab(), nullptr);
+    W.Open("a.txt");
+    W.Files().NewFile();
+    FileWindow::Type(W.Files().GetTextFile(), u"はじめ");
+    EXPECT_TRUE(W.Files().SaveFileIndex(1));
+    EXPECT_EQ(W.Strip(), "a 新規文書_000 :1") << "an untitled document's first save";
+    // Save as: the name the dialog gave, without folder and extension, and the caption bar's
+    // message without folder.
+    std::vector<String> Said;
+    W.Files().OnMessage = [&](const String& Text) { Said.push_back(Text); };
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(W.Path("第一章.txt"));
+    };
+    EXPECT_TRUE(W.Files().SaveFileAs());
+    EXPECT_EQ(W.Strip(), "a 第一章 :1");
+    EXPECT_EQ(Said.back(), u"第一章.txt");
+    // A save as that cannot write keeps the old name on the tab.
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(W.Root + "/none/b.txt");
+    };
+    EXPECT_FALSE(W.Files().SaveFileAs());
+    EXPECT_EQ(W.Strip(), "a 第一章 :1");
+    // An untitled document saved automatically while another tab is selected: its own tab takes
+    // the name, the selected one keeps its text.
+    W.Files().NewFile();
+    TEditTextFile* Untitled = W.Files().GetTextFile();
+    Untitled->Option()->AutoSave = true;
+    FileWindow::Type(Untitled, u"つぎ");
+    ASSERT_TRUE(W.Files().ChangeFileIndex(0));
+    W.Files().AllAutoSaveFile();
+    EXPECT_FALSE(Untitled->Modified);
+    EXPECT_EQ(W.Strip(), "a 第一章 新規文書_001 :0");
+    EXPECT_EQ(W.Strip(), W.Expected());
+}
+
+TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
+    FileWindow W;
+    TEditTextFile* A = W.Open("a.txt", "v0\n");
+    TEditTextFile* B = W.Open("b.txt", "v0\n");
+    ASSERT_FALSE(W.SaveButtonEnabled());
+    const auto TypeInB = [&](const String& Text) { W.Win->FocusWork()->Edit->InputByKeyboard(Text); };
+    TypeInB(u"x");
+    EXPECT_TRUE(B->Modified);
+    EXPECT_TRUE(W.SaveButtonEnabled()) << "after the first typed character";
+    B->Option()->AutoSave = true;
+    W.Files().TimerAutoSaveEvent(B);
+    EXPECT_FALSE(B->Modified);
+    EXPECT_FALSE(W.SaveButtonEnabled()) << "after the timer's save";
+    FileWindow::Type(A, u"v1");
+    TypeInB(u"y");
+    ASSERT_TRUE(W.SaveButtonEnabled());
+    W.Files().AllSaveFile();
+    EXPECT_FALSE(A->Modified);
+    EXPECT_FALSE(B->Modified);
+    EXPECT_FALSE(W.SaveButtonEnabled()) << "after saving every document";
+}
 
 TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
     FileWindow W;
@@ -731,9 +817,16 @@ TEST(EditFileAutoSave, NothingWhileASaveRunsOrForAnUnmodifiedDocument) {
 TEST(EditFileTabs, MovesAndExchangesFollowTheCurrentDocument) {
     FileWindow W;
     for (const char* N : {"a.txt", "b.txt", "c.txt"}) W.Open(N);
+    ASSERT_NE(W.Tab(), nullptr);
+    // a's mark goes with its tab.
+    AppOption().FileTabMarkColorModified = 0xFF0000FF;
+    FileWindow::Type(W.Doc(0), u"a の印");
+    W.Files().RefreshFileTabMark(0);
+    // The documents' order and, on the tab part, the same tabs with their marks and selection.
     auto Order = [&] {
         std::string S;
         for (int32_t i = 0; i < W.Files().FileCount(); ++i) S += StringToUtf8(W.Doc(i)->FileNameWithoutPathWithoutExt());
+        EXPECT_EQ(W.Strip(), W.Expected()) << "documents " << S;
         return S + ":" + std::to_string(W.Files().FileIndex());
     };
     W.Files().FileTabMoveTop();
@@ -755,8 +848,15 @@ TEST(EditFileTabs, MovesAndExchangesFollowTheCurrentDocument) {
     W.Files().FileTabMove(0);
     EXPECT_EQ(Order(), "cba:0");
     EXPECT_EQ(W.Win->CurrentTextFile, W.Doc(0));
+    // A drag: the tab part exchanges the tabs itself, then tells the documents.
+    W.Tab()->ExchangeTab(0, 2);
+    W.Tab()->SetTabIndex(2);
     W.Files().FileTabExchanged(0, 2);
     EXPECT_EQ(Order(), "abc:2");
+    W.Tab()->ExchangeTab(2, 1);
+    W.Tab()->SetTabIndex(1);
+    W.Tab()->OnTabExchanged(2, 1);
+    EXPECT_EQ(Order(), "acb:1");
 }
 
 TEST(EditFileTabs, MarkColours) {
@@ -784,6 +884,29 @@ TEST(EditFileTabs, MarkColours) {
     }
     W.Files().NewFile();
     EXPECT_EQ(W.Files().FileTabMarkColor(W.Files().FileIndex()), 0xFF000001u) << "new";
+}
+
+TEST(EditFileTabs, RegularListCommandsRefreshTheMarksAndTheRegularGroup) {
+    FileWindow W;
+    AppOption().FileTabMarkColorRegular = 0xFF000002;
+    AppOption().FileRegularTexts.Clear();
+    W.Open("a.txt");
+    W.Open("b.txt");
+    W.Files().ReflectFileGroupCount(5);  // default, regular, history, backup, trash
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(1)->Count(), 0);
+    ExecuteCommand(W.Win, cmFileRegularAdd);
+    EXPECT_EQ(W.Strip(), "a b* :1");
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(1)->Count(), 1);
+    W.Files().ChangeFileIndex(0);
+    ExecuteCommand(W.Win, cmFileRegularAdd);
+    EXPECT_EQ(W.Strip(), "a* b* :0");
+    ExecuteCommand(W.Win, cmFileRegularDel);
+    EXPECT_EQ(W.Strip(), "a b* :0");
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(1)->Count(), 1);
+    AppOption().OnConfirm = [](const String&) { return true; };
+    ExecuteCommand(W.Win, cmFileRegularClear);
+    EXPECT_EQ(W.Strip(), "a b :0");
+    EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(1)->Count(), 0);
 }
 
 TEST(EditFileTabs, GroupCachesRebuildOnlyWhenStale) {
