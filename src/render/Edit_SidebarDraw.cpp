@@ -398,14 +398,17 @@ void SetTitle(TWinBase* Win, const String& Text) {
     if (auto* Label = dynamic_cast<TPartsLabel*>(Win->SidebarTitle)) Label->SetText(Text);
 }
 
-// Text in lines of at most Along pixels across, broken between characters.
+// Text in lines of at most Along pixels across, broken between characters; a character that
+// may not begin a line (a closing mark, a long vowel mark) stays at the end of the line before.
 std::vector<String> LinesAcross(const String& Text, int32_t Along, int32_t FontHeight) {
+    static const String NoLineStart = u"、。，．）」』】ーっゃゅょッャュョ";
     std::vector<String> Lines;
     String Line;
     for (int32_t I = 0; I < static_cast<int32_t>(Text.size()); ++I) {
         const int32_t N = IsHighSurrogateAt(Text, I) ? 2 : 1;
         const String Char = Text.substr(I, N);
-        if (!Line.empty() && GetTextDrawWidth(Line + Char, MessageFontName, FontHeight, false) > Along) {
+        if (!Line.empty() && NoLineStart.find(Char) == String::npos &&
+            GetTextDrawWidth(Line + Char, MessageFontName, FontHeight, false) > Along) {
             Lines.push_back(Line);
             Line.clear();
         }
