@@ -414,8 +414,13 @@ TEST_P(VlSupportFailure, MessageWithReasonAndKeptBodyAndExitOne) {
 
     EXPECT_EQ(RunTool({BodyFile(), "Vellumo3フィードバック"}), 1) << ToolOutput();
     const std::string output = ToolOutput();
-    // The paths and the settings' own words aside, nothing of a library's English.
-    EXPECT_TRUE(SaysWhyInJapanese(output, c.Reason,
+    // The tool's message (the toolkit's own warnings on standard error aside): the paths and the
+    // settings' own words aside, nothing of a library's English.
+    const size_t from = output.find("VlSupport: "), kept = output.find(BodyFile(), from);
+    const std::string message = from == std::string::npos || kept == std::string::npos
+                                    ? output
+                                    : output.substr(from, kept + BodyFile().size() - from);
+    EXPECT_TRUE(SaysWhyInJapanese(message, c.Reason,
                                   {BodyFile(), Settings(), "VlSupport", "chmod", "starttls", "tls", "security",
                                    "password", "cafile", "host"}));
     EXPECT_NE(output.find(BodyFile()), std::string::npos) << "the message names where the text is kept: " << output;
