@@ -40,6 +40,7 @@ public:
         std::string Location;     // a Location header when not empty
         bool SendLength = true;   // without Content-Length the body runs to the end of the connection
         int DelayMs = 0;          // the answer waits this long (ended early when the server stops)
+        std::string Raw;          // when not empty, sent as it stands instead of an HTTP answer
     };
 
     explicit TestHttpServer(Scheme scheme = Http) : FScheme(scheme) {
@@ -200,7 +201,7 @@ private:
         if (response.SendLength) head += "Content-Length: " + std::to_string(response.Body.size()) + "\r\n";
         if (!response.Location.empty()) head += "Location: " + response.Location + "\r\n";
         head += "Connection: close\r\n\r\n";
-        const std::string all = head + response.Body;
+        const std::string all = response.Raw.empty() ? head + response.Body : response.Raw;
         size_t done = 0;
         while (done < all.size()) {
             const ssize_t n = Send(client, ssl, all.data() + done, all.size() - done);

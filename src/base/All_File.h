@@ -235,6 +235,10 @@ String All_TextFileTooBigMessage(int64_t Size);
 // other files leave it.
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report = nullptr);
+// Why FileName cannot be read as a document, in the writer's words as a load would say it (not
+// found, no permission, a folder, a FIFO or another file that is no regular file); empty when it
+// can. Opens the file without waiting and reads nothing.
+String All_TextFileOpenFailure(const String& FileName);
 // A document named at start is read on a thread of its own while the program makes its window:
 // this starts reading FileName (a regular file of at most 64 MB; nothing else; nothing while an
 // earlier read ahead is not taken) as All_LoadStringsFromFile reads it with etResearch, into a

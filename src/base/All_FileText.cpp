@@ -35,7 +35,8 @@ constexpr int64_t kProjectAfterBytes = 8 * 1024 * 1024;
 
 const Char* const kNotFound = u"ファイルが見つかりません。";
 const Char* const kNoPermission = u"ファイルを読み込む権限がありません。";
-const Char* const kNotRegular = u"読み込めないファイルの種類です。";
+const Char* const kNotRegular = u"名前付きパイプなど通常のファイルではないため開けません。";
+const Char* const kFolder = u"フォルダーは文書として開けません。";
 const Char* const kLinkLoop = u"シンボリックリンクが循環しているため、ファイルを開けません。";
 const Char* const kCannotRead = u"ファイルを読み込むことができません。";
 const Char* const kTooBig = u"ファイルが大きすぎるため、読み込むメモリが足りません。";
@@ -57,6 +58,7 @@ const Char* OpenMessage(TFileOpenResult result) {
         case foNotFound: return kNotFound;
         case foNoPermission: return kNoPermission;
         case foNotRegular: return kNotRegular;
+        case foFolder: return kFolder;
         case foLinkLoop: return kLinkLoop;
         case foFailed: break;
     }
@@ -506,6 +508,12 @@ int32_t All_DetectCodePage(const uint8_t* Buffer, int32_t Length) {
         if (utf8) result = 65002;
     }
     return result;
+}
+
+String All_TextFileOpenFailure(const String& FileName) {
+    TFileReader file;
+    const TFileOpenResult opened = file.Open(FileName);
+    return opened == foOk ? String() : String(OpenMessage(opened));
 }
 
 TEncodeKind All_DetectEncodeKind(const String& FileName) {

@@ -154,6 +154,10 @@ public:
     const String& AiTitleText() const { return FAiTitleText; }
     const String& AiCaptionText() const { return FAiCaptionText; }
     const String& AiAnswerText() const { return FAiAnswerText; }
+    // Why the last query gave no answer, in Japanese; empty while one runs and after an answer.
+    // It is shown in the AI bar's place of the answer and is never an answer: the memo, the copy
+    // and the paste never hold it.
+    const String& AiFailureText() const { return FAiFailureText; }
     const String& AiPromptText() const { return FAiPromptText; }
     bool AiExecutingFlag() const { return FAiExecutingFlag->load(); }
     bool AiTimeoutFlag() const { return FAiTimeoutFlag; }
@@ -200,7 +204,7 @@ private:
     std::shared_ptr<std::atomic<bool>> FAiExecutingFlag = std::make_shared<std::atomic<bool>>(false);
     // Cleared as the engine goes: a queued answer finds it false and is dropped.
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
-    String FAiPromptText, FAiTitleText = u"ＡＩ", FAiAnswerText, FAiCaptionText;
+    String FAiPromptText, FAiTitleText = u"ＡＩ", FAiAnswerText, FAiCaptionText, FAiFailureText;
     bool FAiTimeoutFlag = false;
     int32_t FAiTimeCountSecond = 0;
     void AiFinished(const std::shared_ptr<RAiRequest>& Request, const String& Text, bool Failed, bool TimedOut);

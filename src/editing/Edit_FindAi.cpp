@@ -81,6 +81,7 @@ void TEditFind::AibarClear() {
     FAiTitleText = u"ＡＩ";
     FAiPromptText.clear();
     FAiAnswerText.clear();
+    FAiFailureText.clear();
     FAiExecutingFlag->store(false);
     FAiTimeoutFlag = false;
     ShowAnswer(FWin, FAiAnswerText);
@@ -171,6 +172,9 @@ void TEditFind::AiExecute(int32_t AiPromptIndex) {
     else if (!Whole) FAiTitleText = First15(Inserted);
     else FAiTitleText = Selected ? First15(SelectionText) : String(u"（※全文対象）");
     FAiAnswerText.clear();
+    FAiFailureText.clear();
+    // The memo holds no earlier answer: a query that fails leaves nothing in it to copy.
+    ShowAnswer(FWin, FAiAnswerText);
     FAiCaptionText = Synopsis ? String() : O.GetAiCaption(Inserted, false, AiPromptIndex);
     FAiPromptText = Prompt;
     FAiTimeoutFlag = false;
@@ -210,8 +214,9 @@ void TEditFind::AiFinished(const std::shared_ptr<RAiRequest>& Request, const Str
     FAiExecutingFlag->store(false);
     if (OnAiTimerStop) OnAiTimerStop();
     if (Failed) {
+        // Said in the bar, never handed on as the answer.
         FAiTimeoutFlag = TimedOut;
-        FAiAnswerText = Text;
+        FAiFailureText = Text;
         if (FWin) FWin->PaintCue();
         return;
     }

@@ -37,23 +37,19 @@ RAiAnswer Failure(const RHttpsAnswer& A, const std::atomic<bool>* Cancel) {
     return R;
 }
 
-// "Error: " + error.message of a JSON error answer (the service's own words); the whole body when
-// it is not one. A redirect, which is never followed with the key, and an answer without a body
-// say why in Japanese.
-String ErrorText(int32_t Status, const std::string& Body) {
+// The service's own words of a JSON error answer (error.message); empty when the body holds none.
+String ServiceErrorMessage(const std::string& Body) {
     const nlohmann::json J = nlohmann::json::parse(Body, nullptr, false);
     if (J.is_object() && J.contains("error") && J["error"].is_object() && J["error"].contains("message") &&
         J["error"]["message"].is_string())
-        return u"Error: " + Utf8ToString(J["error"]["message"].get<std::string>());
-    if ((Status >= 300 && Status < 400) || Trim(Utf8ToString(Body)).empty())
-        return u"AIへの問い合わせに失敗しました。" + HttpStatusReason(Status);
-    return u"Error: " + Utf8ToString(Body.substr(0, 500));
+        return Utf8ToString(J["error"]["message"].get<std::string>());
+    return String();
 }
 
 RAiAnswer Unreadable() {
     RAiAnswer R;
     R.Failed = true;
-    R.Text = u"AIの回答を読み取れませんでした。";
+    R.Text = u"AIの回答を読み取れませんでした。サーバーの応答が正しくありません。";
     return R;
 }
 
@@ -78,7 +74,9 @@ void SetAiEndpointsForTest(const String& ChatGpt, const String& Gemini) {
 namespace {
 
 // Posts the JSON body with the key's header line. True with the parsed answer of a status 200;
-// otherwise R holds what to show (the failure, or "Error: " + the service's message).
+// otherwise R holds what to show: "Error: " + the service's message, which is the service's
+// answer, or a failure with its reason (a redirect, which is never followed with the key, a
+// status without the service's message, a reply that is not the service's JSON).
 bool PostJson(const String& Url, const std::string& KeyHeader, const nlohmann::json& Body, const String& ApiKey,
               int32_t TimeoutSeconds, const std::atomic<bool>* Cancel, nlohmann::json& Answer, RAiAnswer& R) {
     RHttpsAnswer A;
@@ -88,7 +86,13 @@ bool PostJson(const String& Url, const std::string& KeyHeader, const nlohmann::j
         return false;
     }
     if (A.Status != 200) {
-        R.Text = MaskKey(ErrorText(A.Status, A.Body), ApiKey);
+        const String Message = (A.Status >= 300 && A.Status < 400) ? String() : ServiceErrorMessage(A.Body);
+        if (!Trim(Message).empty()) {
+            R.Text = MaskKey(u"Error: " + Message, ApiKey);
+        } else {
+            R.Failed = true;
+            R.Text = u"AIへの問い合わせに失敗しました。" + HttpStatusReason(A.Status);
+        }
         return false;
     }
     Answer = nlohmann::json::parse(A.Body, nullptr, false);

@@ -24,18 +24,20 @@ void SetAiEndpointsForTest(const String& ChatGpt, const String& Gemini);
 inline constexpr int64_t AiAnswerMaxBytes = 4 * 1024 * 1024;
 
 // The outcome of a request: the answer text, or why there is none (Failed, with a message to
-// show in Japanese).
+// show in Japanese, which is never an answer: nothing may clean, show or copy it as one).
 struct RAiAnswer {
     String Text;
     bool Failed = false;
     bool TimedOut = false;
 };
 
-// Status 200: the text of choices[0].message.content; another status: "Error: " + error.message.
+// Status 200: the text of choices[0].message.content; another status with the service's JSON
+// error: "Error: " + error.message (the service's answer); a redirect, another status or a reply
+// that is not the service's JSON fails with the reason.
 RAiAnswer AskChatGpt(const String& Model, const String& ApiKey, const String& Prompt, int32_t TimeoutSeconds,
                      const std::atomic<bool>* Cancel);
 // The text parts of every candidate that finished with "STOP", each after a CRLF; an error
-// status gives "Error: " + error.message. Empty without a key.
+// status gives "Error: " + error.message or fails, as for AskChatGpt. Empty without a key.
 RAiAnswer AskGemini(const String& Model, const String& ApiKey, const String& Prompt, int32_t TimeoutSeconds,
                     const std::atomic<bool>* Cancel);
 

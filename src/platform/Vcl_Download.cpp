@@ -34,6 +34,8 @@ struct Sink {
 String Number(long n) { return QString::number(n).toStdU16String(); }
 
 const Char* const TooLargeReason = u"受信したデータが大きすぎます。";
+const Char* const NotHttpsReason = u"https 以外のアドレスには接続しません（転送先も同じです）。";
+const Char* const BadReplyReason = u"サーバーの応答が正しくありません。";
 
 // The transfer library is opened on the first transfer (see Vcl_SharedLibrary.h), its global
 // set-up done then, once.
@@ -72,7 +74,8 @@ const TCurl& Curl() {
 }
 
 // Why a transfer failed, in the writer's words, from the transfer library's code (the status for
-// an error status).
+// an error status). The library says "unsupported protocol" both for a redirect to a scheme that
+// is not allowed and for a reply that is no HTTP at all: the status of a redirect tells them apart.
 String TransferFailure(CURLcode code, long status) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -86,7 +89,19 @@ String TransferFailure(CURLcode code, long status) {
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
             return u"サーバーの証明書を確認できないため、接続を中止しました。";
         case CURLE_SSL_CONNECT_ERROR: return u"サーバーと暗号化された接続を確立できません。";
-        case CURLE_UNSUPPORTED_PROTOCOL: return u"https 以外のアドレスには接続しません（転送先も同じです）。";
+        case CURLE_UNSUPPORTED_PROTOCOL: return status >= 300 && status < 400 ? NotHttpsReason : BadReplyReason;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM: return BadReplyReason;
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_CRL_BADFILE: return u"サーバーと暗号化された接続を確立できません。";
+        case CURLE_URL_MALFORMAT: return u"アドレスの形式が正しくありません。";
         case CURLE_TOO_MANY_REDIRECTS: return u"サーバーの転送が多すぎます。";
         case CURLE_HTTP_RETURNED_ERROR: return HttpStatusReason(static_cast<int32_t>(status));
         case CURLE_FILESIZE_EXCEEDED: return TooLargeReason;
@@ -166,7 +181,7 @@ bool Download(const String& url, const String& fileName, int64_t maxBytes, int32
         return false;
     }
     if (!IsHttpsAddress(qurl) && !(allowHttp && IsHttpAddress(qurl))) {
-        why = TransferFailure(CURLE_UNSUPPORTED_PROTOCOL, 0);
+        why = NotHttpsReason;
         return false;
     }
     const char* const schemes = allowHttp ? "http,https" : "https";
@@ -283,7 +298,7 @@ bool Vcl_HttpsPost(const String& url, const std::vector<std::string>& headers, c
     const QString qurl = Q(url);
     if (!IsHttpsAddress(qurl)) {
         answer.Error = "not an https address";
-        answer.Reason = TransferFailure(CURLE_UNSUPPORTED_PROTOCOL, 0);
+        answer.Reason = NotHttpsReason;
         return false;
     }
     const TCurl& Api = Curl();

@@ -780,7 +780,7 @@ TFileOpenResult TFileReader::Open(const String& name) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return foNotRegular;
+        return S_ISDIR(st.st_mode) ? foFolder : foNotRegular;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FFd = fd;

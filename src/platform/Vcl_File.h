@@ -147,8 +147,9 @@ String SymbolicLinkTarget(const String& name);
 
 // A file opened once and read from its start in pieces. Open never waits (a FIFO without a
 // writer would hold a plain open until one comes) and takes regular files only: a FIFO, a pipe,
-// a device, a socket or a folder has no contents that can be read twice and may never end.
-enum TFileOpenResult : int32_t { foOk, foNotFound, foNoPermission, foNotRegular, foLinkLoop, foFailed };
+// a device, a socket (foNotRegular) or a folder (foFolder) has no contents that can be read twice
+// and may never end.
+enum TFileOpenResult : int32_t { foOk, foNotFound, foNoPermission, foNotRegular, foLinkLoop, foFailed, foFolder };
 
 class TFileReader {
 public:

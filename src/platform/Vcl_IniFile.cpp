@@ -466,7 +466,8 @@ TIniLoadResult ReadIniBytes(const String& name, int64_t maxBytes, TBytes& bytes)
         case foOk: break;
         case foNotFound: return ilMissing;
         case foNoPermission: return ilNoPermission;
-        case foNotRegular: return ilNotRegular;
+        case foNotRegular:
+        case foFolder: return ilNotRegular;
         case foLinkLoop:
         case foFailed: return ilFailed;
     }

@@ -270,7 +270,6 @@ struct TCups {
     decltype(cupsFreeDests)* FreeDests = nullptr;
     decltype(cupsDoRequest)* DoRequest = nullptr;
     decltype(cupsLastError)* LastError = nullptr;
-    decltype(cupsLastErrorString)* LastErrorString = nullptr;
     decltype(ippNewRequest)* NewRequest = nullptr;
     decltype(ippAddString)* AddString = nullptr;
     decltype(ippFindAttribute)* FindAttribute = nullptr;
@@ -287,7 +286,6 @@ const TCups& Cups() {
         C.Ready = Library.Bind("cupsGetNamedDest", C.GetNamedDest) && Library.Bind("cupsGetOption", C.GetOption) &&
                   Library.Bind("cupsFreeDests", C.FreeDests) && Library.Bind("cupsDoRequest", C.DoRequest) &&
                   Library.Bind("cupsLastError", C.LastError) &&
-                  Library.Bind("cupsLastErrorString", C.LastErrorString) &&
                   Library.Bind("ippNewRequest", C.NewRequest) && Library.Bind("ippAddString", C.AddString) &&
                   Library.Bind("ippFindAttribute", C.FindAttribute) && Library.Bind("ippGetString", C.GetString) &&
                   Library.Bind("ippDelete", C.Delete) && Library.Bind("httpAssembleURIf", C.AssembleUri);
@@ -340,9 +338,38 @@ String Vcl_PrinterJobError(const String& PrinterName) {
     if (!Api.Ready) return String();
     // The toolkit hands the job to the print system and keeps no answer; the print system's last
     // status on this thread is that answer.
-    if (Api.LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return String();
-    const char* message = Api.LastErrorString();
-    return u"印刷できませんでした。" + (message ? QString::fromUtf8(message).toStdU16String() : String());
+    const ipp_status_t status = Api.LastError();
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return String();
+    // The print system's own line is English: its status is said in the writer's words. A queue
+    // that is gone is told by asking for it (the print system may call that an internal error).
+    String reason;
+    cups_dest_t* dest = Api.GetNamedDest(CUPS_HTTP_DEFAULT, Q(PrinterName).toStdString().c_str(), nullptr);
+    if (dest) Api.FreeDests(1, dest);
+    else if (status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return u"印刷できませんでした。プリンター「" + PrinterName + u"」が見つかりません。";
+    switch (status) {
+        case IPP_STATUS_ERROR_NOT_FOUND:
+        case IPP_STATUS_ERROR_GONE: reason = u"プリンター「" + PrinterName + u"」が見つかりません。"; break;
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+            reason = u"プリンター「" + PrinterName + u"」は印刷を受け付けていません。";
+            break;
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: reason = u"印刷する権限がありません。"; break;
+        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: reason = u"印刷システムに接続できません。"; break;
+        case IPP_STATUS_ERROR_BUSY:
+        case IPP_STATUS_ERROR_DEVICE:
+        case IPP_STATUS_ERROR_TEMPORARY:
+            reason = u"プリンターが今は使えません。しばらくしてからやり直してください。";
+            break;
+        case IPP_STATUS_ERROR_REQUEST_ENTITY: reason = u"印刷するデータが大きすぎます。"; break;
+        default:
+            reason = u"印刷システムがジョブを受け付けませんでした（IPP " +
+                     QString::number(static_cast<int>(status), 16).toStdU16String() + u"）。";
+            break;
+    }
+    return u"印刷できませんでした。" + reason;
 #else
     return String();
 #endif

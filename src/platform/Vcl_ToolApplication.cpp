@@ -1,5 +1,6 @@
 #include "platform/Vcl_ToolApplication.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -105,6 +106,8 @@ bool Vcl_ShowToolMessage(const String& caption, const String& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     QMessageBox box(QMessageBox::Warning, QString::fromStdU16String(caption), QString::fromStdU16String(text),
                     QMessageBox::Close);
+    // The toolkit's own caption of the button is English (no translation is installed).
+    if (QAbstractButton* close = box.button(QMessageBox::Close)) close->setText(QStringLiteral("閉じる"));
     box.exec();
     return true;
 }

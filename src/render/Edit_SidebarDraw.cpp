@@ -1,6 +1,7 @@
 #include "render/Edit_SidebarDraw.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Unit_Color.h"
 #include "base/Unit_Notemark.h"
@@ -397,18 +398,52 @@ void SetTitle(TWinBase* Win, const String& Text) {
     if (auto* Label = dynamic_cast<TPartsLabel*>(Win->SidebarTitle)) Label->SetText(Text);
 }
 
+// Text in lines of at most Along pixels across, broken between characters; a character that
+// may not begin a line (a closing mark, a long vowel mark) stays at the end of the line before.
+std::vector<String> LinesAcross(const String& Text, int32_t Along, int32_t FontHeight) {
+    static const String NoLineStart = u"、。，．）」』】ーっゃゅょッャュョ";
+    std::vector<String> Lines;
+    String Line;
+    for (int32_t I = 0; I < static_cast<int32_t>(Text.size()); ++I) {
+        const int32_t N = IsHighSurrogateAt(Text, I) ? 2 : 1;
+        const String Char = Text.substr(I, N);
+        if (!Line.empty() && NoLineStart.find(Char) == String::npos &&
+            GetTextDrawWidth(Line + Char, MessageFontName, FontHeight, false) > Along) {
+            Lines.push_back(Line);
+            Line.clear();
+        }
+        Line += Char;
+        I += N - 1;
+    }
+    if (!Line.empty()) Lines.push_back(Line);
+    return Lines;
+}
+
 void DrawAiProgress(TWinBase* Win, TEditFind& Find) {
     const TRect& R = Win->EditRect->AiAnswerRect;
     const TAlphaColor Color = Win->AiAnswer ? Win->AiAnswer->Cust().BackColor : Win->Now.WinBackColor;
     const int32_t Big = SidebarMessageFontHeight();
     const int32_t K = static_cast<int32_t>(Big * 0.8);
+    const TAppOption& O = AppOption();
+    const String Model = O.AiKind == akChatGpt ? O.ChatGPTModel : O.GeminiModel;
+    if (!Find.AiTimeoutFlag() && !Find.AiFailureText().empty()) {
+        // A query that failed: why, across the bar in the answer's place, and the model asked.
+        const std::vector<String> Lines = LinesAcross(Find.AiFailureText(), std::max(Width(R) - 2 * K, K), K);
+        const int32_t Step = K * 3 / 2;
+        int32_t Y = R.Top + std::max((Height(R) - static_cast<int32_t>(Lines.size()) * Step) * 2 / 5, 0);
+        for (const String& Line : Lines) {
+            AllDrawTextOut(Line, R.Left + K, Y, false, MessageFontName, K, Color, 1.0f);
+            Y += Step;
+        }
+        const int32_t W = GetTextDrawWidth(Model, MessageFontName, K, false);
+        AllDrawTextOut(Model, R.Left + (Width(R) - W) / 2, R.Bottom - 4 * K, false, MessageFontName, K, Color, 1.0f);
+        return;
+    }
     const String Message = Find.AiTimeoutFlag() ? String(u"時間がかかるため問い合わせを中止しました")
                                                 : String(u"ＡＩに問い合わせ中 ――");
     const int32_t Along = GetTextDrawWidth(Message, MessageFontName, Big, true);
     AllDrawTextOut(Message, R.Left + (Width(R) - Big) / 2,
                    R.Top + static_cast<int32_t>((Height(R) - Along) * 0.4), true, MessageFontName, Big, Color, 1.0f);
-    const TAppOption& O = AppOption();
-    const String Model = O.AiKind == akChatGpt ? O.ChatGPTModel : O.GeminiModel;
     const String Lines[3] = {Find.AiCaptionText(), Model, IntToText(Find.AiTimeCountSecond()) + u"秒経過"};
     const int32_t Offsets[3] = {8, 6, 4};
     for (int32_t i = 0; i < 3; ++i) {
@@ -473,7 +508,8 @@ void DrawSidebarParts(TWinBase* Win, const TRect& Clip) {
             TEditFind* Find = Win->SidebarFind();
             DrawPart(Win->SidebarTitle);
             if (!Find) break;
-            const bool Waiting = Find->AiExecutingFlag() || Find->AiTimeoutFlag();
+            const bool Waiting =
+                Find->AiExecutingFlag() || Find->AiTimeoutFlag() || !Find->AiFailureText().empty();
             if (!Waiting || !Find->AiAnswerText().empty())
                 DrawPart(Win->AiAnswer);
             else

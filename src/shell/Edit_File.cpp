@@ -49,6 +49,12 @@ TEditFileDialogs FacadeDialogs(TWin* Win) {
 
 bool IsBooting() { return EditApp && EditApp->Booting(); }
 
+// The message of a load that failed, with why on the next line.
+String LoadErrorMessage(const String& Reason) {
+    const String Message = u"ファイル読み込みエラーが発生しました。読み込みを中止します。";
+    return Reason.empty() ? Message : Message + u"\r\n" + Reason;
+}
+
 EEditFileDialogsFactory& DialogsFactory() {
     static EEditFileDialogsFactory Factory;
     return Factory;
@@ -163,6 +169,13 @@ uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSi
         AppOption().FileHistoryDeleteFileName(FileName);
         return lcMissing;
     }
+    // A file that cannot be read as a document (a FIFO, a device, a socket, no read permission)
+    // is refused with the reason before anything tries to read it: a FIFO is never opened to wait
+    // for a writer, nor taken for a binary file.
+    if (const String Why = All_TextFileOpenFailure(FileName); !Why.empty()) {
+        Dialogs.ConfirmFileName(LoadErrorMessage(Why), FileName, dkClose, false);
+        return lcUnreadable;
+    }
     if (!All_IsTextFile(FileName)) {
         if (All_IsPictureFile(FileName)) {
             IsImage = true;
@@ -244,11 +257,12 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
     const String ShortName = All_FileNameWithoutPathWithExt(FileName);
     if (Kind >= bfkBigSize) Message(ShortName + u"\u3000【読み込み中】");
     // The list moves the panes of an untouched new document it replaces onto the loaded one.
-    const int32_t Result = FTextFileList->LoadFile(FileName, EncodeKind);
+    RTextFileReport Report;
+    const int32_t Result = FTextFileList->LoadFile(FileName, EncodeKind, &Report);
     if (Result != 0) {
         // The current document may have moved when the list took a document out again.
         SetFileIndex(FWin->CurrentTextFile ? FWin->CurrentTextFile->Index : -1);
-        Dialogs.ConfirmFileName(u"ファイル読み込みエラーが発生しました。読み込みを中止します。", FileName, dkClose, false);
+        Dialogs.ConfirmFileName(LoadErrorMessage(Report.ErrorMessage), FileName, dkClose, false);
         return Result;
     }
     if (Kind >= bfkBigSize) Message(ShortName + u"\u3000【解析中】");

@@ -128,7 +128,7 @@ public:
 
     // Refusal codes of the pre-check.
     enum : uint8_t { lcNone = 0, lcMissing = 1, lcDeclined = 3, lcTooBig = 4, lcAlreadyOpen = 5, lcFolder = 6,
-                     lcNotText = 7 };
+                     lcNotText = 7, lcUnreadable = 8 };
     // The pre-check of a name to open: resolves a link, puts the default document folder before a
     // bare name, refuses what cannot be opened (and says why). 0 lets the load go on.
     uint8_t CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSizeFileKind& Kind, bool& IsImage);

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -220,7 +221,10 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
     if (First < 0 || Last < First) return false;
     RefreshPrinterData();
     const String PrinterName = GetCurrentPrinterName();
-    if (PrinterName.empty()) return false;
+    if (PrinterName.empty()) {
+        if (Error) *Error = u"印刷できませんでした。使えるプリンターが見つかりません。";
+        return false;
+    }
     // A queue that takes no jobs is said before anything is drawn.
     if (const String Refusal = Vcl_PrinterJobRefusal(PrinterName); !Refusal.empty()) {
         if (Error) *Error = Refusal;
@@ -368,9 +372,11 @@ bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int
         }
         return false;
     }
+    errno = 0;
     if (!All_MoveFile(Temporary, FileName, false)) {
+        const int Why = errno ? errno : EIO;
         All_DeleteFile(Temporary);
-        if (Error) *Error = u"「" + FileName + u"」を保存できませんでした。";
+        if (Error) *Error = All_FileSaveErrorMessage(FileName, Why);
         return false;
     }
     return true;

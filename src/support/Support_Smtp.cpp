@@ -22,31 +22,46 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-// The user's words for what went wrong; the library's own line follows in brackets.
-String Reason(CURLcode code) {
+String Number(long n) { return Utf8ToString(std::to_string(n)); }
+
+// The server's refusal by its reply code (its own line is English and not shown); empty when the
+// last reply was no refusal.
+String Refusal(long reply) {
+    const String code = u"（SMTP " + Number(reply) + u"）。";
+    if (reply >= 400 && reply < 500)
+        return u"サーバーが一時的に受け付けられない状態です。しばらくしてからやり直してください" + code;
+    if (reply == 552) return u"メールが大きすぎるとサーバーに断られました" + code;
+    if (reply == 550 || reply == 551 || reply == 553)
+        return u"差出人か宛先のアドレスをサーバーが受け付けませんでした" + code;
+    if (reply >= 500 && reply < 600) return u"サーバーが送信を断りました" + code;
+    return String();
+}
+
+// The user's words for what went wrong, from the library's code and the server's last reply.
+// The library's own line (English) is not shown.
+String Reason(CURLcode code, long reply) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST: return u"サーバーの名前が見つかりません。";
-    case CURLE_COULDNT_CONNECT: return u"サーバーに接続できません。";
-    case CURLE_OPERATION_TIMEDOUT: return u"サーバーが時間内に応えませんでした。";
+    case CURLE_COULDNT_CONNECT: return u"サーバーに接続できません（サーバーが動いていないか、接続を拒まれました）。";
+    case CURLE_OPERATION_TIMEDOUT: return u"接続がタイムアウトしました（サーバーが時間内に応えませんでした）。";
     case CURLE_USE_SSL_FAILED: return u"サーバーが暗号化（STARTTLS）に応じないため、ログインせずにやめました。";
     case CURLE_PEER_FAILED_VERIFICATION:
-        return u"サーバーの証明書を確かめられません（信頼できない証明書か、別のホストの証明書です）。";
+        return u"サーバーの証明書を確認できませんでした（信頼できない証明書か、別のホストの証明書です）。";
     case CURLE_SSL_CACERT_BADFILE: return u"設定の cafile の証明書を読めません。";
     case CURLE_SSL_CONNECT_ERROR: return u"サーバーと暗号化の接続を結べません。";
     case CURLE_LOGIN_DENIED: return u"ログインを断られました（アカウントかパスワードが違います）。";
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING: return u"サーバーとの接続が途中で切れました。";
-    case CURLE_WEIRD_SERVER_REPLY: return u"サーバーの応答を理解できません。";
-    default: return u"サーバーが送信を受け付けませんでした。";
+    case CURLE_WEIRD_SERVER_REPLY: return u"サーバーの応答が正しくありません。";
+    case CURLE_OUT_OF_MEMORY: return u"メモリが足りません。";
+    case CURLE_URL_MALFORMAT: return u"設定の host の形式が正しくありません。";
+    case CURLE_UNSUPPORTED_PROTOCOL: return u"ライブラリが SMTP の暗号化に対応していません。";
+    case CURLE_ABORTED_BY_CALLBACK: return u"送信を中止しました。";
+    default:
+        // A refused command ends the transfer as a failed send or receive, or as another code.
+        if (const String refused = Refusal(reply); !refused.empty()) return refused;
+        if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR) return u"サーバーとの接続が途中で切れました。";
+        return u"サーバーが送信を受け付けませんでした（エラー番号 " + Number(static_cast<long>(code)) + u"）。";
     }
-}
-
-// The password never leaves in a message, even when a server repeats it.
-std::string WithoutPassword(std::string text, const std::string& password) {
-    if (password.empty()) return text;
-    for (size_t at; (at = text.find(password)) != std::string::npos;) text.replace(at, password.size(), "****");
-    return text;
 }
 
 }  // namespace
@@ -74,7 +89,6 @@ bool SendSupportMail(const RSupportSettings& settings, const std::string& messag
     for (const std::string& r : settings.Recipients) recipients = curl_slist_append(recipients, ("<" + r + ">").c_str());
     const std::string from = "<" + settings.Sender + ">";
     RUpload upload{&message};
-    char detail[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -90,7 +104,6 @@ bool SendSupportMail(const RSupportSettings& settings, const std::string& messag
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // Ten seconds to connect, and a server that sends nothing for ten seconds is given up.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
@@ -99,10 +112,11 @@ bool SendSupportMail(const RSupportSettings& settings, const std::string& messag
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
 
     const CURLcode code = curl_easy_perform(curl);
+    long reply = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     if (code == CURLE_OK) return true;
-    const std::string library = WithoutPassword(detail[0] ? detail : curl_easy_strerror(code), settings.Password);
-    error = Reason(code) + u"（" + Utf8ToString(library) + u"）";
+    error = Reason(code, reply);
     return false;
 }

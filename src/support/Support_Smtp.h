@@ -11,6 +11,6 @@
 // Whether the libcurl in use speaks SMTP and SMTPS over TLS.
 bool CurlHasSmtpAndTls();
 
-// Sends Message (ComposeSupportMail's) once; false with the reason, for the user, in Error. The
-// reason never holds the password.
+// Sends Message (ComposeSupportMail's) once; false with the reason, for the user, in Error: in
+// Japanese, never the library's or the server's own line (so never the password either).
 bool SendSupportMail(const RSupportSettings& settings, const std::string& message, String& error);

@@ -616,7 +616,7 @@ TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
     ASSERT_EQ(::symlink((base + "/loop-a").c_str(), (base + "/loop-b").c_str()), 0);
     ASSERT_TRUE(ForceFolders(At(u"folder.txt")));
 
-    const String notRegular = u"読み込めないファイルの種類です。";
+    const String notRegular = u"名前付きパイプなど通常のファイルではないため開けません。";
     struct Row { String name; String message; };
     const Row rows[] = {
         {At(u"fifo"), notRegular},
@@ -624,7 +624,7 @@ TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
         {u"/dev/fd/" + IntToStr(pipeFd[0]), notRegular},
         {u"/dev/zero", notRegular},
         {At(u"socket"), notRegular},
-        {At(u"folder.txt"), notRegular},
+        {At(u"folder.txt"), u"フォルダーは文書として開けません。"},
         {At(u"loop-a"), u"シンボリックリンクが循環しているため、ファイルを開けません。"},
         {At(u"missing.txt"), u"ファイルが見つかりません。"},
     };
@@ -639,10 +639,14 @@ TEST_F(AllFileText, FilesThatAreNotPlainFilesAreRefused) {
             EXPECT_EQ(lines.Items(), (AString{u"old"}));
         }
         EXPECT_THROW(All_DetectEncodeKind(r.name), EFileError);
+        // Said the same before any reading, and nothing of the pipe taken.
+        EXPECT_EQ(All_TextFileOpenFailure(r.name), r.message);
     }
+    ASSERT_TRUE(WriteFileAtomic(At(u"plain.txt"), Bytes("text\r\n")));
+    EXPECT_EQ(All_TextFileOpenFailure(At(u"plain.txt")), u"");
     // They are no text files either (a folder is no file at all).
     for (const Row& r : rows) {
-        if (r.message == notRegular && r.name != At(u"folder.txt")) {
+        if (r.message == notRegular) {
             EXPECT_TRUE(All_IsBinaryFile(r.name)) << StringToUtf8(r.name);
         }
     }

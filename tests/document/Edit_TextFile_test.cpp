@@ -616,7 +616,7 @@ TEST_F(EditTextFile, FailuresSayWhy) {
     list.AddTextFile()->TextList()->Put(0, u"下書き");
     RTextFileReport report;
     EXPECT_EQ(list.LoadFile(u"/dev/zero", etResearch, &report), -1);
-    EXPECT_EQ(report.ErrorMessage, u"読み込めないファイルの種類です。");
+    EXPECT_EQ(report.ErrorMessage, u"名前付きパイプなど通常のファイルではないため開けません。");
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.TextFile(0)->TextList()->Items(), (AString{u"下書き"}));
 

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "../FailureText.h"
 #include "../TestHttpServer.h"
 #include "EditTestPane.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -120,69 +123,109 @@ TEST(EditFindAi, GeminiRequestKeyInAHeaderOnly) {
     EXPECT_EQ(S.Server.Requests()[0].find(Key), std::string::npos) << "a key in the address";
 }
 
-// Errors show at once and clear the busy flag; a key quoted by the service is masked.
+// Errors show at once and clear the busy flag; a key quoted by the service is masked. The
+// service's own error message is its answer; every other failure says why in Japanese, without
+// the transfer library's English, and is never handed on as an answer: the answer stays empty
+// and the paste inserts nothing.
 TEST(EditFindAi, ErrorsShowAtOnce) {
     AiScope S;
     S.O.AiKind = akChatGpt;
+    const std::string Endpoint = "/v1/chat/completions";
+    std::unique_ptr<TestHttpServer> Other;
     struct Row {
         const char* Name;
-        int Status;
-        std::string Body;
-        std::string Shown;  // a prefix of the shown text
+        std::function<void()> Set;
+        bool Failed;
+        std::string Shown;  // a part of the answer, or of the failure (its reason)
+    };
+    auto Reply = [&](int Status, const std::string& Body) { return [&S, Endpoint, Status, Body] { S.Server.Set(Endpoint, Status, Body); }; };
+    auto Raw = [&](const std::string& Bytes) {
+        return [&S, Endpoint, Bytes] {
+            TestHttpServer::Response R;
+            R.Raw = Bytes;
+            S.Server.Set(Endpoint, R);
+        };
     };
     const Row Rows[] = {
-        {"quota", 429,
-         R"({"error":{"message":"Error: You exceeded your current quota, please check your plan and billing details."}})",
-         "ChatGPTは現在の割り当てを超えました。"},
-        {"a quoted key is masked", 401, std::string(R"({"error":{"message":"Incorrect API key provided: )") + Key + R"("}})",
-         "Error: Incorrect API key provided: ＜APIキー＞"},
-        {"unreadable answer", 200, "<html>", "AIの回答を読み取れませんでした。"},
-        // A redirect is never followed with the key; said in Japanese, not as a bare "Error: ".
-        {"refused redirect", 302, "",
+        {"quota", Reply(429, R"({"error":{"message":"Error: You exceeded your current quota, please check your plan and billing details."}})"),
+         false, "ChatGPTは現在の割り当てを超えました。"},
+        {"a quoted key is masked", Reply(401, std::string(R"({"error":{"message":"Incorrect API key provided: )") + Key + R"("}})"),
+         false, "Error: Incorrect API key provided: ＜APIキー＞"},
+        {"unreadable answer", Reply(200, "<html>"), true, "AIの回答を読み取れませんでした。サーバーの応答が正しくありません。"},
+        // A redirect is never followed with the key.
+        {"refused redirect", Reply(302, ""), true,
          "AIへの問い合わせに失敗しました。サーバーが別のアドレスへ転送しようとしたため、中止しました（HTTP 302）。"},
-        {"server error without a body", 500, "", "AIへの問い合わせに失敗しました。サーバーでエラーが起きました（HTTP 500）。"},
+        {"server error without a body", Reply(500, ""), true, "AIへの問い合わせに失敗しました。サーバーでエラーが起きました（HTTP 500）。"},
+        {"error page of a proxy", Reply(502, "<html><body>Bad Gateway</body></html>"), true,
+         "AIへの問い合わせに失敗しました。サーバーでエラーが起きました（HTTP 502）。"},
+        {"garbage reply", Raw("garbage that is no HTTP\r\n\r\n"), true, "AIへの問い合わせに失敗しました。サーバーの応答が正しくありません。"},
+        {"time-out", [&] {
+             TestHttpServer::Response Slow;
+             Slow.Body = ChatAnswer("late");
+             Slow.DelayMs = 2500;
+             S.Server.Set(Endpoint, Slow);
+             S.O.AiPromptLimitSecond = 1;
+         },
+         true, "AIへの問い合わせが制限時間を過ぎたため中止しました。"},
+        // A certificate nobody trusts (another server's is the trusted one now): refused.
+        {"untrusted certificate", [&] {
+             S.Server.Set(Endpoint, 200, ChatAnswer("not to be read"));
+             Other = std::make_unique<TestHttpServer>(TestHttpServer::Tls);
+         },
+         true, "AIへの問い合わせに失敗しました。サーバーの証明書を確認できないため、接続を中止しました。"},
+        // No server at all: a failed connection, at once.
+        {"no server", [&] { SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String()); }, true,
+         "AIへの問い合わせに失敗しました。サーバーに接続できません。"},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
-        S.Server.Set("/v1/chat/completions", R.Status, R.Body);
         AiPane P({u"猫"});
-        P.Find().AiExecute(0);
-        ASSERT_TRUE(P.WaitDone());
-        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind(R.Shown, 0), 0u) << U8(P.Find().AiAnswerText());
-        EXPECT_EQ(U8(P.Find().AiAnswerText()).find(Key), std::string::npos);
-    }
-    {
-        // A certificate nobody trusts (another server's is the trusted one now): refused.
-        TestHttpServer Other(TestHttpServer::Tls);
+        S.O.AiPromptLimitSecond = 90;
+        // An earlier answer, which the failed query must not leave to be pasted either (while the
+        // server is still trusted).
+        if (!Other) {
+            S.Server.Set(Endpoint, 200, ChatAnswer("先の答"));
+            P.Find().AiExecute(0);
+            ASSERT_TRUE(P.WaitDone());
+            ASSERT_EQ(U8(P.Find().AiAnswerText()), "先の答");
+        }
+        R.Set();
         const size_t Before = S.Server.RawRequests().size();
-        AiPane P({u"猫"});
+        const auto Start = std::chrono::steady_clock::now();
         P.Find().AiExecute(0);
-        ASSERT_TRUE(P.WaitDone());
-        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind(
-                      "AIへの問い合わせに失敗しました。サーバーの証明書を確認できないため、接続を中止しました。", 0),
-                  0u)
-            << U8(P.Find().AiAnswerText());
-        EXPECT_EQ(S.Server.RawRequests().size(), Before);
+        ASSERT_TRUE(P.WaitDone(20));
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(20));
+        if (!R.Failed) {
+            EXPECT_NE(U8(P.Find().AiAnswerText()).find(R.Shown), std::string::npos) << U8(P.Find().AiAnswerText());
+            EXPECT_TRUE(P.Find().AiFailureText().empty());
+            EXPECT_EQ(U8(P.Find().AiAnswerText()).find(Key), std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(SaysWhyInJapanese(U8(P.Find().AiFailureText()), R.Shown));
+        EXPECT_TRUE(P.Find().AiAnswerText().empty()) << "a failure handed on as the answer: " << U8(P.Find().AiAnswerText());
+        EXPECT_FALSE(P.Find().AiExecutingFlag());
+        EXPECT_EQ(P.Find().AiTimeoutFlag(), std::string(R.Name) == "time-out");
+        P.At(1, 0);
+        P.Find().AiCopyPaste();
+        EXPECT_EQ(U8(P.Text()), "猫") << "the paste inserted a failure or an earlier answer";
+        if (std::string(R.Name) == "untrusted certificate") {
+            EXPECT_EQ(S.Server.RawRequests().size(), Before) << "a request past a refused certificate";
+        }
     }
-    // No server at all: a failed connection, at once.
-    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
-    AiPane P({u"猫"});
-    const auto Start = std::chrono::steady_clock::now();
-    P.Find().AiExecute(0);
-    ASSERT_TRUE(P.WaitDone(20));
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(20));
-    // The reason in Japanese, not the transfer library's English.
-    EXPECT_EQ(U8(P.Find().AiAnswerText()), "AIへの問い合わせに失敗しました。サーバーに接続できません。");
+    Other.reset();
     // A plain http address is never asked.
-    SetAiEndpointsForTest(Utf8ToString(S.Server.Url("/v1/chat/completions")).replace(0, 5, u"http"), String());
+    SetAiEndpointsForTest(Utf8ToString(S.Server.Url(Endpoint)).replace(0, 5, u"http"), String());
+    AiPane P({u"猫"});
     const size_t Before = S.Server.RawRequests().size();
     P.Find().AiExecute(0);
     ASSERT_TRUE(P.WaitDone());
     EXPECT_EQ(S.Server.RawRequests().size(), Before);
+    EXPECT_TRUE(SaysWhyInJapanese(U8(P.Find().AiFailureText()), "https 以外のアドレスには接続しません", {"https"}));
 }
 
-// A slow answer: AiStop ends the query at once and its answer is dropped; a short limit stops it
-// as timed out; the window going while it runs neither waits nor receives it.
+// A slow answer: AiStop ends the query at once and its answer is dropped; the seconds timer past
+// the limit stops it as timed out (the request's own limit is a row of ErrorsShowAtOnce); the
+// window going while it runs neither waits nor receives it.
 TEST(EditFindAi, StopLimitAndClose) {
     AiScope S;
     S.O.AiKind = akChatGpt;
@@ -199,15 +242,6 @@ TEST(EditFindAi, StopLimitAndClose) {
         const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
         while (std::chrono::steady_clock::now() < Until) Vcl_ProcessMessages();
         EXPECT_TRUE(P.Find().AiAnswerText().empty());
-    }
-    {
-        S.O.AiPromptLimitSecond = 1;
-        AiPane P({u"猫"});
-        P.Find().AiExecute(0);
-        ASSERT_TRUE(P.WaitDone(10));
-        EXPECT_TRUE(P.Find().AiTimeoutFlag());
-        EXPECT_EQ(U8(P.Find().AiAnswerText()).rfind("AIへの問い合わせが制限時間", 0), 0u);
-        S.O.AiPromptLimitSecond = 90;
     }
     {
         // The seconds timer past the limit stops the query as timed out; the late answer is dropped.

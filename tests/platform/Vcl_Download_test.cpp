@@ -106,6 +106,9 @@ TEST(VclDownload, FailuresSayWhyInJapanese) {
     secure.Set("/broken", 503, "");
     secure.Set("/big", TestHttpServer::Response{200, std::string(5000, 'x'), "", false});
     secure.Set("/to-http", TestHttpServer::Response{302, "moved", plain.Url("/file.txt")});
+    TestHttpServer::Response garbage;
+    garbage.Raw = "garbage that is no HTTP\r\n\r\n";
+    secure.Set("/garbage", garbage);
     int port;
     {
         TestHttpServer closed;
@@ -124,6 +127,8 @@ TEST(VclDownload, FailuresSayWhyInJapanese) {
         {plain.Url("/file.txt"), "/file", u"https 以外のアドレスには接続しません（転送先も同じです）。"},
         {"https://127.0.0.1:" + std::to_string(port) + "/x", "/file", u"サーバーに接続できません。"},
         {secure.Url("/gone"), "/missing/file", u"保存先のフォルダーが見つかりません。"},
+        // The transfer library takes a reply that is no HTTP for an unsupported protocol.
+        {secure.Url("/garbage"), "/file", u"サーバーの応答が正しくありません。"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Url + " " + r.Target);

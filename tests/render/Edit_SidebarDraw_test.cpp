@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../shell/ShellTestApp.h"
@@ -17,6 +19,10 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
+#include "editing/Unit_ChatGpt.h"
+#include "parts/Parts_Memo.h"
+#include "platform/Vcl_Application.h"
+#include "settings/Edit_AppOption.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_EmojiCash.h"
@@ -416,4 +422,41 @@ TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
                     EXPECT_GE(Ink, 2) << "the marks are drawn (two dots at the least)";
                     EXPECT_EQ(Stray, 0) << "over their base characters, within their row";
                 }
+}
+
+// A query that failed says why in the AI bar, in the answer's place, while the answer's memo
+// stays empty: the failure is drawn, never shown as an answer.
+TEST(SidebarDraw, AiBarSaysWhyAQueryFailed) {
+    SidebarImage S;
+    S.Open("猫が好き\n");
+    TAppOption& O = AppOption();
+    const String Prompts = O.AiPromptTexts.Text();
+    O.AiPromptTexts.SetText(DefaultAiPromptText());
+    O.AiKind = akChatGpt;
+    // No server there: the connection is refused at once.
+    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
+    TEditFind& Find = *S.Win->EditFind;
+    Find.OnAiApiKey = [](TAiKind) { return String(u"sk-test-key"); };
+    S.Win->ChangeSidebar(sbAi, true);
+    S.Sizes();
+    const TRect R = S.Win->EditRect->AiAnswerRect;
+    const TAlphaColor Memo = S.Win->AiAnswer->Cust().BackColor;
+    S.Render("aibar-empty");
+    const int32_t Before = S.Ink(R, {Memo, S.Win->SidebarCust.HalfColor, S.Win->Now.SidebarBackColor});
+    Find.AiExecute(0);
+    for (int I = 0; I < 2000 && Find.AiExecutingFlag(); ++I) {
+        Vcl_ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SetAiEndpointsForTest(String(), String());
+    O.AiPromptTexts.SetText(Prompts);
+    ASSERT_FALSE(Find.AiExecutingFlag());
+    ASSERT_FALSE(Find.AiFailureText().empty());
+    EXPECT_TRUE(Find.AiAnswerText().empty());
+    auto* Answer = dynamic_cast<TPartsMemo*>(S.Win->AiAnswer);
+    ASSERT_NE(Answer, nullptr);
+    EXPECT_TRUE(Answer->IsEmpty());
+    S.Render("aibar-failed");
+    // The reason's lines: more ink than the empty bar held, in the bar's own ink colour.
+    EXPECT_GT(S.Ink(R, {Memo, S.Win->SidebarCust.HalfColor, S.Win->Now.SidebarBackColor}), Before + 500);
 }

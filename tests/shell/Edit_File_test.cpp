@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <functional>
 #include <set>
 
+#include "FailureText.h"
 #include "ShellTestApp.h"
 #include "parts/FormEvents.h"
 #include "TestFiles.h"
@@ -255,6 +257,61 @@ TEST(EditFileOpen, FilePastTheSizeLimitIsRefusedUnreadAndANovelOpens) {
     if (!fs::exists(Novel)) GTEST_SKIP() << "no corpus";
     EXPECT_EQ(W.Files().LoadFile(Utf8ToString(Novel), etResearch), 0);
     EXPECT_GT(W.Files().GetTextFile()->TextList()->Count(), 2000);
+}
+
+// What cannot be read as a document is refused with the reason in Japanese, whichever way it is
+// opened (with the pre-checks, or in a named encoding without them), and nothing of it becomes a
+// document: the window keeps its documents and the current one. A FIFO without a writer is never
+// waited for, and is not taken for a binary file.
+TEST(EditFileOpen, WhatCannotBeReadIsRefusedWithTheReason) {
+    FileWindow W;
+    W.Open("a.txt", "下書き\n");
+    struct Row {
+        const char* Name;
+        std::function<std::string()> Make;  // gives the path to open
+        const char* PreCheckReason;           // said with the pre-checks
+        const char* Reason;                   // said by a load in a named encoding
+    };
+    const char* const Fifo = "名前付きパイプなど通常のファイルではないため開けません。";
+    const char* const Folder = "フォルダーは文書として開けません。";
+    const char* const Locked = "ファイルを読み込む権限がありません。";
+    auto MakeFifo = [&W](const std::string& Name) {
+        const std::string P = W.Path(Name);
+        EXPECT_EQ(::mkfifo(P.c_str(), 0644), 0);
+        return P;
+    };
+    auto MakeLocked = [&W](const std::string& Name) {
+        const std::string P = W.Path(Name);
+        WriteAll(P, "秘密\n");
+        ::chmod(P.c_str(), 0);
+        return P;
+    };
+    const Row Rows[] = {
+        {"FIFO named as a text", [&] { return MakeFifo("pipe.txt"); }, Fifo, Fifo},
+        {"FIFO without a dot", [&] { return MakeFifo("pipe"); }, Fifo, Fifo},
+        {"a device", [] { return std::string("/dev/null"); }, Fifo, Fifo},
+        {"folder named as a text", [&] { fs::create_directories(W.Path("章.txt")); return W.Path("章.txt"); },
+         "フォルダを開くことはできません。", Folder},
+        {"unreadable text", [&] { return MakeLocked("locked.txt"); }, Locked, Locked},
+        {"unreadable without a dot", [&] { return MakeLocked("locked"); }, Locked, Locked},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        const std::string Path = R.Make();
+        // Root reads whatever the permissions say: the override is dropped while the file is opened.
+        WithoutPermissionOverride AsUser;
+        for (const TEncodeKind Kind : {etResearch, etSJIS}) {
+            SCOPED_TRACE(Kind == etResearch ? "with the pre-checks" : "in a named encoding");
+            W.T.Messages.clear();
+            EXPECT_NE(W.Files().LoadFile(Utf8ToString(Path), Kind), 0);
+            ASSERT_EQ(W.T.Messages.size(), 1u);
+            EXPECT_TRUE(SaysWhyInJapanese(StringToUtf8(W.T.Messages[0]), Kind == etResearch ? R.PreCheckReason : R.Reason));
+            EXPECT_EQ(W.Files().FileCount(), 1);
+            EXPECT_EQ(W.Files().FileIndex(), 0);
+            EXPECT_EQ(W.Doc(0)->FileNameWithoutPathWithExt(), u"a.txt");
+            EXPECT_EQ((*W.Doc(0)->TextList())[0], u"下書き");
+        }
+    }
 }
 
 TEST(EditFileOpen, OpenDialogLoadsEveryChosenFileAndEncodingOnSaveRewritesIt) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "FailureText.h"
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "drawing/All_Print.h"
@@ -148,6 +149,8 @@ public:
     void Reject(const std::string& Reason) const {
         CommandOutput("cupsreject -h " + Quoted(Socket) + " -r " + Quoted(Reason) + " " + Queue);
     }
+    void Accept() const { CommandOutput("cupsaccept -h " + Quoted(Socket) + " " + Queue); }
+    void Remove() const { CommandOutput("lpadmin -h " + Quoted(Socket) + " -x " + Queue); }
 
     TempFolder Dir{"vellumo-cups-"};
     std::string Socket;
@@ -201,6 +204,27 @@ TEST(CupsPrint, PageRangeCopiesAndARejectingQueue) {
     }
     W.ExpectJobStateCleared();
     EXPECT_EQ(Cups.CompletedCopies().size(), 1u);
+    EXPECT_FALSE(fs::exists(Cups.Output()));
+
+    // The queue is removed while the job is drawn: the print system's refusal of the job is said
+    // in Japanese, not in its English.
+    Cups.Accept();
+    bool Removed = false;
+    PrintProgressHook = [&](const String&, bool, bool&) {
+        if (!Removed) Cups.Remove();
+        Removed = true;
+    };
+    {
+        TDialogScript Script({DialogAnswerOk({Answer}), DialogAnswerOk()});
+        ExecutePrint(W.Win, W.Work());
+        PrintProgressHook = nullptr;
+        ASSERT_TRUE(Removed);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+        EXPECT_TRUE(SaysWhyInJapanese(U8(Script.Calls()[1].Mes), std::string("プリンター「") + PrivateCups::Queue + "」が見つかりません。",
+                                      {PrivateCups::Queue}));
+    }
+    W.ExpectJobStateCleared();
     EXPECT_FALSE(fs::exists(Cups.Output()));
 
     // The queue goes away while the program runs: the PDF export still finds its printer.

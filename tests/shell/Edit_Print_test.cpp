@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 
+#include "FailureText.h"
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "editing/Edit_WorkCaret.h"
@@ -15,6 +18,7 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_Print.h"
 #include "shell/Edit_Command.h"
 
@@ -245,6 +249,51 @@ TEST(PrintCommand, PdfPrinterPageRangeAndCancelledDialog) {
     EXPECT_FALSE(W.Work()->Preview());
     W.ExpectJobStateCleared();
     EXPECT_EQ(U8(W.T.App->Option().SelectPrinterName), U8(PrintToPdfPrinterName));
+}
+
+// A print that fails says why in Japanese (the file and the reason, or the printer), leaves no
+// PDF and no hidden file, and gives the window back as it was: a full disk under the PDF, a
+// folder where the PDF goes (the job is whole, its rename fails), a printer queue that is gone.
+TEST(PrintCommand, FailuresSayWhy) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    const std::string Pdf = W.Path("novel.pdf");
+    struct Row {
+        const char* Name;
+        std::function<void()> Before, After;
+        String Printer;
+        std::string Reason;
+    };
+    const Row Rows[] = {
+        {"full disk", [] { Vcl_WriteFailureHook = [] { return ENOSPC; }; }, [] { Vcl_WriteFailureHook = nullptr; },
+         PrintToPdfPrinterName, "ディスクの空き容量が足りません。"},
+        {"a folder in the PDF's place", [&] { fs::create_directories(Pdf + "/中身"); }, [&] { fs::remove_all(Pdf); },
+         PrintToPdfPrinterName, "同じ名前のフォルダーがあります。"},
+        {"printer queue gone", [] {}, [] {}, u"どこかのプリンター", "プリンター「どこかのプリンター」が見つかりません。"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        R.Before();
+        std::vector<RDialogScriptCall> Calls;
+        {
+            TDialogScript Script({DialogAnswerOk({u"PrinterName=" + R.Printer + u"\nPdfFileName=\nOpenPDF=1"}),
+                                  DialogAnswerOk()});
+            ExecutePrint(W.Win, W.Work());
+            Calls = Script.Calls();
+        }
+        R.After();
+        ASSERT_EQ(Calls.size(), 2u);
+        EXPECT_EQ(Calls[1].Routine, "ExecuteDialogMes");
+        EXPECT_TRUE(SaysWhyInJapanese(U8(Calls[1].Mes), R.Reason, {Pdf}));
+        if (R.Printer == PrintToPdfPrinterName) {
+            EXPECT_NE(U8(Calls[1].Mes).find(Pdf), std::string::npos) << "the message names the file";
+        }
+        EXPECT_FALSE(fs::is_regular_file(Pdf));
+        EXPECT_TRUE(HiddenFiles(W.Folder).empty());
+        EXPECT_TRUE(W.Opened.empty());
+        EXPECT_FALSE(W.Work()->Preview());
+        W.ExpectJobStateCleared();
+    }
 }
 
 // Intro documents around the second of three documents: the cover right before it, the notes

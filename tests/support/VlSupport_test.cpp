@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "FailureText.h"
 #include "TestFiles.h"
 #include "platform/Vcl_SecretStore.h"
 
@@ -152,6 +156,30 @@ public:
 private:
     std::string FFolder;
     pid_t FPid = -1;
+    int FPort = 0;
+};
+
+// A port of 127.0.0.1 where no SMTP server answers: with Listen the connection is taken and
+// nothing is ever said (the tool's time-out), without it nothing listens (the connection is
+// refused).
+class DeadPort {
+public:
+    explicit DeadPort(bool listen) {
+        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(FFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t length = sizeof addr;
+        ::getsockname(FFd, reinterpret_cast<sockaddr*>(&addr), &length);
+        FPort = ntohs(addr.sin_port);
+        if (listen) ::listen(FFd, 4);
+    }
+    ~DeadPort() { ::close(FFd); }
+    int Port() const { return FPort; }
+
+private:
+    int FFd = -1;
     int FPort = 0;
 };
 
@@ -340,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VlSupportDelivery, ::testing::ValuesIn(DeliveryC
 
 struct FailureCase {
     const char* Name;
-    const char* ServerMode;  // "starttls", "tls" or "plain"
+    const char* ServerMode;  // "starttls", "tls" or "plain"; "silent" or "closed": no server (DeadPort)
     const char* Security;    // the setting
     std::string SettingsPassword;
     const char* CaFolder;  // trusted certificate: "ip" (127.0.0.1), "other" (another name), "" (none)
@@ -354,6 +382,10 @@ const FailureCase FailureCases[] = {
     {"UntrustedCertificate", "starttls", "starttls", Password, "", 0600, "証明書", true},
     {"CertificateOfAnotherHost", "tls", "tls", Password, "other", 0600, "証明書", true},
     {"NoStartTls", "plain", "starttls", Password, "ip", 0600, "STARTTLS", true},
+    // Said in Japanese alone: the transfer library's line ("Operation timed out after 10002
+    // milliseconds ...", "Failed to connect ...") is not shown.
+    {"ServerSilentTimesOut", "silent", "starttls", Password, "ip", 0600, "接続がタイムアウトしました", false},
+    {"ConnectionRefused", "closed", "starttls", Password, "ip", 0600, "サーバーに接続できません", false},
     // The password in a file others may read: refused before anything is sent.
     {"WorldReadableSettings", "starttls", "starttls", Password, "ip", 0644, "本人以外も読める", false},
     {"GroupWritableSettings", "starttls", "starttls", "", "ip", 0660, "本人以外も書き換えられる", false},
@@ -365,20 +397,36 @@ class VlSupportFailure : public VlSupportTest, public ::testing::WithParamInterf
 
 TEST_P(VlSupportFailure, MessageWithReasonAndKeptBodyAndExitOne) {
     const FailureCase& c = GetParam();
-    // The certificate of another host is trusted, so only its name is wrong.
-    SmtpServer server(Scratch.path + "/server", c.ServerMode,
-                      Certs->path + (std::string(c.CaFolder) == "other" ? "/other" : "/ip"));
-    ASSERT_GT(server.Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
-    WriteSettings(SettingsText(server.Port(), c.Security, c.SettingsPassword, c.CaFolder), c.SettingsMode);
+    const std::string mode = c.ServerMode;
+    std::unique_ptr<SmtpServer> server;
+    std::unique_ptr<DeadPort> dead;
+    if (mode == "silent" || mode == "closed") {
+        dead = std::make_unique<DeadPort>(mode == "silent");
+    } else {
+        // The certificate of another host is trusted, so only its name is wrong.
+        server = std::make_unique<SmtpServer>(Scratch.path + "/server", mode,
+                                              Certs->path + (std::string(c.CaFolder) == "other" ? "/other" : "/ip"));
+        ASSERT_GT(server->Port(), 0) << "the SMTP server script did not start (python3-aiosmtpd)";
+    }
+    const int port = server ? server->Port() : dead->Port();
+    WriteSettings(SettingsText(port, c.Security, c.SettingsPassword, c.CaFolder), c.SettingsMode);
     WriteBody(Japanese);
 
     EXPECT_EQ(RunTool({BodyFile(), "Vellumo3フィードバック"}), 1) << ToolOutput();
     const std::string output = ToolOutput();
-    EXPECT_NE(output.find(c.Reason), std::string::npos) << output;
+    // The tool's message (the toolkit's own warnings on standard error aside): the paths and the
+    // settings' own words aside, nothing of a library's English.
+    const size_t from = output.find("VlSupport: "), kept = output.find(BodyFile(), from);
+    const std::string message = from == std::string::npos || kept == std::string::npos
+                                    ? output
+                                    : output.substr(from, kept + BodyFile().size() - from);
+    EXPECT_TRUE(SaysWhyInJapanese(message, c.Reason,
+                                  {BodyFile(), Settings(), "VlSupport", "chmod", "starttls", "tls", "security",
+                                   "password", "cafile", "host"}));
     EXPECT_NE(output.find(BodyFile()), std::string::npos) << "the message names where the text is kept: " << output;
     EXPECT_EQ(ReadAll(BodyFile()), Japanese) << "the body file stays as it was";
-    EXPECT_TRUE(server.Mails().empty());
-    const std::string cleartext = server.Cleartext();
+    EXPECT_TRUE(!server || server->Mails().empty());
+    const std::string cleartext = server ? server->Cleartext() : std::string();
     EXPECT_EQ(cleartext.find("AUTH"), std::string::npos) << "a login in the clear: " << cleartext;
     if (!c.Connects) {
         EXPECT_TRUE(cleartext.empty()) << cleartext;
