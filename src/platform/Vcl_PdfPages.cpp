@@ -507,8 +507,8 @@ std::string Renumbered(const std::string& text, const std::function<int(int)>& m
     return out;
 }
 
-// Writes the workers' files as one PDF into Output; false when a file cannot be read back or
-// is not the writer's (the job then fails with EIO), or a write fails.
+// Writes the workers' files as one PDF into Output: 0 when it is whole, else EIO (a file that
+// cannot be read back or is not the writer's, or a write of the output that fails).
 int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output) {
     struct RPart {
         RWorker* Worker;
