@@ -23,6 +23,31 @@
 #include "platform/Vcl_String.h"
 #include "platform/Vcl_Types.h"
 
+// The process may take Extra bytes of data more while it lives (not under the address sanitizer,
+// whose allocator fails under such a bound).
+struct TDataBound {
+    explicit TDataBound(int64_t Extra) {
+#if !defined(__SANITIZE_ADDRESS__)
+        std::ifstream Status("/proc/self/status");
+        std::string Word;
+        long DataKb = 0;
+        while (Status >> Word)
+            if (Word == "VmData:") Status >> DataKb;
+        ::getrlimit(RLIMIT_DATA, &Saved);
+        struct rlimit Bounded = Saved;
+        Bounded.rlim_cur = static_cast<rlim_t>(DataKb) * 1024 + static_cast<rlim_t>(Extra);
+        ::setrlimit(RLIMIT_DATA, &Bounded);
+#endif
+        (void)Extra;
+    }
+    ~TDataBound() {
+#if !defined(__SANITIZE_ADDRESS__)
+        ::setrlimit(RLIMIT_DATA, &Saved);
+#endif
+    }
+    struct rlimit Saved {};
+};
+
 // A fresh folder under the system's temp folder, its name Prefix and six random characters,
 // removed with everything in it when the object goes. Path is empty when it could not be made.
 struct TempFolder {

@@ -710,32 +710,20 @@ TEST_F(AllFileText, FileOverTheSizeLimitIsRefusedUnread) {
     const String name = Put(u"huge.txt", Bytes("x"));
     const int64_t size = 2500LL * 1024 * 1024;
     std::filesystem::resize_file(StringToUtf8(name), size);  // sparse: no disk used
-    // A load that read it anyway would end on this limit, not fill the machine.
-#if !defined(__SANITIZE_ADDRESS__)
-    struct rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &saved), 0);
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    long dataKb = 0;
-    while (status >> word)
-        if (word == "VmData:") status >> dataKb;
-    struct rlimit bounded = saved;
-    bounded.rlim_cur = static_cast<rlim_t>(dataKb) * 1024 + (512u << 20);
-    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &bounded), 0);
-#endif
-    All_PreloadStringsFromFile(name);
     TStringList lines({u"old"});
-    for (const TEncodeKind given : {etResearch, etUTF8N, etSJIS}) {
-        TEncodeKind kind = given;
-        RTextFileReport report;
-        const int32_t result = All_LoadStringsFromFile(name, &lines, kind, &report);
-        EXPECT_EQ(result, 2) << given;
-        EXPECT_EQ(report.ErrorMessage, All_TextFileTooBigMessage(size));
-        EXPECT_NE(report.ErrorMessage.find(u"2.6GB"), String::npos) << StringToUtf8(report.ErrorMessage);
+    {
+        // A load that read it anyway would end on this limit, not fill the machine.
+        const TDataBound Bound(512 << 20);
+        All_PreloadStringsFromFile(name);
+        for (const TEncodeKind given : {etResearch, etUTF8N, etSJIS}) {
+            TEncodeKind kind = given;
+            RTextFileReport report;
+            const int32_t result = All_LoadStringsFromFile(name, &lines, kind, &report);
+            EXPECT_EQ(result, 2) << given;
+            EXPECT_EQ(report.ErrorMessage, All_TextFileTooBigMessage(size));
+            EXPECT_NE(report.ErrorMessage.find(u"2.6GB"), String::npos) << StringToUtf8(report.ErrorMessage);
+        }
     }
-#if !defined(__SANITIZE_ADDRESS__)
-    ::setrlimit(RLIMIT_DATA, &saved);
-#endif
     EXPECT_EQ(lines.Items(), (AString{u"old"}));
     // A file below the limit reads as ever.
     const String normal = Put(u"small.txt", Bytes("一行目\r\n二行目"));

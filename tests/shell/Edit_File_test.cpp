@@ -202,35 +202,6 @@ TEST(EditFileOpen, RefusalsLeaveTheDocumentsAndSwitchToAnOpenOne) {
     EXPECT_EQ(AppOption().FileHistoryTexts.IndexOf(Utf8ToString(W.Path("gone.txt"))), -1);
 }
 
-namespace {
-
-// The process may take Extra bytes of data more while it lives (not under the address sanitizer,
-// whose allocator fails under such a bound).
-struct TDataBound {
-    explicit TDataBound(int64_t Extra) {
-#if !defined(__SANITIZE_ADDRESS__)
-        std::ifstream Status("/proc/self/status");
-        std::string Word;
-        long DataKb = 0;
-        while (Status >> Word)
-            if (Word == "VmData:") Status >> DataKb;
-        ::getrlimit(RLIMIT_DATA, &Saved);
-        struct rlimit Bounded = Saved;
-        Bounded.rlim_cur = static_cast<rlim_t>(DataKb) * 1024 + static_cast<rlim_t>(Extra);
-        ::setrlimit(RLIMIT_DATA, &Bounded);
-#endif
-        (void)Extra;
-    }
-    ~TDataBound() {
-#if !defined(__SANITIZE_ADDRESS__)
-        ::setrlimit(RLIMIT_DATA, &Saved);
-#endif
-    }
-    struct rlimit Saved {};
-};
-
-}  // namespace
-
 // A file past the size limit is refused unread on every way in: the opening commands through the
 // pre-checks, a load in a named encoding (a reopen, which skips them) by the reading itself.
 TEST(EditFileOpen, FilePastTheSizeLimitIsRefusedUnreadAndANovelOpens) {
