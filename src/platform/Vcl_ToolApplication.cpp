@@ -106,7 +106,8 @@ bool Vcl_ShowToolMessage(const String& caption, const String& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
     QMessageBox box(QMessageBox::Warning, QString::fromStdU16String(caption), QString::fromStdU16String(text),
                     QMessageBox::Close);
-    // The toolkit's own caption of the button is English (no translation is installed).
+    // The message is Japanese whatever the desktop's language, and so is its button (the toolkit's
+    // translation follows the desktop and may leave it English).
     if (QAbstractButton* close = box.button(QMessageBox::Close)) close->setText(QStringLiteral("閉じる"));
     box.exec();
     return true;
