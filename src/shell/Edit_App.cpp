@@ -20,6 +20,8 @@
 #include "settings/All_Registry.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Menu.h"
+#include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 #include "shell/Form_Edit.h"
 
@@ -32,13 +34,11 @@ TFormEdit* EditForm(int32_t FormIndex) {
 }
 
 // The switch words of the command line: "/q" ends the program, "/r" reopens after an update.
-// Any other argument, an absolute path included, is a file.
+// Letter case counts ("/Q" is no switch). Any other argument, an absolute path included, is a file.
 Char SwitchOf(const String& Param) {
     if (Param.size() != 2 || Param[0] != u'/') return 0;
     const Char C = Param[1];
-    if (C == u'q' || C == u'Q') return u'q';
-    if (C == u'r' || C == u'R') return u'r';
-    return 0;
+    return C == u'q' || C == u'r' ? C : 0;
 }
 
 // A file named on the command line, relative to the folder the program was started in.
@@ -105,6 +105,12 @@ TEditApp::TEditApp(const String& IniFileName) {
 }
 
 TEditApp::~TEditApp() {
+    // The count is offered before the options are written, so the time it was offered is kept.
+    try {
+        ShowMessageInputCharCountOneDay();
+    } catch (const std::exception&) {
+        // The program is ending: a count program that cannot start loses nothing.
+    }
     All_SetOnActivate(nullptr);
     All_SetOnDeactivate(nullptr);
     OnErrorMessage = nullptr;
@@ -116,9 +122,16 @@ TEditApp::~TEditApp() {
     if (EditApp == this) EditApp = nullptr;
 }
 
-void TEditApp::ApplicationActivate() {}
+void TEditApp::ApplicationActivate() {
+    if (Win) TimerFlashCaretStart(Win);
+}
 
-void TEditApp::ApplicationDeactivate() {}
+void TEditApp::ApplicationDeactivate() {
+    if (!Win || !Win->EditMenu) return;
+    // A menu left open would float above the other program.
+    Win->EditMenu->HideAllMenu();
+    TimerFlashCaretHold(Win, true);
+}
 
 void TEditApp::StopApplication() {
     Win = nullptr;
@@ -209,8 +222,11 @@ void TEditApp::OpenLastWindowFiles(const ALastWindowFile& LastWindowFiles) {
             Win->RefreshWindowLayout(Last.WindowLayout);
         } else if (Last.FileIndex != 0) {
             Win->RefreshWindowLayout(Last.WindowLayout);
-            // The file bar shown for a window without documents comes with the sidebar.
-            Win->ReflectWinStyle(false, false, false, false, true);
+            // A window without documents shows the file bar when the writer left it open.
+            if (FOption->ShowFilebarWithoutFile)
+                Win->ChangeSidebar(sbFile, true);
+            else
+                Win->ReflectWinStyle(false, false, false, false, true);
         } else {
             Files.NewFile();
             Win->RefreshWindowLayout(Last.WindowLayout);

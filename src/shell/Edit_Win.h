@@ -238,8 +238,9 @@ public:
     // The writing-support entry the sidebar selects after the next application; -1 for none.
     int32_t FNewWritingSupportIndex = -1;
     std::unique_ptr<TStringList> FLibraryCategoryTexts;
-    // After an item changed: the sidebar selects it when it shows the kind's bar.
-    void ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex);
+    // After an item changed: the sidebar selects it when it shows the kind's bar; with ShowBar
+    // (an added or edited item) a hidden or other bar switches to the kind's bar.
+    void ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex, bool ShowBar);
 
     // The renderer's and the caret-flash timers' doors, and the application's state (TWinBase).
     bool StopHighSpeedScroll() const override;

@@ -49,11 +49,13 @@ struct RItem {
     String Title, Category, Value1, Value2, Value3, Comment;
 };
 
-// Asks in the kind's dialog; false when cancelled.
-bool AskItem(TForm* Owner, TWritingSupportKind Kind, const String& Categories, RItem& I) {
+// Asks in the kind's dialog; false when cancelled. Editing a library entry opens on its title (the
+// address or file is seldom what changes); every other run opens on the first field.
+bool AskItem(TForm* Owner, TWritingSupportKind Kind, const String& Categories, RItem& I, bool Edit) {
     switch (Kind) {
         case wskCharacter: return ExecuteDialogCharacter(Owner, Categories, 0, I.Title, I.Value1, I.Value2, I.Category, I.Comment);
-        case wskLibrary: return ExecuteDialogLibrary(Owner, Categories, 0, I.Value1, I.Title, I.Category, I.Comment);
+        case wskLibrary:
+            return ExecuteDialogLibrary(Owner, Categories, Edit ? 1 : 0, I.Value1, I.Title, I.Category, I.Comment);
         case wskIdea: return ExecuteDialogIdea(Owner, Categories, 0, I.Comment, I.Category);
     }
     return false;
@@ -79,21 +81,27 @@ bool IsOpenableFile(const String& Name) {
 
 }  // namespace
 
-void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex) {
+void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex, bool ShowBar) {
+    const bool KindShown = Now.ShowSidebar && Now.SidebarKind == SidebarOf(Kind);
+    if (!KindShown && !ShowBar) return;
     FNewWritingSupportIndex = NewIndex;
-    // The sidebar shows the item when it shows the kind's bar; switching bars comes with the
-    // sidebar part.
-    if (Now.ShowSidebar && Now.SidebarKind == SidebarOf(Kind)) ReflectWinStyle(false, false, false, false, false);
+    // The switch applies the style too, so the new bar opens on the item.
+    if (KindShown)
+        ReflectWinStyle(false, false, false, false, false);
+    else
+        ChangeSidebar(SidebarOf(Kind), true);
 }
 
 void TWin::WritingSupportAdd(TWritingSupportKind Kind) {
     TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
     if (!L) return;
     RItem I;
-    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I)) return;
+    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I, false)) return;
     L->AddItem(ItemText(I.Title, I.Category, TodayToNumberText() + NowTimeToNumberText(), u"0", I.Value1, I.Value2,
                         I.Value3, I.Comment));
-    ReflectWritingSupportChange(Kind, L->GetItemCount() - 1);
+    // The first item makes the side file: the kind's action-bar button shows from now on.
+    RefreshActionbarVisibleAndEnable();
+    ReflectWritingSupportChange(Kind, L->GetItemCount() - 1, true);
 }
 
 void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
@@ -108,9 +116,10 @@ void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
     I.Value3 = L->GetValueText(ItemIndex, wsiValue3);
     I.Comment = L->GetValueText(ItemIndex, wsiComment);
     if (Kind != wskIdea) I.Title = L->GetLongTitleText(ItemIndex);
-    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I)) return;
+    if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I, true)) return;
     L->EditItem(ItemIndex, ItemText(I.Title, I.Category, DateTime, UseCount, I.Value1, I.Value2, I.Value3, I.Comment));
-    ReflectWritingSupportChange(Kind, ItemIndex);
+    RefreshActionbarVisibleAndEnable();
+    ReflectWritingSupportChange(Kind, ItemIndex, true);
 }
 
 void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
@@ -120,7 +129,8 @@ void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
     const String Name = Caption.empty() ? Caption : Caption.substr(1);
     if (!ExecuteDialogOkCancel(Form(), u"\"" + Name + u"\" を削除します。よろしいですか？")) return;
     L->DelItem(ItemIndex, true);
-    ReflectWritingSupportChange(Kind, ItemIndex);
+    RefreshActionbarVisibleAndEnable();
+    ReflectWritingSupportChange(Kind, ItemIndex, false);
 }
 
 void TWin::WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind) {
@@ -136,7 +146,7 @@ void TWin::WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind) {
         case mkBottom: To = L->GetItemCount() - 1; break;
     }
     L->MoveItem(From, To);
-    ReflectWritingSupportChange(Kind, To);
+    ReflectWritingSupportChange(Kind, To, false);
 }
 
 void TWin::WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 
+#include <QGuiApplication>
+
 #include "ShellTestApp.h"
 #include "TestSecretStore.h"
 #include "base/All_File.h"
@@ -22,6 +24,9 @@
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Menu.h"
+#include "shell/Edit_Menu.h"
+#include "shell/Edit_Timer.h"
 #include "settings/Edit_AppOption.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_File.h"
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartupRow{"OneFile", {"a"}, {"a"}, 0, false},
                       StartupRow{"TwoFilesTheFirstIsCurrent", {"a", "b"}, {"a", "b"}, 0, false},
                       StartupRow{"QuitBetweenFiles", {"a", "/q", "b"}, {"a"}, 0, true},
-                      StartupRow{"QuitInCapitals", {"a", "/Q", "b"}, {"a"}, 0, true},
+                      StartupRow{"CapitalQIsNoSwitch", {"a", "/Q", "b"}, {"a", "b"}, 0, false},
                       StartupRow{"RebootWithoutList", {"/r"}, {""}, 0, false},
                       StartupRow{"OtherSlashWordIsAFile", {"/x"}, {}, -1, false},
                       StartupRow{"AbsolutePathIsAFile", {"abs"}, {"c"}, 0, false},
@@ -159,6 +164,33 @@ TEST(EditAppStartup, LastWindowsReopenWithTheirLayoutsAndCurrentDocuments) {
     EXPECT_EQ(Again[0].FileNamesWithPathWithExt, First.FileNamesWithPathWithExt);
     EXPECT_EQ(Again[0].FileIndex, 1);
     EXPECT_EQ(Again[1].FileNamesWithPathWithExt, Second.FileNamesWithPathWithExt);
+}
+
+// A window stored without documents reopens with the file bar when the writer left it open there,
+// the file list taking the keys.
+TEST(EditAppStartup, LastWindowWithoutDocumentsReopensItsFileBar) {
+    for (const bool Filebar : {true, false}) {
+        SCOPED_TRACE(Filebar);
+        ShellTestApp T;
+        RLastWindowFile Empty;
+        Empty.WindowLayout = Layout(60, 70, 600, 450);
+        Empty.FileIndex = -1;
+        T.App->Option().AppStartKind = askLast;
+        T.App->Option().ShowFilebarWithoutFile = Filebar;
+        T.App->Option().LastWindowFiles = {Empty};
+        ASSERT_TRUE(T.App->Option().WriteIniAppOption());
+        T.Start();
+        TWin* Win = T.App->Win;
+        ASSERT_NE(Win, nullptr);
+        EXPECT_EQ(Win->EditFile->FileCount(), 0);
+        EXPECT_EQ(Win->Now.ShowSidebar, Filebar);
+        EXPECT_EQ(Win->FSidebarShowingModeIsVisible, Filebar);
+        if (Filebar) {
+            EXPECT_EQ(Win->Now.SidebarKind, sbFile);
+            ASSERT_NE(Win->Sidebar, nullptr);
+            EXPECT_EQ(T.Main->ActivePartsIndex(), Win->Sidebar->PartsIndex);
+        }
+    }
 }
 
 // --- Reopening after an update ("Reboot.txt") ---------------------------------------------------
@@ -357,6 +389,53 @@ TEST(EditAppClose, TerminateClosesFromTheLastAndStopsAtARefusal) {
     EXPECT_TRUE(T.App->Terminating());
     EXPECT_GT(T.Ended, 0);
     EXPECT_EQ(T.App->Win, nullptr);
+}
+
+// Going behind another program closes the window's menus and holds its caret still; coming back
+// flashes it again.
+TEST(EditAppClose, DeactivationClosesMenusAndHoldsTheCaret) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* Win = T.App->Win;
+    ASSERT_NE(Win, nullptr);
+    AppOption().SystemCaretEnable = false;
+    AppOption().CaretFlashEnable = true;
+    MenuExecuteShowTime = 0;
+    auto* Gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(Gui, nullptr);
+    TimerFlashCaretStart(Win);
+    Win->EditMenu->ExecutePopupMenuBodyAtCaret();
+    ASSERT_TRUE(Win->EditMenu->MenuShowing());
+    emit Gui->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(Win->EditMenu->MenuShowing());
+    EXPECT_FALSE(TimerFlashCaretEnabled());
+    emit Gui->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(TimerFlashCaretEnabled());
+    MenuExecuteShowTime = 100;
+}
+
+// The program's end offers the day's count of typed characters (from 17 o'clock, two hours after
+// the last offer); the time of the offer is kept in the settings.
+TEST(EditAppClose, EndOffersTheDaysCountAndKeepsItsTime) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TAppOption& O = T.App->Option();
+    O.InputCharCountOneDayEnable = true;
+    O.InputCharCountOneDayMessageDialogVisible = true;
+    O.InputCharCountOneDayMessageDialogMinCharCount = 100;
+    O.InputCharCountOneDay = 150;
+    O.InputCharCountLastTime = MakeTime(9, 0);
+    T.App->NowTime = [] { return MakeTime(18, 30); };
+    const String IniName = T.App->IniFileName();
+    T.Sdi.reset();
+    T.Main.reset();
+    T.App.reset();
+    TMemIniFile Ini(IniName);
+    TAppOption Stored(&Ini);
+    Stored.ReadIniAppOption();
+    Stored.ExecutedAppOpionIni = true;
+    EXPECT_EQ(Stored.InputCharCountLastTime.Hour, 18);
+    EXPECT_EQ(Stored.InputCharCountLastTime.Min, 30);
 }
 
 TEST(EditAppClose, WindowChangeOutsideTheWindowsDoesNothing) {

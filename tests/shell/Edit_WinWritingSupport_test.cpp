@@ -7,6 +7,10 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "document/Unit_WritingSupport.h"
+#include "parts/Parts_Buttonbar.h"
+#include "platform/Vcl_File.h"
+#include "settings/Edit_AppOption.h"
+#include "shell/Edit_File.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Win.h"
 
@@ -67,6 +71,106 @@ TEST(WritingSupportActions, AddEditDeleteMove) {
     }
     ASSERT_EQ(L->GetItemCount(), 1);
     EXPECT_EQ(U8(L->GetLongTitleText(0)), "太郎");
+}
+
+// An added or edited item shows in its kind's bar, selected: a hidden sidebar or another kind's bar
+// switches to it, and the kind's action-bar button shows once the side file exists. Deleting and
+// moving never open a bar.
+TEST(WritingSupportActions, AddedOrEditedItemShowsInItsBar) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    TWin& Win = *W.Win;
+    auto* Bar = dynamic_cast<TPartsButtonbar*>(Win.Actionbar);
+    Win.ChangeSidebar(sbCharacter, true);
+    ASSERT_TRUE(Win.Now.ShowSidebar);
+    {
+        TDialogScript Script({DialogAnswerOk({u"https://example.jp/", u"資料一"}),
+                              DialogAnswerOk({u"https://example.jp/b", u"資料二"})});
+        Win.WritingSupportAdd(wskLibrary);
+        EXPECT_TRUE(Win.Now.ShowSidebar);
+        EXPECT_EQ(Win.Now.SidebarKind, sbLibrary);
+        EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 0);
+        Win.WritingSupportAdd(wskLibrary);
+        EXPECT_EQ(Win.Now.SidebarKind, sbLibrary);
+        EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 1);
+    }
+    if (Bar && Win.Now.ShowActionbar) { EXPECT_TRUE(Bar->ButtonItem(6).Visible); }
+
+    Win.CloseSidebar();
+    ASSERT_FALSE(Win.Now.ShowSidebar);
+    {
+        TDialogScript Script({DialogAnswerOk({u"https://example.jp/", u"資料一改"})});
+        Win.WritingSupportEdit(wskLibrary, 0);
+    }
+    EXPECT_TRUE(Win.Now.ShowSidebar);
+    EXPECT_EQ(Win.Now.SidebarKind, sbLibrary);
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 0);
+
+    Win.CloseSidebar();
+    Win.Now.SidebarSelectViewLineNo = 1;
+    Win.WritingSupportMove(wskLibrary, mkTop);
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        Win.WritingSupportDel(wskLibrary, 0);
+    }
+    EXPECT_FALSE(Win.Now.ShowSidebar);
+    EXPECT_EQ(Win.GetWritingSupportList(sbLibrary)->GetItemCount(), 1);
+}
+
+// Choosing a category filters the captions and is kept in the settings; choosing it again does
+// nothing.
+TEST(WritingSupportActions, CategoryFiltersTheCaptions) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    {
+        TDialogScript Script({DialogAnswerOk({u"着想一", u"場面"}), DialogAnswerOk({u"着想二", u"人物"})});
+        W.Win->WritingSupportAdd(wskIdea);
+        W.Win->WritingSupportAdd(wskIdea);
+    }
+    EXPECT_EQ(U8(W.Win->GetWritingSupportCategoryTexts(wskIdea)->Strings(0)), "すべて");
+    const size_t All = W.Win->GetWritingSupportCaptionCommaText(wskIdea).size();
+    W.Win->WritingSupportChangeCategory(wskIdea, 2);
+    EXPECT_EQ(W.Win->GetWritingSupportList(sbIdea)->CategoryIndex(), 2);
+    EXPECT_EQ(AppOption().WritingSupportCategoryIndex, 2);
+    EXPECT_LT(W.Win->GetWritingSupportCaptionCommaText(wskIdea).size(), All);
+}
+
+// Without a synopsis file, opening makes a new, unsaved document under its name beginning with its
+// heading and an empty line.
+TEST(WritingSupportActions, SynopsisNewIsUnsaved) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    TWin& Win = *W.Win;
+    const String Name = WritingSupportFileName(Win.CurrentTextFile->FileNameWithPathWithExt(), u"あらすじ");
+    Win.SynopsisOpenFile();
+    ASSERT_EQ(Win.EditFile->FileCount(), 2);
+    EXPECT_EQ(Win.CurrentTextFile->FileNameWithPathWithExt(), Name);
+    EXPECT_FALSE(FileExists(Name)) << "not saved";
+    ASSERT_GE(Win.CurrentTextFile->TextList()->Count(), 3);
+    EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(0)), "あらすじ");
+    EXPECT_TRUE(Win.CurrentTextFile->TextList()->Strings(1).empty());
+}
+
+// An existing synopsis is opened; deleting asks, closes it and deletes the file.
+TEST(WritingSupportActions, SynopsisOpenExistingAndDelete) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    TWin& Win = *W.Win;
+    const String Name = WritingSupportFileName(Win.CurrentTextFile->FileNameWithPathWithExt(), u"あらすじ");
+    std::ofstream(U8(Name), std::ios::binary) << "あらすじ\r\n\r\n昔々\r\n";
+    Win.SynopsisOpenFile();
+    ASSERT_EQ(Win.EditFile->FileCount(), 2);
+    ASSERT_EQ(Win.CurrentTextFile->FileNameWithPathWithExt(), Name);
+    EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(2)), "昔々");
+    {
+        TDialogScript Script({DialogAnswerCancel(), DialogAnswerOk()});
+        Win.SynopsisDeleteFile();
+        EXPECT_TRUE(FileExists(Name));
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "あらすじを削除します。よろしいですか？");
+        Win.SynopsisDeleteFile();
+    }
+    EXPECT_FALSE(FileExists(Name));
+    EXPECT_EQ(Win.EditFile->TextFileList()->FindFileIndex(Name), -1);
 }
 
 // A library entry is outside input: only http(s) addresses and existing plain files open.
