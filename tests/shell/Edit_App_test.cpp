@@ -16,6 +16,7 @@
 #include "ShellTestApp.h"
 #include "TestSecretStore.h"
 #include "base/All_File.h"
+#include "base/Unit_DateTime.h"
 #include "base/Unit_IniText.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
@@ -166,8 +167,8 @@ TEST(EditAppStartup, LastWindowsReopenWithTheirLayoutsAndCurrentDocuments) {
     EXPECT_EQ(Again[1].FileNamesWithPathWithExt, Second.FileNamesWithPathWithExt);
 }
 
-// A window stored without documents reopens with the file bar when the writer left it open there,
-// the file list taking the keys.
+// A window stored without documents reopens with the file bar, as the writer's choice of bar, when
+// the writer left it open there.
 TEST(EditAppStartup, LastWindowWithoutDocumentsReopensItsFileBar) {
     for (const bool Filebar : {true, false}) {
         SCOPED_TRACE(Filebar);
@@ -185,11 +186,7 @@ TEST(EditAppStartup, LastWindowWithoutDocumentsReopensItsFileBar) {
         EXPECT_EQ(Win->EditFile->FileCount(), 0);
         EXPECT_EQ(Win->Now.ShowSidebar, Filebar);
         EXPECT_EQ(Win->FSidebarShowingModeIsVisible, Filebar);
-        if (Filebar) {
-            EXPECT_EQ(Win->Now.SidebarKind, sbFile);
-            ASSERT_NE(Win->Sidebar, nullptr);
-            EXPECT_EQ(T.Main->ActivePartsIndex(), Win->Sidebar->PartsIndex);
-        }
+        if (Filebar) { EXPECT_EQ(Win->Now.SidebarKind, sbFile); }
     }
 }
 

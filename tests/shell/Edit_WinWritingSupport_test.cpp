@@ -128,11 +128,12 @@ TEST(WritingSupportActions, CategoryFiltersTheCaptions) {
         W.Win->WritingSupportAdd(wskIdea);
     }
     EXPECT_EQ(U8(W.Win->GetWritingSupportCategoryTexts(wskIdea)->Strings(0)), "すべて");
-    const size_t All = W.Win->GetWritingSupportCaptionCommaText(wskIdea).size();
+    TWritingSupportList* L = W.Win->GetWritingSupportList(sbIdea);
+    EXPECT_EQ(L->GetLongCaptionTexts().Count(), 2);
     W.Win->WritingSupportChangeCategory(wskIdea, 2);
-    EXPECT_EQ(W.Win->GetWritingSupportList(sbIdea)->CategoryIndex(), 2);
+    EXPECT_EQ(L->CategoryIndex(), 2);
     EXPECT_EQ(AppOption().WritingSupportCategoryIndex, 2);
-    EXPECT_LT(W.Win->GetWritingSupportCaptionCommaText(wskIdea).size(), All);
+    EXPECT_EQ(L->GetLongCaptionTexts().Count(), 1);
 }
 
 // Without a synopsis file, opening makes a new, unsaved document under its name beginning with its
