@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ShellTestApp.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_WritingSupport.h"
@@ -32,6 +33,7 @@
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Unit_TabStyleList.h"
 #include "base/Unit_DateTime.h"
 #include "shell/Edit_Parts.h"
 
@@ -375,6 +377,26 @@ TEST(EditParts, BarsShowTheWindowsStyleAndZoom) {
     P.ZoomMenuChoose(S.PaperVisible ? 4 : 1);
     EXPECT_EQ(Win.WinStyle.WorkStyles[wpMain].Zoom, 200);
     EXPECT_EQ(U8(P.ZoomMenu->Text()), "200%");
+}
+
+// The style tab's own events: a tab dragged onto its neighbour moves in the tab list too, and the
+// add button asks for the style to add.
+TEST(EditParts, StyleTabDragAndAddButton) {
+    PartsWindow W;
+    TEditParts& P = *W.Parts;
+    TTabStyleList& Tabs = W.O().StyleTabList();
+    const String First = Tabs.Texts()[0], Second = Tabs.Texts()[1];
+    ASSERT_TRUE(P.StyleTab->OnTabExchanged);
+    P.StyleTab->OnTabExchanged(1, 0);
+    EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
+    EXPECT_EQ(U8(Tabs.Texts()[1]), U8(First));
+    EXPECT_EQ(U8(W.O().StyleTabCommaText), U8(Tabs.CommaText()));
+    EXPECT_EQ(W.T.App->StyleTabIndexForPopupMenu, -1);
+    ASSERT_TRUE(P.StyleTab->OnAddTabButtonClick);
+    TDialogScript Script({DialogAnswerCancel()});
+    P.StyleTab->OnAddTabButtonClick();
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogStyleSelect");
 }
 
 TEST(EditParts, HintTexts) {
