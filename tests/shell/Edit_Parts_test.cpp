@@ -23,6 +23,7 @@
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Menubar.h"
@@ -32,6 +33,7 @@
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
 #include "settings/Unit_TabStyleList.h"
 #include "base/Unit_DateTime.h"
@@ -496,6 +498,22 @@ TEST(EditParts, ColourTemplatesAndPalette) {
               0xFF204060u);
 }
 
+// The settings bar first opens on the basic options: its title counts what its category shows.
+TEST(EditParts, SettingsBarOpensOnTheBasicOptions) {
+    PartsWindow W;
+    W.ShowSidebar(sbCust);
+    TEditParts& P = *W.Parts;
+    ASSERT_NE(P.OptioneCategory, nullptr);
+    EXPECT_EQ(U8(P.OptioneCategory->Text()), "基本的な設定項目");
+    int32_t Basic = 0;
+    for (int32_t i = 0; i < TOptionIndexCount; ++i)
+        if (String(OptionDefaults[i].CategoryCommaText).find(u"基本的な設定項目") != String::npos) ++Basic;
+    ASSERT_GT(Basic, 0);
+    ASSERT_LT(Basic, TOptionIndexCount);
+    EXPECT_EQ(OptionNameList().Count(), Basic);
+    EXPECT_EQ(U8(P.SidebarTitle->Text()), "設定　" + std::to_string(Basic) + "項目");
+}
+
 TEST(EditParts, OptionEditorStoresByIndex) {
     PartsWindow W;
     TWin& Win = *W.Win;
@@ -559,7 +577,11 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     PartsWindow W(true, "本文\n");
     TWin& Win = *W.Win;
     W.ShowSidebar(sbCust);
+    // The toolbar's command list is no basic option: every option listed.
+    const String Filter = OptionNameFilter;
+    OptionNameFilter = u"すべての設定項目";
     RefreshOptionNameList();
+    OptionNameFilter = Filter;
     int32_t Row = -1;
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)
         if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;
