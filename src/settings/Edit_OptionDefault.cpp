@@ -24,7 +24,8 @@ bool EqualOptionValue(const RValue& Value1, const RValue& Value2) {
     }
 }
 
-String OptionNameFilter;
+// The settings bar opens on the basic options, the category its drop-down shows first.
+String OptionNameFilter = u"基本的な設定項目";
 
 namespace {
 

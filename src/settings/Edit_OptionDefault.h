@@ -83,8 +83,9 @@ bool EqualOptionValue(const RValue& Value1, const RValue& Value2);
 // with OptionNameListIndex). Created on first use; the last refresh wins.
 TStringList& OptionNameList();
 TOptionIndex OptionNameListIndex(int32_t Row);
-// The category filter of the option editor: empty or "すべての設定項目" takes every option,
-// any other text the options whose category path holds it (an exact substring test).
+// The category filter of the option editor ("基本的な設定項目" at start): empty or "すべての設定項目"
+// takes every option, any other text the options whose category path holds it (an exact
+// substring test).
 extern String OptionNameFilter;
 // Refills OptionNameList from OptionDefaults by OptionNameFilter.
 void RefreshOptionNameList();

@@ -249,7 +249,15 @@ void StyleTabAddStyleDialog() {
     if (!ExecuteDialogStyleSelect(OptionOwner(), List.AllStyleNameList(), List.GetAllStyleCategoryTexts(),
                                   List.GetAllCategoryCommaText(), Index))
         return;
-    ChangeAppOptionStyleTabAddStyle(Index);
+    // The dialog lists every style, the add counts only those without a tab: the choice goes by
+    // its name. A style that has its tab already is selected there.
+    const TStringList& All = List.AllStyleNameList();
+    if (Index < 0 || Index >= All.Count()) return;
+    const String Name = All[Index];
+    const AString Candidates = StyleNamesNotOnATab();
+    const auto At = std::find(Candidates.begin(), Candidates.end(), Name);
+    if (At == Candidates.end()) ChangeAppOptionStyleSelect(Name);
+    else ChangeAppOptionStyleTabAddStyle(static_cast<int32_t>(At - Candidates.begin()));
 }
 
 void ChangeAppOptionStyleTabRemoveStyle() {

@@ -38,6 +38,7 @@
 #include "shell/Edit_File.h"
 #include "layout/Edit_Rect.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 #include "shell/Edit_WinDocumentInfo.h"
@@ -611,6 +612,12 @@ void TEditParts::UpdateBars() {
             P.OnTabDragEnd = [this](int32_t, const String& Caption) {
                 if (OnStyleSelect) OnStyleSelect(Caption);
             };
+            // A tab dragged onto its neighbour: the part moved it already, the tab list follows.
+            P.OnTabExchanged = [](int32_t From, int32_t To) {
+                if (EditApp) EditApp->StyleTabIndexForPopupMenu = From;
+                ExchangeStyleTab(To < From, false);
+            };
+            P.OnAddTabButtonClick = [] { StyleTabAddStyleDialog(); };
             // The clicked tab's menu.
             P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuStyleTabAtMouse(Q); };
             P.OnGetHintText = [this](int32_t Index, String& Text) {

@@ -319,6 +319,7 @@ TEST(OptionDefault, EqualOptionValue) {
 
 // The option editor's list follows the category filter; the order is always the ordinal order.
 TEST(OptionDefault, OptionNameListFollowsTheFilter) {
+    const String Saved = OptionNameFilter;
     auto Listed = [](const String& Filter) {
         OptionNameFilter = Filter;
         RefreshOptionNameList();
@@ -354,7 +355,7 @@ TEST(OptionDefault, OptionNameListFollowsTheFilter) {
     EXPECT_GE(Font.size(), Listed(u"フォント名").size());
 
     EXPECT_TRUE(Listed(u"存在しない分類").empty());
-    OptionNameFilter.clear();
+    OptionNameFilter = Saved;
 }
 
 // Numbers read from files are brought into their option's range: every number that is no

@@ -19,6 +19,7 @@
 #include "base/All_File.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "platform/Vcl_File.h"
+#include "platform/Vcl_IniFile.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 
@@ -123,6 +124,23 @@ TEST(AppServices, DailyCountMessageTimes) {
                   R.Started ? R.Now.Hour * 60 + R.Now.Min : R.Last.Hour * 60 + R.Last.Min)
             << R.Now.Hour << ":" << R.Now.Min;
     }
+}
+
+// The program's end asks for the count program; the new last time reaches the ini file.
+TEST(AppServices, DailyCountMessageAtTheEnd) {
+    ShellTestApp T;
+    TAppOption& O = T.App->Option();
+    O.InputCharCountOneDayEnable = true;
+    O.InputCharCountOneDayMessageDialogVisible = true;
+    O.InputCharCountOneDayMessageDialogMinCharCount = 10;
+    O.InputCharCountOneDay = 12;
+    O.InputCharCountLastTime = {15, 0};
+    T.App->NowTime = [] { return RTime{18, 5}; };
+    const String Ini = T.App->IniFileName().empty() ? All_IniFileName() : T.App->IniFileName();
+    T.Sdi.reset();
+    T.Main.reset();
+    T.App.reset();
+    EXPECT_EQ(U8(TMemIniFile(Ini).ReadString(u"Option", u"InputCharCountLastTime", u"")), "1805");
 }
 
 // A built-in key switched off can be switched on again: the key dialog offers the command's

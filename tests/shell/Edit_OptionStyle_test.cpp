@@ -261,6 +261,36 @@ TEST_F(StyleCommands, TabMovesAndSwaps) {
     EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
 }
 
+// The style selection dialog lists every style: the style chosen there is the one added to the
+// tab (not the one at the same place among the styles without a tab); one that has its tab
+// already is selected there.
+TEST_F(StyleCommands, TheAddDialogsChoiceIsTheStyleAdded) {
+    TTabStyleList& Tabs = O().StyleTabList();
+    const TStringList& All = O().StyleList().AllStyleNameList();
+    const String Off = Tabs.Texts()[3];
+    T.App->StyleTabIndexForPopupMenu = 3;
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ChangeAppOptionStyleTabRemoveStyle();
+    }
+    ASSERT_LT(Tabs.Find(Off), 0);
+    ASSERT_GT(All.IndexOf(Off), 0);
+    {
+        TDialogScript Script({DialogAnswerOk({IntToStr(All.IndexOf(Off))})});
+        StyleTabAddStyleDialog();
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogStyleSelect");
+    }
+    ExpectOneName(Off);
+    const String OnTab = Tabs.Texts()[0];
+    const int32_t Count = Tabs.Count();
+    {
+        TDialogScript Script({DialogAnswerOk({IntToStr(All.IndexOf(OnTab))})});
+        StyleTabAddStyleDialog();
+    }
+    EXPECT_EQ(Tabs.Count(), Count);
+    ExpectOneName(OnTab);
+}
+
 // The tab list and StyleTabCommaText: switching all built-in styles off with no own selection
 // still shows them all; the edit dialog confirmed with exactly the built-in names in their order
 // stores no selection of the user's.

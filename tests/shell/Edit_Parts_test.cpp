@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ShellTestApp.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_WritingSupport.h"
@@ -22,6 +23,7 @@
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Menubar.h"
@@ -31,7 +33,9 @@
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
+#include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Unit_TabStyleList.h"
 #include "base/Unit_DateTime.h"
 #include "shell/Edit_Parts.h"
 
@@ -377,6 +381,26 @@ TEST(EditParts, BarsShowTheWindowsStyleAndZoom) {
     EXPECT_EQ(U8(P.ZoomMenu->Text()), "200%");
 }
 
+// The style tab's own events: a tab dragged onto its neighbour moves in the tab list too, and the
+// add button asks for the style to add.
+TEST(EditParts, StyleTabDragAndAddButton) {
+    PartsWindow W;
+    TEditParts& P = *W.Parts;
+    TTabStyleList& Tabs = W.O().StyleTabList();
+    const String First = Tabs.Texts()[0], Second = Tabs.Texts()[1];
+    ASSERT_TRUE(P.StyleTab->OnTabExchanged);
+    P.StyleTab->OnTabExchanged(1, 0);
+    EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
+    EXPECT_EQ(U8(Tabs.Texts()[1]), U8(First));
+    EXPECT_EQ(U8(W.O().StyleTabCommaText), U8(Tabs.CommaText()));
+    EXPECT_EQ(W.T.App->StyleTabIndexForPopupMenu, -1);
+    ASSERT_TRUE(P.StyleTab->OnAddTabButtonClick);
+    TDialogScript Script({DialogAnswerCancel()});
+    P.StyleTab->OnAddTabButtonClick();
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogStyleSelect");
+}
+
 TEST(EditParts, HintTexts) {
     PartsWindow W(true, "猫と猫\n");
     TEditParts& P = *W.Parts;
@@ -474,6 +498,22 @@ TEST(EditParts, ColourTemplatesAndPalette) {
               0xFF204060u);
 }
 
+// The settings bar first opens on the basic options: its title counts what its category shows.
+TEST(EditParts, SettingsBarOpensOnTheBasicOptions) {
+    PartsWindow W;
+    W.ShowSidebar(sbCust);
+    TEditParts& P = *W.Parts;
+    ASSERT_NE(P.OptioneCategory, nullptr);
+    EXPECT_EQ(U8(P.OptioneCategory->Text()), "基本的な設定項目");
+    int32_t Basic = 0;
+    for (int32_t i = 0; i < TOptionIndexCount; ++i)
+        if (String(OptionDefaults[i].CategoryCommaText).find(u"基本的な設定項目") != String::npos) ++Basic;
+    ASSERT_GT(Basic, 0);
+    ASSERT_LT(Basic, TOptionIndexCount);
+    EXPECT_EQ(OptionNameList().Count(), Basic);
+    EXPECT_EQ(U8(P.SidebarTitle->Text()), "設定　" + std::to_string(Basic) + "項目");
+}
+
 TEST(EditParts, OptionEditorStoresByIndex) {
     PartsWindow W;
     TWin& Win = *W.Win;
@@ -537,7 +577,11 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     PartsWindow W(true, "本文\n");
     TWin& Win = *W.Win;
     W.ShowSidebar(sbCust);
+    // The toolbar's command list is no basic option: every option listed.
+    const String Filter = OptionNameFilter;
+    OptionNameFilter = u"すべての設定項目";
     RefreshOptionNameList();
+    OptionNameFilter = Filter;
     int32_t Row = -1;
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)
         if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;

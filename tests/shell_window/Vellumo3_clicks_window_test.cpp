@@ -301,7 +301,18 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
     ASSERT_TRUE(P.ClickNamed(ButtonName("Actionbar", cmCustbar)));
     L = P.Await([](const RLayout& L) { return L.Has("sidebar") && L.Fields.at("sidekind") == std::to_string(sbCust); });
     ASSERT_FALSE(L.Fields.empty()) << "the settings bar did not show: " << P.Report();
+    // It opens on the basic options; the toolbar's command list is listed under all of them (the
+    // category list's last entry, chosen by keys in the opened list).
+    ASSERT_TRUE(P.ClickNamed("part:OptioneCategory.b" + std::to_string(ebkInRight)));
+    P.Focus();
+    ASSERT_TRUE(Xdo({"key", "--repeat", "40", "--delay", "20", "Down"}, 100));
+    ASSERT_TRUE(Xdo({"key", "Return"}, 300));
+    const String Filter = OptionNameFilter;
+    OptionNameFilter = u"すべての設定項目";
     RefreshOptionNameList();
+    OptionNameFilter = Filter;
+    L = P.Await([](const RLayout& L) { return L.Has("sidelines") && L.Fields.at("sidelines") == std::to_string(TOptionIndexCount); });
+    ASSERT_FALSE(L.Fields.empty()) << "the settings bar did not list every option: " << P.Report();
     int32_t Row = -1;
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)
         if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;
