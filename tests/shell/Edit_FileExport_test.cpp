@@ -317,8 +317,9 @@ TEST(DocxExport, WorkFolderFailuresNameThePlaceAndTheReason) {
     TEditFile& Files = *W.Win->EditFile;
     const std::string Data = StringToUtf8(All_DataPath(true));
     const std::string Docx = W.Path("a.docx");
-    const String Format = Files.GetOoxmlFormatTexts()->Count() > 0 ? (*Files.GetOoxmlFormatTexts())[0] : String();
-    ASSERT_FALSE(Format.empty());
+    const ProgramFolderTemplateLock Lock;
+    const String Format = u"小説A4縦書き";
+    ASSERT_GE(Files.GetOoxmlFormatTexts()->IndexOf(Format), 0);
     ::chmod(Data.c_str(), 0555);
     {
         WithoutPermissionOverride AsUser;
