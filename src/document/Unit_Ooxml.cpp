@@ -1,6 +1,8 @@
 #include "document/Unit_Ooxml.h"
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -348,8 +350,9 @@ bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileNam
         Error = u"テンプレートの本文パーツに挿入できません（挿入位置の目印が独立した行にありません）。";
         return false;
     }
-    if (!WriteFileAtomic(DocumentFileName, reinterpret_cast<const uint8_t*>(Out.data()), Out.size())) {
-        Error = u"テンプレートの本文パーツを書き込めません。";
+    int Why = 0;
+    if (!WriteFileAtomic(DocumentFileName, reinterpret_cast<const uint8_t*>(Out.data()), Out.size(), &Why)) {
+        Error = u"テンプレートの本文パーツ「" + DocumentFileName + u"」を書き込めません。" + All_FileErrorReason(Why);
         return false;
     }
     return true;
@@ -366,14 +369,25 @@ bool ZipOoxmlPackage(const String& Folder, const String& TargetFile, String& Err
 bool ExportOoxml(const String& TextFileName, const String& OutputFile, const String& TemplateFolder,
                  const String& WorkFolder, const ROoxmlValues& Values, String& Error) {
     Error.clear();
+    if (!DirectoryExists(TemplateFolder)) {
+        Error = u"テンプレートのフォルダー「" + TemplateFolder + u"」がありません。";
+        return false;
+    }
+    // A full disk or a read-only place: the folder and the system's reason.
+    const auto CopyFailed = [&](int Why) {
+        Error = u"テンプレートを作業フォルダー「" + WorkFolder + u"」にコピーできません。" +
+                All_FileErrorReason(Why ? Why : EIO);
+        return false;
+    };
+    std::error_code Ec;
+    std::filesystem::create_directories(std::filesystem::path(StringToUtf8(WorkFolder)), Ec);
+    if (!DirectoryExists(WorkFolder)) return CopyFailed(Ec ? Ec.value() : ENOTDIR);
     try {
-        All_ForceDirectories(WorkFolder);
+        errno = 0;
         All_ClearDirectory(WorkFolder);
-        if (!DirectoryExists(TemplateFolder)) throw EFileError("no template folder");
         All_CopyDirectory(TemplateFolder, WorkFolder);
     } catch (const EFileError&) {
-        Error = u"テンプレートを作業フォルダーにコピーできません。";
-        return false;
+        return CopyFailed(errno);
     }
     const String Part = FindOoxmlDocumentPart(WorkFolder);
     if (Part.empty()) {

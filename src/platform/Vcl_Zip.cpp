@@ -62,6 +62,12 @@ struct ZipFileCloser {
 
 String Japanese(const char* Utf8) { return Utf8ToString(Utf8); }
 
+// A failure to write below the folder (a full disk, a read-only place): the file and the system's
+// reason, so the writer is not sent looking for a fault in the archive.
+String WriteFailure(const char* What, const fs::path& Path, int Number) {
+    return Japanese(What) + Utf8ToString(Path.string()) + u"\r\n" + FileErrorReason(Number ? Number : EIO);
+}
+
 // An entry name that stays below the folder: relative, "/"-separated, no "..", no drive.
 bool SafeEntryName(const std::string& Name) {
     if (Name.empty() || Name[0] == '/' || Name.find('\\') != std::string::npos || Name.find('\0') != std::string::npos)
@@ -90,10 +96,14 @@ mode_t EntryType(zip_t* Z, zip_uint64_t I) {
     return static_cast<mode_t>((Attributes >> 16) & S_IFMT);
 }
 
+// False with errno saying why when P is not a folder afterwards.
 bool MakeFolders(const fs::path& P) {
     std::error_code Ec;
     fs::create_directories(P, Ec);
-    return fs::is_directory(fs::symlink_status(P, Ec));
+    const int Why = Ec ? Ec.value() : ENOTDIR;
+    if (fs::is_directory(fs::symlink_status(P, Ec))) return true;
+    errno = Why;
+    return false;
 }
 
 }  // namespace
@@ -117,8 +127,9 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
         return false;
     }
     const fs::path Root = fs::path(StringToUtf8(Folder));
+    errno = 0;
     if (!MakeFolders(Root)) {
-        Error = Japanese("展開先のフォルダーを作成できません。");
+        Error = WriteFailure("展開先のフォルダーを作成できません: ", Root, errno);
         return false;
     }
     int64_t Total = 0;
@@ -137,23 +148,27 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
             return false;
         }
         const fs::path Target = Root / Name;
+        errno = 0;
         if (Name.back() == '/' || Type == S_IFDIR) {
             if (!MakeFolders(Target)) {
-                Error = Japanese("フォルダーを作成できません: ") + Utf8ToString(Name);
+                Error = WriteFailure("フォルダーを作成できません: ", Target, errno);
                 return false;
             }
             continue;
         }
         if (!MakeFolders(Target.parent_path())) {
-            Error = Japanese("フォルダーを作成できません: ") + Utf8ToString(Name);
+            Error = WriteFailure("フォルダーを作成できません: ", Target.parent_path(), errno);
             return false;
         }
         std::unique_ptr<zip_file_t, ZipFileCloser> In(Api.zip_fopen_index(Z.get(), static_cast<zip_uint64_t>(I), 0));
+        if (!In) {
+            Error = Japanese("ZIPファイルの項目を展開できません: ") + Utf8ToString(Name);
+            return false;
+        }
         // A new file of our own: never through a link, never over an entry extracted before.
         const int Out = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (!In || Out < 0) {
-            if (Out >= 0) ::close(Out);
-            Error = Japanese("ZIPファイルの項目を展開できません: ") + Utf8ToString(Name);
+        if (Out < 0) {
+            Error = WriteFailure("展開したファイルを作成できません: ", Target, errno);
             return false;
         }
         const bool SizeKnown = (St.valid & ZIP_STAT_SIZE) != 0;
@@ -179,7 +194,7 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
                 const ssize_t W = ::write(Out, Buffer.data() + Done, static_cast<size_t>(N - Done));
                 if (W < 0 && errno == EINTR) continue;
                 if (W <= 0) {
-                    Error = Japanese("展開したファイルを書き込めません: ") + Utf8ToString(Name);
+                    Error = WriteFailure("展開したファイルを書き込めません: ", Target, W < 0 ? errno : ENOSPC);
                     Ok = false;
                     break;
                 }
@@ -188,7 +203,7 @@ bool ZipExtract(const String& ZipFile, const String& Folder, String& Error, cons
             if (!Ok) break;
         }
         if (::close(Out) != 0 && Ok) {
-            Error = Japanese("展開したファイルを書き込めません: ") + Utf8ToString(Name);
+            Error = WriteFailure("展開したファイルを書き込めません: ", Target, errno);
             Ok = false;
         }
         if (!Ok) return false;

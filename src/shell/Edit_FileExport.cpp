@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -58,14 +60,22 @@ constexpr const Char* ExportPdfIntroFileNames[TExportPdfIntroKindCount] = {u"表
 constexpr const Char* DefaultOoxmlFontName = u"ＭＳ 明朝";
 
 // A work folder of an export under the user data folder: a link in its place is removed (never
-// followed), the folder is emptied and made owner-only. Empty when it cannot be made.
-String PrepareWorkFolder(const String& Name) {
+// followed), the folder is emptied and made owner-only. Empty when it cannot be made, with the
+// folder and the system's reason (a full disk, a read-only place) in Error.
+String PrepareWorkFolder(const String& Name, String* Error = nullptr) {
     const String Folder = All_DataPath(true) + Name + u"/";
     const std::string Path = StringToUtf8(Folder.substr(0, Folder.size() - 1));
+    const auto Fail = [&](int Why) {
+        if (Error) *Error = u"作業フォルダー「" + Folder + u"」を用意できませんでした。" + All_FileErrorReason(Why ? Why : EIO);
+        return String();
+    };
     struct stat St {};
     if (::lstat(Path.c_str(), &St) == 0 && !S_ISDIR(St.st_mode)) ::unlink(Path.c_str());
-    if (DirectoryExists(Folder) && !DeleteFolderTree(Folder)) return String();
-    if (!ForceFolders(Folder)) return String();
+    errno = 0;
+    if (DirectoryExists(Folder) && !DeleteFolderTree(Folder)) return Fail(errno);
+    std::error_code Ec;
+    std::filesystem::create_directories(std::filesystem::path(Path), Ec);
+    if (!DirectoryExists(Folder)) return Fail(Ec ? Ec.value() : ENOTDIR);
     ::chmod(Path.c_str(), 0700);
     return Folder;
 }
@@ -209,12 +219,13 @@ bool TEditFile::ExportOoxmlFile() {
     if (Output.empty() || !FWin->CheckOverWrite(Output)) return false;
 
     TWorkFolders Work_;
-    const String W = PrepareWorkFolder(u"Ooxml");
-    const String P = PrepareWorkFolder(u"PlainText");
+    String FolderError;
+    const String W = PrepareWorkFolder(u"Ooxml", &FolderError);
+    const String P = W.empty() ? String() : PrepareWorkFolder(u"PlainText", &FolderError);
     if (!W.empty()) Work_.Folders.push_back(W);
     if (!P.empty()) Work_.Folders.push_back(P);
     if (W.empty() || P.empty()) {
-        ShowOutputFileErrorMessage();
+        ShowOutputFileErrorMessage(FolderError);
         return false;
     }
     const String TemplateFolder = W + Option.OoxmlFormatName + u"/";
@@ -380,8 +391,13 @@ void TEditFile::ExportPdfInsertIntroFile(int32_t InsertFileIndex, const RDialogE
     if (!Work || !Doc) return;
     IntroStyleName = GetExportPdfIntroStyleName(Doc->Option()->FileStyleName);
     TWorkFolders Folders;
-    const String Folder = PrepareWorkFolder(u"ExportIntro");
-    if (Folder.empty()) return;
+    String FolderError;
+    const String Folder = PrepareWorkFolder(u"ExportIntro", &FolderError);
+    if (Folder.empty()) {
+        // The job goes on without intro documents; the writer is told why.
+        if (!Option.IntroKinds.IsEmpty()) ShowOutputFileErrorMessage(FolderError);
+        return;
+    }
     Folders.Folders.push_back(Folder);
     if (!FPdfTempTexts) FPdfTempTexts = std::make_unique<TStringList>();
     // Every text is made from the document's own pane before the first intro document moves it.
@@ -393,7 +409,9 @@ void TEditFile::ExportPdfInsertIntroFile(int32_t InsertFileIndex, const RDialogE
         const String Name = Folder + ExportPdfIntroFileNames[Kind] + u".txt";
         try {
             All_SaveStringsToFile(Name, FPdfTempTexts.get(), etUTF8N);
-        } catch (const EFileError&) {
+        } catch (const EFileError& E) {
+            // The job goes on without this intro document; the writer is told which and why.
+            ShowOutputFileErrorMessage(Utf8ToString(E.what()));
             continue;
         }
         Files.emplace_back(Kind, Name);

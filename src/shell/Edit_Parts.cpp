@@ -130,6 +130,12 @@ String ThousandsText(int32_t Value) {
 
 }  // namespace
 
+int32_t ActionbarButtonOfSidebarKind(TSidebarKind Kind) {
+    static constexpr int32_t ButtonOfKind[] = {0, 1, 2, 3, 4, 6, 5, 7, 8, 11, 12, 12, 12};
+    static_assert(std::size(ButtonOfKind) == sbCust + 1);
+    return Kind >= 0 && Kind <= sbCust ? ButtonOfKind[Kind] : -1;
+}
+
 TEditParts::TEditParts(TWin* Win) : FWin(Win), FWinBase(Win) {}
 
 TEditParts::~TEditParts() = default;
@@ -565,11 +571,7 @@ void TEditParts::UpdateBars() {
         P->SetCust(Build(Ui, R));
         P->HoverBackColor = B;
         P->SelectButtonIndex = -1;
-        if (N.ShowSidebar) {
-            static constexpr int32_t ButtonOfKind[] = {0, 1, 2, 3, 4, 6, 5, 7, 8, 11, 12, 12, 12};
-            static_assert(std::size(ButtonOfKind) == sbCust + 1);
-            P->SelectButtonIndex = ButtonOfKind[N.SidebarKind];
-        }
+        if (N.ShowSidebar) P->SelectButtonIndex = ActionbarButtonOfSidebarKind(N.SidebarKind);
         FWin->RefreshActionbarVisibleAndEnable();
     }
 

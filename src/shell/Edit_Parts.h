@@ -60,6 +60,9 @@ extern const std::array<RColorTemplate, ColorTemplateCount> ColorTemplates;
 extern const std::array<int32_t, 11> ZoomChoicesOnPaper;
 extern const std::array<int32_t, 8> ZoomChoicesNoPaper;
 
+// The action bar's button that shows a sidebar kind's bar as selected.
+int32_t ActionbarButtonOfSidebarKind(TSidebarKind Kind);
+
 // The three font-size buttons of the font bar.
 enum TFontSizeButtonKind : int32_t { fsbUp, fsbDown, fsbStandard };
 

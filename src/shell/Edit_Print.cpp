@@ -21,6 +21,7 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Print.h"
@@ -29,6 +30,7 @@
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 
 std::function<void(const String& Comment, bool Done, bool& Cancel)> PrintProgressHook;
@@ -131,15 +133,32 @@ String TemporaryOutputName(const String& FileName) {
 
 }  // namespace
 
-TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work)
+namespace {
+
+TPartsButtonbar* ActionbarOf(TWin* Win) {
+    return Win->Now.ShowActionbar ? dynamic_cast<TPartsButtonbar*>(Win->Actionbar) : nullptr;
+}
+
+}  // namespace
+
+TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButtonCommand)
     : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
     Work->SetPreview(true);
+    if (TPartsButtonbar* Bar = ActionbarOf(Win); Bar && MarkButtonCommand > 0) {
+        for (int32_t i = 0; i < Bar->ButtonCount(); ++i)
+            if (Bar->GetButtonCommandNo(i) == MarkButtonCommand) Bar->SelectButtonIndex = i;
+        Bar->DoPaintCue();
+    }
 }
 
 TPrintPreviewScope::~TPrintPreviewScope() {
     FWin->PrintOpenOutputFile = false;
     try {
         ExecuteProgressHide();
+        if (TPartsButtonbar* Bar = ActionbarOf(FWin)) {
+            Bar->SelectButtonIndex = FWin->Now.ShowSidebar ? ActionbarButtonOfSidebarKind(FWin->Now.SidebarKind) : -1;
+            Bar->DoPaintCue();
+        }
         FWin->BeginStopDraw();
         if (TWork* W = FWin->FocusWork(); W && W->TextFile == FDocument) {
             W->SetPreview(false);
@@ -387,7 +406,7 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     TEditTextFile* Doc = Win->EditFile->GetTextFile();
     if (!Doc) return;
     TAppOption& AppOpt = AppOption();
-    const TPrintPreviewScope Preview(Win, Work);
+    const TPrintPreviewScope Preview(Win, Work, cmPrint);
 
     RDialogPrintOption PrintOption;
     PrintOption.Init();

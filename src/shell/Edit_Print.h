@@ -30,9 +30,12 @@ struct RDialogExportPdfOption;
 // The pane in print preview while it lives (the print and PDF export commands); when it goes,
 // on every way out, the open-output flag clears, the progress window hides, the preview ends,
 // the pane's caret and scroll come back, and the editor part is active again.
+// With MarkButtonCommand, the action bar's button of that command shows selected while it lives;
+// afterwards the bar selects only the shown sidebar's button (a button pressed to start the
+// command stayed selected before).
 class TPrintPreviewScope {
 public:
-    TPrintPreviewScope(TWin* Win, TWork* Work);
+    TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButtonCommand = 0);
     ~TPrintPreviewScope();
     TPrintPreviewScope(const TPrintPreviewScope&) = delete;
     TPrintPreviewScope& operator=(const TPrintPreviewScope&) = delete;

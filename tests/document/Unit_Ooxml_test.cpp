@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
+#include "base/All_File.h"
 #include "base/Unit_Str.h"
 #include "document/Unit_Ooxml.h"
 #include "document/Unit_WritingSupport.h"
@@ -287,6 +289,45 @@ TEST(Ooxml, ExportWritesItsFileAsEverySaveDoes) {
     for (const auto& Entry : fs::directory_iterator(Out))
         if (Entry.path().filename().string()[0] == '.') Hidden.push_back(Entry.path().filename().string());
     EXPECT_EQ(Hidden, std::vector<std::string>{});
+}
+
+// A failure in the work folders (a read-only place, a full disk) names the folder or file and the
+// system's reason, and writes no output: the writer is not left guessing at the template.
+TEST(Ooxml, WorkFolderFailuresNameThePlaceAndTheReason) {
+    Fixture F;
+    WriteTemplate(F.T + "/tpl");
+    const String Text = Utf8ToString(F.Text("本文\r\n"));
+    const String Out = Utf8ToString(F.T + "/out.docx");
+    String Error;
+    {  // The work folder lies in a folder the export may not write to.
+        fs::create_directories(F.T + "/locked");
+        ::chmod((F.T + "/locked").c_str(), 0555);
+        WithoutPermissionOverride AsUser;
+        EXPECT_FALSE(ExportOoxml(Text, Out, Utf8ToString(F.T + "/tpl"), Utf8ToString(F.T + "/locked/work"), ROoxmlValues(),
+                                 Error));
+        ::chmod((F.T + "/locked").c_str(), 0755);
+        EXPECT_NE(StringToUtf8(Error).find(F.T + "/locked/work"), std::string::npos) << StringToUtf8(Error);
+        EXPECT_NE(StringToUtf8(Error).find("権限"), std::string::npos) << StringToUtf8(Error);
+    }
+    {  // The filled document part cannot be written back: the disk is full.
+        fs::remove_all(F.T + "/work");
+        All_CopyDirectory(Utf8ToString(F.T + "/tpl"), Utf8ToString(F.T + "/work"));
+        Vcl_WriteFailureHook = [] { return ENOSPC; };
+        EXPECT_FALSE(FillOoxmlDocument(Text, Utf8ToString(F.T + "/work/word/document.xml"), ROoxmlValues(), Error));
+        Vcl_WriteFailureHook = nullptr;
+        EXPECT_NE(StringToUtf8(Error).find(F.T + "/work/word/document.xml"), std::string::npos) << StringToUtf8(Error);
+        EXPECT_NE(StringToUtf8(Error).find("ディスクの空き容量が足りません。"), std::string::npos) << StringToUtf8(Error);
+    }
+    EXPECT_FALSE(fs::exists(F.T + "/out.docx"));
+    // The template unpacked onto a full disk.
+    SmallDisk Disk(64);
+    if (Disk.path.empty()) GTEST_SKIP() << "this machine does not allow a small disk of the test's own";
+    fs::create_directories(F.T + "/big/word");
+    std::ofstream(F.T + "/big/word/document.xml") << std::string(256 * 1024, 'x');
+    ASSERT_TRUE(ZipPackFolder(Utf8ToString(F.T + "/big"), Utf8ToString(F.T + "/big.zip"), Error)) << StringToUtf8(Error);
+    EXPECT_FALSE(ZipExtract(Utf8ToString(F.T + "/big.zip"), Utf8ToString(Disk.path + "/tpl"), Error));
+    EXPECT_NE(StringToUtf8(Error).find(Disk.path + "/tpl/word/document.xml"), std::string::npos) << StringToUtf8(Error);
+    EXPECT_NE(StringToUtf8(Error).find("ディスクの空き容量が足りません。"), std::string::npos) << StringToUtf8(Error);
 }
 
 TEST(Ooxml, EscapeDropsWhatXmlForbids) {

@@ -16,6 +16,7 @@
 #include "TestFiles.h"
 #include "base/All_File.h"
 #include "platform/Vcl_Encoding.h"
+#include "platform/Vcl_File.h"
 #include "platform/Vcl_Zip.h"
 #include "dialogs/Unit_DialogRule.h"
 
@@ -304,4 +305,50 @@ TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
         ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
         EXPECT_NE(FileBytes(Unpacked + "/word/document.xml").find(R.Expected), std::string::npos);
     }
+}
+
+// The work folders of the DOCX export and the intro texts of a PDF job lie in the data folder: a
+// read-only data folder or a full disk there is said with the folder or file and the reason (not
+// "the output may be open elsewhere"), no DOCX is written, and a PDF job goes on without the intro
+// document it could not write.
+TEST(DocxExport, WorkFolderFailuresNameThePlaceAndTheReason) {
+    PrintTestWindow W("□序\n本文\n", u"標準", "a.txt");
+    ASSERT_NE(W.Win, nullptr);
+    TEditFile& Files = *W.Win->EditFile;
+    const std::string Data = StringToUtf8(All_DataPath(true));
+    const std::string Docx = W.Path("a.docx");
+    const ProgramFolderTemplateLock Lock;
+    const String Format = u"小説A4縦書き";
+    ASSERT_GE(Files.GetOoxmlFormatTexts()->IndexOf(Format), 0);
+    ::chmod(Data.c_str(), 0555);
+    {
+        WithoutPermissionOverride AsUser;
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx), u"OoxmlFormatName=" + Format}), DialogAnswerOk()});
+        EXPECT_FALSE(Files.ExportOoxmlFile());
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogMes");
+        const std::string Mes = U8(Script.Calls()[1].Mes);
+        EXPECT_NE(Mes.find(Data + "Ooxml"), std::string::npos) << Mes;
+        EXPECT_NE(Mes.find("権限"), std::string::npos) << Mes;
+    }
+    ::chmod(Data.c_str(), 0755);
+    EXPECT_FALSE(fs::exists(Docx));
+
+    RDialogExportPdfOption Option;
+    Option.Status = epsIntroBody;
+    Option.IntroKinds.Include(eikCover);
+    int32_t Added = -1;
+    String Style;
+    Vcl_WriteFailureHook = [] { return ENOSPC; };
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        Files.ExportPdfInsertIntroFile(0, Option, Added, Style);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        const std::string Mes = U8(Script.Calls()[0].Mes);
+        EXPECT_NE(Mes.find(Data + "ExportIntro/表紙.txt"), std::string::npos) << Mes;
+        EXPECT_NE(Mes.find("ディスクの空き容量が足りません。"), std::string::npos) << Mes;
+    }
+    Vcl_WriteFailureHook = nullptr;
+    EXPECT_EQ(Added, 0);
+    EXPECT_EQ(Files.FileCount(), 1);
 }

@@ -17,6 +17,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Print.h"
@@ -572,5 +573,46 @@ TEST(PdfExport, RubyAndEmphasisDotsBesideTheLineNumbers) {
         ExpectBeside(u"そうせき", u"漱石\u2F6F", true, 4);
         ExpectBeside(u"なまえ", u"名前", true, 3);
         ExpectBeside(u"\uFE45", u"へっつい", false, 4);
+    }
+}
+
+// The print command shows the action bar's print button selected while its dialog runs; after it
+// (and after a PDF export started from its button) the bar selects only the open sidebar's button,
+// not the button that was pressed to start the command.
+TEST(PrintCommand, ActionbarShowsThePrintButtonOnlyWhileItRuns) {
+    PrintTestWindow W(Novel(4));
+    ASSERT_NE(W.Win, nullptr);
+    W.T.App->Option().ActionbarVisible = true;
+    W.Win->ReflectWinStyle(false, false, false, false, true);
+    auto* Bar = dynamic_cast<TPartsButtonbar*>(W.Win->Actionbar);
+    ASSERT_NE(Bar, nullptr);
+    auto ButtonOf = [&](int32_t Command) {
+        for (int32_t i = 0; i < Bar->ButtonCount(); ++i)
+            if (Bar->GetButtonCommandNo(i) == Command) return i;
+        return -1;
+    };
+    ASSERT_GE(ButtonOf(cmPrint), 0);
+    EXPECT_EQ(Bar->SelectButtonIndex, -1);
+    int32_t During = -2;
+    {
+        RDialogScriptAnswer Cancel = DialogAnswerCancel();
+        Cancel.During = [&] { During = Bar->SelectButtonIndex; };
+        TDialogScript Script({Cancel});
+        ExecutePrint(W.Win, W.Work());
+    }
+    EXPECT_EQ(During, ButtonOf(cmPrint));
+    EXPECT_EQ(Bar->SelectButtonIndex, -1);
+
+    W.Win->ChangeSidebar(sbOutline, true);
+    ASSERT_TRUE(W.Win->Now.ShowSidebar);
+    const int32_t OutlineButton = Bar->SelectButtonIndex;
+    EXPECT_EQ(OutlineButton, ButtonOf(cmOutlinebar));
+    for (const int32_t Command : {int32_t(cmPrint), int32_t(cmExportPdfFile)}) {
+        SCOPED_TRACE(Command);
+        Bar->SelectButtonIndex = ButtonOf(Command);  // as pressing the button leaves it
+        TDialogScript Script({DialogAnswerCancel()});
+        if (Command == cmPrint) ExecutePrint(W.Win, W.Work());
+        else W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Bar->SelectButtonIndex, OutlineButton);
     }
 }
