@@ -1198,6 +1198,26 @@ TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {
     EXPECT_FALSE(W.Files().ExecuteScenarioInfoView()) << "the pane does not number scenes";
 }
 
+// A big document asks before it is counted; cancelling ends the command without the view.
+TEST(EditFileInfo, BigDocumentsAskBeforeCounting) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("k.txt");
+    for (const int32_t Size : {20000000, 9000000}) {
+        SCOPED_TRACE(Size);
+        F->ReflectFileSize(Size, All_BigSizeFileKind(Size));
+        int Asked = 0, Shown = 0;
+        W.T.FileDialogs.OkCancel = [&](const String& Mes) {
+            ++Asked;
+            EXPECT_EQ(Mes, u"ファイルが大きいため情報を取得するのに少し時間がかかります。\r\nよろしいですか？");
+            return false;
+        };
+        W.T.FileDialogs.DocumentInfoView = [&](const RDocumentInfo&) { ++Shown; };
+        W.Files().ExecuteDocumentInfoView();
+        EXPECT_EQ(Asked, Size > 10000000 ? 1 : 0);
+        EXPECT_EQ(Shown, Size > 10000000 ? 0 : 1);
+    }
+}
+
 // The script figures come from the text as laid out with its scene numbers and indents: the
 // scene mark the view hides still starts the counting.
 TEST(EditFileInfo, ScriptFiguresCountTheTextAsLaidOut) {
