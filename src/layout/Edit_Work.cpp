@@ -128,6 +128,21 @@ void TWork::SetOverWrite(bool Value) {
     if (FWin) FWin->FormPaint();
 }
 
+RDocumentLocation TWork::GetDocumentLocation() const {
+    RDocumentLocation Location;
+    Location.Init();
+    if (Scroll) {
+        const RScrollVolume V = Scroll->ScrollVolume();
+        Location.ScrollLineVolume = V.ScrollLineVolume;
+        Location.ScrollCharVolume = V.ScrollCharVolume;
+        Location.ScrollPaperXVolume = V.ScrollPaperXVolume;
+        Location.ScrollPaperYVolume = V.ScrollPaperYVolume;
+    }
+    if (Caret) SetDocumentLocationStringPoint(Location, Caret->StringPoint());
+    if (WorkStyle.NodeOnlyMode) Location.HeadingStringNoForNodeOnlyMode = Now.HeadingStringNo;
+    return Location;
+}
+
 void TWork::SetPreview(bool Value) {
     if (Value == FPreview) return;
     if (FWin) FWin->BeginStopDraw();

@@ -102,6 +102,9 @@ public:
     // Print preview on this pane: applies the pane's style again with paper shown, and off
     // again; inside the window's stop-draw bracket.
     void SetPreview(bool Value);
+    // The view position stored with the document when it closes: the four scroll amounts, the
+    // caret, and in node-only mode the heading whose section is shown.
+    RDocumentLocation GetDocumentLocation() const;
 
     // The analysis's questions to the layout.
     RParagraphIndents GetParagraphIndents(int32_t StringNo, const String& S, bool ScriptIndentEnable, bool IsSubCell,

@@ -231,10 +231,6 @@ private:
         PaneRange(cmPopupMenuEditorBodySearchAi1, cmPopupMenuEditorBodySearchAi8,
                   [](TWin& Win, TWork*, TCommand C) { Win.EditFind->AiExecute(C - cmPopupMenuEditorBodySearchAi1); });
         Window(cmExecuteAiStop, [](TWin& Win, TWork*, TCommand) { Win.EditFind->AiStop(true); });
-        // A synopsis of the current document by the AI, of about that many characters.
-        Pane(cmSynopsisAi200, [](TWin& Win, TWork*, TCommand) { Win.EditFind->AiExecute(200); });
-        Pane(cmSynopsisAi400, [](TWin& Win, TWork*, TCommand) { Win.EditFind->AiExecute(400); });
-        Pane(cmSynopsisAi1000, [](TWin& Win, TWork*, TCommand) { Win.EditFind->AiExecute(1000); });
     }
 
     // --- Writing support: characters, library, ideas (three blocks of the same shape) -----------

@@ -14,11 +14,14 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Scenario.h"
 #include "drawing/All_Screen.h"
+#include "drawing/All_SystemCaret.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Base.h"
 #include "parts/Form_Parts.h"
 #include "parts/Form_Sdi.h"
+#include "parts/Parts_DocumentInfo.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
@@ -91,13 +94,12 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
         ChangeFileIndex(Index);
         const RWindowLayout Layout = FWin->Form() ? GetFormWindowLayout(FWin->Form()->Handle()) : RWindowLayout();
         RDocumentLocation Location;
-        if (TWork* Main = FWin->MainWork(); Main && Main->Caret) {
-            Location.StringNo = Main->Caret->StringPoint().StringNo;
-            Location.ElementIndex = Main->Caret->StringPoint().ElementIndex;
-        }
+        if (const TWork* Main = FWin->MainWork()) Location = Main->GetDocumentLocation();
         TSidebarKind Kind = FWin->FSidebarShowingKind;
         if (DiaryFileName && !File->FileNameWithPathWithExt().empty() &&
             File->FileNameWithPathWithExt() == DiaryFileName()) {
+            // The diary bar goes with the diary; the document brings it back when it opens again.
+            if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbDiary) FWin->ChangeSidebar(sbDiary, false);
             File->Option()->SidebarVisibleOfFile = true;
             Kind = sbDiary;
         }
@@ -120,6 +122,10 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
     }
     if (Terminating()) return true;
     FWin->BeginStopDraw();
+    // The sidebar showed the closed document; only the file list may stay, and only while it is
+    // meant to show without a document.
+    if (FWin->Now.ShowSidebar && (FWin->Now.SidebarKind != sbFile || !AppOption().ShowFilebarWithoutFile))
+        FWin->CloseSidebar();
     int32_t Current = FFileIndex;
     // The panes go before the document they show.
     FWin->EditWork->DeleteWork(Index);
@@ -133,8 +139,11 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
         FWin->ReflectWinStyle(Analyze, false, false, false, false);
     } else {
         FWin->ReflectWinStyle(false, false, false, false, false);
+        if (AppOption().SystemCaretEnable) DestroySystemCaret();
     }
     RefreshFileTabToolbarStyleTab();
+    if (!GetTextFile())
+        if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) Label->ClearLabel();
     FWin->EndStopDraw();
     if (const TEditTextFile* Now = GetTextFile()) Message(Now->FileNameWithoutPathWithExt());
     return true;
@@ -232,9 +241,10 @@ bool TEditFile::ExecuteScenarioInfoView() {
     Info.DeadlineDaihonPageCount = O.DocumentDeadlineDaihonPageCount;
     TEditWorkAnalyze& Analyze = *Work->Analyze;
     Info.SceneCount = Analyze.HeadingInfoList() ? Analyze.HeadingInfoList()->Count() : 0;
-    // The text as laid out: one line per view line, wrap points as line breaks.
+    // The text as laid out: line breaks at the wrap points, indents, heading numbers and
+    // full-width spaces, as the document-info label counts it.
     TStringList Lines;
-    for (int32_t l = 0; l < Analyze.LineCount(); ++l) Lines.Add(Analyze.ViewLineText(l));
+    if (Work->Edit) Lines.AddStrings(*Work->Edit->GetRestoreTexts(true, true, true, true));
     while (Lines.Count() > 0 && Lines[Lines.Count() - 1].empty()) Lines.Delete(Lines.Count() - 1);
     GetScenarioInfo(&Lines, static_cast<float>(O.ScenarioPageTime), static_cast<float>(O.ScenarioTitleTime),
                     Work->WorkStyle.SerifuAcrossMultiStringEnable, Work->Now.MarkupStatus, Info.DaihonPage,

@@ -182,7 +182,11 @@ TEST(Diary, OpenWithBarShowsItAndClosesBoth) {
     EXPECT_TRUE(W.Win->Now.ShowDiarybar);
     EXPECT_EQ(W.Win->CurrentTextFile->Option()->SidebarKindOfFile, sbDiary);
     ASSERT_EQ(W.Win->EditFile->FileCount(), 2);
-    W.Win->EditFile->CloseFileIndex(0);  // the novel goes, the diary stays alone
+    W.Win->EditFile->CloseFileIndex(0);  // the novel goes with the sidebar, the diary stays alone
+    EXPECT_FALSE(W.Win->Now.ShowDiarybar);
+    W.T.App->LoadDiaryFile(true);  // the open diary gets its bar back
+    EXPECT_TRUE(W.Win->Now.ShowDiarybar);
+    ASSERT_EQ(W.Win->EditFile->FileCount(), 1);
     W.T.App->LoadDiaryFile(true);
     EXPECT_FALSE(W.Win->Now.ShowDiarybar);
     ASSERT_EQ(W.Win->EditFile->FileCount(), 1);

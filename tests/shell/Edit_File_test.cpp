@@ -24,9 +24,13 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Scenario.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "drawing/All_SystemCaret.h"
+#include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_StringList.h"
@@ -35,6 +39,7 @@
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
@@ -1090,6 +1095,78 @@ TEST(EditFileClose, LastDocumentClosesItsWindowWhenAsked) {
     EXPECT_EQ(W.Files().FileCount(), 1);
 }
 
+// The view position goes with the document: reopened, it shows the place it was closed at, not
+// the top with the caret somewhere below.
+TEST(EditFileClose, TheViewPositionComesBackWhenTheDocumentOpensAgain) {
+    FileWindow W;
+    W.Open("other.txt");
+    std::string Long;
+    for (int i = 0; i < 400; ++i) Long += "行" + std::to_string(i) + "\n";
+    W.Open("long.txt", Long);
+    TWork* Work = W.Win->MainWork();
+    Work->Caret->JumpStringPoint(RStringPoint{1, 300}, cdNone, mcNormal);
+    const RScrollVolume Before = Work->Scroll->ScrollVolume();
+    ASSERT_FALSE(Before.Equal(RScrollVolume{})) << "the view left the top";
+    ASSERT_TRUE(W.Files().CloseFile());
+    TEditTextFile* Again = W.Open("long.txt", Long);
+    const RDocumentLocation& L = Again->Option()->DocumentLocation;
+    EXPECT_TRUE(L.ScrollVolume().Equal(Before));
+    EXPECT_EQ(L.StringNo, 300);
+    EXPECT_TRUE(W.Win->MainWork()->Scroll->ScrollVolume().Equal(Before));
+    EXPECT_EQ(W.Win->MainWork()->Caret->StringPoint().StringNo, 300);
+}
+
+// Closing a document closes the sidebar that showed it; only the file list stays, and only while
+// it is meant to show without a document.
+struct CloseSidebarRow {
+    const char* Name;
+    TSidebarKind Kind;
+    bool ShowFilebarWithoutFile;
+    bool Stays;
+};
+
+class CloseSidebarTable : public ::testing::TestWithParam<CloseSidebarRow> {};
+
+TEST_P(CloseSidebarTable, TheSidebarOfTheClosedDocument) {
+    const CloseSidebarRow& R = GetParam();
+    FileWindow W;
+    W.Open("a.txt");
+    W.Open("b.txt");
+    W.Win->ChangeSidebar(R.Kind, true);
+    ASSERT_TRUE(W.Win->Now.ShowSidebar);
+    ASSERT_EQ(W.Win->Now.SidebarKind, R.Kind);
+    AppOption().ShowFilebarWithoutFile = R.ShowFilebarWithoutFile;
+    ASSERT_TRUE(W.Files().CloseFile());
+    ASSERT_EQ(W.Files().FileCount(), 1);
+    EXPECT_EQ(W.Win->Now.ShowSidebar, R.Stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditFile, CloseSidebarTable,
+                         ::testing::Values(CloseSidebarRow{"Outline", sbOutline, true, false},
+                                           CloseSidebarRow{"Bookmarks", sbBookmark, false, false},
+                                           CloseSidebarRow{"FileListMeantWithoutFile", sbFile, true, true},
+                                           CloseSidebarRow{"FileList", sbFile, false, false}),
+                         [](const ::testing::TestParamInfo<CloseSidebarRow>& Info) { return std::string(Info.param.Name); });
+
+// After the last document of a window the system caret and the document-information label hold
+// nothing of it.
+TEST(EditFileClose, TheLastDocumentTakesItsSystemCaretAndInformationWithIt) {
+    FileWindow W;
+    AppOption().SystemCaretEnable = true;
+    AppOption().DocumentInfoVisible = true;
+    AppOption().DocumentInfoPlace = ppOnFileTab;
+    W.Open("a.txt", "吾輩は猫である。\n");
+    W.Win->ReflectWinStyle(false, false, false, false, true);
+    auto* Label = dynamic_cast<TPartsDocumentInfo*>(W.Win->DocumentInfo);
+    ASSERT_NE(Label, nullptr);
+    ASSERT_FALSE(Label->Text().empty());
+    ASSERT_TRUE(SystemCaretExists());
+    ASSERT_TRUE(W.Files().CloseFile());
+    ASSERT_EQ(W.Files().FileCount(), 0);
+    EXPECT_FALSE(SystemCaretExists());
+    EXPECT_TRUE(Label->Text().empty());
+}
+
 // ---- Statistics ---------------------------------------------------------------------------------
 
 TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {
@@ -1119,6 +1196,50 @@ TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {
     EXPECT_TRUE(W.Files().ExecuteDocumentInfoView());
     EXPECT_EQ(Shown, 1);
     EXPECT_FALSE(W.Files().ExecuteScenarioInfoView()) << "the pane does not number scenes";
+}
+
+// A big document asks before it is counted; cancelling ends the command without the view.
+TEST(EditFileInfo, BigDocumentsAskBeforeCounting) {
+    FileWindow W;
+    TEditTextFile* F = W.Open("k.txt");
+    for (const int32_t Size : {20000000, 9000000}) {
+        SCOPED_TRACE(Size);
+        F->ReflectFileSize(Size, All_BigSizeFileKind(Size));
+        int Asked = 0, Shown = 0;
+        W.T.FileDialogs.OkCancel = [&](const String& Mes) {
+            ++Asked;
+            EXPECT_EQ(Mes, u"ファイルが大きいため情報を取得するのに少し時間がかかります。\r\nよろしいですか？");
+            return false;
+        };
+        W.T.FileDialogs.DocumentInfoView = [&](const RDocumentInfo&) { ++Shown; };
+        W.Files().ExecuteDocumentInfoView();
+        EXPECT_EQ(Asked, Size > 10000000 ? 1 : 0);
+        EXPECT_EQ(Shown, Size > 10000000 ? 0 : 1);
+    }
+}
+
+// The script figures come from the text as laid out with its scene numbers and indents: the
+// scene mark the view hides still starts the counting.
+TEST(EditFileInfo, ScriptFiguresCountTheTextAsLaidOut) {
+    FileWindow W;
+    W.Open("drama.txt", "○公園\n鈴木一「ただいま」\n花子が走る。\n\n\n");
+    ChangeFileStyle(u"脚本", true);
+    ASSERT_TRUE(W.Win->FocusWork()->Now.HeadingIsSceneNumber);
+    RScenarioInfo Info;
+    int Shown = 0;
+    W.T.FileDialogs.ScenarioInfoView = [&](const RScenarioInfo& I) {
+        Info = I;
+        ++Shown;
+    };
+    ASSERT_TRUE(W.Files().ExecuteScenarioInfoView());
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(Info.Title, u"drama");
+    EXPECT_EQ(Info.SceneCount, 1);
+    EXPECT_FLOAT_EQ(Info.SerifuRatio, 1.0f / 3) << "dialogue, and the scene line with the direction";
+    EXPECT_EQ(Info.SerifuNames, AString{u"鈴木一"});
+    EXPECT_GT(Info.ScenarioTime, 0.0f);
+    // Three lines: the empty lines at the end are not counted.
+    EXPECT_FLOAT_EQ(Info.DaihonPage, 3.0f / ScenarioPageLineCount);
 }
 
 TEST(EditFileAutoSave, TheTimerSavesOneIntervalAfterTheEditOnTheTestClock) {

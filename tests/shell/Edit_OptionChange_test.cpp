@@ -294,6 +294,11 @@ TEST(OptionCommandTable, RowsChangeOptionsOfTheirKind) {
     EXPECT_EQ(FindOptionCommand(cmChangeWorkStyle_LineNoFontTextColor)->SampleOption, oiLineNoBackColor);
     EXPECT_EQ(FindOptionCommand(cmChangeWorkStyle_ScenarioLineCountOfPage)->AfterProc, apLineCountInPartition);
     EXPECT_EQ(FindOptionCommand(cmFileNew), nullptr);
+    // Messages of the dialogs as the program words them.
+    EXPECT_EQ(String(FindOptionCommand(cmChangeAppOption_MouseDragScrollTimerInterval)->Mes),
+              u"マウスドラッグ時にマウスカーソルがウィンドウ外に出たときの\r\nスクロール間隔を入力してください。");
+    EXPECT_EQ(String(FindOptionCommand(cmChangeAppOption_SidebarScrollbarDeactiveSize)->Mes),
+              u"サイドバースクロールバーがアクティブではない時の幅を入力してください");
 }
 
 // Commands through the table: fixed values, toggles, after-procedures.
