@@ -152,6 +152,9 @@ public:
     void AiCopy();
     void AiCopyPaste();
     const String& AiTitleText() const { return FAiTitleText; }
+    // The font of the AI bar's title: "Yu Gothic UI" for a synopsis and for a query over the
+    // selection or the whole text, else the option AibarTitleFontName (the word asked about).
+    String AiTitleFontName() const;
     const String& AiCaptionText() const { return FAiCaptionText; }
     const String& AiAnswerText() const { return FAiAnswerText; }
     // Why the last query gave no answer, in Japanese; empty while one runs and after an answer.
@@ -205,6 +208,7 @@ private:
     // Cleared as the engine goes: a queued answer finds it false and is dropped.
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     String FAiPromptText, FAiTitleText = u"ＡＩ", FAiAnswerText, FAiCaptionText, FAiFailureText;
+    String FAiTitleFontName;  // empty: the option's title font
     bool FAiTimeoutFlag = false;
     int32_t FAiTimeCountSecond = 0;
     void AiFinished(const std::shared_ptr<RAiRequest>& Request, const String& Text, bool Failed, bool TimedOut);

@@ -77,8 +77,13 @@ void TEditFind::AiStop(bool ExecuteCloseSidbar) {
     if (FWin) FWin->PaintCue();
 }
 
+String TEditFind::AiTitleFontName() const {
+    return FAiTitleFontName.empty() ? AppOption().AibarTitleFontName : FAiTitleFontName;
+}
+
 void TEditFind::AibarClear() {
     FAiTitleText = u"ＡＩ";
+    FAiTitleFontName.clear();
     FAiPromptText.clear();
     FAiAnswerText.clear();
     FAiFailureText.clear();
@@ -167,10 +172,13 @@ void TEditFind::AiExecute(int32_t AiPromptIndex) {
             !ExecuteDialogOkCancel(FWin->Form(), u"１万字以上の長文がプロンプトに含まれています。このままAI問い合わせを実行してよろしいですか？"))
             return;
     }
-    // The AI bar's title.
+    // The AI bar comes into view with its title: the word asked about in the bar's title font,
+    // a synopsis or a text in the plain one.
+    FWin->ChangeSidebar(sbAi, true);
     if (AiPromptIndex >= 100) FAiTitleText = u"あらすじ作成";
     else if (!Whole) FAiTitleText = First15(Inserted);
     else FAiTitleText = Selected ? First15(SelectionText) : String(u"（※全文対象）");
+    FAiTitleFontName = AiPromptIndex >= 100 || Whole ? String(u"Yu Gothic UI") : String();
     FAiAnswerText.clear();
     FAiFailureText.clear();
     // The memo holds no earlier answer: a query that fails leaves nothing in it to copy.

@@ -51,6 +51,9 @@ TPartsOptionEdit::TPartsOptionEdit(TFormBase* Form) : TPartsBase(Form) {
     E.Button(ebkOutRight).OnMouseClick = [this] { OpenDialog(); };
     E.OnDropMenuClick = [this](const RMenuItem& Item) { ChooseDropEntry(Item.Index); };
     E.OnEdit = [this] { Changed(); };
+    E.OnEditPreDraw = [this](const TRect& AllRect, const TRect&, TAlphaColor, TAlphaColor, bool& DrawDone) {
+        DrawSample(AllRect, DrawDone);
+    };
 }
 
 TPartsOptionEdit::~TPartsOptionEdit() {
@@ -105,6 +108,8 @@ void TPartsOptionEdit::ReloadControls() {
         E.Button(ebkOutLeft).IconTextColor = 0xFF66CC77;
         E.SetButtonVisible(ebkOutRight, false);
         E.SetButtonVisible(ebkInRight, false);
+        E.Button(ebkInRight).IconTextColor = 0xFF000000;
+        E.Button(ebkInRight).HoverBackColorActive = E.Button(ebkInRight).HoverBackColorDeactive = 0;
         E.ReflectFontName(u"Yu Gothic UI");
         const bool HasList = !FListCommaText.empty();
         if (HasList) {
@@ -142,11 +147,16 @@ void TPartsOptionEdit::ReloadControls() {
                 FApplyVisible = true;
                 E.SetText(NumberText(IsPercent(FUnitStr) ? FValue.F * 100 : FValue.F, E.Decimal));
                 break;
-            case 3:
+            case 3: {
                 FDialogVisible = true;
                 E.SetButtonVisible(ebkInRight, true);
+                // The drop button sits on the colour itself: its glyph stays readable on it.
+                RPartsEditButton& Drop = E.Button(ebkInRight);
+                Drop.IconTextColor = IsDarkAlphaColor(FValue.C, 0.5f) ? 0xFFFFFFFF : 0xFF000000;
+                Drop.HoverBackColorActive = Drop.HoverBackColorDeactive = BlendAlphaColor(Drop.IconTextColor, FValue.C, 0.85f);
                 E.SetDropMenuColors(FListColors);
                 break;
+            }
             case 4:
                 if (HasList) {
                     E.SetDropMenuIndex(E.DropMenuTexts().IndexOf(FValue.S));
@@ -188,6 +198,8 @@ void TPartsOptionEdit::ReloadControls() {
         FPartsMemo->SetCommaText(FValue.S);
     }
     RefreshRect();
+    // A long text shows where its caret is.
+    if (!TextList && FPartsEditNumber->EditEnable) FPartsEditNumber->AdjustScroll();
     FPartsUpdating = false;
 }
 
@@ -345,7 +357,7 @@ void TPartsOptionEdit::ReflectAllRect(const TRect& R) {
         } else if (FDialogVisible) {
             W = static_cast<int32_t>((BodyW - 2 * FH) * 0.65);
         } else if (FValue.Kind == 4) {
-            W = BodyW - static_cast<int32_t>(FH * 3.25) - 2;
+            W = BodyW - static_cast<int32_t>(FH * 3.25) - 2 * FCust.LineWidth;
         } else {
             W = static_cast<int32_t>((BodyW - 2 * FH) * 0.55) - (FApplyVisible ? FH : 0);
         }
@@ -361,7 +373,26 @@ void TPartsOptionEdit::ReflectAllRect(const TRect& R) {
     FAllRect = R;
 }
 
+// (Frames are drawn inside the rectangle they outline.)
+// A colour fills the edit's frame with itself (an outline marks no colour and a colour that
+// would vanish on the ground); a line property is drawn across the edit. Both stand for the text.
+void TPartsOptionEdit::DrawSample(const TRect& R, bool& DrawDone) {
+    if (FValue.Kind != 3 && FValue.Kind != 5) return;
+    const int32_t Pen = std::max(1, FPartsEditNumber->Cust().HeadSpace);
+    if (FValue.Kind == 3) {
+        AllDrawFrameRectSolidClip(R, R, -Pen, FValue.C, 1);
+        if (FValue.C == 0 || FValue.C == FCust.BackColor) AllDrawRoundRect(R, 2, FCust.HeadSpace, FCust.FrontColor);
+    } else {
+        AllDrawFrameRectSolidClip(R, R, -Pen, NormalBackColor, 1);
+        const int32_t FH = FCust.FontHeight, Y = (R.Top + R.Bottom) / 2 + 1;
+        AllDrawLineByLineProperty(R.Left + FH, Y, R.Right - FH, Y, FValue.L, FH, NormalBackColor, R);
+    }
+    DrawDone = true;
+}
+
 void TPartsOptionEdit::DrawBody() {
+    // The band around the controls is cleared first.
+    AllDrawFrameRectSolidClip(FBodyRect, FBodyRect, -FMargin, FCust.BackColor, 1);
     if (TPartsBase* I = Inner()) I->Draw();
     if (FValue.Kind == 6 && FPartsLebelReflect) FPartsLebelReflect->Draw();
     const String Title = OptionDefaults[FOptionIndex].DisplayName;

@@ -96,6 +96,8 @@ private:
     // The typed number (Integer or Single as stored) with the current value as fallback.
     RValue TypedValue() const;
     void Changed();
+    // The edit's pre-draw: the sample of a colour or a line property in place of the text.
+    void DrawSample(const TRect& EditAllRect, bool& DrawDone);
 
     std::unique_ptr<TPartsEditNumber> FPartsEditNumber;
     std::unique_ptr<TPartsMemo> FPartsMemo;

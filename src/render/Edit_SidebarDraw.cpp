@@ -419,6 +419,28 @@ std::vector<String> LinesAcross(const String& Text, int32_t Along, int32_t FontH
     return Lines;
 }
 
+// The AI bar's title is what was asked about, in the query's title font, sized to fill about
+// four fifths of the bar's width (9 to 26 points; 12 for an empty title).
+void SetAiTitle(TWinBase* Win, TEditFind& Find) {
+    auto* Label = dynamic_cast<TPartsLabel*>(Win->SidebarTitle);
+    if (!Label) return;
+    const String& Title = Find.AiTitleText();
+    float Size = 12;
+    if (!Title.empty()) {
+        const int32_t Dots = static_cast<int32_t>(0.8 * Width(Win->EditRect->SidebarTitleRect) /
+                                                  (GetCharLength(Title) + 2));
+        Size = static_cast<float>(std::clamp(DotToPoint(static_cast<float>(Dots), ScreenPixelsPerInch, 1), 9, 26));
+    }
+    const String Font = Find.AiTitleFontName();
+    if (Label->Cust().FontName != Font || Label->Cust().FontSize != Size) {
+        RCust C = Label->Cust();
+        C.ReflectFontName(Font);
+        C.ReflectFontSize(Size);
+        Label->SetCust(C);
+    }
+    if (Label->Text() != Title) Label->SetText(Title);
+}
+
 void DrawAiProgress(TWinBase* Win, TEditFind& Find) {
     const TRect& R = Win->EditRect->AiAnswerRect;
     const TAlphaColor Color = Win->AiAnswer ? Win->AiAnswer->Cust().BackColor : Win->Now.WinBackColor;
@@ -506,6 +528,7 @@ void DrawSidebarParts(TWinBase* Win, const TRect& Clip) {
             break;
         case sbAi: {
             TEditFind* Find = Win->SidebarFind();
+            if (Find) SetAiTitle(Win, *Find);
             DrawPart(Win->SidebarTitle);
             if (!Find) break;
             const bool Waiting =

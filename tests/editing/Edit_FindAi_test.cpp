@@ -271,6 +271,40 @@ TEST(EditFindAi, StopLimitAndClose) {
     }
 }
 
+// A query's AI bar title names what it asks about: the word in the bar's title font; a
+// synopsis, the selection (cut to 15 with its ellipsis) or the whole text in the plain one. (That the
+// query brings the bar into view is shown on a whole window: SidebarDraw.AiBarComesWithItsTitle.)
+TEST(EditFindAi, TitleAndItsFont) {
+    AiScope S;
+    S.O.AiKind = akChatGpt;
+    S.Server.Set("/v1/chat/completions", 200, ChatAnswer("ok"));
+    const String Long = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと";
+    struct Row {
+        const char* Name;
+        int32_t Index;
+        int32_t SelectTo;  // the selection's end element in the first string, 0 for none
+        String Title;
+        bool PlainFont;
+    };
+    const Row Rows[] = {
+        {"word", 0, 2, u"吾", false},
+        {"caret word", 0, 0, u"吾輩", false},
+        {"synopsis", 400, 0, u"あらすじ作成", true},
+        {"whole text", 7, 0, u"（※全文対象）", true},
+        {"long selection", 7, 21, u"吾輩は猫である。名前はまだ無...", true},  // LeftChars: 14 and the ellipsis
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        AiPane P({Long});
+        if (R.SelectTo > 0) P.Sel({1, 0}, {R.SelectTo, 0});
+        else P.At(1, 0);
+        P.Find().AiExecute(R.Index);
+        EXPECT_EQ(U8(P.Find().AiTitleText()), U8(R.Title));
+        EXPECT_EQ(U8(P.Find().AiTitleFontName()), R.PlainFont ? "Yu Gothic UI" : U8(S.O.AibarTitleFontName));
+        ASSERT_TRUE(P.WaitDone());
+    }
+}
+
 // A prompt of 10,000 elements or more asks first; Cancel sends nothing. Missing keys say so.
 TEST(EditFindAi, LongPromptAndMissingKey) {
     AiScope S;

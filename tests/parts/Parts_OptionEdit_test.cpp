@@ -187,3 +187,41 @@ TEST_F(OptionEditTest, DrawsTitleControlAndHint) {
         EXPECT_GT(BoxNot(Shot, Edit->HintRect(), Ground).Right, 0) << "the hint";
     }
 }
+
+// A colour shows itself: the edit's frame is painted in it, and the drop button's glyph stays
+// readable on it (white on a dark colour, black on a light one); a line property is drawn across
+// the edit.
+TEST_F(OptionEditTest, ColourAndLinePropertySamples) {
+    struct Row { TAlphaColor Colour; TAlphaColor Glyph; };
+    for (const Row& R : {Row{0xFF402020, 0xFFFFFFFF}, Row{0xFFFFEE00, 0xFF000000}}) {
+        SCOPED_TRACE(R.Colour);
+        RValue C = Of(3);
+        C.C = R.Colour;
+        Load(oiCaretColor, C, String(), AColor{0xFFFF0000});
+        const RPartsEditButton& Drop = Number().Button(ebkInRight);
+        EXPECT_TRUE(Drop.Visible);
+        EXPECT_EQ(Drop.IconTextColor, R.Glyph);
+        EXPECT_EQ(Drop.HoverBackColorActive, BlendAlphaColor(R.Glyph, R.Colour, 0.85f));
+        const TDrawImage Shot = Form.Drawn();
+        Shot.Save("option_edit_colour_sample");
+        const TRect& E = Number().AllRect();
+        EXPECT_GT(CountColour(Shot, E, R.Colour), (E.Right - E.Left) * 2) << "the edit's frame in the colour";
+    }
+    // After a colour, any other kind has a plain drop button again.
+    Load(oiLineNoVisible, Of(0));
+    EXPECT_EQ(Number().Button(ebkInRight).IconTextColor, 0xFF000000u);
+    EXPECT_EQ(Number().Button(ebkInRight).HoverBackColorActive, 0u);
+
+    RValue L = Of(5);
+    L.L.LineKind = lkSolid;
+    L.L.LineWidth = 3;
+    L.L.Color = 0xFF0000FF;
+    Edit->NormalBackColor = 0xFFFFFFFF;
+    Load(oiPaperBorderLineProperty, L);
+    const TDrawImage Shot = Form.Drawn();
+    Shot.Save("option_edit_line_sample");
+    const TRect& E = Number().AllRect();
+    const TRect Blue = BoxNot(Shot, E, 0xFFFFFFFF);
+    EXPECT_GT(CountColour(Shot, E, 0xFF0000FF), (E.Right - E.Left) / 2) << "the line across the edit";
+    EXPECT_GT(Blue.Right - Blue.Left, (E.Right - E.Left) / 2);
+}

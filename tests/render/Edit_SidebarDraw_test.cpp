@@ -20,6 +20,8 @@
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
 #include "editing/Unit_ChatGpt.h"
+#include "editing/Edit_WorkSelect.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_Memo.h"
 #include "platform/Vcl_Application.h"
 #include "settings/Edit_AppOption.h"
@@ -459,4 +461,46 @@ TEST(SidebarDraw, AiBarSaysWhyAQueryFailed) {
     S.Render("aibar-failed");
     // The reason's lines: more ink than the empty bar held, in the bar's own ink colour.
     EXPECT_GT(S.Ink(R, {Memo, S.Win->SidebarCust.HalfColor, S.Win->Now.SidebarBackColor}), Before + 500);
+}
+
+// A query brings the AI bar into view at once, its title the word asked about in the bar's title
+// font, or "あらすじ作成" for a synopsis in the plain one, sized to the bar (9 to 26 points).
+TEST(SidebarDraw, AiBarComesWithItsTitle) {
+    SidebarImage S;
+    S.Open("猫が好き\n");
+    TAppOption& O = AppOption();
+    const String Prompts = O.AiPromptTexts.Text();
+    O.AiPromptTexts.SetText(DefaultAiPromptText());
+    O.AiKind = akChatGpt;
+    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
+    TEditFind& Find = *S.Win->EditFind;
+    Find.OnAiApiKey = [](TAiKind) { return String(u"sk-test-key"); };
+    ASSERT_FALSE(S.Win->Now.ShowAibar);
+    struct Row {
+        int32_t Index;
+        const char* Title;
+        String Font;
+    };
+    const Row Rows[] = {{0, "猫", O.AibarTitleFontName}, {200, "あらすじ作成", u"Yu Gothic UI"}};
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Title);
+        S.Win->FocusWork()->Caret->JumpStringPoint(RStringPoint{1, 0}, cdNone, mcNormal);
+        S.Win->FocusWork()->Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{2, 0});
+        Find.AiExecute(R.Index);
+        EXPECT_TRUE(S.Win->Now.ShowAibar) << "the AI bar is shown with the query";
+        S.Sizes();
+        S.Render("aibar-title");
+        auto* Title = dynamic_cast<TPartsLabel*>(S.Win->SidebarTitle);
+        ASSERT_NE(Title, nullptr);
+        EXPECT_EQ(StringToUtf8(Title->Text()), R.Title);
+        EXPECT_EQ(StringToUtf8(Title->Cust().FontName), StringToUtf8(R.Font));
+        EXPECT_GE(Title->Cust().FontSize, 9);
+        EXPECT_LE(Title->Cust().FontSize, 26);
+        for (int I = 0; I < 2000 && Find.AiExecutingFlag(); ++I) {
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    SetAiEndpointsForTest(String(), String());
+    O.AiPromptTexts.SetText(Prompts);
 }
