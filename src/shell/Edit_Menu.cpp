@@ -6,6 +6,9 @@
 
 #include "base/All_Menu.h"
 #include "drawing/All_Draw.h"
+#include "drawing/Unit_FontData.h"
+#include "base/Unit_LineProperty.h"
+#include "document/Unit_VlMarkup.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
@@ -705,7 +708,7 @@ bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, 
     }
 }
 
-void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t /*MenuIndex*/,
+void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                                    TAlphaColor IconColor, const RCust& Cust) const {
     const int32_t W = IconRect.Right - IconRect.Left, H = IconRect.Bottom - IconRect.Top;
     const int32_t F = Cust.FontHeight;
@@ -739,7 +742,106 @@ void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t C
         const int32_t Y = (IconRect.Top + IconRect.Bottom) / 2;
         AllDrawLineClip(IconRect.Left, Y, IconRect.Right, Y, CommandNo == cmBosenWaveMenu ? 2 : 3, lkWave,
                         Enable ? FWin->Now.WinFrontColor : Cust.QuarterBackColor, 1, ekFlat, IconRect);
+        return;
     }
+    DrawDecorationSample(IconRect, Enable, CommandNo, MenuIndex, Cust);
+}
+
+bool TEditMenu::DecorationSampleOfCommand(int32_t CommandNo, int32_t MenuIndex, RVlMarkupInfo& Info) const {
+    const TWork* Work = FWin->FocusWork();
+    Info.Init();
+    Info.FontName = Work ? Work->WorkStyle.NormalFontName : String(u"BIZ UDゴシック");
+    int32_t Kind = 0, ColorIndex = 0;
+    if (CommandNo == cmRegularDeco || (CommandNo >= cmRegularDeco1 && CommandNo <= cmRegularDeco7)) {
+        // The submenu's entries name their decoration by their place; the fixed commands by number.
+        const int32_t Index = CommandNo == cmRegularDeco ? MenuIndex : CommandNo - cmRegularDeco1;
+        const String FontName = Info.FontName;
+        if (Index >= 0 && Index < AppOption().RegularDecoTexts.Count())
+            CodeTextToVlMarkupInfo(Info, AppOption().GetRegularDecoCommandText(Index));
+        if (Info.FontName.empty()) Info.FontName = FontName;
+        return true;
+    }
+    switch (CommandNo) {
+        case cmBold:
+        case cmParagraphBold:
+        case cmChangeWorkStyle_HeadingFixFontBold:
+        case cmChangeWorkStyle_NormalFontBold:
+        case cmChangeWorkStyle_SelectFontBold:
+        case cmChangeWorkStyle_EmphasisFontBold:
+            Info.Bold = true;
+            return true;
+        case cmItalic:
+        case cmParagraphItalic:
+        case cmChangeWorkStyle_HeadingFixFontItalic:
+        case cmChangeWorkStyle_NormalFontItalic:
+        case cmChangeWorkStyle_SelectFontItalic:
+            Info.Italic = true;
+            return true;
+        case cmEmphasis:
+            if (Work && !Work->WorkStyle.EmphasisFontName.empty()) Info.FontName = Work->WorkStyle.EmphasisFontName;
+            Info.Bold = Work ? Work->WorkStyle.EmphasisFontBold : true;
+            if (Work) Info.TextColor = Work->WorkStyle.EmphasisFontColor;
+            return true;
+        default:
+            break;
+    }
+    if (!BosenKindAndColorOfCommand(TCommand(CommandNo), Kind, ColorIndex)) return false;
+    RLineProperty& L = Info.LineProperty;
+    L.BosenKind = TBosenKind(Kind);
+    L.Color = BosenCommandColors[ColorIndex];
+    if (L.BosenKind == bskBox) {
+        L.LineKind = lkBox;
+        L.PositionRatio = 0.3f;
+        if (ColorIndex == 0) L.Color = FWin->Now.WinFrontColor;
+    }
+    return true;
+}
+
+void TEditMenu::DrawDecorationSample(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                                     const RCust& Cust) const {
+    RVlMarkupInfo Info;
+    if (!DecorationSampleOfCommand(CommandNo, MenuIndex, Info)) return;
+    const TWork* Work = FWin->FocusWork();
+    const int32_t W = IconRect.Right - IconRect.Left, H = IconRect.Bottom - IconRect.Top;
+    TAlphaColor Text = Cust.QuarterBackColor, Ground = Cust.BackColor;
+    if (Enable) {
+        Text = Info.TextColor ? Info.TextColor : Work ? Work->WorkStyle.NormalFontTextColor : Cust.FrontColor;
+        Ground = Work ? Work->WorkStyle.NormalFontBackColor : Cust.BackColor;
+        // The sample sits on the document's own ground, so that the text colour of a dark or
+        // light document stays readable whatever the menu's colours: the cell grown by 4 px is
+        // filled rather than only ringed.
+        AllDrawFillRoundRect(TRect{IconRect.Left - 4, IconRect.Top - 4, IconRect.Right + 4, IconRect.Bottom + 4}, 4,
+                             Ground);
+    }
+    RLineProperty Line = Info.LineProperty;
+    const bool HasLine = LinePropertyHasLine(Line);
+    if (Line.Color == 0) Line.Color = Text;
+    // A side line lies beside the character at a share of its size; on a cell no taller than the
+    // character it would fall outside, so the line is placed on the character's middle three
+    // fifths.
+    TRect LineRect{IconRect.Left, IconRect.Top + H / 5, IconRect.Right, IconRect.Bottom - H / 5};
+    if (Line.LineKind == lkBox) {
+        // The box is drawn at its distance outside the rectangle it is given: given the cell
+        // shrunk by that distance, it rings the cell itself.
+        const int32_t d = static_cast<int32_t>(H * Line.PositionRatio);
+        LineRect = TRect{IconRect.Left + d, IconRect.Top + d, IconRect.Right - d, IconRect.Bottom - d};
+    }
+    const TRect& Clip = IconRect;  // thick lines and waves stop at the cell, as the other icons do
+    auto DrawLine = [&] { AllDrawLinePropertyOnRect(LineRect, Clip, Line, false, H, Ground, 0); };
+    if (HasLine && Line.DrawingSideOfText == stBack) DrawLine();
+    RAllDrawTextOption& r = AllDrawTextOption;
+    r.Init();
+    r.Text = AppOption().MenuToolbarSampleDecoChar;
+    SetDrawTextOptionFont(r, Info.FontName);
+    r.FontHeight = H;
+    r.Bold = Info.Bold;
+    r.Italic = Info.Italic;
+    r.X = IconRect.Left - (Info.Italic ? static_cast<int32_t>(W * 0.1) : 0);
+    r.Y = IconRect.Top;
+    r.TextColor = Text;
+    r.Leading = GetFontLeading(Info.FontName, false, DrawPlatform);
+    if (!r.Text.empty()) AllDrawText();
+    if (HasLine && Line.DrawingSideOfText == stFront) DrawLine();
 }
 
 // --- The popups of the window's parts --------------------------------------------------------------

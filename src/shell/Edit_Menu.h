@@ -26,6 +26,7 @@ class TWin;
 class TFormMenu;
 class TEditFormMenu;
 class TMenubarFormMenuChain;
+struct RVlMarkupInfo;
 
 class TEditMenu {
 public:
@@ -112,15 +113,21 @@ public:
     // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
     void RefreshMenuItem(RMenuItem& Item) const;
     // Draws the icon of an entry whose icon is a picture (the special kana, the emphasis dots,
-    // ruby, the wave side lines) into IconRect; other commands draw nothing. The decoration
-    // samples of the regular decorations, bold, italic and the side-line colours are not drawn
-    // yet.
+    // ruby, the wave side lines, and the sample character with its decoration for the regular
+    // decorations, bold, italic, emphasis and the side-line colours) into IconRect; other
+    // commands draw nothing. MenuIndex is the entry's place (the regular decoration of a
+    // cmRegularDeco entry).
     void CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                             TAlphaColor IconColor, const RCust& Cust) const;
+    // The decoration a decoration command's icon shows on its sample character: font, bold,
+    // italic, text colour and side line; false for a command without a sample.
+    bool DecorationSampleOfCommand(int32_t CommandNo, int32_t MenuIndex, RVlMarkupInfo& Info) const;
     // How often the font-name entries were built (they are kept for the same font menu).
     mutable int32_t FontNameMenuBuildCount = 0;
 
 private:
+    void DrawDecorationSample(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                              const RCust& Cust) const;
     TEditFormMenu& PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind);
     void ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen, int32_t SelectMenuIndex,
                    int32_t Rows = 12);

@@ -2,6 +2,8 @@
 // the run-time submenus, and the caret flash under an open menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -16,8 +18,10 @@
 #include "layout/Edit_Work.h"
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_String.h"
 #include "dialogs/Form_ExecuteScript.h"
+#include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Unit_TabStyleList.h"
@@ -26,6 +30,7 @@
 #include "shell/Edit_MenuTable.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 
 namespace {
@@ -558,4 +563,150 @@ TEST(EditMenu, MainMenuOfTheMenubar) {
     EXPECT_TRUE(M.MenuShowing());
     M.HideAllMenu();
     EXPECT_FALSE(M.MenuShowing());
+}
+
+namespace {
+
+// The menu window drawn, as an image.
+TDrawImage MenuImage(TFormMenu& Menu) {
+    Menu.FormDraw();
+    const TBitmap& Buffer = Menu.BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    return Image;
+}
+
+// The submenu of Menu's entry for Command, opened; null when there is none.
+TFormMenu* OpenSub(TFormMenu* Menu, int32_t Command) {
+    if (!Menu) return nullptr;
+    for (int32_t i = 0; i < Menu->MenuItemCount(); ++i)
+        if (Menu->MenuItem[static_cast<size_t>(i)].CommandNo == Command) {
+            Menu->MenuIndex = i;
+            return Menu->OpenSubMenu(false) ? Menu->SubFormMenu() : nullptr;
+        }
+    return nullptr;
+}
+
+// What the drawn icons add to Within: the pixels that differ from a drawing without them.
+struct IconInk {
+    int32_t Count = 0;
+    TRect Box{1 << 20, 1 << 20, -1, -1};
+    std::vector<TAlphaColor> Colours;
+};
+IconInk InkOfIcons(const TDrawImage& With, const TDrawImage& Without, const TRect& Within) {
+    IconInk R;
+    for (int32_t y = Within.Top; y < Within.Bottom; ++y)
+        for (int32_t x = Within.Left; x < Within.Right; ++x) {
+            if (With.At(x, y) == Without.At(x, y)) continue;
+            ++R.Count;
+            R.Box = TRect{std::min(R.Box.Left, x), std::min(R.Box.Top, y), std::max(R.Box.Right, x + 1),
+                          std::max(R.Box.Bottom, y + 1)};
+            R.Colours.push_back(With.At(x, y));
+        }
+    return R;
+}
+
+bool HasColourNear(const IconInk& Ink, TAlphaColor Wanted) {
+    for (TAlphaColor c : Ink.Colours) {
+        bool Near = true;
+        for (int Shift : {0, 8, 16})
+            Near = Near && std::abs(static_cast<int>((c >> Shift) & 0xFF) - static_cast<int>((Wanted >> Shift) & 0xFF)) < 40;
+        if (Near) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every decoration entry of the Edit menu shows the sample character with its decoration in its
+// icon cell, before the caption: the regular decorations (the red bold one in red), bold, italic,
+// emphasis and the side lines in their colours; disabled entries show it greyed.
+TEST(EditMenu, DecorationEntriesShowTheSampleInTheirIconCells) {
+    MenuWindow X;
+    X.Work().Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{3, 0});
+    TEditMenu& M = *X.Win->EditMenu;
+    M.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    TFormMenu* Deco = OpenSub(M.FormMainMenubar(), cmDecoMenu);
+    ASSERT_NE(Deco, nullptr);
+    struct Case {
+        std::vector<int32_t> Path;
+        std::vector<std::pair<int32_t, TAlphaColor>> Colours;  // entry index, a colour its icon shows
+    };
+    const std::vector<Case> Cases = {
+        {{cmRegularDecoMenu}, {{2, 0xFF0000}}},
+        {{cmFontStyleMenu}, {}},
+        {{cmBosenMenu, cmBosenUnderMenu}, {{1, 0xF8F833}, {2, 0x66CC77}, {3, 0x6566EE}, {4, 0xFFBB44}, {5, 0xEE6666}}},
+        {{cmBosenMenu, cmBosenBoxMenu}, {{5, 0xEE6666}}},
+    };
+    for (bool Enabled : {true, false}) {
+        if (!Enabled) X.Work().Select->ClearSelect(false);
+        for (const Case& K : Cases) {
+            SCOPED_TRACE(StringToUtf8(CommandToName(TCommand(K.Path.back()))));
+            TFormMenu* Menu = Deco;
+            for (int32_t Command : K.Path) Menu = OpenSub(Menu, Command);
+            ASSERT_NE(Menu, nullptr);
+            const TDrawImage With = MenuImage(*Menu);
+            With.Save(std::string("menu_deco_") + (Enabled ? "on_" : "off_") +
+                      StringToUtf8(CommandToName(TCommand(K.Path.back()))));
+            const EMethodCustomDrawMenuIcon Painter = Menu->OnCustomDrawMenuIcon;
+            Menu->OnCustomDrawMenuIcon = nullptr;
+            const TDrawImage Without = MenuImage(*Menu);
+            Menu->OnCustomDrawMenuIcon = Painter;
+            const int32_t FH = Menu->Cust().FontHeight;
+            int32_t Samples = 0;
+            for (int32_t i = 0; i < Menu->MenuItemCount(); ++i) {
+                const RMenuItem& Item = Menu->MenuItem[static_cast<size_t>(i)];
+                RVlMarkupInfo Info;
+                if (!M.DecorationSampleOfCommand(Item.CommandNo, i, Info)) continue;
+                ++Samples;
+                SCOPED_TRACE(i);
+                EXPECT_EQ(Item.Enable, Enabled);
+                const TRect Row = Menu->GetMenuItemRect(i);
+                const IconInk Ink = InkOfIcons(With, Without, Row);
+                EXPECT_GT(Ink.Count, FH) << "the sample is drawn";
+                // In the icon cell (with the ground around it), ahead of the caption.
+                EXPECT_LE(Ink.Box.Right - Ink.Box.Left, FH + 10);
+                EXPECT_LT(Ink.Box.Left, Row.Left + FH * 2);
+                if (!Enabled) continue;
+                for (const auto& [Index, Colour] : K.Colours)
+                    if (Index == i) EXPECT_TRUE(HasColourNear(Ink, Colour)) << std::hex << Colour;
+            }
+            EXPECT_GE(Samples, 3);
+        }
+    }
+    M.HideAllMenu();
+}
+
+// The toolbar's decoration buttons show the same samples as the menus.
+TEST(EditMenu, ToolbarDecorationButtonsShowTheSample) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.ToolbarVisible = true;
+    O.ToolbarOnFileTab = false;
+    O.ToolbarCommandNameTexts.SetCommaText(u"Undo,RegularDeco1,RegularDeco3,RegularDeco7,Bold,BosenUnderRed");
+    X.Win->WinStyle.ToolbarCommand.clear();
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsButtonbar* Bar = X.Win->EditParts->Toolbar;
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_TRUE(Bar->Visible);
+    ASSERT_EQ(Bar->ButtonCount(), 6);
+    auto Shot = [&] {
+        X.Win->FormPaint();
+        const TBitmap& Buffer = X.T.Main->BackBuffer();
+        TDrawImage Image(Buffer.Width(), Buffer.Height());
+        CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+        return Image;
+    };
+    const TDrawImage With = Shot();
+    With.Save("toolbar_deco");
+    const EMethodCustomDrawMenuIcon Painter = Bar->OnCustomDrawMenuIcon;
+    Bar->OnCustomDrawMenuIcon = nullptr;
+    const TDrawImage Without = Shot();
+    Bar->OnCustomDrawMenuIcon = Painter;
+    for (int32_t i = 1; i < Bar->ButtonCount(); ++i) {
+        SCOPED_TRACE(i);
+        const IconInk Ink = InkOfIcons(With, Without, Bar->ButtonItem(i).ButtonRect);
+        EXPECT_GT(Ink.Count, Bar->Cust().FontHeight) << "the sample is drawn";
+    }
+    EXPECT_TRUE(HasColourNear(InkOfIcons(With, Without, Bar->ButtonItem(5).ButtonRect), 0xEE6666));
 }
