@@ -235,7 +235,8 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         M.OnHidden = [this] { MenuHidden(); };
     }
     Window->AcceleratorKeyMode = AcceleratorKeyMode;
-    Window->SetCust(CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi);
+    // In the window's own colours, as the menu bar they drop from.
+    Window->SetCust(FWin->EditParts ? FWin->EditParts->GetCustMainMenu() : FWin->CustUi);
     if (&Window == &FFormMainMenubar) {
         if (!FMenubarChain) FMenubarChain = std::make_unique<TMenubarFormMenuChain>(Window.get());
         // The bar learns whether its menu is open and drives it by keys through the chain.
@@ -391,8 +392,7 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
 
 void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen,
                           int32_t SelectMenuIndex, int32_t Rows) {
-    RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
-    Window.SetCust(C);
+    Window.SetCust(FWin->EditParts ? FWin->EditParts->GetCustPopupMenu() : FWin->CustUi);
     PointOnScreen.Y += FWin->CustUi.FontHeight;
     if (FWin->Form()) FWin->Form()->HintHide();
     TimerFlashCaretHold(FWin, true);

@@ -710,3 +710,24 @@ TEST(EditMenu, ToolbarDecorationButtonsShowTheSample) {
     }
     EXPECT_TRUE(HasColourNear(InkOfIcons(With, Without, Bar->ButtonItem(5).ButtonRect), 0xEE6666));
 }
+
+// The main menus drop in the window's own colours, like the bar they come from; the popups take
+// the popup set (the UI colours with the popup spacing).
+TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    ASSERT_NE(X.Win->Now.WinBackColor, X.Win->CustUi.BackColor) << "the fixture's window colours differ from the UI's";
+    M.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    const RCust& Main = M.FormMainMenubar()->Cust();
+    EXPECT_EQ(Main.BackColor, X.Win->Now.WinBackColor);
+    EXPECT_EQ(Main.FrontColor, X.Win->Now.WinFrontColor);
+    EXPECT_FLOAT_EQ(Main.HalfLineSpaceRatio, 0.55f);
+    M.HideAllMenu();
+    M.ExecutePopupMenuBodyAtMouse(TPoint{100, 100});
+    ASSERT_NE(M.FormPopupMenuBody(), nullptr);
+    const RCust& Popup = M.FormPopupMenuBody()->Cust();
+    EXPECT_EQ(Popup.BackColor, X.Win->CustUi.BackColor);
+    EXPECT_FLOAT_EQ(Popup.HalfLineSpaceRatio, 0.5f);
+    EXPECT_FLOAT_EQ(Popup.LineWidthRatio, 0.15f);
+    M.HideAllMenu();
+}
