@@ -219,6 +219,7 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         TEditFormMenu& M = *Window;
         M.BorderLineCornerWidth = 0;
         M.IsBorderLineMinimum = true;
+        M.BorderLineIsQuarterBackColor = true;
         M.ShortcutVisible = true;
         M.EnabledMenuItemStrColorRatio = 0.9f;
         M.UnenabledMenuItemStrColorRatio = 0.5f;
@@ -385,7 +386,13 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
                                         TAlphaColor IconColor, const RCust& Cust) {
             CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, IconColor, Cust);
         };
-        if (OwnerKind == pmkBody) M.VerticalCaptionVisible = true;
+        if (OwnerKind == pmkBody) {
+            // The popup over the text stands out from it by a full frame.
+            M.VerticalCaptionVisible = true;
+            M.IsBorderLineMinimum = false;
+            M.SetBorderLineWidth(3);
+            M.BorderLineCornerWidth = 0;
+        }
     }
     return *Window;
 }

@@ -711,8 +711,9 @@ TEST(EditMenu, ToolbarDecorationButtonsShowTheSample) {
     EXPECT_TRUE(HasColourNear(InkOfIcons(With, Without, Bar->ButtonItem(5).ButtonRect), 0xEE6666));
 }
 
-// The main menus drop in the window's own colours, like the bar they come from; the popups take
-// the popup set (the UI colours with the popup spacing).
+// The main menus drop in the window's own colours, like the bar they come from, framed in the
+// quarter back colour; the popups take the popup set (the UI colours with the popup spacing), the
+// body's with a full frame.
 TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
     MenuWindow X;
     TEditMenu& M = *X.Win->EditMenu;
@@ -722,6 +723,7 @@ TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
     EXPECT_EQ(Main.BackColor, X.Win->Now.WinBackColor);
     EXPECT_EQ(Main.FrontColor, X.Win->Now.WinFrontColor);
     EXPECT_FLOAT_EQ(Main.HalfLineSpaceRatio, 0.55f);
+    EXPECT_TRUE(M.FormMainMenubar()->BorderLineIsQuarterBackColor);
     M.HideAllMenu();
     M.ExecutePopupMenuBodyAtMouse(TPoint{100, 100});
     ASSERT_NE(M.FormPopupMenuBody(), nullptr);
@@ -729,5 +731,9 @@ TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
     EXPECT_EQ(Popup.BackColor, X.Win->CustUi.BackColor);
     EXPECT_FLOAT_EQ(Popup.HalfLineSpaceRatio, 0.5f);
     EXPECT_FLOAT_EQ(Popup.LineWidthRatio, 0.15f);
+    // The body popup has a full frame of 3 px with square corners.
+    EXPECT_FALSE(M.FormPopupMenuBody()->IsBorderLineMinimum);
+    EXPECT_EQ(M.FormPopupMenuBody()->BorderLineWidth(), 3);
+    EXPECT_EQ(M.FormPopupMenuBody()->BorderLineCornerWidth, 0);
     M.HideAllMenu();
 }
