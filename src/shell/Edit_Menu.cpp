@@ -414,11 +414,17 @@ void TEditMenu::ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuInd
     TEditFormMenu& M = PreparePopup(FFormPopupMenuBody, pmkBody);
     const RMenuTable& Body = PopupMenuTables[mtBody];
     M.MakeMenuByConst(std::vector<RMenuItemConst>(Body.Items, Body.Items + Body.Count), CommandItems());
-    // The entries of a link at the caret come with the find engine's link queries.
-    if (FWin->WinStyle.OnlySidebarEditor) {
-        const RMenuTable& Extra = PopupMenuTables[mtBodyOnlySidebarEditor];
+    // Each extra entry behind its own separator: opening the address at the caret, and leaving
+    // the view that shows only the sidebar and the editor.
+    const auto Append = [&M](int32_t Table) {
+        const RMenuTable& Extra = PopupMenuTables[Table];
         M.AddTempMenuByConst(std::vector<RMenuItemConst>(Extra.Items, Extra.Items + Extra.Count), CommandItems());
+    };
+    if (const TWork* Work = FWin->FocusWork(); Work && Work->Caret) {
+        if (!Work->Caret->GetUrlStr().empty()) Append(mtBodyUrl);
+        if (!Work->Caret->GetMailStr().empty()) Append(mtBodyMail);
     }
+    if (FWin->WinStyle.OnlySidebarEditor) Append(mtBodyOnlySidebarEditor);
     ShowPopup(M, pmkBody, PointOnScreen, SelectMenuIndex);
 }
 

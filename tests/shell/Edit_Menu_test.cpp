@@ -737,3 +737,40 @@ TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
     EXPECT_EQ(M.FormPopupMenuBody()->BorderLineCornerWidth, 0);
     M.HideAllMenu();
 }
+
+// The body popup's six entries, then behind a separator the link at the caret (a web address or
+// a mail address) and, in the view of only the sidebar and the editor, leaving that view behind
+// a separator of its own.
+TEST(EditMenu, BodyPopupAppendsTheLinkAtTheCaretAndLeavingTheView) {
+    struct Row {
+        const char* Text;
+        int32_t CaretAt;
+        bool OnlySidebarEditor;
+        std::vector<int32_t> Extra;
+    };
+    const std::vector<Row> Rows = {
+        {"見よ https://example.com/a を", 8, false, {cmExecuteUrl}},
+        {"宛先 someone@example.com まで", 6, false, {cmExecuteMail}},
+        {"吾輩は猫である。", 2, false, {}},
+        {"見よ https://example.com/a を", 8, true, {cmExecuteUrl, cmChangeWinStyle_OnlySidebarEditorCancel}},
+        {"吾輩は猫である。", 2, true, {cmChangeWinStyle_OnlySidebarEditorCancel}},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Text);
+        MenuWindow X(R.Text);
+        X.Win->WinStyle.OnlySidebarEditor = R.OnlySidebarEditor;
+        X.Work().Caret->JumpStringPoint(RStringPoint{R.CaretAt, 0}, cdNone, mcNormal);
+        X.Win->EditMenu->ExecutePopupMenuBodyAtMouse(TPoint{100, 100});
+        TFormMenu* Body = X.Win->EditMenu->FormPopupMenuBody();
+        ASSERT_NE(Body, nullptr);
+        ASSERT_EQ(Body->MenuItemCount(), 6 + static_cast<int32_t>(R.Extra.size()));
+        for (size_t i = 0; i < R.Extra.size(); ++i) {
+            EXPECT_EQ(Body->MenuItem[6 + i].CommandNo, R.Extra[i]);
+            EXPECT_TRUE(Body->MenuItem[5 + i].Separator) << "a separator before each extra entry";
+        }
+        // The link entry can run: the caret is on its address.
+        if (!R.Extra.empty() && R.Extra.front() != cmChangeWinStyle_OnlySidebarEditorCancel)
+            EXPECT_TRUE(Body->MenuItem[6].Enable);
+        X.Win->EditMenu->HideAllMenu();
+    }
+}
