@@ -212,6 +212,7 @@ TEditMenu::~TEditMenu() {
 }
 
 TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
+TFormMenu* TEditMenu::FormMainMenuButton() const { return FFormMainMenuButton.get(); }
 
 TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window) {
     if (!Window) {
@@ -273,6 +274,15 @@ void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
     MenuOwnerKind = pmkMainMenu;
     M.ExecuteMenu(PointOnScreen, 0, 0, -1, false);
     ReflectMenuKeysFirst();
+}
+
+void TEditMenu::MainMenuButtonExecute() {
+    if (!FWin->EditRect) return;
+    const TRect& Button = FWin->EditRect->MainMenuButtonRect;
+    const TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    TPoint P{Button.Left, Button.Bottom - (Tab ? Tab->Cust().HalfFontHeight : 0)};
+    if (FWin->Form()) P = FWin->Form()->ClientToScreen(P);
+    MainMenuButtonExecute(P);
 }
 
 void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {

@@ -87,12 +87,16 @@ public:
     void MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& MenuPointOnWindow, bool SelectTopMenuIndex);
     // The seven top menus as one list below the main-menu button at a screen point.
     void MainMenuButtonExecute(const TPoint& PointOnScreen);
+    // The same with its top-left corner at the button's left edge, half a file-tab font height
+    // above the button's bottom (the button's own press opens it so, wherever it was pressed).
+    void MainMenuButtonExecute();
     // A chosen entry of a main menu: every menu hides, then the command runs.
     void MainMenubarMenuItemExecute(const RMenuItem& Item);
     // Closes the menu bar's menu and the main-button menu; the editor takes the keys again and
     // the caret flashes again.
     void HideMainMenu();
     TFormMenu* FormMainMenubar() const;
+    TFormMenu* FormMainMenuButton() const;
     bool AcceleratorKeyMode = false;
     // While the menu bar is in its key mode or a menu of the window is up, the window's input
     // method is detached, so the keys reach the menu first; attached again otherwise. Called

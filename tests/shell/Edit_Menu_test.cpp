@@ -19,6 +19,8 @@
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_String.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Unit_VlMarkup.h"
@@ -773,4 +775,28 @@ TEST(EditMenu, BodyPopupAppendsTheLinkAtTheCaretAndLeavingTheView) {
             EXPECT_TRUE(Body->MenuItem[6].Enable);
         X.Win->EditMenu->HideAllMenu();
     }
+}
+
+// A press on the main-menu button opens the seven top menus below the button's left edge, half a
+// file-tab font height above its bottom, wherever on the button the press was.
+TEST(EditMenu, MainMenuButtonOpensItsMenuAtTheButton) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.MainMenuButtonVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsLabel* Button = X.Win->EditParts->MainMenuButton;
+    ASSERT_NE(Button, nullptr);
+    ASSERT_TRUE(Button->Visible);
+    const TRect& R = X.Win->EditRect->MainMenuButtonRect;
+    const TPoint Pressed{R.Right - 2, R.Top + 2};
+    Button->OnMouseDown(mbLeft, TShiftState(), Pressed, X.T.Main->ClientToScreen(Pressed));
+    TFormMenu* Menu = X.Win->EditMenu->FormMainMenuButton();
+    ASSERT_NE(Menu, nullptr);
+    ASSERT_TRUE(Menu->NoActiveFormShowing());
+    EXPECT_EQ(Menu->MenuItemCount(), 7);
+    const TPoint Corner =
+        X.T.Main->ClientToScreen(TPoint{R.Left, R.Bottom - X.Win->EditParts->FileTab->Cust().HalfFontHeight});
+    EXPECT_EQ(Menu->Left(), Corner.X);
+    EXPECT_EQ(Menu->Top(), Corner.Y);
+    X.Win->EditMenu->HideAllMenu();
 }
