@@ -1,6 +1,7 @@
 #include "shell/Edit_Menu.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Tab.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
@@ -179,6 +181,8 @@ constexpr TCommand kFontNameMenus[] = {
 const Char* KanaMenuTexts(TCommand MenuCommand) {
     switch (MenuCommand) {
         case cmInputDakuonKanaMenu:
+            // ゔ and ヴ are the precomposed letters the input method types, so that a find for
+            // them matches what the menu put in.
             return u"あ゙,い゙,ゔ,え゙,お゙,ア゙,イ゙,ヴ,エ゙,オ゙,ぁ゙,ぃ゙,ぅ゙,ぇ゙,ぉ゙,ァ゙,ィ゙,ゥ゙,ェ゙,ォ゙,な゙,に゙,ぬ゙,ね゙,の゙,ナ゙,ニ゙,ヌ゙,ネ゙,ノ゙,"
                    u"ま゙,み゙,む゙,め゙,も゙,マ゙,ミ゙,ム゙,メ゙,モ゙,や゙,ゆ゙,よ゙,,,ゃ゙,ゅ゙,ょ゙,,,ヤ゙,ユ゙,ヨ゙,,,ャ゙,ュ゙,ョ゙,,,"
                    u"ら゙,り゙,る゙,れ゙,ろ゙,ラ゙,リ゙,ル゙,レ゙,ロ゙,わﾞ,ゐﾞ,,ゑﾞ,をﾞ,ゎﾞ,,,,,ワﾞ,ヰﾞ,,ヱﾞ,ヲﾞ,ヮﾞ,,,,,んﾞ,ンﾞ,,,,,,,,";
@@ -349,9 +353,25 @@ bool TEditMenu::MenuShowing() const {
 }
 
 void TEditMenu::HideAllMenuOnEditor() {
-    if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) FFormPopupMenuBody->HideNoActiveForm();
+    bool Closed = false;
+    if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) {
+        FFormPopupMenuBody->HideNoActiveForm();
+        Closed = true;
+    }
     for (auto& W : FFormPopupMenus)
-        if (W && W->NoActiveFormShowing()) W->HideNoActiveForm();
+        if (W && W->NoActiveFormShowing()) {
+            W->HideNoActiveForm();
+            Closed = true;
+        }
+    if (Closed || !FWin->EditParts) return;
+    // Else an open drop-down list of the window's parts: a menu opening over it closes it.
+    const TEditParts& P = *FWin->EditParts;
+    for (TPartsBase* Part : std::initializer_list<TPartsBase*>{P.FindInput, P.StyleMenu, P.ZoomMenu, P.FileGroup,
+                                                             P.WritingSupportCategory})
+        if (Part && Part->DropMenuShowing()) {
+            Part->HideDropMenu();
+            return;
+        }
 }
 
 void TEditMenu::MenuHidden() {

@@ -19,6 +19,7 @@
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_Tab.h"
 #include "platform/Vcl_String.h"
@@ -799,4 +800,24 @@ TEST(EditMenu, MainMenuButtonOpensItsMenuAtTheButton) {
     EXPECT_EQ(Menu->Left(), Corner.X);
     EXPECT_EQ(Menu->Top(), Corner.Y);
     X.Win->EditMenu->HideAllMenu();
+}
+
+// A main menu opening over an open drop-down list of the window (the find input's history, the
+// style menu's list) closes the list.
+TEST(EditMenu, AMainMenuClosesAnOpenDropDownList) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.FindInputVisible = O.StyleMenuVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    for (TPartsEditDrop* Drop : {X.Win->EditParts->FindInput, X.Win->EditParts->StyleMenu}) {
+        ASSERT_NE(Drop, nullptr);
+        SCOPED_TRACE(StringToUtf8(Drop->Name));
+        if (Drop->DropMenuItemCount() == 0) Drop->SetDropMenuCommaText(u"一,二");
+        ASSERT_TRUE(Drop->ShowDropMenu());
+        ASSERT_TRUE(Drop->DropMenuShowing());
+        X.Win->EditMenu->MainMenubarMenuShowExecute(0, TPoint{10, 10}, false);
+        EXPECT_FALSE(Drop->DropMenuShowing());
+        EXPECT_TRUE(X.Win->EditMenu->FormMainMenubar()->NoActiveFormShowing());
+        X.Win->EditMenu->HideAllMenu();
+    }
 }
