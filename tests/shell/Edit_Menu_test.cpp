@@ -821,3 +821,30 @@ TEST(EditMenu, AMainMenuClosesAnOpenDropDownList) {
         X.Win->EditMenu->HideAllMenu();
     }
 }
+
+// While the style menu's list is open over the editor, the editor's keys drive it: Down moves
+// its cursor (not the caret), a letter types nothing, Esc closes it.
+TEST(EditMenu, EditorKeysDriveTheOpenStyleList) {
+    MenuWindow X("吾輩は猫である。\n名前はまだ無い。");
+    TAppOption& O = X.T.App->Option();
+    O.StyleMenuVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsEditDrop* Style = X.Win->EditParts->StyleMenu;
+    ASSERT_NE(Style, nullptr);
+    X.Win->ActiveEditor();
+    ASSERT_GT(Style->DropMenuItemCount(), 2);
+    ASSERT_TRUE(Style->ShowDropMenu());
+    X.Win->ActiveEditor();
+    const int32_t Caret = X.Work().Caret->StringPoint().StringNo;
+    const int32_t Index = Style->DropMenuForm()->MenuIndex;
+    X.Press(Qt::Key_Down);
+    EXPECT_EQ(X.Work().Caret->StringPoint().StringNo, Caret) << "the caret stays";
+    EXPECT_NE(Style->DropMenuForm()->MenuIndex, Index) << "the list's cursor moved";
+    X.Press(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(Text(X.Work()), "吾輩は猫である。|名前はまだ無い。");
+    EXPECT_TRUE(Style->DropMenuShowing());
+    X.Press(Qt::Key_Escape);
+    EXPECT_FALSE(Style->DropMenuShowing());
+    X.Press(Qt::Key_Down);
+    EXPECT_NE(X.Work().Caret->StringPoint().StringNo, Caret) << "with the list closed the caret moves again";
+}
