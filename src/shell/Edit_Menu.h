@@ -35,9 +35,10 @@ public:
     TEditMenu& operator=(const TEditMenu&) = delete;
     ~TEditMenu();
 
-    // A menu of the window is up.
+    // A menu of the window is up (its popups and main menus; the parts' drop-down lists are left
+    // out: this decides whether the menus take the keys first and detach the input method).
     bool MenuShowing() const;
-    // Closes the open popup of the window (the body popup for now).
+    // Closes the open popup of the window, else the first open drop-down list of its parts.
     void HideAllMenuOnEditor();
     void HideAllMenu() {
         HideMainMenu();
