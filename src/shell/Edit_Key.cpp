@@ -12,6 +12,8 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_Menu.h"
 #include "parts/Form_Menu.h"
+#include "parts/Parts_EditDrop.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_Win.h"
 
@@ -244,9 +246,34 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
     return entry;
 }
 
+namespace {
+
+// The open drop-down list of the style menu or the find input, which the editor drives while it
+// keeps the keys: null when neither is open.
+TPartsEditDrop* OpenDropList(const TWin* Win) {
+    const TEditParts* Parts = Win ? Win->EditParts.get() : nullptr;
+    if (!Parts) return nullptr;
+    for (TPartsEditDrop* Drop : {Parts->StyleMenu, Parts->FindInput})
+        if (Drop && Drop->DropMenuShowing()) return Drop;
+    return nullptr;
+}
+
+}  // namespace
+
 bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut) {
     TFormMenu* Menu = Win && Win->EditMenu ? Win->EditMenu->OpenPopupMenu() : nullptr;
-    if (!Menu) return false;
+    if (!Menu) {
+        TPartsEditDrop* Drop = OpenDropList(Win);
+        if (!Drop) return false;
+        switch (Shortcut) {
+            case vkReturn: Drop->ExecuteMenuItemByKey(); break;
+            case vkUp: Drop->MenuUp(); break;
+            case vkDown: Drop->MenuDown(); break;
+            case vkEscape: Drop->HideDropMenu(); break;  // as Esc closes the popups
+            default: break;  // swallowed
+        }
+        return true;
+    }
     switch (Shortcut) {
         case vkReturn:
             if (TFormMenu* Deepest = Menu->BottomMenu(); Deepest && !Deepest->OpenSubMenu(true))

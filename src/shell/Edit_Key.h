@@ -76,7 +76,9 @@ RKeyEntry EditorKeyEntry(const TWin* Win, uint16_t Key, const String& KeyText, T
 // menu, a part's popup) takes the key however it was opened, acting on its deepest open level:
 // Enter runs the current entry (or opens its submenu), Up and Down move the cursor, Right opens
 // the submenu, Left closes one, Esc closes one level and the last one gives the editor the keys;
-// any other key is swallowed. False when none is open.
+// any other key is swallowed. With no such menu, an open drop-down list of the style menu or the
+// find input takes the key the same way (Enter runs its entry, Up and Down move its cursor, Esc
+// closes it, any other key is swallowed). False when none is open.
 bool DropMenuKeyDown(TWin* Win, TShortCut Shortcut);
 // The key entry of the editor: a key with a command runs it through the executor, a key without
 // one types its text into the focused pane (InputByKeyboard) as EditorKeyEntry decides; the flash

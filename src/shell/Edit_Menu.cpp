@@ -1,11 +1,15 @@
 #include "shell/Edit_Menu.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
 #include "base/All_Menu.h"
 #include "drawing/All_Draw.h"
+#include "drawing/Unit_FontData.h"
+#include "base/Unit_LineProperty.h"
+#include "document/Unit_VlMarkup.h"
 #include "base/All_File.h"
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
@@ -29,6 +33,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Tab.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
@@ -176,6 +181,8 @@ constexpr TCommand kFontNameMenus[] = {
 const Char* KanaMenuTexts(TCommand MenuCommand) {
     switch (MenuCommand) {
         case cmInputDakuonKanaMenu:
+            // ゔ and ヴ are the precomposed letters the input method types, so that a find for
+            // them matches what the menu put in.
             return u"あ゙,い゙,ゔ,え゙,お゙,ア゙,イ゙,ヴ,エ゙,オ゙,ぁ゙,ぃ゙,ぅ゙,ぇ゙,ぉ゙,ァ゙,ィ゙,ゥ゙,ェ゙,ォ゙,な゙,に゙,ぬ゙,ね゙,の゙,ナ゙,ニ゙,ヌ゙,ネ゙,ノ゙,"
                    u"ま゙,み゙,む゙,め゙,も゙,マ゙,ミ゙,ム゙,メ゙,モ゙,や゙,ゆ゙,よ゙,,,ゃ゙,ゅ゙,ょ゙,,,ヤ゙,ユ゙,ヨ゙,,,ャ゙,ュ゙,ョ゙,,,"
                    u"ら゙,り゙,る゙,れ゙,ろ゙,ラ゙,リ゙,ル゙,レ゙,ロ゙,わﾞ,ゐﾞ,,ゑﾞ,をﾞ,ゎﾞ,,,,,ワﾞ,ヰﾞ,,ヱﾞ,ヲﾞ,ヮﾞ,,,,,んﾞ,ンﾞ,,,,,,,,";
@@ -209,6 +216,7 @@ TEditMenu::~TEditMenu() {
 }
 
 TFormMenu* TEditMenu::FormMainMenubar() const { return FFormMainMenubar.get(); }
+TFormMenu* TEditMenu::FormMainMenuButton() const { return FFormMainMenuButton.get(); }
 
 TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window) {
     if (!Window) {
@@ -216,6 +224,7 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         TEditFormMenu& M = *Window;
         M.BorderLineCornerWidth = 0;
         M.IsBorderLineMinimum = true;
+        M.BorderLineIsQuarterBackColor = true;
         M.ShortcutVisible = true;
         M.EnabledMenuItemStrColorRatio = 0.9f;
         M.UnenabledMenuItemStrColorRatio = 0.5f;
@@ -232,7 +241,8 @@ TEditFormMenu& TEditMenu::PrepareMainMenu(std::unique_ptr<TEditFormMenu>& Window
         M.OnHidden = [this] { MenuHidden(); };
     }
     Window->AcceleratorKeyMode = AcceleratorKeyMode;
-    Window->SetCust(CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi);
+    // In the window's own colours, as the menu bar they drop from.
+    Window->SetCust(FWin->EditParts ? FWin->EditParts->GetCustMainMenu() : FWin->CustUi);
     if (&Window == &FFormMainMenubar) {
         if (!FMenubarChain) FMenubarChain = std::make_unique<TMenubarFormMenuChain>(Window.get());
         // The bar learns whether its menu is open and drives it by keys through the chain.
@@ -268,6 +278,15 @@ void TEditMenu::MainMenuButtonExecute(const TPoint& PointOnScreen) {
     MenuOwnerKind = pmkMainMenu;
     M.ExecuteMenu(PointOnScreen, 0, 0, -1, false);
     ReflectMenuKeysFirst();
+}
+
+void TEditMenu::MainMenuButtonExecute() {
+    if (!FWin->EditRect) return;
+    const TRect& Button = FWin->EditRect->MainMenuButtonRect;
+    const TPartsTab* Tab = FWin->EditParts ? FWin->EditParts->FileTab : nullptr;
+    TPoint P{Button.Left, Button.Bottom - (Tab ? Tab->Cust().HalfFontHeight : 0)};
+    if (FWin->Form()) P = FWin->Form()->ClientToScreen(P);
+    MainMenuButtonExecute(P);
 }
 
 void TEditMenu::MainMenubarMenuItemExecute(const RMenuItem& Item) {
@@ -334,9 +353,25 @@ bool TEditMenu::MenuShowing() const {
 }
 
 void TEditMenu::HideAllMenuOnEditor() {
-    if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) FFormPopupMenuBody->HideNoActiveForm();
+    bool Closed = false;
+    if (FFormPopupMenuBody && FFormPopupMenuBody->NoActiveFormShowing()) {
+        FFormPopupMenuBody->HideNoActiveForm();
+        Closed = true;
+    }
     for (auto& W : FFormPopupMenus)
-        if (W && W->NoActiveFormShowing()) W->HideNoActiveForm();
+        if (W && W->NoActiveFormShowing()) {
+            W->HideNoActiveForm();
+            Closed = true;
+        }
+    if (Closed || !FWin->EditParts) return;
+    // Else an open drop-down list of the window's parts: a menu opening over it closes it.
+    const TEditParts& P = *FWin->EditParts;
+    for (TPartsBase* Part : std::initializer_list<TPartsBase*>{P.FindInput, P.StyleMenu, P.ZoomMenu, P.FileGroup,
+                                                             P.WritingSupportCategory})
+        if (Part && Part->DropMenuShowing()) {
+            Part->HideDropMenu();
+            return;
+        }
 }
 
 void TEditMenu::MenuHidden() {
@@ -381,15 +416,20 @@ TEditFormMenu& TEditMenu::PreparePopup(std::unique_ptr<TEditFormMenu>& Window, T
                                         TAlphaColor IconColor, const RCust& Cust) {
             CustomDrawMenuIcon(R, Enable, CommandNo, MenuIndex, IconColor, Cust);
         };
-        if (OwnerKind == pmkBody) M.VerticalCaptionVisible = true;
+        if (OwnerKind == pmkBody) {
+            // The popup over the text stands out from it by a full frame.
+            M.VerticalCaptionVisible = true;
+            M.IsBorderLineMinimum = false;
+            M.SetBorderLineWidth(3);
+            M.BorderLineCornerWidth = 0;
+        }
     }
     return *Window;
 }
 
 void TEditMenu::ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen,
                           int32_t SelectMenuIndex, int32_t Rows) {
-    RCust C = CustPopupMenu.FontHeight > 0 ? CustPopupMenu : FWin->CustUi;
-    Window.SetCust(C);
+    Window.SetCust(FWin->EditParts ? FWin->EditParts->GetCustPopupMenu() : FWin->CustUi);
     PointOnScreen.Y += FWin->CustUi.FontHeight;
     if (FWin->Form()) FWin->Form()->HintHide();
     TimerFlashCaretHold(FWin, true);
@@ -404,11 +444,17 @@ void TEditMenu::ExecutePopupMenuBody(TPoint PointOnScreen, int32_t SelectMenuInd
     TEditFormMenu& M = PreparePopup(FFormPopupMenuBody, pmkBody);
     const RMenuTable& Body = PopupMenuTables[mtBody];
     M.MakeMenuByConst(std::vector<RMenuItemConst>(Body.Items, Body.Items + Body.Count), CommandItems());
-    // The entries of a link at the caret come with the find engine's link queries.
-    if (FWin->WinStyle.OnlySidebarEditor) {
-        const RMenuTable& Extra = PopupMenuTables[mtBodyOnlySidebarEditor];
+    // Each extra entry behind its own separator: opening the address at the caret, and leaving
+    // the view that shows only the sidebar and the editor.
+    const auto Append = [&M](int32_t Table) {
+        const RMenuTable& Extra = PopupMenuTables[Table];
         M.AddTempMenuByConst(std::vector<RMenuItemConst>(Extra.Items, Extra.Items + Extra.Count), CommandItems());
+    };
+    if (const TWork* Work = FWin->FocusWork(); Work && Work->Caret) {
+        if (!Work->Caret->GetUrlStr().empty()) Append(mtBodyUrl);
+        if (!Work->Caret->GetMailStr().empty()) Append(mtBodyMail);
     }
+    if (FWin->WinStyle.OnlySidebarEditor) Append(mtBodyOnlySidebarEditor);
     ShowPopup(M, pmkBody, PointOnScreen, SelectMenuIndex);
 }
 
@@ -705,7 +751,7 @@ bool TEditMenu::MakeDynamicEntries(int32_t CommandNo, int32_t SubMenuCommandNo, 
     }
 }
 
-void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t /*MenuIndex*/,
+void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                                    TAlphaColor IconColor, const RCust& Cust) const {
     const int32_t W = IconRect.Right - IconRect.Left, H = IconRect.Bottom - IconRect.Top;
     const int32_t F = Cust.FontHeight;
@@ -739,7 +785,106 @@ void TEditMenu::CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t C
         const int32_t Y = (IconRect.Top + IconRect.Bottom) / 2;
         AllDrawLineClip(IconRect.Left, Y, IconRect.Right, Y, CommandNo == cmBosenWaveMenu ? 2 : 3, lkWave,
                         Enable ? FWin->Now.WinFrontColor : Cust.QuarterBackColor, 1, ekFlat, IconRect);
+        return;
     }
+    DrawDecorationSample(IconRect, Enable, CommandNo, MenuIndex, Cust);
+}
+
+bool TEditMenu::DecorationSampleOfCommand(int32_t CommandNo, int32_t MenuIndex, RVlMarkupInfo& Info) const {
+    const TWork* Work = FWin->FocusWork();
+    Info.Init();
+    Info.FontName = Work ? Work->WorkStyle.NormalFontName : String(u"BIZ UDゴシック");
+    int32_t Kind = 0, ColorIndex = 0;
+    if (CommandNo == cmRegularDeco || (CommandNo >= cmRegularDeco1 && CommandNo <= cmRegularDeco7)) {
+        // The submenu's entries name their decoration by their place; the fixed commands by number.
+        const int32_t Index = CommandNo == cmRegularDeco ? MenuIndex : CommandNo - cmRegularDeco1;
+        const String FontName = Info.FontName;
+        if (Index >= 0 && Index < AppOption().RegularDecoTexts.Count())
+            CodeTextToVlMarkupInfo(Info, AppOption().GetRegularDecoCommandText(Index));
+        if (Info.FontName.empty()) Info.FontName = FontName;
+        return true;
+    }
+    switch (CommandNo) {
+        case cmBold:
+        case cmParagraphBold:
+        case cmChangeWorkStyle_HeadingFixFontBold:
+        case cmChangeWorkStyle_NormalFontBold:
+        case cmChangeWorkStyle_SelectFontBold:
+        case cmChangeWorkStyle_EmphasisFontBold:
+            Info.Bold = true;
+            return true;
+        case cmItalic:
+        case cmParagraphItalic:
+        case cmChangeWorkStyle_HeadingFixFontItalic:
+        case cmChangeWorkStyle_NormalFontItalic:
+        case cmChangeWorkStyle_SelectFontItalic:
+            Info.Italic = true;
+            return true;
+        case cmEmphasis:
+            if (Work && !Work->WorkStyle.EmphasisFontName.empty()) Info.FontName = Work->WorkStyle.EmphasisFontName;
+            Info.Bold = Work ? Work->WorkStyle.EmphasisFontBold : true;
+            if (Work) Info.TextColor = Work->WorkStyle.EmphasisFontColor;
+            return true;
+        default:
+            break;
+    }
+    if (!BosenKindAndColorOfCommand(TCommand(CommandNo), Kind, ColorIndex)) return false;
+    RLineProperty& L = Info.LineProperty;
+    L.BosenKind = TBosenKind(Kind);
+    L.Color = BosenCommandColors[ColorIndex];
+    if (L.BosenKind == bskBox) {
+        L.LineKind = lkBox;
+        L.PositionRatio = 0.3f;
+        if (ColorIndex == 0) L.Color = FWin->Now.WinFrontColor;
+    }
+    return true;
+}
+
+void TEditMenu::DrawDecorationSample(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                                     const RCust& Cust) const {
+    RVlMarkupInfo Info;
+    if (!DecorationSampleOfCommand(CommandNo, MenuIndex, Info)) return;
+    const TWork* Work = FWin->FocusWork();
+    const int32_t W = IconRect.Right - IconRect.Left, H = IconRect.Bottom - IconRect.Top;
+    TAlphaColor Text = Cust.QuarterBackColor, Ground = Cust.BackColor;
+    if (Enable) {
+        Text = Info.TextColor ? Info.TextColor : Work ? Work->WorkStyle.NormalFontTextColor : Cust.FrontColor;
+        Ground = Work ? Work->WorkStyle.NormalFontBackColor : Cust.BackColor;
+        // The sample sits on the document's own ground, so that the text colour of a dark or
+        // light document stays readable whatever the menu's colours: the cell grown by 4 px is
+        // filled rather than only ringed.
+        AllDrawFillRoundRect(TRect{IconRect.Left - 4, IconRect.Top - 4, IconRect.Right + 4, IconRect.Bottom + 4}, 4,
+                             Ground);
+    }
+    RLineProperty Line = Info.LineProperty;
+    const bool HasLine = LinePropertyHasLine(Line);
+    if (Line.Color == 0) Line.Color = Text;
+    // A side line lies beside the character at a share of its size; on a cell no taller than the
+    // character it would fall outside, so the line is placed on the character's middle three
+    // fifths.
+    TRect LineRect{IconRect.Left, IconRect.Top + H / 5, IconRect.Right, IconRect.Bottom - H / 5};
+    if (Line.LineKind == lkBox) {
+        // The box is drawn at its distance outside the rectangle it is given: given the cell
+        // shrunk by that distance, it rings the cell itself.
+        const int32_t d = static_cast<int32_t>(H * Line.PositionRatio);
+        LineRect = TRect{IconRect.Left + d, IconRect.Top + d, IconRect.Right - d, IconRect.Bottom - d};
+    }
+    const TRect& Clip = IconRect;  // thick lines and waves stop at the cell, as the other icons do
+    auto DrawLine = [&] { AllDrawLinePropertyOnRect(LineRect, Clip, Line, false, H, Ground, 0); };
+    if (HasLine && Line.DrawingSideOfText == stBack) DrawLine();
+    RAllDrawTextOption& r = AllDrawTextOption;
+    r.Init();
+    r.Text = AppOption().MenuToolbarSampleDecoChar;
+    SetDrawTextOptionFont(r, Info.FontName);
+    r.FontHeight = H;
+    r.Bold = Info.Bold;
+    r.Italic = Info.Italic;
+    r.X = IconRect.Left - (Info.Italic ? static_cast<int32_t>(W * 0.1) : 0);
+    r.Y = IconRect.Top;
+    r.TextColor = Text;
+    r.Leading = GetFontLeading(Info.FontName, false, DrawPlatform);
+    if (!r.Text.empty()) AllDrawText();
+    if (HasLine && Line.DrawingSideOfText == stFront) DrawLine();
 }
 
 // --- The popups of the window's parts --------------------------------------------------------------

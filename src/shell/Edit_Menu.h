@@ -26,6 +26,7 @@ class TWin;
 class TFormMenu;
 class TEditFormMenu;
 class TMenubarFormMenuChain;
+struct RVlMarkupInfo;
 
 class TEditMenu {
 public:
@@ -34,9 +35,10 @@ public:
     TEditMenu& operator=(const TEditMenu&) = delete;
     ~TEditMenu();
 
-    // A menu of the window is up.
+    // A menu of the window is up (its popups and main menus; the parts' drop-down lists are left
+    // out: this decides whether the menus take the keys first and detach the input method).
     bool MenuShowing() const;
-    // Closes the open popup of the window (the body popup for now).
+    // Closes the open popup of the window, else the first open drop-down list of its parts.
     void HideAllMenuOnEditor();
     void HideAllMenu() {
         HideMainMenu();
@@ -86,12 +88,16 @@ public:
     void MainMenubarMenuShowExecute(int32_t MainMenuIndex, const TPoint& MenuPointOnWindow, bool SelectTopMenuIndex);
     // The seven top menus as one list below the main-menu button at a screen point.
     void MainMenuButtonExecute(const TPoint& PointOnScreen);
+    // The same with its top-left corner at the button's left edge, half a file-tab font height
+    // above the button's bottom (the button's own press opens it so, wherever it was pressed).
+    void MainMenuButtonExecute();
     // A chosen entry of a main menu: every menu hides, then the command runs.
     void MainMenubarMenuItemExecute(const RMenuItem& Item);
     // Closes the menu bar's menu and the main-button menu; the editor takes the keys again and
     // the caret flashes again.
     void HideMainMenu();
     TFormMenu* FormMainMenubar() const;
+    TFormMenu* FormMainMenuButton() const;
     bool AcceleratorKeyMode = false;
     // While the menu bar is in its key mode or a menu of the window is up, the window's input
     // method is detached, so the keys reach the menu first; attached again otherwise. Called
@@ -112,15 +118,21 @@ public:
     // The entry's state from the command status (enabled, checked, caption, icon, shortcut text).
     void RefreshMenuItem(RMenuItem& Item) const;
     // Draws the icon of an entry whose icon is a picture (the special kana, the emphasis dots,
-    // ruby, the wave side lines) into IconRect; other commands draw nothing. The decoration
-    // samples of the regular decorations, bold, italic and the side-line colours are not drawn
-    // yet.
+    // ruby, the wave side lines, and the sample character with its decoration for the regular
+    // decorations, bold, italic, emphasis and the side-line colours) into IconRect; other
+    // commands draw nothing. MenuIndex is the entry's place (the regular decoration of a
+    // cmRegularDeco entry).
     void CustomDrawMenuIcon(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
                             TAlphaColor IconColor, const RCust& Cust) const;
+    // The decoration a decoration command's icon shows on its sample character: font, bold,
+    // italic, text colour and side line; false for a command without a sample.
+    bool DecorationSampleOfCommand(int32_t CommandNo, int32_t MenuIndex, RVlMarkupInfo& Info) const;
     // How often the font-name entries were built (they are kept for the same font menu).
     mutable int32_t FontNameMenuBuildCount = 0;
 
 private:
+    void DrawDecorationSample(const TRect& IconRect, bool Enable, int32_t CommandNo, int32_t MenuIndex,
+                              const RCust& Cust) const;
     TEditFormMenu& PreparePopup(std::unique_ptr<TEditFormMenu>& Window, TMenuOwnerKind OwnerKind);
     void ShowPopup(TEditFormMenu& Window, TMenuOwnerKind OwnerKind, TPoint PointOnScreen, int32_t SelectMenuIndex,
                    int32_t Rows = 12);

@@ -354,7 +354,7 @@ void TEditParts::UpdateBars() {
                               P.SetText(IconMainMenu);
                               P.FontName = IconFontName;
                               P.IsRoundRect = P.HoverColorEnable = P.HoverBackVisible = true;
-                              P.OnMouseDown = [this](TMouseButton, TShiftState, TPoint Point, TPoint Screen) {
+                              P.OnMouseDown = [this](TMouseButton, TShiftState, TPoint Point, TPoint) {
                                   TFormParts* Form = FWin->Form();
                                   if (MenuClosingMouseDown) {
                                       Form->HintHide();
@@ -364,7 +364,7 @@ void TEditParts::UpdateBars() {
                                   if (EditApp) EditApp->StyleTabIndexForPopupMenu = -1;
                                   Form->HintHide();
                                   FWin->EditMenu->HideAllMenu();
-                                  FWin->EditMenu->MainMenuButtonExecute(Screen);
+                                  FWin->EditMenu->MainMenuButtonExecute();
                               };
                               P.OnGetHintText = [this](int32_t Index, String& Text) {
                                   if (!MenuBusy()) Text = GetHintText(MainMenuButton, Index);

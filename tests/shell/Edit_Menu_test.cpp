@@ -2,6 +2,8 @@
 // the run-time submenus, and the caret flash under an open menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -16,8 +18,13 @@
 #include "layout/Edit_Work.h"
 #include "parts/FormEvents.h"
 #include "parts/Form_Menu.h"
+#include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_String.h"
 #include "dialogs/Form_ExecuteScript.h"
+#include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Unit_TabStyleList.h"
@@ -26,6 +33,7 @@
 #include "shell/Edit_MenuTable.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 
 namespace {
@@ -558,4 +566,285 @@ TEST(EditMenu, MainMenuOfTheMenubar) {
     EXPECT_TRUE(M.MenuShowing());
     M.HideAllMenu();
     EXPECT_FALSE(M.MenuShowing());
+}
+
+namespace {
+
+// The menu window drawn, as an image.
+TDrawImage MenuImage(TFormMenu& Menu) {
+    Menu.FormDraw();
+    const TBitmap& Buffer = Menu.BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    return Image;
+}
+
+// The submenu of Menu's entry for Command, opened; null when there is none.
+TFormMenu* OpenSub(TFormMenu* Menu, int32_t Command) {
+    if (!Menu) return nullptr;
+    for (int32_t i = 0; i < Menu->MenuItemCount(); ++i)
+        if (Menu->MenuItem[static_cast<size_t>(i)].CommandNo == Command) {
+            Menu->MenuIndex = i;
+            return Menu->OpenSubMenu(false) ? Menu->SubFormMenu() : nullptr;
+        }
+    return nullptr;
+}
+
+// What the drawn icons add to Within: the pixels that differ from a drawing without them.
+struct IconInk {
+    int32_t Count = 0;
+    TRect Box{1 << 20, 1 << 20, -1, -1};
+    std::vector<TAlphaColor> Colours;
+};
+IconInk InkOfIcons(const TDrawImage& With, const TDrawImage& Without, const TRect& Within) {
+    IconInk R;
+    for (int32_t y = Within.Top; y < Within.Bottom; ++y)
+        for (int32_t x = Within.Left; x < Within.Right; ++x) {
+            if (With.At(x, y) == Without.At(x, y)) continue;
+            ++R.Count;
+            R.Box = TRect{std::min(R.Box.Left, x), std::min(R.Box.Top, y), std::max(R.Box.Right, x + 1),
+                          std::max(R.Box.Bottom, y + 1)};
+            R.Colours.push_back(With.At(x, y));
+        }
+    return R;
+}
+
+bool HasColourNear(const IconInk& Ink, TAlphaColor Wanted) {
+    for (TAlphaColor c : Ink.Colours) {
+        bool Near = true;
+        for (int Shift : {0, 8, 16})
+            Near = Near && std::abs(static_cast<int>((c >> Shift) & 0xFF) - static_cast<int>((Wanted >> Shift) & 0xFF)) < 40;
+        if (Near) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every decoration entry of the Edit menu shows the sample character with its decoration in its
+// icon cell, before the caption: the regular decorations (the red bold one in red), bold, italic,
+// emphasis and the side lines in their colours; disabled entries show it greyed.
+TEST(EditMenu, DecorationEntriesShowTheSampleInTheirIconCells) {
+    MenuWindow X;
+    X.Work().Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{3, 0});
+    TEditMenu& M = *X.Win->EditMenu;
+    M.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    TFormMenu* Deco = OpenSub(M.FormMainMenubar(), cmDecoMenu);
+    ASSERT_NE(Deco, nullptr);
+    struct Case {
+        std::vector<int32_t> Path;
+        std::vector<std::pair<int32_t, TAlphaColor>> Colours;  // entry index, a colour its icon shows
+    };
+    const std::vector<Case> Cases = {
+        {{cmRegularDecoMenu}, {{2, 0xFF0000}}},
+        {{cmFontStyleMenu}, {}},
+        {{cmBosenMenu, cmBosenUnderMenu}, {{1, 0xF8F833}, {2, 0x66CC77}, {3, 0x6566EE}, {4, 0xFFBB44}, {5, 0xEE6666}}},
+        {{cmBosenMenu, cmBosenBoxMenu}, {{5, 0xEE6666}}},
+    };
+    for (bool Enabled : {true, false}) {
+        if (!Enabled) X.Work().Select->ClearSelect(false);
+        for (const Case& K : Cases) {
+            SCOPED_TRACE(StringToUtf8(CommandToName(TCommand(K.Path.back()))));
+            TFormMenu* Menu = Deco;
+            for (int32_t Command : K.Path) Menu = OpenSub(Menu, Command);
+            ASSERT_NE(Menu, nullptr);
+            const TDrawImage With = MenuImage(*Menu);
+            With.Save(std::string("menu_deco_") + (Enabled ? "on_" : "off_") +
+                      StringToUtf8(CommandToName(TCommand(K.Path.back()))));
+            const EMethodCustomDrawMenuIcon Painter = Menu->OnCustomDrawMenuIcon;
+            Menu->OnCustomDrawMenuIcon = nullptr;
+            const TDrawImage Without = MenuImage(*Menu);
+            Menu->OnCustomDrawMenuIcon = Painter;
+            const int32_t FH = Menu->Cust().FontHeight;
+            int32_t Samples = 0;
+            for (int32_t i = 0; i < Menu->MenuItemCount(); ++i) {
+                const RMenuItem& Item = Menu->MenuItem[static_cast<size_t>(i)];
+                RVlMarkupInfo Info;
+                if (!M.DecorationSampleOfCommand(Item.CommandNo, i, Info)) continue;
+                ++Samples;
+                SCOPED_TRACE(i);
+                EXPECT_EQ(Item.Enable, Enabled);
+                const TRect Row = Menu->GetMenuItemRect(i);
+                const IconInk Ink = InkOfIcons(With, Without, Row);
+                EXPECT_GT(Ink.Count, FH) << "the sample is drawn";
+                // In the icon cell (with the ground around it), ahead of the caption.
+                EXPECT_LE(Ink.Box.Right - Ink.Box.Left, FH + 10);
+                EXPECT_LT(Ink.Box.Left, Row.Left + FH * 2);
+                if (!Enabled) continue;
+                for (const auto& [Index, Colour] : K.Colours)
+                    if (Index == i) EXPECT_TRUE(HasColourNear(Ink, Colour)) << std::hex << Colour;
+            }
+            EXPECT_GE(Samples, 3);
+        }
+    }
+    M.HideAllMenu();
+}
+
+// The toolbar's decoration buttons show the same samples as the menus.
+TEST(EditMenu, ToolbarDecorationButtonsShowTheSample) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.ToolbarVisible = true;
+    O.ToolbarOnFileTab = false;
+    O.ToolbarCommandNameTexts.SetCommaText(u"Undo,RegularDeco1,RegularDeco3,RegularDeco7,Bold,BosenUnderRed");
+    X.Win->WinStyle.ToolbarCommand.clear();
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsButtonbar* Bar = X.Win->EditParts->Toolbar;
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_TRUE(Bar->Visible);
+    ASSERT_EQ(Bar->ButtonCount(), 6);
+    auto Shot = [&] {
+        X.Win->FormPaint();
+        const TBitmap& Buffer = X.T.Main->BackBuffer();
+        TDrawImage Image(Buffer.Width(), Buffer.Height());
+        CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+        return Image;
+    };
+    const TDrawImage With = Shot();
+    With.Save("toolbar_deco");
+    const EMethodCustomDrawMenuIcon Painter = Bar->OnCustomDrawMenuIcon;
+    Bar->OnCustomDrawMenuIcon = nullptr;
+    const TDrawImage Without = Shot();
+    Bar->OnCustomDrawMenuIcon = Painter;
+    for (int32_t i = 1; i < Bar->ButtonCount(); ++i) {
+        SCOPED_TRACE(i);
+        const IconInk Ink = InkOfIcons(With, Without, Bar->ButtonItem(i).ButtonRect);
+        EXPECT_GT(Ink.Count, Bar->Cust().FontHeight) << "the sample is drawn";
+    }
+    EXPECT_TRUE(HasColourNear(InkOfIcons(With, Without, Bar->ButtonItem(5).ButtonRect), 0xEE6666));
+}
+
+// The main menus drop in the window's own colours, like the bar they come from, framed in the
+// quarter back colour; the popups take the popup set (the UI colours with the popup spacing), the
+// body's with a full frame.
+TEST(EditMenu, MainMenusTakeTheWindowsColoursAndPopupsThePopupSet) {
+    MenuWindow X;
+    TEditMenu& M = *X.Win->EditMenu;
+    ASSERT_NE(X.Win->Now.WinBackColor, X.Win->CustUi.BackColor) << "the fixture's window colours differ from the UI's";
+    M.MainMenubarMenuShowExecute(1, TPoint{10, 10}, false);
+    const RCust& Main = M.FormMainMenubar()->Cust();
+    EXPECT_EQ(Main.BackColor, X.Win->Now.WinBackColor);
+    EXPECT_EQ(Main.FrontColor, X.Win->Now.WinFrontColor);
+    EXPECT_FLOAT_EQ(Main.HalfLineSpaceRatio, 0.55f);
+    EXPECT_TRUE(M.FormMainMenubar()->BorderLineIsQuarterBackColor);
+    M.HideAllMenu();
+    M.ExecutePopupMenuBodyAtMouse(TPoint{100, 100});
+    ASSERT_NE(M.FormPopupMenuBody(), nullptr);
+    const RCust& Popup = M.FormPopupMenuBody()->Cust();
+    EXPECT_EQ(Popup.BackColor, X.Win->CustUi.BackColor);
+    EXPECT_FLOAT_EQ(Popup.HalfLineSpaceRatio, 0.5f);
+    EXPECT_FLOAT_EQ(Popup.LineWidthRatio, 0.15f);
+    // The body popup has a full frame of 3 px with square corners.
+    EXPECT_FALSE(M.FormPopupMenuBody()->IsBorderLineMinimum);
+    EXPECT_EQ(M.FormPopupMenuBody()->BorderLineWidth(), 3);
+    EXPECT_EQ(M.FormPopupMenuBody()->BorderLineCornerWidth, 0);
+    M.HideAllMenu();
+}
+
+// The body popup's six entries, then behind a separator the link at the caret (a web address or
+// a mail address) and, in the view of only the sidebar and the editor, leaving that view behind
+// a separator of its own.
+TEST(EditMenu, BodyPopupAppendsTheLinkAtTheCaretAndLeavingTheView) {
+    struct Row {
+        const char* Text;
+        int32_t CaretAt;
+        bool OnlySidebarEditor;
+        std::vector<int32_t> Extra;
+    };
+    const std::vector<Row> Rows = {
+        {"見よ https://example.com/a を", 8, false, {cmExecuteUrl}},
+        {"宛先 someone@example.com まで", 6, false, {cmExecuteMail}},
+        {"吾輩は猫である。", 2, false, {}},
+        {"見よ https://example.com/a を", 8, true, {cmExecuteUrl, cmChangeWinStyle_OnlySidebarEditorCancel}},
+        {"吾輩は猫である。", 2, true, {cmChangeWinStyle_OnlySidebarEditorCancel}},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Text);
+        MenuWindow X(R.Text);
+        X.Win->WinStyle.OnlySidebarEditor = R.OnlySidebarEditor;
+        X.Work().Caret->JumpStringPoint(RStringPoint{R.CaretAt, 0}, cdNone, mcNormal);
+        X.Win->EditMenu->ExecutePopupMenuBodyAtMouse(TPoint{100, 100});
+        TFormMenu* Body = X.Win->EditMenu->FormPopupMenuBody();
+        ASSERT_NE(Body, nullptr);
+        ASSERT_EQ(Body->MenuItemCount(), 6 + static_cast<int32_t>(R.Extra.size()));
+        for (size_t i = 0; i < R.Extra.size(); ++i) {
+            EXPECT_EQ(Body->MenuItem[6 + i].CommandNo, R.Extra[i]);
+            EXPECT_TRUE(Body->MenuItem[5 + i].Separator) << "a separator before each extra entry";
+        }
+        // The link entry can run: the caret is on its address.
+        if (!R.Extra.empty() && R.Extra.front() != cmChangeWinStyle_OnlySidebarEditorCancel)
+            EXPECT_TRUE(Body->MenuItem[6].Enable);
+        X.Win->EditMenu->HideAllMenu();
+    }
+}
+
+// A press on the main-menu button opens the seven top menus below the button's left edge, half a
+// file-tab font height above its bottom, wherever on the button the press was.
+TEST(EditMenu, MainMenuButtonOpensItsMenuAtTheButton) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.MainMenuButtonVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsLabel* Button = X.Win->EditParts->MainMenuButton;
+    ASSERT_NE(Button, nullptr);
+    ASSERT_TRUE(Button->Visible);
+    const TRect& R = X.Win->EditRect->MainMenuButtonRect;
+    const TPoint Pressed{R.Right - 2, R.Top + 2};
+    Button->OnMouseDown(mbLeft, TShiftState(), Pressed, X.T.Main->ClientToScreen(Pressed));
+    TFormMenu* Menu = X.Win->EditMenu->FormMainMenuButton();
+    ASSERT_NE(Menu, nullptr);
+    ASSERT_TRUE(Menu->NoActiveFormShowing());
+    EXPECT_EQ(Menu->MenuItemCount(), 7);
+    const TPoint Corner =
+        X.T.Main->ClientToScreen(TPoint{R.Left, R.Bottom - X.Win->EditParts->FileTab->Cust().HalfFontHeight});
+    EXPECT_EQ(Menu->Left(), Corner.X);
+    EXPECT_EQ(Menu->Top(), Corner.Y);
+    X.Win->EditMenu->HideAllMenu();
+}
+
+// A main menu opening over an open drop-down list of the window (the find input's history, the
+// style menu's list) closes the list.
+TEST(EditMenu, AMainMenuClosesAnOpenDropDownList) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.FindInputVisible = O.StyleMenuVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    for (TPartsEditDrop* Drop : {X.Win->EditParts->FindInput, X.Win->EditParts->StyleMenu}) {
+        ASSERT_NE(Drop, nullptr);
+        SCOPED_TRACE(StringToUtf8(Drop->Name));
+        if (Drop->DropMenuItemCount() == 0) Drop->SetDropMenuCommaText(u"一,二");
+        ASSERT_TRUE(Drop->ShowDropMenu());
+        ASSERT_TRUE(Drop->DropMenuShowing());
+        X.Win->EditMenu->MainMenubarMenuShowExecute(0, TPoint{10, 10}, false);
+        EXPECT_FALSE(Drop->DropMenuShowing());
+        EXPECT_TRUE(X.Win->EditMenu->FormMainMenubar()->NoActiveFormShowing());
+        X.Win->EditMenu->HideAllMenu();
+    }
+}
+
+// While the style menu's list is open over the editor, the editor's keys drive it: Down moves
+// its cursor (not the caret), a letter types nothing, Esc closes it.
+TEST(EditMenu, EditorKeysDriveTheOpenStyleList) {
+    MenuWindow X("吾輩は猫である。\n名前はまだ無い。");
+    TAppOption& O = X.T.App->Option();
+    O.StyleMenuVisible = true;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    TPartsEditDrop* Style = X.Win->EditParts->StyleMenu;
+    ASSERT_NE(Style, nullptr);
+    X.Win->ActiveEditor();
+    ASSERT_GT(Style->DropMenuItemCount(), 2);
+    ASSERT_TRUE(Style->ShowDropMenu());
+    X.Win->ActiveEditor();
+    const int32_t Caret = X.Work().Caret->StringPoint().StringNo;
+    const int32_t Index = Style->DropMenuForm()->MenuIndex;
+    X.Press(Qt::Key_Down);
+    EXPECT_EQ(X.Work().Caret->StringPoint().StringNo, Caret) << "the caret stays";
+    EXPECT_NE(Style->DropMenuForm()->MenuIndex, Index) << "the list's cursor moved";
+    X.Press(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(Text(X.Work()), "吾輩は猫である。|名前はまだ無い。");
+    EXPECT_TRUE(Style->DropMenuShowing());
+    X.Press(Qt::Key_Escape);
+    EXPECT_FALSE(Style->DropMenuShowing());
+    X.Press(Qt::Key_Down);
+    EXPECT_NE(X.Work().Caret->StringPoint().StringNo, Caret) << "with the list closed the caret moves again";
 }
