@@ -43,6 +43,7 @@
 #include "platform/Vcl_StartPhase.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
+#include "parts/Form_Menu.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Edit.h"
@@ -431,6 +432,11 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
             if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo)) Label->ClearLabel();
         }
         ActiveEditor();
+        // The scrollbars of menus, memos and lists as the application options set them.
+        PartsScrollbarActiveBarSize = ScreenDpiScale(Option.UiMenuScrollbarActiveSize);
+        PartsScrollbarDeactiveBarSize = ScreenDpiScale(Option.UiMenuScrollbarDeactiveSize);
+        PartsScrollbarGrabOpacity = Option.PartsMenuScrollbarGrabOpacity;
+        PartsScrollbarBarOpacity = Option.PartsMenuScrollbarBarOpacity;
         if (Now.ShowSidebar) {
             Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
             Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
@@ -624,6 +630,9 @@ void TWin::ReflectWinStyleToUiColor() {
     const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
     if (FForm) FForm->SetCust(Cust);
+
+    // The right-button menus of the body and of the edit boxes and memos wear the UI colours.
+    if (EditParts) CustPopupMenu = EditParts->GetCustPopupMenu();
 
     DialogCust = Cust;
     DialogCust.FontName = u"游ゴシック";

@@ -11,6 +11,7 @@
 #include "layout/Edit_Work.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "parts/Form_Hint.h"
+#include "parts/Form_Menu.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_Memo.h"
@@ -492,6 +493,39 @@ TEST(AfterPanes, EditPartsTakeThePanesColoursAndTheCaretFlashes) {
     EXPECT_FLOAT_EQ(PartsMemoImeCaretOpacity, 0.6f);
     EXPECT_TRUE(TimerFlashCaretEnabled());
     EXPECT_EQ(TimerFlashCaretWindow(), &Win);
+}
+
+// The scrollbars of menus, memos and lists take their widths (scaled) and opacities from the
+// application options.
+TEST(AfterPanes, MenuScrollbarsFollowTheOptions) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TAppOption& O = T.App->Option();
+    O.UiMenuScrollbarActiveSize = 14;
+    O.UiMenuScrollbarDeactiveSize = 5;
+    O.PartsMenuScrollbarGrabOpacity = 0.45f;
+    O.PartsMenuScrollbarBarOpacity = 0.15f;
+    T.App->Win->ReflectWinStyle(false, false, false, false, true);
+    EXPECT_EQ(PartsScrollbarActiveBarSize, ScreenDpiScale(14));
+    EXPECT_EQ(PartsScrollbarDeactiveBarSize, ScreenDpiScale(5));
+    EXPECT_FLOAT_EQ(PartsScrollbarGrabOpacity, 0.45f);
+    EXPECT_FLOAT_EQ(PartsScrollbarBarOpacity, 0.15f);
+}
+
+// The right-button menus take the UI colour set of the style in their own spacing.
+TEST(UiColor, PopupMenusWearTheUiColours) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    CustPopupMenu = RCust();
+    Win.WinStyle.FUiAccentColor = 0xFF13579B;
+    Win.ReflectWinStyleToUiColor();
+    EXPECT_GT(CustPopupMenu.FontHeight, 0);
+    EXPECT_EQ(CustPopupMenu.AccentColor, T.App->CustUi().AccentColor);
+    EXPECT_EQ(CustPopupMenu.FontName, T.App->CustUi().FontName);
+    EXPECT_FLOAT_EQ(CustPopupMenu.HalfLineSpaceRatio, 0.5f);
+    EXPECT_FLOAT_EQ(CustPopupMenu.HeadSpaceRatio, 0.4f);
+    EXPECT_FLOAT_EQ(CustPopupMenu.LineWidthRatio, 0.15f);
 }
 
 }  // namespace
