@@ -378,9 +378,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         TEditTextFile* Doc = CurrentTextFile;
         const bool PrintingNow = Printing || (EditApp && EditApp->Printing());
         // What the window showed before: a return from a sidebar-only editor brings the file
-        // tab back, and another style asks the find bar to count again.
+        // tab back.
         const bool WasOnlySidebarEditor = WinStyle.OnlySidebarEditor;
-        const String OldStyleName = WinStyle.StyleName;
         // Other notations count the characters otherwise: the document information counts again.
         const TWork* MainBefore = MainWork();
         const int32_t OldMarkupStatus = MainBefore ? MainBefore->Now.MarkupStatus.StatusValue() : 0;
@@ -469,11 +468,6 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
                 if (ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
                 switch (Now.SidebarKind) {
                     case sbOutline: Main->Caret->ReflectHeadingFixAndSidebar(mcLeap); break;
-                    case sbFind:
-                        // Another style wraps and marks otherwise: the hits are counted again.
-                        if (EditFind && !EditFind->FindText().empty() && OldStyleName != WinStyle.StyleName)
-                            EditFind->RefreshFindInfo();
-                        break;
                     case sbNote:
                         if (Now.ShowNotebar) RefreshNotebar(Main, 0);
                         break;
