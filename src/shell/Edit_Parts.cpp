@@ -727,7 +727,7 @@ void TEditParts::ReflectDocumentInfoWidth() {
     FWin->PaintCue();
 }
 
-void TEditParts::ReflectWinStyleToBars() {
+void TEditParts::ReflectWinStyleToBars(bool RecountAll) {
     TWork* Main = FWin->MainWork();
     if (!Main || FWin->WinStyle.OnlySidebarEditor) return;
     const RWinNow& N = FWin->Now;
@@ -749,7 +749,7 @@ void TEditParts::ReflectWinStyleToBars() {
     if (StyleMenu && N.ShowStyleMenu) StyleMenu->SetText(FWin->WinStyle.StyleName);
     if (DocumentInfo) {
         if (!FWin->DocumentInfoBinding) FWin->DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(FWin);
-        FWin->DocumentInfoBinding->ReflectMainWork(Main, FWin->FFileLoading);
+        FWin->DocumentInfoBinding->ReflectMainWork(Main, RecountAll);
         ReflectDocumentInfoWidth();
     }
     if (ZoomSlider && N.ShowZoomSlider) {

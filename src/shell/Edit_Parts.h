@@ -79,8 +79,11 @@ public:
     // existing part is hidden. Nothing without a form.
     void AllPartsCreateAndUpdate();
     // After the panes took the style: the style tab and menu show the window's style, the zoom
-    // slider and menu the main pane's zoom (nothing without a main pane).
-    void ReflectWinStyleToBars();
+    // slider and menu the main pane's zoom (nothing without a main pane). RecountAll: the
+    // document-information label counts the whole text again (a load, other notations).
+    void ReflectWinStyleToBars(bool RecountAll = false);
+    // The colour bar's targets and palette and the settings bar's panel from the main pane.
+    void ReflectMainWorkToSidebarPanels(TWork* Main);
     // The toolbar's buttons from the window style's list, else the application's (only when the
     // toolbar exists). A name that is no command keeps its slot, empty.
     void ReflectToolbarButton();

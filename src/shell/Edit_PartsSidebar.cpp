@@ -505,6 +505,19 @@ void TEditParts::ColorDefaultClick() {
     FWin->EndStopDraw();
 }
 
+void TEditParts::ReflectMainWorkToSidebarPanels(TWork* Main) {
+    if (!Main) return;
+    RWorkStyle& S = Main->WorkStyle;
+    if (ColorTarget && FWin->Now.ShowColorbar) {
+        for (int32_t i = 0; i < 4; ++i) ColorTarget->SetButtonColor(i, TargetColor(S, i));
+        if (ColorPalette) ColorPalette->SetSelectColor(ColorTarget->GetButtonColor(ColorTarget->SelectIndex));
+    }
+    if (FWin->Now.ShowCustbar) {
+        if (Sidebar) Sidebar->RefreshPanelOptionItem();
+        if (OptionEdit) OptionEdit->NormalBackColor = S.NormalFontBackColor;
+    }
+}
+
 // --- Settings bar ------------------------------------------------------------------------------------
 
 void TEditParts::OptionCategoryApply() {

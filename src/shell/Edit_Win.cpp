@@ -43,8 +43,12 @@
 #include "platform/Vcl_StartPhase.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
+#include "parts/Form_Menu.h"
 #include "parts/Form_Parts.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_Edit.h"
 #include "parts/Parts_ListBox.h"
+#include "parts/Parts_Memo.h"
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_WinDocumentInfo.h"
@@ -373,6 +377,12 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         TAppOption& Option = AppOption();
         TEditTextFile* Doc = CurrentTextFile;
         const bool PrintingNow = Printing || (EditApp && EditApp->Printing());
+        // What the window showed before: a return from a sidebar-only editor brings the file
+        // tab back.
+        const bool WasOnlySidebarEditor = WinStyle.OnlySidebarEditor;
+        // Other notations count the characters otherwise: the document information counts again.
+        const TWork* MainBefore = MainWork();
+        const int32_t OldMarkupStatus = MainBefore ? MainBefore->Now.MarkupStatus.StatusValue() : 0;
 
         // The style of the current document: the new-file style for a new document when one is
         // set, else the one its options name (a new document's choice becomes the new-file style).
@@ -413,46 +423,101 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
             ScrollbarSidebar->ResetPosition();
         }
 
-        if (Doc)
+        if (Doc) {
             ReflectAllWorkStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation);
-        else
+        } else {
             RefreshRectAndScrollbars(true);
+            // No document, nothing to count.
+            if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo)) Label->ClearLabel();
+        }
         ActiveEditor();
+        // The scrollbars of menus, memos and lists as the application options set them.
+        PartsScrollbarActiveBarSize = ScreenDpiScale(Option.UiMenuScrollbarActiveSize);
+        PartsScrollbarDeactiveBarSize = ScreenDpiScale(Option.UiMenuScrollbarDeactiveSize);
+        PartsScrollbarGrabOpacity = Option.PartsMenuScrollbarGrabOpacity;
+        PartsScrollbarBarOpacity = Option.PartsMenuScrollbarBarOpacity;
         if (Now.ShowSidebar) {
             Now.SidebarScrollbarActiveSize = ScreenDpiScale(Option.SidebarScrollbarActiveSize);
             Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
         }
         PartsMouseCursorSize = All_CursorBaseSize();
+        // The bars' buttons follow the document and panes now bound: the action bar shows the
+        // buttons the document has lists for, the toolbar greys what cannot run (the parts
+        // were rebuilt above with every button on).
+        if (!WinStyle.OnlySidebarEditor) {
+            RefreshActionbarVisibleAndEnable();
+            if (Now.ShowToolbar) {
+                if (WasOnlySidebarEditor && EditFile) EditFile->RefreshFileTabToolbarStyleTab();
+                RefreshToolbar();
+            }
+        }
 
         FFocusWorkPain = wpMain;
         TWork* Main = MainWork();
         // A read-only main pane takes no input method; another style gives it back.
         FForm->SetStopIme(Main && Main->Now.StopEdit);
+        const bool MarkupStatusChanged = FFileLoading || (Main && Main->Now.MarkupStatus.StatusValue() != OldMarkupStatus);
         if (Main && !PrintingNow) {
             ReflectHighSpeedScrollSwitches(*this, *Main);
+            // The body font's line in the font list (the list is read only once the font bar
+            // needs it: reading every installed font would slow each start).
+            if (Now.ShowFontbar || FFontNameList)
+                FFontNameIndex = GetFontNameList()->IndexOf(Main->WorkStyle.NormalFontName);
             if (Now.ShowSidebar) {
                 ReflectMainWorkStyleToSidebar(Main);
+                if (ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
                 switch (Now.SidebarKind) {
                     case sbOutline: Main->Caret->ReflectHeadingFixAndSidebar(mcLeap); break;
+                    case sbNote:
+                        if (Now.ShowNotebar) RefreshNotebar(Main, 0);
+                        break;
                     case sbLibrary:
                     case sbCharacter:
                     case sbIdea:
-                        if (FNewWritingSupportIndex >= 0) Now.SidebarSelectViewLineNo = FNewWritingSupportIndex;
+                        if (FNewWritingSupportIndex >= 0) {
+                            Now.SidebarSelectViewLineNo = FNewWritingSupportIndex;
+                            if (ScrollbarSidebar) ScrollbarSidebar->AdjustSidebarForSelectLine();
+                        }
                         break;
                     case sbDiary:
-                        if (const RDate Today = GetTodayDate(); Option.DiaryYear == Today.Year)
-                            Now.SidebarSelectViewLineNo = GetDayNo(Today) - GetDayNoOf(Today.Year, 1, 1);
+                        // Today's line in the middle of the bar.
+                        if (const RDate Today = EditApp ? EditApp->DiaryToday() : GetTodayDate();
+                            Option.DiaryYear == Today.Year) {
+                            const int32_t Line = GetDayNo(Today) - GetDayNoOf(Today.Year, 1, 1);
+                            Now.SidebarSelectViewLineNo = Line;
+                            const int32_t LH = Sidebar ? Sidebar->Cust().LineHeight : SidebarCust.LineHeight;
+                            const TRect& Body = EditRect->SideBarRects.BodyRect;
+                            if (ScrollbarSidebar)
+                                ScrollbarSidebar->SetSidebarScrollY(LH * Line - (Body.Bottom - Body.Top - LH) / 2);
+                        }
                         break;
-                    case sbFont: Now.SidebarSelectViewLineNo = FFontNameIndex; break;
+                    case sbFont:
+                        Now.SidebarSelectViewLineNo = FFontNameIndex;
+                        if (ScrollbarSidebar) ScrollbarSidebar->AdjustSidebarForSelectLine();
+                        break;
+                    case sbColor:
+                    case sbCust:
+                        if (EditParts) EditParts->ReflectMainWorkToSidebarPanels(Main);
+                        break;
                     default: break;
                 }
             }
-            if (EditParts) EditParts->ReflectWinStyleToBars();
+            if (EditParts) EditParts->ReflectWinStyleToBars(MarkupStatusChanged);
+            // The program's own edit boxes, memos and lists select and show their caret in the
+            // main pane's colours.
+            const RWorkStyle& S = Main->WorkStyle;
+            PartsEditSelectColor = PartsMemoSelectColor = ListSelectionColor = S.SelectFontBackColor;
+            PartsEditSelectOpacity = PartsMemoSelectOpacity = ListSelectionOpacity = S.SelectFontBackOpacity;
+            PartsEditCaretColor = PartsMemoCaretColor = S.CaretColor;
+            PartsEditCaretOpacity = PartsMemoCaretOpacity = S.CaretOpacity;
+            PartsEditImeCaretColor = PartsMemoImeCaretColor = S.ImeCaretColor;
+            PartsEditImeCaretOpacity = PartsMemoImeCaretOpacity = S.ImeCaretOpacity;
         } else if (!Main && Now.ShowSidebar) {
             Now.SidebarLineNoTextColor = 0xFF182040;
             Now.SidebarBackColor = 0xFFFFFFF9;
             Now.SidebarSelectBackColor = 0xFFFFAA55;
             Now.SidebarSelectBackOpacity = 0.5f;
+            if (ScrollbarSidebar) ScrollbarSidebar->ReflectScrollbar();
         }
     }
     if (ExecuteDraw) EndStopDraw();
@@ -464,12 +529,14 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         HintFontName = Option.HintFontName;
         HintDelay = Option.HintInterval;
         ReflectHintColor();
-        // The selected line of a focused list (dialogs) in the style's selection colour; left at
-        // 0 a focused list showed no selection at all.
-        ListSelectionColor = Main->WorkStyle.SelectFontBackColor;
-        ListSelectionOpacity = Main->WorkStyle.SelectFontBackOpacity;
         if (Option.SystemCaretEnable) Main->Caret->JumpSystemCaret();
+        // The caret flashes again once the style is shown (a held key or an open menu keeps it).
+        // The flash timer is shared: only the current window takes it, so a window applied in
+        // the background does not take the flashing from the one being typed in.
+        if (!EditApp || EditApp->Win == this) ::TimerFlashCaretStart(this);
     }
+    // The next paint is timed anew.
+    if (EditDraw) EditDraw->SetDrawTime(0);
 }
 
 void TWin::ReflectShowBars(TEditTextFile* TextFile) {
@@ -557,6 +624,9 @@ void TWin::ReflectWinStyleToUiColor() {
     const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
     if (FForm) FForm->SetCust(Cust);
+
+    // The right-button menus of the body and of the edit boxes and memos wear the UI colours.
+    if (EditParts) CustPopupMenu = EditParts->GetCustPopupMenu();
 
     DialogCust = Cust;
     DialogCust.FontName = u"游ゴシック";
@@ -646,6 +716,18 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
             Now.OutlinebarTreeEnable = Now.ShowSidebar && Kind == sbOutline && S.OutlineEnable &&
                                        (S.OutlineKind == okLevelHeader || S.OutlineKind == okMarkup) &&
                                        Work->Analyze->HeadingInfoList() != nullptr;
+            // The label shows the style's kind of information (all of it while the style tab is
+            // not on the status bar), unless a click on it is switching the kind right now.
+            if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo)) {
+                if (!DocumentInfoBinding) DocumentInfoBinding = std::make_unique<TWinDocumentInfo>(this);
+                DocumentInfoBinding->ReflectWin();
+                if (!Label->Info().DocumentInfoKindToggling)
+                    Label->Info().DocumentInfoKind = Option.StyleTabOnStatusbar ? S.DocumentInfoKind : dikAll;
+                Now.DocumentInfoWidth = Label->GetPartsWidth();
+                RCust Cust = Label->Cust();
+                Cust.AccentColor = S.SelectFontBackColor;
+                Label->SetCust(Cust);
+            }
         } else {
             // A sub pane always shows the built-in style its entry is based on.
             SetDefaultWorkStyle(WinStyle.WorkStyles[P].WorkBaseStyleName, Work->WorkStyle);

@@ -10,6 +10,8 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "parts/Parts_Base.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
@@ -172,6 +174,19 @@ TEST(Diary, OpenTwiceWithoutBarOpensThenCloses) {
     W.T.App->LoadDiaryFile(false);
     EXPECT_EQ(W.T.Documents(W.Win), (std::vector<String>{Utf8ToString(W.T.User.Folder + "/docs/novel.txt")}));
     EXPECT_EQ(ReadBytes(Name).rfind("\xEF\xBB\xBF□ 2025年1月1日", 0), 0u);
+}
+
+// The diary bar of this year selects today and shows it in its middle.
+TEST(Diary, BarCentresToday) {
+    DiaryWindow W;
+    W.T.App->LoadDiaryFile(true);
+    ASSERT_TRUE(W.Win->Now.ShowDiarybar);
+    const int32_t Day = GetDayNo(MakeDate(2025, 5, 5)) - GetDayNo(MakeDate(2025, 1, 1));
+    EXPECT_EQ(W.Win->Now.SidebarSelectViewLineNo, Day);
+    const int32_t LH = W.Win->Sidebar->Cust().LineHeight;
+    const TRect& Body = W.Win->EditRect->SideBarRects.BodyRect;
+    ASSERT_GT(LH * Day, Body.Bottom - Body.Top) << "today lies below the bar's first page";
+    EXPECT_EQ(W.Win->SidebarScrollY, LH * Day - (Body.Bottom - Body.Top - LH) / 2);
 }
 
 // With the bar: opening shows the diary bar; again closes bar and document; the last document

@@ -61,6 +61,9 @@ TEST(EditorIme, SystemDrawnCompositionInAPopupByTheCaret) {
 // composition's underline gone, the text and the caret where the result ends.
 TEST(EditorIme, CommitPaintsOneFrameAsAFreshPaintWould) {
     ShellTestApp T;
+    // The frames counted are the commit's: the action bar, laid out again once a style's panes
+    // are bound, may cue a repaint of its own that the next input flushes.
+    T.App->Option().ActionbarVisible = false;
     T.Start({T.User.Document("a.txt", "前後\n")});
     TWin* Win = T.Main->Win();
     TWork* Work = Win->FocusWork();

@@ -353,6 +353,66 @@ TEST(EditParts, ToolbarKeepsSlotsAndShowsTheSaveState) {
     }
 }
 
+// Applying a style brings the bars' buttons in line with the document and the panes just bound:
+// the toolbar greys what cannot run (the parts are rebuilt with every button on), the action bar
+// shows the outline button only under a style with headings.
+TEST(EditParts, ApplyingAStyleRefreshesTheToolbarAndActionbar) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    TAppOption& O = W.O();
+    TEditTextFile& Doc = *Win.EditFile->GetTextFile();
+    const String Style = Win.WinStyle.StyleName;
+    RWinStyle Plain = O.StyleList().GetWinStyle(Style);
+    Plain.ToolbarCommand = u"Undo,FileSave";
+    Plain.WorkStyles[wpMain].OutlineEnable = false;
+    O.StyleList().UpdateWinStyle(Plain);
+    Apply(Win);
+    TPartsButtonbar& Bar = *W.Parts->Toolbar;
+    TPartsButtonbar& Actions = *W.Parts->Actionbar;
+    ASSERT_EQ(Bar.ButtonCount(), 2);
+    EXPECT_FALSE(Bar.GetButtonEnable(0)) << "nothing to undo";
+    EXPECT_FALSE(Bar.GetButtonEnable(1)) << "nothing to save";
+    EXPECT_FALSE(Actions.ButtonItem(1).Visible) << "no headings, no outline button";
+
+    Doc.Modified = true;
+    RWinStyle Outlined = Plain;
+    Outlined.WorkStyles[wpMain].OutlineEnable = true;
+    O.StyleList().UpdateWinStyle(Outlined);
+    Apply(Win);
+    EXPECT_FALSE(Bar.GetButtonEnable(0));
+    EXPECT_TRUE(Bar.GetButtonEnable(1)) << "a modified document can be saved";
+    EXPECT_TRUE(Actions.ButtonItem(1).Visible) << "the new style's headings";
+}
+
+// A style applied with the font bar open selects the body font's line and scrolls to it; with
+// the colour bar open the four targets and the palette show the new style's colours.
+TEST(EditParts, SidebarPanelsFollowTheAppliedStyle) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    TAppOption& O = W.O();
+    TStringList& Fonts = *Win.GetFontNameList();
+    ASSERT_GT(Fonts.Count(), 40) << "the font bar needs more lines than it shows";
+    const int32_t Last = Fonts.Count() - 1;
+    RWinStyle Style = O.StyleList().GetWinStyle(Win.WinStyle.StyleName);
+    Style.WorkStyles[wpMain].NormalFontName = Fonts.Strings(Last);
+    O.StyleList().UpdateWinStyle(Style);
+    W.ShowSidebar(sbFont);
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, Last);
+    EXPECT_GT(Win.SidebarScrollY, 0) << "the body font's line is brought into view";
+
+    W.ShowSidebar(sbColor);
+    Style.WorkStyles[wpMain].NormalFontTextColor = 0xFF102030;
+    Style.WorkStyles[wpMain].NormalFontBackColor = 0xFFF0E0D0;
+    Style.WorkStyles[wpMain].SelectFontBackColor = 0xFF3366AA;
+    Style.WorkStyles[wpMain].CaretColor = 0xFFAA3300;
+    O.StyleList().UpdateWinStyle(Style);
+    Apply(Win);
+    ASSERT_NE(W.Parts->ColorTarget, nullptr);
+    const TAlphaColor Expected[] = {0xFF102030, 0xFFF0E0D0, 0xFF3366AA, 0xFFAA3300};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(W.Parts->ColorTarget->GetButtonColor(i), Expected[i]) << "target " << i;
+    EXPECT_EQ(W.Parts->ColorPalette->SelectColor(), Expected[W.Parts->ColorTarget->SelectIndex]);
+}
+
 // --- Zoom and hints -----------------------------------------------------------------------------
 
 TEST(EditParts, ZoomTexts) {
@@ -586,9 +646,10 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)
         if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;
     ASSERT_GE(Row, 0);
+    // The line picked in the list (an application of the style starts the list at its top).
+    Apply(Win);
     Win.Now.SidebarSelectViewLineNo = Row;
     W.Parts->Sidebar->RefreshPanelOptionItem();
-    Apply(Win);
     TPartsEditNumber& Box = *W.Parts->OptionEdit->PartsEditNumber();
     ASSERT_TRUE(Box.Visible);
     const TRect R = Box.EditRect();

@@ -9,7 +9,13 @@
 #include "base/Unit_DateTime.h"
 #include "document/Unit_HeadingInfo.h"
 #include "layout/Edit_Work.h"
+#include "document/Edit_WorkAnalyze.h"
 #include "parts/Form_Hint.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_Edit.h"
+#include "parts/Parts_Memo.h"
+#include "shell/Edit_Timer.h"
 #include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_StyleDefault.h"
@@ -402,6 +408,124 @@ TEST(PaneState, SidebarLineNumbersFollowTheKind) {
         EXPECT_EQ(Win.Now.SideBarLineNoVisible, Visible);
         EXPECT_FALSE(Win.Now.OutlinebarTreeEnable);
     }
+}
+
+// --- After the panes ------------------------------------------------------------------------------
+
+// The document-information label shows the style's kind while the style tab sits on the status
+// bar, else everything; its accent is the style's selection colour; without a document it is
+// empty. Other notations make it count the text again.
+TEST(AfterPanes, DocumentInfoLabelFollowsTheStyle) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "本文です。\n")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.DocumentInfoVisible = true;
+    O.DocumentInfoPlace = ppOnFileTab;
+    const String Style = AddStyle(O, u"数える", [](RWinStyle& S) {
+        S.WorkStyles[wpMain].DocumentInfoKind = dikPaperCount;
+        S.WorkStyles[wpMain].SelectFontBackColor = 0xFF224466;
+        S.WorkStyles[wpMain].VlMarkupEnable = true;
+    });
+    TEditTextFile* Doc = Win.EditFile->GetTextFile();
+    Doc->Option()->FileStyleName = Style;
+    O.StyleTabOnStatusbar = true;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    auto* Label = dynamic_cast<TPartsDocumentInfo*>(Win.DocumentInfo);
+    ASSERT_NE(Label, nullptr);
+    EXPECT_EQ(Label->Info().DocumentInfoKind, dikPaperCount);
+    EXPECT_EQ(Label->Cust().AccentColor, 0xFF224466u);
+    EXPECT_EQ(Win.Now.DocumentInfoWidth, Label->GetPartsWidth());
+    O.StyleTabOnStatusbar = false;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_EQ(Label->Info().DocumentInfoKind, dikAll);
+
+    // A kind that counts nothing leaves the count's flag as the application found it.
+    O.StyleTabOnStatusbar = true;
+    RWinStyle Changed = O.StyleList().GetWinStyle(Style);
+    Changed.WorkStyles[wpMain].DocumentInfoKind = dikCaret;
+    O.StyleList().UpdateWinStyle(Changed);
+    Win.ReflectWinStyle(false, false, false, false, true);
+    TEditWorkAnalyze& Analyze = *Win.MainWork()->Analyze;
+    Analyze.AllCharCountDone = true;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_TRUE(Analyze.AllCharCountDone) << "the same notations: the count stands";
+    Changed.WorkStyles[wpMain].VlMarkupEnable = false;
+    O.StyleList().UpdateWinStyle(Changed);
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_FALSE(Win.MainWork()->Analyze->AllCharCountDone) << "other notations: counted again";
+
+    Win.EditFile->CloseAllFile();
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_TRUE(Label->Info().Caption.empty());
+}
+
+// The program's own edit boxes and memos select and show their caret in the main pane's colours;
+// the caret flashes again after the application (a held caret included).
+TEST(AfterPanes, EditPartsTakeThePanesColoursAndTheCaretFlashes) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.SystemCaretEnable = false;
+    O.CaretFlashEnable = true;
+    const String Style = AddStyle(O, u"色", [](RWinStyle& S) {
+        RWorkStyle& W = S.WorkStyles[wpMain];
+        W.SelectFontBackColor = 0xFF113355;
+        W.SelectFontBackOpacity = 0.4f;
+        W.CaretColor = 0xFF775533;
+        W.CaretOpacity = 0.9f;
+        W.ImeCaretColor = 0xFF998877;
+        W.ImeCaretOpacity = 0.6f;
+    });
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Style;
+    TimerFlashCaretHold(&Win, true);
+    ASSERT_FALSE(TimerFlashCaretEnabled());
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_EQ(PartsEditSelectColor, 0xFF113355u);
+    EXPECT_EQ(PartsMemoSelectColor, 0xFF113355u);
+    EXPECT_FLOAT_EQ(PartsEditSelectOpacity, 0.4f);
+    EXPECT_FLOAT_EQ(PartsMemoSelectOpacity, 0.4f);
+    EXPECT_EQ(PartsEditCaretColor, 0xFF775533u);
+    EXPECT_EQ(PartsMemoCaretColor, 0xFF775533u);
+    EXPECT_FLOAT_EQ(PartsEditCaretOpacity, 0.9f);
+    EXPECT_EQ(PartsEditImeCaretColor, 0xFF998877u);
+    EXPECT_FLOAT_EQ(PartsMemoImeCaretOpacity, 0.6f);
+    EXPECT_TRUE(TimerFlashCaretEnabled());
+    EXPECT_EQ(TimerFlashCaretWindow(), &Win);
+}
+
+// The scrollbars of menus, memos and lists take their widths (scaled) and opacities from the
+// application options.
+TEST(AfterPanes, MenuScrollbarsFollowTheOptions) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TAppOption& O = T.App->Option();
+    O.UiMenuScrollbarActiveSize = 14;
+    O.UiMenuScrollbarDeactiveSize = 5;
+    O.PartsMenuScrollbarGrabOpacity = 0.45f;
+    O.PartsMenuScrollbarBarOpacity = 0.15f;
+    T.App->Win->ReflectWinStyle(false, false, false, false, true);
+    EXPECT_EQ(PartsScrollbarActiveBarSize, ScreenDpiScale(14));
+    EXPECT_EQ(PartsScrollbarDeactiveBarSize, ScreenDpiScale(5));
+    EXPECT_FLOAT_EQ(PartsScrollbarGrabOpacity, 0.45f);
+    EXPECT_FLOAT_EQ(PartsScrollbarBarOpacity, 0.15f);
+}
+
+// The right-button menus take the UI colour set of the style in their own spacing.
+TEST(UiColor, PopupMenusWearTheUiColours) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    CustPopupMenu = RCust();
+    Win.WinStyle.FUiAccentColor = 0xFF13579B;
+    Win.ReflectWinStyleToUiColor();
+    EXPECT_GT(CustPopupMenu.FontHeight, 0);
+    EXPECT_EQ(CustPopupMenu.AccentColor, T.App->CustUi().AccentColor);
+    EXPECT_EQ(CustPopupMenu.FontName, T.App->CustUi().FontName);
+    EXPECT_FLOAT_EQ(CustPopupMenu.HalfLineSpaceRatio, 0.5f);
+    EXPECT_FLOAT_EQ(CustPopupMenu.HeadSpaceRatio, 0.4f);
+    EXPECT_FLOAT_EQ(CustPopupMenu.LineWidthRatio, 0.15f);
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ TEST(DocumentInfoLabel, FollowsTheCaretAfterJumps) {
     for (int I = 0; I < 60; ++I) Text += "□見出し" + std::to_string(I) + "\n本文の一行\n";
     T.Start({T.User.Document("a.txt", Text)});
     TWin* Win = T.Main->Win();
+    // The label shows the kind its style names: the caret's place.
+    T.App->Option().StyleTabOnStatusbar = true;
+    RWinStyle Style = T.App->Option().StyleList().GetWinStyle(Win->WinStyle.StyleName);
+    Style.WorkStyles[wpMain].DocumentInfoKind = dikCaret;
+    T.App->Option().StyleList().UpdateWinStyle(Style);
     Win->ReflectWinStyle(false, false, false, false, true);
     TPartsDocumentInfo* Label = dynamic_cast<TPartsDocumentInfo*>(Win->DocumentInfo);
     ASSERT_NE(Label, nullptr);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "base/Unit_Str.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "document/Unit_WritingSupport.h"
@@ -172,6 +173,23 @@ TEST(WritingSupportActions, SynopsisOpenExistingAndDelete) {
     }
     EXPECT_FALSE(FileExists(Name));
     EXPECT_EQ(Win.EditFile->TextFileList()->FindFileIndex(Name), -1);
+}
+
+// A changed item far down the shown bar is selected and brought into view.
+TEST(WritingSupportActions, ChangedItemIsScrolledIntoView) {
+    WritingSupportWindow W;
+    TWritingSupportList* L = W.Win->GetWritingSupportList(sbCharacter);
+    ASSERT_NE(L, nullptr);
+    for (int i = 0; i < 120; ++i)
+        L->AddItem(u"■ 人物" + IntToStr(i) + u"\r\n\r\n20200102030405,0\r\n\r\n\r\n\r\n");
+    W.Win->FSidebarShowingModeIsVisible = true;
+    W.Win->FSidebarShowingKind = sbCharacter;
+    W.Win->ReflectWinStyle(false, false, false, false, true);
+    ASSERT_TRUE(W.Win->Now.ShowCharactorbar);
+    ASSERT_EQ(W.Win->SidebarScrollY, 0);
+    W.Win->ReflectWritingSupportChange(wskCharacter, 110);
+    EXPECT_EQ(W.Win->Now.SidebarSelectViewLineNo, 110);
+    EXPECT_GT(W.Win->SidebarScrollY, 0);
 }
 
 // A library entry is outside input: only http(s) addresses and existing plain files open.

@@ -255,14 +255,17 @@ public:
 };
 
 // Every line of the list that the body shows has ink in its band; the band after the last line
-// (when the body shows it) has none.
+// (when the body shows it) has none. A list scrolled to its selected line (the font bar) is
+// checked from its first whole line in view.
 void ExpectLinesInked(const SidebarProgram& P, const RShot& Shot, uint32_t Back, int Lines) {
     // The bands stop short of the body's right edge, where the list's scrollbar stands.
     TRect Body = P.L.Rect("sidebody");
     Body.Right = Body.Left + (Body.Right - Body.Left) * 4 / 5;
     const int LH = Int(P.L, "sideline");
-    const int Shown = std::min(Lines, (Body.Bottom - Body.Top) / LH);
-    for (int I = 0; I < Shown; ++I) EXPECT_GT(Shot.Ink(P.LineBand(I, Body), Back), 5) << "line " << I;
+    const int ScrollTop = Int(P.L, "sidetop");
+    const int First = (ScrollTop + LH - 1) / LH;
+    const int Shown = std::min(Lines - First, (Body.Bottom - Body.Top - (First * LH - ScrollTop)) / LH);
+    for (int I = First; I < First + Shown; ++I) EXPECT_GT(Shot.Ink(P.LineBand(I, Body), Back), 5) << "line " << I;
     if (Lines > 0 && Lines * LH + LH <= Body.Bottom - Body.Top) {
         EXPECT_EQ(Shot.Ink(P.LineBand(Lines, Body), Back), 0) << "after the last line";
     }
@@ -471,17 +474,20 @@ TEST(SidebarProgramWindow, EveryKindOnTheScreenAndTheMouseOnTheBar) {
     ASSERT_TRUE(P.Click(Middle(P.L.Rect("sidebatu"))));
     EXPECT_TRUE(P.Settle([](const RLayout& R) { return !R.Has("sidebar"); }));
 
-    // The diary: this year's days, weekends and holidays tinted.
+    // The diary: this year's days, weekends and holidays tinted (the list shows today in its
+    // middle: the lines in view are checked).
     ASSERT_TRUE(P.Click(Middle(Rects(P.L.Fields.at("actionbuttons")).at(11))));
     ASSERT_TRUE(P.SettleKind(sbDiary));
     {
         const RShot Shot = P.Shot("9-diary");
         const TRect Body = P.L.Rect("sidebody");
         const uint32_t Back = Shot.Dominant(Body);
-        const int Rows = (Body.Bottom - Body.Top) / Int(P.L, "sideline");
-        ExpectLinesInked(P, Shot, Back, std::min(Int(P.L, "sidelines"), Rows));
+        const int LH = Int(P.L, "sideline");
+        const int Rows = (Body.Bottom - Body.Top) / LH - 1;
+        const int First = (Int(P.L, "sidetop") + LH - 1) / LH;
+        ExpectLinesInked(P, Shot, Back, Int(P.L, "sidelines"));
         int Reddish = 0, Bluish = 0;
-        for (int I = 0; I < Rows; ++I) {
+        for (int I = First; I < First + Rows && I < Int(P.L, "sidelines"); ++I) {
             const uint32_t C = Shot.Dominant(P.LineBand(I, Body));
             if (C == Back) continue;
             // Red minus blue against the list's own.
