@@ -552,11 +552,11 @@ RCust UiCustOfWinStyle(const RWinStyle& WinStyle, const TAppOption& Option) {
     return Cust;
 }
 
-void TWin::ReflectWinStyleToUiColor() {
+void TWin::ReflectWinStyleToUiColor(bool ToFormParts) {
     WinStyle.RefreshUiColor();
     const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
-    if (FForm) FForm->SetCust(Cust);
+    if (FForm && ToFormParts) FForm->SetCust(Cust);
 
     DialogCust = Cust;
     DialogCust.FontName = u"游ゴシック";

@@ -257,7 +257,7 @@ void TFormEdit::FormActivate() {
     if (EditApp && EditApp->Win && EditApp->Win != FWin.get() && EditApp->Win->EditMenu)
         EditApp->Win->EditMenu->HideAllMenu();
     if (EditApp && FWin) EditApp->Win = FWin.get();
-    if (FWin) FWin->ReflectWinStyleToUiColor();
+    if (FWin) FWin->ReflectWinStyleToUiColor(false);
     if (FWin && DpiOfForm() != ScreenPixelsPerInch) {
         ScreenPixelsPerInch = DpiOfForm();
         FWin->ReflectWinStyle(false, false, false, false, true);
@@ -623,6 +623,8 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     if (BodyMenuShowing && (Key == vkEscape || Key == vkApps) && NoModifier) {
         FWin->EditMenu->HideAllMenuOnEditor();
         FWin->ActiveEditor();
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
         StopKeyPress = true;
         return;
     }
