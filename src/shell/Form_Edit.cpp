@@ -448,24 +448,22 @@ void TFormEdit::FormChangeCursor(TShiftState Shift, TPoint P, TPoint Q, TCursor&
 // --- Mouse: only while input is allowed ---------------------------------------------------------
 
 void TFormEdit::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
-    if (!InputAllowed()) return;
-    FWin->Now.MouseMovePointInfo = PointToPositionInfo(FWin.get(), Mouse.MouseMovePointOnWindow);
-    TFormSdi::FormMouseDrag(Shift, P, Q);
+    if (InputAllowed()) TFormSdi::FormMouseDrag(Shift, P, Q);
 }
 
 void TFormEdit::FormMouseWheelLevel(bool IsRight) {
-    if (!InputAllowed()) return;
-    FWin->Now.MouseWheelPointInfo = PointToPositionInfo(FWin.get(), Mouse.MouseMovePointOnWindow);
-    TFormSdi::FormMouseWheelLevel(IsRight);
+    if (InputAllowed()) TFormSdi::FormMouseWheelLevel(IsRight);
 }
 
 void TFormEdit::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
     if (!InputAllowed() || FWin->Now.MouseDraggingOnSidebarSplit) return;
-    const TPain Before = FWin->Now.MouseMovePointInfo.Pain;
-    FWin->Now.MouseMovePointInfo = PointToPositionInfo(FWin.get(), P);
+    // The parts hit-test the move themselves (they compare it with the last one); another area
+    // under the mouse changes its hover highlight.
+    const TPain Before = FMovePain;
     TFormSdi::FormMouseMove(Shift, P, Q);
-    // Another area under the mouse: its hover highlight changes.
-    if (FWin && FWin->Now.MouseMovePointInfo.Pain != Before) FWin->PaintCue();
+    if (!FWin) return;
+    FMovePain = PointToPositionInfo(FWin.get(), P).Pain;
+    if (FMovePain != Before) FWin->PaintCue();
 }
 
 void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
@@ -480,7 +478,6 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
         FWin->EditMenu->HideAllMenu();
         FWin->PaintCue();
     }
-    FWin->Now.MouseDownPointInfo = PointToPositionInfo(FWin.get(), P);
     if (Button == mbRight) Mouse.MouseRightButtonDownPointOnWindow = P;
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
     MenuClosingMouseDown = false;
@@ -499,30 +496,13 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
 void TFormEdit::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
     if (!InputAllowed()) return;
     if (!Mouse.IsMouseDown && !Mouse.IsMouseUpBeforeMouseDouwn) Mouse.IsMouseUpBeforeMouseDouwn = true;
-    FWin->Now.MouseUpPointInfo = PointToPositionInfo(FWin.get(), P);
     TFormSdi::FormMouseUp(Button, Shift, P, Q);
 }
 
 void TFormEdit::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
     // The wheel scrolls nothing under an open menu of the window.
     if (!InputAllowed() || (FWin->EditMenu && FWin->EditMenu->MenuShowing())) return;
-    FWin->Now.MouseWheelPointInfo = PointToPositionInfo(FWin.get(), P);
     TFormSdi::FormMouseWheel(Shift, WheelDelta, P, Q);
-}
-
-bool TFormEdit::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
-    if (FWin && FWin->EditRect && FWin->Now.MouseDownPointInfo.Pain == pnSidebar) {
-        switch (FWin->Now.SidebarKind) {
-            case sbFile:
-            case sbLibrary:
-            case sbCharacter:
-            case sbIdea: return IsPointInRect(P, FWin->EditRect->SideBarRects.InmarginRect);
-            case sbAi: return IsPointInRect(P, FWin->EditRect->AiAnswerRect);
-            case sbNote: return IsPointInRect(P, FWin->EditRect->NoteReferenceRect);
-            default: return false;
-        }
-    }
-    return TFormSdi::GetMouseDoubleClickEnable(Button, Shift, P, Q);
 }
 
 // The mouse left the window over the menu bar's date and clock: they show their first kinds again.

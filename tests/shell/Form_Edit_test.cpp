@@ -403,28 +403,6 @@ TEST(FormEdit, ResizeKeepsTheCurrentTabInView) {
     EXPECT_LE(R.Right, Tab->InMarginRect().Right) << "the current tab is in view";
 }
 
-// A press in the sidebar's list takes double clicks only for the lists whose lines open or edit
-// on a double click; quick clicks in the outline stay clicks.
-TEST(FormEdit, SidebarDoubleClicksOnlyInTheListsThatTakeThem) {
-    ShellTestApp T;
-    T.Start({T.User.Document("a.txt", "＃見出し\n本文\n")});
-    TWin* Win = T.Main->Win();
-    const struct {
-        TSidebarKind Kind;
-        bool Enabled;
-    } Rows[] = {{sbFile, true}, {sbOutline, false}, {sbFind, false}, {sbBookmark, false}};
-    for (const auto& Row : Rows) {
-        Win->ChangeSidebar(Row.Kind, true);
-        ASSERT_TRUE(Win->Now.ShowSidebar);
-        const TRect& List = Win->EditRect->SideBarRects.InmarginRect;
-        const TPoint P{(List.Left + List.Right) / 2, List.Top + 4};
-        Win->Now.MouseDownPointInfo.Pain = pnSidebar;
-        EXPECT_EQ(T.Main->GetMouseDoubleClickEnable(mbLeft, TShiftState(), P, T.Main->ClientToScreen(P)), Row.Enabled)
-            << "sidebar kind " << Row.Kind;
-        Win->Now.MouseDownPointInfo.Pain = pnBody;
-    }
-}
-
 // --- Closing ------------------------------------------------------------------------------------
 
 // While the current window analyses its lines, closing another window asks first; the window
