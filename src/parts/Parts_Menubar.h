@@ -92,6 +92,7 @@ public:
     bool AcceleratorKeyMode() const { return FAcceleratorKeyMode; }
     void SetAcceleratorKeyMode(bool Value);
     void SetDateClockMouseHover(bool Value);
+    bool DateClockMouseHover() const { return FDateClockMouseHover; }
     void SetDateKind1(TDateKind Value);
     void SetClockKind1(TClockKind Value);
 

@@ -619,11 +619,11 @@ RCust UiCustOfWinStyle(const RWinStyle& WinStyle, const TAppOption& Option) {
     return Cust;
 }
 
-void TWin::ReflectWinStyleToUiColor() {
+void TWin::ReflectWinStyleToUiColor(bool ToFormParts) {
     WinStyle.RefreshUiColor();
     const RCust Cust = UiCustOfWinStyle(WinStyle, AppOption());
     if (EditApp) EditApp->SetCustUi(Cust);
-    if (FForm) FForm->SetCust(Cust);
+    if (FForm && ToFormParts) FForm->SetCust(Cust);
 
     // The right-button menus of the body and of the edit boxes and memos wear the UI colours.
     if (EditParts) CustPopupMenu = EditParts->GetCustPopupMenu();

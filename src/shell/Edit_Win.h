@@ -157,6 +157,10 @@ public:
     bool FMiddleSizeFileBootLoading = false;
     bool FBigSizeFileBootLoading = false;
     bool FSuperBigSizeFileBootLoading = false;
+    // The caret locator shows while the menu bar has the keys (Alt navigation): the writer sees
+    // where the text is while the caret does not flash. The editor form keeps it in step with the
+    // bar's key mode.
+    bool FCaretIndicatorMode = false;
     // The sidebar state the user chose; the next window-style application shows it.
     bool FSidebarShowingModeIsVisible = false;
     TSidebarKind FSidebarShowingKind = sbFile;
@@ -226,7 +230,9 @@ public:
     // The same once the messages already waiting have run (the form asks after a paint).
     void CompleteFirstPageAnalysisLater();
     // The UI colour set, the dialogs' and popup menus' sets and the window colours from the style.
-    void ReflectWinStyleToUiColor();
+    // ToFormParts false leaves the form's parts their own schemes (a window being activated: the
+    // scheme of the form would undo the sizes the parts took at the style's application).
+    void ReflectWinStyleToUiColor(bool ToFormParts = true);
     // The hint window's colours from the style's UI colours.
     void ReflectHintColor();
     // The sidebar's fonts and colours from a pane's style (nothing without a pane).

@@ -11,8 +11,11 @@
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_Ime.h"
+#include "editing/Edit_Position.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
@@ -20,12 +23,16 @@
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_WorkScroll.h"
 #include "render/Edit_Draw.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_DocumentInfo.h"
+#include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_SingleInstance.h"
@@ -33,6 +40,7 @@
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_FirstPaint.h"
 #include "shell/Edit_Key.h"
@@ -205,6 +213,8 @@ void TFormEdit::FormShowingChanging(bool Showing, bool FirstShow) {
             (Files.FileCount() == 0 || Files.IsNewEmpty(0)))
             FWin->RefreshWindowLayout(AppOption().NewFileWindowLayout);
     }
+    // A hidden window leaves no menu of its own open.
+    if (!Showing && FWin && FWin->EditMenu) FWin->EditMenu->HideAllMenu();
     TFormSdi::FormShowingChanging(Showing, FirstShow);
     if (!Showing || !FWin) return;
     if (!FWin->FSuperBigSizeFileBootLoading) FormResize(ClientWidth(), ClientHeight());
@@ -242,11 +252,17 @@ void TFormEdit::FormActivate() {
     // A window whose close went ahead may still be activated once on its way out: it does not
     // become the current window again.
     if (SdiManager && !SdiManager->IsOpenForm(this)) return;
+    // The menus of the window left behind close; the dialogs, popups and hints take this
+    // window's colours.
+    if (EditApp && EditApp->Win && EditApp->Win != FWin.get() && EditApp->Win->EditMenu)
+        EditApp->Win->EditMenu->HideAllMenu();
     if (EditApp && FWin) EditApp->Win = FWin.get();
+    if (FWin) FWin->ReflectWinStyleToUiColor(false);
     if (FWin && DpiOfForm() != ScreenPixelsPerInch) {
         ScreenPixelsPerInch = DpiOfForm();
         FWin->ReflectWinStyle(false, false, false, false, true);
     }
+    if (FWin) FWin->ReflectHintColor();
     TFormSdi::FormActivate();
     // The shared flash timer flashes the caret of the active window.
     if (FWin) TimerFlashCaretStart(FWin.get());
@@ -271,6 +287,7 @@ void TFormEdit::FormResize(int32_t Width, int32_t Height) {
     if (!FWin || !Canvas()) return;
     const bool Changed = Width != FOldClientWidth || Height != FOldClientHeight || FWin->FSuperBigSizeFileBootLoading;
     if (Changed) {
+        FWin->SetStopHighSpeedScroll(true);
         if (GetFormWindowLayout(Handle()).Maximized) FWin->FormPaintClear();
         FWin->SetWindowRect(TRect{0, 0, ClientWidth(), ClientHeight()});
         bool ExecuteAnalyze = false;
@@ -309,29 +326,55 @@ void TFormEdit::FormResize(int32_t Width, int32_t Height) {
                 FWin->ReflectWinStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ScrollReset, true);
                 FResizedFileName = Doc->FileNameWithPathWithExt();
                 if (FWin->FSuperBigSizeFileBootLoading) {
+                    // The boot of a super-big document ends with its first layout: the tabs and
+                    // bars learn of it, and the caption says it is read (with the line count and
+                    // the time it took when load timing is on) for a while.
                     FWin->FSuperBigSizeFileBootLoading = false;
-                    CaptionbarChange(Doc->FileNameWithoutPathWithExt() + u"　【読み込み完了】");
+                    FWin->EditFile->RefreshFileTabToolbarStyleTab();
+                    String Mes = Doc->FileNameWithoutPathWithExt() + u"　【読み込み完了】　";
+                    if (FWin->EditFile->TimeCountOfLoadEnable) {
+                        const TWork* Main = FWin->MainWork();
+                        const int32_t Lines = Main && Main->Analyze ? Main->Analyze->LineCount() : 0;
+                        Mes += IntToStr(Lines) + u"行　" + StopwatchElapsedSecondText();
+                    }
+                    CaptionbarChange(Mes);
+                    TimerCaptionbarTextClearStart(FWin.get());
                     FWin->FormPaint();
                     Doc->LastResizeDim = FWin->Now.EditorDim;
                 }
+                TimerFlashCaretStart(FWin.get());
             } else {
                 FWin->ReflectWinStyle(false, false, false, false, true);
             }
             FOldClientWidth = Width;
             FOldClientHeight = Height;
+            FWin->SetStopHighSpeedScroll(false);
         }
     }
     TFormSdi::FormResize(Width, Height);
+    // The tabs keep the current document's tab in view at the new width.
+    if (auto* Tab = dynamic_cast<TPartsTab*>(FWin->FileTab)) {
+        const int32_t FirstVisible = Tab->StartTabIndex();
+        Tab->AdjustTabPosition(true);
+        if (Tab->StartTabIndex() != FirstVisible) FWin->FormPaint();
+    }
     if (FWin->FFileLoading) return;
     if (EditApp && EditApp->Booting()) {
         EditApp->SetBooting(false);
+        if (auto* Info = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) Info->RefreshDocumentInfo();
         if (FWin->FFileBootLoading) FWin->FormPaint();
     }
     FWin->FFileBootLoading = false;
 }
 
 void TFormEdit::FormNonClientMouseDown() {
-    if (FWin) FWin->FormPaint();
+    if (FWin) {
+        // A press on the frame or the caption closes the window's menus; a window about to be
+        // moved shows its picture from the renderer again.
+        if (FWin->EditMenu) FWin->EditMenu->HideAllMenu();
+        if (IsCaptionbarMouseDown() && FWin->EditDraw) FWin->EditDraw->RefreshBitmapCash();
+        FWin->FormPaint();
+    }
     FOldDpiOfForm = DpiOfForm();
 }
 
@@ -341,6 +384,12 @@ void TFormEdit::FormNonClientMouseUp() {
     if (!Work) return;
     if (Work->Now.PaperVisible || (FBigFileResizing && FNeedBigFileAnalyze) ||
         NonClientMouseDownDpiOnScreen != ScreenPixelsPerInch) {
+        // Moved to a monitor of another DPI: the view keeps its place at the new scale.
+        if (FOldDpiOfForm > 0 && DpiOfForm() != FOldDpiOfForm && Work->Scroll) {
+            RScrollVolume Volume = Work->Scroll->ScrollVolume();
+            Volume.ChangeScrollVolumeRatio(static_cast<double>(DpiOfForm()) / FOldDpiOfForm);
+            Work->Scroll->SetScrollVolume(Volume);
+        }
         FWin->ReflectWinStyle(true, false, true, false, true);
         FBigFileResizing = false;
     }
@@ -402,8 +451,19 @@ void TFormEdit::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
     if (InputAllowed()) TFormSdi::FormMouseDrag(Shift, P, Q);
 }
 
+void TFormEdit::FormMouseWheelLevel(bool IsRight) {
+    if (InputAllowed()) TFormSdi::FormMouseWheelLevel(IsRight);
+}
+
 void TFormEdit::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
-    if (InputAllowed()) TFormSdi::FormMouseMove(Shift, P, Q);
+    if (!InputAllowed() || FWin->Now.MouseDraggingOnSidebarSplit) return;
+    // The parts hit-test the move themselves (they compare it with the last one); another area
+    // under the mouse changes its hover highlight.
+    const TPain Before = FMovePain;
+    TFormSdi::FormMouseMove(Shift, P, Q);
+    if (!FWin) return;
+    FMovePain = PointToPositionInfo(FWin.get(), P).Pain;
+    if (FMovePain != Before) FWin->PaintCue();
 }
 
 void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
@@ -418,6 +478,7 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
         FWin->EditMenu->HideAllMenu();
         FWin->PaintCue();
     }
+    if (Button == mbRight) Mouse.MouseRightButtonDownPointOnWindow = P;
     TFormSdi::FormMouseDown(Button, Shift, P, Q);
     MenuClosingMouseDown = false;
     if (FWin && FWin->EditMenu) FWin->EditMenu->ReflectMenuKeysFirst();
@@ -427,6 +488,8 @@ void TFormEdit::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, 
     if (auto* Sidebar = dynamic_cast<TPartsSidebar*>(FWin->Sidebar); Sidebar && Sidebar->EditorActiveCue()) {
         Sidebar->ClearEditorActiveCue();
         FWin->ActiveEditor();
+    } else if (FWin->FindInput && ActivePartsIndex() == FWin->FindInput->PartsIndex) {
+        FWin->Now.Pain = pnFindInput;
     }
 }
 
@@ -437,7 +500,29 @@ void TFormEdit::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TP
 }
 
 void TFormEdit::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) {
-    if (InputAllowed()) TFormSdi::FormMouseWheel(Shift, WheelDelta, P, Q);
+    // The wheel scrolls nothing under an open menu of the window.
+    if (!InputAllowed() || (FWin->EditMenu && FWin->EditMenu->MenuShowing())) return;
+    TFormSdi::FormMouseWheel(Shift, WheelDelta, P, Q);
+}
+
+// The mouse left the window over the menu bar's date and clock: they show their first kinds again.
+void TFormEdit::FormMouseLeave(TPoint P, TPoint Q) {
+    if (auto* Menubar = FWin ? dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar) : nullptr;
+        Menubar && Menubar->DateClockMouseHover()) {
+        Menubar->SetDateClockMouseHover(false);
+        FWin->FormPaint();
+    }
+    TFormSdi::FormMouseLeave(P, Q);
+}
+
+// Either side button takes the focused pane's caret back to where it was before its last jump.
+void TFormEdit::FormMouseSideButton(int32_t) {
+    if (!InputAllowed()) return;
+    TWork* Work = FWin->FocusWork();
+    if (!Work || !Work->Caret) return;
+    FWin->BeginStopDraw();
+    Work->Caret->LastCaret();
+    FWin->EndStopDraw();
 }
 
 void TFormEdit::FormMouseEnter(TPoint P, TPoint Q) {
@@ -481,6 +566,18 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     const TFormMenu* Body = FWin->EditMenu ? FWin->EditMenu->FormPopupMenuBody() : nullptr;
     const bool BodyMenuShowing = Body && Body->NoActiveFormShowing();
     const bool MenuOpen = FWin->EditMenu && FWin->EditMenu->MenuShowing();
+    const bool SidebarWasShown = FWin->Now.ShowSidebar;
+    // The find and replace inputs active before the key, and whether their own drop-down list
+    // was open (then the key is the list's: Esc only closes it).
+    const auto ActiveInput = [this](TPartsBase* Part) -> TPartsEditDrop* {
+        const int32_t I = ActivePartsIndex();
+        return Part && I >= 0 && I < PartsCount() && Parts(I) == Part ? dynamic_cast<TPartsEditDrop*>(Part) : nullptr;
+    };
+    TPartsEditDrop* const FindActive = ActiveInput(FWin->FindInput);
+    TPartsEditDrop* const ReplaceActive =
+        EditApp && EditApp->Win && EditApp->Win->ReplaceInput ? ActiveInput(FWin->ReplaceInput) : nullptr;
+    const bool InputListOpen = (FindActive && FindActive->PopupMenuShowing()) ||
+                               (ReplaceActive && ReplaceActive->PopupMenuShowing());
     // An open popup menu takes the keys before any part, whichever part is active (a menu opened
     // by a press on a button or a tab as well); Esc and the Apps key close the body popup whole.
     if (FWin->EditMenu && FWin->EditMenu->OpenPopupMenu() && !MenuDropShowing &&
@@ -494,6 +591,7 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     const bool NoModifier = Shift == TShiftState();
     // Esc in the menu bar's keyboard mode with no menu open hands the keys back to the editor.
     if (Key == vkEscape && NoModifier && AcceleratorMode && !MenuDropShowing) {
+        FWin->FCaretIndicatorMode = false;
         FWin->ActiveEditor();
         CaretFlashSuspended = false;
         TimerFlashCaretReset(FWin.get());
@@ -505,9 +603,51 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
     if (BodyMenuShowing && (Key == vkEscape || Key == vkApps) && NoModifier) {
         FWin->EditMenu->HideAllMenuOnEditor();
         FWin->ActiveEditor();
+        CaretFlashSuspended = false;
+        TimerFlashCaretReset(FWin.get());
         StopKeyPress = true;
         return;
     }
+    const bool IsTab = Key == 0 && KeyChar == u"\t";
+    // Esc in the find or replace input clears the find and gives the editor the keys; Tab moves
+    // from the find input to the replace input and on to the editor, Shift+Tab back.
+    if ((FindActive || ReplaceActive) && !InputListOpen && !(FindActive ? FindActive : ReplaceActive)->EditKeyDoing()) {
+        if (Key == vkEscape && NoModifier) {
+            FWin->ActiveEditor();
+            if (FWin->EditFind) FWin->EditFind->FindClear();
+            StopKeyPress = true;
+            return;
+        }
+        if (IsTab && NoModifier && FindActive && FWin->ReplaceInput) {
+            SetActivePartsIndex(FWin->ReplaceInput->PartsIndex);
+            FWin->PaintCue();
+            return;
+        }
+        if (IsTab && NoModifier && ReplaceActive) {
+            FWin->ActiveEditor();
+            FWin->PaintCue();
+            return;
+        }
+        if (IsTab && Shift == TShiftState{ssShift} && ReplaceActive && FWin->FindInput) {
+            SetActivePartsIndex(FWin->FindInput->PartsIndex);
+            FWin->PaintCue();
+            return;
+        }
+    }
+    // The key of the find bar or the settings bar closes its bar while it is shown, whichever
+    // part has the keys.
+    if (FWin->Now.ShowSidebar && Key != 0) {
+        const TCommand Command = GetCommandOfKey(FWin.get(), Key, KeyChar, Shift);
+        if ((FWin->Now.SidebarKind == sbFind && Command == cmFindbar) ||
+            (FWin->Now.SidebarKind == sbCust && Command == cmCustbar)) {
+            ExecuteCommand(FWin.get(), Command);
+            if (FWin) FWin->ActiveEditor();
+            StopKeyPress = true;
+            return;
+        }
+    }
+    // A part that closed the sidebar hands the keys back to the editor.
+    if (SidebarWasShown && !FWin->Now.ShowSidebar) FWin->ActiveEditor();
     // The menu bar's open menu took the key (it may have run a command that made the editor
     // active: the key is not the editor's as well).
     if (MenuDropShowing) {
@@ -519,6 +659,8 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
         }
         return;
     }
+    // The input method owns the keys while it composes.
+    if (ImeComposing) return;
     // Keys reach the editor while it is the active part; F1 to F12 from any part.
     const int32_t Active = ActivePartsIndex();
     const bool EditorActive = !(Active >= 0 && Active < PartsCount() && Parts(Active) != FWin->Editor);
@@ -537,6 +679,12 @@ void TFormEdit::FormKeyUp(uint16_t Key, TShiftState Shift) {
         !(FWin->EditMenu && FWin->EditMenu->MenuShowing())) {
         CaretFlashSuspended = false;
         TimerFlashCaretReset(FWin.get());
+    }
+    // The caret locator goes when a key left the menu bar's key mode.
+    if (FWin && FWin->FCaretIndicatorMode) {
+        const auto* Menubar = dynamic_cast<const TPartsMenubar*>(FWin->MainMenuBar);
+        FWin->FCaretIndicatorMode = Menubar && Menubar->AcceleratorKeyMode();
+        FWin->PaintCue();
     }
 }
 
@@ -561,6 +709,7 @@ void TFormEdit::FormMenuKeyUp(uint16_t, TShiftState) {
                                                                          : Doc->FileNameWithPathWithExt());
         if (FWin->EditDraw) FWin->EditDraw->SetDrawCaretFlashOn(true);
     }
+    FWin->FCaretIndicatorMode = Menubar->AcceleratorKeyMode();
     if (FWin->EditMenu) FWin->EditMenu->ReflectMenuKeysFirst();
     FWin->FormPaint();
 }
@@ -595,9 +744,12 @@ void TFormEdit::FormImeEnd(void* Handle) {
 
 bool TFormEdit::WindowCloseQuery() {
     if (!FWin) return false;
-    // Lines under analysis belong to a document that is still being laid out: the close is
-    // refused rather than dropping the documents halfway.
-    if (FWin->FAnalyzing || (EditApp && EditApp->Win && EditApp->Win->FAnalyzing)) return false;
+    // A window whose own lines are under analysis is never closed (the analysis still runs on
+    // its documents); while the current window analyses, the writer decides.
+    if (FWin->FAnalyzing) return false;
+    if (EditApp && EditApp->Win && EditApp->Win->FAnalyzing &&
+        !ExecuteDialogYesNo(this, u"現在文書の行解析中です。ウィンドウを閉じてもよろしいですか？"))
+        return false;
     if (SdiManager && SdiManager->FormCount() == 1 && EditApp) EditApp->ReflectAppStartKind();
     if (!FWin->EditFile->CloseAllFile()) return false;
     return TFormSdi::WindowCloseQuery();

@@ -48,7 +48,10 @@ public:
     void FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) override;
+    void FormMouseWheelLevel(bool IsRight) override;
     void FormMouseEnter(TPoint P, TPoint Q) override;
+    void FormMouseLeave(TPoint P, TPoint Q) override;
+    void FormMouseSideButton(int32_t Button) override;
     void FormMouseDoubleClick(TPoint P, TPoint Q) override;
     void FormMouseTripleClick(TPoint P, TPoint Q) override;
     void FormMouseHolddown(TPoint P, TPoint Q) override;
@@ -82,6 +85,8 @@ private:
     int32_t FOldClientHeight = 0;
     int32_t FOldDpiOfForm = 0;
     bool FShowingMainForm = false;
+    // The area under the mouse at the last move (a move onto another one repaints).
+    TPain FMovePain = pnNone;
     // The last line of the layout report (see FormDraw).
     std::string FLastLayoutReport;
 };

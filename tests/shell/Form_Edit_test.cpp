@@ -6,6 +6,11 @@
 #include "ShellTestApp.h"
 #include "parts/FormEvents.h"
 #include "dialogs/Form_Execute.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "parts/Form_Hint.h"
+#include "parts/Parts_Tab.h"
+#include "shell/Edit_Menu.h"
+#include "shell/Edit_Timer.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
@@ -331,7 +336,99 @@ TEST(EditWin, EmptyLayoutWithEmptyNewFileLayoutLeavesTheWindowWhereItIs) {
     EXPECT_EQ(T.Main->Win()->WindowRect.Right, T.Main->ClientWidth());
 }
 
+// --- Activation, the frame and the end of a big document's boot ---------------------------------
+
+// A window becoming active closes the menus of the window it takes over from and brings the hint
+// colours of its own style; a press on the frame closes the window's own menus.
+TEST(FormEdit, ActivationAndFramePressCloseMenus) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* MainWin = T.Main->Win();
+    T.App->WindowAddFileNew(false);
+    TFormEdit* Second = T.Form(1);
+    ASSERT_NE(Second, nullptr);
+    T.Main->FormActivate();
+    ASSERT_EQ(T.App->Win, MainWin);
+    MainWin->EditMenu->ExecutePopupMenuBodyAtMouse(T.Main->ClientToScreen(TPoint{40, 60}));
+    ASSERT_TRUE(MainWin->EditMenu->MenuShowing());
+    HintBackColor = 0xFF010203u;
+    Second->FormActivate();
+    EXPECT_EQ(T.App->Win, Second->Win());
+    EXPECT_FALSE(MainWin->EditMenu->MenuShowing()) << "the menus of the window left behind close";
+    EXPECT_NE(HintBackColor, 0xFF010203u) << "the hints take the active window's colours";
+
+    Second->Win()->EditMenu->ExecutePopupMenuBodyAtMouse(Second->ClientToScreen(TPoint{40, 60}));
+    ASSERT_TRUE(Second->Win()->EditMenu->MenuShowing());
+    Second->FormNonClientMouseDown();
+    EXPECT_FALSE(Second->Win()->EditMenu->MenuShowing());
+    Second->FormNonClientMouseUp();
+}
+
+// The first layout of a super-big document, after the window is shown, ends its boot: the caption
+// says it is read, with the line count and the seconds it took, and clears itself later.
+TEST(FormEdit, SuperBigBootEndsWithTheReadCaption) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一行目\n二行目\n")});
+    TWin* Win = T.Main->Win();
+    Win->FSuperBigSizeFileBootLoading = true;
+    Win->EditFile->TimeCountOfLoadEnable = true;
+    TimerCaptionbarTextClearStop(Win);
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight());
+    EXPECT_FALSE(Win->FSuperBigSizeFileBootLoading);
+    const std::string Caption = StringToUtf8(T.Main->Caption());
+    EXPECT_EQ(Caption.rfind("Vellumo 3　a.txt　【読み込み完了】　", 0), 0u) << Caption;
+    const int32_t Lines = Win->MainWork()->Analyze->LineCount();
+    EXPECT_NE(Caption.find("　" + std::to_string(Lines) + "行　"), std::string::npos) << Caption;
+    EXPECT_EQ(Caption.substr(Caption.size() - 3), "秒") << Caption;
+    EXPECT_TRUE(TimerCaptionbarTextClearEnabled());
+    EXPECT_FALSE(Win->StopHighSpeedScroll()) << "fast scrolling comes back after the resize";
+}
+
+// A resize keeps the current document's tab in view.
+TEST(FormEdit, ResizeKeepsTheCurrentTabInView) {
+    ShellTestApp T;
+    std::vector<String> Docs;
+    for (int i = 0; i < 14; ++i) Docs.push_back(T.User.Document("長い名前の原稿その" + std::to_string(i) + ".txt"));
+    T.Start(Docs);
+    TWin* Win = T.Main->Win();
+    auto* Tab = dynamic_cast<TPartsTab*>(Win->FileTab);
+    ASSERT_NE(Tab, nullptr);
+    ASSERT_EQ(Tab->TabCount(), 14);
+    Tab->SetTabIndex(13);
+    Tab->SetStartTabIndex(0);
+    T.Main->SetClientSize(T.Main->ClientWidth() - 30, T.Main->ClientHeight());
+    T.Main->FormResize(T.Main->ClientWidth(), T.Main->ClientHeight());
+    const TRect R = Tab->TabRectOnWindow(13);
+    EXPECT_GT(Tab->StartTabIndex(), 0);
+    EXPECT_LE(R.Right, Tab->InMarginRect().Right) << "the current tab is in view";
+}
+
 // --- Closing ------------------------------------------------------------------------------------
+
+// While the current window analyses its lines, closing another window asks first; the window
+// that analyses is never closed under its analysis.
+TEST(FormEdit, CloseWhileTheCurrentWindowAnalysesAsks) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.App->WindowAddFileNew(false);
+    TFormEdit* Second = T.Form(1);
+    ASSERT_NE(Second, nullptr);
+    T.App->Win = T.Main->Win();
+    T.Main->Win()->FAnalyzing = true;
+    {
+        TDialogScript Script({DialogAnswer(mrNo)});
+        EXPECT_FALSE(Second->Close());
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(StringToUtf8(Script.Calls()[0].Mes), "現在文書の行解析中です。ウィンドウを閉じてもよろしいですか？");
+        EXPECT_EQ(T.Sdi->FormCount(), 2);
+    }
+    {
+        TDialogScript Script({DialogAnswer(mrYes)});
+        EXPECT_TRUE(Second->Close());
+        EXPECT_EQ(Script.Calls().size(), 1u);
+    }
+    T.Main->Win()->FAnalyzing = false;
+}
 
 TEST(FormEdit, CloseWhileAnalysingIsRefusedAndKeepsTheDocuments) {
     ShellTestApp T;

@@ -1,0 +1,157 @@
+// The editor form's keys and mouse on a real display, sent through the X server with xdotool to
+// an editor window of this process: Esc and Tab in the find and replace inputs, the find bar's key
+// while the find input has the keys, the caret locator of the menu bar's key mode, and the mouse's
+// back button.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../shell/ShellTestApp.h"
+#include "XdotoolRun.h"
+#include "editing/Edit_Find.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Work.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_Base.h"
+#include "parts/Parts_Menubar.h"
+#include "platform/Vcl_String.h"
+#include "shell/Edit_Menu.h"
+
+namespace {
+
+using xdotool_run::Pump;
+
+bool Skip() {
+    const char* Platform = std::getenv("QT_QPA_PLATFORM");
+    return !std::getenv("DISPLAY") || !Platform || std::string(Platform) != "xcb" || !xdotool_run::HaveXdotool() ||
+           std::getenv("VELLUMO_REAL_IME");
+}
+
+// One editor window shown and focused on the display.
+struct KeyWindow {
+    explicit KeyWindow(const std::string& Text, bool MenuBar = false) {
+        T.Start({T.User.Document("a.txt", Text)});
+        Form = T.Main.get();
+        Win = Form->Win();
+        AppOption().MainMenubarVisible = MenuBar;
+        Win->ReflectWinStyle(false, false, false, false, true);
+        MenuExecuteShowTime = 0;
+        Form->Show();
+        Pump(400);
+        Form->SetFocus();
+        Pump(300);
+    }
+    ~KeyWindow() { MenuExecuteShowTime = 100; }
+
+    bool Keys(const std::string& Names, int Settle = 150) {
+        std::vector<std::string> Args{"key", "--delay", "80"};
+        std::stringstream In(Names);
+        for (std::string K; In >> K;) Args.push_back(K);
+        return xdotool_run::Xdo(Args, Settle);
+    }
+    bool Active(const TPartsBase* Part) const {
+        const int32_t I = Form->ActivePartsIndex();
+        return Part && I >= 0 && I < Form->PartsCount() && Form->Parts(I) == Part;
+    }
+    void Activate(TPartsBase* Part) {
+        Form->SetActivePartsIndex(Part->PartsIndex);
+        Pump(100);
+    }
+
+    ShellTestApp T;
+    TFormEdit* Form = nullptr;
+    TWin* Win = nullptr;
+};
+
+TEST(FormEditWindow, EscAndTabInTheFindAndReplaceInputs) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("本文の本文\n");
+    AppOption().ReplaceInputVisible = true;
+    X.Win->ChangeSidebar(sbFind, true);
+    Pump(200);
+    ASSERT_NE(X.Win->FindInput, nullptr);
+    ASSERT_NE(X.Win->ReplaceInput, nullptr);
+    ASSERT_TRUE(X.Win->Now.ShowReplaceInput);
+
+    X.Activate(X.Win->FindInput);
+    ASSERT_TRUE(X.Keys("Tab"));
+    EXPECT_TRUE(X.Active(X.Win->ReplaceInput)) << "Tab moves from the find input to the replace input";
+    ASSERT_TRUE(X.Keys("shift+Tab"));
+    EXPECT_TRUE(X.Active(X.Win->FindInput)) << "Shift+Tab moves back";
+    ASSERT_TRUE(X.Keys("Tab Tab"));
+    EXPECT_TRUE(X.Active(X.Win->Editor)) << "Tab in the replace input gives the editor the keys";
+
+    X.Win->EditFind->ExecuteFindByText(u"本");
+    ASSERT_EQ(StringToUtf8(X.Win->EditFind->FindText()), "本");
+    X.Activate(X.Win->FindInput);
+    ASSERT_TRUE(X.Keys("Escape"));
+    EXPECT_TRUE(X.Active(X.Win->Editor)) << "Esc in the find input gives the editor the keys";
+    EXPECT_TRUE(X.Win->EditFind->FindText().empty()) << "and clears the find";
+
+    X.Win->EditFind->ExecuteFindByText(u"本");
+    X.Activate(X.Win->ReplaceInput);
+    ASSERT_TRUE(X.Keys("Escape"));
+    EXPECT_TRUE(X.Active(X.Win->Editor));
+    EXPECT_TRUE(X.Win->EditFind->FindText().empty()) << "Esc in the replace input clears the find as well";
+    EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[0]), "本文の本文") << "no key typed into the text";
+}
+
+TEST(FormEditWindow, TheFindBarsKeyClosesItWhileTheFindInputHasTheKeys) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("本文\n");
+    X.Win->ChangeSidebar(sbFind, true);
+    Pump(200);
+    ASSERT_TRUE(X.Win->Now.ShowSidebar);
+    ASSERT_EQ(X.Win->Now.SidebarKind, sbFind);
+    X.Activate(X.Win->FindInput);
+    ASSERT_TRUE(X.Keys("ctrl+f"));
+    EXPECT_FALSE(X.Win->Now.ShowSidebar && X.Win->Now.SidebarKind == sbFind) << "the find bar's key closes it";
+    EXPECT_TRUE(X.Active(X.Win->Editor));
+
+    X.Win->ChangeSidebar(sbCust, true);
+    Pump(200);
+    ASSERT_EQ(X.Win->Now.SidebarKind, sbCust);
+    ASSERT_TRUE(X.Keys("ctrl+q"));
+    EXPECT_FALSE(X.Win->Now.ShowSidebar && X.Win->Now.SidebarKind == sbCust) << "the settings bar's key closes it";
+}
+
+TEST(FormEditWindow, CaretLocatorFollowsTheMenuBarsKeyMode) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("本文\n", true);
+    auto* Bar = dynamic_cast<TPartsMenubar*>(X.Win->MainMenuBar);
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_FALSE(X.Win->FCaretIndicatorMode);
+    ASSERT_TRUE(X.Keys("alt"));
+    ASSERT_TRUE(Bar->AcceleratorKeyMode());
+    EXPECT_TRUE(X.Win->FCaretIndicatorMode) << "Alt shows the caret locator";
+    ASSERT_TRUE(X.Keys("Escape"));
+    EXPECT_FALSE(X.Win->FCaretIndicatorMode) << "Esc leaves it";
+    EXPECT_TRUE(X.Active(X.Win->Editor));
+    ASSERT_TRUE(X.Keys("alt"));
+    EXPECT_TRUE(X.Win->FCaretIndicatorMode);
+    ASSERT_TRUE(X.Keys("alt"));
+    EXPECT_FALSE(Bar->AcceleratorKeyMode());
+    EXPECT_FALSE(X.Win->FCaretIndicatorMode) << "Alt again leaves it";
+}
+
+TEST(FormEditWindow, BackButtonTakesTheCaretBack) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    std::string Text;
+    for (int i = 0; i < 40; ++i) Text += "行" + std::to_string(i) + "\n";
+    KeyWindow X(Text);
+    TWork* Main = X.Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    X.Win->ActiveEditor();
+    ASSERT_TRUE(X.Keys("ctrl+Home ctrl+End"));
+    ASSERT_GE(Main->Caret->StringPoint().StringNo, 39);
+    const TPoint Centre = X.Form->ClientToScreen(TPoint{X.Form->ClientWidth() / 2, X.Form->ClientHeight() / 2});
+    ASSERT_TRUE(xdotool_run::Xdo({"mousemove", std::to_string(Centre.X), std::to_string(Centre.Y)}, 150));
+    ASSERT_TRUE(xdotool_run::Xdo({"click", "8"}, 300));
+    EXPECT_EQ(Main->Caret->StringPoint().StringNo, 0) << "the back button takes the caret to where it was";
+}
+
+}  // namespace
