@@ -187,7 +187,7 @@ TEST(WritingSupportActions, ChangedItemIsScrolledIntoView) {
     W.Win->ReflectWinStyle(false, false, false, false, true);
     ASSERT_TRUE(W.Win->Now.ShowCharactorbar);
     ASSERT_EQ(W.Win->SidebarScrollY, 0);
-    W.Win->ReflectWritingSupportChange(wskCharacter, 110);
+    W.Win->ReflectWritingSupportChange(wskCharacter, 110, false);
     EXPECT_EQ(W.Win->Now.SidebarSelectViewLineNo, 110);
     EXPECT_GT(W.Win->SidebarScrollY, 0);
 }
