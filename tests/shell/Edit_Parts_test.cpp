@@ -637,17 +637,22 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     PartsWindow W(true, "本文\n");
     TWin& Win = *W.Win;
     W.ShowSidebar(sbCust);
-    // The toolbar's command list is no basic option: every option listed.
-    const String Filter = OptionNameFilter;
+    // The toolbar's command list is no basic option: every option listed, for the whole test (an
+    // application of the style lists the options again).
+    struct FilterScope {
+        const String Kept = OptionNameFilter;
+        ~FilterScope() {
+            OptionNameFilter = Kept;
+            RefreshOptionNameList();
+        }
+    } KeepFilter;
     OptionNameFilter = u"すべての設定項目";
-    RefreshOptionNameList();
-    OptionNameFilter = Filter;
+    // The line picked in the list (an application of the style starts the list at its top).
+    Apply(Win);
     int32_t Row = -1;
     for (int32_t i = 0; i < OptionNameList().Count(); ++i)
         if (OptionNameListIndex(i) == oiToolbarCommand) Row = i;
     ASSERT_GE(Row, 0);
-    // The line picked in the list (an application of the style starts the list at its top).
-    Apply(Win);
     Win.Now.SidebarSelectViewLineNo = Row;
     W.Parts->Sidebar->RefreshPanelOptionItem();
     TPartsEditNumber& Box = *W.Parts->OptionEdit->PartsEditNumber();
