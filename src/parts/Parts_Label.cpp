@@ -98,7 +98,12 @@ void TPartsLabel::DrawBody() {
     int32_t x = 0;
     switch (Alignment) {
         case amTentuki: x = r.Left + C.HeadSpace; break;
-        case amJituki: x = r.Right - C.HeadSpace - Width; break;
+        case amJituki:
+            x = r.Right - C.HeadSpace - Width;
+            // A drop label's button is the square at the right end: the text ends before it, or the
+            // button's ground would cover all but its first character.
+            if (DrawTextPositionXWithDropButton) x -= RectHeight(FAllRect);
+            break;
         default:
             x = r.Left + (RectWidth(r) - Width) / 2;
             if (x < r.Left)

@@ -67,4 +67,16 @@ TEST_F(PartsLabelDropTest, OwnerDrawnRowsAndAPressOnTheOpenChooser) {
     EXPECT_TRUE(Drop->DropMenuShowing());
 }
 
+// Set to the right end, the text ends before the drop button, which would cover it.
+TEST_F(PartsLabelDropTest, RightAlignedTextStandsClearOfTheButton) {
+    Drop->Alignment = amJituki;
+    Drop->ReflectOption(u"すべて,人物", nullptr, 0);
+    const TDrawImage Image = Form.Drawn();
+    const int32_t ButtonLeft = 200 - 30;
+    const TRect Ink = BoxNot(Image, TRect{12, 12, ButtonLeft, 38}, Image.At(14, 14) | 0xFF000000);
+    // Three characters of the label's font, whole, left of the button.
+    EXPECT_GE(Ink.Right - Ink.Left, Drop->Cust().FontHeight * 2);
+    EXPECT_LT(Ink.Right, ButtonLeft);
+}
+
 }  // namespace
