@@ -116,11 +116,6 @@ TEditApp::~TEditApp() {
     OnErrorMessage = nullptr;
     OnFailureMessage = nullptr;
     SetAppOption(nullptr);
-    // The day's count program, at the end of a day's work; its new last time is written below.
-    try {
-        if (FOption) ShowMessageInputCharCountOneDay();
-    } catch (...) {
-    }
     // The options write the ini file a last time, then the ini object goes.
     FOption.reset();
     FIniFile.reset();

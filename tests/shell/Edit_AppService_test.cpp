@@ -126,23 +126,6 @@ TEST(AppServices, DailyCountMessageTimes) {
     }
 }
 
-// The program's end asks for the count program; the new last time reaches the ini file.
-TEST(AppServices, DailyCountMessageAtTheEnd) {
-    ShellTestApp T;
-    TAppOption& O = T.App->Option();
-    O.InputCharCountOneDayEnable = true;
-    O.InputCharCountOneDayMessageDialogVisible = true;
-    O.InputCharCountOneDayMessageDialogMinCharCount = 10;
-    O.InputCharCountOneDay = 12;
-    O.InputCharCountLastTime = {15, 0};
-    T.App->NowTime = [] { return RTime{18, 5}; };
-    const String Ini = T.App->IniFileName().empty() ? All_IniFileName() : T.App->IniFileName();
-    T.Sdi.reset();
-    T.Main.reset();
-    T.App.reset();
-    EXPECT_EQ(U8(TMemIniFile(Ini).ReadString(u"Option", u"InputCharCountLastTime", u"")), "1805");
-}
-
 // A built-in key switched off can be switched on again: the key dialog offers the command's
 // built-in key (checked off) rather than the keys in force (none), and switching it on removes
 // the entry, so the key works again.
