@@ -43,6 +43,8 @@ public:
     TFourDirection TimerScrollDirection() const { return FTimerScrollDirection; }
     void SetTimerScrollDirection(TFourDirection Value) { FTimerScrollDirection = Value; }
     TMoveCaretType LastMoveCaretType() const { return FLastMoveCaretType; }
+    // A new pane style draws the next move in full, whatever move came before it.
+    void ResetLastMoveCaretType() { FLastMoveCaretType = mcNormal; }
     // Fired before a move changes the caret.
     const ESimple& OnJumping() const { return FOnJumping; }
     void SetOnJumping(ESimple Value) { FOnJumping = std::move(Value); }

@@ -885,6 +885,7 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     // A read-only pane takes no input method.
     if (FForm && IsFocusWork(Work)) FForm->SetStopIme(N.StopEdit);
     ReflectHighSpeedScrollSwitches(*this, *Work);
+    if (Work->Caret) Work->Caret->ResetLastMoveCaretType();
     ProvideShippedPageBackImage(S.PageBackImageFileName);
     Work->LoadPageBackBitmap(S.PageBackImageFileName);
     N.PageBackImageEnable = Work->BackImageBitmap() != nullptr;

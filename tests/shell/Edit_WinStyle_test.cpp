@@ -8,6 +8,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
+#include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -184,6 +185,18 @@ TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGround) {
     Main->WorkStyle.LineNoBackOpacity = 0;
     T.App->Win->ReflectWorkStyle(Main, false);
     EXPECT_EQ(Main->WorkStyle.LineNoBackOpacity, 1.0f);
+}
+
+// The move before a new style is forgotten: the next one-line move is not taken for a run of the
+// same moves, whose cheap repaint assumes the old picture.
+TEST(PaneStyle, ANewStyleForgetsTheLastCaretMove) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一行目\n二行目\n三行目\n")});
+    TWork* Main = T.App->Win->MainWork();
+    Main->Caret->CaretLineForward();
+    ASSERT_EQ(Main->Caret->LastMoveCaretType(), mcLine);
+    T.App->Win->ReflectWorkStyle(Main, false);
+    EXPECT_EQ(Main->Caret->LastMoveCaretType(), mcNormal);
 }
 
 }  // namespace
