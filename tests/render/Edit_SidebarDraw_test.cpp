@@ -426,19 +426,37 @@ TEST(SidebarDraw, RubyAndEmphasisMarksStayInTheirRow) {
                 }
 }
 
+// The AI query against no server (the connection is refused at once), with the shipped prompts and
+// a key; the options as they were afterwards.
+struct AiWithoutServer {
+    explicit AiWithoutServer(TEditFind& AFind) : Find(AFind) {
+        O.AiPromptTexts.SetText(DefaultAiPromptText());
+        O.AiKind = akChatGpt;
+        SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
+        Find.OnAiApiKey = [](TAiKind) { return String(u"sk-test-key"); };
+    }
+    ~AiWithoutServer() {
+        SetAiEndpointsForTest(String(), String());
+        O.AiPromptTexts.SetText(Prompts);
+    }
+    void WaitForTheEnd() {
+        for (int I = 0; I < 2000 && Find.AiExecutingFlag(); ++I) {
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    TEditFind& Find;
+    TAppOption& O = AppOption();
+    const String Prompts = O.AiPromptTexts.Text();
+};
+
 // A query that failed says why in the AI bar, in the answer's place, while the answer's memo
 // stays empty: the failure is drawn, never shown as an answer.
 TEST(SidebarDraw, AiBarSaysWhyAQueryFailed) {
     SidebarImage S;
     S.Open("猫が好き\n");
-    TAppOption& O = AppOption();
-    const String Prompts = O.AiPromptTexts.Text();
-    O.AiPromptTexts.SetText(DefaultAiPromptText());
-    O.AiKind = akChatGpt;
-    // No server there: the connection is refused at once.
-    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
     TEditFind& Find = *S.Win->EditFind;
-    Find.OnAiApiKey = [](TAiKind) { return String(u"sk-test-key"); };
+    AiWithoutServer Ai(Find);
     S.Win->ChangeSidebar(sbAi, true);
     S.Sizes();
     const TRect R = S.Win->EditRect->AiAnswerRect;
@@ -446,12 +464,7 @@ TEST(SidebarDraw, AiBarSaysWhyAQueryFailed) {
     S.Render("aibar-empty");
     const int32_t Before = S.Ink(R, {Memo, S.Win->SidebarCust.HalfColor, S.Win->Now.SidebarBackColor});
     Find.AiExecute(0);
-    for (int I = 0; I < 2000 && Find.AiExecutingFlag(); ++I) {
-        Vcl_ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    SetAiEndpointsForTest(String(), String());
-    O.AiPromptTexts.SetText(Prompts);
+    Ai.WaitForTheEnd();
     ASSERT_FALSE(Find.AiExecutingFlag());
     ASSERT_FALSE(Find.AiFailureText().empty());
     EXPECT_TRUE(Find.AiAnswerText().empty());
@@ -468,13 +481,9 @@ TEST(SidebarDraw, AiBarSaysWhyAQueryFailed) {
 TEST(SidebarDraw, AiBarComesWithItsTitle) {
     SidebarImage S;
     S.Open("猫が好き\n");
-    TAppOption& O = AppOption();
-    const String Prompts = O.AiPromptTexts.Text();
-    O.AiPromptTexts.SetText(DefaultAiPromptText());
-    O.AiKind = akChatGpt;
-    SetAiEndpointsForTest(u"https://127.0.0.1:1/v1/chat/completions", String());
     TEditFind& Find = *S.Win->EditFind;
-    Find.OnAiApiKey = [](TAiKind) { return String(u"sk-test-key"); };
+    AiWithoutServer Ai(Find);
+    const TAppOption& O = AppOption();
     ASSERT_FALSE(S.Win->Now.ShowAibar);
     struct Row {
         int32_t Index;
@@ -496,11 +505,6 @@ TEST(SidebarDraw, AiBarComesWithItsTitle) {
         EXPECT_EQ(StringToUtf8(Title->Cust().FontName), StringToUtf8(R.Font));
         EXPECT_GE(Title->Cust().FontSize, 9);
         EXPECT_LE(Title->Cust().FontSize, 26);
-        for (int I = 0; I < 2000 && Find.AiExecutingFlag(); ++I) {
-            Vcl_ProcessMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        Ai.WaitForTheEnd();
     }
-    SetAiEndpointsForTest(String(), String());
-    O.AiPromptTexts.SetText(Prompts);
 }
