@@ -76,6 +76,10 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     N.HeadingFixAutoVerticalRow = N.HeadingFixVertical && S.VerticalRowAuto;
     N.HeadingFixLevelVisible = N.HeadingFixVisible && S.HeadingFixLevelVisible;
     N.HeadingBodyFontNameEnable = S.HeadingBodyEnable && !S.HeadingBodyFontName.empty();
+    // Another outline kind must not keep the marks of the last level headers.
+    for (auto* List : {N.OutlineKindLevelHeaderTexts.get(), N.OutlineKindLevelHeaderFoldedTexts.get(),
+                       N.OutlineKindLevelHeaderCheckedTexts.get(), N.OutlineKindLevelHeaderFoldedCheckedTexts.get()})
+        if (List) List->Clear();
     if (S.OutlineEnable && S.OutlineKind == okLevelHeader) {
         FillHeaderTexts(N.OutlineKindLevelHeaderTexts, S.OutlineKindLevelHeaderText);
         FillHeaderTexts(N.OutlineKindLevelHeaderFoldedTexts, S.OutlineKindLevelHeaderFoldedText);

@@ -5,6 +5,7 @@
 #include "LayoutTestWindow.h"
 #include "TestFiles.h"
 #include "layout/Edit_Now.h"
+#include "layout/Edit_NowWork.h"
 
 namespace {
 
@@ -130,6 +131,23 @@ TEST(PaneState, InitKeepsTheOutlineLists) {
     EXPECT_EQ(N.FontHeight, 0);
     EXPECT_EQ(N.PageBackImageAlignment, eaCenter);
     EXPECT_EQ(N.OutlineKindLevelHeaderFoldedTexts, nullptr);
+}
+
+// Re-applying a pane's switches after its outline kind changed leaves no level-header marks
+// behind; going back to level headers fills them from the style again.
+TEST(PaneState, LevelHeaderMarksFollowTheOutlineKind) {
+    LayoutTestWindow W(u"標準");
+    TWork& Work = W.Work();
+    Work.WorkStyle.OutlineEnable = true;
+    Work.WorkStyle.OutlineKind = okLevelHeader;
+    Work.WorkStyle.OutlineKindLevelHeaderText = u"■,□";
+    ReflectWorkNowSwitches(W.Win, Work);
+    ASSERT_TRUE(W.Now().OutlineKindLevelHeaderTexts);
+    EXPECT_EQ(W.Now().OutlineKindLevelHeaderTexts->Count(), 2);
+    Work.WorkStyle.OutlineKind = okOneCharHeader;
+    ReflectWorkNowSwitches(W.Win, Work);
+    EXPECT_EQ(W.Now().OutlineKindLevelHeaderTexts->Count(), 0);
+    EXPECT_EQ(W.Now().OutlineKindLevelHeaderFoldedTexts->Count(), 0);
 }
 
 // Switches of the state that follow several options.
