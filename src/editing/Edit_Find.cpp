@@ -535,6 +535,24 @@ void TEditFind::RefreshFindInputButton() {
     }
 }
 
+void TEditFind::ReflectFindReplaceHistoryClear() {
+    if (!FWin) return;
+    if (TPartsEditDrop* In = FindInput()) {
+        In->ClearDropMenu();
+        In->SetButtonEnable(ebkInRight, !FFindText.empty() || !FFindSPs.empty());
+        In->SetButtonVisible(ebkInRightSecond, !FFindSPs.empty());
+        In->SetButtonVisible(ebkInRightThird, !FFindSPs.empty());
+        In->DoPaintCue();
+    }
+    // The replace input's list is a copy of its history as well: left alone it would still offer
+    // the texts just cleared.
+    if (TPartsEditDrop* Re = ReplaceInput()) {
+        Re->ClearDropMenu();
+        Re->SetButtonEnable(ebkInRight, !Re->Text().empty());
+        Re->DoPaintCue();
+    }
+}
+
 // --- Options ---------------------------------------------------------------------------------------------
 
 void TEditFind::FindOptionZenHan() {

@@ -98,6 +98,9 @@ public:
     void FindInputFindNext();
     void FindInputFindPrev();
     void RefreshFindInputButton();
+    // The find and replace inputs after their histories were emptied: no drop list, and the
+    // buttons that offered the history follow what is left (a find text, matches, a replace text).
+    void ReflectFindReplaceHistoryClear();
 
     // --- Options (each toggles its application option and searches again) -----------------------
     void FindOptionZenHan();

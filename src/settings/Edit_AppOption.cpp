@@ -369,14 +369,19 @@ int32_t TAppOption::FindFileRegular(const String& FileName) const {
 
 void TAppOption::AddRegularFile(const String& FileName) {
     if (FileName.empty()) return;
-    DeleteRegularFile(FileName);
+    RemoveRegularFile(FileName);
     FileRegularTexts.Insert(0, FileName);
     while (FileRegularTexts.Count() > RegularFileMaxCount) FileRegularTexts.Delete(FileRegularTexts.Count() - 1);
     WriteIniAppOption();
 }
 
-void TAppOption::DeleteRegularFile(const String& FileName) {
+void TAppOption::RemoveRegularFile(const String& FileName) {
     for (int32_t i = FindFileRegular(FileName); i >= 0; i = FindFileRegular(FileName)) FileRegularTexts.Delete(i);
+}
+
+void TAppOption::DeleteRegularFile(const String& FileName) {
+    RemoveRegularFile(FileName);
+    WriteIniAppOption();
 }
 
 bool TAppOption::ClearFileRegular() {

@@ -140,6 +140,7 @@ public:
     String GetRegularFileName(int32_t Index) const;
     int32_t FindFileRegular(const String& FileName) const;
     // Moves or inserts the document at the top and writes the file.
+    // Both write the file at once.
     void AddRegularFile(const String& FileName);
     void DeleteRegularFile(const String& FileName);
     // Asks first (OnConfirm); true when the list was cleared.
@@ -237,6 +238,7 @@ public:
     }
 
 private:
+    void RemoveRegularFile(const String& FileName);
     String GetCompoundValue(TOptionIndex OptionIndex) const;
     void SetCompoundValue(TOptionIndex OptionIndex, const String& Text);
     bool Confirm(const String& Mes) const { return OnConfirm && OnConfirm(Mes); }

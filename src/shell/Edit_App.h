@@ -117,6 +117,9 @@ public:
     void ShowMessageInputCharCountOneDay();
     std::function<RTime()> NowTime;  // the clock of the count message (the system's when empty)
     void EditEmojiRegular();
+    // Registers a text as a fixed phrase under a caption the writer gives, without the markup of
+    // the main pane's notations; refuses with a message when every place is taken.
+    void AddPhrase(const String& Phrase);
     void EmojiCashFileClear();
     void KeyCustomize();
     void KeyCustomizeClear();

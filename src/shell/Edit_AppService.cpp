@@ -32,6 +32,8 @@
 #include "shell/Form_Edit.h"
 #include "parts/Form_Sdi.h"
 #include "document/Edit_TextFile.h"
+#include "document/Unit_Markup.h"
+#include "layout/Edit_Work.h"
 
 namespace {
 
@@ -214,6 +216,26 @@ void TEditApp::EditEmojiRegular() {
     // An emptied text leaves the list as it was.
     if (ExecuteDialogString(OwnerOf(Win), Info, nullptr, Text) && !Text.empty())
         FOption->EmojiRegularTexts.SetCommaText(Text);
+}
+
+void TEditApp::AddPhrase(const String& Phrase) {
+    if (Phrase.empty()) return;
+    if (FOption->PhraseTexts.Count() >= PhraseMaxCount) {
+        ExecuteDialogMes(OwnerOf(Win), u"定型文がすでに９枠埋まっています。１つ減らしてから追加してください。");
+        return;
+    }
+    RDialogInfo Info;
+    Info.Init();
+    Info.Mes = u"定型文名を入力してください。\r\nメニュー項目名になります。";
+    String Caption;
+    if (!ExecuteDialogStringShort(OwnerOf(Win), Info, nullptr, Caption) || Caption.empty()) return;
+    // The first vertical bar of an entry ends its caption: one typed into the caption would cut
+    // the phrase there.
+    Caption = ReplaceAllText(Caption, u"|", u"｜");
+    String Text = Phrase;
+    if (Win && Win->MainWork()) DeleteMarkup(Win->MainWork()->Now.MarkupStatus, Text);
+    if (!FOption->AddPhrase(Caption, Text)) return;
+    ExecuteDialogMes(OwnerOf(Win), u"\"" + LeftChars(Caption, 10, true, 0) + u"\" を定型文として登録しました。");
 }
 
 void TEditApp::EmojiCashFileClear() {

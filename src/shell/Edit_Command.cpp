@@ -223,7 +223,9 @@ private:
         Window(cmFindbar, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ShowFindbar(AppOption().FindbarOpenExecute); });
         Window(cmFindbarWithFindExecute, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ShowFindbar(true); });
         Window(cmFindByHistory, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ExecuteFindByHistory(MenuIndex()); });
-        Window(cmFindReplaceHidtoryClear, [](TWin&, TWork*, TCommand) { AppOption().ClearFindReplaceHistory(); });
+        Window(cmFindReplaceHidtoryClear, [](TWin& Win, TWork*, TCommand) {
+            if (AppOption().ClearFindReplaceHistory()) Win.EditFind->ReflectFindReplaceHistoryClear();
+        });
         PaneRange(cmExecuteInternet1, cmExecuteInternet8,
                   [](TWin& Win, TWork*, TCommand C) { Win.EditFind->ExecuteInternet(C - cmExecuteInternet1); });
         Pane(cmPopupMenuEditorBodySearchInternet, [](TWin& Win, TWork*, TCommand) { Win.EditFind->ExecuteInternet(0); });
@@ -320,8 +322,7 @@ private:
         Pane(cmInputReturn, [](TWin& Win, TWork*, TCommand) { EditorKeyDown(&Win, 0, u"\r", TShiftState()); });
         PaneRange(cmPhrase1, cmPhrase9, [](TWin&, TWork* W, TCommand C) { W->Edit->InputPhrase(C - cmPhrase1); });
         Pane(cmChangeAppOption_AddPhraseSelectedText, [](TWin&, TWork* W, TCommand) {
-            const String Text = W->Select->SelectedText();
-            AppOption().AddPhrase(Text, Text);
+            if (EditApp) EditApp->AddPhrase(W->Select->SelectedText());
         });
         // The list commands: the editing engine ignores an index outside its list.
         Pane(cmInputEmojiRegular, [](TWin&, TWork* W, TCommand) { W->Edit->InputEmojiRegular(MenuIndex()); });

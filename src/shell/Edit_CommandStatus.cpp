@@ -86,6 +86,12 @@ struct RContext {
     bool Pane, Editable, OwnMarkup, Selected;
 };
 
+// What a web-search or AI caption puts for "＊＊＊": the selected text or the word at the caret,
+// cut to its first 6 characters.
+String CaptionWord(const RContext& X, const TWork* W) {
+    return X.Pane ? W->Select->GetSelectTextOrCaretWordTextLimitCharCount(6) : String();
+}
+
 // The phrase entry's caption: the part before "|" (the whole entry when that part is empty),
 // at most 20 characters.
 String PhraseCaption(const String& Entry) {
@@ -493,13 +499,15 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         else if (WholeText) S.Enabled = true;
         else if (Prompt.find(u"＊＊＊") != String::npos) S.Enabled = !Word.empty();
         else if (Prompt.find(u"※※※") != String::npos) S.Enabled = !W->Select->CaretRangeText(rkOneChar).empty();
-        S.Caption = WholeText && !X.Selected ? String(u"（※全文対象）") : AppOption().GetAiCaption(Word, false, I);
+        // A caption shows only the start of the text it asks about, so the menu keeps its width.
+        S.Caption = WholeText && !X.Selected ? String(u"（※全文対象）")
+                                             : AppOption().GetAiCaption(CaptionWord(X, W), false, I);
         return true;
     }
     if (C >= cmPopupMenuEditorBodySearchAi1 && C <= cmPopupMenuEditorBodySearchAi8) {
         const String Word = X.Pane ? W->Select->GetSelectTextOrCaretWordText() : String();
         S.Enabled = !Word.empty() && !AiRunning;
-        S.Caption = AppOption().GetAiCaption(Word, true, C - cmPopupMenuEditorBodySearchAi1);
+        S.Caption = AppOption().GetAiCaption(CaptionWord(X, W), true, C - cmPopupMenuEditorBodySearchAi1);
         return true;
     }
     if (C == cmExecuteAiStop) {
@@ -1115,7 +1123,7 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
         S.Enabled = X.Pane && W->Select->SelectOrWordTextExists();
         if (C != cmNetMenu) {
             const int32_t I = C == cmPopupMenuEditorBodySearchInternet ? 0 : C - cmExecuteInternet1;
-            S.Caption = AppOption().GetNetSearchCaption(X.Pane ? W->Select->GetSelectTextOrCaretWordText() : String(), I);
+            S.Caption = AppOption().GetNetSearchCaption(CaptionWord(X, W), I);
         }
         return;
     }

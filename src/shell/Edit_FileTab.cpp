@@ -169,8 +169,12 @@ void TEditFile::ReflectRegularListChange() {
     // The regular group is the fourth from the end.
     SetFileNameListOfFileGroupChanged(static_cast<int32_t>(FFileNameListOfFileGroupChanged.size()) - 4, true);
     for (int32_t i = 0; i < FileCount(); ++i) RefreshFileTabMark(i);
-    // A file bar on show lays out its rows again (the regular group may be the one shown).
-    if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbFile)
+    // The window is applied again as after an option change: the tab marks are painted, a file
+    // bar on show lays out its rows again (the regular group may be the one shown) and the
+    // options are written.
+    if (EditApp)
+        EditApp->RefreshChangeAppOptionWinStyle(true);
+    else if (FWin->Now.ShowSidebar && FWin->Now.SidebarKind == sbFile)
         FWin->ReflectWinStyle(false, false, false, false, false);
     FWin->EndStopDraw();
 }

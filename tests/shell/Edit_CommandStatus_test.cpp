@@ -289,6 +289,30 @@ TEST(CommandStatus, LinksAndAiPrompts) {
     EXPECT_FALSE(X.Status(cmExecuteAiStop).Enabled) << "no query runs";
 }
 
+// A long selection shows only its start in the web-search and AI captions: the menu keeps its
+// width whatever the writer selected.
+TEST(CommandStatus, SearchAndAiCaptionsShowTheSelectionsStart) {
+    StatusWindow X("吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。");
+    AppOption().InternetSearchTexts.Clear();
+    AppOption().InternetSearchTexts.Add(u"「＊＊＊」を検索|https://example.com/?q=＊＊＊");
+    AppOption().AiPromptTexts.Clear();
+    AppOption().AiPromptTexts.Add(u"「＊＊＊」の意味|＊＊＊の意味");
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {30, 0});
+    const String Start = X.Work().Select->GetSelectTextOrCaretWordTextLimitCharCount(6);
+    ASSERT_EQ(StringToUtf8(Start), "吾輩は猫で...");
+    const struct {
+        TCommand Command;
+        String Expected;
+    } Rows[] = {
+        {cmExecuteInternet1, u"「" + Start + u"」を検索"},
+        {cmPopupMenuEditorBodySearchInternet, u"「" + Start + u"」を検索"},
+        {cmExecuteAi1, u"「" + Start + u"」の意味"},
+        {cmPopupMenuEditorBodySearchAi1, u"「" + Start + u"」の意味をAIに問い合わせ"},
+    };
+    for (const auto& R : Rows)
+        EXPECT_EQ(StringToUtf8(X.Status(R.Command).Caption), StringToUtf8(R.Expected)) << Name(R.Command);
+}
+
 // Page numbers are worded by paper or edit view and need their margins and their side shown.
 TEST(CommandStatus, PageNumbersByPaperMarginsAndSide) {
     StatusWindow X;

@@ -18,6 +18,8 @@
 #include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_OptionCommand.h"
 #include "shell/Edit_Timer.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -283,4 +285,41 @@ TEST(CommandExecutor, NewDocumentAndCloseAll) {
     EXPECT_EQ(X.Win->EditFile->FileCount(), 0);
     // With no pane the caret and edit commands do nothing.
     EXPECT_EQ(DoExecuteCommand(X.Win, cmBs), crNoPane);
+}
+
+// Adding the selection as a fixed phrase asks its caption, stores the text without its markup
+// and says so; Cancel adds nothing, and with every place taken it refuses with a message.
+TEST(CommandExecutor, AddPhraseAsksItsCaptionAndRefusesTheTenth) {
+    CommandWindow X("｜吾輩《わがはい》は猫である。\n名前はまだ無い。\n");
+    TStringList& Phrases = AppOption().PhraseTexts;
+    Phrases.Clear();
+    // The main pane reads the Aozora notation: its ruby markup is left out of the phrase.
+    X.Win->MainWork()->Now.MarkupStatus.Reflect(false, true, false, nlkNarou);
+    X.Work().Select->SelectStartEndStringPoint({1, 0}, {16, 0});
+    {
+        TDialogScript Script({DialogAnswerOk({u"猫の|名乗りの一節です"}), DialogAnswerOk()});
+        ExecuteCommand(X.Win, cmChangeAppOption_AddPhraseSelectedText);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogStringShort");
+        EXPECT_EQ(StringToUtf8(Script.Calls()[0].Mes), "定型文名を入力してください。\r\nメニュー項目名になります。");
+        EXPECT_EQ(StringToUtf8(Script.Calls()[1].Mes), "\"猫の｜名乗りの一節...\" を定型文として登録しました。");
+    }
+    ASSERT_EQ(Phrases.Count(), 1);
+    EXPECT_EQ(StringToUtf8(Phrases[0]), "猫の｜名乗りの一節です|吾輩は猫である。");
+    {
+        TDialogScript Script({DialogAnswerCancel()});
+        ExecuteCommand(X.Win, cmChangeAppOption_AddPhraseSelectedText);
+    }
+    EXPECT_EQ(Phrases.Count(), 1);
+    while (Phrases.Count() < PhraseMaxCount) Phrases.Add(u"p|t");
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ExecuteCommand(X.Win, cmChangeAppOption_AddPhraseSelectedText);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogMes");
+        EXPECT_EQ(StringToUtf8(Script.Calls()[0].Mes),
+                  "定型文がすでに９枠埋まっています。１つ減らしてから追加してください。");
+    }
+    EXPECT_EQ(Phrases.Count(), PhraseMaxCount);
+    Phrases.Clear();
 }

@@ -33,7 +33,9 @@
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_Tab.h"
+#include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_StringList.h"
+#include "settings/Edit_AppOption.h"
 #include "settings/Edit_AppOption.h"
 #include "settings/Edit_FileOption.h"
 #include "shell/Edit_App.h"
@@ -936,6 +938,14 @@ TEST(EditFileTabs, RegularListCommandsRefreshTheMarksAndTheRegularGroup) {
     ExecuteCommand(W.Win, cmFileRegularDel);
     EXPECT_EQ(W.Strip(), "a b* :0");
     EXPECT_EQ(W.Files().GetFileNameListOfFileGroup(1)->Count(), 1);
+    {
+        // The removal is stored at once: a program ended now keeps only b as regular.
+        TMemIniFile Ini(W.T.App->IniFileName());
+        TAppOption Stored(&Ini);
+        Stored.ReadIniAppOption();
+        ASSERT_EQ(Stored.FileRegularTexts.Count(), 1);
+        EXPECT_EQ(Stored.FileRegularTexts[0], Utf8ToString(W.Path("b.txt")));
+    }
     AppOption().OnConfirm = [](const String&) { return true; };
     ExecuteCommand(W.Win, cmFileRegularClear);
     EXPECT_EQ(W.Strip(), "a b :0");

@@ -37,6 +37,7 @@
 #include "settings/Edit_StyleDefault.h"
 #include "settings/Unit_TabStyleList.h"
 #include "base/Unit_DateTime.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_Parts.h"
 
 namespace {
@@ -488,6 +489,35 @@ TEST(EditParts, HintTexts) {
     MenuClosingMouseDown = true;
     EXPECT_EQ(U8(P.GetHintText(P.MainMenuButton, 0)), "");
     MenuClosingMouseDown = false;
+}
+
+// Clearing the find and replace histories empties both inputs' drop lists at once; the history
+// button stays only where something is left to clear.
+TEST(EditParts, HistoryClearEmptiesTheInputsDropLists) {
+    PartsWindow W(true, "猫と猫\n");
+    TEditParts& P = *W.Parts;
+    W.O().FindHistoryTexts.SetCommaText(u"犬,猫");
+    W.O().ReplaceHistoryTexts.SetCommaText(u"狐");
+    W.Win->EditFind->ShowFindbar(false);  // the replace input comes with the find bar
+    Apply(*W.Win);
+    ASSERT_NE(P.ReplaceInput, nullptr);
+    ASSERT_EQ(P.FindInput->DropMenuTexts().Count(), 2);
+    ASSERT_EQ(P.ReplaceInput->DropMenuTexts().Count(), 1);
+    ASSERT_TRUE(P.FindInput->Button(ebkInRight).Enable);
+    W.O().OnConfirm = [](const String&) { return true; };
+    ExecuteCommand(W.Win, cmFindReplaceHidtoryClear);
+    EXPECT_EQ(W.O().FindHistoryTexts.Count(), 0);
+    EXPECT_EQ(P.FindInput->DropMenuTexts().Count(), 0);
+    EXPECT_EQ(P.ReplaceInput->DropMenuTexts().Count(), 0);
+    EXPECT_FALSE(P.FindInput->Button(ebkInRight).Enable) << "no find text, no matches";
+    EXPECT_FALSE(P.FindInput->Button(ebkInRightSecond).Visible);
+    // With matches on show the button clears the find text and the step buttons stay.
+    W.Win->EditFind->ExecuteFindByText(u"猫");
+    W.O().FindHistoryTexts.Clear();
+    ExecuteCommand(W.Win, cmFindReplaceHidtoryClear);
+    EXPECT_TRUE(P.FindInput->Button(ebkInRight).Enable);
+    EXPECT_TRUE(P.FindInput->Button(ebkInRightSecond).Visible);
+    W.O().OnConfirm = nullptr;
 }
 
 // --- Sidebar panels -----------------------------------------------------------------------------
