@@ -271,13 +271,14 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     const bool Vertical = S.Vertical;
-    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor) {
-        const RLineRects* Last = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
-        const TRect Wr = Last ? CutAtLastLine(P.PartitionWrapOutRect, *Last, Vertical) : P.PartitionWrapOutRect;
-        if (IsRectNotEmpty(Wr)) AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
-    }
-    if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty)) {
-        const TRect& Wr = P.PartitionWrapOutRect;
+    // An image export ends with its text: the wrap-out area and its line stop at the last line.
+    const RLineRects* LastForExport = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
+    const TRect Wr =
+        LastForExport ? CutAtLastLine(P.PartitionWrapOutRect, *LastForExport, Vertical) : P.PartitionWrapOutRect;
+    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor && IsRectNotEmpty(Wr))
+        AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
+    if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty) &&
+        (Vertical ? Wr.Right > Wr.Left : Wr.Bottom > Wr.Top)) {
         if (Vertical)
             AllDrawLineByLineProperty(Wr.Left, Wr.Top, Wr.Right, Wr.Top, S.WraplineLineProperty, N.FontHeight,
                                       S.WrapOutBackColor, Clip);
