@@ -20,6 +20,7 @@
 #include "drawing/All_Screen.h"
 #include "drawing/Unit_FontData.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
@@ -270,13 +271,14 @@ void TEditDraw::DrawPartition(TWorkPain WorkPain, RPartitionRects& P, const TRec
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     const bool Vertical = S.Vertical;
-    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor) {
-        const RLineRects* Last = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
-        const TRect Wr = Last ? CutAtLastLine(P.PartitionWrapOutRect, *Last, Vertical) : P.PartitionWrapOutRect;
-        if (IsRectNotEmpty(Wr)) AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
-    }
-    if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty)) {
-        const TRect& Wr = P.PartitionWrapOutRect;
+    // An image export ends with its text: the wrap-out area and its line stop at the last line.
+    const RLineRects* LastForExport = DrawPlatform == dpExport ? LastLineOf(P) : nullptr;
+    const TRect Wr =
+        LastForExport ? CutAtLastLine(P.PartitionWrapOutRect, *LastForExport, Vertical) : P.PartitionWrapOutRect;
+    if (N.WrapOutVisible && S.WrapOutBackColor != S.NormalFontBackColor && IsRectNotEmpty(Wr))
+        AllDrawFillRectClip(Wr, Clip, S.WrapOutBackColor, 1);
+    if (S.WraplineVisible && LinePropertyHasLine(S.WraplineLineProperty) &&
+        (Vertical ? Wr.Right > Wr.Left : Wr.Bottom > Wr.Top)) {
         if (Vertical)
             AllDrawLineByLineProperty(Wr.Left, Wr.Top, Wr.Right, Wr.Top, S.WraplineLineProperty, N.FontHeight,
                                       S.WrapOutBackColor, Clip);
@@ -396,14 +398,29 @@ void TEditDraw::DrawLineGdi(TWork& W, RLineRects& L, const TRect& Clip) {
         if (NoImage && L.LineTextHeadMarginEnable) AllDrawFillRectClip(L.LineHeadSpaceRect, Clip, S.NormalFontBackColor, 1);
         L.LineBackColor = S.NormalFontBackColor;
         DrawLineCharsBack(W, L, S.Vertical, S.NormalFontBackColor, Clip);
-        // Each line is finished before the next here: the areas after its text are cleared too
-        // (nothing is selected yet, so they take the page's colour).
+        // Each line is finished before the next here: the areas after its text are cleared too,
+        // in the selection's colour where the selection runs on past the line's end (the line
+        // break, or the rest of a wrapped line), mixed as the selected characters' is. The tail
+        // margin holds the line-end area, so it comes first.
         TRect Area;
         const bool BeforeEnd = L.Pain != pnBody || !W.StartEnd || L.PainLineNo < W.StartEnd->EditEndLineNo();
-        if (NoImage && ((S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd) || (S.SymbolEofVisible && L.EofEnable)) &&
+        const bool TailSelected = L.Pain == pnBody && W.Select && W.Select->IsLineTailSeleced(L.PainLineNo);
+        TAlphaColor SelectBack = 0;
+        if (TailSelected) {
+            float Opacity = 1;
+            GetCharBackColor(W, L.Pain, RViewChar(), true, false, S.NormalFontBackColor, SelectBack, Opacity);
+        }
+        if (L.LineTextTailMarginEnable && ClipToRect(L.LineTextTailMarginLineHeightRect, L.BlockRect, Area)) {
+            if (TailSelected && !L.ReturnEnable)
+                AllDrawFillRectClip(Area, Clip, SelectBack, 1);
+            else if (NoImage)
+                AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
+        }
+        if (NoImage && S.SymbolReturnVisible && L.ReturnEnable && BeforeEnd &&
             ClipToRect(L.ReturnRectWithHalfCharSpace, L.BlockTextRect, Area))
-            AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
-        if (NoImage && L.LineTextTailMarginEnable && ClipToRect(L.LineTextTailMarginLineHeightRect, L.BlockRect, Area))
+            AllDrawFillRectClip(Area, Clip, TailSelected ? SelectBack : S.NormalFontBackColor, 1);
+        else if (NoImage && S.SymbolEofVisible && L.EofEnable &&
+                 ClipToRect(L.ReturnRectWithHalfCharSpace, L.BlockTextRect, Area))
             AllDrawFillRectClip(Area, Clip, S.NormalFontBackColor, 1);
         DrawViewDecoLines(W, L, L.BlockRect, stFront, S.Vertical, W.Now.FontHeight, S.BosenLineColor,
                           S.NormalFontTextColor, S.NormalFontBackColor, Clip);

@@ -871,6 +871,46 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
     EXPECT_EQ(T.Image.Pixel(T.Image.Width() / 2, T.Image.Height() / 2) | 0xFF000000u, Back | 0xFF000000u);
 }
 
+// A short document exported with a wrap line: the line beside the text stops with the text, as
+// the wrap-out area does; the picture's rest beyond the last line shows no rule.
+TEST(ExportImage, WrapLineEndsWithTheText) {
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        TempFolder Folder("vellumo-export-");
+        const TAlphaColor Red = 0xFFE00000;
+        RenderTestWindow T(u"標準", {u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"},
+                           TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                               S.Vertical = Vertical;
+                               S.WrapKind = wrLength;
+                               S.WrapHankakuLength = 20;
+                               S.WraplineVisible = true;
+                               S.WraplineLineProperty.LineKind = lkSolid;
+                               S.WraplineLineProperty.LineWidth = 3;
+                               S.WraplineLineProperty.Color = Red;
+                               S.LineNoVisible = false;
+                           });
+        ASSERT_TRUE(Export(T, ExportOption(Folder.path, u"wrap.png", 600)).Errors.empty());
+        const TBitmap B = LoadPicture(Folder.path + "/wrap.png");
+        if (HasFailure()) return;
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            B.SaveToPngFile(Utf8ToString(std::string(Dir) + (Vertical ? "/export_wrapline_v.png" : "/export_wrapline_h.png")));
+        // The rule's extent along the lines' progression, and the text's.
+        const auto IsRed = [](TAlphaColor C) { return ((C >> 16) & 255) > 180 && ((C >> 8) & 255) < 90 && (C & 255) < 90; };
+        const TAlphaColor WrapOut = T.Work().WorkStyle.WrapOutBackColor | 0xFF000000u;
+        int32_t RuleFar = -1, AreaFar = -1;  // farthest from the start of the writing
+        for (int32_t Y = 0; Y < B.Height(); ++Y)
+            for (int32_t X = 0; X < B.Width(); ++X) {
+                const TAlphaColor C = B.Pixel(X, Y);
+                const int32_t Across = Vertical ? B.Width() - 1 - X : Y;
+                if (IsRed(C)) RuleFar = std::max(RuleFar, Across);
+                else if ((C | 0xFF000000u) == WrapOut) AreaFar = std::max(AreaFar, Across);
+            }
+        ASSERT_GE(RuleFar, 0) << "no wrap line";
+        ASSERT_GE(AreaFar, 0) << "no wrap-out area";
+        EXPECT_LE(RuleFar, AreaFar + 1) << "the wrap line runs on past the text";
+    }
+}
+
 // A write that fails is told as a message naming the file and the system's reason (never as an
 // error report, and a full disk never as "the file may be open elsewhere"), and leaves an older
 // file of the name as it was; declining to overwrite writes nothing. No scratch file is left

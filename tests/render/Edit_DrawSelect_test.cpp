@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "RenderTestWindow.h"
+#include "RenderPageChecks.h"
+#include "drawing/All_Draw.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -73,6 +76,67 @@ TEST(DrawSelection, BoxInManuscriptPaperDrawsOnlyItsCells) {
     dynamic_cast<TEditUndo*>(T.Doc->Undo())->UndoEdit();
     EXPECT_EQ(StringToUtf8((*T.Doc->TextList())[1]), StringToUtf8(u"名前はまだ無い。"));
     EXPECT_TRUE(W.Select->Selected() && W.Select->BoxSelectMode());
+}
+
+
+// On the aliased platform each line is finished before the next, its line-end area and the rest
+// of a wrapped line included: with everything selected (Ctrl+A) the line break of every line but
+// the last and the tail of a wrapped line take the selection's colour, as the selected characters
+// do; the last line's end-of-file area keeps the page's colour.
+TEST(DrawSelection, AliasedLineEndsTakeTheSelection) {
+    using namespace render_checks;
+    const bool Gdi = AppOption().GdiEnable;
+    AppOption().GdiEnable = true;
+    SelectScreenDrawPlatform(true);
+    // "a" and then full-width characters: a wrapped line ends half a character short.
+    RenderTestWindow T(u"標準", {u"あいう", u"a" + String(300, u'か'), u"さしす"});
+    ASSERT_EQ(DrawPlatform, dpGdi);
+    T.Win.Now.Pain = pnBody;
+    TWork& W = T.Work();
+    const TAlphaColor Back = W.WorkStyle.NormalFontBackColor;
+    ASSERT_TRUE(W.WorkStyle.SymbolReturnVisible);
+    // The share of R's pixels in colour C.
+    const auto Share = [&](const TRect& R, TAlphaColor C) {
+        int32_t N = 0, All = 0;
+        for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+            for (int32_t X = R.Left; X < R.Right; ++X, ++All) N += (T.Image.Pixel(X, Y) | 0xFF000000u) == (C | 0xFF000000u);
+        return All ? double(N) / All : 0.0;
+    };
+    for (const bool All : {false, true}) {
+        if (All) W.Select->SelectAll();
+        T.RenderWithoutCaret();
+        T.Save(All ? "aliased_line_ends_selected" : "aliased_line_ends");
+        int32_t Returns = 0, Tails = 0, Eofs = 0;
+        TAlphaColor Selected = 0;
+        for (const RLineRects* L : PageLines(T.Win)) {
+            if (L->StringNo < 0 || L->CharLength < 1) continue;
+            // A selected character's ground, away from its glyph: the colour the line ends match.
+            const TRect& C = L->CharLineHeightRects[1];
+            Selected = T.Image.Pixel(C.Left + 1, C.Top + 1);
+            if (All) EXPECT_NE(Selected | 0xFF000000u, Back | 0xFF000000u);
+            const bool Last = L->PainLineNo == W.Analyze->LineCount() - 1;
+            TRect Area;
+            if (L->ReturnEnable && ClipToRect(L->ReturnRectWithHalfCharSpace, L->BlockTextRect, Area)) {
+                ++Returns;
+                // The mark's ink covers part of the area.
+                EXPECT_GT(Share(Area, All ? Selected : Back), 0.5) << "line " << L->PainLineNo;
+            }
+            if (Last && L->EofEnable && ClipToRect(L->ReturnRectWithHalfCharSpace, L->BlockTextRect, Area)) {
+                ++Eofs;
+                EXPECT_GT(Share(Area, Back), 0.5);
+            }
+            if (!L->ReturnEnable && !Last && L->LineTextTailMarginEnable &&
+                ClipToRect(L->LineTextTailMarginLineHeightRect, L->BlockRect, Area)) {
+                ++Tails;
+                EXPECT_GT(Share(Area, All ? Selected : Back), 0.9) << "line " << L->PainLineNo;
+            }
+        }
+        EXPECT_EQ(Returns, 2);
+        EXPECT_EQ(Eofs, 1);
+        EXPECT_GT(Tails, 0);
+    }
+    AppOption().GdiEnable = Gdi;
+    SelectScreenDrawPlatform(Gdi);
 }
 
 }  // namespace
