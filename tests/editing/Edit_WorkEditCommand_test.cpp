@@ -157,6 +157,52 @@ TEST(EditCopy, CopiedRunsAreWhole) {
     EXPECT_EQ(U8(Q.Clipboard), U8(u"x[<0]a[<1]b[>1=bl][>0=it]"));
 }
 
+// The whole text to the clipboard, with or without own markup: a copy says so, a cut says
+// nothing and leaves an empty document (one undo step); a clipboard that refuses keeps the text.
+TEST(EditCopy, WholeTextCopiedAndCut) {
+    const std::vector<String> Text = {u"[<0]ab[>0=bl]", u"cd"};
+    struct Row {
+        const char* Name;
+        void (TEditWorkEdit::*Command)();
+        const char* Clipboard;
+        const char16_t* Message;  // null: none
+        bool Emptied;
+    };
+    const std::vector<Row> Rows = {
+        {"copy", &TEditWorkEdit::CopyClipAll, "[<0]ab[>0=bl]\ncd", u"全文コピーしました。", false},
+        {"copy without markup", &TEditWorkEdit::CopyClipAllWithoutVlMarkup, "ab\ncd", u"装飾を取り除いて全文コピーしました。",
+         false},
+        {"cut", &TEditWorkEdit::CutClipAll, "[<0]ab[>0=bl]\ncd", nullptr, true},
+        {"cut without markup", &TEditWorkEdit::CutClipAllWithoutVlMarkup, "ab\ncd", nullptr, true},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(Text, Own);
+        P.At(3, 1);
+        (P.Edit().*R.Command)();
+        EXPECT_EQ(U8(P.Clipboard), R.Clipboard);
+        ASSERT_EQ(P.Messages.size(), R.Message ? 1u : 0u);
+        if (R.Message) EXPECT_EQ(U8(P.Messages[0]), U8(R.Message));
+        EXPECT_EQ(U8(P.Text()), R.Emptied ? "" : U8(JoinedLines(Text)));
+        if (!R.Emptied) continue;
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(JoinedLines(Text)));
+        EXPECT_FALSE(P.Undo().CanUndo());
+    }
+    // A clipboard that refuses: the cut takes nothing away.
+    Pane P(Text, Own);
+    P.ClipboardWorks = false;
+    P.Edit().CutClipAll();
+    EXPECT_EQ(U8(P.Text()), U8(JoinedLines(Text)));
+    EXPECT_EQ(P.Messages.size(), 1u);
+    // A read-only pane cuts nothing.
+    Pane Q(Text, Own);
+    Q.Work().Now.StopEdit = true;
+    Q.Edit().CutClipAll();
+    EXPECT_EQ(U8(Q.Text()), U8(JoinedLines(Text)));
+    EXPECT_TRUE(Q.Clipboard.empty());
+}
+
 // --- Undo merging and captions ------------------------------------------------------------------
 
 TEST(EditUndoMerge, RunsAndCaptions) {
@@ -277,6 +323,32 @@ TEST(EditFaults, OverwriteKeepsHiddenTags) {
     P.Work().SetOverWrite(true);
     P.Edit().InputByKeyboard(u"Z");
     EXPECT_EQ(U8(P.Text()), U8(u"[<0]太字Z[>0=bl]"));
+}
+
+// A typed character in overwrite mode replaces one visible character, whatever its elements; at
+// the string's end nothing past it goes.
+TEST(EditOverwrite, ReplacesVisibleCharacters) {
+    struct Row {
+        const char* Name;
+        String Text;
+        int32_t Caret;
+        String Typed, After;
+    };
+    const std::vector<Row> Rows = {
+        {"a surrogate pair", u"\U0001F60Ab", 1, u"x", u"xb"},
+        {"a variation selector", u"\u2764\uFE0Fb", 1, u"x", u"xb"},
+        {"a surrogate pair typed over one element", u"ab", 1, u"\U0001F60A", u"\U0001F60Ab"},
+        {"at the string's end", u"ab", 3, u"x", u"abx"},
+        {"more typed than follows", u"ab", 2, u"xyz", u"axyz"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({R.Text, u"next"});
+        P.At(R.Caret, 0);
+        P.Work().SetOverWrite(true);
+        P.Edit().InputByKeyboard(R.Typed);
+        EXPECT_EQ(U8(P.Text()), U8(R.After + u"\nnext"));
+    }
 }
 
 TEST(EditFaults, CutDeletesOnlyWhatTheClipboardTook) {
