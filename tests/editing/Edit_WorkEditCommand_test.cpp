@@ -450,6 +450,33 @@ TEST(EditBox, PasteTakesFreshRunIdsAndDeleteLeavesTheCaretAtTheBox) {
 
 // --- Input commands -----------------------------------------------------------------------------
 
+// Brackets put around a selection leave the caret right behind the closing bracket, whether the
+// selection lies in one string or ends in a later one; one undo step.
+TEST(EditInputCommands, BracketsAroundASelection) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;
+        String After;
+        const char* Caret;
+    };
+    const std::vector<Row> Rows = {
+        {"one string", {u"xaby"}, {2, 0}, {4, 0}, u"x（ab）y", "[6,0]"},
+        {"two strings", {u"ab", u"cd"}, {2, 0}, {2, 1}, u"a（b\nc）d", "[3,1]"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text);
+        P.Sel(R.From, R.To);
+        P.Edit().InputKakko();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        EXPECT_EQ(Show(P.Work().Caret->StringPoint()), R.Caret);
+        EXPECT_FALSE(P.Select().Selected());
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(JoinedLines(R.Text)));
+    }
+}
+
 TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
     Pane P({u""});
     P.Edit().InputKakko();
