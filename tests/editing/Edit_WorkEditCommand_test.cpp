@@ -103,6 +103,15 @@ TEST(EditRangeEdits, KeepRunsNested) {
 // A paragraph tag is read only at a string's head: text brought in by typing, pasting or a box
 // paste keeps its tag only where it heads a string that has none; elsewhere the tag is dropped
 // (before, it landed inside the string and the paragraph's markup was broken).
+// Pasted runs never share an id with the runs of the string they go into.
+TEST(EditPastedMarkup, RunsTakeIdsAboveTheStrings) {
+    Pane P({u"[<0]a[>0=bl][<1]b[>1=bl][<2]c[>2=bl][<3]d[>3=bl]"}, Own);
+    P.Clipboard = u"[<0]x[>0=it]";
+    P.At(P.Work().Analyze->StringTextLength(0) + 1, 0);
+    P.Edit().PasteClip();
+    EXPECT_EQ(U8(P.Text()), U8(u"[<0]a[>0=bl][<1]b[>1=bl][<2]c[>2=bl][<3]d[>3=bl][<4]x[>4=it]"));
+}
+
 TEST(EditPastedMarkup, ParagraphTagOnlyHeadsAString) {
     struct Row {
         const char* Name;
