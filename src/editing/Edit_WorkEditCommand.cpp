@@ -128,6 +128,7 @@ void TEditWorkEdit::InputKakko() {
         ExecuteEdit(B, B, B, Close(0), eckMultiEdit);
         ExecuteEdit(A, A, A, Open(0), eckMultiEdit);
         if (U) U->MultiEditDone();
+        // Right behind the closing bracket; in one string the opening bracket moved it on by one.
         W.Caret->ReJumpStringPoint(RStringPoint{B.ElementIndex + (A.StringNo == B.StringNo ? 2 : 1), B.StringNo});
         return;
     }

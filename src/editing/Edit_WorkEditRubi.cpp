@@ -222,6 +222,7 @@ void TEditWorkEdit::EditNote(const String& NewNote) {
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
+    if (FWin) FWin->FNoteReferenceText = NewNote;
     const RStringPoint P = W.Caret->StringPoint();
     const String T = W.Analyze->StringNoText(P.StringNo);
     int32_t Start = 0, End = 0;

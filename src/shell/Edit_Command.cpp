@@ -355,6 +355,12 @@ private:
     // --- Decorations, paragraph markup, insertions and text transformations ---------------------
     void AddDecorationAndFormat() {
         using EditMethod = void (TEditWorkEdit::*)();
+        // A first note shows the action bar's note button (the bar is the window's).
+        Pane(cmInputNote, [](TWin& Win, TWork* W, TCommand) {
+            W->Edit->InputNote();
+            Win.RefreshActionbarVisibleAndEnable();
+            Win.PaintCue();
+        });
         static const std::pair<TCommand, EditMethod> Plain[] = {
             {cmBold, &TEditWorkEdit::DecoBold},
             {cmItalic, &TEditWorkEdit::DecoItalic},
@@ -401,7 +407,6 @@ private:
             {cmDelDeco, &TEditWorkEdit::DecoDelete},
             {cmDelDecoParagraphAll, &TEditWorkEdit::DecoDeleteParagraphAll},
             {cmDelDecoAll, &TEditWorkEdit::DecoDeleteAll},
-            {cmInputNote, &TEditWorkEdit::InputNote},
             {cmDeleteNote, &TEditWorkEdit::DeleteNote},
             {cmInputSeparatorDialog, &TEditWorkEdit::InputSeparatorDialog},
             {cmKaiPageInput, &TEditWorkEdit::KaiPageInput},

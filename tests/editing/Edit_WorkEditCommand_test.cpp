@@ -103,6 +103,15 @@ TEST(EditRangeEdits, KeepRunsNested) {
 // A paragraph tag is read only at a string's head: text brought in by typing, pasting or a box
 // paste keeps its tag only where it heads a string that has none; elsewhere the tag is dropped
 // (before, it landed inside the string and the paragraph's markup was broken).
+// Pasted runs never share an id with the runs of the string they go into.
+TEST(EditPastedMarkup, RunsTakeIdsAboveTheStrings) {
+    Pane P({u"[<0]a[>0=bl][<1]b[>1=bl][<2]c[>2=bl][<3]d[>3=bl]"}, Own);
+    P.Clipboard = u"[<0]x[>0=it]";
+    P.At(P.Work().Analyze->StringTextLength(0) + 1, 0);
+    P.Edit().PasteClip();
+    EXPECT_EQ(U8(P.Text()), U8(u"[<0]a[>0=bl][<1]b[>1=bl][<2]c[>2=bl][<3]d[>3=bl][<4]x[>4=it]"));
+}
+
 TEST(EditPastedMarkup, ParagraphTagOnlyHeadsAString) {
     struct Row {
         const char* Name;
@@ -155,6 +164,52 @@ TEST(EditCopy, CopiedRunsAreWhole) {
     Q.Sel({1, 0}, {12, 0});
     Q.Edit().CopyClip();
     EXPECT_EQ(U8(Q.Clipboard), U8(u"x[<0]a[<1]b[>1=bl][>0=it]"));
+}
+
+// The whole text to the clipboard, with or without own markup: a copy says so, a cut says
+// nothing and leaves an empty document (one undo step); a clipboard that refuses keeps the text.
+TEST(EditCopy, WholeTextCopiedAndCut) {
+    const std::vector<String> Text = {u"[<0]ab[>0=bl]", u"cd"};
+    struct Row {
+        const char* Name;
+        void (TEditWorkEdit::*Command)();
+        const char* Clipboard;
+        const char16_t* Message;  // null: none
+        bool Emptied;
+    };
+    const std::vector<Row> Rows = {
+        {"copy", &TEditWorkEdit::CopyClipAll, "[<0]ab[>0=bl]\ncd", u"全文コピーしました。", false},
+        {"copy without markup", &TEditWorkEdit::CopyClipAllWithoutVlMarkup, "ab\ncd", u"装飾を取り除いて全文コピーしました。",
+         false},
+        {"cut", &TEditWorkEdit::CutClipAll, "[<0]ab[>0=bl]\ncd", nullptr, true},
+        {"cut without markup", &TEditWorkEdit::CutClipAllWithoutVlMarkup, "ab\ncd", nullptr, true},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(Text, Own);
+        P.At(3, 1);
+        (P.Edit().*R.Command)();
+        EXPECT_EQ(U8(P.Clipboard), R.Clipboard);
+        ASSERT_EQ(P.Messages.size(), R.Message ? 1u : 0u);
+        if (R.Message) EXPECT_EQ(U8(P.Messages[0]), U8(R.Message));
+        EXPECT_EQ(U8(P.Text()), R.Emptied ? "" : U8(JoinedLines(Text)));
+        if (!R.Emptied) continue;
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(JoinedLines(Text)));
+        EXPECT_FALSE(P.Undo().CanUndo());
+    }
+    // A clipboard that refuses: the cut takes nothing away.
+    Pane P(Text, Own);
+    P.ClipboardWorks = false;
+    P.Edit().CutClipAll();
+    EXPECT_EQ(U8(P.Text()), U8(JoinedLines(Text)));
+    EXPECT_EQ(P.Messages.size(), 1u);
+    // A read-only pane cuts nothing.
+    Pane Q(Text, Own);
+    Q.Work().Now.StopEdit = true;
+    Q.Edit().CutClipAll();
+    EXPECT_EQ(U8(Q.Text()), U8(JoinedLines(Text)));
+    EXPECT_TRUE(Q.Clipboard.empty());
 }
 
 // --- Undo merging and captions ------------------------------------------------------------------
@@ -279,6 +334,32 @@ TEST(EditFaults, OverwriteKeepsHiddenTags) {
     EXPECT_EQ(U8(P.Text()), U8(u"[<0]太字Z[>0=bl]"));
 }
 
+// A typed character in overwrite mode replaces one visible character, whatever its elements; at
+// the string's end nothing past it goes.
+TEST(EditOverwrite, ReplacesVisibleCharacters) {
+    struct Row {
+        const char* Name;
+        String Text;
+        int32_t Caret;
+        String Typed, After;
+    };
+    const std::vector<Row> Rows = {
+        {"a surrogate pair", u"\U0001F60Ab", 1, u"x", u"xb"},
+        {"a variation selector", u"\u2764\uFE0Fb", 1, u"x", u"xb"},
+        {"a surrogate pair typed over one element", u"ab", 1, u"\U0001F60A", u"\U0001F60Ab"},
+        {"at the string's end", u"ab", 3, u"x", u"abx"},
+        {"more typed than follows", u"ab", 2, u"xyz", u"axyz"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({R.Text, u"next"});
+        P.At(R.Caret, 0);
+        P.Work().SetOverWrite(true);
+        P.Edit().InputByKeyboard(R.Typed);
+        EXPECT_EQ(U8(P.Text()), U8(R.After + u"\nnext"));
+    }
+}
+
 TEST(EditFaults, CutDeletesOnlyWhatTheClipboardTook) {
     Pane P({u"abcdef"});
     P.ClipboardWorks = false;
@@ -377,6 +458,33 @@ TEST(EditBox, PasteTakesFreshRunIdsAndDeleteLeavesTheCaretAtTheBox) {
 }
 
 // --- Input commands -----------------------------------------------------------------------------
+
+// Brackets put around a selection leave the caret right behind the closing bracket, whether the
+// selection lies in one string or ends in a later one; one undo step.
+TEST(EditInputCommands, BracketsAroundASelection) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;
+        String After;
+        const char* Caret;
+    };
+    const std::vector<Row> Rows = {
+        {"one string", {u"xaby"}, {2, 0}, {4, 0}, u"x（ab）y", "[6,0]"},
+        {"two strings", {u"ab", u"cd"}, {2, 0}, {2, 1}, u"a（b\nc）d", "[3,1]"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text);
+        P.Sel(R.From, R.To);
+        P.Edit().InputKakko();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        EXPECT_EQ(Show(P.Work().Caret->StringPoint()), R.Caret);
+        EXPECT_FALSE(P.Select().Selected());
+        P.Undo().UndoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(JoinedLines(R.Text)));
+    }
+}
 
 TEST(EditInputCommands, BracketsPhrasesKanaDatesEmoji) {
     Pane P({u""});

@@ -202,6 +202,40 @@ TEST(EditNode, EmptyInputLineInNodeOnlyMode) {
     }
 }
 
+// Text that adds or removes a heading ends node-only editing once, says so once, and leaves the
+// caret behind what went in; text that leaves the headings alone keeps the mode.
+TEST(EditNode, InputThatChangesTheHeadingsEndsNodeOnlyMode) {
+    struct Row {
+        const char* Name;
+        RStringPoint At;
+        String Typed;
+        bool Ends;
+        const char16_t* Message;
+        String CaretAfter;
+    };
+    const std::vector<Row> Rows = {
+        {"a heading typed", {1, 1}, u"□C\r\n", true, u"新しい見出しが挿入されたためノード限定編集モードを解除しました。", u"[1,2]"},
+        {"plain text", {2, 1}, u"xy", false, nullptr, u"[4,1]"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P({u"□A", u"a", u"□B", u"b"}, [](RWorkStyle& S) {
+            Outline(S);
+            S.NodeOnlyMode = true;
+        });
+        P.Work().StartEnd->RefreshEditStartEnd(0);
+        P.Work().StartEnd->RefreshViewStartEndLineNo();
+        const int32_t Headings = P.Work().Analyze->HeadingInfoList()->HeadingCount();
+        P.At(R.At.ElementIndex, R.At.StringNo);
+        P.Edit().InputByKeyboard(R.Typed);
+        EXPECT_EQ(P.Work().WorkStyle.NodeOnlyMode, !R.Ends);
+        EXPECT_EQ(P.Work().Analyze->HeadingInfoList()->HeadingCount(), Headings + (R.Ends ? 1 : 0));
+        ASSERT_EQ(P.Messages.size(), R.Message ? 1u : 0u);
+        if (R.Message) EXPECT_EQ(U8(P.Messages[0]), U8(R.Message));
+        EXPECT_EQ(Show(P.Work().Caret->StringPoint()), U8(R.CaretAfter));
+    }
+}
+
 // --- Input-method composition -------------------------------------------------------------------
 
 TEST(EditIme, CompositionLeavesOnlyTheResultStep) {

@@ -203,6 +203,7 @@ TEST(EditNote, LinesBracketsAndCommas) {
     P.At(5, 0);
     P.Edit().EditNote(u"新]しい");
     EXPECT_EQ(U8(P.Text()), U8(u"[<0]猫[>0=nt新］しい]が好き"));
+    EXPECT_EQ(U8(P.Win.FNoteReferenceText), U8(u"新]しい")) << "the note bar's text is the window's reference text";
     P.Edit().DeleteNote();
     EXPECT_EQ(U8(P.Text()), U8(u"猫が好き"));
 }

@@ -15,6 +15,11 @@
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_Memo.h"
+#include "parts/Parts_Buttonbar.h"
+#include "dialogs/Form_ExecuteScript.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_Timer.h"
 #include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Screen.h"
@@ -458,6 +463,32 @@ TEST(AfterPanes, DocumentInfoLabelFollowsTheStyle) {
     Win.EditFile->CloseAllFile();
     Win.ReflectWinStyle(false, false, false, false, true);
     EXPECT_TRUE(Label->Info().Caption.empty());
+}
+
+// The action bar's note button shows once the document has a note: the note command refreshes
+// the bar itself, before the one paint.
+TEST(AfterPanes, FirstNoteShowsTheActionbarsNoteButton) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "猫が好き\n")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.ActionbarVisible = true;
+    const String Style = AddStyle(O, u"注釈", [](RWinStyle& S) { S.WorkStyles[wpMain].VlMarkupEnable = true; });
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = Style;
+    Win.ReflectWinStyle(false, false, false, false, true);
+    auto* Bar = dynamic_cast<TPartsButtonbar*>(Win.Actionbar);
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_GT(Bar->ButtonCount(), 4);
+    ASSERT_FALSE(Bar->ButtonItem(4).Visible);
+    TWork& W = *Win.MainWork();
+    W.Caret->JumpStringPoint(RStringPoint{1, 0}, cdNone, mcNormal);
+    {
+        TDialogScript Script({DialogAnswerOk({u"ねこ"})});
+        ExecuteCommand(&Win, cmInputNote);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    ASSERT_NE(W.Analyze->StringNoText(0).find(u"=ntねこ]"), String::npos);
+    EXPECT_TRUE(Bar->ButtonItem(4).Visible);
 }
 
 // The program's own edit boxes and memos select and show their caret in the main pane's colours;
