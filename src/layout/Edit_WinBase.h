@@ -99,6 +99,11 @@ public:
                *ColorTemplate = nullptr, *ColorDefaultButton = nullptr, *OptioneCategory = nullptr,
                *OptionEdit = nullptr;
 
+    // The caret locator shows while the menu bar has the keys (Alt navigation): the writer sees
+    // where the text is while the caret does not flash. The editor form keeps it in step with the
+    // bar's key mode; the renderer draws the locator while it is set.
+    bool FCaretIndicatorMode = false;
+
     // Panes of the current document; nullptr when absent.
     TWork* MainWork() const { return GetWork(wpMain); }
     TWork* FocusWork() const { return GetWork(FFocusWorkPain); }

@@ -10,6 +10,8 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Parts_Editor.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
@@ -52,14 +54,31 @@ float TEditDraw::CaretFillOpacity(const TWork& W) const {
 }
 
 void TEditDraw::DrawCaret(TWorkPain WorkPain, const TRect& Clip) {
-    if (AppOption().SystemCaretEnable || !FDrawCaretEnable || !FDrawCaretFlashOn || SystemDrawnCompositionShown())
+    // A selection being dragged: the flash holds while the button is down, in whichever phase
+    // the press found it, so the drop caret does not take the phase (else it could stay hidden
+    // for the whole drag).
+    const auto* Editor = dynamic_cast<const TPartsEditor*>(FWin->Editor);
+    const bool Dragging = Editor && Editor->SelectDragging();
+    if (AppOption().SystemCaretEnable || !FDrawCaretEnable || (!FDrawCaretFlashOn && !Dragging) ||
+        SystemDrawnCompositionShown())
         return;
     TWork* W = Work(WorkPain);
     const TPain Pain = FWin->Now.Pain;
     if (!W || !W->Caret || (Pain != pnHeadingFix && Pain != pnBody) || W->WorkStyle.ReadOnly) return;
-    // The drop caret of a dragged selection comes with the selection engine; nothing is dragged.
-    FCaretDrawed = false;
     const TEditRect& Rect = *FWin->EditRect;
+    // While the editor part drags a selection only the drop caret shows, and only where a drop
+    // would move the text: outside the selection. It is a place of the dragged pane's view lines,
+    // so no other pane shows it.
+    if (Dragging) {
+        const RCaret& Drop = Editor->SelectDraggingCaret();
+        if (W != FWin->FocusWork() || !W->Select || W->Select->IsCaretInSelectRange(Drop)) return;
+        const TRect DR = Rect.GetCaretRect(WorkPain, Drop);
+        TRect R = DR;
+        if (!IsRectNotEmpty(DR) || (IsRectNotEmpty(Clip) && !ClipToRect(DR, Clip, R))) return;
+        AllDrawFillRectClip(R, R, W->Now.CaretColor, W->WorkStyle.CaretOpacity);
+        return;
+    }
+    FCaretDrawed = false;
     TRect CR = Rect.GetCaretRect(WorkPain, W->Caret->Caret());
     if (!IsRectNotEmpty(CR)) return;
     const RWorkStyle& S = W->WorkStyle;
@@ -88,7 +107,7 @@ void TEditDraw::DrawImeCaret(TWorkPain WorkPain, const TRect& Clip) {
 
 void TEditDraw::DrawCaretIndicator(TWorkPain WorkPain, const RPartitionRects&, const TRect& Clip) {
     TWork* W = Work(WorkPain);
-    if (!W || !W->Caret || !W->WorkStyle.CaretIndicatorVisible) return;
+    if (!W || !W->Caret || !(W->WorkStyle.CaretIndicatorVisible || FWin->FCaretIndicatorMode)) return;
     const RWorkStyle& S = W->WorkStyle;
     const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->Caret());
     if (!IsRectNotEmpty(CR)) return;

@@ -17,6 +17,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_StringInfo.h"
@@ -230,8 +231,25 @@ void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
     // The lines run on under the bars, beyond the range's rectangle.
     DrawUnshiftedBarStrips(Pain, true);
     DrawScrollbarsByBitmap(Pain);
-    // The document information of a selection comes with the selection engine: nothing is
-    // ever selected, so its bar needs no redraw here.
+    // A selection changes the document information (the selected characters' count): the bar
+    // that holds it is drawn anew, as a full paint draws it.
+    const RWinNow& N = FWin->Now;
+    if (!W->Select || !W->Select->Selected() || !FWin->DocumentInfo || !N.ShowDocumentInfo) return;
+    const TEditRect& Rect = *FWin->EditRect;
+    TRect Bar;
+    switch (AppOption().DocumentInfoPlace) {
+        case ppOnFileTab: Bar = Rect.FileTabRect; break;
+        case ppOnToolbar: Bar = Rect.ToolbarRect; break;
+        case ppOnStatusbar: Bar = Rect.StatusbarRect; break;
+    }
+    if (!IsRectNotEmpty(Bar) || !AllDrawBegin(FormCanvas(), Rect.AllDrawRect)) return;
+    switch (AppOption().DocumentInfoPlace) {
+        case ppOnFileTab: DrawPartsOnFileTab(Bar); break;
+        case ppOnToolbar: DrawPartsOnToolbar(Bar); break;
+        case ppOnStatusbar: DrawPartsOnStatusbar(Bar); break;
+    }
+    AllDrawEnd();
+    ShowFormRect(Bar);
 }
 
 // --- High-speed scrolls ---------------------------------------------------------------------------

@@ -22,11 +22,13 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
+#include "dialogs/Form_Execute.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
+#include "parts/Form_Parts.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
 #include "render/Edit_Draw.h"
@@ -192,7 +194,22 @@ void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
     // target), so it is never deleted beforehand: a failed export leaves it as it was.
     if (!FWin->CheckOverWrite(Target)) return;
     bool Cancel = false;
+    // The progress window of the program's window reports every step, and its cancel stops the
+    // export; OnProgress hears the same reports.
+    EProgressRefresh ProgressWindow;
+    if (FWin->Form())
+        ExecuteProgress(FWin->Form(), FWin->CustUi.FontName, FWin->CustUi.FrontColor, FWin->CustUi.BackColor,
+                        ProgressWindow);
+    struct TProgressHide {
+        EProgressRefresh& Window;
+        void operator()() {
+            if (Window) ExecuteProgressHide();
+            Window = nullptr;
+        }
+        ~TProgressHide() { (*this)(); }
+    } HideProgressWindow{ProgressWindow};
     auto Progress = [&](const String& Mes, const String& Comment, bool Done) {
+        if (ProgressWindow) ProgressWindow(Mes, Comment, Done, Cancel);
         if (OnProgress) OnProgress(Mes, Comment, Done, Cancel);
     };
     Progress(u"画像を準備中...", String(), false);
@@ -313,8 +330,10 @@ void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
         } else if (!ErrorText.empty()) {
             RaiseErrorMessage(Saver.FailureMessage, Saver.RoutineName, ErrorText);
         } else {
-            // The confirmation dialog that names the written file comes with the dialogs that
-            // show a file name; until then the export confirms nothing.
+            // The writer sees what was written and where, with its size. The progress window goes
+            // first: it stays on top and would cover the confirmation.
+            HideProgressWindow();
+            ExecuteDialogConfirmFileName(FWin->Form(), Saver.SuccessMessage, Target, dkClose, true);
             if (Opt.OpenFile) All_ExecuteFile(Target);
         }
     }

@@ -157,10 +157,6 @@ public:
     bool FMiddleSizeFileBootLoading = false;
     bool FBigSizeFileBootLoading = false;
     bool FSuperBigSizeFileBootLoading = false;
-    // The caret locator shows while the menu bar has the keys (Alt navigation): the writer sees
-    // where the text is while the caret does not flash. The editor form keeps it in step with the
-    // bar's key mode.
-    bool FCaretIndicatorMode = false;
     // The sidebar state the user chose; the next window-style application shows it.
     bool FSidebarShowingModeIsVisible = false;
     TSidebarKind FSidebarShowingKind = sbFile;

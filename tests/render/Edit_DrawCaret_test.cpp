@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "base/Unit_Rect.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
+#include "editing/Parts_Editor.h"
+#include "parts/Form_Parts.h"
+#include "platform/Vcl_Screen.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Timer.h"
 #include "render/RenderTestWindow.h"
@@ -185,6 +190,117 @@ TEST_F(DrawCaret, FlashTickChangesOnlyTheCaretRectangle) {
         Shown.SetPixel(SX, SY, On.Pixel(SX, SY));
         EXPECT_TRUE(SameImage(Shown, On)) << "the caret did not come back";
     }
+}
+
+// Pixels that differ between two pictures of the same size, as rectangles' worth of counts:
+// inside R and outside it.
+std::pair<int32_t, int32_t> DiffInsideOutside(const TBitmap& A, const TBitmap& B, const TRect& R) {
+    int32_t In = 0, Out = 0;
+    for (int32_t Y = 0; Y < A.Height(); ++Y)
+        for (int32_t X = 0; X < A.Width(); ++X)
+            if (A.Pixel(X, Y) != B.Pixel(X, Y))
+                (X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom ? In : Out) += 1;
+    return {In, Out};
+}
+
+// A selection dragged with the mouse: only the drop caret shows, at the drop place while that
+// lies outside the selection, and nothing while it lies inside; the caret at the selection's end
+// does not show meanwhile. The drop caret shows in either flash phase (the flash holds while the
+// button is down). The release ends it.
+TEST_F(DrawCaret, DropCaretWhileASelectionIsDragged) {
+    RenderTestWindow T(u"標準", {u"あいうえおかきくけこ", u"さしすせそ"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.HeadingFixVisible = false;
+        S.CaretAutoColorEnable = false;
+        S.CaretColor = 0xFFE02020;
+        S.CaretOpacity = 1;
+    });
+    T.Win.Now.Pain = pnBody;
+    TFormParts Form(nullptr, u"TEditorForm");
+    auto* Editor = Form.CreatePartsOf<TPartsEditor>();
+    Editor->Win = &T.Win;
+    Editor->ReflectRect(T.Win.EditRect->AllDrawRect);
+    T.Win.Editor = Editor;
+    struct TUnhook {
+        TWin& Win;
+        ~TUnhook() { Win.Editor = nullptr; }  // the part goes with the form, before the window
+    } Unhook{T.Win};
+    Editor->OnDragCutOrCopyPaste = [](TWork*, bool, const TPoint&) {};
+    const auto At = [&](const RCaret& C) {
+        const TRect R = T.Win.EditRect->CaretToRectBody(wpMain, C);
+        return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    };
+    TEditWorkSelect& Sel = *T.Work().Select;
+    Sel.SelectStartEndStringPoint(RStringPoint{2, 0}, RStringPoint{6, 0});  // いうえお
+    const TRect EndR = T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret());
+    // The selection without any caret.
+    const TBitmap Base = T.RenderWithoutCaret();
+    Form.Mouse.IsMouseDragStart = true;
+    const TPoint Press = At(CaretAt(3, 0));
+    Editor->PartsMouseDown(mbLeft, {}, Press, Press);
+    ASSERT_TRUE(Editor->SelectDragging());
+    // Dragged inside the selection: no caret at all.
+    Editor->PartsMouseDrag({}, Press, Press);
+    EXPECT_TRUE(SameImage(T.Render(), Base)) << "a caret shows while the drop place lies in the selection";
+    // Dragged onto the second line: the drop caret there, the caret at the selection's end gone.
+    const TPoint Drop = At(CaretAt(3, 1));
+    Editor->PartsMouseDrag({}, Drop, Drop);
+    ASSERT_FALSE(Sel.IsCaretInSelectRange(Editor->SelectDraggingCaret()));
+    const TRect DropR = T.Win.EditRect->GetCaretRect(wpMain, Editor->SelectDraggingCaret());
+    ASSERT_TRUE(IsRectNotEmpty(DropR));
+    ASSERT_FALSE(IsRectOverlap(DropR, EndR));
+    for (bool FlashOn : {true, false}) {
+        SCOPED_TRACE(FlashOn ? "flash phase on" : "flash phase off");
+        T.Win.EditDraw->SetDrawCaretFlashOn(FlashOn);
+        const TBitmap With = T.Render();
+        T.Save("caret_drop");
+        const auto [In, Out] = DiffInsideOutside(With, Base, DropR);
+        EXPECT_EQ(In, (DropR.Right - DropR.Left) * (DropR.Bottom - DropR.Top)) << "the drop caret is not drawn whole";
+        EXPECT_EQ(Out, 0) << "something besides the drop caret (the selection's caret?) was drawn";
+        EXPECT_EQ(With.Pixel((DropR.Left + DropR.Right) / 2, (DropR.Top + DropR.Bottom) / 2), 0xFFE02020u);
+    }
+    T.Win.EditDraw->SetDrawCaretFlashOn(true);
+    // Released: the ordinary caret again (the hook moved nothing, the caret stays at the end).
+    Editor->PartsMouseUp(mbLeft, {}, Drop, Drop);
+    EXPECT_FALSE(Editor->SelectDragging());
+    const auto [In, Out] = DiffInsideOutside(T.Render(), Base, EndR);
+    EXPECT_GT(In, 0);
+    EXPECT_EQ(Out, 0);
+}
+
+// The caret locator follows the style's option and, while the menu bar has the keys, the
+// window's indicator mode: a circle round the caret's middle, 100 pixels at 96 DPI.
+TEST_F(DrawCaret, LocatorShowsInTheWindowsIndicatorMode) {
+    // The caret well inside the text, so that no part of the circle is cut at the text's edges.
+    RenderTestWindow T(u"標準", std::vector<String>(12, String(30, u'あ')), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.HeadingFixVisible = false;
+        S.CaretIndicatorVisible = false;
+        S.CaretIndicatorKind = ckCircleFrame;
+        S.CaretIndicatorColorIsSameCaret = false;
+        S.CaretIndicatorLineProperty.LineKind = lkSolid;
+        S.CaretIndicatorLineProperty.LineWidth = 2;
+        S.CaretIndicatorLineProperty.Color = 0xFF2020E0;
+        S.CaretIndicatorLineProperty.Opacity = 1;
+    });
+    T.Work().Caret->SetCaret(CaretAt(15, 6));
+    const TRect CR = T.Win.EditRect->GetCaretRect(wpMain, T.Work().Caret->Caret());
+    ASSERT_TRUE(IsRectNotEmpty(CR));
+    const TBitmap Plain = T.RenderWithoutCaret();
+    T.Win.FCaretIndicatorMode = true;
+    const TBitmap Mode = T.RenderWithoutCaret();
+    T.Save("caret_locator_mode");
+    const double CX = CR.Left + (CR.Right - CR.Left) / 2, CY = CR.Top + (CR.Bottom - CR.Top) / 2;
+    const double Radius = ScreenDpiScale(100);
+    int32_t OnRing = 0, Elsewhere = 0;
+    for (int32_t Y = 0; Y < Plain.Height(); ++Y)
+        for (int32_t X = 0; X < Plain.Width(); ++X) {
+            if (Plain.Pixel(X, Y) == Mode.Pixel(X, Y)) continue;
+            const double D = std::hypot(X + 0.5 - CX, Y + 0.5 - CY);
+            (std::abs(D - Radius) <= 3 ? OnRing : Elsewhere) += 1;
+        }
+    EXPECT_GT(OnRing, 400) << "no circle round the caret";
+    EXPECT_EQ(Elsewhere, 0);
+    T.Win.FCaretIndicatorMode = false;
+    EXPECT_TRUE(SameImage(T.RenderWithoutCaret(), Plain)) << "the locator stays after the mode ended";
 }
 
 // --- The shared flash timers ---------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "TestFiles.h"
 #include "base/All_Clipboard.h"
 #include "base/Unit_IniText.h"
+#include "dialogs/Form_ExecuteScript.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkStartEnd.h"
@@ -746,12 +747,21 @@ struct ExportRun {
     std::vector<String> Comments;
     std::vector<String> Errors;    // error reports: faults of the program
     std::vector<String> Messages;  // failures the writer meets
+    std::vector<RDialogScriptCall> Dialogs;
+    bool Asked() const { return Shown("ExecuteDialogYesNo"); }
+    bool Confirmed() const { return Shown("ExecuteDialogConfirmFileName"); }
+    bool Shown(const std::string& Routine) const {
+        return std::any_of(Dialogs.begin(), Dialogs.end(), [&](const RDialogScriptCall& C) { return C.Routine == Routine; });
+    }
 };
 
-// The export of T with O, its progress comments and the errors it reported. Saving is called as
+// The export of T with O, its progress comments, the errors it reported and the dialogs it showed
+// (an overwrite question answered with Overwrite, the confirmation closed). Saving is called as
 // the picture begins to be written.
-ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O, const std::function<void()>& Saving = {}) {
+ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O, const std::function<void()>& Saving = {},
+                 bool Overwrite = true) {
     ExportRun Run;
+    TDialogScript Script({DialogAnswer(Overwrite ? mrYes : mrNo), DialogAnswerOk()});
     T.Win.EditDraw->OnProgress = [&](const String&, const String& Comment, bool Done, bool&) {
         Run.Comments.push_back(Comment);
         if (Done && Saving) Saving();
@@ -763,6 +773,7 @@ ExportRun Export(RenderTestWindow& T, const RDialogExportImageOption& O, const s
     const EFailureMessage SavedFailure = OnFailureMessage;
     OnFailureMessage = [&](const String& Text) { Run.Messages.push_back(Text); };
     T.Win.EditDraw->ExportImage(O);
+    Run.Dialogs = Script.Calls();
     OnErrorMessage = SavedError;
     OnFailureMessage = SavedFailure;
     T.Win.EditDraw->OnProgress = nullptr;
@@ -837,11 +848,12 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
         bool Transparent;
         const char16_t* Name;
         bool GroundClear;
+        const char* Confirmation;
     };
     const Case Cases[] = {
-        {ifkPng, true, u"clear.png", true},
-        {ifkPng, false, u"opaque.png", false},
-        {ifkBitmap, true, u"clear.bmp", false},  // a bitmap file has no alpha
+        {ifkPng, true, u"clear.png", true, "PNGファイルを保存しました。"},
+        {ifkPng, false, u"opaque.png", false, "PNGファイルを保存しました。"},
+        {ifkBitmap, true, u"clear.bmp", false, "ビットマップファイルを保存しました。"},  // a bitmap file has no alpha
     };
     TempFolder Folder("vellumo-export-");
     RenderTestWindow T(u"縦書き", {u"吾輩は猫である。", u"名前はまだ無い。"});
@@ -851,7 +863,13 @@ TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColo
         RDialogExportImageOption O = ExportOption(Folder.path, C.Name, 600);
         O.ImageFileKind = C.Kind;
         O.TransparentBack = C.Transparent;
-        ASSERT_TRUE(Export(T, O).Errors.empty());
+        const ExportRun Run = Export(T, O);
+        ASSERT_TRUE(Run.Errors.empty());
+        // The writer is told what was written and where.
+        ASSERT_EQ(Run.Dialogs.size(), 1u);
+        EXPECT_EQ(Run.Dialogs[0].Routine, "ExecuteDialogConfirmFileName");
+        EXPECT_EQ(StringToUtf8(Run.Dialogs[0].Mes), C.Confirmation);
+        EXPECT_EQ(StringToUtf8(Run.Dialogs[0].Title), Folder.path + "/" + StringToUtf8(C.Name));
         EXPECT_EQ(T.Work().WorkStyle.NormalFontBackColor, Back);
         const TBitmap B = LoadPicture(Folder.path + "/" + StringToUtf8(C.Name));
         if (HasFailure()) return;
@@ -950,18 +968,15 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         if (C.Old) std::ofstream(File) << OldText;
         RDialogExportImageOption O = ExportOption(Place, Name.c_str(), 600);
         O.ImageFileKind = C.Kind;
-        bool Asked = false;
-        if (C.Old) Vcl_SetModalDialogHook([&] { Asked = Vcl_AnswerActiveModalDialog(C.Overwrite); });
         ExportRun Run;
         {
             FileSizeLimit Limit(C.Fault == fSizeLimit ? 64 : RLIM_INFINITY);
             if (C.Fault == fSizeLimit && !Limit.Active()) GTEST_SKIP() << "the file-size limit cannot be set";
             if (C.Fault == fFullDisk) Vcl_WriteFailureHook = [] { return ENOSPC; };
-            Run = Export(T, O);
+            Run = Export(T, O, {}, C.Overwrite);
             Vcl_WriteFailureHook = nullptr;
         }
-        Vcl_SetModalDialogHook(nullptr);
-        EXPECT_EQ(Asked, C.Old);
+        EXPECT_EQ(Run.Asked(), C.Old);
         EXPECT_TRUE(Run.Errors.empty()) << "no error report";
         if (C.Fails) {
             ASSERT_EQ(Run.Messages.size(), 1u);
@@ -974,6 +989,7 @@ TEST(ExportImage, FailedWriteKeepsTheOldFileAndReportsIt) {
         std::stringstream Content;
         Content << In.rdbuf();
         const bool Written = !C.Fails && C.Overwrite;
+        EXPECT_EQ(Run.Confirmed(), Written) << "only a written picture is confirmed";
         if (Written)
             EXPECT_GT(LoadPicture(File).Width(), 0);
         else if (C.Old)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "../TestFiles.h"
@@ -227,7 +228,10 @@ TEST(CellGingham, TransparentExportKeepsTheShadesTranslucent) {
     O.ImageSize = 900;
     O.ImageFileKind = ifkPng;
     O.TransparentBack = true;
-    T.Win.EditDraw->ExportImage(O);
+    {
+        TDialogScript Script({DialogAnswerOk()});  // the confirmation of the written picture
+        T.Win.EditDraw->ExportImage(O);
+    }
     TBitmap B;
     ASSERT_TRUE(B.LoadFromFile(Utf8ToString(Folder.path + "/table.png")));
     if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) B.SaveToPngFile(Utf8ToString(std::string(Dir) + "/table_clear.png"));

@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "platform/Vcl_FormProgress.h"
 #include "FailureText.h"
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
@@ -356,7 +357,8 @@ TEST(PdfIntro, IntroStyleOfAStyle) {
         EXPECT_EQ(U8(TEditFile::GetExportPdfIntroStyleName(Style)), Intro) << U8(Style);
 }
 
-// The image export command: a cancelled dialog writes nothing; its answer is the picture's name.
+// The image export command: a cancelled dialog writes nothing; its answer is the picture's name,
+// the progress window reports the steps, and the written picture is confirmed.
 TEST(ImageExportCommand, DialogThenPicture) {
     PrintTestWindow W("一行目\n二行目\n", u"標準");
     ASSERT_NE(W.Win, nullptr);
@@ -366,8 +368,24 @@ TEST(ImageExportCommand, DialogThenPicture) {
     }
     EXPECT_FALSE(fs::exists(W.Path("novel.png")));
     {
-        TDialogScript Script({DialogAnswerOk({u"Path=" + Utf8ToString(W.Folder) + u"/\nFileName=絵.png\nImageSize=400"})});
+        // The progress window reported the saving last and is gone when the confirmation shows.
+        RDialogScriptAnswer Confirm = DialogAnswerOk();
+        bool ProgressShownBefore = false, ProgressHidden = false;
+        Confirm.During = [&] {
+            const TFormProgressVCL* P = ProgressForm();
+            ProgressShownBefore = P && P->MesText() == u"画像を保存中...";
+            ProgressHidden = P && !P->Visible();
+        };
+        TDialogScript Script({DialogAnswerOk({u"Path=" + Utf8ToString(W.Folder) + u"/\nFileName=絵.png\nImageSize=400"}),
+                              Confirm});
         ExecuteExportImage(W.Win);
+        EXPECT_TRUE(ProgressShownBefore) << "no progress window";
+        EXPECT_TRUE(ProgressHidden);
+        // The written picture is confirmed by its name.
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteDialogConfirmFileName");
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "PNGファイルを保存しました。");
+        EXPECT_EQ(U8(Script.Calls()[1].Title), W.Path("絵.png"));
     }
     EXPECT_TRUE(fs::exists(W.Path("絵.png")));
 }

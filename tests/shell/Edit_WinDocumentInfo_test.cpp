@@ -15,7 +15,9 @@
 #include "shell/Edit_Command.h"
 #include "shell/Edit_WinDocumentInfo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Parts_Sidebar.h"
+#include "base/Unit_Rect.h"
 #include "parts/FormEvents.h"
 
 namespace {
@@ -173,4 +175,43 @@ TEST(DocumentInfoLabel, FollowsTheCaretAfterJumps) {
     Part->PartsMouseUp(mbLeft, {}, H, H);
     ASSERT_NE(CaretPlace(), Before) << "the outline jump moved the caret";
     EXPECT_EQ(Shown(), CaretPlace()) << "after the outline jump";
+}
+
+// A selection that grows over a line is redrawn in that line alone, and the bar that holds the
+// document information with it: the count of the selected characters shows at once, as a full
+// paint shows it, wherever the label stands.
+TEST(DocumentInfoLabel, ARedrawOfSelectedLinesRedrawsTheLabelsBar) {
+    for (TPartsPlace Place : {ppOnStatusbar, ppOnFileTab}) {
+        SCOPED_TRACE(int(Place));
+        LabelWindow X(Place);
+        TWin& Win = *X.Win;
+        // The place as asked (the options the application read at its start may name another).
+        X.T.App->Option().DocumentInfoPlace = Place;
+        Win.ReflectWinStyle(false, false, false, false, true);
+        ASSERT_NE(X.Label(), nullptr);
+        X.Label()->Info().DocumentInfoKind = dikCharCount;
+        TWork& Work = *Win.MainWork();
+        Win.Now.Pain = pnBody;
+        Win.FormPaint();
+        Vcl_ProcessMessages();
+        // Selected without a paint, as a selecting caret move leaves it before its line redraw.
+        Win.BeginStopDraw();
+        Work.Select->SelectStartEndStringPoint(RStringPoint{1, 0}, RStringPoint{4, 0});
+        Win.EndStopNoDraw();
+        const TBitmap Stale = X.T.Main->BackBuffer();
+        Win.DrawStartEndLineNo(0, 0);
+        const TBitmap Partial = X.T.Main->BackBuffer();
+        Win.FormPaint();
+        const TBitmap& Fresh = X.T.Main->BackBuffer();
+        const TRect Bar = Place == ppOnStatusbar ? Win.EditRect->StatusbarRect : Win.EditRect->FileTabRect;
+        ASSERT_TRUE(IsRectOverlap(Win.EditRect->DocumentInfoRect, Bar)) << "the label is not on its bar";
+        int32_t WasStale = 0, Differing = 0;
+        for (int32_t Y = Bar.Top; Y < Bar.Bottom; ++Y)
+            for (int32_t X0 = Bar.Left; X0 < Bar.Right; ++X0) {
+                WasStale += Stale.Pixel(X0, Y) != Fresh.Pixel(X0, Y);
+                Differing += Partial.Pixel(X0, Y) != Fresh.Pixel(X0, Y);
+            }
+        ASSERT_GT(WasStale, 0) << "the selection did not change the label";
+        EXPECT_EQ(Differing, 0) << "the bar shows the count before the selection";
+    }
 }
