@@ -5,6 +5,7 @@
 #include "base/All_File.h"
 #include "base/Unit_Rect.h"
 #include "document/Edit_TextFile.h"
+#include "drawing/All_Print.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
@@ -356,7 +357,8 @@ void TPartsSidebar::PartsMouseWheel(TShiftState, int32_t WheelDelta, TPoint P, T
 }
 
 void TPartsSidebar::PartsMouseWheelLevel(bool IsRight) {
-    if (!Win || !Bars()) return;
+    // Every part hears a tilt; the sidebar takes only one over itself.
+    if (!Win || !Bars() || !Form() || !Include(Form()->Mouse.MouseMovePointOnWindow)) return;
     const int32_t Step = Win->CustUi.LineHeight;
     Bars()->SetSidebarScrollX(Bars()->SidebarScrollX() + (IsRight ? Step : -Step));
 }
@@ -423,6 +425,11 @@ void TPartsSidebar::RefreshPanelOptionItem() {
         TStringList Names;
         for (const Char* Name : DefaultStyleNames) Names.Add(Name);
         List = Names.CommaText();
+    } else if (I == oiPaperSizeKind) {
+        // The current printer's papers, read again (the printer may have changed); the editor
+        // maps the chosen entry to its paper id.
+        RefreshPaperList();
+        if (PaperNames) List = PaperNames->CommaText();
     }
     RValue Value, Default;
     if (I <= LastPaneOption) {

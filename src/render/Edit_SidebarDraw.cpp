@@ -8,6 +8,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "base/All_File.h"
+#include "base/All_Mouse.h"
 #include "base/Unit_TypeInfo.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
@@ -482,10 +483,14 @@ void DrawSidebarParts(TWinBase* Win, const TRect& Clip) {
     TEditRect& E = *Win->EditRect;
     const bool HasPane = Win->FocusWork() != nullptr;
     switch (N.SidebarKind) {
-        case sbFile:
+        case sbFile: {
+            // The title counts the documents of the group the list shows.
+            const TStringList* Names = Win->GetFileNameListOfFileGroup(AppOption().FilebarGroupIndex);
+            SetTitle(Win, u"文書一覧　" + IntToText(Names ? Names->Count() : 0) + u"個");
             DrawPart(Win->SidebarTitle);
             DrawPart(Win->FileGroup);
             break;
+        }
         case sbFind: {
             TEditFind* Find = Win->SidebarFind();
             const int32_t Count = Find ? Find->FindCount() : 0;
@@ -503,7 +508,12 @@ void DrawSidebarParts(TWinBase* Win, const TRect& Clip) {
             }
             break;
         }
-        case sbBookmark: DrawPart(Win->SidebarTitle); break;
+        case sbBookmark:
+            // The title counts the bookmarks of the focused pane's document as they are now.
+            if (TWork* Work = Win->FocusWork(); Work && Work->Analyze)
+                SetTitle(Win, Work->Analyze->GetBookmarkbarLabelText());
+            DrawPart(Win->SidebarTitle);
+            break;
         case sbNote:
             DrawPart(Win->SidebarTitle);
             if (HasPane && Overlaps(E.NoteReferenceRect, Clip)) {
@@ -605,7 +615,7 @@ void DrawSidebarCloseButton(TWinBase* Win, bool AlwaysVisible, const TRect& Side
         const int32_t Half = Win->FileTab ? Win->FileTab->Cust().HalfFontHeight : C.HalfFontHeight;
         Y += 1 - Half / 2;
     }
-    if (N.SidebarCloseButtonDown) Y += ScreenDpiScale(1);
+    if (N.SidebarCloseButtonDown) Y += MouseDownOffset;
     AllDrawTextOut(Glyph, X, Y, false, Font, e, N.WinToolFrontColor, N.SidebarCloseButtonHover ? 1.0f : 0.5f);
 }
 

@@ -505,6 +505,24 @@ void TFormEdit::FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, 
     TFormSdi::FormMouseWheel(Shift, WheelDelta, P, Q);
 }
 
+bool TFormEdit::GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    // The press is hit-tested here: the window's record of the last press is written only by the
+    // parts that took it.
+    if (FWin && FWin->EditRect && PointToPositionInfo(FWin.get(), P).Pain == pnSidebar) {
+        const TEditRect& E = *FWin->EditRect;
+        switch (FWin->Now.SidebarKind) {
+            case sbFile:
+            case sbLibrary:
+            case sbCharacter:
+            case sbIdea: return IsPointInRect(P, E.SideBarRects.InmarginRect);
+            case sbAi: return IsPointInRect(P, E.AiAnswerRect);
+            case sbNote: return IsPointInRect(P, E.NoteReferenceRect);
+            default: return false;
+        }
+    }
+    return TFormSdi::GetMouseDoubleClickEnable(Button, Shift, P, Q);
+}
+
 // The mouse left the window over the menu bar's date and clock: they show their first kinds again.
 void TFormEdit::FormMouseLeave(TPoint P, TPoint Q) {
     if (auto* Menubar = FWin ? dynamic_cast<TPartsMenubar*>(FWin->MainMenuBar) : nullptr;

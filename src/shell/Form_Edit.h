@@ -48,6 +48,9 @@ public:
     void FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint P, TPoint Q) override;
+    // In the sidebar only its lists of files and writing-support items, the AI answer and the note
+    // text take double clicks (the outline and the find hits take quick clicks as clicks).
+    bool GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormMouseWheelLevel(bool IsRight) override;
     void FormMouseEnter(TPoint P, TPoint Q) override;
     void FormMouseLeave(TPoint P, TPoint Q) override;

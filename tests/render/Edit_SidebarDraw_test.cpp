@@ -30,6 +30,7 @@
 #include "drawing/Unit_EmojiCash.h"
 #include "editing/Edit_WorkCaret.h"
 #include "base/All_File.h"
+#include "base/All_Mouse.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_TypeInfo.h"
 #include "parts/Parts_Base.h"
@@ -341,6 +342,66 @@ TEST(SidebarDraw, BookmarkToggleChangesOneLineAsARebuildWould) {
         EXPECT_TRUE(Rubies) << "lines in view show their rubies";
         T.Save(Style == u"標準" ? "sidebar-bookmarks-horizontal" : "sidebar-bookmarks-vertical");
     }
+}
+
+// The file bar's and the bookmark bar's titles count what the bars list, as the bars are drawn:
+// a bookmark set later is counted at the next drawing.
+TEST(SidebarDraw, FileAndBookmarkTitlesCountTheirLines) {
+    SidebarImage S;
+    S.Open("一\n二\n三\n");
+    TWin& Win = *S.Win;
+    TAppOption& O = S.T.App->Option();
+    O.FileHistoryTexts.Clear();
+    O.FileHistoryTexts.Add(Win.CurrentTextFile->FileNameWithPathWithExt());
+    O.FileHistoryTexts.Add(S.T.User.Document("b.txt"));
+    O.FilebarGroupIndex = O.FilebarGroupAddPathTexts.Count() + 2;
+    Win.ChangeSidebar(sbFile, true);
+    S.Sizes();
+    S.Render("sidebar-file-title");
+    auto* Title = dynamic_cast<TPartsLabel*>(Win.SidebarTitle);
+    ASSERT_NE(Title, nullptr);
+    EXPECT_EQ(StringToUtf8(Title->Text()), "文書一覧　2個");
+
+    TWork& Work = *Win.MainWork();
+    const auto Mark = [&](int32_t StringNo) {
+        Work.Caret->JumpStringPoint(MakeStringPoint(1, StringNo), cdNone, mcLeap);
+        Win.EditFind->BookmarkOnOff();
+    };
+    Mark(0);
+    Mark(2);
+    Win.ChangeSidebar(sbBookmark, true);
+    S.Sizes();
+    S.Render("sidebar-bookmark-title");
+    EXPECT_EQ(StringToUtf8(Title->Text()), "しおり　2枚");
+    Mark(1);
+    S.Render("sidebar-bookmark-title");
+    EXPECT_EQ(StringToUtf8(Title->Text()), "しおり　3枚");
+}
+
+// A pressed close button's glyph sits lower by the toolkit's pressed offset.
+TEST(SidebarDraw, PressedCloseButtonSinksByThePressedOffset) {
+    SidebarImage S;
+    S.Open("本文\n");
+    TWin& Win = *S.Win;
+    Win.ChangeSidebar(sbFile, true);
+    S.Sizes();
+    const TRect B = Win.EditRect->SideBarRects.BatuRect;
+    ASSERT_TRUE(IsRectNotEmpty(B));
+    // The glyph's first row of ink inside the hover frame.
+    const auto GlyphTop = [&](bool Down) {
+        Win.Now.SidebarCloseButtonHover = true;
+        Win.Now.SidebarCloseButtonDown = Down;
+        S.Render(Down ? "sidebar-close-down" : "sidebar-close");
+        const int32_t In = ScreenDpiScale(4) + 1;
+        const TAlphaColor Ground = S.Image.Pixel(B.Left + In, B.Top + In) | 0xFF000000;
+        for (int32_t Y = B.Top + In; Y < B.Bottom - In; ++Y)
+            for (int32_t X = B.Left + In; X < B.Right - In; ++X)
+                if ((S.Image.Pixel(X, Y) | 0xFF000000) != Ground) return Y;
+        return -1;
+    };
+    const int32_t Up = GlyphTop(false);
+    ASSERT_GE(Up, 0) << "the glyph is drawn";
+    EXPECT_EQ(GlyphTop(true) - Up, MouseDownOffset);
 }
 
 // The not-found message cuts the find text to ten characters; the large messages scale with the

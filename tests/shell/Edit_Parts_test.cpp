@@ -739,7 +739,7 @@ TEST(EditParts, FileBarTitleCountsTheGroupOnFirstShow) {
     W.O().DefaultDocumentPath = Utf8ToString(W.T.User.Folder + "/docs/");
     W.O().FilebarGroupIndex = 0;  // no added folders: the default document folder
     W.ShowSidebar(sbFile);
-    EXPECT_EQ(U8(W.Parts->SidebarTitle->Text()), "ファイル一覧　2個");
+    EXPECT_EQ(U8(W.Parts->SidebarTitle->Text()), "文書一覧　2個");
 }
 
 TEST(EditParts, DiaryYearsEndWithToday) {

@@ -28,6 +28,9 @@
 #include "parts/Parts_Label.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Edit.h"
+#include "parts/Parts_EditNumber.h"
+#include "parts/Parts_OptionEdit.h"
+#include "drawing/All_Print.h"
 #include "platform/Vcl_IniFile.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
@@ -372,7 +375,7 @@ TEST(ChangeSidebar, FilebarTitleCountsTheGroupAtFirstShow) {
     auto* Title = dynamic_cast<TPartsLabel*>(Win.SidebarTitle);
     ASSERT_NE(Title, nullptr);
     EXPECT_EQ(Win.Now.SidebarLineCount, 2);
-    EXPECT_EQ(Title->Text(), u"ファイル一覧　2個");
+    EXPECT_EQ(Title->Text(), u"文書一覧　2個");
 }
 
 // The note bar selects a note and shows its texts; an index beyond the notes clears them.
@@ -545,6 +548,65 @@ TEST(SidebarPart, WheelOverTheSidebarLeavesTheDocument) {
     const TRect Body = Work.WorkRect();
     formtest::Wheel(*T.Main, (Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2, 0, -120);
     EXPECT_FALSE(Work.Scroll->ScrollVolume().Equal(Before)) << "over the text the document scrolls";
+}
+
+// A tilt reaches every part of the form: the sidebar's list moves sideways only while the
+// pointer is over the sidebar.
+TEST(SidebarPart, TiltMovesTheSidebarOnlyUnderThePointer) {
+    std::string Text;
+    for (int I = 0; I < 6; ++I) Text += "□とても長い見出しがサイドバーの幅をはるかに越えて続いていく第" + std::to_string(I) + "章の名前\n本文\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    SidebarSizes(Win);
+    ASSERT_GT(Win.Now.SidebarMaxOffsetX, 0) << "the headings run past the sidebar";
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    const TRect Body = Win.MainWork()->WorkRect();
+    const struct {
+        const char* Where;
+        TPoint P;
+        bool Moves;
+    } Rows[] = {
+        {"over the text", {(Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2}, false},
+        {"over the sidebar", {(SR.BodyRect.Left + SR.BodyRect.Right) / 2, (SR.BodyRect.Top + SR.BodyRect.Bottom) / 2}, true},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Where);
+        Win.ScrollbarSidebar->SetSidebarScrollX(0);
+        formtest::Move(*T.Main, Row.P.X, Row.P.Y);
+        formtest::Wheel(*T.Main, Row.P.X, Row.P.Y, -120, 0);
+        EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollX() > 0, Row.Moves) << Win.ScrollbarSidebar->SidebarScrollX();
+    }
+}
+
+// The paper size of the option panel is chosen from the printer's papers, not typed as a number.
+TEST(SidebarPart, PaperSizeOptionOffersThePrintersPapers) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TPartsSidebar& Part = MakeSidebarPart(Win);
+    const String SavedFilter = OptionNameFilter;
+    OptionNameFilter = u"用紙";
+    RefreshOptionNameList();
+    Win.ChangeSidebar(sbCust, true);
+    auto* Edit = dynamic_cast<TPartsOptionEdit*>(Win.OptionEdit);
+    ASSERT_NE(Edit, nullptr);
+    int32_t Line = -1;
+    for (int32_t I = 0; I < OptionNameList().Count(); ++I)
+        if (OptionNameListIndex(I) == oiPaperSizeKind) Line = I;
+    ASSERT_GE(Line, 0);
+    Win.Now.SidebarSelectViewLineNo = Line;
+    Part.RefreshPanelOptionItem();
+    RefreshPaperList();
+    ASSERT_TRUE(PaperNames);
+    ASSERT_GT(PaperNames->Count(), 0);
+    const TStringList& Offered = Edit->PartsEditNumber()->DropMenuTexts();
+    ASSERT_EQ(Offered.Count(), PaperNames->Count());
+    for (int32_t I = 0; I < Offered.Count(); ++I) EXPECT_EQ(Offered.Strings(I), PaperNames->Strings(I)) << I;
+    OptionNameFilter = SavedFilter;
+    RefreshOptionNameList();
 }
 
 // The settings bar takes a pressed line as a line of the option panel's list: with a filtered

@@ -15,6 +15,8 @@
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "layout/Edit_WorkScroll.h"
 #include "drawing/All_Screen.h"
 #include "layout/Edit_Work.h"
@@ -401,6 +403,44 @@ TEST(FormEdit, ResizeKeepsTheCurrentTabInView) {
     const TRect R = Tab->TabRectOnWindow(13);
     EXPECT_GT(Tab->StartTabIndex(), 0);
     EXPECT_LE(R.Right, Tab->InMarginRect().Right) << "the current tab is in view";
+}
+
+// A press in the sidebar opens a double click only in the lists whose lines open or edit on one;
+// in the outline two quick presses on a fold knot fold and unfold the heading.
+TEST(FormEdit, SidebarDoubleClicksOnlyInTheListsThatTakeThem) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□第一章\n本文\n□□一節\n本文\n□第二章\n本文\n")});
+    TWin* Win = T.Main->Win();
+    const struct {
+        TSidebarKind Kind;
+        bool InList;
+    } Rows[] = {{sbFile, true}, {sbOutline, false}, {sbFind, false}, {sbBookmark, false}, {sbCharacter, true}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Kind);
+        Win->ChangeSidebar(Row.Kind, true);
+        ASSERT_TRUE(Win->Now.ShowSidebar);
+        const TRect& List = Win->EditRect->SideBarRects.InmarginRect;
+        const TPoint P{(List.Left + List.Right) / 2, List.Top + 4};
+        EXPECT_EQ(T.Main->GetMouseDoubleClickEnable(mbLeft, TShiftState(), P, T.Main->ClientToScreen(P)), Row.InList);
+        const TRect& Side = Win->EditRect->SideBarRect;
+        const TPoint Above{(Side.Left + Side.Right) / 2, (Side.Top + List.Top) / 2};
+        if (List.Top > Side.Top + 2)
+            EXPECT_FALSE(T.Main->GetMouseDoubleClickEnable(mbLeft, TShiftState(), Above, T.Main->ClientToScreen(Above)))
+                << "above the list";
+    }
+
+    Win->ChangeSidebar(sbOutline, true);
+    const RSideBarRects& SR = Win->EditRect->SideBarRects;
+    ASSERT_FALSE(SR.NodeButtonSensors.empty());
+    const TRect Knot = SR.NodeButtonSensors[0];
+    const TPoint K{(Knot.Left + Knot.Right) / 2, (Knot.Top + Knot.Bottom) / 2};
+    const THeadingInfoList& Headings = *Win->MainWork()->Analyze->HeadingInfoList();
+    formtest::Press(*T.Main, K.X, K.Y);
+    formtest::Release(*T.Main, K.X, K.Y);
+    ASSERT_TRUE(Headings.IsFolded(0));
+    formtest::Press(*T.Main, K.X, K.Y);
+    formtest::Release(*T.Main, K.X, K.Y);
+    EXPECT_FALSE(Headings.IsFolded(0)) << "the second quick press unfolds";
 }
 
 // --- Closing ------------------------------------------------------------------------------------
