@@ -23,6 +23,7 @@
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkWrap.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_EditDrop.h"
 #include "platform/Vcl_Process.h"
@@ -238,6 +239,20 @@ void TEditFind::FindStrDrawPositionsOnSidebar(int32_t Index, int32_t& StartPosit
     }
     StartPosition = FFindSPs[static_cast<size_t>(Index)].FindStrDrawStartPositionOnSidebar;
     EndPosition = FFindSPs[static_cast<size_t>(Index)].FindStrDrawEndPositionOnSidebar;
+}
+
+void TEditFind::RefreshDrawPositionOnSidebar() {
+    // The find bar's lines are the main pane's sidebar rows, one per match in match order.
+    TWork* Main = FWin ? FWin->MainWork() : nullptr;
+    if (!Main || !Main->Wrap) return;
+    const int32_t Length = GetCharLength(FFindText);
+    for (size_t I = 0; I < FFindSPs.size(); ++I) {
+        RFindInfo& F = FFindSPs[I];
+        const int32_t Line = static_cast<int32_t>(I);
+        const int32_t Before = std::max(F.Caret.CharIndex, 1) - 1;
+        F.FindStrDrawStartPositionOnSidebar = Main->Wrap->GetTextsWidth(pnSidebar, Line, 1, Before);
+        F.FindStrDrawEndPositionOnSidebar = Main->Wrap->GetTextsWidth(pnSidebar, Line, 1, Before + Length);
+    }
 }
 
 TStringList* TEditFind::GetFindTexts() {
@@ -621,9 +636,9 @@ void TEditFind::ExecuteReplaceDialog() {
     if (!Work()) return;
     RReplaceDialogOption Option;
     Option.Init();
-    Option.FindText = FFindText;
-    Option.FindOptions = AppOption().FindOptions();
-    Option.FindOptions.Exclude(foWord);
+    // Replacing changes text: the dialog starts with every category told apart (exact
+    // matching), whatever the find options of the find bar are.
+    Option.FindOptions = SFindOption{foZenHan, foHiraKana, foUpLowCase};
     Option.FindHistoryTexts = &AppOption().FindHistoryTexts;
     Option.ReplaceHistoryTexts = &AppOption().ReplaceHistoryTexts;
     if (!ExecuteDialogReplace(FWin->Form(), Option)) return;

@@ -72,6 +72,9 @@ public:
     RStringPoint FindEndStringPoint(int32_t Index) const;
     // The match that starts at StringPoint, -1 for none.
     int32_t StringPointToFindIndex(const RStringPoint& StringPoint) const;
+    // Measures every match's start and end in pixels within its line of the find bar (the
+    // sidebar's sizes of the main pane must be current).
+    void RefreshDrawPositionOnSidebar();
     // (-1, -1) out of range.
     void FindStrDrawPositionsOnSidebar(int32_t Index, int32_t& StartPosition, int32_t& EndPosition) const;
     // The raw text of the view line of every match (empty lines skipped); owned by the engine.
@@ -113,7 +116,7 @@ public:
     // undo step; caret and scroll stay where they were.
     void ExecuteReplace(const String& AFindText, const String& ReplaceText, const SFindOption& FindOptions,
                         bool ReplaceTextIsFindText);
-    // The replace dialog, preset with the find text, the three folding options and the
+    // The replace dialog, preset with width, kana and letter case told apart and with the
     // histories; on OK ExecuteReplace with its texts and options.
     void ExecuteReplaceDialog();
     // The window's replace input: ExecuteReplace with the find input's text, after the question

@@ -121,6 +121,9 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
         const TWorkPain Pane = PressedPane(*Win, I);
         if (Pane != Win->FFocusWorkPain && Win->GetWork(Pane)) {
             Win->FFocusWorkPain = Pane;
+            // As any change of the focused pane: its style sets the window-wide switches (the
+            // string routines' tab length, no input method in a read-only pane).
+            Win->ReflectWorkStyle(Win->GetWork(Pane), false);
             Win->PaintCue();
         }
         Win->ActiveEditor();
@@ -152,6 +155,7 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
             } else {
                 W->Caret->JumpPosition(P, false);
                 W->Select->SelectCaretRange(rkLine);
+                if (OnRefreshToolbar) OnRefreshToolbar();
             }
             return;
         }
@@ -372,6 +376,7 @@ void TPartsEditor::PartsMouseDoubleClick(TPoint P, TPoint) {
         } else {
             W->Select->SelectCaretRange(rkWord);
         }
+        if (OnRefreshToolbar) OnRefreshToolbar();
     });
 }
 
@@ -379,6 +384,7 @@ void TPartsEditor::PartsMouseTripleClick(TPoint, TPoint) {
     TWork* W = Work();
     if (!W || !Win->Now.MouseDownPointInfo.IncludeArea(arBody)) return;
     W->Select->SelectCaretRange(rkParagraph);
+    if (OnRefreshToolbar) OnRefreshToolbar();
     Win->PaintCue();
 }
 

@@ -60,6 +60,9 @@ public:
     std::function<void(TWork*, bool IsCopy, const TPoint& PointOnWindow)> OnDragCutOrCopyPaste;
     std::function<void(TWork*, const RStringPoint&)> OnEditRubi;
     std::function<void(TWork*)> OnNodeEmptyInputLine;
+    // The toolbar asks its buttons' state again after a selection by the mouse (true when one
+    // changed).
+    std::function<bool()> OnRefreshToolbar;
     // The drag timer of the window (auto-scroll).
     std::function<void()> OnTimerJumpCaretStart;
     std::function<void()> OnTimerJumpCaretStop;

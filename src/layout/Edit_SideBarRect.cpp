@@ -19,6 +19,7 @@
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
 #include "parts/Parts_Base.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_AppOption.h"
@@ -287,6 +288,19 @@ public:
         Count = R.GetSidebarLineCount(Texts);
     }
 
+    // A find line longer than the list is wide moves left so far that its match ends inside the
+    // list, when the match would end beyond it.
+    void ShiftMatchIntoView(int32_t I, TRect& LineHeightRect) const {
+        const TEditFind* Find = FWin->SidebarFind();
+        if (!Find || !Main) return;
+        const int32_t A = (R.BodyRect.Right - R.BodyRect.Left) - W.SidebarHeadSpace - W.SidebarScrollbarDeactiveSize;
+        int32_t Start = -1, End = -1;
+        Find->FindStrDrawPositionsOnSidebar(I, Start, End);
+        if (Start < 0 || End < A) return;
+        if (GetTextDrawWidth(Main->View->GetSidebarViewText(I), FontName, FH, false) <= A) return;
+        LineHeightRect.Left -= End - A + W.SidebarHeadSpace + W.SidebarScrollbarDeactiveSize;
+    }
+
     // Lays out line I into R.LineRects[I] (and the outline's buttons of I).
     void Line(int32_t I) {
         RLineRects& LR = R.LineRects[static_cast<size_t>(I)];
@@ -299,6 +313,7 @@ public:
         LR.LineHeightRect.Left = R.BodyRect.Left - FWin->SidebarScrollX;
         LR.LineHeightRect.Top = R.BodyRect.Top + LH * I - FWin->SidebarScrollY;
         LR.LineHeightRect.Bottom = LR.LineHeightRect.Top + LH;
+        if (Kind == sbFind) ShiftMatchIntoView(I, LR.LineHeightRect);
         LR.LineRect = R.GetSidebarTextRect(LR.LineHeightRect);
         LR.LineMainLineHeightRect = LR.LineHeightRect;
         LR.LineMainRect = LR.LineRect;
@@ -499,6 +514,8 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
         NodeButtonSensors.assign(static_cast<size_t>(L.Count), TRect());
         CheckButtons.assign(static_cast<size_t>(L.Count), TRect());
     }
+    if (L.Kind == sbFind)
+        if (TEditFind* Find = FWin->SidebarFind()) Find->RefreshDrawPositionOnSidebar();
     for (int32_t I = 0; I < L.Count; ++I) L.Line(I);
     L.Measure();
 }

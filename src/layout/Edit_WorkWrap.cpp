@@ -32,7 +32,8 @@ void TEditWorkWrap::RefreshCharSizeSideBar() {
     const int32_t Count = FWin->Now.SidebarLineCount;
     ViewCharSizeSpaceTableSidebar->RefreshViewCharSizeTable(Count, false);
     ViewCharSizeSpaceTableSidebar->RefreshViewCharSpaceTable(Count);
-    // The find engine places its hits on the sidebar lines here once it exists.
+    // The find engine measures its matches on these sizes when the sidebar's lines are laid out
+    // (RSideBarRects::RefreshSideBarLinesRectAndLineText).
 }
 
 const TViewCharSizeSpaceTable* TEditWorkWrap::Table(TPain Pain) const {

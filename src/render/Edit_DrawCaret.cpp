@@ -28,9 +28,9 @@ namespace {
 // tell programs their Japanese/direct mode, so an open composition stands for it.
 bool ImeOpenForCaret() { return ImeComposing; }
 
-// A composition the input method draws itself (not true-inline) hides the editor's caret while
-// it holds text.
-bool SystemDrawnCompositionShown() { return ImeComposing && !AppOption().ImeTrueInline && !ImeNoCompositionString; }
+// A composition hides the editor's caret while it holds text: the input method draws it in a
+// window of its own, or, true-inline, it stands in the text with its own cursor.
+bool CompositionShown() { return ImeComposing && !ImeNoCompositionString; }
 
 bool PrintingOrExporting() { return DrawPlatform == dpPrint || DrawPlatform == dpExport; }
 
@@ -60,7 +60,7 @@ void TEditDraw::DrawCaret(TWorkPain WorkPain, const TRect& Clip) {
     const auto* Editor = dynamic_cast<const TPartsEditor*>(FWin->Editor);
     const bool Dragging = Editor && Editor->SelectDragging();
     if (AppOption().SystemCaretEnable || !FDrawCaretEnable || (!FDrawCaretFlashOn && !Dragging) ||
-        SystemDrawnCompositionShown())
+        CompositionShown())
         return;
     TWork* W = Work(WorkPain);
     const TPain Pain = FWin->Now.Pain;

@@ -154,6 +154,17 @@ void TEditParts::CreateEditor() {
     Editor->OnPopupMenuBody = [this](const TPoint& Q) {
         if (FWin->EditMenu) FWin->EditMenu->ExecutePopupMenuBodyAtMouse(Q);
     };
+    // The part hands these to the pane's edit engine.
+    Editor->OnDragCutOrCopyPaste = [](TWork* W, bool IsCopy, const TPoint& P) {
+        if (W && W->Edit) W->Edit->MouseDragCutOrCopyPaste(IsCopy, P);
+    };
+    Editor->OnEditRubi = [](TWork* W, const RStringPoint& SP) {
+        if (W && W->Edit) W->Edit->EditRubi(SP);
+    };
+    Editor->OnNodeEmptyInputLine = [](TWork* W) {
+        if (W && W->Edit) W->Edit->NodeEmptyInputLine();
+    };
+    Editor->OnRefreshToolbar = [this] { return FWin->RefreshToolbar(); };
     Editor->OnTimerJumpCaretStart = [this] {
         TimerJumpCaretStart(FWin, FWin->FFocusWorkPain, [E = Editor] { E->TimerJumpCaretEvent(); });
     };

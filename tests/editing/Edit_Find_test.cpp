@@ -280,6 +280,16 @@ TEST(EditFind, ReplaceThroughTheDialog) {
     ASSERT_TRUE(P.Undo().UndoEdit());
     EXPECT_EQ(U8(P.Doc->TextList()->Strings(0)), "行0 abc ABC");
     EXPECT_EQ(U8(P.Doc->TextList()->Strings(199)), "行199 abc ABC");
+
+    // The dialog starts with width, kana and case told apart, whatever the find bar folds, and
+    // without the find bar's text: OK with only the texts replaces exact matches.
+    Scope.Set(false, false, false, true);
+    P.Find().ExecuteFindByText(u"abc");
+    Script.Push(DialogAnswerOk({u"FindText=abc\nReplaceText=xyz"}));
+    P.Find().ExecuteReplaceDialog();
+    ASSERT_EQ(Script.Calls().size(), 2u);
+    EXPECT_EQ(U8(Script.Calls().back().Mes), "");
+    EXPECT_EQ(U8(P.Doc->TextList()->Strings(0)), "行0 xyz ABC");
 }
 
 // The window's find input: find as you type leaves one history entry per typed search, the

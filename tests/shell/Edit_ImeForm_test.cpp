@@ -14,10 +14,28 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_ImeComposition.h"
+#include "render/Edit_Draw.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
 
 namespace {
+
+// How many pixels a frame with the caret in its shown phase differs from one in its hidden phase.
+int CaretPhaseDifference(TWin& Win, TFormEdit& Form) {
+    const bool Old = Win.EditDraw->DrawCaretFlashOn();
+    Win.EditDraw->SetDrawCaretFlashOn(true);
+    Win.FormPaint();
+    const TBitmap Shown = Form.BackBuffer();
+    Win.EditDraw->SetDrawCaretFlashOn(false);
+    Win.FormPaint();
+    const TBitmap& Hidden = Form.BackBuffer();
+    int Differing = 0;
+    for (int Y = 0; Y < std::min(Shown.Height(), Hidden.Height()); ++Y)
+        for (int X = 0; X < std::min(Shown.Width(), Hidden.Width()); ++X)
+            if (Shown.Pixel(X, Y) != Hidden.Pixel(X, Y)) ++Differing;
+    Win.EditDraw->SetDrawCaretFlashOn(Old);
+    return Differing;
+}
 
 TEST(EditorIme, SystemDrawnCompositionInAPopupByTheCaret) {
     ShellTestApp T;
@@ -74,6 +92,8 @@ TEST(EditorIme, CommitPaintsOneFrameAsAFreshPaintWould) {
     for (const char* Commit : {"日本", "語"}) {
         formtest::Ime(*T.Main, QStringLiteral("にほ"));
         Vcl_ProcessMessages();
+        // While the composition holds text the caret is hidden: the caret's phase changes nothing.
+        EXPECT_EQ(CaretPhaseDifference(*Win, *T.Main), 0) << Commit;
         const int64_t Before = T.Main->FormPaintCount();
         formtest::Ime(*T.Main, QString(), QString::fromUtf8(Commit));
         Vcl_ProcessMessages();
@@ -90,6 +110,8 @@ TEST(EditorIme, CommitPaintsOneFrameAsAFreshPaintWould) {
         EXPECT_EQ(Differing, 0) << Commit;
     }
     EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前日本語後");
+    // The commit shows the caret again.
+    EXPECT_GT(CaretPhaseDifference(*Win, *T.Main), 0);
     Vcl_ImeReset();
 }
 

@@ -13,7 +13,10 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_Rect.h"
 #include "editing/Parts_Editor.h"
 #include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Work.h"
@@ -35,6 +38,7 @@
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_StyleDefault.h"
+#include "settings/Edit_StyleList.h"
 #include "settings/Unit_TabStyleList.h"
 #include "base/Unit_DateTime.h"
 #include "shell/Edit_Command.h"
@@ -767,3 +771,100 @@ TEST(EditParts, DiaryYearsEndWithToday) {
 }
 
 }  // namespace
+
+// --- The editor area in the window ------------------------------------------------------------
+
+namespace {
+
+// The middle of the character cell at a caret place of the main pane.
+TPoint CellAt(TWin& Win, const RCaret& C) {
+    const TRect R = Win.EditRect->CaretToRectBody(wpMain, C);
+    return TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+}
+
+}  // namespace
+
+// A selection dragged with the left button moves to the release point, with Ctrl it is copied;
+// the moved text is selected at its new place and one undo takes the move back.
+TEST(EditParts, TheEditorAreaMovesAndCopiesADraggedSelection) {
+    struct Row {
+        const char* Name;
+        bool Ctrl;
+        int32_t DropChar;
+        const char* Text;
+        const char* Selected;
+    };
+    const Row Rows[] = {
+        {"move forwards", false, 8, "afgbcdeh", "bcde"},
+        {"move backwards", false, 1, "bcdeafgh", "bcde"},
+        {"copy forwards", true, 8, "abcdefgbcdeh", "bcde"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        PartsWindow W(true, "abcdefgh\n");
+        TWin& Win = *W.Win;
+        auto* Editor = dynamic_cast<TPartsEditor*>(Win.Editor);
+        ASSERT_NE(Editor, nullptr);
+        TWork& Work = *Win.FocusWork();
+        Work.Select->SelectStartEndCaret(RCaret{2, 0}, RCaret{6, 0});
+        ASSERT_EQ(U8(Work.Select->SelectedText()), "bcde");
+        const TPoint From = CellAt(Win, RCaret{3, 0}), To = CellAt(Win, RCaret{R.DropChar, 0});
+        TShiftState Shift;
+        if (R.Ctrl) Shift.Include(ssCtrl);
+        Editor->PartsMouseDown(mbLeft, TShiftState(), From, From);
+        Win.Form()->Mouse.IsMouseDragStart = true;
+        Editor->PartsMouseDrag(TShiftState(), To, To);
+        Editor->PartsMouseUp(mbLeft, Shift, To, To);
+        EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(0)), R.Text);
+        EXPECT_EQ(U8(Work.Select->SelectedText()), R.Selected);
+        ASSERT_TRUE(dynamic_cast<TEditUndo*>(Win.CurrentTextFile->Undo())->UndoEdit());
+        EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(0)), "abcdefgh");
+    }
+}
+
+// A press in another pane focuses it as the window's pane change does: that pane's style rules
+// the input method (none in a read-only pane).
+TEST(EditParts, APressInAnotherPaneTakesItsStyle) {
+    PartsWindow W(true, "本文の行\n");
+    TWin& Win = *W.Win;
+    RWinStyle Style = W.O().StyleList().GetWinStyle(u"標準");
+    Style.StyleName = u"二面";
+    Style.WorkDivideKind = wdVert2;
+    Style.WorkStyles[wpSub1] = Style.WorkStyles[wpMain];
+    W.O().StyleList().AddCustomWinStyle(Style);
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = u"二面";
+    Win.ReflectWinStyle(true, true, false, false, true);
+    ASSERT_EQ(Win.FHighWorkPain, wpSub1);
+    Win.GetWork(wpSub1)->WorkStyle.ReadOnly = true;
+    auto* Editor = dynamic_cast<TPartsEditor*>(Win.Editor);
+    ASSERT_NE(Editor, nullptr);
+    for (TWorkPain Pane : {wpSub1, wpMain}) {
+        SCOPED_TRACE(Pane);
+        const TRect C = Win.EditRect->CaretToRectBody(Pane, RCaret{2, 0});
+        const TPoint P{(C.Left + C.Right) / 2, (C.Top + C.Bottom) / 2};
+        Editor->PartsMouseDown(mbLeft, TShiftState(), P, P);
+        Editor->PartsMouseUp(mbLeft, TShiftState(), P, P);
+        EXPECT_EQ(Win.FFocusWorkPain, Pane);
+        EXPECT_EQ(Win.Form()->StopIme(), Pane == wpSub1);
+    }
+}
+
+// Selections by the mouse ask the toolbar's buttons again (copy and cut follow the selection).
+TEST(EditParts, MouseSelectionsRefreshTheToolbar) {
+    PartsWindow W(true, "hello world\n");
+    TWin& Win = *W.Win;
+    auto* Editor = dynamic_cast<TPartsEditor*>(Win.Editor);
+    ASSERT_NE(Editor, nullptr);
+    const TRect C = Win.EditRect->CaretToRectBody(wpMain, RCaret{8, 0});
+    const TPoint P{(C.Left + C.Right) / 2, (C.Top + C.Bottom) / 2};
+    Editor->PartsMouseDown(mbLeft, TShiftState(), P, P);
+    Editor->PartsMouseUp(mbLeft, TShiftState(), P, P);
+    int32_t Before = Win.ToolbarRefreshCount;
+    Editor->PartsMouseDoubleClick(P, P);
+    EXPECT_EQ(U8(Win.FocusWork()->Select->SelectedText()), "world");
+    EXPECT_GT(Win.ToolbarRefreshCount, Before);
+    Before = Win.ToolbarRefreshCount;
+    Editor->PartsMouseTripleClick(P, P);
+    EXPECT_EQ(U8(Win.FocusWork()->Select->SelectedText()), "hello world");
+    EXPECT_GT(Win.ToolbarRefreshCount, Before);
+}

@@ -207,6 +207,41 @@ TEST(ChangeSidebar, FindBarListsOneLinePerHit) {
     }
 }
 
+// A find line wider than the list moves left so far that its hit ends inside the list; a hit
+// that already shows leaves its line where it is.
+TEST(ChangeSidebar, FindBarShowsAHitFarAlongALongLine) {
+    ShellTestApp T;
+    std::string Long;
+    for (int I = 0; I < 200; ++I) Long += "あ";
+    T.Start({T.User.Document("a.txt", "猫の話\n" + Long + "猫い\n")});
+    TWin& Win = *T.App->Win;
+    T.App->Option().FindbarOpenExecute = false;
+    Win.WinStyle.WorkStyles[wpMain].WrapKind = wrNone;
+    Win.ReflectWinStyle(true);
+    Win.ChangeSidebar(sbFind, false);
+    Win.EditFind->ExecuteFindByText(u"猫");
+    ASSERT_EQ(Win.EditFind->FindCount(), 2);
+    const RSideBarRects& R = Win.EditRect->SideBarRects;
+    ASSERT_EQ(R.LineRects.size(), 2u);
+    int32_t Start = -1, End = -1;
+    Win.EditFind->FindStrDrawPositionsOnSidebar(0, Start, End);
+    EXPECT_EQ(Start, 0);
+    EXPECT_GT(End, 0);
+    EXPECT_EQ(R.LineRects[0].LineHeightRect.Left, R.BodyRect.Left);
+    Win.EditFind->FindStrDrawPositionsOnSidebar(1, Start, End);
+    EXPECT_GT(Start, 100 * (End - Start));
+    // The hit is the line's 201st character.
+    const RLineRects& L = R.LineRects[1];
+    ASSERT_GT(L.CharRects.size(), 201u);
+    const TRect Hit = L.CharRects[201];
+    EXPECT_LT(L.LineHeightRect.Left, R.BodyRect.Left);
+    EXPECT_GE(Hit.Left, R.BodyRect.Left);
+    EXPECT_LE(Hit.Right, R.BodyRect.Right);
+    int32_t Dummy = 0;
+    Win.EditFind->FindStrDrawPositionsOnSidebar(2, Start, Dummy);
+    EXPECT_EQ(Start, -1);
+}
+
 // The find-bar commands show the find bar (and hide it again); the one with the search
 // searches the word at the caret even when the option does not.
 TEST(ChangeSidebar, FindBarCommandsShowTheFindBar) {
