@@ -7,6 +7,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -371,6 +372,12 @@ bool TEditWorkSelect::IsLineTailSeleced(int32_t LineNo) const {
     RCaret S, E;
     GetSelectStartEndCaret(S, E);
     return LineNo >= S.LineNo && LineNo < E.LineNo;
+}
+
+bool TEditWorkSelect::IsSimpleDrawSelect() const {
+    if (!FWork || FBoxSelectMode) return false;
+    return (DrawPlatform == dpDirectWrite || DrawPlatform == dpFireMonkey) && FWork->WorkStyle.SimpleSelectEnable &&
+           !FWork->Now.MarkupStatus.Enable;
 }
 
 bool TEditWorkSelect::IsCaretInSelectRange(const RCaret& Caret) const {

@@ -75,6 +75,9 @@ public:
     // break lies inside a stream selection.
     bool IsSelected(int32_t LineNo, int32_t CharIndex) const;
     bool IsLineTailSeleced(int32_t LineNo) const;
+    // The selection may be drawn as one band per line: the antialiased screen, the style's simple
+    // selection look, markup off and a stream selection.
+    bool IsSimpleDrawSelect() const;
     // For mouse handling: the caret lies in the stream selection, both ends included.
     bool IsCaretInSelectRange(const RCaret& Caret) const;
 

@@ -12,10 +12,12 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "parts/Form_Parts.h"
 #include "parts/Parts_Base.h"
 #include "settings/Edit_AppOption.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
+#include "platform/Vcl_Screen.h"
 #include "render/Edit_DrawBack.h"
 #include "layout/Edit_WinBase.h"
 
@@ -62,8 +64,13 @@ void TEditDraw::Draw(TCanvas* Canvas) {
         }
         return;
     }
-    // The dragged-between-monitors case shows the cached picture; the form reports the drag.
-    DrawWindow(Canvas, FWin->EditRect->AllDrawRect);
+    // A window dragged by its caption onto a monitor of another DPI shows the picture taken at
+    // the press until it is dropped (and laid out for the new DPI).
+    const TFormParts* Form = FWin->Form();
+    if (Form && Form->IsCaptionbarMouseDown() && Form->Mouse.MouseDownDpiOnScreen != ScreenPixelsPerInch)
+        DrawBitmapCashToCanvas(Canvas);
+    else
+        DrawWindow(Canvas, FWin->EditRect->AllDrawRect);
     FScrollDrawed = false;
 }
 

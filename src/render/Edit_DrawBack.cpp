@@ -121,11 +121,47 @@ bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, 
     return L.PainLineNo == C.LineNo && First == C.CharIndex;
 }
 
+void DrawSelectBackSimple(TWork& W, const RLineRects& L, bool Vertical, const TRect& Clip) {
+    if (!L.Enable || L.Pain == pnSidebar || (L.Pain == pnHeadingFix && !W.Now.NodeOnlyMode)) return;
+    if (!W.Select || !W.Select->Selected() || !IsRectOverlap(L.LineHeightRect, Clip)) return;
+    RCaret S, E;
+    W.Select->GetSelectStartEndCaret(S, E);
+    const int32_t No = L.PainLineNo;
+    if (No < S.LineNo || No > E.LineNo) return;
+    const int32_t N = std::min<int32_t>(L.CharLength, static_cast<int32_t>(L.CharLineHeightRects.size()) - 1);
+    // The leading edge along the line is the top in vertical writing, the left in horizontal.
+    const auto Lead = [Vertical](const TRect& R) { return Vertical ? R.Top : R.Left; };
+    const auto Trail = [Vertical](const TRect& R) { return Vertical ? R.Bottom : R.Right; };
+    TRect Band = L.LineTextLineHeightRect;
+    int32_t& BandLead = Vertical ? Band.Top : Band.Left;
+    int32_t& BandTrail = Vertical ? Band.Bottom : Band.Right;
+    if (No == S.LineNo) BandLead = S.CharIndex >= 1 && S.CharIndex <= N ? Lead(L.CharLineHeightRects[S.CharIndex])
+                                                                         : Lead(L.ReturnRect);
+    if (No == E.LineNo) {
+        if (N <= 0)
+            BandTrail = Lead(L.ReturnRect);
+        else if (E.CharIndex > N)
+            BandTrail = Trail(L.CharLineHeightRects[std::min(E.CharIndex - 1, N)]);
+        else if (E.CharIndex >= 1)
+            BandTrail = Lead(L.CharLineHeightRects[E.CharIndex]);
+        else
+            BandTrail = BandLead;
+    }
+    if (BandTrail <= BandLead) return;
+    const RWorkStyle& St = W.WorkStyle;
+    AllDrawFillRectClip(Band, Clip, St.SelectFontBackColor,
+                        Focused(W) ? St.SelectFontBackOpacity : St.SelectFontBackOpacity / 2);
+}
+
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip) {
     TRect R;
     if (!IsRectOverlap(L.LineMainLineHeightRect, Clip) || !ClipToRect(L.LineMainRect, Clip, R)) return;
     // Selected characters of the body take the selection's colours (a box: only its cells).
     const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select.get() : nullptr;
+    // The simple look lays one band under a line's whole selection instead of a back per
+    // character and gap.
+    const bool Simple = W.Select && W.Select->IsSimpleDrawSelect();
+    if (Sel && Simple) DrawSelectBackSimple(W, L, Vertical, Clip);
     const int32_t N = std::min<int32_t>(L.CharLength, static_cast<int32_t>(L.CharRects.size()) - 1);
     for (int32_t i = 1; i <= N; ++i) {
         const TRect& CR = L.CharRects[i];
@@ -133,16 +169,27 @@ void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor
         const int32_t Order = CompareRectAlongLine(Vertical, L.CharLineHeightRects[i], R);
         if (Order == 1) continue;
         if (Order == 2) break;
+        const bool Selected = Sel && Sel->IsSelected(L.PainLineNo, i);
+        if (Selected && Simple) continue;
         const RViewChar VC = W.View->GetViewChar(L.Pain, L.PainLineNo, i);
         if (!VC.Enable()) continue;
         const bool FindAtCaret = !W.WorkStyle.ReadOnly && FindMatchStartsAtCaret(W, L, i, VC);
-        const bool Selected = Sel && Sel->IsSelected(L.PainLineNo, i);
         DrawCharBack(W, L.Pain, VC, L.CharLineHeightRects[i], CR, Clip, Selected, FindAtCaret, L.IsLineBottomOver,
                      LineBack);
         if (i < static_cast<int32_t>(L.CharSpaceRects.size()))
             DrawCharSpaceBack(W, VC, L.CharSpaceLineHeightRects[i], L.CharSpaceRects[i], Clip, Selected, i == N,
                               L.IsLineBottomOver, LineBack, W.WorkStyle.SelectFontBackColor,
                               W.WorkStyle.SelectFontBackOpacity);
+    }
+    // A line break inside a stream selection is selected too: its area takes the select colour.
+    const RWorkStyle& S = W.WorkStyle;
+    if (Sel && !Simple && S.SymbolReturnVisible && (L.ReturnEnable || L.KaiPageEnable) &&
+        Sel->IsLineTailSeleced(L.PainLineNo) && S.SelectFontBackColor != 0 && S.SelectFontBackColor != LineBack) {
+        TRect Area = L.ReturnLineHeightRectWithHalfCharSpace;
+        // A page break's mark stands one character further along.
+        if (L.KaiPageEnable) (Vertical ? Area.Bottom : Area.Right) += W.Now.CharWidth;
+        AllDrawFillRectClip(Area, Clip, S.SelectFontBackColor,
+                            Focused(W) ? S.SelectFontBackOpacity : S.SelectFontBackOpacity / 2);
     }
 }
 

@@ -30,7 +30,9 @@ void DrawCharSpaceBack(TWork& W, const RViewChar& VC, const TRect& SpaceLineHeig
 // Character Index of L is a find match whose first character is the caret's character on the
 // caret's line.
 bool FindMatchStartsAtCaret(const TWork& W, const RLineRects& L, int32_t Index, const RViewChar& VC);
-// The per-line entry: character and gap backgrounds of L.
+// The whole selection of line L as one band (the simple selection look).
+void DrawSelectBackSimple(TWork& W, const RLineRects& L, bool Vertical, const TRect& Clip);
+// The per-line entry: character and gap backgrounds of L, and the selected line end.
 void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor LineBack, const TRect& Clip);
 
 // The checked colouring of table cells: the shade of cell (RowNo, ColNo), or of its sub-cell,

@@ -13,6 +13,7 @@
 #include "drawing/Unit_EmojiCash.h"
 #include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Work.h"
@@ -239,7 +240,8 @@ void SetLineFont(RAllDrawTextOption& T, const String& Name, RLineFonts& Fonts) {
 }
 
 void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block, const TRect& CharLineHeightRect, const TRect& CR,
-                  const TRect& Clip, bool FixedPitch, bool Vertical, bool FindAtCaret, bool ClipAtBlockEnd, const RDrawFontStatus& F,
+                  const TRect& Clip, bool FixedPitch, bool Vertical, bool Selected, bool FindAtCaret, bool ClipAtBlockEnd,
+                  const RDrawFontStatus& F,
                   int32_t FontHeight, int32_t FontWeight, const RDrawLeadings& Leadings,
                   std::unique_ptr<TEmojiCash>& EmojiCash, RLineFonts& Fonts) {
     const RWorkStyle& S = W.WorkStyle;
@@ -248,9 +250,11 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     const TRect DrawRect = DrawPlatform == dpGdi && !VC.Status.Contains(csVerticalRow) ? CharLineHeightRect : CR;
     if (!IsRectOverlap(DrawRect, Clip)) return;
     int32_t X = CR.Left, Y = CR.Top;
-    bool Bold = F.Bold || VC.Status.Contains(csBold);
-    const bool Italic = F.Italic || VC.Status.Contains(csItalic);
-    const String* FontOf = &F.FontName;
+    // A selected character takes the selection's font where the style sets one.
+    const bool SelectFont = Selected && !S.SelectFontName.empty();
+    bool Bold = F.Bold || VC.Status.Contains(csBold) || (Selected && S.SelectFontBold);
+    const bool Italic = F.Italic || VC.Status.Contains(csItalic) || (Selected && S.SelectFontItalic);
+    const String* FontOf = SelectFont ? &S.SelectFontName : &F.FontName;
     bool CombiningFont = false;
     if (VC.Status.Contains(csEmphasis)) {
         FontOf = &S.EmphasisFontName;
@@ -294,7 +298,9 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     }
     const bool Dark = W.Win() && W.Win()->Now.DarkModeExecuting;
     TAlphaColor TextColor = F.TextColor;
-    if (Pain == pnBody && FindAtCaret && S.FindOnCaretFontTextColor != 0)
+    if (Selected && S.SelectFontTextColor != 0)
+        TextColor = S.SelectFontTextColor;
+    else if (Pain == pnBody && FindAtCaret && S.FindOnCaretFontTextColor != 0)
         TextColor = S.FindOnCaretFontTextColor;
     else if (VC.TextColor != 0)
         TextColor = VC.TextColor;
@@ -306,7 +312,9 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     if (DrawPlatform == dpGdi) {
         // Without opacity the glyph's ground is the colour its background was painted in.
         float BackOpacity = 1;
-        GetCharBackColor(W, Pain, VC, false, FindAtCaret, F.BackColor, BackColor, BackOpacity);
+        GetCharBackColor(W, Pain, VC, Selected, FindAtCaret, F.BackColor, BackColor, BackOpacity);
+    } else if (Selected) {
+        if (S.SelectFontBackColor != 0) BackColor = S.SelectFontBackColor;
     } else if (Dark) {
         DarkenTooBrightAlphaColor(BackColor);
     }
@@ -420,6 +428,8 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
     if (!ClipToRect(L.BlockRect, Clip, R)) return;
     const RDrawFontStatus Para = GetParagraphFontStatus(W, L.Pain, L.StringNo, Font);
     RLineFonts Fonts;
+    // Selected characters of the body take the selection's font and colours.
+    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select.get() : nullptr;
     // The line's characters are drawn one by one and written in runs.
     const TAllDrawTextRun Run;
     for (int32_t i = 1; i < L.CharLength + 1; ++i) {
@@ -435,7 +445,9 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
         if (Order == 1) continue;
         if (Order == 2) return;
         const bool FindAtCaret = W.WorkStyle.FindOnCaretFontEnable && FindMatchStartsAtCaret(W, L, i, VC);
-        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, FindAtCaret, ClipAtBlockEnd, Para,
+        const bool Selected = Sel && Sel->IsSelected(L.PainLineNo, i);
+        DrawViewChar(W, L.Pain, VC, L.BlockRect, LH, CR, Clip, FixedPitch, Vertical, Selected, FindAtCaret,
+                     ClipAtBlockEnd, Para,
                      FontHeight, FontWeight, Leadings, EmojiCash, Fonts);
     }
     LastTextColor = Para.TextColor;

@@ -17,6 +17,8 @@
 #include "render/Edit_DrawChar.h"
 #include "render/RenderPageChecks.h"
 #include "render/RenderTestWindow.h"
+#include "../shell/ShellTestApp.h"
+#include "platform/Vcl_Screen.h"
 
 namespace {
 
@@ -193,5 +195,48 @@ TEST(EditDraw, BackImageSitsInsideThePageWhereItsAlignmentSays) {
     EXPECT_EQ(GetPageBackImageStretchRect(eaStretchAspectKeepAllView, PR, 800, 400), (TRect{100, 300, 500, 500}));
     EXPECT_EQ(GetPageBackImageStretchRect(eaStretchAspectKeep, PR, 800, 400), (TRect{-300, 100, 900, 700}));
 }
+
+// A window held by its caption and carried onto a monitor of another DPI shows the picture taken
+// at the press (the caret in its visible phase) instead of rendering at the new DPI; at the DPI
+// of the press it renders as usual.
+TEST(DrawWindow, CaptionDragOntoAnotherDpiShowsThePictureOfThePress) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* Win = T.Main->Win();
+    ASSERT_NE(Win->MainWork(), nullptr);
+    T.Main->SetCaptionbarHide(true);
+    // The window's own press event, as the desktop delivers it (a protected hook of the form).
+    struct Access : TFormBase {
+        using TFormBase::WindowMouseDown;
+    };
+    (T.Main.get()->*&Access::WindowMouseDown)(mbLeft, TShiftState(), TPoint{200, 2});
+    ASSERT_TRUE(T.Main->IsCaptionbarMouseDown());
+    const int32_t PressDpi = ScreenPixelsPerInch;
+    const TRect& A = Win->EditRect->AllDrawRect;
+    const auto Same = [](const TBitmap& X, const TBitmap& Y) {
+        for (int32_t R = 0; R < X.Height(); ++R)
+            for (int32_t C = 0; C < X.Width(); ++C)
+                if (X.Pixel(C, R) != Y.Pixel(C, R)) return false;
+        return X.Width() == Y.Width() && X.Height() == Y.Height();
+    };
+    const auto Drawn = [&] {
+        TBitmap Image;
+        Image.SetSize(A.Right - A.Left, A.Bottom - A.Top);
+        Image.Fill(0xFF123456);
+        TCanvas Canvas(Image);
+        Win->EditDraw->Draw(&Canvas);
+        return Image;
+    };
+    const TBitmap Pressed = Drawn();  // the caret in its visible phase, as the picture has it
+    Win->EditDraw->SetDrawCaretFlashOn(false);
+    const TBitmap Rendered = Drawn();
+    ASSERT_FALSE(Same(Rendered, Pressed)) << "the caret's phase shows";
+    ScreenPixelsPerInch = PressDpi * 3 / 2;
+    const TBitmap Carried = Drawn();
+    ScreenPixelsPerInch = PressDpi;
+    EXPECT_TRUE(Same(Carried, Pressed)) << "the picture of the press";
+    EXPECT_TRUE(Same(Drawn(), Rendered)) << "back at the press's DPI: rendered";
+}
+
 
 }  // namespace
