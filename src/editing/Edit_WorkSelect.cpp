@@ -453,11 +453,15 @@ void TEditWorkSelect::DeleteBoxPositions(const ABoxPositions& Pieces) {
 }
 
 ABoxPositions TEditWorkSelect::GetBoxInsertPoints(const RCaret& Caret, int32_t LineCount) const {
+    if (!FWork) return ABoxPositions();
+    return GetBoxInsertPointsAt(Caret.LineNo, CaretHankakuColumn(Caret), LineCount);
+}
+
+ABoxPositions TEditWorkSelect::GetBoxInsertPointsAt(int32_t LineNo, int32_t X, int32_t LineCount) const {
     ABoxPositions R;
     if (!FWork) return R;
-    const int32_t X = CaretHankakuColumn(Caret);
     TEditWorkAnalyze& A = *FWork->Analyze;
-    for (int32_t L = Caret.LineNo; L < Caret.LineNo + LineCount && L < A.LineCount(); ++L) {
+    for (int32_t L = LineNo; L < LineNo + LineCount && L < A.LineCount(); ++L) {
         RBoxPositions P;
         P.StringNo = A.LineInfoList()->LineNoToStringNo(L);
         P.StartElement = LineColumnToElement(L, X);
@@ -471,13 +475,18 @@ ABoxPositions TEditWorkSelect::GetBoxInsertPoints(const RCaret& Caret, int32_t L
 }
 
 ABoxPositions TEditWorkSelect::InsertBoxText(const RCaret& Caret, const String& Text) {
+    if (!FWork) return ABoxPositions();
+    return InsertBoxTextAt(Caret.LineNo, CaretHankakuColumn(Caret), Text);
+}
+
+ABoxPositions TEditWorkSelect::InsertBoxTextAt(int32_t LineNo, int32_t Column, const String& Text) {
     ABoxPositions R;
     if (!FWork || Text.empty()) return R;
     AString Lines;
     size_t From = 0;
     for (size_t P; (P = Text.find(u"\r\n", From)) != String::npos; From = P + 2) Lines.push_back(Text.substr(From, P - From));
     if (From < Text.size()) Lines.push_back(Text.substr(From));
-    R = GetBoxInsertPoints(Caret, static_cast<int32_t>(Lines.size()));
+    R = GetBoxInsertPointsAt(LineNo, Column, static_cast<int32_t>(Lines.size()));
     TEditWorkAnalyze& A = *FWork->Analyze;
     for (size_t I = R.size(); I-- > 0;) {
         RBoxPositions& P = R[I];
