@@ -215,7 +215,7 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
         Work->TextFile->IsNewEmpty = false;
     }
     if (FWin) FWin->EndStopDraw();
-    // Undo and redo restart the document's auto-save timer here once the timers exist.
+    // The window's ExecuteModified above restarts the document's automatic save, after a redo too.
 }
 
 // --- TEditUndo ----------------------------------------------------------------------------------

@@ -293,6 +293,9 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                 Failure = ErrorText(E);
             }
             if (!FStopAddUndo) AddEditUndo(EditConnectKind, BoxMode);
+            // Typed text reaches the step without a command: the undo and save buttons follow
+            // here (the bracket's end repaints).
+            if (FWin) FWin->RefreshToolbar();
             if (!Failure.empty()) {
                 // The tables may lag behind the text: the next step analyses everything.
                 FForceNeedAllAnalyze = true;
@@ -436,7 +439,6 @@ void TEditWorkEdit::AddEditUndo(TEditConnectKind EditConnectKind, bool BoxMode) 
     else if (!R.DelStr.empty()) R.UndoConnectKind = uckDelete;
     else R.UndoConnectKind = uckInput;
     if (TEditUndo* U = Undo()) U->UndoAddEdit(R, EditConnectKind);
-    // The toolbar's undo and redo buttons follow with the toolbar.
 }
 
 void TEditWorkEdit::ReflectNewScrollVolumeToLastTask() {
@@ -457,7 +459,8 @@ void TEditWorkEdit::ExecuteModified() {
 }
 
 void TEditWorkEdit::RestartAutoSave() {
-    // The document's auto-save timer restarts here once the timers exist.
+    // The document's automatic save restarts with every change through the window's
+    // ExecuteModified (step, undo and redo alike); a step that changed nothing leaves it running.
 }
 
 // --- Input path ---------------------------------------------------------------------------------

@@ -236,6 +236,16 @@ void TEditWorkSelect::GetCaretRange(TRangeKind RangeKind, RStringPoint& StartStr
             if (W.Now.PaperVisible) Block(W.Now.LineCountInPaper);
             break;
         case rkAll:
+            if (FWin && FWin->Now.Pain == pnHeadingFix) {
+                // The fixed heading's own text: from its first shown element (after the heading
+                // header it hides) to its end.
+                const int32_t H = W.Now.HeadingStringNo;
+                if (H < 0 || H >= A.StringCount()) return;
+                const ABoolean Hidden = A.GetHiddenElements(H, pnHeadingFix);
+                StartStringPoint = RStringPoint{GetFirstTextElement(A.StringNoText(H), Hidden), H};
+                EndStringPoint = RStringPoint{A.StringTextLength(H) + 1, H};
+                break;
+            }
             StartStringPoint = RStringPoint{1, SE.FEditStartStringNo};
             EndStringPoint = RStringPoint{A.StringTextLength(SE.FEditEndStringNo) + 1, SE.FEditEndStringNo};
             break;

@@ -126,4 +126,23 @@ TEST(EditBoxReplace, BookmarksStayOnTheirStrings) {
     EXPECT_EQ(Marks.Integers(), AInteger{4});
 }
 
+// Select-all with the focus on the fixed heading takes the heading's own text, after the header
+// the heading hides, and a typed title replaces only that; in the body it takes the whole text.
+TEST(EditSelectAll, FixedHeadingTakesItsOwnText) {
+    Pane P({u"□第一章", u"本文です。", u"□第二章", u"続き"}, [](RWorkStyle& S) {
+        S.OutlineEnable = true;
+        S.HeadingFixVisible = true;
+    });
+    P.At(2, 3);
+    ASSERT_EQ(P.Work().Now.HeadingStringNo, 2);
+    P.Win.Now.Pain = pnHeadingFix;
+    P.Select().SelectAll();
+    EXPECT_EQ(U8(P.Select().SelectedText()), U8(u"第二章"));
+    P.Edit().InputByKeyboard(u"終章");
+    EXPECT_EQ(U8(P.Text()), U8(u"□第一章\n本文です。\n□終章\n続き"));
+    P.Win.Now.Pain = pnBody;
+    P.Select().SelectAll();
+    EXPECT_EQ(U8(P.Select().SelectedText()), U8(u"□第一章\r\n本文です。\r\n□終章\r\n続き"));
+}
+
 }  // namespace
