@@ -85,10 +85,20 @@ void TTaskEdit::ExecuteUndo() {
             MoveBookmarksAfterEdit(Marks, It->InputStartSP, It->InputEndSP, It->DelStartSP, It->DelEndSP);
         }
     } else if (!BoxDelPositions.empty() || !BoxInputPositions.empty()) {
+        // A box step may pair a box with a stream half (text typed over a box, a box pasted over
+        // a stream selection): each half is undone in its own form, the inserted one first.
         for (auto It = BoxInputPositions.rbegin(); It != BoxInputPositions.rend(); ++It)
             E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo},
                             RStringPoint{It->StartElement + static_cast<int32_t>(It->Text.size()), It->StringNo});
+        if (BoxInputPositions.empty() && !InputStr.empty()) {
+            E.ExecuteDelete(InputStartSP, InputEndSP);
+            MoveBookmarksAfterEdit(Marks, InputStartSP, InputEndSP, InputStartSP, InputStartSP);
+        }
         for (const RBoxPositions& P : BoxDelPositions) E.ExecuteInput(RStringPoint{P.StartElement, P.StringNo}, P.Text);
+        if (BoxDelPositions.empty() && !DelStr.empty()) {
+            E.ExecuteInput(DelStartSP, DelStr);
+            MoveBookmarksAfterEdit(Marks, DelStartSP, DelStartSP, DelStartSP, DelEndSP);
+        }
     } else {
         E.ExecuteDelete(InputStartSP, InputEndSP);
         E.ExecuteInput(DelStartSP, DelStr);
@@ -113,7 +123,15 @@ void TTaskEdit::ExecuteRedo() {
         for (auto It = BoxDelPositions.rbegin(); It != BoxDelPositions.rend(); ++It)
             E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo},
                             RStringPoint{It->StartElement + static_cast<int32_t>(It->Text.size()), It->StringNo});
+        if (BoxDelPositions.empty() && !DelStr.empty()) {
+            E.ExecuteDelete(DelStartSP, DelEndSP);
+            MoveBookmarksAfterEdit(Marks, DelStartSP, DelEndSP, DelStartSP, DelStartSP);
+        }
         for (const RBoxPositions& P : BoxInputPositions) E.ExecuteInput(RStringPoint{P.StartElement, P.StringNo}, P.Text);
+        if (BoxInputPositions.empty() && !InputStr.empty()) {
+            E.ExecuteInput(InputStartSP, InputStr);
+            MoveBookmarksAfterEdit(Marks, InputStartSP, InputStartSP, InputStartSP, InputEndSP);
+        }
     } else {
         E.ExecuteDelete(DelStartSP, DelEndSP);
         // The text goes where the step put it (a node move records an input start of its own).
@@ -197,7 +215,7 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
         Work->TextFile->IsNewEmpty = false;
     }
     if (FWin) FWin->EndStopDraw();
-    // Undo and redo restart the document's auto-save timer here once the timers exist.
+    // The window's ExecuteModified above restarts the document's automatic save, after a redo too.
 }
 
 // --- TEditUndo ----------------------------------------------------------------------------------

@@ -202,13 +202,28 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             }
         }
 
-        RStringPoint InputEnd = DelStartSP;
+        // Text that replaces a box goes in at the box's top-left corner (the ordered start may be
+        // the corner a drag began at, past the deleted text); a box pasted over a selection goes
+        // in at the line and column where the selection began, which the delete leaves in place.
+        RStringPoint InputAt = DelStartSP;
+        if (BoxMode && !BoxDel.empty()) InputAt = RStringPoint{BoxDel.front().StartElement, BoxDel.front().StringNo};
+        int32_t BoxLine = StartCaret.LineNo, BoxColumn = Sel.CaretHankakuColumn(StartCaret);
+        if (BoxMode) {
+            RCaret SC, EC;
+            Sel.GetSelectStartEndCaret(SC, EC);
+            BoxLine = SC.LineNo;
+            BoxColumn = std::min(Sel.CaretHankakuColumn(SC), Sel.CaretHankakuColumn(EC));
+        }
+
+        RStringPoint InputEnd = InputAt;
         String Inserted = InputStr;
         const bool Changes = !DelStr.empty() || !InputStr.empty();
         if (Changes) {
             // 7, 8. The text: a failure here leaves it as it was.
             TEditWorkAnalyze& A = *W.Analyze;
-            const int32_t LastNo = std::max(DelEndSP.StringNo, DelStartSP.StringNo);
+            // A pasted box reaches one string further down per line it brings.
+            const int32_t LastNo = std::max(DelEndSP.StringNo, DelStartSP.StringNo) +
+                                   (FBoxPasting ? static_cast<int32_t>(CountText(u"\r\n", InputStr)) + 1 : 0);
             // The strings as they were, for a failure part way. Typing or deleting inside one
             // string is one change that fails before it touches the text or is done: nothing to
             // keep (a long paragraph is not copied for every keystroke).
@@ -219,14 +234,21 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             for (int32_t N = DelStartSP.StringNo; !InOneString && N <= LastNo && N < A.StringCount(); ++N)
                 Saved.push_back(A.StringNoText(N));
             const int32_t CountBefore = A.StringCount();
+            bool Reanalysed = false;
             try {
                 if (BoxMode) Sel.DeleteBoxPositions(BoxDel);
                 else if (!DelStr.empty()) ExecuteDelete(DelStartSP, DelEndSP);
                 if (InputStr.empty()) {
-                    InputEnd = DelStartSP;
+                    InputEnd = InputAt;
                 } else if (FBoxPasting) {
-                    BoxInput = Sel.InsertBoxText(StartCaret, InputStr);
-                    InputEnd = BoxInput.empty() ? DelStartSP
+                    if (!DelStr.empty()) {
+                        // The box's lines are the view lines of the text without what went.
+                        FForceNeedAllAnalyze = Reanalysed = true;
+                        if (FWin) FWin->AnalyzeAllWork();
+                        else A.AnalyzeAll();
+                    }
+                    BoxInput = Sel.InsertBoxTextAt(BoxLine, BoxColumn, InputStr);
+                    InputEnd = BoxInput.empty() ? InputAt
                                                 : RStringPoint{BoxInput.back().EndElement, BoxInput.back().StringNo};
                     Inserted = TEditWorkSelect::GetBoxText(BoxInput);
                 } else {
@@ -235,19 +257,24 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                         const int32_t N = C.CharIndex - (A.ViewLineCharLength(C.LineNo) + 1);
                         if (N > 0) Inserted = String(static_cast<size_t>(N), u' ') + InputStr;
                     }
-                    InputEnd = ExecuteInput(DelStartSP, Inserted);
+                    InputEnd = ExecuteInput(InputAt, Inserted);
                 }
             } catch (...) {
                 while (A.StringCount() > CountBefore) A.DelStringNo(DelStartSP.StringNo + 1);
                 while (A.StringCount() < CountBefore) A.InsertStringNo(DelStartSP.StringNo + 1, String());
                 for (size_t I = 0; I < Saved.size(); ++I)
                     A.ChangeStringNoText(DelStartSP.StringNo + static_cast<int32_t>(I), Saved[I]);
+                if (Reanalysed) {
+                    if (FWin) FWin->AnalyzeAllWork();
+                    else A.AnalyzeAll();
+                }
                 throw;
             }
             if (BoxInput.empty() && FBoxPasting) Inserted.clear();
 
             // 9, 10. The text has changed: from here on the step is recorded whatever happens.
-            MakeEditResult(DelStartSP, DelEndSP, InputStartSP, InputEnd, DelStr, Inserted, BoxDel, BoxInput,
+            MakeEditResult(DelStartSP, DelEndSP, InputAt.Equals(DelStartSP) ? InputStartSP : InputAt, InputEnd, DelStr,
+                           Inserted, BoxDel, BoxInput,
                            EditConnectKind, OldSelected, OldSelS, OldSelE, OldCaretSP, BoxMode);
             String Failure;
             try {
@@ -266,6 +293,9 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                 Failure = ErrorText(E);
             }
             if (!FStopAddUndo) AddEditUndo(EditConnectKind, BoxMode);
+            // Typed text reaches the step without a command: the undo and save buttons follow
+            // here (the bracket's end repaints).
+            if (FWin) FWin->RefreshToolbar();
             if (!Failure.empty()) {
                 // The tables may lag behind the text: the next step analyses everything.
                 FForceNeedAllAnalyze = true;
@@ -342,8 +372,11 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     const RStringPoint& IE = R.InputEndSP;
     const bool Whole = W.Edit->FForceNeedAllAnalyze || BoxMode || W.WorkStyle.CellEnable || W.WorkStyle.NodeOnlyMode ||
                        A.StringInfoList()->IsHeading(S.StringNo);
-    // 2. Bookmarks, once per step (the panes share the document's list).
-    if (FirstPane) MoveBookmarksAfterEdit(A.BookmarkList, S, E, R.InputStartSP, IE);
+    // 2. Bookmarks, once per step (the panes share the document's list). A box takes and brings
+    // pieces of lines, never whole strings: its half moves no bookmark.
+    if (FirstPane)
+        MoveBookmarksAfterEdit(A.BookmarkList, S, R.BoxDelPositions.empty() ? E : S, R.InputStartSP,
+                               R.BoxInputPositions.empty() ? IE : R.InputStartSP);
     // 3.
     if (Whole) {
         A.AnalyzeStringInfo(0);
@@ -406,7 +439,6 @@ void TEditWorkEdit::AddEditUndo(TEditConnectKind EditConnectKind, bool BoxMode) 
     else if (!R.DelStr.empty()) R.UndoConnectKind = uckDelete;
     else R.UndoConnectKind = uckInput;
     if (TEditUndo* U = Undo()) U->UndoAddEdit(R, EditConnectKind);
-    // The toolbar's undo and redo buttons follow with the toolbar.
 }
 
 void TEditWorkEdit::ReflectNewScrollVolumeToLastTask() {
@@ -427,7 +459,8 @@ void TEditWorkEdit::ExecuteModified() {
 }
 
 void TEditWorkEdit::RestartAutoSave() {
-    // The document's auto-save timer restarts here once the timers exist.
+    // The document's automatic save restarts with every change through the window's
+    // ExecuteModified (step, undo and redo alike); a step that changed nothing leaves it running.
 }
 
 // --- Input path ---------------------------------------------------------------------------------

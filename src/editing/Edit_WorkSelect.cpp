@@ -237,6 +237,16 @@ void TEditWorkSelect::GetCaretRange(TRangeKind RangeKind, RStringPoint& StartStr
             if (W.Now.PaperVisible) Block(W.Now.LineCountInPaper);
             break;
         case rkAll:
+            if (FWin && FWin->Now.Pain == pnHeadingFix) {
+                // The fixed heading's own text: from its first shown element (after the heading
+                // header it hides) to its end.
+                const int32_t H = W.Now.HeadingStringNo;
+                if (H < 0 || H >= A.StringCount()) return;
+                const ABoolean Hidden = A.GetHiddenElements(H, pnHeadingFix);
+                StartStringPoint = RStringPoint{GetFirstTextElement(A.StringNoText(H), Hidden), H};
+                EndStringPoint = RStringPoint{A.StringTextLength(H) + 1, H};
+                break;
+            }
             StartStringPoint = RStringPoint{1, SE.FEditStartStringNo};
             EndStringPoint = RStringPoint{A.StringTextLength(SE.FEditEndStringNo) + 1, SE.FEditEndStringNo};
             break;
@@ -460,11 +470,15 @@ void TEditWorkSelect::DeleteBoxPositions(const ABoxPositions& Pieces) {
 }
 
 ABoxPositions TEditWorkSelect::GetBoxInsertPoints(const RCaret& Caret, int32_t LineCount) const {
+    if (!FWork) return ABoxPositions();
+    return GetBoxInsertPointsAt(Caret.LineNo, CaretHankakuColumn(Caret), LineCount);
+}
+
+ABoxPositions TEditWorkSelect::GetBoxInsertPointsAt(int32_t LineNo, int32_t X, int32_t LineCount) const {
     ABoxPositions R;
     if (!FWork) return R;
-    const int32_t X = CaretHankakuColumn(Caret);
     TEditWorkAnalyze& A = *FWork->Analyze;
-    for (int32_t L = Caret.LineNo; L < Caret.LineNo + LineCount && L < A.LineCount(); ++L) {
+    for (int32_t L = LineNo; L < LineNo + LineCount && L < A.LineCount(); ++L) {
         RBoxPositions P;
         P.StringNo = A.LineInfoList()->LineNoToStringNo(L);
         P.StartElement = LineColumnToElement(L, X);
@@ -478,13 +492,18 @@ ABoxPositions TEditWorkSelect::GetBoxInsertPoints(const RCaret& Caret, int32_t L
 }
 
 ABoxPositions TEditWorkSelect::InsertBoxText(const RCaret& Caret, const String& Text) {
+    if (!FWork) return ABoxPositions();
+    return InsertBoxTextAt(Caret.LineNo, CaretHankakuColumn(Caret), Text);
+}
+
+ABoxPositions TEditWorkSelect::InsertBoxTextAt(int32_t LineNo, int32_t Column, const String& Text) {
     ABoxPositions R;
     if (!FWork || Text.empty()) return R;
     AString Lines;
     size_t From = 0;
     for (size_t P; (P = Text.find(u"\r\n", From)) != String::npos; From = P + 2) Lines.push_back(Text.substr(From, P - From));
     if (From < Text.size()) Lines.push_back(Text.substr(From));
-    R = GetBoxInsertPoints(Caret, static_cast<int32_t>(Lines.size()));
+    R = GetBoxInsertPointsAt(LineNo, Column, static_cast<int32_t>(Lines.size()));
     TEditWorkAnalyze& A = *FWork->Analyze;
     for (size_t I = R.size(); I-- > 0;) {
         RBoxPositions& P = R[I];

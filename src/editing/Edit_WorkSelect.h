@@ -92,6 +92,8 @@ public:
     // more line) one below the other at the caret's column; a line shorter than that column is
     // padded with spaces up to it. The pieces inserted, top to bottom, EndElement exclusive.
     ABoxPositions InsertBoxText(const RCaret& Caret, const String& Text);
+    // The same from view line LineNo at half-width column Column (indent included).
+    ABoxPositions InsertBoxTextAt(int32_t LineNo, int32_t Column, const String& Text);
     // The half-width column of a caret: its line's indent plus the column its character starts
     // at; past the line's characters (free caret) the line's width plus the cells beyond.
     int32_t CaretHankakuColumn(const RCaret& Caret) const;
@@ -99,6 +101,7 @@ public:
 private:
     // The element of view line LineNo at half-width column Col (indent included).
     int32_t LineColumnToElement(int32_t LineNo, int32_t Col) const;
+    ABoxPositions GetBoxInsertPointsAt(int32_t LineNo, int32_t Column, int32_t LineCount) const;
     void RefreshDocumentInfo();
 
     TWinBase* FWin;

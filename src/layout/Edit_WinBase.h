@@ -185,6 +185,9 @@ public:
     virtual bool AppPdfPrinting() const = 0;
     // A document's modified state lives in the shell's document of this window.
     virtual void ExecuteModified() = 0;
+    // The toolbar's buttons follow the commands' state (undo, save after an edit); true when one
+    // changed.
+    virtual bool RefreshToolbar() = 0;
     // The daily count of typed characters is the application's.
     virtual void AddInputCharCount(int32_t Count) = 0;
     // The emoji lists of "Emoji.ini" are the application's: item Index of category Category,

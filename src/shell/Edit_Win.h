@@ -171,7 +171,7 @@ public:
     std::weak_ptr<const bool> LifeToken() const { return FLife; }
     // Asks the command status of every toolbar button again; true when one changed its enabled or
     // checked state (the toolbar then needs a repaint). Counted in ToolbarRefreshCount.
-    bool RefreshToolbar();
+    bool RefreshToolbar() override;
     int32_t ToolbarRefreshCount = 0;
 
     // The editor part becomes the active part (the body has the focus), unless suppressed.

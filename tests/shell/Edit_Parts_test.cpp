@@ -15,6 +15,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Rect.h"
 #include "editing/Parts_Editor.h"
@@ -387,6 +388,26 @@ TEST(EditParts, ApplyingAStyleRefreshesTheToolbarAndActionbar) {
     EXPECT_FALSE(Bar.GetButtonEnable(0));
     EXPECT_TRUE(Bar.GetButtonEnable(1)) << "a modified document can be saved";
     EXPECT_TRUE(Actions.ButtonItem(1).Visible) << "the new style's headings";
+}
+
+// A typed character reaches the edit step without a command: the step itself brings the undo and
+// save buttons up.
+TEST(EditParts, TypingEnablesUndoAndSaveOnTheToolbar) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    TAppOption& O = W.O();
+    RWinStyle Plain = O.StyleList().GetWinStyle(Win.WinStyle.StyleName);
+    Plain.ToolbarCommand = u"Undo,FileSave";
+    O.StyleList().UpdateWinStyle(Plain);
+    Apply(Win);
+    TPartsButtonbar& Bar = *W.Parts->Toolbar;
+    ASSERT_EQ(Bar.ButtonCount(), 2);
+    ASSERT_FALSE(Bar.GetButtonEnable(0));
+    Win.Now.Pain = pnBody;
+    ASSERT_NE(Win.FocusWork(), nullptr);
+    Win.FocusWork()->Edit->InputByKeyboard(u"あ");
+    EXPECT_TRUE(Bar.GetButtonEnable(0)) << "something to undo";
+    EXPECT_TRUE(Bar.GetButtonEnable(1)) << "something to save";
 }
 
 // A style applied with the font bar open selects the body font's line and scrolls to it; with
