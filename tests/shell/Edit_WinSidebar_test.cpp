@@ -632,13 +632,15 @@ TEST(SidebarPart, OutlineFollowsTheCaret) {
     TWork& Work = *Win.MainWork();
     Work.Caret->CaretBottom();
     ASSERT_EQ(Win.Now.SidebarSelectViewLineNo, 199);
-    const int32_t LH = Win.CustUi.LineHeight;
+    // The rows at the sidebar's pitch; the text before the first heading has a row of its own.
+    const int32_t LH = Win.Sidebar ? Win.Sidebar->Cust().LineHeight : Win.SidebarCust.LineHeight;
+    const int32_t RowTop = 200 * LH;
     const TRect& In = Win.EditRect->SideBarRects.InmarginRect;
     const int32_t Shown = In.Bottom - In.Top;
     const int32_t Y = Win.ScrollbarSidebar->SidebarScrollY();
     EXPECT_GT(Y, 0);
-    EXPECT_LE(Y, 199 * LH) << "the selected row is not below the list's top";
-    EXPECT_GE(Y + Shown, 200 * LH) << "nor past its bottom";
+    EXPECT_LE(Y, RowTop) << "the selected row is not above the shown rows";
+    EXPECT_GE(Y + Shown, RowTop + LH) << "nor below them";
     Work.Caret->CaretTop();
     EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, -1);
     EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollY(), 0);
