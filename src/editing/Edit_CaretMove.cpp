@@ -264,6 +264,26 @@ RCaret TagStop(const RMove& M, int32_t LineNo, RCaret Plain) {
     return LineNo == M.L ? Stop(M.Text) : Stop(M.A.StringNoText(M.LI.LineNoToStringNo(LineNo)));
 }
 
+// The start of a paragraph reached by a jump (paragraph start, the paragraph and heading moves):
+// behind the paragraph's own tag but, with own markup, on the markup side in front of a run tag
+// that opens at its first character, so that what is typed there stays out of the run. Plain
+// otherwise (its string point is put in front of the other notations' opening marks by the move).
+RCaret RunStop(const RMove& M, int32_t StringNo, RCaret Plain) {
+    const int32_t LineNo = M.LI.StringNoToLineNo(StringNo);
+    if (!M.Own || LineNo < 0 || LineNo >= M.LI.Count() || !M.Top(LineNo) ||
+        (M.Work->Now.FreeCaretEnable && M.Indent(LineNo) > 0))
+        return Plain;
+    const String S = StringNo == M.SP.StringNo ? M.Text : M.A.StringNoText(StringNo);
+    if (StartsWith(S, u"[<")) return M.At(0, LineNo, true);
+    if (StartsWith(S, u"[=")) {
+        const size_t Close = S.find(u']');
+        if (Close != String::npos && TagAt(S, static_cast<int32_t>(Close) + 2, u"[<")) return M.At(0, LineNo, true);
+    }
+    return Plain;
+}
+
+RCaret ParagraphStart(const RMove& M, int32_t StringNo) { return RunStop(M, StringNo, M.ToCaret(1, StringNo)); }
+
 RCaret LineStart(const RMove& M) {
     const int32_t Indent = M.Indent(M.L);
     return TagStop(M, M.L, M.At(M.Work->Now.FreeCaretEnable && Indent > 0 ? -Indent : 1, M.L));
@@ -372,13 +392,13 @@ RCaret HeadingMove(const RMove& M, bool Forward) {
     if (!M.Work->WorkStyle.OutlineEnable || H == nullptr) return M.Src;
     if (!Forward) {
         const int32_t Prev = H->PrevHeadingStringNo(M.SP.StringNo);
-        if (Prev >= 0) return M.ToCaret(1, Prev);
+        if (Prev >= 0) return ParagraphStart(M, Prev);
         return M.At(1, M.SE.FEditStartLineNo);
     }
     const RCaret End = M.Caret.GetEditEndCaret();
     if (M.Src.EqualPosition(End)) return M.Src;
     const int32_t Next = H->NextHeadingStringNo(M.SP.StringNo);
-    return Next >= 0 ? M.ToCaret(1, Next) : End;
+    return Next >= 0 ? ParagraphStart(M, Next) : End;
 }
 
 // The fixed heading's own character and word rules and its line end.
@@ -483,12 +503,12 @@ RCaret GetMoveCaret(TWinBase* Win, TWork* Work, const RCaret& Caret, TMoveCaretD
             return M.Free ? CharForwardFree(Win, M) : CharForwardPlain(M);
         case mcWord: return Forward ? WordForward(Win, M) : WordBack(M);
         case mcLineEdge: return Forward ? LineEnd(M) : LineStart(M);
-        case mcStringEdge: return M.ToCaret(Forward ? M.Len() + 1 : 1, M.SP.StringNo);
+        case mcStringEdge: return Forward ? M.ToCaret(M.Len() + 1, M.SP.StringNo) : ParagraphStart(M, M.SP.StringNo);
         case mcLine: return LineMove(Win, M, Forward);
         case mcParagraph:
             // Backward goes to the start of the previous paragraph, not of the current one.
-            if (!Forward) return M.SP.StringNo <= M.SE.FEditStartStringNo ? Caret : M.ToCaret(1, M.SP.StringNo - 1);
-            return M.SP.StringNo >= M.SE.FEditEndStringNo ? Caret : M.ToCaret(1, M.SP.StringNo + 1);
+            if (!Forward) return M.SP.StringNo <= M.SE.FEditStartStringNo ? Caret : ParagraphStart(M, M.SP.StringNo - 1);
+            return M.SP.StringNo >= M.SE.FEditEndStringNo ? Caret : ParagraphStart(M, M.SP.StringNo + 1);
         case mcGamenOrPage: return GamenOrPage(Win, M, Forward);
         case mcHeading: return HeadingMove(M, Forward);
         case mcMax: return Forward ? C.GetEditEndCaret() : TextStart(M);

@@ -6,7 +6,9 @@
 #include "base/Unit_Rect.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Notemark.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -99,6 +101,9 @@ void HitTestLine(const RHit& H, TWork& W, const RLineRects& R) {
                     PI.Caret.CharIndex = std::min(PI.Caret.CharIndex, std::max(R.CharLength + Room, R.CharLength + 1));
                 }
             }
+        } else if (PastEnd && W.Select && W.Select->GetIsSelecting() && R.PainLineNo < SE.FEditEndLineNo) {
+            // A selection dragged past a wrapped line's end takes the line's last character in.
+            PI.Caret.ReflectCaret(1, R.PainLineNo + 1);
         } else if (PastEnd) {
             PI.Caret.CharIndex = CharIndexPastWrappedLineEnd;
         } else {
@@ -301,7 +306,11 @@ void HitTestSidebar(const RHit& H) {
             if (A.BookmarkList != nullptr && N >= 0 && N < A.BookmarkList->Count())
                 PI.StringPoint = MakeStringPoint(1, A.BookmarkList->Number(N));
             break;
-        default: break;  // the find list's points wait for the find engine
+        case sbFind:
+            if (TEditFind* Find = Win.SidebarFind(); Find && N >= 0 && N < Find->FindCount())
+                PI.StringPoint = Find->FindStringPoint(N);
+            break;
+        default: break;
     }
 }
 

@@ -11,12 +11,14 @@
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
 #include "editing/Edit_CaretMove.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
@@ -277,8 +279,20 @@ void TEditWorkCaret::AdjustStringPointForCellEnable() {
     if (FWork->Analyze->StringInfoList()->IsCellMarkup(FStringPoint.StringNo)) FStringPoint = CaretToStringPoint(FCaret);
 }
 
-void TEditWorkCaret::ReflectHeadingFixAndSidebar(TMoveCaretType) {
+void TEditWorkCaret::ReflectHeadingFixAndSidebar(TMoveCaretType MoveCaretType) {
     if (FWork == nullptr) return;
+    ReflectHeadingOfCaret(MoveCaretType);
+    // The note bar shows the note under the caret (none: nothing selected); the edit step
+    // refreshes it itself.
+    if (FWin != nullptr && FWin->Now.ShowNotebar && !FWin->FEditing) {
+        int32_t Number = 0;
+        String Mark, Reference;
+        GetNoteStrOnCaret(Number, Mark, Reference);
+        FWin->RefreshNotebar(FWork, Number - 1);
+    }
+}
+
+void TEditWorkCaret::ReflectHeadingOfCaret(TMoveCaretType MoveCaretType) {
     THeadingInfoList* Headings = FWork->Analyze->HeadingInfoList();
     if (Headings == nullptr) return;
     const int32_t H = Headings->StringNoToHeadingStringNo(FStringPoint.StringNo);
@@ -291,10 +305,16 @@ void TEditWorkCaret::ReflectHeadingFixAndSidebar(TMoveCaretType) {
         if (FWin != nullptr && FWin->EditRect) FWin->EditRect->WorksRects[FWork->WorkPain].RefreshHeadingFix(FWork);
     }
     if (FWin == nullptr) return;
-    // The sidebar follows the heading; its scrolling to the line waits for the sidebar's
-    // scrollbar, the note bar for the note list.
-    if (FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar)
+    // The outline and diary bars select the governing heading and scroll it into view (before
+    // the first heading, to the list's top); a leap centres the diary's day.
+    if (FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar) {
         FWin->Now.SidebarSelectViewLineNo = H < 0 ? -1 : Headings->StringNoToHeadingNo(H, FWork->HeadingIsSceneNumber);
+        if (TScrollbarSideBar* Bar = FWin->ScrollbarSidebar.get()) {
+            if (H < 0) Bar->SetSidebarScrollY(0);
+            else if (!FWin->Now.ShowOutlinebar && MoveCaretType == mcLeap) Bar->AdjustSidebarForSelectLine();
+            else Bar->AdjustSidebarForCaret();
+        }
+    }
 }
 
 bool TEditWorkCaret::JumpSystemCaret() {
@@ -366,6 +386,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     // 1. Nothing is painted until the move is complete.
     if (HasWin) FWin->BeginStopDraw();
     const RScrollVolume OldScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
+    const bool SelectedBefore = W.Select && W.Select->Selected();
 
     // 2. The target.
     RCaret Target;
@@ -396,11 +417,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         }
     }
 
-    // 4, 5. The change. The line-start and text-start moves stand in front of the marks that
-    // open a run at the paragraph's first character, also when the caret shows at the same
-    // place already; a selection being extended keeps the visible place.
-    const bool BeforeOpeningMarks = D == cdBack && (T == mcLineEdge || T == mcMax) && IsBodyPain(FocusPain()) &&
-                                    !(W.Select && W.Select->GetIsSelecting());
+    // 4, 5. The change. The moves to a paragraph's start (line start, paragraph start, text
+    // start, the paragraph and heading moves) stand in front of the marks that open a run at
+    // the paragraph's first character, also when the caret shows at the same place already; a
+    // selection being extended keeps the visible place.
+    const bool ToParagraphStart = (D == cdBack && (T == mcLineEdge || T == mcMax || T == mcStringEdge)) ||
+                                  ((D == cdBack || D == cdForward) && (T == mcParagraph || T == mcHeading));
+    const bool BeforeOpeningMarks =
+        ToParagraphStart && IsBodyPain(FocusPain()) && !(W.Select && W.Select->GetIsSelecting());
     const RStringPoint StartPoint = BeforeOpeningMarks ? LineStartStringPoint(Target) : RStringPoint{};
     const bool Changed =
         !Target.Equal(FCaret) || D == cdReJump || (BeforeOpeningMarks && !StartPoint.Equals(FStringPoint));
@@ -417,6 +441,9 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         ReflectHeadingFixAndSidebar(T);
         if (W.ScrollbarBody) W.ScrollbarBody->ReflectMark(false);
         if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
+        // The find input's next and previous buttons are enabled by hits after and before the caret.
+        if (TEditFind* Find = HasWin ? FWin->SidebarFind() : nullptr; Find && !Find->FindText().empty())
+            Find->RefreshFindInputButton();
         // The selection follows the user's moves (the edit step places carets itself), and a
         // move of the user's own ends the typing, Delete or Backspace run of the undo.
         if (UserMove) {
@@ -494,6 +521,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     // 8. The column that line moves keep.
     const bool ScrollSame = !W.Scroll || W.Scroll->ScrollVolume().Equal(OldScroll);
     if (RefreshColumn) RefreshDefaultColPosition();
+    if (HasWin && FWin->Now.ShowOutlinebar && FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->AdjustSidebarForSelectLine();
     if (HasWin) FWin->EndStopNoDraw();
 
     // 9. A move of the user's to the same place (Ctrl+End at the text's end, Down on the last
@@ -528,7 +556,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
     // 12. One drawing: the cheapest that shows the same picture as a full repaint.
     if (HasWin) {
-        const TRepaintKind Kind = ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside);
+        const TRepaintKind Kind = ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
         const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();
         const bool HideDuring = SystemCaret && Kind == rkLineRange;
         if (HideDuring) HideSystemCaret();
@@ -538,6 +566,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
                 FWin->DrawHighSpeedScrollLine(W.WorkPain, S, W.Now.LineHeight > 0 ? S / W.Now.LineHeight : 0);
                 break;
             }
+            case rkSelectLines:
+                FWin->TimerFlashCaretStop();
+                FWin->DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo);
+                break;
             case rkLineRange: FWin->DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo); break;
             case rkOldNewCaret:
                 FWin->DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret);
@@ -559,12 +591,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
 TEditWorkCaret::TRepaintKind TEditWorkCaret::ChooseRepaint(TMoveCaretDirection D, TMoveCaretType T,
                                                            const RScrollVolume& OldScroll, bool ScrollSame,
-                                                           bool NewInside, bool OldInside) const {
+                                                           bool NewInside, bool OldInside, bool SelectedBefore) const {
     const TWork& W = *FWork;
     const RWorkStyle& S = W.WorkStyle;
     const TAppOption& App = AppOption();
-    // Nothing is ever selected (there is no selection engine): sel, sel0 and box are false, so
-    // the selection-lines redraw never applies.
+    // The selection's colour lies over the lines between the old and the new caret: a step that
+    // extends a selection redraws those lines, one that starts, ends or boxes it the window.
+    const bool Sel = W.Select && W.Select->Selected();
+    const bool Box = W.Select && W.Select->BoxSelectMode();
     const bool P = DrawPlatform == dpDirectWrite;
     const bool Undivided = FWin->WinStyle.WorkDivideKind == wdNoDivide;
     const bool Idle = !ImeComposing && !FWin->FEditing && !FWin->Replacing;
@@ -574,19 +608,24 @@ TEditWorkCaret::TRepaintKind TEditWorkCaret::ChooseRepaint(TMoveCaretDirection D
     const bool Large = WorkR.Right - WorkR.Left > 1200 || WorkR.Bottom - WorkR.Top > 1200;
     const bool LineStepType = T == mcChar || T == mcWord || T == mcLineEdge || T == mcStringEdge || T == mcLine;
     if (P && Undivided && !FWin->StopHighSpeedScroll() && (D == cdBack || D == cdForward) && LineStepType &&
-        Idle && NewInside && !S.PageRollEnable && !S.CaretIndicatorVisible && Large &&
+        Idle && NewInside && !S.PageRollEnable && !S.CaretIndicatorVisible && Large && !Box &&
         NewScroll.ScrollLineVolume != OldScroll.ScrollLineVolume &&
         NewScroll.ScrollCharVolume == OldScroll.ScrollCharVolume)
         return rkFastLineScroll;
+    const bool SelectLines = P && Undivided && !W.Now.PaperVisible && D != cdNone && !App.SystemCaretEnable && Idle &&
+                             Sel && SelectedBefore && !Box && ScrollSame;
+    if (SelectLines) return rkSelectLines;
     if (P && Undivided && App.SystemCaretEnable && (T == mcChar || T == mcLine) &&
-        (std::abs(Delta) == 1 || FLastMoveCaretType != T) && ScrollSame)
+        (std::abs(Delta) == 1 || FLastMoveCaretType != T || Sel) && Sel == SelectedBefore && !Box && ScrollSame)
         return rkLineRange;
     // The other panes' carets follow the move without drawing, so the two caret places are
     // enough only in an undivided window.
-    if (P && Undivided && !W.Now.PaperVisible && !App.SystemCaretEnable && Idle && OldInside && NewInside && std::abs(Delta) <= 1 &&
-        (Delta == 0 || !(S.LineNoCaretVisible && S.CaretLineVisible)) && ScrollSame)
+    if (P && Undivided && !W.Now.PaperVisible && !App.SystemCaretEnable && Idle && !Sel && !SelectedBefore && !Box &&
+        OldInside && NewInside && std::abs(Delta) <= 1 && (Delta == 0 || !(S.LineNoCaretVisible && S.CaretLineVisible)) &&
+        ScrollSame)
         return rkOldNewCaret;
-    const bool Full = !ScrollSame || !Undivided || W.Now.PaperVisible || S.PageRollEnable || S.CaretIndicatorVisible;
+    const bool Full = !ScrollSame || !Undivided || W.Now.PaperVisible || S.PageRollEnable || S.CaretIndicatorVisible ||
+                      Sel != SelectedBefore || Box;
     if (!Full && P && Undivided && S.LineNoCaretVisible && S.CaretLineVisible && NewInside) return rkLineRange;
     return rkFull;
 }

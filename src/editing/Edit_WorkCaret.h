@@ -157,9 +157,10 @@ public:
 private:
     // The drawing that ends a move: the fast line scroll, the lines between the old and new
     // caret, the two caret places, or the whole window.
-    enum TRepaintKind { rkFastLineScroll, rkLineRange, rkOldNewCaret, rkFull };
+    // SelectedBefore: a selection existed before the move.
+    enum TRepaintKind { rkFastLineScroll, rkSelectLines, rkLineRange, rkOldNewCaret, rkFull };
     TRepaintKind ChooseRepaint(TMoveCaretDirection D, TMoveCaretType T, const RScrollVolume& OldScroll,
-                               bool ScrollSame, bool NewInside, bool OldInside) const;
+                               bool ScrollSame, bool NewInside, bool OldInside, bool SelectedBefore) const;
     void ArrowKey(TFourDirection Key, bool Ctrl);
     // The focused area of the window (the body when the pane has no window).
     TPain FocusPain() const;
@@ -169,6 +170,8 @@ private:
     // in front of the marks that open a run at its first character (what is typed there stays
     // out of the run, in every notation).
     RStringPoint LineStartStringPoint(const RCaret& Target) const;
+    // The governing heading of the caret: the fixed heading and the outline and diary bars.
+    void ReflectHeadingOfCaret(TMoveCaretType MoveCaretType);
 
     TWinBase* FWin;
     TWork* FWork;

@@ -11,6 +11,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkCellPartition.h"
@@ -537,7 +538,11 @@ void TEditWorkStartEnd::ChangeNode(int32_t StringNo) {
     FWork->Caret->RefreshDefaultColPosition();
     FWork->ScrollbarBody->ReflectScrollbar();
     FWork->ScrollbarBody->ReflectMark(false);
-    if (FWin->Now.ShowSidebar && H) FWin->Now.SidebarSelectViewLineNo = H->StringNoToHeadingNo(FEditHeadingStringNo, false);
+    if (FWin->Now.ShowSidebar && H) {
+        if (FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->ReflectScrollbar();
+        FWin->Now.SidebarSelectViewLineNo = H->StringNoToHeadingNo(FEditHeadingStringNo, false);
+        if (FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->AdjustSidebarForCaret();
+    }
     FWin->EndStopDraw();
 }
 

@@ -227,6 +227,10 @@ public:
     // binding) lets go before it is freed.
     virtual void WorkGone(TWork* Work) = 0;
 
+    // The note bar selects note NoteIndex of Work's document (0-based, -1: none) and shows its
+    // text; the bar is the shell's.
+    virtual void RefreshNotebar(TWork* Work, int32_t NoteIndex) = 0;
+
     // A document opened at boot is analysed up to its panes' first page before the first paint
     // and wholly afterwards; analysing the rest is the shell's (it applies the pane's style).
     virtual void CompleteFirstPageAnalysis() = 0;

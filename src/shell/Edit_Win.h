@@ -280,7 +280,7 @@ public:
     // The action bar's buttons shown and enabled for the focused document.
     void RefreshActionbarVisibleAndEnable();
     // The note bar selects note NoteIndex and shows its mark and reference text (none: cleared).
-    void RefreshNotebar(TWork* Work, int32_t NoteIndex);
+    void RefreshNotebar(TWork* Work, int32_t NoteIndex) override;
     // Timer events: the menu-bar clock (repaints when the minute changed) and the AI seconds.
     void RefreshClock();
     void RefreshAiTimeCount();

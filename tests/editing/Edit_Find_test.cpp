@@ -319,6 +319,11 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_FALSE(In->Button(ebkInRightSecond).Enable);
     EXPECT_TRUE(In->Button(ebkInRightThird).Enable);
 
+    // A caret move of the writer's refreshes them: back at the text's start the next match is on.
+    P.Work().Caret->CaretTop();
+    EXPECT_TRUE(In->Button(ebkInRightSecond).Enable);
+    EXPECT_FALSE(In->Button(ebkInRightThird).Enable);
+
     P.Find().FindInputClear();
     EXPECT_TRUE(In->Text().empty());
     EXPECT_TRUE(P.Find().FindText().empty());

@@ -68,8 +68,8 @@ TEST(HitTest, EarlyInACharacterIsBeforeItLateIsAfter) {
     }
 }
 
-// Past a line's end: the end of the paragraph, or the marker on a wrapped line; the marker's
-// string point is the next line's start.
+// Past a line's end: the end of the paragraph, or the marker on a wrapped line (the next line's
+// start while selecting); the marker's string point is the next line's start.
 TEST(HitTest, PastTheLineEnd) {
     for (bool Vertical : {false, true}) {
         SCOPED_TRACE(Vertical);
@@ -95,6 +95,12 @@ TEST(HitTest, PastTheLineEnd) {
                 EXPECT_EQ(PI.Caret.CharIndex, CharIndexPastWrappedLineEnd);
                 EXPECT_EQ(Show(PI.StringPoint), Show(MakeStringPoint(LI.StartElement(L.PainLineNo + 1),
                                                                      LI.LineNoToStringNo(L.PainLineNo))));
+                // While a selection is being extended the place is the next line's start.
+                P.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+                const RPositionInfo Selecting = PointToPositionInfo(&P.Win, Probe);
+                P.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+                EXPECT_EQ(Show(Selecting.Caret), Show(RCaret{1, L.PainLineNo + 1}));
+                EXPECT_EQ(Show(Selecting.StringPoint), Show(PI.StringPoint));
                 ++Wrapped;
             }
         }

@@ -134,6 +134,23 @@ TEST(CaretCommand, NoteAtTheCaret) {
     EXPECT_EQ(Number, 2);
 }
 
+// The note bar follows the caret: onto a noted character it selects that note and shows its
+// text, off it nothing is selected.
+TEST(CaretCommand, NoteBarFollowsTheCaret) {
+    CaretTestPane P(u"標準", {u"[<0]甲[>0=nt一]", u"ab[<0]語[>0=nt注記]cd"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = true;
+        S.NoteEnable = true;
+    });
+    P.Win.Now.ShowNotebar = true;
+    TEditWorkCaret& C = P.Caret();
+    C.JumpStringPoint({7, 1}, cdNone, mcNormal);
+    EXPECT_EQ(P.Win.Now.SidebarSelectViewLineNo, 1);
+    EXPECT_EQ(StringToUtf8(P.Win.FNoteReferenceText), StringToUtf8(u"注記"));
+    C.CaretBottom();
+    EXPECT_EQ(P.Win.Now.SidebarSelectViewLineNo, -1);
+    EXPECT_TRUE(P.Win.FNoteReferenceText.empty());
+}
+
 // One step of the drag timer per direction: along the line the caret stops at the line's ends.
 TEST(CaretCommand, DragAutoScrollStepPerDirectionAndView) {
     struct Row {

@@ -456,9 +456,10 @@ TEST(EditUndoRoundTrip, RangeEditsRoundTrip) { RandomRoundTrips(true); }
 // --- Typing at the start and the end of the text --------------------------------------------------
 
 // The ways to the start of the first paragraph: the text-start move (after the text-end move, as
-// the writer does it), the line-start move from the next line, and the line-start move from the
-// first character, where the caret already stands (only the place in the text changes).
-enum TStartWay { swTextStart, swLineStart, swLineStartInPlace };
+// the writer does it), the line-start move from the next line, the line-start move from the
+// first character, where the caret already stands (only the place in the text changes), the
+// paragraph-start move from inside the paragraph, and the paragraph move back from the next one.
+enum TStartWay { swTextStart, swLineStart, swLineStartInPlace, swParagraphStart, swParagraphBack };
 
 void GoToStart(EditTestPane& P, TStartWay Way) {
     TEditWorkCaret& C = P.Caret();
@@ -466,6 +467,8 @@ void GoToStart(EditTestPane& P, TStartWay Way) {
         case swTextStart: C.CaretBottom(); C.CaretTop(); break;
         case swLineStart: C.CaretLineForward(); C.CaretLineBack(); C.CaretLineTop(); break;
         case swLineStartInPlace: C.CaretBottom(); C.CaretTop(); C.CaretCharFoward(); C.CaretCharBack(); C.CaretLineTop(); break;
+        case swParagraphStart: C.CaretBottom(); C.CaretTop(); C.CaretCharFoward(); C.CaretCharFoward(); C.CaretParagraphTop(); break;
+        case swParagraphBack: C.CaretBottom(); C.CtrlCursorUp(); break;
     }
 }
 
@@ -495,7 +498,7 @@ TEST(EditAtTextEdges, TypedTextStaysOutOfTheRunAtTheStart) {
         {"web-novel ruby inside emphasis", ntNovel, u"《《｜漢字《かんじ》》》が座る。", u"XY《《｜漢字《かんじ》》》が座る。"},
     };
     for (const Row& R : Rows)
-        for (TStartWay Way : {swTextStart, swLineStart, swLineStartInPlace})
+        for (TStartWay Way : {swTextStart, swLineStart, swLineStartInPlace, swParagraphStart, swParagraphBack})
             for (bool Paste : {false, true}) {
                 SCOPED_TRACE(std::string(R.Name) + " way " + std::to_string(Way) + (Paste ? " paste" : " type"));
                 EditPane P({R.First, u"二行目"}, [&](RWorkStyle& S) {
@@ -513,6 +516,51 @@ TEST(EditAtTextEdges, TypedTextStaysOutOfTheRunAtTheStart) {
                 // The caret follows the typed text.
                 EXPECT_EQ(Show(P.Caret().Caret()), "(3,0)");
             }
+}
+
+// The paragraph move forward and the heading moves land in front of a run that opens the
+// paragraph they reach, as the moves to the first paragraph's start do; a heading's mark stays
+// in front of the typed text.
+TEST(EditAtTextEdges, TypedTextStaysOutOfTheRunAtAJumpedParagraph) {
+    enum TWay { wParagraphForward, wHeadingForward, wHeadingBack };
+    struct Row {
+        const char* Name;
+        TNotation Notation;
+        std::vector<TWay> Ways;
+        String Target, Typed;
+    };
+    const std::vector<TWay> Paragraph = {wParagraphForward}, Heading = {wHeadingForward, wHeadingBack};
+    const std::vector<Row> Rows = {
+        {"own run", ntOwn, Paragraph, u"[<0]猫[>0=bt1]が座る。", u"XY[<0]猫[>0=bt1]が座る。"},
+        {"own run after a paragraph tag", ntOwn, Paragraph, u"[=ii2][<0]猫[>0=bt1]が座る。",
+         u"[=ii2]XY[<0]猫[>0=bt1]が座る。"},
+        {"Aozora emphasis block", ntAozora, Paragraph, u"［＃傍点］猫［＃傍点終わり］が座る。",
+         u"XY［＃傍点］猫［＃傍点終わり］が座る。"},
+        {"web-novel ruby", ntNovel, Paragraph, u"|漢字《かんじ》が座る。", u"XY|漢字《かんじ》が座る。"},
+        {"heading with an own run", ntOwn, Heading, u"□[<0]猫[>0=bt1]が座る。", u"□XY[<0]猫[>0=bt1]が座る。"},
+        {"heading with an Aozora emphasis block", ntAozora, Heading, u"□［＃傍点］猫［＃傍点終わり］が座る。",
+         u"□XY［＃傍点］猫［＃傍点終わり］が座る。"},
+    };
+    for (const Row& R : Rows)
+        for (TWay Way : R.Ways) {
+            SCOPED_TRACE(std::string(R.Name) + " way " + std::to_string(Way));
+            EditPane P({u"前の段落", R.Target, u"後の段落"}, [&](RWorkStyle& S) {
+                UseNotation(S, R.Notation);
+                S.NovelKind = nlkKakuyomu;
+                // The heading's mark is hidden, so the run opens at the first shown character.
+                S.OutlineEnable = S.HeadingBodyHeaderHide = Way != wParagraphForward;
+            });
+            TEditWorkCaret& C = P.Caret();
+            C.CaretTop();
+            switch (Way) {
+                case wParagraphForward: C.CtrlCursorDown(); break;
+                case wHeadingForward: C.CaretHeadingForward(); break;
+                case wHeadingBack: C.CaretBottom(); C.CaretHeadingBack(); break;
+            }
+            ASSERT_EQ(C.StringPoint().StringNo, 1);
+            P.Edit().InputByKeyboard(u"XY");
+            EXPECT_EQ(U8(P.Text()), U8(u"前の段落\n" + R.Typed + u"\n後の段落"));
+        }
 }
 
 TEST(EditAtTextEdges, TypedTextFollowsTheRunAtTheEnd) {

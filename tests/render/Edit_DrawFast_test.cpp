@@ -11,6 +11,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -304,6 +305,34 @@ TEST(DrawFast, CaretStepsDrawOnlyWhatChanged) {
     EXPECT_EQ(W.Win.PaintCount, Paints) << "steps and the margin scroll draw without a full repaint";
     EXPECT_TRUE(W.Win.EditDraw->ScrollDrawed()) << "the margin scroll shifted the picture";
     EXPECT_SAME_AS_FULL_REPAINT(W, "step_scroll");
+}
+
+// Caret steps that extend, start, end or shrink a selection leave what a full repaint shows:
+// the selection's colour follows the caret over the characters and lines it passed.
+TEST(DrawFast, SelectingStepsShowWhatAFullRepaintShows) {
+    struct Step {
+        const char* Name;
+        TMoveCaretDirection D;
+        TMoveCaretType T;
+        bool Selecting;
+    };
+    const Step Steps[] = {
+        {"start", cdForward, mcChar, true},   {"extend_char", cdForward, mcChar, true},
+        {"extend_line", cdForward, mcLine, true}, {"extend_lines", cdForward, mcLine, true},
+        {"shrink_line", cdBack, mcLine, true}, {"shrink_char", cdBack, mcChar, true},
+        {"end", cdForward, mcChar, false},
+    };
+    FastWindow W(u"カクヨム縦書き", NovelText(12));
+    W.Work().Caret->SetCaret(CaretAt(3, 0));
+    W.Repaint();
+    for (const Step& S : Steps) {
+        SCOPED_TRACE(S.Name);
+        W.Win.Now.SelectingByNonDragAndNonKeyShift = S.Selecting;
+        W.Work().Caret->MoveCaret(RCaret(), S.D, S.T);
+        W.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        EXPECT_EQ(W.Work().Select->Selected(), S.Selecting);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("select_") + S.Name);
+    }
 }
 
 // A redraw of some lines (after an edit confined to them) with ruby and emphasis reaching into

@@ -8,6 +8,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Rect.h"
@@ -165,6 +166,9 @@ TEST(DocumentInfoLabel, FollowsTheCaretAfterJumps) {
     Win->Now.SideBarDivideLineSize = Win->CustUi.HalfFontHeight;
     Win->Now.SidebarHeadSpace = Win->CustUi.HeadSpace;
     Win->Now.SidebarButtonWidth = static_cast<int32_t>(1.3 * Win->CustUi.FontHeight);
+    Win->RefreshSidebar();
+    // The outline follows the caret to the text's end; from the list's top a row leads elsewhere.
+    if (Win->ScrollbarSidebar) Win->ScrollbarSidebar->SetSidebarScrollY(0);
     Win->RefreshSidebar();
     const RSideBarRects& SR = Win->EditRect->SideBarRects;
     ASSERT_GE(SR.LineRects.size(), 3u);

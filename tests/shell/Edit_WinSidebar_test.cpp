@@ -714,6 +714,35 @@ TEST(SidebarPart, OutlineKnotFoldsAndTextJumps) {
     EXPECT_EQ(CaretString(), 4);
 }
 
+// The outline follows the caret: a jump to a heading far down the list scrolls its row into
+// view, a jump before the first heading scrolls the list back to its top.
+TEST(SidebarPart, OutlineFollowsTheCaret) {
+    std::string Text = "前書き\n";
+    for (int I = 0; I < 200; ++I) Text += "□見出し\n本文\n";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin& Win = *T.App->Win;
+    MakeSidebarPart(Win);
+    Win.ChangeSidebar(sbOutline, true);
+    SidebarSizes(Win);
+    ASSERT_NE(Win.ScrollbarSidebar, nullptr);
+    TWork& Work = *Win.MainWork();
+    Work.Caret->CaretBottom();
+    ASSERT_EQ(Win.Now.SidebarSelectViewLineNo, 199);
+    // The rows at the sidebar's pitch; the text before the first heading has a row of its own.
+    const int32_t LH = Win.Sidebar ? Win.Sidebar->Cust().LineHeight : Win.SidebarCust.LineHeight;
+    const int32_t RowTop = 200 * LH;
+    const TRect& In = Win.EditRect->SideBarRects.InmarginRect;
+    const int32_t Shown = In.Bottom - In.Top;
+    const int32_t Y = Win.ScrollbarSidebar->SidebarScrollY();
+    EXPECT_GT(Y, 0);
+    EXPECT_LE(Y, RowTop) << "the selected row is not above the shown rows";
+    EXPECT_GE(Y + Shown, RowTop + LH) << "nor below them";
+    Work.Caret->CaretTop();
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, -1);
+    EXPECT_EQ(Win.ScrollbarSidebar->SidebarScrollY(), 0);
+}
+
 // The action bar: the outline button shows with an outline, the bookmark button with a bookmark;
 // the file and diary buttons are always enabled, the others need a document, the AI button a key.
 TEST(Actionbar, VisibilityAndEnablingFollowTheDocument) {
