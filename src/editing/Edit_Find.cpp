@@ -715,6 +715,7 @@ void TEditFind::BookmarkOnOff() {
     // analysis).
     EachPaneShowing(FWin, Doc, [&](TWork* Pane) { Pane->Analyze->SetBookmark(StringNo, Value); });
     FWin->RefreshViewAfterBookmark(W, Value ? O->BookmarkIndexOf(StringNo) : RemovedRow, Value);
+    FWin->RefreshActionbarVisibleAndEnable();
     O->WriteIniFileOption();
     FWin->EndStopDraw();
 }
@@ -727,6 +728,8 @@ void TEditFind::BookmarkClear() {
     Doc->ClearBookmark();
     EachPaneShowing(FWin, Doc, [](TWork* Pane) { Pane->Analyze->ClearBookmark(); });
     FWin->RefreshView(W, true, true, true, true, false);
+    // The bookmark button goes with the last bookmark.
+    FWin->RefreshActionbarVisibleAndEnable();
     if (TEditFileOption* O = Doc->Option()) O->WriteIniFileOption();
     FWin->EndStopDraw();
 }

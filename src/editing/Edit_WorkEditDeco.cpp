@@ -21,6 +21,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -908,6 +909,9 @@ void TEditWorkEdit::DecoDeleteExecute(const String& Codes, bool WithOption) {
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
     const RCaret OldCaret = W.Caret->Caret();
+    // The edit step puts the caret behind the changed text, which may scroll a long run's far
+    // end into view; the writer's view is put back before the caret returns.
+    const RScrollVolume OldScroll = W.Scroll->ScrollVolume();
     TStopDraw Draw(FWin);
     if (W.Select->Selected()) {
         RStringPoint S, E;
@@ -971,6 +975,7 @@ void TEditWorkEdit::DecoDeleteExecute(const String& Codes, bool WithOption) {
         }
         ReplaceString(No, T, eckNormal);
     }
+    W.Scroll->SetScrollVolume(OldScroll);
     W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
     if (TEditUndo* U = Undo()) U->MultiEditDone();
 }
@@ -984,9 +989,11 @@ void TEditWorkEdit::DecoDeleteParagraph() {
     const RVlMarkupParagraphInfo Tag = GetVlMarkupParagraphInfo(T);
     if (!Tag.Enable) return;
     const RCaret OldCaret = W.Caret->Caret();
+    const RScrollVolume OldScroll = W.Scroll->ScrollVolume();
     TStopDraw Draw(FWin);
     T.erase(0, static_cast<size_t>(Tag.EndElement));
     ReplaceString(No, T, eckNormal);
+    W.Scroll->SetScrollVolume(OldScroll);
     W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
 }
 
@@ -998,10 +1005,14 @@ void TEditWorkEdit::DecoDeleteParagraphExecute(int32_t StringNo, bool MultiEdit)
     String T = W.Analyze->StringNoText(StringNo);
     if (T.find(u'[') == String::npos) return;
     DeleteVlMarkupTags(T);
-    const RStringPoint Caret = W.Caret->StringPoint();
+    const RCaret OldCaret = W.Caret->Caret();
+    const RScrollVolume OldScroll = W.Scroll->ScrollVolume();
     TStopDraw Draw(FWin);
     ReplaceString(StringNo, T, MultiEdit ? eckMultiEdit : eckNormal);
-    if (!MultiEdit) W.Caret->ReJumpStringPoint(RStringPoint{std::min(Caret.ElementIndex, Len(T) + 1), Caret.StringNo});
+    if (MultiEdit) return;
+    // Caret and view stay: the caret on its character, though the tags before it went.
+    W.Scroll->SetScrollVolume(OldScroll);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
 }
 
 void TEditWorkEdit::DecoDeleteAll() {
@@ -1028,10 +1039,11 @@ void TEditWorkEdit::DecoDeleteAll() {
     }
     if (First < 0) return;
     Plain.resize(static_cast<size_t>(Last - First + 1));
-    const RStringPoint Caret = W.Caret->StringPoint();
+    const RCaret OldCaret = W.Caret->Caret();
+    const RScrollVolume OldScroll = W.Scroll->ScrollVolume();
     TStopDraw Draw(FWin);
     W.Select->ClearSelect(false);
     ReplaceStrings(First, Plain, eckNormal);
-    W.Caret->ReJumpStringPoint(RStringPoint{std::min(Caret.ElementIndex, Len(W.Analyze->StringNoText(Caret.StringNo)) + 1),
-                                            Caret.StringNo});
+    W.Scroll->SetScrollVolume(OldScroll);
+    W.Caret->ReJumpStringPoint(W.Caret->CaretToStringPoint(OldCaret));
 }

@@ -207,6 +207,9 @@ public:
     // Switching the sidebar and applying the window style again are the shell's (the sidebar
     // part closes the sidebar and applies a dragged width).
     virtual void ChangeSidebar(TSidebarKind SidebarKind, bool ForceVisible) = 0;
+    // The action bar's buttons follow the document's lists (a first bookmark shows the bookmark
+    // button); a window without the shell's bars has nothing to refresh.
+    virtual void RefreshActionbarVisibleAndEnable() {}
     virtual void ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                                  bool ReflectDocumentLocation, bool ExecuteDraw) = 0;
 

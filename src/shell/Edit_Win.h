@@ -278,7 +278,7 @@ public:
     // The outline bar, when shown, laid out from the analysis again.
     void RefreshOutlinebar();
     // The action bar's buttons shown and enabled for the focused document.
-    void RefreshActionbarVisibleAndEnable();
+    void RefreshActionbarVisibleAndEnable() override;
     // The note bar selects note NoteIndex and shows its mark and reference text (none: cleared).
     void RefreshNotebar(TWork* Work, int32_t NoteIndex) override;
     // Timer events: the menu-bar clock (repaints when the minute changed) and the AI seconds.

@@ -18,6 +18,7 @@
 #include "editing/Edit_WorkEditAsk.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -261,6 +262,59 @@ TEST(EditDeco, Removal) {
         {"every tag of the string", {u"[=bl][<0]a[>0=it]", u"[<0]b[>0=it]"}, {10, 0}, {10, 0},
          [](TEditWorkEdit& E) { E.DecoDeleteParagraphAll(); }, u"a\n[<0]b[>0=it]"},
     });
+}
+
+// The characters of the caret's string in front of the caret, tags left out.
+int32_t VisibleBeforeCaret(Pane& P) {
+    const RStringPoint SP = P.Caret().StringPoint();
+    const String T = P.Doc->TextList()->Strings(SP.StringNo).substr(0, static_cast<size_t>(SP.ElementIndex - 1));
+    int32_t N = 0, Depth = 0;
+    for (Char C : T) {
+        if (C == u'[') ++Depth;
+        else if (C == u']') --Depth;
+        else if (Depth == 0) ++N;
+    }
+    return N;
+}
+
+// Removing tags far from the caret in a long paragraph: the edit puts the caret behind the
+// changed text, out of the view, but the writer keeps the view.
+TEST(EditDeco, RemovalKeepsTheView) {
+    std::vector<String> Text(120, u"前の行");
+    String Long;
+    for (int I = 0; I < 400; ++I) Long += u"長い装飾の文";
+    Text.push_back(u"[=bl][<0]" + Long + u"[>0=it]");
+    for (int I = 0; I < 120; ++I) Text.push_back(u"後の行");
+    const int32_t Last = static_cast<int32_t>(Text.size()) - 1;
+    // The run's far end lies below the caret (came from above: the view ends on the caret), the
+    // paragraph tag above it (came from below: the view starts on the caret).
+    const struct {
+        const char* Name;
+        RStringPoint From;
+        Command Run;
+    } Rows[] = {
+            {"run", {1, 0}, [](TEditWorkEdit& E) { E.DecoDelete(); }},
+            {"paragraph tag", {1, Last}, [](TEditWorkEdit& E) { E.DecoDeleteParagraph(); }},
+            {"every tag of the string", {1, 0}, [](TEditWorkEdit& E) { E.DecoDeleteParagraphAll(); }},
+            {"every tag of the document", {1, 0},
+             [](TEditWorkEdit& E) {
+                 TDialogScript Script({DialogAnswerOk()});
+                 E.DecoDeleteAll();
+             }},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(Text, Own);
+        P.At(R.From.ElementIndex, R.From.StringNo);
+        P.At(1200, 120);
+        const RScrollVolume Before = P.Work().Scroll->ScrollVolume();
+        const int32_t Shown = VisibleBeforeCaret(P);
+        R.Run(P.Edit());
+        EXPECT_NE(U8(P.Text()), U8(Joined(Text)));
+        EXPECT_TRUE(P.Work().Scroll->ScrollVolume().Equal(Before))
+                << Before.ScrollLineVolume << " -> " << P.Work().Scroll->ScrollVolume().ScrollLineVolume;
+        EXPECT_EQ(VisibleBeforeCaret(P), Shown) << "the caret stays on its character";
+    }
 }
 
 TEST(EditDeco, DeleteAllAsksAndIsOneStep) {

@@ -777,6 +777,30 @@ TEST(Actionbar, VisibilityAndEnablingFollowTheDocument) {
     EXPECT_FALSE(Bar->ButtonItem(1).Visible);
 }
 
+// The bookmark commands show the action bar's bookmark button with the first bookmark and hide
+// it with the last.
+TEST(Actionbar, BookmarkButtonFollowsTheBookmarkCommands) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一\n二\n三\n")});
+    TWin& Win = *T.App->Win;
+    auto* Bar = Win.Form()->CreatePartsOf<TPartsButtonbar>();
+    Bar->SetButtonCount(13);
+    for (int32_t I = 0; I < 13; ++I) Bar->ReflectButtonIcon(I, cmFilebar, u"\uE700", false);
+    Win.Actionbar = Bar;
+    Win.Now.ShowActionbar = true;
+    Win.RefreshActionbarVisibleAndEnable();
+    ASSERT_FALSE(Bar->ButtonItem(3).Visible);
+    TWork& Work = *Win.FocusWork();
+    Work.Caret->JumpStringPoint(MakeStringPoint(1, 1), cdNone, mcNormal);
+    Win.EditFind->BookmarkOnOff();
+    EXPECT_TRUE(Bar->ButtonItem(3).Visible);
+    Win.EditFind->BookmarkOnOff();
+    EXPECT_FALSE(Bar->ButtonItem(3).Visible);
+    Win.EditFind->BookmarkOnOff();
+    Win.EditFind->BookmarkClear();
+    EXPECT_FALSE(Bar->ButtonItem(3).Visible);
+}
+
 // The menu-bar clock repaints the window only when the minute changed.
 TEST(Clock, RepaintsOnlyWhenTheMinuteChanged) {
     ShellTestApp T;
