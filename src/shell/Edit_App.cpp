@@ -105,9 +105,12 @@ TEditApp::TEditApp(const String& IniFileName) {
 }
 
 TEditApp::~TEditApp() {
+    // A start that handed its documents to the running instance never read the settings: its
+    // defaults written now would replace the writer's settings file.
+    if (!FOptionRead) FOption->ExecutedAppOpionIni = true;
     // The count is offered before the options are written, so the time it was offered is kept.
     try {
-        ShowMessageInputCharCountOneDay();
+        if (FOptionRead) ShowMessageInputCharCountOneDay();
     } catch (const std::exception&) {
         // The program is ending: a count program that cannot start loses nothing.
     }
@@ -171,6 +174,7 @@ void TEditApp::ExecuteStartup(const TStringList& Parameters) {
     {
         const TStartPhase Phase(spSettings);
         FOption->ReadIniAppOption();
+        FOptionRead = true;
     }
     if (!Win) return;
     if (Parameters.Count() == 0) {

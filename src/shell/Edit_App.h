@@ -182,6 +182,7 @@ private:
     bool FPrinting = false;
     bool FPdfPrinting = false;
     bool FIsFirstShow = true;
+    bool FOptionRead = false;  // the settings file was read (the start ran)
     bool FLastWindowFilesReflected = false;
     bool FTerminating = false;
     TStringList FEmojiIniTexts;

@@ -365,6 +365,30 @@ TEST(EditAppClose, ClosingTheLastWindowStoresTheOpenFilesAndEnds) {
     EXPECT_EQ(Stored.LastWindowFiles[0].FileIndex, 0);
 }
 
+// A start that hands its documents to the running instance ends without reading the settings:
+// the file it leaves is the writer's, byte for byte.
+TEST(EditAppClose, AStartThatNeverReadTheSettingsLeavesTheirFile) {
+    ShellScratchUser User;
+    const String Ini = Utf8ToString(User.Folder + "/Vellumo3.ini");
+    const auto Bytes = [&] {
+        std::ifstream In(StringToUtf8(Ini), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), {});
+    };
+    {
+        TEditApp Running(Ini);
+        Running.ExecuteStartup(TStringList());
+        Running.Option().WriterName = u"書き手";
+        Running.Option().PhraseTexts.Add(u"挨拶|こんにちは");
+        ASSERT_TRUE(Running.Option().WriteIniAppOption());
+    }
+    const std::string Before = Bytes();
+    ASSERT_GT(Before.size(), 1000u);
+    {
+        TEditApp HandingOver(Ini);
+    }
+    EXPECT_TRUE(Bytes() == Before);
+}
+
 TEST(EditAppClose, TerminateClosesFromTheLastAndStopsAtARefusal) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
