@@ -203,6 +203,27 @@ TEST_F(StyleCommands, DeleteAndRemoveContinueLeftOrWithStandard) {
     EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
 }
 
+// Removing another tab from its popup menu keeps the document in its style, whichever side of
+// the style's own tab it stands.
+TEST_F(StyleCommands, RemovingAnotherTabKeepsTheStyle) {
+    ASSERT_GE(O().StyleTabList().Count(), 5);
+    const String Shown = O().StyleTabList().Texts()[2];
+    ChangeAppOptionStyleSelect(Shown);
+    ASSERT_EQ(U8(Win().WinStyle.StyleName), U8(Shown));
+    for (int32_t Side : {+1, -1}) {
+        const int32_t Other = O().StyleTabList().Find(Shown) + Side;
+        const String Removed = O().StyleTabList().Texts()[Other];
+        T.App->StyleTabIndexForPopupMenu = Other;
+        {
+            TDialogScript Script({DialogAnswerOk()});
+            ChangeAppOptionStyleTabRemoveStyle();
+        }
+        EXPECT_LT(O().StyleTabList().Find(Removed), 0) << Side;
+        EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
+        ExpectOneName(Shown);
+    }
+}
+
 // A new document that has text is shown in the new-file style whenever one is set: choosing a
 // style for it must move that too, or the window goes on showing the old style.
 TEST_F(StyleCommands, SelectingForATypedNewDocumentShowsTheStyle) {
