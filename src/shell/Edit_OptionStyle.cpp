@@ -274,7 +274,15 @@ void ChangeAppOptionStyleTabRemoveStyle() {
         return;
     }
     const TStopDrawScope Bracket(Win, true);
-    RemoveTabAndSelectNext(Index);
+    // Only the tab of the style on show hands the document on to its left neighbour; removing
+    // another tab from its popup menu leaves the document in its style.
+    if (Name == Win->WinStyle.StyleName) {
+        RemoveTabAndSelectNext(Index);
+    } else {
+        Tabs.Del(Index);
+        StoreStyleTabCommaText();
+        ReflectStyleTab();
+    }
     EndPopupTab();
     WriteAppIni();
 }

@@ -13,6 +13,9 @@
 #include "base/All_File.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_OptionStyle.h"
+#include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Tab.h"
+#include "shell/Edit_Parts.h"
 
 namespace {
 
@@ -201,6 +204,53 @@ TEST_F(StyleCommands, DeleteAndRemoveContinueLeftOrWithStandard) {
     }
     EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準");
     EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
+}
+
+// A style chosen that has no tab gets one right after the selected tab; the tab and the style
+// menu both show the style chosen, and the stored tab selection follows.
+TEST_F(StyleCommands, SelectingAStyleWithoutATabInsertsItAfterTheSelectedOne) {
+    O().StyleMenuVisible = true;
+    ChangeAppOptionStyleSelect(O().StyleTabList().Texts()[1]);
+    TPartsTab* Tab = Win().EditParts->StyleTab;
+    TPartsEditDrop* Menu = Win().EditParts->StyleMenu;
+    ASSERT_TRUE(Tab && Win().Now.ShowStyleTab);
+    ASSERT_TRUE(Menu && Win().Now.ShowStyleMenu);
+    ASSERT_EQ(Tab->TabIndex(), 1);
+    const AString Free = StyleNamesNotOnATab();
+    ASSERT_FALSE(Free.empty());
+    const String Chosen = Free.front();
+    ChangeAppOptionStyleSelect(Chosen);
+    ExpectOneName(Chosen);
+    EXPECT_EQ(O().StyleTabList().Find(Chosen), 2);
+    EXPECT_EQ(Tab->TabIndex(), 2);
+    EXPECT_EQ(Tab->TabCount(), O().StyleTabList().Count());
+    EXPECT_EQ(Menu->DropMenuIndex(), O().StyleList().StyleNameToAllStyleIndex(Chosen));
+    // Chosen again: nothing moves.
+    const String Comma = O().StyleTabCommaText;
+    ChangeAppOptionStyleSelect(Chosen);
+    EXPECT_EQ(U8(O().StyleTabCommaText), U8(Comma));
+    EXPECT_EQ(Tab->TabIndex(), 2);
+}
+
+// Removing another tab from its popup menu keeps the document in its style, whichever side of
+// the style's own tab it stands.
+TEST_F(StyleCommands, RemovingAnotherTabKeepsTheStyle) {
+    ASSERT_GE(O().StyleTabList().Count(), 5);
+    const String Shown = O().StyleTabList().Texts()[2];
+    ChangeAppOptionStyleSelect(Shown);
+    ASSERT_EQ(U8(Win().WinStyle.StyleName), U8(Shown));
+    for (int32_t Side : {+1, -1}) {
+        const int32_t Other = O().StyleTabList().Find(Shown) + Side;
+        const String Removed = O().StyleTabList().Texts()[Other];
+        T.App->StyleTabIndexForPopupMenu = Other;
+        {
+            TDialogScript Script({DialogAnswerOk()});
+            ChangeAppOptionStyleTabRemoveStyle();
+        }
+        EXPECT_LT(O().StyleTabList().Find(Removed), 0) << Side;
+        EXPECT_EQ(T.App->StyleTabIndexForPopupMenu, -1);
+        ExpectOneName(Shown);
+    }
 }
 
 // A new document that has text is shown in the new-file style whenever one is set: choosing a
