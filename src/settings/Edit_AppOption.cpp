@@ -362,8 +362,9 @@ String TAppOption::GetRegularFileName(int32_t Index) const {
 
 int32_t TAppOption::FindFileRegular(const String& FileName) const {
     if (FileName.empty()) return -1;
+    // File names here tell letter case apart: "a.txt" and "A.txt" are two documents.
     for (int32_t i = 0; i < FileRegularTexts.Count(); ++i)
-        if (SameText(FileRegularTexts[i], FileName)) return i;
+        if (FileRegularTexts[i] == FileName) return i;
     return -1;
 }
 
@@ -406,7 +407,7 @@ bool TAppOption::CleanupFileHistory() {
 
 void TAppOption::FileHistoryDeleteFileName(const String& FileName) {
     for (int32_t i = FileHistoryTexts.Count() - 1; i >= 0; --i)
-        if (SameText(FileHistoryTexts[i], FileName)) FileHistoryTexts.Delete(i);
+        if (FileHistoryTexts[i] == FileName) FileHistoryTexts.Delete(i);
 }
 
 const TStringList& TAppOption::FileHistoryDelExtNameTexts(const std::function<bool(const String&)>& IsOpen) {

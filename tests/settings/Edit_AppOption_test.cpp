@@ -296,6 +296,13 @@ TEST_F(EditAppOption, HistoriesMoveToTheTopAndKeepTheirBounds) {
     EXPECT_EQ(option.FileHistoryTexts.Count(), FileHistoryMaxCount);
     EXPECT_EQ(option.FileHistoryTexts[0], u"/f30");
     EXPECT_EQ(option.FileHistoryTexts.IndexOf(u"/f0"), -1);
+    // Two documents whose names differ only in letter case keep an entry each.
+    option.ReflectHistoryLastOpenFile(u"/F30");
+    EXPECT_EQ(option.FileHistoryTexts[1], u"/f30");
+    option.FileRegularTexts.Clear();
+    option.AddRegularFile(u"/d/a.txt");
+    option.AddRegularFile(u"/d/A.txt");
+    EXPECT_EQ(option.FileRegularTexts.Items(), (AString{u"/d/A.txt", u"/d/a.txt"}));
 
     for (int32_t i = 0; i < 25; ++i) option.EmojiHistoryAdd(u"e" + IntToStr(i));
     option.EmojiHistoryAdd(u"e10");
