@@ -570,3 +570,50 @@ TEST(OptionChange, StoredNumbersStayInTheOptionsRange) {
     SetOptionValue(osFileOption, oiDocumentDeadlineCharCount, V, nullptr);
     EXPECT_EQ(X.Win->CurrentTextFile->Option()->DocumentDeadlineCharCount, 0);
 }
+
+// Each page-number template command sets its own alignment, header or footer, with the template
+// picked in its menu; the other place keeps its text.
+TEST(OptionWorkStyle, PageNumberTemplateCommandsTakeTheirAlignment) {
+    OptionWindow X;
+    const struct {
+        TCommand Command;
+        bool IsHeader;
+        TNombleAlignment Alignment;
+    } Rows[] = {
+        {cmChangeWorkStyle_PageNombreHeaderTemplateLeft, true, naLeft},
+        {cmChangeWorkStyle_PageNombreHeaderTemplateCenter, true, naCenter},
+        {cmChangeWorkStyle_PageNombreHeaderTemplateRight, true, naRight},
+        {cmChangeWorkStyle_PageNombreFooterTemplateLeft, false, naLeft},
+        {cmChangeWorkStyle_PageNombreFooterTemplateCenter, false, naCenter},
+        {cmChangeWorkStyle_PageNombreFooterTemplateRight, false, naRight},
+    };
+    for (const auto& R : Rows) {
+        X.Pane().PageNombreHeaderNombreCommand = u"h";
+        X.Pane().PageNombreFooterNombreCommand = u"f";
+        LastMenuItemIndex = 2;
+        ASSERT_TRUE(ExecuteOptionCommand(X.Win, R.Command));
+        EXPECT_EQ(X.Pane().GetNombreTemplateIndex(R.IsHeader, R.Alignment), 2) << R.Command;
+        EXPECT_EQ(X.Stored().WorkStyles[wpMain].GetNombreTemplateIndex(R.IsHeader, R.Alignment), 2) << R.Command;
+        EXPECT_EQ(R.IsHeader ? X.Pane().PageNombreFooterNombreCommand : X.Pane().PageNombreHeaderNombreCommand,
+                  R.IsHeader ? u"f" : u"h");
+    }
+    // The submenu headers between them change nothing.
+    EXPECT_FALSE(HasOptionCommand(cmChangeWorkStyle_PageNombreHeaderTemplateCenterMenu));
+    EXPECT_FALSE(HasOptionCommand(cmChangeWorkStyle_PageNombreFooterTemplateRightMenu));
+}
+
+// Every font size asked in a number dialog is in points with one decimal, whether or not its
+// option carries the unit.
+TEST(OptionCommandTable, FontSizesAreAskedInPoints) {
+    int32_t Seen = 0;
+    for (int32_t i = 0; i < OptionCommandCount; ++i) {
+        const ROptionCommand& R = OptionCommandTable[i];
+        const String Name = CommandNameTable[R.Command];
+        if (R.Routine != orFloatDialog || Name.size() < 8 || Name.substr(Name.size() - 8) != u"FontSize") continue;
+        ++Seen;
+        SCOPED_TRACE(StringToUtf8(Name));
+        EXPECT_EQ(String(R.UnitStr), u"ポイント");
+        EXPECT_EQ(R.Decimal, 1);
+    }
+    EXPECT_GE(Seen, 13);
+}
