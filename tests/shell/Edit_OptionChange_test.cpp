@@ -8,6 +8,7 @@
 
 #include "ShellTestApp.h"
 #include "dialogs/DialogTestRun.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogValue.h"
 #include "parts/Parts_EditNumber.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -616,4 +617,38 @@ TEST(OptionCommandTable, FontSizesAreAskedInPoints) {
         EXPECT_EQ(R.Decimal, 1);
     }
     EXPECT_GE(Seen, 13);
+}
+
+// The after-procedures the writer meets: the true-inline switch says which way it went and that
+// it waits for the next start; the dialog animation reaches the dialogs at once.
+TEST(OptionCommandTable, AfterProceduresOfTheApplicationToggles) {
+    OptionWindow X;
+    for (const bool Before : {false, true}) {
+        X.Option().ImeTrueInline = Before;
+        TDialogScript Script({DialogAnswerOk()});
+        ExecuteOptionCommand(X.Win, cmChangeAppOption_ImeTrueInline);
+        EXPECT_EQ(X.Option().ImeTrueInline, !Before);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Mes, String(u"トゥルーインライン変換を") + (Before ? u"無効" : u"有効") +
+                                             u"化します。\r\nこの設定は次回起動時から反映されます。");
+    }
+
+    const bool AnimationEnable = DialogAnimationEnable;
+    const TDialogAnimationKind AnimationKind = DialogAnimationKind;
+    X.Option().DialogAnimationEnable = true;
+    DialogAnimationEnable = true;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_DialogAnimationEnable);
+    EXPECT_FALSE(DialogAnimationEnable);
+    LastMenuItemIndex = 1;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_DialogAnimationKind);
+    EXPECT_EQ(int32_t(DialogAnimationKind), 1);
+    EXPECT_EQ(int32_t(X.Option().DialogAnimationKind), 1);
+
+    // Hiding the menu button shows the menu bar.
+    X.Option().MainMenubarVisible = false;
+    X.Option().MainMenuButtonVisible = true;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_MainMenuButtonVisible);
+    EXPECT_TRUE(X.Option().MainMenubarVisible);
+    DialogAnimationEnable = AnimationEnable;
+    DialogAnimationKind = AnimationKind;
 }
