@@ -78,16 +78,20 @@ public:
         Range(cmChangeWorkStyle_PageMarginBig, cmChangeWorkStyle_PageMarginMinimum, [](TCommand C) {
             ChangeWorkStylePageMargin(TPageMarginSizeKind(pmskBig + (C - cmChangeWorkStyle_PageMarginBig)));
         });
-        Range(cmChangeWorkStyle_PageNombreHeaderTemplateLeft, cmChangeWorkStyle_PageNombreHeaderTemplateRight,
-              [](TCommand C) {
-                  ChangeWorkStylePageNombreTemplate(true, LastMenuItemIndex,
-                                                    TNombleAlignment(C - cmChangeWorkStyle_PageNombreHeaderTemplateLeft));
-              });
-        Range(cmChangeWorkStyle_PageNombreFooterTemplateLeft, cmChangeWorkStyle_PageNombreFooterTemplateRight,
-              [](TCommand C) {
-                  ChangeWorkStylePageNombreTemplate(false, LastMenuItemIndex,
-                                                    TNombleAlignment(C - cmChangeWorkStyle_PageNombreFooterTemplateLeft));
-              });
+        // Each alignment by its own command: the submenu headers lie between them in the
+        // command order, so the alignment is not the distance from the left one.
+        Set(cmChangeWorkStyle_PageNombreHeaderTemplateLeft,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(true, LastMenuItemIndex, naLeft); });
+        Set(cmChangeWorkStyle_PageNombreHeaderTemplateCenter,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(true, LastMenuItemIndex, naCenter); });
+        Set(cmChangeWorkStyle_PageNombreHeaderTemplateRight,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(true, LastMenuItemIndex, naRight); });
+        Set(cmChangeWorkStyle_PageNombreFooterTemplateLeft,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(false, LastMenuItemIndex, naLeft); });
+        Set(cmChangeWorkStyle_PageNombreFooterTemplateCenter,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(false, LastMenuItemIndex, naCenter); });
+        Set(cmChangeWorkStyle_PageNombreFooterTemplateRight,
+            [](TCommand) { ChangeWorkStylePageNombreTemplate(false, LastMenuItemIndex, naRight); });
         Set(cmChangeWorkStyle_PageNombreHeaderDistanceX, [](TCommand) { ChangeWorkStylePageNombreDistanceX(true); });
         Set(cmChangeWorkStyle_PageNombreFooterDistanceX, [](TCommand) { ChangeWorkStylePageNombreDistanceX(false); });
         Set(cmChangeWorkStyle_PageNombreHeaderDistanceY, [](TCommand) { ChangeWorkStylePageNombreDistanceY(true); });

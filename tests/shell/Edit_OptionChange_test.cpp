@@ -8,6 +8,7 @@
 
 #include "ShellTestApp.h"
 #include "dialogs/DialogTestRun.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_DialogValue.h"
 #include "parts/Parts_EditNumber.h"
 #include "dialogs/Form_ExecuteScript.h"
@@ -569,4 +570,85 @@ TEST(OptionChange, StoredNumbersStayInTheOptionsRange) {
     V.N = -5;
     SetOptionValue(osFileOption, oiDocumentDeadlineCharCount, V, nullptr);
     EXPECT_EQ(X.Win->CurrentTextFile->Option()->DocumentDeadlineCharCount, 0);
+}
+
+// Each page-number template command sets its own alignment, header or footer, with the template
+// picked in its menu; the other place keeps its text.
+TEST(OptionWorkStyle, PageNumberTemplateCommandsTakeTheirAlignment) {
+    OptionWindow X;
+    const struct {
+        TCommand Command;
+        bool IsHeader;
+        TNombleAlignment Alignment;
+    } Rows[] = {
+        {cmChangeWorkStyle_PageNombreHeaderTemplateLeft, true, naLeft},
+        {cmChangeWorkStyle_PageNombreHeaderTemplateCenter, true, naCenter},
+        {cmChangeWorkStyle_PageNombreHeaderTemplateRight, true, naRight},
+        {cmChangeWorkStyle_PageNombreFooterTemplateLeft, false, naLeft},
+        {cmChangeWorkStyle_PageNombreFooterTemplateCenter, false, naCenter},
+        {cmChangeWorkStyle_PageNombreFooterTemplateRight, false, naRight},
+    };
+    for (const auto& R : Rows) {
+        X.Pane().PageNombreHeaderNombreCommand = u"h";
+        X.Pane().PageNombreFooterNombreCommand = u"f";
+        LastMenuItemIndex = 2;
+        ASSERT_TRUE(ExecuteOptionCommand(X.Win, R.Command));
+        EXPECT_EQ(X.Pane().GetNombreTemplateIndex(R.IsHeader, R.Alignment), 2) << R.Command;
+        EXPECT_EQ(X.Stored().WorkStyles[wpMain].GetNombreTemplateIndex(R.IsHeader, R.Alignment), 2) << R.Command;
+        EXPECT_EQ(R.IsHeader ? X.Pane().PageNombreFooterNombreCommand : X.Pane().PageNombreHeaderNombreCommand,
+                  R.IsHeader ? u"f" : u"h");
+    }
+    // The submenu headers between them change nothing.
+    EXPECT_FALSE(HasOptionCommand(cmChangeWorkStyle_PageNombreHeaderTemplateCenterMenu));
+    EXPECT_FALSE(HasOptionCommand(cmChangeWorkStyle_PageNombreFooterTemplateRightMenu));
+}
+
+// Every font size asked in a number dialog is in points with one decimal, whether or not its
+// option carries the unit.
+TEST(OptionCommandTable, FontSizesAreAskedInPoints) {
+    int32_t Seen = 0;
+    for (int32_t i = 0; i < OptionCommandCount; ++i) {
+        const ROptionCommand& R = OptionCommandTable[i];
+        const String Name = CommandNameTable[R.Command];
+        if (R.Routine != orFloatDialog || Name.size() < 8 || Name.substr(Name.size() - 8) != u"FontSize") continue;
+        ++Seen;
+        SCOPED_TRACE(StringToUtf8(Name));
+        EXPECT_EQ(String(R.UnitStr), u"ポイント");
+        EXPECT_EQ(R.Decimal, 1);
+    }
+    EXPECT_GE(Seen, 13);
+}
+
+// The after-procedures the writer meets: the true-inline switch says which way it went and that
+// it waits for the next start; the dialog animation reaches the dialogs at once.
+TEST(OptionCommandTable, AfterProceduresOfTheApplicationToggles) {
+    OptionWindow X;
+    for (const bool Before : {false, true}) {
+        X.Option().ImeTrueInline = Before;
+        TDialogScript Script({DialogAnswerOk()});
+        ExecuteOptionCommand(X.Win, cmChangeAppOption_ImeTrueInline);
+        EXPECT_EQ(X.Option().ImeTrueInline, !Before);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Script.Calls()[0].Mes, String(u"トゥルーインライン変換を") + (Before ? u"無効" : u"有効") +
+                                             u"化します。\r\nこの設定は次回起動時から反映されます。");
+    }
+
+    const bool AnimationEnable = DialogAnimationEnable;
+    const TDialogAnimationKind AnimationKind = DialogAnimationKind;
+    X.Option().DialogAnimationEnable = true;
+    DialogAnimationEnable = true;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_DialogAnimationEnable);
+    EXPECT_FALSE(DialogAnimationEnable);
+    LastMenuItemIndex = 1;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_DialogAnimationKind);
+    EXPECT_EQ(int32_t(DialogAnimationKind), 1);
+    EXPECT_EQ(int32_t(X.Option().DialogAnimationKind), 1);
+
+    // Hiding the menu button shows the menu bar.
+    X.Option().MainMenubarVisible = false;
+    X.Option().MainMenuButtonVisible = true;
+    ExecuteOptionCommand(X.Win, cmChangeAppOption_MainMenuButtonVisible);
+    EXPECT_TRUE(X.Option().MainMenubarVisible);
+    DialogAnimationEnable = AnimationEnable;
+    DialogAnimationKind = AnimationKind;
 }
