@@ -267,6 +267,23 @@ TEST(EditParts, TheSidebarListTakesTheShownBarsSize) {
 
 // --- Action bar and toolbar ---------------------------------------------------------------------
 
+// The action bar is made from its table: thirteen buttons in order, each with its command, its
+// icon, the command's custom-draw flag and the command's caption as hint.
+TEST(EditParts, ActionbarButtonsComeFromItsTable) {
+    PartsWindow W;
+    const TPartsButtonbar& Bar = *W.Parts->Actionbar;
+    ASSERT_EQ(Bar.ButtonCount(), ActionbarButtonCount);
+    for (int32_t i = 0; i < ActionbarButtonCount; ++i) {
+        const RButtonItem& B = Bar.ButtonItem(i);
+        EXPECT_EQ(B.CommandNo, ActionbarCommands[i]) << i;
+        EXPECT_EQ(U8(B.IconStr), U8(ActionbarIcons[i])) << i;
+        EXPECT_EQ(B.CustomDrawIcon, CommandItemTable[ActionbarCommands[i]].CustomDrawIcon) << i;
+        EXPECT_EQ(U8(W.Parts->GetHintText(W.Parts->Actionbar, i)), U8(CommandItemTable[ActionbarCommands[i]].Caption))
+            << i;
+    }
+    EXPECT_EQ(U8(W.Parts->GetHintText(W.Parts->Actionbar, ActionbarButtonCount)), "");
+}
+
 TEST(EditParts, ActionbarHighlightsTheShownBar) {
     PartsWindow W;
     EXPECT_EQ(W.Parts->Actionbar->SelectButtonIndex, -1);
