@@ -7,6 +7,7 @@
 #include "base/All_File.h"
 #include "base/All_FileProcess.h"
 #include "base/Unit_DateTime.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
@@ -175,6 +176,10 @@ void TEditApp::ExecuteStartup(const TStringList& Parameters) {
         const TStartPhase Phase(spSettings);
         FOption->ReadIniAppOption();
         FOptionRead = true;
+        // The dialogs keep their own copy of the animation choice: without it a writer who
+        // switched the animation off would see it again after every start.
+        DialogAnimationEnable = FOption->DialogAnimationEnable;
+        DialogAnimationKind = FOption->DialogAnimationKind;
     }
     if (!Win) return;
     if (Parameters.Count() == 0) {

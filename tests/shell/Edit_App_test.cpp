@@ -18,6 +18,7 @@
 #include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_IniText.h"
+#include "dialogs/Form_Dialog.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_Screen.h"
@@ -509,6 +510,26 @@ TEST(EditAppOptions, DrawingLayerFollowsReadAndChangedOptions) {
     EXPECT_TRUE(ImeTrueInline);
     T.App->Option().InitAppOption();
     EXPECT_EQ(EmojiCashFilePath, T.App->Option().EmojiCashFilePath);
+}
+
+TEST(EditAppOptions, DialogsTakeTheStoredAnimationAtStart) {
+    struct TRestore {
+        ~TRestore() {
+            DialogAnimationEnable = true;
+            DialogAnimationKind = dakSlideUp;
+        }
+    } Restore;
+    ShellTestApp T;
+    T.App->Option().DialogAnimationEnable = false;
+    T.App->Option().DialogAnimationKind = dakSlideLeft;
+    T.App->Option().AppStartKind = askNone;
+    T.App->Option().WriteIniAppOption();
+    DialogAnimationEnable = true;
+    DialogAnimationKind = dakSlideUp;
+
+    T.Start();  // reads the file
+    EXPECT_FALSE(DialogAnimationEnable);
+    EXPECT_EQ(DialogAnimationKind, dakSlideLeft);
 }
 
 // --- Writing-support lists of the current document ----------------------------------------------
