@@ -1,5 +1,7 @@
 #include "platform/Vcl_RegFile.h"
 
+#include <algorithm>
+
 #include "platform/Vcl_Encoding.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -115,6 +117,16 @@ bool ReadData(const String& S, size_t I, RRegValue& Value, bool& Remove) {
     if (I >= S.size() || S[I] != u':') return false;
     if (!ReadHexBytes(S, I + 1, Value.Bytes)) return false;
     Value.Type = Type;
+    // A text written as hex(1): its UTF-16 LE bytes up to the closing null, so a reader of texts
+    // finds the text and not an empty one.
+    if (Type == rvtString) {
+        if (Value.Bytes.size() % 2 != 0) return false;
+        for (size_t b = 0; b + 1 < Value.Bytes.size(); b += 2) {
+            const Char c = static_cast<Char>(Value.Bytes[b] | (Value.Bytes[b + 1] << 8));
+            if (c == 0) break;
+            Value.Text += c;
+        }
+    }
     return true;
 }
 
@@ -162,23 +174,44 @@ const RRegValue* RRegKey::FindValue(const String& Name) const {
 
 bool TRegFile::LoadFromFile(const String& FileName, String* ErrorMessage) {
     FKeys.clear();
-    const int64_t Size = FileSizeOf(FileName);
-    TBytes Bytes;
-    if (Size < 0 || !ReadFileBytes(FileName, Bytes, RegFileMaxBytes + 1)) {
-        if (ErrorMessage) *ErrorMessage = u"ファイルを読み込めませんでした。\r\n" + FileName;
+    auto Fail = [&](const Char* Reason) {
+        if (ErrorMessage) *ErrorMessage = Reason;
         return false;
+    };
+    // Opened without waiting and regular files only: a FIFO picked in the file dialog would
+    // otherwise hold the program until something writes to it.
+    TFileReader File;
+    switch (File.Open(FileName)) {
+        case foOk: break;
+        case foNotFound: return Fail(u"ファイルが見つかりません。");
+        case foNoPermission: return Fail(u"ファイルを読み込む権限がありません。");
+        case foNotRegular:
+        case foFolder: return Fail(u"通常のファイルではありません（フォルダーや特殊なファイルです）。");
+        case foLinkLoop:
+        case foFailed: return Fail(u"ファイルを読み込むことができません。");
     }
-    if (static_cast<int64_t>(Bytes.size()) > RegFileMaxBytes) {
-        if (ErrorMessage) *ErrorMessage = u"ファイルが大きすぎるため読み込めません。\r\n" + FileName;
-        return false;
+    if (File.Size() > RegFileMaxBytes) return Fail(u"ファイルが大きすぎます。");
+    TBytes Bytes(static_cast<size_t>(File.Size()) + 1);
+    size_t Have = 0;
+    for (;;) {
+        if (Have == Bytes.size()) {
+            if (static_cast<int64_t>(Have) > RegFileMaxBytes) return Fail(u"ファイルが大きすぎます。");
+            Bytes.resize(std::min<size_t>(Have + 65536, static_cast<size_t>(RegFileMaxBytes) + 1));
+        }
+        const int64_t N = File.Read(Bytes.data() + Have, Bytes.size() - Have);
+        if (N < 0) return Fail(u"ファイルを読み込むことができません。");
+        if (N == 0) break;
+        Have += static_cast<size_t>(N);
     }
+    if (static_cast<int64_t>(Have) > RegFileMaxBytes) return Fail(u"ファイルが大きすぎます。");
+    Bytes.resize(Have);
     return LoadFromBytes(Bytes, ErrorMessage);
 }
 
 bool TRegFile::LoadFromBytes(const TBytes& Bytes, String* ErrorMessage) {
-    if (Bytes.size() >= 2 && Bytes[0] == 0xFF && Bytes[1] == 0xFE)
-        return LoadFromText(DecodeText(teUTF16LE, Bytes.data() + 2, Bytes.size() - 2).Text, ErrorMessage);
-    return LoadFromText(DecodeText(teANSI, Bytes).Text, ErrorMessage);
+    // Regedit writes UTF-16 LE with its mark or (REGEDIT4) the ANSI code page; a file saved again
+    // by a text editor is often UTF-8, which read as code page 932 would garble every name.
+    return LoadFromText(DecodeTextByMark(Bytes.data(), Bytes.size()).Text, ErrorMessage);
 }
 
 bool TRegFile::LoadFromText(const String& Text, String* ErrorMessage) {

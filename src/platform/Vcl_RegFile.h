@@ -5,8 +5,9 @@
 // from).
 //
 // Form read:
-//   - Encoding: a file starting with the UTF-16 LE mark is UTF-16 LE (the editor of version
-//     5.00 writes that); any other is the older ANSI form, read as code page 932.
+//   - Encoding: by the byte-order mark (UTF-16 LE is what the editor of version 5.00 writes;
+//     UTF-8 and UTF-16 BE too), else UTF-8 when the bytes are valid UTF-8 (a file saved again
+//     by a text editor), else the older ANSI form, read as code page 932.
 //   - The first line that is not blank names the form: "Windows Registry Editor Version 5.00"
 //     or "REGEDIT4"; anything else is not an export file.
 //   - "[path]" starts a key; "[-path]" removes a key read before it, with the keys under it.
@@ -44,7 +45,7 @@ enum TRegValueType : int32_t {
 struct RRegValue {
     String Name;
     int32_t Type = rvtInvalid;  // TRegValueType, or another number a hex(N) form gave
-    String Text;                // rvtString
+    String Text;                // rvtString (a hex(1) form too: its text up to the null)
     uint32_t DWord = 0;         // rvtDWord
     TBytes Bytes;               // every hex form
 };
@@ -60,7 +61,8 @@ struct RRegKey {
 class TRegFile {
 public:
     // False, with the file's keys dropped, when the file cannot be read or is not an export
-    // file; ErrorMessage (when given) then says why, in Japanese.
+    // file; ErrorMessage (when given) then says why, in one Japanese sentence (the caller names
+    // the file). Only a regular file is read, and it is opened without waiting.
     bool LoadFromFile(const String& FileName, String* ErrorMessage = nullptr);
     bool LoadFromBytes(const TBytes& Bytes, String* ErrorMessage = nullptr);
     // The text of a whole file (the encoding already undone).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <new>
 
 #include "base/Unit_Str.h"
 #include "platform/Vcl_Screen.h"
@@ -23,8 +24,7 @@ bool IsSize(double Size) { return Size > 0 && std::isfinite(Size); }
 String TypeErrorMessage(const RRegKey& Key, const String& ValueName) {
     String KeyName = Key.Path;
     if (const size_t Slash = KeyName.rfind(u'\\'); Slash != String::npos) KeyName.erase(0, Slash + 1);
-    return u"Vellumo2のスタイル「" + KeyName + u"」の値「" + ValueName +
-           u"」の形式が正しくないため、スタイルをインポートできませんでした。";
+    return u"スタイル「" + KeyName + u"」の値「" + ValueName + u"」の形式が正しくありません。";
 }
 
 // False when the value exists with a type other than the field's.
@@ -553,14 +553,21 @@ void Vellumo2StyleToWinStyle(const RVellumo2Style& Old, RWinStyle& New) {
 
 int32_t ImportVellumo2Styles(TEditStyleList* List, const String& FileName, String* ErrorMessage) {
     if (!List) return 0;
+    // Every failure names the file and the reason; nothing is added then.
+    auto Fail = [&](const String& Reason) {
+        if (ErrorMessage)
+            *ErrorMessage = u"Vellumo2のスタイルをインポートできませんでした。\r\n" + FileName + u"\r\n" + Reason;
+        return -1;
+    };
     std::vector<RWinStyle> NewStyles;
     // Everything is read and converted before the first style is added; whatever fails on the way
     // (memory for a huge file included) is a message, never an exception out of the command.
     try {
         TRegFile RegFile;
         std::vector<RVellumo2Style> Styles;
-        if (!RegFile.LoadFromFile(FileName, ErrorMessage) || !ReadVellumo2Styles(RegFile, Styles, ErrorMessage))
-            return -1;
+        String Reason;
+        if (!RegFile.LoadFromFile(FileName, &Reason) || !ReadVellumo2Styles(RegFile, Styles, &Reason))
+            return Fail(Reason);
         for (const RVellumo2Style& Old : Styles) {
             if (Old.DefaultIndex >= 0) continue;
             RWinStyle New;
@@ -571,16 +578,14 @@ int32_t ImportVellumo2Styles(TEditStyleList* List, const String& FileName, Strin
             New.WorkStyles[wpMain].WorkBaseStyleName = Vellumo2ImportBaseStyleName;
             NewStyles.push_back(std::move(New));
         }
+    } catch (const std::bad_alloc&) {
+        return Fail(u"メモリが足りないため、ファイルを読み込めません。");
     } catch (const std::exception&) {
-        if (ErrorMessage) *ErrorMessage = u"Vellumo2のスタイルを読み込めませんでした。\r\n" + FileName;
-        return -1;
+        return Fail(u"ファイルを読み込むことができません。");
     }
-    if (List->CustomStyleCount() + static_cast<int64_t>(NewStyles.size()) > CustomStyleMaxCount) {
-        if (ErrorMessage)
-            *ErrorMessage = u"カスタムスタイルは " + IntToText(CustomStyleMaxCount) +
-                            u" 個までのため、Vellumo2のスタイルをインポートできませんでした。";
-        return -1;
-    }
+    if (List->CustomStyleCount() + static_cast<int64_t>(NewStyles.size()) > CustomStyleMaxCount)
+        return Fail(u"カスタムスタイルは " + IntToText(CustomStyleMaxCount) + u" 個までのため、" +
+                    IntToText(static_cast<int32_t>(NewStyles.size())) + u" 個のスタイルを追加できません。");
     for (const RWinStyle& New : NewStyles) List->AddCustomWinStyle(New);
     return static_cast<int32_t>(NewStyles.size());
 }

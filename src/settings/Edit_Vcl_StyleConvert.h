@@ -40,7 +40,8 @@ inline constexpr const Char* Vellumo2ImportBaseStyleName = u"旧標準スタイ�
 String Vellumo2StyleKeyName(int32_t Number);
 
 // Every stored style in number order, each started from RVellumo2Style::Init. False (Styles
-// empty) when a value has the wrong type; ErrorMessage then names the key and the value.
+// empty) when a value has the wrong type; ErrorMessage then names the key and the value (a
+// sentence, without the file).
 bool ReadVellumo2Styles(const TRegFile& RegFile, std::vector<RVellumo2Style>& Styles,
                         String* ErrorMessage = nullptr);
 
@@ -48,6 +49,7 @@ void Vellumo2StyleToWinStyle(const RVellumo2Style& Old, RWinStyle& New);
 
 // Reads the export file and appends the converted user-made styles to List. Returns the number
 // of styles added (0: the file holds none), or -1 with ErrorMessage set when the file cannot be
-// read, a value is mistyped or the list has no room for them all; nothing is added then. A null
-// List does nothing (0). The added styles are the last ones of the list's order.
+// read, a value is mistyped or the list has no room for them all; nothing is added then, and the
+// message names the file and the reason in Japanese. A null List does nothing (0). The added
+// styles are the last ones of the list's order.
 int32_t ImportVellumo2Styles(TEditStyleList* List, const String& FileName, String* ErrorMessage = nullptr);

@@ -51,6 +51,15 @@ TEST(VclRegFile, ReadsBothEncodingsAndFindsNamesWithoutCase) {
     ASSERT_NE(K, nullptr);
     EXPECT_EQ(K->FindValue(u"Name")->Text, u"原稿用紙");
     EXPECT_EQ(K->FindValue(u"Normal")->Text, u"1,\"ＭＳ 明朝\",10");
+
+    // Saved again by a text editor: UTF-8 with or without its mark keeps the names whole.
+    const std::string Utf8 = "Windows Registry Editor Version 5.00\r\n\r\n[" + StringToUtf8(Key) +
+                             "]\r\n\"Name\"=\"縦書き・原稿用紙\"\r\n";
+    for (const std::string& Text : {Utf8, "\xEF\xBB\xBF" + Utf8}) {
+        ASSERT_TRUE(File.LoadFromBytes(TBytes(Text.begin(), Text.end())));
+        ASSERT_NE(File.FindKey(Key), nullptr);
+        EXPECT_EQ(File.FindKey(Key)->FindValue(u"Name")->Text, u"縦書き・原稿用紙");
+    }
 }
 
 TEST(VclRegFile, ValueForms) {
@@ -70,6 +79,8 @@ TEST(VclRegFile, ValueForms) {
         {u"\"v\"=hex:", rvtBinary, u"", 0, {}},
         {u"\"v\"=hex(b):01,00,00,00,00,00,00,00", rvtQWord, u"", 0, {1, 0, 0, 0, 0, 0, 0, 0}},
         {u"\"v\"=hex(2):41,00,00,00", rvtExpandString, u"", 0, {0x41, 0, 0, 0}},
+        // A text in its hex form is still a text ("縦書" and the closing null).
+        {u"\"v\"=hex(1):26,7e,f8,66,00,00", rvtString, u"縦書", 0, {0x26, 0x7e, 0xf8, 0x66, 0, 0}},
         // Lines that are no form of a value: found, but of no type a reader accepts.
         {u"\"v\"=dword:123456789", rvtInvalid, u"", 0, {}},
         {u"\"v\"=dword:", rvtInvalid, u"", 0, {}},
@@ -111,5 +122,5 @@ TEST(VclRegFile, RemovedKeysAndFilesThatAreNoExport) {
     EXPECT_TRUE(File.Keys().empty());
     Message.clear();
     EXPECT_FALSE(File.LoadFromFile(Data("no-such-file.reg"), &Message));
-    EXPECT_NE(Message.find(u"読み込めません"), String::npos);
+    EXPECT_EQ(Message, u"ファイルが見つかりません。");
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "TestFiles.h"
 #include "base/Unit_Str.h"
 #include "platform/Vcl_Encoding.h"
@@ -110,13 +112,36 @@ TEST_F(Vellumo2Import, ErrorsAddNothing) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(StringToUtf8(C.Style01));
         String Message;
-        EXPECT_EQ(ImportVellumo2Styles(&List, WriteReg(Good + Prefix + u"Style01]\r\n" + C.Style01 + u"\r\n"), &Message), -1);
+        const String File = WriteReg(Good + Prefix + u"Style01]\r\n" + C.Style01 + u"\r\n");
+        EXPECT_EQ(ImportVellumo2Styles(&List, File, &Message), -1);
+        EXPECT_NE(Message.find(File), String::npos) << StringToUtf8(Message);
         EXPECT_NE(Message.find(u"「Style01」"), String::npos) << StringToUtf8(Message);
         EXPECT_NE(Message.find(C.Named), String::npos) << StringToUtf8(Message);
     }
+
+    // Files that cannot be read: the message names the file and why. A FIFO is refused at once
+    // (a plain open would wait for a writer and hold the program).
+    const String Fifo = folder.Name() + u"/pipe.reg";
+    ASSERT_EQ(::mkfifo(StringToUtf8(Fifo).c_str(), 0600), 0);
+    const String NoExport = folder.Name() + u"/settings.reg";
+    ASSERT_TRUE(WriteFileAtomic(NoExport, TBytes{'[', 'S', ']', '\n'}));
+    const struct {
+        String File;
+        const char16_t* Reason;
+    } Files[] = {
+        {Data("no-such-file.reg"), u"ファイルが見つかりません。"},
+        {folder.Name(), u"通常のファイルではありません"},
+        {Fifo, u"通常のファイルではありません"},
+        {NoExport, u"レジストリのエクスポートファイルではありません。"},
+    };
+    for (const auto& F : Files) {
+        String Message;
+        EXPECT_EQ(ImportVellumo2Styles(&List, F.File, &Message), -1);
+        EXPECT_TRUE(Message.starts_with(u"Vellumo2のスタイルをインポートできませんでした。\r\n" + F.File + u"\r\n"))
+            << StringToUtf8(Message);
+        EXPECT_NE(Message.find(F.Reason), String::npos) << StringToUtf8(Message);
+    }
     String Message;
-    EXPECT_EQ(ImportVellumo2Styles(&List, Data("no-such-file.reg"), &Message), -1);
-    EXPECT_FALSE(Message.empty());
     EXPECT_EQ(List.AllStyleCount(), Before);
 
     // Room for one more custom style, two to import: none is added.
@@ -129,6 +154,7 @@ TEST_F(Vellumo2Import, ErrorsAddNothing) {
     const int32_t Full = List.AllStyleCount();
     Message.clear();
     EXPECT_EQ(ImportVellumo2Styles(&List, Data("styles-v5.reg"), &Message), -1);
+    EXPECT_NE(Message.find(Data("styles-v5.reg")), String::npos) << StringToUtf8(Message);
     EXPECT_NE(Message.find(u"500"), String::npos);
     EXPECT_EQ(List.AllStyleCount(), Full);
     EXPECT_EQ(ImportVellumo2Styles(nullptr, Data("styles-v5.reg")), 0);
