@@ -138,6 +138,7 @@ TEST(DrawSelection, AliasedLineEndsTakeTheSelection) {
     }
     AppOption().GdiEnable = Gdi;
     SelectScreenDrawPlatform(Gdi);
+}
 
 // The colour of the middle of R.
 TAlphaColor MidPixel(const TBitmap& Image, const TRect& R) {
