@@ -159,7 +159,13 @@ void TPartsOptionEdit::ReloadControls() {
             }
             case 4:
                 if (HasList) {
-                    E.SetDropMenuIndex(E.DropMenuTexts().IndexOf(FValue.S));
+                    // A name the list lacks (a font not installed here, the empty default) is
+                    // shown as stored, not as the list's first entry.
+                    const int32_t Entry = E.DropMenuTexts().IndexOf(FValue.S);
+                    if (Entry >= 0)
+                        E.SetDropMenuIndex(Entry);
+                    else
+                        E.SetText(FValue.S);
                 } else {
                     E.EditEnable = true;
                     FApplyVisible = true;

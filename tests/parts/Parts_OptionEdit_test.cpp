@@ -130,6 +130,28 @@ TEST_F(OptionEditTest, DropListChoices) {
     EXPECT_EQ(Reported.back().second.C, 0u);
 }
 
+// A text option offered a list (the installed fonts) shows its stored name, also one the list
+// lacks, never the list's first entry in its place.
+TEST_F(OptionEditTest, StoredNameOutsideTheListIsShownAsStored) {
+    const String Fonts = u"@BIZ UDPゴシック,BIZ UDPゴシック,Noto Sans CJK JP";
+    const struct {
+        TOptionIndex Option;
+        const char16_t* Stored;
+        int32_t Entry;
+    } Cases[] = {
+        {oiFindInputFontName, u"Noto Sans CJK JP", 2},
+        {oiFindInputFontName, u"", -1},
+        {oiPaperNombreHeaderFontName, u"游ゴシック", -1},
+    };
+    for (const auto& C : Cases) {
+        RValue S = Of(4);
+        S.S = C.Stored;
+        Load(C.Option, S, Fonts);
+        EXPECT_EQ(Number().Text(), String(C.Stored)) << C.Option;
+        EXPECT_EQ(Number().DropMenuIndex(), C.Entry) << C.Option;
+    }
+}
+
 // A paper is stored by its id: a chosen entry of the printer's paper list reports that paper's
 // id, and the stored id selects its entry.
 TEST_F(OptionEditTest, PaperSizeIsItsId) {
