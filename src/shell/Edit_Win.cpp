@@ -534,6 +534,10 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         // The flash timer is shared: only the current window takes it, so a window applied in
         // the background does not take the flashing from the one being typed in.
         if (!EditApp || EditApp->Win == this) ::TimerFlashCaretStart(this);
+        // A count of the whole text asked for while the style applied (another notation counts
+        // otherwise) was held back until now: start it, or the label waits for it for good.
+        if (auto* Info = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo); Info && Now.ShowDocumentInfo)
+            Info->RefreshDocumentInfo();
     }
     // The next paint is timed anew.
     if (EditDraw) EditDraw->SetDrawTime(0);

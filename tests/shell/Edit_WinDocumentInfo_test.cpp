@@ -4,6 +4,9 @@
 // these).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ShellTestApp.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
@@ -217,5 +220,28 @@ TEST(DocumentInfoLabel, ARedrawOfSelectedLinesRedrawsTheLabelsBar) {
             }
         ASSERT_GT(WasStale, 0) << "the selection did not change the label";
         EXPECT_EQ(Differing, 0) << "the bar shows the count before the selection";
+    }
+}
+
+// A style that reads another notation (here "シンプル", with the program's own markup off) asks
+// for a fresh count of the whole text while it applies; the count starts once it is applied, so
+// the label shows the number again and not "計算中..." for good.
+TEST(DocumentInfoLabel, CountsAgainAfterAStyleOfAnotherNotation) {
+    LabelWindow X(ppOnStatusbar);
+    TPartsDocumentInfo& L = *X.Label();
+    const auto Settle = [&] {
+        for (int i = 0; i < 200 && !X.Win->MainWork()->Analyze->AllCharCountDone; ++i) {
+            Vcl_ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int i = 0; i < 5; ++i) Vcl_ProcessMessages();
+    };
+    for (const char16_t* Style : {u"文字数", u"シンプル", u"標準"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        X.Win->CurrentTextFile->Option()->FileStyleName = Style;
+        X.Win->ReflectWinStyle(false, false, false, false, true);
+        Settle();
+        EXPECT_TRUE(X.Win->MainWork()->Analyze->AllCharCountDone);
+        EXPECT_NE(StringToUtf8(L.Text()).find("8文字"), std::string::npos) << StringToUtf8(L.Text());
     }
 }

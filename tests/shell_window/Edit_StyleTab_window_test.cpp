@@ -1,6 +1,6 @@
 // The style tab on a real display (xcb under Xvfb), driven with xdotool: its add button asks for
 // the style to add and adds the one chosen; a tab dragged onto its neighbour moves in the stored
-// tab list too.
+// tab list too; a click on a tab of the status bar applies that tab's style.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,47 @@ TEST(StyleTabOnDisplay, AddButtonAndDraggedTab) {
     EXPECT_EQ(U8(Tabs.Texts()[0]), U8(Second));
     EXPECT_EQ(U8(Tabs.Texts()[1]), U8(First));
     EXPECT_EQ(U8(O.StyleTabCommaText), U8(Tabs.CommaText()));
+}
+
+}  // namespace
+
+namespace {
+
+// On the status bar, after the document information: a click in the middle of a tab applies that
+// tab's style, also for tabs after others of other widths.
+TEST(StyleTabOnDisplay, ClickOnTheStatusbarAppliesThatStyle) {
+    if (!OnXcb() || !xdotool_run::HaveXdotool())
+        GTEST_SKIP() << "needs an X display and xdotool (scripts/test runs this under xvfb-run)";
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "吾輩は猫である。\n")});
+    TWin* Win = T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.StyleTabVisible = true;
+    O.StyleTabOnStatusbar = true;
+    O.StyleTabAllVisible = false;
+    O.DocumentInfoVisible = true;
+    O.DocumentInfoPlace = ppOnStatusbar;
+    TTabStyleList& Tabs = O.StyleTabList();
+    Tabs.Clear();
+    for (const Char* Name : {u"標準", u"A4印刷", u"ノート", u"方眼クリーム", u"文字数", u"章立て", u"シンプル", u"読書"})
+        Tabs.AddStyleName(Name);
+    O.StyleTabCommaText = Tabs.CommaText();
+    Win->ReflectWinStyle(false, false, false, false, true);
+    Pump(300);
+    TPartsTab* Tab = Win->EditParts->StyleTab;
+    ASSERT_NE(Tab, nullptr);
+    ASSERT_TRUE(Tab->Visible);
+    for (const Char* Name : {u"シンプル", u"文字数", u"読書", u"標準"}) {
+        SCOPED_TRACE(U8(Name));
+        const int32_t Index = Tab->FindTabIndex(Name);
+        ASSERT_GE(Index, 0);
+        const TRect R = Tab->TabRectOnWindow(Index);
+        ASSERT_GT(R.Right, R.Left);
+        const TPoint P = Win->Form()->ClientToScreen(TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        ASSERT_TRUE(Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y), "click", "1"}, 300));
+        EXPECT_EQ(U8(Win->WinStyle.StyleName), U8(Name));
+        EXPECT_EQ(Tab->TabIndex(), Tab->FindTabIndex(Name));
+    }
 }
 
 }  // namespace
