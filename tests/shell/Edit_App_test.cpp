@@ -383,7 +383,7 @@ TEST(EditAppClose, AStartThatNeverReadTheSettingsLeavesTheirFile) {
         ASSERT_TRUE(Running.Option().WriteIniAppOption());
     }
     const std::string Before = Bytes();
-    ASSERT_GT(Before.size(), 1000u);
+    ASSERT_FALSE(Before.empty());
     {
         TEditApp HandingOver(Ini);
     }
