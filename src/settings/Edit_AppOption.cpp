@@ -135,7 +135,7 @@ TAppOption::~TAppOption() {
     // The last write of the settings; a failure was reported by WriteIniAppOption, and nothing
     // may leave a destructor.
     try {
-        WriteIniAppOption();
+        if (FIniRead) WriteIniAppOption();
     } catch (...) {
     }
 }
@@ -216,6 +216,7 @@ void TAppOption::ResolveFolders() {
 
 void TAppOption::ReadIniAppOption() {
     if (!FIniFile) return;
+    FIniRead = true;
     const TMemIniFile& Ini = *FIniFile;
     if (FIniFileUnreadable)
         ShowFailureMessage(u"設定ファイルを読み込めませんでした。\r\n" + Ini.FileName() + u"\r\n" +

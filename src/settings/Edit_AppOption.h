@@ -85,7 +85,9 @@ public:
     explicit TAppOption(TMemIniFile* AIniFile);
     TAppOption(const TAppOption&) = delete;
     TAppOption& operator=(const TAppOption&) = delete;
-    // Writes the file a last time (unless reset); never throws.
+    // Writes the file a last time (unless reset, or the file was never read into the options: a
+    // later start that hands its files to the running one and ends must not write its defaults
+    // over the running one's settings); never throws.
     virtual ~TAppOption();
 
     // One field per application option, named like its identifier without "oi".
@@ -255,6 +257,7 @@ private:
     std::unique_ptr<TStringList> FFileHistoryDelPathExtNameTexts;
     bool FWriteFailureReported = false;
     bool FIniFileUnreadable = false;
+    bool FIniRead = false;
 };
 
 // The application's options: the instance the application object installed with SetAppOption,

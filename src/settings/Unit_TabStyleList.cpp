@@ -145,4 +145,6 @@ void TTabStyleList::SetCommaText(const String& Value) {
     TStringList& Texts = Mirror();
     Texts.SetDelimitedText(Value);
     for (int32_t i = 0; i < Texts.Count() && i < StyleTabMaxCount; ++i) Add()->StyleName = Texts[i];
+    // The mirror names the entries: names cut at the bound are no tabs.
+    while (Texts.Count() > Count()) Texts.Delete(Texts.Count() - 1);
 }

@@ -238,6 +238,30 @@ TEST_F(EditAppOption, ResetSettingsAreNeverWrittenAgain) {
     EXPECT_FALSE(FileExists(iniName));
 }
 
+// A later start makes its options on the settings file and ends after handing its files to the
+// running program, before it reads them: its end must leave the running program's file alone.
+TEST_F(EditAppOption, OptionsNeverReadWriteNothingAtTheirEnd) {
+    ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+    const std::string path = StringToUtf8(iniName);
+    {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        option->TrashMaxCount = 123;
+        ASSERT_TRUE(option->WriteIniAppOption());
+    }
+    const std::string bytes = ReadAll(path);
+    {
+        TMemIniFile ini(iniName);
+        TAppOption handingOver(&ini);
+    }
+    EXPECT_EQ(ReadAll(path), bytes);
+    {
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        EXPECT_EQ(option->TrashMaxCount, 123);
+    }
+}
+
 TEST_F(EditAppOption, ReadingRestartsTheDayCountAndFillsTheToolbarOfItsPlace) {
     {
         ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Vcl_String.h"
 #include "settings/Unit_TabStyleList.h"
 
 namespace {
@@ -20,6 +21,14 @@ TEST(TabStyleList, CommaTextRoundTrip) {
     L.SetCommaText(u"A4印刷 用紙縦並び,\"a,b\",\"say \"\"hi\"\"\"");
     EXPECT_EQ(Names(L), (AString{u"A4印刷 用紙縦並び", u"a,b", u"say \"hi\""}));
     EXPECT_EQ(L.CommaText(), u"A4印刷 用紙縦並び,\"a,b\",\"say \"\"hi\"\"\"");
+
+    // A settings file with more names than tabs may hold: the mirror names no tab beyond them.
+    String Many;
+    for (int32_t i = 0; i < StyleTabMaxCount + 5; ++i) Many += (i ? u"," : u"") + IntToStr(i);
+    L.SetCommaText(Many);
+    EXPECT_EQ(L.Count(), StyleTabMaxCount);
+    EXPECT_EQ(L.GetText(StyleTabMaxCount - 1), IntToStr(StyleTabMaxCount - 1));
+    EXPECT_EQ(L.GetText(StyleTabMaxCount), u"");
 }
 
 // Insert numbers only the new entry; Move and Exchange renumber them all; Sort orders by number.
