@@ -106,9 +106,8 @@ TEditApp::TEditApp(const String& IniFileName) {
 }
 
 TEditApp::~TEditApp() {
-    // A start that handed its documents to the running instance never read the settings: its
-    // defaults written now would replace the writer's settings file.
-    if (!FOptionRead) FOption->ExecutedAppOpionIni = true;
+    // A start that handed its documents to the running instance never read the settings: it
+    // offers no count, and the options (never read) write nothing at their end.
     // The count is offered before the options are written, so the time it was offered is kept.
     try {
         if (FOptionRead) ShowMessageInputCharCountOneDay();
