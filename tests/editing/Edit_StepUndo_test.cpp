@@ -19,6 +19,19 @@ std::string U8(const String& S) { return StringToUtf8(S); }
 
 using Pane = EditTestPane;
 
+// The edit just made gave After without a message; undo, redo and undo again give back exactly
+// Before, After and Before.
+void ExpectRoundTrip(Pane& P, const String& Before, const std::string& After) {
+    EXPECT_EQ(U8(P.Text()), After);
+    EXPECT_TRUE(P.Messages.empty());
+    ASSERT_TRUE(P.Undo().UndoEdit());
+    EXPECT_EQ(U8(P.Text()), U8(Before));
+    ASSERT_TRUE(P.Undo().RedoEdit());
+    EXPECT_EQ(U8(P.Text()), After);
+    ASSERT_TRUE(P.Undo().UndoEdit());
+    EXPECT_EQ(U8(P.Text()), U8(Before));
+}
+
 // Typing or pasting over a box selection: the box goes, the text goes in at the box's top-left
 // corner, and undo and redo give back exactly the texts before and after, whichever corner the
 // box was dragged from.
@@ -44,14 +57,7 @@ TEST(EditBoxReplace, TypedAndPastedTextRoundTrips) {
         P.Sel(R.Anchor, R.End);
         if (R.Keyboard) P.Edit().InputByKeyboard(R.Input);
         else P.Edit().Input(R.Input);
-        EXPECT_EQ(U8(P.Text()), R.After);
-        EXPECT_TRUE(P.Messages.empty());
-        ASSERT_TRUE(P.Undo().UndoEdit());
-        EXPECT_EQ(U8(P.Text()), U8(Before));
-        ASSERT_TRUE(P.Undo().RedoEdit());
-        EXPECT_EQ(U8(P.Text()), R.After);
-        ASSERT_TRUE(P.Undo().UndoEdit());
-        EXPECT_EQ(U8(P.Text()), U8(Before));
+        ExpectRoundTrip(P, Before, R.After);
     }
 }
 
@@ -86,14 +92,7 @@ TEST(EditBoxReplace, BoxPasteOverASelectionRoundTrips) {
             P.Sel(R.Anchor, R.End);
         }
         P.Edit().PasteClip();
-        EXPECT_EQ(U8(P.Text()), R.After);
-        EXPECT_TRUE(P.Messages.empty());
-        ASSERT_TRUE(P.Undo().UndoEdit());
-        EXPECT_EQ(U8(P.Text()), U8(Before));
-        ASSERT_TRUE(P.Undo().RedoEdit());
-        EXPECT_EQ(U8(P.Text()), R.After);
-        ASSERT_TRUE(P.Undo().UndoEdit());
-        EXPECT_EQ(U8(P.Text()), U8(Before));
+        ExpectRoundTrip(P, Before, R.After);
     }
 }
 
