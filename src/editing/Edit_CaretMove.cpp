@@ -7,6 +7,7 @@
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
@@ -52,7 +53,7 @@ struct RMove {
     bool Free;  // free caret on (and not stepping plainly)
 
     int32_t Chars(int32_t LineNo) const { return A.ViewLineCharLength(LineNo); }
-    int32_t Indent(int32_t LineNo) const { return LI.IndentHankakuLength(LineNo); }
+    int32_t Indent(int32_t LineNo) const { return GetLineIndentHankakuLength(Win, Work, LineNo); }
     bool Ends(int32_t LineNo) const { return LI.IsReturn(LineNo); }
     bool Top(int32_t LineNo) const { return LI.LineIsTopOfString(LineNo); }
     int32_t Len() const { return static_cast<int32_t>(Text.size()); }
@@ -430,7 +431,7 @@ int32_t LineCaretPositionCount(TWinBase* Win, TWork* Work, int32_t LineNo) {
     const int32_t Chars = A.ViewLineCharLength(LineNo);
     const int32_t Ends = LI.IsReturn(LineNo) ? 1 : 0;
     if (Work->WorkStyle.WrapKind == wrNone) return Chars + Ends;
-    const int32_t Indent = LI.IndentHankakuLength(LineNo);
+    const int32_t Indent = GetLineIndentHankakuLength(Win, Work, LineNo);
     if (!Work->Now.FreeCaretEnable) return Chars + Indent;
     int32_t W = Work->Now.PartitionWrapHankakuLength;
     if (!Work->Now.WrapHankakuLengthEnable && Win != nullptr && Win->EditSize)
@@ -449,7 +450,7 @@ RCaret FreeCaretLineTarget(TWinBase* Win, TWork* Work, int32_t CharIndex, int32_
     // Columns are 1-based half-width cells from the line's start, the indentation included.
     const String Text = A.ViewLineText(LineNo);
     const int32_t Chars = A.ViewLineCharLength(LineNo);
-    const int32_t Indent = LI.IndentHankakuLength(LineNo);
+    const int32_t Indent = GetLineIndentHankakuLength(Win, Work, LineNo);
     const int32_t Width = GetHankakuLength(Text);
     int32_t Col;
     if (CharIndex < 0) Col = Indent + 1 + CharIndex;
@@ -459,7 +460,7 @@ RCaret FreeCaretLineTarget(TWinBase* Win, TWork* Work, int32_t CharIndex, int32_
 
     const String Text2 = A.ViewLineText(TargetLineNo);
     const int32_t Chars2 = A.ViewLineCharLength(TargetLineNo);
-    const int32_t Indent2 = LI.IndentHankakuLength(TargetLineNo);
+    const int32_t Indent2 = GetLineIndentHankakuLength(Win, Work, TargetLineNo);
     const int32_t Width2 = GetHankakuLength(Text2);
     if (Col <= Indent2) {
         R.CharIndex = Col - Indent2 - 1;

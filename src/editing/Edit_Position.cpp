@@ -79,7 +79,10 @@ void HitTestLine(const RHit& H, TWork& W, const RLineRects& R) {
         }
     } else {
         const int32_t U = std::max(W.Now.HankakuCharWidthHalfCharSpaceWidth, 1);
-        const int32_t Indent = W.Analyze->LineInfoList()->IndentHankakuLength(R.PainLineNo);
+        // A centred or bottom-aligned line's cells start at its alignment indent, as drawn.
+        const int32_t Indent = R.JitukiJiyoseCenteringIndentHankakuLength > 0
+                                   ? R.JitukiJiyoseCenteringIndentHankakuLength
+                                   : W.Analyze->LineInfoList()->IndentHankakuLength(R.PainLineNo);
         if (R.PainLineNo > SE.FEditEndLineNo) {
             PI.Caret.ReflectCaret(W.Analyze->ViewLineCharLength(SE.FEditEndLineNo) + 1, SE.FEditEndLineNo);
         } else if (W.Now.FreeCaretEnable && R.CharLength > 0 && A < NearEdge(R.CharsRect, Vertical)) {

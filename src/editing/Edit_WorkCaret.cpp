@@ -16,6 +16,7 @@
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_SidebarScroll.h"
@@ -409,7 +410,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
             Target.CharIndex = ColPositionToCharIndex(FWin, FWork, Target.LineNo, W.Now.PartitionWidth - W.Now.LineNoWidth);
             if (W.Now.FreeCaretEnable) {
                 const int32_t Wrap = W.Now.PartitionWrapHankakuLength;
-                if (W.Analyze->LineInfoList()->IndentHankakuLength(Target.LineNo) +
+                if (GetLineIndentHankakuLength(FWin, FWork, Target.LineNo) +
                             W.Analyze->ViewLineHankakuLength(Target.LineNo) >= Wrap &&
                     !W.Analyze->LineInfoList()->IsReturn(Target.LineNo))
                     --Target.CharIndex;

@@ -13,6 +13,7 @@
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Indent.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Parts.h"
@@ -406,7 +407,7 @@ bool TEditWorkSelect::IsCaretInSelectRange(const RCaret& Caret) const {
 int32_t TEditWorkSelect::CaretHankakuColumn(const RCaret& Caret) const {
     if (!FWork) return 0;
     const TEditWorkAnalyze& A = *FWork->Analyze;
-    const int32_t Indent = FWork->Analyze->LineInfoList()->IndentHankakuLength(Caret.LineNo);
+    const int32_t Indent = GetLineIndentHankakuLength(FWin, FWork, Caret.LineNo);
     if (Caret.CharIndex < 0) return std::max(0, Indent + Caret.CharIndex);
     const String V = A.ViewLineText(Caret.LineNo);
     const int32_t N = GetCharLength(V);
@@ -418,7 +419,7 @@ int32_t TEditWorkSelect::CaretHankakuColumn(const RCaret& Caret) const {
 int32_t TEditWorkSelect::LineColumnToElement(int32_t LineNo, int32_t Col) const {
     const String V = FWork->Analyze->ViewLineText(LineNo);
     const int32_t N = GetCharLength(V);
-    const int32_t Indent = FWork->Analyze->LineInfoList()->IndentHankakuLength(LineNo);
+    const int32_t Indent = GetLineIndentHankakuLength(FWin, FWork, LineNo);
     int32_t C = 1;
     while (C <= N && Indent + CharIndexToHankakuColumn(V, C) - 1 < Col) ++C;
     return FWork->Caret->BodyCaretToStringPoint(MakeCaret(C, LineNo)).ElementIndex;
@@ -483,7 +484,7 @@ ABoxPositions TEditWorkSelect::GetBoxInsertPointsAt(int32_t LineNo, int32_t X, i
         P.StringNo = A.LineInfoList()->LineNoToStringNo(L);
         P.StartElement = LineColumnToElement(L, X);
         // The blank between a short line's end and the column, in half-width cells.
-        const int32_t Width = A.LineInfoList()->IndentHankakuLength(L) + GetHankakuLength(A.ViewLineText(L));
+        const int32_t Width = GetLineIndentHankakuLength(FWin, FWork, L) + GetHankakuLength(A.ViewLineText(L));
         P.EndElement = P.StartElement;
         P.Text = String(static_cast<size_t>(std::max(0, X - Width)), u' ');
         R.push_back(std::move(P));

@@ -7,6 +7,8 @@
 #include "document/Unit_Markup.h"
 #include "document/Unit_Scenario.h"
 #include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_AppOption.h"
 
@@ -224,4 +226,14 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
         }
     }
     return R;
+}
+
+int32_t GetLineIndentHankakuLength(TWinBase* Win, TWork* Work, int32_t LineNo) {
+    if (!Win || !Work || !Work->Analyze) return 0;
+    if (Win->EditRect) {
+        const int32_t Aligned =
+            Win->EditRect->LineNoToLineRectsRecord(Work->WorkPain, LineNo).JitukiJiyoseCenteringIndentHankakuLength;
+        if (Aligned > 0) return Aligned;
+    }
+    return Work->Analyze->LineInfoList()->IndentHankakuLength(LineNo);
 }

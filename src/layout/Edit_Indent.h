@@ -10,6 +10,7 @@
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Type.h"
 
+class TWinBase;
 class TWork;
 
 // An automatic indent with the blanks after a recognised header that count into it.
@@ -33,3 +34,9 @@ struct RParagraphIndentLengths {
 };
 RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t StringNo, const String& S,
                                                          bool ScriptRules, bool InSubCell, const RIndent& Indent);
+
+// The indent of a view line in half-width cells, as it is drawn: a centred or bottom-aligned
+// line's alignment indent when it has one (its line rectangles, in view only), else the line
+// table's. The caret, its moves, hit testing and box selection count columns from it, so the
+// free caret stands where the cells are drawn. 0 without window or pane.
+int32_t GetLineIndentHankakuLength(TWinBase* Win, TWork* Work, int32_t LineNo);

@@ -247,8 +247,12 @@ void RLineRects::AdjustAlignment(TWinBase* Win, TWork* Work, TAlignment Alignmen
         case amCentering:
             if (FreeCaretColumns) {
                 const int32_t H = (W - ViewLength) / 2;
-                JitukiJiyoseCenteringIndentHankakuLength = H;
-                F = ((W - ViewLength) / 4 + (H % 2 != 0 ? 1 : 0)) * Now.CharWidthCharSpaceWidth + CharsSize;
+                const int32_t After = (W - ViewLength) / 4 + (H % 2 != 0 ? 1 : 0);
+                // The cells left empty before the text as it is placed (whole cells after it), not
+                // the half of the rest: with an odd rest the two differ by a half-width cell, and
+                // the free caret's cells before and after the text would overlap it.
+                JitukiJiyoseCenteringIndentHankakuLength = std::max(W - ViewLength - 2 * After, 0);
+                F = After * Now.CharWidthCharSpaceWidth + CharsSize;
             } else {
                 F = (AlongLength(LineTextLineHeightRect, V) - CharsSize) / 2 + CharsSize;
             }

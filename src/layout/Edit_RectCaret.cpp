@@ -79,7 +79,10 @@ TRect TEditRect::CaretToRectInLine(TWorkPain WorkPain, const RCaret& Caret, cons
     const int32_t TextStart = AlongStart(LR.CharsRect, V);
 
     if (Now.FreeCaretEnable) {
-        const int32_t Indent = Work->Analyze->LineInfoList()->IndentHankakuLength(LR.PainLineNo);
+        // A centred or bottom-aligned line counts its cells from its alignment indent, as drawn.
+        const int32_t Indent = LR.JitukiJiyoseCenteringIndentHankakuLength > 0
+                                   ? LR.JitukiJiyoseCenteringIndentHankakuLength
+                                   : Work->Analyze->LineInfoList()->IndentHankakuLength(LR.PainLineNo);
         const int32_t ViewLength = Work->Analyze->ViewLineHankakuLength(LR.PainLineNo);
         const int32_t HeadStart = AlongStart(LR.LineMainRect, V) + LR.LineHeadSpaceWithoutIndentWidth;
         if (Now.GenkoLineVisible) {

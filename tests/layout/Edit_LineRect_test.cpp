@@ -8,8 +8,11 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
+#include "editing/Edit_CaretMove.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_Indent.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_RectAxis.h"
@@ -551,6 +554,47 @@ TEST(CaretRects, FreeCaretOnScrolledUnwrappedLines) {
         TEditRect& ER = *W.Win.EditRect;
         EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{13, 0, false}), V), Head + 12 * HW - 50);
         EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-4, 1, false}), V), Head - 50);
+    }
+}
+
+// A bottom-aligned or centred line with the free caret counts its cells from its alignment
+// indent, as it is drawn: the cell next to the text stands just before its first character, the
+// cells past its end follow its last, the last caret place stays on the line, and a box
+// selection's column of the first character is the indent.
+TEST(CaretRects, FreeCaretOnAnAlignedLine) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        LayoutTestWindow W = Pane(u"標準", V, {u"［＃地付き］abc", u"[=cr]abc"}, [](RWorkStyle& S) {
+            S.ForceFixedPitch = true;
+            S.FreeCaretEnable = true;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 40;
+        });
+        TWork& Work = W.Work();
+        ASSERT_TRUE(Work.Now.FreeCaretEnable);
+        const std::vector<RLineRects> L = LayAndStore(W, 0, 1);
+        const int32_t HW = Work.Now.HankakuCharWidthHalfCharSpaceWidth;
+        TEditRect& ER = *W.Win.EditRect;
+        for (int32_t Line : {0, 1}) {
+            SCOPED_TRACE(Line);
+            const RLineRects& R = L[static_cast<size_t>(Line)];
+            const int32_t Indent = GetLineIndentHankakuLength(&W.Win, &Work, Line);
+            ASSERT_GT(Indent, 0);
+            EXPECT_EQ(Indent, R.JitukiJiyoseCenteringIndentHankakuLength);
+            EXPECT_EQ(Work.Analyze->LineInfoList()->IndentHankakuLength(Line), 0);
+            EXPECT_EQ(AlongStart(ER.CaretToRectBody(wpMain, RCaret{-1, Line, false}), V) + HW,
+                      AlongStart(R.CharRects[1], V));
+            // The bottom-aligned line ends at the wrap length: its last place is its end.
+            const int32_t Last = LineCaretPositionCount(&W.Win, &Work, Line);
+            if (Line == 0) EXPECT_EQ(Last, 4);
+            else {
+                ASSERT_GT(Last, 4);
+                EXPECT_GE(AlongStart(ER.CaretToRectBody(wpMain, RCaret{5, Line, false}), V),
+                          AlongEnd(R.CharRects[3], V));
+            }
+            EXPECT_LE(AlongEnd(ER.CaretToRectBody(wpMain, RCaret{Last, Line, false}), V), AlongEnd(R.LineMainRect, V));
+            EXPECT_EQ(Work.Select->CaretHankakuColumn(RCaret{1, Line, false}), Indent);
+        }
     }
 }
 
