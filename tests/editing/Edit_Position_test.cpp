@@ -68,6 +68,33 @@ TEST(HitTest, EarlyInACharacterIsBeforeItLateIsAfter) {
     }
 }
 
+// The free caret on a centred line: a point in the blank before the text is a cell of that
+// blank (counted back from the text), the cell next to the text -1, as the cells are drawn.
+TEST(HitTest, FreeCaretInTheBlankBeforeACentredLine) {
+    for (bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical);
+        // An empty first line keeps the centred one off the scrollbar in vertical writing.
+        CaretTestPane P(u"標準", {u"", u"[=cr]abcd"}, [&](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.VlMarkupEnable = true;
+            S.ForceFixedPitch = S.FreeCaretEnable = true;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 40;
+        });
+        ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+        const std::vector<RLineRects> Lines = BodyLines(P.Win);
+        ASSERT_FALSE(Lines.empty());
+        const RLineRects& L = Lines[0];
+        ASSERT_EQ(L.JitukiJiyoseCenteringIndentHankakuLength, 18);
+        const int32_t U = P.Work().Now.HankakuCharWidthHalfCharSpaceWidth;
+        const TRect& First = L.CharRects[1];
+        // The middle of the second half-width cell before the first character.
+        const int32_t Along = (Vertical ? First.Top : First.Left) - U - U / 2;
+        const RPositionInfo PI = PointToPositionInfo(&P.Win, PointAlong(L.LineHeightRect, Vertical, Along));
+        EXPECT_EQ(Show(PI.Caret), Show(RCaret{-2, L.PainLineNo}));
+    }
+}
+
 // Past a line's end: the end of the paragraph, or the marker on a wrapped line (the next line's
 // start while selecting); the marker's string point is the next line's start.
 TEST(HitTest, PastTheLineEnd) {
