@@ -115,6 +115,8 @@ void TEditWorkSelect::SelectByJumpCaret() {
             Other->Select->FSelected = true;
             if (Other->ScrollbarBody) Other->ScrollbarBody->ReflectMark(false);
         });
+        // The caret mover marked the bars before the selection took the move.
+        if (W.ScrollbarBody) W.ScrollbarBody->ReflectMark(false);
         RefreshDocumentInfo();
     }
 }

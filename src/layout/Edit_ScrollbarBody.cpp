@@ -7,6 +7,7 @@
 #include "document/Unit_CellInfo.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
@@ -30,9 +31,12 @@ struct RBarMarks {
 
 float Ratio(int32_t Extent, int64_t Whole) { return Whole > 0 ? static_cast<float>(Extent) / Whole : 1.0f; }
 
-// The selection's start and end carets; the caret twice while nothing is selected (the pane has no
-// selection engine yet).
+// The selection's start and end carets; the caret twice while nothing is selected.
 void GetMarkCarets(TWork* Work, RCaret& StartCaret, RCaret& EndCaret) {
+    if (Work->Select && Work->Select->Selected()) {
+        Work->Select->GetSelectStartEndCaret(StartCaret, EndCaret);
+        return;
+    }
     StartCaret = EndCaret = Work->Caret->Caret();
 }
 

@@ -314,7 +314,8 @@ void TEditWorkScroll::ScrollLineDownOneLine() { ScrollLine(1, false); }
 
 // One screen or one paper: the partition's lines in the continuous view, the paper pitch along
 // the axis the papers are arranged on in paper view. Back (Up) or forward (Down) in both writing
-// directions; nothing while forced page breaks are on.
+// directions; nothing while forced page breaks are on. A page's width is not that pitch (the
+// margins, and across stacked papers not even its axis): steps by it crept against the papers.
 void TEditWorkScroll::ScrollGamenOrPage(bool Forward) {
     if (!FWork) return;
     const RWorkNow& N = FWork->Now;
@@ -439,7 +440,8 @@ void TEditWorkScroll::AdjustScrollForViewStartLine(int32_t AViewStartLineNo) {
 }
 
 // The page's paper goes to the start of the view (pages per paper: PaperDivideCount); a page at
-// or after the last page in view is brought in as the last one instead.
+// or after the last page in view is brought in as the last one instead. The page number times the
+// page pitch would land inside an earlier paper: pages are smaller than their papers.
 void TEditWorkScroll::AdjustScrollForViewStartPage(int32_t AViewStartPageNo) {
     if (!FWork) return;
     const TEditWorkStartEnd& R = *FWork->StartEnd;

@@ -7,6 +7,7 @@
 #include "base/Unit_Rect.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -544,6 +545,70 @@ TEST(PaneScrollbars, MouseLeaveReportsOnlyActiveBars) {
     Bars.ScrollbarMouseLeave(Changed);
     EXPECT_TRUE(Changed);
     EXPECT_TRUE(W.Win.PaintCued);
+}
+
+// The marks cover the selection, from its start to its end, and fall back to the caret once it is
+// cleared; over several lines in paper view the mark along X is one partition wide.
+TEST(PaneScrollbars, MarksCoverTheSelection) {
+    struct Case {
+        const char* Name;
+        bool Paper;
+    };
+    for (const Case& C : {Case{"continuous", false}, Case{"paper", true}}) {
+        SCOPED_TRACE(C.Name);
+        LayoutTestWindow W = C.Paper ? Papers(false, pdkNoDivide, true, 2000) : Continuous(false, 600);
+        W.Win.Now.ScrollbarBodyActiveSize = 16;
+        W.Win.Now.ScrollbarBodyDeactiveSize = 4;
+        TScrollbarBody& Bars = *W.Work().ScrollbarBody;
+        // The dots of the vertical bar's mark for the caret alone on a line.
+        auto CaretMark = [&](int32_t LineNo) {
+            SetCaretLine(W, LineNo);
+            Bars.ReflectScrollbar();
+            return Bars.VScrollbar->MarkStartPositionDot();
+        };
+        const int32_t At10 = CaretMark(10), At300 = CaretMark(300);
+        ASSERT_LT(At10, At300);
+        RCaret Start, End;
+        Start.ReflectCaret(3, 10);
+        End.ReflectCaret(2, 300);
+        W.Work().Select->SelectStartEndCaret(Start, End);
+        ASSERT_TRUE(W.Work().Select->Selected());
+        Bars.ReflectScrollbar();
+        EXPECT_EQ(Bars.VScrollbar->MarkStartPositionDot(), At10);
+        EXPECT_EQ(Bars.VScrollbar->MarkEndPositionDot(), At300);
+        if (C.Paper) {
+            int32_t Sx, Sy;
+            RCaret Head = Start;
+            Head.CharIndex = 1;
+            CaretToPaperPosition(&W.Win, &W.Work(), Head, Sx, Sy);
+            TScrollbar& H = *Bars.HScrollbar;
+            ASSERT_GT(H.Max(), 0);
+            const int32_t MarkStart = H.MarkStartPositionDot(), MarkEnd = H.MarkEndPositionDot();
+            H.ReflectMark(Sx, Sx + W.Now().PartitionWidth);
+            EXPECT_EQ(MarkStart, H.MarkStartPositionDot());
+            EXPECT_EQ(MarkEnd, H.MarkEndPositionDot());
+        }
+        // Cleared, the mark is the caret's again (left at the selection's end); selected again, the
+        // selection engine itself moves the marks.
+        W.Work().Select->ClearSelect(false);
+        EXPECT_EQ(Bars.VScrollbar->MarkStartPositionDot(), At300);
+        W.Work().Select->SelectStartEndCaret(Start, End);
+        EXPECT_EQ(Bars.VScrollbar->MarkStartPositionDot(), At10);
+        W.Work().Select->ClearSelect(false);
+
+        // Extended by the user's caret moves, the marks follow each move at once.
+        RCaret From;
+        From.ReflectCaret(1, 10);
+        W.Work().Caret->JumpCaret(From, cdNone, mcNormal);
+        W.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+        RCaret To;
+        To.ReflectCaret(1, 300);
+        W.Work().Caret->JumpCaret(To, cdNone, mcNormal);
+        W.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        ASSERT_TRUE(W.Work().Select->Selected());
+        EXPECT_EQ(Bars.VScrollbar->MarkStartPositionDot(), At10);
+        EXPECT_EQ(Bars.VScrollbar->MarkEndPositionDot(), At300);
+    }
 }
 
 TEST(PaneScrollbars, Colours) {
