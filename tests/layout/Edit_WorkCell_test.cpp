@@ -441,34 +441,41 @@ TEST(CellRect, RowsTouchingAPartitionEdgeAreOutsideIt) {
         for (int32_t K = 0; K < 1 + R % 3; ++K) D += u"これは" + IntToText(R) + u"番目の台詞です。";
         Text.push_back(D);
     }
-    LayoutTestWindow W(PrintStyle, Text, TRect{0, 0, 1400, 900});
-    ASSERT_TRUE(W.Now().PaperVisible);
-    int32_t Touching = 0, Partitions = 0;
-    for (RPaperRects& Paper : W.Win.EditRect->WorksRects[wpMain].PapersRects)
-        for (RPageRects& Page : Paper.PagesRects)
-            for (RPartitionRects& P : Page.PartitionsRects) {
-                const TRect& F = P.FPartitionRect;
-                if (P.CellRowsRects.empty()) continue;
-                ++Partitions;
-                bool Ended = false;
-                for (const RRowRects& Row : P.CellRowsRects) {
-                    SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal << ", row " << Row.RowNo);
-                    const TRect& R = Row.FRowRect;
-                    const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
-                    if (R.Left == F.Right || R.Right == F.Left) ++Touching;
-                    if (R.Left >= F.Right) {
-                        EXPECT_EQ(Range, lrContinue);
-                    } else if (R.Right <= F.Left) {
-                        EXPECT_EQ(Range, lrBreak);
-                        Ended = true;
-                    } else {
-                        EXPECT_EQ(Range, lrNone);
-                        EXPECT_FALSE(Ended);
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        LayoutTestWindow W(PrintStyle, Text, TRect{0, 0, 1400, 900}, [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        ASSERT_TRUE(W.Now().PaperVisible);
+        // Along the rows: where a rectangle begins and where it ends (rows run right to left in
+        // vertical writing, downwards in horizontal writing), as distances that grow.
+        auto Begin = [&](const TRect& R) { return Vertical ? -R.Right : R.Top; };
+        auto End = [&](const TRect& R) { return Vertical ? -R.Left : R.Bottom; };
+        int32_t Touching = 0, Partitions = 0;
+        for (RPaperRects& Paper : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (RPageRects& Page : Paper.PagesRects)
+                for (RPartitionRects& P : Page.PartitionsRects) {
+                    const TRect& F = P.FPartitionRect;
+                    if (P.CellRowsRects.empty()) continue;
+                    ++Partitions;
+                    bool Ended = false;
+                    for (const RRowRects& Row : P.CellRowsRects) {
+                        SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal << ", row " << Row.RowNo);
+                        const TRect& R = Row.FRowRect;
+                        const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
+                        if (End(R) == Begin(F) || Begin(R) == End(F)) ++Touching;
+                        if (End(R) <= Begin(F)) {
+                            EXPECT_EQ(Range, lrContinue);
+                        } else if (Begin(R) >= End(F)) {
+                            EXPECT_EQ(Range, lrBreak);
+                            Ended = true;
+                        } else {
+                            EXPECT_EQ(Range, lrNone);
+                            EXPECT_FALSE(Ended);
+                        }
                     }
                 }
-            }
-    EXPECT_GT(Partitions, 1);
-    EXPECT_GT(Touching, 0) << "no row touches a partition's edge";
+        EXPECT_GT(Partitions, 1);
+        EXPECT_GT(Touching, 0) << "no row touches a partition's edge";
+    }
 }
 
 // A sub-cell beside the lines it annotates: along the rows it spans those lines only, across
