@@ -306,8 +306,9 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
         FCellBuildEndLineNo = Last;
     } else if (S.CellEnable && FWork->CellRect && N.PartitionHeight > 0) {
         // The continuous view shows each partition of the page a partition height further down
-        // the table from the scroll position; one partition more covers a part-line at the end.
-        const int64_t From = FWork->Scroll->ScrollLineVolume();
+        // the table from where it starts (the scroll, and in an image export the blocks drawn
+        // before); one partition more covers a part-line at the end.
+        const int64_t From = FWork->CellRect->ContinuousStartDistance();
         const int64_t To = From + int64_t(PC + 1) * N.PartitionHeight;
         int32_t A = 0, B = -1;
         if (FWork->CellRect->LineRangeOfRowsBetween(static_cast<int32_t>(From),

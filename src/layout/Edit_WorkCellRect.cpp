@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
@@ -562,6 +563,22 @@ bool TEditWorkCellRect::LineRangeOfRowsBetween(int32_t From, int32_t To, int32_t
     return true;
 }
 
+int32_t TEditWorkCellRect::ContinuousStartDistance() const {
+    if (!FWork) return 0;
+    int32_t Distance = FWork->Scroll ? FWork->Scroll->ScrollLineVolume() : 0;
+    if (FWin && FWin->ExportImageDrawOffset > 0) {
+        int32_t Offset = FWin->ExportImageDrawOffset;
+        const RWorkStyle& S = FWork->WorkStyle;
+        if (DrawPlatform == dpExport && S.EditMarginVisible && !FWork->Now.PaperVisible) {
+            const RDim& E = FWin->Now.EditorDim;
+            Offset -= static_cast<int32_t>(std::trunc((S.Vertical ? E.Height : E.Width) *
+                                                      static_cast<double>(S.Vertical ? S.EditMarginRight : S.EditMarginTop)));
+        }
+        Distance += Offset;
+    }
+    return Distance;
+}
+
 void TEditWorkCellRect::RefreshCellsRects() {
     const TCellInfoList* Cells = CellsOf(FWork);
     if (!FWork || !FWin || !FWin->EditRect || !FWork->WorkStyle.CellEnable || !Cells) return;
@@ -575,7 +592,7 @@ void TEditWorkCellRect::RefreshCellsRects() {
         // position on, each at its own place, so each keeps rows of its own.
         if (Work.PapersRects.empty() || Work.PapersRects[0].PagesRects.empty()) return;
         const int32_t LastRow = Cells->Count() - 1;
-        const int32_t Scroll = FWork->Scroll ? FWork->Scroll->ScrollLineVolume() : 0;
+        const int32_t Scroll = ContinuousStartDistance();
         APartitionsRects& Parts = Work.PapersRects[0].PagesRects[0].PartitionsRects;
         for (int32_t I = 0; I < static_cast<int32_t>(Parts.size()); ++I) {
             RPartitionRects& P = Parts[static_cast<size_t>(I)];

@@ -56,6 +56,10 @@ public:
     // Lays the rows out without touching the screen's rows. 0, -1 when no line shows; false
     // without a table.
     bool LineRangeOfRowsBetween(int32_t From, int32_t To, int32_t& FirstLineNo, int32_t& LastLineNo) const;
+    // Where the continuous view's first partition starts along the table: the line scroll, and in
+    // a later block of an image export also the length of the blocks before it (less the
+    // picture's start margin, which lies in the first block only).
+    int32_t ContinuousStartDistance() const;
     // Builds the rows of every partition of the pane's current rectangle tree.
     void RefreshCellsRects();
 

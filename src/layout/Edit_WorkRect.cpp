@@ -715,14 +715,16 @@ TLoopResult RPartitionRects::ChackCellDrawRange(int32_t RowNo) const {
     if (!Row) return lrNone;
     const TRect& R = Row->FRowRect;
     TLoopResult Result = lrNone;
+    // Rectangles end before their Right and Bottom: a row that only touches the partition's edge
+    // lies outside it (else its frame would be drawn in the page's margin).
     if (FWork && FWork->WorkStyle.Vertical) {
         const int32_t Start = Row->RowConnectExists ? Row->RowConnectEndPosition : R.Left;
-        if (Start > FPartitionRect.Right) Result = lrContinue;
-        if (R.Right < FPartitionRect.Left) Result = lrBreak;
+        if (Start >= FPartitionRect.Right) Result = lrContinue;
+        if (R.Right <= FPartitionRect.Left) Result = lrBreak;
     } else {
         const int32_t End = Row->RowConnectExists ? Row->RowConnectEndPosition : R.Bottom;
-        if (End < FPartitionRect.Top) Result = lrContinue;
-        if (R.Top > FPartitionRect.Bottom) Result = lrBreak;
+        if (End <= FPartitionRect.Top) Result = lrContinue;
+        if (R.Top >= FPartitionRect.Bottom) Result = lrBreak;
     }
     return Result;
 }

@@ -484,6 +484,50 @@ TEST(WindowRects, RecordAccessOutOfRange) {
 }
 
 // A table row split over two partitions: which of its lines each partition shows and draws.
+// A partition's bands: the blank band before its first line (text and line-number column alike)
+// and the line-number column's remainder after its last whole line; its line slots, of which
+// those past the last line that fits keep their bands but no characters.
+TEST(PartitionRects, BandsAndLinesPastTheLastThatFits) {
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        LayoutTestWindow W(u"A4印刷", Lines(200), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.LineNoVisible = true;
+        });
+        RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.LinePositionFix);
+        RPartitionRects P = W.Win.EditRect->PaperRectRecord(wpMain, 0).PagesRects.at(0).PartitionsRects.at(0);
+        ASSERT_TRUE(P.Enable);
+        P.PartitionBottomLineNo = P.PartitionStartLineNo + 3;
+        N.PartitionTopBlank = 10;
+        N.LineHeight = 36;
+        N.WysiWyg = false;
+        // 400 dots along the line advance, 600 along the lines.
+        const TRect R = Vertical ? TRect{100, 50, 500, 650} : TRect{100, 50, 700, 450};
+        P.RefreshPartitionRects(R);
+        if (Vertical) {
+            EXPECT_EQ(P.PartitionTextUpperRect, (TRect{490, 50 + N.LineNoWidth, 500, 650}));
+            EXPECT_EQ(P.PartitionLineNoUpperRect, (TRect{490, 50, 500, 50 + N.LineNoWidth}));
+            EXPECT_EQ(P.PartitionLineNoUnderRect, (TRect{100, 50, 100 + 30, 50 + N.LineNoWidth}));
+        } else {
+            EXPECT_EQ(P.PartitionTextUpperRect, (TRect{100 + N.LineNoWidth, 50, 700, 60}));
+            EXPECT_EQ(P.PartitionLineNoUpperRect, (TRect{100, 50, 100 + N.LineNoWidth, 60}));
+            EXPECT_EQ(P.PartitionLineNoUnderRect, (TRect{100, 450 - 30, 100 + N.LineNoWidth, 450}));
+        }
+        ASSERT_EQ(static_cast<int32_t>(P.LinesRects.size()), N.LineCountInPartition + 2);
+        for (size_t I = 0; I < P.LinesRects.size(); ++I) {
+            const RLineRects& L = P.LinesRects[I];
+            SCOPED_TRACE(L.PainLineNo);
+            EXPECT_EQ(L.PainLineNo, P.PartitionStartLineNo + static_cast<int32_t>(I));
+            const bool Over = L.PainLineNo > P.PartitionBottomLineNo;
+            EXPECT_EQ(L.IsLineBottomOver, Over);
+            EXPECT_TRUE(IsRectNotEmpty(L.LineHeightRect));
+            if (Over) EXPECT_EQ(L.CharLength, 0);
+            else EXPECT_GT(L.CharLength, 0);
+        }
+    }
+}
+
 TEST(PartitionRects, CellRowSplitAcrossPartitions) {
     LayoutTestWindow W(u"アフレコ台本印刷", Lines(3));
     RPartitionRects First, Second;

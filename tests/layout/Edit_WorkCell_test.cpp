@@ -425,6 +425,59 @@ TEST(CellRect, ScreenAndPrintedPartitionsStartWhereThePrinterBroke) {
               First.PartitionTextRect.Right);
 }
 
+// A partition that follows one ended at its row's last line shows that row no more: the room the
+// printed partition leaves is shared by the rows it shows, so its first row begins half a row
+// space after the start, as on paper, with no blank band before it.
+// The painter's row loop against a partition: a row that only touches the partition's edge lies
+// outside it (it is skipped before the partition and ends the loop after it), so its frame is
+// never drawn in the page's margin; a row that reaches into the partition is drawn.
+TEST(CellRect, RowsTouchingAPartitionEdgeAreOutsideIt) {
+    std::vector<String> Text;
+    for (int32_t R = 0; R < 40; ++R) {
+        Text.push_back(u"/");
+        Text.push_back(u"話者" + IntToText(R));
+        Text.push_back(u"//");
+        String D;
+        for (int32_t K = 0; K < 1 + R % 3; ++K) D += u"これは" + IntToText(R) + u"番目の台詞です。";
+        Text.push_back(D);
+    }
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        LayoutTestWindow W(PrintStyle, Text, TRect{0, 0, 1400, 900}, [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        ASSERT_TRUE(W.Now().PaperVisible);
+        // Along the rows: where a rectangle begins and where it ends (rows run right to left in
+        // vertical writing, downwards in horizontal writing), as distances that grow.
+        auto Begin = [&](const TRect& R) { return Vertical ? -R.Right : R.Top; };
+        auto End = [&](const TRect& R) { return Vertical ? -R.Left : R.Bottom; };
+        int32_t Touching = 0, Partitions = 0;
+        for (RPaperRects& Paper : W.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (RPageRects& Page : Paper.PagesRects)
+                for (RPartitionRects& P : Page.PartitionsRects) {
+                    const TRect& F = P.FPartitionRect;
+                    if (P.CellRowsRects.empty()) continue;
+                    ++Partitions;
+                    bool Ended = false;
+                    for (const RRowRects& Row : P.CellRowsRects) {
+                        SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal << ", row " << Row.RowNo);
+                        const TRect& R = Row.FRowRect;
+                        const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
+                        if (End(R) == Begin(F) || Begin(R) == End(F)) ++Touching;
+                        if (End(R) <= Begin(F)) {
+                            EXPECT_EQ(Range, lrContinue);
+                        } else if (Begin(R) >= End(F)) {
+                            EXPECT_EQ(Range, lrBreak);
+                            Ended = true;
+                        } else {
+                            EXPECT_EQ(Range, lrNone);
+                            EXPECT_FALSE(Ended);
+                        }
+                    }
+                }
+        EXPECT_GT(Partitions, 1);
+        EXPECT_GT(Touching, 0) << "no row touches a partition's edge";
+    }
+}
+
 // A sub-cell beside the lines it annotates: along the rows it spans those lines only, across
 // the cell it begins where their text ends (or at its share of the cell), and it holds its own
 // lines; the annotated lines end where it begins.

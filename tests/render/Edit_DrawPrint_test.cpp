@@ -840,6 +840,81 @@ TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
         EXPECT_NEAR(std::abs(Lines[I] - Lines[I - 1]), Pitch, 3) << "between lines " << I - 1 << " and " << I;
 }
 
+// A table longer than one block: the rows run on across the block boundary, each exactly once,
+// as the lines of plain text do.
+TEST(ExportImage, TableRowsRunOnAcrossTheBlocks) {
+    TempFolder Folder("vellumo-export-");
+    const int32_t Count = 700;
+    std::vector<String> Text;
+    for (int32_t I = 0; I < Count; ++I) {
+        Text.push_back(u"/");
+        Text.push_back(Marker(I));
+        Text.push_back(u"//");
+        Text.push_back(u"台詞");
+    }
+    RenderTestWindow T(u"アフレコ台本", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.LineNoVisible = false; });
+    ASSERT_TRUE(T.Work().WorkStyle.CellEnable);
+    const bool Vertical = T.Work().WorkStyle.Vertical;
+    ASSERT_TRUE(Export(T, ExportOption(Folder.path, u"table.png", 600)).Errors.empty());
+    ASSERT_GE(T.Win.Now.ExportDrawingBlockCount, 2);
+    const TBitmap B = LoadPicture(Folder.path + "/table.png");
+    if (HasFailure()) return;
+    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
+        const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
+        const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
+        for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
+                                       std::pair{"end", Vertical ? 0 : Long - Cut}}) {
+            TBitmap Part;
+            Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
+            Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
+            Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_table_" + Name + ".png"));
+        }
+    }
+    // The names grow from four characters (rows 0-9) to six (rows 100 on), so along the picture
+    // each name reaches at least as far down its cell as the one before; a block that started the
+    // table again would show short names after long ones.
+    const int32_t Across = Vertical ? B.Width() : B.Height(), Along = Vertical ? B.Height() : B.Width();
+    auto Ink = [&](int32_t A, int32_t L) { return ::IsInk(Vertical ? B.Pixel(A, L) : B.Pixel(L, A)); };
+    // The rules across the rows (the table's edge, the border between the two cells).
+    std::vector<int32_t> Rules;
+    for (int32_t L = 0; L < Along; ++L) {
+        int32_t Count = 0;
+        for (int32_t A = 0; A < Across; A += 7) Count += Ink(A, L) ? 1 : 0;
+        if (Count * 7 > Across / 2) Rules.push_back(L);
+    }
+    ASSERT_GE(Rules.size(), 2u);
+    const int32_t Low = Rules.front() + 3;
+    int32_t High = Low;
+    for (int32_t L : Rules)
+        if (L > Low + 20) {
+            High = L - 2;
+            break;
+        }
+    ASSERT_GT(High, Low);
+    std::vector<int32_t> Reach;  // per name, in reading order: the farthest ink down its cell
+    int32_t Run = -1;
+    for (int32_t I = 0; I < Across; ++I) {
+        const int32_t A = Vertical ? Across - 1 - I : I;
+        int32_t Count = 0, Far = -1;
+        for (int32_t L = Low; L < High; ++L)
+            if (Ink(A, L)) {
+                ++Count;
+                Far = L;
+            }
+        const bool Glyph = Count > 0 && Count < (High - Low) * 4 / 5;  // not a rule between rows
+        if (Glyph) {
+            if (Run < 0) Reach.push_back(Far);
+            else Reach.back() = std::max(Reach.back(), Far);
+            Run = Far;
+        } else {
+            Run = -1;
+        }
+    }
+    EXPECT_EQ(static_cast<int32_t>(Reach.size()), Count);
+    for (size_t I = 1; I < Reach.size(); ++I)
+        ASSERT_GE(Reach[I], Reach[I - 1] - 3) << "name " << I << " is shorter than the one before";
+}
+
 // A transparent PNG draws no page ground: what no character touched stays transparent, and the
 // pane gets its back colour back afterwards. Opaque kinds show the back colour there.
 TEST(ExportImage, TransparentPngLeavesTheGroundTransparentAndRestoresTheBackColour) {
