@@ -11,6 +11,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 
 namespace {
 
@@ -89,6 +90,27 @@ TEST(EditOutline, FoldAllAndUnfoldAllInOneStep) {
     P.Undo().UndoEdit();
     EXPECT_EQ(U8(P.Text()), U8(Joined(Text)));
     EXPECT_FALSE(P.Undo().CanUndo());
+}
+
+// Folding or unfolding every node leaves the view where the writer scrolled it, also when the
+// caret is out of sight.
+TEST(EditOutline, FoldAllKeepsTheScroll) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 300; ++I) Text.push_back(I % 10 == 0 ? u"□見出し" + IntToStr(I) : u"本文" + IntToStr(I));
+    Pane P(Text, Outline);
+    P.At(1, 0);
+    TEditWorkScroll& S = *P.Work().Scroll;
+    S.SetScrollLineVolume(S.MaxScrollVolumeLine() / 2);
+    const RScrollVolume Before = S.ScrollVolume();
+    ASSERT_GT(Before.ScrollLineVolume, 0);
+    P.Edit().TreeClose();
+    EXPECT_EQ(U8((*P.Doc->TextList())[290]), U8(u"◇見出し290"));
+    EXPECT_EQ(S.ScrollVolume().ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_FALSE(P.Work().TreeEditing);
+    P.Edit().TreeOpen();
+    EXPECT_EQ(U8((*P.Doc->TextList())[290]), U8(u"□見出し290"));
+    EXPECT_EQ(S.ScrollVolume().ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_EQ(Show(P.Work().Caret->StringPoint()), "[1,0]");
 }
 
 // --- Node operations ----------------------------------------------------------------------------
