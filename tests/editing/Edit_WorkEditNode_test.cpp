@@ -202,6 +202,36 @@ TEST(EditNode, AddedHeadingTakesTheCaretAndTheOutlineKind) {
     Own.Edit().NodeAdd();
     EXPECT_EQ(U8((*Own.Doc->TextList())[2]), U8(u"[=lv2]（見出し）"));
     EXPECT_EQ(Own.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(2), 2);
+
+    // Every other outline kind: the new heading is one the outline recognises, at the node's level.
+    struct Row {
+        const char* Name;
+        TOutlineKind Kind;
+        String Heading, Added;
+    };
+    const Row Rows[] = {
+        {"one character", okOneCharHeader, u"■A", u"■ （見出し）"},
+        {"number", okNumberHeader, u"1. 序", u"2. （見出し）"},
+        {"bracketed number", okNumberHeader, u"（３）序", u"（４）（見出し）"},
+        {"Aozora heading", okMarkup, u"序［＃「序」は中見出し］", u"（見出し）［＃「（見出し）」は中見出し］"},
+        {"script", okDaihon, u"○ 家", u"○ （柱）"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane K({R.Heading, u"a"}, [&](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.OutlineKind = R.Kind;
+            S.AozoraMarkupEnable = R.Kind == okMarkup;
+            if (R.Kind == okMarkup) S.VlMarkupEnable = false;
+        });
+        const int32_t Level = K.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(0);
+        ASSERT_GT(Level, 0);
+        K.Work().HeadingStringNo = 0;
+        K.Edit().NodeAdd();
+        ASSERT_GE(K.Doc->TextList()->Count(), 5);
+        EXPECT_EQ(U8((*K.Doc->TextList())[2]), U8(R.Added));
+        EXPECT_EQ(K.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(2), Level);
+    }
 }
 
 // In node-only mode an empty node gets a line to type on, also when it is the document's end.
