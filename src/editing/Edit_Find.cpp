@@ -185,6 +185,12 @@ void TEditFind::RefreshFindInfo() {
     FFindSPs.clear();
     TWork* W = Work();
     if (FFindText.empty() || !W) return;
+    // The input's next and previous buttons follow the list as it is now (an edit or an undo
+    // may have added the first hit or removed the last).
+    struct TButtons {
+        TEditFind* Find;
+        ~TButtons() { Find->RefreshFindInputButton(); }
+    } Buttons{this};
     const SFindOption Options = AppOption().FindOptions();
     const int32_t First = W->StartEnd->EditStartStringNo(), Last = W->StartEnd->EditEndStringNo();
     for (int32_t StringNo = std::max(First, 0); StringNo <= Last; ++StringNo) {

@@ -324,6 +324,16 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_TRUE(In->Button(ebkInRightSecond).Enable);
     EXPECT_FALSE(In->Button(ebkInRightThird).Enable);
 
+    // Replacing every hit hides next and previous; the undo brings the hits back, and the list's
+    // refresh (the find bar's, after the undo) shows the buttons again.
+    P.Find().ExecuteReplace(u"abc", u"-", SFindOption(), false);
+    EXPECT_FALSE(In->Button(ebkInRightSecond).Visible);
+    ASSERT_TRUE(P.Undo().UndoEdit());
+    P.Find().RefreshFindInfo();
+    EXPECT_EQ(P.Find().FindCount(), 2);
+    EXPECT_TRUE(In->Button(ebkInRightSecond).Visible);
+    EXPECT_TRUE(In->Button(ebkInRightThird).Visible);
+
     P.Find().FindInputClear();
     EXPECT_TRUE(In->Text().empty());
     EXPECT_TRUE(P.Find().FindText().empty());
