@@ -542,13 +542,19 @@ void TEditFind::RefreshFindInputButton() {
     if (!FWin || !FWin->Now.ShowFindInput) return;
     if (TPartsEditDrop* In = FindInput()) {
         RPartsEditButton& Clear = In->Button(ebkInRight);
-        Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
-        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
         RPartsEditButton& Next = In->Button(ebkInRightSecond);
         RPartsEditButton& Prev = In->Button(ebkInRightThird);
+        const String WasIcon = Clear.IconStr;
+        const bool Was[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
+        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
         Next.Visible = Prev.Visible = !FFindSPs.empty();
         Next.Enable = ExistsNextFind();
         Prev.Enable = ExistsPrevFind();
+        // A jump to a hit redraws only the lines it touches: the input is drawn again by itself
+        // when its buttons changed.
+        const bool Now[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        if (WasIcon != Clear.IconStr || !std::equal(std::begin(Was), std::end(Was), std::begin(Now))) In->DoPaintCue();
     }
     if (TPartsEditDrop* Re = ReplaceInput()) {
         Re->Button(ebkInRight).IconStr = Re->Text().empty() ? IconSearch : IconClear;
