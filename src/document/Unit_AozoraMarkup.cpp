@@ -1111,12 +1111,18 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         const bool IsBlock = StartsWith(T, u"ここから");
         const View R = IsBlock ? T.substr(4) : View();
 
+        // The note's own words follow its quoted target ("「見出し」は中見出し"): the target
+        // may hold any text, "見出し" or "窓" included, and says nothing of the note's kind.
+        View Command = T;
+        if (StartsWith(T, u"「"))
+            if (const size_t Close = T.rfind(u'」'); Close != npos) Command = T.substr(Close + 1);
+
         // Window heading: the text between the note that opens it and the next note.
         int32_t MadoSize = -1;
-        if (Contains(T, u"窓見出し")) MadoSize = 0;
-        else if (Contains(T, u"窓大見出し")) MadoSize = 3;
-        else if (Contains(T, u"窓中見出し")) MadoSize = 2;
-        else if (Contains(T, u"窓小見出し")) MadoSize = 1;
+        if (Contains(Command, u"窓見出し")) MadoSize = 0;
+        else if (Contains(Command, u"窓大見出し")) MadoSize = 3;
+        else if (Contains(Command, u"窓中見出し")) MadoSize = 2;
+        else if (Contains(Command, u"窓小見出し")) MadoSize = 1;
         if (MadoSize >= 0) {
             // The heading is the same for every such note of the string: measured once.
             if (!WindowHeading.Enable) {
@@ -1143,16 +1149,16 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             continue;
         }
 
-        if (!B.MidashiBlockDoing && Contains(T, u"見出し")) {
+        if (!B.MidashiBlockDoing && Contains(Command, u"見出し")) {
             // An in-line or window heading is laid out with its paragraph: nothing after it
             // in this string is paragraph-level.
-            if (Contains(T, u"同行") || Contains(T, u"窓")) {
+            if (Contains(Command, u"同行") || Contains(Command, u"窓")) {
                 CountFlushedChars();
                 return;
             }
             if (IsBlock) B.MidashiBlockDoing = true;
-            const size_t At = T.find(u"見出し");
-            const Char Size = At > 0 ? T[At - 1] : Char(0);
+            const size_t At = Command.find(u"見出し");
+            const Char Size = At > 0 ? Command[At - 1] : Char(0);
             const int32_t Level = Size == u'大' ? 1 : Size == u'中' ? 2 : Size == u'小' ? 3 : 0;
             B.MidashiLevel = Level;
             if (Level > 0) B.MidashiBlockLevel = Level;

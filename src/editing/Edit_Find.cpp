@@ -185,6 +185,12 @@ void TEditFind::RefreshFindInfo() {
     FFindSPs.clear();
     TWork* W = Work();
     if (FFindText.empty() || !W) return;
+    // The input's next and previous buttons follow the list as it is now (an edit or an undo
+    // may have added the first hit or removed the last).
+    struct TButtons {
+        TEditFind* Find;
+        ~TButtons() { Find->RefreshFindInputButton(); }
+    } Buttons{this};
     const SFindOption Options = AppOption().FindOptions();
     const int32_t First = W->StartEnd->EditStartStringNo(), Last = W->StartEnd->EditEndStringNo();
     for (int32_t StringNo = std::max(First, 0); StringNo <= Last; ++StringNo) {
@@ -536,13 +542,19 @@ void TEditFind::RefreshFindInputButton() {
     if (!FWin || !FWin->Now.ShowFindInput) return;
     if (TPartsEditDrop* In = FindInput()) {
         RPartsEditButton& Clear = In->Button(ebkInRight);
-        Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
-        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
         RPartsEditButton& Next = In->Button(ebkInRightSecond);
         RPartsEditButton& Prev = In->Button(ebkInRightThird);
+        const String WasIcon = Clear.IconStr;
+        const bool Was[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        Clear.IconStr = FFindText.empty() ? IconSearch : IconClear;
+        Clear.Enable = !FFindText.empty() || !FFindSPs.empty() || AppOption().FindHistoryTexts.Count() > 0;
         Next.Visible = Prev.Visible = !FFindSPs.empty();
         Next.Enable = ExistsNextFind();
         Prev.Enable = ExistsPrevFind();
+        // A jump to a hit redraws only the lines it touches: the input is drawn again by itself
+        // when its buttons changed.
+        const bool Now[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        if (WasIcon != Clear.IconStr || !std::equal(std::begin(Was), std::end(Was), std::begin(Now))) In->DoPaintCue();
     }
     if (TPartsEditDrop* Re = ReplaceInput()) {
         Re->Button(ebkInRight).IconStr = Re->Text().empty() ? IconSearch : IconClear;

@@ -154,6 +154,8 @@ void TEditWorkEdit::TreeOpenClose(bool Open) {
     // before: one analysis for the whole tree, not one per heading.
     FTreePieces.clear();
     EditText::TFlagScope Tree(FTreeEdiging);
+    // The pane keeps its line scroll while every mark changes: the writer's view stays put.
+    EditText::TFlagScope Scroll(W.TreeEditing);
     AInteger Strings;
     for (int32_t I = 0; I < H->Count(); ++I)
         if (const RHeadingInfo* R = H->Item(I); R && R->OutlineLevel > 0) Strings.push_back(R->StringNo);

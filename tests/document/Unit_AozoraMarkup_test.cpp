@@ -421,6 +421,16 @@ TEST(AozoraMarkup, HeadingsPagesAndWindowHeadings) {
     EXPECT_EQ(B[9].Madomidashi.MadomidashiFontScale, 3);
     EXPECT_EQ(B[9].Madomidashi.MadomidashiTargetStartElement, 9);
     EXPECT_EQ(B[9].Madomidashi.MadomidashiTargetEndElement, 11);
+
+    // The quoted target says nothing of the note's kind: a heading named "見出し", "窓辺" or
+    // "同行" is a paragraph heading of its size.
+    const auto Named = AnalyzeAll({u"（見出し）［＃「（見出し）」は中見出し］", u"窓辺［＃「窓辺」は小見出し］",
+                                   u"同行［＃「同行」は大見出し］本文［＃地付き］署名"});
+    EXPECT_EQ(Named[0].MidashiLevel, 2);
+    EXPECT_EQ(Named[1].MidashiLevel, 3);
+    EXPECT_FALSE(Named[1].Madomidashi.Enable);
+    EXPECT_EQ(Named[2].MidashiLevel, 1);
+    EXPECT_TRUE(Named[2].JitukiEnable);
 }
 
 TEST(AozoraMarkup, BoxesAndTextBlocks) {

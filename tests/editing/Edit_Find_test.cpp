@@ -319,10 +319,25 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_FALSE(In->Button(ebkInRightSecond).Enable);
     EXPECT_TRUE(In->Button(ebkInRightThird).Enable);
 
-    // A caret move of the writer's refreshes them: back at the text's start the next match is on.
+    // A caret move of the writer's refreshes them: back at the text's start the next match is on,
+    // and the input is drawn again (the move itself redraws only lines).
+    int32_t Cues = 0;
+    In->OnPaintCue = [&] { ++Cues; };
     P.Work().Caret->CaretTop();
     EXPECT_TRUE(In->Button(ebkInRightSecond).Enable);
     EXPECT_FALSE(In->Button(ebkInRightThird).Enable);
+    EXPECT_GT(Cues, 0);
+    In->OnPaintCue = nullptr;
+
+    // Replacing every hit hides next and previous; the undo brings the hits back, and the list's
+    // refresh (the find bar's, after the undo) shows the buttons again.
+    P.Find().ExecuteReplace(u"abc", u"-", SFindOption(), false);
+    EXPECT_FALSE(In->Button(ebkInRightSecond).Visible);
+    ASSERT_TRUE(P.Undo().UndoEdit());
+    P.Find().RefreshFindInfo();
+    EXPECT_EQ(P.Find().FindCount(), 2);
+    EXPECT_TRUE(In->Button(ebkInRightSecond).Visible);
+    EXPECT_TRUE(In->Button(ebkInRightThird).Visible);
 
     P.Find().FindInputClear();
     EXPECT_TRUE(In->Text().empty());

@@ -11,6 +11,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
 
 namespace {
 
@@ -89,6 +90,27 @@ TEST(EditOutline, FoldAllAndUnfoldAllInOneStep) {
     P.Undo().UndoEdit();
     EXPECT_EQ(U8(P.Text()), U8(Joined(Text)));
     EXPECT_FALSE(P.Undo().CanUndo());
+}
+
+// Folding or unfolding every node leaves the view where the writer scrolled it, also when the
+// caret is out of sight.
+TEST(EditOutline, FoldAllKeepsTheScroll) {
+    std::vector<String> Text;
+    for (int32_t I = 0; I < 300; ++I) Text.push_back(I % 10 == 0 ? u"□見出し" + IntToStr(I) : u"本文" + IntToStr(I));
+    Pane P(Text, Outline);
+    P.At(1, 0);
+    TEditWorkScroll& S = *P.Work().Scroll;
+    S.SetScrollLineVolume(S.MaxScrollVolumeLine() / 2);
+    const RScrollVolume Before = S.ScrollVolume();
+    ASSERT_GT(Before.ScrollLineVolume, 0);
+    P.Edit().TreeClose();
+    EXPECT_EQ(U8((*P.Doc->TextList())[290]), U8(u"◇見出し290"));
+    EXPECT_EQ(S.ScrollVolume().ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_FALSE(P.Work().TreeEditing);
+    P.Edit().TreeOpen();
+    EXPECT_EQ(U8((*P.Doc->TextList())[290]), U8(u"□見出し290"));
+    EXPECT_EQ(S.ScrollVolume().ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_EQ(Show(P.Work().Caret->StringPoint()), "[1,0]");
 }
 
 // --- Node operations ----------------------------------------------------------------------------
@@ -180,6 +202,36 @@ TEST(EditNode, AddedHeadingTakesTheCaretAndTheOutlineKind) {
     Own.Edit().NodeAdd();
     EXPECT_EQ(U8((*Own.Doc->TextList())[2]), U8(u"[=lv2]（見出し）"));
     EXPECT_EQ(Own.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(2), 2);
+
+    // Every other outline kind: the new heading is one the outline recognises, at the node's level.
+    struct Row {
+        const char* Name;
+        TOutlineKind Kind;
+        String Heading, Added;
+    };
+    const Row Rows[] = {
+        {"one character", okOneCharHeader, u"■A", u"■ （見出し）"},
+        {"number", okNumberHeader, u"1. 序", u"2. （見出し）"},
+        {"bracketed number", okNumberHeader, u"（３）序", u"（４）（見出し）"},
+        {"Aozora heading", okMarkup, u"序［＃「序」は中見出し］", u"（見出し）［＃「（見出し）」は中見出し］"},
+        {"script", okDaihon, u"○ 家", u"○ （柱）"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane K({R.Heading, u"a"}, [&](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.OutlineKind = R.Kind;
+            S.AozoraMarkupEnable = R.Kind == okMarkup;
+            if (R.Kind == okMarkup) S.VlMarkupEnable = false;
+        });
+        const int32_t Level = K.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(0);
+        ASSERT_GT(Level, 0);
+        K.Work().HeadingStringNo = 0;
+        K.Edit().NodeAdd();
+        ASSERT_GE(K.Doc->TextList()->Count(), 5);
+        EXPECT_EQ(U8((*K.Doc->TextList())[2]), U8(R.Added));
+        EXPECT_EQ(K.Work().Analyze->HeadingInfoList()->StringNoToOutlineLevel(2), Level);
+    }
 }
 
 // In node-only mode an empty node gets a line to type on, also when it is the document's end.
