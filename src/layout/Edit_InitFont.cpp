@@ -8,6 +8,7 @@
 #include "drawing/All_FontMeasure.h"
 #include "drawing/All_Print.h"
 #include "drawing/Unit_FontName.h"
+#include "layout/Edit_NowWork.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
@@ -226,7 +227,9 @@ void InitWorkFont(TWinBase& Win, TWork& Work) {
         N.ZenkakuSpaceWidth = GetZenkakuSpaceWidth(N.FontName, N.FontHeight, V);
     }
     N.CaretHeight = N.FontHeight + 2 * Trunc(N.FontHeight * S.CaretOverHangRatio);
+    // A font fixed pitch by its own data allows the free caret too, and the caret takes its colour.
     N.FreeCaretEnable = S.FreeCaretEnable && N.FixedPitch;
+    ReflectCaretColor(Work);
     N.InsertCaretSize = std::max(2, Trunc(N.FontHeight * S.CaretWidthRatio));
 
     // 6. - 7. Ruby, notes, grid, line numbers.

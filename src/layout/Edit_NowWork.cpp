@@ -56,12 +56,7 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     // Colours that follow others.
     // The free caret needs fixed-pitch text; its colour comes with it.
     N.FreeCaretEnable = S.FreeCaretEnable && S.ForceFixedPitch;
-    if (N.FreeCaretEnable)
-        N.CaretColor = S.FreeCaretColor;
-    else if (S.CaretAutoColorEnable || S.CaretColor == 0)
-        N.CaretColor = IsDarkAlphaColor(S.NormalFontBackColor, 0.5f) ? TAlphaColor(0xFFFFFFFF) : TAlphaColor(0xFF000000);
-    else
-        N.CaretColor = S.CaretColor;
+    ReflectCaretColor(Work);
     N.RubiTextColor = FollowTextColor(S, S.RubiTextSameColorEnable, S.RubiTextColor);
     N.BotenTextColor = FollowTextColor(S, S.BotenTextSameColorEnable, S.BotenTextColor);
     N.KanbunTextColor = FollowTextColor(S, S.KanbunTextSameColorEnable, S.KanbunTextColor);
@@ -102,6 +97,17 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     Work.HeadingIsSceneNumber = N.HeadingIsSceneNumber;
     Work.FontSizeRatios = N.FontSizeRatios;
     Work.ReflectStringOption(N.MarkupStatus);
+}
+
+void ReflectCaretColor(TWork& Work) {
+    const RWorkStyle& S = Work.WorkStyle;
+    RWorkNow& N = Work.Now;
+    if (N.FreeCaretEnable)
+        N.CaretColor = S.FreeCaretColor;
+    else if (S.CaretAutoColorEnable || S.CaretColor == 0)
+        N.CaretColor = IsDarkAlphaColor(S.NormalFontBackColor, 0.5f) ? TAlphaColor(0xFFFFFFFF) : TAlphaColor(0xFF000000);
+    else
+        N.CaretColor = S.CaretColor;
 }
 
 void ReflectHighSpeedScrollSwitches(TWinBase& Win, TWork& Work) {

@@ -10,5 +10,8 @@ class TWork;
 // The draw target is the screen (the antialiased or the aliased platform).
 bool DrawingOnScreen();
 void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work);
+// The caret's colour: the free caret's own while the free caret is on. The fonts run it again once
+// they know whether the body font is fixed pitch, since that decides the free caret.
+void ReflectCaretColor(TWork& Work);
 // Only for the main pane, when nothing is printing; other panes keep the three switches false.
 void ReflectHighSpeedScrollSwitches(TWinBase& Win, TWork& Work);

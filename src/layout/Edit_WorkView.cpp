@@ -31,12 +31,26 @@ bool IsSmallRunStatus(const SCharStatus& S) {
 }
 
 // The pane's own visible-symbol switches (tabs, half- and full-width spaces) over the window-wide
-// options: each pane of a divided window shows its spaces as its style says.
-RViewCharOption PaneViewCharOption(const RWorkStyle& S) {
+// options: each pane of a divided window shows its spaces as its style says. The vertical-glyph
+// corrections and the font switches are the pane's too, worked out for its body font and draw
+// target when its fonts were set up.
+RViewCharOption PaneViewCharOption(const TWork& W) {
+    const RWorkStyle& S = W.WorkStyle;
+    const RWorkNow& N = W.Now;
     RViewCharOption O = ViewCharOption;
     O.SymbolTabVisible = S.SymbolTabVisible;
     O.SymbolHankakuSpaceVisible = S.SymbolHankakuSpaceVisible;
     O.SymbolZenkakuSpaceVisible = S.SymbolZenkakuSpaceVisible;
+    static_cast<RVerticalGlyphCorrections&>(O) = N;
+    O.VerticalYuFont = N.VerticalYuFont;
+    O.Rotate90Leading = N.Rotate90Leading;
+    O.VerticalFallBackYuFont = N.VerticalFallBackYuFont;
+    O.VerticalVLPGothic = N.VerticalVLPGothic;
+    O.VerticalVLGothic = N.VerticalVLGothic;
+    O.GDIVerticalGennoFont = N.GDIVerticalGennoFont;
+    O.MicrosoftPrinttoPDFVerticalNoto = N.MicrosoftPrinttoPDFVerticalNoto;
+    O.FontName = N.FontName;
+    O.FixedPitch = N.FixedPitch;
     return O;
 }
 
@@ -91,6 +105,7 @@ void TEditWorkView::RefreshViewTableBody() {
     int32_t TextStringNo = -1;
     const String* Text = nullptr;
     ABoolean Hidden;
+    const RViewCharOption CharOption = PaneViewCharOption(*FWork);
     for (int32_t I = 0; I < ViewLineCount(); ++I) {
         const int32_t L = ViewStartLineNo() + I;
         RViewLine& Row = FViewTableBody[I];
@@ -114,7 +129,7 @@ void TEditWorkView::RefreshViewTableBody() {
         Row.ViewCharTopElements = CalcCharTopElements(Row.ViewText);
         Row.ViewCharLength = static_cast<int32_t>(Row.ViewCharTopElements.size());
         Row.ViewChars = MakeViewChars(Row.ViewText, Row.ViewCharTopElements, S.Vertical, S.KutotenKagikakkoEnable, S.DashEnable, S.ThreePointLeaderEnable,
-                                      &FWork->Wrap->BodyMeasure, PaneViewCharOption(S));
+                                      &FWork->Wrap->BodyMeasure, CharOption);
         Row.ViewHankakuLength = GetHankakuLength(Row.ViewText);
         Strings.SetViewCashEnable(Lines.LineNoToStringNo(L), false);
     }

@@ -4,6 +4,7 @@
 
 #include "LayoutTestWindow.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "drawing/Unit_FontData.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
@@ -124,6 +125,29 @@ TEST(ViewTables, SmallCharacterRun) {
     EXPECT_EQ(A.SmallChar.Length, 2);
     EXPECT_EQ(B.SmallChar.AllStr, u"２３");
     EXPECT_FALSE(V.GetViewChar(pnBody, 0, 1).Status.Contains(csSmallUpper));
+}
+
+// The body rows take the vertical-glyph corrections the pane worked out for its body font: a
+// closing lenticular bracket the font draws lying down is turned, in vertical writing only.
+TEST(ViewTables, BodyRowsTakeThePaneFontsVerticalCorrections) {
+    const auto Kept = FontDataMeasurer;
+    FontDataMeasurer = [](const String& Name, RFontData& D) {
+        D.Init();
+        D.FontName = FontDataKeyName(Name);
+        D.DW_VKakkoUkeRotate90Enable = Name == u"VellumoTestLyingBracket";
+        return true;
+    };
+    for (const bool Vertical : {true, false}) {
+        LayoutTestWindow W(u"標準", {u"【あ】"}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.NormalFontName = u"VellumoTestLyingBracket";
+            S.Vertical = Vertical;
+        });
+        const RViewChar C = W.Work().View->GetViewChar(pnBody, 0, 3);
+        ASSERT_EQ(C.OneChar, u"】");
+        EXPECT_EQ(C.Status.Contains(csCharRotate90), Vertical);
+        EXPECT_FALSE(W.Work().View->GetViewChar(pnBody, 0, 2).Status.Contains(csCharRotate90));
+    }
+    FontDataMeasurer = Kept;
 }
 
 // Readers outside the table give the neutral answers; rows outside the edit range stay empty and

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "layout/Edit_Now.h"
 #include "layout/Edit_NowWork.h"
+#include "drawing/Unit_FontData.h"
 
 namespace {
 
@@ -164,6 +165,42 @@ TEST(PaneState, DerivedSwitches) {
     EXPECT_TRUE(Script.Now().HeadingIsSceneNumber);
     EXPECT_TRUE(Script.Now().IsScenario);
     EXPECT_TRUE(Script.Work().HeadingIsSceneNumber);  // what the analysis reads
+}
+
+// The free caret follows a body font that is fixed pitch by its own data, not only one forced to
+// it, and the caret then takes the free caret's colour; a proportional font keeps the plain caret.
+TEST(PaneState, FreeCaretAndItsColourFollowAFixedPitchFont) {
+    const auto Kept = FontDataMeasurer;
+    FontDataMeasurer = [](const String& Name, RFontData& D) {
+        D.Init();
+        D.FontName = FontDataKeyName(Name);
+        D.FixedPitch = Name == u"VellumoTestMonoCaret";
+        return true;
+    };
+    struct Case {
+        const char16_t* Font;
+        bool Force;
+        bool FreeCaret;
+        TAlphaColor Colour;
+    } Cases[] = {
+        {u"VellumoTestMonoCaret", false, true, 0xFF11AA33},
+        {u"VellumoTestPropCaret", false, false, 0xFFEE6611},
+        {u"VellumoTestPropCaret", true, true, 0xFF11AA33},
+    };
+    for (const Case& C : Cases) {
+        LayoutTestWindow W(u"標準", {u"あいう"}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            S.NormalFontName = C.Font;
+            S.ForceFixedPitch = C.Force;
+            S.FreeCaretEnable = true;
+            S.FreeCaretColor = 0xFF11AA33;
+            S.CaretAutoColorEnable = false;
+            S.CaretColor = 0xFFEE6611;
+        });
+        SCOPED_TRACE(StringToUtf8(C.Font));
+        EXPECT_EQ(W.Now().FreeCaretEnable, C.FreeCaret);
+        EXPECT_EQ(W.Now().CaretColor, C.Colour);
+    }
+    FontDataMeasurer = Kept;
 }
 
 }  // namespace
