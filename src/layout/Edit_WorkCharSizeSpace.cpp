@@ -15,6 +15,11 @@ bool CountsAlongTheLine(const RViewChar& C) {
     return K == sckNone || K == sckKaeri || K == sckOkuri || C.SmallChar.No == 1;
 }
 
+bool IsGroupMember(const RViewChar& C) {
+    const TSmallCharKind K = C.SmallChar.Kind;
+    return K == sckVerticalRow || K == sckSmallUpper || K == sckSmallUnder || K == sckWarichu;
+}
+
 bool IsKanjiOrIteration(const String& OneChar) { return GetCharKindAt(OneChar, 1) == 14; }
 
 }  // namespace
@@ -208,7 +213,8 @@ AInteger TViewCharSizeSpaceTable::SpaceRow(int32_t I) const {
     for (int32_t J = 1; J <= N - 1; ++J) {
         const RViewChar C = O.OnGetViewChar ? O.OnGetViewChar(FPain, I, J) : RViewChar();
         int32_t Gap;
-        if (C.OneChar.empty() || (C.SmallChar.Kind != sckNone && C.SmallChar.No < 2))
+        // Kaeri, okuri and note-marked characters are no group: they keep their gap.
+        if (C.OneChar.empty() || (IsGroupMember(C) && C.SmallChar.No < 2))
             Gap = 0;
         else if (O.FixedPitch && (C.Status.Contains(csHankaku) || C.Status.Contains(csTab)))
             Gap = O.BaseHalfCharSpace;

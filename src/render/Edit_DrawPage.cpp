@@ -488,8 +488,17 @@ void TEditDraw::DrawCellsBack(TWork& W, RPartitionRects& P, const TRect& Clip) {
 }
 
 void TEditDraw::DrawCellsText(TWork& W, RPartitionRects& P, const TRect& Clip) {
+    // A table partition keeps its lines in its cells, so the page's ruby and emphasis pass does
+    // not reach them: each cell line draws its own.
     ForEachCellLine(W, P, true, [&](RLineRects& L, bool IsLastLineInCell, const RCellRects&, bool) {
         DrawLineText(W, L, false, IsLastLineInCell, Clip);
+        if (MarkupOn(W) && !L.IsLineBottomOver) {
+            const RWorkNow& N = W.Now;
+            DrawLineBoten(W, L, W.WorkStyle.Vertical, false, N.FontName, N.FontHeight, N.BotenGothicLeading,
+                          N.BotenMincyoLeading, N.BotenTextColor, Clip);
+            DrawLineRubi(W, L, W.WorkStyle.Vertical, false, N.RubiFontName, N.FontHeight, N.FontWeight,
+                         N.NormalLeading, N.RubiTextColor, Clip);
+        }
     });
 }
 

@@ -67,6 +67,27 @@ TEST(CharSizeTables, SizesAndGapsOfALine) {
     EXPECT_EQ(L.Table.GetTotalCharSpaceFromViewCharSizeTable(0), 0);
 }
 
+// Only a character that opens a small-character group has no gap after it; a kaeri, okuri or
+// note-marked character is no group and keeps the character space.
+TEST(CharSizeTables, GapsAfterGroupAndKanbunCharacters) {
+    Lines L({u"一二三四五六七"});
+    AViewChars& C = L.Rows[0].ViewChars;
+    C[1].SmallChar.Kind = sckKaeri;
+    C[2].SmallChar.Kind = sckOkuri;
+    C[3].SmallChar.Kind = scNotemarkTarget;
+    C[3].NoteMark = true;
+    for (int32_t J : {4, 5}) {
+        C[J].SmallChar.Kind = sckVerticalRow;
+        C[J].SmallChar.No = J - 3;
+        C[J].SmallChar.Length = 2;
+    }
+    L.Refresh();
+    std::vector<int32_t> Gaps;
+    for (int32_t J = 1; J <= 7; ++J) Gaps.push_back(L.Table.GetCharSpaceFromViewCharSizeTable(0, J));
+    EXPECT_EQ(Gaps, (std::vector<int32_t>{2, 2, 2, 0, 2, 2, 0}));
+    EXPECT_EQ(L.Table.GetTotalCharSpaceFromViewCharSizeTable(0), 10);
+}
+
 // A tab reaches the next tab stop of TabLength × (CharWidth + CharSpace) from where it stands.
 TEST(CharSizeTables, TabToTheNextStop) {
     Lines L({u"\t"}, false);

@@ -16,6 +16,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_RectAxis.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
 #include "platform/Vcl_String.h"
@@ -121,6 +122,49 @@ TEST(CellGingham, BorderTextPatchTakesThePreviousRowsShade) {
     EXPECT_GT(ShareOf(T.Image, TRect{X - F - 6, Y, X - F / 2 - 2, Y + F - 2}, Shade(Strong)), 0.6);
 }
 
+
+// Ruby and emphasis dots of a dialogue in a cell are drawn beside their characters: the band the
+// layout gives the ruby, and the place of the dots, show ink.
+TEST(CellText, RubyAndEmphasisDotsInACell) {
+    const std::vector<String> Text = {u"/", u"名前", u"//", u"吾輩は｜猫《ねこ》である。［＃「である」に傍点］"};
+    RenderTestWindow T(u"アフレコ台本", Text, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.NormalFontBackColor = White;
+        S.CellGinghamCheckVisible = false;
+        S.CaretLineBackVisible = false;
+    });
+    T.RenderWithoutCaret();
+    T.Save("table_ruby");
+    const bool V = T.Work().WorkStyle.Vertical;
+    auto Dark = [&](const TRect& R) {
+        int32_t N = 0;
+        for (int32_t Y = std::max(R.Top, 0); Y < std::min(R.Bottom, T.Image.Height()); ++Y)
+            for (int32_t X = std::max(R.Left, 0); X < std::min(R.Right, T.Image.Width()); ++X)
+                N += (T.Image.Pixel(X, Y) & 0xFF) < 140;
+        return N;
+    };
+    int32_t Rubies = 0;
+    for (const RRowRects& Row : FirstPartition(T.Win).CellRowsRects)
+        for (const RCellRects& Cell : Row.CellsRects)
+            for (const RLineRects& L : Cell.LinesRects) {
+                for (const RRubiRect& R : L.RubiRects) {
+                    ++Rubies;
+                    EXPECT_GT(Dark(R.Rect), 10);
+                }
+                if (L.RubiRects.empty()) continue;
+                // The dots stand on the ruby's side of 「である」 (characters 5 to 7).
+                TRect Side = L.CharRects.at(5);
+                SetAlongEnd(Side, V, AlongEnd(L.CharRects.at(7), V));
+                if (V) {
+                    Side.Left = L.LineTextRect.Right;
+                    Side.Right = Side.Left + T.Now().FontHeight / 2;
+                } else {
+                    Side.Bottom = L.LineTextRect.Top;
+                    Side.Top = Side.Bottom - T.Now().FontHeight / 2;
+                }
+                EXPECT_GT(Dark(Side), 6);
+            }
+    EXPECT_EQ(Rubies, 1);
+}
 
 // --- Continuation marks
 
