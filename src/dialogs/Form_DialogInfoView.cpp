@@ -4,6 +4,7 @@
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ void TDialogScenarioInfoView::FormPaintFront() {
     const int32_t M = MesX, B = static_cast<int32_t>(ButtonMarginY * 1.5), H = ClientHeight();
     const int32_t X = static_cast<int32_t>(M * 1.5);
     const int32_t Y = H - (B + static_cast<int32_t>(ButtonMarginY * 0.95) + 80);
-    AllDrawTextOut(String(1, char16_t(0xE916)), X, Y, false, IconFontName, 32, C.FrontColor, 1);
+    AllDrawIcon(u"\uE916", X, Y, 32, C.FrontColor, 1);  // a clock
     AllDrawTextOut(u"尺出し", X + 44, Y + static_cast<int32_t>(ButtonMarginY * 0.05), false, C.FontName, 28,
                    C.FrontColor, 1);
     String Large, Small;

@@ -4,7 +4,9 @@
 #include "base/All_File.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
+#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "drawing/Vcl_Draw_DirectWrite.h"
@@ -51,6 +53,12 @@ void AllDrawText() {
 void AllDrawTextOut(const String& Text, int32_t X, int32_t Y, bool Vertical, const String& FontName,
                     int32_t FontHeight, TAlphaColor Color, float Opacity) {
     if (Text.empty()) return;
+    // The icon font is not installed: a code point of it would show as a missing-glyph box, so
+    // it is drawn as the icon set's picture in the square the font's height gives.
+    if (FontName == IconFontName && AllDrawIconKnown(Text)) {
+        AllDrawIcon(Text, X, Y, FontHeight, Color, Opacity);
+        return;
+    }
     RAllDrawTextOption& r = AllDrawTextOption;
     r.Init();
     r.Text = Text;

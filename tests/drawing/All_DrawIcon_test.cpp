@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawTestImage.h"
+#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_DrawIcon.h"
 #include "platform/Vcl_String.h"
@@ -41,9 +42,9 @@ std::set<Char> PartsGlyphs() {
 }
 
 // The Size × Size picture of Icon on its own image.
-std::vector<bool> IconInk(const String& icon, int size) {
-    TDrawImage image(size + 4, size + 4);
-    image.Draw(dpDirectWrite, [&] { AllDrawIcon(icon, 2, 2, size, 0xFF000000, 1); });
+std::vector<bool> IconInk(const String& icon, int size, int at = 2, int side = 0) {
+    TDrawImage image(side ? side : size + 4, side ? side : size + 4);
+    image.Draw(dpDirectWrite, [&] { AllDrawIcon(icon, at, at, size, 0xFF000000, 1); });
     return image.InkMask();
 }
 
@@ -121,4 +122,16 @@ TEST(AllDrawIcon, ActionbarEmojiInColour) {
         EXPECT_GT(colourful, 20) << emoji;  // the placeholder has none
     }
     EXPECT_EQ(emoji, 2);
+}
+
+// Text drawn in the icon font (the script view's clock beside 尺出し, any caller that names the
+// font) is the icon set's picture, never the missing-glyph box of a font that is not installed.
+TEST(AllDrawIcon, TextInTheIconFontIsTheSetsPicture) {
+    ASSERT_FALSE(IconFontName.empty());
+    for (const String& icon : {String(u"\uE916"), String(u"\uE713"), String(u"\uE8FB")}) {
+        SCOPED_TRACE(std::to_string(icon[0]));
+        TDrawImage asText(40, 40);
+        asText.Draw(dpDirectWrite, [&] { AllDrawTextOut(icon, 4, 4, false, IconFontName, 32, 0xFF000000, 1); });
+        EXPECT_EQ(asText.InkMask(), IconInk(icon, 32, 4, 40));
+    }
 }
