@@ -2,10 +2,9 @@
 """Checks that every project include of src/ runs down the layers, never up.
 
 The layers, lowest first: platform, base, settings, document, then the cluster of the window,
-ranked inside: drawing; parts and dialogs; layout and editing; render; shell. A folder may include
-its own rank and any lower one. The one door upward: parts and dialogs may include the window as
-the engines see it (layout/Edit_WinBase.h), nothing else of layout. The mail tool (support) stands
-apart: it may include only the platform layer and itself, and nothing includes it.
+ranked inside: drawing; parts; dialogs; layout and editing; render; shell. A folder may include
+its own rank and any lower one. The mail tool (support) stands apart: it may include only the
+platform layer and itself, and nothing includes it.
 
     check_includes.py [SRC_FOLDER]   lists every include that runs the wrong way; exit 1 if any
     check_includes.py --self-test    proves the check catches an inverted include
@@ -21,25 +20,22 @@ RANK = {
     "settings": 2,
     "document": 3,
     "drawing": 4,
-    "parts": 5, "dialogs": 5,
-    "layout": 6, "editing": 6,
-    "render": 7,
-    "shell": 8,
+    "parts": 5,
+    "dialogs": 6,
+    "layout": 7, "editing": 7,
+    "render": 8,
+    "shell": 9,
 }
-# The window as its engines see it: the one header of a higher rank that parts and dialogs reach.
-WINDOW_DOOR = "layout/Edit_WinBase.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z]+)/[^"]+)"', re.MULTILINE)
 
 
-def allowed(source: str, target: str, header: str = "") -> bool:
+def allowed(source: str, target: str) -> bool:
     if source == "support":
         return target in ("support", "platform")
     if target == "support":
         return False
     if source not in RANK or target not in RANK:
         return False
-    if header == WINDOW_DOOR and source in ("parts", "dialogs"):
-        return True
     return RANK[target] <= RANK[source]
 
 
@@ -51,8 +47,8 @@ def violations(src: pathlib.Path):
         folder = path.relative_to(src).parts[0]
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
-            header, target = match.group(1), match.group(2)
-            if not allowed(folder, target, header):
+            target = match.group(2)
+            if not allowed(folder, target):
                 line = text.count("\n", 0, match.start()) + 1
                 found.append(f"{path.relative_to(src)}:{line}: {folder} may not include {target}/")
     return found
@@ -65,8 +61,8 @@ def self_test() -> int:
             "document/Good.h": '#include "base/Unit_Str.h"\n',
             "base/Wrong.h": '#pragma once\n#include "document/Good.h"\n',
             "support/Mail.cpp": '#include "base/Unit_Str.h"\n',
-            # Inside the window cluster: the engines reach the window through its door, never the
-            # shell; render ranks above editing and layout, parts and dialogs below layout.
+            # Inside the window cluster: the engines never reach the shell; render ranks above
+            # editing and layout, dialogs below layout, parts below dialogs.
             "layout/Shell.cpp": '#include "shell/Edit_Win.h"\n#include "layout/Edit_WinBase.h"\n',
             "editing/Shell.cpp": '#include "shell/Edit_Timer.h"\n#include "layout/Edit_Work.h"\n',
             "render/Shell.cpp": '#include "shell/Edit_App.h"\n#include "editing/Edit_WorkCaret.h"\n',
@@ -75,6 +71,8 @@ def self_test() -> int:
             "parts/Menu.cpp": '#include "layout/Edit_WinBase.h"\n#include "layout/Edit_Work.h"\n',
             "dialogs/Dialog.cpp": '#include "layout/Edit_WinBase.h"\n#include "editing/Edit_Undo.h"\n',
             "parts/Form.cpp": '#include "shell/Edit_Win.h"\n#include "drawing/All_Draw.h"\n',
+            "parts/Ask.cpp": '#include "dialogs/Form_Execute.h"\n',
+            "dialogs/Part.cpp": '#include "parts/Parts_Base.h"\n',
             "drawing/Part.cpp": '#include "parts/Parts_Base.h"\n',
             "document/Door.cpp": '#include "layout/Edit_WinBase.h"\n',
         }
@@ -84,6 +82,7 @@ def self_test() -> int:
         found = violations(src)
         expected = [
             "base/Wrong.h:2: base may not include document/",
+            "dialogs/Dialog.cpp:1: dialogs may not include layout/",
             "dialogs/Dialog.cpp:2: dialogs may not include editing/",
             "document/Door.cpp:1: document may not include layout/",
             "drawing/Part.cpp:1: drawing may not include parts/",
@@ -91,7 +90,9 @@ def self_test() -> int:
             "editing/Shell.cpp:1: editing may not include shell/",
             "layout/Draw.cpp:1: layout may not include render/",
             "layout/Shell.cpp:1: layout may not include shell/",
+            "parts/Ask.cpp:1: parts may not include dialogs/",
             "parts/Form.cpp:1: parts may not include shell/",
+            "parts/Menu.cpp:1: parts may not include layout/",
             "parts/Menu.cpp:2: parts may not include layout/",
             "render/Shell.cpp:1: render may not include shell/",
             "support/Mail.cpp:1: support may not include base/",

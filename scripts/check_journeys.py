@@ -6,7 +6,10 @@ In the section "## Three journeys through the code" every name in backticks that
 path of src/ in backticks (`editing/Edit_WorkEdit.cpp`, `src/render/`: a source file, a folder
 ending in "/" or anything starting with "src/") must exist under src/. A function
 counts as defined where its name is followed by its parameters and a body; a member written
-inside its class counts for `Class::Member()`.
+inside its class counts for `Class::Member()`. Where a function is followed at once by a source
+file, as "`Name()` (`folder/File.cpp`", "`Name()`, `folder/File.cpp`" or "`Name()` in
+`folder/File.cpp`", it must be defined in that very file, so a function moved to another file
+is caught too.
 
     check_journeys.py [ARCHITECTURE.md [SRC_FOLDER]]   lists each name that is not found; exit 1 if any
     check_journeys.py --self-test                      proves the check catches a missing name
@@ -22,15 +25,23 @@ FUNCTION = re.compile(r"^(~?[A-Za-z_]\w*(?:::~?[A-Za-z_]\w*)*)\(\)$")
 PATH = re.compile(r"^(?:src/)?([a-z_]+(?:/[\w.]+)*/?)$")
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 # What may stand between a function's parameters and its body.
+# A function and the source file that the text names for it right after it.
+PLACED = re.compile(r"`([^`\n]+)\(\)`\s*(?:\(|,|in\b)\s*`((?:src/)?[a-z_]+/[\w./]+\.(?:cpp|h))`")
 AFTER_PARAMETERS = re.compile(r"\s*(?:(?:const|noexcept|override|final)\s*)*(?:->[^{;]*)?(?::[^;{]*)?\{")
 
 
-def journey_names(doc: str):
+def journey_section(doc: str):
     start = doc.find("\n" + SECTION + "\n")
     if start < 0:
-        return None, None
+        return None
     end = doc.find("\n## ", start + len(SECTION) + 2)
-    section = doc[start:end if end >= 0 else len(doc)]
+    return doc[start:end if end >= 0 else len(doc)]
+
+
+def journey_names(doc: str):
+    section = journey_section(doc)
+    if section is None:
+        return None, None
     functions, paths = [], []
     for ticked in TICKED.findall(section):
         if FUNCTION.match(ticked):
@@ -82,6 +93,10 @@ def problems(doc_path: pathlib.Path, src: pathlib.Path):
             sources[path] = COMMENT.sub("", path.read_text(encoding="utf-8", errors="replace"))
     found = [f"{name}(): not defined in {src}" for name in functions if not defined(sources, name)]
     found += [f"{path}: no such file or folder in {src}" for path in paths if not (src / path).exists()]
+    for name, file in sorted(set(PLACED.findall(journey_section(doc_path.read_text(encoding="utf-8"))))):
+        path = src / file.removeprefix("src/")
+        if name in functions and defined(sources, name) and path in sources and not defined({path: sources[path]}, name):
+            found.append(f"{name}(): not defined in {file}, the file the journey names for it")
     if not functions:
         found.append(f"{doc_path}: the journeys name no function")
     return found
@@ -100,15 +115,18 @@ def self_test() -> int:
         (root / "doc.md").write_text(
             "# Map\n\n## Three journeys through the code\n\n"
             "`TEdit::Input()` `Free()` `TInline::Member()` `editing/Edit.cpp` `src/editing/`\n"
-            "`Called()` `Commented()` `TEdit::Missing()` `render/Draw.cpp`\n\n## Next\n`Elsewhere()`\n")
+            "`Called()` `Commented()` `TEdit::Missing()` `render/Draw.cpp`\n"
+            "`Free()` (`editing/Edit.cpp`) and `TInline::Member()`, `editing/Edit.h`; "
+            "`TEdit::Input()` in `editing/Edit.h`\n\n## Next\n`Elsewhere()`\n")
         found = problems(root / "doc.md", root / "src")
         expected = [f"Called(): not defined in {root / 'src'}", f"Commented(): not defined in {root / 'src'}",
                     f"TEdit::Missing(): not defined in {root / 'src'}",
-                    f"render/Draw.cpp: no such file or folder in {root / 'src'}"]
+                    f"render/Draw.cpp: no such file or folder in {root / 'src'}",
+                    "TEdit::Input(): not defined in editing/Edit.h, the file the journey names for it"]
         if found != expected:
             print("self-test failed: expected", expected, "got", found)
             return 1
-    print("self-test: a missing function or path is caught")
+    print("self-test: a missing function or path, and a function outside its named file, is caught")
     return 0
 
 

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "base/All_Clipboard.h"
+#include "base/Unit_FlagScope.h"
 #include "base/Unit_IniText.h"
 #include "base/Unit_NumberList.h"
 #include "base/Unit_Str.h"
@@ -528,7 +529,7 @@ void TEditWorkEdit::Restore() {
     int32_t First, Last;
     TargetStringNos(First, Last);
     if (First < 0) return;
-    EditText::TFlagScope Restoring(FRestoring);
+    TFlagScope Restoring(FRestoring);
     TStopDrawScope Draw(FWin);
     AEditPiece Pieces;
     int32_t Lines = 0;
@@ -687,7 +688,7 @@ void TEditWorkEdit::Connect(bool DeleteSpace) {
     int32_t First, Last;
     TargetStringNos(First, Last);
     if (First < 0) return;
-    EditText::TFlagScope Restoring(FRestoring);
+    TFlagScope Restoring(FRestoring);
     TStopDrawScope Draw(FWin);
     String Joined;
     for (int32_t N = First; N <= Last; ++N) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Unit_FlagScope.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_Markup.h"
@@ -39,18 +40,6 @@ int32_t FirstShown(const ABoolean& H, int32_t I, int32_t Length) {
     while (I <= Length && Hidden(H, I)) ++I;
     return I;
 }
-
-// Sets a flag for the lifetime of a scope (also when an exception passes).
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 // Wraps elements From .. To - 1 of T in a new run. Runs stay nested: a run that holds only one
 // end of the range is closed before the new tag there and opened again behind it (under its own

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/Unit_FlagScope.h"
 #include "base/Unit_NumberList.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
@@ -153,9 +154,9 @@ void TEditWorkEdit::TreeOpenClose(bool Open) {
     // Every heading, folded ones' children included, gets its marks from the list as it stood
     // before: one analysis for the whole tree, not one per heading.
     FTreePieces.clear();
-    EditText::TFlagScope Tree(FTreeEdiging);
+    TFlagScope Tree(FTreeEdiging);
     // The pane keeps its line scroll while every mark changes: the writer's view stays put.
-    EditText::TFlagScope Scroll(W.TreeEditing);
+    TFlagScope Scroll(W.TreeEditing);
     AInteger Strings;
     for (int32_t I = 0; I < H->Count(); ++I)
         if (const RHeadingInfo* R = H->Item(I); R && R->OutlineLevel > 0) Strings.push_back(R->StringNo);

@@ -52,18 +52,6 @@ inline std::vector<RVlMarkupInfo> RunsAt(const String& S, int32_t Position) {
     return Out;
 }
 
-// A command's busy flag (FRestoring, FTreeEdiging) set for a scope and cleared whatever happens.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 // The window's stop-draw bracket for a scope: it paints when it closes, except while an
 // exception passes (the bracket is then closed without painting).
 class TStopDrawScope {

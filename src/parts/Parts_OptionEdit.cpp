@@ -6,7 +6,6 @@
 #include "base/Unit_Hint.h"
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
-#include "dialogs/Form_Execute.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "parts/Form_Parts.h"
@@ -300,23 +299,10 @@ String TPartsOptionEdit::LinePropertyDialogTitle(const String& DisplayName) {
 }
 
 void TPartsOptionEdit::OpenDialog() {
-    const String Name = OptionDefaults[FOptionIndex].DisplayName;
-    TForm* Owner = Form();
-    if (FValue.Kind == 3) {
-        TAlphaColor Chosen = FValue.C;
-        if (!ExecuteDialogColor(Owner, Name, u"色を選択してください。", String(), 0, 0, ColorRegular, ColorHistory, Chosen))
-            return;
-        FValue.C = Chosen;
-    } else if (FValue.Kind == 5) {
-        RDialogInfo Info;
-        Info.Title = LinePropertyDialogTitle(Name);
-        Info.Mes = u"線種を選択してください。";
-        RLineProperty L = FValue.L;
-        if (!ExecuteDialogLineProperty(Owner, Info, String(), ColorRegular, ColorHistory, L)) return;
-        FValue.L = L;
-    } else {
-        return;
-    }
+    if ((FValue.Kind != 3 && FValue.Kind != 5) || !OnAsk) return;
+    RValue Chosen = FValue;
+    if (!OnAsk(Form(), OptionDefaults[FOptionIndex].DisplayName, Chosen, ColorRegular, ColorHistory)) return;
+    FValue = Chosen;
     ReloadControls();
     if (OnOptionEditChanged) OnOptionEditChanged(FOptionIndex, FValue, ColorRegular, ColorHistory);
 }

@@ -30,6 +30,12 @@ class TPartsLabel;
 using EOptionEditChanged = std::function<void(TOptionIndex OptionIndex, const RValue& Value,
                                               const AGridColor& ColorRegular, const AGridColor& ColorHistory)>;
 
+// Asks the writer for a new colour (Value.Kind 3) or line property (Value.Kind 5) of the option
+// named Name, in a dialog owned by Owner, with the colours of its palettes; true when one was
+// chosen, Value then holding it. The window supplies it: a part opens no dialog itself.
+using EOptionEditAsk = std::function<bool(TForm* Owner, const String& Name, RValue& Value, AGridColor& ColorRegular,
+                                          AGridColor& ColorHistory)>;
+
 class TPartsOptionEdit : public TPartsBase {
 public:
     explicit TPartsOptionEdit(TFormBase* Form);
@@ -49,7 +55,7 @@ public:
     bool ApplyEnabled() const;
     // Entry Index of the drop list chosen.
     void ChooseDropEntry(int32_t Index);
-    // The dialog button of a colour or a line property; Cancel changes nothing.
+    // The dialog button of a colour or a line property (through OnAsk); Cancel changes nothing.
     void OpenDialog();
     // The memo's "適用" label.
     void ApplyMemo();
@@ -88,6 +94,7 @@ public:
     AGridColor ColorRegular{}, ColorHistory{};
     TAlphaColor NormalBackColor = 0;
     EOptionEditChanged OnOptionEditChanged;
+    EOptionEditAsk OnAsk;
 
 private:
     void ReloadControls();

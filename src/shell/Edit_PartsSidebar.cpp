@@ -129,6 +129,18 @@ TWritingSupportKind WritingSupportKindOf(TSidebarKind Kind) {
     }
 }
 
+// The option bar's colour or line button: the colour dialog, or the line-property dialog titled
+// by the option's shortened name.
+bool AskOptionValue(TForm* Owner, const String& Name, RValue& Value, AGridColor& Regular, AGridColor& History) {
+    if (Value.Kind == 3)
+        return ExecuteDialogColor(Owner, Name, u"色を選択してください。", String(), 0, 0, Regular, History, Value.C);
+    if (Value.Kind != 5) return false;
+    RDialogInfo Info;
+    Info.Title = TPartsOptionEdit::LinePropertyDialogTitle(Name);
+    Info.Mes = u"線種を選択してください。";
+    return ExecuteDialogLineProperty(Owner, Info, String(), Regular, History, Value.L);
+}
+
 }  // namespace
 
 void TEditParts::UpdateSidebarCust() {
@@ -361,6 +373,7 @@ void TEditParts::UpdateSidebarParts() {
                                            const AGridColor& History) {
                 OptionEditChanged(Index, Value, Regular, History);
             };
+            P.OnAsk = AskOptionValue;
         })) {
         P->SetCust(Look(F, B, B, String(), 11, 0.4f, -1));
         P->ColorRegular = O.ColorRegular;

@@ -7,6 +7,7 @@
 #include "base/All_File.h"
 #include "base/All_Mouse.h"
 #include "base/Unit_DateTime.h"
+#include "base/Unit_FlagScope.h"
 #include "base/Unit_Notemark.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
@@ -66,19 +67,6 @@
 #include "editing/Parts_Editor.h"
 
 namespace {
-
-// Sets a flag for the life of a scope (also when the scope throws).
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
 
 // A page background picture that the program ships beside itself is copied into the program's
 // data folder the first time a style names it there. A style is outside input: a name anywhere

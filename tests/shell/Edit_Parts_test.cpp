@@ -41,6 +41,7 @@
 #include "settings/Edit_StyleDefault.h"
 #include "settings/Edit_StyleList.h"
 #include "settings/Unit_TabStyleList.h"
+#include "base/Unit_Color.h"
 #include "base/Unit_DateTime.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_Parts.h"
@@ -701,6 +702,28 @@ TEST(EditParts, OptionEditorStoresByIndex) {
     Color.C = 0xFF654321;
     W.Parts->OptionEditChanged(oiCaretColor, Color, Regular, W.O().ColorHistory);
     EXPECT_EQ(W.O().ColorRegular[0], 0xFF123456u);
+}
+
+// The option editor's button beside a colour asks the window's colour dialog, titled by the
+// option's name; a cancel keeps the value, a chosen colour is stored.
+TEST(EditParts, OptionEditorsColourButtonAsksTheColourDialog) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    W.ShowSidebar(sbCust);
+    TPartsOptionEdit& Edit = *W.Parts->OptionEdit;
+    const RValue Old = Win.MainWork()->WorkStyle.GetValue(oiCaretColor);
+    ASSERT_NE(Old.C, 0xFF102030u);
+    Edit.ReflectOptionItemIndex(oiCaretColor, Old, Old, String(), AColor{});
+    TDialogScript Script({DialogAnswerCancel(), DialogAnswerOk({GridColorToCommaText(Edit.ColorRegular),
+                                                                GridColorToCommaText(Edit.ColorHistory), u"FF102030"})});
+    Edit.OpenDialog();
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogColor");
+    EXPECT_EQ(Script.Calls()[0].Title, String(OptionDefaults[oiCaretColor].DisplayName));
+    EXPECT_EQ(Edit.Value().C, Old.C);
+    Edit.OpenDialog();
+    EXPECT_EQ(Script.Pending(), 0u);
+    EXPECT_EQ(Win.MainWork()->WorkStyle.GetValue(oiCaretColor).C, 0xFF102030u);
 }
 
 // A press on the option editor's text box leaves the keys with it: the editor part, which
