@@ -229,10 +229,16 @@ void RSideBarRects::DivideSidebarRect(const TRect& ClientRect, TRect& EditorRect
         BodyRect.Left = CheckRect.Right;
     }
     if (Main && W.ShowSidebarUseWork && W.SideBarLineNoVisible) {
-        const int32_t Width =
-            Kind == sbFile || Kind == sbCust
-                ? 4 * FH
-                : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main) + W.SidebarLineNoFontHeight;
+        // The column holds the numbers the list shows (the outline's own kind: heading numbers
+        // such as "1.2.3" are wider than line numbers), counted on the laid-out text.
+        const TAllLineNoKind NumberKind =
+            Kind == sbOutline ? OutlinebarLineNoKindToAllLineNoKind(Main->WorkStyle.OutlinebarLineNoKind)
+            : Kind == sbFind || Kind == sbBookmark || Kind == sbNote ? nkLineNo
+                                                                     : nkSimpleIndex;
+        const int32_t Width = Kind == sbFile || Kind == sbCust
+                                  ? 4 * FH
+                                  : W.SidebarLineNoHankakuCharWidth * FWin->GetLineNoHankakuLength(Main, NumberKind, false) +
+                                        W.SidebarLineNoFontHeight;
         LineNoRect = WithWidth(BodyRect, Width);
         BodyRect.Left = LineNoRect.Right;
     }

@@ -157,6 +157,9 @@ public:
                                   bool ExecuteReCalcCaret, bool ExecuteDraw, int32_t StringNoForNodeOnlyMode) = 0;
     // The line-number width estimate belongs to style application (the shell's).
     virtual int32_t GetLineNoHankakuLength(TWork* Work) = 0;
+    // The same for a given kind of number (the sidebar's list numbers); MaybeEnable: an estimate
+    // before the lines are wrapped, else the exact counts.
+    virtual int32_t GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, bool MaybeEnable) = 0;
     // Asking the user goes through the dialogs the shell opens.
     virtual bool CheckOverWrite(const String& FileNameWithPathWithExt) = 0;
     // The sidebar's lists are owned by the window or the application.

@@ -10,6 +10,7 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_FileOption.h"
@@ -304,6 +305,8 @@ RCaret TWorkNombrePaneState::Caret() const {
 RStringPoint TWorkNombrePaneState::CaretStringPoint() const {
     return FWork && FWork->Caret ? FWork->Caret->StringPoint() : TNombrePaneState::CaretStringPoint();
 }
+
+bool TWorkNombrePaneState::SelectionExists() const { return FWork && FWork->Select && FWork->Select->Selected(); }
 
 void TEditWorkNombre::Init() {
     InitNombreData(FNombreData);

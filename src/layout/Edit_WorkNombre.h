@@ -153,8 +153,8 @@ public:
     virtual bool SelectionExists() const { return false; }
 };
 
-// The answers of a laid-out pane: its range keeper (papers, pages, view range, page lines) and
-// its caret. Nothing is ever selected yet. A pane without those engines gives the defaults.
+// The answers of a laid-out pane: its range keeper (papers, pages, view range, page lines), its
+// caret and its selection. A pane without those engines gives the defaults.
 class TWorkNombrePaneState : public TNombrePaneState {
 public:
     explicit TWorkNombrePaneState(const TWork* Work) : FWork(Work) {}
@@ -169,6 +169,7 @@ public:
                                  int32_t& PageEndLineNo) const override;
     RCaret Caret() const override;
     RStringPoint CaretStringPoint() const override;
+    bool SelectionExists() const override;
 
 private:
     const TWork* FWork;

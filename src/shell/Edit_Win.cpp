@@ -901,6 +901,10 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     RefreshNombreSizes(*this, *Work);
     ReflectHighSpeedScrollSwitches(*this, *Work);
     InitOptionOfWork(*this, *Work);
+    // The sidebar's rows are made in this pass, with the colours of the main pane's style (its
+    // keyword marks among them): the window takes them now, not only once every pane is applied,
+    // or the outline would show the keywords in the colours of the style before.
+    if (Work->WorkPain == wpMain && Now.ShowSidebar && !PrintingNow) ReflectMainWorkStyleToSidebar(Work);
     AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
                       StringNoForNodeOnlyMode);
     if (Work->Nombre) Work->Nombre->ReflectWorkStyleToNombre(Work->WorkStyle);

@@ -130,7 +130,7 @@ public:
     int32_t GetLineNoHankakuLength(TWork* Work) override;
     // Digits of the line-number column for Kind, never below 4. MaybeEnable: an estimate from the
     // string table alone, made before the lines are wrapped; else the exact counts.
-    int32_t GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, bool MaybeEnable);
+    int32_t GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, bool MaybeEnable) override;
 
     // Fills the form's client area with the main pane's back colour (before a maximised window is
     // laid out again); nothing without a main pane.

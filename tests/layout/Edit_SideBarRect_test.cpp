@@ -230,6 +230,34 @@ TEST(SideBarRect, OutlineButtonsScrollAndLimits) {
     EXPECT_LT(Win.Now.SidebarMaxOffsetX, 9999);
 }
 
+// The line-number column is as wide as the numbers of the list shown: the outline's own kind of
+// number (chapter numbers with their levels are wider than the body's line numbers), line
+// numbers for bookmarks, a plain index for the other lists, counted on the laid-out text.
+TEST(SideBarRect, LineNoColumnFitsTheListsNumbers) {
+    LayoutTestWindow W = Document();
+    TWin& Win = W.Win;
+    TWork& Main = W.Work();
+    Main.WorkStyle.OutlinebarLineNoKind = olnkChapter;
+    Main.WorkStyle.OutlinebarLineNoChapterDai = true;
+    struct Case { TSidebarKind Kind; TAllLineNoKind Numbers; };
+    const Case Cases[] = {{sbOutline, nkChapter}, {sbBookmark, nkLineNo}, {sbLibrary, nkSimpleIndex}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(static_cast<int32_t>(C.Kind));
+        ShowSidebar(Win, C.Kind);
+        Win.Now.ShowSidebarUseWork = Win.Now.SideBarLineNoVisible = true;
+        Win.Now.SidebarLineNoHankakuCharWidth = 7;
+        Win.Now.SidebarLineNoFontHeight = 14;
+        TRect Editor, Sidebar;
+        Layout(Win, TRect{0, 0, 1000, 700}, Editor, Sidebar);
+        const RSideBarRects& S = Win.EditRect->SideBarRects;
+        const int32_t Digits = Win.GetLineNoHankakuLength(&Main, C.Numbers, false);
+        EXPECT_EQ(S.LineNoRect.Right - S.LineNoRect.Left, 7 * Digits + 14);
+        EXPECT_EQ(S.BodyRect.Left, S.LineNoRect.Right);
+        // Three headings of two levels: one digit, two levels of room and the "第…章" pair.
+        if (C.Kind == sbOutline) EXPECT_EQ(Digits, 7);
+    }
+}
+
 namespace {
 
 struct DiaryWin : TWin {

@@ -10,6 +10,7 @@
 #include "LayoutTestWindow.h"
 #include "base/Unit_DateTimeStr.h"
 #include "base/Unit_Str.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkNombre.h"
 #include "platform/Vcl_Application.h"
 #include "settings/Edit_FileOption.h"
@@ -342,6 +343,22 @@ TEST(NombreTemplates, CaretViewAndCount) {
     ASSERT_EQ(P.W.Work().Analyze->LineCount(), 0);
     P.Reflect();
     EXPECT_EQ(P.Footer(0), u"0||");
+}
+
+// "&a" of a laid-out pane (its own answers, no stand-in) follows the pane's selection.
+TEST(NombreTemplates, CountFollowsThePanesSelection) {
+    Vcl_EnsureApplication();
+    LayoutTestWindow W(u"標準", {u"字字字"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.PageNombreFooterVisible = true;
+        S.PageNombreFooterNombreCommand = u"&a";
+    });
+    ASSERT_TRUE(W.Work().Nombre && W.Work().Select);
+    TEditWorkNombre& N = *W.Work().Nombre;
+    for (bool Selected : {false, true, false}) {
+        W.Work().Select->SetSelected(Selected);
+        ASSERT_TRUE(N.RefreshNombrePage(0, 0));
+        EXPECT_EQ(N.PageNombreFooterTextLeft(), Selected ? u"3文字選択" : u"3文字");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -248,7 +248,9 @@ TEST(ViewTables, SidebarLines) {
     for (int32_t S : {3, 1, 9}) Option.AddBookmark(S);  // 9 lies beyond the document
     W.Win.SidebarCust.FontName = W.Work().WorkStyle.NormalFontName;
     W.Win.SidebarCust.FontHeight = 16;
-    W.Win.Now.SidebarKeywordTextColor = 0xFF445566;
+    // The sidebar marks keywords in the window's colours, which the main pane's style gives it
+    // as the style is applied (before the sidebar's rows are made).
+    W.Work().WorkStyle.KeywordFontTextColor = 0xFF445566;
     TEditWorkView& V = *W.Work().View;
     TEditWorkWrap& Wrap = *W.Work().Wrap;
     auto Show = [&](TSidebarKind Kind, bool Shown) {
