@@ -11,6 +11,8 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Print.h"
 #include "settings/Edit_StyleDefault.h"
@@ -381,6 +383,78 @@ TEST(PaneRects, PaperPlacementAndDividedPapers) {
             EXPECT_EQ(G.PageStartLineNo, I * D.Now().LineCountInPage);
             EXPECT_EQ(G.PartitionsRects[0].PartitionStartLineNo, Start);
         }
+    }
+}
+
+// The fixed heading band on each side of the pane: the level box at the pane's edge, the heading
+// line next to it, the body taking the rest; the heading's glyph band centred across its line,
+// its text after the head margin, and its drawn width measured along the band (downwards in a
+// band that runs vertically, where half-width letters are narrower along than across).
+TEST(PaneRects, FixedHeadingBandOnEachSide) {
+    for (TFourDirection D : {drTop, drBottom, drLeft, drRight}) {
+        SCOPED_TRACE(D);
+        LayoutTestWindow W(u"標準", {u"■Chapter one 見出し", u"本文です。"}, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) {
+                               S.HeadingFixVisible = true;
+                               S.HeadingFixDirection = D;
+                           });
+        TWork& Work = W.Work();
+        RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.HeadingFixVisible);
+        N.HeadingStringNo = 0;
+        Work.View->RefreshViewTableHeadingFix();
+        Work.Wrap->RefreshCharSizeHeadingFix();
+        W.Win.EditRect->RefreshRect(false);
+        const RWorkRects& R = W.Win.EditRect->WorksRects[wpMain];
+        const TRect& P = R.FWorkRect;
+        const int32_t LS = N.HeadingFixLevelSize, HS = N.HeadingFixLineSize;
+        ASSERT_GT(HS, 0);
+        const bool V = D == drLeft || D == drRight;
+        ASSERT_EQ(N.HeadingFixVertical, V);
+        TRect Level = P, Line = P, Body = P;
+        switch (D) {
+            case drTop:
+                Level.Bottom = Line.Top = P.Top + LS;
+                Line.Bottom = Body.Top = P.Top + LS + HS;
+                break;
+            case drBottom:
+                Level.Top = Line.Bottom = P.Bottom - LS;
+                Line.Top = Body.Bottom = P.Bottom - LS - HS;
+                break;
+            case drLeft:
+                Level.Right = Line.Left = P.Left + LS;
+                Line.Right = Body.Left = P.Left + LS + HS;
+                break;
+            default:
+                Level.Left = Line.Right = P.Right - LS;
+                Line.Left = Body.Right = P.Right - LS - HS;
+                break;
+        }
+        EXPECT_EQ(R.HeadingFixLevelRect, Level);
+        EXPECT_EQ(R.HeadingFixRect, Line);
+        EXPECT_EQ(R.BodyRect, Body);
+
+        const RLineRects& L = R.HeadingFixLineRects;
+        EXPECT_EQ(L.Pain, pnHeadingFix);
+        EXPECT_EQ(L.StringNo, 0);
+        const int32_t F = N.HeadingFixFontHeight;
+        // The glyph band: F thick, centred across the line.
+        EXPECT_EQ(Across(L.LineMainRect, V), F);
+        if (V)
+            EXPECT_EQ(L.LineMainRect.Right, Line.Right - (Across(Line, true) - F) / 2);
+        else
+            EXPECT_EQ(L.LineMainRect.Top, Line.Top + (Across(Line, false) - F) / 2);
+        EXPECT_EQ(V ? L.LineTextRect.Top : L.LineTextRect.Left, (V ? Line.Top : Line.Left) + N.HeadingFixHeadMargin);
+        // The drawn width runs along the band.
+        ASSERT_GT(L.CharLength, 10);
+        int32_t Along_ = 0;
+        for (int32_t I = 1; I <= L.CharLength; ++I) {
+            Along_ += Along(L.CharRects[I], V);
+            if (I < static_cast<int32_t>(L.CharSpaceRects.size())) Along_ += Along(L.CharSpaceRects[I], V);
+        }
+        EXPECT_EQ(N.HeadingFixDrawWidth, Along_);
+        EXPECT_EQ(N.HeadingFixMaxScrollVolume,
+                  std::max(0, N.HeadingFixDrawWidth + N.HeadingFixHeadMargin - N.HeadingFixCharWidth));
     }
 }
 
