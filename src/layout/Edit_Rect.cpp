@@ -11,6 +11,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Tab.h"
 #include "settings/Edit_AppOption.h"
@@ -352,6 +353,9 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         {FWin->DocumentInfo, &DocumentInfoRect}, {FWin->StyleTab, &StyleTabRect}};
     for (const auto& [Part, R] : Parts)
         if (!IsRectEmptyOrZero(*R)) Hand(Part, *R);
+    // The menu button's icon follows the button's height.
+    if (auto* Button = dynamic_cast<TPartsLabel*>(FWin->MainMenuButton); Button && !IsRectEmptyOrZero(MainMenuButtonRect))
+        Button->FontHeight = static_cast<int32_t>(Height(MainMenuButtonRect) * 0.55);
 }
 
 // ---------------------------------------------------------------------------------------------

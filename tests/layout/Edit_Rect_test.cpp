@@ -14,6 +14,7 @@
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
+#include "parts/Parts_Label.h"
 #include "platform/Vcl_Print.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -530,9 +531,15 @@ TEST(WindowRects, Parts) {
     N.ActionbarWidth = 30;
     AppOption().StyleTabOnStatusbar = false;
     TEditRect& R = *W.Win.EditRect;
+    TPartsLabel Button(nullptr);
+    W.Win.MainMenuButton = &Button;
     R.RefreshRect(false);
-    // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7.
+    // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7;
+    // its icon is Trunc(32 x 0.55) high.
     EXPECT_EQ(R.MainMenuButtonRect, (TRect{8, 1, 40, 33}));
+    EXPECT_EQ(Button.AllRect(), R.MainMenuButtonRect);
+    EXPECT_EQ(Button.FontHeight, 17);
+    W.Win.MainMenuButton = nullptr;
     // The style-tab row sits directly on the status bar and is as high; the editor ends on it.
     EXPECT_EQ(R.StatusbarRect, (TRect{0, 876, 1200, 900}));
     EXPECT_EQ(R.StyleTabRect, (TRect{0, 852, 1200, 876}));
