@@ -15,6 +15,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
 #include "parts/Parts_Label.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_Print.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -533,7 +534,16 @@ TEST(WindowRects, Parts) {
     TEditRect& R = *W.Win.EditRect;
     TPartsLabel Button(nullptr);
     W.Win.MainMenuButton = &Button;
+    TPartsTab Tabs(nullptr);
+    W.Win.StyleTab = &Tabs;
+    N.PartsSpace = 5;
     R.RefreshRect(false);
+    // The style tabs keep the parts' space free at both ends.
+    EXPECT_EQ(Tabs.AllRect(), R.StyleTabRect);
+    TPartsTab Spaced(nullptr);
+    Spaced.ReflectRect(R.StyleTabRect, 5, 5);
+    EXPECT_EQ(Tabs.InMarginRect(), Spaced.InMarginRect());
+    W.Win.StyleTab = nullptr;
     // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7;
     // its icon is Trunc(32 x 0.55) high.
     EXPECT_EQ(R.MainMenuButtonRect, (TRect{8, 1, 40, 33}));
