@@ -11,6 +11,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
@@ -395,7 +396,7 @@ TEST(PaneRects, PaperPlacementAndDividedPapers) {
 TEST(PaneRects, FixedHeadingBandOnEachSide) {
     for (TFourDirection D : {drTop, drBottom, drLeft, drRight}) {
         SCOPED_TRACE(D);
-        LayoutTestWindow W(u"標準", {u"■Chapter one 見出し", u"本文です。"}, TRect{0, 0, 1200, 900},
+        LayoutTestWindow W(u"標準", {u"■Chapter one 見出し", u"本文です。", u"■Chapter 見出し", u"本文です。"}, TRect{0, 0, 1200, 900},
                            [&](RWorkStyle& S) {
                                S.HeadingFixVisible = true;
                                S.HeadingFixDirection = D;
@@ -457,6 +458,17 @@ TEST(PaneRects, FixedHeadingBandOnEachSide) {
         EXPECT_EQ(N.HeadingFixDrawWidth, Along_);
         EXPECT_EQ(N.HeadingFixMaxScrollVolume,
                   std::max(0, N.HeadingFixDrawWidth + N.HeadingFixHeadMargin - N.HeadingFixCharWidth));
+        // The band follows the caret into the next chapter.
+        const int32_t Before = L.CharLength;
+        Work.Caret->JumpLineNo(3);
+        EXPECT_EQ(N.HeadingStringNo, 2);
+        EXPECT_EQ(L.StringNo, 2);
+        EXPECT_EQ(L.CharLength, Before - 4);
+        // A new application of the style (a resize, an option) keeps the caret's chapter.
+        W.Win.ReflectWinStyle(true);
+        EXPECT_EQ(N.HeadingStringNo, 2);
+        EXPECT_EQ(W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects.StringNo, 2);
+        EXPECT_EQ(W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects.CharLength, Before - 4);
     }
 }
 
