@@ -227,6 +227,9 @@ void InitWorkFont(TWinBase& Win, TWork& Work) {
     }
     N.CaretHeight = N.FontHeight + 2 * Trunc(N.FontHeight * S.CaretOverHangRatio);
     N.FreeCaretEnable = S.FreeCaretEnable && N.FixedPitch;
+    // The caret's colour was chosen before the font was known: a font that is fixed pitch by
+    // itself turns the free caret on here, and the caret takes its colour with it.
+    if (N.FreeCaretEnable) N.CaretColor = S.FreeCaretColor;
     N.InsertCaretSize = std::max(2, Trunc(N.FontHeight * S.CaretWidthRatio));
 
     // 6. - 7. Ruby, notes, grid, line numbers.

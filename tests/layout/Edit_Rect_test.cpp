@@ -610,3 +610,23 @@ TEST(PartitionRects, CellRowSplitAcrossPartitions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed-pitch font lets the caret stand past the line's end without the style forcing fixed
+// pitch, and the caret then takes the free caret's colour.
+TEST(PaneState, FreeCaretOfAFixedPitchFontTakesItsColour) {
+    LayoutTestWindow W(u"標準", Lines(3), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.NormalFontName = u"ＭＳ ゴシック";
+        S.ForceFixedPitch = false;
+        S.FreeCaretEnable = true;
+        S.CaretColor = 0xFF112233;
+        S.FreeCaretColor = 0xFF11AA33;
+    });
+    const RWorkNow& N = W.Now();
+    ASSERT_TRUE(N.FixedPitch);
+    EXPECT_TRUE(N.FreeCaretEnable);
+    EXPECT_EQ(N.CaretColor, 0xFF11AA33u);
+}
+
+}  // namespace
