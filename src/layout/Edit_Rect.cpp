@@ -11,6 +11,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Parts_Base.h"
 #include "parts/Parts_Buttonbar.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_Menubar.h"
 #include "parts/Parts_Tab.h"
 #include "settings/Edit_AppOption.h"
@@ -341,6 +342,11 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
         if (W.ShowToolbar && O.ToolbarOnFileTab) RightMargin += W.ToolbarWidth + S;
         Tab->ReflectRect(FileTabRect, O.MainMenuButtonVisible ? Height(FileTabRect) : S, RightMargin);
     }
+    // The style tabs keep the parts' space at both ends.
+    if (auto* Tab = dynamic_cast<TPartsTab*>(FWin->StyleTab); Tab && !IsRectEmptyOrZero(StyleTabRect))
+        Tab->ReflectRect(StyleTabRect, S, S);
+    else if (FWin->StyleTab && !IsRectEmptyOrZero(StyleTabRect))
+        Hand(FWin->StyleTab, StyleTabRect);
     // The button bars take their button size with their rectangles.
     if (auto* Bar = dynamic_cast<TPartsButtonbar*>(FWin->Toolbar); Bar && !IsRectEmptyOrZero(ToolbarRect))
         Bar->ReflectRectAndOption(ToolbarRect, W.ToolbarButtonSize, W.ToolbarMargin);
@@ -349,9 +355,12 @@ void TEditRect::DividePartsRect(const TRect& AllRect, TRect& Rest) {
     const std::pair<TPartsBase*, const TRect*> Parts[] = {
         {FWin->MainMenuButton, &MainMenuButtonRect}, {FWin->FindInput, &FindInputRect},
         {FWin->ZoomMenu, &ZoomMenuRect},       {FWin->ZoomSlider, &ZoomSliderRect}, {FWin->StyleMenu, &StyleMenuRect},
-        {FWin->DocumentInfo, &DocumentInfoRect}, {FWin->StyleTab, &StyleTabRect}};
+        {FWin->DocumentInfo, &DocumentInfoRect}};
     for (const auto& [Part, R] : Parts)
         if (!IsRectEmptyOrZero(*R)) Hand(Part, *R);
+    // The menu button's icon follows the button's height.
+    if (auto* Button = dynamic_cast<TPartsLabel*>(FWin->MainMenuButton); Button && !IsRectEmptyOrZero(MainMenuButtonRect))
+        Button->FontHeight = static_cast<int32_t>(Height(MainMenuButtonRect) * 0.55);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -226,7 +226,8 @@ void RWorkRects::RefreshHeadingFixLineRects() {
     }
     RefreshHeadingFix(FWork);
     RWorkNow& Now = FWork->Now;
-    Now.HeadingFixDrawWidth = L.GetTotalWidth();
+    // Measured along the band: a vertical band's characters follow each other downwards.
+    Now.HeadingFixDrawWidth = L.GetTotalWidth(V);
     Now.HeadingFixMaxScrollVolume = std::max(0, Now.HeadingFixDrawWidth + Now.HeadingFixHeadMargin - Now.HeadingFixCharWidth);
 }
 

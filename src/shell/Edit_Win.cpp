@@ -963,6 +963,9 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
         Work->Scroll->Reset();
         Work->Caret->Reset();
     }
+    // The fixed heading shows the chapter the caret is in, also after a new application (a
+    // resize, an option), not the document's first chapter.
+    if (N.HeadingFixVisible && !N.NodeOnlyMode) Work->Caret->ReflectHeadingFixAndSidebar(mcNormal);
     if (S.NormalFontSizeAutoEnable) Work->Scroll->ClearScrollCharVolume();
     Work->StartEnd->RefreshViewStartEndLineNo();
     if (FirstViewLeavesAnalysedLines(*Work)) {

@@ -11,7 +11,12 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
+#include "parts/Parts_Label.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_Print.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -384,6 +389,89 @@ TEST(PaneRects, PaperPlacementAndDividedPapers) {
     }
 }
 
+// The fixed heading band on each side of the pane: the level box at the pane's edge, the heading
+// line next to it, the body taking the rest; the heading's glyph band centred across its line,
+// its text after the head margin, and its drawn width measured along the band (downwards in a
+// band that runs vertically, where half-width letters are narrower along than across).
+TEST(PaneRects, FixedHeadingBandOnEachSide) {
+    for (TFourDirection D : {drTop, drBottom, drLeft, drRight}) {
+        SCOPED_TRACE(D);
+        LayoutTestWindow W(u"標準", {u"■Chapter one 見出し", u"本文です。", u"■Chapter 見出し", u"本文です。"}, TRect{0, 0, 1200, 900},
+                           [&](RWorkStyle& S) {
+                               S.HeadingFixVisible = true;
+                               S.HeadingFixDirection = D;
+                           });
+        TWork& Work = W.Work();
+        RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.HeadingFixVisible);
+        N.HeadingStringNo = 0;
+        Work.View->RefreshViewTableHeadingFix();
+        Work.Wrap->RefreshCharSizeHeadingFix();
+        W.Win.EditRect->RefreshRect(false);
+        const RWorkRects& R = W.Win.EditRect->WorksRects[wpMain];
+        const TRect& P = R.FWorkRect;
+        const int32_t LS = N.HeadingFixLevelSize, HS = N.HeadingFixLineSize;
+        ASSERT_GT(HS, 0);
+        const bool V = D == drLeft || D == drRight;
+        ASSERT_EQ(N.HeadingFixVertical, V);
+        TRect Level = P, Line = P, Body = P;
+        switch (D) {
+            case drTop:
+                Level.Bottom = Line.Top = P.Top + LS;
+                Line.Bottom = Body.Top = P.Top + LS + HS;
+                break;
+            case drBottom:
+                Level.Top = Line.Bottom = P.Bottom - LS;
+                Line.Top = Body.Bottom = P.Bottom - LS - HS;
+                break;
+            case drLeft:
+                Level.Right = Line.Left = P.Left + LS;
+                Line.Right = Body.Left = P.Left + LS + HS;
+                break;
+            default:
+                Level.Left = Line.Right = P.Right - LS;
+                Line.Left = Body.Right = P.Right - LS - HS;
+                break;
+        }
+        EXPECT_EQ(R.HeadingFixLevelRect, Level);
+        EXPECT_EQ(R.HeadingFixRect, Line);
+        EXPECT_EQ(R.BodyRect, Body);
+
+        const RLineRects& L = R.HeadingFixLineRects;
+        EXPECT_EQ(L.Pain, pnHeadingFix);
+        EXPECT_EQ(L.StringNo, 0);
+        const int32_t F = N.HeadingFixFontHeight;
+        // The glyph band: F thick, centred across the line.
+        EXPECT_EQ(Across(L.LineMainRect, V), F);
+        if (V)
+            EXPECT_EQ(L.LineMainRect.Right, Line.Right - (Across(Line, true) - F) / 2);
+        else
+            EXPECT_EQ(L.LineMainRect.Top, Line.Top + (Across(Line, false) - F) / 2);
+        EXPECT_EQ(V ? L.LineTextRect.Top : L.LineTextRect.Left, (V ? Line.Top : Line.Left) + N.HeadingFixHeadMargin);
+        // The drawn width runs along the band.
+        ASSERT_GT(L.CharLength, 10);
+        int32_t Along_ = 0;
+        for (int32_t I = 1; I <= L.CharLength; ++I) {
+            Along_ += Along(L.CharRects[I], V);
+            if (I < static_cast<int32_t>(L.CharSpaceRects.size())) Along_ += Along(L.CharSpaceRects[I], V);
+        }
+        EXPECT_EQ(N.HeadingFixDrawWidth, Along_);
+        EXPECT_EQ(N.HeadingFixMaxScrollVolume,
+                  std::max(0, N.HeadingFixDrawWidth + N.HeadingFixHeadMargin - N.HeadingFixCharWidth));
+        // The band follows the caret into the next chapter.
+        const int32_t Before = L.CharLength;
+        Work.Caret->JumpLineNo(3);
+        EXPECT_EQ(N.HeadingStringNo, 2);
+        EXPECT_EQ(L.StringNo, 2);
+        EXPECT_EQ(L.CharLength, Before - 4);
+        // A new application of the style (a resize, an option) keeps the caret's chapter.
+        W.Win.ReflectWinStyle(true);
+        EXPECT_EQ(N.HeadingStringNo, 2);
+        EXPECT_EQ(W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects.StringNo, 2);
+        EXPECT_EQ(W.Win.EditRect->WorksRects[wpMain].HeadingFixLineRects.CharLength, Before - 4);
+    }
+}
+
 // Dividing the editor area among the panes, the lines between them, the node-only frame, and a
 // single-pane pass that drops what the sub-panes had.
 TEST(WindowRects, PanesDividingLinesAndFrame) {
@@ -456,9 +544,24 @@ TEST(WindowRects, Parts) {
     N.ActionbarWidth = 30;
     AppOption().StyleTabOnStatusbar = false;
     TEditRect& R = *W.Win.EditRect;
+    TPartsLabel Button(nullptr);
+    W.Win.MainMenuButton = &Button;
+    TPartsTab Tabs(nullptr);
+    W.Win.StyleTab = &Tabs;
+    N.PartsSpace = 5;
     R.RefreshRect(false);
-    // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7.
+    // The style tabs keep the parts' space free at both ends.
+    EXPECT_EQ(Tabs.AllRect(), R.StyleTabRect);
+    TPartsTab Spaced(nullptr);
+    Spaced.ReflectRect(R.StyleTabRect, 5, 5);
+    EXPECT_EQ(Tabs.InMarginRect(), Spaced.InMarginRect());
+    W.Win.StyleTab = nullptr;
+    // The main menu button in a 40-high tab row: Left + 8, 32 wide, Top + 1, bottom raised by 7;
+    // its icon is Trunc(32 x 0.55) high.
     EXPECT_EQ(R.MainMenuButtonRect, (TRect{8, 1, 40, 33}));
+    EXPECT_EQ(Button.AllRect(), R.MainMenuButtonRect);
+    EXPECT_EQ(Button.FontHeight, 17);
+    W.Win.MainMenuButton = nullptr;
     // The style-tab row sits directly on the status bar and is as high; the editor ends on it.
     EXPECT_EQ(R.StatusbarRect, (TRect{0, 876, 1200, 900}));
     EXPECT_EQ(R.StyleTabRect, (TRect{0, 852, 1200, 876}));
@@ -548,6 +651,26 @@ TEST(PartitionRects, CellRowSplitAcrossPartitions) {
         EXPECT_EQ(First.ChackCellDrawLineRange(C.RowNo, C.LineNoInCell), C.InFirst) << C.RowNo << ":" << C.LineNoInCell;
         EXPECT_EQ(Second.ChackCellDrawLineRange(C.RowNo, C.LineNoInCell), C.InSecond) << C.RowNo << ":" << C.LineNoInCell;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A fixed-pitch font lets the caret stand past the line's end without the style forcing fixed
+// pitch, and the caret then takes the free caret's colour.
+TEST(PaneState, FreeCaretOfAFixedPitchFontTakesItsColour) {
+    LayoutTestWindow W(u"標準", Lines(3), TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.NormalFontName = u"ＭＳ ゴシック";
+        S.ForceFixedPitch = false;
+        S.FreeCaretEnable = true;
+        S.CaretColor = 0xFF112233;
+        S.FreeCaretColor = 0xFF11AA33;
+    });
+    const RWorkNow& N = W.Now();
+    ASSERT_TRUE(N.FixedPitch);
+    EXPECT_TRUE(N.FreeCaretEnable);
+    EXPECT_EQ(N.CaretColor, 0xFF11AA33u);
 }
 
 }  // namespace
