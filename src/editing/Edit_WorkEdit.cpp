@@ -460,7 +460,9 @@ void TEditWorkEdit::ExecuteModified() {
 
 void TEditWorkEdit::RestartAutoSave() {
     // The document's automatic save restarts with every change through the window's
-    // ExecuteModified (step, undo and redo alike); a step that changed nothing leaves it running.
+    // ExecuteModified (step, undo and redo alike); a step that changed nothing leaves it running,
+    // so keys that change nothing (a backspace at the text's start) never put off the save of
+    // the changes already made.
 }
 
 // --- Input path ---------------------------------------------------------------------------------
