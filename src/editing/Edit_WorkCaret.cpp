@@ -18,6 +18,7 @@
 #include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_Size.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
@@ -409,7 +410,11 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         if (CaretToColPosition(FWin, FWork, Next, false) >= W.Now.PartitionWidth) {
             Target.CharIndex = ColPositionToCharIndex(FWin, FWork, Target.LineNo, W.Now.PartitionWidth - W.Now.LineNoWidth);
             if (W.Now.FreeCaretEnable) {
-                const int32_t Wrap = W.Now.PartitionWrapHankakuLength;
+                // The wrap length the line's cells are laid out against: the style's (fitted to
+                // the partition) or, without one, the fixed pitch's own.
+                const int32_t Wrap = W.Now.WrapHankakuLengthEnable ? W.Now.PartitionWrapHankakuLength
+                                     : FWin->EditSize ? FWin->EditSize->GetFixedPitchWrapHankakuLength(W.WorkPain)
+                                                      : 0;
                 if (GetLineIndentHankakuLength(FWin, FWork, Target.LineNo) +
                             W.Analyze->ViewLineHankakuLength(Target.LineNo) >= Wrap &&
                     !W.Analyze->LineInfoList()->IsReturn(Target.LineNo))
