@@ -22,6 +22,14 @@
 #include "render/Edit_DrawBack.h"
 #include "layout/Edit_WinBase.h"
 
+TPoint ItalicShift(bool Vertical, bool Hankaku, int32_t FontHeight, bool GdiOrPrinting, const String& LineFontName,
+                   bool Rotate90) {
+    if (GdiOrPrinting && (LineFontName == u"メイリオ" || (Vertical && Rotate90))) return TPoint{0, 0};
+    if (!Vertical) return TPoint{static_cast<int32_t>(FontHeight * 0.05f), 0};
+    const int32_t Back = static_cast<int32_t>(FontHeight * 0.15f);
+    return Hankaku ? TPoint{0, Back} : TPoint{Back, 0};
+}
+
 namespace {
 
 int32_t Length(const TRect& R, bool Vertical) { return Vertical ? R.Bottom - R.Top : R.Right - R.Left; }
@@ -271,12 +279,10 @@ void DrawViewChar(TWork& W, TPain Pain, const RViewChar& VC, const TRect& Block,
     const bool Horz = VC.HorizontalWritingOnVertical(Vertical, N.GdiOrPrintingPaper, F.FontName == u"メイリオ");
     const bool DrawVertical = Vertical && !Horz;
     if (!FixedPitch && Italic) {
-        if (!Vertical)
-            X -= static_cast<int32_t>(FontHeight * 0.05f);
-        else if (VC.Hankaku())
-            Y -= static_cast<int32_t>(FontHeight * 0.15f);
-        else
-            X -= static_cast<int32_t>(FontHeight * 0.15f);
+        const TPoint Shift = ItalicShift(Vertical, VC.Hankaku(), FontHeight, N.GdiOrPrintingPaper, F.FontName,
+                                         VC.Status.Contains(csCharRotate90));
+        X -= Shift.X;
+        Y -= Shift.Y;
     }
     int32_t Size = FontHeight;
     if ((Pain == pnBody || Pain == pnOnPrinter) && VC.FontScale != 0 && (!FixedPitch || S.FixedPitchFontScaleEnable)) {

@@ -36,6 +36,12 @@ struct RDrawLeadings {
 
 // R straddles the block's end edge along the line.
 bool IsPastBlockEnd(bool Vertical, const TRect& Block, const TRect& R);
+// How far an italic glyph of proportional text is drawn back from its cell, as its slant leans it
+// forward: a twentieth of the font height in horizontal writing, three twentieths in vertical
+// writing (down the line for a half-width character, across it otherwise). On the GDI and printer
+// targets a line set in メイリオ and a turned character in vertical writing keep their place.
+TPoint ItalicShift(bool Vertical, bool Hankaku, int32_t FontHeight, bool GdiOrPrinting, const String& LineFontName,
+                   bool Rotate90);
 // The paragraph's starting font: Base with what the paragraph's own markup sets.
 RDrawFontStatus GetParagraphFontStatus(TWork& W, TPain Pain, int32_t StringNo, const RDrawFontStatus& Base);
 // Every character of L; LastTextColor receives the paragraph's text colour when every

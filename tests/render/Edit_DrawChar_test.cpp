@@ -13,6 +13,7 @@
 #include "drawing/All_Notemark.h"
 #include "editing/Edit_WorkCaret.h"
 #include "platform/Vcl_String.h"
+#include "render/Edit_DrawChar.h"
 #include "render/RenderPageChecks.h"
 #include "layout/Edit_WorkScroll.h"
 
@@ -508,3 +509,26 @@ TEST(EditDrawChar, RunBegunAboveTheViewGoesOnInIt) {
 }
 
 }  // namespace
+
+// An italic glyph is drawn back by its slant's share of the font height; on the GDI and printer
+// targets a line in メイリオ and a turned character in vertical writing keep their place.
+TEST(DrawChar, ItalicShift) {
+    struct RCase {
+        bool Vertical, Hankaku, Gdi;
+        const char16_t* Font;
+        bool Rotate90;
+        TPoint Want;
+    };
+    const RCase Cases[] = {
+        {false, false, false, u"游明朝", false, {1, 0}},  {true, false, false, u"游明朝", false, {3, 0}},
+        {true, true, false, u"游明朝", false, {0, 3}},    {false, false, true, u"游明朝", false, {1, 0}},
+        {false, false, true, u"メイリオ", false, {0, 0}}, {true, true, true, u"メイリオ", false, {0, 0}},
+        {false, false, false, u"メイリオ", false, {1, 0}}, {true, false, true, u"游明朝", true, {0, 0}},
+        {true, false, false, u"游明朝", true, {3, 0}},    {false, false, true, u"游明朝", true, {1, 0}},
+    };
+    for (const RCase& C : Cases) {
+        const TPoint Got = ItalicShift(C.Vertical, C.Hankaku, 20, C.Gdi, C.Font, C.Rotate90);
+        EXPECT_EQ(Got.X, C.Want.X) << C.Vertical << C.Hankaku << C.Gdi << StringToUtf8(C.Font) << C.Rotate90;
+        EXPECT_EQ(Got.Y, C.Want.Y) << C.Vertical << C.Hankaku << C.Gdi << StringToUtf8(C.Font) << C.Rotate90;
+    }
+}
