@@ -241,6 +241,13 @@ public:
     // and wholly afterwards; analysing the rest is the shell's (it applies the pane's style).
     virtual void CompleteFirstPageAnalysis() = 0;
 
+    // Print preview shows the window in another style, by name: the pane's print style when the
+    // preview starts (Restore false), the style from before when it ends (Restore true, applied
+    // again even when it is the current one). False when the window does not switch now (no such
+    // style, already shown, printing, a style being applied); the pane then applies its own style
+    // again. A switch may free sub-panes, the asking one included.
+    virtual bool SwitchStyleForPreview(const String& /*StyleName*/, bool /*Restore*/) { return false; }
+
 protected:
     explicit TWinBase(TFormParts* AForm = nullptr);
     // The window's rectangles laid out from WindowRect, then every pane's scrollbars placed on them.

@@ -33,9 +33,16 @@ TWork::TWork(TWinBase* Win) : FWin(Win) {
     ScrollbarBody = std::make_unique<TScrollbarBody>(Win, this);
 }
 
+namespace {
+// The pane whose preview is switching the window to its print style right now; cleared when
+// that pane is freed by the switch.
+TWork* PreviewSwitchingWork = nullptr;
+}  // namespace
+
 TWork::~TWork() {
     // Whatever the window keeps of this pane lets go while the pane is still whole.
     if (FWin) FWin->WorkGone(this);
+    if (PreviewSwitchingWork == this) PreviewSwitchingWork = nullptr;
     // The engines go before the document they read.
     Nombre.reset();
     // The engines go before the document they read, each before the engines it reads.
@@ -145,18 +152,43 @@ RDocumentLocation TWork::GetDocumentLocation() const {
 
 void TWork::SetPreview(bool Value) {
     if (Value == FPreview) return;
-    if (FWin) FWin->BeginStopDraw();
+    // Applying the print style turns the preview of a pane without paper off; while this pane's
+    // own preview is what asked for that style, the preview stays.
+    if (!Value && PreviewSwitchingWork == this) return;
+    TWinBase* const Win = FWin;
+    if (Win) Win->BeginStopDraw();
     FPreview = Value;
     if (Value) {
-        if (FWin) {
-            FBeforePrintStyleName = FWin->WinStyle.StyleName;
-            FWin->ReflectWorkStyle(this, true);
+        if (Win) {
+            FBeforePrintStyleName = Win->WinStyle.StyleName;
+            FPreviewStyleSwitched = false;
+            bool Switched = false;
+            if (!Now.PaperVisible && WorkStyle.UsePrintStyle && !WorkStyle.PrintStyleName.empty()) {
+                const String PrintStyleName = WorkStyle.PrintStyleName;
+                TWork* const Outer = PreviewSwitchingWork;
+                PreviewSwitchingWork = this;
+                Switched = Win->SwitchStyleForPreview(PrintStyleName, false);
+                const bool Alive = PreviewSwitchingWork == this;
+                PreviewSwitchingWork = Outer;
+                if (!Alive) {
+                    // The switch freed this pane: nothing of it may be touched any more.
+                    Win->EndStopDraw();
+                    return;
+                }
+                FPreviewStyleSwitched = Switched;
+            }
+            if (!Switched) Win->ReflectWorkStyle(this, true);
         }
     } else {
-        if (FWin && !FBeforePrintStyleName.empty()) FWin->ReflectWorkStyle(this, true);
+        const String Before = FBeforePrintStyleName;
+        const bool Switched = FPreviewStyleSwitched;
         FBeforePrintStyleName.clear();
+        FPreviewStyleSwitched = false;
+        // After a switch back this pane may be gone: it is not touched again.
+        if (Win && !Before.empty() && !(Switched && Win->SwitchStyleForPreview(Before, true)))
+            Win->ReflectWorkStyle(this, true);
     }
-    if (FWin) FWin->EndStopDraw();
+    if (Win) Win->EndStopDraw();
 }
 
 // ---------------------------------------------------------------------------------------------

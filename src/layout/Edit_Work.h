@@ -99,8 +99,10 @@ public:
     bool OverWrite() const { return FOverWrite; }
     void SetOverWrite(bool Value);
     bool Preview() const { return FPreview; }
-    // Print preview on this pane: applies the pane's style again with paper shown, and off
-    // again; inside the window's stop-draw bracket.
+    // Print preview on this pane, inside the window's stop-draw bracket. On: remembers the
+    // window's style; when the pane shows no paper and its style names a print style, the window
+    // switches to that style (which may free this pane when it is a sub-pane), else the pane's
+    // style is applied again with paper shown. Off: the remembered style comes back.
     void SetPreview(bool Value);
     // The view position stored with the document when it closes: the four scroll amounts, the
     // caret, and in node-only mode the heading whose section is shown.
@@ -134,6 +136,8 @@ private:
     std::unique_ptr<TBitmap> FBackImageBitmap;
     bool FOverWrite = false;
     bool FPreview = false;
+    // The preview switched the window to the print style: ending it applies the old style again.
+    bool FPreviewStyleSwitched = false;
 };
 
 using TWorkSet = std::array<std::unique_ptr<TWork>, TWorkPainCount>;

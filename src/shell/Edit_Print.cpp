@@ -143,6 +143,7 @@ TPartsButtonbar* ActionbarOf(TWin* Win) {
 
 TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButtonCommand)
     : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
+    ++FWin->PrintPreviewDepth;
     Work->SetPreview(true);
     if (TPartsButtonbar* Bar = ActionbarOf(Win); Bar && MarkButtonCommand > 0) {
         for (int32_t i = 0; i < Bar->ButtonCount(); ++i)
@@ -152,6 +153,11 @@ TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButto
 }
 
 TPrintPreviewScope::~TPrintPreviewScope() {
+    // Ending the preview below still keeps the window's style; the count drops as the scope ends.
+    struct TDepthDrop {
+        TWin* Win;
+        ~TDepthDrop() { --Win->PrintPreviewDepth; }
+    } const DepthDrop{FWin};
     FWin->PrintOpenOutputFile = false;
     try {
         ExecuteProgressHide();

@@ -63,6 +63,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_OptionStyle.h"
+#include "shell/Edit_OptionChange.h"
 #include "shell/Edit_Parts.h"
 #include "editing/Parts_Editor.h"
 
@@ -186,6 +187,20 @@ TWin::~TWin() {
 
 void TWin::WorkGone(TWork* Work) {
     if (DocumentInfoBinding) DocumentInfoBinding->WorkGone(Work);
+}
+
+bool TWin::SwitchStyleForPreview(const String& StyleName, bool Restore) {
+    // Printing keeps its style; a style being applied right now is not interrupted by another.
+    if (PrintPreviewDepth > 0 || Printing || AppPrinting() || FReflectStyleExecuting) return false;
+    if (OptionWin() != this || !MainWork() || !CurrentTextFile) return false;
+    if (!AppOption().StyleList().ExistsStyleNameAll(StyleName)) return false;
+    if (Restore) {
+        ChangeFileStyle(StyleName, true);
+        return true;
+    }
+    if (WinStyle.StyleName == StyleName) return false;
+    ChangeAppOptionStyleSelect(StyleName);
+    return true;
 }
 
 TStringList* TWin::GetFontNameList() {

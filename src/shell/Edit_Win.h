@@ -301,6 +301,9 @@ public:
     // the label); a pane that goes is let go of first.
     std::unique_ptr<TWinDocumentInfo> DocumentInfoBinding;
     void WorkGone(TWork* Work) override;
+    bool SwitchStyleForPreview(const String& StyleName, bool Restore) override;
+    // The print and export commands' own preview is under way: it keeps the window's style.
+    int32_t PrintPreviewDepth = 0;
 
 private:
     void ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,

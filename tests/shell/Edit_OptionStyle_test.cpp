@@ -13,6 +13,7 @@
 #include "base/All_File.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_OptionStyle.h"
+#include "layout/Edit_Work.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Tab.h"
 #include "shell/Edit_Parts.h"
@@ -424,3 +425,71 @@ TEST_F(StyleCommands, AllDefaultDropsCustomStylesAndTheirNames) {
 }
 
 }  // namespace
+
+// Print preview of a pane whose style names a print style shows the window in that style, with
+// paper, and ending it brings the window's style back. A print style without paper still shows
+// paper while the preview is on, instead of ending the preview as the style is applied.
+TEST_F(StyleCommands, PreviewShowsThePanesPrintStyleAndEndsInTheOldOne) {
+    struct Case {
+        const char16_t* PrintStyle;
+    };
+    for (const Case C : {Case{u"A4印刷"}, Case{u"シンプル"}}) {
+        ChangeAppOptionStyleSelect(u"標準");
+        ASSERT_EQ(U8(Win().WinStyle.StyleName), "標準");
+        TWork* Main = Win().MainWork();
+        ASSERT_FALSE(Main->Now.PaperVisible);
+        Main->WorkStyle.UsePrintStyle = true;
+        Main->WorkStyle.PrintStyleName = C.PrintStyle;
+        Main->SetPreview(true);
+        const std::string Print = U8(C.PrintStyle);
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), Print);
+        EXPECT_EQ(U8(Doc()->Option()->FileStyleName), Print);
+        ASSERT_EQ(Win().MainWork(), Main) << Print;
+        EXPECT_TRUE(Main->Preview()) << Print;
+        EXPECT_TRUE(Main->Now.PaperVisible) << Print;
+        EXPECT_EQ(U8(Main->BeforePrintStyleName()), "標準");
+        // On again: nothing happens.
+        Main->SetPreview(true);
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), Print);
+        EXPECT_TRUE(Main->Preview() && Main->Now.PaperVisible) << Print;
+        EXPECT_EQ(U8(Main->BeforePrintStyleName()), "標準");
+
+        Main->SetPreview(false);
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準") << Print;
+        EXPECT_EQ(U8(Doc()->Option()->FileStyleName), "標準");
+        EXPECT_FALSE(Main->Preview()) << Print;
+        EXPECT_FALSE(Main->Now.PaperVisible) << Print;
+        EXPECT_TRUE(Main->BeforePrintStyleName().empty());
+    }
+}
+
+// Without a print style (or with its use off) the preview keeps the window's style and shows the
+// pane's own style on paper.
+TEST_F(StyleCommands, PreviewWithoutAPrintStyleKeepsTheStyle) {
+    for (const bool Use : {false, true}) {
+        TWork* Main = Win().MainWork();
+        Main->WorkStyle.UsePrintStyle = Use;
+        Main->WorkStyle.PrintStyleName = Use ? String() : String(u"A4印刷");
+        Main->SetPreview(true);
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準") << Use;
+        EXPECT_TRUE(Main->Now.PaperVisible) << Use;
+        Main->SetPreview(false);
+        EXPECT_EQ(U8(Win().WinStyle.StyleName), "標準") << Use;
+        EXPECT_FALSE(Main->Now.PaperVisible) << Use;
+    }
+}
+
+// A sub-pane's preview whose print style has no division: the switch frees the asking pane, and
+// the window shows the print style.
+TEST_F(StyleCommands, PreviewOfASubPaneMayFreeIt) {
+    ChangeAppOptionStyleSelect(u"分割縦");
+    TWork* Sub = Win().GetWork(wpSub1);
+    ASSERT_NE(Sub, nullptr);
+    Sub->WorkStyle.UsePrintStyle = true;
+    Sub->WorkStyle.PrintStyleName = u"A4印刷";
+    ASSERT_FALSE(Sub->Now.PaperVisible);
+    Sub->SetPreview(true);
+    EXPECT_EQ(U8(Win().WinStyle.StyleName), "A4印刷");
+    EXPECT_EQ(Win().GetWork(wpSub1), nullptr);
+    EXPECT_NE(Win().MainWork(), nullptr);
+}
