@@ -183,6 +183,32 @@ TEST(EditDrawChar, MarksStandWhereTheyBelong) {
              const int32_t H = T.Now().FontHeight;
              return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
          }},
+        // On manuscript paper the marks stand in the room between the columns and the cells.
+        {"manuscript paper: return mark below-left of its character", u"原稿用紙", {u"学［＃二］而時習之"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
+         }},
+        {"manuscript paper: okurigana right of its character", u"原稿用紙", {u"読［＃（ム）］書"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
+         }},
+        // A proportional style reserves the room in the cell: the mark sits at its lower left.
+        {"reading style: return mark in the lower left of its cell", u"読書", {u"学［＃レ］而時習之"},
+         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
+         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         [](RenderTestWindow& T, const RLineRects& L) {
+             const TRect& CR = L.CharRects[1];
+             const int32_t H = T.Now().FontHeight;
+             return TRect{CR.Left - 1, (CR.Top + CR.Bottom) / 2, CR.Left + H * 2 / 3 + 1, CR.Bottom + 1};
+         }},
         {"note mark in its rectangle", u"縦書き", {u"前[<0]注記対象[>0=nt説明]後"},
          [](RWorkStyle& S) {
              S.VlMarkupEnable = true;
