@@ -344,14 +344,17 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
         if (Range == lrContinue) continue;
         if (Range == lrBreak) break;
         const int32_t R = Row.RowNo;
-        const bool Continued = N.PaperVisible && R > P.CellPartitionBottomRowNo;
+        // On paper a row belongs to the partition where its lines start, as its text does: a row
+        // after the partition's bottom row that reaches in only by the half row space before its
+        // first line is drawn in the next partition, not as an empty frame running into the margin.
+        if (N.PaperVisible && R > P.CellPartitionBottomRowNo) break;
         const int32_t LastColNo = static_cast<int32_t>(Row.CellsRects.size()) - 1;
         for (const RCellRects& Cell : Row.CellsRects) {
             const int32_t Col = Cell.ColNo;
             if (Cells->IsHideRowConnect(R, Col)) continue;
             const int32_t Joined = Cells->RowConnectCount(R, Col);
             const bool LastRow = R == LastRowNo || (Joined > 1 && R + Joined - 1 >= LastRowNo);
-            DrawCellFrame(W, Cell.FCellRect, Continued, LastRow, Col == LastColNo, false, Clip);
+            DrawCellFrame(W, Cell.FCellRect, false, LastRow, Col == LastColNo, false, Clip);
             if (N.CellIntervalVisible && Col < static_cast<int32_t>(S.CellColIntervals.size()) &&
                 IsRectNotEmpty(Cell.IntervalRect))
                 AllDrawFrameRectByLineProperty(Cell.IntervalRect, Clip, S.CellLineProperty, N.FontHeight,
@@ -368,12 +371,12 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
                         Sub.Bottom = Cell.FCellRect.Bottom - 1;
                     }
                 }
-                DrawCellFrame(W, Sub, Continued, LastRow, Col == LastColNo, true, Clip);
+                DrawCellFrame(W, Sub, false, LastRow, Col == LastColNo, true, Clip);
             }
             const String Text = Cells->OnTheLineText(R, Col);
             if (!Text.empty()) DrawOnTheLineText(W, Cell, Text, Cells->OnTheLineTextPositionHankakuLength(R, Col), Clip);
         }
-        if (S.LineNoVisible && !Continued) {
+        if (S.LineNoVisible) {
             const TRect& RR = Row.FRowRect;
             const TRect& PR = P.FPartitionRect;
             if (V)

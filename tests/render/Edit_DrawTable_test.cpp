@@ -294,3 +294,69 @@ TEST(CellGingham, TransparentExportKeepsTheShadesTranslucent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of one to four dialogue lines, so that some partition of the printed pages ends in the
+// half row space before a row.
+std::vector<String> MixedRows(int32_t Rows, int32_t Seed) {
+    std::vector<String> T;
+    for (int32_t R = 0; R < Rows; ++R) {
+        for (const char16_t* S : {u"/", u"話者", u"//"}) T.push_back(S);
+        String D;
+        for (int32_t K = 0; K < 1 + (R * 7 + Seed) % 4; ++K) D += u"これは台詞の行で、次の行へ続きます。";
+        T.push_back(D);
+    }
+    return T;
+}
+
+}  // namespace
+
+// On paper a row belongs to the partition where its lines start, as its text does. A row that
+// reaches a partition only by the half row space before its first line draws no frame there
+// (which ran into the page's margin as an empty band); its text and frame stand in the next
+// partition, whose top row it is.
+TEST(CellLines, ARowReachingAPartitionOnlyByItsHalfRowSpaceIsDrawnInTheNext) {
+    int32_t Reaching = 0;
+    for (int32_t Seed = 0; Seed < 6; ++Seed)
+        for (const bool Vertical : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "seed " << Seed << (Vertical ? " vertical" : " horizontal"));
+            RenderTestWindow T(u"アフレコ台本印刷", MixedRows(60, Seed), TRect{0, 0, 1400, 1000}, [&](RWorkStyle& S) {
+                Checked(S);
+                S.Vertical = Vertical;
+            });
+            ASSERT_TRUE(T.Now().PaperVisible);
+            T.RenderWithoutCaret();
+            for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+                for (const RPageRects& Page : Paper.PagesRects)
+                    for (size_t K = 0; K < Page.PartitionsRects.size(); ++K) {
+                        const RPartitionRects& P = Page.PartitionsRects[K];
+                        if (!P.Enable) continue;
+                        const TRect& F = P.FPartitionRect;
+                        for (const RRowRects& Row : P.CellRowsRects) {
+                            if (Row.RowNo <= P.CellPartitionBottomRowNo || P.ChackCellDrawRange(Row.RowNo) != lrNone)
+                                continue;
+                            ++Reaching;
+                            SCOPED_TRACE(testing::Message() << "row " << Row.RowNo);
+                            const TRect& R = Row.FRowRect;
+                            // A band of the margin just beyond the partition's end, across the row.
+                            TRect Out = Vertical ? TRect{std::max(R.Left, F.Left - 8), R.Top, F.Left, R.Bottom}
+                                                 : TRect{R.Left, F.Bottom, R.Right, std::min(R.Bottom, F.Bottom + 8)};
+                            Out = TRect{std::max(Out.Left, 0), std::max(Out.Top, 0),
+                                        std::min(Out.Right, T.Image.Width()), std::min(Out.Bottom, T.Image.Height())};
+                            if (Out.Right - Out.Left > 4 && Out.Bottom - Out.Top > 4) {
+                                EXPECT_EQ(ShareOf(T.Image, Out, Magenta), 0.0);
+                            }
+                            // The row's text is not lost: the next partition of the table starts with it.
+                            if (K + 1 < Page.PartitionsRects.size()) {
+                                const RPartitionRects& Next = Page.PartitionsRects[K + 1];
+                                if (Next.Enable) {
+                                    EXPECT_EQ(Next.CellPartitionTopRowNo, Row.RowNo);
+                                    EXPECT_EQ(Next.CellPartitionTopRowTopLineNoInRow, 0);
+                                }
+                            }
+                        }
+                    }
+        }
+    EXPECT_GT(Reaching, 0) << "no row reaches a partition by its half row space alone";
+}
