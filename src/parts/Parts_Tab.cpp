@@ -137,6 +137,11 @@ void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t R
     FRightMargin = RightMargin;
     SetAllRect(AAllRect);
     RefreshMaxStartTabIndex();
+    // A wider strip may hold the tabs from an earlier start: the strip scrolls back so that no
+    // room is left empty behind a scroll button.
+    FStartTabIndex = std::min(FStartTabIndex, FMaxStartTabIndex);
+    RefreshOffset();
+    AdjustTabPosition(false);
 }
 
 void TPartsTab::RefreshMaxStartTabIndex() {

@@ -226,10 +226,29 @@ TEST_F(PartsTabTest, VerticalStripDrawsInsideItself) {
     T->Vertical = true;
     T->TabButtonOnlyMark = true;
     T->ReflectRect(TRect{10, 10, 110, 151}, 0, 0);
-    T->SetTabIndex(6);
+    T->SetTabIndex(3);
     const TDrawImage Image = Form.Drawn();
     EXPECT_EQ(BoxNot(Image, TRect{0, 151, 200, 190}, FormGround), TRect{});
     EXPECT_GT(Image.InkCount(T->InMarginRect()), 0);
 }
 
 }  // namespace
+
+// A strip scrolled while narrow scrolls back once it is wide enough for all its tabs, and a press
+// at the centre of each drawn tab still chooses that tab.
+TEST_F(PartsTabTest, WideningScrollsBackAndPressesHitTheDrawnTab) {
+    auto* T = AddTabs(Names(4), TRect{120, 0, 260, 40}, tktrapezoid, false);
+    T->SetTabIndex(3);
+    ASSERT_GT(T->StartTabIndex(), 0);
+    T->ReflectRect(TRect{120, 0, 640, 40}, 5, 5);
+    EXPECT_EQ(T->MaxStartTabIndex(), 0);
+    EXPECT_EQ(T->StartTabIndex(), 0);
+    EXPECT_EQ(T->Offset(), 0);
+    Form.Show();
+    for (int32_t i = 0; i < 4; ++i) {
+        const TPoint P = Centre(T, i);
+        Press(Form, P.X, P.Y);
+        Release(Form, P.X, P.Y);
+        EXPECT_EQ(T->TabIndex(), i);
+    }
+}
