@@ -166,44 +166,35 @@ struct MarkCase {
 };
 
 TEST(EditDrawChar, MarksStandWhereTheyBelong) {
+    // The kanbun cases: Aozora notes, the marks in their own colour, and where a vertical line
+    // sets a return mark (below-left of its character) and okurigana (right of it).
+    const auto Aozora = [](RWorkStyle& S) { S.AozoraMarkupEnable = true; };
+    const auto KanbunColour = [](RWorkStyle& S, TAlphaColor C) {
+        S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C;
+    };
+    const auto ReturnMarkArea = [](RenderTestWindow& T, const RLineRects& L) {
+        const TRect& CR = L.CharRects[1];
+        const int32_t H = T.Now().FontHeight;
+        return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
+    };
+    const auto OkuriArea = [](RenderTestWindow& T, const RLineRects& L) {
+        const TRect& CR = L.CharRects[1];
+        const int32_t H = T.Now().FontHeight;
+        return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
+    };
     const MarkCase Cases[] = {
-        {"kanbun return mark below-left of its character", u"縦書き", {u"学［＃二］而時習之"},
-         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
-         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
-         [](RenderTestWindow& T, const RLineRects& L) {
-             const TRect& CR = L.CharRects[1];
-             const int32_t H = T.Now().FontHeight;
-             return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
-         }},
-        {"okurigana right of its character", u"縦書き", {u"読［＃（ム）］書"},
-         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
-         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
-         [](RenderTestWindow& T, const RLineRects& L) {
-             const TRect& CR = L.CharRects[1];
-             const int32_t H = T.Now().FontHeight;
-             return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
-         }},
+        {"kanbun return mark below-left of its character", u"縦書き", {u"学［＃二］而時習之"}, Aozora,
+         KanbunColour, ReturnMarkArea},
+        {"okurigana right of its character", u"縦書き", {u"読［＃（ム）］書"}, Aozora,
+         KanbunColour, OkuriArea},
         // On manuscript paper the marks stand in the room between the columns and the cells.
-        {"manuscript paper: return mark below-left of its character", u"原稿用紙", {u"学［＃二］而時習之"},
-         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
-         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
-         [](RenderTestWindow& T, const RLineRects& L) {
-             const TRect& CR = L.CharRects[1];
-             const int32_t H = T.Now().FontHeight;
-             return TRect{CR.Left - H, (CR.Top + CR.Bottom) / 2, CR.Left + H / 2, CR.Bottom + H / 2};
-         }},
-        {"manuscript paper: okurigana right of its character", u"原稿用紙", {u"読［＃（ム）］書"},
-         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
-         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
-         [](RenderTestWindow& T, const RLineRects& L) {
-             const TRect& CR = L.CharRects[1];
-             const int32_t H = T.Now().FontHeight;
-             return TRect{CR.Right - 1, CR.Top, CR.Right + H, CR.Bottom + H / 2};
-         }},
+        {"manuscript paper: return mark below-left of its character", u"原稿用紙", {u"学［＃二］而時習之"}, Aozora,
+         KanbunColour, ReturnMarkArea},
+        {"manuscript paper: okurigana right of its character", u"原稿用紙", {u"読［＃（ム）］書"}, Aozora,
+         KanbunColour, OkuriArea},
         // A proportional style reserves the room in the cell: the mark sits at its lower left.
         {"reading style: return mark in the lower left of its cell", u"読書", {u"学［＃レ］而時習之"},
-         [](RWorkStyle& S) { S.AozoraMarkupEnable = true; },
-         [](RWorkStyle& S, TAlphaColor C) { S.KanbunTextSameColorEnable = false, S.KanbunTextColor = C; },
+         Aozora, KanbunColour,
          [](RenderTestWindow& T, const RLineRects& L) {
              const TRect& CR = L.CharRects[1];
              const int32_t H = T.Now().FontHeight;
