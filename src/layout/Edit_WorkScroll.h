@@ -63,6 +63,9 @@ public:
     void SetHeadingScrollCharVolume(int32_t Value);
     // The four amounts in one stop-draw bracket (line, char, paper X, paper Y).
     void SetScrollVolume(const RScrollVolume& Value);
+    // Multiplies the four amounts in place, with no clamp, refresh or paint: for a move to a
+    // screen of another DPI, where the style applied next fits them to the new layout.
+    void ScaleScrollVolume(double Ratio) { FScrollVolume.ChangeScrollVolumeRatio(Ratio); }
 
     // Steps. IsUp: the text moves towards its start side, so the view advances.
     void ScrollLineUpOneDot();

@@ -386,9 +386,9 @@ void TFormEdit::FormNonClientMouseUp() {
         NonClientMouseDownDpiOnScreen != ScreenPixelsPerInch) {
         // Moved to a monitor of another DPI: the view keeps its place at the new scale.
         if (FOldDpiOfForm > 0 && DpiOfForm() != FOldDpiOfForm && Work->Scroll) {
-            RScrollVolume Volume = Work->Scroll->ScrollVolume();
-            Volume.ChangeScrollVolumeRatio(static_cast<double>(DpiOfForm()) / FOldDpiOfForm);
-            Work->Scroll->SetScrollVolume(Volume);
+            // Scaled in the record itself: the writers would clamp the amounts to the old, smaller
+            // layout and move the stored view start before the style fits them to the new one.
+            Work->Scroll->ScaleScrollVolume(static_cast<double>(DpiOfForm()) / FOldDpiOfForm);
         }
         FWin->ReflectWinStyle(true, false, true, false, true);
         FBigFileResizing = false;
@@ -397,6 +397,13 @@ void TFormEdit::FormNonClientMouseUp() {
         AppOption().NewFileWindowLayout = GetFormWindowLayout(Handle());
         AppOption().WriteIniAppOption();
     }
+}
+
+void TFormEdit::MoveByCaptionToDpi(int32_t NewDpi) {
+    NonClientMouseDownDpiOnScreen = ScreenPixelsPerInch;
+    FormNonClientMouseDown();
+    WindowDpiChanged(NewDpi);
+    FormNonClientMouseUp();
 }
 
 // --- Painting ----------------------------------------------------------------------------------

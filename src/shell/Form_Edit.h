@@ -60,6 +60,9 @@ public:
     void FormMouseHolddown(TPoint P, TPoint Q) override;
     void FormNonClientMouseDown() override;
     void FormNonClientMouseUp() override;
+    // A move by the caption onto a screen of NewDpi as the desktop delivers it: the press, the
+    // screen's new DPI, the release. Tests drive it here, having one screen.
+    void MoveByCaptionToDpi(int32_t NewDpi);
     void FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) override;
     void FormKeyUp(uint16_t Key, TShiftState Shift) override;
     // The Alt key released alone: the menu bar's keyboard mode on, or off again.

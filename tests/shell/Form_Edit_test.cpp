@@ -366,6 +366,34 @@ TEST(FormEdit, ActivationAndFramePressCloseMenus) {
     Second->FormNonClientMouseUp();
 }
 
+// A window carried by its caption to a screen of another DPI keeps the caret the writer saw in
+// view, and the view near where it was, at the new scale.
+TEST(FormEdit, MoveToAScreenOfAnotherDpiKeepsTheCaretInView) {
+    ShellTestApp T;
+    std::string Text;
+    for (int i = 0; i < 400; ++i) Text += "行" + std::to_string(i) + "\n";
+    T.Start({T.User.Document("a.txt", Text)});
+    TWin* Win = T.Main->Win();
+    TWork* Main = Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    const int32_t LineHeight = Main->Now.LineHeight;
+    ASSERT_GT(LineHeight, 0);
+    Main->Scroll->SetScrollLineVolume(LineHeight * 300);
+    Win->RefreshView(Main, false, false, false, false, true);
+    const int32_t FirstLine = Main->StartEnd->FViewStartLineNo;
+    ASSERT_GT(FirstLine, 100);
+    Main->Caret->JumpCaret(RCaret{1, FirstLine + 3, false}, cdNone, mcNormal);
+    const int32_t OldDpi = T.Main->DpiOfForm();
+
+    T.Main->MoveByCaptionToDpi(OldDpi * 3 / 2);
+    Main = Win->MainWork();
+    EXPECT_GT(Main->Now.LineHeight, LineHeight) << "the lines follow the new DPI";
+    EXPECT_TRUE(Win->EditRect->IsCaretRectInWorkWrea());
+    EXPECT_NEAR(Main->StartEnd->FViewStartLineNo, FirstLine, 10);
+    T.Main->MoveByCaptionToDpi(OldDpi);
+    EXPECT_EQ(Win->MainWork()->Now.LineHeight, LineHeight);
+}
+
 // The first layout of a super-big document, after the window is shown, ends its boot: the caption
 // says it is read, with the line count and the seconds it took, and clears itself later.
 TEST(FormEdit, SuperBigBootEndsWithTheReadCaption) {
