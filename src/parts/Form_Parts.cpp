@@ -99,8 +99,11 @@ void TFormParts::FormResize(int32_t Width, int32_t Height) {
             p->SetCust(c);
             p->RefreshCharSize();
         }
-        SetBorderLineWidth(FBorderLineWidth);
     }
+    // The border's pixel width from the settings as they are now: owners set the minimum or hidden
+    // border before or after the width (a sub menu copies its parent's width first), and the DPI
+    // may have changed.
+    SetBorderLineWidth(FBorderLineWidth);
     FInFrameRect = TRect{0, 0, Width, Height};
     if (BorderLineVisible) {
         FInFrameRect = TRect{FBorderLineWidthDot, FBorderLineWidthDot, Width - FBorderLineWidthDot,

@@ -9,6 +9,7 @@
 
 #include "FormEvents.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_Screen.h"
 #include "parts/Form_Base.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
@@ -346,6 +347,44 @@ TEST_F(FormBaseTest, ResizeByTheUserIsAFramePressUntilQuiet) {
     RunSteps(form, "wait 1");
     form.SetClientSize(200, 100);  // the program's own sizing is no press
     EXPECT_EQ(Joined(form.Log), "frame down; resize 310; resize 320; -; frame up; resize 200");
+}
+
+// A dialog-like form sized before its first show is centred on its visible owner, else on the
+// primary monitor; a sizable form or one shown before keeps its place.
+TEST_F(FormBaseTest, SizeDotCentresOnlyAFormNotShownYet) {
+    struct TOwnedForm : TFormBase {
+        explicit TOwnedForm(TForm* Owner) : TFormBase(Owner) {}
+    };
+    TForm owner(nullptr);
+    owner.SetBounds(100, 100, 800, 600);
+    const RDim Monitor = GetPrimaryMonitorDim();
+    struct Row {
+        const char* Name;
+        bool Sizable, OwnerShown, ShownBefore;
+        TPoint Expected;
+    } rows[] = {
+        {"on the owner", false, true, false, {100 + 300, 100 + 250}},
+        {"owner hidden", false, false, false, {(Monitor.Width - 200) / 2, (Monitor.Height - 100) / 2}},
+        {"sizable", true, true, false, {30, 40}},
+        {"shown before", false, true, true, {30, 40}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        if (r.OwnerShown) owner.Show();
+        else owner.Hide();
+        TOwnedForm form(&owner);
+        form.SetSizable(r.Sizable);
+        form.SetBounds(30, 40, 300, 200);
+        if (r.ShownBefore) {
+            form.Show();
+            form.Hide();
+        }
+        form.ChangeFormSizeDot(200, 100);
+        form.Show();  // a hidden form's outer place is known once it is shown
+        EXPECT_EQ((TPoint{form.Left(), form.Top()}), r.Expected);
+        EXPECT_EQ(form.Width(), 200);
+        EXPECT_EQ(form.Height(), 100);
+    }
 }
 
 TEST_F(FormBaseTest, TimersStopWithTheirForm) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FormEvents.h"
+#include "PartsImageForm.h"
 #include "parts/Form_Hint.h"
 #include "parts/Form_Parts.h"
 #include "platform/Vcl_Application.h"
@@ -305,6 +306,41 @@ TEST_F(FormPartsTest, HintNearTheScreenEdgeMovesOntoIt) {
     info.HintWindowPointOnScreen = TPoint{screen.Right - 20, 10};
     hint.HintExecute(info);
     EXPECT_EQ(hint.Left() + hint.Width(), screen.Right);
+}
+
+// The border is drawn as thick as the layout leaves room for, in whatever order the owner set the
+// width and the minimum border (a sub menu takes its parent's width before its minimum flag).
+TEST_F(FormPartsTest, BorderWidthFollowsTheSettingsOfItsLayout) {
+    constexpr TAlphaColor Ground = 0xFFFFFFFF;
+    struct Row {
+        const char* Name;
+        bool MinimumBefore, MinimumAfter;
+        int32_t Width;
+        int32_t Inset;
+    } rows[] = {
+        {"full border after a minimum one", true, false, 3, 3},
+        {"minimum border after a full one", false, true, 3, 1},
+        {"full border", false, false, 3, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        TImageForm form(120, 80, Ground);
+        RCust C = form.Cust();
+        C.FrontColor = 0xFF204080;
+        form.SetCust(C);
+        form.BorderLineVisible = true;
+        form.BorderLineCornerWidth = 0;
+        form.IsBorderLineMinimum = r.MinimumBefore;
+        form.SetBorderLineWidth(r.Width);
+        form.IsBorderLineMinimum = r.MinimumAfter;
+        form.FormResize(120, 80);
+        EXPECT_EQ(form.InFrameRect(), (TRect{r.Inset, r.Inset, 120 - r.Inset, 80 - r.Inset}));
+        const TDrawImage Image = form.Drawn();
+        // The frame's ink on the left edge, half-way down, fills the room the layout left.
+        const TRect Ink = BoxNot(Image, TRect{0, 40, 20, 41}, Ground);
+        EXPECT_EQ(Ink.Left, 0);
+        EXPECT_EQ(Ink.Right, r.Inset);
+    }
 }
 
 TEST_F(FormPartsTest, RightClickOpensThePopupMenuWhenNear) {
