@@ -296,6 +296,32 @@ TEST_F(FormPartsTest, LongHintsAreAtLeastTheMinimumWidth) {
     }
 }
 
+// The dictionary look puts a title one and a half times the body's height above the body, one
+// margin apart; entering the hint and leaving it again hides it.
+TEST_F(FormPartsTest, DictionaryHintsAddATitleAndLeavingTheHintHidesIt) {
+    TFormHint hint(nullptr);
+    int hidden = 0;
+    hint.OnHideHintForm = [&] { ++hidden; };
+    RHintInfo info;
+    info.Init();
+    info.HintText = u"本文";
+    info.HintWindowPointOnScreen = TPoint{10, 10};
+    hint.HintExecute(info);
+    const int32_t plain = hint.Height();
+    info.HintAppearanceKind = hakDictionary;
+    info.HintTitleText = u"見出し";
+    hint.HintExecute(info);
+    EXPECT_EQ(hint.Height(), plain + info.HintWindowMargin + info.HintFontHeight * 3 / 2);
+    EXPECT_TRUE(hint.NoActiveFormShowing());
+    hint.FormMouseLeave({}, {});  // never entered: stays
+    EXPECT_TRUE(hint.NoActiveFormShowing());
+    hint.FormMouseEnter({}, {});
+    hint.FormMouseLeave({}, {});
+    EXPECT_FALSE(hint.NoActiveFormShowing());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(hint.HintText().empty());
+}
+
 TEST_F(FormPartsTest, HintNearTheScreenEdgeMovesOntoIt) {
     TFormHint hint(nullptr);
     RHintInfo info;
