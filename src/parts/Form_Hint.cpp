@@ -54,7 +54,12 @@ void TFormHint::HintExecute(const RHintInfo& HintInfo) {
         if (width != NoWidthLimit) width -= 2 * FHintWindowMargin;
         dim = GetWrappedTextDim(FHintText, width, false, FHintLineSpace, HintFontName, FHintFontHeight);
     }
-    if (FHintAppearanceKind == hakDictionary) dim.Height += FHintWindowMargin + FHintTitleFontHeight;
+    if (FHintAppearanceKind == hakDictionary) {
+        dim.Height += FHintWindowMargin + FHintTitleFontHeight;
+        // The title is one line at one and a half times the body's height: a note of a few
+        // characters on a longer phrase would otherwise cut the phrase off at the body's width.
+        dim.Width = std::max(dim.Width, GetTextDrawWidth(FHintTitleText, HintFontName, FHintTitleFontHeight, false));
+    }
     dim.Width += 2 * FHintWindowMargin;
     dim.Height += 2 * FHintWindowMargin;
 

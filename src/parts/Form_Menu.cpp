@@ -257,6 +257,7 @@ void TFormMenu::ExecuteMenu(TPoint PointOnScreen, int32_t MenuWindowMaxWidth, in
     const TRect In = InFrameRect();
     FAllMenuItemRect = In;
     FAllMenuItemRect.Left += FCaptionWidth;
+    FAllMenuItemRect.Bottom = In.Top + FMenuWindowHeight;
     FCaptionRect = FCaptionMarkRect = TRect{};
     if (FCaptionWidth > 0) {
         FCaptionRect = TRect{In.Left, In.Top, In.Left + FCaptionWidth, In.Bottom};
@@ -278,7 +279,7 @@ void TFormMenu::ExecuteMenu(TPoint PointOnScreen, int32_t MenuWindowMaxWidth, in
         FScrollBar->RefreshScrollbar(In, false, false, true, PartsScrollbarActiveBarSize, PartsScrollbarDeactiveBarSize,
                                      0, (Count - FViewMenuItemCount) * FMenuItemHeight, FMenuItemHeight,
                                      Total > 0 ? static_cast<float>(FMenuWindowHeight) / Total : 1.0f, C.FrontColor,
-                                     C.HalfColor, C.AccentColor, C.FrontColor, C.BackColor, PartsScrollbarGrabOpacity,
+                                     0, C.AccentColor, 0, C.BackColor, PartsScrollbarGrabOpacity,
                                      PartsScrollbarBarOpacity, PartsScrollbarMarkOpacity,
                                      PartsScrollbarTriangleButtonOpacity);
         FScrollBar->RefreshPosition(FScrollVolume);
@@ -292,7 +293,8 @@ void TFormMenu::ExecuteMenu(TPoint PointOnScreen, int32_t MenuWindowMaxWidth, in
             const int32_t Mark = Checked * FMenuItemHeight + FMenuItemHeight / 2;
             FScrollBar->ReflectMark(Mark, Mark);
         } else {
-            FScrollBar->ClearMarkRange();
+            // No single checked item: no mark (a re-shown menu would keep the last one's).
+            FScrollBar->ReflectMark(-1, -1);
         }
     }
 
@@ -471,8 +473,10 @@ bool TFormMenu::OpenSubMenu(bool SelectFirst) {
     if (Sub.MenuItem.empty()) return false;
     Sub.SetCust(Cust());
     Sub.AcceleratorKeyMode = AcceleratorKeyMode;
-    Sub.ExecuteMenu(TPoint{Left() + Width(), Top() + InFrameRect().Top + FTopSpace + RowTop(MenuIndex) - FScrollVolume},
-                    0, Rows, SelectFirst ? 0 : -1, false);
+    // The sub menu's window top goes where the item's row is drawn, so that its first row (below
+    // its own border and top space) lines up with the item; a scrolled menu's row is higher.
+    Sub.ExecuteMenu(TPoint{Left() + Width(), Top() + RowTop(MenuIndex) - FScrollVolume}, 0, Rows,
+                    SelectFirst ? 0 : -1, false);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "PartsImageForm.h"
 #include "base/Unit_Str.h"
 #include "parts/Form_Menu.h"
+#include "parts/Unit_Scrollbar.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
 
@@ -130,6 +131,8 @@ TEST_F(FormMenuTest, EmojiGridPutsADifferentLastItemBelow) {
     EXPECT_EQ(c9.Top - Menu->GetMenuItemRect(1).Top, ih);
     const TRect Last = Menu->GetMenuItemRect(16);
     EXPECT_GT(Last.Top, Menu->GetMenuItemRect(15).Bottom);
+    // One separator height between the grid's last row and the full-width row.
+    EXPECT_EQ(Last.Top - Menu->GetMenuItemRect(15).Bottom, Menu->SeparatorHeight());
     for (int32_t i : {0, 7, 8, 15, 16}) EXPECT_EQ(Menu->GetMenuIndexAtPoint(CentreOf(i)), i) << i;
     // Right of the eighth column is no cell.
     EXPECT_EQ(Menu->GetMenuIndexAtPoint(TPoint{Menu->GetMenuItemRect(7).Right + 1, CentreOf(7).Y}), -1);
@@ -306,6 +309,98 @@ TEST_F(FormMenuTest, SubMenusOpenOnHoverAndRightAndChainOperationsActOnTheDeepes
     Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, 1, false);
     EXPECT_FALSE(Menu->OpenSubMenu(true));
     EXPECT_GT(ConstCalls, 0);
+}
+
+// A sub menu's first row stands level with the item that opened it, also in a scrolled menu.
+TEST_F(FormMenuTest, ASubMenusFirstRowLinesUpWithItsItem) {
+    const struct {
+        int32_t Count, View, Item;
+    } Rows[] = {{6, 0, 1}, {30, 10, 25}};
+    for (const auto& R : Rows) {
+        Build(R.Count, {}, {R.Item});
+        Menu->OnMakeSubMenuByConst = [](TFormMenu* Sub, int32_t) { Sub->MakeMenuBySimpleTexts(Texts(3, u"下"), false); };
+        Menu->ExecuteMenu(TPoint{100, 100}, 0, R.View, R.Item, false);
+        Menu->FormKeyDown(39, String(), {});
+        TFormMenu* Sub = Menu->SubFormMenu();
+        ASSERT_NE(Sub, nullptr);
+        ASSERT_TRUE(Sub->NoActiveFormShowing());
+        EXPECT_EQ(Sub->Top() + Sub->GetMenuItemRect(0).Top, Menu->Top() + Menu->GetMenuItemRect(R.Item).Top)
+            << "item " << R.Item;
+        Menu->HideNoActiveForm();
+    }
+}
+
+// The scrollbar marks the one checked item; a menu shown again without it shows no mark.
+TEST_F(FormMenuTest, TheScrollbarMarksOnlyASingleCheckedItem) {
+    Build(30);
+    Menu->MenuItem[12].Check = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    ASSERT_TRUE(Menu->ScrollBarVisible());
+    EXPECT_GT(Menu->ScrollBar()->MarkStartPositionDot(), 0);
+    Menu->MenuItem[12].Check = false;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    EXPECT_EQ(Menu->ScrollBar()->MarkStartPositionDot(), -1);
+    Menu->MenuItem[3].Check = Menu->MenuItem[4].Check = true;  // two: no mark either
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    EXPECT_EQ(Menu->ScrollBar()->MarkStartPositionDot(), -1);
+    Menu->HideNoActiveForm();
+}
+
+// The menu's scrollbar takes its bar colour from the grab (the front colour lightened halfway),
+// seen at 0.2 opacity over the menu's back: in a grey-on-black set that is 0xBF over black.
+TEST_F(FormMenuTest, TheScrollbarsBarIsTheFrontColourLightened) {
+    RCust C = Menu->Cust();
+    C.FrontColor = 0xFF808080;
+    C.BackColor = 0xFF000000;
+    C.CalcOption();
+    Menu->SetCust(C);
+    Build(30);
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
+    ASSERT_TRUE(Menu->ScrollBarVisible());
+    // Over the bar: the thick bar shows.
+    const TRect Bar = Menu->ScrollBar()->ActiveBarRect();
+    const TPoint Over{Bar.Left + 1, (Bar.Top + Bar.Bottom) / 2};
+    Menu->FormMouseMove({}, Over, {});
+    ASSERT_TRUE(Menu->ScrollBar()->Active());
+    Menu->FormDraw();
+    const TBitmap& Buffer = Menu->BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("menu-scrollbar-dark");
+    // Below the grab (at the top: no scroll), above the arrows at the bar's end.
+    ASSERT_LT(Menu->ScrollBar()->GrabSize(), Over.Y - Bar.Top);
+    const uint32_t Pixel = Image.At(Over.X, Over.Y);
+    EXPECT_NEAR(static_cast<int32_t>(Pixel & 0xFF), 0xBF * 2 / 10, 3) << std::hex << Pixel;
+    Menu->HideNoActiveForm();
+}
+
+// The selected row is a rounded plate inset from the row's sides: a quarter of the front colour
+// for an enabled item, half of it for a disabled one; the other rows stay on the back colour.
+TEST_F(FormMenuTest, TheSelectedRowsPlateFollowsTheItemsState) {
+    Build(3, {1});
+    const RCust& C = Menu->Cust();
+    const struct {
+        int32_t Select;
+        TAlphaColor Plate;
+    } Rows[] = {{0, C.QuarterFrontColor}, {1, C.HalfFrontColor}};
+    for (const auto& R : Rows) {
+        Menu->ExecuteMenu(TPoint{100, 100}, 0, 0, R.Select, false);
+        Menu->FormDraw();
+        const TBitmap& Buffer = Menu->BackBuffer();
+        TDrawImage Image(Buffer.Width(), Buffer.Height());
+        CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+        const TRect Row = Menu->GetMenuItemRect(R.Select);
+        const int32_t Area = (Row.Right - Row.Left) * (Row.Bottom - Row.Top);
+        EXPECT_GT(CountColour(Image, Row, R.Plate), Area / 2) << R.Select;
+        const TRect Other = Menu->GetMenuItemRect(2);
+        EXPECT_EQ(CountColour(Image, Other, R.Plate), 0) << R.Select;
+        // The inset: the row's first columns keep the back colour.
+        const int32_t Inset = ScreenDpiScale(4);
+        EXPECT_EQ(CountColour(Image, TRect{Row.Left, Row.Top, Row.Left + Inset, Row.Bottom}, R.Plate), 0);
+    }
+    EXPECT_EQ(Menu->MenuItemTextColor(false, true), C.HalfBackColor);
+    EXPECT_EQ(Menu->MenuItemTextColor(true, true), C.BackColor);
+    Menu->HideNoActiveForm();
 }
 
 TEST_F(FormMenuTest, MenuStaysInTheWorkAreaAndOpensUpwards) {

@@ -297,6 +297,46 @@ TEST_F(FormPartsTest, LongHintsAreAtLeastTheMinimumWidth) {
     }
 }
 
+// The dictionary look puts a title one and a half times the body's height above the body, one
+// margin apart; entering the hint and leaving it again hides it.
+TEST_F(FormPartsTest, DictionaryHintsAddATitleAndLeavingTheHintHidesIt) {
+    TFormHint hint(nullptr);
+    int hidden = 0;
+    hint.OnHideHintForm = [&] { ++hidden; };
+    RHintInfo info;
+    info.Init();
+    info.HintText = u"本文";
+    info.HintWindowPointOnScreen = TPoint{10, 10};
+    hint.HintExecute(info);
+    const int32_t plain = hint.Height();
+    info.HintAppearanceKind = hakDictionary;
+    info.HintTitleText = u"見出し";
+    hint.HintExecute(info);
+    EXPECT_EQ(hint.Height(), plain + info.HintWindowMargin + info.HintFontHeight * 3 / 2);
+    // The title is written in the band above the body, the body below it.
+    hint.FormDraw();
+    const TBitmap& Buffer = hint.BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("hint-dictionary");
+    const int32_t m = info.HintWindowMargin, title = info.HintFontHeight * 3 / 2, w = Buffer.Width();
+    const TRect Title = BoxNot(Image, TRect{1, 1, w - 1, m + title}, HintBackColor);
+    const TRect Body = BoxNot(Image, TRect{1, m + title, w - 1, Buffer.Height() - 1}, HintBackColor);
+    EXPECT_GT(Title.Bottom - Title.Top, info.HintFontHeight / 2);
+    EXPECT_GE(Body.Top, 2 * m + title - 1);
+    EXPECT_GT(Body.Bottom - Body.Top, info.HintFontHeight / 3);
+    // A title wider than its body widens the window: it is never cut.
+    EXPECT_GE(hint.Width(), 2 * m + GetTextDrawWidth(info.HintTitleText, HintFontName, title, false));
+    EXPECT_TRUE(hint.NoActiveFormShowing());
+    hint.FormMouseLeave({}, {});  // never entered: stays
+    EXPECT_TRUE(hint.NoActiveFormShowing());
+    hint.FormMouseEnter({}, {});
+    hint.FormMouseLeave({}, {});
+    EXPECT_FALSE(hint.NoActiveFormShowing());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(hint.HintText().empty());
+}
+
 TEST_F(FormPartsTest, HintNearTheScreenEdgeMovesOntoIt) {
     TFormHint hint(nullptr);
     RHintInfo info;
