@@ -8,6 +8,7 @@
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
+#include "drawing/Unit_PaperKind.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Label.h"
@@ -25,6 +26,14 @@ bool IsPercent(const String& Unit) { return Unit == u"％"; }
 
 String NumberText(float F, int32_t Decimals) {
     return Decimals > 0 ? SingleToText(F, Decimals, false) : IntToText(static_cast<int32_t>(std::lround(F)));
+}
+
+// A stored paper the current printer does not offer: its name (from the paper table where it
+// has one) marked as not available.
+String UnavailablePaperText(int32_t PaperId) {
+    const RPaperKind* Kind = FindPaperKind(PaperId);
+    const String Name = Kind && Kind->Name[0] ? String(Kind->Name) : u"用紙番号 " + IntToText(PaperId);
+    return Name + u"（このプリンターにない用紙）";
 }
 
 String Replaced(String S, const String& From, const String& To) {
@@ -129,7 +138,12 @@ void TPartsOptionEdit::ReloadControls() {
                     if (FOptionIndex == oiSymbolReturnKind || FOptionIndex == oiSymbolEofKind ||
                         FOptionIndex == oiSymbolTabKind)
                         E.ReflectFontName(u"Segoe UI Symbol");
-                    E.SetDropMenuIndex(Entry);
+                    if (Entry >= 0 && Entry < E.DropMenuItemCount())
+                        E.SetDropMenuIndex(Entry);
+                    else if (FOptionIndex == oiPaperSizeKind)
+                        // Loading the list put its first paper into the field; the stored paper
+                        // stays what it is until the writer picks one, and says it is missing.
+                        E.SetText(UnavailablePaperText(FValue.N));
                 } else {
                     E.IsNumber = true;
                     E.EditEnable = true;
