@@ -102,6 +102,9 @@ void TPartsOptionEdit::ReloadControls() {
         E.StopUndoAdd = true;
         E.EditEnable = false;
         E.SetText(String());
+        // A selection of the option shown before (a name selected whole) would stay marked on
+        // this one's choice.
+        E.PositionClear();
         E.Decimal = 0;
         E.UnitStr = FUnitStr;
         E.IsNumber = false;

@@ -133,6 +133,16 @@ TEST_F(OptionEditTest, DropListChoices) {
     EXPECT_EQ(Reported.back().second.C, 0u);
 }
 
+// A name is shown selected whole; the next option's choice is not left marked by it.
+TEST_F(OptionEditTest, NoSelectionCarriedToTheNextOption) {
+    RValue S = Of(4);
+    S.S = u"標準";
+    Load(oiStyleName, S);
+    EXPECT_TRUE(Number().Selected());
+    Load(oiLineNoVisible, Of(0));
+    EXPECT_FALSE(Number().Selected());
+}
+
 // A text option offered a list (the installed fonts) shows its stored name, also one the list
 // lacks, never the list's first entry in its place.
 TEST_F(OptionEditTest, StoredNameOutsideTheListIsShownAsStored) {
