@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PartsImageForm.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Memo.h"
@@ -189,14 +190,26 @@ TEST_F(OptionEditTest, PaperSizeIsItsId) {
         Load(oiPaperSizeKind, P, u"A3,A4,B5");
         const std::string Shown = StringToUtf8(Number().Text());
         EXPECT_EQ(Shown.find("A3"), std::string::npos) << Shown;
-        EXPECT_NE(Shown.find("このプリンターにない用紙"), std::string::npos) << Shown;
         EXPECT_NE(Shown.find(Missing == 11 ? "Ａ５" : "100"), std::string::npos) << Shown;
+        const TRect& Field = Number().EditRect();
+        EXPECT_GE(Field.Right - Field.Left, GetTextDrawWidth(Number().Text(), Number().Cust().FontName,
+                                                             Number().Cust().FontHeight, false))
+            << "the name is shown whole";
+        // A line under the field says so, between the field and the hint.
+        const TRect& N = Edit->NoticeRect();
+        ASSERT_GT(N.Bottom, N.Top);
+        EXPECT_GE(N.Top, Number().AllRect().Bottom);
+        EXPECT_LE(N.Bottom, Edit->HintRect().Top);
+        const TDrawImage Shot = Form.Drawn();
+        Shot.Save("option_edit_missing_paper");
+        EXPECT_GT(BoxNot(Shot, N, Form.Cust().BackColor).Right, 0) << "the notice is drawn";
         EXPECT_EQ(Number().DropMenuIndex(), -1);
         EXPECT_TRUE(Reported.empty());
         EXPECT_FALSE(Edit->ApplyEnabled());
         Edit->ChooseDropEntry(2);
         ASSERT_EQ(Reported.size(), 1u);
         EXPECT_EQ(Reported[0].second.N, 13);
+        EXPECT_EQ(Edit->NoticeRect().Bottom, Edit->NoticeRect().Top) << "a paper of the list needs no notice";
     }
     PaperNames = std::move(Saved);
 }
