@@ -10,6 +10,7 @@
 #include "base/Unit_Str.h"
 #include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
+#include "drawing/All_DrawIcon.h"
 #include "drawing/All_Ime.h"
 #include "parts/Form_Base.h"
 #include "parts/Form_Menu.h"
@@ -37,6 +38,12 @@ bool PartsEditImeFirstUpdate = false;
 constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkEnd = 35, VkHome = 36, VkLeft = 37, VkUp = 38,
                    VkRight = 39, VkDown = 40, VkDelete = 46;
 constexpr Char DropGlyph = 0xE019;
+
+// A private-use character of the icon set (the symbol labels of some choice lists): no installed
+// font has it, so it is drawn as the icon set's picture in a square of the font height.
+bool IsIconSetChar(const String& Ch) {
+    return Ch.size() == 1 && Ch[0] >= 0xE000 && Ch[0] <= 0xF8FF && AllDrawIconKnown(Ch);
+}
 
 int32_t Trunc(double V) { return static_cast<int32_t>(std::trunc(V)); }
 int32_t W(const TRect& R) { return R.Right - R.Left; }
@@ -179,10 +186,14 @@ void TPartsEdit::RefreshCharSize() {
             FCharWidths[static_cast<size_t>(i)] = GetTextDrawWidth(MaskChar, FCust.FontName, FCust.FontHeight, false);
             continue;
         }
+        const int32_t Next = i + 1 < FCharLength ? FCharTopElements[static_cast<size_t>(i + 1)]
+                                                 : static_cast<int32_t>(FText.size()) + 1;
+        if (IsIconSetChar(FText.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top)))) {
+            FCharWidths[static_cast<size_t>(i)] = FCust.FontHeight;
+            continue;
+        }
         int32_t w = FCharSizeCash.GetOneCharDrawSizeFromCash(FText, Top);
         if (w <= 0) {
-            const int32_t Next = i + 1 < FCharLength ? FCharTopElements[static_cast<size_t>(i + 1)]
-                                                     : static_cast<int32_t>(FText.size()) + 1;
             w = GetTextDrawWidth(FText.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top)),
                                  FCust.FontName, FCust.FontHeight, false);
             FCharSizeCash.SetOneCharDrawSizeToCash(FText, Top, w);
@@ -996,7 +1007,8 @@ void TPartsEdit::DrawBody() {
                                                          : static_cast<int32_t>(FText.size()) + 1;
                 const String Ch = Masked ? String(MaskChar)
                                          : FText.substr(static_cast<size_t>(Top - 1), static_cast<size_t>(Next - Top));
-                if (!Masked && IsEmojiAt(Ch, 1)) AllDrawEmoji(Ch, x, FEditRect.Top, FH, true, TextColor, BackColor, true);
+                if (!Masked && IsIconSetChar(Ch)) AllDrawMark(Ch, String(), x, FEditRect.Top, FH, TextColor);
+                else if (!Masked && IsEmojiAt(Ch, 1)) AllDrawEmoji(Ch, x, FEditRect.Top, FH, true, TextColor, BackColor, true);
                 else AllDrawTextOut(Ch, x, FEditRect.Top, false, C.FontName, FH, TextColor, 1);
                 x += w;
             }

@@ -8,6 +8,7 @@
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
+#include "drawing/Unit_PaperKind.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Label.h"
@@ -25,6 +26,12 @@ bool IsPercent(const String& Unit) { return Unit == u"％"; }
 
 String NumberText(float F, int32_t Decimals) {
     return Decimals > 0 ? SingleToText(F, Decimals, false) : IntToText(static_cast<int32_t>(std::lround(F)));
+}
+
+// A stored paper by its name in the paper table where it has one.
+String PaperNameOfId(int32_t PaperId) {
+    const RPaperKind* Kind = FindPaperKind(PaperId);
+    return Kind && Kind->Name[0] ? String(Kind->Name) : u"用紙番号 " + IntToText(PaperId);
 }
 
 String Replaced(String S, const String& From, const String& To) {
@@ -89,10 +96,14 @@ void TPartsOptionEdit::ReloadControls() {
     }
     FApplyVisible = false;
     FDialogVisible = false;
+    FNoticeText.clear();
     if (!TextList) {
         E.StopUndoAdd = true;
         E.EditEnable = false;
         E.SetText(String());
+        // A selection of the option shown before (a name selected whole) would stay marked on
+        // this one's choice.
+        E.PositionClear();
         E.Decimal = 0;
         E.UnitStr = FUnitStr;
         E.IsNumber = false;
@@ -129,7 +140,14 @@ void TPartsOptionEdit::ReloadControls() {
                     if (FOptionIndex == oiSymbolReturnKind || FOptionIndex == oiSymbolEofKind ||
                         FOptionIndex == oiSymbolTabKind)
                         E.ReflectFontName(u"Segoe UI Symbol");
-                    E.SetDropMenuIndex(Entry);
+                    if (Entry >= 0 && Entry < E.DropMenuItemCount())
+                        E.SetDropMenuIndex(Entry);
+                    else if (FOptionIndex == oiPaperSizeKind) {
+                        // Loading the list put its first paper into the field; the stored paper
+                        // stays what it is until the writer picks one, and a line says it is missing.
+                        E.SetText(PaperNameOfId(FValue.N));
+                        FNoticeText = u"このプリンターにない用紙です";
+                    }
                 } else {
                     E.IsNumber = true;
                     E.EditEnable = true;
@@ -343,6 +361,8 @@ void TPartsOptionEdit::ReflectAllRect(const TRect& R) {
             int32_t Widest = 0;
             for (int32_t i = 0; i < FPartsEditNumber->DropMenuItemCount(); ++i)
                 Widest = std::max(Widest, GetTextDrawWidth(FPartsEditNumber->DropMenuTexts()[i], u"Yu Gothic UI", FH, false));
+            // A stored value the list lacks is shown whole too.
+            Widest = std::max(Widest, GetTextDrawWidth(FPartsEditNumber->Text(), u"Yu Gothic UI", FH, false));
             W = std::min(Widest + 4 * FH, BodyW - 2 * FH);
         } else if (FValue.Kind == 3) {
             W = static_cast<int32_t>((BodyW - 2 * FH) * 0.9);
@@ -359,6 +379,11 @@ void TPartsOptionEdit::ReflectAllRect(const TRect& R) {
         if (FValue.Kind == 3) Left += FH / 2;
         FPartsEditNumber->SetAllRect(TRect{Left, FBodyRect.Top, Left + std::max(W, 1), FBodyRect.Top + LH});
         ControlBottom = FPartsEditNumber->AllRect().Bottom;
+    }
+    FNoticeRect = TRect{};
+    if (!FNoticeText.empty()) {
+        FNoticeRect = TRect{FBodyRect.Left, ControlBottom + FMargin, FBodyRect.Right, ControlBottom + FMargin + LH};
+        ControlBottom = FNoticeRect.Bottom;
     }
     FHintRect = TRect{FBodyRect.Left + 2 * FMargin, ControlBottom + 2 * FMargin, FBodyRect.Right - 2 * FMargin,
                       FBodyRect.Bottom - 2 * FMargin};
@@ -398,6 +423,12 @@ void TPartsOptionEdit::DrawBody() {
         const int32_t W = GetTextDrawWidth(None, FCust.FontName, FH, false);
         AllDrawTextOut(None, (E.Left + E.Right - W) / 2, (E.Top + E.Bottom - FH) / 2, false, FCust.FontName, FH,
                        FCust.FrontColor, 1);
+    }
+    if (!FNoticeText.empty()) {
+        const int32_t CH = FCust.CaptionFontHeight;
+        const int32_t W = GetTextDrawWidth(FNoticeText, FCust.FontName, CH, false);
+        AllDrawTextOut(FNoticeText, std::max(FNoticeRect.Left, (FNoticeRect.Left + FNoticeRect.Right - W) / 2),
+                       (FNoticeRect.Top + FNoticeRect.Bottom - CH) / 2, false, FCust.FontName, CH, FCust.FrontColor, 1);
     }
     AllDrawTextWrapped(FHintText, FHintRect.Left, FHintRect.Top, FHintRect.Right - FHintRect.Left,
                        FHintRect.Bottom - FHintRect.Top, FCust.LineSpace, FCust.FontName, FCust.CaptionFontHeight,

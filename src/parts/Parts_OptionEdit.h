@@ -91,6 +91,8 @@ public:
     const TRect& TitleRect() const { return FTitleRect; }
     const TRect& BodyRect() const { return FBodyRect; }
     const TRect& HintRect() const { return FHintRect; }
+    // The line under the field that says the stored paper is not offered (empty otherwise).
+    const TRect& NoticeRect() const { return FNoticeRect; }
     AGridColor ColorRegular{}, ColorHistory{};
     TAlphaColor NormalBackColor = 0;
     EOptionEditChanged OnOptionEditChanged;
@@ -111,7 +113,8 @@ private:
     std::unique_ptr<TPartsLabel> FPartsLebelReflect;
     TOptionIndex FOptionIndex = TOptionIndex(0);
     RValue FValue;
-    TRect FTitleRect{}, FBodyRect{}, FHintRect{};
+    TRect FTitleRect{}, FBodyRect{}, FHintRect{}, FNoticeRect{};
+    String FNoticeText;
     int32_t FMargin = 8;
     String FHintText;
     bool FPartsUpdating = false;

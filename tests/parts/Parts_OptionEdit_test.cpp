@@ -2,10 +2,14 @@
 // list, the text-list memo, the dialog title of a line property and the paper size by its id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PartsImageForm.h"
+#include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Memo.h"
@@ -130,6 +134,16 @@ TEST_F(OptionEditTest, DropListChoices) {
     EXPECT_EQ(Reported.back().second.C, 0u);
 }
 
+// A name is shown selected whole; the next option's choice is not left marked by it.
+TEST_F(OptionEditTest, NoSelectionCarriedToTheNextOption) {
+    RValue S = Of(4);
+    S.S = u"標準";
+    Load(oiStyleName, S);
+    EXPECT_TRUE(Number().Selected());
+    Load(oiLineNoVisible, Of(0));
+    EXPECT_FALSE(Number().Selected());
+}
+
 // A text option offered a list (the installed fonts) shows its stored name, also one the list
 // lacks, never the list's first entry in its place.
 TEST_F(OptionEditTest, StoredNameOutsideTheListIsShownAsStored) {
@@ -166,7 +180,76 @@ TEST_F(OptionEditTest, PaperSizeIsItsId) {
     Edit->ChooseDropEntry(1);
     ASSERT_EQ(Reported.size(), 1u);
     EXPECT_EQ(Reported[0].second.N, 9);
+
+    // A stored paper the printer lacks is shown as stored and marked missing, not as the list's
+    // first paper, and nothing is reported until a paper is picked.
+    for (const int32_t Missing : {11, 100}) {
+        SCOPED_TRACE(Missing);
+        Reported.clear();
+        P.N = Missing;
+        Load(oiPaperSizeKind, P, u"A3,A4,B5");
+        const std::string Shown = StringToUtf8(Number().Text());
+        EXPECT_EQ(Shown.find("A3"), std::string::npos) << Shown;
+        EXPECT_NE(Shown.find(Missing == 11 ? "Ａ５" : "100"), std::string::npos) << Shown;
+        const TRect& Field = Number().EditRect();
+        EXPECT_GE(Field.Right - Field.Left, GetTextDrawWidth(Number().Text(), Number().Cust().FontName,
+                                                             Number().Cust().FontHeight, false))
+            << "the name is shown whole";
+        // A line under the field says so, between the field and the hint.
+        const TRect& N = Edit->NoticeRect();
+        ASSERT_GT(N.Bottom, N.Top);
+        EXPECT_GE(N.Top, Number().AllRect().Bottom);
+        EXPECT_LE(N.Bottom, Edit->HintRect().Top);
+        const TDrawImage Shot = Form.Drawn();
+        Shot.Save("option_edit_missing_paper");
+        EXPECT_GT(BoxNot(Shot, N, Form.Cust().BackColor).Right, 0) << "the notice is drawn";
+        EXPECT_EQ(Number().DropMenuIndex(), -1);
+        EXPECT_TRUE(Reported.empty());
+        EXPECT_FALSE(Edit->ApplyEnabled());
+        Edit->ChooseDropEntry(2);
+        ASSERT_EQ(Reported.size(), 1u);
+        EXPECT_EQ(Reported[0].second.N, 13);
+        EXPECT_EQ(Edit->NoticeRect().Bottom, Edit->NoticeRect().Top) << "a paper of the list needs no notice";
+    }
     PaperNames = std::move(Saved);
+}
+
+// The end-of-document marks' four-squares labels lead with a private-use character: the value
+// box draws it as the icon set's picture (four filled squares), never a missing-glyph substitute.
+TEST_F(OptionEditTest, SymbolLabelsDrawTheirIconInTheValueBox) {
+    for (const TOptionIndex Option : {oiSymbolEofKind, oiSymbolCellEofKind}) {
+        for (const int32_t Kind : {7, 8}) {
+            SCOPED_TRACE(std::to_string(Option) + " " + std::to_string(Kind));
+            RValue K = Of(1);
+            K.N = Kind;
+            Load(Option, K);
+            ASSERT_EQ(Number().Text()[0], u'\uE138');
+            const int32_t FH = Number().Cust().FontHeight;
+            EXPECT_EQ(Number().CharWidths()[0], FH) << "the icon's square";
+            const TDrawImage Shot = Form.Drawn();
+            Shot.Save("option_edit_symbol_label");
+            // The ground of the value box: its most common colour; its frame is left out.
+            const TRect& E = Number().EditRect();
+            std::map<uint32_t, int32_t> Counts;
+            for (int32_t y = E.Top; y < E.Bottom; ++y)
+                for (int32_t x = E.Left; x < E.Right; ++x) ++Counts[Shot.At(x, y)];
+            const uint32_t Ground = std::max_element(Counts.begin(), Counts.end(), [](const auto& A, const auto& B) {
+                                        return A.second < B.second;
+                                    })->first;
+            const TRect Label = BoxNot(Shot, TRect{E.Left + 3, E.Top, E.Right - 3, E.Bottom}, Ground);
+            ASSERT_GT(Label.Right, Label.Left);
+            // The head of the label: the first character's square.
+            const TRect Ink = BoxNot(Shot, TRect{Label.Left, E.Top, Label.Left + FH / 2, E.Bottom}, Ground);
+            // The top-left one of the four squares, well inside: solid ink.
+            const int32_t S = FH * 3 / 10;
+            const int32_t Top = E.Top + (E.Bottom - E.Top - FH) / 2;
+            int32_t Inked = 0;
+            for (int32_t y = Ink.Top; y < Ink.Top + S; ++y)
+                for (int32_t x = Ink.Left; x < Ink.Left + S; ++x) Inked += Shot.At(x, y) != Ground;
+            EXPECT_EQ(Inked, S * S) << "a filled square at the label's head";
+            EXPECT_LE(Ink.Top - Top, FH / 4);
+        }
+    }
 }
 
 // A text list is edited in the memo: "適用" only while it differs from the stored list.
