@@ -6,6 +6,7 @@
 #include "base/All_Mouse.h"
 #include "base/Unit_Color.h"
 #include "base/Unit_Rect.h"
+#include "base/Unit_TypeInfo.h"
 #include "drawing/All_Draw.h"
 #include "parts/Form_Base.h"
 #include "parts/Parts_Keys.h"
@@ -216,15 +217,16 @@ void TPartsColorPalette::PartsMouseUp(TMouseButton, TShiftState, TPoint, TPoint)
 }
 
 void TPartsColorPalette::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) {
-    const bool Ctrl = Shift.Contains(ssCtrl);
+    // Key and shift state as one shortcut: Shift+arrow or Ctrl+up is not an arrow of its own.
+    const TShortCut Code = KeyToShortCut(Key, KeyChar, Shift);
     bool Handled = true;
-    if (Ctrl && (Key == VkPartsLeft || Key == VkPartsRight)) {
-        FSelectHue = WrapHue(FSelectHue + (Key == VkPartsRight ? KeyStep : -KeyStep));
+    if (Code == (scCtrl | VkPartsLeft) || Code == (scCtrl | VkPartsRight)) {
+        FSelectHue = WrapHue(FSelectHue + (Code == (scCtrl | VkPartsRight) ? KeyStep : -KeyStep));
         RefreshSaturationLuminanceBitmap();
-    } else if (Key == VkPartsLeft || Key == VkPartsRight) {
-        FSelectSaturation = std::clamp(FSelectSaturation + (Key == VkPartsRight ? KeyStep : -KeyStep), 0.0f, 1.0f);
-    } else if (Key == VkPartsUp || Key == VkPartsDown) {
-        FSelectLuminance = std::clamp(FSelectLuminance + (Key == VkPartsUp ? KeyStep : -KeyStep), 0.0f, 1.0f);
+    } else if (Code == VkPartsLeft || Code == VkPartsRight) {
+        FSelectSaturation = std::clamp(FSelectSaturation + (Code == VkPartsRight ? KeyStep : -KeyStep), 0.0f, 1.0f);
+    } else if (Code == VkPartsUp || Code == VkPartsDown) {
+        FSelectLuminance = std::clamp(FSelectLuminance + (Code == VkPartsUp ? KeyStep : -KeyStep), 0.0f, 1.0f);
     } else {
         Handled = false;
     }

@@ -237,7 +237,9 @@ void TPartsSlider::PartsMouseDoubleClick(TPoint P, TPoint) {
         if (M) PartsMouseDown(M->MouseDownButton, M->MouseDownShift, Down, M->MouseDownPointOnScreen);
         return;
     }
-    if (IsPointInRect(P, FDoubleClickRect)) FValue = DoubleClickValue;
+    // A reset the owner left outside Min..Max (the default 0 of a 5..150 slider) goes to the
+    // nearest end: the owner never receives a value its slider cannot show.
+    if (IsPointInRect(P, FDoubleClickRect)) FValue = std::clamp(DoubleClickValue, Min, std::max(Min, Max));
     ValueChanged();
 }
 

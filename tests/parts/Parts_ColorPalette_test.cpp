@@ -103,22 +103,28 @@ TEST_F(PartsColorTest, PaletteKeys) {
     P->OnChange = [&] { ++Changes; };
     const struct {
         uint16_t Key;
-        bool Ctrl;
+        TShiftState Shift;
         float Hue, Saturation, Value;
+        int32_t Reports;
     } Rows[] = {
-        {VkPartsRight, true, 0.51f, 1.0f, 0.6f},   // hue up
-        {VkPartsRight, false, 0.51f, 1.0f, 0.6f},  // saturation stays at 1 but still reports
-        {VkPartsLeft, false, 0.51f, 0.99f, 0.6f},
-        {VkPartsUp, false, 0.51f, 0.99f, 0.61f},
-        {VkPartsDown, false, 0.51f, 0.99f, 0.6f},
+        {VkPartsRight, TShiftState{ssCtrl}, 0.51f, 1.0f, 0.6f, 1},  // hue up
+        {VkPartsRight, TShiftState{}, 0.51f, 1.0f, 0.6f, 1},        // saturation stays at 1 but still reports
+        {VkPartsLeft, TShiftState{}, 0.51f, 0.99f, 0.6f, 1},
+        {VkPartsUp, TShiftState{}, 0.51f, 0.99f, 0.61f, 1},
+        {VkPartsDown, TShiftState{}, 0.51f, 0.99f, 0.6f, 1},
+        // Other shift states make other shortcuts: nothing moves, nothing reports.
+        {VkPartsLeft, TShiftState{ssShift}, 0.51f, 0.99f, 0.6f, 0},
+        {VkPartsUp, TShiftState{ssCtrl}, 0.51f, 0.99f, 0.6f, 0},
+        {VkPartsRight, TShiftState{ssCtrl, ssShift}, 0.51f, 0.99f, 0.6f, 0},
+        {VkPartsDown, TShiftState{ssAlt}, 0.51f, 0.99f, 0.6f, 0},
     };
     for (const auto& R : Rows) {
         const int32_t Before = Changes;
-        P->PartsKeyDown(R.Key, u"", R.Ctrl ? TShiftState{ssCtrl} : TShiftState{});
-        EXPECT_NEAR(P->Hue(), R.Hue, 1e-4);
-        EXPECT_NEAR(P->Saturation(), R.Saturation, 1e-4);
-        EXPECT_NEAR(P->Luminance(), R.Value, 1e-4);
-        EXPECT_EQ(Changes, Before + 1);
+        P->PartsKeyDown(R.Key, u"", R.Shift);
+        EXPECT_NEAR(P->Hue(), R.Hue, 1e-4) << R.Key;
+        EXPECT_NEAR(P->Saturation(), R.Saturation, 1e-4) << R.Key;
+        EXPECT_NEAR(P->Luminance(), R.Value, 1e-4) << R.Key;
+        EXPECT_EQ(Changes, Before + R.Reports) << R.Key;
     }
     // The hue wraps at both ends.
     P->SetSelectColor(0xFFFF0000);

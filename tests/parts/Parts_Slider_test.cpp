@@ -158,4 +158,34 @@ TEST_F(PartsSliderTest, DragResetAndKeys) {
     EXPECT_EQ(S->Value(), 30);
 }
 
+// A reset value the owner left outside Min..Max (the default 0 of a 5..150 slider) resets to
+// the nearest end: the owner never gets a value its slider cannot show.
+TEST_F(PartsSliderTest, ResetStaysInTheRange) {
+    const struct {
+        int32_t Min, Center, Max, Reset, Expected;
+    } Rows[] = {{5, 75, 150, 0, 5}, {5, 75, 150, 400, 150}, {-100, 0, 100, 0, 0}, {1, 50, 100, 20, 20}};
+    for (const auto& R : Rows) {
+        TImageForm F{320, 60, FormGround};
+        auto* S = F.CreatePartsOf<TPartsSlider>();
+        S->Min = R.Min;
+        S->Center = R.Center;
+        S->Max = R.Max;
+        S->SetAllRect(TRect{10, 10, 310, 40});
+        S->SetValue(R.Center);
+        S->DoubleClickValue = R.Reset;
+        int32_t Slides = 0;
+        S->OnSlide = [&] { ++Slides; };
+        F.Show();
+        const int32_t LineX = S->DoubleClickRect().Left + 3;
+        Press(F, LineX, 25);  // the first click steps down
+        Release(F, LineX, 25);
+        const int32_t Before = Slides;
+        DoubleClickEvent(F, LineX, 25);
+        Release(F, LineX, 25);
+        EXPECT_EQ(S->Value(), R.Expected) << R.Min << ".." << R.Max << " reset " << R.Reset;
+        EXPECT_EQ(S->MinusEnable(), R.Min < R.Expected);
+        EXPECT_EQ(Slides, Before + 1);
+    }
+}
+
 }  // namespace
