@@ -411,7 +411,12 @@ void TPartsMenubar::ExecuteChosen(const RMenuItem& Item) {
     // Only a real, enabled command runs, as the menus themselves allow.
     if (Item.CommandNo <= 0 || !Item.Enable) return;
     SetAcceleratorKeyMode(false);
-    DoPaintCue();
+    // The bar is shown without its key letters before the command runs: a command that opens a
+    // dialog or works for a while would otherwise leave them on the window meanwhile.
+    if (Form())
+        Form()->FormPaint();
+    else
+        DoPaintCue();
     if (OnMenubarMenuItemExecute) OnMenubarMenuItemExecute(Item);
 }
 

@@ -138,8 +138,9 @@ void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t R
     SetAllRect(AAllRect);
     RefreshMaxStartTabIndex();
     // A wider strip may hold the tabs from an earlier start: the strip scrolls back so that no
-    // room is left empty behind a scroll button.
-    FStartTabIndex = std::min(FStartTabIndex, FMaxStartTabIndex);
+    // room is left empty behind a scroll button. A strip that holds every tab shows them from the
+    // first, even where the largest start (which keeps room free at the end) is above 0.
+    FStartTabIndex = FAllTabWidth <= LengthOf(FInMarginRect) ? 0 : std::min(FStartTabIndex, FMaxStartTabIndex);
     RefreshOffset();
     AdjustTabPosition(false);
 }

@@ -254,6 +254,27 @@ TEST_F(PartsMenubarTest, KeyModeDrivesTheMenus) {
     EXPECT_FALSE(M->AcceleratorKeyMode());
 }
 
+// An item chosen from the keys runs after the form was drawn again without the key letters, so a
+// command that opens a dialog does not leave them on the window behind it.
+TEST_F(PartsMenubarTest, AChosenItemRunsAfterTheBarIsDrawnWithoutKeyLetters) {
+    auto* M = AddBar();
+    M->DoChangeActive(true);
+    Form.Drawn();
+    M->SetAcceleratorKeyMode(true);
+    M->PartsKeyDown(0, u"B", TShiftState{});
+    ASSERT_TRUE(Menus.Showing());
+    int64_t PaintsAtRun = -1;
+    bool KeyModeAtRun = true;
+    M->OnMenubarMenuItemExecute = [&](const RMenuItem&) {
+        PaintsAtRun = Form.FormPaintCount();
+        KeyModeAtRun = M->AcceleratorKeyMode();
+    };
+    const int64_t Before = Form.FormPaintCount();
+    M->PartsKeyDown(0, u"a", TShiftState{});
+    EXPECT_FALSE(KeyModeAtRun);
+    EXPECT_GT(PaintsAtRun, Before) << "drawn before the command ran";
+}
+
 // A press that the editor window is dispatching after it closed one of its menus does nothing in
 // the bar: it neither opens a title's menu nor closes an open one.
 TEST_F(PartsMenubarTest, APressThatClosedAnEditorMenuIsIgnored) {

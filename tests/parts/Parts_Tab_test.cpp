@@ -252,3 +252,25 @@ TEST_F(PartsTabTest, WideningScrollsBackAndPressesHitTheDrawnTab) {
         EXPECT_EQ(T->TabIndex(), i);
     }
 }
+
+// A strip scrolled while narrow and then widened just enough for all its tabs (but not for them
+// and the room kept free at the end) shows them all from the first: no tab is hidden behind a
+// scroll button while the strip holds every one.
+TEST_F(PartsTabTest, WideningUntilAllFitShowsThemFromTheFirst) {
+    auto* T = AddTabs(Names(6), TRect{0, 0, 200, 40}, tktrapezoid, false);
+    T->SetTabIndex(5);
+    ASSERT_GT(T->StartTabIndex(), 0);
+    int32_t All = 0;
+    for (const RTabInfo& I : T->TabInfos()) All += RectW(I.TabRect);
+    // The narrowest strip whose tab area holds every tab.
+    int32_t W = 200;
+    for (; W < 2000; ++W) {
+        T->ReflectRect(TRect{0, 0, W, 40}, 5, 5);
+        if (RectW(T->InMarginRect()) >= All) break;
+    }
+    ASSERT_GT(T->MaxStartTabIndex(), 0) << "the strip lies in the room kept free at the end";
+    EXPECT_EQ(T->StartTabIndex(), 0);
+    EXPECT_EQ(T->Offset(), 0);
+    EXPECT_EQ(T->TabRectOnWindow(0).Left, T->InMarginRect().Left);
+    EXPECT_LE(T->TabRectOnWindow(5).Right, T->InMarginRect().Right);
+}
