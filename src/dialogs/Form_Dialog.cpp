@@ -60,7 +60,8 @@ std::vector<TFormDialog*> RunningDialogs;
 // starts it only over a part that can show a hint, so over the close button of the message
 // dialog (no parts) "閉じる" never showed: the pointer resting on the close button starts this
 // timer instead. One pointer, so one timer for all dialogs.
-std::unique_ptr<TTimer> CloseHintTimer;
+// Never freed, as the dialogs are not: it may outlive the toolkit.
+TTimer* CloseHintTimer = nullptr;
 TFormDialog* CloseHintDialog = nullptr;
 TPoint CloseHintPoint, CloseHintScreenPoint;
 
@@ -525,7 +526,7 @@ void TFormDialog::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
     // The hint of the close button after the pointer rests on it.
     if (HintVisible && Shift.IsEmpty() && IsPointInRect(P, ButtonBatuRect)) {
         if (!CloseHintTimer) {
-            CloseHintTimer = std::make_unique<TTimer>();
+            CloseHintTimer = new TTimer();
             CloseHintTimer->OnTimer = [] {
                 CloseHintTimer->SetEnabled(false);
                 TFormDialog* Dialog = CloseHintDialog;
