@@ -7,6 +7,7 @@
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
+#include "parts/Form_Hint.h"
 #include "parts/Parts_Rect.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Screen.h"
@@ -55,6 +56,20 @@ bool AnimationPossible() { return DialogAnimationEnable && DrawPlatform != dpFir
 
 std::vector<TFormDialog*> RunningDialogs;
 
+// The close button's hint. The parts form restarts its hint timer only for a form with parts and
+// starts it only over a part that can show a hint, so over the close button of the message
+// dialog (no parts) "閉じる" never showed: the pointer resting on the close button starts this
+// timer instead. One pointer, so one timer for all dialogs.
+// Never freed, as the dialogs are not: it may outlive the toolkit.
+TTimer* CloseHintTimer = nullptr;
+TFormDialog* CloseHintDialog = nullptr;
+TPoint CloseHintPoint, CloseHintScreenPoint;
+
+void StopCloseHint() {
+    if (CloseHintTimer) CloseHintTimer->SetEnabled(false);
+    CloseHintDialog = nullptr;
+}
+
 }  // namespace
 
 TFormDialog* RunningDialog() { return RunningDialogs.empty() ? nullptr : RunningDialogs.back(); }
@@ -76,6 +91,7 @@ TFormDialog::TFormDialog(TForm* AOwner, const String& ClassName) : TFormParts(AO
 }
 
 TFormDialog::~TFormDialog() {
+    if (CloseHintDialog == this) StopCloseHint();
     FStepTimer.reset();
     // The parts go with the base; the window first, so that no event reaches a half-freed dialog.
     DestroyWindow();
@@ -507,6 +523,34 @@ void TFormDialog::FormMouseMove(TShiftState Shift, TPoint P, TPoint Q) {
         if (Changed) FormPaintCue();
     }
     TFormParts::FormMouseMove(Shift, P, Q);
+    // The hint of the close button after the pointer rests on it.
+    if (HintVisible && Shift.IsEmpty() && IsPointInRect(P, ButtonBatuRect)) {
+        if (!CloseHintTimer) {
+            CloseHintTimer = new TTimer();
+            CloseHintTimer->OnTimer = [] {
+                CloseHintTimer->SetEnabled(false);
+                TFormDialog* Dialog = CloseHintDialog;
+                CloseHintDialog = nullptr;
+                if (!Dialog || !Dialog->Visible() || !Dialog->ButtonBatuHover) return;
+                RHintInfo Info;
+                Info.Init();
+                Dialog->GetFormHintInfo(CloseHintPoint, CloseHintScreenPoint, Info);
+                if (Info.HintText.empty()) return;
+                // The program's one hint window; made here when no parts form has made it yet
+                // (kept to the end, as the dialogs are).
+                if (!HintForm) HintForm = new TFormHint(nullptr);
+                HintForm->HintExecute(Info);
+            };
+        }
+        CloseHintTimer->SetEnabled(false);
+        CloseHintTimer->SetInterval(HintDelay);
+        CloseHintDialog = this;
+        CloseHintPoint = P;
+        CloseHintScreenPoint = Q;
+        CloseHintTimer->SetEnabled(true);
+    } else if (CloseHintDialog == this) {
+        StopCloseHint();
+    }
 }
 
 void TFormDialog::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

@@ -37,7 +37,10 @@ bool Color(TWinBase* Win, const String& Title, const String& Mes, TAlphaColor Sa
     TAppOption& App = AppOption();
     AGridColor Regular = App.ColorRegular, History = App.ColorHistory;
     TAlphaColor C = Color;
-    if (!ExecuteDialogColor(Owner(Win), Title, Mes, u"あ漢Ａ■", SampleText, SampleBack, Regular, History, C)) return false;
+    // The sample text shows only when exactly one sample colour is given: the colour being chosen
+    // takes the other part (text on the given back, or back behind the given text).
+    const String Sample = (SampleText == 0) != (SampleBack == 0) ? String(u"あ漢Ａ■") : String();
+    if (!ExecuteDialogColor(Owner(Win), Title, Mes, Sample, SampleText, SampleBack, Regular, History, C)) return false;
     App.ReflectRegularHistoryColor(Regular, C);
     Color = C;
     return true;

@@ -36,6 +36,8 @@ public:
     const TRect& SaturationLuminanceRect() const { return FSaturationLuminanceRect; }
     const TRect& HueRect() const { return FHueRect; }
     bool SelectColorMouseDown() const { return FSelectColorMouseDown; }
+    // The text drawn in the sample strip (empty: no text).
+    const String& SampleStr() const { return FSampleStr; }
     float Hue() const { return FSelectHue; }
     float Saturation() const { return FSelectSaturation; }
     float Luminance() const { return FSelectLuminance; }

@@ -10,6 +10,7 @@
 #include "base/Unit_FlagScope.h"
 #include "base/Unit_Notemark.h"
 #include "base/Unit_Str.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Unit_Scenario.h"
 #include "editing/Edit_Find.h"
@@ -378,6 +379,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
     {
         const TFlagScope Applying(FReflectStyleExecuting);
         TAppOption& Option = AppOption();
+        // Dialogs show their hints as the window does.
+        DialogHintVisible = Option.HintVisible;
         TEditTextFile* Doc = CurrentTextFile;
         const bool PrintingNow = Printing || (EditApp && EditApp->Printing());
         // What the window showed before: a return from a sidebar-only editor brings the file

@@ -6,12 +6,19 @@
 #include "DialogTestRun.h"
 #include "dialogs/Form_DialogColor.h"
 #include "dialogs/Form_Execute.h"
+#include "editing/Edit_WorkEditAsk.h"
 #include "parts/Parts_ColorPalette.h"
 #include "parts/Parts_Edit.h"
 
 using namespace dialogtest;
 
 namespace {
+
+// With VELLUMO_DIALOG_PNG set, the running dialog is written there for a look.
+void Look(TFormDialog& D, const std::string& Name) {
+    if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
+        formtest::WidgetOf(D)->grab().save(QString::fromUtf8(Folder) + "/" + QString::fromStdString(Name) + ".png");
+}
 
 class ColorDialog : public ::testing::Test {
 protected:
@@ -94,6 +101,33 @@ TEST_F(ColorDialog, TheSwatchDraggedOntoARegularCellReplacesItOnOkOnly) {
     EXPECT_EQ(Regular[3], 0xFFFF0000u);
     EXPECT_EQ(Regular[2], Before[2]);
     EXPECT_EQ(Color, 0xFFFF0000u);
+}
+
+// The commands' colour question shows its sample text only when exactly one sample colour is
+// given (a text colour alone, or a back colour alone).
+TEST(ColorDialogSample, ShownOnlyForExactlyOneSampleColour) {
+    TManualClock Clock;
+    struct Case {
+        const char* Name;
+        TAlphaColor Front, Back;
+        bool Shown;
+    };
+    const Case Cases[] = {{"none", 0, 0, false},
+                          {"front", 0xFF000000u, 0, true},
+                          {"back", 0, 0xFFFFFFFFu, true},
+                          {"both", 0xFF000000u, 0xFFFFFFFFu, false}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        String Sample = u"?";
+        OnNextRun([&](TFormDialog& D) {
+            Sample = static_cast<TDialogColor&>(D).Palette()->SampleStr();
+            Look(D, std::string("color_sample_") + C.Name);
+            Key(D, Qt::Key_Escape);
+        });
+        TAlphaColor Color = 0xFF336699u;
+        EXPECT_FALSE(EditAsk::Color(nullptr, u"装飾文字色", u"選択文字の文字色を選んでください。", C.Front, C.Back, Color));
+        EXPECT_EQ(Sample, C.Shown ? String(u"あ漢Ａ■") : String());
+    }
 }
 
 }  // namespace

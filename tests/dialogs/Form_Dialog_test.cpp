@@ -7,7 +7,9 @@
 #include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_Execute.h"
 #include "drawing/All_Screen.h"
+#include "parts/Form_Hint.h"
 #include "platform/Vcl_Screen.h"
+#include "platform/Vcl_String.h"
 
 using namespace dialogtest;
 
@@ -260,6 +262,30 @@ TEST_F(DialogBase, CentresOnAVisibleOwnerElseOnThePrimaryMonitor) {
     EXPECT_LE(Placed.Right, Area.Right + 4) << Placed.Left << " width " << Placed.Right - Placed.Left;
     EXPECT_LE(Placed.Bottom, Area.Bottom + 4) << Placed.Top << " height " << Placed.Bottom - Placed.Top;
     Dialog.SetOwnerForm(nullptr);
+}
+
+// The close button names itself after the hint delay, also on a dialog without parts; the hint
+// hides when the pointer leaves the button.
+TEST_F(DialogBase, TheCloseButtonShowsItsHintAfterTheDelay) {
+    DialogHintVisible = true;
+    String Shown, Early;
+    bool HiddenAfterLeaving = false;
+    OnNextRun([&](TFormDialog& D) {
+        const TPoint P = Centre(D.ButtonBatuRect);
+        formtest::Move(D, P.X - 1, P.Y);
+        formtest::Move(D, P.X, P.Y);
+        Vcl_AdvanceTimerClock(HintDelay - 1);
+        if (HintForm && HintForm->NoActiveFormShowing()) Early = HintForm->HintText();
+        Vcl_AdvanceTimerClock(1);
+        if (HintForm && HintForm->NoActiveFormShowing()) Shown = HintForm->HintText();
+        formtest::Move(D, D.Button1Rect.Left - 20, D.Button1Rect.Top);
+        HiddenAfterLeaving = !HintForm || !HintForm->NoActiveFormShowing();
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Dialog.ExecuteDialogConfirm(u"保存しますか？", dkOkCancel), mrCancel);
+    EXPECT_EQ(StringToUtf8(Early), "");
+    EXPECT_EQ(StringToUtf8(Shown), StringToUtf8(u"閉じる"));
+    EXPECT_TRUE(HiddenAfterLeaving);
 }
 
 TEST_F(DialogBase, DefaultCaptionsAndOwnTexts) {

@@ -16,6 +16,7 @@
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_Buttonbar.h"
+#include "dialogs/Form_Dialog.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
@@ -227,6 +228,22 @@ TEST(UiColor, FocusedListsTakeTheStylesSelectionColour) {
     EXPECT_NE(ListSelectionColor, 0u);
     EXPECT_EQ(ListSelectionColor, Win.MainWork()->WorkStyle.SelectFontBackColor);
     EXPECT_EQ(ListSelectionOpacity, Win.MainWork()->WorkStyle.SelectFontBackOpacity);
+}
+
+// Dialogs show hints as the hint option says, read at every application of the window style.
+TEST(UiColor, DialogHintsFollowTheHintOption) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    const bool Old = O.HintVisible;
+    for (bool Visible : {false, true, false}) {
+        O.HintVisible = Visible;
+        Win.ReflectWinStyle(false, false, false, false, true);
+        EXPECT_EQ(DialogHintVisible, Visible);
+    }
+    O.HintVisible = Old;
+    DialogHintVisible = true;
 }
 
 // Dark mode follows the sun in the chosen area: after sunset the panes take the dark style's
