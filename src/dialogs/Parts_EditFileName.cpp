@@ -66,7 +66,8 @@ void TPartsEditFileName::BrowseClick() {
         // The open dialog takes only files that exist, so a new export could not be named there.
         String Full = FileNameWithPath();
         if (All_FilePath(Full).empty()) Full = All_DocumentPath(true) + Full;
-        Chosen = ExecuteSaveDialog(u"ファイルの選択", Full, FileKindFilter(FFileKind), Text().empty() ? String() : FDefaultExt);
+        // A name typed without extension gets the kind's own ("pic" exported as PNG is pic.png).
+        Chosen = ExecuteSaveDialog(u"ファイルの選択", Full, FileKindFilter(FFileKind), OutputFileKindExt(FFileKind));
     } else {
         Chosen = ExecuteOpenDialog(u"ファイルの選択", FFilePath, FileKindFilter(FFileKind), FDefaultExt);
     }
