@@ -23,6 +23,7 @@ TDialogDiff::TDialogDiff(TForm* AOwner) : TFormDialog(AOwner, u"TDialogDiff") {
     FPartsEditNewFileName->SetActiveEnable(false);
     FPartsEditNewFileName->SetButtonVisible(ebkOutRight, false);
     FPartsEditExportFileName = CreateDialogParts<TPartsEditFileName>(this, u"ExportFileName", u"比較結果出力ファイル名");
+    FPartsEditExportFileName->OutputFile = true;
     for (TPartsEditFileName* P : {FPartsEditOldFileName, FPartsEditNewFileName, FPartsEditExportFileName})
         P->OnGetHintText = Hint;
     FPartsCheckIsSameAddModify = CreateDialogCheck(this, u"IsSameAddModify", u"追加と修正を区別しない");

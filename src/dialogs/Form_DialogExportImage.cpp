@@ -28,6 +28,7 @@ TDialogExportImage::TDialogExportImage(TForm* AOwner) : TFormDialog(AOwner, u"TD
     };
     FPartsEditExportFileName = CreateDialogParts<TPartsEditFileName>(this, u"ExportFileName", u"出力ファイル名");
     FPartsEditExportFileName->SetFileKind(fkPng);
+    FPartsEditExportFileName->OutputFile = true;
     FPartsEditExportFileName->OnGetHintText = [](int32_t, String& Text) { Text.clear(); };
     FPartsCheckOpenFile = CreateDialogCheck(this, u"OpenFile", u"出力後ファイルを開く");
     FPartsLabelDropImageSize = CreateDialogLabelDrop(this, u"DropImageSize",

@@ -22,6 +22,7 @@ TDialogExportOoxml::TDialogExportOoxml(TForm* AOwner) : TFormDialog(AOwner, u"TD
     };
     FPartsEditExportFileName = CreateDialogParts<TPartsEditFileName>(this, u"ExportFileName", u"出力ファイル名");
     FPartsEditExportFileName->SetFileKind(fkOoxml);
+    FPartsEditExportFileName->OutputFile = true;
     FPartsCheckOpenFile = CreateDialogCheck(this, u"OpenFile", u"出力後ファイルを開く");
     FPartsOoxmlFormatName = CreateDialogLabelDrop(this, u"OoxmlFormatKind", u"書式名", u"");
     FPartsOoxmlFormatName->OnDropMenuClick = Refresh;

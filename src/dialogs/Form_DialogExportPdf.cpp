@@ -13,6 +13,7 @@ TDialogExportPdf::TDialogExportPdf(TForm* AOwner) : TFormDialog(AOwner, u"TDialo
     Mes = u"PDFファイルのエクスポートを行います。";
     FPartsEditExportFileName = CreateDialogParts<TPartsEditFileName>(this, u"ExportFileName", u"出力ファイル名");
     FPartsEditExportFileName->SetFileKind(fkPdf);
+    FPartsEditExportFileName->OutputFile = true;
     FPartsCheckOpenFile = CreateDialogCheck(this, u"OpenFile", u"出力後ファイルを開く");
     FPartsExportStatus = CreateDialogLabelDrop(this, u"ExportStatus", u"出力ページ", ExportStatusCommaText);
     FPartsExportStatus->OnDropMenuClick = [this](const RMenuItem&) {

@@ -44,6 +44,7 @@ TDialogPrint::TDialogPrint(TForm* AOwner) : TFormDialog(AOwner, u"TDialogPrint")
 
     FPartsEditOutputFileName = CreateDialogParts<TPartsEditFileName>(this, u"OutputFileName", u"出力ファイル名");
     FPartsEditOutputFileName->SetFileKind(fkPdf);
+    FPartsEditOutputFileName->OutputFile = true;
 
     FPartsCheckOpenFile = CreateDialogCheck(this, u"OpenFile", u"出力後ファイルを開く");
 

@@ -24,6 +24,7 @@
 #include "dialogs/Form_DialogSupport.h"
 #include "dialogs/Form_DialogVersion.h"
 #include "dialogs/Form_ExecuteScript.h"
+#include "dialogs/Unit_DialogRule.h"
 #include "platform/Vcl_Form.h"
 #include "platform/Vcl_Screen.h"
 #include "platform/Vcl_String.h"
@@ -508,8 +509,7 @@ String ExecuteSaveDialog(const String& Title, const String& FileName, const Stri
     TFileDialogVCL& Dialog = SystemFileDialog(true, false);
     PrepareFileDialog(Dialog, Title, Filter, DefaultExt);
     Dialog.InitialDir = All_FilePath(FileName);
-    const String Proposed = DefaultExt.empty() ? FileName : All_ChangeFileExt(FileName, DefaultExt);
-    Dialog.FileName = All_FileNameWithoutPathWithExt(Proposed);
+    Dialog.FileName = SaveDialogProposedName(FileName, DefaultExt);
     return Dialog.Execute() ? Dialog.FileName : String();
 }
 

@@ -61,7 +61,16 @@ void TPartsEditFileName::SetFileKind(TFileKind Value) {
 }
 
 void TPartsEditFileName::BrowseClick() {
-    const String Chosen = ExecuteOpenDialog(u"ファイルの選択", FFilePath, FileKindFilter(FFileKind), FDefaultExt);
+    String Chosen;
+    if (OutputFile) {
+        // The open dialog takes only files that exist, so a new export could not be named there.
+        String Full = FileNameWithPath();
+        if (All_FilePath(Full).empty()) Full = All_DocumentPath(true) + Full;
+        // A name typed without extension gets the kind's own ("pic" exported as PNG is pic.png).
+        Chosen = ExecuteSaveDialog(u"ファイルの選択", Full, FileKindFilter(FFileKind), OutputFileKindExt(FFileKind));
+    } else {
+        Chosen = ExecuteOpenDialog(u"ファイルの選択", FFilePath, FileKindFilter(FFileKind), FDefaultExt);
+    }
     if (!Chosen.empty()) SetText(Chosen);
     ButtonMouseDownHoverClear();
     DoPaintCue();

@@ -21,8 +21,12 @@ public:
     // A typed change: a text holding "/" drops the held folder (it is a path of its own).
     void TextEdited() override;
 
-    // The browse button: the open dialog; a chosen file becomes the text (its folder split off).
+    // The browse button: the open dialog (the save dialog for an output field); a chosen file
+    // becomes the text (its folder split off).
     void BrowseClick();
+    // The field names a file to be written: browsing must accept a name that does not exist yet,
+    // so it asks with the save dialog (it never confirms an overwrite; the export does).
+    bool OutputFile = false;
 
     const String& FilePath() const { return FFilePath; }
     // The folder with "/" added, or empty; the folder line shows it.

@@ -25,6 +25,14 @@ String FileKindDefaultExt(TFileKind Kind, const String& Current) {
     }
 }
 
+String OutputFileKindExt(TFileKind Kind) { return Kind == fkAll ? String() : String(FileKindExtensions[Kind]); }
+
+String SaveDialogProposedName(const String& FileName, const String& DefaultExt) {
+    const String Name = All_FileNameWithoutPathWithExt(FileName);
+    if (Name.empty() || DefaultExt.empty()) return Name;
+    return All_FileNameWithoutPathWithExt(All_ChangeFileExt(FileName, DefaultExt));
+}
+
 String FileSizeText(int64_t Size) {
     const String Digits = IntToStr(Size < 0 ? -Size : Size);
     String Grouped;

@@ -21,6 +21,11 @@ String NumberDialogRefusal(const String& Text, bool Limited, double Min, double 
 String FileKindFilter(TFileKind Kind);
 // The default extension a kind sets ("txt", "pdf", "xps"); other kinds keep Current.
 String FileKindDefaultExt(TFileKind Kind, const String& Current);
+// The extension a file written as Kind gets when its name is typed without one; none for fkAll.
+String OutputFileKindExt(TFileKind Kind);
+// The name (without folder) the save dialog proposes: FileName's with DefaultExt; none for a
+// folder alone (it used to propose ".pdf").
+String SaveDialogProposedName(const String& FileName, const String& DefaultExt);
 
 // --- The file-name message dialog.
 // Decimal digits grouped by three with "," and " バイト": 1234567 gives "1,234,567 バイト".

@@ -145,6 +145,30 @@ TEST(DialogExportPdf, OkNeedsAFolder) {
     }
 }
 
+// Every field that names a file to write browses with the save dialog (a new name is taken);
+// the comparison's old file is read, so it browses with the open dialog.
+TEST(DialogExportPdf, OutputFieldsBrowseForANewFile) {
+    auto Print = MakeDialog<TDialogPrint>();
+    auto Pdf = MakeDialog<TDialogExportPdf>();
+    auto Ooxml = MakeDialog<TDialogExportOoxml>();
+    auto Image = MakeDialog<TDialogExportImage>();
+    auto Diff = MakeDialog<TDialogDiff>();
+    struct Row { TPartsEditFileName* Field; const char* Routine; };
+    const Row Rows[] = {
+        {Print->OutputFileName(), "ExecuteSaveDialog"}, {Pdf->ExportFileName(), "ExecuteSaveDialog"},
+        {Ooxml->ExportFileName(), "ExecuteSaveDialog"}, {Image->ExportFileName(), "ExecuteSaveDialog"},
+        {Diff->ExportFileName(), "ExecuteSaveDialog"},  {Diff->OldFileName(), "ExecuteOpenDialog"},
+    };
+    for (const Row& R : Rows) {
+        R.Field->SetText(u"/out/a.dat");
+        TDialogScript Script({DialogAnswerOk({u"/out/new.dat"})});
+        R.Field->BrowseClick();
+        ASSERT_EQ(Script.Calls().size(), 1u) << &R - Rows;
+        EXPECT_EQ(Script.Calls()[0].Routine, R.Routine) << &R - Rows;
+        EXPECT_EQ(R.Field->FileNameWithPath(), u"/out/new.dat") << &R - Rows;
+    }
+}
+
 TEST(DialogExportOoxml, FormatFontAndScriptGroup) {
     auto D = MakeDialog<TDialogExportOoxml>();
     TStringList Formats(AString{u"小説 A4", u"脚本 標準"});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/All_File.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "dialogs/Parts_EditFileName.h"
 #include "dialogs/Parts_EditPath.h"
@@ -87,6 +88,30 @@ TEST_F(EditFileNameTest, BrowseStartsInShownFolderAndSplitsTheChoice) {
     EXPECT_EQ(Field->FilePath(), u"/out/");
     Field->BrowseClick();  // cancelled: nothing changes
     EXPECT_EQ(Field->FileNameWithPath(), u"/out/plan.pdf");
+}
+
+// An output field names a file that may not exist yet: the open dialog refused such a name
+// ("File not found"), so a first image export could not be named by browsing.
+TEST_F(EditFileNameTest, OutputFieldBrowsesWithTheSaveDialog) {
+    Field->OutputFile = true;
+    Field->SetFileKind(fkPdf);
+    Field->SetText(u"/doc/a.pdf");
+    TDialogScript Script({DialogAnswerOk({u"/out/new.pdf"}), DialogAnswerOk({u"/img/first.png"})});
+    Field->BrowseClick();
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteSaveDialog");
+    EXPECT_EQ(Script.Calls()[0].Mes, u"/doc/a.pdf");  // starts at the shown folder and name
+    EXPECT_EQ(Field->FileNameWithPath(), u"/out/new.pdf");
+
+    SetUp();  // an empty output field (no name, no folder) starts in the documents folder
+    Field->OutputFile = true;
+    Field->SetFileKind(fkPng);
+    Field->BrowseClick();
+    ASSERT_EQ(Script.Calls().size(), 2u);
+    EXPECT_EQ(Script.Calls()[1].Routine, "ExecuteSaveDialog");
+    EXPECT_EQ(Script.Calls()[1].Mes, All_DocumentPath(false));
+    EXPECT_EQ(Field->FileName(), u"first.png");
+    EXPECT_EQ(Field->FilePath(), u"/img/");
 }
 
 TEST_F(EditFileNameTest, PathFieldBrowseAndFolderMenu) {

@@ -18,6 +18,20 @@ TEST(DialogRule, FileKindFilterAndDefaultExtension) {
     for (const Row& R : Rows) EXPECT_EQ(FileKindDefaultExt(R.Kind, R.Current), R.Expected) << R.Kind;
 }
 
+// An output named without extension gets its kind's; the save dialog proposes a name only when
+// there is one (a folder alone proposed ".pdf").
+TEST(DialogRule, OutputExtensionAndProposedName) {
+    EXPECT_EQ(OutputFileKindExt(fkOoxml), u"docx");
+    EXPECT_EQ(OutputFileKindExt(fkPng), u"png");
+    EXPECT_EQ(OutputFileKindExt(fkAll), u"");
+    struct Row { const char16_t *Name, *Ext, *Proposed; };
+    const Row Rows[] = {
+        {u"/doc/a.txt", u"pdf", u"a.pdf"}, {u"/doc/a", u"png", u"a.png"}, {u"/doc/a.txt", u"", u"a.txt"},
+        {u"/doc/", u"pdf", u""},           {u"", u"docx", u""},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(SaveDialogProposedName(R.Name, R.Ext), R.Proposed) << &R - Rows;
+}
+
 TEST(DialogRule, FileNameDialogTexts) {
     EXPECT_EQ(FileSizeText(0), u"0 バイト");
     EXPECT_EQ(FileSizeText(999), u"999 バイト");
