@@ -11,6 +11,7 @@
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Edit.h"
 #include "platform/Vcl_Application.h"
+#include "settings/Edit_AppOption.h"
 
 using namespace formtest;
 
@@ -309,6 +310,32 @@ TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     Ime(Form, QString());
     EXPECT_EQ(Edit->Text(), u"語");
     EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
+}
+
+// Thumb-shift input: an inline state that ends in a full-width letter (the next key turns it
+// into kana) is edited in but not painted; kana are painted at once.
+TEST_F(PartsEditTest, ThumbShiftLetterStatesAreNotPainted) {
+    Form.Show();
+    ImeTrueInline = true;
+    AppOption().Oyayubi = true;
+    Load(u"");
+    int32_t Cues = 0;
+    const ESimple FormCue = Edit->OnPaintCue;
+    Edit->OnPaintCue = [&] {
+        ++Cues;
+        if (FormCue) FormCue();
+    };
+    Ime(Form, QString::fromUtf16(u"かｋ"));
+    EXPECT_EQ(Edit->Text(), u"かｋ");
+    EXPECT_EQ(Cues, 0);
+    Ime(Form, QString::fromUtf16(u"かき"));
+    EXPECT_EQ(Edit->Text(), u"かき");
+    EXPECT_EQ(Cues, 1);
+    AppOption().Oyayubi = false;
+    Ime(Form, QString::fromUtf16(u"かきｋ"));
+    EXPECT_EQ(Cues, 2);
+    Ime(Form, QString(), QString::fromUtf16(u"柿"));
+    Edit->OnPaintCue = FormCue;
 }
 
 TEST_F(PartsEditTest, AChangeOfActivePartCommitsTheCompositionWhereItStands) {
