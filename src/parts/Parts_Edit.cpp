@@ -16,6 +16,7 @@
 #include "parts/Form_Menu.h"
 #include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
 
 TAlphaColor PartsEditSelectColor = 0;
 float PartsEditSelectOpacity = 0.5f;
@@ -848,7 +849,12 @@ void TPartsEdit::PartsImeExecute(void* Handle) {
                 PartsEditImeEndElement = 0;
             }
             FImeNoUndo = false;
-            DoPaintCue();
+            // Thumb shift: an intermediate state that ends in a full-width letter is not painted
+            // (the next key turns it into kana).
+            const bool ThumbShiftLetter = AppOption().Oyayubi && Form() && Form()->KeyDownShift().IsEmpty() &&
+                                          !R.ImeStr.empty() &&
+                                          GetCharKindAt(R.ImeStr, static_cast<int32_t>(R.ImeStr.size())) == 11;
+            if (!ThumbShiftLetter) DoPaintCue();
         }
     } else if (PartsEditImeFirstUpdate) {
         PartsEditImeFirstUpdate = false;

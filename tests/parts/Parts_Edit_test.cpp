@@ -11,6 +11,7 @@
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Edit.h"
 #include "platform/Vcl_Application.h"
+#include "settings/Edit_AppOption.h"
 
 using namespace formtest;
 
@@ -311,6 +312,32 @@ TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
 }
 
+// Thumb-shift input: an inline state that ends in a full-width letter (the next key turns it
+// into kana) is edited in but not painted; kana are painted at once.
+TEST_F(PartsEditTest, ThumbShiftLetterStatesAreNotPainted) {
+    Form.Show();
+    ImeTrueInline = true;
+    AppOption().Oyayubi = true;
+    Load(u"");
+    int32_t Cues = 0;
+    const ESimple FormCue = Edit->OnPaintCue;
+    Edit->OnPaintCue = [&] {
+        ++Cues;
+        if (FormCue) FormCue();
+    };
+    Ime(Form, QString::fromUtf16(u"かｋ"));
+    EXPECT_EQ(Edit->Text(), u"かｋ");
+    EXPECT_EQ(Cues, 0);
+    Ime(Form, QString::fromUtf16(u"かき"));
+    EXPECT_EQ(Edit->Text(), u"かき");
+    EXPECT_EQ(Cues, 1);
+    AppOption().Oyayubi = false;
+    Ime(Form, QString::fromUtf16(u"かきｋ"));
+    EXPECT_EQ(Cues, 2);
+    Ime(Form, QString(), QString::fromUtf16(u"柿"));
+    Edit->OnPaintCue = FormCue;
+}
+
 TEST_F(PartsEditTest, AChangeOfActivePartCommitsTheCompositionWhereItStands) {
     Form.Show();
     ImeTrueInline = true;
@@ -330,6 +357,70 @@ TEST_F(PartsEditTest, AChangeOfActivePartCommitsTheCompositionWhereItStands) {
     EXPECT_EQ(Edit->Text(), u"abにほ");
     Edit->Undo();
     EXPECT_EQ(Edit->Text(), u"ab");
+}
+
+// The wheel scrolls a long text by one font height (towards the writer: on to the right); a
+// double click takes the word at the caret; a drag takes the characters it has passed.
+TEST_F(PartsEditTest, WheelDoubleClickAndDrag) {
+    Form.Show();
+    const int32_t FH = Edit->Cust().FontHeight;
+    Edit->SetAllRect(TRect{10, 10, 110, 40});
+    Load(String(40, u'w'));
+    Edit->MoveCaret(1, false);
+    Wheel(Form, 50, 20, 0, -120);
+    EXPECT_EQ(Edit->ScrollVolume(), FH);
+    Wheel(Form, 50, 20, 0, 120);
+    Wheel(Form, 50, 20, 0, 120);
+    EXPECT_EQ(Edit->ScrollVolume(), 0);
+    Load(u"abc");  // fits: the wheel leaves it alone
+    Wheel(Form, 50, 20, 0, -120);
+    EXPECT_EQ(Edit->ScrollVolume(), 0);
+
+    Edit->SetAllRect(TRect{10, 10, 390, 40});
+    Load(u"abc def ghi");
+    Edit->MoveCaret(6, false);
+    Edit->PartsMouseDoubleClick({}, {});
+    EXPECT_EQ(Edit->GetSelectText(), u"def");
+    const TRect C1 = Edit->GetCharRect(1), C3 = Edit->GetCharRect(3);
+    Press(Form, C1.Left + 1, C1.Top + 2);
+    Move(Form, C3.Left + 2, C3.Top + 2, Qt::LeftButton);
+    Release(Form, C3.Left + 2, C3.Top + 2);
+    EXPECT_EQ(Edit->GetSelectText(), u"ab");
+}
+
+// The owner's pre-draw hook that paints the inside itself leaves only the buttons to the part;
+// a composition shown outside the text (not inline) hides the caret until it ends.
+TEST_F(PartsEditTest, PreDrawHookAndAPendingCompositionHideTheCaret) {
+    PartsEditCaretColor = 0xFFC00000;
+    Edit->SetButtonVisible(ebkInRight, true);
+    Edit->SetButtonIconStr(ebkInRight, u"\uE711");
+    Edit->SetAllRect(TRect{10, 10, 390, 40});
+    Load(u"abc");
+    const TRect E = Edit->EditRect();
+    int32_t Calls = 0;
+    Edit->OnEditPreDraw = [&](const TRect&, const TRect&, TAlphaColor, TAlphaColor, bool& Done) {
+        ++Calls;
+        Done = true;
+    };
+    {
+        const TDrawImage Image = Form.Drawn();
+        EXPECT_EQ(Calls, 1);
+        EXPECT_EQ(Image.InkCount(E), 0) << "no text";
+        EXPECT_EQ(CountColour(Image, Edit->AllRect(), PartsEditCaretColor), 0) << "no caret";
+        EXPECT_GT(Image.InkCount(Edit->ButtonRect(ebkInRight)), 5) << "the button";
+    }
+    Edit->OnEditPreDraw = nullptr;
+    ImeTrueInline = false;
+    ImeComposing = true;
+    ImeNoCompositionString = false;
+    EXPECT_EQ(CountColour(Form.Drawn(), Edit->AllRect(), PartsEditCaretColor), 0) << "composing";
+    ImeTrueInline = true;
+    EXPECT_GT(CountColour(Form.Drawn(), Edit->AllRect(), PartsEditCaretColor), 5) << "inline: the caret stays";
+    ImeTrueInline = false;
+    ImeComposing = false;
+    ImeNoCompositionString = true;
+    EXPECT_GT(CountColour(Form.Drawn(), Edit->AllRect(), PartsEditCaretColor), 5) << "ended";
+    PartsEditCaretColor = 0;
 }
 
 // Drawing: an inactive empty field shows its message and no caret; the active one drops the
