@@ -32,9 +32,12 @@ bool All_IsPointNear(int32_t Distance, TPoint PointA, TPoint PointB) {
 
 int32_t All_CursorBaseSize() {
     // The X cursor size the desktop exports; the pointer's base size in primary-monitor pixels.
-    const char* value = std::getenv("XCURSOR_SIZE");
-    if (!value) return 0;
+    // Without one the X cursor library draws the pointer 16 points tall at the screen's DPI, and
+    // the hints placed below the pointer must clear that size: at 0 a hint opened under the
+    // pointer's hot spot, which then stood on the hint and hid it at once.
     int32_t size = 0;
-    if (!TryStrToInt(Utf8ToString(value), size) || size <= 0) return 0;
+    const char* value = std::getenv("XCURSOR_SIZE");
+    if (!value || !TryStrToInt(Utf8ToString(value), size) || size <= 0)
+        size = PrimaryMonitorPixelsPerInch * 16 / 72;
     return static_cast<int32_t>(static_cast<double>(size) * ScreenPixelsPerInch / PrimaryMonitorPixelsPerInch);
 }

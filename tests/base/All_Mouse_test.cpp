@@ -19,11 +19,15 @@ TEST(AllMouse, DragStartAndNearPoints) {
     EXPECT_TRUE(All_IsPointNear(8, {0, 0}, {7, -7}));
 }
 
+// Without a size of the desktop's (or with a bad one) the pointer is the X cursor library's
+// default, 16 points at the primary monitor's DPI: never 0, which put hints under the pointer.
 TEST(AllMouse, CursorBaseSizeFallsBackOnMissingOrBadValues) {
+    const int32_t Default = PrimaryMonitorPixelsPerInch * 16 / 72;
+    ASSERT_GT(Default, 0);
     ::unsetenv("XCURSOR_SIZE");
-    EXPECT_EQ(All_CursorBaseSize(), 0);
+    EXPECT_EQ(All_CursorBaseSize(), Default * ScreenPixelsPerInch / PrimaryMonitorPixelsPerInch);
     ::setenv("XCURSOR_SIZE", "big", 1);
-    EXPECT_EQ(All_CursorBaseSize(), 0);
+    EXPECT_EQ(All_CursorBaseSize(), Default * ScreenPixelsPerInch / PrimaryMonitorPixelsPerInch);
     ::setenv("XCURSOR_SIZE", "48", 1);
     EXPECT_EQ(All_CursorBaseSize(), 48);
     const int32_t saved = ScreenPixelsPerInch;
