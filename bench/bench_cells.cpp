@@ -14,7 +14,7 @@
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkCellPartition.h"
 #include "layout/Edit_WorkCellRect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 
 namespace {
 

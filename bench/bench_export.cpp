@@ -37,7 +37,7 @@
 #include "../tests/shell/ShellTestApp.h"
 #include "BenchCorpus.h"
 #include "dialogs/Form_ExecuteScript.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "settings/Edit_FileOption.h"

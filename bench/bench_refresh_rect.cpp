@@ -10,7 +10,7 @@
 
 #include "../tests/layout/LayoutTestWindow.h"
 #include "BenchCorpus.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkScroll.h"
 

@@ -22,7 +22,7 @@
 #include "../tests/render/RenderTestWindow.h"
 #include "BenchCorpus.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_InitFont.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkWrap.h"

@@ -34,7 +34,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "document/Edit_WorkAnalyze.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"

@@ -28,7 +28,7 @@
 #include "BenchCorpus.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "platform/Vcl_Print.h"

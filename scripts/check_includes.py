@@ -2,7 +2,7 @@
 """Checks that every project include of src/ runs down the layers, never up.
 
 The layers, lowest first: platform, base, settings, document, then the cluster of the window,
-ranked inside: drawing; parts; dialogs; layout and editing; render; shell. A folder may include
+ranked inside: drawing; parts; dialogs; layout; editing; render; shell. A folder may include
 its own rank and any lower one. The mail tool (support) stands apart: it may include only the
 platform layer and itself, and nothing includes it.
 
@@ -22,9 +22,10 @@ RANK = {
     "drawing": 4,
     "parts": 5,
     "dialogs": 6,
-    "layout": 7, "editing": 7,
-    "render": 8,
-    "shell": 9,
+    "layout": 7,
+    "editing": 8,
+    "render": 9,
+    "shell": 10,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z]+)/[^"]+)"', re.MULTILINE)
 
@@ -67,6 +68,8 @@ def self_test() -> int:
             "editing/Shell.cpp": '#include "shell/Edit_Timer.h"\n#include "layout/Edit_Work.h"\n',
             "render/Shell.cpp": '#include "shell/Edit_App.h"\n#include "editing/Edit_WorkCaret.h"\n',
             "editing/Draw.cpp": '#include "render/Edit_Draw.h"\n',
+            # layout sits below editing: it reads the caret through its own bases.
+            "layout/Caret.cpp": '#include "layout/Edit_WorkPlace.h"\n#include "editing/Edit_WorkCaret.h"\n',
             "layout/Draw.cpp": '#include "render/Edit_DrawNumber.h"\n#include "parts/Parts_Base.h"\n',
             "parts/Menu.cpp": '#include "layout/Edit_WinBase.h"\n#include "layout/Edit_Work.h"\n',
             "dialogs/Dialog.cpp": '#include "layout/Edit_WinBase.h"\n#include "editing/Edit_Undo.h"\n',
@@ -88,6 +91,7 @@ def self_test() -> int:
             "drawing/Part.cpp:1: drawing may not include parts/",
             "editing/Draw.cpp:1: editing may not include render/",
             "editing/Shell.cpp:1: editing may not include shell/",
+            "layout/Caret.cpp:2: layout may not include editing/",
             "layout/Draw.cpp:1: layout may not include render/",
             "layout/Shell.cpp:1: layout may not include shell/",
             "parts/Ask.cpp:1: parts may not include dialogs/",

@@ -6,7 +6,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"

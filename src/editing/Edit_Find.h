@@ -24,6 +24,7 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
+#include "layout/Edit_WorkPlace.h"
 
 class TWinBase;
 class TWork;
@@ -48,35 +49,35 @@ struct RInternetAddress {
     String Reason;   // the message shown instead (empty when Address is set or nothing was asked)
 };
 
-class TEditFind {
+class TEditFind : public TSidebarFindHits {
 public:
     explicit TEditFind(TWinBase* Win);
     TEditFind(const TEditFind&) = delete;
     TEditFind& operator=(const TEditFind&) = delete;
-    virtual ~TEditFind();
+    ~TEditFind() override;
 
     const String& FindText() const { return FFindText; }
-    int32_t FindCount() const { return static_cast<int32_t>(FFindSPs.size()); }
+    int32_t FindCount() const override { return static_cast<int32_t>(FFindSPs.size()); }
     bool Replacing() const { return FReplacing; }
     const AFindInfo& FindInfos() const { return FFindSPs; }
 
     // --- The match list ---------------------------------------------------------------------------
-    void RefreshFindInfo();
+    void RefreshFindInfo() override;
     // The view line of match Index (-1 out of range).
-    int32_t FindLineNo(int32_t Index) const;
+    int32_t FindLineNo(int32_t Index) const override;
     // The shown text of that line in the focused pane.
-    String FindViewLineStr(int32_t Index) const;
+    String FindViewLineStr(int32_t Index) const override;
     // The start of match Index (an empty point out of range).
-    RStringPoint FindStringPoint(int32_t Index) const;
+    RStringPoint FindStringPoint(int32_t Index) const override;
     // The end of match Index (the element after its last; an empty point out of range).
     RStringPoint FindEndStringPoint(int32_t Index) const;
     // The match that starts at StringPoint, -1 for none.
-    int32_t StringPointToFindIndex(const RStringPoint& StringPoint) const;
+    int32_t StringPointToFindIndex(const RStringPoint& StringPoint) const override;
     // Measures every match's start and end in pixels within its line of the find bar (the
     // sidebar's sizes of the main pane must be current).
-    void RefreshDrawPositionOnSidebar();
+    void RefreshDrawPositionOnSidebar() override;
     // (-1, -1) out of range.
-    void FindStrDrawPositionsOnSidebar(int32_t Index, int32_t& StartPosition, int32_t& EndPosition) const;
+    void FindStrDrawPositionsOnSidebar(int32_t Index, int32_t& StartPosition, int32_t& EndPosition) const override;
     // The raw text of the view line of every match (empty lines skipped); owned by the engine.
     TStringList* GetFindTexts();
     String GetFindbarTitleText() const;

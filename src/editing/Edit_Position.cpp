@@ -9,7 +9,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
@@ -374,17 +374,6 @@ RPositionInfo PointToPositionInfo(TWinBase* Win, const TPoint& PointOnWindow) {
         PI.DelArea(arBodyText);
     }
     return PI;
-}
-
-int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth) {
-    if (Win == nullptr || Work == nullptr || !Win->EditRect) return 0;
-    const TEditRect& ER = *Win->EditRect;
-    const TRect R = ER.CaretToRectBody(Work->WorkPain, Caret);
-    const TRect T = ER.LineNoToPartitionTextRect(Work->WorkPain, Caret.LineNo);
-    int32_t Result = Work->WorkStyle.Vertical ? R.Top - T.Top : R.Left - T.Left;
-    if (Caret.CharIndex == 1) Result -= Work->Analyze->LineInfoList()->IndentSize(Caret.LineNo);
-    if (AddLineNoWidth) Result += Work->Now.LineNoWidth;
-    return Result;
 }
 
 int32_t ColPositionToCharIndex(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition) {

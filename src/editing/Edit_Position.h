@@ -22,9 +22,6 @@ class TWork;
 inline constexpr int32_t CharIndexPastWrappedLineEnd = 2147483647;
 
 RPositionInfo PointToPositionInfo(TWinBase* Win, const TPoint& PointOnWindow);
-// The pixel offset of the caret from its partition's text start along the line (the indentation
-// not counted at the first character); the line-number column added when asked.
-int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth);
 // The caret place of the line nearest ColPosition: before the first character whose middle is at
 // or beyond it; CharLength + 1 past them.
 int32_t ColPositionToCharIndex(TWinBase* Win, TWork* Work, int32_t LineNo, int32_t ColPosition);

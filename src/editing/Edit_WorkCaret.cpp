@@ -6,6 +6,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_HeadingInfo.h"
 #include "document/Unit_Markup.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Ime.h"
@@ -15,7 +16,7 @@
 #include "editing/Edit_Position.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
@@ -649,4 +650,34 @@ RCaret TEditWorkCaret::GetCaretWordRight(const RCaret& ACaret) const {
 RCaret TEditWorkCaret::GetCaretUp(const RCaret& ACaret) const { return GetMoveCaret(FWin, FWork, ACaret, cdBack, mcLine); }
 RCaret TEditWorkCaret::GetCaretDown(const RCaret& ACaret) const {
     return GetMoveCaret(FWin, FWork, ACaret, cdForward, mcLine);
+}
+
+// Switches node-only editing to the node of StringNo: the caret to the node's first line, the
+// edit range to the node, the view and the outline's mark with them.
+void ChangeNode(TWork* Work, int32_t StringNo) {
+    TWinBase* Win = Work->Win();
+    TEditWorkStartEnd& StartEnd = *Work->StartEnd;
+    if (!Work->Now.NodeOnlyMode) return;
+    const THeadingInfoList* H = Work->Analyze->HeadingInfoList();
+    if (H && StringNo < H->TopHeadingStringNo) StringNo = -1;
+    Win->BeginStopDraw();
+    if (StringNo >= 0) {
+        RStringPoint SP;
+        SP.Input(1, StringNo + 1);
+        Work->Caret->JumpStringPoint(SP, cdNone, mcLeap);
+    }
+    StartEnd.RefreshEditStartEnd(StringNo);
+    StartEnd.RefreshViewStartEndLineNo();
+    Work->Scroll->Reset();
+    Work->Caret->Reset();
+    Win->RefreshViewAll(Work);
+    Work->Caret->RefreshDefaultColPosition();
+    Work->ScrollbarBody->ReflectScrollbar();
+    Work->ScrollbarBody->ReflectMark(false);
+    if (Win->Now.ShowSidebar && H) {
+        if (Win->ScrollbarSidebar) Win->ScrollbarSidebar->ReflectScrollbar();
+        Win->Now.SidebarSelectViewLineNo = H->StringNoToHeadingNo(StartEnd.EditHeadingStringNo(), false);
+        if (Win->ScrollbarSidebar) Win->ScrollbarSidebar->AdjustSidebarForCaret();
+    }
+    Win->EndStopDraw();
 }

@@ -14,21 +14,20 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
+#include "layout/Edit_WorkPlace.h"
 
 class TWinBase;
 class TWork;
 
-class TEditWorkCaret {
+class TEditWorkCaret final : public TWorkCaretPlace {
 public:
     TEditWorkCaret(TWinBase* Win, TWork* Work);
     TEditWorkCaret(const TEditWorkCaret&) = delete;
     TEditWorkCaret& operator=(const TEditWorkCaret&) = delete;
-    virtual ~TEditWorkCaret() = default;
+    ~TEditWorkCaret() override = default;
 
     // The caret; writing stores the record without any side effect.
-    const RCaret& Caret() const { return FCaret; }
     void SetCaret(const RCaret& Value) { FCaret = Value; }
-    const RStringPoint& StringPoint() const { return FStringPoint; }
     // The string point of the last edit (written by the edit step).
     const RStringPoint& LastEditStringPoint() const { return FLastEditStringPoint; }
     void SetLastEditStringPoint(const RStringPoint& Value) { FLastEditStringPoint = Value; }
@@ -52,11 +51,11 @@ public:
     bool Synchronizing = false;
 
     // Conversions (no state changes).
-    RStringPoint CaretToStringPoint(const RCaret& ACaret) const;
+    RStringPoint CaretToStringPoint(const RCaret& ACaret) const override;
     // The body's conversion whatever area has the focus (the hit test of a body line).
     RStringPoint BodyCaretToStringPoint(const RCaret& ACaret) const;
     // HiddenElements null: fetched from the analysis for the string.
-    RCaret StringPointToCaret(const RStringPoint& AStringPoint, const ABoolean* HiddenElements = nullptr) const;
+    RCaret StringPointToCaret(const RStringPoint& AStringPoint, const ABoolean* HiddenElements = nullptr) const override;
     // The caret after the last character of a paragraph.
     RCaret GetBottomCaretOfParagraph(int32_t StringNo) const;
     // The end of the editable text.
@@ -81,7 +80,7 @@ public:
     // After a move: rebuilds the fixed heading and scrolls the sidebar to the caret.
     void ReflectHeadingFixAndSidebar(TMoveCaretType MoveCaretType);
     // Places the system caret at the caret rectangle when it lies in a visible partition.
-    bool JumpSystemCaret();
+    bool JumpSystemCaret() override;
 
     // Named moves and jumps the edit commands use.
     void CaretCharBack() { MoveCaret(FCaret, cdBack, mcChar); }
@@ -175,8 +174,6 @@ private:
 
     TWinBase* FWin;
     TWork* FWork;
-    RCaret FCaret;
-    RStringPoint FStringPoint;
     RStringPoint FLastEditStringPoint;
     RRowCol FRowCol;
     RCaret FOldCaret;
@@ -186,3 +183,6 @@ private:
     TMoveCaretType FLastMoveCaretType = mcNormal;
     ESimple FOnJumping;
 };
+
+// Switches node-only editing to the node of StringNo (-1: the text before the first heading).
+void ChangeNode(TWork* Work, int32_t StringNo);

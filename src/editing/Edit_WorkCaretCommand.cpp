@@ -13,7 +13,7 @@
 #include "dialogs/Form_Execute.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
 #include "parts/Form_Parts.h"
 #include "layout/Edit_Work.h"

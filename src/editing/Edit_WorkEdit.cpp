@@ -22,7 +22,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkScroll.h"
@@ -76,6 +76,29 @@ TEditWorkEdit::TEditWorkEdit(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work
 }
 
 TEditWorkEdit::~TEditWorkEdit() = default;
+
+namespace {
+// One pane's editing objects; freed in reverse order, the edit engine first, as it reads the
+// selection and the caret.
+struct RWorkEditingObjects final : TWorkEditing {
+    std::unique_ptr<TEditWorkCaret> Caret;
+    std::unique_ptr<TEditWorkSelect> Select;
+    std::unique_ptr<TEditWorkEdit> Edit;
+};
+}  // namespace
+
+void MakeWorkEditing(TWinBase* Win, TWork& Work) {
+    auto Objects = std::make_unique<RWorkEditingObjects>();
+    Objects->Caret = std::make_unique<TEditWorkCaret>(Win, &Work);
+    Objects->Select = std::make_unique<TEditWorkSelect>(Win, &Work);
+    Objects->Edit = std::make_unique<TEditWorkEdit>(Win, &Work);
+    Work.Caret = Objects->Caret.get();
+    Work.Select = Objects->Select.get();
+    Work.Edit = Objects->Edit.get();
+    TWorkCaretPlace* CaretPlace = Objects->Caret.get();
+    TWorkSelectPlace* SelectPlace = Objects->Select.get();
+    Work.AdoptEditing(std::move(Objects), CaretPlace, SelectPlace);
+}
 
 TEditUndo* TEditWorkEdit::Undo() const {
     if (!FWork || !FWork->TextFile) return nullptr;

@@ -472,3 +472,7 @@ private:
     // The mark changes of a fold-all or unfold-all, gathered while FTreeEdiging.
     AEditPiece FTreePieces;
 };
+
+// Makes a pane's caret, selection and edit engine and hands them to the pane, which owns them
+// from then on (the window calls it for every pane it makes).
+void MakeWorkEditing(TWinBase* Win, TWork& Work);

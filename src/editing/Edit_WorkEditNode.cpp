@@ -23,7 +23,7 @@
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_AppOption.h"

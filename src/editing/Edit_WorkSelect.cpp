@@ -12,7 +12,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkEditText.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"

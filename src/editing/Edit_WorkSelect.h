@@ -15,18 +15,18 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
+#include "layout/Edit_WorkPlace.h"
 
 class TWinBase;
 class TWork;
 
-class TEditWorkSelect {
+class TEditWorkSelect final : public TWorkSelectPlace {
 public:
     TEditWorkSelect(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
     TEditWorkSelect(const TEditWorkSelect&) = delete;
     TEditWorkSelect& operator=(const TEditWorkSelect&) = delete;
-    virtual ~TEditWorkSelect() = default;
+    ~TEditWorkSelect() override = default;
 
-    bool Selected() const { return FSelected; }
     void SetSelected(bool Value) { FSelected = Value; }
     bool BoxSelectMode() const { return FBoxSelectMode; }
     void SetBoxSelectMode(bool Value) { FBoxSelectMode = Value; }
@@ -53,7 +53,7 @@ public:
     void SelectAll() { SelectCaretRange(rkAll); }
 
     // Ordered ends.
-    void GetSelectStartEndCaret(RCaret& StartCaret, RCaret& EndCaret) const;
+    void GetSelectStartEndCaret(RCaret& StartCaret, RCaret& EndCaret) const override;
     void GetSelectStartEndStringPoint(RStringPoint& StartStringPoint, RStringPoint& EndStringPoint) const;
     void GetSelectStartEndStringNo(int32_t& StartStringNo, int32_t& EndStringNo) const;
     // The range of a kind around the caret; both points empty (element 0) when there is none.
@@ -106,7 +106,6 @@ private:
 
     TWinBase* FWin;
     TWork* FWork;
-    bool FSelected = false;
     bool FBoxSelectMode = false;
     RStringPoint FSelectStartStringPoint;
     RStringPoint FSelectEndStringPoint;

@@ -13,7 +13,7 @@
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
@@ -153,7 +153,7 @@ void TPartsSidebar::ListMouseDown(TMouseButton Button, const RPositionInfo& Info
             } else {
                 N.Pain = pnBody;
                 if (OutsideNode(*Work, S.StringNo)) {
-                    Work->StartEnd->ChangeNode(S.StringNo);
+                    ChangeNode(Work, S.StringNo);
                 } else {
                     N.SidebarSelectViewLineNo = L;
                     if (Work->Caret) Work->Caret->JumpStringPoint(S, cdNone, mcLeap);
@@ -183,7 +183,7 @@ void TPartsSidebar::ListMouseDown(TMouseButton Button, const RPositionInfo& Info
             Win->BeginStopDraw();
             N.Pain = pnBody;
             if (OutsideNode(*Work, Target.StringNo))
-                Work->StartEnd->ChangeNode(Target.StringNo);
+                ChangeNode(Work, Target.StringNo);
             else if (Work->Caret)
                 Work->Caret->JumpStringPoint(Target, cdNone, mcLeap);
             Win->EndStopDraw();

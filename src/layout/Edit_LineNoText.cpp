@@ -8,7 +8,7 @@
 #include "document/Unit_CellInfo.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 
 namespace {

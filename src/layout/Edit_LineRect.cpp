@@ -8,7 +8,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"

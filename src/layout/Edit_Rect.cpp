@@ -4,7 +4,7 @@
 
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"

@@ -10,8 +10,7 @@
 #include "base/Unit_Rect.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -249,20 +248,20 @@ TRect TEditRect::GetCaretRect(TWorkPain WorkPain, const RCaret& Caret) const {
 TRect TEditRect::StringPointToBodyRect(TWorkPain WorkPain, const RStringPoint& SP) const {
     TWork* Work = FWin ? FWin->GetWork(WorkPain) : nullptr;
     if (!Work || !Work->Caret) return TRect();
-    return CaretToRectBody(WorkPain, Work->Caret->StringPointToCaret(SP));
+    return CaretToRectBody(WorkPain, Work->CaretPlace()->StringPointToCaret(SP));
 }
 
 TPoint TEditRect::GetCaretLeftBottom(TWorkPain WorkPain) const {
     TWork* Work = FWin ? FWin->GetWork(WorkPain) : nullptr;
     if (!Work || !Work->Caret) return TPoint();
-    const TRect R = GetCaretRect(WorkPain, Work->Caret->Caret());
+    const TRect R = GetCaretRect(WorkPain, Work->CaretPlace()->Caret());
     return TPoint{R.Left, R.Bottom};
 }
 
 bool TEditRect::IsCaretRectInWorkWrea() const {
     TWork* Work = FWin ? FWin->GetWork(wpMain) : nullptr;
     if (!Work || !Work->Caret) return false;
-    const TRect R = GetCaretRect(wpMain, Work->Caret->Caret());
+    const TRect R = GetCaretRect(wpMain, Work->CaretPlace()->Caret());
     return IsRectNotEmpty(R) && IsRectInsideRect(R, WorksRects[wpMain].FWorkRect);
 }
 

@@ -5,10 +5,7 @@
 #include "base/Unit_Rect.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
-#include "editing/Edit_Position.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
@@ -33,11 +30,11 @@ float Ratio(int32_t Extent, int64_t Whole) { return Whole > 0 ? static_cast<floa
 
 // The selection's start and end carets; the caret twice while nothing is selected.
 void GetMarkCarets(TWork* Work, RCaret& StartCaret, RCaret& EndCaret) {
-    if (Work->Select && Work->Select->Selected()) {
-        Work->Select->GetSelectStartEndCaret(StartCaret, EndCaret);
+    if (Work->SelectPlace() && Work->SelectPlace()->Selected()) {
+        Work->SelectPlace()->GetSelectStartEndCaret(StartCaret, EndCaret);
         return;
     }
-    StartCaret = EndCaret = Work->Caret->Caret();
+    StartCaret = EndCaret = Work->CaretPlace()->Caret();
 }
 
 // Extent of the cell rows from the table's top to the end of the row holding a view line.

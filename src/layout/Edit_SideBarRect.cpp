@@ -14,7 +14,6 @@
 #include "document/Unit_StringInfo.h"
 #include "document/Unit_WritingSupport.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_Find.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
@@ -297,7 +296,7 @@ public:
     // A find line longer than the list is wide moves left so far that its match ends inside the
     // list, when the match would end beyond it.
     void ShiftMatchIntoView(int32_t I, TRect& LineHeightRect) const {
-        const TEditFind* Find = FWin->SidebarFind();
+        const TSidebarFindHits* Find = FWin->SidebarFindHits();
         if (!Find || !Main) return;
         const int32_t A = (R.BodyRect.Right - R.BodyRect.Left) - W.SidebarHeadSpace - W.SidebarScrollbarDeactiveSize;
         int32_t Start = -1, End = -1;
@@ -370,7 +369,7 @@ public:
                 break;
             }
             case sbFind:
-                if (const TEditFind* Find = FWin->SidebarFind()) {
+                if (const TSidebarFindHits* Find = FWin->SidebarFindHits()) {
                     LR.StringNo = Find->FindStringPoint(I).StringNo;
                     LR.LineNoOfBody = Find->FindLineNo(I);
                 }
@@ -521,7 +520,7 @@ void RSideBarRects::RefreshSideBarLinesRectAndLineText() {
         CheckButtons.assign(static_cast<size_t>(L.Count), TRect());
     }
     if (L.Kind == sbFind)
-        if (TEditFind* Find = FWin->SidebarFind()) Find->RefreshDrawPositionOnSidebar();
+        if (TSidebarFindHits* Find = FWin->SidebarFindHits()) Find->RefreshDrawPositionOnSidebar();
     for (int32_t I = 0; I < L.Count; ++I) L.Line(I);
     L.Measure();
 }
@@ -627,7 +626,7 @@ int32_t RSideBarRects::GetSidebarLineCount(TStringList*& Texts) const {
         case sbFont: Texts = FWin->GetFontNameList(); break;
         case sbCust: Texts = &OptionNameList(); break;
         case sbFind: {
-            const TEditFind* Find = FWin->SidebarFind();
+            const TSidebarFindHits* Find = FWin->SidebarFindHits();
             return Find ? Find->FindCount() : 0;
         }
         default:  // AI and colour show no lines

@@ -4,7 +4,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_SidebarScroll.h"

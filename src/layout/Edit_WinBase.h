@@ -19,6 +19,7 @@
 
 class TEditRect;
 class TEditFind;
+class TSidebarFindHits;
 class TEditSize;
 class TEditTextFile;
 class TEditWork;
@@ -206,6 +207,11 @@ public:
 
     // The find engine is the window's: the sidebar shows its hits, the AI answer and progress.
     virtual TEditFind* SidebarFind() const = 0;
+    // The same engine's hits, as the layout reads them for the sidebar's rows.
+    virtual TSidebarFindHits* SidebarFindHits() const = 0;
+    // Makes a new pane's caret, selection and edit engine (TWork::AdoptEditing): they belong to
+    // the editing layer, which the layout below it does not know.
+    virtual void MakeWorkEditing(TWork& Work) = 0;
 
     // Switching the sidebar and applying the window style again are the shell's (the sidebar
     // part closes the sidebar and applies a dragged width).

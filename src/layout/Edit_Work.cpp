@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "document/Edit_TextFile.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkEdit.h"
-#include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -19,6 +15,7 @@
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WinBase.h"
+#include "layout/Edit_WorkStartEnd.h"
 
 TWork::TWork(TWinBase* Win) : FWin(Win) {
     StartEnd = std::make_unique<TEditWorkStartEnd>(Win, this);
@@ -26,11 +23,9 @@ TWork::TWork(TWinBase* Win) : FWin(Win) {
     Wrap = std::make_unique<TEditWorkWrap>(Win, this);
     TWorkAnalyzePane::Wrap = &Wrap->WrapBody;
     View = std::make_unique<TEditWorkView>(Win, this);
-    Caret = std::make_unique<TEditWorkCaret>(Win, this);
     Scroll = std::make_unique<TEditWorkScroll>(Win, this);
-    Select = std::make_unique<TEditWorkSelect>(Win, this);
-    Edit = std::make_unique<TEditWorkEdit>(Win, this);
     ScrollbarBody = std::make_unique<TScrollbarBody>(Win, this);
+    if (Win) Win->MakeWorkEditing(*this);
 }
 
 namespace {
@@ -47,10 +42,13 @@ TWork::~TWork() {
     Nombre.reset();
     // The engines go before the document they read, each before the engines it reads.
     ScrollbarBody.reset();
-    Edit.reset();
-    Select.reset();
+    FEditing.reset();
+    Caret = nullptr;
+    Select = nullptr;
+    Edit = nullptr;
+    FCaretPlace = nullptr;
+    FSelectPlace = nullptr;
     Scroll.reset();
-    Caret.reset();
     View.reset();
     CellPartition.reset();
     CellRect.reset();
@@ -145,7 +143,7 @@ RDocumentLocation TWork::GetDocumentLocation() const {
         Location.ScrollPaperXVolume = V.ScrollPaperXVolume;
         Location.ScrollPaperYVolume = V.ScrollPaperYVolume;
     }
-    if (Caret) SetDocumentLocationStringPoint(Location, Caret->StringPoint());
+    if (FCaretPlace) SetDocumentLocationStringPoint(Location, FCaretPlace->StringPoint());
     if (WorkStyle.NodeOnlyMode) Location.HeadingStringNoForNodeOnlyMode = Now.HeadingStringNo;
     return Location;
 }
@@ -278,7 +276,7 @@ RParagraphIndents TWork::GetParagraphIndents(int32_t StringNo, const String& S, 
 
 void TWork::RefreshKaiPages(const AInteger& Ai) { StartEnd->RefreshKaiPages(Ai); }
 
-void TWork::RefreshEditStartEndStringNo() { StartEnd->RefreshEditStartEndStringNo(Caret->StringPoint().StringNo); }
+void TWork::RefreshEditStartEndStringNo() { StartEnd->RefreshEditStartEndStringNo(FCaretPlace ? FCaretPlace->StringPoint().StringNo : 0); }
 
 void TWork::RefreshEditStartEndLineNo() { StartEnd->RefreshEditStartEndLineNo(); }
 

@@ -27,6 +27,7 @@
 #include "base/Unit_TypeRecord.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "layout/Edit_Now.h"
+#include "layout/Edit_WorkPlace.h"
 #include "platform/Vcl_Bitmap.h"
 #include "settings/Edit_StyleWork.h"
 
@@ -63,11 +64,21 @@ public:
     std::unique_ptr<TEditWorkAnalyze> Analyze;
     std::unique_ptr<TEditWorkWrap> Wrap;
     std::unique_ptr<TEditWorkView> View;
-    std::unique_ptr<TEditWorkCaret> Caret;
     std::unique_ptr<TEditWorkScroll> Scroll;
-    // The selection and the edit engine (made after the caret, freed before it).
-    std::unique_ptr<TEditWorkSelect> Select;
-    std::unique_ptr<TEditWorkEdit> Edit;
+    // The editing layer's caret, selection and edit engine, owned through AdoptEditing (the window
+    // makes them with the pane; a pane made without a window has none). The layout reads the
+    // caret and the selection through CaretPlace and SelectPlace only.
+    TEditWorkCaret* Caret = nullptr;
+    TEditWorkSelect* Select = nullptr;
+    TEditWorkEdit* Edit = nullptr;
+    TWorkCaretPlace* CaretPlace() const { return FCaretPlace; }
+    TWorkSelectPlace* SelectPlace() const { return FSelectPlace; }
+    void AdoptEditing(std::unique_ptr<TWorkEditing> Editing, TWorkCaretPlace* ACaretPlace,
+                      TWorkSelectPlace* ASelectPlace) {
+        FEditing = std::move(Editing);
+        FCaretPlace = ACaretPlace;
+        FSelectPlace = ASelectPlace;
+    }
     // The table-cell engines: null until the style first enables table cells.
     std::unique_ptr<TEditWorkCellPartition> CellPartition;
     std::unique_ptr<TEditWorkCellRect> CellRect;
@@ -138,6 +149,9 @@ private:
     bool FPreview = false;
     // The preview switched the window to the print style: ending it applies the old style again.
     bool FPreviewStyleSwitched = false;
+    std::unique_ptr<TWorkEditing> FEditing;
+    TWorkCaretPlace* FCaretPlace = nullptr;
+    TWorkSelectPlace* FSelectPlace = nullptr;
 };
 
 using TWorkSet = std::array<std::unique_ptr<TWork>, TWorkPainCount>;

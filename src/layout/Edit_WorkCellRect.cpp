@@ -9,7 +9,7 @@
 #include "document/Unit_LineInfo.h"
 #include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"

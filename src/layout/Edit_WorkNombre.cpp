@@ -9,9 +9,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_FileOption.h"
 #include "settings/Edit_StyleWork.h"
@@ -299,14 +297,14 @@ void TWorkNombrePaneState::GetStartEndLineNoOfPage(int32_t PageNoInTotal, int32_
 }
 
 RCaret TWorkNombrePaneState::Caret() const {
-    return FWork && FWork->Caret ? FWork->Caret->Caret() : TNombrePaneState::Caret();
+    return FWork && FWork->CaretPlace() ? FWork->CaretPlace()->Caret() : TNombrePaneState::Caret();
 }
 
 RStringPoint TWorkNombrePaneState::CaretStringPoint() const {
-    return FWork && FWork->Caret ? FWork->Caret->StringPoint() : TNombrePaneState::CaretStringPoint();
+    return FWork && FWork->CaretPlace() ? FWork->CaretPlace()->StringPoint() : TNombrePaneState::CaretStringPoint();
 }
 
-bool TWorkNombrePaneState::SelectionExists() const { return FWork && FWork->Select && FWork->Select->Selected(); }
+bool TWorkNombrePaneState::SelectionExists() const { return FWork && FWork->SelectPlace() && FWork->SelectPlace()->Selected(); }
 
 void TEditWorkNombre::Init() {
     InitNombreData(FNombreData);

@@ -10,7 +10,7 @@
 #include "document/Unit_StringInfo.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"

@@ -7,9 +7,7 @@
 #include "base/Unit_Rect.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/All_SystemCaret.h"
-#include "editing/Edit_Position.h"
-#include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_SidebarScroll.h"
@@ -172,7 +170,7 @@ void TEditWorkScroll::EndStopDrawHighSpeed(const std::function<void()>& Draw) {
     const bool SystemCaret = AppOption().SystemCaretEnable && !FWin->Booting;
     if (SystemCaret) HideSystemCaret();
     Draw();
-    if (SystemCaret && FWork->Caret && FWork->Caret->JumpSystemCaret()) ShowSystemCaret();
+    if (SystemCaret && FWork->CaretPlace() && FWork->CaretPlace()->JumpSystemCaret()) ShowSystemCaret();
 }
 
 void TEditWorkScroll::SetScrollLineVolume(int32_t Value) {
@@ -425,7 +423,7 @@ void TEditWorkScroll::AdjustForViewStartStringPoint(const RStringPoint& ViewStri
     } else if (N.HeadingFixVisible && FWin->Now.Pain == pnHeadingFix) {
         SetHeadingScrollCharVolume(0);
     } else {
-        const RCaret C = FWork->Caret->StringPointToCaret(ViewStringPoint);
+        const RCaret C = FWork->CaretPlace()->StringPointToCaret(ViewStringPoint);
         SetScrollLineVolume(ToVolume(int64_t(C.LineNo - FWork->StartEnd->EditStartLineNo()) * N.LineHeight));
         SetScrollCharVolume(0);
     }
@@ -464,7 +462,7 @@ int32_t GetScrollLineVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurLineV
     const RWorkNow& N = Work->Now;
     if (N.PaperVisible) return -1;
     TEditWorkStartEnd& R = *Work->StartEnd;
-    const int32_t LineNo = Work->Caret->Caret().LineNo;
+    const int32_t LineNo = Work->CaretPlace()->Caret().LineNo;
     if (S.CellEnable) {
         if (LineNo == 0) return 0;
         const int32_t D = Work->CellRect ? Work->CellRect->GetDistanceOfLineNo(LineNo) : 0;
@@ -506,7 +504,7 @@ int32_t GetScrollLineVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurLineV
 int32_t GetScrollCharVolumeForCaret(TWinBase* Win, TWork* Work, int32_t CurCharVolume, bool BigJump) {
     if (!Win || !Work) return -1;
     const RWorkNow& N = Work->Now;
-    const RCaret& Caret = Work->Caret->Caret();
+    const RCaret& Caret = Work->CaretPlace()->Caret();
     if (N.PaperVisible || Caret.CharIndex == 1 || N.NormalFontSizeAutoEnable) return 0;
     const int32_t P = CaretToColPosition(Win, Work, Caret, false);
     int32_t Result;
@@ -530,7 +528,7 @@ int32_t GetHeadingScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurHeadingV
     if (!Win || !Work) return -1;
     const RWorkNow& N = Work->Now;
     if (!N.HeadingFixVisible) return -1;
-    const int32_t CharIndex = Work->Caret->Caret().CharIndex;
+    const int32_t CharIndex = Work->CaretPlace()->Caret().CharIndex;
     if (CharIndex <= 1) return 0;
     const int32_t Wd = Work->Wrap->GetTextsWidth(pnHeadingFix, 0, 1, CharIndex - 1);
     // The caret moved left of the scrolled part: the text before it starts the view.
@@ -557,7 +555,7 @@ TPoint GetPlainPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int
     if (N.LineCountInPaper == 0 || N.LineCountInPage == 0) return TPoint{-1, -1};
     const TRect Body = Work->BodyRect();
     const int32_t W = Width(Body), H = Height(Body);
-    const RCaret& Caret = Work->Caret->Caret();
+    const RCaret& Caret = Work->CaretPlace()->Caret();
     const RPaperPlace P = LineNoToPaperPlace(Work, Caret.LineNo);
     int32_t Cx = 0, Cy = 0;
     GetCaretPaperPosition(Win, Work, Caret, S.Vertical, S.PartitionParallel, S.PaperPortrait, P.PaperNo, P.PageNo,
@@ -589,7 +587,7 @@ TPoint GetCellPaperScrollForCaret(TWinBase* Win, TWork* Work, int32_t CurX, int3
     if (!Win || !Work) return TPoint{-1, -1};
     const RWorkStyle& S = Work->WorkStyle;
     const RWorkNow& N = Work->Now;
-    const RCaret& Caret = Work->Caret->Caret();
+    const RCaret& Caret = Work->CaretPlace()->Caret();
     if (Caret.LineNo == 0) return TPoint{0, 0};
     if (!Work->CellPartition || !Work->CellRect) return TPoint{-1, -1};
     const TRect Body = Work->BodyRect();
@@ -726,4 +724,15 @@ bool PaperScrollYIsFixed(TWork* Work, bool Vertical, int32_t PaperNo, int32_t Ca
     const RWorkNow& N = Work->Now;
     if (Vertical) return PaperNo == 0 && (N.PaperSizeInBodySize || CaretPaperY < Height(Body) / 2);
     return !N.PaperArrangeVertical && N.PaperSizeInBodySize;
+}
+
+int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth) {
+    if (Win == nullptr || Work == nullptr || !Win->EditRect) return 0;
+    const TEditRect& ER = *Win->EditRect;
+    const TRect R = ER.CaretToRectBody(Work->WorkPain, Caret);
+    const TRect T = ER.LineNoToPartitionTextRect(Work->WorkPain, Caret.LineNo);
+    int32_t Result = Work->WorkStyle.Vertical ? R.Top - T.Top : R.Left - T.Left;
+    if (Caret.CharIndex == 1) Result -= Work->Analyze->LineInfoList()->IndentSize(Caret.LineNo);
+    if (AddLineNoWidth) Result += Work->Now.LineNoWidth;
+    return Result;
 }

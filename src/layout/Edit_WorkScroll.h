@@ -130,6 +130,9 @@ void CaretToPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, int32
 void GetCaretPaperPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool Vertical, bool PartitionParallel,
                            bool PaperPortrait, int32_t PaperNo, int32_t PageNo, int32_t PartitionNoInTotal,
                            int32_t PartitionNoInPage, int32_t& X, int32_t& Y);
+// The pixel offset of the caret from its partition's text start along the line (the indentation
+// not counted at the first character); the line-number column added when asked.
+int32_t CaretToColPosition(TWinBase* Win, TWork* Work, const RCaret& Caret, bool AddLineNoWidth);
 // Whether a paper axis stays at 0.
 bool PaperScrollXIsFixed(TWork* Work, bool Vertical);
 bool PaperScrollYIsFixed(TWork* Work, bool Vertical, int32_t PaperNo, int32_t CaretPaperY);

@@ -10,8 +10,7 @@
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_Scenario.h"
 #include "document/Unit_VlMarkup.h"
-#include "editing/Edit_Find.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkWrap.h"
 #include "settings/Edit_AppOption.h"
@@ -227,7 +226,7 @@ void TEditWorkView::RefreshViewTableSidebar() {
         case sbFind:
             // One line per hit, the hit's line of the pane; the hits are found again first, so
             // they follow the text as it is now.
-            if (TEditFind* Find = FWin->SidebarFind()) {
+            if (TSidebarFindHits* Find = FWin->SidebarFindHits()) {
                 Find->RefreshFindInfo();
                 for (int32_t K = 0; K < Find->FindCount(); ++K)
                     Lines.emplace_back(Find->FindViewLineStr(K), Find->FindStringPoint(K).StringNo);
@@ -286,7 +285,7 @@ int32_t TEditWorkView::SidebarRowOfString(int32_t StringNo, int32_t StartElement
         case sbFind: {
             // The line of the hit that starts where the range starts: other ranges of the
             // string are not on a find line of their own.
-            const TEditFind* Find = FWin->SidebarFind();
+            const TSidebarFindHits* Find = FWin->SidebarFindHits();
             return Find ? Find->StringPointToFindIndex(MakeStringPoint(StartElement, StringNo)) : -1;
         }
         default:

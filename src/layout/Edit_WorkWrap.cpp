@@ -1,6 +1,6 @@
 #include "layout/Edit_WorkWrap.h"
 
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"

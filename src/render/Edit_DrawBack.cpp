@@ -157,7 +157,7 @@ void DrawLineCharsBack(TWork& W, const RLineRects& L, bool Vertical, TAlphaColor
     TRect R;
     if (!IsRectOverlap(L.LineMainLineHeightRect, Clip) || !ClipToRect(L.LineMainRect, Clip, R)) return;
     // Selected characters of the body take the selection's colours (a box: only its cells).
-    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select.get() : nullptr;
+    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select : nullptr;
     // The simple look lays one band under a line's whole selection instead of a back per
     // character and gap.
     const bool Simple = W.Select && W.Select->IsSimpleDrawSelect();

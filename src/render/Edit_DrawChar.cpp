@@ -14,7 +14,7 @@
 #include "drawing/Unit_FontData.h"
 #include "drawing/Unit_FontName.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
@@ -435,7 +435,7 @@ void DrawLineChars(TWork& W, const RLineRects& L, bool FixedPitch, bool Vertical
     const RDrawFontStatus Para = GetParagraphFontStatus(W, L.Pain, L.StringNo, Font);
     RLineFonts Fonts;
     // Selected characters of the body take the selection's font and colours.
-    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select.get() : nullptr;
+    const TEditWorkSelect* Sel = L.Pain == pnBody && W.Select && W.Select->Selected() ? W.Select : nullptr;
     // The line's characters are drawn one by one and written in runs.
     const TAllDrawTextRun Run;
     for (int32_t i = 1; i < L.CharLength + 1; ++i) {

@@ -18,7 +18,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_StringInfo.h"
 #include "layout/Edit_Rect.h"

@@ -12,7 +12,7 @@
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_RectAxis.h"

@@ -17,7 +17,7 @@
 #include "document/Unit_LineInfo.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"

@@ -21,7 +21,7 @@
 #include "drawing/Unit_FontData.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"

@@ -17,7 +17,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "drawing/Unit_FontData.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"

@@ -24,7 +24,7 @@
 #include "drawing/All_Draw.h"
 #include "dialogs/Form_Execute.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"

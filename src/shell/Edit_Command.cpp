@@ -309,7 +309,7 @@ private:
             (void)Method;
             Pane(Command, [](TWin&, TWork* W, TCommand C) {
                 for (const auto& [Cmd, M] : Deletes)
-                    if (Cmd == C) (W->Edit.get()->*M)();
+                    if (Cmd == C) (W->Edit->*M)();
             });
         }
         PaneRange(cmDeleteOneChar, cmDeletePaper,
@@ -442,7 +442,7 @@ private:
             (void)Method;
             Pane(Command, [](TWin&, TWork* W, TCommand C) {
                 for (const auto& [Cmd, M] : Plain)
-                    if (Cmd == C) (W->Edit.get()->*M)();
+                    if (Cmd == C) (W->Edit->*M)();
             });
         }
         Pane(cmRegularDeco, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRegularDeco(MenuIndex()); });
@@ -519,7 +519,7 @@ private:
             (void)Method;
             Pane(Command, [](TWin&, TWork* W, TCommand C) {
                 for (const auto& [Cmd, M] : Moves)
-                    if (Cmd == C) (W->Caret.get()->*M)();
+                    if (Cmd == C) (W->Caret->*M)();
             });
         }
         using ScrollMethod = void (TEditWorkScroll::*)();
@@ -552,7 +552,7 @@ private:
             (void)Method;
             Pane(Command, [](TWin&, TWork* W, TCommand C) {
                 for (const auto& [Cmd, M] : Outline)
-                    if (Cmd == C) (W->Edit.get()->*M)();
+                    if (Cmd == C) (W->Edit->*M)();
             });
         }
         // From a menu or a key they act on the heading of the outline bar's selected line, as their

@@ -15,7 +15,7 @@
 #include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "editing/Parts_Sidebar.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_Undo.h"

@@ -5,7 +5,8 @@
 
 #include "dialogs/Form_Execute.h"
 #include "drawing/Unit_FontName.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Parts.h"
@@ -356,7 +357,7 @@ void ChangeWorkStyleNodeOnlyMode() {
     const int32_t StringNo = Win->MainWork()->Now.HeadingStringNo;
     ChangeOptionBoolean(oiNodeOnlyMode, 0);
     if (TWork* Main = Win->MainWork()) {
-        if (Main->StartEnd) Main->StartEnd->ChangeNode(StringNo);
+        if (Main->StartEnd) ChangeNode(Main, StringNo);
         if (Main->Scroll) Main->Scroll->Reset();
     }
     Win->EndStopDraw();

@@ -17,7 +17,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Parts.h"

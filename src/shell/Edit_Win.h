@@ -266,6 +266,8 @@ public:
 
     // --- The sidebar and the window's bars (Edit_WinSidebar.cpp) ---
     TEditFind* SidebarFind() const override;
+    TSidebarFindHits* SidebarFindHits() const override;
+    void MakeWorkEditing(TWork& Work) override;
     // Shows SidebarKind, or with ForceVisible false hides it when it is the kind shown (the bar
     // commands toggle their bar); without a document only the file list and the diary. Applies
     // the style, gives the keyboard to the bar's part and writes the application options.

@@ -9,6 +9,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
+#include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
@@ -35,6 +36,8 @@ void ActivatePart(TFormParts* Form, TPartsBase* Part) {
 }  // namespace
 
 TEditFind* TWin::SidebarFind() const { return EditFind.get(); }
+TSidebarFindHits* TWin::SidebarFindHits() const { return EditFind.get(); }
+void TWin::MakeWorkEditing(TWork& Work) { ::MakeWorkEditing(this, Work); }
 
 TStringList* TWin::GetFileNameListOfFileGroup(int32_t GroupIndex) {
     if (!EditFile) return nullptr;

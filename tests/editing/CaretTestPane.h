@@ -8,7 +8,7 @@
 
 #include "../layout/LayoutTestWindow.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 
 struct CaretTestPane : LayoutTestWindow {
     explicit CaretTestPane(const String& StyleName, const std::vector<String>& Text,

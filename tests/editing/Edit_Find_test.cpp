@@ -11,7 +11,7 @@
 #include "parts/Form_Parts.h"
 #include "parts/Parts_EditDrop.h"
 #include "editing/Edit_Find.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkView.h"
 #include "settings/Edit_AppOption.h"

@@ -4,7 +4,7 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 

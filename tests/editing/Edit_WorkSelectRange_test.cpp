@@ -4,7 +4,7 @@
 
 #include "EditTestPane.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 
 namespace {

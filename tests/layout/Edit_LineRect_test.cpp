@@ -11,7 +11,7 @@
 #include "editing/Edit_CaretMove.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_Rect.h"

@@ -8,7 +8,7 @@
 #include "settings/Edit_AppOption.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "editing/Edit_WorkCaret.h"

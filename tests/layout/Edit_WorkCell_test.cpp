@@ -10,7 +10,7 @@
 #include "LayoutTestWindow.h"
 #include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Size.h"
 #include "layout/Edit_WorkCellPartition.h"

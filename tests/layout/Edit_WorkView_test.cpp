@@ -5,7 +5,7 @@
 #include "LayoutTestWindow.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "drawing/Unit_FontData.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
 #include "layout/Edit_WorkWrap.h"

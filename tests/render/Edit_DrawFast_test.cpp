@@ -12,7 +12,7 @@
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "render/RenderTestWindow.h"

@@ -12,7 +12,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"

@@ -15,7 +15,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "document/Unit_LineInfo.h"

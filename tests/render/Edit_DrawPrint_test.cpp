@@ -31,7 +31,7 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_Print.h"
 #include "render/PdfPrintJob.h"

@@ -15,7 +15,7 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_RectAxis.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"

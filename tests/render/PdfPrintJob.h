@@ -9,7 +9,7 @@
 #include "RenderTestWindow.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "platform/Vcl_Canvas.h"
 #include "platform/Vcl_Print.h"
 

@@ -7,7 +7,7 @@
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_Command.h"

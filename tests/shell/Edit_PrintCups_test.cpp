@@ -21,7 +21,7 @@
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "drawing/All_Print.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Print.h"
 #include "shell/Edit_Key.h"

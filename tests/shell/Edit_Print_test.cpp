@@ -15,7 +15,7 @@
 #include "PrintTestWindow.h"
 #include "TestFiles.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Parts_Buttonbar.h"

@@ -10,7 +10,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Parts_DocumentInfo.h"

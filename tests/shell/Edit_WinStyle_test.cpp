@@ -9,7 +9,7 @@
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"

@@ -13,7 +13,7 @@
 #include "shell/Edit_Timer.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"

@@ -3,7 +3,7 @@
 #include "../layout/LayoutTestWindow.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_WorkCaret.h"
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkScroll.h"
 
@@ -198,7 +198,7 @@ TEST(EditViewRanges, NodeOnlyForcedBreaks) {
 
     // Switching to the first node: its range, the caret at its start, one repaint.
     const int32_t Paints = W.Win.PaintCount;
-    SE.ChangeNode(2);
+    ChangeNode(&W.Work(), 2);
     EXPECT_EQ(SE.EditHeadingStringNo(), 0);
     EXPECT_EQ(SE.EditEndStringNo(), 4);
     EXPECT_EQ(SE.FKaiPageLineNos, AInteger{W.Work().Analyze->LineInfoList()->StringNoToLineNo(4)});

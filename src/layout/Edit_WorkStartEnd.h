@@ -115,8 +115,6 @@ public:
     bool LineNoIsTopOfPage(int32_t LineNo) const;
     // (1, 0) and the end of the last string of the whole text.
     void GetStartEndStringPoint(RStringPoint& StartSP, RStringPoint& EndSP) const;
-    // Switches node-only editing to the node of StringNo.
-    void ChangeNode(int32_t StringNo);
     // The node being edited has no text.
     bool IsEmptyNode() const;
     // Every line of the text editable and in view (for a view table of the whole text).

@@ -1,4 +1,4 @@
-#include "editing/Edit_WorkStartEnd.h"
+#include "layout/Edit_WorkStartEnd.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,6 @@
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "drawing/All_Draw.h"
-#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_SidebarScroll.h"
@@ -263,7 +262,7 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
         // The page of the first scrolled line (page roll) or of the caret is the one shown.
         const int32_t Line = S.PageRollEnable
                                  ? FEditStartLineNo + Div(FWork->Scroll->ScrollLineVolume(), N.LineHeight)
-                                 : FWork->Caret->Caret().LineNo;
+                                 : FWork->CaretPlace()->Caret().LineNo;
         int32_t Page = 0, LineInPage = 0;
         LineNoToPageNoInTotal(Line, Page, LineInPage);
         StartPage = EndPage = Page;
@@ -319,7 +318,7 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
     }
     RCaret Top;
     Top.ReflectCaret(1, First);
-    FViewStartStringPoint = FWork->Caret->CaretToStringPoint(Top);
+    FViewStartStringPoint = FWork->CaretPlace()->CaretToStringPoint(Top);
     return First != OldFirst || Last != OldLast || FCellBuildStartLineNo != OldBuildStart ||
            FCellBuildEndLineNo != OldBuildEnd;
 }
@@ -520,32 +519,6 @@ void TEditWorkStartEnd::GetStartEndStringPoint(RStringPoint& StartSP, RStringPoi
 
 // ---------------------------------------------------------------------------------------------
 // Nodes
-
-void TEditWorkStartEnd::ChangeNode(int32_t StringNo) {
-    if (!FWork->Now.NodeOnlyMode) return;
-    const THeadingInfoList* H = FWork->Analyze->HeadingInfoList();
-    if (H && StringNo < H->TopHeadingStringNo) StringNo = -1;
-    FWin->BeginStopDraw();
-    if (StringNo >= 0) {
-        RStringPoint SP;
-        SP.Input(1, StringNo + 1);
-        FWork->Caret->JumpStringPoint(SP, cdNone, mcLeap);
-    }
-    RefreshEditStartEnd(StringNo);
-    RefreshViewStartEndLineNo();
-    FWork->Scroll->Reset();
-    FWork->Caret->Reset();
-    FWin->RefreshViewAll(FWork);
-    FWork->Caret->RefreshDefaultColPosition();
-    FWork->ScrollbarBody->ReflectScrollbar();
-    FWork->ScrollbarBody->ReflectMark(false);
-    if (FWin->Now.ShowSidebar && H) {
-        if (FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->ReflectScrollbar();
-        FWin->Now.SidebarSelectViewLineNo = H->StringNoToHeadingNo(FEditHeadingStringNo, false);
-        if (FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->AdjustSidebarForCaret();
-    }
-    FWin->EndStopDraw();
-}
 
 bool TEditWorkStartEnd::IsEmptyNode() const {
     return FWork->Now.NodeOnlyMode && FEditStartLineNo < 0 && FEditHeadingStringNo >= 0;
