@@ -87,7 +87,7 @@ TEST_F(ItemDialogsRun, SaveOptionPages) {
     TStringList Open(AString{u"新規文書", u"原稿"});
     RSaveOptionDialogOption O;
     O.OpenFileNamgeWithoutPathExtList = &Open;
-    O.AutoSaveChecks = {1, 0};
+    O.AutoSaveChecks = {0};  // the indexes of the checked entries
     O.AutoSaveKind = asCust;
     O.AutoSaveTimerInterval = 30;
     O.BackupEnable = true;
@@ -95,8 +95,8 @@ TEST_F(ItemDialogsRun, SaveOptionPages) {
     OnNextRun([](TFormDialog& F) {
         auto& D = static_cast<TDialogSaveOption&>(F);
         Look(D, "save_option_0");
-        D.SetTabIndex(1);
-        D.FormPaintCue();
+        Click(D, TPoint{20, 110});  // the tab "自動保存"
+        EXPECT_EQ(D.TabIndex(), 1);
         Look(D, "save_option_1");
         Key(D, Qt::Key_Escape);
     });
