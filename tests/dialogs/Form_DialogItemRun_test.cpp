@@ -109,6 +109,7 @@ TEST_F(ItemDialogsRun, PhraseOpensOnItsSelectedContentUnderItsButtons) {
         auto& D = static_cast<TDialogPhrase&>(F);
         Look(D, "phrase");
         EXPECT_EQ(D.ActivePartsIndex(), D.ContentMemo()->PartsIndex);
+        EXPECT_EQ(D.ContentMemo()->Cust().FontName, u"BIZ UDゴシック");
         EXPECT_EQ(D.ContentMemo()->GetSelectText(), u"こんにちは\r\nさようなら");
         const TRect L = D.PartsListBox()->AllRect();
         EXPECT_EQ(D.Buttons().Button(lbBottom)->AllRect().Right, L.Right - D.Cust().HeadSpace);
