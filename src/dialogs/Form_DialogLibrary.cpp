@@ -63,6 +63,8 @@ void TDialogLibrary::Load(const String& CategoryCommaText, const String& FileNam
 
 bool TDialogLibrary::Store(String& FileNameOrUrl, String& Title, String& Category, String& Comment) const {
     const String MemoText = DialogMemoText(*FMemo);
+    // Compared whole: the field shows a file's name without its folder, which would differ from
+    // every file passed in with one and report a change nobody made.
     const String Shown = FPartsFileNameOrUrl->FileNameWithPath();
     const bool Changed = Shown != FileNameOrUrl || FPartsEditTitle->Text() != Title ||
                          FPartsEditCategory->Text() != Category || MemoText != Comment;

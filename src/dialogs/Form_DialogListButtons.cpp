@@ -51,8 +51,9 @@ void TDialogListButtons::Place(int32_t Left, int32_t Right, int32_t Bottom, int3
 void TDialogListButtons::PlaceAbove(const TPartsBase& List, int32_t Side, int32_t Gap) {
     const TRect& R = List.AllRect();
     const int32_t h = List.Cust().CaptionFontHeight;
-    // The caption stands from h + h / 2 above the list to h / 2 above it.
-    Place(R.Left, R.Right, R.Top - h - h / 2 - h / 4, Side, Gap);
+    // The caption stands from h + h / 2 above the list to h / 2 above it; the row ends one gap
+    // inside the list's right edge.
+    Place(R.Left, R.Right - Gap, R.Top - h - h / 2 - h / 4, Side, Gap);
 }
 
 void TDialogListButtons::Refresh(int32_t Count, int32_t Selected, int32_t DelMinCount) {

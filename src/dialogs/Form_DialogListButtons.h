@@ -27,7 +27,8 @@ public:
     // Squares of Side in one row right-aligned at Right (Gap between them), bottom at Bottom; the
     // squares shrink where the row would reach left of Left.
     void Place(int32_t Left, int32_t Right, int32_t Bottom, int32_t Side, int32_t Gap);
-    // Right-aligned over List, in the row above the list's caption (the caption stays readable).
+    // Right-aligned over List, Gap inside its right edge, in the row above the list's caption (the
+    // caption stays readable).
     void PlaceAbove(const TPartsBase& List, int32_t Side, int32_t Gap);
     // Add always; Del with at least DelMinCount lines and one selected; Top and Up, Down and
     // Bottom where the selected line can move.

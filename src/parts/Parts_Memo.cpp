@@ -212,8 +212,11 @@ int32_t TPartsMemo::MeasureChar(const String& P, int32_t Start, int32_t Next) {
 }
 
 void TPartsMemo::AnalyzeLines() {
-    // The caret keeps its paragraph place across the re-wrap.
+    // The caret and a selection keep their paragraph places across the re-wrap (a dialog that
+    // selects a text before its first layout keeps it selected).
     const RStringPoint CaretSP = CaretToStringPoint(FCaret);
+    const bool WasSelected = FIsSelected;
+    const RStringPoint SelStartSP = CaretToStringPoint(FSelStart), SelEndSP = CaretToStringPoint(FSelEnd);
     SelectClear();
     FMemoLineInfo.clear();
     const RCust& C = FCust;
@@ -274,6 +277,11 @@ void TPartsMemo::AnalyzeLines() {
         FMemoLineInfo.push_back(Line);
     }
     FCaret = StringPointToCaret(CaretSP);
+    if (WasSelected && !IsEmpty()) {
+        FSelStart = StringPointToCaret(SelStartSP);
+        FSelEnd = StringPointToCaret(SelEndSP);
+        FIsSelected = true;
+    }
     if (IsEmpty()) {
         if (FVScrollBar) FVScrollBar->Visible = false;
         FScrollVolume = 0;

@@ -147,6 +147,8 @@ TEST_F(DialogLibraryTest, TitleOfAnEarlierAddressIsDropped) {
 
 TEST_F(DialogLibraryTest, AddressAfterAFileComesBackUnchanged) {
     D->Load(u"", u"/doc/plan.pdf", u"plan", u"PDF", u"");
+    String File = u"/doc/plan.pdf", FileTitle = u"plan", FileCategory = u"PDF", FileComment = u"\r\n";
+    EXPECT_FALSE(D->Store(File, FileTitle, FileCategory, FileComment));  // the folder counts as unchanged
     String Url = u"https://example.org/a", Title = u"A", Category = u"URL", Comment = u"\r\n";
     D->Load(u"", Url, Title, Category, u"");
     EXPECT_EQ(D->FileNameOrUrl()->FilePath(), u"");

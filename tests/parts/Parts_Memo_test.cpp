@@ -203,6 +203,13 @@ TEST_F(PartsMemoTest, ARewrapKeepsTheCaretOnItsParagraphPlace) {
     const RStringPoint SP = Memo->CaretToStringPoint(After);
     EXPECT_EQ(SP.StringNo, Before.StringNo);
     EXPECT_EQ(SP.ElementIndex, Before.ElementIndex);
+
+    // A selection made before the re-wrap stays selected, over the same text.
+    Memo->SelectAll();
+    const String Selected = Memo->GetSelectText();
+    Memo->SetAllRect(TRect{10, 10, 310, 210});
+    EXPECT_TRUE(Memo->IsSelected());
+    EXPECT_EQ(Memo->GetSelectText(), Selected);
 }
 
 TEST_F(PartsMemoTest, CaretKeysAndScrolling) {
