@@ -79,6 +79,7 @@ TDialogCharTypeUnity::TDialogCharTypeUnity(TForm* AOwner) : TFormDialog(AOwner, 
         TPartsLabelDrop* Drop = CreatePartsOf<TPartsLabelDrop>();
         Drop->Name = DropSettings[i].Name;
         Drop->Caption = DropSettings[i].Caption;
+        Drop->Alignment = amTentuki;
         Drop->ReflectOption(DropSettings[i].Items, nullptr, 0);
         Drop->OnDropMenuClick = [this](const RMenuItem&) { RefreshCaptions(); };
         *Drops[i] = Drop;
@@ -131,7 +132,9 @@ void TDialogCharTypeUnity::RefreshCaptions() {
     }
     const int32_t Symbol = FPartsLabelDropSymbol->DropMenuIndex();
     FPartsListBoxSymbol->Enable = Symbol == ctusSelectHankaku || Symbol == ctusSelectZenkaku;
-    FormPaintCue();
+    // At once: the pick came through the drop menu's own window, whose input events never flush
+    // a repaint cued on this dialog.
+    FormPaint();
 }
 
 bool TDialogCharTypeUnity::ExecuteDialogCharTypeUnity(RCharTypeUnityOption& CharTypeUnityOption) {

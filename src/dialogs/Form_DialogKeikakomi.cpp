@@ -45,8 +45,9 @@ void TDialogKeikakomi::FormResize(int32_t Width, int32_t Height) {
 bool TDialogKeikakomi::ExecuteDialogKeikakomi(int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength) {
     FPartsEditNumberIndent->SetNumberInteger(IndentHankakuLength);
     FPartsEditNumberJizume->SetNumberInteger(JizumeHankakuLength);
-    if (ExecuteDialog(FPartsEditNumberIndent->PartsIndex) != mrOk) return false;
+    const TModalResult Result = ExecuteDialog(FPartsEditNumberIndent->PartsIndex);
+    // Both numbers are handed back whatever the result; the caller uses them only on OK.
     IndentHankakuLength = FPartsEditNumberIndent->NumberInteger();
     JizumeHankakuLength = FPartsEditNumberJizume->NumberInteger();
-    return true;
+    return Result == mrOk;
 }

@@ -11,7 +11,7 @@ class TPartsEditNumber;
 class TDialogKeikakomi : public TFormDialog {
 public:
     explicit TDialogKeikakomi(TForm* AOwner);
-    // True on OK; both numbers are written only then.
+    // True on OK. Both numbers receive the edits' values whatever the result.
     bool ExecuteDialogKeikakomi(int32_t& IndentHankakuLength, int32_t& JizumeHankakuLength);
 
     void FormResize(int32_t Width, int32_t Height) override;

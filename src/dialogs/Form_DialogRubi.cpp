@@ -55,7 +55,7 @@ bool TDialogRubi::ExecuteDialogRubi(const String& Fontname, const String& AKanji
         throw;
     }
     SetImeOpen(Window, ImeWasOpen);
-    if (Result != mrOk) return false;
+    // The typed reading is handed back whatever the result; the caller uses it only on OK.
     ARubiText = FPartsEdit->Text();
-    return true;
+    return Result == mrOk;
 }

@@ -11,8 +11,8 @@ class TPartsEdit;
 class TDialogRubi : public TFormDialog {
 public:
     explicit TDialogRubi(TForm* AOwner);
-    // True on OK; ARubiText is written only then. The input method's open state is as it was
-    // before the run, whatever the result.
+    // True on OK. ARubiText receives the edit's text whatever the result, and the input method's
+    // open state is as it was before the run.
     bool ExecuteDialogRubi(const String& Fontname, const String& AKanjiText, String& ARubiText);
 
     void FormResize(int32_t Width, int32_t Height) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
@@ -71,12 +72,30 @@ void Choose(TFormDialog& D, TPartsLabelDrop* Drop, int32_t Index) {
     Drop->ExecuteMenuItemByKey();
 }
 
+// The dialog as it shows now, cut to a part's rectangle.
+QImage Shown(TFormDialog& D, const TRect& R) {
+    return formtest::WidgetOf(D)->grab().toImage().copy(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+}
+
+// Whether the lower half of a drop-down (its text row) has ink in its first quarter, past its
+// frame: true for left-aligned text, false for centred text.
+bool InkAtLeft(const QImage& Drop, TAlphaColor Back) {
+    const QRgb Ground = qRgb((Back >> 16) & 0xFF, (Back >> 8) & 0xFF, Back & 0xFF);
+    for (int y = Drop.height() / 2; y < Drop.height() - 3; ++y)
+        for (int x = 4; x < Drop.width() / 4; ++x)
+            if (Drop.pixel(x, y) != Ground) return true;
+    return false;
+}
+
 TEST_F(EditParamDialogs, CharTypeMarksAndSymbolList) {
     RCharTypeUnityOption Option;
     Option.SymbolChars = {2, 7};
     OnNextRun([](TFormDialog& Dialog) {
         auto& D = static_cast<TDialogCharTypeUnity&>(Dialog);
         Look(D, "chartype-none");
+        // The choices read from the left, and a pick shows at once.
+        TPartsLabelDrop* Number = D.PartsLabelDropNumber();
+        EXPECT_TRUE(InkAtLeft(Shown(D, Number->AllRect()), Number->Cust().BackColor));
         TPartsListBox* List = D.PartsListBoxSymbol();
         EXPECT_EQ(List->ItemCount(), 43);
         EXPECT_FALSE(List->Enable);
@@ -91,6 +110,10 @@ TEST_F(EditParamDialogs, CharTypeMarksAndSymbolList) {
         EXPECT_TRUE(List->Enable);
         Choose(D, D.PartsLabelDropNumber(), 5);
         EXPECT_EQ(D.PartsLabelDropNumber()->Caption, u"■ 数字");
+        const TRect Whole{0, 0, D.ClientWidth(), D.ClientHeight()};
+        const QImage AfterPick = Shown(D, Whole);
+        D.FormPaint();
+        EXPECT_TRUE(AfterPick == Shown(D, Whole));  // nothing was left to repaint
         Look(D, "chartype-choices");
         Key(D, Qt::Key_Escape);
     });
@@ -180,7 +203,7 @@ TEST_F(EditParamDialogs, ReplaceEnterInAnOpenHistoryPicksTheItem) {
 
 // --- Ruby and ruled box ----------------------------------------------------------------------
 
-TEST_F(EditParamDialogs, RubyWrittenOnlyOnOkWithTheInputMethodOnForTheRun) {
+TEST_F(EditParamDialogs, RubyHandsBackTheTypedTextWithTheInputMethodOnForTheRun) {
     const bool ImeBefore = Vcl_ImeEnabled();
     Vcl_ImeSetEnabled(false);
     String Ruby = u"かんじ";
@@ -192,7 +215,7 @@ TEST_F(EditParamDialogs, RubyWrittenOnlyOnOkWithTheInputMethodOnForTheRun) {
         Key(D, Qt::Key_Escape);
     });
     EXPECT_FALSE(ExecuteDialogRubi(nullptr, u"游明朝", u"漢字", Ruby));
-    EXPECT_EQ(Ruby, u"かんじ");  // a cancelled run leaves the caller's text
+    EXPECT_EQ(Ruby, u"kana");  // typed and cancelled: false, but the text is handed back
     EXPECT_TRUE(ImeDuring);
     EXPECT_FALSE(Vcl_ImeEnabled());
 
@@ -206,7 +229,7 @@ TEST_F(EditParamDialogs, RubyWrittenOnlyOnOkWithTheInputMethodOnForTheRun) {
     Vcl_ImeSetEnabled(ImeBefore);
 }
 
-TEST_F(EditParamDialogs, BoxShowsTheValuesAndWritesOnlyOnOk) {
+TEST_F(EditParamDialogs, BoxShowsTheValuesAndHandsThemBack) {
     int32_t Indent = 8, Jizume = 30;
     OnNextRun([](TFormDialog& Dialog) {
         auto& D = static_cast<TDialogKeikakomi&>(Dialog);
@@ -231,8 +254,9 @@ TEST_F(EditParamDialogs, BoxShowsTheValuesAndWritesOnlyOnOk) {
     EXPECT_FALSE(ExecuteDialogKeikakomi(nullptr, Indent, Jizume));
     EXPECT_EQ(ShownIndent, 2);
     EXPECT_EQ(ShownJizume, 40);
+    // Cancelled: false, with the edits' values handed back all the same.
     EXPECT_EQ(Indent, 2);
-    EXPECT_EQ(Jizume, 40);
+    EXPECT_EQ(Jizume, 10);
 }
 
 }  // namespace
