@@ -312,7 +312,9 @@ const RKanaRule KanaRules[] = {
 const RVerticalRule LastRotateRules[] = {
     {&RViewCharOption::GDI_VerticalCologneRotate90Enable, u"：", nullptr, true},
     {&RViewCharOption::DW_VerticalSemiCologneRotate90Enable, u"；", nullptr, true},
-    {&RViewCharOption::GDI_VerticalArrowRotate90Enable, u"←→↑↓―─│〈〉", nullptr, true},
+    // The angle brackets here are the technical ones (U+2329, U+232A), which a vertical font sets
+    // lying down; the CJK brackets 〈〉 have upright vertical forms and are not turned.
+    {&RViewCharOption::GDI_VerticalArrowRotate90Enable, u"←→↑↓―─│\u2329\u232A", nullptr, true},
     {&RViewCharOption::DW_VKakkoOkosiRotate90Enable, OpeningBrackets, nullptr, true},
     {&RViewCharOption::DW_VKakkoUkeRotate90Enable, ClosingBrackets, nullptr, true},
 };

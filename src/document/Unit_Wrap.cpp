@@ -846,8 +846,10 @@ int32_t TWrap::GetNoWrapDrawWidth(const String& S, int32_t FontScaleInParagraph,
         const int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
         Width += Size;
         if (!(IsRunKind(Info.Kind) && Info.No != Info.Length)) Width += O.CharSpace;
-        Idx = GetNextCharElement(S, Idx, P.Hidden);
+        // Tab stops count the space after every character but the paragraph's first, as the
+        // drawn line places them.
         Run += Size + (Idx > 1 ? O.CharSpace : 0);
+        Idx = GetNextCharElement(S, Idx, P.Hidden);
     }
     return Width;
 }

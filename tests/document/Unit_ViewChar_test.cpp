@@ -92,6 +92,12 @@ TEST(ViewCharTest, VerticalCorrectionsInOrder) {
          true, 0.7f, false},
         {"white brackets", u"〚", [](RViewCharOption& O) { O.VerticalYuFont = true; O.Rotate90Leading.Y = 0.2f; }, true, 0.2f, true},
         {"closing bracket", u"」", [](RViewCharOption& O) { O.DW_VKakkoUkeRotate90Enable = true; }, false, 0, true},
+        // The arrow rule turns the technical angle brackets, not the CJK ones.
+        {"arrow", u"→", [](RViewCharOption& O) { O.GDI_VerticalArrowRotate90Enable = true; }, false, 0, true},
+        {"technical angle bracket", u"\u2329", [](RViewCharOption& O) { O.GDI_VerticalArrowRotate90Enable = true; },
+         false, 0, true},
+        {"CJK angle bracket", u"\u3008", [](RViewCharOption& O) { O.GDI_VerticalArrowRotate90Enable = true; }, false,
+         0, false},
         {"half-width in Genno", u"a", [](RViewCharOption& O) { O.GDIVerticalGennoFont = true; }, false, 0, true},
         {"switch off", u"「", [](RViewCharOption&) {}, false, 0, false},
     };

@@ -310,6 +310,8 @@ TEST(WrapTest, RulesInPixels) {
         {"font scale", u"あいうえお" + FontScale + u"かき", OwnTags, u"あいうえお" + FontScale + u"|かき"},
         // Kanbun: "一レ" keeps one cell of room: 12 × 0.6 + 2 = 9 pixels beside the character.
         {"kanbun", u"あいうえおか" + Kaeri + u"き", OwnTags, u"あいうえおか" + Kaeri + u"|き"},
+        // With the Aozora notation a lone "＼" (the lower half of a long repeat mark) takes 2 pixels.
+        {"repeat mark half", u"あいうえおかき＼＼＼＼く", Aozora, u"あいうえおかき＼＼＼＼|く"},
     };
     for (const PixelCase& C : Cases) {
         TWrap W = Pixels(96, &Measure);
@@ -321,6 +323,10 @@ TEST(WrapTest, RulesInPixels) {
         EXPECT_EQ(StringToUtf8(Show(C.Text, Counts)), StringToUtf8(C.Lines)) << C.Name;
         ExpectAdvances(C.Text, Counts, Hidden);
     }
+    // A first line without an indent of its own takes the general indent: ten characters in
+    // 144 - 24 pixels on every line.
+    TWrap W = Pixels(144, &Measure);
+    EXPECT_EQ(W.GetTailElements(String(20, u'あ'), 0, 0, 0, 0, 0, 0, 0, 24, 0, 0, 0, {}), (AInteger{10, 10}));
 }
 
 TEST(WrapTest, WiderThanTheLineStillAdvances) {
@@ -353,6 +359,13 @@ TEST(WrapTest, NoWrapMeasuresOnlyLongerParagraphs) {
     EXPECT_EQ(Break(W, u"あいう"), (AInteger{3}));
     EXPECT_EQ(Measure.Calls, Calls);
     EXPECT_EQ(W.DrawWidthOfNoWrapline(), 52);
+    // A tab reaches the stop of 4 × (12 + 2) pixels counted without the space after the first
+    // character: "a" 6, the tab 56 - 6, "b" 6, each with its space.
+    TWrap T = Pixels(96, &Measure);
+    T.WrapOption.WrapKind = wrNone;
+    T.WrapOption.CharSpace = 2;
+    EXPECT_EQ(Break(T, u"a\tb"), (AInteger{3}));
+    EXPECT_EQ(T.DrawWidthOfNoWrapline(), 6 + 50 + 6 + 3 * 2);
 }
 
 TEST(WrapTest, KanbunRoom) {
