@@ -18,6 +18,10 @@
 // for the next one of the same size): at ten million elements fresh small pages, not the work,
 // were the cost. Code-list numbers are kept within +-1,000,000 hundredths when read, so a value
 // read writes back to the same text; `sc` values are summed in 64 bits.
+// `DeleteVlMarkupRunsFrom` / `Before` judge each run by where its tag stood in the text the caller
+// gave (the place follows the text while earlier tags are deleted); `DeleteVlMarkupTagAt` deletes
+// only a tag, never plain text. A note is a run whose code list begins with "nt", the form notes
+// are numbered in.
 
 #include "document/Unit_VlMarkup.h"
 
