@@ -558,7 +558,7 @@ bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, 
 constexpr int64_t kTextFileSizeCap = 2000000000;
 // The memory a document takes for each byte of its file once read and laid out: the program's
 // peak beyond its empty window was 2.5 to 3.1 bytes a byte for novels in UTF-8 and 9.3 for plain
-// ASCII prose, one character a byte (figures in src/base/README.md).
+// ASCII prose, one character a byte (figures in docs/performance.md).
 constexpr int64_t kMemoryPerFileByte = 10;
 // A limit the machine sets is a whole number of these, so that it reads plainly.
 constexpr int64_t kLimitStep = 100000000;

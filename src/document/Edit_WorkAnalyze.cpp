@@ -1,3 +1,22 @@
+// The analysis is complete before the first page is painted (or, under `SetStringLimit`, up to
+// the limit and on to the end of a ruled box open there): the string pass carries its state from
+// string to string, and the first page already shows what needs the whole line table (line-number
+// width, scrollbar, page numbers). Laying out lazily would make every reader of the line table
+// ask for lines first (the other panes of a divided window: src/shell/README.md, "Window object").
+// After an edit only the edited strings are analysed again (`AnalyzeLineInfoEdited`), so typing
+// costs the same in a short story and a long novel; cell styles run the full analysis. Strings
+// whose entries were made again past the edit are wrapped again too (a paragraph block that now
+// runs on changes their indent). Kept entries keep their bookmark flags. A pane whose style needs
+// no string analysis still gets entries that match the text, and empty heading and cell tables,
+// so nothing refers to a string that moved.
+// A cell style under a limit (`AnalyzeCellStringsUpToRow`): column counts and where rows and spans
+// end are known only from the whole text, so the whole string pass runs first when the text has
+// slash lines; the tables then end before the first column-0 slash line at or after the limit,
+// kept only when they equal the whole pass's first entries and no span runs past their last row,
+// else the text is analysed whole. `CellRowsComplete` says the page counts are final.
+// The line pass sizes the line table once, from the lines per string of the first sixteenth of a
+// long text, instead of growing it by doubling.
+
 #include "document/Edit_WorkAnalyze.h"
 
 #include <algorithm>

@@ -1,3 +1,12 @@
+// The count never reads live data: the main thread takes a snapshot (strings shared immutably,
+// the pane's style, string-pass and wrap settings, string and dialogue settings) with a
+// generation number, and one worker per label builds its own analysis of it with a font-less
+// line breaker (where lines break does not change the count). A newer request replaces a waiting
+// one and stops a running one; a result is delivered only while its generation is the newest and
+// its owner alive, and the label takes it only when the text still equals the snapshot's. The
+// destructor stops and joins the worker. `scripts/tsan` runs the label's tests under the thread
+// checker (edits and script styles applied while counting).
+
 #include "document/Unit_AllCharCount.h"
 
 #include <utility>

@@ -5,6 +5,22 @@
 // for only between its brackets), and walks back over text keep their place (over hidden
 // elements run by run, over the word before a ruby only as far as the last ruby's walk began).
 // Records view the string instead of copying its texts.
+//
+// A block note's kind is read from the words after its quoted target (the target may hold
+// "見出し", "窓" or "同行") and looked up by its text in a sorted list, not compared with each kind
+// in turn. Kind texts are compared from their last element; the ruby kind has no text and ends
+// no note. The legend of symbols at a manuscript's top reads no note (`LegendDoing`); a legend
+// without its closing rule ends at the first string that begins with a non-empty note, so a
+// malformed header cannot switch the notation off for the whole document.
+// Bar-less ruby takes the word before "《" as the reader sees it: never back over the hidden ruby
+// or note before it, over accent notation's hidden signs, and a "※" gaiji with a 「」 description
+// and a code counts as one kanji. Plain text removes ruby exactly as the view hides it.
+// Records view the string they were read from (or, for an annotation whose codes were replaced,
+// the array's own text table): the caller keeps both alive while it reads records.
+// From 64K elements on, the mask of the last such paragraph is kept per thread with a copy of its
+// text (one paragraph is read by several passes per edit), and the large arrays are reserved
+// once on large pages. Known limit: with the advanced Unicode option on, a character top left of
+// a zero-width joiner walks back over the hidden elements before it element by element.
 
 #include "document/Unit_AozoraMarkup.h"
 

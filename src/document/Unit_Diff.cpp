@@ -1,3 +1,20 @@
+// Myers' linear-space middle-snake search in its standard diagonal order. An order that swept
+// [-D, Delta + D] both ways, reusing values of the same pass, gave scripts that were not the
+// shortest on a few percent of small random pairs (dcadac -> bbbbcbc: one match instead of two);
+// a test checks every script against a longest-common-subsequence table. Sub-ranges go on an
+// explicit stack, second half first, so records come out in order and deep splits never use the
+// call stack.
+// Emission pairs a run of n deletions beside m additions into min(n, m) modifications (i-th with
+// i-th) and the surplus; grouping into visible characters reads the old side only for records
+// that have one and the new side likewise, so an addition never turns into a modification.
+// Lines are compared by content: each distinct folded line text gets one number
+// (`IsChecksumWhiteSpace` is public so the folding drops exactly what the checksum drops).
+// The comparison document: a style joins the line's own paragraph tag (never two tags, the own
+// at element 1); elements inside own tags are never marked and deleted tag text is never written
+// (it would come alive as tags); run Ids skip every Id of the new line; a kind whose style is
+// empty marks nothing (an empty code list would stop the run scan of the whole line); every
+// element of the new line is written once, and a changed line is always written, even empty.
+
 #include "document/Unit_Diff.h"
 
 #include <algorithm>

@@ -1,5 +1,9 @@
 // What the notations share beyond marker spans: the body start, the hidden-element array, plain
 // text without markup, and headings recognised by their leading marks.
+//
+// A header is recognised where it stands at the body's first element: a copy of the header text
+// inside hidden markup before it does not hide it. Header lists are `const TStringList*`, nullptr
+// when not given.
 
 #include "document/Unit_Markup.h"
 

@@ -3,6 +3,12 @@
 // The routines run on every string of a document whenever it is analysed, so each works in
 // time linear in the string's length: the markers are listed once, and the later lookups are
 // binary searches in those lists instead of fresh scans of the string.
+//
+// Markers are listed with `FindMarkerPlaces` / `FindElementAtMost` (eight elements at once where
+// SSE2 is there), not with the string library's find-all, which folds, hides and checks whole
+// words, none of which a marker needs. Strings of 64K elements or more keep the places and spans
+// of the last one per thread with a copy of its text (a paragraph is read by several passes per
+// edit; comparing costs a tenth of listing).
 
 #include "document/Unit_MarkupSpan.h"
 

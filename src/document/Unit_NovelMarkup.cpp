@@ -3,6 +3,12 @@
 // the view never hides a mark the site would show, and export never loses text the site would
 // print (a parenthesis that is no ruby stays). Each reader walks its marker lists once, so a
 // string costs time linear in its length.
+//
+// A ruby bracket pairs with the first closing bracket after it when no other opening bracket
+// comes between (innermost pairs), so a stray opening bracket never swallows a later ruby. A bar
+// directly before the bracket is the site's escape: hidden and removed, the bracket stays, and
+// that syntax is not read further in the paragraph. With the Aozora notation on, "《》" ruby is
+// left to the Aozora reader (its marks still hidden), so one base never gets two rubies.
 
 #include "document/Unit_NovelMarkup.h"
 

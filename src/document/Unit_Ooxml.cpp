@@ -1,3 +1,11 @@
+// The document part is found as "word/document.xml" in any letter case, read as UTF-8 lines (its
+// byte-order mark kept) and written back with CR LF through the safe writer; placeholders are
+// filled in one left-to-right pass (longest first, a value never searched again), every value
+// escaped (C0 controls but TAB/CR/LF, U+FFFE, U+FFFF and lone surrogates left out). The filled
+// part must be well-formed XML, else nothing is written: a template saved as one line cannot be
+// filled line by line. The folder is packed under a temporary name and renamed over the target,
+// so an old output stays whole on any failure, which is said with the file and the reason.
+
 #include "document/Unit_Ooxml.h"
 
 #include <array>

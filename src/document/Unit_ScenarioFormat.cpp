@@ -1,3 +1,8 @@
+// The command's rules are one job of their own, kept apart from the line tests and summary of
+// Unit_Scenario. They work on a vector copy of the lines, put back into the list at the end.
+// The dialogue settings come as an RScenarioOption (default the module-wide one) so a caller
+// can pass a copy. Every step works on every line: there is no numbered-scene-line conversion.
+
 #include "document/Unit_ScenarioFormat.h"
 
 #include <vector>

@@ -1,4 +1,27 @@
 // Own markup: character runs, their code lists and notes.
+//
+// The readers keep their place: one tag index per string (`TVlTagScanner`, flat arrays only) lists
+// the places of "]", "=", "[<" and "[>" in one pass, numbers the Ids in an open-addressed table of
+// places with their hashes, and groups the close tags by Id, so "the first [<Id]" and "the next
+// [>Id=" are lookups walked to from the last answer (the readers ask with rising places). An Id
+// holding "]" or "=" (never written by the program) is searched in the text instead. The test
+// `VlMarkupEquivalence` compares every reader with a plain version of the rules on adversarial
+// and random inputs.
+// Deleting runs: when every tag stands alone (ends at its first "]", no "[" before it or directly
+// before the tag), deleting whole tags can never join text into a new tag, so runs are paired on
+// the tags as given, the lengths deleted kept by tag rank (a Fenwick tree keeps the caller's
+// place) and the text cut once; any other string is deleted one run at a time. Known limit: very
+// many close tags whose open tag comes after them can still make the "From" walk super-linear.
+// The index is built whole before the first pairing; reading tags lazily would cut its constant
+// cost where few runs are deleted.
+// Large working lists are `ALargeArray` (whole large pages from 1 MB on, blocks kept per thread
+// for the next one of the same size): at ten million elements fresh small pages, not the work,
+// were the cost. Code-list numbers are kept within +-1,000,000 hundredths when read, so a value
+// read writes back to the same text; `sc` values are summed in 64 bits.
+// `DeleteVlMarkupRunsFrom` / `Before` judge each run by where its tag stood in the text the caller
+// gave (the place follows the text while earlier tags are deleted); `DeleteVlMarkupTagAt` deletes
+// only a tag, never plain text. A note is a run whose code list begins with "nt", the form notes
+// are numbered in.
 
 #include "document/Unit_VlMarkup.h"
 

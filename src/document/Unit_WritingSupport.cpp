@@ -1,3 +1,11 @@
+// The side file is UTF-8 (mark skipped, any line end) and is written with CR LF after every line,
+// no mark, a new file renamed over the old. Every "■" line is an item, also one at the end of the
+// file (missing lines are empty values). The category filter matches whole categories, case
+// folded as in the category list. Deleting the only item deletes the file only when nothing but
+// empty lines is left; editing an item replaces only its own lines and keeps its empty end lines,
+// so an unchanged edit writes the file back byte for byte. A category index beyond the list
+// lists every item.
+
 #include "document/Unit_WritingSupport.h"
 
 #include <algorithm>

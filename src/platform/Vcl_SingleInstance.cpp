@@ -25,6 +25,10 @@ namespace {
 constexpr uint32_t MaxHandOverBytes = 16u * 1024u * 1024u;
 constexpr char AckByte = 0x06;
 constexpr int HeaderBytes = 8;
+// Sent: 32-bit tag, 32-bit byte count, payload (little-endian). Only the framed form is written,
+// so a name holding CR, LF or NUL arrives whole. The text form is still read because a later start
+// of an older build may hand over to a newer running instance during an update; the other way
+// round (an older receiver ignores the tag) is not served, since one build runs at a time.
 constexpr uint32_t TextTag = 0;     // CR LF after each parameter, NUL-terminated
 constexpr uint32_t FramedTag = 1;   // a count before each parameter
 
