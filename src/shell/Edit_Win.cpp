@@ -518,6 +518,38 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
     return Option.FilebarWidth;
 }
 
+// `ReflectWinStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation,
+// ExecuteDraw)` (nothing without a form), in this order: the style of the current document (none:
+// defaults; a new document with `NewFileStyle` set: that style; else the style its options name,
+// and a new document's non-standard style becomes `NewFileStyle`); `Now` reset; dark mode; UI
+// colours; the screen draw platform from `GdiEnable` (not while printing); `PartsSpace`; the Show
+// flags (`ReflectShowBars`); `StatusbarHeight` (UI font height × 2.75); the panes (below) or,
+// without a document, `EditRect->RefreshRect(true)`; `ActiveEditor`; the scrollbars of menus,
+// memos and lists (`PartsScrollbarActiveBarSize`/`DeactiveBarSize` from the DPI-scaled
+// `UiMenuScrollbarActiveSize`/`DeactiveSize`, the grab and bar opacities from
+// `PartsMenuScrollbarGrabOpacity`/`BarOpacity`); the sidebar scrollbar sizes (DPI-scaled options)
+// when the sidebar shows; `PartsMouseCursorSize := All_CursorBaseSize()`; unless the style is a
+// sidebar-only editor the action bar's buttons and, with the toolbar shown, the toolbar's enabled
+// states (`RefreshActionbarVisibleAndEnable`, `RefreshToolbar`; the parts were rebuilt with every
+// button on; a return from a sidebar-only style refreshes the file tab first); focus on the main
+// pane and the form's input method detached while the main pane is read-only (`SetStopIme`;
+// another style gives it back), the main pane's fast-scroll switches again (the sidebar is known
+// at that point), the sidebar's look from the main pane, its scrollbar, and by kind: note
+// (`RefreshNotebar(Main, 0)`; the find bar needs nothing here: its list finds the hits again each
+// time the sidebar's view table is built), writing support (the pending `FNewWritingSupportIndex`
+// selected and scrolled to), diary (today, `TEditApp::DiaryToday`, selected and centred when
+// `DiaryYear` is this year), fonts (`FFontNameIndex`, the body font's line, selected and scrolled
+// to), colours and settings (`TEditParts::ReflectMainWorkToSidebarPanels`: the four colour
+// targets and the palette, the option panel). `FFontNameIndex` is taken before the sidebar reads
+// it and only while the font bar shows or the font list exists (reading every installed font
+// would slow each start); `FUiFontNameIndex` is read by nothing and stays -1. Then the bars
+// (`ReflectWinStyleToBars`, the label recounting on a load or when the main pane's markup status
+// changed) and the selection and caret colours of the edit boxes, memos and lists (`PartsEdit*`,
+// `PartsMemo*`, `ListSelection*`). Without a main pane a shown sidebar takes its fixed colours.
+// The one paint (`ExecuteDraw`), then, with a main pane and not printing: the form's hints, the
+// hint window's font, delay and colours, the system caret (`SystemCaretEnable`), the caret flash
+// started again (only for the application's current window: the flash timer is shared); last the
+// renderer's draw time is cleared.
 void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                            bool ReflectDocumentLocation, bool ExecuteDraw) {
     if (!FForm) return;
@@ -849,6 +881,22 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     ReflectAllWorkStyle(ExecuteAnalyze, false, false, false);
 }
 
+// Panes (`ReflectAllWorkStyle`, private, shared by both forms of `ReflectWinStyle`): bind, then
+// from the highest pane down, stopping at a missing one: `RWorkNow` reset; for the main pane the
+// sidebar's line-number switch, `OutlinebarTreeEnable` and the document-information label (its
+// kind: the pane style's `DocumentInfoKind` while the style tab is on the status bar, else
+// `dikAll`, unless a click on the label is switching it; its width; its accent: the style's
+// selection colour; without a document it is cleared); a sub pane takes the built-in style of its
+// window-style entry's `WorkBaseStyleName`; a pane without paper follows the printer as its
+// preview (`SetPreview(DrawPlatform == dpPrint)`, which does nothing when unchanged); its
+// analysis reports to the caption; `ReflectWorkStyle` with the document's stored node-only
+// heading; for the main pane the view position: with `ReflectDocumentLocation` and a stored
+// location the caret jumps to it (`JumpStringPoint`, as the caret engine names it) and the stored
+// scroll amounts are set (a pane wrapped at a fixed length without paper first at character
+// scroll 0), the scrollbar marks refreshed and, with the fixed heading,
+// `ReflectHeadingFixAndSidebar(mcLeap)`; else with `ScrollAdjustForCaret` or a free caret
+// `AdjustForCaret(true)` and the default column. The one-flag `ReflectWinStyle(ExecuteAnalyze)`
+// (layout and its tests) resets `Now` and runs the same pane loop without scroll flags.
 void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                                bool ReflectDocumentLocation) {
     FHighWorkPain = WinStyle.GetHighWorkPain();
@@ -1023,6 +1071,17 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     ReflectWorkStyle(Work, ExecuteAnalyze, false, false, true, false, Work->Caret->StringPoint().StringNo);
 }
 
+// `ReflectWorkStyle(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+// ExecuteDraw, StringNoForNodeOnlyMode)` (the two-flag form passes false, false, true, false and
+// the caret's string): sets the text routines' switches (`StrOption`'s three, the script trigger,
+// bracket and divider); the derived state (`ReflectWorkNowSwitches`); the focused pane's read-only
+// state detaches the form's input method (`SetStopIme`); picture; the zoom slider and menu hidden
+// when only paper zooms (`ZoomOnlyPaperVisible`) or the font size is automatic, without paper; with
+// paper and not printing `PaperInterval` (DPI-scaled) and the paper (below); sizes and fonts;
+// `PaperOutMargin` (DPI-scaled × zoom); page-number sizes; wrap options; `AnalyzeAndRefresh`; page
+// numbering. In `AnalyzeAndRefresh` a pane that shows the fixed heading outside node-only mode
+// takes the heading of the caret's chapter (`ReflectHeadingFixAndSidebar`) once the caret is
+// recomputed, so a resize or an option does not put the document's first chapter back in the band.
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                             bool ExecuteReCalcCaret, bool ExecuteDraw, int32_t StringNoForNodeOnlyMode) {
     if (!Work) return;
@@ -1081,6 +1140,21 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     AnalyzeAndRefresh(Work, ExecuteAnalyze, false, false, true, Work->Caret->StringPoint().StringNo);
 }
 
+// `AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+// StringNoForNodeOnlyMode)` (the two-flag form passes false, false, true and the caret's string):
+// string analysis; the edit range; the view's top remembered (`ViewStartStringPoint`,
+// `ViewStartPaperRatio`); `LineNoMaxHankakuLength` (the estimate); sizes after loading and wrap
+// widths; line analysis; `LineNoHeadSpaceWidth` when line numbers and bookmark marks share the
+// column; edit lines; table cells numbered from `LineNoStartOffset`; the heading of the fixed bar
+// when none is set; caret recomputed; scroll and caret reset with `ScrollReset` or when node-only
+// mode changed against `FOldWinStyle`'s focused pane; character scroll cleared under an automatic
+// font size; view lines; the caret moved onto a cell when cells were just turned on;
+// `WrapOutVisible` off when the body breaker fell back to its minimum length; the view tables (and
+// the sidebar's, the fixed heading's); with `ExecuteAnalyze` and `ScrollAdjustForCaret` the caret
+// brought into view when it was visible, the paper view changed or node-only mode is on, else the
+// remembered text back at the view's top (`AdjustForViewStartStringPoint`); the body scrollbar
+// sizes (DPI-scaled) and the pane's scrollbar; `FOldWinStyle := WinStyle`. Whether the caret was
+// visible is `EditRect->IsCaretRectInWorkWrea()` (the caret engine has no `IsCaretView`).
 void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                              bool ExecuteReCalcCaret, int32_t StringNoForNodeOnlyMode) {
     if (!Work) return;
