@@ -68,8 +68,10 @@ bool IsDigits(const String& Name, size_t From, size_t Count) {
 // The stamp part (yyyymmddhhmmss) of a backup-form name: its age order.
 String BackupStamp(const String& Name) { return Name.substr(11, 14); }
 
-// The hidden copy a backup is written to before it takes its name. Its process id tells a copy
-// cut off by a kill (the process is gone) from one being written by another window's save.
+// The hidden copy a backup is written to before it takes its name ("." + the backup name's first
+// 26 characters + ".~vlcopy" + process id). Its process id tells a copy cut off by a kill (the
+// process is gone) from one being written by another window's save; copies of processes that are
+// gone are removed by the next backup into that folder.
 const String CopyMark = u".~vlcopy";
 
 String HiddenCopyName(const String& BackupFileName) {

@@ -99,6 +99,8 @@ String PrintStyleNameOf(const TEditTextFile* Doc, const TWork* Consulted, const 
 
 // The window as it was before a job, brought back on every way out of it (done, cancelled, a
 // printer error, an exception).
+// The copies go back to 1 and the drawing pass is closed on every way out too: an open pass
+// refuses the next job.
 class TPrintJobState {
 public:
     TPrintJobState(TWin* Win, TWork* Work) : FWin(Win) {
@@ -174,6 +176,8 @@ TPartsButtonbar* ActionbarOf(TWin* Win) {
 
 }  // namespace
 
+// While a preview scope lives the window keeps its style: `SwitchStyleForPreview` refuses while
+// `PrintPreviewDepth` is above 0, as it does while printing or while a style is being applied.
 TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButtonCommand)
     : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
     ++FWin->PrintPreviewDepth;
