@@ -1,3 +1,17 @@
+// - Record texts (`Unit_IniText`): names of printers, files, folders, templates, fonts, use counts,
+//   shortcut texts and command names that hold the exact sequences "%2C" or "%25" read as "," and
+//   "%" ("a%2Cb.txt" reads as "a,b.txt").
+// - Record texts (`Unit_IniText`) bound their numbers too: window placements ±1,000,000 (sizes from
+//   -1), printable areas 0 .. 1,000,000, DPI 0 .. 100,000, use counts and text positions 0 ..
+//   1,000,000,000, export image size 0 .. 16384 (`ExportImageMaxSize`), export indents 0 .. 1000,
+//   unification symbols 1000 code points; a date outside 1 .. 9999 / 1 .. 12 / 1 .. 31 or a time
+//   outside 0:00 .. 23:59 reads as none; a last-window text keeps 100 documents
+//   (`LastWindowFileMaxDocuments`). A last-window text the writer cannot have made (no comma, a
+//   layout that is not empty nor six numbers joined by "|", an index that is no number or below -1)
+//   makes `IniTextToLastWindowFile` return false, and `ReadIniAppOption` leaves that entry out
+//   alone; a layout of numbers that place no window reads as the empty layout text (a new window's
+//   place), so every entry kept is written back as it reads.
+
 #include "base/Unit_IniText.h"
 
 #include <algorithm>

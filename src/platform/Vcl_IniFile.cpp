@@ -1,3 +1,7 @@
+// - Ini file texts: a key, value or section name that begins with `\*` and holds `\u` followed by
+//   four hex digits reads that element, not "u" and the digits. No writer of the program makes such
+//   a text; a hand-edited file could.
+
 #include "platform/Vcl_IniFile.h"
 
 #include <QStringDecoder>

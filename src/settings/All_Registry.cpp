@@ -1,3 +1,12 @@
+// - `All_Registry` (user information): the mail address is "Data1" of the owner-only registry key
+//   "Software/VlProject/" + program name, in the scrambled form; an address the scrambler cannot
+//   give back unchanged (non-ASCII, blank, quotes) is refused and reported. The two AI keys are the
+//   secrets "Data20"/"Data21" of `UserSecretStore()`. Writing: an empty field deletes the stored
+//   value, except a key the last reading could not read (it stays untouched); a stored key is read
+//   back and, when it does not come back equal, removed and reported. `RUserInfoReport` carries the
+//   messages (Japanese) and `SecretsInOwnerOnlyFile`; `UserSecretsInOwnerOnlyFile()` says where the
+//   keys live. Tests install a stand-in store with `SetUserSecretStore`.
+
 #include "settings/All_Registry.h"
 
 #include <iterator>

@@ -1,4 +1,15 @@
 #!/usr/bin/env python3
+# - Built-in styles are data: `src/settings/BuiltinStyles.tsv`, one row per style (index, name,
+#   category, divide kind, sub-pane style, UI colour kind, toolbar, parents, "*" when the style
+#   adjusts its secondary colours, and its own main-pane settings written "Field Value; ..." with
+#   units mm/pt/px, AARRGGBB colours, "texts", enumeration members by name and line properties as
+#   "(Member Value, ...)"). `src/settings/BuiltinStyleGen.py` (run by the build through
+#   `src/generated.cmake`, sharing the reader of `OptionTableGen.py`) checks every field, kind,
+#   unit, parent and name against `OptionTable.tsv` and writes `generated/BuiltinStyleTable.cpp`;
+#   enumeration members are emitted as `EnumValue<TEnum>(member)`, so a member of the wrong
+#   enumeration does not compile. One routine applies a style: its parents first, in the listed
+#   order (style 81 has two: 65, then 59), then its own settings, so its own settings always win.
+#   Change a style in the table, never in generated code.
 """Generates the C++ tables of the built-in styles from BuiltinStyles.tsv.
 
 The data file holds one row per built-in style (166 rows, index order) with these

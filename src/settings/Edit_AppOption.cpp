@@ -1,3 +1,74 @@
+// - An application ini that exists but cannot be read is reported once by `ReadIniAppOption`
+//   through `RaiseErrorMessage` ("設定の読み込みエラー", with the reason), the options keep their defaults,
+//   and `WriteIniAppOption` (the write at exit included) never writes over it in this process
+//   (`IniFileUnreadable`). A document option file that cannot be read is not written over either. A
+//   readable ini in a folder that cannot be written keeps its settings; the failed write is
+//   reported.
+// - Key assignments by command: `GetCustomCommandOfShortcut`, `KeyCustomizeIsUseDefaultShortcut`
+//   and `GetCustomShortcutOfCommand` take and give `TCommand` (over the by-name versions); an
+//   assignment naming no command gives `cmNone`. `GetToolbarCommands` reads the toolbar's list
+//   (window style's, else the application's, else the default for the toolbar's place) and skips
+//   unknown names. `GetNetSearchCaption` out of range is the table's caption of
+//   `cmExecuteInternet1`.
+// - Action bar: `ActionbarCommands` / `ActionbarIcons` (13 buttons; icons are code points of the
+//   program's icon font, two emoji as surrogate pairs). Visibility, enabled and ticked states are
+//   the window's business and are not here.
+// - `Edit_AppOption` (`TAppOption`): one field per application option 597 .. 798. The fields and
+//   the generic `GetValue`/`SetValue` are generated from `OptionTable.tsv` like the pane style's
+//   (`settings/AppOptionFields.inc`, `AppOptionAccess.cpp`); the `type` column names the compound
+//   fields (`RWindowLayout`, the three export-dialog records, `AGridColor`, `TStringList`, `RDate`,
+//   `RTime`) whose text forms `GetCompoundValue`/`SetCompoundValue` convert by hand, and the
+//   `field` column gives `OkuriganaHistorTexts` for option 626. Strict lists (paths, emoji,
+//   okurigana) use the strict delimited text. An empty `NewFileWindowLayout` text stays the empty
+//   layout, so an unchanged option is never written.
+// - The application ini file: sections in the fixed order Option, FileRegular, FileHistory,
+//   LastWindowFiles (askLast only), FileUseCount, Phrase, InternetSearch / Ai (only when not the
+//   default list), AddPath, Printer, FontData, Key, then the style sections; list keys from "1";
+//   only values differing from the descriptor default. Written whole through the atomic
+//   `UpdateFile`. `WriteIniAppOption` never throws and returns false on failure; the failure is
+//   reported once through `RaiseErrorMessage` ("設定の保存エラー", the save message with the reason) until
+//   a write succeeds again; the destructor writes and swallows anything a report handler throws.
+//   `ExecutedAppOpionIni` (settings reset) stops all writes. The destructor writes only when
+//   `ReadIniAppOption` ran: a later start makes its options, hands its files to the running program
+//   and ends without reading them, and its write would empty the running program's settings file.
+// - Folders: `DefaultDocumentPath` falls back to the program's documents folder, or `<data
+//   folder>/Documents/` when the desktop has none; FileOption/, Backup/, Trash/, Image/ under it;
+//   EmojiCash/ beside the ini file; created when missing.
+// - List bounds (no list grows without bound): file history 30, use counts 30 (highest count
+//   first), emoji and okurigana histories 20, find and replace histories 30, regular documents 100,
+//   printers 30, font data 500 (oldest measured dropped), phrases 9, the documents' comparison
+//   history (`DiffOldFileNameHistory`) 30. Every list read from the file is cut to its bound on
+//   reading (`ReadIniTextList`'s `MaxCount`, `SetListText` of the list options), which also bounds
+//   the lists the descriptors leave open: web searches and AI prompts 100 each, added folders 100,
+//   last windows 100, key assignments 2000, custom styles 500 (`CustomStyleMaxCount`;
+//   `AddCustomWinStyle` refuses beyond it), every other list option 1000. A history of 1,000,000
+//   entries reads as 30 and is written back as 30.
+// - `OnReflect` (TAppOption): run after `ReadIniAppOption` and `InitAppOption`, and by `Reflect()`;
+//   the layers above keep copies of a few options (the drawing layer's emoji cache and inline IME)
+//   and take them there. The generated `SetValue` does not run it: a change is applied through the
+//   application object, which calls `Reflect()`.
+// - Regular documents and the file history compare paths exactly: names that differ only in letter
+//   case are two documents here.
+// - Operations that need the window or a dialog are split at the layer boundary: the list
+//   operations take the document path (`AddRegularFile(Path)`, `FindFileRegular(Path)`), the
+//   selected text (`GetNetSearchCaption`, `GetAiCaption`), or a predicate
+//   (`FileHistoryDelExtNameTexts(IsOpen)`); confirmations go through the `OnConfirm` event (without
+//   a handler nothing is discarded; the application object sets it to the dialog facade's OK/Cancel
+//   question, owned by the active window); the phrase dialog and messages, the tab marks, the find
+//   input's buttons and the colour dialog stay with the window. Key customisation answers by
+//   command name (`NameToCommand`, settings/Edit_CommandMenu). Font data is kept as the drawing
+//   layer's texts by key (the settings may not include drawing); a text begins with its key.
+// - Style renames: `TAppOption::ChangeStyleName` renames in the style list, the style tab and
+//   `StyleTabCommaText`, `NewFileStyle`, `DiaryStyleName` and every document option file in
+//   `FileOptionPath` whose `FileStyleName` is the old name (`ChangeStyleNameOfFileOptions`); open
+//   documents rename their own options (`TEditFileOption::ChangeStyleNameOfFileOption(Old, New)`),
+//   which the window calls for each open document.
+// - The PDF printer is named "PDFファイルに保存"; settings naming "Microsoft Print to PDF" (the chosen
+//   printer `SelectPrinterName` and the measured printers of section [Printer]) read as it and are
+//   written back under that name (`Vcl_PrinterNameOfStored`).
+// - `ReflectAndSavePrinterInfo(Data, Select)`: a printer measured only because it is the desktop's
+//   default does not become the writer's choice.
+
 #include "settings/Edit_AppOption.h"
 
 #include <algorithm>

@@ -1,3 +1,29 @@
+// - `TCommand` (`enum TCommand : uint16_t`, numbers stored in 16 bits) lives in
+//   `settings/Edit_CommandMenu.h` so that the settings (key and toolbar lists, the action bar) can
+//   name commands; static asserts pin the numbered blocks.
+// - One list, `settings/CommandTable.tsv` (id, name, caption, icon as code points, the flags `zzz`,
+//   custom-drawn icon, opens a dialog), generates the members of `TCommand`
+//   (`settings/CommandIndex.inc`), the name table of `CommandToName`/`NameToCommand` and the item
+//   table (`CommandTable.cpp`) through `CommandTableGen.py`, which refuses gaps in the ids,
+//   repeated or malformed names and bad flags. `CommandItems()` is the built-in `ACommandItem`
+//   (base's `RCommandItem`), made once from that data; working copies fill the two shortcut fields.
+//   `NameToCommand` is an exact lookup (case and the members' own spellings such as
+//   `WrintingSupportMenu` kept; no "cm" prefix, no trimming); "", "None" and unknown names give
+//   `cmNone`; `CommandToName` of a number outside the enumeration is "".
+// - Captions: those the menus and the command table give; else the option's display name
+//   (`OptionTable.tsv`, for `Change…_X` of option `oiX`, also for `…Menu`, `…NameMenu`, `…KindMenu`
+//   of it); else written in that manner. Icons: code points of the program's icon set (every one
+//   drawn by `All_DrawIcon`), or symbols and emoji (the emphasis-dot marks, 📓, 🎬, 📌, 🔟, 👓, レ); most
+//   submenu headers and fixed-value settings have none. Dialog entries: the option dialogs, file,
+//   print and export dialogs, the ruby dialog and the confirmations that clear lists or files.
+//   `zzz`: cmNone, the top menus, every submenu header and the list commands whose entries are made
+//   at run time.
+// - The cell option kind's first member is `cmCellNone` (document/Unit_CellInfo.h): the window's
+//   code sees both enumerations, and the command ids keep `cmNone`.
+// - Action bar: `ActionbarCommands` / `ActionbarIcons` (13 buttons; icons are code points of the
+//   program's icon font, two emoji as surrogate pairs). Visibility, enabled and ticked states are
+//   the window's business and are not here.
+
 #include "settings/Edit_CommandMenu.h"
 
 #include <unordered_map>

@@ -1,3 +1,38 @@
+// - A document option file is written whole from the options (`WriteIniFileOption`): an object
+//   bound before the file existed does not load a file made since (another window of the document)
+//   and write only its non-default keys into it, which would keep that file's bookmarks when the
+//   list is empty, or its comment when cleared. A write that fails (disk full, no permission, a
+//   folder in the file's place, a file past the 16 MiB an option file may have when read) is told
+//   through `ShowFailureMessage` with the file and the reason, the old file kept; a document whose
+//   option file could not be read still writes nothing (told when it opened).
+// - `RebindOwnerFileNameWithPathWithExt` moves a document's options to a new name without reading
+//   anything (the document calls it after a save under a name other than the one its options are
+//   bound to: save as, a new document's first save); the next write makes the new name's option
+//   file whole from them, over any record a replaced file left there. The old name's file stays.
+// - Bookmarks read from an option file are made ascending, unique and non-negative (items that are
+//   no number are dropped, not read as 0), and `FitBookmarks` drops those past the text once the
+//   document is loaded (`TEditTextFile::LoadFile` calls it).
+// - Bookmarks: `AddBookmark` finds the place by binary search and inserts there with
+//   `TNumberList::InsertNumber`, moving only the numbers after it (appending in order moves
+//   nothing). Random-order adds still move the numbers after the place each time (quadratic in the
+//   worst case, with the small constant of one memory move). A list read from an option file is
+//   sorted and made unique on reading. `Bookmark()` hands out a const list; its writable overload
+//   serves the analysis of the document's panes, which moves the marks with their strings after an
+//   edit (`TNumberList::OffsetFrom`). The bookmark operations and `OffsetFrom` both keep the list
+//   ascending without duplicates.
+// The bookmark list stays ascending without duplicates, so `AddBookmark` and `BookmarkIndexOf`
+// use a binary search; look a string up through `BookmarkIndexOf`, not the list's linear `Find`
+// (the sidebar asks for every decorated range of every bookmark it shows). A bookmark command
+// costs time linear in the number of bookmarks for one part: it writes the whole option file,
+// which holds the list as one value, and syncs it (1.6-13 ms a toggle at 10,000-100,000 bookmarks
+// on a loaded machine, most of it the sync; the flag, the list and the view take under 0.1 ms, the
+// sidebar's line 1.2-1.6 ms at 100,000). The write stays on every toggle: it is what keeps a
+// bookmark set when the program is killed or the machine stops, and the file's form (one value in
+// a UTF-16 ini rewritten atomically) has no smaller write. Deferring it to idle time would only
+// gather toggles that come in one burst, which a writer does not make by hand, and would widen
+// what a crash loses. `bench_bookmark` prints the time per command at 10,000, 30,000 and 100,000
+// bookmarks, and (`phases`) how it divides.
+
 #include "settings/Edit_FileOption.h"
 
 #include <algorithm>

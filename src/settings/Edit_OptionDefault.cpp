@@ -1,3 +1,27 @@
+// - Numbers read from settings, style and option files are outside input (one huge number must not
+//   abort the program): `GetOptionRange` (Edit_OptionDefault) gives every Integer option that is no
+//   enumeration and every Single option a range, and `ReadIniOptionInteger` / `ReadIniOptionSingle`
+//   bring a stored value into it (enumerations keep falling back to the default); line properties
+//   bring width 0 .. 100, ratios -100 .. 100, opacity 0 .. 1. The descriptors give no ranges; the
+//   bounds chosen, far beyond what the program writes and small enough that the layout's products
+//   stay in the Integer range: `PartitionCount` 1 .. 10, `LineCountInPartition` and
+//   `EditPageSeparatorLineCount` 0 .. 1000, `WrapHankakuLength` -1000 .. 1000 (below 8: no fixed
+//   length), indents, space and name lengths 0 .. 1000, `CellMaxColCount` 1 .. 100, `TabLength` 1
+//   .. 100, `LineNoHankakuLength` and the vertical-row counts 0 .. 20, `WrapTailHangCharLength` 0
+//   .. 20, `Zoom` -1000 .. 1000 (0, -1, -2 and below keep their meanings), widths in dots 0 ..
+//   100/1000/10000 by kind (negatives kept where they mean "default": scrollbar sizes, find input
+//   and action bar widths, caret timers), paper codes 0 .. 32767, page and line number offsets
+//   ±1,000,000, counts 0 .. 1,000,000,000, the mark rows (`Symbol*Kind`) one of their labels;
+//   Singles: opacities 0 .. 1, edit margins 0 .. 1, other ratios -100 .. 100, millimetres -1000 ..
+//   1000 (margins 0 .. 1000), point sizes 1 .. 200, deadline targets 0 .. 1,000,000,000. A test
+//   pins that every default and every value of the 166 built-in styles lies inside, so no stored
+//   value the program wrote reads differently. Stored texts that read differently: numbers outside
+//   those ranges (written by hand or by other programs) read as the nearest bound; `Symbol*Kind`
+//   beyond the table reads as its last row.
+// - `ClampOptionValue` brings a number into its option's range (`GetOptionRange`) wherever a value
+//   is changed (the option commands' `SetOptionValue`, the option editor, the deadline counts), not
+//   only when an ini file is read: the window shows what the next start reads.
+
 #include "settings/Edit_OptionDefault.h"
 
 #include <algorithm>

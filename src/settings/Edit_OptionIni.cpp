@@ -1,3 +1,20 @@
+// - Option value texts: Singles as thousandths rounded to the nearest (truncated texts of earlier
+//   writers read as below); line-property ratios and opacity as the nearest hundredths; colours
+//   "-1", RRGGBB when opaque, AARRGGBB otherwise; an enumeration read outside its members gives the
+//   default; a text option cleared by the user is written as an empty value; numbered lists read up
+//   to the first missing key. Line breaks in texts are kept by the ini file's own escape.
+// - How stored texts read (each a mended fault of an earlier reader):
+// - Singles: a stored integer equal to the reference's thousandths either rounded (the current
+//   writer) or truncated toward zero (earlier writers) reads as the reference itself, unrounded. So
+//   "699" against a reference of 0.7 reads 0.7 (31 options have defaults whose truncated and
+//   rounded thousandths differ). Reads differently from the writer's intent: a value stored by the
+//   current writer that is exactly one thousandth below a reference whose truncated thousandths
+//   differ from its rounded ones (0.699 against a reference of 0.7) reads back as the reference.
+// - Colours: a six-digit text (RRGGBB) read against a translucent reference (alpha neither 0 nor
+//   FF; no option default is translucent, so only base-style values) reads as the opaque colour,
+//   not as the reference itself with its alpha. Eight-digit texts (AARRGGBB) read exactly.
+// - Line properties: a text with an unreadable item keeps its other items.
+
 #include "settings/Edit_OptionIni.h"
 
 #include <algorithm>

@@ -1,3 +1,18 @@
+// - Two colour routines appear in the table as settings: `AccentColors T B A` (style 9,
+//   `SetAccentColors`) and `DiaryColors T B` (styles 43 to 47, on parent 42; the public
+//   `SetDiaryColors` runs style 42 first itself).
+// - Secondary colours: a style marked "*" recolours, after its own settings, the secondary elements
+//   from its main colours by one rule (`AdjustSecondaryColors`): T = body text, B = body back, A =
+//   selection back; body heading back Blend(B, T, 0.1); bookmark body back Blend(B, A, 0.3);
+//   line-number caret back A; symbols Blend(T, B, 0.5); scrollbar grab and triangle buttons and the
+//   page, paper and partition number texts Blend(T, B, 0.3). A colour that is no colour (0) stays
+//   so, and an option the style sets itself is never touched. Ratios (line widths, positions,
+//   caret, margins) are not part of the rule: they keep the parent's values.
+// - Kept as the styles hold them: Windows font names (resolved at drawing time), the footer ratios
+//   28 and 85 of styles 135 and 143 (layout must tolerate ratios above 1), the point sizes 9.99,
+//   13.32, 15.54, 17.76 as floats of those decimals.
+// - Style 99's name is "monogatary.com" (its site kind is `nlkMonogatary`).
+
 #include "settings/Edit_StyleDefault.h"
 
 #include <algorithm>

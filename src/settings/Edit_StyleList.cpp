@@ -1,3 +1,22 @@
+// - `Edit_StyleList` (`TEditStyleList`): built-in sections are named by the table name ("Style_" +
+//   `DefaultStyleNames[i]`), so a renamed built-in style keeps its changes; the image-viewing style
+//   (index 165) is never written. Custom sections: every "Style_" + digits section is read in
+//   number order (a gap does not drop the styles after it) and they are renumbered 000 .. n-1 on
+//   write. The category filter compares whole words ("台本" is listed after "台本印刷").
+//   `ChangeWinStyleNameOfStyleList` refuses an empty name or one another style has. The built-in
+//   base styles the writer compares against are built once per process (constant data) and copied
+//   from then on: every option change rewrites the ini file, and building 166 bases each time was
+//   half of that write. `RWorkStyle::EqualWork` first compares field for field (`operator==`,
+//   WorkPain included) and goes option by option only when that finds a difference. The list's own
+//   built-in records are made the same way, each when something first reads or changes it
+//   (`BuiltinAt`); until then the name is `DefaultStyleNames[i]` and the record its defaults, so
+//   name look-ups and the name lists make nothing, a start makes the one or two styles it shows,
+//   and a record never made is never compared or written (it holds its defaults). The whole-list
+//   readers (categories, paper-visible names, the PDF front-matter styles) make every record. The
+//   list is used from the main thread only (the const readers make records).
+// - `TEditTextFile::IsNeedAnalyze` asks the style list for the writing direction of the document's
+//   style (before the list is read every style is horizontal).
+
 #include "settings/Edit_StyleList.h"
 
 #include <algorithm>

@@ -1,3 +1,18 @@
+// - Style files (`RWinStyle::SaveToFile` / `LoadFromFile`, section "Vellumo3_Style"): an export
+//   writes a fresh file (the in-memory ini cleared, then written whole through the atomic
+//   `UpdateFile`), so no key of an earlier export survives; both return false on failure. An import
+//   of an empty name, a missing or unreadable file, or a file without the section returns false and
+//   leaves the record unchanged (it never silently becomes "標準"). Values are read by the same
+//   readers as every ini value (an enumeration outside its members, a broken number or line text
+//   gives the reference value of the base style).
+// - `RWinStyle::GetCodingTexts` (source-like assignment lines of a style's differences) names
+//   enumeration members through tables that `BuiltinStyleGen.py` generates from the enumerations of
+//   `base/Unit_Type.h` (`PaneOptionMemberNames`, `BosenKindNames`, `LineKindNames`); two-decimal
+//   numbers are written with "." whatever the locale.
+// - A style import (`LoadFromFile(FileName, &ErrorMessage)`) says why in Japanese (not found, no
+//   permission, no regular file, too big, no style file) and leaves the
+//   record as it was.
+
 #include "settings/Edit_StyleWin.h"
 
 #include <charconv>

@@ -173,6 +173,7 @@ void RWorkStyle::NormalFontSizeDown() {
     if (NormalFontSize > 3) NormalFontSize -= 0.5f;
 }
 
+// Builds the pane's base style for its size.
 void RWorkStyle::NormalFontSizeStandard() {
     RWorkStyle Standard;
     SetDefaultWorkStyle(WorkBaseStyleName, Standard);

@@ -1,3 +1,20 @@
+// - Previous-version styles (`Vcl_Vellumo2Style`, `Edit_Vcl_StyleConvert`, over
+//   platform/`Vcl_RegFile`): the old version's keys "...\Vellumo2\Style00", "Style01" ... come from
+//   a registry export file the user picks (by its byte-order mark, else UTF-8 when valid, else the
+//   ANSI form read as code page 932; hex(1) texts read as texts; keys and value names compared
+//   without case; regular files only, over 64 MB refused). The entry point is
+//   `ImportVellumo2Styles(List, FileName, &Message)`: the number added (0: none), or -1 with a
+//   Japanese message naming the file and the reason, and nothing added (not found, no permission,
+//   no regular file, too big, no export file, a value of the wrong type naming key and value, no
+//   room under `CustomStyleMaxCount`). The file is outside input: converted pane options are
+//   bounded like ini values (ranges, enumeration members, non-finite numbers give the default); a
+//   body size of 0 or less reads as 12 points and no element size of 0 or less is a divisor;
+//   "default" and "no colour" leave the new colour at its reset value (only line colours and the
+//   hidden caret are black by rule); a line width of 0 or less is the standard ratio 0.05 (never a
+//   negative ratio from a stored -1); with the paper hidden the header and footer distances keep
+//   their defaults. fuzz/fuzz_regfile feeds any bytes through the reader and the conversion and
+//   checks every converted option against its range.
+
 #include "settings/Edit_Vcl_StyleConvert.h"
 
 #include <algorithm>

@@ -1,4 +1,22 @@
 #!/usr/bin/env python3
+# - Rows of OptionTable.tsv mended on purpose (each would show the writer a wrong name, a wrong
+#   choice or a wrong unit in the settings panel; `OptionTable.SelectedRows` pins them):
+# - Labels that name the members: `PageBackImageAlignment` its 12 alignments (default 9),
+#   `NovelKind` its 30 posting sites, `GaplineKind` all four kinds ("原稿用紙升目罫線" for `gkGenkoMasu`;
+#   without it "台本罫線" would choose the square grid); `HintVisible` is a Boolean and takes
+#   "表示しない,表示する".
+# - No labels where none is a value: `ChatGPTModel`, `GeminiModel` (model names),
+#   `AiPromptLimitSecond` and `InputCharCountOneDayMessageDialogMinCharCount` (numbers typed in,
+#   not a drop list of two), `MainMenubarDateNengappiFormatText` (a format), `DiaryStyleName`, and
+#   the font names below.
+# - Font names offer the installed fonts like every other font option (category "フォント名"):
+#   `MainMenubarDateFontName`, `FindInputFontName`, `SidebarTitleFontName`, `AibarTitleFontName`,
+#   `AibarAnswerFontName`, `DiarybarFontName`; `WriterName` (the writer's own name) does not.
+# - Unit "％" on the ratios `FindFontBackOpacity`, `SymbolZenkakuSpaceOpacity` and
+#   `SidebarLineNoFontSizeRatio`, like their neighbours: shown and typed as percent, and a stored
+#   value is bounded as a ratio (opacities 0 .. 1).
+# - `AibarLineSpaceRatio` is named "ＡＩバーの行間" ("日記バーの行間" is `DiarybarLineSpaceRatio`);
+#   `EmojiHistoryTexts` starts empty (the bracket pairs are `KakkoCandidate`'s default).
 """Generates the C++ option tables from OptionTable.tsv.
 
 The data file holds one row per option (799 rows, ordinal order) with these tab-separated

@@ -1,3 +1,31 @@
+// - `TEditApp(IniFileName)`: empty = `All_IniFileName()`. Installs its `TAppOption` with
+//   `SetAppOption`, the error event, the document dialogs (through the facade) and the editor's
+//   undo. `OnApplicationTerminate` (default `All_TerminateApplication`) is how it stops the
+//   program.
+// - `ExecuteStartup(Parameters)` runs once (the main form's first show passes `StartParamTexts`).
+//   It reads the application ini file and hands the dialog animation (on/off and kind) to the
+//   dialogs, which keep their own copy.
+// - The error event is the application services' error report (`ErrorMessageAndSendMailFeedback`).
+// - "Reboot.txt" is outside input: after reading, it is deleted, and the installer named on its
+//   last line only when it lies inside the program's temp folder (`IsFileInsideFolder`: the file's
+//   folder and the temp folder resolved with `weakly_canonical`, links and ".." followed; the file
+//   name itself must be a name).
+// - New windows are placed from the manager's active window; while the desktop has activated none
+//   (start-up, a window shown but not focused yet) the application's current window is made the
+//   active one first (`AddEditForm`).
+// - `WindowClose` closes a form through the form's own `Close` (close query, then the manager hides
+//   the main form or frees a further window after the event).
+// - `Terminate` closes from the last window down; a window whose documents refuse to close stops it
+//   (`Terminating` false again, the remaining windows open).
+// - The application's activation (the platform's state signal): active, the current window's caret
+//   flashes; inactive, its menus close and its caret is held shown. Its end (destructor) first
+//   offers the day's typed count (`ShowMessageInputCharCountOneDay`), so the ini keeps the offer's
+//   time.
+// - A window stored without documents reopens its file bar through `ChangeSidebar` (the window's
+//   choice of bar) when `ShowFilebarWithoutFile` is on.
+// - The options' `OnReflect` is set to the drawing layer's `ReflectAppOptionToDrawing` and run once
+//   at construction; `RefreshChangeAppOptionWinStyle` runs it before applying a change.
+
 #include "shell/Edit_App.h"
 
 #include <filesystem>

@@ -2,6 +2,27 @@
 // UTF-8 with its mark and CR LF lines, made once with a header line and ten empty lines for every
 // day and never rewritten by the program. The application keeps the lists the diary bar and the
 // year selector show; the window opens and closes the year's document.
+//
+// Diary (`shell/Edit_AppDiary.cpp`, the application's; `TWin::DiaryYearChange` with the
+// writing-support actions): one year file "Diary" + year + ".txt" (case-sensitive) in `DiaryPath`,
+// which, when empty, becomes "Diary/" in `DefaultDocumentPath` and is stored back; the folder is
+// made
+// when missing. A new year file is written once through the atomic text save (UTF-8 with its mark,
+// CR LF, a "□ " header with the date, weekday and holiday name and ten empty lines a day) and never
+// rewritten. The day list reads the file as UTF-8 (the mark is never text: 1 January's header
+// starts
+// with "□"), marks a day with the first text of its two following lines and keeps only headers; it
+// sets the active window's `FDiarybarTodayIndex`. `DiaryYear` 0 is stored as today's real year;
+// today
+// is `TEditApp::Today` when a test sets it. Failures go to the error report ("文字リストエラー", the
+// routine's name) and the list is then null. `LoadDiaryFile` opens the year file with the encoding
+// fixed (`etUTF8N`), sets the document's style to `DiaryStyleName`, puts the caret after today's
+// header and shows the diary bar (`ChangeSidebar`) or closes the sidebar; open already, it closes
+// it
+// (or shows the bar), a new document following when none is left, and touches the window only while
+// it lives. Documents close with the diary bar stored through `TEditFile::DiaryFileName`, which the
+// application points at the
+// year file's name without making anything.
 
 #include <exception>
 

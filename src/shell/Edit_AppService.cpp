@@ -1,6 +1,28 @@
 // Services of the application object that commands and other parts of the program reach: the
 // version dialog, the support dialog, the program-wide error report, the daily count's message at
 // the end, the emoji lists' edits, key customisation and the menu bar's date and clock.
+//
+// - `Version` fills `RVersion` (`GetVersion`): the option counts come from the option index's store
+//   ranges; `Creator` and `SupportOs` are build settings (`VELLUMO_CREATOR`, `VELLUMO_SUPPORT_OS`);
+//   the font count is that of the window's font list, made when nothing asked for it yet.
+// - Error report: the error dialog first; on yes a body file of its own ("Feedback-" + minute stamp
+//   + serial + ".txt" in the "Temp" folder, UTF-8 with its mark, CR LF) goes to the support tool
+//   (`OnStartSupportTool`, the base's starter unless a test replaces it). The editor never deletes
+//   it: the tool deletes it after a successful send, so a report being sent is never overwritten or
+//   lost. The user's home folder reads "~" in routine name and message. Nothing raises.
+// - `SupportDialog` stores the address and the do-not-show choice after every run, also when the
+//   dialog answered no; deleting the user information asks once more.
+// - `ShowMessageInputCharCountOneDay` starts "VlInputCharCount" beside the program with the count
+//   as its one argument only when that program is there (`NowTime` is the test clock). The
+//   application object's destructor runs it before the options write the ini file a last time.
+// - `EditEmojiRegular`: an emptied text leaves the list. `EmojiCashFileClear` deletes only cache
+//   files (`ClearEmojiCashFiles`) and says when one could not be deleted. `KeyCustomize` fills each
+//   command's default and custom shortcut from the key map before the dialog.
+// - Left for the documents' save: `CheckUpdate` (it saves every modified document first).
+// `TEditApp::KeyCustomize` hands the dialog each command's built-in key even where the writer has
+// switched it off (`GetDefaultShortcutOfCommand`, not the keys in force), so a switched-off key can
+// be switched on again.
+// - The version dialog counts the installed fonts; the API-key dialog has its own title.
 
 #include <cstdlib>
 #include <exception>

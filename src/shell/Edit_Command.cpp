@@ -1,3 +1,29 @@
+// The command layer sits in src/shell: it needs the window (`TWin`), the forms and the options.
+// - Executor (`Edit_Command`): `ExecuteCommand` (the only entry: busy window drops the command;
+//   `Now.ExecutedCommand`; caret held shown; `DoExecuteCommand`; after the editing and option
+//   commands the toolbar refresh and the flash restart) and `DoExecuteCommand` (returns what it
+//   did: run, no pane, not available, nothing, option row, gap). The handlers are one table by
+//   command (`THandlerTable`, grouped as windows and documents, selection and editing,
+//   caret/scroll/outline, application); wiring an operation that lands later is one `Pane(...)` or
+//   `Window(...)` line. A command with a handler is `cdRun` in the dispatch table automatically
+//   (the table keeps the group it was a gap of), so the table and the executor cannot disagree
+//   (test).
+// - A command may close its own window: `ExecuteCommand` keeps `TWin::LifeToken()` (a weak pointer
+//   that expires with the window) and touches the window after the dispatch only while it lives.
+// - List commands read the last menu pick (`LastMenuItemIndex` of `Form_Menu`); a key-bound list
+//   command sees −1 or the last pick, and the editing engine ignores an index outside its list.
+//   When the gaps below are wired, the same rule holds: an encoding of the reopen/save lists is
+//   `TEncodeKind` index + 1 only for 0 ≤ index < 8 (never 0, detect); an emoji category is
+//   `SubMenuParentIndex` − 2 only when that is ≥ 0.
+// - `cmBookmarkbarLineNoVisible` flips its option and repaints (the bar draws the numbers).
+// - `cmOutlinebarNodeOpenCloseToggle` and `cmHeadingCheckExecute` from a menu or a key act on the
+//   heading of the outline bar's selected line (`SidebarSelectViewLineNo`), as their status reads.
+//   None selected: nothing.
+// - `TWin::NextWork` (Ctrl+Tab) does nothing when the pane it would focus does not exist (an
+//   undivided window would lose its focused pane and every key would do nothing).
+// - `TWin::RefreshToolbar` asks the status of the toolbar's commands (window style list, else the
+//   options' list, else the default) and reports whether one changed (then the window repaints).
+
 #include "shell/Edit_Command.h"
 
 #include <array>

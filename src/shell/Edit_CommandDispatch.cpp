@@ -1,3 +1,20 @@
+// - Dispatch table (`Edit_CommandDispatch`): not available, do nothing, option rows (run by
+//   `ExecuteOptionCommand`, see "Option change and option commands"); every other command runs once
+//   its operation has a handler. A gap whose command has an option-command row (itemizing, notes,
+//   the date format) becomes an option row, without a group. Run: windows and documents (open, open
+//   in a further window, the list opens, encodings, tabs, save, save-as, save options, clean-ups,
+//   close, statistics views, synopsis), writing support (characters, library, ideas), selection,
+//   editing, decorations and side lines, paragraph markup, kanbun, notes, separators, page breaks,
+//   conversions, indents and alignment, restore and joining, the input commands, caret moves and
+//   jumps, scrolls, outline tree and node commands, find, replace, web searches, AI (with the
+//   synopsis lengths), links, bookmarks, the body popup, and the application's version, support,
+//   update, emoji and key customising commands, and the sidebar, diary, printing, export and
+//   settings-file commands. No gaps are left: the help menu's four web pages (`cmHelp`,
+//   `cmTrouble`, `cmHomepage`, `cmX`) open `TEditApp::WebPageAddress`, build settings like the
+//   update address (CMake cache strings `VELLUMO_HELP_ADDRESS`, `VELLUMO_TROUBLE_ADDRESS`,
+//   `VELLUMO_HOMEPAGE_ADDRESS`, `VELLUMO_X_ADDRESS`; packagers set them), and only when they are
+//   web addresses.
+
 #include "shell/Edit_CommandDispatch.h"
 
 #include <array>

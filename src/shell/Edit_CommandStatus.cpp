@@ -1,3 +1,54 @@
+// - Command status (`Edit_CommandStatus`): `GetCommandStatus` answers for every command (enabled,
+//   checked, caption, icon, shortcuts); `MenuOwnerKind` says for which place. Rules built: windows
+//   and documents (window list, full screen worded by the full-screen state, divided window, file
+//   lists, save, print and export with a pane, close captions), selection and clipboard (range
+//   commands, box mode, cut/copy/paste, undo/redo), input commands while editable, phrases, bars
+//   (checked and worded only in the main menu), find (by the window's `FindText`, the find options,
+//   the histories; the word search worded by place), web searches, and the option rows' check from
+//   the option they name in its store (window, pane, document, application); the outline settings,
+//   tree and node commands need the pane's outline on. The delete and cut range commands are
+//   enabled only while editable, as `cmCut`. Decorations at the caret: a command is checked when an
+//   own-markup run holding the caret carries its kind (valued kinds such as a text colour by any
+//   value; font scales by their step, the normal size when no run scales; side lines by kind and
+//   colour; a regular decoration by its code text) and enabled when editable with own markup and
+//   checked or selected; ruby, paragraph and kanbun entries and the decoration menus likewise.
+//   Writing-support entries by the document's list (edit and delete need an item, moves two and
+//   room at the sidebar's selected line), AI prompts by their marks and a running query, links by
+//   the address at the caret, the style entry of the current style, custom-style captions, page
+//   margins and page numbers worded "編集画面" without paper and enabled while margins and their side
+//   show. Also the document's lists (history without open documents, regular add and delete),
+//   encoding checks by the entry's index, deadlines, tab moves (the current tab stands for the file
+//   tab's clicked one until that part exists), backup and trash clean-ups (a folder count),
+//   alignment worded by the writing direction, itemizing, notes and the script restore; the
+//   style-tab entries worded and enabled by the tab in question (the application's
+//   `StyleTabIndexForPopupMenu` stands for the style tab part's clicked tab, the current style's
+//   tab otherwise); the outline bar's node toggle enabled only when the heading on the bar's
+//   selected line has children (what the command acts on), level moves only for the level-header
+//   and markup kinds, the check commands only with the outline bar shown; the style and pane-style
+//   menus and dialogs that need only a pane (their Boolean option still checks them). Option rows:
+//   one table (`OptionGates`) of command ranges against the option that is their group's switch and
+//   the value it must hold (the find, keyword, mail, URL, emphasis and serif fonts, ruby and kanbun
+//   with own markup and their same-font and same-colour switches, each symbol's kinds, line
+//   numbers, bookmark marks, the caret indicator, free caret, the IME caret by `ImeTrueInline`,
+//   scrollbar colours and switches, the script format for the script outline kind, serif brackets
+//   or dividers by the trigger, the indent lengths by their switches, the outline's per-kind texts,
+//   heading body, fixed heading and its level, the node-only frame, the outline bar's line-number
+//   kinds, print and dark-mode style names, the menu bar's date and clock, the parts' places, the
+//   style tab, input counts), plus the view conditions (paper entries need paper, page roll and the
+//   edit-page separators need none, a place on the toolbar needs the toolbar off the file tab, one
+//   on the status bar the status bar). Checks come from the option-command row: a Boolean row
+//   checks the value it sets (so "portrait" and "not portrait" are never both checked), an integer
+//   row its fixed value or the entry's index, a float row its value, a font row the entry whose
+//   name is the option's font, 100 % also the normal zoom without paper. Own rules: read-only by
+//   the pane's stopped editing, the wrap length worded "半角数で指定（N桁）", the print style by the index
+//   among the paper styles, the document-information kinds (manuscript and script kinds only for
+//   such documents, the deadline kind with a deadline date), the toolbar reset only while the list
+//   differs from the default, the caret-flash intervals checked by the system caret. The file bar's
+//   open entries are enabled unless the file on the sidebar's selected line is open;
+//   `cmNodeEmptyInputLine` while the caret's node is empty (`IsEmptyNode`); the window-heading
+//   commands while editable with nothing selected, their scale entries checked by the caret's
+//   paragraph tag. Of the rules only the two clean-up entries touch the disk (a folder count).
+
 #include "shell/Edit_CommandStatus.h"
 
 #include <algorithm>

@@ -1,3 +1,28 @@
+// - Files: `Edit_File.cpp` (opening, pre-checks, switching, reopening, histories),
+//   `Edit_FileSave.cpp` (saving, backups, trash, automatic saving, save options, clean-ups),
+//   `Edit_FileTab.cpp` (tab order, marks, file-group caches), `Edit_FileClose.cpp` (closing,
+//   statistics records).
+// - `TEditFile` owns the window's `TEditTextFileList`; `SetFileIndex` keeps `FileIndex` and
+//   `TWin::CurrentTextFile` together. Panes go before the document they show (close, reopen).
+// - Dialogs: every question and message goes through `TEditFile::Dialogs` (`TEditFileDialogs`),
+//   filled from the dialog facade with the window's form as owner; `SetEditFileDialogsFactory`
+//   replaces it for every new window (tests/shell/ShellTestApp.h scripts it through
+//   `ShellTestApp::FileDialogs`).
+// - Pre-check (`CheckLoadFileName`): a symbolic link is the desktop's shortcut and is resolved to
+//   its target (one file, one document); a bare name takes `DefaultDocumentPath`; a folder is
+//   refused by what it is (a name with or without "." decides nothing: "章.d" is a folder, "README"
+//   a file); a file that cannot be read as a document (a FIFO, a device, a socket, no read
+//   permission) is refused with its reason (`All_TextFileOpenFailure`) before the binary test or
+//   any read, so a FIFO is never waited for nor called binary. A load that fails shows
+//   "ファイル読み込みエラーが発生しました。読み込みを中止します。" with the load's reason on the next line.
+// - Size refusal: a text file of the size limit or more (`All_TextFileSizeLimit`: 2 GB, lower on a
+//   machine with less than 40 GB of memory) is refused unread with the words of
+//   `All_TextFileTooBigMessage` (the limit and the file's size) and leaves a new empty document;
+//   the question for 1 GB and more comes only below the limit.
+// - `ChangeEncodeReopen` reads the file in the new encoding first (appended); only on success does
+//   the old document leave (with its tab) and the new one move to its tab. A document without a
+//   file is not reopened.
+
 #include "shell/Edit_File.h"
 
 #include "base/All_File.h"

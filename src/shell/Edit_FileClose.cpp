@@ -4,6 +4,23 @@
 // changed. A save that fails, a cancelled question or save dialog, and a window that is laying out
 // lines all keep the document open, and the close answers false, so no window or program close
 // goes on with a document whose text is not on the disk.
+//
+// - Closing: a failed save (after "yes", after save-as, or the silent save of a document that saves
+//   automatically) keeps the document open and modified, and the close answers false; so does a
+//   close while the window analyses (`FAnalyzing`) unless the toolkit ends (`All_IsTerminated`).
+//   "Yes" on an untitled document saves once through save-as (no second save). With
+//   `LastFileCloseTerminate` the last document leaves before `TEditApp::WindowClose`, so the
+//   window's own close does not ask again. Stored on close: the form's layout, the main pane's view
+//   position (`TWork::GetDocumentLocation`: the four scroll amounts, the caret, the node-only
+//   heading), the sidebar kind (`sbDiary` and a visible sidebar for the diary file,
+//   `DiaryFileName`, set by the diary's owner; a shown diary bar closes with it). A shown sidebar
+//   closes with the document unless it is the file bar and `ShowFilebarWithoutFile` is on; after
+//   the last document the system caret is destroyed (with `SystemCaretEnable`) and the
+//   document-info label cleared.
+// - Statistics: `GetDocumentInfo` fills `RDocumentInfo` (pages only when `LineCountInPage` > 0);
+//   the script record takes the text as laid out (`GetRestoreTexts` with line breaks, indents,
+//   heading numbers and full-width spaces, as the document-info label does), empty lines at its end
+//   dropped.
 
 #include <cmath>
 

@@ -10,6 +10,24 @@
 // extraction (no entry outside the work folder, no links or devices, sizes counted while
 // inflating). The work folders are cleared before use and removed after; a link in their place
 // is removed, never followed.
+//
+// - DOCX templates: the ".zip" files of the program folder, listed and sorted; only a listed name
+//   is opened (a name from the settings is outside input); the archive goes through the checked
+//   extraction (`ZipExtract`); a refusal says why and writes nothing. The shipped templates
+//   "脚本20字20行" and "小説A4縦書き" are folders in data/docx-templates packed beside the program at build
+//   time by scripts/pack_docx_template.py ("[Content_Types].xml" first, sizes in the local headers:
+//   the checked extraction refuses archives with data descriptors, such as CMake's own). Markers
+//   stand on lines of their own. Work folders ("Ooxml", "PlainText", "ExportIntro" in the data
+//   folder) are cleared before use (a link in their place is removed, never followed), made
+//   owner-only and removed after. A work folder or intro text that cannot be made (a full disk, a
+//   read-only data folder) is said with the folder or file and the reason; the DOCX export then
+//   writes nothing, a PDF job goes on without that intro document.
+// - Intro documents are loaded with `FLoadingExportIntro` set, so they are marked before anything
+//   records them (history, use counts); all texts are made from the document's pane before the
+//   first intro document moves it.
+// - DOCX export proposes a template of the document's kind (`OoxmlFormatForDocument`); a script
+//   template on a text without scene headings is refused with the reason by the DOCX writer
+//   (document/Unit_Ooxml) instead of writing an empty document.
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -7,6 +7,29 @@
 // stays under the document's name until the rename of step 3, so a kill at any moment leaves the
 // document whole, and every backup and trash file is either absent or whole. A save that fails
 // removes the copy it made; the document stays modified.
+//
+// - Backup form: id (10 digits) "_" 14 stamp digits "_" name (`IsBackupFormName`). Thinning groups
+//   by id and the name from character 27, so colliding ids never thin each other. Clean-ups and the
+//   trash limit touch only backup-form files (a backup or trash folder set to a folder of documents
+//   keeps them). The trash list is ordered by the stamp in the name (then name), not the file time:
+//   a copy keeps its source's file time. Limit: the larger of `TrashMaxCount` and 100.
+// - Trash moves go through `All_MoveFile` (rename, or across file systems copy to a hidden file,
+//   rename, then delete). The backup and trash file groups turn stale after every save that made,
+//   thinned or deleted a backup (`MarkBackupGroupsStale`).
+// - Automatic saving: the editor's timer (`TimerAutoSaveStart`, shell/Edit_Timer) calls
+//   `OnTimerAutoSave`, which `TEditFile` points at `TimerAutoSaveEvent`. A save that cannot run (a
+//   save-as dialog open) or fails starts the timer again: tried after one interval, the failure
+//   said once (the document's message and the error event are held quiet) until a save succeeds.
+//   `SaveOptionDialog` stops every timer while the dialog runs and restarts those of modified
+//   documents that save automatically, on OK and on cancel; a folder handed back empty takes its
+//   default (`TAppOption::ResolveFolders`).
+// - A save that names a document (an untitled one's first save, save-as, or a failed save-as
+//   putting the old name back) sets the text of that document's own tab (`RefreshFileTabText`,
+//   through `TPartsTab::ChangeTabText`), not the selected tab's: an automatic save or a save of
+//   every document may name a document in the background. The timer's save, `AllSaveFile` and
+//   `ExecuteModified` (a document's first edit) refresh the toolbar (a command does it after
+//   itself; they run outside one). `AllSaveFile` lets pending messages run after its saving pair is
+//   closed, as its last step.
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -45,8 +68,10 @@ bool IsDigits(const String& Name, size_t From, size_t Count) {
 // The stamp part (yyyymmddhhmmss) of a backup-form name: its age order.
 String BackupStamp(const String& Name) { return Name.substr(11, 14); }
 
-// The hidden copy a backup is written to before it takes its name. Its process id tells a copy
-// cut off by a kill (the process is gone) from one being written by another window's save.
+// The hidden copy a backup is written to before it takes its name ("." + the backup name's first
+// 26 characters + ".~vlcopy" + process id). Its process id tells a copy cut off by a kill (the
+// process is gone) from one being written by another window's save; copies of processes that are
+// gone are removed by the next backup into that folder.
 const String CopyMark = u".~vlcopy";
 
 String HiddenCopyName(const String& BackupFileName) {

@@ -1,6 +1,16 @@
 // Tab order, tab marks and the cached name lists of the file groups. The pane sets, the document
 // list (and the file tab part, once a window has one) always hold the documents in the same
 // order; the current index follows the current document through every move and exchange.
+//
+// - A pending tab-move source outside the list counts as none; it is used up by the one move or
+//   exchange it was set for, even one that cannot go further (the first tab to the left). Moves and
+//   exchanges move the file tab part's tabs (marks with them) and select the current one; a strip
+//   that does not hold one tab per document is not moved by place (the next refresh sets it from
+//   the documents).
+// - The regular-list commands (add, remove, clear) refresh every tab mark, mark the file bar's
+//   regular group stale and apply the window again as an option change does
+//   (`ReflectRegularListChange` → `RefreshChangeAppOptionWinStyle(true)`): the marks are painted at
+//   once and the options written.
 
 #include "base/All_File.h"
 #include "document/Edit_TextFile.h"

@@ -1,3 +1,14 @@
+// - Key map (`Edit_Key`): the default map is a table of rows by virtual key (columns none, Shift,
+//   Ctrl, Alt, Ctrl+Shift, Shift+Alt; Ctrl+Alt+F alone in its column). Esc alone reads `REscState`.
+//   `GetCommandOfShortcut`: the user's assignment first; a default key whose command has
+//   `UseDefaultKey` off runs nothing, and `GetShortcutsOfCommand` then reports no default key
+//   (menus do not show it). The default shortcut of a command comes from one table per Esc state
+//   (the map run forwards once), so asking every command costs a lookup.
+// - Key entry: `EditorKeyEntry` decides (dropped while busy; the command; or the text typed);
+//   `EditorKeyDown` acts on it: an open body popup takes the key first (`DropMenuKeyDown`: Enter
+//   runs its entry, Up and Down move, any other key is swallowed), a command runs through the
+//   executor, text goes to `InputByKeyboard`. Ctrl+M's "\r" text is not read as Enter.
+
 #include "shell/Edit_Key.h"
 
 #include <array>

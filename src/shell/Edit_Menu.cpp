@@ -1,3 +1,89 @@
+// - Menus (`Edit_Menu`, `TEditMenu`, one per window): the body popup at the mouse and at the caret
+//   (`cmExecutePopupMenuBody`, the Apps key): opened from the keyboard it selects its first entry
+//   (so Down, Down, Enter runs the third); its window tells when it hides, which clears
+//   `CaretFlashSuspended` and restarts the flash. Behind the six entries, each behind its own
+//   separator: opening the web or mail address at the caret, and leaving the view of only the
+//   sidebar and the editor. The click runs enabled entries only. Constant submenus from the tables;
+//   run-time submenus for the kana blocks (the katakana semi-voiced row reads "ヮﾟ", as the command
+//   types), encodings, windows, list marks, find history, regular, history and use-count files
+//   (open ones marked), dates and times, script ends, separators, style names and the fixed choice
+//   lists; the font-name entries are kept until another font menu asks (`FontNameMenuBuildCount`).
+//   Drawn icons (`CustomDrawMenuIcon`): the special kana, the emphasis dots, ruby and the wave side
+//   lines; ruby is drawn as ruby over (reversed: under) the character inside the icon cell (not
+//   above it), and a test keeps every drawn icon in its cell. The decoration entries (regular
+//   decorations, bold, italic, emphasis, the paragraph and font-setting bold/italic, the side-line
+//   colours) show the sample character `MenuToolbarSampleDecoChar` with their decoration
+//   (`DecorationSampleOfCommand`) in the focused pane's font and colours, on a plate of the pane's
+//   ground (the cell grown by 4 px, filled so that a dark document's sample stays readable on a
+//   light menu and the reverse); side lines sit on the character's middle three fifths and stop at
+//   the cell, a box rings the cell. The toolbar draws its decoration buttons through the same
+//   routine. Main menus: `MainMenubarMenuShowExecute` (top menu 0-6 at a client point, first entry
+//   selected when opened by keyboard, caret held), `MainMenuButtonExecute` (the seven top menus as
+//   one list, at the button's left edge half a file-tab font height above its bottom, wherever the
+//   button was pressed; the caret keeps flashing), `MainMenubarMenuItemExecute` (all menus hide, an
+//   enabled entry's command runs). The main menus take `TEditParts::GetCustMainMenu` (the window's
+//   own colours, like the bar) and a 1-px frame in the quarter back colour, the parts' popups
+//   `GetCustPopupMenu`; the body popup has a full 3-px frame with square corners.
+//   `HideAllMenuOnEditor` closes the open popup, else the first open drop-down list of the find
+//   input, the style menu, the zoom menu, the file-group and the writing-support category selectors
+//   (a main menu opening closes it). `MenuShowing` leaves those lists out on purpose: it decides
+//   whether the menus take the keys first and detach the input method, and the find input must keep
+//   typing (Japanese too) while its history list is open. `HideMainMenu` also closes the bar's own
+//   state (no title selected), gives the editor part the keys and restarts the flash.
+// - Parts' popups (`ExecutePopupMenu…AtMouse`, wired to each part's `OnPopupMenuShowExecute`; the
+//   find input's by its left button, its top at the button's bottom): one window per owner kind
+//   (the two zoom kinds share one), named "PopupMenu" + the kind's name, filled from the popup
+//   tables; the zoom slider's with the paper's fit entries when the main pane shows paper. Every
+//   click handler runs enabled entries only (the menu window runs a disabled entry when told to, so
+//   the document-information and find-input handlers test it too) and touches the window only while
+//   it lives (closing the last document may close it).
+// - File tab: the clicked tab's document becomes current as its menu opens, so close, close others,
+//   auto-save, encodings, regular, document options, deadlines and writing support all act on (and
+//   show the state of) the tab pointed at, not on another current document; the tab-move status
+//   reads the clicked tab (`MouseUpTabIndex`) under `pmkFileTab`, and the click sets
+//   `FromFileIndexForTabMoveExchange` for that one command and clears it after.
+// - Style tab: `StyleTabIndexForPopupMenu` is the clicked tab while the menu is up and during the
+//   chosen command, -1 once the menu closes (a key-bound tab command later acts on the current tab,
+//   not a stale clicked one).
+// - Action bar: the pressed button's list (files: regular, a separator, history not open; the PDF
+//   and print buttons the same; headings of level 1, of every level when released with Shift alone
+//   (`TPartsButtonbar::MouseUpShift`); find history; bookmarks; notes; the settings bars). The
+//   character, library and idea buttons list their own kind (the kind's captions, then the add
+//   entry): a character or idea entry opens its edit dialog, a library entry opens that item
+//   (`LibraryOpen`, with its checks), the add entry adds one; that kind's bar is shown first so the
+//   item is selected in it. Bookmark and note entries map to the listed items (out-of-text
+//   bookmarks and notes on empty strings are not listed, so indexes follow the list).
+// - Sidebar: only for the file, outline, library, character and idea bars (their tables); the right
+//   press selects the line first, so the entries act on the line clicked.
+// - Constant submenus: `TFormMenu` hands the handler the submenu window itself, which is what is
+//   filled (filling its own, absent submenu would leave every constant submenu empty).
+// - `TEditMenu::ReflectMenuKeysFirst` detaches the window's input method while the menu bar is in
+//   its key mode or any menu of the window is up; it runs wherever a menu opens or hides and after
+//   the window's keys and presses.
+// - Leaving the menus (an entry ran by key or mouse, a press elsewhere: `HideMainMenu`) leaves the
+//   bar's key mode, so the next Alt turns it on rather than off.
+// - Any other open menu of the window (body popup, main-menu button, a part's popup) takes the keys
+//   before the parts (`DropMenuKeyDown`, on its deepest level): arrows, Enter, Esc one level at a
+//   time (Esc and the Apps key still close the body popup whole); other keys are swallowed.
+// - With no such menu, an open list of the style menu or the find input takes the editor's keys the
+//   same way (Enter, Up, Down; Esc closes it; others swallowed), so the caret does not move and
+//   nothing is typed under it.
+// ## Run-time submenus and the commands their entries carry
+// `TEditMenu::MakeDynamicSubMenu` fills a submenu built at run time and chooses its layout: the
+// kana
+// blocks and the three emoji lists are grids (`BlockMenuEnable`, 10 or 5 columns; emoji cells for
+// the emoji), everything else a list; the window is reset to a list first, since one submenu window
+// serves every entry of its parent. `MakeDynamicEntries` builds the entries (tests call it
+// directly).
+// Where an entry must act on the item picked in the list, it carries the command that takes the
+// picked index, even where the menu table names another:
+// - the delete and edit lists of characters, library and ideas carry `cm…DelIndex` / `cm…EditIndex`
+//   (the table's `cm…Del` / `cm…Edit` act on the sidebar's selected line, not on the picked item);
+// - the posting-site list has one entry per `TNovelKind` (30, ツギクル included), so entry i sets kind
+//   i; `monogatary.com` names the site known by its domain.
+// The add-style list of the style tab lists only styles without a tab: `StyleNamesNotOnATab` is the
+// one source of that list for the menu, its command and its status.
+
 #include "shell/Edit_Menu.h"
 
 #include <algorithm>

@@ -1,3 +1,22 @@
+// - `Edit_OptionChange`: `GetOptionStore` (0 none, 1 application 597-798, 2 window style 0-10, 3
+//   the window style's main pane 11-568, 4 the current document 569-596), `GetOptionValue`,
+//   `SetOptionValue` and the change routines (toggle, fixed value, number, colour, line-property,
+//   text, font-name and date-format dialogs through the dialog facade) with the eight
+//   after-procedures. Stateless; they act on `EditApp->Win`. A completed change stores the style
+//   into the style list, applies it again and writes the ini file
+//   (`RefreshChangeAppOptionWinStyle`).
+// - Decisions: a number dialog is compared with the number it showed, so confirming it changes
+//   nothing (a ratio shown in whole per cent, 0.125 as 12; a negative automatic width shown as its
+//   default; a Single shown with the row's decimals, 12.34 as 12.3). "Half to even" is
+//   `std::nearbyint`. A document option is written to its option file at once. With the dark-mode
+//   overlay showing, the window style is first taken back from the style list (also in the
+//   pane-style handlers), so dark colours never reach the stored style. A colour dialog's sample
+//   option is read from its own store (the file-tab mark colours show the pane's text colour). The
+//   colour and line-property dialogs keep the colours edited in them
+//   (`TAppOption::ReflectRegularHistoryColor`).
+// - Number dialogs on options get the option's range as limits (`OptionNumberDialogInfo`);
+//   `SetOptionValue` and the option editor's store bring numbers into the range.
+
 #include "shell/Edit_OptionChange.h"
 
 #include <cmath>

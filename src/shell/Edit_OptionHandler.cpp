@@ -1,3 +1,20 @@
+// - Deadline dates: eight digits (full-width digits count) of a day that exists; anything else is
+//   refused with a message and the stored date kept. Storing a deadline leaves the document
+//   information kind as it is.
+// - Folders: a folder that cannot be made is reported and the option keeps its old folder; a made
+//   one is stored with its trailing "/".
+// - AI keys: the masked text dialog, empty at the start; an empty answer keeps the key; the key
+//   goes through `WriteUserInfo` to the secret store (never the ini file), a failure is reported,
+//   and so is a store that is the owner-only file.
+// - Ini file: backup reports a failed copy (never success). Restore asks first, closes every
+//   document of every window, then copies the chosen file over the ini file (a new file renamed
+//   over it), marks the options as never written again in this run, releases the single-instance
+//   lock and starts its own executable with an argument list (`SetIniRestoreStartProgram` is the
+//   seam tests use), then ends through `TEditApp::Terminate`; a cancel or a refusal at any step
+//   leaves the ini file byte for byte, and a failed start is reported (the restored file is used at
+//   the next start). No fixed wait before the start: the lock is released instead. Clear stops
+//   every later write only once the file is gone; a failed delete is reported and writing goes on.
+
 #include "shell/Edit_OptionHandler.h"
 
 #include <type_traits>

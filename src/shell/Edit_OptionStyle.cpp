@@ -1,3 +1,36 @@
+// Free functions on the active window (`EditApp->Win`), one per style command and per document or
+// application option that has a handler of its own; the command executor calls them with the menu
+// index or caption where a command takes one. Dialogs go through the facade (tests script them).
+// - One name everywhere: a style added, loaded or copied gets its name from the style list
+//   (`GetAddStyleName`: a taken name, built-in or custom, becomes "name_000", "name_001" ...); that
+//   name is the one written to the tab list, `StyleTabCommaText`, the document's `FileStyleName`
+//   and the window's style. A rename goes through `TAppOption::ChangeStyleName` and is refused with
+//   the style dialog's message ("\"name\"はすでに存在します。") when another style has the name; only custom
+//   styles are renamed ("標準" and the other built-in styles keep theirs: the style files and
+//   documents name them).
+// - The style edit dialog's renames and copies (`AStyleEditChange`) are applied to the style list
+//   before its tab list is taken; a rename the list refuses leaves the old name on the tab, so the
+//   tab never names a style that does not exist. The script seam gives them as "old>new" (rename)
+//   and "old+new" (copy) lines.
+// - A new document is shown in `NewFileStyle` whenever it is set, so choosing, adding or loading a
+//   style for any new document sets `NewFileStyle` too (else a typed new document would keep
+//   showing the old style); a saved document has its option file written.
+// - The style menu's texts and selection, and the style tab's texts and selection, are refilled
+//   from the style list and the tab list whenever the window style is applied (`TEditParts`), so a
+//   routine that applies the style needs no step of its own on them.
+// - Removing a tab that is not the shown style's (from its popup menu) keeps the document in its
+//   style; only the shown style's tab hands the document on to its left neighbour ("標準" for the
+//   first).
+// - The style tab part, when shown, is refreshed from the tab list after every change
+//   (`ReflectStyleTab`: texts, the window's style selected, in view); the picked tab is the part's.
+// - The style tab part's add button runs `StyleTabAddStyleDialog`; a tab dragged onto its neighbour
+//   runs `ExchangeStyleTab` (the part moved it already). The dialog lists every style, so its
+//   choice goes by name to the add (which counts only styles without a tab); a style that has its
+//   tab already is selected there.
+// - The previous version's styles come through a hook (`SetImportVellumo2Styles`, the importer of
+//   `settings/Edit_Vcl_StyleConvert` by default, tests set their own); without one the command says
+//   there are none.
+
 #include "shell/Edit_OptionStyle.h"
 
 #include <algorithm>

@@ -1,3 +1,11 @@
+// - `Edit_OptionWorkStyle`: the pane-style handlers; the cycle steps are pure functions (tested as
+//   a table). A dark-mode style index or print-style index outside its list changes nothing. Their
+//   number dialogs, like the change routines', store nothing when confirmed as shown (a script's 81
+//   half-widths shown as 40 characters per line stay 81); without paper a page number's distance is
+//   asked in per cent of the screen's width (X) or height (Y), the unit of its option. Each
+//   page-number template command sets its own alignment (the submenu headers lie between them in
+//   the command order).
+
 #include "shell/Edit_OptionWorkStyle.h"
 
 #include <cmath>

@@ -1,3 +1,50 @@
+// - `TEditParts` (one per `TWin` with a form, `TWin::EditParts`) makes every control of the window:
+//   the editor area part at once (the form's part 0, made in `TWin`'s constructor), every other
+//   part the first time `AllPartsCreateAndUpdate` (step of `TWin::ReflectWinStyle`, right after
+//   `ReflectShowBars`) finds its `Show` flag set. Parts are never freed before the form: a part not
+//   wanted any more is only made invisible and keeps its look. The form's part list is paint and
+//   dispatch order, so parts are appended in the order they are first shown (the sidebar panels
+//   first, then the bars, in the list order of `AllPartsCreateAndUpdate`). A window that never
+//   shows a bar never makes it.
+// - Each part gets a fresh colour set by its recipe at every refresh (the default look or a copy of
+//   the application's UI set, then the window's front, back, ground, tool and accent colours, font,
+//   size and ratios, then derived). Drop-down labels, memos and radio groups draw in a face of
+//   their own whatever the recipe names. Sizes for the layout go into `RWinNow` in device pixels;
+//   widths stored in the options (action bar, find input, zoom slider 120, zoom menu 100/80) are at
+//   96 DPI and scaled with `ScreenDpiScale`.
+// - The layout hands the menu bar its titles with its rectangle (`ReflectRect`), the file tabs
+//   their margins, and the two button bars their button size (`ReflectRectAndOption`), as the part
+//   rectangles are handed out.
+// - Toolbar: a name of the window style's or application's list that is no command keeps an empty
+//   slot, so buttons keep the positions of the names; `TWin::RefreshToolbar` asks the part button
+//   by button (the executor's refresh), and the save button's colours show the current document's
+//   save state (auto-save colours, else the save colours, a back of 0 taking the tab's mark
+//   colour).
+// - Action bar: 13 buttons from the command table; shown and enabled per focused pane and document
+//   (`RefreshActionbarVisibleAndEnable`, run at each refresh and with the file tabs); the button of
+//   the shown sidebar kind is highlighted.
+// - Sidebar panels: the sidebar's own colour set (size and spacing by the shown bar) is kept in
+//   `TWinBase::SidebarCust` with the sidebar sizes in `RWinNow` until the sidebar part exists. The
+//   handlers (font-size buttons, colour palette/template/reset, option editor by index: 0-10 window
+//   style, 11-568 its main pane style, 569-596 the current document's options, 597-798 the
+//   application options; note memo with CR LF written as "||"; file-group and diary-year
+//   drop-downs) are public and called by the parts' events and the tests. Colour handlers have no
+//   undo and rewrite the ini file; a colour template or palette change without a main pane does
+//   nothing.
+// - What other engines do for the panels is a hook until they are wired: the diary's year list and
+//   year change (`OnDiaryYearTexts`, `OnDiaryYearChange`), the file bar's group switch
+//   (`OnChangeFilebarGroup`), the style selection by name (`OnStyleSelect`). The sidebar part
+//   itself, the refill of the note memo and of the option panel come with the sidebar part.
+// - After the panes took the style (`ReflectWinStyleToBars`, from `ReflectWinStyle`): the style tab
+//   selects the window's style (mark when it differs from its base, ring when the list lacks it,
+//   moon in dark mode), the style menu shows its name, the zoom slider the main pane's zoom and the
+//   zoom menu its choices (11 with paper, 8 without) and text.
+// - The sidebar part (`TPartsSidebar`) is made with the sidebar's panels, first of them, and wears
+//   the sidebar's colour set.
+// - Menu bar: the window's main-menu window is the bar's `FormMainMenu` (a `TMenubarFormMenuChain`
+//   made with it; unset again when the menus go, since the bar outlives them); its date and clock
+//   read `ClockNow` of the timers (tests set `OnClockNow`).
+
 #include "shell/Edit_Parts.h"
 
 #include <cmath>

@@ -1,4 +1,37 @@
 // Printing and print to file: see Edit_Print.h.
+//
+// - `Edit_Print`: `ExecutePrint` (the print command), `PrintPages`, `PrintToFile`,
+//   `ConfirmPaperCount` (`PrintSheetCount` is its arithmetic), `GetPrintFileIndexRange`; the
+//   exports are `TEditFile` operations: `ExportEtc`, `ExportDiff`, `ExportOoxmlFile`, `ExportPdf`,
+//   `ExportPdfInsertIntroFile`, `MakeExportPdfIntroTexts`, `IsDifferencePaperSizeExists`,
+//   `GetExportPdfIntroStyleName`, `GetSynopsisTexts`, `GetOoxmlFormatTexts`; `ExecuteExportImage`
+//   is the image export command (its dialog, then `TEditDraw::ExportImage`).
+// - A document is printed in a style chosen without touching its options: the intro style for an
+//   intro document, the consulted pane's print style when it asks for one, else its own; the window
+//   style is set and applied under `dpPrint`, the printer's paper set from it first. A job of one
+//   document lays it out once (the counting pass's layout is the drawing pass's).
+// - Every output is written under a hidden name in its folder and renamed over the target when
+//   complete (the "delete the old output first" step is not taken): text files through the atomic
+//   save, the DOCX through `ZipPackFolder`, the PDF job to ".name.~vlprint<pid>" renamed only after
+//   a whole job that was not cancelled. A failure shows `ShowOutputFileErrorMessage` or the job's
+//   reason (a rename that fails too: the file and why, `All_FileSaveErrorMessage`; no printer at
+//   all: "使えるプリンターが見つかりません"); an older file stays byte for byte; "no" to overwriting writes
+//   nothing. The old file is never deleted first: a failed or cancelled export would lose it.
+// - The PDF and DOCX go to the name the dialog hands back. There is no XPS printer: the print
+//   command's only file printer is "PDFファイルに保存"; a printer whose name merely holds "PDF" prints as
+//   a printer (the draw layer still counts it a PDF printer).
+// - Test seams: `PrintProgressHook` (each sheet's report: a test cancels there) and
+//   `OpenOutputFileHook` (the desktop's opener; tests record). tests/shell/Edit_PrintCups_test.cpp
+//   starts a private cupsd (configuration, spool, logs and a 1777 temp folder in a scratch folder,
+//   a local socket, `FileDevice Yes`, a queue of a pass-through PPD whose device is a file), sets
+//   CUPS_SERVER, and reads the job's copies with ipptool; skipped without cupsd. The DOCX test
+//   converts with LibreOffice (private profile, 120 s limit) when `soffice` is installed.
+// - A printer named in the settings that is gone says so (the job does not go to another printer);
+//   the printer list is read anew before a job, so a queue removed while the program runs does not
+//   send a PDF export to it.
+// - Start: the writer's printer (`SelectPrinterName`), while installed, becomes the current printer
+//   before the panes are laid out; the desktop's default printer, measured when new, does not
+//   replace the choice (Ctrl+P would print to a file instead of the queue).
 
 #include "shell/Edit_Print.h"
 
@@ -66,6 +99,8 @@ String PrintStyleNameOf(const TEditTextFile* Doc, const TWork* Consulted, const 
 
 // The window as it was before a job, brought back on every way out of it (done, cancelled, a
 // printer error, an exception).
+// The copies go back to 1 and the drawing pass is closed on every way out too: an open pass
+// refuses the next job.
 class TPrintJobState {
 public:
     TPrintJobState(TWin* Win, TWork* Work) : FWin(Win) {
@@ -141,6 +176,8 @@ TPartsButtonbar* ActionbarOf(TWin* Win) {
 
 }  // namespace
 
+// While a preview scope lives the window keeps its style: `SwitchStyleForPreview` refuses while
+// `PrintPreviewDepth` is above 0, as it does while printing or while a style is being applied.
 TPrintPreviewScope::TPrintPreviewScope(TWin* Win, TWork* Work, int32_t MarkButtonCommand)
     : FWin(Win), FDocument(Work->TextFile), FCaret(Work->Caret->Caret()), FScroll(Work->Scroll->ScrollVolume()) {
     ++FWin->PrintPreviewDepth;

@@ -1,3 +1,39 @@
+// - `TimerFlashCaretStart`, `TimerFlashCaretStop`, `TimerFlashCaretHold`,
+//   `TimerRestartCaretFlashStart`, `TimerFlashCaretReset`, `TimerRestartCaretFlashStop` over the
+//   toolkit's `TTimer`: one flash timer and one restart timer for all windows, each bound to the
+//   window that started it last; `CaretFlashSuspended` is the module flag. Intervals are read when
+//   a timer is made.
+// - A window that goes calls `TimerReleaseWindow` (from `~TWin`): every module timer bound to it
+//   (flash, restart, caption message, clock) stops and is bound to no window, and each tick looks
+//   its window up, so no tick reaches a freed window.
+// - `TimerFlashCaretHold` also stops a pending restart (which would start flashing again and undo
+//   the hold, e.g. show a caret held hidden).
+// - `TimerFlashCaretReset` counts its calls in `TWin::CaretFlashResetCount`. Engines reach the
+//   timers through their window (`Win->TimerFlashCaretReset()` and the like, TWinBase's virtuals).
+// - Key held: the editor form sets `CaretFlashSuspended` and stops the flash on every key press and
+//   clears it with a reset on the release, unless a menu of the window is open (the menu clears it
+//   when it hides).
+// - Automatic save (`TimerAutoSaveStart`, `TimerAutoSaveStop`): only a modified document whose
+//   automatic saving is on gets its `TTimerAutoSave` (kept in the document, freed with it). Every
+//   edit step, undo and redo reaches it through `TWin::ExecuteModified`. Each edit restarts the
+//   timer, but the save is never later than one interval after the oldest unsaved edit (steady
+//   typing still saves every interval; ten edits 1 s apart at 60 s save at 60 s). The tick calls
+//   the hook `OnTimerAutoSave` (Win, document): the documents of a window wire their save to it.
+// - Caption message (`TimerCaptionbarTextClearStart`/`Stop`, 10 s): the caption shows the current
+//   document's name again through `TEditFile::OnMessage`. Clock (`TimerClockStart`/`Stop`, 1 s):
+//   ticks the window's `RefreshClock` (or the hook `OnTimerClock`); `ReflectWinStyle` starts it
+//   while the menu bar shows the clock or dark mode runs, else stops it. The clock's time is
+//   `ClockNow()` (the system's, or `OnClockNow` in tests): the bar's time changes at the minute
+//   (one repaint a minute) and its date and week strip at midnight (`Edit_Timer_test`). Being one
+//   timer for all windows, it ticks the window that applied its style last; when that window goes,
+//   the clock moves on to a window that stays, so the other window's clock does not stand still
+//   until its style is applied again.
+// - Stopwatch on the timers' clock (`Vcl_TimerClockNow`: the test clock in tests):
+//   `StopwatchElapsedSecondText` gives "3.250秒".
+// - The drag-scroll timer (`TimerJumpCaretStart`/`Stop`) stops with its pane and, through
+//   `TimerJumpCaretReleaseWindow` in `~TWin`, with its window; the AI seconds timer likewise
+//   (`TimerAiTimeCountReleaseWindow`).
+
 #include "shell/Edit_Timer.h"
 
 #include <algorithm>

@@ -1,3 +1,150 @@
+// - `TWin` is the editor window's object, derived from `TWinBase` (layout/Edit_WinBase.h), which
+//   holds what the engines use of the window: the panes, the state records, the layout engines
+//   (`EditSize`, `EditRect`, `EditWork`: declared there, created, owned and reset by `TWin` in this
+//   order), the stop-draw bracket with the repaints and `RefreshView`, the busy flags engines read
+//   (`FFileLoading`, `FDrawing`, `FEditing`), the parts, and one pure virtual for each thing only
+//   the shell can do (style application, the line-number width estimate, the overwrite question,
+//   the sidebar lists, the renderer's fast scrolls and caret redraws, the caret-flash timers, the
+//   application's booting and printing). The renderer (`EditDraw`), the documents (`EditFile`),
+//   style application and its busy flags stay on `TWin`. Keep Edit_Win.h out of other units: a
+//   change of it should compile again only the shell's own units, the tests and benchmarks that
+//   make a whole window. Two constructors: `TWin()` without a form (layout and its tests: it lays
+//   out its panes but never paints) and `TWin(Form, RefreshCaptionbarEvent)` (makes itself
+//   `EditApp->Win`; the documents' and analyses' messages go to the caption). It owns `EditWork`,
+//   `EditFile`, `EditSize`, `EditRect`, `EditDraw`, and holds `Now` (`RWinNow`),
+//   `WinStyle`/`OldWinStyle`, `FHighWorkPain`/`FFocusWorkPain`, the form's `WindowRect`, the
+//   current document (`CurrentTextFile`, not owned), the document message event, the application's
+//   `Printing`/`PdfPrinting` flags and the find text.
+// - Destruction: the panes (`EditWork`) go before the documents (`EditFile`), because a pane takes
+//   its analysis off its document when it goes; the application's `Win` is cleared when it names
+//   this window.
+// - `GetWork`/`MainWork`/`FocusWork` answer nullptr without a current document.
+// - `SetWindowRect` writes the form's client rectangle into `WindowRect` (read by the sizes) and
+//   into the rectangle store's `WindowRect`.
+// - Stop-draw bracket: the count never goes below 0; `StopDraw()` is the renderer's flag (true
+//   while the count is above 0). `FormPaint` counts (`PaintCount`) and, with a form, paints now
+//   through the form. `PaintCue` sets `PaintCued` (a repaint is pending) and, with a form, cues the
+//   form's repaint; `EndStopDrawForce` sets the count to 0 and drops a pending cue (`PaintCued`,
+//   the form's `CancelFormPaintCue`).
+// - What scrolling and the caret read and call of their window: `MultiEditing()` (reads
+//   `MultiEditGroupOpen`, set while the focused document's undo has a multi-edit group open),
+//   `Replacing` (a replace over many matches runs), `Booting` (the application starts),
+//   `SidebarScrollX`/`SidebarScrollY` (the sidebar's scroll positions; there are no sidebar
+//   scrollbars), `TimerFlashCaretReset()` (shell/Edit_Timer's, counted in `CaretFlashResetCount`),
+//   and the three fast scrolls `DrawHighSpeedScrollLine`, `DrawHighSpeedScrollChar`,
+//   `DrawHighSpeedScrollPaper`, which count (`HighSpeedScrollCount`) and call the renderer's (the
+//   caret's fast line scroll goes through the same door, so it is counted too).
+// - `RefreshView` refreshes the body's view and size tables, the fixed heading's table, with
+//   `RefreshSidebar` the sidebar's table and sizes for the main pane while the sidebar shows (its
+//   lines follow a find, an edit, a scroll), and, when asked, the rectangles, handing the form's
+//   `WindowRect` to the rectangle store first; the find box has no table.
+// - The print page range (`PrintFromPageNo`, `PrintToPageNo`), whether the print job opens the file
+//   it writes (`PrintOpenOutputFile`, set by the print command), `ExportImageDrawOffset`, the UI
+//   scheme `CustUi` and the window's parts (`TPartsBase*` fields, owned by the form, null while
+//   absent) are fields of the window; the layout reads them.
+// - Busy flags `FFileLoading`, `FReflectStyleExecuting`, `FAnalyzing` (set by `AnalyzeAndRefresh`),
+//   `FDrawing` (set by the form's draw), `FEditing`; `EnableMouseKey` is false while any is set or
+//   the application prints.
+// - `ActiveEditor` sets the focus to the body (`pnBody`) unless suppressed; the editor part comes
+//   with the window parts.
+// - `ReflectWorkStyle` copies a page background picture the program ships (program folder + the
+//   name's part below the data folder) only into the program's data folder: a style naming any
+//   other place, or a shipped file outside the program folder, gets no copy. A pane without a page
+//   background picture and a line-number back opacity of 0 gets 1 (written into the pane's style).
+// - `SidebarCust` (an `RCust`) stands for the sidebar part's font and metrics until the part
+//   exists; the sidebar's size table measures in its font name and height.
+// - Dark mode: `DarkModeExecuting` when the style enables it, names a dark style and it is not
+//   daytime in `SunriseSunsetArea` (`IsDaytimeNow`, the real clock); the dark style's colours are
+//   copied into `WinStyle` (`CopyWinStyleColor`), so every pane shows them.
+// - `ReflectWinStyleToUiColor`: recomputes the style's three UI colours (`RefreshUiColor`), builds
+//   the UI scheme (front, back, accent, `UiFontName`, `UiFontSize`) into `TEditApp`'s `CustUi` and
+//   the form's scheme (`SetCust`), the right-button menus' `CustPopupMenu`
+//   (`TEditParts::GetCustPopupMenu`); `DialogCust` is that scheme in "游ゴシック" grounded on its back
+//   colour; the window colours of `Now` take it with front and back exchanged for `uckAuto`.
+//   `ReflectHintColor` sets the hint window's program-wide colours (`HintTextColor`,
+//   `HintBackColor`, `HintFrameColor`) the same way.
+// - `ReflectShowBars(TextFile)`: the Show flags of `Now` from the application options and the
+//   window's sidebar choice (`FSidebarShowingModeIsVisible`/`FSidebarShowingKind`; without a
+//   document and with `ShowFilebarWithoutFile` the file bar). A part with a place shows only where
+//   its place shows (file tab; toolbar when it is its own bar; status bar). "At least one document"
+//   is read as "the window has a current document". `SidebarWidth` is the kind's width option
+//   scaled to the screen DPI (`SidebarWidthOption`, also used by the form's resize).
+// - `ReflectMainWorkStyleToSidebar(Work)`: the sidebar's fonts and colours from the pane style; the
+//   outline tree line is solid, dotted or solid at width ratio 0.2 (fat) in the sidebar text
+//   colour, empty for `tlkNone`.
+// - Paper of a pane (`SelectPaneTargetPaper`): the printer is the drawing layer's current one, else
+//   `SelectPrinterName`. A printer the options hold gives A4 (9) and B5 (13) from its stored
+//   printable areas (`SetPrinterNameAndDpi`, `SetPaperLayout`) without asking the driver. Otherwise
+//   the driver is asked (`SetPrinterPaper`, then `SetPaperLayout` on its printable area). A current
+//   printer the options do not hold yet is measured once (A4 and B5 portrait printable areas, DPI)
+//   and stored (`ReflectAndSavePrinterInfo`); a known printer is not measured again on every
+//   application (the options write their file on each store).
+// - `AnalyzeAllWork`: every pane of the current document analysed again (strings, edit range,
+//   lines, edit lines, cells).
+// - `GetLineNoHankakuLength(Work, AllLineNoKind, MaybeEnable)`: digits by kind, never below 4; the
+//   estimate counts 5 lines a paragraph (10 when wrapped at a fixed length) over the edit range's
+//   strings (the whole text while the range keeper answers 0), pages from `LineCountInPage` (at
+//   least 1); the longest chapter is the largest `StringCountOfNode` of the heading table; page
+//   numbers add 2 digits, chapter numbers 2 per outline level (+2 with
+//   `OutlinebarLineNoChapterDai`). The one-argument `GetLineNoHankakuLength(Work)` (read by the
+//   sizes before analysis) is the estimate for the style's `LineNoKind`.
+// - `~TWin` releases the shared caret-flash timers bound to it (`TimerReleaseWindow`).
+// - `ReflectAllWorkStyle` lays out the window parts (`TEditRect.RefreshPartsRect(false)`) and
+//   clears the records of panes the division does not have before the pane loop; the panes' visible
+//   ranges read the editor area. `ReflectMainWorkLocation` ends with `TEditRect.RefreshRect(true)`.
+// - `AnalyzeAndRefresh` (long form): the cell row pass (`RfreshCellInfosAfterAdd`) runs right after
+//   `AnalyzeLineInfo`, only when the lines were analysed; the view range comes from the range
+//   keeper (`RefreshViewStartEndLineNo`), there is no separate "view all lines" step. The view
+//   tables are rebuilt with `RefreshView(body)` plus the fixed heading's table and sizes, not
+//   `RefreshViewAll`, so the window rectangles are refreshed once per application, not once per
+//   pane. The scrollbar sizes are set in `RWinNow` before `ReflectScrollbar`/`ReflectMark`, which
+//   run only when the pane has its scrollbar.
+// - The two-argument `ReflectWorkStyle`/`AnalyzeAndRefresh` pass the caret's string as the
+//   node-only string: a plain re-application keeps showing the caret's section.
+// - Keeping the view's top on re-application (`AdjustForViewStartStringPoint`) is reached from
+//   `ReflectWorkStyle` with ScrollAdjustForCaret and the caret out of view; through
+//   `ReflectWinStyle` the main pane is then scrolled to the caret anyway.
+// - A document opened at boot is analysed in each pane only up to its first view (`FFirstPageOnly`
+//   → `TEditWorkAnalyze::SetStringLimit`): twice the lines of the papers the editor area can show,
+//   plus 256 strings (every string gives at least one line); a text under four times that,
+//   node-only mode and a document reopened at a stored place in the second half of that limit or
+//   later are analysed whole. A cell style takes twice the strings (markup lines give no line,
+//   cells stand side by side) and its tables end at a row (document/Edit_WorkAnalyze.cpp); its view is the
+//   lines of the rows its visible partitions hold (`FCellBuildEndLineNo`, none without rows), and
+//   with every row in the tables its page counts are final (`CellRowsComplete`). A pane whose page
+//   numbers show totals of the whole text (lines, pages, papers, partitions or characters, a
+//   chapter's page count, the place in percent) shows its first page early without the header and
+//   footer sections that show one (`TEditWorkNombre::TotalsPending`): the first frame of ノート lacks
+//   its footer's "page／total" section, that of 文字数 its character count; they appear with the whole
+//   figures when the rest is analysed, never with the count of a part. Once the pane is laid out, a
+//   view that reaches within a page of the analysed lines, or a paper or page number shown only
+//   from a minimum count the analysed part does not reach (`WaitsForMinimumCount`), is analysed
+//   whole at once; so is the main pane when the stored place led its view there. The main pane is
+//   kept whole besides where its tables are read whole before the first paint: the sidebar showing
+//   the outline, bookmarks or find hits, chapter numbers in the line-number column (sized by the
+//   headings), and a bookmark in the analysed strings with line numbers and bookmark marks on (the
+//   mark sits in the column's head space, measured on the whole line count). Among the built-in
+//   styles none is kept whole for its own sake.
+// - After the first rendered paint the form asks `CompleteFirstPageAnalysisLater`: the next turn of
+//   the message loop applies the styles again with the whole analysis for the panes analysed early
+//   (`ReflectWinStyle` without analysis when the main pane was one of them, so the bars, sidebar
+//   and document-information label read its whole tables; `ReflectAllWorkStyle` inside an
+//   application under way or without a form), so the window state is the one a whole analysis at
+//   boot gives. Input completes it first: `TFormEdit::InputAllowed` (every key, mouse and input
+//   method event of the form), `EditorKeyDown` and `ExecuteCommand`; so does a caret jumping into
+//   the second half of what its own pane analysed, or a caret of another pane leading it there. A
+//   document is made whole before another takes the window (a load, `ChangeFileIndex` to another
+//   document): of documents opened together at a start only the one loaded last, when it is the one
+//   shown, is analysed early; the others are analysed whole before the first paint. The completion
+//   analyses without the limit even while the boot flag is still set. `GetAllCharCount` on tables
+//   that end early does not keep its count as the text's.
+// - What differs until the rest is analysed: the scrollbars (thumb size and range show what was
+//   analysed) and the page-number sections that show a total; a test compares every pixel but the
+//   bars of the first picture with that of a window analysed whole, in every built-in style, and
+//   every pixel after the rest with a whole window after a second application (a window analysed
+//   whole places its scrollbar's caret mark before its first view lines are built, a few pixels off
+//   the place every later application gives).
+
 #include "shell/Edit_Win.h"
 
 #include <algorithm>
@@ -371,6 +518,38 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
     return Option.FilebarWidth;
 }
 
+// `ReflectWinStyle(ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ReflectDocumentLocation,
+// ExecuteDraw)` (nothing without a form), in this order: the style of the current document (none:
+// defaults; a new document with `NewFileStyle` set: that style; else the style its options name,
+// and a new document's non-standard style becomes `NewFileStyle`); `Now` reset; dark mode; UI
+// colours; the screen draw platform from `GdiEnable` (not while printing); `PartsSpace`; the Show
+// flags (`ReflectShowBars`); `StatusbarHeight` (UI font height × 2.75); the panes (below) or,
+// without a document, `EditRect->RefreshRect(true)`; `ActiveEditor`; the scrollbars of menus,
+// memos and lists (`PartsScrollbarActiveBarSize`/`DeactiveBarSize` from the DPI-scaled
+// `UiMenuScrollbarActiveSize`/`DeactiveSize`, the grab and bar opacities from
+// `PartsMenuScrollbarGrabOpacity`/`BarOpacity`); the sidebar scrollbar sizes (DPI-scaled options)
+// when the sidebar shows; `PartsMouseCursorSize := All_CursorBaseSize()`; unless the style is a
+// sidebar-only editor the action bar's buttons and, with the toolbar shown, the toolbar's enabled
+// states (`RefreshActionbarVisibleAndEnable`, `RefreshToolbar`; the parts were rebuilt with every
+// button on; a return from a sidebar-only style refreshes the file tab first); focus on the main
+// pane and the form's input method detached while the main pane is read-only (`SetStopIme`;
+// another style gives it back), the main pane's fast-scroll switches again (the sidebar is known
+// at that point), the sidebar's look from the main pane, its scrollbar, and by kind: note
+// (`RefreshNotebar(Main, 0)`; the find bar needs nothing here: its list finds the hits again each
+// time the sidebar's view table is built), writing support (the pending `FNewWritingSupportIndex`
+// selected and scrolled to), diary (today, `TEditApp::DiaryToday`, selected and centred when
+// `DiaryYear` is this year), fonts (`FFontNameIndex`, the body font's line, selected and scrolled
+// to), colours and settings (`TEditParts::ReflectMainWorkToSidebarPanels`: the four colour
+// targets and the palette, the option panel). `FFontNameIndex` is taken before the sidebar reads
+// it and only while the font bar shows or the font list exists (reading every installed font
+// would slow each start); `FUiFontNameIndex` is read by nothing and stays -1. Then the bars
+// (`ReflectWinStyleToBars`, the label recounting on a load or when the main pane's markup status
+// changed) and the selection and caret colours of the edit boxes, memos and lists (`PartsEdit*`,
+// `PartsMemo*`, `ListSelection*`). Without a main pane a shown sidebar takes its fixed colours.
+// The one paint (`ExecuteDraw`), then, with a main pane and not printing: the form's hints, the
+// hint window's font, delay and colours, the system caret (`SystemCaretEnable`), the caret flash
+// started again (only for the application's current window: the flash timer is shared); last the
+// renderer's draw time is cleared.
 void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                            bool ReflectDocumentLocation, bool ExecuteDraw) {
     if (!FForm) return;
@@ -702,6 +881,22 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
     ReflectAllWorkStyle(ExecuteAnalyze, false, false, false);
 }
 
+// Panes (`ReflectAllWorkStyle`, private, shared by both forms of `ReflectWinStyle`): bind, then
+// from the highest pane down, stopping at a missing one: `RWorkNow` reset; for the main pane the
+// sidebar's line-number switch, `OutlinebarTreeEnable` and the document-information label (its
+// kind: the pane style's `DocumentInfoKind` while the style tab is on the status bar, else
+// `dikAll`, unless a click on the label is switching it; its width; its accent: the style's
+// selection colour; without a document it is cleared); a sub pane takes the built-in style of its
+// window-style entry's `WorkBaseStyleName`; a pane without paper follows the printer as its
+// preview (`SetPreview(DrawPlatform == dpPrint)`, which does nothing when unchanged); its
+// analysis reports to the caption; `ReflectWorkStyle` with the document's stored node-only
+// heading; for the main pane the view position: with `ReflectDocumentLocation` and a stored
+// location the caret jumps to it (`JumpStringPoint`, as the caret engine names it) and the stored
+// scroll amounts are set (a pane wrapped at a fixed length without paper first at character
+// scroll 0), the scrollbar marks refreshed and, with the fixed heading,
+// `ReflectHeadingFixAndSidebar(mcLeap)`; else with `ScrollAdjustForCaret` or a free caret
+// `AdjustForCaret(true)` and the default column. The one-flag `ReflectWinStyle(ExecuteAnalyze)`
+// (layout and its tests) resets `Now` and runs the same pane loop without scroll flags.
 void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                                bool ReflectDocumentLocation) {
     FHighWorkPain = WinStyle.GetHighWorkPain();
@@ -876,6 +1071,17 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
     ReflectWorkStyle(Work, ExecuteAnalyze, false, false, true, false, Work->Caret->StringPoint().StringNo);
 }
 
+// `ReflectWorkStyle(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+// ExecuteDraw, StringNoForNodeOnlyMode)` (the two-flag form passes false, false, true, false and
+// the caret's string): sets the text routines' switches (`StrOption`'s three, the script trigger,
+// bracket and divider); the derived state (`ReflectWorkNowSwitches`); the focused pane's read-only
+// state detaches the form's input method (`SetStopIme`); picture; the zoom slider and menu hidden
+// when only paper zooms (`ZoomOnlyPaperVisible`) or the font size is automatic, without paper; with
+// paper and not printing `PaperInterval` (DPI-scaled) and the paper (below); sizes and fonts;
+// `PaperOutMargin` (DPI-scaled × zoom); page-number sizes; wrap options; `AnalyzeAndRefresh`; page
+// numbering. In `AnalyzeAndRefresh` a pane that shows the fixed heading outside node-only mode
+// takes the heading of the caret's chapter (`ReflectHeadingFixAndSidebar`) once the caret is
+// recomputed, so a resize or an option does not put the document's first chapter back in the band.
 void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                             bool ExecuteReCalcCaret, bool ExecuteDraw, int32_t StringNoForNodeOnlyMode) {
     if (!Work) return;
@@ -934,6 +1140,21 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze) {
     AnalyzeAndRefresh(Work, ExecuteAnalyze, false, false, true, Work->Caret->StringPoint().StringNo);
 }
 
+// `AnalyzeAndRefresh(Work, ExecuteAnalyze, ScrollReset, ScrollAdjustForCaret, ExecuteReCalcCaret,
+// StringNoForNodeOnlyMode)` (the two-flag form passes false, false, true and the caret's string):
+// string analysis; the edit range; the view's top remembered (`ViewStartStringPoint`,
+// `ViewStartPaperRatio`); `LineNoMaxHankakuLength` (the estimate); sizes after loading and wrap
+// widths; line analysis; `LineNoHeadSpaceWidth` when line numbers and bookmark marks share the
+// column; edit lines; table cells numbered from `LineNoStartOffset`; the heading of the fixed bar
+// when none is set; caret recomputed; scroll and caret reset with `ScrollReset` or when node-only
+// mode changed against `FOldWinStyle`'s focused pane; character scroll cleared under an automatic
+// font size; view lines; the caret moved onto a cell when cells were just turned on;
+// `WrapOutVisible` off when the body breaker fell back to its minimum length; the view tables (and
+// the sidebar's, the fixed heading's); with `ExecuteAnalyze` and `ScrollAdjustForCaret` the caret
+// brought into view when it was visible, the paper view changed or node-only mode is on, else the
+// remembered text back at the view's top (`AdjustForViewStartStringPoint`); the body scrollbar
+// sizes (DPI-scaled) and the pane's scrollbar; `FOldWinStyle := WinStyle`. Whether the caret was
+// visible is `EditRect->IsCaretRectInWorkWrea()` (the caret engine has no `IsCaretView`).
 void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdjustForCaret,
                              bool ExecuteReCalcCaret, int32_t StringNoForNodeOnlyMode) {
     if (!Work) return;

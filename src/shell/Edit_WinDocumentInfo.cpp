@@ -1,3 +1,14 @@
+// - Document-information label (`shell/Edit_WinDocumentInfo`, `TWin::DocumentInfoBinding`): the
+//   label reads the window and the current document's main pane through the document model's two
+//   small interfaces, implemented here over `TWin` and `TWork`; it is bound again at each
+//   `ReflectWinStyleToBars` (a load recounts the whole document). A pane announces that it goes
+//   (`TWinBase::WorkGone`, from `~TWork`, before its engines are freed) and the label lets go of
+//   it; `~TWin` unbinds the label (the form's part, which outlives the window object) before any
+//   pane or document goes. A count still coming back from the worker is then dropped by its
+//   generation (tests/shell/Edit_WinDocumentInfo_test; `scripts/asan` runs them). Its width
+//   (`RWinNow::DocumentInfoWidth`) is taken again when its kind or bound document changes
+//   (`TEditParts::ReflectDocumentInfoWidth`), and the bars are laid out again then.
+
 #include "shell/Edit_WinDocumentInfo.h"
 
 #include "document/Edit_TextFile.h"

@@ -1,5 +1,28 @@
 // TWin: switching the sidebar and keeping the window's bars up to date (the action bar's buttons,
 // the note bar's texts, the menu-bar clock and the AI seconds).
+//
+// - `ChangeSidebar` toggles the shown kind off, switches to another, and is refused for kinds that
+//   need a document when none is open; it writes the application options every time it runs, and
+//   analyses the text again only where the sidebar changes the line length (divided window, or a
+//   horizontal pane wrapping at the window edge without paper; `LastChangeSidebarAnalyzed` records
+//   it). The focus goes to the bar's part as each kind wants; parts that do not exist yet are
+//   skipped.
+// - The file groups' lists come from the window's documents (`TEditFile`), sized to the added
+//   folders plus the five fixed groups whenever that count changes. The file bar's title reads its
+//   count through the window too (it is set before the list is laid out, or the bar's first show
+//   reads "0個").
+// - The find-bar commands (`TEditFind::ShowFindbar`) and the AI stop command (`AiStop` with
+//   ExecuteCloseSidbar) switch the sidebar (`ChangeSidebar` with `sbFind`, `sbAi`, no forcing), so
+//   the find-bar key and button act while the sidebar exists.
+// - The AI seconds count on every tick while a query runs, whichever bar is shown (the time limit
+//   stops the query); only the AI bar is repainted for them. `RefreshClock` repaints only when the
+//   minute changed.
+// - `RefreshActionbarVisibleAndEnable` works on the action bar part when it exists (a
+//   `TPartsButtonbar` of the thirteen bar commands); it is the only one (the window parts and the
+//   file tabs call the window's), the AI key read through the find engine's `OnAiApiKey`.
+// - `CloseSidebar` acts only while the sidebar is shown: switching to the shown kind hides it, but
+//   with the sidebar hidden the same switch would show it (opening the diary without its bar would
+//   show the sidebar).
 
 #include <memory>
 

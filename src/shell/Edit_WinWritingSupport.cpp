@@ -1,6 +1,21 @@
 // The writing-support actions of a window: characters, library entries and ideas of the current
 // document, added, edited, deleted, moved and filtered through their dialogs, and library entries
 // opened; the synopsis side file; the diary's year.
+//
+// Writing-support actions of a window (`shell/Edit_WinWritingSupport.cpp`): add, edit (date, time
+// and use count kept), delete (asked with the caption in quotes), move the sidebar's selected item,
+// filter by category ("すべて" first), all on the current document's lists through the facade's item
+// dialogs (editing a library entry opens on its title). An added or edited item shows selected in
+// its
+// kind's bar, a hidden or other bar switching to it (also for an edit while another bar shows, so
+// the
+// edited item is always what the sidebar selects); a deleted or moved item is selected only while
+// its
+// kind's bar shows, never in another kind's list. `LibraryOpen` treats the side file as outside
+// input: an http or https address goes to the desktop's opener; otherwise only an existing regular
+// file given by its full name, not executable and not a ".desktop" entry, is opened with its
+// program; anything else
+// ("file:", "javascript:", relative names, folders, programs) is refused with a message.
 
 #include <filesystem>
 

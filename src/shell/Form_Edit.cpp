@@ -1,3 +1,82 @@
+// - First show: `TFormEdit::FormShowingChanging` takes the form's client rectangle before the
+//   start-up opens documents (a hidden form is resized without a resize event, so the window object
+//   still held the size the form was made with).
+// - `TFormEdit` (client 478 × 444, sizable, no border line, triple clicks) owns its `TWin` and
+//   frees it before the form. `TFormVellumo3Main` (class name "TFormVellumo3Main", client 811 ×
+//   781) adds `HandOver(Params)`: a later start's files go to `TEditApp::LoadFileParamTexts`, then
+//   the form shows itself (also when it was only hidden).
+// - The main form's first show makes it the manager's active window through `ChangeForm(0)`, whose
+//   own show comes back into the showing hook once (guarded), so a show never recurses.
+// - Keys: `FormKeyDown` hands each key that reaches the editor (the editor part active, or F1 to
+//   F12) to `EditorKeyDown`; a key used as a command, or taken by an open menu, types no character
+//   after it (`StopKeyPress`). A sizable form hands Tab over as its character: it is passed on as
+//   the Tab key, so Ctrl+Tab is `cmChangeWork`. Esc or Apps closes the open body popup.
+// - Find and replace inputs: Esc (unless the input's own list was open: then the list takes it)
+//   gives the editor the keys and clears the find (`FindClear`); Tab goes from the find input to
+//   the replace input and from there to the editor, Shift+Tab back to the find input. While the
+//   sidebar shows the find bar (settings bar), the key of `cmFindbar` (`cmCustbar`) runs it from
+//   any part, so it closes the bar; a part that closed the sidebar hands the keys to the editor. No
+//   key reaches the key map while the input method composes. F1 to F12 reach the key map from the
+//   find input as from any part.
+// - `FCaretIndicatorMode` (of `TWinBase`: the caret locator the renderer shows) follows the menu
+//   bar's key mode: set by Alt, cleared by Alt again, by Esc and by the release of a key that left
+//   the mode.
+// - Mouse: the parts record the hit tests in `RWinNow` (`Mouse*PointInfo`) themselves and compare
+//   each with the last, so the form does not write them first; it cues a repaint when a move
+//   reaches another area, ignores moves while the sidebar split is dragged and the wheel while a
+//   menu is open, keeps the right button's press point, and sets `pnFindInput` for a press that
+//   leaves the find input active. The back and forward buttons take the focused pane's caret back
+//   (`LastCaret`). Leaving the window clears the menu bar's date/clock hover.
+// - Double clicks in the sidebar: a press there opens the double-click window only in the list of
+//   the file and writing-support bars, the AI answer and the note text (hit-tested at the press,
+//   not read from the window's point records, which only the parts that took a press write); a
+//   quick second press anywhere else in the sidebar (a fold knot, a heading, a find hit) is a press
+//   of its own.
+// - Frame: a press in the non-client area closes the window's menus (a caption press also renders
+//   the bitmap cache again) and repaints; the release after a DPI change scales the focused pane's
+//   scroll amounts by new DPI / old DPI before the style is applied again.
+// - Menu bar keys (`FormMenuKeyUp`, `FormKeyDown`): Alt alone turns the bar's key mode on (the bar
+//   becomes the active part, title 0 selected, the caption shows the document's full path) and, in
+//   key mode or with its menu open, off again (menu closed, the editor active, the name alone). The
+//   bar's own keys then drive the menus (arrows, Enter, Esc one level, letters). A key the bar's
+//   open menu took goes no further (one that closed it types no character after it); Esc in key
+//   mode with no menu open gives the editor the keys. F10 opens no menu: it is a key like any other
+//   (the key map's page-margin switch). A press anywhere in the window first closes its open menus
+//   (`MenuClosingMouseDown` set for that press, so the bar does not reopen a menu it closed).
+//   Tables in tests/shell/Edit_MenubarKeys_test; the click on the real display in
+//   tests/shell_window/Edit_Menubar_window_test (the real program: a title click, an entry click,
+//   Alt, B, C).
+// - Input: mouse, key and IME hooks run only while `EnableMouseKey`; keys also not while
+//   `DialogExecuting` (a depth: a nested dialog's return does not let keys through while the outer
+//   one runs) and never for VK_PROCESSKEY (229).
+// - `FormResize`: the layout is analysed again unless the pane wraps automatically (`wrAuto`) and
+//   the extent its lines run along is unchanged (width for horizontal, height for vertical
+//   writing), or a big document's frame is being dragged. A shown sidebar wider than 80 % of the
+//   client width sets its kind's width option to half the client width. The resize call passes the
+//   super-big boot flag as both `ScrollReset` and `ReflectDocumentLocation`. For the same document
+//   the view follows the caret only when the size changed and the caret lay inside the main pane's
+//   work area (`IsCaretRectInWorkWrea`, asked before the new rectangles are computed: a caret the
+//   writer had scrolled away from does not pull the view back).
+// - Painting: `FormDraw` paints through the window's renderer (`TEditDraw::Draw` on the form's
+//   back-buffer image, at the form's DPI) once the application runs and the window is laid out;
+//   while the application boots or ends, while printing, or before the window is laid out, the form
+//   fills its client area with the main pane's `NormalFontBackColor` (the form's own $FF182040
+//   without a document); nothing while the window's stop-draw bracket is open.
+// - Activation closes the menus of the window that was current, makes this one current, takes its
+//   UI colours (`ReflectWinStyleToUiColor`) and hint colours, and starts the shared caret flash for
+//   it (`TimerFlashCaretStart`); deactivation holds the caret shown (`TimerFlashCaretHold`). Hiding
+//   the form closes its menus.
+// - Resize also stops high-speed scrolling while it lays out, scrolls the file tabs so the current
+//   one is in view (`AdjustTabPosition(true)`, repaint when the first tab changed), and at the end
+//   of a boot refreshes the document-info label. The first layout of a super-big document ends its
+//   boot: tabs and bars refreshed, the caption "name　【読み込み完了】　" plus, with load timing, the view
+//   line count, "行　" and the stopwatch's seconds ("秒"), cleared by the caption timer.
+// - Close: refused without a question while this window analyses lines (its analysis still runs on
+//   its documents); while the application's current window analyses, the writer is asked
+//   "現在文書の行解析中です。ウィンドウを閉じてもよろしいですか？" (No refuses). The only window stores what the next start
+//   reopens (`ReflectAppStartKind`); the documents are closed (`CloseAllFile`); then the window
+//   manager decides.
+
 #include "shell/Form_Edit.h"
 #include "shell/Form_EditReport.h"
 

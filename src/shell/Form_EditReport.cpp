@@ -1,3 +1,20 @@
+// The layout report (VELLUMO_LAYOUT_REPORT) lets a test drive the real program from outside:
+// - The editor form writes one line to standard error after each painted frame whose layout differs
+//   from its last report: `vellumo-layout client=L,T,R,B origin=X,Y editor=L,T,R,B pane0=… body0=…
+//   vbar0=… hbar0=…` (origin is the client area's corner on the screen; a bar not shown reads "-").
+//   The window tests (tests/shell_window) start the program with it, under Xvfb with and without
+//   openbox. The line goes on with the toolbar's and action bar's buttons (`toolbuttons=`,
+//   `actionbuttons=`, rectangles joined by "/"), the sidebar (`sidebar=` or "-"; while shown its
+//   kind, list body, line height, the UI line height, scroll offset, line count, close button,
+//   splitter, fold knots of headings with children as "line:rect", check boxes, line-number
+//   column), the main pane's caret (`caret=StringNo,Element`) and `dpi=`: the sidebar window test
+//   drives the real program with xdotool from these and checks the screen's pixels against them.
+// - It appends where the shown parts lie, so a test driving the program from outside knows where to
+//   click: `part:<Name>=` per visible named part, `part:<Name>#<Command>=` per button-bar button,
+//   `part:<Name>.edit=` / `.b<Kind>=` for edit boxes and their buttons (the option editor's
+//   included), `part:ColorPalette.square=`, `active=<Name>` (the part taking the keys), and with
+//   the sidebar shown `sidebar= sidekind= sidelines=` and `side<i>=` per list line in view.
+
 #include "shell/Form_EditReport.h"
 
 #include "base/Unit_Rect.h"

@@ -1,4 +1,27 @@
 // The editor program: one instance per user, its main window, the message loop.
+//
+// - Order: `QT_QPA_PLATFORM=xcb` unless set; `QT_ENABLE_HIGHDPI_SCALING=0` (overwriting); the
+//   toolkit's application object; `TEditApp`; `TSdiManager` making `TFormEdit`; then
+//   `All_IsAlreadyRunning("TFormVellumo3Main")` under the start-up title ("Vellumo3"); a later
+//   start ends there (exit 0, no window). Otherwise the title becomes "Vellumo 3", the main form is
+//   made (it listens for later starts in its constructor, `All_ListenForLaterStarts`, and stops in
+//   its destructor), registered as the manager's main form and shown; the loop runs. Teardown: main
+//   form, manager, application object.
+// - Without a display: when the platform is xcb (set or defaulted) and `Vcl_XDisplayReachable`
+//   fails (DISPLAY unset or empty, or a display of this machine whose socket, abstract or in
+//   /tmp/.X11-unix, does not answer), the program writes one line in Japanese and English to
+//   standard error and exits with 1 before the toolkit starts (the toolkit would abort). A display
+//   on another host is left to the toolkit.
+// - Command line: `StartParamTexts` (all arguments after the program name). Only the exact words
+//   "/q" and "/r" (letter case counts: "/Q" is a file name) are switches; every other argument,
+//   "/x" and absolute paths included, is a file. A relative file name is made absolute against the
+//   start folder (the document then has a full name, as a handed-over one has).
+// - What waits until after the first page: main starts reading the document named on the command
+//   line on a thread of its own before the toolkit (`All_PreloadStringsFromFile`, see
+//   src/base/README.md), and turns on `SetWholeFontMeasuresDeferred` before the main form is made:
+//   fonts the first page reads only the leadings of are measured for them alone and measured whole
+//   right after the first paint (queued with the rest of the analysis) or at the first input,
+//   whichever comes first (see src/layout/README.md).
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,6 +10,30 @@
 // kills itself on its count-th visit: after-thinning, after-copy, before-rename, in-trash-delete.
 // <folder>/docs holds the documents (made on the first run), backup/ and trash/ the copies.
 // With run "check" the documents are opened again, changed and saved once, and the program ends.
+//
+// - Kill harness: scripts/killtest runs tests/killtest/killtest_saver (a window, three documents of
+//   1 KB, 1 or 10 MB and untitled, saved through this path every 2 s with backups and a full
+//   trash), kills it at random moments and, through `EditFileSaveStepHook` and the platform's
+//   `Vcl_BeforeCommitRenameHook` (set only by test programs), after thinning, after the backup
+//   copy, before the document's rename and inside a trash deletion; then checks every file whole,
+//   the journal's last returned save present, and that the next start opens and saves with no
+//   hidden file left; a document that existed before a kill must exist after it (this is what
+//   catches a backup that moves the document away: checked by putting the move back, the after-copy
+//   kill fails). CTest `killtest_short` runs seven kills (about 25-35 s). `killtest_program` (label
+//   xvfb, about 20 s) runs the real program with its own HOME and ini (every document saves
+//   automatically at 2 s, backups on): xdotool types ASCII and pastes Japanese through xclip and
+//   Ctrl+V into a 1 KB and a 1 MB document and, after Ctrl+N, a new one; SIGKILL at a random
+//   moment; every typed piece must be in the file in order, those older than 3.5 s (one interval
+//   plus one save) present. Ctrl+S is pressed once in the first document: every piece typed before
+//   it (sent over 1.5 s before the kill) must be in the file; a last run without automatic saving
+//   checks that Ctrl+S alone kept exactly those pieces (with the key replaced by a dead one it
+//   fails). Its torn round comes first (a few seconds): two files with a second name, each left as
+//   an in-place save killed part-way leaves it (the new text's start over the old, the whole old
+//   text in the save's hidden copy, named by a process that is gone); the program started on the
+//   first, and a later start handing it the second, must have the old text back on the disk once
+//   the file is open, and typing saved with Ctrl+S must give the old text with the typing under
+//   both names, no hidden file left (with the read ahead at start not putting back, the first file
+//   stays torn and the round fails).
 
 #include <fcntl.h>
 #include <signal.h>

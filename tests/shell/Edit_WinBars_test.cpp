@@ -1,6 +1,12 @@
 // The window-level part of applying a style: the visible bars and parts (Show flags), the UI and
 // hint colours, dark mode, the sidebar's look taken from the main pane, and the digits of the
 // line-number column.
+//
+// - What these tests hold: the Show flags as a table of option states against the flags (`Bars`,
+//   compared whole), the sidebar width, the window without a document, UI/hint/dialog colours by UI
+//   colour kind, dark mode against the real sun (either branch is asserted), the sidebar's look,
+//   the fixed heading's direction, the line-number digits by kind, a read-only style detaching the
+//   input method, a sub pane showing its base style's defaults.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 // Applying window and pane styles through the window object: each style of a small table on a
 // window with one document, against the window's panes and each pane's derived state.
+//
+// - What these tests hold: the five styles' Show flags; a known printer's stored A4/B5 areas;
+//   re-applying with analysis keeps the text at the view's top; the five styles' main rectangles
+//   (editor area in the window, the main pane alone filling it, body, first paper, page and
+//   partition nested, line slots laid out).
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,15 @@
 // asked. Where the program stands is read from its layout report (VELLUMO_LAYOUT_REPORT).
 // The pictures are written as PNG files in "sidebar-shots" beside the program.
 // Skipped without a display or without xdotool.
+//
+// - tests/shell_window/Vellumo3_sidebar_window_test.cpp starts the real program once on a work with
+//   three heading levels, notes, bookmarks (set with Ctrl+F2), side files and a file group (written
+//   into its settings file with the toolbar's commands), shows every sidebar kind through a key, an
+//   action-bar or a toolbar button, and checks each picture from the X server against the layout
+//   report (line ink, selection, knots, check boxes, line numbers, diary tints, the palette); then
+//   drags the split, clicks a knot, a heading and the close button, turns the wheel, ends the
+//   program with Alt+F4 and reads the settings and option files. Its pictures go to
+//   build/sidebar-shots/.
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,30 @@
 // and reads what the server received. On a display (scripts/test runs these under xvfb-run) a
 // failure's message box is found with xdotool, grabbed to support-grabs/<test>.png in the
 // working folder and closed with a key; without one the message is read from standard error only.
+//
+// - tests/support/smtp_server.py on Debian's python3-aiosmtpd (scripts/setup installs it, with
+//   openssl and xdotool) listens on a free port of 127.0.0.1 and writes it to a file the test
+//   awaits; modes starttls (AUTH only after STARTTLS), tls, plain; it stores each mail raw and
+//   decoded (JSON) and every byte received before TLS. The test makes self-signed certificates with
+//   openssl (one for 127.0.0.1, one for another name) and trusts them through cafile. Tables:
+//   deliveries (STARTTLS, implicit TLS, marked and unmarked UTF-8, UTF-16, CP932, no and empty
+//   subject, empty body, line ends, a long subject with a line break) and failures (wrong password,
+//   untrusted certificate, certificate of another host, no STARTTLS, a server that says nothing
+//   (the 10 s time-out), a refused connection, world-readable and group-writable settings,
+//   unencrypted security): exit code, reason in Japanese and no English of a library
+//   (tests/FailureText.h), kept path in the output, body file deleted or kept, password in no
+//   output, mail or cleartext. On a display each failure's box is found with xdotool by its title,
+//   grabbed to build/support-grabs/<test>.png and closed with Escape (no test hook). The
+//   desktop-store test runs itself again inside dbus-run-session with an unlocked gnome-keyring and
+//   stores the password with secret-tool, as the README tells the user to. From the running editor
+//   (test_support builds Vellumo3 too): its settings file is a folder, so the start reports an
+//   error; xdotool types a description into the error dialog and clicks OK (button 1 found by the
+//   dialog's 96-DPI button metrics); the editor starts the tool beside it, and the report arrives
+//   over STARTTLS with the typed text, the home folder as "~" and the body file deleted. Feedback
+//   likewise: the support command on a key of the writer's own (the key map in the editor's
+//   settings), the feedback tab, its memo and "送信" clicked at their 96-DPI places (the dialog has
+//   no keys for tabs or sending; the grabs in build/support-grabs show them); the mail holds the
+//   text and the version line.
 
 #include <gtest/gtest.h>
 
