@@ -14,7 +14,7 @@
 // - Both platforms set glyphs from the same shaping, so their vertical shifts are 0: measured fonts
 //   get no kana sets and none of the shift-based corrections, only what the glyphs' margins say.
 // - The measuring bitmaps (1500 and 200 pixels square) are made on first use and kept in large
-//   pages: first touching the 9 MB one was a fault per 4 KB at a new user's first start.
+//   pages: touching the 9 MB one in 4 KB pages faults once a page, at a new user's first start.
 // - Ink is read as row and column projections from the bitmap's own rows (KeptRow, no copy): a row
 //   of ground alone is passed four pixels at a time; otherwise only the pixels between the first
 //   and last non-ground one are judged (RInkTest: mask and value, the same judgement). A row with a

@@ -1,3 +1,5 @@
+// Every routine that looks at monitors has a form taking the monitor list (AMonitor), so its
+// rules are tested on made-up arrangements; the short form asks GetMonitors.
 // - GetMonitors is in the toolkit's order, monitor 0 the primary one, and never empty (one
 //   1920 x 1080 monitor at 96 without a GUI application); an index outside them gives 96.
 // - The work area is the one the desktop reports (panels left out); there is no task-bar query: an

@@ -16,7 +16,7 @@
 //   per name (one match, its character set walked into a bit per code point of the basic plane;
 //   the set kept for the planes above) and kept for the process; each thread keeps the last name it
 //   asked for, so breaking a paragraph takes no lock. Proportional wrapping asks for every
-//   character of a document: one match per character was more than half of opening a novel.
+//   character of a document: one match per character would be more than half of opening a novel.
 
 #include "platform/Vcl_Font.h"
 

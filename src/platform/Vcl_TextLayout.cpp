@@ -7,7 +7,7 @@
 // - HarfBuzz shapes on the mapped file (hb_blob_create_from_file, fontconfig's face index), taken
 //   only when its "head" and "name" tables equal the QRawFont's; else on a face made from the
 //   QRawFont's tables. Tables are never copied out of the toolkit per request (the colour emoji
-//   font's 10 MB picture table copied twice was a tenth of a start). Font units throughout;
+//   font's 10 MB picture table copied twice would cost a tenth of a start). Font units throughout;
 //   pixels accumulated in double the same way for measuring and drawing.
 // - Upright runs are shaped top to bottom (HB_DIRECTION_TTB) with vert and vrt2; sideways runs left
 //   to right, drawn turned 90 degrees clockwise, tops to the column's right. A column is Size wide,
