@@ -66,6 +66,7 @@ void TEmojiCash::Clear() {
     FPrintPng.reset();
 }
 
+// Frees the pictures when the pane's height changes; the memory list is keyed by height anyway.
 void TEmojiCash::ClearByFontHeight(int32_t FontHeight) {
     if (FontHeight != FFontHeight) Clear();
 }

@@ -563,6 +563,8 @@ void TextToFontData(RFontData& d, const String& Text) {
     if (const String* s = next()) ReadKanaDigits(*s, d.VYouonRatios);
 }
 
+// Measured tells whether the font itself was measured (false for a font that is not installed:
+// the caller must not store that record).
 RFontData MeasureFontData(const String& FontName, bool* Measured) {
     RFontData d;
     bool measured = false;
