@@ -1,3 +1,7 @@
+// - ExportDpi is a variable here (the export's pane sizing sets it) because the export's double
+//   line reads it and this layer cannot reach the pane sizing.
+// - PrinterNewPage is false outside a dpPrint pass or when the printer cannot start the page.
+
 #include "drawing/All_Draw.h"
 
 #include <cassert>

@@ -1,5 +1,10 @@
 // Bitmaps, pictures and image files of the drawing layer: drawing them in a pass, making and
 // filling bitmaps, and writing them as PNG, JPEG and BMP files.
+//
+// All_*SaveToFile word a failure as a document save does (All_FileSaveErrorMessage, e.g.
+// "「file」を保存できませんでした。ディスクの空き容量が足りません。"). AllStretchDrawBitmap draws nothing at
+// opacity ≤ 0; DrawBitmapOnCanvas opens a closed canvas for the copy. CreateAlphaBitmap keeps no
+// colour key (every pixel has its own alpha); a transparent bitmap starts transparent.
 
 #include "base/All_File.h"
 #include "base/Unit_Str.h"

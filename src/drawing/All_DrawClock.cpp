@@ -1,5 +1,8 @@
 // The menu bar's clock faces: a 12-hour analog clock, a 24-hour sun dial and a seven-segment
 // clock, drawn with the facade's shapes.
+//
+// The geometry helpers are public for tests; colon and AM/PM field are internal. Rounding is half
+// to even. A digit outside 0 to 9 lights no segment.
 
 #include <algorithm>
 #include <cmath>

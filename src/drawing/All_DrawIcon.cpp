@@ -1,3 +1,12 @@
+// The icon set: every private-use code point the parts, the command table, the action bar, the
+// scrollbar (EDD5-EDDC: triangles, with a bar at the point from EDD9) and the writing-support lists
+// name, drawn as shapes in a Size x Size square. Some pairs are one picture: the edit menu's older
+// cut/copy/paste/undo/redo points and the newer ones, the menu check F78C and E8FB; F8AA/F8AB are a
+// plus and a minus (shared by the font bar and the lists). E138 is four squares, as the
+// end-of-document option names it; the tick badge EC61 is a ring with a tick over the dark disc
+// F137. Any other code point draws a placeholder (a box with a cross); the icon test walks the
+// sources and finds none drawn as the placeholder.
+
 #include "drawing/All_DrawIcon.h"
 
 #include <algorithm>

@@ -1,6 +1,18 @@
 // Emoji, marks and icons of the drawing layer: colour emoji through the emoji cache or as text,
 // the emphasis and pictograph marks of markup and controls, the line-end, tab and end-of-file
 // marks, and the icons of the program's icon set.
+//
+// - AllDrawCurrentEmoji on dpPrint: colour emoji are always pictures (the PDF writer does not draw
+//   colour bitmap glyphs); with the cache off the picture is rendered for the page, no file used.
+// - EmojiLeading is (0, 0): the program's layouts put the em box at the origin.
+// - Table marks (Unit_ReturnEofTab) draw with a request of their own, so font, size and clip never
+//   come from the text drawn before; they take an optional Clip (empty: unclipped).
+// - A row with a vertical mark (⯇, ▼, ▽, ▲, ⯀) draws it upright; any other mark is turned 90
+//   degrees clockwise on both platforms (↓ becomes ←, pointing to the next column). Aliased: a cell
+//   Trunc(Size x GdiSizeRatio) high, the em inside it cell x DwSizeRatio / GdiSizeRatio; turned text
+//   hangs left of its reference point.
+// - AllDrawMark with an empty font name (or IconFontName) and rows whose mark is private-use go to
+//   the icon set.
 
 #include <cmath>
 

@@ -1,5 +1,27 @@
 // Shapes, lines and line properties of the drawing layer: the tests every primitive makes, the
 // geometry both back ends share, then the back end of the platform.
+//
+// - Crisp (aliased) strokes of the antialiased platform cover the pixels whose centres lie in the
+//   stroke, a centre on the top or left edge counting (DwCrispStrokeRect): a one-pixel line at
+//   y = 1 is pixel row 0, so the frame of (0, 0, 10, 10) lies on its border pixels. Aliased
+//   one-pixel lines cover their start pixel and stop before their end; thick solid lines are filled
+//   rectangles. Rounding is half to even.
+// - Dash patterns in multiples of the width: antialiased dot (0, 2), dash (2, 2), dash-dot
+//   (2, 2, 0, 2), dash-dot-dot (2, 2, 0, 2, 0, 2), round ends, offset -1; aliased geometric pens
+//   dash (3, 1), dash-dot (3, 1, 1, 1), dash-dot-dot (3, 1, 1, 1, 1, 1), round ends. The toolkit
+//   has one end style for line ends and dashes, so dashed lines end round. Triangle ends reach
+//   Width / 2 beyond the end.
+// - Hatch kinds 0 to 5 are the toolkit's 8-pixel hatch brushes (rising, falling, cross, diagonal
+//   cross, horizontal, vertical); another kind paints nothing on the aliased platform (negative
+//   kinds are taken as 0).
+// - AllDrawFillQuad, AllDrawFillPolygon and AllDrawFillTriangle keep the colour-0 rule too (the
+//   segment clock's unlit colour 0 must light nothing).
+// - AllDrawLineClip draws the whole line with the canvas cut to the clip (DrawCutToClip), never
+//   moving its ends, so dotted, dashed, waved and hand-drawn lines keep the phase of their own start.
+//   A line is drawn when its stroke (centre line widened by 3 x width + 2, enough for a wave's
+//   swing) overlaps the clip, so a thick rule whose centre lies just outside still shows; a stroke
+//   wholly inside the clip is drawn without touching the canvas clip. AllDrawFillTriangleClip fills
+//   through the canvas clip the same way (frame sides, the gyobi's fish tail, the grid's cutting).
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,19 @@
 // Text drawing and measuring of the drawing layer. Every platform measures with the antialiased
 // platform's layout, from the same shaping that draws, so layout never depends on the platform.
+//
+// - Every measure is DwMeasureText: family and weight split from the font name, upright, white
+//   space at the end not counted, rounded half to even; GetTextDrawWidth appends 襲 when the text
+//   ends in a space. The last font name's family and weight are kept (asked again and again).
+// - AllDrawTextOut and AllDrawTextJustified take the leading of GetFontLeading for the platform.
+// - All_WrapPathText lives here because it measures text (the file module is below this layer);
+//   it breaks after "/".
+// - FillRectWithCenteredText draws on the canvas directly (opening it when closed), size in points
+//   at the canvas's pixels per inch. A plain canvas keeps a font record (TCanvas::Font()) that
+//   SetCanvasFontName and SetCanvasFontPixelHeight set; GetCanvasTextWidth measures in it.
+// - Rotate90 draws the layout turned 90 degrees clockwise with its top-left at (X + FontHeight,
+//   Y + FontHeight x Leading.X) antialiased and (X + FontHeight + Trunc(FontHeight x Leading.Y),
+//   Y + Trunc(FontHeight x Leading.X)) aliased; the upside-down run of escapement 180 is not
+//   reproduced.
 
 #include "base/All_File.h"
 #include "base/Unit_Rect.h"

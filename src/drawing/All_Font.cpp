@@ -1,3 +1,6 @@
+// GetInstalledFontNameList and GetJapaneseFontNameList return a TStringList by value: a later call
+// never changes a list an earlier caller holds.
+
 #include "drawing/All_Font.h"
 
 #include <algorithm>

@@ -1,3 +1,33 @@
+// Measuring a font by drawing it on both screen platforms.
+// - MeasureFontLeadingsByDrawing is the first part of the whole measure (key name, pitch, the four
+//   leadings) and refuses what it refuses; the whole measure goes on with the vertical corrections.
+// - A font that is not installed (not a configured name, not matched by that name, not another
+//   name of an installed family) is not measured: the record has no corrections, the key and the
+//   built-in pitch, Measured false; the caller must not store it.
+// - The measure saves the draw platform and the text request and gives both back however it ends;
+//   it opens its own pass and measures nothing while one is open; it sets DrawPlatform itself, so a
+//   measure during a print job draws on the screen platforms.
+// - Fixed pitch: the layout advances of "り" and "WW" at 100 pixels compared (no canvas font here).
+// - The aliased platform moves a vertical glyph across the column by +Leading.X as the antialiased
+//   one does, so the vertical pair comes from the ordinary column scan (the mirrored scan of the
+//   Windows "@" face would move glyphs the wrong way).
+// - Both platforms set glyphs from the same shaping, so their vertical shifts are 0: measured fonts
+//   get no kana sets and none of the shift-based corrections, only what the glyphs' margins say.
+// - The measuring bitmaps (1500 and 200 pixels square) are made on first use and kept in large
+//   pages: touching the 9 MB one in 4 KB pages faults once a page, at a new user's first start.
+// - Ink is read as row and column projections from the bitmap's own rows (KeptRow, no copy): a row
+//   of ground alone is passed four pixels at a time; otherwise only the pixels between the first
+//   and last non-ground one are judged (RInkTest: mask and value, the same judgement). A row with a
+//   pixel that is not opaque is read through RowPixels, as Pixel gives it.
+// - A draw clears only the box the last draw on that bitmap changed; until its scan is done a draw
+//   counts the whole bitmap as changed, so a measure cut short leaves the next a whole clear.
+// - Each text is drawn once per platform: the corrections ask some margins twice, and a shift is
+//   the difference of the two platforms' bottom margins of the all-margin draws.
+// - The records equal to the bit those of a measure that clears and copies the whole picture for
+//   every draw (every field of FontDataToText, whole and leadings alone, every installed family
+//   and the built-in styles' fonts, plain and "@").
+// - Names the font configuration sends to the same faces are measured once a run (DrawnAlikeKey).
+
 #include "drawing/All_FontMeasure.h"
 
 #include <algorithm>

@@ -1,3 +1,14 @@
+// - RImeInfo keeps fixed arrays of 1000 attributes and 100 clauses: a longer composition is cut at
+//   its 1000th element (a surrogate pair at the bound left out whole) and after its 99th clause;
+//   the cursor is clamped; the cut part is neither read nor underlined.
+// - SetImeCandidatePosByRect: horizontally a rectangle from (Left, Top + 6) down to the clause's
+//   bottom (the list opens below the line); vertically a one-pixel rectangle at (Right - 3, Top)
+//   (beside the column). 3 and 6 are 96-DPI pixels scaled by ScreenDpiScale. ReadImeInfo places the
+//   cursor rectangle at the composition point with the caret's size; ImeEndComposition empties it,
+//   and an empty one answers Vcl_Caret's record, so between compositions the list follows the caret.
+// - ImeStartComposition's canvas only stands for the "remembered canvas" of
+//   SetImeCompositionFont (there is no canvas font here).
+
 #include "drawing/All_Ime.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Note marks are measured here because base must not include the drawing layer; NotemarkRect is
+// NotemarkRectOfSize (base/Unit_Notemark) of the measured size.
+
 #include "drawing/All_Notemark.h"
 
 #include "drawing/All_Draw.h"

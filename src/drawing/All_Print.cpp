@@ -1,3 +1,10 @@
+// - SetPaperLayout never divides by zero: a paper row without a size takes the id's standard size
+//   from the platform (Letter 216 x 279 mm), an id outside 1..118 keeps the size in force, and a
+//   paper of no dots (a printer of resolution 0) gives margin ratios of 0.
+// - SelectPrinter(Name, Force) compares with the printer the platform has now, not with the kept
+//   CurrentPrinterIndex: after a forced choice of another printer (the desktop's default, the PDF
+//   export's own) the kept index is stale.
+
 #include "drawing/All_Print.h"
 
 #include <cmath>

@@ -1,3 +1,17 @@
+// Every routine that looks at monitors has a form taking the monitor list (AMonitor), so its
+// rules are tested on made-up arrangements; the short form asks GetMonitors.
+// - GetMonitors is in the toolkit's order, monitor 0 the primary one, and never empty (one
+//   1920 x 1080 monitor at 96 without a GUI application); an index outside them gives 96.
+// - The work area is the one the desktop reports (panels left out); there is no task-bar query: an
+//   auto-hidden panel takes no room, as an auto-hidden task bar.
+// - Overhang (menus, hints): a rectangle on no work area (a submenu beside a menu at the screen's
+//   right edge) is measured against the nearest one, so moving it back always puts it on the
+//   screen; a rectangle longer than the area keeps its left or top edge on it.
+// - Placement: a stored monitor index that is gone is replaced by the monitor under the layout's
+//   top-left point, else monitor 0. "Fully visible" moves the window onto the work area; when
+//   larger its left and top edges win. Bounds are the widget geometry (the program's windows draw
+//   their own frame).
+
 #include "drawing/All_Screen.h"
 
 #include <algorithm>

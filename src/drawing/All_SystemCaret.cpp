@@ -1,3 +1,10 @@
+// There is no system caret on Linux: Vcl_Caret keeps a record of the one caret (owner, rectangle,
+// shown) for the input method and accessibility. The desktop's blink time is never changed (it
+// would change every program of the user): SystemCaretBlinkTime takes the user's cursor flash time
+// (Vcl_CaretFlashTime) after each creation and destruction; SetSystemCaretBlinkTime sets only that
+// variable. CreateSystemCaret without a window makes no caret and remembers no size (else a later
+// creation of that size for a real window would do nothing).
+
 #include "drawing/All_SystemCaret.h"
 
 #include "platform/Vcl_Caret.h"

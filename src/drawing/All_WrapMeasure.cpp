@@ -1,3 +1,10 @@
+// The document model's TWrapMeasure over the drawing layer: GetTextDrawWidth, FontHasChar,
+// NotemarkSize and a TCharSizeCash. Layout (layout/Edit_WorkWrap) makes one per breaker (screen,
+// and printer while paper is shown) and hands it to TWrap::Measure, the size tables and
+// MakeViewChars. SetFont clears the cache when name, height or direction changes; an emoji is
+// measured in the body font (the colour emoji font is its fallback). Lines broken with it are
+// drawn within the width.
+
 #include "drawing/All_WrapMeasure.h"
 
 #include "drawing/All_Draw.h"

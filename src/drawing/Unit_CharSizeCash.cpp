@@ -1,3 +1,9 @@
+// 64 Ki 16-bit entries by UTF-16 code unit (made by the first Clear), emoji by text in a list (the
+// first size stays); only a single-element character is looked up or stored. A size the entry
+// cannot hold (negative, 65536 and more) is not stored but measured again at each lookup, never
+// served wrapped (65537 read back as 1). GetVerticalRowInfo and GetKanbunSideLength stay in the
+// document model; this module does not copy them.
+
 #include "drawing/Unit_CharSizeCash.h"
 
 #include <algorithm>

@@ -1,3 +1,19 @@
+// - Keyed by emoji font, height and emoji, in memory and on disk; the memory list never serves
+//   another height. File name: font key + "_" + height (three digits at least) + "_" + every code
+//   point as eight upper-case hex digits joined by "_" + ".png" ("NotoColorEmoji_024_0001F600.png");
+//   the font key is the family "Segoe UI Emoji" is drawn with, letters and digits only. Every code
+//   point is named, so "❤️" is not the file of "❤".
+// - A picture read from the folder is also kept in memory. Pictures rendered for printing (on white)
+//   are never kept in memory, so the screen never gets a white-ground picture.
+// - Rendering: the emoji's layout ("Segoe UI Emoji", 98 % of the height) centred in the working
+//   area; the program's layout box is the em box, which a colour emoji fills (no Windows offsets).
+// - Files only with the switch on and a folder set (an empty EmojiCashFilePath never writes into
+//   the working directory); a missing folder is made on write; an unreadable file is rendered
+//   again; a failed write is ignored (a render next run).
+// - ClearEmojiCashFiles deletes only files named as cache files in the folder the drawing uses,
+//   then the folder when empty: a folder set by mistake loses none of its other files.
+// - LastSource and Count tell tests where the last picture came from.
+
 #include "drawing/Unit_EmojiCash.h"
 
 #include "base/All_File.h"
@@ -50,6 +66,7 @@ void TEmojiCash::Clear() {
     FPrintPng.reset();
 }
 
+// Frees the pictures when the pane's height changes; the memory list is keyed by height anyway.
 void TEmojiCash::ClearByFontHeight(int32_t FontHeight) {
     if (FontHeight != FFontHeight) Clear();
 }

@@ -1,3 +1,22 @@
+// - BuiltInFontDataTable has the 205 rows in their order with names and pitch; values only for the
+//   ten fonts whose corrections are known (BuiltInFontDataKnown). FindBuiltInFontData answers only
+//   known rows; the others count as not built in, so the options measure them once and store the
+//   record. Kana sets switched on without known entries move no kana.
+// - A known row describes the genuine Windows face. Where a stand-in face draws the name (游明朝 →
+//   Noto Serif CJK JP), our shaping already sets it in its em square (centring within ±0.005) and
+//   the Windows corrections would move every glyph out of its cell (游明朝's vertical X -0.3 is a
+//   third of a character). BuiltInFontFaceIsDrawn (kept per name) is true only when fontconfig's
+//   match has that family, or an installed family carries that name and no rule of the program's
+//   configuration sends it elsewhere; FindDrawnBuiltInFontData answers the row only then.
+//   FindBuiltInFontData stays the plain table lookup. A stand-in is measured on first use and kept
+//   in the application ini.
+// - Text form as the options store it: a kana entry of 1 or more loses its whole part; a negative
+//   entry is "-" and the two digits of its magnitude (one that rounds to 0.00 has no sign); texts
+//   without "-" read as two characters per entry. The name goes through EncodeRecordTextItem (","
+//   as "%2C"), so a name with "," shifts no later field.
+// - GetLeading and GetFontLeading take the drawing platform as a parameter (callers pass
+//   DrawPlatform): the module holds none of the facade's state.
+
 #include "drawing/Unit_FontData.h"
 
 #include <algorithm>
@@ -544,6 +563,8 @@ void TextToFontData(RFontData& d, const String& Text) {
     if (const String* s = next()) ReadKanaDigits(*s, d.VYouonRatios);
 }
 
+// Measured tells whether the font itself was measured (false for a font that is not installed:
+// the caller must not store that record).
 RFontData MeasureFontData(const String& FontName, bool* Measured) {
     RFontData d;
     bool measured = false;

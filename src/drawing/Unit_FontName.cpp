@@ -1,3 +1,8 @@
+// ToggleProportionalFontName: the note of a toggled "メイリオ" is spent by the toggle back
+// ("BIZ UDゴシック" gives "メイリオ" once; a later toggle gives "BIZ UDPゴシック");
+// ClearProportionalFontNameNote forgets it. "IPAex..." names begin with the fixed-pitch prefix
+// "IPA" and toggle to "IPA Pex..." as the prefix rule says (stored without a check).
+
 #include "drawing/Unit_FontName.h"
 
 #include <string_view>

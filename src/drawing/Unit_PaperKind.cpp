@@ -1,3 +1,6 @@
+// 118 rows by Windows paper id: sizes in the eight rows the program lays out by itself, names in
+// those and row 118; the other rows are empty (their sizes come from the platform).
+
 #include "drawing/Unit_PaperKind.h"
 
 const RPaperKind PaperSizeTable[PaperSizeTableCount] = {

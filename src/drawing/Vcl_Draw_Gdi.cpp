@@ -1,3 +1,9 @@
+// The text layouts made on a page surface are kept for the pass, by font (name, bold, italic,
+// height, direction; the last font tried first), then by text (at most 8,192, then dropped;
+// dropped when the canvas changes): a page is drawn a character at a time and shaping each anew costs
+// about a tenth of a print, and one key of font and text would cost an allocation and a long hash
+// a character. Screen and bitmap surfaces shape each time (the fonts may change between paints).
+
 #include "drawing/Vcl_Draw_Gdi.h"
 
 #include <algorithm>

@@ -1,3 +1,17 @@
+// - Straight ARGB32 for transparent bitmaps and pictures read from files, premultiplied for opaque
+//   ones; Pixel/SetPixel/Fill always straight. PNG with alpha keeps each pixel's straight colour
+//   (half-transparent red stays red at 128, not darkened); the opaque kinds drop the alpha.
+// - RowPixels(Y, Row) gives one row as Pixel gives it (a row outside leaves the buffer alone);
+//   KeptRow(Y) gives the row in place as kept, for the font measures' scans without a copy.
+// - LargePages bitmaps keep their pixels in Vcl_AllocateLarge memory (a copy drawn into detaches
+//   into ordinary memory); only the font measures' kept bitmaps ask for it.
+// - Writing: encoded in memory (EncodeImage), written by WriteFileAtomic so the file appears only
+//   complete and keeps owner, group, mode and hard links (QSaveFile made root's export of a user's
+//   picture root's and broke hard links). SaveToImageFile gives the errno too.
+// - SetSize that memory cannot hold returns false and keeps size and pixels; 0 empties. JPEG
+//   quality is the writer's default (75). Reading tells the format by content and applies the
+//   orientation.
+
 #include "platform/Vcl_Bitmap.h"
 
 #include <algorithm>

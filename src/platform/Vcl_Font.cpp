@@ -1,3 +1,23 @@
+// Fonts through fontconfig with the program's own rules added to the configuration in force (not
+// FONTCONFIG_FILE, which would drop the system's). They are loaded once in Vcl_EnsureApplication
+// before the QApplication is made, so the toolkit's font database sees the same aliases
+// (QFont("ＭＳ 明朝") resolves to IPAMincho), and again at the start of every routine here.
+// - Family names match without regard to case and blanks, so key forms ("YU GOTHIC UI",
+//   "BIZ UD明朝 MEDIUM") match too; each configured name has a second substitute (IPAex, IPA).
+// - "@" names (the vertical faces) match as the name without "@": vertical forms come from shaping
+//   the same font top to bottom.
+// - Vcl_MatchFontFile (name, weight 100-950, italic): family, file and face index (.ttc) of the
+//   font that is drawn, whether it covers Japanese and whether it is a colour font.
+// - The installed list: each family once, under its Japanese name where it has one ("IPA明朝"),
+//   ordered by name; a family covering Japanese follows with its "@" face, as a Windows desktop
+//   lists them. Pitch: spacing mono/dual/charcell is fixed pitch. Character set: Shift-JIS for
+//   families covering Japanese, else ANSI.
+// - Coverage is asked of the font the name is drawn with (after substitution). It is found once
+//   per name (one match, its character set walked into a bit per code point of the basic plane;
+//   the set kept for the planes above) and kept for the process; each thread keeps the last name it
+//   asked for, so breaking a paragraph takes no lock. Proportional wrapping asks for every
+//   character of a document: one match per character would be more than half of opening a novel.
+
 #include "platform/Vcl_Font.h"
 
 #include <fontconfig/fontconfig.h>

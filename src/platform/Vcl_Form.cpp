@@ -676,6 +676,10 @@ void SetScreenCursor(TCursor Cursor) {
     screenCursorSet = true;
 }
 
+// The program has one cursor of its own, "VERTICALCURSOR" (crVerticalIBeam = 1: the I-beam lying
+// on its side, black with a white edge, hot spot in the middle), drawn here since there are no
+// resources; the editor form installs it when made. Other names and the toolkit's own numbers
+// (0 and below) are refused.
 bool LoadScreenCursor(TCursor Index, const String& ResourceName) {
     if (Index <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     if (ResourceName != u"VERTICALCURSOR") return false;

@@ -1,3 +1,16 @@
+// - Steps: a composition starts with the first event bringing text while none is open; every event
+//   while one is open is a step; an event leaving no composition ends it. A commit without a
+//   composition is all three steps, as IMM32 sends them.
+// - Each TextFormat attribute is one clause, unformatted stretches clauses of their own. A
+//   background brush (fcitx's HighLight, IBus's background) is the target (ilkTargetConverted); a
+//   wavy or spell-check underline ilkInputError; with a target the rest is ilkConverted, else
+//   ilkInput. ilkNotConverted never arises (the input methods do not tell it apart). The Cursor
+//   attribute is the cursor (the end when missing); Selection attributes are passed over.
+// - Vcl_ImeTakeReport takes a hand-made report (tests).
+// - The open status is whether the program's windows take the input method (answered to
+//   Qt::ImEnabled; true at start): the input method's own mode is not visible to programs. The
+//   composition font is a wish (Qt::ImFont). There is no composition-window point (CFS_POINT).
+
 #include "platform/Vcl_Ime.h"
 
 #include <QFont>

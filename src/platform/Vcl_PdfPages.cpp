@@ -1,5 +1,29 @@
 // A PDF print job drawn on every core: the page recorder, the workers and the joining of their
 // files (see Vcl_PdfPagesQt.h).
+//
+// PDF pages on every core. With an output file the PDF printer's page surface is a recorder: the
+// drawing layer draws every paper in one thread (its layout, caches and pass state are the
+// program's own), and each page becomes a list of painter calls that begins with the whole painter
+// state (transform, clips as given, pen, brush, hints, opacity). "No clip" clears the worker's
+// clips, and the clip switch counts only while there is a clip, since a restore to a state without
+// clips hands over "none" with the switch on. Glyph runs are taken with their face and drawn again
+// with that face loaded in the drawing thread (a toolkit font belongs to its thread).
+// - Up to four threads beside the drawing one (Vcl_PdfPrintWorkers: 0 that many, one on one or two
+//   cores; n: n of them) each draw whole pages into their own writer over an unnamed file beside
+//   the output: a full disk shows while pages are drawn, nothing is left when the process dies.
+//   Each thread embeds its own font subsets (a larger PDF; eight threads cost more processor time
+//   than three), hence at most four.
+// - The end joins the files: objects renumbered, one page tree in the order drawn, written through
+//   the safe writer.
+// - The join mends the fonts' ToUnicode maps (MendedTextMap): the toolkit's writer (Qt 6.4,
+//   QFontSubset::createToUnicodeMap) writes blocks of at most 101 ranges and, after a full block,
+//   empties its buffer but writes on at the old position, so each later block begins with bytes of
+//   memory it never wrote; poppler reads them as ranges and characters vanish, change or double.
+//   The declared counts are right, so each block keeps its last lines; a map of another shape is
+//   copied as it is. The writer used directly has no such mend, so a PDF file always goes through
+//   the recorder and the join, with one worker at least.
+// - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
+//   allocator).
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,22 @@
+// Printers: the desktop's CUPS printers as the toolkit lists them, then the program's own PDF
+// printer (a QPrinter in PDF format at 600 dots per inch, the resolution the Windows printer of
+// that name reports; the whole paper printable, fonts embedded, the copy count ignored). It needs
+// an output file. No XPS printer is listed; GetPrintKindOfPrinter still answers pkXps for the name.
+// - The current printer at start is the desktop's default, else the PDF printer. The device mode
+//   (RPrinterDeviceMode: Windows paper id, portrait, copies) is kept per printer; the port is the
+//   output file.
+// - Paper ids are Windows DMPAPER ids mapped with QPageSize::id(windowsId); sizes without a
+//   Windows id are left out. The PDF printer offers Letter, Legal, A3, A4, A5, B4 (JIS), B5 (JIS),
+//   B4 (ISO) and the postcard. Names: the paper table's Japanese name, else the printer's.
+// - A job's device (Vcl_NewPrinterDevice) is a shared pointer: keep it alive until the job ends.
+// - PDF output paints on a QPdfWriter over a device writing through TSafeFileWriter: the toolkit's
+//   PDF engine ignores its write results, the writer keeps the first failure; the file appears
+//   only whole. A target that cannot be made fails Begin. Other printers keep QPrinter.
+// - CUPS (libcups, opened when first needed; built without it when absent): before a job
+//   Vcl_PrinterJobRefusal asks whether the queue takes jobs and gives its state message; after it
+//   Vcl_PrinterJobError reads the print system's last status on this thread (the toolkit keeps
+//   none), said in Japanese by its IPP status, never the print system's English line.
+
 #include "platform/Vcl_Print.h"
 
 #include <QIODevice>

@@ -71,6 +71,9 @@ void SetCurrentDpiByMonitor(int32_t MonitorIndex) {
 
 TRect GetPrimaryMonitorBounds() { return GetMonitors().front().Bounds; }
 
+// ScreenPixelsPerInch and PrimaryMonitorPixelsPerInch are 96 until Vcl_EnsureApplication calls
+// this (QScreen's logical dots per inch, rounded). Values scaled once at start register with
+// Vcl_OnScreenKnown: MouseDownOffset is 2 until then and ScreenDpiScale(2) after.
 void Vcl_ReadScreen() {
     ScreenPixelsPerInch = GetScreenPixelsPerInch();
     PrimaryMonitorPixelsPerInch = GetMonitorPixelsPerInch(0);

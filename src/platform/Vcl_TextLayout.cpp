@@ -1,3 +1,52 @@
+// - Faces: the family is matched with Vcl_MatchFontFile, then taken from the toolkit's database
+//   (QRawFont::fromFont) with the weight and slant its own OS/2 table declares, so the toolkit adds
+//   no made-up style and knows the file (the PDF writer embeds only fonts whose file it knows; a
+//   font loaded from data becomes outlines without text). Weight and slant are read from the file
+//   mapped into memory (table directory and OS/2 only). A face the database does not give as asked,
+//   or a file HarfBuzz cannot read, is loaded from its file.
+// - HarfBuzz shapes on the mapped file (hb_blob_create_from_file, fontconfig's face index), taken
+//   only when its "head" and "name" tables equal the QRawFont's; else on a face made from the
+//   QRawFont's tables. Tables are never copied out of the toolkit per request (the colour emoji
+//   font's 10 MB picture table copied twice would cost a tenth of a start). Font units throughout;
+//   pixels accumulated in double the same way for measuring and drawing.
+// - Upright runs are shaped top to bottom (HB_DIRECTION_TTB) with vert and vrt2; sideways runs left
+//   to right, drawn turned 90 degrees clockwise, tops to the column's right. A column is Size wide,
+//   glyphs centred across it; horizontally the baseline is the em box's ascent (OS/2 typographic
+//   ascender over ascender + descender, else the horizontal header).
+// - Kanji, kana and full-width characters are set solid: each shaped once per face and direction
+//   and its glyph, advance and offsets kept; other characters are shaped with their run as context.
+// - Fallback: a character the face lacks takes a font fontconfig finds for it (Japanese preferred,
+//   emoji from the colour font), kept per face and character.
+// - The toolkit draws colour emoji pictures smaller than the font's metrics say: a colour face
+//   measures that once (extents of 😀 against the picture) and is drawn that much larger.
+// - Aliased glyphs: one-bit images per face, size, slant and glyph of the pixels the antialiased
+//   image covers by a quarter or more (alpha 64), built a byte at a time from its scan lines, so
+//   thin Mincho strokes never drop out (centre sampling lost them).
+// - PDF text: the toolkit's writer (Qt 6.4) builds ToUnicode maps from the character map alone and
+//   a glyph run carries no string, so a glyph no character maps to (vertical kana, ligatures,
+//   variation glyphs) reads as nothing; drawText cannot shape vertically in 6.4. On page surfaces
+//   such a glyph is followed by its characters' nominal glyphs in a clear pen at the same place
+//   (DrawPageGlyphs); visible runs split only where they end, so text reads in order. The picture
+//   is the same (pdftoppm byte-identical). Which glyphs carry text: per face, those some BMP
+//   character maps to (TFace::Mapped, made when a page first asks); each kept glyph records its
+//   cluster's characters (TSegment::Text/TextEnds). Left alone: a glyph mapping to another
+//   character keeps it (vertical 。 reads ︒, 見 as ⾒; NFKC folds them), characters outside the BMP
+//   never carry text, colour faces are pictures.
+// - A thickened face's second stroke on a page surface is filled outlines (pathForGlyph), which
+//   carry no text; only the first is glyph runs, so a made-up bold reads each character once.
+// - Page surfaces hold text back (DrawPageTextLayout): upright and across segments of a plain face
+//   go into the canvas's batch (TCanvas::Impl::HeldText) at their places, without a transform: one
+//   run of glyphs, then one clear-pen run of the text copies. A new face, size, colour, opacity or
+//   antialiasing, or a glyph carrying text after a clear copy, starts a new batch; every other canvas
+//   call writes the held text first, so drawing order stays. Sideways text and other faces are drawn
+//   at once in a saved state. The writer wrote a saved state and transform per character (about 170
+//   bytes), and a long vertical print then lost characters to poppler; as runs each reads once.
+// - Bitmaps hold text back only between TCanvas::BeginHoldText and EndHoldText (they nest; End and
+//   the last EndHoldText write it), so nothing touches the pixels while glyphs wait; TAllDrawTextRun
+//   opens one for a line's characters, marks, ruby and number column. Same pixels either way.
+// - Faces live as long as the program: the toolkit's font engines must not be freed after the
+//   toolkit at exit.
+
 #include "platform/Vcl_TextLayout.h"
 
 #include <fontconfig/fontconfig.h>

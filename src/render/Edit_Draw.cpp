@@ -1,3 +1,7 @@
+// - DrawWork draws the fixed heading even when the clip misses the body (the heading lies outside
+//   it); the body's layers and the caret only where the clip meets the body.
+// - DrawTime is measured with the steady clock in whole milliseconds.
+
 #include "render/Edit_Draw.h"
 #include "render/Edit_SidebarDraw.h"
 

@@ -1,3 +1,21 @@
+// - Back image: an unstretched alignment keeps the image inside the page at its side or corner,
+//   inset by the margins (centre: both ways); stretching fills GetPageBackImageStretchRect.
+// - Dot paper: dots stop before both the right and the bottom edge.
+// - GetCellGinghamColor: the check colour at 0.05 (row + column even, GinghamCheckToggle false) or
+//   0.15; a sub-cell takes the other shade. The shade is settled (the sub-cell swap included)
+//   before it is pre-mixed (into BackColor where there is no opacity, opacity 1 during an image
+//   export): swapping after the pre-mix lost the sub-cell's shade in exported images. Without
+//   CellGinghamCheckVisible: BackColor at 1. With a normal back colour 0 (a transparent PNG) the
+//   shade is drawn translucent, not pre-mixed (mixed with 0 it would be near-black).
+// - DrawCellGingham fills the column interval (0.05), the cell area (cut at the text area's end in
+//   a bottom row ending inside the partition) but the sub-cell, then the sub-cell in its shade; a
+//   sub-cell as long as its cell is widened across the whole cell, as the cell frame is.
+// - Selection: selected body characters and the gaps between them take the select colour (halved
+//   in an unfocused pane), and the line-end area of a line whose break is selected (one character
+//   longer with a page break) when line-end marks show. The simple look (IsSimpleDrawSelect) lays
+//   one band per line instead, from the start character's leading edge to the end character's;
+//   the characters then draw no back. Only body lines show a selection.
+
 #include "render/Edit_DrawBack.h"
 
 #include <algorithm>

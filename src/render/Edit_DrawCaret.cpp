@@ -3,6 +3,21 @@
 // composition. A flash tick toggles the caret's phase and redraws the caret's rectangle alone
 // (through the scratch bitmap of the partial redraws), except in paper views, which repaint the
 // window.
+//
+// - Fill: colour and opacity by activation, overwrite mode and focus (CaretFillColor,
+//   CaretFillOpacity); a non-focused pane halves it.
+// - "IME open" colour means an open composition (ImeComposing): the input methods do not tell
+//   their mode, and GetImeOpen answers whether the window takes the input method at all (true from
+//   the start), which would colour every caret.
+// - A composition holding text hides the caret (the input method draws its own, or true-inline
+//   shows the IME cursor); it shows again once the composition is empty.
+// - The indicator shows with CaretIndicatorVisible or while the window's FCaretIndicatorMode is set;
+//   its circle's 100 pixels are 96-DPI pixels.
+// - While the editor part drags a selection only the drop caret is drawn (caret colour, the style's
+//   opacity), only outside the selection, in the focused pane. It ignores the flash phase: the flash
+//   holds while the button is down and would hide the drop caret for the whole drag.
+// - The editor part counts as active while Now.Pain is the body or the fixed heading; the form's
+//   activation is TForm::Active.
 
 #include "render/Edit_Draw.h"
 

@@ -1,3 +1,35 @@
+// - A line's characters are read in place from the view table, their font names resolved once per
+//   line (RLineFonts); the text request keeps its texts' room between characters and is copied
+//   only for a character with kanbun marks (a novel page has thousands of characters).
+// - DrawRubiText spreads a ruby over its visible characters: a surrogate pair or a combining
+//   sequence is one cell (GetRubiTextCells).
+// - GetCharLeading, in order: a markup font's built-in pair (GetBuiltInFontLeading, so a stand-in
+//   face takes none), the combining font's, the fallback pair (horizontal for a surrogate on the
+//   aliased platform; the special vertical Y when the character has one), the special vertical Y
+//   over the normal X, rotated, emphasis, horizontal-in-vertical, normal. No print-to-PDF
+//   corrections (our PDF uses the screen's text engine) and no dpFireMonkey centring.
+// - GetParagraphFontStatus: body lines take the heading body font (outline on, not node-only), else
+//   the bookmark body font, else the dialogue font, else the paragraph markup's; a transparent
+//   export keeps no back colour; the paragraph's text opacity applies to every pane area.
+// - A selected body character takes the style's selection font and its text colour (without one,
+//   the colour it would have); its glyph ground is the selection's back colour. A find match at the
+//   caret (FindMatchStartsAtCaret) takes FindOnCaretFontTextColor in the body; else the
+//   character's colour, the emphasis colour, or the line's, darkened in dark mode. On the aliased
+//   platform the glyph's ground is the colour GetCharBackColor painted under it.
+// - After the glyph: the visible-space box, the kanbun marks (a free function here since the
+//   document's RViewChar cannot draw: return mark below-left in vertical writing, a two-part mark's
+//   first part raised, okurigana on the ruby side, one cell of KanbunFontSizeRatio each), the note
+//   mark (in NotemarkRect; vertically the number upright-horizontal). They take the character's
+//   request with their own cell as draw rect, so a clipped redraw leaves them alone outside it.
+// - An emoji's picture goes into the character's cell on every platform (the aliased line-height
+//   rect would stretch it over the line space).
+// - DrawLineMarks: on body lines the return mark before the edit range's last line and the
+//   end-of-file mark on it (other areas and the printer's lines mark every line end), the cell-end
+//   mark on a cell's last line, the page-break mark (icon U+E160, 0.7 of the font size, after the
+//   line end, centred across the line) before a paragraph that starts a page.
+// - DrawHeadingBodyNumber: GetHeadingBodyNumberText in the heading body size, centred across the
+//   normal line at its head before the hanging text, paragraph font and colour, clipped to the block.
+
 #include "render/Edit_DrawChar.h"
 
 #include <algorithm>

@@ -7,6 +7,42 @@
 // shifts the pixels already in that image (ScrollCanvasRect) and redraws only the band that
 // scrolled into view. Offsets and shifts are whole pixels, so every pixel a fast path leaves
 // equals the one a full repaint would paint.
+//
+// What keeps a fast path equal to a full repaint:
+// - Glyph ink stands beside its cell (a stored leading, up to a third of the size across the line):
+//   a partial redraw draws the page for R widened by max(LineHeight, FontHeight).
+// - After a shift, a strip one line (line scroll) or one font height (character scroll) wide at the
+//   edge the text leaves by is redrawn: the ink of a line that left the view was shifted in.
+// - A line scroll shifts all partitions and their intervals as one rectangle; a character scroll
+//   shifts each partition and redraws the intervals (end characters' ink reaches into them).
+// - After a line or character scroll the caret's new and old places are redrawn (a caret in a
+//   margin is not shifted), widened by 3 pixels (CaretReach). DrawOldCaretNewCaret draws the new
+//   place from the page with the caret on it, never the old picture under a translucent caret.
+// - Scrollbars keep window coordinates. After a line or character scroll, a caret step or a redraw
+//   of lines, each bar's rectangle (the union of active and inactive) is drawn straight onto the
+//   window by DrawWork clipped to it, as a full paint does (through a bitmap a dashed rule under the
+//   bar came out a pixel out of phase; the page alone would erase a footer number or a sheet's
+//   margin). The shifts leave out the bars' strips, and the text runs on under a bar:
+//   DrawUnshiftedBarStrips draws them anew.
+// - A paper scroll redraws its band and the strips under the bars through the bitmap
+//   (DrawWorkByBitmap, bars hidden then drawn): TScrollbar::Draw ignores clips, and a translucent bar
+//   drawn over the shifted picture would blend twice. A paper centred in the body moves by half the
+//   scroll: such a scroll (and one larger than the pane) repaints in full.
+// - A rule along a whole line from its fixed start (LineMainRect) starts its pattern there: after a
+//   character scroll DrawRulesAlongLines draws anew the rows of the caret's line (patterned
+//   current-line rule) and of lines with a patterned separator; the rows are gathered first, since
+//   each redraw lays the pane out anew. Patterned gap lines and page separators (toolkit's dash ends
+//   differ by a few levels when moved) make a character scroll repaint in full
+//   (PatternedRulesAcrossLines); so do page separators or header/footer numbers in the continuous
+//   view (MarginsFollowLines), whose margins are not shifted.
+// - The continuous view's page numbers are redrawn after a scroll with the page under them
+//   (DrawWorkRectByBitmap); a scroll that repaints in full does only that (RepaintForScroll).
+// - A caret step to another line redraws both lines' numbers when shown. DrawStartEndLineNo also
+//   redraws the bar holding the document information (DocumentInfoPlace) while there is a
+//   selection, so the selected count shows at once.
+// - DrawHighSpeedScrollChar stops the flash; every scroll drops the form's pending repaint
+//   (CancelFormPaintCue) and sets ScrollDrawed; nothing is drawn while StopHighSpeedScroll is set.
+// - Most of a line scroll is the layout pass each bitmap redraw runs twice (offset and back).
 
 #include "render/Edit_Draw.h"
 

@@ -1,3 +1,30 @@
+// - DrawLineRules draws, in order, DrawGapline, DrawGenkoLine, DrawKeikakomi, DrawParagraphLine,
+//   DrawSeparatorLine, DrawInlineJitsukiJiyoseLine. DrawLinePropertyClipped hands a rule, ends
+//   ordered top/left first, to the drawing layer with the clip, which keeps the whole rule's phase.
+// - Decoration runs start on a character of the line (StartCharIndex ≥ 1: entry 0 of CharRects is
+//   empty and would draw from the page's origin); EndCharIndex 0 reaches the end of CharsRect. A
+//   side-line style is filled in once here and cleared before the primitive, which would fill it
+//   again and undo the opaque mix of a translucent run on a GDI or printer target (mixed twice, the
+//   run came out paler than its colour).
+// - Boxes broken over lines: segment kind 1 opens the start, 2 the end (left/right horizontally,
+//   top/bottom vertically). The middle segment of a run over three or more lines is marked
+//   wpkWrapBottom only; DrawViewDecoLines recognises it (from character 1, the previous body line
+//   ending with the same property) and draws only its two long sides.
+// - Current-line rule: never on dpPrint or dpExport; hidden while composing with
+//   ImeExecuteHideCaretLine.
+// - IME underlines: the focused body (WinNow.Pain = pnBody) stands for the active editor part until
+//   the window has one. The underline starts at the line's first character plus the clause's
+//   CaretOffsetFromLineStart (the fixed heading: HeadingFixCharToColPosition) and is
+//   GetStartEndCaretWidth - Trunc(FontHeight x 0.1) long; an item outside the text is passed over;
+//   a composition font height of 0 moves nothing.
+// - Gap line: the line must lie in the block (LineMainUpperHalfLineSpaceRect overlaps
+//   BlockTextRect; without line spaces LineMainRect is tested).
+// - Enclosure frame: without fixed pitch its length is the longest TotalTextWidthWithCharSpace of
+//   the enclosed view lines in view (the size tables hold only those). Segments are built on
+//   LineTextLineHeightRect between their two edges, so the frame closes at the pitch box. The
+//   IsLineBottomOver end segment is not built. The line's indent: the alignment indent of its
+//   rectangles when positive, else the line table's.
+
 #include "render/Edit_DrawLine.h"
 
 #include <algorithm>

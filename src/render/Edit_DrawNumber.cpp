@@ -1,6 +1,22 @@
 // Numbers on the page: the paper's and the page's headers and footers (page numbers), the
 // partitions' page numbers, the line-number column of a partition with its bookmark marks, and
 // the row numbers of table rows.
+//
+// - TWork::GetLineNoText answers with GetLineNoText (layout/Edit_LineNoText: the pane ranks below
+//   the renderer), so the fixed-heading and heading-body numbers and the number column read one
+//   numbering.
+// - Kinds dividing by lines per partition or page give no number while that count is 0 (nkPageNo,
+//   nkPageNoWithLineNoInPage; nk10LineNo drops only its partition-top clause): no division by 0.
+// - The bookmark flag is the icon U+E129 (AllDrawMark without a font name); pins and ribbons are
+//   colour emoji or one-colour emoji tinted with the mark colour, through the drawing layer's own
+//   emoji cache (the pane has none for bookmarks).
+// - A line-number text's width is measured in the direction it is drawn and kept in the view
+//   table's per-row cache. Vertical cell row numbers are centred on the row's first line by the
+//   text's extent across the line (vertical digits: the font height; upright: the width).
+// - LineNoHeadingBackColor and the hashira colours are drawn at opacity 1.
+// - Page numbers use the pane's numbering after RefreshNombrePaper, RefreshNombrePage (none when it
+//   answers false) and RefreshNombrePartition. Number texts are clipped to the pass's clip, so one
+//   straddling a partial redraw paints nothing beyond it.
 #include "render/Edit_DrawNumber.h"
 
 #include <algorithm>

@@ -5,6 +5,51 @@
 // them: backgrounds, back decorations, texts, front decorations, so that no line's background
 // covers a neighbour's text. On dpGdi, where layers cannot be composed with opacity, each line is
 // finished before the next.
+//
+// - MarksArea: a partition's ruby and emphasis may stand in its text area and, across the lines,
+//   the space before its first line and after its last, out to the page's edge but short of a
+//   neighbouring partition across the lines; a first line's marks stand there as a later line's
+//   stand before it. Between partitions with no interval they are cut at the neighbour's edge.
+// - Emphasis marks (BotenMarkRect, the layout's): the glyphs are centred in their em boxes, so a
+//   mark's box is set by its middle, a quarter of the font height out of its character, in the half
+//   of the line space that belongs to its own line, on screen and paper alike; the reverse side
+//   mirrors it. Half a mark further out puts the dots of a 0.6-0.7 line space nearer the next line,
+//   and a first column's dots past the window's edge where the style has no right margin (読書).
+// - Line bands (DrawLineBands, before DrawLineBack): the paragraph's back colour (opacity 1 when
+//   negative; only over a line with a back colour), the heading band (up to the edit range's end),
+//   the bookmark band (on a manuscript grid cut to the grid's first and last cell edges) and the
+//   current line, each filling LineMainLineHeightRect ∩ BlockRect and mixed into the line's
+//   effective back colour, which later passes read (LineBackColor).
+// - DrawLineText: the cell-end mark replaces the return mark on a cell's last line; the heading
+//   number on a body heading's first view line only (the printer's lines number apart).
+// - The fixed heading draws the current heading's line in its own font, size and leadings
+//   (HeadingFixLeading), decorations, marks and ruby, clipped to the heading band; level tags
+//   (GetHeadingFixLevelStrs, outermost last) framed with a pen of 8 pixels at 96 DPI.
+// - Aliased platform: each line clears its tail margin, then its line-end area, with the page
+//   colour (no page back image). With the selection running past the line's end
+//   (IsLineTailSeleced) the line-end area of a broken line, or the tail margin of a wrapped one,
+//   takes the selected characters' colour (GetCharBackColor). The tail margin holds the line-end
+//   area, so it is filled first, or it would cover the selected line break.
+// - Image export: on the last block the page beyond the first partition's last line takes the page
+//   colour, and the wrap-out area and line stop at the partition's last line.
+// - Table mode: DrawCellsBack and DrawCellsText walk ForEachCellLine (each cell's lines, then its
+//   sub-cell's; cells covered by a joined cell skipped; a per-cell hook draws DrawCellGingham). The
+//   back pass takes every row ChackCellDrawRange lets through; the text pass only the partition's
+//   rows and, on paper, only the lines the partition shows (a cell joined down to the bottom row
+//   counts from it), then the line's emphasis and ruby (a table partition has no partition lines
+//   for the page's marks pass). On paper both visit the cell an earlier row's joined cell carries
+//   into the top row. A sub-cell's line index is shifted by its target's start within the cell. Each
+//   cell line's back colour is the shade it stands on mixed into the normal back colour, so the
+//   layers and antialiasing mix against what is really under them; the cell carried into a paper
+//   partition's top row keeps its own row's shade. Row numbers stand where line numbers do.
+// - Continuation marks: a "～" beside the partition's bottom row with CellSerifuAcrossToNext and
+//   its top row with CellSerifuAcrossFromPrev, in a box one font height across and
+//   CharWidthCharSpaceWidth x (SerifuNameRestoreCharLength + 4) along, LineSpace beyond the row's
+//   outer edge, across the writing direction. The edge comes from the row clipped to the
+//   partition's text rect: rows are laid out over the whole table, and an unclipped edge would put
+//   the mark on another page.
+// - The row-number strip takes the check colour at 0.05 when GinghamCheckToggle (row, first column)
+//   is on and 0.15 when off, the opposite shade of the row's first cell.
 
 #include "render/Edit_Draw.h"
 

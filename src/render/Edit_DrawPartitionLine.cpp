@@ -4,6 +4,29 @@
 // partition: the table's cell lines with the texts written on them, and the partition border. In
 // the interval between two partitions: the divide line, the grid lines across the sheet's middle
 // and the gyobi mark. The page painter calls them after the partition's lines are painted.
+//
+// - Partition marks go on lines that are enabled, not past the partition's last line and inside
+//   the edit range by their string; slots after the document's end (string -1) count as inside, so
+//   a manuscript sheet's empty half gets its closing like its grid.
+// - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
+//   pass places its text (a row reaching in by its half row space would frame into the margin).
+// - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
+//   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
+//   (an empty rectangle overlaps everything, so the test is explicit).
+// - Scene-heading frames colour the strips their widening adds beside the number's pitch box, which
+//   the number colours by the scene's kind, so the two read as one band. First and last view lines
+//   come from the line table; "after the first heading" is a string after TopHeadingStringNo.
+// - Page separators: only without paper; the deadline separator replaces the page separator on its
+//   line; the deadline is the manuscript sheets (IsGengko) or script pages (IsScenario) of the
+//   document option; a count of 0 gives neither.
+// - The text on a cell's border is a clipped request (its patch as DrawRect); the patch is the page
+//   ground and, with the check on, the shade of the same column in the previous row (row -1: the
+//   light shade): the text belongs to the border's earlier side.
+// - DrawPartitionBorder: the document's first partition on paper is paper number 0, page 0,
+//   partition 0; its end on paper is the edit range's last paper (PaperCount - 1). A table's start
+//   and end are tested independently, so one that starts and ends in a partition closes both.
+// - The gyobi's bar width Trunc(2 px at 96 DPI x zoom) follows ScreenDpiScale; width 0 draws
+//   nothing.
 
 #include <algorithm>
 #include <functional>

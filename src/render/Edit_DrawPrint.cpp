@@ -10,6 +10,35 @@
 // bitmap the size of the editor area, then copied into the picture. The picture file is
 // written complete or not at all: the image writer writes a new file beside the target and
 // renames it over the target only when it is whole, so a failed export keeps an older file.
+//
+// - DrawPrintStart turns the carets off and opens the pass on the printer's surface (on dpPrint the
+//   job); false when drawing cannot begin (a read-only or missing folder), and DrawPrint then draws
+//   and counts nothing. DrawPrint stops before the next paper once output failed or a sheet cannot
+//   start. DrawPrintEnd ends the job (a PDF replaces an older file only now, whole), turns the
+//   carets back on and returns false with the message when the job failed at any point.
+// - DrawPrint expects the page range in TWin::PrintFromPageNo/PrintToPageNo and the style applied
+//   under dpPrint. The printer's view is one paper (the one holding PrintFromPageNo), so for paper i
+//   it sets PrintFromPageNo to i's first page, refreshes view range, tables and rectangles, and draws
+//   it as view paper 0 on the one sheet rectangle as "no clip"; at the end the job's first paper is
+//   laid out again. The line table's cache is bounded by what is shown, so by one paper too.
+// - Counting: only printed papers count (those before the range are skipped, the first after it
+//   ends the loop). Done is true on the paper whose last page reaches ToPageNo (the last paper
+//   without a bound); PrinterNewPage only when another paper follows. After the loop, for the
+//   job's last document, one more report with Done: "PDFファイルを開きます" when the job opens its
+//   output (TWin::PrintOpenOutputFile), else the caption with an empty comment. Caption
+//   "PDF変換中..." while printing to PDF (TWin::PdfPrinting, TEditApp::PdfPrinting), else
+//   "印刷中...". IsTempFileForExportPdf is not used.
+// - ExportImage takes the export dialog's result. An empty Path is the document's folder (the
+//   default folder without one), an empty FileName the document's name with the kind's extension;
+//   the option is stored with an empty Path when it is that folder. Overwrite: TWin::CheckOverWrite;
+//   an existing target is never deleted first. A written picture is confirmed with its size
+//   (ExecuteDialogConfirmFileName), then opened when OpenFile asks; a failed or cancelled export
+//   confirms nothing.
+// - The saved back colour is the main pane's own style value. Each layout of the export is the
+//   pane's style application then the window rectangles (a style application does not refresh
+//   them); when wrapping for the export changes the line count, the pane is laid out once more
+//   before the bitmaps are sized. A block is DrawPage of page 0 of paper 0 of the main pane (the only
+//   pane laid out under dpExport), clipped to the block; a block wholly outside is not drawn.
 
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,14 @@
+// - Returns at once on dpPrint and dpExport. Lines of the outline, find and bookmark bars use the
+//   document-line layers, horizontally; other kinds draw plain texts. Marks and ruby are drawn at
+//   the row's fitted height (RLineRects::MarkFontHeight).
+// - The library, character and idea lines start with their kind's icon, drawn in the icon font (the
+//   bar's own font showed a missing-glyph box). Knots and marks name icon code points (AllDrawIcon).
+// - Simple heading numbers count from 1. The large messages are 24 pixels at 96 DPI scaled with
+//   the screen (SidebarMessageFontHeight); a failed AI query draws its reason (AiFailureText) in
+//   the answer's place at 0.8 of that height, never in the answer's memo.
+// - Sub-parts are drawn when they exist; the find, file and bookmark bars' titles are set at each
+//   drawing when the title part is a label ("検索　N件", "文書一覧　N個", "しおり　N枚").
+
 #include "render/Edit_SidebarDraw.h"
 
 #include <algorithm>
