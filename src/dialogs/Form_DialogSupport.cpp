@@ -9,6 +9,7 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_DialogParts.h"
+#include "dialogs/Form_Execute.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "parts/Parts_Check.h"
@@ -155,10 +156,16 @@ void TDialogSupport::Send() {
     // UTF-8 with its mark: the support tool reads it by the mark.
     const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
     FFeedbackFileName = All_NewSupportBodyFileName();
-    if (WriteFileAtomic(FFeedbackFileName, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size())) {
-        if (StartSupportTool) StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
-        else All_StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
+    int Error = 0;
+    if (!WriteFileAtomic(FFeedbackFileName, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), &Error)) {
+        // Nothing was handed on: say why and leave the text to be sent again or copied, rather
+        // than thank the writer for a message that never left.
+        ::ExecuteDialogMes(this, All_FileSaveErrorMessage(FFeedbackFileName, Error));
+        SetActivePartsIndex(FPartsMemoFeedback->PartsIndex);
+        return;
     }
+    if (StartSupportTool) StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
+    else All_StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
     FPartsCheckHopeReply->Enable = false;
     FPartsLabelSend->Enable = false;
     FSended = true;

@@ -10,6 +10,7 @@
 
 #include "DialogTestRun.h"
 #include "TestFiles.h"
+#include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "dialogs/Form_DialogSupport.h"
 #include "drawing/All_Draw.h"
@@ -215,6 +216,47 @@ TEST(SupportDialog, RunSendsFeedbackAndKeepsTheAddress) {
     EXPECT_TRUE(D.ExecuteDialogSupport(Info));
     EXPECT_EQ(U8(Info.UserMailaddressText), "");
     EXPECT_TRUE(Info.InformationStop);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// The feedback file cannot be written (its folder is a file): the writer is told which file and
+// why, nothing is started, and the text stays open to be sent again.
+TEST(SupportDialog, SendThatCannotWriteKeepsTheFeedback) {
+    TManualClock Clock;
+    ScreenPixelsPerInch = 96;
+    const TempFolder Home{"vellumo-support-"};
+    ::setenv("XDG_DATA_HOME", Home.path.c_str(), 1);
+    String Temp = All_TempPath(false);
+    Temp.pop_back();
+    ForceFolders(All_FilePath(Temp));
+    std::ofstream(U8(Temp)) << "not a folder";
+    TDialogSupport D(nullptr);
+    D.InformationText = [] { return String(); };
+    int32_t Started = 0;
+    D.StartSupportTool = [&](const String&, const String&) { ++Started; };
+    RUserInfo Info;
+    String Told;
+    OnNextRun([&](TFormDialog&) {
+        D.SetTabIndex(1);
+        D.MemoFeedback()->SetText(u"保存で落ちます");
+        D.MemoFeedback()->OnEdit();
+        OnNextRun([&](TFormDialog& Message) {
+            Told = Message.Mes;
+            if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
+                formtest::WidgetOf(Message)->grab().save(QString::fromUtf8(Folder) + "/support-write-failed.png");
+            Key(Message, Qt::Key_Return);
+        });
+        D.LabelSend()->OnMouseClick();
+        EXPECT_NE(U8(Told).find("を保存できませんでした"), std::string::npos) << U8(Told);
+        EXPECT_NE(U8(Told).find(U8(Temp)), std::string::npos) << U8(Told);
+        EXPECT_EQ(Started, 0);
+        EXPECT_TRUE(D.LabelSend()->Enable);
+        EXPECT_TRUE(D.MemoFeedback()->Enable);
+        EXPECT_FALSE(D.LabelSendedMessage()->Visible);
+        EXPECT_EQ(U8(D.MemoFeedback()->GetText()), "保存で落ちます");
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
     ::unsetenv("XDG_DATA_HOME");
 }
 
