@@ -9,6 +9,7 @@
 #include "base/Unit_IniText.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_DialogParts.h"
+#include "dialogs/Form_Execute.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 #include "parts/Parts_Check.h"
@@ -44,9 +45,11 @@ TDialogSupport::TDialogSupport(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSupp
     SetMarkVisible(true);
 
     FPartsMemoInformation = CreatePartsOf<TPartsMemo>();
+    FPartsMemoInformation->Name = u"Information";
     FPartsMemoInformation->Caption = u"作者からのお知らせ";
     FPartsMemoInformation->ReadOnly = true;
     FPartsCheckInformationStop = CreatePartsOf<TPartsCheck>();
+    FPartsCheckInformationStop->Name = u"InformationStop";
     FPartsCheckInformationStop->CheckCaption = u"お知らせを表示しない";
     FPartsCheckInformationStop->OnCheck = [this] {
         if (FPartsCheckInformationStop->Checked) {
@@ -58,12 +61,15 @@ TDialogSupport::TDialogSupport(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSupp
         FormPaint();
     };
     FPartsMemoFeedback = CreatePartsOf<TPartsMemo>();
+    FPartsMemoFeedback->Name = u"Feedback";
     FPartsMemoFeedback->Caption = u"作者へフィードバック";
     FPartsMemoFeedback->OnEdit = [this] { FeedbackEdited(); };
     FPartsCheckHopeReply = CreatePartsOf<TPartsCheck>();
+    FPartsCheckHopeReply->Name = u"HopeReply";
     FPartsCheckHopeReply->CheckCaption = u"メールで返信希望";
     FPartsCheckHopeReply->Enable = false;
     FPartsLabelSend = CreatePartsOf<TPartsLabel>();
+    FPartsLabelSend->Name = u"Send";
     FPartsLabelSend->SetText(u"送信");
     FPartsLabelSend->HoverBackVisible = true;
     FPartsLabelSend->FrameVisible = true;
@@ -72,6 +78,7 @@ TDialogSupport::TDialogSupport(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSupp
     FPartsLabelSend->Enable = false;
     FPartsLabelSend->OnMouseClick = [this] { Send(); };
     FPartsLabelSendedMessage = CreatePartsOf<TPartsLabel>();
+    FPartsLabelSendedMessage->Name = u"SendedMessage";
     FPartsLabelSendedMessage->SetText(
         u"メッセージを作者に送信しました。\r\nご協力ありがとうございます。\r\n再度送信する場合はお手数ですが\r\nダイアログを開き直してください。");
     FPartsLabelSendedMessage->Visible = false;
@@ -81,6 +88,7 @@ TDialogSupport::TDialogSupport(TForm* AOwner) : TDialogTab(AOwner, u"TDialogSupp
     FPartsLabelSendedMessage->IsRoundRect = true;
     FPartsLabelSendedMessage->MouseDownTextDown = false;
     FPartsEditUserMailAddress = CreatePartsOf<TPartsEdit>();
+    FPartsEditUserMailAddress->Name = u"UserMailAddress";
     FPartsEditUserMailAddress->Caption = u"メールアドレス";
     FPartsEditUserMailAddress->OnEdit = [this] { FeedbackEdited(); };
     ReflectCust();
@@ -96,14 +104,14 @@ String TDialogSupport::FeedbackText(const String& Feedback, const String& Versio
     return T;
 }
 
-int32_t TDialogSupport::NoticeAgeDays(const String& Notices) {
+std::optional<int32_t> TDialogSupport::NoticeAgeDays(const String& Notices) {
     const int32_t L = static_cast<int32_t>(Notices.size());
-    if (L < 17) return -1;
+    if (L < 17) return std::nullopt;
     String DateText = Notices.substr(static_cast<size_t>(L - 17), 10);
     DateText = ReplaceAllText(DateText, u".", u"");
     RDate Date;
     IniTextToDate(Date, DateText);
-    if (Date.Year <= 0 || Date.Month < 1 || Date.Month > 12 || Date.Day < 1 || Date.Day > 31) return -1;
+    if (Date.Year <= 0 || Date.Month < 1 || Date.Month > 12 || Date.Day < 1 || Date.Day > 31) return std::nullopt;
     return GetDayNo(GetTodayDate()) - GetDayNo(Date);
 }
 
@@ -119,9 +127,10 @@ void TDialogSupport::RefreshNoticeMark() {
     // The memo's text: its lines joined by CR LF, without a final break.
     String Text = FPartsMemoInformation->GetText();
     while (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, u"\r\n") == 0) Text.resize(Text.size() - 2);
-    const int32_t Days = Text.empty() ? -1 : NoticeAgeDays(Text);
-    SetTabMarkVisible(0, Days >= 0 && Days < 10);
-    SetTabMarkPaleColor(0, Days > 3);
+    // A date still to come (the notices are dated in the author's time zone) counts as new.
+    const std::optional<int32_t> Days = Text.empty() ? std::nullopt : NoticeAgeDays(Text);
+    SetTabMarkVisible(0, Days && *Days < 10);
+    SetTabMarkPaleColor(0, Days && *Days > 3);
 }
 
 void TDialogSupport::FeedbackEdited() {
@@ -147,10 +156,16 @@ void TDialogSupport::Send() {
     // UTF-8 with its mark: the support tool reads it by the mark.
     const std::string Bytes = "\xEF\xBB\xBF" + StringToUtf8(Text);
     FFeedbackFileName = All_NewSupportBodyFileName();
-    if (WriteFileAtomic(FFeedbackFileName, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size())) {
-        if (StartSupportTool) StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
-        else All_StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
+    int Error = 0;
+    if (!WriteFileAtomic(FFeedbackFileName, reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size(), &Error)) {
+        // Nothing was handed on: say why and leave the text to be sent again or copied, rather
+        // than thank the writer for a message that never left.
+        ::ExecuteDialogMes(this, All_FileSaveErrorMessage(FFeedbackFileName, Error));
+        SetActivePartsIndex(FPartsMemoFeedback->PartsIndex);
+        return;
     }
+    if (StartSupportTool) StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
+    else All_StartSupportTool(FFeedbackFileName, u"Vellumo3フィードバック");
     FPartsCheckHopeReply->Enable = false;
     FPartsLabelSend->Enable = false;
     FSended = true;

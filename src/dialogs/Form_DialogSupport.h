@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "base/Unit_TypeInfo.h"
 #include "dialogs/Form_DialogTab.h"
@@ -31,8 +32,8 @@ public:
     static String FeedbackText(const String& Feedback, const String& VersionText, bool HopeReply,
                                const String& MailAddress);
     // The days since the date the notices end with (ten characters "yyyy.mm.dd" followed by seven
-    // more); -1 when the text is empty or holds no such date.
-    static int32_t NoticeAgeDays(const String& Notices);
+    // more), negative for a date still to come; none when the text is empty or holds no such date.
+    static std::optional<int32_t> NoticeAgeDays(const String& Notices);
 
     bool GetMouseDoubleClickEnable(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) override;
     void FormResize(int32_t Width, int32_t Height) override;

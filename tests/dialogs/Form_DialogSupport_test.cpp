@@ -10,6 +10,7 @@
 
 #include "DialogTestRun.h"
 #include "TestFiles.h"
+#include "base/All_File.h"
 #include "base/Unit_DateTime.h"
 #include "dialogs/Form_DialogSupport.h"
 #include "drawing/All_Draw.h"
@@ -38,9 +39,98 @@ TEST(SupportDialog, NoticeMarkByAge) {
         int32_t Days;
         int32_t Age;
     };
-    for (const Row R : {Row{0, 0}, Row{5, 5}, Row{10, 10}}) EXPECT_EQ(TDialogSupport::NoticeAgeDays(NoticesDated(R.Days)), R.Age);
-    EXPECT_EQ(TDialogSupport::NoticeAgeDays(u""), -1);
-    EXPECT_EQ(TDialogSupport::NoticeAgeDays(u"お知らせはありません"), -1);
+    for (const Row R : {Row{-1, -1}, Row{0, 0}, Row{5, 5}, Row{10, 10}})
+        EXPECT_EQ(TDialogSupport::NoticeAgeDays(NoticesDated(R.Days)), R.Age);
+    EXPECT_FALSE(TDialogSupport::NoticeAgeDays(u""));
+    EXPECT_FALSE(TDialogSupport::NoticeAgeDays(u"お知らせはありません"));
+}
+
+// The mark of the notices tab as the running dialog shows it, and the do-not-show check clicked
+// off and on again.
+TEST(SupportDialog, NoticeMarkOnTheTab) {
+    TManualClock Clock;
+    ScreenPixelsPerInch = 96;
+    TDialogSupport D(nullptr);
+    int32_t Days = 0, Downloads = 0;
+    D.InformationText = [&] {
+        ++Downloads;
+        return NoticesDated(Days);
+    };
+    struct Row {
+        int32_t Days;
+        bool Mark, Pale;
+    };
+    // Tomorrow: the author's date is ahead of the writer's clock, still new.
+    for (const Row R : {Row{-1, true, false}, Row{0, true, false}, Row{3, true, false}, Row{5, true, true},
+                        Row{9, true, true}, Row{10, false, false}}) {
+        Days = R.Days;
+        RUserInfo Info;
+        OnNextRun([&](TFormDialog&) {
+            EXPECT_EQ(D.GetTabMarkVisible(0), R.Mark) << R.Days;
+            if (R.Mark) {
+                EXPECT_EQ(D.GetTabMarkPaleColor(0), R.Pale) << R.Days;
+            }
+            Key(D, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(D.ExecuteDialogSupport(Info));
+    }
+
+    // Stopped notices are not downloaded; clicking the check off downloads them, on empties them.
+    Days = 0;
+    Downloads = 0;
+    RUserInfo Info;
+    Info.InformationStop = true;
+    OnNextRun([&](TFormDialog& Dlg) {
+        EXPECT_EQ(Downloads, 0);
+        EXPECT_TRUE(D.MemoInformation()->GetText().empty());
+        EXPECT_FALSE(D.GetTabMarkVisible(0));
+        const TPoint Check = Centre(D.CheckInformationStop()->AllRect());
+        Click(Dlg, Check);
+        EXPECT_FALSE(D.CheckInformationStop()->Checked);
+        EXPECT_EQ(Downloads, 1);
+        EXPECT_NE(U8(D.MemoInformation()->GetText()).find("作者より"), std::string::npos);
+        EXPECT_TRUE(D.GetTabMarkVisible(0));
+        Click(Dlg, Check);
+        EXPECT_TRUE(D.CheckInformationStop()->Checked);
+        EXPECT_TRUE(D.MemoInformation()->GetText().empty());
+        EXPECT_FALSE(D.GetTabMarkVisible(0));
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
+    EXPECT_TRUE(Info.InformationStop);
+}
+
+// Enter and Esc as each tab takes them: a line break in the feedback, nothing on the user tab,
+// and Esc closing an open memo menu before the dialog.
+TEST(SupportDialog, EnterAndEscByTab) {
+    TManualClock Clock;
+    ScreenPixelsPerInch = 96;
+    TDialogSupport D(nullptr);
+    D.InformationText = [] { return NoticesDated(0); };
+    RUserInfo Info;
+    const auto Running = [&] { return D.ModalRunning() && !D.ResultPending(); };
+    OnNextRun([&](TFormDialog& Dlg) {
+        D.SetTabIndex(1);
+        const TPoint Memo = Centre(D.MemoFeedback()->AllRect());
+        Click(Dlg, Memo);
+        ASSERT_EQ(D.ActivePartsIndex(), D.MemoFeedback()->PartsIndex);
+        Type(Dlg, "ab");
+        Key(Dlg, Qt::Key_Return);
+        Type(Dlg, "c");
+        EXPECT_EQ(U8(D.MemoFeedback()->GetText()), "ab\r\nc");
+        EXPECT_TRUE(Running());
+        formtest::Press(Dlg, Memo.X, Memo.Y, Qt::RightButton);
+        formtest::Release(Dlg, Memo.X, Memo.Y, Qt::RightButton);
+        ASSERT_TRUE(D.MemoFeedback()->IsPopupMenuShowing());
+        Key(Dlg, Qt::Key_Escape);
+        EXPECT_FALSE(D.MemoFeedback()->IsPopupMenuShowing());
+        EXPECT_TRUE(Running());
+        D.SetTabIndex(2);
+        Key(Dlg, Qt::Key_Return);
+        EXPECT_TRUE(Running());
+        Key(Dlg, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
 }
 
 TEST(SupportDialog, FeedbackLayout) {
@@ -126,6 +216,47 @@ TEST(SupportDialog, RunSendsFeedbackAndKeepsTheAddress) {
     EXPECT_TRUE(D.ExecuteDialogSupport(Info));
     EXPECT_EQ(U8(Info.UserMailaddressText), "");
     EXPECT_TRUE(Info.InformationStop);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// The feedback file cannot be written (its folder is a file): the writer is told which file and
+// why, nothing is started, and the text stays open to be sent again.
+TEST(SupportDialog, SendThatCannotWriteKeepsTheFeedback) {
+    TManualClock Clock;
+    ScreenPixelsPerInch = 96;
+    const TempFolder Home{"vellumo-support-"};
+    ::setenv("XDG_DATA_HOME", Home.path.c_str(), 1);
+    String Temp = All_TempPath(false);
+    Temp.pop_back();
+    ForceFolders(All_FilePath(Temp));
+    std::ofstream(U8(Temp)) << "not a folder";
+    TDialogSupport D(nullptr);
+    D.InformationText = [] { return String(); };
+    int32_t Started = 0;
+    D.StartSupportTool = [&](const String&, const String&) { ++Started; };
+    RUserInfo Info;
+    String Told;
+    OnNextRun([&](TFormDialog&) {
+        D.SetTabIndex(1);
+        D.MemoFeedback()->SetText(u"保存で落ちます");
+        D.MemoFeedback()->OnEdit();
+        OnNextRun([&](TFormDialog& Message) {
+            Told = Message.Mes;
+            if (const char* Folder = std::getenv("VELLUMO_DIALOG_PNG"))
+                formtest::WidgetOf(Message)->grab().save(QString::fromUtf8(Folder) + "/support-write-failed.png");
+            Key(Message, Qt::Key_Return);
+        });
+        D.LabelSend()->OnMouseClick();
+        EXPECT_NE(U8(Told).find("を保存できませんでした"), std::string::npos) << U8(Told);
+        EXPECT_NE(U8(Told).find(U8(Temp)), std::string::npos) << U8(Told);
+        EXPECT_EQ(Started, 0);
+        EXPECT_TRUE(D.LabelSend()->Enable);
+        EXPECT_TRUE(D.MemoFeedback()->Enable);
+        EXPECT_FALSE(D.LabelSendedMessage()->Visible);
+        EXPECT_EQ(U8(D.MemoFeedback()->GetText()), "保存で落ちます");
+        Key(D, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(D.ExecuteDialogSupport(Info));
     ::unsetenv("XDG_DATA_HOME");
 }
 
