@@ -16,6 +16,9 @@
 //
 // Icons and the check mark are drawn with AllDrawMark and an empty font (the program's icon set);
 // emoji through AllDrawEmoji; tiles and cards as text.
+//
+// ExecuteMenuItemByKey runs only a valid, enabled item without a sub menu; ExecuteMenuItem runs
+// the selected item as it is (the owner's own path).
 
 #include "parts/Form_Menu.h"
 

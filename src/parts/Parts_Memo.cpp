@@ -11,6 +11,9 @@
 // A re-wrap keeps the caret and a selection at their paragraph positions, on lines that exist, so
 // a text selected before the first layout (as a dialog does on opening) stays selected. Wrapping
 // stores measured widths in the memo's size cache.
+//
+// Display lines are RMemoLineInfo records whose CharTopElements and CharWidths begin with a
+// leading 0.
 
 #include "parts/Parts_Memo.h"
 
