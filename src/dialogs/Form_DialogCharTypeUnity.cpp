@@ -1,3 +1,6 @@
+// The 43 symbols (CharTypeUnitySymbolLine) are in the order of the engine's conversion tables, so
+// an index is the engine's symbol. Every var argument is written only on OK.
+
 #include "dialogs/Form_DialogCharTypeUnity.h"
 
 #include <algorithm>

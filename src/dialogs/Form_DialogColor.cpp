@@ -1,3 +1,6 @@
+// AddColorToHistory puts the chosen colour first, once, 20 at most. Only six hex digits select a
+// colour.
+
 #include "dialogs/Form_DialogColor.h"
 
 #include "base/All_Mouse.h"

@@ -1,3 +1,6 @@
+// The dialog hands back the folder and name of the whole shown path. A preset's size is its
+// leading digits.
+
 #include "dialogs/Form_DialogExportImage.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The pixel sizes of the script's time readout are unscaled; its glyph U+E916 comes from
+// IconFontName; the lines are in "BIZ UDゴシック", set by the facade.
+
 #include "dialogs/Form_DialogInfoView.h"
 
 #include "base/Unit_DateTime.h"

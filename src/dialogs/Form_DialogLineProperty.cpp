@@ -1,3 +1,6 @@
+// The regular and history colours edited in the nested colour dialog come back on OK; callers
+// store them with TAppOption.ReflectRegularHistoryColor as after the colour dialog.
+
 #include "dialogs/Form_DialogLineProperty.h"
 
 #include <algorithm>

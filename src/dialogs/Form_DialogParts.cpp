@@ -1,3 +1,7 @@
+// DialogPartsCust is the one maker of a part's colour set in a font and size, used by every
+// dialog. The browse buttons' U+ED43 (an open folder) and the printer button's U+E713 come from
+// the program's icon set; the icon sheet test reads the dialogs' sources for them.
+
 #include "dialogs/Form_DialogParts.h"
 
 TPartsCheck* CreateDialogCheck(TFormParts* Form, const String& Name, const String& Caption) {

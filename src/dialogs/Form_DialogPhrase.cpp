@@ -1,3 +1,7 @@
+// Stock phrases are stored with a backslash doubled and line breaks as backslash-n
+// (PhraseToStoredText / StoredTextToPhrase in settings, shared with TAppOption.GetPhrase /
+// AddPhrase), so a phrase holding a backslash and "n" reads back as typed.
+
 #include "dialogs/Form_DialogPhrase.h"
 
 #include "parts/Parts_Edit.h"

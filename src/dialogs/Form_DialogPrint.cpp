@@ -1,3 +1,9 @@
+// The printers that write a file are found by their exact names (the drawing layer's own
+// "PDFファイルに保存"; no XPS writer exists here). Their output is the field's folder and name: a name
+// without a held folder goes beside the document, never into the current folder, and an empty
+// field gives the document's name with "pdf". OK needs 1 <= From <= To <= MaxPageNo and at least
+// one copy; values set into the fields are held to those bounds.
+
 #include "dialogs/Form_DialogPrint.h"
 
 #include "base/All_File.h"

@@ -1,3 +1,6 @@
+// Empty folder fields come back empty, not as a bare delimiter: the default is the caller's, where
+// the options are stored.
+
 #include "dialogs/Form_DialogSaveOption.h"
 
 #include "base/All_File.h"

@@ -1,3 +1,5 @@
+// Parts are placed with SetAllRect: a part's ReflectAllRect alone does not keep the rectangle.
+
 #include "dialogs/Form_DialogValue.h"
 
 #include <algorithm>

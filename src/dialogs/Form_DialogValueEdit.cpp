@@ -1,3 +1,7 @@
+// The edit always shows the selected line (after every button and every selection by mouse or
+// key). Add inserts at the selection (at 0 on an empty list) and selects the new line; Del keeps
+// the index (clamped) rather than jumping to line 0.
+
 #include "dialogs/Form_DialogValueEdit.h"
 
 #include "parts/Parts_Edit.h"

@@ -1,3 +1,9 @@
+// Every routine the program opens a dialog through is declared here, also those of dialogs not
+// drawn (they answer as cancelled; the two file-name messages show their text in the message
+// dialog). A var argument is written only when the dialog ended with OK; a cancel writes nothing.
+// DialogExecuting is kept by a scope in every routine, system dialogs included, also when a dialog
+// throws. A test script, when set, answers before anything is shown.
+
 #include "dialogs/Form_Execute.h"
 
 #include <memory>

@@ -1,3 +1,9 @@
+// The folder the field uses is the folder it shows. A name typed or set without "/" keeps the held
+// folder and its "場所：" line, so an output never lands in the current folder; a typed text holding
+// "/" is a path of its own (the held folder dropped); a set text holding "/" is split into folder
+// and name. The output fields (print, PDF, DOCX, image, the comparison's result) browse with the
+// save dialog; a field without a name proposes none.
+
 #include "dialogs/Parts_EditFileName.h"
 
 #include "base/All_File.h"

@@ -1,3 +1,37 @@
+// Keys: a key gives FormKeyDown(VK, u"", Shift), then each character of its text (a surrogate pair
+// as one) FormKeyDown(0, Ch, Shift) unless StopKeyPress. Tab is delivered once: the character #9
+// in sizable forms, VK_TAB in all others. F10 only in sizable forms, Alt removed. Alt alone gives
+// FormMenuKeyUp at its release, and only when no other key or mouse button was pressed since and
+// the form kept the focus (the release ending Alt+letter is no menu key). Alt with F1-F24 is
+// dropped except Alt+F4 (closing is the window manager's). Keys with Alt and without Ctrl type no
+// character; F9's release is never delivered.
+//
+// The horizontal wheel's direction is the sign of its step alone: a fast tilt sends steps of 240
+// and more, and a step with Shift or Ctrl held is still a step to the right.
+//
+// Drawing: the show draws the form and skips the next FormPaint once (FDoShowDrawed), but a
+// repaint a hook asks for (FlushPaintCue) always draws: the toolkit's paint events never come
+// through FormPaint, so the skip would swallow the first change after a show (the first hover of a
+// window just opened). After a resize or a DPI change the form draws itself, standing in for the
+// desktop's paint of the new area. FormPaintCount counts the draws FormPaint makes (the
+// benchmarks' frames per step).
+//
+// A user's resize of a sizable form is a frame press from its first resize event until none came
+// for 300 ms: the desktop's frame sends the program no press. A left press on the own caption bar
+// of a CaptionbarHide form starts the desktop's window move; the next move or release ends it.
+// FCaptionbarHeight is ScreenDpiScale(23) + ScreenDpiScale(4), the desktop caption and sizing
+// frame at 96 DPI.
+//
+// IME: the steps an input-method event yields run as FormImeStart, FormImeExecute, FormImeEnd and
+// the paint cue is flushed once after them: a commit typed straight in is all three in one event,
+// and a flush after each painted two or three frames per character that were never seen.
+// FormImeNotifyOpenStatus is never called (the input methods here keep their on/off mode to
+// themselves); there is no extra-mouse-message hook (side buttons come as FormMouseSideButton).
+//
+// Not built: the background-erase message (FormFirstEraseBackground once, at the first show), the
+// composition and shadow calls of non-sizable forms, the caption's minimise and maximise buttons
+// (IsCaptionbarResizeButtonMouseDown stays false), the shut-down query.
+
 #include "parts/Form_Base.h"
 
 #include "base/All_FileProcess.h"

@@ -1,3 +1,9 @@
+// The border's pixel width is worked out again at each layout (FormResize) from the width, the
+// minimum flag and the visibility as they stand then: a sub menu takes its parent's width before
+// its minimum flag, and a width fixed earlier drew a 2-pixel frame inside the 3 pixels the layout
+// kept. A dictionary hint (a note) is at least as wide as its one-line title, so a short note on a
+// longer phrase does not cut the phrase off.
+
 #include "parts/Form_Hint.h"
 
 #include <algorithm>

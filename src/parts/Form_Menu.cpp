@@ -1,3 +1,25 @@
+// A menu is a no-activate popup: the owner keeps the focus. The parts that open a menu make their
+// form its owner (SetOwner, transient for it): a form in a modal run blocks input to every window
+// that is not its own, so a menu without that owner takes no clicks.
+//
+// Items execute on the left press. ExecuteMenuItem is synchronous: the pressed item is painted,
+// the thread sleeps MenuExecuteShowTime (100 ms; tests set 0) without delivering input, the whole
+// chain hides (a sub menu hides its top menu too), then OnMenuClick fires once with a copy of the
+// item. Return and accelerator letters execute only what a left press would (valid, enabled, no
+// sub menu); a letter past the items does nothing.
+//
+// The list width adds the thin scrollbar when the menu will scroll, decided before the bar is laid
+// out so that a re-shown menu keeps its width. A grid hit test measures from the cells' own left
+// edge (FLeftSpace), as they are drawn. A sub menu opens at its item's row as drawn: the parent's
+// top plus the rows above the item less the scroll offset. The scrollbar's mark is cleared when
+// not exactly one item is checked, so a menu shown again marks no item that is no longer checked.
+//
+// Icons and the check mark are drawn with AllDrawMark and an empty font (the program's icon set);
+// emoji through AllDrawEmoji; tiles and cards as text.
+//
+// ExecuteMenuItemByKey runs only a valid, enabled item without a sub menu; ExecuteMenuItem runs
+// the selected item as it is (the owner's own path).
+
 #include "parts/Form_Menu.h"
 
 #include <algorithm>

@@ -1,3 +1,20 @@
+// Mouse events go to the parts the form had when the event came, by index over a copy of the list:
+// a handler may show parts for the first time (a toolbar button opening the font bar), which
+// appends to the list and moves its storage. Parts made meanwhile get the next event. A press
+// activates the innermost winning part only: a later part inside the current candidate replaces it
+// and the earlier one is made inactive again. A press, a change of the active part and the loss of
+// the window's focus commit the composition of the part that owns it before anything else.
+//
+// The form's Name comes from the class name given to the constructor (TFormParts(Owner,
+// u"TDialogNumber") is named DialogNumber): C++ has no class names at run time.
+//
+// HintHide brings the form to the front only when it is active and a hint was shown: raising a
+// form at every mouse leave would take the focus from other programs and cover the form's own
+// popup menus (override-redirect windows: the pointer leaves the form as it enters them). Each
+// show binds the hint window's OnHideHintForm to the form showing the hint, so the hint points and
+// timer cleared on hiding are that form's. The hint timer ticks once per rest of the pointer (the
+// tick stops it before HintShow), so a shown hint is not laid out again every delay.
+
 #include "parts/Form_Parts.h"
 
 #include "base/All_FileProcess.h"

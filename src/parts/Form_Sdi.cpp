@@ -1,3 +1,19 @@
+// A closed further window is hidden and removed from the list at the close query; when its close
+// is complete the manager frees it after the current event (its window first, then the form with
+// its timers and parts), so no handler runs on a freed form. A new window is offset by its frame
+// height (outer Height - ClientHeight).
+//
+// The desktop may activate a window once more on its way out: SetActive ignores a window that is
+// neither the main form nor in the list (IsOpenForm), so ActiveForm stays an open window and
+// AddForm keeps working.
+//
+// There is no application window here, so nothing is hidden from the task bar and minimising the
+// main form minimises only it. The desktop's shut-down query is not wired (SetWindowsOsClosing is
+// there for it).
+//
+// The editor form's own activation hook ignores such a window too, so the application's current
+// window stays an open one.
+
 #include "parts/Form_Sdi.h"
 
 #include <algorithm>

@@ -1,3 +1,12 @@
+// A new part's rectangle is empty. A hidden part draws nothing, its caption above it included (a
+// dialog page that hides its parts leaves no captions behind). Later part classes are reached
+// through virtual hooks with empty bodies here: RefreshCharSize, HideDropMenu, DropMenuShowing,
+// SetOnAfterDropMenuClick.
+//
+// The one composition of the program belongs to PartsImeOwner; committing it in place
+// (PartsImeCommitComposition, then Vcl_ImeDropComposition) keeps the shared start and end from
+// acting on another part.
+
 #include "parts/Parts_Base.h"
 
 #include <algorithm>

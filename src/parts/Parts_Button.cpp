@@ -1,3 +1,7 @@
+// A click needs the release over what was pressed (here and in the tab close button, the button
+// bar and the list box's buttons); a release elsewhere only ends the pressed look, so a press
+// taken by mistake is taken back by moving off before letting go.
+
 #include "parts/Parts_Button.h"
 
 #include "base/All_Mouse.h"

@@ -1,3 +1,7 @@
+// Buttons laid out past the bar's end keep their layout rectangles but are drawn cut at the bar
+// (fills clipped, no icon or badge for a button not wholly inside). OnClick fires for the pressed
+// button only when released over it.
+
 #include "parts/Parts_Buttonbar.h"
 
 #include "base/All_Mouse.h"

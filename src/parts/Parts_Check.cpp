@@ -1,3 +1,6 @@
+// The tick is an icon of the program's icon set drawn in its Size x Size square at the given
+// top-left, so it fills its square; a font glyph would stand on the caption's line.
+
 #include "parts/Parts_Check.h"
 
 #include "base/Unit_TypeInfo.h"

@@ -1,3 +1,12 @@
+// Bitmaps are written pixel by pixel; hue keys wrap the hue into 0..1; V below 0.005 is 0 in
+// Single arithmetic, so the bottom row of a 200-pixel square is black. The form offers every drag
+// to every part: the palette takes (and cancels) only drags whose left press went to it, so
+// another part's drag passing over it is left alone. Keys compare key and shift state as one
+// shortcut (Shift+arrow, Ctrl+up do nothing).
+//
+// Grid: an empty cell (colour 0) shows no selection marker, even when the selected colour is 0;
+// otherwise every empty cell would look chosen.
+
 #include "parts/Parts_ColorPalette.h"
 
 #include <algorithm>

@@ -1,3 +1,9 @@
+// The part mirrors the info's caption, frame, colour and weight, percentage and graph flag onto
+// the label each time it draws, since the worker's count reaches the info between two paints, and
+// after its own refresh, toggle and clear. The colour set is the info's (copied before each of the
+// info's operations and in ReflectCust), so the accent colour and the width by kind follow
+// SetCust. A press reaches the label only while a pane is bound and the kind is not dikAll.
+
 #include "parts/Parts_DocumentInfo.h"
 
 TPartsDocumentInfo::TPartsDocumentInfo(TFormBase* Form) : TPartsLabel(Form) { SyncCust(); }

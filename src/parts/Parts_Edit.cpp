@@ -1,3 +1,30 @@
+// Positions are characters from CalcCharTopElements (surrogate pairs and combining marks are one
+// character); widths are measured once per change through the part's TCharSizeCash, cleared when
+// the font or height changes.
+//
+// Every change is one undo step; typing over a selection is one step whose undo restores the
+// selection. StopUndoAdd makes the next SetText a load without undo. Paste takes the clipboard
+// text up to its first line break.
+//
+// IME in true-inline mode: the composition is edited into the text without undo steps; the
+// committed result is recorded against the text before the composition (one step, selection
+// included); a cancelled composition restores that text. A composition that replaces a selection
+// starts at the selection's start. With thumb-shift input (Oyayubi) and no modifier held, an
+// inline state ending in a full-width letter is edited in without a repaint.
+//
+// A press on any visible button leaves the focus where it was; a disabled one swallows the press;
+// a press anywhere else in the field's box (padding included) activates it. A leftward drag that
+// has not yet left its first character selects nothing, so the character right of the pointer is
+// never taken.
+//
+// A private-use character of the program's icon set in the text (the end marks' labels begin with
+// U+E138) is drawn as the icon set's picture in a square of the font height and measured as that
+// square: no installed font has it. A masked field (Masked, for secrets) draws and measures every
+// character as "●"; Copy and Cut do nothing, so a secret never reaches the clipboard.
+//
+// The masked text dialog sets Masked for one run only and empties the field and its undo steps
+// when the dialog ends.
+
 #include "parts/Parts_Edit.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// The menu window is made on first opening. A press on the field while the list is open only
+// closes it; when the form closes the list during a press on the drop button, that same press
+// opens nothing (the closing press point is remembered; any later press opens it). Down without
+// modifiers opens a closed list from the keyboard (ExecuteByKey).
+
 #include "parts/Parts_EditDrop.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// A written value is clamped into Min .. Max; the triangles read the text first and step the
+// number shown. Paste keeps only "0123456789.+-" of the clipboard's first line.
+
 #include "parts/Parts_EditNumber.h"
 
 #include <cmath>

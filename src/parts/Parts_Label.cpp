@@ -1,3 +1,28 @@
+// Text of several lines is one block: its width is the widest line's, each line is drawn at the
+// block's x, LineHeight below the one before (the facade's text routines draw one line). A text
+// holding "　" is drawn in two sizes: up to and including the first "　" at the label's height, the
+// rest at CaptionFontHeight, 1 pixel below the centre of the first part.
+//
+// A label whose font is IconFontName and whose text is one code point of the program's icon set
+// draws that picture (AllDrawIcon): the icon font is not installed, and the text path would draw
+// empty boxes.
+//
+// Square frames are AllDrawFrameRectSolid: 1 pixel inside the rectangle, 2 (active) and 3
+// (FrameFat) grow outwards; rounded frames are the facade's antialiased outline. A disabled
+// rounded frame without a colour of its own blends the front colour halfway towards the back or
+// ground. The hover plate's corner (Trunc(height x 0.3), device pixels) goes through
+// AllDrawFillRoundRect, which scales by the DPI again: equal at 96 DPI, rounder above.
+//
+// A left press inside always asks for a repaint (the pressed look must show at once), whether or
+// not OnMouseDown is set. A left release inside is a click: the pressed mark is cleared, the part
+// base's right-button handling runs, and OnMouseClick fires last because a click may close the
+// label's dialog and free the part. A release outside only clears the pressed look, and no later
+// release turns it into a click.
+//
+// Defaults from creation: alignment amCentering, GraphPercent -1 (no bar), rounded corner 8 at 96
+// DPI; the pressed look sits MouseDownOffset lower; SetText counts CR LF + 1 lines; OnGetHintText
+// with element 0 places the hint under the pointer.
+
 #include "parts/Parts_Label.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// The chooser always draws in "Yu Gothic UI" (ReflectCust). A press while its menu is open only
+// closes it. Set to the right end (amJituki), its text ends before the drop button's square, since
+// the button's ground would hide the text.
+
 #include "parts/Parts_LabelDrop.h"
 
 #include <cmath>

@@ -1,3 +1,10 @@
+// Del, Move and Exchange carry the checks with their rows (indices renumbered), so Checks and
+// CheckItemTexts keep naming the same rows; CheckItemTexts is computed from the checks on each
+// read. The ":\" path test stays (such values draw in "Arial"); Linux paths keep the list font.
+// The scrollbar opacities are the popup menu's shared ones (PartsScrollbar...Opacity, set by the
+// editor window); the bar widths (20 and 4 at 96 DPI) are the list's own. A click on one of the
+// three buttons needs the release over it.
+
 #include "parts/Parts_ListBox.h"
 
 #include <algorithm>

@@ -1,3 +1,20 @@
+// Paragraphs are never empty as a list; SetText splits at CR LF, CR and LF, and a final line break
+// opens no paragraph ("a" CR LF reads back as "a"). Paste and every inserted text turn LF and CR
+// into CR LF. Each edit step is one undo step; inline IME as in the edit part.
+//
+// One indent rule: a continuation line's room, its drawn start and its hit tests use indent x
+// HalfFontHeight; the hanging of a line-head mark tests the room of that line. PointToCaret counts
+// lines from EditRect.Top as CaretToPoint does; early in a character gives the caret before it,
+// late after it (a wrapped line has no caret place after its last character: that place is the
+// next line's first).
+//
+// A re-wrap keeps the caret and a selection at their paragraph positions, on lines that exist, so
+// a text selected before the first layout (as a dialog does on opening) stays selected. Wrapping
+// stores measured widths in the memo's size cache.
+//
+// Display lines are RMemoLineInfo records whose CharTopElements and CharWidths begin with a
+// leading 0.
+
 #include "parts/Parts_Memo.h"
 
 #include <algorithm>

@@ -1,3 +1,18 @@
+// Enter and letters run only an item with a command above 0 that is enabled; the form is drawn at
+// once (key letters gone) before the item runs. An open menu takes the arrows, Enter and Esc
+// however it was opened; the letters choose only in the key mode. An entry run from the keyboard
+// through the chain is recorded in LastMenuItemIndex and LastMenuItemCaption as a press records
+// it: the commands of run-time lists (styles, fixed choices) read them.
+//
+// Today's date comes from TodaySource (the system's by default); ReflectTime lays out again when
+// the day or the hour changed (the date follows midnight; the digital clock's width follows the
+// hour). The weekly strip is Trunc(ScreenPixelsPerInch x 220 / 144) wide.
+//
+// MenuClosingMouseDown (program-wide, defined here) makes the bar ignore a press entirely; the
+// editor form sets it around a press that has just closed one of its menus. HideNoActiveForm with
+// a menu showing hides it and brings the owner form to the front (raise and activate), since the
+// no-activate menu may have let another window come forward.
+
 #include "parts/Parts_Menubar.h"
 
 #include <algorithm>

@@ -1,3 +1,27 @@
+// A typed number or text is applied with the edit's left outer button, enabled only while the
+// typed value differs (a text that is no number keeps the current value). "％" options are shown
+// and typed in per cent and stored as ratios; "ポイント" options show one decimal. Drop-list choices
+// report at once.
+//
+// oiPaperSizeKind is stored as a paper id: its entry is found with IndexOfPaperId and a chosen
+// entry is reported as PaperIdOfEntry of the printer's paper list, never as the entry's position.
+// A stored paper the printer does not offer is shown by its name (the paper table's, else "用紙番号
+// n"), no entry marked, with the line "このプリンターにない用紙です" under the field, and stays stored until a
+// paper is picked. Likewise a text its list lacks (a font not installed here, the empty default of
+// a font option) is shown as stored, never as the list's first entry.
+//
+// A listed field is as wide as its widest entry or the value it shows, within the bar. Loading an
+// option clears the field's selection, so no characters stay marked for the next choice.
+//
+// Colour and line property open their dialog through the owner's OnAsk; Cancel changes nothing.
+// They are drawn as a sample in place of the edit's text (OnEditPreDraw): the colour as the edit's
+// frame (a rounded outline for none or for the ground colour), the line across the edit on
+// NormalBackColor. The drop button's glyph is white on a dark colour, black otherwise.
+//
+// The part owns its children (a TPartsEditNumber, and on the first text list a TPartsMemo with the
+// "適用" label) and routes mouse and keys to the visible one, the input method only for texts. The
+// hint is GetHintText of the option's identifier without "oi".
+
 #include "parts/Parts_OptionEdit.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Without rows, or lower than its rows (pitch 0), the group draws nothing and ignores presses and
+// keys. Up with no row selected selects the last row.
+
 #include "parts/Parts_RadioButton.h"
 
 #include <algorithm>

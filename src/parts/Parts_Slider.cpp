@@ -1,3 +1,9 @@
+// A step is at least 1 (a half range below 10 would freeze the keys and signs). The mappings take
+// an empty half (Center at Min or Max) as its end and a line too short for a half as "left of the
+// bar: Min, right: Max". A double-click reset is held to Min..Max, so an owner that never set
+// DoubleClickValue does not get 0 from a 5..150 slider. SetValue does not clamp: bar and number
+// are hidden outside Min..Max.
+
 #include "parts/Parts_Slider.h"
 
 #include <algorithm>

@@ -1,3 +1,14 @@
+// ChangeTabText sets one tab's caption keeping the selection and the scrolling. Delete,
+// ExchangeTab and MoveTab ignore invalid indices. Drawing skips and stops tabs along the strip's
+// own axis (y for a vertical strip); a vertical strip's scroll glyphs are centred across it and
+// kept inside its ends.
+//
+// A new rectangle (ReflectRect) shows the tabs from the first when the tab area holds them all,
+// else scrolls back at most to the largest start, so a strip scrolled while narrow does not stay
+// scrolled once widened with its first tabs hidden. A tab press released over another tab still
+// selects the pressed tab; the close button (OnBatuClick) needs the release over it. Hold-down
+// repeat of the scroll buttons works when the owner sets MouseHolddownEnable.
+
 #include "parts/Parts_Tab.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// Positions and pixels along the bar are mapped with 64-bit products (no divide-by-100 step), so
+// the mapping is exact for ranges up to the largest Integer on bars of any length. A mark's end is
+// clamped to the bar (0 .. L), its start to 0 .. L - minimum mark size. The arrow step is at least
+// 1; held arrows repeat with the host's hold-down calls.
+
 #include "parts/Unit_Scrollbar.h"
 
 #include <algorithm>

@@ -1,3 +1,30 @@
+// The back buffer takes the widget's client size whenever Canvas() or BackBuffer() is asked for,
+// not only at the resize event: the toolkit sends a hidden window's resize only when it is shown,
+// after the show's first drawing pass, so the first picture would otherwise go into a buffer of
+// the initial size and leave the rest of the window unpainted. A resize keeps the old picture in
+// its corner until the next pass; the paint event only copies its region from the image.
+//
+// The native window is made in the constructor, so frame sizes and dropped files are known from
+// the start. The toolkit's double-click event is handled as a press (the form base counts clicks);
+// Tab and Backtab never move a widget focus; auto-repeated key releases are dropped (a held key
+// repeats as presses); the horizontal wheel's sign is turned so that positive is to the right.
+//
+// Popups (SetToolPopup) are tool windows that bypass the window manager: on xcb they are
+// override-redirect windows placed freely, shown without activating and never focused; a shadow
+// only where a compositor draws one.
+//
+// Show shows nothing when its showing hook ended the application (a start with "/q" quits before
+// the main form appears). An exception escaping a window event goes to the
+// Vcl_SetOnUnhandledException handler (else standard error) and the process goes on.
+// GrabWindowFromScreen reads what the display server shows of the window, not the back buffer, and
+// is empty without a screen. DestroyWindow deletes the widget at once and detaches it, so no later
+// event reaches the form; every form destructor calls it first.
+//
+// A drawn caption's drag (StartSystemMove) is the desktop's window move where there is one;
+// without a window manager the form moves itself with the pointer. ShowModal runs a loop of its
+// own, application-modal, nested runs allowed; the modal-dialog test hook gets its turn once the
+// window is up.
+
 #include "platform/Vcl_Form.h"
 
 #include <QApplication>

@@ -1,3 +1,22 @@
+// The one progress window outlives the windows that show it: each ShowProgress makes the window of
+// that job its owner (SetOwner, a guarded pointer that clears when the window goes), so a closed
+// first owner is never read when another window prints. The window is application-modal: while its
+// refresh routine processes messages only the cancel button takes input. Nothing happens before
+// the first show.
+//
+// File dialogs are the toolkit's own dialog, the same on every desktop and answerable by the
+// modal-dialog hook: "caption|patterns" pairs become name filters, "*.*" every file, DefaultExt
+// the default suffix; saving never asks about overwriting. ShowPrinterProperties
+// makes the printer current; a confirmation keeps what it shows for that printer's later jobs, a
+// cancel changes nothing, an index with no printer shows nothing.
+//
+// The progress window is Qt widgets (a painted back with frame and corner square, two labels, a
+// flat "中止" button) at the form table's sizes scaled from 96 DPI, frameless. ShowProgress returns
+// the refresh routine; RefreshProgressOpenFile sets both texts with cancel hidden. SelectFolder is
+// the folder picker titled "フォルダーの選択". ShowPrinterProperties is the toolkit's page setup (paper
+// and orientation), owned by the given window; it returns nothing, as the callers need nothing
+// back.
+
 #include "platform/Vcl_FormProgress.h"
 
 #include <QApplication>
