@@ -280,6 +280,8 @@ void TDialogKeyCustomize::Apply() {
     if (E >= 0 && KeyLine <= 0) {
         DeleteEntry(E);
     } else if (E < 0) {
+        // Without a key there is nothing to assign: a modifier alone makes no entry, which
+        // would otherwise be one whose keys do not differ from the built-in ones.
         if (KeyLine > 0) {
             RKeyData Entry;
             Entry.CommandName = Name;

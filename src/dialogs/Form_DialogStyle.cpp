@@ -209,7 +209,10 @@ void TDialogStyleEdit::RefreshButtons() {
     const int32_t N = FPartsListBoxTabStyle->ItemCount(), S = FPartsListBoxTabStyle->SelectIndex;
     FPartsLabelTop->Enable = FPartsLabelUp->Enable = N >= 2 && S >= 1 && S < N;
     FPartsLabelDown->Enable = FPartsLabelBottom->Enable = N >= 2 && S >= 0 && S < N - 1;
-    // Only custom styles are renamed; copies are made of built-in styles.
+    // Only custom styles are renamed: a built-in style keeps its name, by which the style list,
+    // stored tab lists and documents find it (renamed, the tab would name a style the list does
+    // not hold). Copies are made of built-in styles, so Duplicate follows the built-in list's
+    // selection; tied to the custom list, no first copy could ever be made.
     const int32_t CS = FPartsListBoxCustomStyle->SelectIndex;
     FPartsLabelStyleNameChange->Enable = CS >= 0 && CS < FPartsListBoxCustomStyle->ItemCount();
     const int32_t DS = FPartsListBoxDefaultStyle->SelectIndex;
@@ -228,7 +231,8 @@ void TDialogStyleEdit::SelectTab(int32_t Index) {
 
 void TDialogStyleEdit::CheckChanged(TPartsListBox* List, int32_t ItemIndex) {
     if (ItemIndex < 0 || ItemIndex >= List->ItemCount()) return;
-    // A check adds or removes its own name only; the other tab lines stay as they are.
+    // A check adds or removes its own name only; the other tab lines stay as they are (emptying
+    // the tab first, when it has as many lines as the checked list, would lose the user's order).
     const String Name = List->GetItemText(ItemIndex);
     TPartsListBox* Tab = FPartsListBoxTabStyle;
     int32_t Select = Tab->SelectIndex;
@@ -309,6 +313,7 @@ String TDialogStyleEdit::AskNewName(const String& Old) {
 }
 
 void TDialogStyleEdit::StyleNameChange() {
+    // Custom styles only, also while the built-in list is active (see RefreshButtons).
     TPartsListBox* Source = FPartsListBoxCustomStyle;
     const int32_t S = Source->SelectIndex;
     if (S < 0 || S >= Source->ItemCount()) return;
