@@ -1,7 +1,7 @@
 // The body, fixed-heading and sidebar view tables, their readers and the attribute pass.
 // - The view table (AViewTable) lives on large pages (ALargeArray): a table style keeps a row for
-//   every line, made afresh at each layout, and touching small pages for it was a large share of
-//   such a style's start.
+//   every line, made afresh at each layout, and the first touch of small pages for it would be a
+//   large share of such a style's start.
 // - The view keeps no range of its own: lines in view and the edit range are read from the range
 //   keeper (StartEnd).
 // - ContinueCharIndex counts from the range's first character, also on a later row. The second part
