@@ -9,7 +9,8 @@
 //   only a composition still being converted; committed text searches at once. FindInputEdited adds
 //   the history as typing, so one search typed letter by letter leaves one entry; deleting the last
 //   character prunes it.
-// - The find bar lists one line per hit (a line with two hits twice, each marking its own);
+// - The find bar lists one line per hit (RefreshViewTableSidebar finds the hits again first; a
+//   line with two hits twice, each marking its own, the walk starting at the hit's line);
 //   DropViewCashAndRefresh lays its lines out again; RefreshDrawPositionOnSidebar measures each hit
 //   in its line, so a hit far along a long line is shifted into view.
 // - Options mean what they say: a category the writer does not tell apart is folded, also when none

@@ -13,6 +13,9 @@
 //   title is AiTitleText() in AiTitleFontName(): the word asked about in AibarTitleFontName;
 //   "あらすじ作成", the selection or "（※全文対象）" in "Yu Gothic UI"; the sidebar drawing sizes it to the bar
 //   (9 to 26 points). AiCopy and AiCopyPaste take the bar's selection, else its whole text.
+// - Keys come from the user information through TEditFind::OnAiApiKey, set by the window. The
+//   seconds timer ticks TWin::RefreshAiTimeCount; the sidebar draws the seconds and the progress
+//   texts.
 
 #include <thread>
 

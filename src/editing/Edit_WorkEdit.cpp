@@ -26,7 +26,8 @@
 //   elsewhere the tag is dropped and the paragraph keeps its own. A pasted last line's tag heads
 //   the new paragraph unless the paragraph the break goes into has a tag, which wins.
 // - Daily typing count: InputByKeyboard adds the typed characters only when the text entered the
-//   document (TEditApp::AddInputCharCount; a new day restarts the count).
+//   document (TEditApp::AddInputCharCount; a new day by the system clock or TEditApp::Today
+//   restarts the count).
 // - Ending node-only mode by an edit says whether a heading was added or removed, and goes through
 //   TWinBase::EndNodeOnlyModeByEdit: on the active window's main pane the shell runs the node-only
 //   command's own change (ChangeWorkStyleNodeOnlyMode), so the style list and the ini file lose the
@@ -34,7 +35,10 @@
 // - The step refreshes the toolbar (TWinBase::RefreshToolbar): typed text reaches it without a
 //   command, and the undo and save buttons follow.
 // - Typed characters arrive through the key entry (EditorKeyEntry: Enter as CRLF, other control
-//   characters and Ctrl chords type nothing).
+//   characters and Ctrl chords type nothing). The eight arrow commands of the key map run on the
+//   focused pane's caret (TEditWorkCaret::CursorLeft .. CtrlCursorDown, mapped by writing
+//   direction; a read-only pane scrolls instead) with Now.ExecutedCommand set while they run, so
+//   Shift extends the selection and Shift+Alt makes it a box.
 
 #include "editing/Edit_WorkEdit.h"
 

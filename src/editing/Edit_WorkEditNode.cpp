@@ -1,8 +1,8 @@
 // Outline operations of the edit engine (fold and check marks, adding, deleting and moving a
 // node, its level), the text edits of an input-method composition, and the drag move of the
 // selection. The node operations change whole strings through the step's primitives, analyse the
-// document once and record one undo step each, with the bookmark list before and after (a moved
-// node's bookmarks go with it, also through undo and redo).
+// document once and record one undo step each, with the bookmark list before and after
+// (TTaskEdit::BookmarksKept: a moved node's bookmarks go with it, also through undo and redo).
 //
 // Rules:
 // - Fold and check marks come from the heading's own record (all headings, also those under a
