@@ -1,3 +1,29 @@
+// Caret motion targets: free functions of (window, pane).
+// - One free-caret numbering, RCaret's: -1 .. -indent in the indentation (0 skipped), n + 1 + k
+//   past the end. The line-start rule answers -indent (1 without indentation). FreeCaretLineTarget
+//   works in 1-based half-width columns including the indentation: column c of place a is indent +
+//   1 + a (a < 0), indent + 1 (a = 0), indent + width + a - n (a > n), else indent + the
+//   character's column; a target column within the indentation gives c - indent2 - 1.
+// - The text-start rule (mcMax back) answers what the line-start rule answers for own tags on the
+//   edit range's first line: (0) in front of a paragraph tag, (0, markup side) in front of an
+//   opening run tag; otherwise (1, first line).
+// - A tag makes a second caret stop only with own markup on (the tags are hidden only then); off,
+//   "[<" and "[>" are text and the character rules step over them as characters.
+// - The plain backward step treats a point preceded only by hidden markup as the start of the
+//   string. The backward character move stops at the edit range's first line (also in node-only
+//   mode).
+// - Free caret past a wrapped (not paragraph-ending) line's characters steps through the blank like
+//   the end of a paragraph, up to LineCaretPositionCount. FreeCaretLineTarget clamps a target past
+//   the line's end to LineCaretPositionCount when wrapping (also the place after a full wrapped
+//   line's last character, which is the next line's start); without wrapping the blank stays open.
+// - A page move (mcGamenOrPage) with the free caret keeps the caret's character index and only
+//   holds it to the target line's places (lowered past LineCaretPositionCount, kept to the
+//   indentation cells the line has). It does not map through the half-width column as a line move
+//   does: half-width characters on either line would shift it, and a page forward and back would
+//   not return to the same place.
+// - The line rules scroll through the pane's scroll steps; they do not read the renderer's
+//   StopHighSpeedScroll.
+
 #include "editing/Edit_CaretMove.h"
 
 #include <algorithm>

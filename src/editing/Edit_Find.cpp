@@ -1,5 +1,44 @@
 // The find engine of a window: the match list, next/previous/first/last, the find input's events
 // and buttons, the options, replace-all, web searches, links and bookmarks.
+//
+// Rules:
+// - TEditFind is the window's (TWin::EditFind, made after the renderer, freed first); it writes the
+//   find text also to TWinBase::FindText, which the view's attribute pass highlights.
+// - ShowFindbar switches the sidebar to the find bar (shown: hidden); the search at the caret runs
+//   once, by the switch when FindbarOpenExecute is on, else here when asked. Find as you type skips
+//   only a composition still being converted; committed text searches at once. FindInputEdited adds
+//   the history as typing, so one search typed letter by letter leaves one entry; deleting the last
+//   character prunes it.
+// - The find bar lists one line per hit (RefreshViewTableSidebar finds the hits again first; a
+//   line with two hits twice, each marking its own, the walk starting at the hit's line);
+//   DropViewCashAndRefresh lays its lines out again; RefreshDrawPositionOnSidebar measures each hit
+//   in its line, so a hit far along a long line is shifted into view.
+// - Options mean what they say: a category the writer does not tell apart is folded, also when none
+//   is (all three off folds width, kana and case). The base keeps "empty set = exact" for its own
+//   callers (the unification's replaces); find, its highlight and replace call
+//   FindAllTextRangesFolding, which reads the set literally. There is no pattern language.
+// - RefreshFindInfo refreshes the find input's buttons with the list, so next and previous show
+//   again when an undo brings hits back; RefreshFindInputButton cues a paint of the input when a
+//   button changed (a jump to a hit redraws only lines).
+// - RFindInfo keeps each match's end (EndStringPoint, also for a folded ガ over ｶﾞ) for highlight,
+//   sidebar and replace. Next/previous jump only to matches of the list (non-overlapping,
+//   hidden-markup starts dropped), inside the edit range.
+// - Speed: a folded search first looks for an element a match could begin with (cached per thread
+//   by first character and options); a text without one is not folded. Hidden markup is fetched
+//   only for strings with a match and filtered after one search.
+// - ExecuteReplace is the edit engine's one replace-all (Replace with WriterOptions; without it the
+//   set compares exactly, as the unification needs): matches wholly inside the selection (a box
+//   counts as none; else the edit range) in one bulk edit, one undo step; caret and scroll put
+//   back, selection cleared. The replace dialog (ExecuteDialogReplace) opens with an empty find
+//   text and exact matching, whatever the find bar folds.
+// - Web search: each inserted text is percent-encoded (UTF-8, only unreserved characters plain), so
+//   it cannot end its part of the address or add a query; only an http(s) address with a host, at
+//   most 32 KB, is opened (Vcl_OpenAddress, never All_ShellOpen's file branch), else the writer is
+//   told why; an index past the list does nothing. ExecuteUrl opens only http(s); ExecuteMail hands
+//   the address alone to the mail opener. Both openers are seams (OnOpenAddress, OnOpenMail).
+// - Bookmarks: the document's list is the stored one; the toggle and the clear refresh the action
+//   bar (RefreshActionbarVisibleAndEnable) and set the flags of every pane of the window that shows
+//   the document (documents reach only panes registered with them).
 
 #include "editing/Edit_Find.h"
 

@@ -1,5 +1,21 @@
 // The AI query of the find engine: the prompt, the worker that asks the service, the answer's
 // way back to the main thread, stopping.
+//
+// Rules:
+// - The worker is a detached thread holding only its request (copied prompt, model, key and an
+//   atomic stop flag); its answer comes back by Vcl_RunOnMainThread and is dropped when the engine
+//   is gone or the request was stopped or replaced, so AiStop and closing the window never wait; a
+//   failure or the time limit show at once and clear the busy flag (atomic).
+// - A failure is never an answer: its Japanese reason goes to AiFailureText() (drawn in the
+//   answer's place), the answer and the memo stay empty, so neither the cleaning nor a copy or
+//   paste takes it. Only the service's own JSON error ("Error: " + error.message) is an answer.
+// - A query brings the AI bar into view (ChangeSidebar(sbAi, true)) before it is sent. The bar's
+//   title is AiTitleText() in AiTitleFontName(): the word asked about in AibarTitleFontName;
+//   "あらすじ作成", the selection or "（※全文対象）" in "Yu Gothic UI"; the sidebar drawing sizes it to the bar
+//   (9 to 26 points). AiCopy and AiCopyPaste take the bar's selection, else its whole text.
+// - Keys come from the user information through TEditFind::OnAiApiKey, set by the window. The
+//   seconds timer ticks TWin::RefreshAiTimeCount; the sidebar draws the seconds and the progress
+//   texts.
 
 #include <thread>
 

@@ -1,4 +1,22 @@
 // The input method in the editor: composition start, updates, end and the candidate list's place.
+//
+// Rules:
+// - The editor form routes the input method to its active text part, else to
+//   EditImeStart/EditImeExecute/EditImeEnd on the focused pane. A press, a pane switch
+//   (TWin::ChangeWork) and the loss of focus commit the composition as it stands (EditImeCommit,
+//   which also tells the input method to drop its own). The editor commits only its own
+//   composition.
+// - After a result the composition goes on where the result ends: ImeStartSP is the caret's place
+//   after the input, and that update's underlines and cursor move there.
+// - A read-only pane takes neither the composition nor the result.
+// - Underlines of an inline composition are placed only on the lines of its own string around its
+//   elements (each placement reads the paragraph).
+// - The candidate list: vertical writing at the column's right edge less 3 pixels and its top;
+//   horizontal 6 pixels below the caret's top.
+// - System-drawn mode: the input methods here leave drawing to the program, so the window shows the
+//   composition in a no-activate popup (parts/Form_ImeComposition, TWinBase::ShowImeComposition) at
+//   the caret's top-left corner (top-right in vertical writing) moved by the font's leading,
+//   underlined as a whole.
 
 #include "editing/Edit_Ime.h"
 

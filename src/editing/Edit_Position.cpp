@@ -1,3 +1,19 @@
+// Hit testing: free functions of the window. CharIndexPastWrappedLineEnd is a marker, only
+// compared.
+// - A point in the trailing 30 % of a line's last character gives CharLength + 1 (the place after
+//   it), as for every other character; on a wrapped line that place converts to the next line's
+//   start, also while a selection is extended.
+// - ColPositionToCharIndex reads the line records of the pane it is given and answers the boundary
+//   nearest the column (before the first character whose middle is at or beyond it), so Up/Down
+//   keep their column.
+// - The first line's ruby and note marks are hit also in the partition's band above the first line
+//   (the ruby wins over the characters there too).
+// - Free caret past a paragraph end under WrapHankakuLengthEnable: at most CharLength + (wrap
+//   length - indent - half-width length), at least CharLength + 1: the same last place as the
+//   line-end key, in half-width cells.
+// - Sidebar lines: the line pitch of the sidebar's line layout, scrolled by TWin::SidebarScrollY; a
+//   find-bar row gives its hit's string point.
+
 #include "editing/Edit_Position.h"
 
 #include <algorithm>

@@ -1,3 +1,19 @@
+// The editor's undo.
+// - Merging: typing, Delete and Backspace runs join the last step only where it left off (typing at
+//   its input end, Delete at its start, Backspace at the start of what it deleted); a typed
+//   overwrite joins only on one line and adds the overwritten text to the step. Undo and redo are
+//   refused while an IME composition stands in the text; redo of a plain step inserts at the
+//   recorded input start. A user's caret move sets CaretJumped (in MoveCaret, outside edit steps
+//   and replays).
+// - AnalyzeAfterReplay: a step of one replacement in one place (no multi-place, box or node step:
+//   delete start equal to input start) is analysed as the edit step analyses, only the strings it
+//   changed (AnalyzeLineInfoEdited), in every pane of the document, under the step's own conditions
+//   (no forced whole analysis, no cells, no node-only mode, no heading at the start string) and
+//   when the tables still count the strings before the replay; otherwise the whole text (which made
+//   Ctrl+Z cost grow with the document: docs/performance.md).
+// - A step may pair a box half with a stream half: undo and redo replay each half in its own form.
+//   A box half moves no bookmark (it takes and brings pieces of lines, never whole strings).
+
 #include "editing/Edit_Undo.h"
 
 #include "base/Unit_Str.h"

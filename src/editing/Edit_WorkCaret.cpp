@@ -1,3 +1,62 @@
+// The caret of a pane: conversions between string points and carets, MoveCaret and its repaint,
+// synchronised panes, the system caret record.
+// - Conversions follow the window's focused area: the body rules serve pnBody, pnSidebar and
+//   pnFindInput, the heading rules pnHeadingFix, any other area answers (1, 0) / RCaret::Init.
+//   BodyCaretToStringPoint converts with the body rules whatever has the focus (the hit test uses
+//   it for body lines). A pane without a window takes the body.
+// - StringPointToCaret never answers outside the edit range or before the point's own string: the
+//   point is clamped (ClampStringPoint) into the range (a string before it gives the range's first
+//   element, one after it the end of its last string) and into its string (1 .. length + 1).
+//   JumpStringPoint keeps the exact point (also inside hidden markup), clamped the same way. An
+//   empty range (-1) answers RCaret::Init.
+// - CaretToStringPoint: a caret before the range gives (1, first string), after it the end of the
+//   last string. CharIndex 0 is the paragraph's element 1 (or the element after the paragraph tag's
+//   "]" with AfterIsMarkup) only on the paragraph's first line; on a later line it is that line's
+//   first element. Free-caret places in the indentation convert to the line's first character, past
+//   the end to the line's end (an edit there pads first); CharIndexPastWrappedLineEnd converts to
+//   the line's end (the next line's start).
+// - GetEditEndCaret is the end of the edit range's own last view line in visible characters.
+// - MoveCaret's repaint (ChooseRepaint): the fast line scroll, the lines between old and new caret
+//   while a selection is extended (DrawStartEndLineNo, flash stopped), the line range, the two
+//   caret places (DrawOldCaretNewCaret, and the status bar with dikCaret), or one full repaint
+//   through the stop-draw bracket (also when a selection starts or ends, and in box mode). The
+//   multi-edit condition of the fast line scroll is not applied (both outcomes paint the same
+//   picture). The two caret places are chosen only in an undivided window: the other panes' carets
+//   follow without drawing, so redrawing the focused pane's two places would leave their old
+//   carets. While the move scrolls the caret into its margins the renderer's StopHighSpeedScroll is
+//   set, so the scroll writers do not draw; the move draws once. The toolbar is refreshed by the
+//   command executor after each command, not here.
+// - A changed caret refreshes the find input's buttons (with a find text) and, with the outline
+//   bar, centres the selected outline row; the note bar is not refreshed. Followers of a
+//   synchronised move and a booting window do not paint; the caret flash restarts
+//   (TimerFlashCaretReset) unless the system caret option is on. Every user move refreshes the
+//   document-information label when it shows the caret's place.
+// - The caret's rectangle is read after the move, and keeping it in view also runs for a move that
+//   does not change the caret, so a caret out of view is scrolled back.
+// - A move clears a selection it does not extend also when the target equals the caret (Ctrl+End or
+//   Down at the text's end right after select-all); a click on the caret's own place clears it too.
+// - Line start, text start, the paragraph-start move and the paragraph and heading moves keep typed
+//   text out of a run that opens at a paragraph's first character, in every notation: with own
+//   markup the caret stands on the markup side in front of the "[<" tag (line start and text start
+//   in front of a paragraph tag, the jumps behind it); with every notation the string point, when
+//   it is the paragraph's first shown place, goes in front of the marks that open runs there
+//   (OpeningMarksStart: Aozora block-form start notes and ruby bars, web-novel marks) and behind
+//   the paragraph's own marks. The caret shows at the same place; the move counts as a change when
+//   only the string point differs. A selection being extended keeps the shown place. Text-end and
+//   line-end moves already stand after a closing run.
+// - Synchronisation: every other pane up to the window's highest gets Synchronizing,
+//   JumpStringPoint(.., cdReJump, mcLeap), Synchronizing cleared; a follower does not synchronise
+//   again and does not paint (one repaint per move).
+// - There is no platform system caret: JumpSystemCaret (with SystemCaretEnable) sets the caret
+//   record of drawing/All_SystemCaret (the window pointer as its opaque handle) and ImeCaretRect to
+//   the clipped caret rectangle; between compositions the input method's cursor rectangle answers
+//   that record. Out of view the record is hidden.
+// - ReflectHeadingFixAndSidebar stores the governing heading in Now.HeadingStringNo and the
+//   analysis pane's HeadingStringNo, rebuilds the fixed heading's view table, scroll and line
+//   rectangles, sets SidebarSelectViewLineNo for the outline and diary bars and scrolls the row
+//   into view (AdjustSidebarForCaret; before the first heading the list's top; a leap centres the
+//   diary's row).
+
 #include "editing/Edit_WorkCaret.h"
 
 #include <algorithm>

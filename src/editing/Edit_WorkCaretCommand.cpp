@@ -1,6 +1,18 @@
 // The command surface of the pane caret: jumps to lines, headings, the last edit and the previous
 // caret, the queries other engines ask at the caret, and the drag auto-scroll step. Every move
 // goes through MoveCaret.
+//
+// Rules:
+// - JumpLineNoDialog shows and takes the line-number column's number
+//   (LineNoToColumnNumber/ColumnNumberToLineNo: start number and offset, counted from the edit
+//   range's first line, clamped into it); JumpLineNo keeps the 0-based view line.
+// - LastCaret and JumpLastEditStringPoint jump to a copy of the remembered point (the move
+//   overwrites the old point). CaretHeadingNo takes the outline menu's all-levels switch as an
+//   argument.
+// - Caret ranges: a link is the mail address containing the caret's element (both ends count), else
+//   the URL; a node runs from its heading (the string after it in node-only mode) to the string
+//   before the next heading (an entry of the heading list that is no heading, a table cell, belongs
+//   to the node), the text before the first heading a node of its own; no outline, no node.
 
 #include <algorithm>
 

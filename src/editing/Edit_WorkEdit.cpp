@@ -2,6 +2,43 @@
 // strings change only in ExecuteDelete and ExecuteInput (and the box routines of the selection),
 // called by ExecuteEdit, by the bulk rewrite and the node operations (Edit_WorkEditConvert.cpp,
 // Edit_WorkEditNode.cpp), and by the undo and redo replays with the points the step recorded.
+//
+// Rules of the step:
+// - Failures: the affected strings are saved first; an exception while the text changes restores
+//   them (nothing recorded); one after the text changed (re-analysis, view) still records the step,
+//   forces a whole analysis of every pane and of the next step. Either way FEditing and the
+//   stop-draw bracket are closed by scope guards and the error reaches the error event ("編集エラー").
+//   Typing or deleting inside one string saves nothing: it is one in-place change that throws
+//   before it touches the text (a point outside the string, a reversed delete range:
+//   std::out_of_range) or is done.
+// - After a step every pane's caret stands exactly at the input end (JumpStringPoint, also beside
+//   hidden markup).
+// - Bookmarks (step, undo and redo alike, MoveBookmarksAfterEdit): one on a deleted string goes to
+//   the edit's first string, one on the first string stays unless line breaks were inserted at its
+//   element 1 with nothing deleted, later ones move by the net change; none lands before the edit.
+// - Typed, pasted and dropped text pass AdjustVlMarkupOfAnyInput: the own-markup runs the text
+//   lands in close before it and open again after it, so no run is left open across a paragraph
+//   break. Overwrite (GetOverWriteRange) replaces visible characters only: the range ends after the
+//   last visible character it covers, never at the string's end (a run's closing tag behind the
+//   caret stays; with no visible character left the text is inserted).
+// - A paragraph tag is read only at a string's head, so text brought in by typing, a paste or a box
+//   paste keeps the paragraph tag it starts with only where it heads a string that has none;
+//   elsewhere the tag is dropped and the paragraph keeps its own. A pasted last line's tag heads
+//   the new paragraph unless the paragraph the break goes into has a tag, which wins.
+// - Daily typing count: InputByKeyboard adds the typed characters only when the text entered the
+//   document (TEditApp::AddInputCharCount; a new day by the system clock or TEditApp::Today
+//   restarts the count).
+// - Ending node-only mode by an edit says whether a heading was added or removed, and goes through
+//   TWinBase::EndNodeOnlyModeByEdit: on the active window's main pane the shell runs the node-only
+//   command's own change (ChangeWorkStyleNodeOnlyMode), so the style list and the ini file lose the
+//   mode as when the command ends it; another pane ends it in the window alone.
+// - The step refreshes the toolbar (TWinBase::RefreshToolbar): typed text reaches it without a
+//   command, and the undo and save buttons follow.
+// - Typed characters arrive through the key entry (EditorKeyEntry: Enter as CRLF, other control
+//   characters and Ctrl chords type nothing). The eight arrow commands of the key map run on the
+//   focused pane's caret (TEditWorkCaret::CursorLeft .. CtrlCursorDown, mapped by writing
+//   direction; a read-only pane scrolls instead) with Now.ExecutedCommand set while they run, so
+//   Shift extends the selection and Shift+Alt makes it a box.
 
 #include "editing/Edit_WorkEdit.h"
 

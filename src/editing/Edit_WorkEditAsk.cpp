@@ -1,4 +1,8 @@
 // The commands' questions, each one routine of the dialog facade.
+//
+// A cancelled question writes nothing back. The colour and line-property answers go to the
+// application's colour history, and the regular colours edited in either dialog are kept. Tests
+// answer with the facade's script (TDialogScript).
 
 #include "editing/Edit_WorkEditAsk.h"
 

@@ -1,5 +1,45 @@
 // The commands of the edit engine: text input commands, and delete, copy, cut and paste. Each
 // ends in the edit step (Edit_WorkEdit.cpp).
+//
+// Rules of the commands:
+// - Clipboard (the CLIPBOARD selection): copies put LF breaks; a paste turns LF, CRLF and a lone CR
+//   into CRLF before Input. A cut deletes only when All_TextToClipboard answers that the clipboard
+//   holds the text, else it changes nothing and says "クリップボードにコピーできなかったため、切り取りを中止しました。".
+//   CutClipCaretRange with a selection cuts the selection. ClipboardWriter and ClipboardReader
+//   stand in for the system clipboard together (tests set both), so a box copied through the writer
+//   pastes as a box through the reader.
+// - Own markup kept well-formed: every delete (neighbour, word/line/paragraph/all, caret range,
+//   stream selection) keeps the tags of runs it cuts into; Backspace behind a closing or opening
+//   tag and Delete before one dissolve the run; a delete joining two strings renumbers the later
+//   string's runs after the first's. A replaced range inside one string keeps the cut runs' tags
+//   around the new text. Typed overwrite replaces exactly n visible characters, ending right after
+//   the n-th. A line break carried into a decorated paragraph puts the paragraph tag and the
+//   reopened runs at the head of the new last paragraph; a range starting at or inside a paragraph
+//   tag starts behind it.
+// - Cut runs nest: a delete, replace, cut or box delete (and a copy) closes the runs it cuts
+//   innermost first before the range and opens them outermost first after it. The runs at a place
+//   are read from the paired runs (EditText::RunsAt), since one id may be closed and opened again
+//   in a string. A replace starting right behind a run's opening tag and ending past its closing
+//   tag takes the whole run. Lines typed into a string get run ids above the string's. A selection
+//   from a paragraph's end to behind the next paragraph's tag and run openings takes only the
+//   paragraph tag.
+// - Brackets put around a selection leave the caret right behind the closing bracket, also when the
+//   selection lies in one string.
+// - Typed Enter at a paragraph's end continues a list: the mark (marks on), then the next item
+//   number (numbers on) when the paragraph's number is 1 or below or follows the one before it;
+//   Shift held, a gap in the numbers or a command's line break continue nothing.
+// - InputScenarioSerifu puts a speaker of the dialogue lines (script panes only) at the paragraph's
+//   top, on a line of its own before text; InputScenarioBatuBatu puts the time-lapse line before
+//   the caret's paragraph or, on such a line (spaces of either width ignored), deletes it (the edit
+//   range's last line keeps an empty string).
+// - InputEmojiCategroy reads the categories of "Emoji.ini" (TEditApp::LoadEmojiIni at start)
+//   through TWinBase::AppEmoji.
+// - Stock phrases: TAppOption::GetPhrase decodes the stored form once (two backslashes a backslash,
+//   a backslash and "n" a line break, any other backslash kept); InputPhrase inserts that text as
+//   it stands.
+// - Select-all with the focus on the fixed heading takes the heading's string from its first shown
+//   element (after the header, whatever HeadingBodyHeaderHide says: the header is never shown
+//   there, and a title typed over the selection must not take it) to its end.
 
 #include <algorithm>
 

@@ -4,6 +4,26 @@
 // step's primitives from the last to the first, every pane is analysed once, and the pieces are
 // recorded as one multi-edit undo step. A per-piece edit step would analyse the whole document
 // again for each match in a heading.
+//
+// Rules:
+// - A command of several passes (CharTypeUnityExecute) keeps the multi-edit group open across them
+//   (FMultiEditDepth): the unification is one undo step.
+// - Replace replaces each match's own span (FindAllTextRanges: a width-folded ガ over ｶﾞ spans two
+//   elements), only matches wholly inside the selection (else the edit range; outside node-only
+//   mode the whole document), never a match beginning on hidden markup. A replacement holding a
+//   line break goes through AdjustVlMarkupOfMultiLineInput per piece, as a typed break does.
+// - Conversions and unification change visible text only: the digits and brackets of own tags stay.
+//   The one-digit, two-digit and decimal passes keep to the selection and read their neighbours
+//   across hidden markup.
+// - Connect with DeleteSpace removes visible spaces only (a blank in a font name or a note stays);
+//   a joined string's paragraph tag goes and its runs take ids after the text before it.
+// - Restore with own markup: a run cut by a line end closes there and opens again at the next
+//   string's head; the paragraph tag keeps the head of the first string with the indent spaces
+//   behind it. The caret ends at the end of the converted block.
+// - RestoreScenario (paper view) lays the script out in the pane without undo, adjusts the scene
+//   headings to the partitions, and puts the remembered text back through a scope guard that also
+//   clears FStopAddUndo on any failure; then one undo step replaces the old script by the new.
+//   OnScenarioLaidOut is the tests' seam to fail in the middle.
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,32 @@
 // "]"), the paragraph tag ("[=" codes "]"), web-novel double-bracket emphasis and their removal.
 // Every change goes through the edit step; a command that changes several places is one undo
 // step.
+//
+// Rules:
+// - Strings are rewritten by ReplaceStrings: one edit step from the first changed element to the
+//   last (unchanged strings and the common head and tail left out), so a command over many strings
+//   (DecoDeleteAll) refreshes the panes once. The caret stays on its visible character.
+// - The run grammar has no escaping: ruby, note, return-mark and okurigana values are written with
+//   "[", "]", "," as "［", "］", "，" and a note's line breaks as backslash-n (VlMarkupValueText); a
+//   font name holding "[", "]" or "," is refused.
+// - Bounds: run opacities 0..100 (0 reads as "no opacity", so it writes nothing); paragraph
+//   opacities 0..100; a run over several strings starts behind a paragraph tag and skips empty
+//   pieces; an emptied code list removes the run.
+// - Runs stay nested: a new run whose range holds only one end of a run closes that run before the
+//   new tag and opens it again behind it (same id until the string is renumbered); where one part
+//   would be empty the tag is moved across instead, so no empty run is made.
+// - Notes are read only from a run of their own ("nt" first) that is the innermost run at its text:
+//   a new note goes inside any tags at its range's ends, and another decoration over exactly a
+//   note's text goes around the note's tags (or merges into a run outside it).
+// - Removal: a selection in one string takes only the runs it overlaps; without a selection the
+//   runs whose tags enclose the caret element; with codes, the innermost exact run, else the
+//   innermost run including them loses them (without values the kind itself). Ids are not
+//   renumbered. Every removal puts the view back and the caret on its visible character.
+// - The paragraph writer merges into the tag (Marge), removes a tag left empty, writes nothing when
+//   the tag would not change, and puts the caret behind the tag it wrote. Indent, line-length and
+//   alignment commands over several strings are one step.
+// - Box frame: when the framed strings reach the end of the text, a line break is added to the last
+//   string first and that new empty string closes the box.
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,26 @@
 // Outline operations of the edit engine (fold and check marks, adding, deleting and moving a
 // node, its level), the text edits of an input-method composition, and the drag move of the
 // selection. The node operations change whole strings through the step's primitives, analyse the
-// document once and record one undo step each, with the bookmark list before and after (a moved
-// node's bookmarks go with it, also through undo and redo).
+// document once and record one undo step each, with the bookmark list before and after
+// (TTaskEdit::BookmarksKept: a moved node's bookmarks go with it, also through undo and redo).
+//
+// Rules:
+// - Fold and check marks come from the heading's own record (all headings, also those under a
+//   folded one). TreeOpenCloseToggle folds all while any heading is unfolded (ExistsCloseNode),
+//   else unfolds all: keyed on "some heading is folded" it would never unfold. Meanwhile
+//   TWork::TreeEditing holds the line scroll: the view stays where the writer had it.
+// - No node operation addresses a string past the last: NodeAdd after a non-empty last string adds
+//   a line break first, a deleted or moved last node takes the line break before it, a node moved
+//   past the last ends at the document's end. Node ranges end at the last string. NodeAdd with
+//   own-markup headings writes "[=lvN]（見出し）".
+// - Composition edits: ImeStrDelete/ImeInput run with the undo's StopAddUndo (cleared by a scope
+//   guard) and count nothing; ImeResultInput deletes a selection keeping own runs, enters the text
+//   through the input path, and adds the result's visible length to the day's count once.
+// - Drag move (DragCutOrCopyPasteTo; MouseDragCutOrCopyPaste takes the window point): nothing when
+//   the drop lies in the selection or on its ends; the removal keeps the tags of runs it cuts; the
+//   text is selected where the step actually put it (its input start and end), not by the dragged
+//   text's length; one multi-edit step whose undo restores text, selection and caret. Box
+//   selections are not dragged.
 
 #include <algorithm>
 #include <climits>

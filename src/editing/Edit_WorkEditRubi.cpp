@@ -2,6 +2,20 @@
 // return marks and okurigana, notes, separator lines and page breaks. Character markup goes
 // through the run writer (DecoExecute), paragraph markup through the paragraph writer; each
 // command is one undo step.
+//
+// Rules:
+// - Page-break removal takes the break of the paragraph after the caret's; on the last paragraph it
+//   does nothing.
+// - Aozora ruby: with a selection every old ruby whose base the selection touches is removed (the
+//   caret stands at the selection's end, never in the base); the range is recomputed after the
+//   removal and the caret goes right behind the closing "》". EditRubi writes the run's whole code
+//   list again, so other codes stay.
+// - Kanbun marks go on the visible character before the caret (one character back whichever the
+//   direction); at a paragraph's first character nothing happens. A selection is marked wherever
+//   the caret stands.
+// - EditNote keeps the note bar's text as the window's reference text and rewrites the comment
+//   only; the shell's note command refreshes the action bar (a first note shows its button), since
+//   the bar is the window's.
 
 #include <algorithm>
 

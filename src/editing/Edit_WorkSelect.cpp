@@ -1,3 +1,27 @@
+// The selection, stream and box.
+// - Box mode starts with Shift+Alt+arrows and Alt+drag (the form's key-down shift) or the command's
+//   own switch. Columns are half-width cells: line indent plus the column of the character in the
+//   shown line text. A box delete and cut take the columns the box shows, its end past a short line
+//   included (free caret): the same pieces as its copy. Pieces are given in the text as it stands
+//   after each operation (several pieces of one wrapped paragraph included), EndElement exclusive.
+// - Text typed or pasted over a box goes in at the box's top-left corner (the ordered start may be
+//   the corner a drag began at, past the deleted text); a box pasted over a selection goes in at
+//   the line and column where the selection began, into the view lines of the text without it.
+// - A box insertion is only the paste of this pane's own box copy while the clipboard still holds
+//   that text (FBoxCopiedText); typing and insert commands after a box copy, and text copied
+//   elsewhere, insert as a stream. InsertBoxText inserts a part after the last CRLF as one more
+//   line and pads a line shorter than the box column with spaces; the paste adds exactly the
+//   missing lines at the document's end first.
+// - A box delete puts the kept tags of a wrapped paragraph's later pieces back where those pieces
+//   now stand and leaves the caret at the box's first piece (not the drag's start corner); a pasted
+//   box's runs take ids above those of the strings it goes into.
+// - The caret-move command range is read by number (620..645): the command table cannot share a
+//   unit with the document headers, both name a cmNone; a test pins the numbers.
+// - The renderer draws selected body characters (a box: only its cells) with the selection colours,
+//   and the line break of every line from the start line to the line before the end line of a
+//   stream selection (IsLineTailSeleced). IsSimpleDrawSelect (antialiased screen,
+//   SimpleSelectEnable, markup off, a stream) lets it lay one band per line.
+
 #include "editing/Edit_WorkSelect.h"
 
 #include <algorithm>

@@ -1,4 +1,24 @@
 // The editor area part: presses, drags, releases, clicks, wheel, cursors and note hints.
+//
+// Rules:
+// - TPartsEditor hit-tests each mouse event itself into the window state; other engines' work goes
+//   through its hooks (unset: nothing), bound by shell/Edit_Parts, which creates it first in the
+//   form.
+// - The editor takes the keys (ActiveEditor) only for presses on the panes (body, fixed heading,
+//   line numbers, out of the page range), never on a bar or a sidebar control: the form offers
+//   every press to every part.
+// - A press in another pane focuses it as the window's pane change does: that pane's style is
+//   applied (ReflectWorkStyle), which sets the window-wide switches.
+// - AutoScrollDirection is the drag's auto-scroll rule; the drag timer (TimerJumpCaretStart in
+//   shell/Edit_Timer) stops with its pane (another focused or gone) and with its window.
+// - Wheel: the pane comes from PaneAtPoint (the form offers the wheel to every part: over the
+//   sidebar or a bar no pane scrolls); the scroll routines' "up" grows the volume, so a negative
+//   delta scrolls up there.
+// - The note hint's font is 80 % of the body's, within 20 to 60 pixels; it stands below the mouse
+//   by the cursor's size and stays while the mouse is in the note's rectangle.
+// - A right click on the line-number column selects the line and opens the body menu at the caret's
+//   top-left corner, in vertical writing moved past the column (line height and half a line space)
+//   when the caret stands at the line's start.
 
 #include "editing/Parts_Editor.h"
 

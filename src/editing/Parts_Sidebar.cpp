@@ -1,3 +1,14 @@
+// The sidebar part: hit-tests each event itself (PointToPositionInfo) and routes it: close button,
+// split bar, scrollbars, then the list by kind. What only the shell can do goes through TWinBase
+// virtuals; choosing a font through OnChangeOptionFontName.
+// - The file list opens an entry by the full name its line carries (TFileInfo of the group's list).
+// - A split drag stores the width at 96 DPI for every kind, the diary's included (DiarybarWidth);
+//   the split is reachable only once the window writes SideBarDivideLineSize.
+// - The settings bar takes a pressed line as a line of OptionNameList, bounded by its count; the
+//   paper size is offered as the current printer's papers (PaperNames, read again each time).
+// - A tilt moves the sidebar only while the form's pointer is over the part (every part hears a
+//   tilt).
+
 #include "editing/Parts_Sidebar.h"
 
 #include <algorithm>

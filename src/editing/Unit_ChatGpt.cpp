@@ -1,4 +1,11 @@
 // The chat AI requests over HTTPS and the cleaning of their answers.
+//
+// Requests go through Vcl_HttpsPost: https only, certificate and host verified, no redirects,
+// answers of at most 4 MB, AiPromptLimitSecond as the transfer's timeout. The addresses are build
+// settings (VELLUMO_CHATGPT_ENDPOINT, VELLUMO_GEMINI_ENDPOINT); Gemini is its REST generateContent
+// call with the key in the x-goog-api-key header. Keys are never in an address, a log or shown text
+// (an error quoting one shows "＜APIキー＞"). A redirect, a status without the service's error message,
+// or a reply that is not its JSON fails with its reason.
 
 #include "editing/Unit_ChatGpt.h"
 

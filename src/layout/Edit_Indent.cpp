@@ -1,3 +1,21 @@
+// Automatic indents and indent sizes. In WYSIWYG mode printer sizes always use the printer's
+// metrics; the analysis gets the printer sizes for wrapping while paper is shown and the screen
+// sizes for the line table.
+// - GetLineIndentHankakuLength: a view line's indent in half-width cells as drawn: a centred or
+//   bottom-aligned line's alignment indent (JitukiJiyoseCenteringIndentHankakuLength) when it has
+//   one, else the line table's. The free caret's cells, its moves, hit testing and box selection
+//   count columns from it, as the line drawing does; a centred line's indent is the cells left
+//   empty before the text as placed (whole cells), so with an odd rest it is not the plain half.
+// - List marks: with ItemizeListmarkEnable and ItemizeListmarkIndentEnable a paragraph whose body
+//   begins with a mark of ItemizeListmarkText (the mark and the blank after it) hangs its lines
+//   after them; the blanks count into the mark, not into the indent's blank counts; the numbered
+//   item's rule is still tried and takes over.
+// - A heading that shows its number (OutlineEnable, HeadingBodyNumberVisible, a number text from
+//   the line-number column) gets all six sizes := full width + the number's advance in
+//   NormalFontName at the heading's font height; the printer's three with the printer's metrics in
+//   WYSIWYG mode, so the printer's breaker wraps it with an indent of paper size. One metric
+//   selection serves the indent sizes and the number width.
+
 #include "layout/Edit_Indent.h"
 
 #include <algorithm>

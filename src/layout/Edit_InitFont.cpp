@@ -1,3 +1,26 @@
+// Fonts of a pane: body font height (at least 4 dots), metrics on screen and printer, the leadings
+// of every named font, the vertical glyph corrections.
+// - PaneFontData takes the built-in row when the named face itself draws
+//   (FindDrawnBuiltInFontData), else measures the font once per run; a record that could not be
+//   measured is used but not kept, so the font is measured once installed.
+// - GetWorkFontLeading reads the whole record through PaneFontData: a font read only for its
+//   leadings (fallback, icons, emphasis, line and page numbers, note marks) is measured whole once
+//   and kept in the options like the body font, so a returning start measures none.
+// - Before the first page of a start (SetWholeFontMeasuresDeferred(true), set by the start, cleared
+//   at the first painted page) such a font, when nothing keeps its record, is measured for its
+//   leadings alone (MeasureFontLeadingsByDrawing, the first step of the whole measure, so the same
+//   leadings) and listed; CompleteWholeFontMeasures measures the listed fonts whole right after the
+//   first paint and before any input (TFormEdit::InputAllowed). Only the body font (and the fixed
+//   heading's) is measured whole before the first page. Only the drawing measurer is deferred; a
+//   measurer a test installs is called at once.
+// - The print-to-PDF leading corrections (and the emphasis-mark leadings they replaced) never
+//   apply: MicrosoftPrinttoPDFVerticalLeadingEnable stays false.
+// - FontName is the style's font name as written (fontconfig resolves it); family and weight come
+//   from ResolveFontName.
+// - GetAutoFontHeight lays out one partition when the style has none and never answers below 4.
+// - One text engine: space and digit widths are measured the same way on screen and printer, at the
+//   printer's font height for the printer.
+
 #include "layout/Edit_InitFont.h"
 
 #include <algorithm>

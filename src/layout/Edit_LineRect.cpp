@@ -1,3 +1,27 @@
+// Character and ruby placement of one line: free functions taking the line record by reference.
+// - RefreshLineRects reads the edit range's end from the range keeper (StartEnd->FEditEndLineNo)
+//   for the return mark, and the indent in pixels and half-width cells from the line table
+//   (IndentSize, IndentHankakuLength), which the caret rectangles also use.
+// - Entries of the character arrays never reached (after a character not enabled; group members of
+//   the space arrays) stay (0, 0, 0, 0) and are never moved by the alignment or the WYSIWYG spread.
+// - The span of the characters (CharsRect, CharsSize) runs to the furthest character end, so a line
+//   ending inside a two-line note or a vertical-row run reaches the group's end (the return mark
+//   never covers a group's longer half-line); a group's space rectangle starts at the group's end.
+// - The alignment shift also moves the half space before the first character when every character
+//   moves.
+// - GetTotalWidth(Vertical = false): the along-line length; the fixed heading passes its direction,
+//   the sidebar keeps the default.
+// - Half-width columns: a vertical-row run's first member counts 2 and the others 0 (as the line
+//   breaker counts a run); a two-line note counts its first half-line, ceil(Length / 2) cells, the
+//   half-line the character rectangles lay out.
+// - Ruby: the push by the previous ruby on the same side is kept as "there is a previous ruby" plus
+//   its end, never a sentinel coordinate, so rubies on lines scrolled to negative coordinates are
+//   placed like any other and a ruby on the other side is never pushed.
+// - A group cut by the start of the line (SmallChar.No > 1 on the first character) lays out the
+//   members from its No on.
+// - Vertical-row runs in a proportional font are centred by the run's width in "メイリオ" (resolved
+//   through the font configuration); the half is rounded half to even (std::nearbyint).
+
 #include "layout/Edit_LineRect.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// Pane and window state records.
+// - RWorkNow owns its four outline header lists (unique_ptr<TStringList>), so it is move only; Init
+//   empties the lists but keeps them, sets HeadingStringNo to -1 and the background alignment to
+//   centre.
+
 #include "layout/Edit_Now.h"
 
 #include <utility>

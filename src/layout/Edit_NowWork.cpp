@@ -1,3 +1,14 @@
+// The state switches that follow several options: computed at each application of a pane's style
+// before sizes and fonts, since they decide what those compute. The fast-scroll switches are the
+// main pane's (other panes false). Also what the analysis reads of its pane (PaperVisible,
+// NoteEnable, HeadingIsSceneNumber, the string-pass options).
+// - HeadingFixVertical (and so HeadingFixAutoVerticalRow) is set only while the fixed heading is
+//   shown; SpaceCharSquareLineWidth is 1.
+// - RWorkNow.FreeCaretEnable is the style's free caret with fixed-pitch text (ForceFixedPitch here,
+//   then the body font's FixedPitch once the fonts are set up); the caret takes FreeCaretColor
+//   then. ReflectCaretColor runs after both steps, so a font fixed pitch by its own data gives the
+//   free caret its colour.
+
 #include "layout/Edit_NowWork.h"
 
 #include "base/Unit_Color.h"

@@ -1,3 +1,29 @@
+// The window's rectangles (TEditRect): public fields and one RWorkRects per pane.
+// - A record never laid out has Enable false, empty rectangles and every number 0 (what the record
+//   access hands out for a missing index); only RLineRects starts at its Init values (PainLineNo,
+//   StringNo, LineNoOfBody -1, Pain pnNone).
+// - Window parts: every part rectangle is computed and stored, and handed (SetAllRect) only to the
+//   parts the window has (null while absent). An absent part's metrics (tab part's half font
+//   height, find input's line height and width, the UI line height and half line space) come from
+//   TWin::CustUi.
+// - The style tabs take their rectangle with the parts' space at both ends (as the file tabs); the
+//   main menu button its icon height, Trunc(0.55 x the button's height).
+// - RefreshPartsRect is the pass's first half (drawing area, window parts, sidebar, editor area, no
+//   pane): TWin::ReflectWinStyle runs it before the panes are applied (their visible ranges read
+//   the editor area), empties the records of panes the division no longer has, and runs the whole
+//   RefreshRect after the panes. TWin::WindowRect (the form's client rectangle) is handed to
+//   WindowRect before each pass.
+// - The menu bar, when shown, takes its row off the editor area also without file tabs. With the
+//   style tabs and the document information on the status bar, the information's back area ends at
+//   the status bar's left edge + DocumentInfoWidth (window coordinates also while drawing with an
+//   offset).
+// - A pass lays out only the panes in use: a single-pane pass (printer, export, wdNoDivide) empties
+//   the sub-panes' records and the dividing lines; a several-pane pass empties the records of panes
+//   above the highest. No record keeps a pointer to a pane that is gone.
+// - LineNoToLineRectsRecord hands out a record only when the slot holds that line (partition's
+//   first line + slot index): a line of a page out of view maps onto a page in view and would give
+//   another line's record.
+
 #include "layout/Edit_Rect.h"
 
 #include <cmath>

@@ -4,6 +4,24 @@
 // to the text), n + 1 + k for k half-width cells past the text's end. A cell's column counted
 // from the line's first cell (indentation included) is therefore N - |i| in the indentation and
 // N + (the line's half-width length) + (i - n - 1) past the end.
+//
+// Further rules:
+// - CharIndex 0 (own-markup places) is drawn at the text's start (CharsRect's start), also on an
+//   indented, aligned or scrolled line.
+// - With WrapKind wrNone every free-caret cell moves with the char scroll, as the text does.
+// - On a manuscript grid an empty line's caret at 1 stands after the line's indentation (the column
+//   rule of past the end).
+// - Overwrite thickness: the character's length along the line (its height under an across bar in
+//   vertical writing, its width under an upright bar). In the fixed heading it is read from the
+//   heading's own line record, falling back to HeadingFixCharWidth; the overhang there uses
+//   HeadingFixFontHeight.
+// - The fixed heading keeps no return mark: the place after its text is one heading character long,
+//   so the caret at the heading's end is drawn.
+// - GetRectOfStartEndLine considers only enabled slots (disabled slots after a partition's end
+//   repeat the next partition's first lines) and compares partitions by identity, so equal
+//   partition numbers on two pages never join a range.
+// - GetStartEndCaretWidth is 0 when either caret has no cell; IsCaretRectInWorkWrea is false for a
+//   caret without a rectangle.
 #include <algorithm>
 #include <cstdlib>
 

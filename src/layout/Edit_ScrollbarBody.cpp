@@ -1,3 +1,23 @@
+// The pane's scrollbars.
+// - TWin::AnalyzeAndRefresh ends with ReflectScrollbar(), before the window's rectangles are laid
+//   out again, so every window layout pass (TWin::RefreshRectAndScrollbars, the only caller of
+//   TEditRect::RefreshRect) places each pane's bars again when the body moved (ClientRect differs
+//   from BodyRect); a body that kept its place keeps its bars untouched (a dragged bar stays under
+//   the pointer). A pass with the renderer's bitmap offset, for the printer or an export leaves the
+//   bars. A point on a shown bar is the bar's in hit tests.
+// - Which volume a bar carries: paper view V = paper Y, H = paper X; continuous view the line bar
+//   is V in horizontal and H in vertical writing, the char bar the other. The horizontal bar runs
+//   reversed whenever the style is vertical.
+// - A range below 0 is an empty bar (Max 0), never a reversed range.
+// - Marks: selection start to end (GetSelectStartEndCaret), the caret twice without a selection;
+//   the selection engine and the caret mover refresh them.
+// - Mouse routing: moves go to the horizontal bar unless the vertical one is active, then to the
+//   vertical bar unless the horizontal one is active; presses, held presses, releases and leaves to
+//   each visible, active bar. A changed bar scrolls through the writers with
+//   IsChangeFromScrollBarBody set; a move does so in a bracket closed without paint and asks one
+//   repaint at the end of the message (PaintCue); releases and leaves ask it only when a bar
+//   changed.
+
 #include "layout/Edit_ScrollbarBody.h"
 
 #include <algorithm>

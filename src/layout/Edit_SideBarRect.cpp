@@ -1,3 +1,40 @@
+// Sidebar rectangles.
+// - Every control rectangle is computed from the state flags and handed to the part only when it
+//   exists; an absent sidebar part measures with TWin::SidebarCust (as the sidebar's caret
+//   scrolling), an absent control with TWin::CustUi. The title is laid out only when its part
+//   exists; the controls below it start below the sidebar's top edge when there is none.
+// - The line-number column (file and option lists aside) holds the digits of the list's own kind of
+//   number on the laid-out text (GetLineNoHankakuLength with a kind): the outline bar's kind, line
+//   numbers for find hits, bookmarks and notes, a plain index otherwise.
+// - The lists come through TWin: GetFileNameListOfFileGroup, GetDiaryDateTextList,
+//   GetWritingSupportList answer null until their owners exist; GetFontNameList reads the installed
+//   fonts once (sorted). The find bar lays out one line per hit on the hit's string and body line,
+//   built without the attribute pass; RefreshDrawPositionOnSidebar first measures each hit, and a
+//   line whose hit ends past the list's width moves left so the hit ends inside it.
+// - A bookmark toggle changes the list by the toggled line alone
+//   (TWinBase::RefreshViewAfterBookmark: the view and size rows inserted or removed, MoveLinesAfter
+//   lays out only the new line and the lines in view before or after the move, rubies only in
+//   view). Later lines keep their former rectangles, recorded in PainLineNo; they stand one line
+//   height apart from the top, so Line(I) moves a line into place when read (RLineRects::MoveDown);
+//   read the list's lines only through Line(I). Lines are held each on its own (ASidebarLines), so
+//   an insert moves pointers. The widest line and the scroll limits are measured again over the
+//   kept lengths (TSidebarLineLayout::Measure). The result equals the whole rebuild (test
+//   SidebarDraw.BookmarkToggleChangesOneLineAsARebuildWould); a list out of step with the
+//   document's, or another kind shown, is rebuilt whole.
+// - A list row's ruby and emphasis marks stay within the row over their base characters
+//   (TSidebarLineLayout::FitMarksInRow; outline, find and bookmark rows with the main pane's markup
+//   on): the row centres its text in the bar's line space, which has no room of its own for marks;
+//   a row with marks moves its text away from the marked side as far as its line space allows
+//   (GetLineMarkReach), and marks that still do not fit are set at a smaller height
+//   (RLineRects::MarkFontHeight) rather than cover the neighbouring rows. The row height stays the
+//   bar's setting (scrolling, hit testing and tree read it). The list is horizontal whatever the
+//   document's direction.
+// - An outline whose style has no outline, or whose pane has no heading list yet, shows no lines.
+//   The check and line-number columns are emptied when they do not apply. A list without a title
+//   reaches the top corner: its vertical scrollbar starts below the close button's sensor, so the
+//   button stays pressable. Diary day colours blend the main pane's background (the sidebar's
+//   without a main pane).
+
 #include "layout/Edit_SideBarRect.h"
 
 #include <algorithm>

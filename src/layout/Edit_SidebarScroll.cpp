@@ -1,3 +1,15 @@
+// The sidebar's two bars (the window's ScrollbarSidebar, made by TWin::ReflectWinStyle when the
+// sidebar first shows, put back to 0 at each application). The offsets stay in
+// TWinBase::SidebarScrollX/Y; once this object exists it is their only writer.
+// - A setter clamps to 0 .. the axis's maximum, does nothing on a hidden sidebar, a zero range or
+//   the current value, else lays the lines out again in a bracket that paints once.
+//   ReflectScrollbar runs after each window rectangle refresh that includes the sidebar.
+// - The grab's page share is 1 when its divisor (maximum + bar - 3 lines) is 0 or negative, never
+//   above 1; with line steps a dragged thumb is rounded down to a whole line; centring the selected
+//   line clamps at 0.
+// - The pane the object was made for is never dereferenced (it may go with its document): colours
+//   and the line-step option come from the current main or focused pane.
+
 #include "layout/Edit_SidebarScroll.h"
 
 #include <algorithm>

@@ -1,3 +1,44 @@
+// Pane dimensions.
+// - ScreenPageDim/PrinterPageDim fall back to A4 at 96/600 DPI when the drawing layer's paper has
+//   no size, so a pane is never laid out on a paper of nothing.
+// - Zoom: a stored zoom below -2 shows the paper at 100 % (not "unchanged"); a zoom that comes out
+//   0 or negative (a body smaller than its ground) is taken as 100 %.
+// - A page never hides a line: where a style's numbers cannot fit its page, the page holds what
+//   fits (a landscape paper with a portrait paper's margins, a print style turned to the other
+//   writing direction). In paper view, screen and printer alike: the page margins are fitted on the
+//   printer to what the lines need and the screen's are the printer's scaled (stored in
+//   PageMargin*, PageMargin*OnPrinter; the page rectangles read them); LineCountInPartition is held
+//   to the lines whose glyphs the printed partition holds below its top blank, the last line's
+//   trailing half line space allowed past its end (at least 1; the partition clips what it draws);
+//   a fixed wrap length (WrapHankakuLengthEnable) is held to the half-width cells of the printed
+//   partition's text width less its head margin (the line-end mark and hanging characters may stand
+//   beyond); PartitionWrapHankakuLength carries it and the breakers, line and caret rectangles and
+//   free-caret counts read it. The continuous view keeps the style's numbers (it scrolls).
+// - Margins fitted to the lines: along the lines a partition holds what one line needs: the
+//   line-number column (measured again once the document is read, FitPageMarginsToTheLines from
+//   Edit_WysiWyg), the head margin, the line-end mark and hanging characters the wrap width keeps
+//   room for, and the shortest line the breaker lays (eight full-width characters on a proportional
+//   line, eight half-width on a fixed-pitch one); less reserve lets the breaker raise the wrap
+//   width past the partition's end. Across the lines the style's line count is kept where the lines
+//   lie: when their glyphs do not fit the text area but the whole lines fit from the margin they
+//   start at, only the far margin gives up the lack; otherwise one line is reserved and
+//   PrintedLinesThatFit cuts the count to what the partition holds.
+// - Page-number sizes read the paper and page sizes just computed (the first paper's and page's
+//   rectangles are those sizes), never rectangles of an earlier pass.
+// - The room of the line-end and end-of-document marks is the WidthRatio of the drawing layer's
+//   mark tables (drawing/Unit_ReturnEofTab), the tables the marks are drawn from; a kind outside a
+//   table keeps none.
+// - Image export (dpExport) sizes the main pane only: the length the text runs along (client width
+//   less the action bar, or client height less the three bars, less the editor margins) against
+//   ExportImageWidth (else that length) gives ExportDpi; the image is (view lines + 2) line pitches
+//   at that resolution (GetExportLineHeight), or the cell table's total size
+//   (GetExportCellLineSizes) when the style has cells and the table has rows, plus top and bottom
+//   margins as ratios of ExportImageWidth; ExportImageHeight holds it, capped at
+//   MaxExportImageLength for the editor's dimension, turned for vertical writing. No room for text
+//   exports at the screen's resolution. Nothing draws in layout, so the main form canvas is not
+//   touched. RefreshExportWorkSize also sets ExportDrawingBlockCount (rounded up), so the first
+//   block knows whether it is also the last before it is laid out.
+
 #include "layout/Edit_Size.h"
 
 #include <algorithm>

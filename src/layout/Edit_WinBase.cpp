@@ -56,6 +56,9 @@ void TWinBase::FormPaint() {
 
 // --- View refresh ------------------------------------------------------------------------------
 
+// With RefreshSidebar the main pane's sidebar view and size tables are rebuilt when the shown kind
+// lists the document (outline, find, bookmarks): a find or a whole edit shows its new rows, not
+// only a style application.
 void TWinBase::RefreshView(TWork* Work, bool RefreshBody, bool RefreshHeadingFix, bool RefreshSidebar, bool,
                            bool RefreshRect) {
     if (!Work) return;

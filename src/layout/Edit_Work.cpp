@@ -1,3 +1,38 @@
+// The pane (TWork) and the panes of each document (TEditWork).
+// - Ownership of the document is decided once, when the pane is bound: a pane whose style names a
+//   file of its own loads it once (kept across applications) and frees it; reused under a style
+//   without one it frees its own document and binds the window's, which it never frees
+//   (OwnsTextFile).
+// - ReflectWork makes Nombre the first time the style needs it (NombreEnable: page header/footer
+//   shown, or in paper view any paper, page or partition header/footer) and keeps it until the pane
+//   goes; TWin::ReflectWorkStyle ends with Nombre->ReflectWorkStyleToNombre. CellPartition and
+//   CellRect are made when the style first enables table cells and stay until the pane goes.
+// - Engines are made in the order start/end, analysis, wrap, view, caret, scroll, scrollbars, and
+//   freed in reverse (then cell engines, wrap, analysis, start/end), then the pane's own document.
+// - WorkRect(), HeadingFixRect(), BodyRect() read the window's record of the pane in place (a copy
+//   would copy its whole rectangle tree); empty while the window has none.
+// - SetPreview(): on remembers the window's style (BeforePrintStyleName); a pane without paper
+//   whose style names a print style (UsePrintStyle, PrintStyleName) asks the window to switch to it
+//   (TWinBase::SwitchStyleForPreview), else the pane's style is applied again with paper. A switch
+//   may free the asking sub-pane: nothing of it is touched afterwards (the destructor clears the
+//   file-static marker of the pane switching), and applying the print style does not turn that
+//   pane's preview off. Off switches back only when on switched.
+// - GetDocumentLocation(): the view position a closing document stores (the four scroll amounts,
+//   the caret's string point, and in node-only mode Now.HeadingStringNo).
+// - TEditWork keeps one std::array of three unique_ptr<TWork> per document, in file-tab order; a
+//   read out of range gives nullptr, a write out of range is ignored.
+// - The analysis's bookmark list is the option list of the document the pane reads (writable
+//   accessor, no cast). A pane that shows a file of its own points the analysis at that document's
+//   list, so it never moves the marks of the window's document it may have shown under an earlier
+//   style.
+// - TreeEditing is true while the pane's edit engine opens or closes every outline node; the line
+//   writer of the pane's scrolling waits meanwhile.
+// - What the analysis reads of its pane includes the font-size ratios (FontSizeRatios), so a
+//   heading's scaled font height is never 0.
+// - The pane answers the analysis's range hooks (RefreshKaiPages, RefreshEditStartEndStringNo,
+//   RefreshEditStartEndLineNo, EditStartStringNo, EditEndStringNo, EditEndLineNo,
+//   LineNoToPageNoInTotal) from its range keeper; the node kept after an edit is the caret's.
+
 #include "layout/Edit_Work.h"
 
 #include <algorithm>

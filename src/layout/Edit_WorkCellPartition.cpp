@@ -1,3 +1,15 @@
+// The partition count of a table style.
+// - It lays the table out once on the printer's metrics and walks it one printer partition height
+//   at a time. A partition always holds something: when not even one line fits, the length is
+//   stretched by whole partition heights until the next break, so the count always ends. A
+//   partition ending exactly at the table's end leaves no empty partition (no blank page) after it.
+// - DistanceToRowNoLineNo in a row grown by a joined cell ends the partition after the row's last
+//   line at most.
+// - PartitionTotalNoToLineNo answers the partition's first line in column 0 from the cell table, so
+//   it does not depend on the screen rows existing. A partition beginning on the last line of a row
+//   shows that line; only a top line past the row's lines moves to the next row that has lines.
+// - LineNoToPartitionNoInTotal answers -1 for a line in no cell.
+
 #include "layout/Edit_WorkCellPartition.h"
 
 #include <algorithm>

@@ -1,3 +1,30 @@
+// Rows and cells of a table style (RRowRects and RCellRects are declared with the rectangle tree).
+// - Continuous view: each partition of the page gets rows of its own, laid out at its own place
+//   (the first at the scroll position, the next a partition height further). In a later block of an
+//   image export the rows start that much further down the table: the export's offset less the
+//   picture's start margin (ContinuousStartDistance).
+// - Printing: each printed partition starts at the break the partition table holds for it (measured
+//   on the table-wide rows), so the second paper continues exactly where the first ended.
+// - Line records of a cell: the pitch box spans the cell without its interval across the row and
+//   one line height along it, the glyph band the font height half a line space inside (the
+//   printer's when laid out with the printer's line height). Only rows reaching into a partition's
+//   text area get their characters placed; the printer's and the table-wide rows keep line numbers,
+//   pitch boxes and glyph bands only.
+// - ReflectCellEndPosition moves the interval strip's end with the cell's, so the strip covers a
+//   joined cell's whole extent.
+// - A partition ending before its bottom row's first line (bottom line -1) sets no
+//   CellSerifuAcrossToNext: line -1 counted from the bottom row's last column would name another
+//   column's line.
+// - The row's cell space and WYSIWYG share are given to its cells before the row is placed; placing
+//   the row keeps them.
+// - Only the lines the visible partitions can show are laid out (FCellBuildStartLineNo ..
+//   FCellBuildEndLineNo of the range keeper; the other view rows stay empty): on paper the visible
+//   partitions' lines; in the continuous view the rows reaching into the scroll position plus one
+//   partition height more than the page shows (LineRangeOfRowsBetween, including an earlier row
+//   whose joined cell reaches there); no cells, no lines. A change of that range counts as a change
+//   of the visible lines, so a scroll lays the new rows out. Laying out every line made a long
+//   table style's first page take seconds.
+
 #include "layout/Edit_WorkCellRect.h"
 
 #include <algorithm>

@@ -1,3 +1,17 @@
+// The size and gap of every character in view (its events are std::functions bound to the pane's
+// view).
+// - Punctuation pairs are sized by KutotenKagikakkoSize with KutotenKagikakkoRatio, kanbun room by
+//   GetKanbunSideLength through RViewChar::GetKanbunSpaceCharWidth: the line breaker's routines, so
+//   a line is drawn as wide as it was broken.
+// - An upright run in a heading with a font scale keeps the scaled height also when too short to be
+//   set small: the drawing sets its glyphs at the scaled size, so its cell does too.
+// - A gap after a character is dropped only for a small-character group's first member; kaeri,
+//   okuri and note-marked characters keep theirs, as their character rectangles do.
+// - The character-size cache is emptied when font, height or direction change, not the draw target:
+//   one text engine measures a font at a height alike on every device.
+// - Rows keep the half-width length and the line-number text width the line-number column caches
+//   (ReflectViewHankakuLengthCash, Get/SetViewLineNoTextWidthCash).
+
 #include "layout/Edit_WorkCharSizeSpace.h"
 
 #include <algorithm>

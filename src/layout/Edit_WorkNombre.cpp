@@ -1,3 +1,45 @@
+// Page numbers: the six templates of the pane style (paper, page, partition; header and footer)
+// turned into left, centre and right texts. Codes are "&" and the next character; "&b" separates
+// sections.
+// - RefreshNeed scans a template the way the expansion does ("&&x" is the code "&" and a literal
+//   x), so only values a code really asks for are computed; all six templates are scanned whether
+//   shown or not.
+// - The values belong to the pane: each object holds its own RNombreData (Data()), so one pane's
+//   style application never clears another's flags or numbers; there is no program-wide record.
+//   RNombreHeaderFooter points to its owner (FNombre), because the codes expand to the owner's
+//   values.
+// - What the numbering reads of the view and caret comes through TNombrePaneState (SetPaneState;
+//   defaults: no papers, nothing in view, no caret, no selection); TWorkNombrePaneState answers it
+//   from the pane's range keeper, caret and selection ("&a"); TWork gives each numbering object one
+//   (owned); a state set by pointer (tests) replaces it. Analysis tables, document, options and
+//   style are read from the pane directly.
+// - Expansion never expands text that came from a value (a file name with "&p" is shown as
+//   written); a trailing "&", "&&" and unknown codes give nothing.
+// - Leading unnumbered pages: with T = PageNombrePageNumberTopNoNombrePageCount > 0 the number is
+//   reduced by T and RefreshNombrePage answers false while it is below 1: exactly the first T pages
+//   carry no page texts and the next shows 1 (only when the templates ask for a page number: &e,
+//   &o, &p, &q).
+// - A page number is shown only while &e/&o/&p are needed (at least PageNombreMinPageCount pages);
+//   "&q" alone computes the chapter values but never makes "&p" appear below the minimum.
+// - Per-page values (heading number and path, page number and count within the node, scene numbers)
+//   are reset at every RefreshNombrePage, so a page before the first heading, or the continuous
+//   view's "&Q", shows nothing instead of the last page drawn.
+// - Continuous view: the page is that of the caret line while the caret is strictly inside the
+//   view, else of the first visible line, both by the same rule (line div LineCountInPartition
+//   without forced breaks or page roll, else the view engine's page), so the number does not jump
+//   when the caret enters the view.
+// - Node pages (&q, &Q): the node is the heading owning the page's first line (text before the
+//   first heading is a node from line 0); &Q counts to the page of the node's last line, so a next
+//   node opening a page of its own adds no page.
+// - Heading path (&H): the owner heading of the page's first line in paper view, of the first
+//   visible string in the continuous view; parents from the top level down joined by a full-width
+//   space; a level the outline skips finds the same parent again, not repeated.
+// - Scene numbers (&s): the scene running at the page top only when a numbered scene began at or
+//   before it (text before the first scene belongs to none), then each numbered scene whose
+//   heading's first line is on the page.
+// - &T is empty while the document has no stamp date; CaretPercent (&z) is 0 for a text without
+//   view lines. RefreshNombrePaper and RefreshNombrePartition do nothing outside the paper view.
+
 #include "layout/Edit_WorkNombre.h"
 
 #include <cmath>

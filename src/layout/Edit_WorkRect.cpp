@@ -1,3 +1,20 @@
+// Work, paper, page and partition rectangles.
+// - Sizes of the current draw target: while printing the pane's ...OnPrinter sizes, else the
+//   screen's; page-number areas use the pane's page-number sizes. The printer's lines take no
+//   WYSIWYG share (neither line pitch nor manuscript grid): the rest fits the screen to the
+//   printer.
+// - On the printer the pane has no fixed heading: its heading records are empty. Horizontal
+//   writing: a partition's footer number area mirrors its header strip at the page's right edge.
+//   With WYSIWYG the partition is cut to the printed depth only in the rectangles that exist.
+// - Image export blocks: the picture's start margin (right in vertical, top in horizontal writing)
+//   lies in the first block only; later blocks continue its lines (offset ExportImageDrawOffset
+//   less that margin). The end margin lies in the last block, which may overhang the picture's end
+//   (ExportMargins).
+// - ChackCellDrawRange takes rectangles as ending before their Right and Bottom: a row that only
+//   touches the partition's edge lies outside it, so the row before a partition's first one is not
+//   framed in the page's margin. The cell queries of a partition find a row by its RowNo among
+//   CellRowsRects.
+
 #include "layout/Edit_WorkRect.h"
 
 #include <algorithm>

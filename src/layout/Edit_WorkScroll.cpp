@@ -1,3 +1,39 @@
+// Pane scrolling and keeping the caret in view.
+// - One writer per volume, each: guards (replace running; for the line volume also outline
+//   open/close, TWork::TreeEditing, and paper view), clamp, snap (whole lines with
+//   BodySidebarScrollUnitIsLine, whole page-roll pages with PageRollEnable; the maximum itself is
+//   never snapped), unchanged value ignored (no repaint), stop-draw bracket, visible range and view
+//   refresh, the pane's own bar moved unless the bar drives the change (IsChangeFromScrollBarBody),
+//   then fast path or EndStopDraw.
+// - Fast path: line moves with 5|Move| <= 4 PartitionHeight (no multi-edit group open), char moves
+//   up to PartitionWidth, paper moves unless printing; each only with its HighSpeedScroll...Enable.
+//   A fast scroll never closes an outer stop-draw bracket: inside one the writer closes only its
+//   own and the outer close repaints once. Only alone does it force the count to 0, hide the system
+//   caret (SystemCaretEnable, not booting), draw through DrawHighSpeedScroll..., and show the caret
+//   again when JumpSystemCaret placed it.
+// - In paper view AdjustForCaret takes the target a second time when the first moved the view: the
+//   caret's place along its line is read from laid-out papers, and on a paper only this scroll
+//   brings in it stood at its line's start.
+// - Paper offsets are held to 0 .. limit; a limit below 0 counts as 0.
+// - Page steps and AdjustScrollForViewStartPage in paper view move by the paper pitch on the axis
+//   the papers are arranged on (PaperHeight + PaperInterval stacked, PaperWidth + PaperInterval
+//   side by side); a page number becomes its paper by PaperDivideCount (the page's own width
+//   differs from the pitch by the margins and would creep). Up goes back, Down forward;
+//   ScrollLine/ScrollChar with IsUp advance the view.
+// - Products of lines, pages, papers and pixels are taken in 64 bits and held to the Integer range.
+// - GetCaretPaperPosition places the page inside its paper as the page rectangles do
+//   (GetDividedRect of the in-margin area into PaperDivideCount parts, right to left in vertical
+//   writing). The caret's line in its partition counts from its page's first line with forced page
+//   breaks, from the edit range's first line otherwise.
+// - The char term of a paper position is CaretToColPosition, which reads the stored layout: a caret
+//   on a paper not laid out yet is placed at its line's start until the view reaches it.
+// - The continuous line target past the view's end is "no change" (-1) when it would be below 0;
+//   every other computed target is at least 0.
+// - The focused sidebar scrolls through TScrollbarSideBar, or, without one, through this module:
+//   TWin::SidebarScrollY held to 0 .. SidebarMaxOffsetY, the lines laid out again in a bracket
+//   closed without paint. Its line pitch is the sidebar part's scheme, or SidebarCust while there
+//   is no part.
+
 #include "layout/Edit_WorkScroll.h"
 
 #include <algorithm>

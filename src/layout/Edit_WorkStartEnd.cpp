@@ -1,3 +1,31 @@
+// The edit range and the visible range of a pane.
+// - While printing (dpPrint) the visible range is one paper, the paper holding page
+//   TWin::PrintFromPageNo (the first when 0): the print job moves it paper by paper
+//   (render/Edit_DrawPrint), so its view tables and rectangles never hold more than a sheet (the
+//   memory of a whole print: docs/performance.md). The page range comes from TWin::PrintFromPageNo
+//   / PrintToPageNo (0: no bound).
+// - One origin for pages: page starts (FStartLineNoOfPages) and break lines (FKaiPageLineNos) count
+//   from the edit range's first line. Only breaks inside the edit range start a page (in node-only
+//   mode another node's breaks are not this range's; a break on the range's first line adds no
+//   empty page). LineNoToPageNoInTotal is a binary search in the page starts;
+//   LineNoToPaperPagePartitionNoInTotal counts from the edit start also without breaks (outside
+//   node-only mode the start is 0); LineNoIsTopOfPage is true for every page start (break lines and
+//   the pages inside a long block).
+// - A page past the recorded page starts (the empty pages of a paper's end) continues the last
+//   recorded page by whole pages, for pages as for partitions.
+// - Counts that may be 0 in a pane not laid out yet (lines per page or partition, pages per paper,
+//   partitions, line height, paper pitch) never divide: a division by 0 answers as if there were
+//   one item; without lines per page the edit range is one page.
+// - The papers and pages of the visible range are clamped before the page tables are read, so no
+//   page index past the table is read.
+// - Paper view with table cells: the visible partitions end with the last partition of the end page
+//   ((end page + 1) x PC - 1, at most the table's last); the last visible line is the last line of
+//   that partition's last row (first line: the first row's first line over all columns).
+// - Continuous view with forced breaks (page roll): the shown page is the page of edit start + line
+//   volume div line height.
+// - TWin::AnalyzeAndRefresh refreshes the edit range after the string pass and after the line pass,
+//   then the visible range, then the view tables.
+
 #include "layout/Edit_WorkStartEnd.h"
 
 #include <algorithm>

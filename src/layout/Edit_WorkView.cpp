@@ -1,3 +1,55 @@
+// The body, fixed-heading and sidebar view tables, their readers and the attribute pass.
+// - The view table (AViewTable) lives on large pages (ALargeArray): a table style keeps a row for
+//   every line, made afresh at each layout, and the first touch of small pages for it would be a
+//   large share of such a style's start.
+// - The view keeps no range of its own: lines in view and the edit range are read from the range
+//   keeper (StartEnd).
+// - ContinueCharIndex counts from the range's first character, also on a later row. The second part
+//   of a divided ruby starts at element 1.
+// - Sidebar lines (RefreshViewTableSidebar): the outline's visible headings (header hidden unless
+//   the outline takes one-character heads that the body shows), the bookmarks (the first view line
+//   of each marked string; a mark past the document gives an empty line), and for find one line per
+//   hit (the hit's pane line). SidebarLineCount is their number; with the sidebar hidden it is 0
+//   and the old rows stay.
+// - The attribute pass on a sidebar line finds its row by the sidebar kind: an outline line by the
+//   heading's place among all visible headings (unnumbered scenes have lines of their own, so the
+//   scene number would pick the wrong line), a bookmark line by the string's place in the bookmark
+//   list, none for find hits. An outline line is walked with the header hidden, as its text shows
+//   it; otherwise every range would land on the characters after its own.
+// - Keywords: with KeywordFontEnable, an existing option file and its keyword list, every keyword
+//   in list order, matched as written, marks csKeyWord in the colours of the area (body: the
+//   style's; fixed heading: the band's; sidebar: the window's). Find hits are matched with the
+//   writer's find options (AppOption().FindOptions()).
+// - Body rows read the text and hidden elements of a string once for all its rows in view, and the
+//   attribute pass finds a range's first character by search; it reads the character starts by
+//   reference (CharTopElementsOfAnalyze) and the paragraph in place, never a copy (a 1 M paragraph
+//   is megabytes).
+// - A range is applied from the row its start falls on; in the body a range begun above the view
+//   that runs into it is applied from the view's first line (its characters before the view still
+//   count, a side line goes on from the row's start, a ruby keeps the part of its reading over what
+//   is in view: DivideRubiStr), so a page scrolled to a run's continuation, and a printed paper
+//   continuing a run of the paper before, show its dots and lines. A range wholly above the view is
+//   not applied.
+// - Only elements whose ranges can land on a row in view are walked (VisibleElements): the
+//   automatic vertical rows (FindVerticalRowRangesIn), URLs (FindUrlRangesStartingIn), Aozora
+//   notes, rubies, accents and long repeat marks (the ruby reader is asked only for rubies reaching
+//   into the view, GetAozoraRubiInfos(S, Hidden, From, To)); the first run a speaker name is
+//   shortened by is looked for within the name. The rows are the same as a search of the whole
+//   paragraph.
+// - The body's hidden mask of a paragraph of 4096 elements or more is kept with the string's entry
+//   (made fresh when the string changes, as the character starts are).
+// - The printer's lines are body rows (pnBody; pnOnPrinter only picks the printer's character sizes
+//   in line breaking): a range runs on over their line ends as on the screen.
+// - Drawing a line reads its view characters in place (ViewCharAt,
+//   RLineRects::CharRectResultEnable).
+// - Visible spaces and tabs: a body row takes the window-wide ViewCharOption with the pane's own
+//   switches (SymbolTabVisible, SymbolHankakuSpaceVisible, SymbolZenkakuSpaceVisible:
+//   PaneViewCharOption), so each pane of a divided window marks csHankakuSpace, csZenkakuSpace and
+//   csTab as its style says; it also takes the pane state's vertical-glyph corrections, font
+//   switches (VerticalYuFont and its kin, Rotate90Leading), FontName and FixedPitch: the pane's own
+//   body font, where the window-wide record holds the pane applied last. Fixed-heading and sidebar
+//   rows keep the window-wide record (their fonts are not the body's).
+
 #include "layout/Edit_WorkView.h"
 
 #include <algorithm>

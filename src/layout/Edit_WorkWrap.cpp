@@ -1,3 +1,15 @@
+// The wrap driver: the screen breaker and, once paper is shown, the printer breaker, each measuring
+// through its own TAllWrapMeasure (the character-size cache of that device; SetFont clears it when
+// font, height or direction change).
+// - While the pane shows paper the analysis's Wrap is the printer breaker, so the screen shows the
+//   printed lines. The body and printer size tables share the cache of their breaker.
+// - The fixed heading's size table (made when the pane first shows the band) measures in
+//   HeadingFixFontName at the band's height, widths and spaces, in the band's direction, without
+//   font scales; the sidebar's (made when the window first shows its sidebar) horizontally in the
+//   sidebar part's font (TWin::SidebarCust), CharWidth := its height, no character spaces, no font
+//   scales. Each has its own TAllWrapMeasure prepared by InitWrapWidthOfWork. GetCharSize,
+//   GetTextsWidth and TotalTextWidthWithCharSpace read all four tables.
+
 #include "layout/Edit_WorkWrap.h"
 
 #include "layout/Edit_WorkStartEnd.h"

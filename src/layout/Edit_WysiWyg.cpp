@@ -1,3 +1,8 @@
+// Line-number column, wrap widths, wrap length and its minimum (8), table columns, WYSIWYG rests,
+// line shares and extra widths.
+// - The printer's table columns are cut with the printer's character widths, head margin, line-end
+//   mark and hanging characters, so a column on paper holds what the printer draws.
+
 #include "layout/Edit_WysiWyg.h"
 
 #include <cstdlib>
