@@ -332,6 +332,7 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
         if (O.CellKind == ckCsv) {
             RCellAdd A;
             A.CellStartStringNo = A.CellEndStringNo = s;
+            // One row with one cell: a second cell with the same string would show it twice.
             P.Cells->AddRowAndCell(A);
             E.RowNo = P.Cells->Count() - 1;
             E.ColNo = 0;
@@ -410,6 +411,8 @@ void TStringInfoList::CloseOpenCell(RPass& P, int32_t LastStringNo, bool MarkToL
     A.SubCellTargetEndStringNo = P.TargetEnd;
     A.SubCellStartStringNo = P.SubStart;
     A.SubCellEndStringNo = P.SubEnd;
+    // The bottom of a span over rows counts from the cell's own row (row + count - 1); the
+    // analysis hands it on for every span and nothing reads it back.
     A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
     CloseCell(P, A, Row, MarkToLast ? LastStringNo : P.CellEnd);
 }
@@ -419,6 +422,9 @@ void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_
         P.Cells->AddRowAndCell(A);
     else if (P.Cells->AddCellToRow(P.Cells->Count() - 1, A) == nullptr)
         return;  // a cell of a later column before any row has no row to join
+    // The entries name the cell by its place in the row, which is where the row keeps it (and
+    // the table's column count follows the longest row): a column skipped or named twice in one
+    // row would otherwise send the lines of a cell to another cell, which then hides them.
     const int32_t Col = P.Column == 0 ? 0 : static_cast<int32_t>(P.Cells->Row(Row)->CellInfos.size()) - 1;
     for (int32_t I = std::max(A.CellStartStringNo, 0); I <= MarkEnd && I < Count(); ++I) {
         RStringInfo& E = FItems[static_cast<size_t>(I)];
@@ -443,8 +449,9 @@ void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_
 
 void TStringInfoList::Finish(RPass& P, int32_t TextCount, bool ChapterCountsDone) {
     if (P.Option.OutlineEnable && P.Headings != nullptr) P.Headings->ReflectBottomStringCountOfNode(TextCount);
-    if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd && P.CellStart > 0) {
-        // The cell still open at the end of the text.
+    if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd) {
+        // The cell still open at the end of the text. A text without a slash line is one cell
+        // from its first string: with no row a cell layout would show none of it.
         CloseOpenCell(P, TextCount - 1, true);
     }
     if (!P.DoHeadings()) {

@@ -176,6 +176,29 @@ TEST(WorkAnalyzeTest, FirstStringsMatchTheWholeAnalysis) {
     }
 }
 
+// A cell layout of a text without a slash line: the one cell it makes holds every string and
+// every line, also when the first page is analysed first.
+TEST(WorkAnalyzeTest, TextWithoutSlashLineIsOneCell) {
+    TStringList SL;
+    for (int32_t I = 0; I < 30; ++I) SL.Add(I % 3 == 1 ? u"" : u"表にしない文書の段落です。");
+    for (const int32_t Limit : {-1, 2}) {
+        SCOPED_TRACE(Limit);
+        RPane Pane(false);
+        Pane.Style.CellEnable = true;
+        Pane.ReflectStringOption(Pane.StringOption.MarkupStatus);
+        TEditWorkAnalyze A(&Pane);
+        A.TextList = &SL;
+        A.CreateCellLineHeadingList(true, true);
+        A.SetStringLimit(Limit);
+        A.AnalyzeAll();
+        EXPECT_FALSE(A.AnalyzedPartly());
+        ASSERT_EQ(A.CellInfoList()->Count(), 1);
+        EXPECT_EQ(A.CellInfoList()->Row(0)->CellInfos.size(), 1u);
+        EXPECT_EQ(A.CellInfoList()->GetCellStartLineNo(0, 0), 0);
+        EXPECT_EQ(A.CellInfoList()->GetCellEndLineNo(0, 0), A.LineCount() - 1);
+    }
+}
+
 // One long paragraph (as a novel pasted without line ends) edited in its middle, with ruby,
 // notes, own-tag runs, digit runs and prohibited characters before and after the edit: the lines
 // after each edit equal those of a whole analysis, whether the breaker went on from the lines it
