@@ -176,7 +176,7 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
     // what the first page saves). The tables then end before the first row that starts at or
     // after the limit, and are kept only when their strings and rows are exactly the first ones
     // of the whole pass, no span running past their last row; else the text is analysed whole.
-    // A text without a slash line is one cell that ends with the text: the whole text is analysed.
+    // A text without a slash line is one cell, a row laid out whole: the whole text is analysed.
     const int32_t Count = StringCount();
     const RStringInfoOption& O = FPane->StringOption;
     bool Slash = O.CellKind == ckCsv;

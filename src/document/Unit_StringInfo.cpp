@@ -174,6 +174,7 @@ struct TStringInfoList::RPass {
     int32_t MaxLength = 0;
     // Slash cells.
     int32_t Column = 0, CellStart = 0, CellEnd = -1, SubStart = -1, SubEnd = -1, TargetStart = -1, TargetEnd = -1;
+    bool TextBeforeFirstCell = false;  // a string of text stands before the first slash line
     ACellMarkupOption CellOptions;
 
     RPass(const RStringInfoOption& AOption, THeadingInfoList* AHeadings, TCellInfoList* ACells, AInteger& AKaiPages)
@@ -343,16 +344,19 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
             } else {
                 const RCellMarkup M = GetCellMarkup(S, O.CellMaxColCount);
                 if (M.Enable) {
-                    if (P.CellStart > 0) {
-                        // Close the open cell at the string before this markup line.
-                        CloseOpenCell(P, s - 1, false);
-                    }
+                    // Close the open cell at the string before this markup line. Text before the
+                    // first slash line is a cell of its own: with no row a cell layout would not
+                    // show it.
+                    if (P.CellStart > 0 || P.TextBeforeFirstCell) CloseOpenCell(P, s - 1, false);
                     P.CellStart = s + 1;
                     E.IsCellMarkup = true;
                     P.Column = M.ColNo;
                     P.CellOptions = M.CellMarkupOption;
                     P.TargetStart = P.TargetEnd = P.SubStart = P.SubEnd = -1;
-                } else if (O.OutlineEnable && P.Headings != nullptr && P.Column == 0 && P.CellStart == s) {
+                } else if (P.CellStart == 0) {
+                    P.TextBeforeFirstCell = true;
+                }
+                if (!M.Enable && O.OutlineEnable && P.Headings != nullptr && P.Column == 0 && P.CellStart == s) {
                     P.Headings->AddHeadingInfo(s, 0, 0, false, false, AInteger(), hkNone, 0, 0, 0);
                     E.HeadingIndex = P.Headings->Count() - 1;
                 }

@@ -182,8 +182,9 @@ TEST(StringInfoTest, SlashCellEdges) {
     const RCase Cases[] = {
         // Without a slash line the whole text is one cell, so that a cell layout shows it.
         {"no slash line", {u"一行目", u"", u"三行目"}, "0,0 0,0 0,0", "0..2;"},
-        // Text before the first slash line belongs to no cell.
-        {"text before the first cell", {u"前置き", u"/", u"本文"}, "- - 0,0", "2..2;"},
+        // Text before the first slash line is a row of its own; empty strings there make none.
+        {"text before the first cell", {u"前置き", u"/", u"本文"}, "0,0 - 1,0", "0..0;2..2;"},
+        {"empty strings before the first cell", {u"", u"/", u"本文"}, "- - 0,0", "2..2;"},
         // A later column before any row has no row to join.
         {"second column first", {u"//", u"宙に浮く", u"/", u"本文"}, "- - - 0,0", "3..3;"},
         // A second cell of one column joins its row as the next cell: each cell keeps its own
