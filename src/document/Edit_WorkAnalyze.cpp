@@ -195,8 +195,7 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
     // what the first page saves). The tables then end before the first row that starts at or
     // after the limit, and are kept only when their strings and rows are exactly the first ones
     // of the whole pass, no span running past their last row; else the text is analysed whole.
-    // A text without a slash line has no row (its other cell markers act only on a cell that
-    // closes): the limited pass alone gives the whole pass's first entries.
+    // A text without a slash line is one cell, a row laid out whole: the whole text is analysed.
     const int32_t Count = StringCount();
     const RStringInfoOption& O = FPane->StringOption;
     bool Slash = O.CellKind == ckCsv;
@@ -205,8 +204,8 @@ void TEditWorkAnalyze::AnalyzeCellStringsUpToRow(const std::function<void(int32_
         Slash = !Text.empty() && Text[0] == u'/';
     }
     if (!Slash) {
-        Pass(FStringLimit);
-        FCellRowsComplete = true;
+        FStringLimit = -1;
+        Pass(-1);
         return;
     }
     Pass(-1);

@@ -130,6 +130,8 @@ int32_t TLineInfoList::ElementToLineNo(int32_t FirstLineNo, int32_t LastLineNo, 
     return static_cast<int32_t>(End - FItems.begin()) - 1;
 }
 
+// A string without lines (a cell markup line) counts none: the callers add the counts up over
+// ranges of strings and step over the lines they count.
 int32_t TLineInfoList::LineCountOfString(int32_t StringNo) const {
     const int32_t Top = StringNoToLineNo(StringNo);
     return Top < 0 ? 0 : GetEndLineNoOfStringNo(StringNo) - Top + 1;

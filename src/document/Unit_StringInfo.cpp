@@ -174,6 +174,7 @@ struct TStringInfoList::RPass {
     int32_t MaxLength = 0;
     // Slash cells.
     int32_t Column = 0, CellStart = 0, CellEnd = -1, SubStart = -1, SubEnd = -1, TargetStart = -1, TargetEnd = -1;
+    bool TextBeforeFirstCell = false;  // a string of text stands before the first slash line
     ACellMarkupOption CellOptions;
 
     RPass(const RStringInfoOption& AOption, THeadingInfoList* AHeadings, TCellInfoList* ACells, AInteger& AKaiPages)
@@ -332,6 +333,7 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
         if (O.CellKind == ckCsv) {
             RCellAdd A;
             A.CellStartStringNo = A.CellEndStringNo = s;
+            // One row with one cell: a second cell with the same string would show it twice.
             P.Cells->AddRowAndCell(A);
             E.RowNo = P.Cells->Count() - 1;
             E.ColNo = 0;
@@ -342,16 +344,19 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
             } else {
                 const RCellMarkup M = GetCellMarkup(S, O.CellMaxColCount);
                 if (M.Enable) {
-                    if (P.CellStart > 0) {
-                        // Close the open cell at the string before this markup line.
-                        CloseOpenCell(P, s - 1, false);
-                    }
+                    // Close the open cell at the string before this markup line. Text before the
+                    // first slash line is a cell of its own: with no row a cell layout would not
+                    // show it.
+                    if (P.CellStart > 0 || P.TextBeforeFirstCell) CloseOpenCell(P, s - 1, false);
                     P.CellStart = s + 1;
                     E.IsCellMarkup = true;
                     P.Column = M.ColNo;
                     P.CellOptions = M.CellMarkupOption;
                     P.TargetStart = P.TargetEnd = P.SubStart = P.SubEnd = -1;
-                } else if (O.OutlineEnable && P.Headings != nullptr && P.Column == 0 && P.CellStart == s) {
+                } else if (P.CellStart == 0) {
+                    P.TextBeforeFirstCell = true;
+                }
+                if (!M.Enable && O.OutlineEnable && P.Headings != nullptr && P.Column == 0 && P.CellStart == s) {
                     P.Headings->AddHeadingInfo(s, 0, 0, false, false, AInteger(), hkNone, 0, 0, 0);
                     E.HeadingIndex = P.Headings->Count() - 1;
                 }
@@ -410,6 +415,8 @@ void TStringInfoList::CloseOpenCell(RPass& P, int32_t LastStringNo, bool MarkToL
     A.SubCellTargetEndStringNo = P.TargetEnd;
     A.SubCellStartStringNo = P.SubStart;
     A.SubCellEndStringNo = P.SubEnd;
+    // The bottom of a span over rows counts from the cell's own row (row + count - 1); the
+    // analysis hands it on for every span and nothing reads it back.
     A.Values = CellMarkupOptionsToValues(Row, P.Column, P.CellOptions);
     CloseCell(P, A, Row, MarkToLast ? LastStringNo : P.CellEnd);
 }
@@ -419,6 +426,9 @@ void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_
         P.Cells->AddRowAndCell(A);
     else if (P.Cells->AddCellToRow(P.Cells->Count() - 1, A) == nullptr)
         return;  // a cell of a later column before any row has no row to join
+    // The entries name the cell by its place in the row, which is where the row keeps it (and
+    // the table's column count follows the longest row): a column skipped or named twice in one
+    // row would otherwise send the lines of a cell to another cell, which then hides them.
     const int32_t Col = P.Column == 0 ? 0 : static_cast<int32_t>(P.Cells->Row(Row)->CellInfos.size()) - 1;
     for (int32_t I = std::max(A.CellStartStringNo, 0); I <= MarkEnd && I < Count(); ++I) {
         RStringInfo& E = FItems[static_cast<size_t>(I)];
@@ -443,8 +453,9 @@ void TStringInfoList::CloseCell(RPass& P, const RCellAdd& A, int32_t Row, int32_
 
 void TStringInfoList::Finish(RPass& P, int32_t TextCount, bool ChapterCountsDone) {
     if (P.Option.OutlineEnable && P.Headings != nullptr) P.Headings->ReflectBottomStringCountOfNode(TextCount);
-    if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd && P.CellStart > 0) {
-        // The cell still open at the end of the text.
+    if (P.DoCells() && P.Option.CellKind == ckSlash && P.CellStart > P.CellEnd) {
+        // The cell still open at the end of the text. A text without a slash line is one cell
+        // from its first string: with no row a cell layout would show none of it.
         CloseOpenCell(P, TextCount - 1, true);
     }
     if (!P.DoHeadings()) {

@@ -176,6 +176,43 @@ TEST(WorkAnalyzeTest, FirstStringsMatchTheWholeAnalysis) {
     }
 }
 
+// A cell layout shows text that stands before any slash line: a text without one is a single
+// cell, and the text before the first slash line is the first row, also when the first page is
+// analysed first.
+TEST(WorkAnalyzeTest, TextBeforeSlashLinesIsACell) {
+    for (const bool WithRows : {false, true}) {
+        TStringList SL;
+        for (int32_t I = 0; I < 30; ++I) {
+            if (WithRows && I >= 4 && I % 4 == 0) SL.Add(u"/");
+            SL.Add(I % 3 == 1 ? u"" : u"表の前に置いた段落です。");
+        }
+        int32_t LastOfFirst = -1;
+        for (const int32_t Limit : {-1, 1, 2, 6}) {
+            SCOPED_TRACE(testing::Message() << WithRows << " " << Limit);
+            RPane Pane(false);
+            Pane.Style.CellEnable = true;
+            Pane.ReflectStringOption(Pane.StringOption.MarkupStatus);
+            TEditWorkAnalyze A(&Pane);
+            A.TextList = &SL;
+            A.CreateCellLineHeadingList(true, true);
+            A.SetStringLimit(Limit);
+            A.AnalyzeAll();
+            const TCellInfoList& Cells = *A.CellInfoList();
+            ASSERT_GE(Cells.Count(), 1);
+            EXPECT_EQ(Cells.Row(0)->CellInfos[0].CellStartStringNo, 0);
+            EXPECT_EQ(Cells.GetCellStartLineNo(0, 0), 0);
+            // The first cell ends before the first slash line, the only one with the text.
+            // Without one the cell, a row laid out whole, holds every line of the text.
+            if (Limit < 0 && WithRows) LastOfFirst = A.LineInfoList()->StringNoToLineNo(5) - 1;
+            EXPECT_EQ(Cells.GetCellEndLineNo(0, 0), WithRows ? LastOfFirst : A.LineCount() - 1);
+            if (!WithRows) {
+                EXPECT_EQ(Cells.Count(), 1);
+                EXPECT_FALSE(A.AnalyzedPartly());
+            }
+        }
+    }
+}
+
 // One long paragraph (as a novel pasted without line ends) edited in its middle, with ruby,
 // notes, own-tag runs, digit runs and prohibited characters before and after the edit: the lines
 // after each edit equal those of a whole analysis, whether the breaker went on from the lines it

@@ -170,6 +170,53 @@ row 1 lines 1 no 2 top 0,0
 )");
 }
 
+// Slash cells at the edges of the markup, one text each: the entries' row and column and the
+// rows' cells (first and last string).
+TEST(StringInfoTest, SlashCellEdges) {
+    struct RCase {
+        const char* Name;
+        std::initializer_list<const char16_t*> Lines;
+        const char* Entries;  // "row,col" of each string, "-" for none
+        const char* Rows;     // per row: "first..last" of each cell
+    };
+    const RCase Cases[] = {
+        // Without a slash line the whole text is one cell, so that a cell layout shows it.
+        {"no slash line", {u"一行目", u"", u"三行目"}, "0,0 0,0 0,0", "0..2;"},
+        // Text before the first slash line is a row of its own; empty strings there make none.
+        {"text before the first cell", {u"前置き", u"/", u"本文"}, "0,0 - 1,0", "0..0;2..2;"},
+        {"empty strings before the first cell", {u"", u"/", u"本文"}, "- - 0,0", "2..2;"},
+        // A later column before any row has no row to join.
+        {"second column first", {u"//", u"宙に浮く", u"/", u"本文"}, "- - - 0,0", "3..3;"},
+        // A second cell of one column joins its row as the next cell: each cell keeps its own
+        // strings, and the entries name the cell that holds them.
+        {"one column twice", {u"/", u"甲", u"//", u"乙", u"//", u"丙"}, "- 0,0 - 0,1 - 0,2", "1..1 3..3 5..5;"},
+    };
+    for (const RCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RTables T;
+        RStringInfoOption O = Option(false, false);
+        O.CellEnable = true;
+        const TStringList SL = Text(C.Lines);
+        Analyze(T, SL, O);
+        std::string Entries, Rows;
+        for (int32_t S = 0; S < SL.Count(); ++S) {
+            const RRowCol RC = T.Strings.CellRowCol(S);
+            if (!Entries.empty()) Entries += " ";
+            Entries += RC.RowNo < 0 ? "-" : std::to_string(RC.RowNo) + "," + std::to_string(RC.ColNo);
+        }
+        for (int32_t R = 0; R < T.Cells.Count(); ++R) {
+            std::string Row;
+            for (const RCellInfo& Cell : T.Cells.Row(R)->CellInfos) {
+                if (!Row.empty()) Row += " ";
+                Row += std::to_string(Cell.CellStartStringNo) + ".." + std::to_string(Cell.CellEndStringNo);
+            }
+            Rows += Row + ";";
+        }
+        EXPECT_EQ(Entries, C.Entries);
+        EXPECT_EQ(Rows, C.Rows);
+    }
+}
+
 TEST(StringInfoTest, MissingEntries) {
     TStringInfoList T;
     EXPECT_EQ(T.StringNoInKeikakomi(0), -1);

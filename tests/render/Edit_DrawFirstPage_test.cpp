@@ -234,11 +234,11 @@ TEST(DrawFirstPage, EarlyFirstPageEqualsTheWholeAnalysisInEveryStyle) {
     ASSERT_GE(Divided.size(), 10u);
     // A sample of the main panes that show their first page early; those of the second list show
     // totals of the whole text in their page numbers (characters, pages), which their first
-    // picture leaves out.
+    // picture leaves out. (In the cell styles this text, without a slash line, is one cell: a
+    // row laid out whole.)
     const std::vector<String> MainEarly = {u"標準", u"縦書き", u"プロポーショナル", u"A4縦書き3段", u"A4横書き2段",
                                            u"原稿用紙", u"脚本", u"台本印刷", u"読書", u"プレビュー付き",
-                                           u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割",
-                                           u"アフレコ台本", u"アフレコ台本印刷"};
+                                           u"エクスポートPDF前付け_B5横向き縦書き", u"シンプル", u"旧A4縦4分割"};
     const std::vector<String> MainEarlyTotals = {u"文字数", u"文字数縦書き", u"文字数明朝", u"文字数縦書き明朝", u"ノート"};
     const auto In = [](const std::vector<String>& List, const String& Name) {
         return std::find(List.begin(), List.end(), Name) != List.end();
