@@ -68,9 +68,10 @@ constexpr uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkEnd = 35, VkHome 
 constexpr Char DropGlyph = 0xE019;
 
 // A private-use character of the icon set (the symbol labels of some choice lists): no installed
-// font has it, so it is drawn as the icon set's picture in a square of the font height.
+// font has it, so it is drawn as the icon set's picture in a square of the font height. Every
+// picture of the set is a private-use character, so knowing it is the whole test.
 bool IsIconSetChar(const String& Ch) {
-    return Ch.size() == 1 && Ch[0] >= 0xE000 && Ch[0] <= 0xF8FF && AllDrawIconKnown(Ch);
+    return AllDrawIconKnown(Ch);
 }
 
 int32_t Trunc(double V) { return static_cast<int32_t>(std::trunc(V)); }
