@@ -130,13 +130,8 @@ TEST(ViewTables, SmallCharacterRun) {
 // The body rows take the vertical-glyph corrections the pane worked out for its body font: a
 // closing lenticular bracket the font draws lying down is turned, in vertical writing only.
 TEST(ViewTables, BodyRowsTakeThePaneFontsVerticalCorrections) {
-    const auto Kept = FontDataMeasurer;
-    FontDataMeasurer = [](const String& Name, RFontData& D) {
-        D.Init();
-        D.FontName = FontDataKeyName(Name);
-        D.DW_VKakkoUkeRotate90Enable = Name == u"VellumoTestLyingBracket";
-        return true;
-    };
+    const FakeFontDataScope Fonts(
+        [](const String& Name, RFontData& D) { D.DW_VKakkoUkeRotate90Enable = Name == u"VellumoTestLyingBracket"; });
     for (const bool Vertical : {true, false}) {
         LayoutTestWindow W(u"標準", {u"【あ】"}, TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
             S.NormalFontName = u"VellumoTestLyingBracket";
@@ -147,7 +142,6 @@ TEST(ViewTables, BodyRowsTakeThePaneFontsVerticalCorrections) {
         EXPECT_EQ(C.Status.Contains(csCharRotate90), Vertical);
         EXPECT_FALSE(W.Work().View->GetViewChar(pnBody, 0, 2).Status.Contains(csCharRotate90));
     }
-    FontDataMeasurer = Kept;
 }
 
 // Readers outside the table give the neutral answers; rows outside the edit range stay empty and

@@ -170,13 +170,7 @@ TEST(PaneState, DerivedSwitches) {
 // The free caret follows a body font that is fixed pitch by its own data, not only one forced to
 // it, and the caret then takes the free caret's colour; a proportional font keeps the plain caret.
 TEST(PaneState, FreeCaretAndItsColourFollowAFixedPitchFont) {
-    const auto Kept = FontDataMeasurer;
-    FontDataMeasurer = [](const String& Name, RFontData& D) {
-        D.Init();
-        D.FontName = FontDataKeyName(Name);
-        D.FixedPitch = Name == u"VellumoTestMonoCaret";
-        return true;
-    };
+    const FakeFontDataScope Fonts([](const String& Name, RFontData& D) { D.FixedPitch = Name == u"VellumoTestMonoCaret"; });
     struct Case {
         const char16_t* Font;
         bool Force;
@@ -200,7 +194,6 @@ TEST(PaneState, FreeCaretAndItsColourFollowAFixedPitchFont) {
         EXPECT_EQ(W.Now().FreeCaretEnable, C.FreeCaret);
         EXPECT_EQ(W.Now().CaretColor, C.Colour);
     }
-    FontDataMeasurer = Kept;
 }
 
 }  // namespace

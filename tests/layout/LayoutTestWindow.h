@@ -8,9 +8,31 @@
 #include <vector>
 
 #include "document/Edit_TextFile.h"
+#include "drawing/Unit_FontData.h"
 #include "shell/Edit_Win.h"
 #include "layout/Edit_Work.h"
 #include "settings/Edit_StyleDefault.h"
+
+// Font data of made-up font names for one test: Set fills each name's record after the plain
+// defaults. The program's measurer comes back when the scope ends, also when an assertion ends the
+// test early (a fake left installed would serve every later test in the binary).
+class FakeFontDataScope {
+public:
+    explicit FakeFontDataScope(std::function<void(const String& Name, RFontData& D)> Set) : FKept(FontDataMeasurer) {
+        FontDataMeasurer = [Set = std::move(Set)](const String& Name, RFontData& D) {
+            D.Init();
+            D.FontName = FontDataKeyName(Name);
+            Set(Name, D);
+            return true;
+        };
+    }
+    ~FakeFontDataScope() { FontDataMeasurer = FKept; }
+    FakeFontDataScope(const FakeFontDataScope&) = delete;
+    FakeFontDataScope& operator=(const FakeFontDataScope&) = delete;
+
+private:
+    decltype(FontDataMeasurer) FKept;
+};
 
 struct LayoutTestWindow {
     TWin Win;

@@ -24,7 +24,12 @@ protected:
     }
     TPartsSlider* AddSlider(int32_t Min, int32_t Center, int32_t Max, int32_t Value,
                             const TRect& R = {10, 10, 310, 40}) {
-        auto* S = Form.CreatePartsOf<TPartsSlider>();
+        return MakeSlider(Form, Min, Center, Max, Value, R);
+    }
+    // A slider on a form of its own (a table row each).
+    static TPartsSlider* MakeSlider(TImageForm& F, int32_t Min, int32_t Center, int32_t Max, int32_t Value,
+                                    const TRect& R = {10, 10, 310, 40}) {
+        auto* S = F.CreatePartsOf<TPartsSlider>();
         RCust C;
         C.Init();
         S->SetCust(C);
@@ -56,12 +61,7 @@ TEST_F(PartsSliderTest, StepsStayInTheirHalf) {
     };
     for (const auto& R : Rows) {
         TImageForm F{320, 60, FormGround};
-        auto* S = F.CreatePartsOf<TPartsSlider>();
-        S->Min = R.Min;
-        S->Center = R.Center;
-        S->Max = R.Max;
-        S->SetAllRect(TRect{10, 10, 310, 40});
-        S->SetValue(R.From);
+        auto* S = MakeSlider(F, R.Min, R.Center, R.Max, R.From);
         int32_t Slides = 0;
         S->OnSlide = [&] { ++Slides; };
         R.Up ? S->StepUp() : S->StepDown();
@@ -166,12 +166,7 @@ TEST_F(PartsSliderTest, ResetStaysInTheRange) {
     } Rows[] = {{5, 75, 150, 0, 5}, {5, 75, 150, 400, 150}, {-100, 0, 100, 0, 0}, {1, 50, 100, 20, 20}};
     for (const auto& R : Rows) {
         TImageForm F{320, 60, FormGround};
-        auto* S = F.CreatePartsOf<TPartsSlider>();
-        S->Min = R.Min;
-        S->Center = R.Center;
-        S->Max = R.Max;
-        S->SetAllRect(TRect{10, 10, 310, 40});
-        S->SetValue(R.Center);
+        auto* S = MakeSlider(F, R.Min, R.Center, R.Max, R.Center);
         S->DoubleClickValue = R.Reset;
         int32_t Slides = 0;
         S->OnSlide = [&] { ++Slides; };

@@ -51,6 +51,22 @@ std::string WithoutBlanks(const std::string& Text) {
 
 // Paragraph I's own marker, in kana only (some kanji read back from a PDF as their Kangxi-radical
 // twins): "ぺえじ" and the number's digits as あ..こ.
+// With RENDER_TEST_PNG_DIR set, an exported picture too long to look at whole is saved as three
+// crops for the eye: its start, the first block boundary and its end (Prefix + name + ".png").
+void SaveLongPictureParts(const TBitmap& B, bool Vertical, const std::string& Prefix) {
+    const char* Dir = std::getenv("RENDER_TEST_PNG_DIR");
+    if (!Dir) return;
+    const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
+    const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
+    for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
+                                   std::pair{"end", Vertical ? 0 : Long - Cut}}) {
+        TBitmap Part;
+        Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
+        Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
+        Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/" + Prefix + Name + ".png"));
+    }
+}
+
 String Marker(int32_t I) {
     String S = u"ぺえじ";
     for (char D : std::to_string(I)) S += static_cast<Char>(u"あいうえおかきくけこ"[D - '0']);
@@ -813,18 +829,7 @@ TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
     EXPECT_NE(std::find(Run.Comments.begin(), Run.Comments.end(), u"2 / 2"), Run.Comments.end());
     const TBitmap B = LoadPicture(Folder.path + "/long.png");
     if (HasFailure()) return;
-    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
-        // The picture is too long to look at whole: its start, the block boundary and its end.
-        const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
-        const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
-        for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
-                                       std::pair{"end", Vertical ? 0 : Long - Cut}}) {
-            TBitmap Part;
-            Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
-            Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
-            Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_" + (Vertical ? "v_" : "h_") + Name + ".png"));
-        }
-    }
+    SaveLongPictureParts(B, Vertical, std::string("export_") + (Vertical ? "v_" : "h_"));
     EXPECT_GT(N.ExportImageHeight, MaxExportImageLength);
     EXPECT_EQ(Vertical ? B.Width() : B.Height(), N.ExportImageHeight);
     EXPECT_EQ(Vertical ? B.Height() : B.Width(), N.ExportImageWidth);
@@ -859,17 +864,7 @@ TEST(ExportImage, TableRowsRunOnAcrossTheBlocks) {
     ASSERT_GE(T.Win.Now.ExportDrawingBlockCount, 2);
     const TBitmap B = LoadPicture(Folder.path + "/table.png");
     if (HasFailure()) return;
-    if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR")) {
-        const int32_t Long = Vertical ? B.Width() : B.Height(), Cut = 1200;
-        const int32_t Boundary = Vertical ? Long - MaxExportImageLength : MaxExportImageLength;
-        for (const auto& [Name, At] : {std::pair{"start", Vertical ? Long - Cut : 0}, std::pair{"boundary", Boundary - Cut / 2},
-                                       std::pair{"end", Vertical ? 0 : Long - Cut}}) {
-            TBitmap Part;
-            Part.SetSize(Vertical ? Cut : B.Width(), Vertical ? B.Height() : Cut);
-            Part.CopyPixels(Vertical ? -At : 0, Vertical ? 0 : -At, B);
-            Part.SaveToPngFile(Utf8ToString(std::string(Dir) + "/export_table_" + Name + ".png"));
-        }
-    }
+    SaveLongPictureParts(B, Vertical, "export_table_");
     // The names grow from four characters (rows 0-9) to six (rows 100 on), so along the picture
     // each name reaches at least as far down its cell as the one before; a block that started the
     // table again would show short names after long ones.
