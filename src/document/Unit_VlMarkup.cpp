@@ -92,6 +92,12 @@ bool ReadSmallCharKindCode(uint32_t Code, std::u16string_view Value, TSmallCharK
     }
 }
 
+// Emphasis dots without a value are sesame dots; any other value is a number like every other,
+// so one that is no number ("btx") reads as no dots.
+TBotenKind ReadBotenKind(std::u16string_view Value) {
+    return static_cast<TBotenKind>(Value.empty() ? 1 : TextToInt(String(Value), 0));
+}
+
 }  // namespace
 
 void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
@@ -112,10 +118,8 @@ void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
         case VlMarkupCode(u"lp"): Info.LineProperty = VlMarkupLineProperty(Value); break;
         case VlMarkupCode(u"fs"): Info.FontScale = TextToInt(String(Value), 0); break;
         case VlMarkupCode(u"wc"): Info.Warichu = true; break;
-        case VlMarkupCode(u"bt"): Info.BotenKind = static_cast<TBotenKind>(TextToInt(String(Value), 1)); break;
-        case VlMarkupCode(u"br"):
-            Info.BotenKindReverse = static_cast<TBotenKind>(TextToInt(String(Value), 1));
-            break;
+        case VlMarkupCode(u"bt"): Info.BotenKind = ReadBotenKind(Value); break;
+        case VlMarkupCode(u"br"): Info.BotenKindReverse = ReadBotenKind(Value); break;
         case VlMarkupCode(u"kt"): Info.KaeriStr = String(Value); break;
         case VlMarkupCode(u"ok"): Info.OkuriStr = String(Value); break;
         case VlMarkupCode(u"rb"): Info.RubiStr = String(Value); break;

@@ -99,6 +99,8 @@ TEST(VlMarkupCodes, NormalizeReadsAnyOrderAndDropsWhatItCannotRead) {
         {u"tc FF0000", u""},               // seven elements are no colour
         {u"bt", u"bt1"},                   // dots without a value are sesame dots
         {u"bt0", u""},
+        {u"btx,br-", u""},                 // a value that is no number reads as no dots
+        {u"br", u"br1"},
         {u"sc", u"sc0"},                   // an empty kind is vertical-in-horizontal
         {u"fs2,fs-1", u"fs-1"},            // a later item overrides an earlier one
         {u"fs12345678901", u""},           // a number of more than ten elements reads as 0
