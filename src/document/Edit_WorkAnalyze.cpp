@@ -322,6 +322,9 @@ int32_t TEditWorkAnalyze::AnalyzeLineInfoOfString(TLineInfoList& Target, int32_t
 void TEditWorkAnalyze::AnalyzeLineInfo() {
     const String Bare = FileName.substr(FileName.find_last_of(u'/') == String::npos ? 0 : FileName.find_last_of(u'/') + 1);
     if (IsSuperBigFile && OnMessage) OnMessage(Bare + u"　【解析中】");
+    // The pass paints no waiting text over the window itself: the window decides what it shows
+    // while a document opened at start is analysed (its first view comes first, src/shell/README.md);
+    // the progress texts go to its caption bar.
     FLineInfoList.Clear();
     if (TextList == nullptr || StringCount() == 0) return;
     const RWorkStyle& S = FPane->Style;

@@ -169,6 +169,20 @@ TStringList* TEditWorkAnalyze::GetHeadingTexts(bool AllLevel) {
 TStringList* TEditWorkAnalyze::GetChapterTexts(bool /*AddVlMarkup*/) {
     TStringList* List = ResultList(FChapterTexts);
     if (FPane == nullptr || !FHeadingInfoList) return List;
+    // A folded heading hides its sections in the outline only: the contents list every heading,
+    // numbered as with the outline open (an open copy of the table stands in while they are made).
+    struct RRestore {
+        std::unique_ptr<THeadingInfoList>& Own;
+        std::unique_ptr<THeadingInfoList> Folded;
+        ~RRestore() {
+            if (Folded) Own = std::move(Folded);
+        }
+    } Restore{FHeadingInfoList, nullptr};
+    if (FHeadingInfoList->ExistsOpenNode()) {
+        Restore.Folded = std::move(FHeadingInfoList);
+        FHeadingInfoList = std::make_unique<THeadingInfoList>(*Restore.Folded);
+        FHeadingInfoList->AllOpen();
+    }
     // The list ends with the last chapter: nothing is repeated after it.
     for (int32_t Row = 0; Row < FHeadingInfoList->Count(); ++Row) {
         const int32_t s = FHeadingInfoList->HeadingViewLineNoToStringNo(Row);

@@ -135,9 +135,17 @@ TEST(WorkAnalyzeTextTest, HeadingsChaptersAndHeadingBar) {
     EXPECT_EQ(Items(D.A.GetHeadingTexts(true)), (AString{u"序", u"節一", u"項", u"二"}));
     EXPECT_EQ(Items(D.A.GetHeadingTexts(false)), (AString{u"序", u"二"}));
     // The list ends with the last chapter; the second chapter stands on page 2.
-    EXPECT_EQ(Items(D.A.GetChapterTexts(true)), (AString{u"[=cr][<0]目次[>0=fs3]\r\n\r\n[=ri|1]章1　序1",
-                                                         u"[=ri|1]　章1.1　節一1", u"[=ri|1]　　章1.1.1　項1",
-                                                         u"[=ri|1]章2　二2"}));
+    const AString Contents{u"[=cr][<0]目次[>0=fs3]\r\n\r\n[=ri|1]章1　序1", u"[=ri|1]　章1.1　節一1",
+                           u"[=ri|1]　　章1.1.1　項1", u"[=ri|1]章2　二2"};
+    EXPECT_EQ(Items(D.A.GetChapterTexts(true)), Contents);
+    // Folding the outline hides rows there, not chapters of the table of contents.
+    const THeadingInfoList* Table = D.A.HeadingInfoList();
+    D.A.HeadingInfoList()->AllClose();
+    EXPECT_EQ(Items(D.A.GetChapterTexts(true)), Contents);
+    EXPECT_EQ(D.A.HeadingInfoList(), Table);  // the outline stays folded
+    EXPECT_TRUE(Table->IsFolded(0));
+    EXPECT_EQ(Table->HeadingViewLineNoToStringNo(1), 5);
+    D.A.HeadingInfoList()->AllOpen();
     struct {
         int32_t StringNo, EditEnd;
         AString Bar;

@@ -317,4 +317,88 @@ TEST(WorkAnalyzeTest, EditsInALongParagraphMatchWholeAnalysis) {
     }
 }
 
+// Reads and writes by a number outside the text read empty and change nothing; an insert never
+// appends. A new document has one empty line.
+TEST(WorkAnalyzeTest, NumbersOutsideTheTextAndNewFile) {
+    RPane Pane(false);
+    TStringList SL;
+    SL.Add(u"あ");
+    SL.Add(u"いう");
+    TEditWorkAnalyze A(&Pane);
+    A.TextList = &SL;
+    A.CreateCellLineHeadingList(true, false);
+    A.AnalyzeAll();
+    for (const int32_t No : {-1, 2, 99}) {
+        SCOPED_TRACE(No);
+        EXPECT_EQ(A.StringTextLength(No), 0);
+        EXPECT_EQ(A.StringNoText(No), u"");
+        EXPECT_TRUE(A.GetHiddenElements(No, pnBody).empty());
+        A.ChangeStringNoText(No, u"x");
+        A.DelStringNo(No);
+        A.InsertStringNo(No, u"x");
+        EXPECT_EQ(SL.Items(), (AString{u"あ", u"いう"}));
+    }
+    EXPECT_EQ(A.StringTextLength(1), 2);
+    for (const int32_t Line : {-1, 2, 99}) {
+        EXPECT_EQ(A.LineText(Line), u"");
+        EXPECT_EQ(A.ViewLineText(Line), u"");
+        EXPECT_EQ(A.ViewLineCharLength(Line), 0);
+    }
+    A.InsertStringNo(1, u"前");
+    EXPECT_EQ(SL.Items(), (AString{u"あ", u"前", u"いう"}));
+
+    TEditWorkAnalyze Unbound(&Pane);
+    Unbound.ChangeStringNoText(0, u"x");
+    Unbound.InsertStringNo(0, u"x");
+    EXPECT_EQ(Unbound.StringCount(), 0);
+    EXPECT_TRUE(Unbound.GetHiddenElements(0, pnBody).empty());
+
+    A.FileName = u"/tmp/長編.txt";
+    A.IsSuperBigFile = true;
+    A.NewFile();
+    EXPECT_EQ(StringToUtf8(A.LineInfoList()->DebugText()), "0: s0 1+0 #0 0/0 R\n");
+    EXPECT_EQ(A.FileName, u"新規文書.txt");
+    EXPECT_FALSE(A.IsSuperBigFile);
+}
+
+// A cell markup line makes no view line in a cell style; an empty string outside cells makes one.
+TEST(WorkAnalyzeTest, LinesOfCellMarkupAndEmptyStrings) {
+    TStringList SL;
+    for (const char16_t* L : {u"前", u"/", u"表", u"/", u"", u"後"}) SL.Add(L);
+    for (const bool Cells : {false, true}) {
+        SCOPED_TRACE(Cells);
+        RPane Pane(false);
+        Pane.Style.CellEnable = Cells;
+        Pane.ReflectStringOption(Pane.StringOption.MarkupStatus);
+        TEditWorkAnalyze A(&Pane);
+        A.TextList = &SL;
+        A.CreateCellLineHeadingList(true, Cells);
+        A.AnalyzeAll();
+        EXPECT_EQ(A.LineCountOfString(1), Cells ? 0 : 1);
+        EXPECT_EQ(A.LineCountOfString(3), Cells ? 0 : 1);
+        EXPECT_EQ(A.LineCountOfString(4), 1);
+    }
+}
+
+// A super-big document reports the line pass: its bare name first, then every 10,000 lines.
+TEST(WorkAnalyzeTest, ProgressOfASuperBigDocument) {
+    TStringList SL;
+    for (int32_t I = 0; I < 25000; ++I) SL.Add(u"あ");
+    for (const bool Big : {true, false}) {
+        RPane Pane(false);
+        TEditWorkAnalyze A(&Pane);
+        A.TextList = &SL;
+        A.CreateCellLineHeadingList(true, false);
+        A.FileName = u"/home/作家/長編.txt";
+        A.IsSuperBigFile = Big;
+        AString Messages;
+        A.OnMessage = [&](const String& M) { Messages.push_back(M); };
+        A.AnalyzeAll();
+        ASSERT_EQ(A.LineCount(), 25000);
+        EXPECT_EQ(Messages, Big ? (AString{u"長編.txt　【解析中】", u"長編.txt　【解析中】　10,000行",
+                                           u"長編.txt　【解析中】　20,000行"})
+                                : AString{});
+    }
+}
+
 }  // namespace

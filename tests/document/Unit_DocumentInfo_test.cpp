@@ -192,6 +192,33 @@ TEST(DocumentInfoTest, SheetsPapersPagesAndMinutes) {
     }
 }
 
+// The gauges change colour at different percents: papers, sheets and pages past 95, 70 and 50,
+// the running time past 90, 70 and 50, the character count from 90, 70 and 50; all red past 100.
+TEST(DocumentInfoTest, FrameColourSteps) {
+    const TAlphaColor Red = 0xFFEE3333, Blue = 0xFF2266DD, Green = 0xFF66CC77, Olive = 0xFF88AA55,
+                      Grey = 0xFF999999;
+    struct {
+        int32_t Percent;
+        TAlphaColor Paper, Time, Chars;
+    } Steps[] = {
+        {-1, Grey, Grey, Grey},     {49, Grey, Grey, Grey},     {50, Grey, Grey, Olive},
+        {51, Olive, Olive, Olive},  {69, Olive, Olive, Olive},  {70, Olive, Olive, Green},
+        {71, Green, Green, Green},  {89, Green, Green, Green},  {90, Green, Green, Blue},
+        {91, Green, Blue, Blue},    {95, Green, Blue, Blue},    {96, Blue, Blue, Blue},
+        {100, Blue, Blue, Blue},    {101, Red, Red, Red},
+    };
+    for (const auto& S : Steps) {
+        EXPECT_EQ(PaperFrameColor(S.Percent), S.Paper) << S.Percent;
+        EXPECT_EQ(ScenarioTimeFrameColor(S.Percent), S.Time) << S.Percent;
+        EXPECT_EQ(CharCountFrameColor(S.Percent), S.Chars) << S.Percent;
+    }
+    struct {
+        int32_t DaysLeft;
+        TAlphaColor Color;
+    } Days[] = {{-2, Red}, {1, Red}, {2, 0xFFEFAA66}, {3, 0xFFEFAA66}, {4, 0xFFEFEF55}, {13, 0xFFEFEF55}, {14, Blue}};
+    for (const auto& D : Days) EXPECT_EQ(DeadlineDateFrameColor(D.DaysLeft), D.Color) << D.DaysLeft;
+}
+
 TEST(DocumentInfoTest, DeadlineDate) {
     Vcl_EnsureApplication();
     struct {
