@@ -10,6 +10,8 @@
 #include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_EmojiCash.h"
 #include "drawing/Unit_ReturnEofTab.h"
+#include "drawing/Vcl_Draw_DirectWrite.h"
+#include "drawing/Vcl_Draw_Gdi.h"
 #include "platform/Vcl_Print.h"
 
 namespace {
@@ -61,6 +63,37 @@ TEST(AllDrawMark, EveryTableRowDraws) {
                 const bool inside = index >= 0 && index < count;
                 EXPECT_EQ(image.InkCount() > 0, inside) << count << " " << index << " " << vertical;
             }
+}
+
+// A table mark's size and place are products of the size and the stored ratio, which is a float:
+// 1.4f lies just below 1.4, so return mark 0 at size 20 on the aliased platform is a cell 27
+// high (its em 27 x 1.02 / 1.4 = 19) 5 above the point, and 1.02f lies just below 1.02, so at
+// size 25 on the antialiased platform it is 25, not 26. Each mark equals the plain text drawn
+// at that size and place.
+TEST(AllDrawMark, TableMarkSizeIsTheExactProduct) {
+    struct Row {
+        TAllDrawPlatform Platform;
+        int32_t Size, FontHeight, Down;
+    };
+    const Row rows[] = {{dpGdi, 20, 19, -5}, {dpDirectWrite, 25, 25, -6}, {dpDirectWrite, 20, 20, -5}};
+    for (const Row& row : rows) {
+        TDrawImage mark(200, 260), text(200, 260);
+        mark.Draw(row.Platform, [&] { AllDrawReturnMark(0, 100, 200, false, row.Size, 0xFF000000, 1); });
+        text.Draw(row.Platform, [&] {
+            RAllDrawTextOption r;
+            SetDrawTextOptionFont(r, u"Segoe UI Symbol");
+            r.Text = ReturnMarkTable[0].Mark;
+            r.TextColor = 0xFF000000;
+            r.FontHeight = row.FontHeight;
+            r.X = 100;
+            r.Y = 200 + row.Down;
+            if (row.Platform == dpGdi) GdiDrawText(r);
+            else DwDrawText(r);
+        });
+        SCOPED_TRACE(row.Size);
+        ASSERT_GT(mark.InkCount(), 5);
+        EXPECT_TRUE(mark.InkMask() == text.InkMask()) << mark.InkCount() << " " << text.InkCount();
+    }
 }
 
 // A mark's clip is its own: a clip left in the text request by earlier text does not cut it, and
