@@ -7,8 +7,9 @@
 // - EmojiLeading is (0, 0): the program's layouts put the em box at the origin.
 // - Table marks (Unit_ReturnEofTab) draw with a request of their own, so font, size and clip never
 //   come from the text drawn before; they take an optional Clip (empty: unclipped).
-// - A row with a vertical mark (⯇, ▼, ▽, ▲, ⯀) draws it upright; any other mark is turned 90
-//   degrees clockwise on both platforms (↓ becomes ←, pointing to the next column). Aliased: a cell
+// - Antialiased, a row with a vertical mark (⯇, ▼, ▽, ▲, ⯀) draws it upright; any other mark is
+//   turned 90 degrees clockwise (↓ becomes ←, pointing to the next column). Aliased, the row's mark
+//   is always turned (⯆ turned is ⯇): the aliased ratios place turned text. Aliased: a cell
 //   Trunc(Size x GdiSizeRatio) high, the em inside it cell x DwSizeRatio / GdiSizeRatio; turned text
 //   hangs left of its reference point.
 // - AllDrawMark with an empty font name (or IconFontName) and rows whose mark is private-use go to
@@ -70,6 +71,9 @@ void DrawTableMark(const RMarkInfo* table, int32_t count, int32_t index, int32_t
         r.Y = y + RoundEven(f * Exact(vertical ? row.DwVertYRatio : row.DwHorzYRatio));
         if (f > 0) DwDrawText(r);
     } else if (Aliased()) {
+        r.Text = row.Mark;
+        r.Vertical = false;
+        r.Rotate90 = vertical;
         // The aliased ratios place a cell whose height includes the font's internal leading;
         // the em inside it is the antialiased size's share of that cell.
         const int32_t cell = static_cast<int32_t>(size * Exact(row.GdiSizeRatio));

@@ -96,6 +96,26 @@ TEST(AllDrawMark, TableMarkSizeIsTheExactProduct) {
     }
 }
 
+// In vertical writing every mark lies in its column on both platforms, the rows with a mark of
+// their own for vertical writing too (on the aliased platform those are the row's mark turned,
+// placed as the other turned marks).
+TEST(AllDrawMark, VerticalMarksStayInTheirColumn) {
+    using Drawer = void (*)(int32_t, int32_t, int32_t, bool, int32_t, TAlphaColor, float, const TRect&);
+    const std::pair<Drawer, int32_t> tables[] = {
+        {&AllDrawReturnMark, ReturnMarkCount}, {&AllDrawTabMark, TabMarkCount}, {&AllDrawEofMark, EofMarkCount}};
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi})
+        for (const auto& [draw, count] : tables)
+            for (int32_t index = 0; index < count; ++index) {
+                TDrawImage image(120, 120);
+                image.Draw(platform, [&] { draw(index, 40, 40, true, 40, 0xFF000000, 1, TRect()); });
+                const TRect box = image.InkBox();
+                SCOPED_TRACE(std::to_string(count) + " " + std::to_string(index) + (platform == dpGdi ? " gdi" : " dw"));
+                ASSERT_GT(image.InkCount(), 0);
+                EXPECT_GE(box.Left, 40 - 8);
+                EXPECT_LE(box.Right, 80 + 8);
+            }
+}
+
 // A mark's clip is its own: a clip left in the text request by earlier text does not cut it, and
 // a clip given to the mark does.
 TEST(AllDrawMark, MarksSetTheirOwnClip) {
