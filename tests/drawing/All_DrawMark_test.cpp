@@ -116,6 +116,27 @@ TEST(AllDrawMark, VerticalMarksStayInTheirColumn) {
             }
 }
 
+// The filled-triangle return mark points down in horizontal writing and to the next column (left)
+// in vertical writing, on both platforms: more ink on the broad side than on the point's side.
+TEST(AllDrawMark, TriangleReturnMarkPointsToTheNextLine) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi})
+        for (bool vertical : {false, true}) {
+            TDrawImage image(120, 120);
+            image.Draw(platform, [&] { AllDrawReturnMark(5, 40, 40, vertical, 60, 0xFF000000, 1); });
+            const TRect box = image.InkBox();
+            const int32_t midX = (box.Left + box.Right) / 2, midY = (box.Top + box.Bottom) / 2;
+            int point = 0, broad = 0;
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x) {
+                    if (!IsInk(image.At(x, y))) continue;
+                    if (vertical ? x < midX : y > midY) ++point;
+                    if (vertical ? x > midX : y < midY) ++broad;
+                }
+            SCOPED_TRACE(std::string(platform == dpGdi ? "gdi" : "dw") + (vertical ? " vertical" : ""));
+            EXPECT_GT(broad, point * 3 / 2);
+        }
+}
+
 // A mark's clip is its own: a clip left in the text request by earlier text does not cut it, and
 // a clip given to the mark does.
 TEST(AllDrawMark, MarksSetTheirOwnClip) {
