@@ -7,8 +7,9 @@
 // - EmojiLeading is (0, 0): the program's layouts put the em box at the origin.
 // - Table marks (Unit_ReturnEofTab) draw with a request of their own, so font, size and clip never
 //   come from the text drawn before; they take an optional Clip (empty: unclipped).
-// - A row with a vertical mark (⯇, ▼, ▽, ▲, ⯀) draws it upright; any other mark is turned 90
-//   degrees clockwise on both platforms (↓ becomes ←, pointing to the next column). Aliased: a cell
+// - Antialiased, a row with a vertical mark (⯇, ▼, ▽, ▲, ⯀) draws it upright; any other mark is
+//   turned 90 degrees clockwise (↓ becomes ←, pointing to the next column). Aliased, the row's mark
+//   is always turned (⯆ turned is ⯇): the aliased ratios place turned text. Aliased: a cell
 //   Trunc(Size x GdiSizeRatio) high, the em inside it cell x DwSizeRatio / GdiSizeRatio; turned text
 //   hangs left of its reference point.
 // - AllDrawMark with an empty font name (or IconFontName) and rows whose mark is private-use go to
@@ -33,6 +34,10 @@ std::unique_ptr<TEmojiCash> moduleEmojiCash;
 
 bool Antialiased() { return DrawPlatform == dpDirectWrite || DrawPlatform == dpExport; }
 bool Aliased() { return DrawPlatform == dpGdi || DrawPlatform == dpPrint; }
+
+// A stored ratio as the double it is: a product rounded in float can land on the next whole
+// number (20 x 1.4f is 27.9999995, which float arithmetic makes 28).
+double Exact(float Ratio) { return Ratio; }
 
 // One row of a mark table drawn with a request of its own: the mark's font, size, place and
 // clip never come from the text drawn before it.
@@ -60,19 +65,22 @@ void DrawTableMark(const RMarkInfo* table, int32_t count, int32_t index, int32_t
     r.Vertical = upright;
     r.Rotate90 = vertical && !upright;
     if (Antialiased()) {
-        const int32_t f = RoundEven(size * row.DwSizeRatio);
+        const int32_t f = RoundEven(size * Exact(row.DwSizeRatio));
         r.FontHeight = f;
-        r.X = x + RoundEven(f * (vertical ? row.DwVertXRatio : row.DwHorzXRatio));
-        r.Y = y + RoundEven(f * (vertical ? row.DwVertYRatio : row.DwHorzYRatio));
+        r.X = x + RoundEven(f * Exact(vertical ? row.DwVertXRatio : row.DwHorzXRatio));
+        r.Y = y + RoundEven(f * Exact(vertical ? row.DwVertYRatio : row.DwHorzYRatio));
         if (f > 0) DwDrawText(r);
     } else if (Aliased()) {
+        r.Text = row.Mark;
+        r.Vertical = false;
+        r.Rotate90 = vertical;
         // The aliased ratios place a cell whose height includes the font's internal leading;
         // the em inside it is the antialiased size's share of that cell.
-        const int32_t cell = static_cast<int32_t>(size * row.GdiSizeRatio);
+        const int32_t cell = static_cast<int32_t>(size * Exact(row.GdiSizeRatio));
         const int32_t f = static_cast<int32_t>(cell * row.DwSizeRatio / row.GdiSizeRatio);
         r.FontHeight = f;
-        r.X = x + static_cast<int32_t>(size * (vertical ? row.GdiVertXRatio : row.GdiHorzXRatio));
-        r.Y = y + static_cast<int32_t>(size * (vertical ? row.GdiVertYRatio : row.GdiHorzYRatio));
+        r.X = x + static_cast<int32_t>(size * Exact(vertical ? row.GdiVertXRatio : row.GdiHorzXRatio));
+        r.Y = y + static_cast<int32_t>(size * Exact(vertical ? row.GdiVertYRatio : row.GdiHorzYRatio));
         // Turned text hangs to the left of its reference point.
         if (r.Rotate90) r.X -= cell;
         if (f > 0) GdiDrawText(r);

@@ -72,12 +72,14 @@ TTextLayout PageLayout(const RAllDrawTextOption& Request) {
     return byText.emplace(Request.Text, NewLayout(Request)).first->second;
 }
 
-// The geometric pen's dash lengths in multiples of its width.
+// The geometric pen's dash lengths in multiples of its width: dashes of 3 and dots of 1 with
+// gaps of 1, each dash given one width less and each gap one more because the round ends add
+// half a width to both ends of every dash (3, 1 with round ends closed the gaps into a bar).
 TCanvasDashPattern DashesOf(TLineKind kind) {
     switch (kind) {
-    case lkDash: return {{3, 1}};
-    case lkDashDot: return {{3, 1, 1, 1}};
-    case lkDashDotDot: return {{3, 1, 1, 1, 1, 1}};
+    case lkDash: return {{2, 2}};
+    case lkDashDot: return {{2, 2, 0, 2}};
+    case lkDashDotDot: return {{2, 2, 0, 2, 0, 2}};
     default: return {};
     }
 }

@@ -600,7 +600,9 @@ bool IsUpright(char32_t c) {
     if (c >= 0x2100 && c <= 0x218F) return true;
     if (c >= 0x2460 && c <= 0x24FF) return true;
     if (c >= 0x25A0 && c <= 0x27BF) return true;
+    if (c >= 0x2B12 && c <= 0x2B2F) return true;
     if (c >= 0x2B50 && c <= 0x2B59) return true;
+    if (c >= 0x2BB8 && c <= 0x2BD1) return true;  // the centred squares and triangles among them
     if (c >= 0x2E80 && c <= 0xA4CF) return true;
     if (c >= 0xA960 && c <= 0xA97F) return true;
     if (c >= 0xAC00 && c <= 0xD7FF) return true;

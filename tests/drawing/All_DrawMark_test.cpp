@@ -10,6 +10,8 @@
 #include "drawing/All_DrawIcon.h"
 #include "drawing/Unit_EmojiCash.h"
 #include "drawing/Unit_ReturnEofTab.h"
+#include "drawing/Vcl_Draw_DirectWrite.h"
+#include "drawing/Vcl_Draw_Gdi.h"
 #include "platform/Vcl_Print.h"
 
 namespace {
@@ -61,6 +63,78 @@ TEST(AllDrawMark, EveryTableRowDraws) {
                 const bool inside = index >= 0 && index < count;
                 EXPECT_EQ(image.InkCount() > 0, inside) << count << " " << index << " " << vertical;
             }
+}
+
+// A table mark's size and place are products of the size and the stored ratio, which is a float:
+// 1.4f lies just below 1.4, so return mark 0 at size 20 on the aliased platform is a cell 27
+// high (its em 27 x 1.02 / 1.4 = 19) 5 above the point, and 1.02f lies just below 1.02, so at
+// size 25 on the antialiased platform it is 25, not 26. Each mark equals the plain text drawn
+// at that size and place.
+TEST(AllDrawMark, TableMarkSizeIsTheExactProduct) {
+    struct Row {
+        TAllDrawPlatform Platform;
+        int32_t Size, FontHeight, Down;
+    };
+    const Row rows[] = {{dpGdi, 20, 19, -5}, {dpDirectWrite, 25, 25, -6}, {dpDirectWrite, 20, 20, -5}};
+    for (const Row& row : rows) {
+        TDrawImage mark(200, 260), text(200, 260);
+        mark.Draw(row.Platform, [&] { AllDrawReturnMark(0, 100, 200, false, row.Size, 0xFF000000, 1); });
+        text.Draw(row.Platform, [&] {
+            RAllDrawTextOption r;
+            SetDrawTextOptionFont(r, u"Segoe UI Symbol");
+            r.Text = ReturnMarkTable[0].Mark;
+            r.TextColor = 0xFF000000;
+            r.FontHeight = row.FontHeight;
+            r.X = 100;
+            r.Y = 200 + row.Down;
+            if (row.Platform == dpGdi) GdiDrawText(r);
+            else DwDrawText(r);
+        });
+        SCOPED_TRACE(row.Size);
+        ASSERT_GT(mark.InkCount(), 5);
+        EXPECT_TRUE(mark.InkMask() == text.InkMask()) << mark.InkCount() << " " << text.InkCount();
+    }
+}
+
+// In vertical writing every mark lies in its column on both platforms, the rows with a mark of
+// their own for vertical writing too (on the aliased platform those are the row's mark turned,
+// placed as the other turned marks).
+TEST(AllDrawMark, VerticalMarksStayInTheirColumn) {
+    using Drawer = void (*)(int32_t, int32_t, int32_t, bool, int32_t, TAlphaColor, float, const TRect&);
+    const std::pair<Drawer, int32_t> tables[] = {
+        {&AllDrawReturnMark, ReturnMarkCount}, {&AllDrawTabMark, TabMarkCount}, {&AllDrawEofMark, EofMarkCount}};
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi})
+        for (const auto& [draw, count] : tables)
+            for (int32_t index = 0; index < count; ++index) {
+                TDrawImage image(120, 120);
+                image.Draw(platform, [&] { draw(index, 40, 40, true, 40, 0xFF000000, 1, TRect()); });
+                const TRect box = image.InkBox();
+                SCOPED_TRACE(std::to_string(count) + " " + std::to_string(index) + (platform == dpGdi ? " gdi" : " dw"));
+                ASSERT_GT(image.InkCount(), 0);
+                EXPECT_GE(box.Left, 40 - 8);
+                EXPECT_LE(box.Right, 80 + 8);
+            }
+}
+
+// The filled-triangle return mark points down in horizontal writing and to the next column (left)
+// in vertical writing, on both platforms: more ink on the broad side than on the point's side.
+TEST(AllDrawMark, TriangleReturnMarkPointsToTheNextLine) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi})
+        for (bool vertical : {false, true}) {
+            TDrawImage image(120, 120);
+            image.Draw(platform, [&] { AllDrawReturnMark(5, 40, 40, vertical, 60, 0xFF000000, 1); });
+            const TRect box = image.InkBox();
+            const int32_t midX = (box.Left + box.Right) / 2, midY = (box.Top + box.Bottom) / 2;
+            int point = 0, broad = 0;
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x) {
+                    if (!IsInk(image.At(x, y))) continue;
+                    if (vertical ? x < midX : y > midY) ++point;
+                    if (vertical ? x > midX : y < midY) ++broad;
+                }
+            SCOPED_TRACE(std::string(platform == dpGdi ? "gdi" : "dw") + (vertical ? " vertical" : ""));
+            EXPECT_GT(broad, point * 3 / 2);
+        }
 }
 
 // A mark's clip is its own: a clip left in the text request by earlier text does not cut it, and

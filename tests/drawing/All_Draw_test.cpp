@@ -187,6 +187,27 @@ TEST(AllDrawShape, LineEndsAndDots) {
                                    dots.InkCount(TRect{14, 9, 16, 11}));
 }
 
+// Dashed lines show their gaps at every width on both platforms: round dash ends must not close
+// them (at width 3 the aliased pattern used to be one solid bar).
+TEST(AllDrawShape, DashedLinesKeepTheirGaps) {
+    for (TAllDrawPlatform platform : {dpGdi, dpDirectWrite})
+        for (TLineKind kind : {lkDash, lkDashDot, lkDashDotDot})
+            for (int32_t width : {1, 2, 3, 4, 6}) {
+                TDrawImage image(200, 30);
+                image.Draw(platform, [&] { AllDrawLineClip(10, 15, 190, 15, width, kind, kBlack, 1, ekFlat, TRect{}); });
+                int gaps = 0;
+                bool inked = false;
+                for (int x = 10; x < 180; ++x) {
+                    const bool ink = IsInk(image.At(x, 15));
+                    if (inked && !ink) ++gaps;
+                    inked = ink;
+                }
+                SCOPED_TRACE(std::to_string(platform) + " kind " + std::to_string(kind) + " width " + std::to_string(width));
+                EXPECT_GT(image.InkCount(), 0);
+                EXPECT_GE(gaps, 170 / (12 * width));
+            }
+}
+
 // A translucent side line on the aliased platform is its colour blended into the back colour.
 TEST(AllDrawShape, TranslucentLineOnTheAliasedPlatformIsBlended) {
     RLineProperty line;
