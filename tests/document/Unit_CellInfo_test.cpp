@@ -138,6 +138,26 @@ TEST(CellInfoTest, SpansFillUpAndChecks) {
     EXPECT_TRUE(T.GinghamCheckToggle(0, 1));
     EXPECT_TRUE(T.GinghamCheckToggle(1, 0));
     EXPECT_FALSE(T.IsHideRowConnect(9, 9));
+    // Cells whose lines are not known yet hold no line, not even line -1.
+    EXPECT_LT(T.GetRowCol(-1).RowNo, 0);
+}
+
+TEST(CellInfoTest, ARowThatStartsASpanUnderAnotherKeepsItsCover) {
+    TCellInfoList T;
+    T.AddRowAndCell(Cell(0, 0, u"/*3"));
+    T.AddCellToRow(0, Cell(1, 1));
+    T.AddRowAndCell(Cell(2, 2));
+    T.AddCellToRow(1, Cell(3, 3, u"/*2"));
+    T.AddRowAndCell(Cell(4, 4));
+    T.AddCellToRow(2, Cell(5, 5));
+    T.RfreshCellInfosAfterAdd(0);
+    int32_t Top = 0, TopCol = 0;
+    T.RowConnectTopRowNo(1, Top, TopCol);
+    EXPECT_EQ((AInteger{Top, TopCol}), (AInteger{0, 0}));
+    T.RowConnectTopRowNo(2, Top, TopCol);
+    EXPECT_EQ((AInteger{Top, TopCol}), (AInteger{1, 1}));
+    EXPECT_TRUE(T.IsHideRowConnect(2, 0));
+    EXPECT_TRUE(T.IsHideRowConnect(2, 1));
 }
 
 TEST(CellInfoTest, LinesOfCells) {
