@@ -293,17 +293,18 @@ void TCellInfoList::GetCellStartEndLineNo(int32_t RowNo, int32_t ColNo, int32_t&
     StartLineNo = C ? C->CellStartLineNo : -1;
     EndLineNo = C ? C->CellEndLineNo : -1;
 }
+// A missing row leaves the outputs as they are; a missing column of a row has no lines (-1).
 void TCellInfoList::GetSubCellTargetLineNo(int32_t RowNo, int32_t ColNo, int32_t& StartLineNo, int32_t& EndLineNo) const {
-    if (const RCellInfo* C = Cell(RowNo, ColNo)) {
-        StartLineNo = C->SubCellTargetStartLineNo;
-        EndLineNo = C->SubCellTargetEndLineNo;
-    }
+    if (!Row(RowNo)) return;
+    const RCellInfo* C = Cell(RowNo, ColNo);
+    StartLineNo = C ? C->SubCellTargetStartLineNo : -1;
+    EndLineNo = C ? C->SubCellTargetEndLineNo : -1;
 }
 void TCellInfoList::GetSubCellLineNo(int32_t RowNo, int32_t ColNo, int32_t& StartLineNo, int32_t& EndLineNo) const {
-    if (const RCellInfo* C = Cell(RowNo, ColNo)) {
-        StartLineNo = C->SubCellStartLineNo;
-        EndLineNo = C->SubCellEndLineNo;
-    }
+    if (!Row(RowNo)) return;
+    const RCellInfo* C = Cell(RowNo, ColNo);
+    StartLineNo = C ? C->SubCellStartLineNo : -1;
+    EndLineNo = C ? C->SubCellEndLineNo : -1;
 }
 int32_t TCellInfoList::RowConnectCount(int32_t RowNo, int32_t ColNo) const {
     const RCellInfo* C = Cell(RowNo, ColNo); return C ? C->RowConnectCount : 0;
@@ -313,8 +314,12 @@ void TCellInfoList::RowConnectTopRowNo(int32_t RowNo, int32_t& TopRowNo, int32_t
     TopRowNo = R ? R->RowConnectTopRowNo : -1;
     TopColNo = R ? R->RowConnectTopColNo : -1;
 }
+// A column that a row does not have is not drawn: hidden. A missing row is not.
 bool TCellInfoList::IsHideRowConnect(int32_t RowNo, int32_t ColNo) const {
-    const RCellInfo* C = Cell(RowNo, ColNo); return C && C->IsHideRowConnect;
+    const RRowInfo* R = Row(RowNo);
+    if (!R) return false;
+    const RCellInfo* C = R->Cell(ColNo);
+    return !C || C->IsHideRowConnect;
 }
 bool TCellInfoList::GinghamCheckToggle(int32_t RowNo, int32_t ColNo) const {
     const RCellInfo* C = Cell(RowNo, ColNo); return C && C->GinghamCheckToggle;

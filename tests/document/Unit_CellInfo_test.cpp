@@ -138,6 +138,7 @@ TEST(CellInfoTest, SpansFillUpAndChecks) {
     EXPECT_TRUE(T.GinghamCheckToggle(0, 1));
     EXPECT_TRUE(T.GinghamCheckToggle(1, 0));
     EXPECT_FALSE(T.IsHideRowConnect(9, 9));
+    EXPECT_TRUE(T.IsHideRowConnect(0, 9));  // a column the row does not have is not drawn
     // Cells whose lines are not known yet hold no line, not even line -1.
     EXPECT_LT(T.GetRowCol(-1).RowNo, 0);
 }
@@ -184,6 +185,15 @@ TEST(CellInfoTest, LinesOfCells) {
     EXPECT_EQ((AInteger{R, C, S, E}), (AInteger{0, 1, 6, 6}));
     T.LineNoToRowCol(9, R, C, S, E);
     EXPECT_EQ((AInteger{R, C, S, E}), (AInteger{-1, -1, -1, -1}));
+    // A missing row leaves the outputs alone; a missing column of a row answers no lines.
+    S = E = 7;
+    T.GetSubCellLineNo(5, 0, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{7, 7}));
+    T.GetSubCellTargetLineNo(0, 5, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{-1, -1}));
+    S = E = 7;
+    T.GetSubCellLineNo(0, 5, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{-1, -1}));
     EXPECT_EQ(T.GetSizeToRowNo(0, 10, 2), 32);
 }
 
