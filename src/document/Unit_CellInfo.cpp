@@ -1,26 +1,23 @@
 #include "document/Unit_CellInfo.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <string>
 
+#include "base/Unit_Str.h"
 #include "platform/Vcl_String.h"
 
 namespace {
 
 constexpr const char16_t* CellMarkupKindChars = u"*#_^!&?";
 
-// A markup number: ASCII decimal text of at most 10 elements; anything else counts as 0.
+// A markup number, read as settings read their numbers: decimal text of at most 10 elements, the
+// same on every system locale (a C library read follows the locale's decimal mark, and takes
+// "inf", "nan" and hexadecimal forms). Anything else counts as 0, and so does a number whose
+// whole part does not fit an Integer: its truncation would be undefined.
 float MarkupNumber(const String& Text) {
-    if (Text.empty() || Text.size() > 10) return 0;
-    std::string A;
-    for (Char C : Text) {
-        if (C > 0x7F) return 0;
-        A.push_back(static_cast<char>(C));
-    }
-    char* End = nullptr;
-    const double V = std::strtod(A.c_str(), &End);
-    return End != nullptr && *End == '\0' ? static_cast<float>(V) : 0;
+    const float V = TextToSingle(Text, 0);
+    return std::fabs(V) < 2147483648.0f ? V : 0;
 }
 
 RCellMarkupOption ParseOption(const String& Part) {
@@ -194,8 +191,10 @@ RRowInfo* TCellInfoList::AddCellToRow(int32_t RowNo, const RCellAdd& Add) {
 
 void TCellInfoList::RfreshCellInfosAfterAdd(int32_t RowNumberStartOffset) {
     int32_t Number = RowNumberStartOffset > 0 ? RowNumberStartOffset - 1 : 0;
-    // One tracked span per column, so spans in different columns that overlap in rows each
-    // hide the cells they cover; a later span in the same column replaces the earlier one.
+    // One tracked span per column; a later span in the same column replaces the earlier one.
+    // Tracking a single span for the whole table would let a span that starts in another column
+    // uncover the cells still under the first span, and those cells would then be drawn inside
+    // the first span's tall cell, over its text.
     struct RSpan { int32_t Top = -1, Bottom = -1; };
     std::vector<RSpan> Spans(static_cast<size_t>(std::max(CellColCount, 0)));
     int32_t LastSpanCol = -1;  // the most recently started span answers RowConnectTop
@@ -228,7 +227,10 @@ void TCellInfoList::RfreshCellInfosAfterAdd(int32_t RowNumberStartOffset) {
             C.GinghamCheckToggle = (RowNo + static_cast<int32_t>(Col)) % 2 == 1;
         }
         R.RowConnectTopRowNo = R.RowConnectTopColNo = -1;
-        // The covering span: the one started last among those that cover this row.
+        // The covering span: the one started last among those that cover this row, even when this
+        // row starts a span of its own in another column. A page that begins at this row carries
+        // on the covering cell's text from it; answering "none" there would drop that text from
+        // the page.
         int32_t BestTop = -1;
         for (size_t Col = 0; Col < Spans.size(); ++Col) {
             const RSpan& S = Spans[Col];
@@ -291,17 +293,18 @@ void TCellInfoList::GetCellStartEndLineNo(int32_t RowNo, int32_t ColNo, int32_t&
     StartLineNo = C ? C->CellStartLineNo : -1;
     EndLineNo = C ? C->CellEndLineNo : -1;
 }
+// A missing row leaves the outputs as they are; a missing column of a row has no lines (-1).
 void TCellInfoList::GetSubCellTargetLineNo(int32_t RowNo, int32_t ColNo, int32_t& StartLineNo, int32_t& EndLineNo) const {
-    if (const RCellInfo* C = Cell(RowNo, ColNo)) {
-        StartLineNo = C->SubCellTargetStartLineNo;
-        EndLineNo = C->SubCellTargetEndLineNo;
-    }
+    if (!Row(RowNo)) return;
+    const RCellInfo* C = Cell(RowNo, ColNo);
+    StartLineNo = C ? C->SubCellTargetStartLineNo : -1;
+    EndLineNo = C ? C->SubCellTargetEndLineNo : -1;
 }
 void TCellInfoList::GetSubCellLineNo(int32_t RowNo, int32_t ColNo, int32_t& StartLineNo, int32_t& EndLineNo) const {
-    if (const RCellInfo* C = Cell(RowNo, ColNo)) {
-        StartLineNo = C->SubCellStartLineNo;
-        EndLineNo = C->SubCellEndLineNo;
-    }
+    if (!Row(RowNo)) return;
+    const RCellInfo* C = Cell(RowNo, ColNo);
+    StartLineNo = C ? C->SubCellStartLineNo : -1;
+    EndLineNo = C ? C->SubCellEndLineNo : -1;
 }
 int32_t TCellInfoList::RowConnectCount(int32_t RowNo, int32_t ColNo) const {
     const RCellInfo* C = Cell(RowNo, ColNo); return C ? C->RowConnectCount : 0;
@@ -311,8 +314,12 @@ void TCellInfoList::RowConnectTopRowNo(int32_t RowNo, int32_t& TopRowNo, int32_t
     TopRowNo = R ? R->RowConnectTopRowNo : -1;
     TopColNo = R ? R->RowConnectTopColNo : -1;
 }
+// A column that a row does not have is not drawn: hidden. A missing row is not.
 bool TCellInfoList::IsHideRowConnect(int32_t RowNo, int32_t ColNo) const {
-    const RCellInfo* C = Cell(RowNo, ColNo); return C && C->IsHideRowConnect;
+    const RRowInfo* R = Row(RowNo);
+    if (!R) return false;
+    const RCellInfo* C = R->Cell(ColNo);
+    return !C || C->IsHideRowConnect;
 }
 bool TCellInfoList::GinghamCheckToggle(int32_t RowNo, int32_t ColNo) const {
     const RCellInfo* C = Cell(RowNo, ColNo); return C && C->GinghamCheckToggle;
@@ -325,6 +332,8 @@ bool TCellInfoList::IsSameCellLineCountAndSubCellLineCount(int32_t RowNo, int32_
     return T >= B ? A == T : B >= A;
 }
 
+// A cell whose lines are not known yet (start line -1) holds no line here and below: else a
+// query for line -1 would land in the first cell without text.
 RRowCol TCellInfoList::GetRowCol(int32_t LineNo) const {
     RRowCol Result;
     Result.Empty();

@@ -172,7 +172,9 @@ void GetScenarioInfo(const TStringList* Strings, float ScenarioPageTime, float S
             continue;
         }
         ++Serifu;
-        // The dialogue opens at the bracket (or divider) that made the line dialogue.
+        // The dialogue opens at the bracket (or divider) that made the line dialogue. Splitting at
+        // "「" whatever the settings hold would list every speaker of a divider-style script, or of
+        // one written with other brackets, as one empty name, and time the names as speech.
         const int32_t Open = SerifuOpenElement(L, SerifuAcrossMultiStringEnable, MarkupStatus, Option);
         const String Name = SpeakerName(L, Open);
         bool Known = false;

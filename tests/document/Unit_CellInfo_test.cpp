@@ -34,6 +34,45 @@ TEST(CellInfoTest, SlashMarkup) {
     EXPECT_EQ(M.CellMarkupOption[3].CellMarkupKind, cmCellNone);
 }
 
+TEST(CellInfoTest, OptionKindsAndNumbers) {
+    // Each option character with the value it sets.
+    const struct { const char16_t* Markup; TCellMarkupKind Kind; } Kinds[] = {
+        {u"/*3", cmRowConnect}, {u"/#25", cmRowSpace}, {u"/_40", cmSubCellSize}, {u"/^6|線上", cmOnTheLine},
+        {u"/!2", cmOmitLineNoRowCount}, {u"/&1", cmANumber}, {u"/?", cmNumberEmpty}, {u"/x3", cmCellNone},
+    };
+    for (const auto& K : Kinds) {
+        const RCellMarkup M = GetCellMarkup(K.Markup, 2);
+        ASSERT_EQ(M.CellMarkupOption.size(), 1u) << StringToUtf8(K.Markup);
+        EXPECT_EQ(M.CellMarkupOption[0].CellMarkupKind, K.Kind) << StringToUtf8(K.Markup);
+    }
+    const ACellMarkupOption All = GetCellMarkup(u"/*3,#25,_40,^6|線上,!2,&1,?", 2).CellMarkupOption;
+    const RCellMarkupValues V = CellMarkupOptionsToValues(1, 0, All);
+    EXPECT_EQ(V.RowConnectCount, 3);
+    EXPECT_EQ(V.RowConnectBottomRowCol.RowNo, 3);
+    EXPECT_FLOAT_EQ(V.RowSpaceRatio, 0.25f);
+    EXPECT_FLOAT_EQ(V.SubCellSizeRatio, 0.4f);
+    EXPECT_EQ(V.OnTheLineTextPositionHankakuLength, 6);
+    EXPECT_EQ(V.OnTheLineText, u"線上");
+    EXPECT_EQ(V.RowNumberOmitRowCount, 2);
+    EXPECT_EQ(V.RowANumber, 1);
+    EXPECT_TRUE(V.RowNumberEmpty);
+
+    // Numbers are decimal text, read alike whatever the locale: other forms and numbers that do
+    // not fit an Integer count as 0.
+    const struct { const char16_t* Number; int32_t Integer; float Single; } Numbers[] = {
+        {u"2", 2, 2},          {u"2.75", 2, 2.75f},       {u"-1.5", -1, -1.5f},  {u" 3 ", 3, 3},
+        {u"1e2", 100, 100},    {u"", 0, 0},               {u"２", 0, 0},         {u"0x10", 0, 0},
+        {u"inf", 0, 0},        {u"nan", 0, 0},            {u"3a", 0, 0},         {u"12345678901", 0, 0},
+        {u"9999999999", 0, 0}, {u"1e30", 0, 0},
+    };
+    for (const auto& N : Numbers) {
+        const RCellMarkup M = GetCellMarkup(String(u"/*") + N.Number, 2);
+        ASSERT_EQ(M.CellMarkupOption.size(), 1u) << StringToUtf8(N.Number);
+        EXPECT_EQ(M.CellMarkupOption[0].NumberInteger, N.Integer) << StringToUtf8(N.Number);
+        EXPECT_FLOAT_EQ(M.CellMarkupOption[0].NumberSingle, N.Single) << StringToUtf8(N.Number);
+    }
+}
+
 TEST(CellInfoTest, SubCellMarkers) {
     int32_t CellStart = 5, TargetStart = -1, TargetEnd = -1, SubStart = -1;
     EXPECT_FALSE(ReflectSubCellMarker(u"本文", 5, CellStart, TargetStart, TargetEnd, SubStart));
@@ -99,6 +138,27 @@ TEST(CellInfoTest, SpansFillUpAndChecks) {
     EXPECT_TRUE(T.GinghamCheckToggle(0, 1));
     EXPECT_TRUE(T.GinghamCheckToggle(1, 0));
     EXPECT_FALSE(T.IsHideRowConnect(9, 9));
+    EXPECT_TRUE(T.IsHideRowConnect(0, 9));  // a column the row does not have is not drawn
+    // Cells whose lines are not known yet hold no line, not even line -1.
+    EXPECT_LT(T.GetRowCol(-1).RowNo, 0);
+}
+
+TEST(CellInfoTest, ARowThatStartsASpanUnderAnotherKeepsItsCover) {
+    TCellInfoList T;
+    T.AddRowAndCell(Cell(0, 0, u"/*3"));
+    T.AddCellToRow(0, Cell(1, 1));
+    T.AddRowAndCell(Cell(2, 2));
+    T.AddCellToRow(1, Cell(3, 3, u"/*2"));
+    T.AddRowAndCell(Cell(4, 4));
+    T.AddCellToRow(2, Cell(5, 5));
+    T.RfreshCellInfosAfterAdd(0);
+    int32_t Top = 0, TopCol = 0;
+    T.RowConnectTopRowNo(1, Top, TopCol);
+    EXPECT_EQ((AInteger{Top, TopCol}), (AInteger{0, 0}));
+    T.RowConnectTopRowNo(2, Top, TopCol);
+    EXPECT_EQ((AInteger{Top, TopCol}), (AInteger{1, 1}));
+    EXPECT_TRUE(T.IsHideRowConnect(2, 0));
+    EXPECT_TRUE(T.IsHideRowConnect(2, 1));
 }
 
 TEST(CellInfoTest, LinesOfCells) {
@@ -125,6 +185,15 @@ TEST(CellInfoTest, LinesOfCells) {
     EXPECT_EQ((AInteger{R, C, S, E}), (AInteger{0, 1, 6, 6}));
     T.LineNoToRowCol(9, R, C, S, E);
     EXPECT_EQ((AInteger{R, C, S, E}), (AInteger{-1, -1, -1, -1}));
+    // A missing row leaves the outputs alone; a missing column of a row answers no lines.
+    S = E = 7;
+    T.GetSubCellLineNo(5, 0, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{7, 7}));
+    T.GetSubCellTargetLineNo(0, 5, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{-1, -1}));
+    S = E = 7;
+    T.GetSubCellLineNo(0, 5, S, E);
+    EXPECT_EQ((AInteger{S, E}), (AInteger{-1, -1}));
     EXPECT_EQ(T.GetSizeToRowNo(0, 10, 2), 32);
 }
 
