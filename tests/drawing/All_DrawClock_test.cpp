@@ -104,20 +104,24 @@ TEST(AllDrawClock, SegmentClockHours) {
 }
 
 // The sun dial: midnight at the bottom lies in the shaded night, noon at the top in the plain
-// face; its single hand at 0:00 points down and leaves the top alone.
+// face; its single hand at 0:00 points down. The same on both platforms.
 TEST(AllDrawClock, SunDialShadesTheNight) {
     ScreenDpi screen(96);
     const TAlphaColor face = 0xFFFFFFFF, hand = 0xFF000000;
     const uint32_t night = BlendAlphaColor(face, hand, 0.7f) & 0xFFFFFF;
-    TDrawImage image(100, 100);
-    image.Draw(dpDirectWrite, [&] {
-        DrawAnalogClock(true, TRect{0, 0, 100, 100}, 0, 0, TSunriseSunsetArea(0), face, hand, 1);
-    });
-    image.Save("sundial");
-    EXPECT_EQ(image.At(30, 85), night);  // beside midnight
-    EXPECT_EQ(image.At(70, 85), night);
-    EXPECT_EQ(image.At(50, 8), 0xFFFFFFu);  // noon: day
-    EXPECT_EQ(image.At(30, 15), 0xFFFFFFu);
-    // The hand at midnight points down, in the face or the hand colour by the time of day.
-    EXPECT_NE(image.At(50, 90), night);
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(platform);
+        TDrawImage image(100, 100);
+        image.Draw(platform, [&] {
+            DrawAnalogClock(true, TRect{0, 0, 100, 100}, 0, 0, TSunriseSunsetArea(0), face, hand, 1);
+        });
+        image.Save("sundial-" + std::to_string(platform));
+        EXPECT_EQ(image.At(30, 85), night);  // beside midnight
+        EXPECT_EQ(image.At(70, 85), night);
+        EXPECT_EQ(image.At(50, 8), 0xFFFFFFu);  // noon: day
+        EXPECT_EQ(image.At(30, 15), 0xFFFFFFu);
+        // The hand, in the face or the hand colour by the time of day, covers the night below
+        // the centre.
+        EXPECT_NE(image.At(50, 90), night);
+    }
 }
