@@ -76,6 +76,8 @@ void CopyBitmapPixels(int32_t X, int32_t Y, const TBitmap* Source, TBitmap* Dest
     if (Source && Dest) Dest->CopyPixels(X, Y, *Source);
 }
 
+// The picture keeps each pixel's straight colour: the bitmap holds straight colour already, and
+// multiplying it by its alpha again would darken every half-transparent edge in the file.
 std::unique_ptr<TPngImage> BitmapToPngImage(const TBitmap& Bitmap) {
     return std::make_unique<TPngImage>(Bitmap);
 }

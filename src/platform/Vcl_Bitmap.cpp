@@ -224,6 +224,15 @@ bool TBitmap::EncodeImage(TImageFileFormat Kind, TBytes& Bytes, String& ErrorTex
     ErrorText.clear();
     Bytes.clear();
     if (FImpl->Image.isNull()) return false;
+    // The JPEG encoder refuses larger sides and tells no reason of its own.
+    constexpr int kJpegMaxSide = 65500;
+    if (Kind == iffJpeg && (Width() > kJpegMaxSide || Height() > kJpegMaxSide)) {
+        ErrorText = FromQString(QStringLiteral("JPEG 画像の幅と高さは %1 ピクセルまでです (この画像は %2 × %3 ピクセル)。")
+                                    .arg(kJpegMaxSide)
+                                    .arg(Width())
+                                    .arg(Height()));
+        return false;
+    }
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -243,7 +252,11 @@ bool TBitmap::SaveToImageFile(const String& FileName, TImageFileFormat Kind, Str
     // The picture is encoded in memory and written by the program's safe writer: a new file that
     // replaces the target only when whole, keeping its owner, group, mode and hard links.
     TBytes bytes;
-    if (!EncodeImage(Kind, bytes, ErrorText)) return false;
+    if (!EncodeImage(Kind, bytes, ErrorText)) {
+        // The encoder's reason alone does not say which picture failed.
+        if (!ErrorText.empty()) ErrorText = u"「" + FileName + u"」を保存できませんでした。" + ErrorText;
+        return false;
+    }
     int error = 0;
     if (WriteFileAtomic(FileName, bytes, &error)) return true;
     if (ErrorNumber) *ErrorNumber = error;

@@ -57,6 +57,14 @@ TEST(AllDrawBitmap, WriterAndSizeErrorsAreReported) {
         EXPECT_TRUE(std::filesystem::exists(folder + "/x.img"));
     }
 
+    // A picture the encoder refuses (JPEG is at most 65500 pixels wide): the message names the
+    // file, and no file is left.
+    TBitmap wide(70000, 1);
+    All_JpegSaveToFile(&wide, Utf8ToString(folder + "/wide.jpg"), error);
+    EXPECT_NE(error.find(u"wide.jpg"), String::npos) << StringToUtf8(error);
+    EXPECT_NE(error.find(u"65500"), String::npos) << StringToUtf8(error);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/wide.jpg"));
+
     All_BitmapSetSize(&bitmap, 1 << 30, 1 << 30, error);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(bitmap.Width(), 4);

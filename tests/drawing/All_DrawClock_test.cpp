@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawTestImage.h"
+#include "base/Unit_Color.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Screen.h"
 
@@ -99,5 +100,28 @@ TEST(AllDrawClock, SegmentClockHours) {
         if (row.Time.Hour == 13) {
             EXPECT_EQ(image.InkCount(TRect{l.H2.Left, l.H2.Top, l.H2.Left + 4, l.H2.Bottom}), 0);
         }
+    }
+}
+
+// The sun dial: midnight at the bottom lies in the shaded night, noon at the top in the plain
+// face; its single hand at 0:00 points down. The same on both platforms.
+TEST(AllDrawClock, SunDialShadesTheNight) {
+    ScreenDpi screen(96);
+    const TAlphaColor face = 0xFFFFFFFF, hand = 0xFF000000;
+    const uint32_t night = BlendAlphaColor(face, hand, 0.7f) & 0xFFFFFF;
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(platform);
+        TDrawImage image(100, 100);
+        image.Draw(platform, [&] {
+            DrawAnalogClock(true, TRect{0, 0, 100, 100}, 0, 0, TSunriseSunsetArea(0), face, hand, 1);
+        });
+        image.Save("sundial-" + std::to_string(platform));
+        EXPECT_EQ(image.At(30, 85), night);  // beside midnight
+        EXPECT_EQ(image.At(70, 85), night);
+        EXPECT_EQ(image.At(50, 8), 0xFFFFFFu);  // noon: day
+        EXPECT_EQ(image.At(30, 15), 0xFFFFFFu);
+        // The hand, in the face or the hand colour by the time of day, covers the night below
+        // the centre.
+        EXPECT_NE(image.At(50, 90), night);
     }
 }
