@@ -42,12 +42,12 @@ void ClearPageLayouts() {
 }
 
 TTextLayout NewLayout(const RAllDrawTextOption& Request) {
-    // The face is chosen by its name; weight words in it count, the bold style makes it 700.
+    // The face is chosen by its name; weight words in it count, the bold style makes it at least 700.
     String family;
     int32_t weight = 400;
     ResolveFontName(Request.FFontName, true, family, weight);
-    return TTextLayout(Request.Text,
-                       TTextFont{family, Request.Bold ? 700 : 400, Request.Italic, static_cast<float>(Request.FontHeight)},
+    if (Request.Bold) weight = std::max(weight, 700);
+    return TTextLayout(Request.Text, TTextFont{family, weight, Request.Italic, static_cast<float>(Request.FontHeight)},
                        Request.Vertical);
 }
 

@@ -403,3 +403,32 @@ TEST(AllDrawText, CanvasFontMeasuresAsTheFacade) {
     SetCanvasFontPixelHeight(nullptr, 96, 10);
     EXPECT_EQ(GetCanvasTextWidth(nullptr, u"あ"), 0);
 }
+
+// A weight word in the font name chooses the weight on every platform: the aliased platform
+// (screen with the aliased option, and printing) selects the face by its whole name.
+TEST(AllDrawText, WeightInTheFontNameCountsOnEveryPlatform) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(PlatformName(platform));
+        const int regular = Drawn(platform, {.Text = u"漢字書体", .Font = kSerif}).InkCount();
+        const int heavy = Drawn(platform, {.Text = u"漢字書体", .Font = u"Noto Serif CJK JP Bold"}).InkCount();
+        const int bold = Drawn(platform, {.Text = u"漢字書体", .Font = kSerif, .Bold = true}).InkCount();
+        EXPECT_GT(heavy, regular * 12 / 10);
+        EXPECT_GT(bold, regular * 12 / 10);
+    }
+}
+
+// Line breaks in hint texts: CR LF starts one new line, a lone CR too, and a lone LF is skipped.
+TEST(AllDrawText, WrappedTextBreaksAtLineEnds) {
+    for (const char16_t* text : {u"あ\r\nい", u"あ\rい"}) {
+        TDrawImage image(200, 100);
+        image.Draw(dpGdi, [&] { AllDrawTextWrapped(text, 10, 10, 180, 80, 4, kMincho, 20, 0xFF000000, 1); });
+        EXPECT_GT(image.InkCount(TRect{0, 0, 200, 32}), 0) << Name(text);
+        EXPECT_GT(image.InkCount(TRect{0, 34, 200, 56}), 0) << Name(text);
+        EXPECT_EQ(image.InkCount(TRect{0, 58, 200, 100}), 0) << Name(text);
+        EXPECT_EQ(image.InkCount(TRect{32, 0, 200, 32}), 0) << Name(text);
+    }
+    TDrawImage lf(200, 100);
+    lf.Draw(dpGdi, [] { AllDrawTextWrapped(u"あ\nい", 10, 10, 180, 80, 4, kMincho, 20, 0xFF000000, 1); });
+    EXPECT_EQ(lf.InkCount(TRect{0, 34, 200, 100}), 0);
+    EXPECT_GT(lf.InkCount(TRect{30, 0, 60, 32}), 0);
+}
