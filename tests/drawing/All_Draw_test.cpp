@@ -330,3 +330,51 @@ TEST(AllDrawShape, ClippedFrameAndTriangleStayInsideTheClip) {
         EXPECT_EQ(ClipDifferences(whole, clipped, clip), std::vector<std::string>{}) << platform;
     }
 }
+
+// Decorations of a text rectangle on the aliased platform: side lines at the position ratio
+// across the characters, and boxes grown by the ratio of the base size, open where a box broken
+// over lines goes on (at the start or the end along the line).
+TEST(AllDrawShape, DecorationOfATextRectangle) {
+    struct Row {
+        const char* Name;
+        TLineKind Kind;
+        TRect TextRect;
+        bool Vertical;
+        int32_t PieceKind;
+        float PositionRatio;
+        TRect Clip;
+        std::initializer_list<TRect> Expected;
+    };
+    const TRect none{};
+    const Row rows[] = {
+        {"side line below horizontal text", lkSolid, TRect{10, 10, 50, 30}, false, 0, 0.5f, none,
+         {TRect{10, 30, 50, 31}}},
+        {"side line right of vertical text", lkSolid, TRect{10, 10, 30, 50}, true, 0, 0.5f, none,
+         {TRect{30, 10, 31, 50}}},
+        {"side line through the middle", lkSolid, TRect{10, 10, 50, 30}, false, 0, 0, none, {TRect{10, 20, 50, 21}}},
+        {"whole box", lkBox, TRect{20, 20, 40, 40}, false, 0, 0.1f, none,
+         {TRect{17, 17, 42, 18}, TRect{42, 18, 43, 42}, TRect{17, 42, 43, 43}, TRect{17, 18, 18, 42}}},
+        {"box continued from the line before", lkBox, TRect{20, 20, 40, 40}, false, 1, 0.1f, none,
+         {TRect{19, 17, 42, 18}, TRect{42, 18, 43, 42}, TRect{19, 42, 43, 43}}},
+        {"box going on in the next line", lkBox, TRect{20, 20, 40, 40}, false, 2, 0.1f, none,
+         {TRect{17, 17, 40, 18}, TRect{17, 42, 41, 43}, TRect{17, 18, 18, 42}}},
+        {"vertical box continued from the column before", lkBox, TRect{20, 20, 40, 40}, true, 1, 0.1f, none,
+         {TRect{42, 20, 43, 42}, TRect{17, 42, 43, 43}, TRect{17, 20, 18, 42}}},
+        {"vertical box going on in the next column", lkBox, TRect{20, 20, 40, 40}, true, 2, 0.1f, none,
+         {TRect{17, 17, 42, 18}, TRect{42, 18, 43, 40}, TRect{17, 18, 18, 40}}},
+        {"text outside the clip", lkBox, TRect{20, 20, 40, 40}, false, 0, 0.1f, TRect{50, 50, 60, 60}, {none}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        RLineProperty line;
+        line.LineKind = row.Kind;
+        line.LineWidth = 1;
+        line.PositionRatio = row.PositionRatio;
+        line.Color = kBlack;
+        TDrawImage image(64, 64);
+        image.Draw(dpGdi, [&] {
+            AllDrawLinePropertyOnRect(row.TextRect, row.Clip, line, row.Vertical, 20, 0xFFFFFFFF, row.PieceKind);
+        });
+        EXPECT_EQ(Painted(image), PixelsOf(row.Expected, 64, 64));
+    }
+}
