@@ -378,3 +378,94 @@ TEST(AllDrawShape, DecorationOfATextRectangle) {
         EXPECT_EQ(Painted(image), PixelsOf(row.Expected, 64, 64));
     }
 }
+
+// What each shape and line routine tests before it draws: C a colour, O an opacity, K a line
+// kind, W a width, V its rectangle against the clip. A call that passes draws on both
+// platforms; one that fails a single test draws nothing, and nothing is drawn outside a pass.
+TEST(AllDrawShape, EveryRoutineTestsBeforeItDraws) {
+    struct TArgs {
+        TAlphaColor Color = kBlack;
+        float Opacity = 1;
+        TRect Clip{};
+        TLineKind Kind = lkSolid;
+        int32_t Width = 2;
+    };
+    struct Row {
+        const char* Name;
+        const char* Tests;
+        std::function<void(const TArgs&)> Draw;
+    };
+    const TRect rect{10, 10, 40, 40};
+    auto property = [](const TArgs& a) {
+        RLineProperty p;
+        p.LineKind = a.Kind;
+        p.LineWidth = a.Width;
+        p.Color = a.Color;
+        p.Opacity = a.Opacity;
+        return p;
+    };
+    const Row rows[] = {
+        {"FillRectClip", "COV", [&](const TArgs& a) { AllDrawFillRectClip(rect, a.Clip, a.Color, a.Opacity); }},
+        {"FillRect", "C", [&](const TArgs& a) { AllDrawFillRect(rect, a.Color); }},
+        {"HatchRectClip", "COV", [&](const TArgs& a) { AllDrawHatchRectClip(rect, a.Clip, 2, a.Color, a.Opacity); }},
+        {"FillRoundRectClip", "COV",
+         [&](const TArgs& a) { AllDrawFillRoundRectClip(rect, a.Clip, 4, a.Color, a.Opacity); }},
+        {"FillRoundRect", "C", [&](const TArgs& a) { AllDrawFillRoundRect(rect, 4, a.Color); }},
+        {"FillRectExcept", "COV",
+         [&](const TArgs& a) { AllDrawFillRectExcept(rect, TRect{20, 20, 30, 30}, a.Clip, a.Color, a.Opacity); }},
+        {"HatchRectExcept", "COV",
+         [&](const TArgs& a) { AllDrawHatchRectExcept(rect, TRect{20, 20, 30, 30}, a.Clip, 2, a.Color, a.Opacity); }},
+        {"FillEllipseClip", "COV", [&](const TArgs& a) { AllDrawFillEllipseClip(rect, a.Clip, a.Color, a.Opacity); }},
+        {"FillEllipse", "C", [&](const TArgs& a) { AllDrawFillEllipse(rect, a.Color); }},
+        {"FillPieClip", "COV",
+         [&](const TArgs& a) { AllDrawFillPieClip(rect, a.Clip, TPoint{40, 25}, TPoint{25, 10}, a.Color, a.Opacity); }},
+        {"FillTriangleClip", "COV",
+         [&](const TArgs& a) { AllDrawFillTriangleClip({10, 10}, {40, 10}, {10, 40}, a.Color, a.Opacity, a.Clip); }},
+        {"FillTriangle", "C", [&](const TArgs& a) { AllDrawFillTriangle({10, 10}, {40, 10}, {10, 40}, a.Color); }},
+        {"LineClip", "WKCOV",
+         [&](const TArgs& a) { AllDrawLineClip(10, 20, 40, 20, a.Width, a.Kind, a.Color, a.Opacity, ekFlat, a.Clip); }},
+        {"SolidLine", "WC", [&](const TArgs& a) { AllDrawSolidLine(10, 20, 40, 20, a.Width, a.Color); }},
+        {"LineByLineProperty", "KCOV",
+         [&](const TArgs& a) { AllDrawLineByLineProperty(10, 20, 40, 20, property(a), 20, 0xFFFFFFFF, a.Clip); }},
+        {"LinePropertyOnRect", "KCOV",
+         [&](const TArgs& a) { AllDrawLinePropertyOnRect(rect, a.Clip, property(a), false, 20, 0xFFFFFFFF, 0); }},
+        {"FrameRectStyled", "KCOV",
+         [&](const TArgs& a) {
+             AllDrawFrameRectStyled(rect, a.Clip, a.Width, a.Kind, a.Color, a.Opacity, ekFlat, FrameSideAll);
+         }},
+        {"FrameRectSolid", "C", [&](const TArgs& a) { AllDrawFrameRectSolid(rect, a.Width, a.Color); }},
+        {"FrameRectSolidClip", "COV",
+         [&](const TArgs& a) { AllDrawFrameRectSolidClip(rect, a.Clip, a.Width, a.Color, a.Opacity); }},
+        {"FrameRectByLineProperty", "KCOV",
+         [&](const TArgs& a) { AllDrawFrameRectByLineProperty(rect, a.Clip, property(a), 20, FrameSideAll); }},
+        {"RoundRectClip", "COV",
+         [&](const TArgs& a) { AllDrawRoundRectClip(rect, a.Clip, a.Width, 4, a.Color, a.Opacity); }},
+        {"RoundRect", "C", [&](const TArgs& a) { AllDrawRoundRect(rect, a.Width, 4, a.Color); }},
+        {"EllipseClip", "KCOV",
+         [&](const TArgs& a) { AllDrawEllipseClip(rect, a.Clip, a.Width, a.Kind, a.Color, a.Opacity); }},
+        {"Ellipse", "C", [&](const TArgs& a) { AllDrawEllipse(rect, a.Width, a.Color); }},
+    };
+    for (const Row& row : rows)
+        for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+            SCOPED_TRACE(std::string(row.Name) + (platform == dpGdi ? " aliased" : " antialiased"));
+            TDrawImage drawn(64, 64);
+            drawn.Draw(platform, [&] { row.Draw(TArgs{.Clip = TRect{0, 0, 64, 64}}); });
+            EXPECT_GT(drawn.InkCount(), 0);
+            TDrawImage outside(64, 64);
+            row.Draw(TArgs{});
+            EXPECT_EQ(outside.InkCount(), 0);
+            for (const char* t = row.Tests; *t; ++t) {
+                TArgs failing{.Clip = TRect{0, 0, 64, 64}};
+                switch (*t) {
+                case 'C': failing.Color = 0; break;
+                case 'O': failing.Opacity = 0; break;
+                case 'K': failing.Kind = lkNone; break;
+                case 'W': failing.Width = 0; break;
+                case 'V': failing.Clip = TRect{50, 50, 64, 64}; break;
+                }
+                TDrawImage image(64, 64);
+                image.Draw(platform, [&] { row.Draw(failing); });
+                EXPECT_EQ(image.InkCount(), 0) << "test " << *t;
+            }
+        }
+}
