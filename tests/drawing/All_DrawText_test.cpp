@@ -373,6 +373,29 @@ TEST(AllDrawText, JustifiedSteps) {
     EXPECT_EQ(starts[3] - starts[2], 26);
 }
 
+// One character stands in the middle of the rectangle; a text longer than the rectangle
+// overflows it equally at both ends; across, CentreAcross puts the characters in the middle.
+TEST(AllDrawText, JustifiedCentresWhatDoesNotSpread) {
+    struct Row {
+        const char16_t* Text;
+        bool Vertical;
+    };
+    for (const Row& row : {Row{u"■", false}, Row{u"■■■■■■", false}, Row{u"■", true}, Row{u"■■■■■■", true}}) {
+        SCOPED_TRACE(Name(row.Text) + (row.Vertical ? " vertical" : ""));
+        const TRect rect = row.Vertical ? TRect{40, 30, 100, 130} : TRect{30, 40, 130, 100};
+        TDrawImage image(160, 160);
+        image.Draw(dpGdi, [&] {
+            AllDrawTextJustified(rect, TRect{}, true, row.Text, row.Vertical, kMincho, 20, 0xFF000000, 1);
+        });
+        const TRect box = image.InkBox();
+        const int along = row.Vertical ? box.Top + box.Bottom : box.Left + box.Right;
+        const int across = row.Vertical ? box.Left + box.Right : box.Top + box.Bottom;
+        EXPECT_NEAR(along / 2.0, 80, 2);
+        EXPECT_NEAR(across / 2.0, 70, 2);
+        if (row.Text[1]) EXPECT_LT(row.Vertical ? box.Top : box.Left, 30);
+    }
+}
+
 // "。" never begins a line alone while the character before it may begin one.
 TEST(AllDrawText, WrappedTextKeepsPunctuationWithItsCharacter) {
     TDrawImage image(200, 100);
