@@ -455,3 +455,20 @@ TEST(AllDrawText, WrappedTextBreaksAtLineEnds) {
     EXPECT_EQ(lf.InkCount(TRect{0, 34, 200, 100}), 0);
     EXPECT_GT(lf.InkCount(TRect{30, 0, 60, 32}), 0);
 }
+
+// Outside any pass: the rectangle filled with the back colour and the text in the middle of
+// the canvas, its size in points at the canvas's pixels per inch.
+TEST(AllDrawText, FilledRectangleWithCentredText) {
+    TDrawImage image(240, 120);
+    FillRectWithCenteredText(&image.Canvas, TRect{0, 0, 240, 120}, 0xFF000000, 0xFFFFFF80, u"■■■", kMincho, 24);
+    EXPECT_FALSE(image.Canvas.Active());
+    EXPECT_EQ(image.At(1, 1), 0xFFFF80u);
+    EXPECT_EQ(image.At(238, 118), 0xFFFF80u);
+    const TRect box = image.InkBox();
+    const int height = 24 * image.Canvas.PixelsPerInch() / 72;
+    EXPECT_GT(box.Right - box.Left, 3 * height * 8 / 10);  // the marks' ink, inside their advances
+    EXPECT_LE(box.Right - box.Left, 3 * height);
+    EXPECT_NEAR((box.Left + box.Right) / 2.0, 120, 2);
+    EXPECT_NEAR((box.Top + box.Bottom) / 2.0, 60, 3);
+    FillRectWithCenteredText(nullptr, TRect{0, 0, 10, 10}, 0xFF000000, 0xFFFFFFFF, u"x", kMincho, 24);
+}
