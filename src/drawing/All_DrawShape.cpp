@@ -5,7 +5,8 @@
 //   stroke, a centre on the top or left edge counting (DwCrispStrokeRect): a one-pixel line at
 //   y = 1 is pixel row 0, so the frame of (0, 0, 10, 10) lies on its border pixels. Aliased
 //   one-pixel lines cover their start pixel and stop before their end; thick solid lines are filled
-//   rectangles. Rounding is half to even.
+//   rectangles when horizontal or vertical and aliased strokes with flat ends when slanted (not
+//   the rectangle their ends span). Rounding is half to even.
 // - Dash patterns in multiples of the width: antialiased dot (0, 2), dash (2, 2), dash-dot
 //   (2, 2, 0, 2), dash-dot-dot (2, 2, 0, 2, 0, 2), round ends, offset -1; aliased geometric pens
 //   dash (3, 1), dash-dot (3, 1, 1, 1), dash-dot-dot (3, 1, 1, 1, 1, 1), round ends. The toolkit

@@ -216,6 +216,15 @@ void GdiDrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, 
         PenLine(X1, Y1, X2, Y2, Width, Color, LineKind);
         return;
     }
+    // A slanted one is stroked at its thickness with flat ends, as the antialiased platform's
+    // aliased stroke: the rectangle its ends span would turn an icon's slanted strokes (a
+    // magnifier's handle, a gear's teeth) into blocks.
+    if (X1 != X2 && Y1 != Y2) {
+        pen.Cap = ccFlat;
+        canvas->SetAntialias(false);
+        canvas->DrawLine(X1, Y1, X2, Y2, pen);
+        return;
+    }
     // Thick solid lines are filled rectangles: exact to the pixel on screen and paper.
     TRect r{X1, Y1, X2, Y2};
     if (Y1 == Y2) {

@@ -469,3 +469,21 @@ TEST(AllDrawShape, EveryRoutineTestsBeforeItDraws) {
             }
         }
 }
+
+// A thick slanted line is a line of its thickness on both platforms (icons draw their strokes
+// so: a magnifier's handle, a gear's teeth), never the rectangle its ends span.
+TEST(AllDrawShape, ThickSlantedLine) {
+    for (int32_t width : {2, 3, 6})
+        for (TEdgeKind edge : {ekFlat, ekRound}) {
+            SCOPED_TRACE("width " + std::to_string(width) + (edge == ekRound ? " round" : " flat"));
+            TDrawImage aliased(64, 64), antialiased(64, 64);
+            const auto draw = [&] { AllDrawLineClip(10, 12, 50, 40, width, lkSolid, kBlack, 1, edge, TRect{}); };
+            aliased.Draw(dpGdi, draw);
+            antialiased.Draw(dpDirectWrite, draw);
+            EXPECT_EQ(aliased.InkCount(TRect{40, 8, 54, 22}), 0);  // the spanned rectangle's far corners
+            EXPECT_EQ(aliased.InkCount(TRect{8, 30, 22, 44}), 0);
+            EXPECT_GT(aliased.InkCount(TRect{28, 23, 33, 28}), 0);  // the middle of the line
+            EXPECT_NEAR(aliased.InkCount(), 49 * width, 49 * width / 3);
+            EXPECT_GT(InkOverlap(aliased.InkMask(), antialiased.InkMask()), 0.6);
+        }
+}
