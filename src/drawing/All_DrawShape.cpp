@@ -272,7 +272,10 @@ void AllDrawFrameRectStyled(const TRect& Rect, const TRect& Clip, int32_t Width,
     if (PrintingToPdf) {
         c = 1;
     } else if (Width % 2 == 1) {
-        if (DrawPlatform == dpDirectWrite) a = 1;
+        // An export is drawn by the antialiased back end too: its crisp strokes need the same
+        // adjustment as the screen's, or a one-pixel frame moves a pixel up and left and its
+        // top and right sides come apart from the others at the corners.
+        if (Antialiased()) a = 1;
         else b = -1;
     }
     auto side = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -487,3 +487,25 @@ TEST(AllDrawShape, ThickSlantedLine) {
             EXPECT_GT(InkOverlap(aliased.InkMask(), antialiased.InkMask()), 0.6);
         }
 }
+
+// An exported page image is drawn by the antialiased back end, so its frames lie on the same
+// pixels as on screen: odd widths get the same half-pixel adjustment (a one-pixel frame on the
+// rectangle's border pixels, no gap at its corners).
+TEST(AllDrawShape, ExportedFramesLieWhereTheScreenPutsThem) {
+    for (int32_t width : {1, 2, 3, -1, -3})
+        for (TLineKind kind : {lkSolid, lkDash}) {
+            SCOPED_TRACE("width " + std::to_string(width) + " kind " + std::to_string(kind));
+            const auto draw = [&] {
+                AllDrawFrameRectStyled(TRect{12, 12, 40, 36}, TRect{}, width, kind, kBlack, 1, ekFlat, FrameSideAll);
+                AllDrawFrameRectSolid(TRect{44, 8, 60, 20}, 1, kBlack);
+            };
+            TDrawImage screen(64, 48), exported(64, 48);
+            screen.Draw(dpDirectWrite, draw);
+            exported.Draw(dpExport, draw);
+            EXPECT_EQ(Painted(exported), Painted(screen));
+        }
+    TDrawImage image(64, 64);
+    image.Draw(dpExport, [] { AllDrawFrameRectSolid(TRect{0, 0, 10, 10}, 1, kBlack); });
+    EXPECT_EQ(Painted(image), PixelsOf({TRect{0, 0, 10, 1}, TRect{0, 9, 10, 10}, TRect{0, 0, 1, 10}, TRect{9, 0, 10, 10}},
+                                       64, 64));
+}
