@@ -1,6 +1,10 @@
 // - ExportDpi is a variable here (the export's pane sizing sets it) because the export's double
 //   line reads it and this layer cannot reach the pane sizing.
 // - PrinterNewPage is false outside a dpPrint pass or when the printer cannot start the page.
+// - PrintingToPdf stays false: no print job sets it. Printers and PDF files are drawn on the same
+//   page surface, which puts a frame's lines on the same pixels either way; the one-pixel shift
+//   would move a PDF's frames off their text (a 10-pixel frame's sides to x 2 and 10 instead of 0
+//   and 9) and make the file differ from the printed sheet.
 
 #include "drawing/All_Draw.h"
 

@@ -5,7 +5,8 @@
 //   stroke, a centre on the top or left edge counting (DwCrispStrokeRect): a one-pixel line at
 //   y = 1 is pixel row 0, so the frame of (0, 0, 10, 10) lies on its border pixels. Aliased
 //   one-pixel lines cover their start pixel and stop before their end; thick solid lines are filled
-//   rectangles. Rounding is half to even.
+//   rectangles when horizontal or vertical and aliased strokes with flat ends when slanted (not
+//   the rectangle their ends span). Rounding is half to even.
 // - Dash patterns in multiples of the width: antialiased dot (0, 2), dash (2, 2), dash-dot
 //   (2, 2, 0, 2), dash-dot-dot (2, 2, 0, 2, 0, 2), round ends, offset -1; aliased geometric pens
 //   dash (3, 1), dash-dot (3, 1, 1, 1), dash-dot-dot (3, 1, 1, 1, 1, 1), round ends. The toolkit
@@ -271,7 +272,10 @@ void AllDrawFrameRectStyled(const TRect& Rect, const TRect& Clip, int32_t Width,
     if (PrintingToPdf) {
         c = 1;
     } else if (Width % 2 == 1) {
-        if (DrawPlatform == dpDirectWrite) a = 1;
+        // An export is drawn by the antialiased back end too: its crisp strokes need the same
+        // adjustment as the screen's, or a one-pixel frame moves a pixel up and left and its
+        // top and right sides come apart from the others at the corners.
+        if (Antialiased()) a = 1;
         else b = -1;
     }
     auto side = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -42,12 +42,12 @@ void ClearPageLayouts() {
 }
 
 TTextLayout NewLayout(const RAllDrawTextOption& Request) {
-    // The face is chosen by its name; weight words in it count, the bold style makes it 700.
+    // The face is chosen by its name; weight words in it count, the bold style makes it at least 700.
     String family;
     int32_t weight = 400;
     ResolveFontName(Request.FFontName, true, family, weight);
-    return TTextLayout(Request.Text,
-                       TTextFont{family, Request.Bold ? 700 : 400, Request.Italic, static_cast<float>(Request.FontHeight)},
+    if (Request.Bold) weight = std::max(weight, 700);
+    return TTextLayout(Request.Text, TTextFont{family, weight, Request.Italic, static_cast<float>(Request.FontHeight)},
                        Request.Vertical);
 }
 
@@ -216,6 +216,15 @@ void GdiDrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, 
     }
     if (Width <= 1 || LineKind == lkDash || LineKind == lkDashDot || LineKind == lkDashDotDot) {
         PenLine(X1, Y1, X2, Y2, Width, Color, LineKind);
+        return;
+    }
+    // A slanted one is stroked at its thickness with flat ends, as the antialiased platform's
+    // aliased stroke: the rectangle its ends span would turn an icon's slanted strokes (a
+    // magnifier's handle, a gear's teeth) into blocks.
+    if (X1 != X2 && Y1 != Y2) {
+        pen.Cap = ccFlat;
+        canvas->SetAntialias(false);
+        canvas->DrawLine(X1, Y1, X2, Y2, pen);
         return;
     }
     // Thick solid lines are filled rectangles: exact to the pixel on screen and paper.

@@ -373,6 +373,29 @@ TEST(AllDrawText, JustifiedSteps) {
     EXPECT_EQ(starts[3] - starts[2], 26);
 }
 
+// One character stands in the middle of the rectangle; a text longer than the rectangle
+// overflows it equally at both ends; across, CentreAcross puts the characters in the middle.
+TEST(AllDrawText, JustifiedCentresWhatDoesNotSpread) {
+    struct Row {
+        const char16_t* Text;
+        bool Vertical;
+    };
+    for (const Row& row : {Row{u"■", false}, Row{u"■■■■■■", false}, Row{u"■", true}, Row{u"■■■■■■", true}}) {
+        SCOPED_TRACE(Name(row.Text) + (row.Vertical ? " vertical" : ""));
+        const TRect rect = row.Vertical ? TRect{40, 30, 100, 130} : TRect{30, 40, 130, 100};
+        TDrawImage image(160, 160);
+        image.Draw(dpGdi, [&] {
+            AllDrawTextJustified(rect, TRect{}, true, row.Text, row.Vertical, kMincho, 20, 0xFF000000, 1);
+        });
+        const TRect box = image.InkBox();
+        const int along = row.Vertical ? box.Top + box.Bottom : box.Left + box.Right;
+        const int across = row.Vertical ? box.Left + box.Right : box.Top + box.Bottom;
+        EXPECT_NEAR(along / 2.0, 80, 2);
+        EXPECT_NEAR(across / 2.0, 70, 2);
+        if (row.Text[1]) EXPECT_LT(row.Vertical ? box.Top : box.Left, 30);
+    }
+}
+
 // "。" never begins a line alone while the character before it may begin one.
 TEST(AllDrawText, WrappedTextKeepsPunctuationWithItsCharacter) {
     TDrawImage image(200, 100);
@@ -402,4 +425,50 @@ TEST(AllDrawText, CanvasFontMeasuresAsTheFacade) {
     SetCanvasFontName(nullptr, u"x");
     SetCanvasFontPixelHeight(nullptr, 96, 10);
     EXPECT_EQ(GetCanvasTextWidth(nullptr, u"あ"), 0);
+}
+
+// A weight word in the font name chooses the weight on every platform: the aliased platform
+// (screen with the aliased option, and printing) selects the face by its whole name.
+TEST(AllDrawText, WeightInTheFontNameCountsOnEveryPlatform) {
+    for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+        SCOPED_TRACE(PlatformName(platform));
+        const int regular = Drawn(platform, {.Text = u"漢字書体", .Font = kSerif}).InkCount();
+        const int heavy = Drawn(platform, {.Text = u"漢字書体", .Font = u"Noto Serif CJK JP Bold"}).InkCount();
+        const int bold = Drawn(platform, {.Text = u"漢字書体", .Font = kSerif, .Bold = true}).InkCount();
+        EXPECT_GT(heavy, regular * 12 / 10);
+        EXPECT_GT(bold, regular * 12 / 10);
+    }
+}
+
+// Line breaks in hint texts: CR LF starts one new line, a lone CR too, and a lone LF is skipped.
+TEST(AllDrawText, WrappedTextBreaksAtLineEnds) {
+    for (const char16_t* text : {u"あ\r\nい", u"あ\rい"}) {
+        TDrawImage image(200, 100);
+        image.Draw(dpGdi, [&] { AllDrawTextWrapped(text, 10, 10, 180, 80, 4, kMincho, 20, 0xFF000000, 1); });
+        EXPECT_GT(image.InkCount(TRect{0, 0, 200, 32}), 0) << Name(text);
+        EXPECT_GT(image.InkCount(TRect{0, 34, 200, 56}), 0) << Name(text);
+        EXPECT_EQ(image.InkCount(TRect{0, 58, 200, 100}), 0) << Name(text);
+        EXPECT_EQ(image.InkCount(TRect{32, 0, 200, 32}), 0) << Name(text);
+    }
+    TDrawImage lf(200, 100);
+    lf.Draw(dpGdi, [] { AllDrawTextWrapped(u"あ\nい", 10, 10, 180, 80, 4, kMincho, 20, 0xFF000000, 1); });
+    EXPECT_EQ(lf.InkCount(TRect{0, 34, 200, 100}), 0);
+    EXPECT_GT(lf.InkCount(TRect{30, 0, 60, 32}), 0);
+}
+
+// Outside any pass: the rectangle filled with the back colour and the text in the middle of
+// the canvas, its size in points at the canvas's pixels per inch.
+TEST(AllDrawText, FilledRectangleWithCentredText) {
+    TDrawImage image(240, 120);
+    FillRectWithCenteredText(&image.Canvas, TRect{0, 0, 240, 120}, 0xFF000000, 0xFFFFFF80, u"■■■", kMincho, 24);
+    EXPECT_FALSE(image.Canvas.Active());
+    EXPECT_EQ(image.At(1, 1), 0xFFFF80u);
+    EXPECT_EQ(image.At(238, 118), 0xFFFF80u);
+    const TRect box = image.InkBox();
+    const int height = 24 * image.Canvas.PixelsPerInch() / 72;
+    EXPECT_GT(box.Right - box.Left, 3 * height * 8 / 10);  // the marks' ink, inside their advances
+    EXPECT_LE(box.Right - box.Left, 3 * height);
+    EXPECT_NEAR((box.Left + box.Right) / 2.0, 120, 2);
+    EXPECT_NEAR((box.Top + box.Bottom) / 2.0, 60, 3);
+    FillRectWithCenteredText(nullptr, TRect{0, 0, 10, 10}, 0xFF000000, 0xFFFFFFFF, u"x", kMincho, 24);
 }

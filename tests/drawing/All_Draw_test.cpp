@@ -351,3 +351,182 @@ TEST(AllDrawShape, ClippedFrameAndTriangleStayInsideTheClip) {
         EXPECT_EQ(ClipDifferences(whole, clipped, clip), std::vector<std::string>{}) << platform;
     }
 }
+
+// Decorations of a text rectangle on the aliased platform: side lines at the position ratio
+// across the characters, and boxes grown by the ratio of the base size, open where a box broken
+// over lines goes on (at the start or the end along the line).
+TEST(AllDrawShape, DecorationOfATextRectangle) {
+    struct Row {
+        const char* Name;
+        TLineKind Kind;
+        TRect TextRect;
+        bool Vertical;
+        int32_t PieceKind;
+        float PositionRatio;
+        TRect Clip;
+        std::initializer_list<TRect> Expected;
+    };
+    const TRect none{};
+    const Row rows[] = {
+        {"side line below horizontal text", lkSolid, TRect{10, 10, 50, 30}, false, 0, 0.5f, none,
+         {TRect{10, 30, 50, 31}}},
+        {"side line right of vertical text", lkSolid, TRect{10, 10, 30, 50}, true, 0, 0.5f, none,
+         {TRect{30, 10, 31, 50}}},
+        {"side line through the middle", lkSolid, TRect{10, 10, 50, 30}, false, 0, 0, none, {TRect{10, 20, 50, 21}}},
+        {"whole box", lkBox, TRect{20, 20, 40, 40}, false, 0, 0.1f, none,
+         {TRect{17, 17, 42, 18}, TRect{42, 18, 43, 42}, TRect{17, 42, 43, 43}, TRect{17, 18, 18, 42}}},
+        {"box continued from the line before", lkBox, TRect{20, 20, 40, 40}, false, 1, 0.1f, none,
+         {TRect{19, 17, 42, 18}, TRect{42, 18, 43, 42}, TRect{19, 42, 43, 43}}},
+        {"box going on in the next line", lkBox, TRect{20, 20, 40, 40}, false, 2, 0.1f, none,
+         {TRect{17, 17, 40, 18}, TRect{17, 42, 41, 43}, TRect{17, 18, 18, 42}}},
+        {"vertical box continued from the column before", lkBox, TRect{20, 20, 40, 40}, true, 1, 0.1f, none,
+         {TRect{42, 20, 43, 42}, TRect{17, 42, 43, 43}, TRect{17, 20, 18, 42}}},
+        {"vertical box going on in the next column", lkBox, TRect{20, 20, 40, 40}, true, 2, 0.1f, none,
+         {TRect{17, 17, 42, 18}, TRect{42, 18, 43, 40}, TRect{17, 18, 18, 40}}},
+        {"text outside the clip", lkBox, TRect{20, 20, 40, 40}, false, 0, 0.1f, TRect{50, 50, 60, 60}, {none}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        RLineProperty line;
+        line.LineKind = row.Kind;
+        line.LineWidth = 1;
+        line.PositionRatio = row.PositionRatio;
+        line.Color = kBlack;
+        TDrawImage image(64, 64);
+        image.Draw(dpGdi, [&] {
+            AllDrawLinePropertyOnRect(row.TextRect, row.Clip, line, row.Vertical, 20, 0xFFFFFFFF, row.PieceKind);
+        });
+        EXPECT_EQ(Painted(image), PixelsOf(row.Expected, 64, 64));
+    }
+}
+
+// What each shape and line routine tests before it draws: C a colour, O an opacity, K a line
+// kind, W a width, V its rectangle against the clip. A call that passes draws on both
+// platforms; one that fails a single test draws nothing, and nothing is drawn outside a pass.
+TEST(AllDrawShape, EveryRoutineTestsBeforeItDraws) {
+    struct TArgs {
+        TAlphaColor Color = kBlack;
+        float Opacity = 1;
+        TRect Clip{};
+        TLineKind Kind = lkSolid;
+        int32_t Width = 2;
+    };
+    struct Row {
+        const char* Name;
+        const char* Tests;
+        std::function<void(const TArgs&)> Draw;
+    };
+    const TRect rect{10, 10, 40, 40};
+    auto property = [](const TArgs& a) {
+        RLineProperty p;
+        p.LineKind = a.Kind;
+        p.LineWidth = a.Width;
+        p.Color = a.Color;
+        p.Opacity = a.Opacity;
+        return p;
+    };
+    const Row rows[] = {
+        {"FillRectClip", "COV", [&](const TArgs& a) { AllDrawFillRectClip(rect, a.Clip, a.Color, a.Opacity); }},
+        {"FillRect", "C", [&](const TArgs& a) { AllDrawFillRect(rect, a.Color); }},
+        {"HatchRectClip", "COV", [&](const TArgs& a) { AllDrawHatchRectClip(rect, a.Clip, 2, a.Color, a.Opacity); }},
+        {"FillRoundRectClip", "COV",
+         [&](const TArgs& a) { AllDrawFillRoundRectClip(rect, a.Clip, 4, a.Color, a.Opacity); }},
+        {"FillRoundRect", "C", [&](const TArgs& a) { AllDrawFillRoundRect(rect, 4, a.Color); }},
+        {"FillRectExcept", "COV",
+         [&](const TArgs& a) { AllDrawFillRectExcept(rect, TRect{20, 20, 30, 30}, a.Clip, a.Color, a.Opacity); }},
+        {"HatchRectExcept", "COV",
+         [&](const TArgs& a) { AllDrawHatchRectExcept(rect, TRect{20, 20, 30, 30}, a.Clip, 2, a.Color, a.Opacity); }},
+        {"FillEllipseClip", "COV", [&](const TArgs& a) { AllDrawFillEllipseClip(rect, a.Clip, a.Color, a.Opacity); }},
+        {"FillEllipse", "C", [&](const TArgs& a) { AllDrawFillEllipse(rect, a.Color); }},
+        {"FillPieClip", "COV",
+         [&](const TArgs& a) { AllDrawFillPieClip(rect, a.Clip, TPoint{40, 25}, TPoint{25, 10}, a.Color, a.Opacity); }},
+        {"FillTriangleClip", "COV",
+         [&](const TArgs& a) { AllDrawFillTriangleClip({10, 10}, {40, 10}, {10, 40}, a.Color, a.Opacity, a.Clip); }},
+        {"FillTriangle", "C", [&](const TArgs& a) { AllDrawFillTriangle({10, 10}, {40, 10}, {10, 40}, a.Color); }},
+        {"LineClip", "WKCOV",
+         [&](const TArgs& a) { AllDrawLineClip(10, 20, 40, 20, a.Width, a.Kind, a.Color, a.Opacity, ekFlat, a.Clip); }},
+        {"SolidLine", "WC", [&](const TArgs& a) { AllDrawSolidLine(10, 20, 40, 20, a.Width, a.Color); }},
+        {"LineByLineProperty", "KCOV",
+         [&](const TArgs& a) { AllDrawLineByLineProperty(10, 20, 40, 20, property(a), 20, 0xFFFFFFFF, a.Clip); }},
+        {"LinePropertyOnRect", "KCOV",
+         [&](const TArgs& a) { AllDrawLinePropertyOnRect(rect, a.Clip, property(a), false, 20, 0xFFFFFFFF, 0); }},
+        {"FrameRectStyled", "KCOV",
+         [&](const TArgs& a) {
+             AllDrawFrameRectStyled(rect, a.Clip, a.Width, a.Kind, a.Color, a.Opacity, ekFlat, FrameSideAll);
+         }},
+        {"FrameRectSolid", "C", [&](const TArgs& a) { AllDrawFrameRectSolid(rect, a.Width, a.Color); }},
+        {"FrameRectSolidClip", "COV",
+         [&](const TArgs& a) { AllDrawFrameRectSolidClip(rect, a.Clip, a.Width, a.Color, a.Opacity); }},
+        {"FrameRectByLineProperty", "KCOV",
+         [&](const TArgs& a) { AllDrawFrameRectByLineProperty(rect, a.Clip, property(a), 20, FrameSideAll); }},
+        {"RoundRectClip", "COV",
+         [&](const TArgs& a) { AllDrawRoundRectClip(rect, a.Clip, a.Width, 4, a.Color, a.Opacity); }},
+        {"RoundRect", "C", [&](const TArgs& a) { AllDrawRoundRect(rect, a.Width, 4, a.Color); }},
+        {"EllipseClip", "KCOV",
+         [&](const TArgs& a) { AllDrawEllipseClip(rect, a.Clip, a.Width, a.Kind, a.Color, a.Opacity); }},
+        {"Ellipse", "C", [&](const TArgs& a) { AllDrawEllipse(rect, a.Width, a.Color); }},
+    };
+    for (const Row& row : rows)
+        for (TAllDrawPlatform platform : {dpDirectWrite, dpGdi}) {
+            SCOPED_TRACE(std::string(row.Name) + (platform == dpGdi ? " aliased" : " antialiased"));
+            TDrawImage drawn(64, 64);
+            drawn.Draw(platform, [&] { row.Draw(TArgs{.Clip = TRect{0, 0, 64, 64}}); });
+            EXPECT_GT(drawn.InkCount(), 0);
+            TDrawImage outside(64, 64);
+            row.Draw(TArgs{});
+            EXPECT_EQ(outside.InkCount(), 0);
+            for (const char* t = row.Tests; *t; ++t) {
+                TArgs failing{.Clip = TRect{0, 0, 64, 64}};
+                switch (*t) {
+                case 'C': failing.Color = 0; break;
+                case 'O': failing.Opacity = 0; break;
+                case 'K': failing.Kind = lkNone; break;
+                case 'W': failing.Width = 0; break;
+                case 'V': failing.Clip = TRect{50, 50, 64, 64}; break;
+                }
+                TDrawImage image(64, 64);
+                image.Draw(platform, [&] { row.Draw(failing); });
+                EXPECT_EQ(image.InkCount(), 0) << "test " << *t;
+            }
+        }
+}
+
+// A thick slanted line is a line of its thickness on both platforms (icons draw their strokes
+// so: a magnifier's handle, a gear's teeth), never the rectangle its ends span.
+TEST(AllDrawShape, ThickSlantedLine) {
+    for (int32_t width : {2, 3, 6})
+        for (TEdgeKind edge : {ekFlat, ekRound}) {
+            SCOPED_TRACE("width " + std::to_string(width) + (edge == ekRound ? " round" : " flat"));
+            TDrawImage aliased(64, 64), antialiased(64, 64);
+            const auto draw = [&] { AllDrawLineClip(10, 12, 50, 40, width, lkSolid, kBlack, 1, edge, TRect{}); };
+            aliased.Draw(dpGdi, draw);
+            antialiased.Draw(dpDirectWrite, draw);
+            EXPECT_EQ(aliased.InkCount(TRect{40, 8, 54, 22}), 0);  // the spanned rectangle's far corners
+            EXPECT_EQ(aliased.InkCount(TRect{8, 30, 22, 44}), 0);
+            EXPECT_GT(aliased.InkCount(TRect{28, 23, 33, 28}), 0);  // the middle of the line
+            EXPECT_NEAR(aliased.InkCount(), 49 * width, 49 * width / 3);
+            EXPECT_GT(InkOverlap(aliased.InkMask(), antialiased.InkMask()), 0.6);
+        }
+}
+
+// An exported page image is drawn by the antialiased back end, so its frames lie on the same
+// pixels as on screen: odd widths get the same half-pixel adjustment (a one-pixel frame on the
+// rectangle's border pixels, no gap at its corners).
+TEST(AllDrawShape, ExportedFramesLieWhereTheScreenPutsThem) {
+    for (int32_t width : {1, 2, 3, -1, -3})
+        for (TLineKind kind : {lkSolid, lkDash}) {
+            SCOPED_TRACE("width " + std::to_string(width) + " kind " + std::to_string(kind));
+            const auto draw = [&] {
+                AllDrawFrameRectStyled(TRect{12, 12, 40, 36}, TRect{}, width, kind, kBlack, 1, ekFlat, FrameSideAll);
+                AllDrawFrameRectSolid(TRect{44, 8, 60, 20}, 1, kBlack);
+            };
+            TDrawImage screen(64, 48), exported(64, 48);
+            screen.Draw(dpDirectWrite, draw);
+            exported.Draw(dpExport, draw);
+            EXPECT_EQ(Painted(exported), Painted(screen));
+        }
+    TDrawImage image(64, 64);
+    image.Draw(dpExport, [] { AllDrawFrameRectSolid(TRect{0, 0, 10, 10}, 1, kBlack); });
+    EXPECT_EQ(Painted(image), PixelsOf({TRect{0, 0, 10, 1}, TRect{0, 9, 10, 10}, TRect{0, 0, 1, 10}, TRect{9, 0, 10, 10}},
+                                       64, 64));
+}
