@@ -36,6 +36,6 @@ struct RMouse {
 bool All_IsMouseDragStart(TPoint DownPoint, TPoint Point);
 // True when both distances are below ScreenDpiScale(Distance).
 bool All_IsPointNear(int32_t Distance, TPoint PointA, TPoint PointB);
-// The size of the mouse pointer the desktop is set to, in pixels of the current screen; 0 when
-// the desktop sets none, or when its value is not a whole number.
+// The size of the mouse pointer the desktop is set to, in pixels of the current screen; when it
+// sets none, or a value that is no positive whole number, the X cursor library's default size.
 int32_t All_CursorBaseSize();

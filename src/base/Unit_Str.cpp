@@ -148,6 +148,8 @@ int32_t GetFirstTextElement(const String& Text, RHiddenElements HiddenElements) 
 int32_t GetCharElementLength(const String& Text, int32_t I, const RStrOption& Option) {
     const RText T(Text);
     if (!T.InRange(I)) return 0;
+    // Measured from the character's own start: stepping forward from an element inside it (a
+    // second skin-tone modifier, a selector after marks) can reach past its end into the next one.
     const RCharSpan Span = CharSpanAt(T, I, Option.AdvancedUnicodeEnable);
     return Span.Next - Span.Top;
 }
@@ -246,7 +248,7 @@ String GetCharAtElement(const String& Text, int32_t I, const RStrOption& Option)
 
 String GetCharAtCharIndex(const String& Text, int32_t N, const RStrOption& Option) {
     const RText T(Text);
-    if (N < 1 || T.Len == 0) return String();
+    if (N < 1 || T.Len == 0) return String();  // there is no character before the first
     const bool Advanced = Option.AdvancedUnicodeEnable;
     int32_t E = 1;
     for (int32_t K = 1; K < N; ++K) {

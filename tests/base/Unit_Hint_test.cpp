@@ -32,6 +32,7 @@ TEST(UnitHint, KeysOfTheHintFile) {
         {u"■hidden", u""},                    // comment lines are never found
         {u"save", u"上書き保存します。=そのまま"},  // the first line wins; text after the first "="
         {u"none", u""},
+        {u"\uFEFF■コメント", u""},             // the byte-order mark is no part of the first line
         {u"", u""},
     };
     for (const Row& r : rows) EXPECT_EQ(GetHintText(r.Key), r.Text);

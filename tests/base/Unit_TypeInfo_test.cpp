@@ -114,3 +114,30 @@ TEST(UnitTypeInfo, CountCharKindsAddsToTheCounters) {
     CountCharKinds(u"", nullptr, info);
     EXPECT_EQ(info.Kanji, 2);
 }
+
+// Every kind of character goes to its own counter, and to no other.
+TEST(UnitTypeInfo, CountCharKindsCounterOfEachKind) {
+    struct Row {
+        Char C;
+        int32_t RDocumentInfo::*Counter;
+    };
+    const Row rows[] = {
+        {u' ', &RDocumentInfo::HankakuSpace},     {u'\u3000', &RDocumentInfo::ZenkakuSpace},
+        {u'5', &RDocumentInfo::HankakuNumber},    {u'(', &RDocumentInfo::HanDivideSymbol},
+        {u'!', &RDocumentInfo::HankakuSymbol},    {u'a', &RDocumentInfo::HankakuAlphabet},
+        {u'ｱ', &RDocumentInfo::HanKakuKatakana},  {u'５', &RDocumentInfo::ZenkakuNumber},
+        {u'「', &RDocumentInfo::ZenDivideSymbol}, {u'＠', &RDocumentInfo::ZenkakuSymbol},
+        {u'Ａ', &RDocumentInfo::ZenkakuAlphabet}, {u'ア', &RDocumentInfo::ZenKakuKatakana},
+        {u'あ', &RDocumentInfo::Hiragana},        {u'漢', &RDocumentInfo::Kanji},
+        {u'\u3190', &RDocumentInfo::Etc},
+    };
+    for (const Row& row : rows) {
+        RDocumentInfo info;
+        info.Init();
+        CountCharKinds(String(2, row.C), nullptr, info);
+        EXPECT_EQ(info.*row.Counter, 2) << int(row.C);
+        int32_t total = 0;
+        for (const Row& other : rows) total += info.*other.Counter;
+        EXPECT_EQ(total + info.Emoji + info.Fallback, 2) << int(row.C);
+    }
+}
