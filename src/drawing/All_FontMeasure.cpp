@@ -445,7 +445,10 @@ bool MeasureFontDataButKanaByDrawing(const String& FontName, RFontData& d) {
     // "：" centred between its ink's top and bottom when it takes a whole cell.
     const bool colonFullCell = GetTextDrawWidth(u"：", key, kMarginArea, true) == kMarginArea;
     auto colon = [&](const RGlyphMargins& m, float& ratio, bool& enable, bool& rotate) {
-        ratio = colonFullCell && share(m.Bottom) > 0.4f ? share((m.Top + m.Bottom) / 2 - m.Top) : 0.0f;
+        // The middle of the ink to the half pixel: an odd margin sum is not rounded down.
+        ratio = colonFullCell && share(m.Bottom) > 0.4f
+                    ? static_cast<float>(((m.Top + m.Bottom) / 2.0 - m.Top) / kMarginArea)
+                    : 0.0f;
         enable = share(m.Bottom) > 0.6f && Enabled(ratio);
         rotate = turned(m);
     };

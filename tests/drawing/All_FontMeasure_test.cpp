@@ -170,6 +170,27 @@ TEST(FontMeasure, AMeasureKeepsNothingOfTheOneBefore) {
     }
 }
 
+// A colon that takes a whole cell is moved by half the gap between its ink's top and bottom
+// margins, to the half pixel: an odd gap must not be rounded to a whole pixel.
+TEST(FontMeasure, ColonMovedByHalfItsMarginGap) {
+    int32_t oddGaps = 0;
+    for (const char16_t* name : {u"Noto Sans CJK JP", u"Noto Serif CJK JP", u"IPAexGothic"}) {
+        RFontData d;
+        ASSERT_TRUE(MeasureFontDataByDrawing(name, d)) << StringToUtf8(name);
+        const bool fullCell = GetTextDrawWidth(u"：", d.FontName, 200, true) == 200;
+        for (const bool gdi : {false, true}) {
+            SCOPED_TRACE(StringToUtf8(name) + (gdi ? " aliased" : " antialiased"));
+            const RGlyphMargins m = MeasureGlyphMargins(gdi, d.FontName, u"：", true,
+                                                        d.GetLeading(true, gdi ? dpGdi : dpDirectWrite),
+                                                        GlyphMarginAll, false);
+            const float expected = fullCell && m.Bottom > 80 ? (m.Bottom - m.Top) / 400.0f : 0.0f;
+            EXPECT_FLOAT_EQ(gdi ? d.GDI_VCologneYRatio : d.DW_VCologneYRatio, expected);
+            if (expected != 0 && (m.Bottom - m.Top) % 2 != 0) ++oddGaps;
+        }
+    }
+    EXPECT_GT(oddGaps, 0) << "no case with an odd gap: the half pixel is not tried";
+}
+
 TEST(FontMeasure, TellsFixedPitchFonts) {
     EXPECT_TRUE(IsFixedPitchFont(u"IPAGOTHIC"));
     EXPECT_FALSE(IsFixedPitchFont(u"IPAPGOTHIC"));
