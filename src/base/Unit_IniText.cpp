@@ -276,9 +276,11 @@ bool IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text
 // ---------------------------------------------------------------------------------------------
 // Character-type unification
 
+// The decimal choice is not kept: the unification dialog always opens with decimal points left
+// as they are, so a conversion of every decimal point is never repeated by accident.
 String CharTypeUnityOptionToIniText(const RCharTypeUnityOption& Option) {
     return Join({IntToText(Option.Number), IntToText(Option.Alphabet), IntToText(Option.Katakana),
-                 IntToText(Option.Symbol), IntegersToText(Option.SymbolChars, u"|"), IntToText(Option.Decimal)},
+                 IntToText(Option.Symbol), IntegersToText(Option.SymbolChars, u"|")},
                 u',');
 }
 
@@ -293,9 +295,6 @@ void IniTextToCharTypeUnityOption(RCharTypeUnityOption& Option, const String& Te
     if (n >= 5)
         for (const String& item : SplitText(items[4], u"|"))
             if (Option.SymbolChars.size() < 1000) Option.SymbolChars.push_back(Bounded(item, 0, 0, 0x10FFFF));
-    // Texts written before the decimal choice was stored have five items and keep ctudNone.
-    if (n >= 6)
-        Option.Decimal = ReadOrdinal<TCharTypeUnityOptionDecimal>(items[5], 0, TCharTypeUnityOptionDecimalCount);
 }
 
 // ---------------------------------------------------------------------------------------------

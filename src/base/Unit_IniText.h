@@ -161,7 +161,7 @@ String LastWindowFileToIniText(const RLastWindowFile& LastWindowFile);
 // joined by "|", an index that is no number): the record then holds what could be read, and
 // callers drop it rather than keep a window made up of damage.
 bool IniTextToLastWindowFile(RLastWindowFile& LastWindowFile, const String& Text);
-// Number, Alphabet, Katakana, Symbol, the chosen symbols joined by "|", Decimal.
+// Number, Alphabet, Katakana, Symbol and the chosen symbols joined by "|"; Decimal is not kept.
 String CharTypeUnityOptionToIniText(const RCharTypeUnityOption& Option);
 void IniTextToCharTypeUnityOption(RCharTypeUnityOption& Option, const String& Text);
 String ExportPdfOptionToIniText(const RDialogExportPdfOption& Option);

@@ -1,5 +1,6 @@
 #include "base/Unit_LineProperty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Unit_Str.h"
@@ -185,6 +186,14 @@ E ReadOrdinal(const String& Text, int32_t Default, int32_t Count) {
 
 bool Outside(float Value, double Low, double High) { return Value <= Low || Value >= High; }
 
+// The largest indent or window-heading length a paragraph text reads, in half-width columns or
+// characters. The text may hold any number (typed into the indent dialog, written by hand or by
+// another program), and layout multiplies these lengths by the pixels of a column: a length near
+// the top of the integer range overflowed there and made whole paragraphs drop out of the view.
+constexpr int32_t kIndentLengthMax = 10000;
+
+int32_t IndentLength(int32_t Value) { return std::min(Value, kIndentLengthMax); }
+
 }  // namespace
 
 String LinePropertyToMarkupText(const RLineProperty& LineProperty) {
@@ -293,20 +302,20 @@ void IniTextToIndent(RIndent& Indent, const String& Text) {
     const int32_t indent = TextToInt(items[0], 0);
     if (indent < 0) return;
     Indent.Enable = true;
-    Indent.IndentHankakuLength = indent;
+    Indent.IndentHankakuLength = IndentLength(indent);
     if (items.size() >= 2) {
         const int32_t top = TextToInt(items[1], 0);
         if (top < 0) {
             Indent.TopIndentHankakuLength = Indent.IndentHankakuLength;
         } else {
-            Indent.TopIndentHankakuLength = top;
+            Indent.TopIndentHankakuLength = IndentLength(top);
             Indent.TopIndentEnable = true;
         }
     }
     Indent.Madomidashi.Enable = items.size() >= 3;
     if (items.size() >= 3) {
         const int32_t chars = TextToInt(items[2], 0);
-        if (chars > 0) Indent.Madomidashi.MadomidashiTargetCharLength = chars;
+        if (chars > 0) Indent.Madomidashi.MadomidashiTargetCharLength = IndentLength(chars);
     }
     if (items.size() >= 4) {
         // A window heading may be set smaller than the text: negative scales are kept too.

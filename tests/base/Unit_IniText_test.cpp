@@ -228,22 +228,27 @@ TEST(UnitIniText, LastWindowFileOfNoPlaceReadsTheSameAfterWriting) {
 
 TEST(UnitIniText, CharTypeUnity) {
     RCharTypeUnityOption o;
-    EXPECT_EQ(CharTypeUnityOptionToIniText(o), u"0,0,0,0,,0");
+    EXPECT_EQ(CharTypeUnityOptionToIniText(o), u"0,0,0,0,");
     o.Number = ctunAllZenkaku;
     o.Alphabet = ctuZenkaku;
     o.Katakana = ctuNone;
     o.Symbol = ctusSelectZenkaku;
     o.Decimal = ctudZenkakuNakaguro;
     o.SymbolChars = {12, 34};
-    EXPECT_EQ(CharTypeUnityOptionToIniText(o), u"2,2,0,4,12|34,4");
+    // The decimal choice is not kept: the dialog opens with decimal points left as they are.
+    EXPECT_EQ(CharTypeUnityOptionToIniText(o), u"2,2,0,4,12|34");
     RCharTypeUnityOption back;
     IniTextToCharTypeUnityOption(back, CharTypeUnityOptionToIniText(o));
     EXPECT_EQ(back.Number, o.Number);
     EXPECT_EQ(back.Alphabet, o.Alphabet);
     EXPECT_EQ(back.Symbol, o.Symbol);
-    EXPECT_EQ(back.Decimal, o.Decimal);
+    EXPECT_EQ(back.Decimal, ctudNone);
     EXPECT_EQ(back.SymbolChars, o.SymbolChars);
-    // A text written before the decimal choice was stored.
+    // A stored text with a sixth item (a decimal choice) reads the same, the choice left out.
+    IniTextToCharTypeUnityOption(back, u"2,2,0,4,12|34,4");
+    EXPECT_EQ(back.Symbol, ctusSelectZenkaku);
+    EXPECT_EQ(back.SymbolChars, (AInteger{12, 34}));
+    EXPECT_EQ(back.Decimal, ctudNone);
     IniTextToCharTypeUnityOption(back, u"1,2,0,3,12|x");
     EXPECT_EQ(back.Number, ctunAllHankaku);
     EXPECT_EQ(back.Decimal, ctudNone);

@@ -270,6 +270,18 @@ TEST(UnitLineProperty, IndentTexts) {
     EXPECT_TRUE(i.Madomidashi.Enable);
     EXPECT_EQ(i.Madomidashi.MadomidashiTargetCharLength, 3);
     EXPECT_EQ(i.Madomidashi.MadomidashiFontScale, 2);
+
+    // Lengths beyond any line read as 10000 columns (characters for the window heading), so the
+    // layout's pixel sums stay in range; lengths up to that read as written.
+    IniTextToIndent(i, u"2147483647|2147483647|2147483647|2");
+    EXPECT_EQ(i.IndentHankakuLength, 10000);
+    EXPECT_EQ(i.TopIndentHankakuLength, 10000);
+    EXPECT_EQ(i.Madomidashi.MadomidashiTargetCharLength, 10000);
+    IniTextToIndent(i, u"1000000000|-1");
+    EXPECT_EQ(i.IndentHankakuLength, 10000);
+    EXPECT_EQ(i.TopIndentHankakuLength, 10000);
+    IniTextToIndent(i, u"10000|9999|10000|2");
+    EXPECT_EQ(IndentToIniText(i), u"10000|9999|10000|2");
 }
 
 // The tagged option value compares and copies only the member of its kind.
