@@ -4,7 +4,8 @@
 // folded as in the category list. Deleting the only item deletes the file only when nothing but
 // empty lines is left; editing an item replaces only its own lines and keeps its empty end lines,
 // so an unchanged edit writes the file back byte for byte. A category index beyond the list
-// lists every item.
+// lists every item. A side file that holds bytes that are no UTF-8 is not read but raised as
+// unreadable, with the reason: its next save would write replacement characters over them.
 
 #include "document/Unit_WritingSupport.h"
 
@@ -69,8 +70,16 @@ TWritingSupportList::TWritingSupportList(const String& OwnerFileNameWithPathWith
       FKindText(KindText) {
     if (FFileNameWithPathWithExt.empty() || !FileExists(FFileNameWithPathWithExt)) return;
     TEncodeKind Kind = etUTF8N;
-    if (All_LoadStringsFromFile(FFileNameWithPathWithExt, &FWritingSupportTexts, Kind) != 0)
-        throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を読み込めませんでした。"));
+    RTextFileReport Report;
+    String Reason;
+    if (All_LoadStringsFromFile(FFileNameWithPathWithExt, &FWritingSupportTexts, Kind, &Report) != 0)
+        Reason = Report.ErrorMessage.empty() ? String(u"ファイルを読み込むことができません。") : Report.ErrorMessage;
+    else if (Report.InvalidByteCount > 0)
+        // The next save would write the replaced characters over the writer's bytes.
+        Reason = u"UTF-8 として正しくないバイトがあります。UTF-8 で保存し直してから開いてください。";
+    if (Reason.empty()) return;
+    FWritingSupportTexts.Clear();
+    throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を読み込めませんでした。\r\n" + Reason));
 }
 
 TWritingSupportList::~TWritingSupportList() = default;
