@@ -2,14 +2,16 @@
 // no mark, a new file renamed over the old. Every "■" line is an item, also one at the end of the
 // file (missing lines are empty values). The category filter matches whole categories, case
 // folded as in the category list. Deleting the only item deletes the file only when nothing but
-// empty lines is left; editing an item replaces only its own lines and keeps its empty end lines,
-// so an unchanged edit writes the file back byte for byte. A category index beyond the list
-// lists every item. A side file that holds bytes that are no UTF-8 is not read but raised as
+// empty lines is left, and a file that cannot be deleted is raised with the reason (it would bring
+// the item back); editing an item replaces only its own lines and keeps its empty end lines, so an
+// unchanged edit writes the file back byte for byte. A category index beyond the list lists every
+// item. A side file that holds bytes that are no UTF-8 is not read but raised as
 // unreadable, with the reason: its next save would write replacement characters over them.
 
 #include "document/Unit_WritingSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/All_File.h"
 #include "base/Unit_Str.h"
@@ -233,7 +235,12 @@ void TWritingSupportList::DelItem(int32_t ItemIndex, bool ExecuteSaveFile) {
             FWritingSupportTexts.Clear();
             FTitleTexts.Clear();
             FCategoryTexts.Clear();
-            All_DeleteFile(FFileNameWithPathWithExt);
+            // A file that stays would bring the item back when the document is opened again.
+            if (!FFileNameWithPathWithExt.empty() && !All_DeleteFile(FFileNameWithPathWithExt)) {
+                const int32_t Error = errno;
+                throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を削除できませんでした。" +
+                                              All_FileErrorReason(Error)));
+            }
             return;
         }
     } else {

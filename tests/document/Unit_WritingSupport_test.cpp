@@ -259,3 +259,31 @@ TEST(WritingSupportTest, UnreadableSideFileIsReportedAndKept) {
         ::chmod(Side.c_str(), 0600);
     }
 }
+
+// Deleting the only item deletes the side file; when that fails the caller is told the file and
+// why, instead of the item coming back unasked when the document is opened again.
+TEST(WritingSupportTest, SideFileThatCannotBeDeletedIsReported) {
+    SideFile F("■ 一\r\n");
+    ASSERT_TRUE(AsOrdinaryUser::Own(F.Side));
+    TCharactorList L(F.DocumentName());
+    ASSERT_EQ(L.GetItemCount(), 1);
+    ASSERT_EQ(::chmod(F.Folder.path.c_str(), 0555), 0);
+    String Message;
+    {
+        AsOrdinaryUser User;  // root deletes in any folder
+        try {
+            L.DelItem(0, true);
+        } catch (const EFileError& E) {
+            Message = Utf8ToString(E.what());
+        }
+    }
+    ::chmod(F.Folder.path.c_str(), 0700);
+    EXPECT_EQ(Message.find(u"「" + Utf8ToString(F.Side) + u"」を削除できませんでした。"), 0u) << StringToUtf8(Message);
+    EXPECT_NE(Message.find(u"権限"), String::npos) << StringToUtf8(Message);
+    EXPECT_TRUE(FileExists(Utf8ToString(F.Side)));
+
+    TIdeaList Unsaved(u"");  // a document never saved has no side file to delete
+    Unsaved.AddItem(u"■ \r\n\r\n0,0\r\n\r\n\r\n\r\n案");
+    EXPECT_NO_THROW(Unsaved.DelItem(0, true));
+    EXPECT_EQ(Unsaved.GetItemCount(), 0);
+}
