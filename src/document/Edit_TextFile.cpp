@@ -459,16 +459,32 @@ void TEditTextFileList::Clear() { FItems.clear(); }
 
 namespace {
 
+// The list is asked for while the window lays out and draws: a side file that cannot be read is
+// said once (the flag is set first, so the message's own repaint does not say it again), and
+// without a list the file the writer still has is never written over.
 template <typename TList>
-TList* ListOnFirstUse(std::unique_ptr<TList>& List, const TEditFileOption& Option) {
-    if (!List) List = std::make_unique<TList>(Option.OwnerFileNameWithPathWithExt());
+TList* ListOnFirstUse(std::unique_ptr<TList>& List, bool& Unreadable, const TEditFileOption& Option,
+                      const EEditTextFileMessage& OnMessage) {
+    if (List || Unreadable) return List.get();
+    try {
+        List = std::make_unique<TList>(Option.OwnerFileNameWithPathWithExt());
+    } catch (const EFileError& E) {
+        Unreadable = true;
+        if (OnMessage) OnMessage(Utf8ToString(E.what()));
+    }
     return List.get();
 }
 
 }  // namespace
 
-TCharactorList* TEditTextFile::CharactorList() { return ListOnFirstUse(FCharactorList, *FFileOption); }
+TCharactorList* TEditTextFile::CharactorList() {
+    return ListOnFirstUse(FCharactorList, FUnreadableSideFile[wskCharacter], *FFileOption, OnMessage);
+}
 
-TLibraryList* TEditTextFile::LibraryList() { return ListOnFirstUse(FLibraryList, *FFileOption); }
+TLibraryList* TEditTextFile::LibraryList() {
+    return ListOnFirstUse(FLibraryList, FUnreadableSideFile[wskLibrary], *FFileOption, OnMessage);
+}
 
-TIdeaList* TEditTextFile::IdeaList() { return ListOnFirstUse(FIdeaList, *FFileOption); }
+TIdeaList* TEditTextFile::IdeaList() {
+    return ListOnFirstUse(FIdeaList, FUnreadableSideFile[wskIdea], *FFileOption, OnMessage);
+}

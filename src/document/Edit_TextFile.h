@@ -137,7 +137,9 @@ public:
     TEditFileOption* Option() { return FFileOption.get(); }
     // The writing-support lists beside the document (characters, reference material, ideas):
     // made on first use on the path the document's options are bound to at that moment and kept
-    // with the document. Reading a side file that cannot be read raises EFileError.
+    // with the document. A side file that cannot be read (or holds bytes that are no UTF-8) is
+    // said once through OnMessage, with its name and why, and gives no list (nullptr): nothing can
+    // then write over it. A document opened anew tries again.
     TCharactorList* CharactorList();
     TLibraryList* LibraryList();
     TIdeaList* IdeaList();
@@ -173,6 +175,8 @@ private:
     std::unique_ptr<TCharactorList> FCharactorList;
     std::unique_ptr<TLibraryList> FLibraryList;
     std::unique_ptr<TIdeaList> FIdeaList;
+    // Per TWritingSupportKind: its side file could not be read (and was said).
+    bool FUnreadableSideFile[3] = {false, false, false};
     String FFileNameWithPathWithExt;
     std::unique_ptr<TStringList> FDialogValueItemTexts;
     // The file held bytes that are invalid in its encoding (read as U+FFFD): a save would

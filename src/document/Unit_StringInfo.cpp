@@ -299,6 +299,9 @@ void TStringInfoList::AnalyzeString(RPass& P, const String& S, int32_t s) {
             case okNumberHeader: {
                 int32_t Number = 0;
                 String Next;
+                // From the body's first element, as the other header kinds: a number behind a
+                // leading tag is a heading too (read from element 1 the tag's "[" would be taken
+                // for an opening bracket). The blanks-only switch changes only Next, unused here.
                 AnalyzeNumberHeader(S, O.OutlineKindNumberHeaderPrevText, O.OutlineKindNumberHeaderNextText,
                                     BodyTopElement(S, O.MarkupStatus), false, O.OutlineKindNumberHeaderIrohaniEnable,
                                     O.OutlineKindNumberHeaderAiueoEnable, O.MarkupStatus, Number, HeaderLength, Next);

@@ -2,13 +2,16 @@
 // no mark, a new file renamed over the old. Every "■" line is an item, also one at the end of the
 // file (missing lines are empty values). The category filter matches whole categories, case
 // folded as in the category list. Deleting the only item deletes the file only when nothing but
-// empty lines is left; editing an item replaces only its own lines and keeps its empty end lines,
-// so an unchanged edit writes the file back byte for byte. A category index beyond the list
-// lists every item.
+// empty lines is left, and a file that cannot be deleted is raised with the reason (it would bring
+// the item back); editing an item replaces only its own lines and keeps its empty end lines, so an
+// unchanged edit writes the file back byte for byte. A category index beyond the list lists every
+// item. A side file that holds bytes that are no UTF-8 is not read but raised as
+// unreadable, with the reason: its next save would write replacement characters over them.
 
 #include "document/Unit_WritingSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/All_File.h"
 #include "base/Unit_Str.h"
@@ -69,8 +72,16 @@ TWritingSupportList::TWritingSupportList(const String& OwnerFileNameWithPathWith
       FKindText(KindText) {
     if (FFileNameWithPathWithExt.empty() || !FileExists(FFileNameWithPathWithExt)) return;
     TEncodeKind Kind = etUTF8N;
-    if (All_LoadStringsFromFile(FFileNameWithPathWithExt, &FWritingSupportTexts, Kind) != 0)
-        throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を読み込めませんでした。"));
+    RTextFileReport Report;
+    String Reason;
+    if (All_LoadStringsFromFile(FFileNameWithPathWithExt, &FWritingSupportTexts, Kind, &Report) != 0)
+        Reason = Report.ErrorMessage.empty() ? String(u"ファイルを読み込むことができません。") : Report.ErrorMessage;
+    else if (Report.InvalidByteCount > 0)
+        // The next save would write the replaced characters over the writer's bytes.
+        Reason = u"UTF-8 として正しくないバイトがあります。UTF-8 で保存し直してから開いてください。";
+    if (Reason.empty()) return;
+    FWritingSupportTexts.Clear();
+    throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を読み込めませんでした。\r\n" + Reason));
 }
 
 TWritingSupportList::~TWritingSupportList() = default;
@@ -224,7 +235,12 @@ void TWritingSupportList::DelItem(int32_t ItemIndex, bool ExecuteSaveFile) {
             FWritingSupportTexts.Clear();
             FTitleTexts.Clear();
             FCategoryTexts.Clear();
-            All_DeleteFile(FFileNameWithPathWithExt);
+            // A file that stays would bring the item back when the document is opened again.
+            if (!FFileNameWithPathWithExt.empty() && !All_DeleteFile(FFileNameWithPathWithExt)) {
+                const int32_t Error = errno;
+                throw EFileError(StringToUtf8(u"「" + FFileNameWithPathWithExt + u"」を削除できませんでした。" +
+                                              All_FileErrorReason(Error)));
+            }
             return;
         }
     } else {

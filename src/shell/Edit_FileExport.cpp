@@ -186,6 +186,8 @@ bool TEditFile::ExportDiff() {
     TEditTextFile* Old = GetTextFile();
     if (!Old || Old == File) return false;
     TStringList Output;
+    // Added text is marked too, in the colour of changed text, so that every difference shows;
+    // "追加と修正を区別しない" then only joins an addition and a change beside it into one span.
     MakeDiffTexts(u"tcFF0000", u"tcFF0000", u"tcAAAAAA,lpk9|r0.1|p0.05|cAAAAAA|s1", Option.IsSameAddModify,
                   Option.IsDeleteVisible, Old->TextList(), &NewLines, Output);
     App.DiffIsSameAddModify = Option.IsSameAddModify;

@@ -94,6 +94,17 @@ bool IsOpenableFile(const String& Name) {
     return LowerCase(Utf8ToString(P.extension().string())) != u".desktop";
 }
 
+// Runs a change that writes the side file. A write that fails is said with the file's name and
+// why; the list keeps the change, so the next write that can be made saves it.
+template <typename TChange>
+void WriteSideFile(TForm* Owner, TChange Change) {
+    try {
+        Change();
+    } catch (const EFileError& E) {
+        ExecuteDialogMes(Owner, Utf8ToString(E.what()));
+    }
+}
+
 }  // namespace
 
 void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex, bool ShowBar) {
@@ -112,8 +123,9 @@ void TWin::WritingSupportAdd(TWritingSupportKind Kind) {
     if (!L) return;
     RItem I;
     if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I, false)) return;
-    L->AddItem(ItemText(I.Title, I.Category, TodayToNumberText() + NowTimeToNumberText(), u"0", I.Value1, I.Value2,
-                        I.Value3, I.Comment));
+    const String Text = ItemText(I.Title, I.Category, TodayToNumberText() + NowTimeToNumberText(), u"0", I.Value1,
+                                 I.Value2, I.Value3, I.Comment);
+    WriteSideFile(Form(), [&] { L->AddItem(Text); });
     // The first item makes the side file: the kind's action-bar button shows from now on.
     RefreshActionbarVisibleAndEnable();
     ReflectWritingSupportChange(Kind, L->GetItemCount() - 1, true);
@@ -132,7 +144,8 @@ void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
     I.Comment = L->GetValueText(ItemIndex, wsiComment);
     if (Kind != wskIdea) I.Title = L->GetLongTitleText(ItemIndex);
     if (!AskItem(Form(), Kind, L->GetCategoryTexts().CommaText(), I, true)) return;
-    L->EditItem(ItemIndex, ItemText(I.Title, I.Category, DateTime, UseCount, I.Value1, I.Value2, I.Value3, I.Comment));
+    const String Text = ItemText(I.Title, I.Category, DateTime, UseCount, I.Value1, I.Value2, I.Value3, I.Comment);
+    WriteSideFile(Form(), [&] { L->EditItem(ItemIndex, Text); });
     RefreshActionbarVisibleAndEnable();
     ReflectWritingSupportChange(Kind, ItemIndex, true);
 }
@@ -143,7 +156,7 @@ void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
     const String Caption = L->GetCaptionText(ItemIndex);
     const String Name = Caption.empty() ? Caption : Caption.substr(1);
     if (!ExecuteDialogOkCancel(Form(), u"\"" + Name + u"\" を削除します。よろしいですか？")) return;
-    L->DelItem(ItemIndex, true);
+    WriteSideFile(Form(), [&] { L->DelItem(ItemIndex, true); });
     RefreshActionbarVisibleAndEnable();
     ReflectWritingSupportChange(Kind, ItemIndex, false);
 }
@@ -160,7 +173,7 @@ void TWin::WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind) {
         case mkDown: To = From + 1; break;
         case mkBottom: To = L->GetItemCount() - 1; break;
     }
-    L->MoveItem(From, To);
+    WriteSideFile(Form(), [&] { L->MoveItem(From, To); });
     ReflectWritingSupportChange(Kind, To, false);
 }
 

@@ -723,3 +723,25 @@ TEST_F(EditTextFile, NewDocumentsGoToTheDocumentsFolderByDefault) {
     ::setenv("HOME", savedHome.c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
 }
+
+// A side file that cannot be read is said once, with its name and why, and gives no list, so
+// nothing writes over it; the other kinds are not touched.
+TEST_F(EditTextFile, UnreadableSideFileIsSaidOnceAndKept) {
+    const String name = Put(u"novel.txt", Manuscript, etUTF8N);
+    const String side = dir + u"novel_登場人物.txt";
+    const std::string bytes = "\x81\xA1 \x96\xBC\r\n";  // Shift-JIS, not UTF-8
+    WriteAll(StringToUtf8(side), bytes);
+    TEditTextFile file(nullptr);
+    ASSERT_EQ(file.LoadFile(name, etResearch), 0);
+    std::vector<String> told;
+    file.OnMessage = [&](const String& Mes) { told.push_back(Mes); };
+    EXPECT_EQ(file.CharactorList(), nullptr);
+    EXPECT_EQ(file.CharactorList(), nullptr);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].find(u"「" + side + u"」を読み込めませんでした。\r\n"), 0u) << StringToUtf8(told[0]);
+    EXPECT_NE(told[0].find(u"UTF-8"), String::npos) << StringToUtf8(told[0]);
+    ASSERT_NE(file.IdeaList(), nullptr);
+    EXPECT_EQ(file.IdeaList()->GetItemCount(), 0);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(ReadAll(StringToUtf8(side)), bytes);
+}

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "TestFiles.h"
 #include "base/All_File.h"
 #include "document/Unit_WritingSupport.h"
@@ -195,4 +202,88 @@ TEST(WritingSupportTest, FailedSaveIsReported) {
     TCharactorList L(u"/nonexistent-folder-for-vellumo/novel.txt");
     EXPECT_EQ(L.GetItemCount(), 0);
     EXPECT_THROW(L.AddItem(u"■ 名"), EFileError);
+}
+
+// A side file with a byte-order mark and lines ended by LF or CR alone reads as one written by the
+// program.
+TEST(WritingSupportTest, ReadsMarkAndAnyLineEnd) {
+    SideFile F("\xEF\xBB\xBF■ 夏目金之助\n人物\r20240101120000,3\nなつめきんのすけ\r\n49\r■ 寒月\n人物\n");
+    TCharactorList L(F.DocumentName());
+    EXPECT_EQ(Titles(L), (AString{u"■ 夏目金之助", u"■ 寒月"}));
+    EXPECT_EQ(L.GetValueText(0, wsiUseCount), u"3");
+    EXPECT_EQ(L.Age(0), u"49");
+    EXPECT_EQ(L.GetValueText(1, wsiCategory), u"人物");
+}
+
+// A side file that cannot be read is reported with its name and the reason, and stays as it was:
+// no list is made from it, so nothing can write over it. Bytes that are no UTF-8 would be lost at
+// the next save, so such a file is not read either.
+TEST(WritingSupportTest, UnreadableSideFileIsReportedAndKept) {
+    TempFolder Folder("writing_support_");
+    const std::string Document = Folder + "/novel.txt";
+    const std::string Side = Folder + "/novel_登場人物.txt";
+    const std::string Readable = "■ 夏目金之助\r\n人物\r\n";
+    std::vector<SettingsFileRow> Rows =
+        UnreadableSettingsFiles(Side, All_TextFileSizeLimit(), [&] { WriteAll(Side, Readable); });
+    Rows.push_back({"Shift-JIS", [&] { return WriteAll(Side, "\x81\xA1 \x96\xBC\r\n"), true; }, u"UTF-8"});
+    Rows.push_back({"stray byte", [&] { return WriteAll(Side, Readable + "\xFF\r\n"), true; }, u"UTF-8"});
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        ::unlink(Side.c_str());
+        ASSERT_TRUE(Row.Make());
+        ASSERT_TRUE(AsOrdinaryUser::Own(Folder.path));
+        ASSERT_TRUE(AsOrdinaryUser::Own(Side));
+        struct stat Made {};
+        ASSERT_EQ(::lstat(Side.c_str(), &Made), 0);
+        const bool Small = S_ISREG(Made.st_mode) && Made.st_size < 4096;
+        const std::string Bytes = Small ? ReadAll(Side) : std::string();
+        String Message;
+        {
+            AsOrdinaryUser User;
+            try {
+                TCharactorList L(Utf8ToString(Document));
+                ADD_FAILURE() << "read";
+            } catch (const EFileError& E) {
+                Message = Utf8ToString(E.what());
+            }
+        }
+        // The name, then the reason in the reader's words.
+        const String Head = u"「" + Utf8ToString(Side) + u"」を読み込めませんでした。\r\n";
+        EXPECT_EQ(Message.find(Head), 0u) << StringToUtf8(Message);
+        EXPECT_GT(Message.size(), Head.size() + 4) << StringToUtf8(Message);
+        if (std::u16string_view(Row.Reason) == u"UTF-8") EXPECT_NE(Message.find(Row.Reason), String::npos);
+        struct stat After {};
+        ASSERT_EQ(::lstat(Side.c_str(), &After), 0);
+        EXPECT_EQ(After.st_mode, Made.st_mode);
+        if (Small) EXPECT_EQ(ReadAll(Side), Bytes);
+        ::chmod(Side.c_str(), 0600);
+    }
+}
+
+// Deleting the only item deletes the side file; when that fails the caller is told the file and
+// why, instead of the item coming back unasked when the document is opened again.
+TEST(WritingSupportTest, SideFileThatCannotBeDeletedIsReported) {
+    SideFile F("■ 一\r\n");
+    ASSERT_TRUE(AsOrdinaryUser::Own(F.Side));
+    TCharactorList L(F.DocumentName());
+    ASSERT_EQ(L.GetItemCount(), 1);
+    ASSERT_EQ(::chmod(F.Folder.path.c_str(), 0555), 0);
+    String Message;
+    {
+        AsOrdinaryUser User;  // root deletes in any folder
+        try {
+            L.DelItem(0, true);
+        } catch (const EFileError& E) {
+            Message = Utf8ToString(E.what());
+        }
+    }
+    ::chmod(F.Folder.path.c_str(), 0700);
+    EXPECT_EQ(Message.find(u"「" + Utf8ToString(F.Side) + u"」を削除できませんでした。"), 0u) << StringToUtf8(Message);
+    EXPECT_NE(Message.find(u"権限"), String::npos) << StringToUtf8(Message);
+    EXPECT_TRUE(FileExists(Utf8ToString(F.Side)));
+
+    TIdeaList Unsaved(u"");  // a document never saved has no side file to delete
+    Unsaved.AddItem(u"■ \r\n\r\n0,0\r\n\r\n\r\n\r\n案");
+    EXPECT_NO_THROW(Unsaved.DelItem(0, true));
+    EXPECT_EQ(Unsaved.GetItemCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ShellTestApp.h"
+#include "TestFiles.h"
 #include "base/Unit_Str.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
@@ -228,6 +229,36 @@ TEST(WritingSupportActions, LibraryOpensOnlyAddressesAndPlainFiles) {
         EXPECT_EQ(Opened.size(), Before + (R.Opens ? 1 : 0));
         EXPECT_EQ(Script.Pending(), 0u);
     }
+}
+
+// A side file that cannot be written is said with its name and why (not as a program error), and
+// the next write that can be made saves what the writer did.
+TEST(WritingSupportActions, UnwritableSideFileIsSaid) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    TWritingSupportList* L = W.Win->GetWritingSupportList(sbCharacter);
+    ASSERT_NE(L, nullptr);
+    const String Side = L->FileNameWithPathWithExt();
+    const std::string Folder = W.T.User.Folder.path + "/docs";
+    ASSERT_EQ(::chmod(Folder.c_str(), 0500), 0);
+    {
+        AsOrdinaryUser User;  // root writes into any folder
+        TDialogScript Script({DialogAnswerOk({u"太郎", u"たろう", u"17"}), DialogAnswerOk()});
+        W.Win->WritingSupportAdd(wskCharacter);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[1].Mes.find(u"「" + Side + u"」を保存できませんでした。"), 0u) << U8(Script.Calls()[1].Mes);
+        EXPECT_NE(Script.Calls()[1].Mes.find(u"権限"), String::npos) << U8(Script.Calls()[1].Mes);
+        EXPECT_FALSE(FileExists(Side));
+    }
+    ::chmod(Folder.c_str(), 0700);
+    EXPECT_EQ(L->GetItemCount(), 1);
+    {
+        TDialogScript Script({DialogAnswerOk({u"花子", u"はなこ", u"15"})});
+        W.Win->WritingSupportAdd(wskCharacter);
+        EXPECT_EQ(Script.Pending(), 0u);
+    }
+    EXPECT_EQ(ReadAll(U8(Side)).find("■ 太郎\r\n"), 0u);
+    EXPECT_NE(ReadAll(U8(Side)).find("■ 花子\r\n"), std::string::npos);
 }
 
 }  // namespace
