@@ -348,7 +348,8 @@ void All_GetFileList(const String& Dir, const String& NameMask, const String& Ex
         add(path + e.Name, WithoutPath ? e.Name : path + e.Name);
     }
     // Links stand in for the desktop's shortcut files: whatever their own name, a link to a file
-    // with the listed extension lists that file.
+    // with the listed extension lists that file. A link that leads nowhere lists nothing: the
+    // writer could not open what it names.
     const String upperExt = UpperCase(u"." + Ext);
     for (const TFileEntry& e : ListFolder(path, u"*", false)) {
         const String target = SymbolicLinkTarget(path + e.Name);

@@ -85,7 +85,9 @@ TEncodeKind KindOfCodePage(int32_t code) {
     }
 }
 
-// Web pages are UTF-8 whatever their first bytes say.
+// Web pages are UTF-8 whatever their first bytes say. Only the whole extensions "html" and "htm"
+// count: a part of them ("h", "t", "m", "l", "ht", ...) would take a Shift-JIS file such as x.h
+// or memo.t for UTF-8 unread and show its text garbled.
 bool IsWebPage(const String& fileName) {
     const String ext = UpperCase(ExtensionOf(fileName));
     return ext == u"HTML" || ext == u"HTM";

@@ -196,6 +196,7 @@ RRange GetWordRange(const String& Text, int32_t I, RHiddenElements HiddenElement
 RRange GetWordSelectRange(const String& Text, int32_t I, RHiddenElements HiddenElements, bool MailMode,
                           bool UrlMode, const RStrOption& Option) {
     RRange R = GetWordRange(Text, I, HiddenElements, MailMode, UrlMode, Option);
+    // No word stays (0, 0): a widened (0, 1) would read as a range that selects something.
     if (!R.IsEmpty() && R.StartPosition <= static_cast<int32_t>(Text.size())) ++R.EndPosition;
     return R;
 }
