@@ -116,9 +116,19 @@ TEST_F(SettingsDialogWindow, StyleCheckedMovedToTheTopAndRenamed) {
     bool Acted = false, Grabbed = false, Named = false;
     String TabAfterCheck, TabAfterTop;
     // The name dialog the rename opens over the style dialog (a hook serves one run).
+    // The name dialog's own picture, taken from the display: a dialog run inside another is drawn.
+    TAlphaColor NameButtonInk = 0, NameBack = 0, NameCustBack = 1;
     const auto NameDialog = [&] {
-        if (!dynamic_cast<TDialogString*>(RunningDialog())) return;
+        auto* N = dynamic_cast<TDialogString*>(RunningDialog());
+        if (!N) return;
         Pump(300);
+        const TBitmap Shot = N->GrabWindowFromScreen();
+        const TPoint Ok = Centre(N->Button1Rect);
+        if (Shot.Width() > Ok.X && Shot.Height() > Ok.Y) {
+            NameButtonInk = Shot.Pixel(Ok.X, Ok.Y);
+            NameBack = Shot.Pixel(N->Button1Rect.Left - 4, Ok.Y);
+        }
+        NameCustBack = N->Cust().BackColor;
         Named = Keys({"ctrl+a", "BackSpace"}) && Type("Blue") && Keys({"Return"});
     };
     Vcl_SetModalDialogHook([&] {
@@ -146,6 +156,8 @@ TEST_F(SettingsDialogWindow, StyleCheckedMovedToTheTopAndRenamed) {
     EXPECT_EQ(TabAfterCheck, u"和紙,私の色");
     EXPECT_EQ(TabAfterTop, u"私の色,和紙");
     EXPECT_TRUE(Named);
+    EXPECT_EQ(NameBack, NameCustBack);
+    EXPECT_NE(NameButtonInk, NameBack);
     EXPECT_EQ(Tab.CommaText(), u"Blue,和紙");
     ASSERT_EQ(Changes.size(), 1u);
     EXPECT_EQ(Changes[0].OldName, u"私の色");
