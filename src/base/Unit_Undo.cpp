@@ -5,6 +5,8 @@ TTask* TTaskList::Tasks(int32_t Index) const {
     return Items_[static_cast<size_t>(Index)].get();
 }
 
+// The list owns its tasks, so the replaced task is freed here: left to the caller it would only
+// leak, as nothing else holds it.
 void TTaskList::SetTasks(int32_t Index, std::unique_ptr<TTask> Task) {
     if (Index < 0 || Index >= Count()) return;
     Items_[static_cast<size_t>(Index)] = std::move(Task);

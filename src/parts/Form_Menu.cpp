@@ -47,7 +47,7 @@ float PartsScrollbarBarOpacity = 0.2f;
 float PartsScrollbarMarkOpacity = 0.8f;
 float PartsScrollbarTriangleButtonOpacity = 1.0f;
 
-RCust CustPopupMenu;
+RCust& CustPopupMenu = PopupMenuCust;
 int32_t MenuExecuteShowTime = 100;
 
 namespace {

@@ -58,7 +58,8 @@ extern float PartsScrollbarTriangleButtonOpacity;
 
 // The colour set of the right-button menus of the edit and memo parts; the editor window sets
 // it when it applies its style. While its FontHeight is 0 a part gives its menu its own set.
-extern RCust CustPopupMenu;
+// It is the base library's PopupMenuCust under the toolkit's name, so the two never differ.
+extern RCust& CustPopupMenu;
 
 // How long an executed item stays shown before the menu hides (milliseconds).
 extern int32_t MenuExecuteShowTime;

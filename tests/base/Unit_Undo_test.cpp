@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "base/Unit_Undo.h"
+#include "platform/Vcl_String.h"
 
 namespace {
 
@@ -207,6 +209,75 @@ TEST_F(UnitUndo, FailingTaskLeavesHistoryUsable) {
     undo.NewStep(u"c");
     EXPECT_EQ(undo.TaskList().Count(), 2);
     EXPECT_EQ(text, u"ac");
+}
+
+// Edits at places in the text, each one step: every undo and redo gives back exactly the text
+// that stood at that point of the history, however the walk goes back and forth.
+namespace {
+
+class TSpliceTask : public TTask {
+public:
+    TSpliceTask(String& text, size_t at, String removed, String inserted)
+        : Text_(text), At_(at), Removed_(std::move(removed)), Inserted_(std::move(inserted)) {
+        ++gLiveTasks;
+    }
+    ~TSpliceTask() override { --gLiveTasks; }
+    void ExecuteUndo() override { Text_.replace(At_, Inserted_.size(), Removed_); }
+    void ExecuteRedo() override { Text_.replace(At_, Removed_.size(), Inserted_); }
+
+private:
+    String& Text_;
+    size_t At_;
+    String Removed_, Inserted_;
+};
+
+}  // namespace
+
+TEST_F(UnitUndo, UndoAndRedoRoundTripEveryText) {
+    String text = u"吾輩は猫である。";
+    TUndo undo;
+    struct Edit {
+        size_t At, Remove;
+        const char16_t* Insert;
+    };
+    const Edit edits[] = {
+        {3, 1, u"犬"}, {0, 0, u"「"}, {9, 0, u"」\r\n名前はまだ無い。"}, {1, 3, u""},
+        {0, 0, u"\U0002000B"}, {5, 0, u"\r\n"},
+    };
+    std::vector<String> states{text};
+    for (const Edit& e : edits) {
+        String removed = text.substr(e.At, e.Remove);
+        text.replace(e.At, e.Remove, e.Insert);
+        undo.AddTask(std::make_unique<TSpliceTask>(text, e.At, removed, e.Insert));
+        states.push_back(text);
+    }
+    const int32_t last = static_cast<int32_t>(states.size()) - 1;
+    // A walk back and forth: each number is the state the history should stand at next.
+    const int32_t walk[] = {last - 1, 0, 2, 1, last, 3, 4, 0, last};
+    int32_t at = last;
+    for (int32_t to : walk) {
+        while (at > to) { undo.ExecuteUndo(); --at; }
+        while (at < to) { undo.ExecuteRedo(); ++at; }
+        EXPECT_EQ(StringToUtf8(text), StringToUtf8(states[static_cast<size_t>(at)])) << "state " << at;
+        EXPECT_EQ(undo.UndoCount(), at);
+        EXPECT_EQ(undo.RedoCount(), last - at);
+    }
+    // One step past either end changes nothing.
+    undo.ExecuteRedo();
+    EXPECT_EQ(StringToUtf8(text), StringToUtf8(states.back()));
+    for (int32_t i = 0; i <= last; ++i) undo.ExecuteUndo();
+    EXPECT_EQ(StringToUtf8(text), StringToUtf8(states.front()));
+
+    // A new edit after undos keeps the text as it stands and drops only the undone steps.
+    for (int32_t i = 0; i < 2; ++i) undo.ExecuteRedo();
+    text.insert(0, u"X");
+    undo.AddTask(std::make_unique<TSpliceTask>(text, 0, u"", u"X"));
+    EXPECT_EQ(undo.TaskList().Count(), 3);
+    undo.ExecuteUndo();
+    EXPECT_EQ(StringToUtf8(text), StringToUtf8(states[2]));
+    undo.ExecuteUndo();
+    undo.ExecuteUndo();
+    EXPECT_EQ(StringToUtf8(text), StringToUtf8(states[0]));
 }
 
 TEST_F(UnitUndo, TaskListOwnsAndReplaces) {

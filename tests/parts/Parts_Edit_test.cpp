@@ -272,6 +272,28 @@ TEST_F(PartsEditTest, RightButtonMenuActsAndKeysGoToIt) {
     EXPECT_FALSE(Edit->PopupMenuShowing());
 }
 
+// The right-button menu wears the shared popup scheme once the window has set it, and the part's
+// own scheme while it is unset.
+TEST_F(PartsEditTest, RightButtonMenuWearsTheSharedPopupScheme) {
+    Form.Show();
+    Load(u"abc");
+    const RCust Kept = PopupMenuCust;
+    PopupMenuCust.Init();
+    PopupMenuCust.ReflectAccentColor(0xFF13579B);
+    Edit->PartsMouseUp(mbRight, {}, TPoint{20, 20}, TPoint{120, 120});
+    ASSERT_TRUE(Edit->PopupMenuShowing());
+    EXPECT_EQ(Edit->PopupMenu()->Cust().AccentColor, 0xFF13579Bu);
+    Key(27);
+    EXPECT_FALSE(Edit->PopupMenuShowing());
+
+    PopupMenuCust = RCust();
+    Edit->PartsMouseUp(mbRight, {}, TPoint{20, 20}, TPoint{120, 120});
+    ASSERT_TRUE(Edit->PopupMenuShowing());
+    EXPECT_EQ(Edit->PopupMenu()->Cust().AccentColor, Edit->Cust().AccentColor);
+    Key(27);
+    PopupMenuCust = Kept;
+}
+
 TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     Form.Show();
     ImeTrueInline = true;
