@@ -1,5 +1,6 @@
 // GetInstalledFontNameList and GetJapaneseFontNameList return a TStringList by value: a later call
-// never changes a list an earlier caller holds.
+// never changes a list an earlier caller holds. Names are listed whole (a Windows face name is
+// cut at 31 characters): the name is what the font is matched by.
 
 #include "drawing/All_Font.h"
 

@@ -181,7 +181,7 @@ RVersion TEditApp::GetVersion() const {
     const int32_t Application = LastApplicationOption - FirstApplicationOption + 1;
     // The fonts the font lists offer (the window's list, made now when nothing asked for it yet).
     const int32_t Fonts = Win ? Win->GetFontNameList()->Count()
-                              : static_cast<int32_t>(GetInstalledFontNameList(0, 0, 0, false).Count());
+                              : static_cast<int32_t>(GetJapaneseFontNameList(2, 0, 1, !AppOption().GdiEnable).Count());
     const AString Items = {Item(u"デフォルトスタイル数", DefaultStyleCount),
                            Item(u"スタイルタブ数", FOption ? FOption->StyleTabList().Count() : 0),
                            Item(u"フォント数", Fonts),

@@ -352,8 +352,10 @@ bool TWin::SwitchStyleForPreview(const String& StyleName, bool Restore) {
 }
 
 TStringList* TWin::GetFontNameList() {
+    // The fonts a writer picks for Japanese text: horizontal faces with kana, the AR faces left
+    // out unless the old drawing is on.
     if (!FFontNameList) {
-        FFontNameList = std::make_unique<TStringList>(GetInstalledFontNameList(0, 0, 0, false));
+        FFontNameList = std::make_unique<TStringList>(GetJapaneseFontNameList(2, 0, 1, !AppOption().GdiEnable));
         FFontNameList->Sort();
     }
     return FFontNameList.get();

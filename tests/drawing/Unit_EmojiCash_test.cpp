@@ -95,6 +95,33 @@ TEST(UnitEmojiCash, FileSwitchOff) {
     EXPECT_EQ(image.InkCount(), 0);
 }
 
+// Printing never takes a picture kept in memory: it renders the emoji afresh on white, keeps that
+// picture out of memory (the screen's stays transparent) and writes no cache file.
+TEST(UnitEmojiCash, PrintingRendersAfreshOnWhiteAndWritesNoFile) {
+    TempFolder folder("vellumo-emoji-");
+    const String path = Utf8ToString(folder + "/");
+    TEmojiCash cash;
+    EXPECT_EQ(DrawOnce(cash, path, false), esRendered);
+    ASSERT_EQ(cash.Count(), 1);
+
+    constexpr TAlphaColor grey = 0xFF808080;
+    TDrawImage printed(40, 40);
+    printed.Image->Fill(grey);
+    printed.Draw(dpDirectWrite, [&] { cash.DrawEmojiWithCash(TRect{8, 8, 32, 32}, u"😀", path, true, false, true); });
+    printed.Save("emoji-printed");
+    EXPECT_EQ(cash.LastSource(), esRendered);
+    EXPECT_EQ(cash.Count(), 1);
+    EXPECT_EQ(printed.At(8, 8), 0xFFFFFFu) << "the picture's ground is white";
+    EXPECT_EQ(printed.At(4, 4), grey & 0xFFFFFF) << "nothing outside the picture";
+    EXPECT_GT(ColourCount(printed.Bitmap, TRect{8, 8, 32, 32}), 100);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+
+    TDrawImage screen(40, 40);
+    screen.Image->Fill(grey);
+    EXPECT_EQ(DrawOnce(cash, path, false, screen), esMemory);
+    EXPECT_EQ(screen.At(8, 8), grey & 0xFFFFFF) << "the screen's picture stays transparent";
+}
+
 // Names carry the emoji font, the height (three digits at least) and every code point, so that
 // an emoji with a variation selector is not the bare character's file.
 TEST(UnitEmojiCash, FileNames) {

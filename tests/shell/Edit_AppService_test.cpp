@@ -86,11 +86,11 @@ TEST(AppServices, ErrorReportGoesToTheSupportTool) {
     EXPECT_EQ(Started.size(), 2u);
 }
 
-// The font count is that of the installed fonts (it once was always 0).
+// The font count is that of the font list the font commands offer (it once was always 0).
 TEST(AppServices, VersionCountsTheSettings) {
     ShellTestApp T;
     const RVersion V = T.App->GetVersion();
-    const int32_t Fonts = GetInstalledFontNameList(0, 0, 0, false).Count();
+    const int32_t Fonts = GetJapaneseFontNameList(2, 0, 1, true).Count();
     ASSERT_GT(Fonts, 0);
     EXPECT_EQ(U8(V.VersionNumber), "3.0043");
     EXPECT_EQ(U8(V.AppTitle), "Vellumo3");
@@ -124,6 +124,31 @@ TEST(AppServices, DailyCountMessageTimes) {
                   R.Started ? R.Now.Hour * 60 + R.Now.Min : R.Last.Hour * 60 + R.Last.Min)
             << R.Now.Hour << ":" << R.Now.Min;
     }
+}
+
+// The font list of the font commands, the font bar and the DOCX export: the installed Japanese
+// faces once each, without their vertical "@" faces and without the Latin fonts, sorted, and made
+// only once.
+TEST(AppServices, FontListHoldsTheHorizontalJapaneseFacesSorted) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin* Win = T.App->Win;
+    ASSERT_NE(Win, nullptr);
+    TStringList* Fonts = Win->GetFontNameList();
+    ASSERT_NE(Fonts, nullptr);
+    ASSERT_GT(Fonts->Count(), 0);
+    for (int32_t i = 0; i < Fonts->Count(); ++i) {
+        const String& Name = Fonts->Strings(i);
+        EXPECT_NE(Name.substr(0, 1), u"@") << U8(Name);
+        EXPECT_TRUE(FontHasChar(Name, u"あ", 1)) << U8(Name);
+    }
+    EXPECT_GE(Fonts->IndexOf(u"IPA明朝"), 0);
+    EXPECT_LT(Fonts->IndexOf(u"@IPA明朝"), 0);
+    EXPECT_LT(Fonts->IndexOf(u"DejaVu Sans"), 0);
+    TStringList Expected = GetJapaneseFontNameList(2, 0, 1, true);
+    Expected.Sort();
+    EXPECT_EQ(Fonts->Text(), Expected.Text());
+    EXPECT_EQ(Win->GetFontNameList(), Fonts) << "later calls give the same list";
 }
 
 // A built-in key switched off can be switched on again: the key dialog offers the command's

@@ -435,7 +435,9 @@ TEST(EditParts, SidebarPanelsFollowTheAppliedStyle) {
     TWin& Win = *W.Win;
     TAppOption& O = W.O();
     TStringList& Fonts = *Win.GetFontNameList();
-    ASSERT_GT(Fonts.Count(), 40) << "the font bar needs more lines than it shows";
+    // The font bar needs more lines than it shows: a machine with few Japanese fonts gets made-up
+    // names after its own.
+    for (int32_t i = 1; Fonts.Count() <= 40; ++i) Fonts.Add(u"ＺＺ書体" + IntToStr(i));
     const int32_t Last = Fonts.Count() - 1;
     RWinStyle Style = O.StyleList().GetWinStyle(Win.WinStyle.StyleName);
     Style.WorkStyles[wpMain].NormalFontName = Fonts.Strings(Last);
