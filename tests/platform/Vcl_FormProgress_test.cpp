@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,71 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(Save->Execute());
+}
+
+// The folder picker picks folders only; its option bits hide the pinned places, keep links as
+// themselves, show hidden folders and allow several folders, and its texts replace the dialog's
+// own only where given.
+TEST(FileDialogTest, FolderPickerOptionBits) {
+    Vcl_EnsureApplication();
+    QTemporaryDir Dir;
+    for (const char* Name : {"a", "b", ".hidden"}) ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromUtf8(Name)));
+    const String Start = Dir.path().toStdU16String();
+
+    struct Seen {
+        bool Directory = false, DirsOnly = false, NoSidebar = false, KeepLinks = false, Hidden = false, Several = false;
+        QString Title, FileNameLabel, OkLabel;
+    };
+    auto Look = [](QFileDialog* D) {
+        Seen S;
+        S.Directory = D->fileMode() == QFileDialog::Directory;
+        S.DirsOnly = D->testOption(QFileDialog::ShowDirsOnly);
+        S.NoSidebar = D->sidebarUrls().isEmpty();
+        S.KeepLinks = D->testOption(QFileDialog::DontResolveSymlinks);
+        S.Hidden = D->filter().testFlag(QDir::Hidden);
+        auto* View = D->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        S.Several = View && View->selectionMode() == QAbstractItemView::ExtendedSelection;
+        S.Title = D->windowTitle();
+        S.FileNameLabel = D->labelText(QFileDialog::FileName);
+        S.OkLabel = D->labelText(QFileDialog::Accept);
+        return S;
+    };
+
+    // Every bit, with texts: two folders chosen come back as two paths.
+    Seen All;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        All = Look(D);
+        D->selectFile(QStringLiteral("\"a\" \"b\""));
+        static_cast<QDialog*>(D)->accept();
+    });
+    AString Items{u"old"};
+    ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, fdoHidePinnedPlaces | fdoNoLinkFollowing | fdoShowHidden |
+                                                          fdoMultiSelect,
+                                        u"題名", u"場所", u"決定", nullptr));
+    EXPECT_TRUE(All.Directory && All.DirsOnly && All.NoSidebar && All.KeepLinks && All.Hidden && All.Several);
+    EXPECT_EQ(All.Title, QStringLiteral("題名"));
+    EXPECT_EQ(All.FileNameLabel, QStringLiteral("場所"));
+    EXPECT_EQ(All.OkLabel, QStringLiteral("決定"));
+    EXPECT_EQ(Items, (AString{Start + u"/a", Start + u"/b"}));
+
+    // No bits and no texts: one folder, the dialog's own texts and places.
+    Seen None;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        None = Look(D);
+        D->selectFile(QStringLiteral("a"));
+        static_cast<QDialog*>(D)->accept();
+    });
+    ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
+    EXPECT_TRUE(None.Directory && None.DirsOnly);
+    EXPECT_FALSE(None.KeepLinks || None.Hidden);
+    EXPECT_FALSE(None.Title.isEmpty());
+    EXPECT_FALSE(None.OkLabel.isEmpty());
+    EXPECT_EQ(Items, (AString{Start + u"/a"}));
+    Vcl_SetModalDialogHook(nullptr);
 }
 
 // The toolkit's file dialogs follow the desktop's language: on a Japanese desktop their labels
