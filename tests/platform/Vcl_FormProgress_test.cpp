@@ -13,7 +13,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QMouseEvent>
 
 #include "base/Unit_Str.h"
@@ -159,24 +162,29 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_FALSE(Save->Execute());
 }
 
-// The folder picker picks folders only; its option bits hide the pinned places, keep links as
-// themselves, show hidden folders and allow several folders, and its texts replace the dialog's
-// own only where given.
+// The folder picker picks folders only; its option bits hide the pinned places (of that one
+// picker: the places the toolkit keeps for later dialogs stay), keep links as themselves, show
+// hidden folders and allow several folders, and its texts replace the dialog's own only where
+// given.
 TEST(FileDialogTest, FolderPickerOptionBits) {
     Vcl_EnsureApplication();
+    QTemporaryDir Settings;  // where the toolkit keeps the places between dialogs
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
     QTemporaryDir Dir;
     for (const char* Name : {"a", "b", ".hidden"}) ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromUtf8(Name)));
     const String Start = Dir.path().toStdU16String();
 
     struct Seen {
         bool Directory = false, DirsOnly = false, NoSidebar = false, KeepLinks = false, Hidden = false, Several = false;
+        QList<QUrl> Places;
         QString Title, FileNameLabel, OkLabel;
     };
     auto Look = [](QFileDialog* D) {
         Seen S;
         S.Directory = D->fileMode() == QFileDialog::Directory;
         S.DirsOnly = D->testOption(QFileDialog::ShowDirsOnly);
-        S.NoSidebar = D->sidebarUrls().isEmpty();
+        S.Places = D->sidebarUrls();
+        S.NoSidebar = S.Places.isEmpty();
         S.KeepLinks = D->testOption(QFileDialog::DontResolveSymlinks);
         S.Hidden = D->filter().testFlag(QDir::Hidden);
         auto* View = D->findChild<QAbstractItemView*>(QStringLiteral("listView"));
@@ -217,11 +225,31 @@ TEST(FileDialogTest, FolderPickerOptionBits) {
     });
     ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
     EXPECT_TRUE(None.Directory && None.DirsOnly);
-    EXPECT_FALSE(None.KeepLinks || None.Hidden);
+    EXPECT_FALSE(None.KeepLinks || None.Hidden || None.NoSidebar);
     EXPECT_FALSE(None.Title.isEmpty());
     EXPECT_FALSE(None.OkLabel.isEmpty());
     EXPECT_EQ(Items, (AString{Start + u"/a"}));
+
+    // A picker without its places, cancelled, and the next one has them all again.
+    const QList<QUrl> Places = None.Places;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        EXPECT_TRUE(D->sidebarUrls().isEmpty());
+        static_cast<QDialog*>(D)->reject();
+    });
+    EXPECT_FALSE(Vcl_ExecuteFolderDialog(Start, Items, fdoHidePinnedPlaces, u"", u"", u"", nullptr));
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        None = Look(D);
+        static_cast<QDialog*>(D)->reject();
+    });
+    EXPECT_FALSE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
+    EXPECT_EQ(None.Places, Places);
     Vcl_SetModalDialogHook(nullptr);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 // The toolkit's file dialogs follow the desktop's language: on a Japanese desktop their labels
