@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QList>
 #include <QMessageBox>
 #include <QTimer>
@@ -73,7 +74,10 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
     // dialog: they go back before it closes, so hiding them stays with this one picker.
     if (options & fdoHidePinnedPlaces) dialog.setSidebarUrls(pinnedPlaces);
     if (!accepted) return false;
-    for (const QString& path : dialog.selectedFiles()) {
+    for (QString path : dialog.selectedFiles()) {
+        // The toolkit hands back a chosen link as itself; unless asked to keep it, the folder it
+        // leads to is the choice (a broken link has no path and is left out).
+        if (!(options & fdoNoLinkFollowing) && QFileInfo(path).isSymLink()) path = QFileInfo(path).canonicalFilePath();
         if (path.isEmpty()) continue;
         items.push_back(path.toStdU16String());
         if (!(options & fdoMultiSelect)) break;

@@ -247,6 +247,19 @@ TEST(FileDialogTest, FolderPickerOptionBits) {
     });
     EXPECT_FALSE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
     EXPECT_EQ(None.Places, Places);
+
+    // A link to a folder is followed to that folder unless links are kept as themselves.
+    ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("a")), Dir.filePath(QStringLiteral("link"))));
+    for (const uint8_t Options : {uint8_t(0), fdoNoLinkFollowing}) {
+        Vcl_SetModalDialogHook([&] {
+            auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(D, nullptr);
+            D->selectFile(QStringLiteral("link"));
+            static_cast<QDialog*>(D)->accept();
+        });
+        ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, Options, u"", u"", u"", nullptr));
+        EXPECT_EQ(Items, (AString{Start + (Options ? u"/link" : u"/a")})) << int(Options);
+    }
     Vcl_SetModalDialogHook(nullptr);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
