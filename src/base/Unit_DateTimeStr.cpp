@@ -207,7 +207,9 @@ String NowTimeToNumberText() {
 String FormatDateTimeText(const String& Format, const RDate& Date, const RTime& Time) {
     if (Format.empty()) return String();
     // Each code is looked up in the format itself, so a letter inside an inserted text (the "t"
-    // of "Saturday") can never be taken for a later code.
+    // of "Saturday", the "h" of "March") can never be taken for a later code, nor inserted digits
+    // for a code's style: searching the rewritten text would drop the time from "w02 t11" on
+    // every Saturday.
     struct RSlot {
         size_t At;      // place of the code letter (0-based)
         size_t Length;  // the letter and its digits

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QList>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "platform/Vcl_Application.h"
@@ -54,16 +57,27 @@ bool Vcl_ExecuteFolderDialog(const String& startFolder, AString& items, uint8_t 
     QDir::Filters filter = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives;
     if (options & fdoShowHidden) filter |= QDir::Hidden;
     dialog.setFilter(filter);
+    QList<QUrl> pinnedPlaces;
     if (options & (fdoHidePinnedPlaces | fdoMultiSelect)) {
         // The desktop's own picker offers neither; the toolkit's does.
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        if (options & fdoHidePinnedPlaces) dialog.setSidebarUrls({});
+        if (options & fdoHidePinnedPlaces) {
+            pinnedPlaces = dialog.sidebarUrls();
+            dialog.setSidebarUrls({});
+        }
         if (options & fdoMultiSelect)
             for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
                 view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
-    if (Vcl_RunModalDialog(dialog) != QDialog::Accepted) return false;
-    for (const QString& path : dialog.selectedFiles()) {
+    const bool accepted = Vcl_RunModalDialog(dialog) == QDialog::Accepted;
+    // The toolkit keeps a closing dialog's places as the user's places of every later file
+    // dialog: they go back before it closes, so hiding them stays with this one picker.
+    if (options & fdoHidePinnedPlaces) dialog.setSidebarUrls(pinnedPlaces);
+    if (!accepted) return false;
+    for (QString path : dialog.selectedFiles()) {
+        // The toolkit hands back a chosen link as itself; unless asked to keep it, the folder it
+        // leads to is the choice (a broken link has no path and is left out).
+        if (!(options & fdoNoLinkFollowing) && QFileInfo(path).isSymLink()) path = QFileInfo(path).canonicalFilePath();
         if (path.isEmpty()) continue;
         items.push_back(path.toStdU16String());
         if (!(options & fdoMultiSelect)) break;

@@ -119,6 +119,8 @@ TEST_F(DateTextTest, FormatCodes) {
         {u"y0年", kDate, u"y0年"},            // one digit and then no digit: not a code
         {u"d3", kDate, u"２"},                 // one digit at the very end is read
         {u"w02 t00", saturday, u"Saturday 8:03"},  // the "t" inside Saturday is not a code
+        {u"m08 h00", MakeDate(2026, 3, 20), u"March 春分の日"},  // nor the "h" inside March
+        {u"wy0", kDate, u"w2026"},             // nor inserted digits a style
         {u"m08 m08", kDate, u"January m08"},  // each code once, at its first place
         {u"day d01", kDate, u"day d01"},      // "d" followed by "ay": left, and not looked for again
         {u"h01", kDate, u""},                 // no holiday

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QMouseEvent>
 
 #include "base/Unit_Str.h"
@@ -156,6 +160,109 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(Save->Execute());
+}
+
+// The folder picker picks folders only; its option bits hide the pinned places (of that one
+// picker: the places the toolkit keeps for later dialogs stay), keep links as themselves, show
+// hidden folders and allow several folders, and its texts replace the dialog's own only where
+// given.
+TEST(FileDialogTest, FolderPickerOptionBits) {
+    Vcl_EnsureApplication();
+    QTemporaryDir Settings;  // where the toolkit keeps the places between dialogs
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
+    QTemporaryDir Dir;
+    for (const char* Name : {"a", "b", ".hidden"}) ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromUtf8(Name)));
+    const String Start = Dir.path().toStdU16String();
+
+    struct Seen {
+        bool Directory = false, DirsOnly = false, NoSidebar = false, KeepLinks = false, Hidden = false, Several = false;
+        QList<QUrl> Places;
+        QString Title, FileNameLabel, OkLabel;
+    };
+    auto Look = [](QFileDialog* D) {
+        Seen S;
+        S.Directory = D->fileMode() == QFileDialog::Directory;
+        S.DirsOnly = D->testOption(QFileDialog::ShowDirsOnly);
+        S.Places = D->sidebarUrls();
+        S.NoSidebar = S.Places.isEmpty();
+        S.KeepLinks = D->testOption(QFileDialog::DontResolveSymlinks);
+        S.Hidden = D->filter().testFlag(QDir::Hidden);
+        auto* View = D->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        S.Several = View && View->selectionMode() == QAbstractItemView::ExtendedSelection;
+        S.Title = D->windowTitle();
+        S.FileNameLabel = D->labelText(QFileDialog::FileName);
+        S.OkLabel = D->labelText(QFileDialog::Accept);
+        return S;
+    };
+
+    // Every bit, with texts: two folders chosen come back as two paths.
+    Seen All;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        All = Look(D);
+        D->selectFile(QStringLiteral("\"a\" \"b\""));
+        static_cast<QDialog*>(D)->accept();
+    });
+    AString Items{u"old"};
+    ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, fdoHidePinnedPlaces | fdoNoLinkFollowing | fdoShowHidden |
+                                                          fdoMultiSelect,
+                                        u"題名", u"場所", u"決定", nullptr));
+    EXPECT_TRUE(All.Directory && All.DirsOnly && All.NoSidebar && All.KeepLinks && All.Hidden && All.Several);
+    EXPECT_EQ(All.Title, QStringLiteral("題名"));
+    EXPECT_EQ(All.FileNameLabel, QStringLiteral("場所"));
+    EXPECT_EQ(All.OkLabel, QStringLiteral("決定"));
+    EXPECT_EQ(Items, (AString{Start + u"/a", Start + u"/b"}));
+
+    // No bits and no texts: one folder, the dialog's own texts and places.
+    Seen None;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        None = Look(D);
+        D->selectFile(QStringLiteral("a"));
+        static_cast<QDialog*>(D)->accept();
+    });
+    ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
+    EXPECT_TRUE(None.Directory && None.DirsOnly);
+    EXPECT_FALSE(None.KeepLinks || None.Hidden || None.NoSidebar);
+    EXPECT_FALSE(None.Title.isEmpty());
+    EXPECT_FALSE(None.OkLabel.isEmpty());
+    EXPECT_EQ(Items, (AString{Start + u"/a"}));
+
+    // A picker without its places, cancelled, and the next one has them all again.
+    const QList<QUrl> Places = None.Places;
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        EXPECT_TRUE(D->sidebarUrls().isEmpty());
+        static_cast<QDialog*>(D)->reject();
+    });
+    EXPECT_FALSE(Vcl_ExecuteFolderDialog(Start, Items, fdoHidePinnedPlaces, u"", u"", u"", nullptr));
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        None = Look(D);
+        static_cast<QDialog*>(D)->reject();
+    });
+    EXPECT_FALSE(Vcl_ExecuteFolderDialog(Start, Items, 0, u"", u"", u"", nullptr));
+    EXPECT_EQ(None.Places, Places);
+
+    // A link to a folder is followed to that folder unless links are kept as themselves.
+    ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("a")), Dir.filePath(QStringLiteral("link"))));
+    for (const uint8_t Options : {uint8_t(0), fdoNoLinkFollowing}) {
+        Vcl_SetModalDialogHook([&] {
+            auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(D, nullptr);
+            D->selectFile(QStringLiteral("link"));
+            static_cast<QDialog*>(D)->accept();
+        });
+        ASSERT_TRUE(Vcl_ExecuteFolderDialog(Start, Items, Options, u"", u"", u"", nullptr));
+        EXPECT_EQ(Items, (AString{Start + (Options ? u"/link" : u"/a")})) << int(Options);
+    }
+    Vcl_SetModalDialogHook(nullptr);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 // The toolkit's file dialogs follow the desktop's language: on a Japanese desktop their labels
