@@ -9,7 +9,7 @@
 //   the rectangle their ends span). Rounding is half to even.
 // - Dash patterns in multiples of the width: antialiased dot (0, 2), dash (2, 2), dash-dot
 //   (2, 2, 0, 2), dash-dot-dot (2, 2, 0, 2, 0, 2), round ends, offset -1; aliased geometric pens
-//   dash (3, 1), dash-dot (3, 1, 1, 1), dash-dot-dot (3, 1, 1, 1, 1, 1), round ends. The toolkit
+//   the same lengths, which with their round ends show dashes of 3 and gaps of 1. The toolkit
 //   has one end style for line ends and dashes, so dashed lines end round. Triangle ends reach
 //   Width / 2 beyond the end.
 // - Hatch kinds 0 to 5 are the toolkit's 8-pixel hatch brushes (rising, falling, cross, diagonal
