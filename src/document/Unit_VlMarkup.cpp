@@ -92,6 +92,14 @@ bool ReadSmallCharKindCode(uint32_t Code, std::u16string_view Value, TSmallCharK
     }
 }
 
+// The emphasis-dot kind an item names, sesame dots without a number. A number outside the kinds
+// reads as none: it names no mark to draw, yet would reserve the room of one beside the line and
+// be written back as it came.
+TBotenKind ReadBotenKind(std::u16string_view Value) {
+    const int32_t Kind = TextToInt(String(Value), 1);
+    return Kind > btNone && Kind < TBotenKindCount ? static_cast<TBotenKind>(Kind) : btNone;
+}
+
 }  // namespace
 
 void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
@@ -112,10 +120,8 @@ void CodeTextToVlMarkupInfo(RVlMarkupInfo& Info, const String& CodeText) {
         case VlMarkupCode(u"lp"): Info.LineProperty = VlMarkupLineProperty(Value); break;
         case VlMarkupCode(u"fs"): Info.FontScale = TextToInt(String(Value), 0); break;
         case VlMarkupCode(u"wc"): Info.Warichu = true; break;
-        case VlMarkupCode(u"bt"): Info.BotenKind = static_cast<TBotenKind>(TextToInt(String(Value), 1)); break;
-        case VlMarkupCode(u"br"):
-            Info.BotenKindReverse = static_cast<TBotenKind>(TextToInt(String(Value), 1));
-            break;
+        case VlMarkupCode(u"bt"): Info.BotenKind = ReadBotenKind(Value); break;
+        case VlMarkupCode(u"br"): Info.BotenKindReverse = ReadBotenKind(Value); break;
         case VlMarkupCode(u"kt"): Info.KaeriStr = String(Value); break;
         case VlMarkupCode(u"ok"): Info.OkuriStr = String(Value); break;
         case VlMarkupCode(u"rb"): Info.RubiStr = String(Value); break;
