@@ -217,6 +217,10 @@ String LinePropertyToMarkupText(const RLineProperty& LineProperty) {
     return s;
 }
 
+// The widest line in dots a markup text reads, the bound the settings keep for a line's width.
+// The program writes no wider one; a hand-written huge width drew a band over every line.
+constexpr int32_t kMarkupLineWidthMax = 100;
+
 RLineProperty MarkupTextToLineProperty(const String& Text) {
     RLineProperty p;
     for (const String& item : SplitText(Text, u"|")) {
@@ -228,7 +232,7 @@ RLineProperty MarkupTextToLineProperty(const String& Text) {
                 p.Color = 0;
                 break;
             case u'k': p.LineKind = ReadOrdinal<TLineKind>(value, 1, TLineKindCount); break;
-            case u'w': p.LineWidth = TextToInt(value, 0); break;
+            case u'w': p.LineWidth = std::clamp(TextToInt(value, 0), 0, kMarkupLineWidthMax); break;
             case u'r': p.LineWidthRatio = HundredthsTextToSingle(value, 5); break;
             case u'p': p.PositionRatio = HundredthsTextToSingle(value, 55); break;
             case u'c': p.Color = TextToAlphaColor(value, 0); break;

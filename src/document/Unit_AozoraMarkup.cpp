@@ -141,6 +141,17 @@ int32_t ReadNumber(const String& Text, int32_t Default) {
 }
 int32_t ReadNumber(View Text, int32_t Default) { return ReadNumber(String(Text), Default); }
 
+// The most characters an indent, flush or line-length note reads. A note may hold any number,
+// and its count is doubled into half-width columns that layout multiplies by a column's pixels:
+// a count near the top of the integer range overflowed there and lost the indent.
+constexpr int32_t kNoteCharCountMax = 10000;
+
+// The character count written before a note's words; Default without a number. Negative counts
+// are left to the caller, which ignores them.
+int32_t ReadCharCount(View Text, int32_t Default) {
+    return std::min(ReadNumber(Text, Default), kNoteCharCountMax);
+}
+
 // A code point as UTF-16; empty for 0, a surrogate or a value beyond Unicode.
 String CodePointText(uint32_t Cp) {
     String R;
@@ -1188,7 +1199,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             if (!Present) return Default;
             const size_t From = Fold + 5;
             const size_t Jisage = R.find(u"字下げ", From);
-            return ReadNumber(R.substr(From, Jisage == npos ? npos : Jisage - From), Default);
+            return ReadCharCount(R.substr(From, Jisage == npos ? npos : Jisage - From), Default);
         };
 
         if (Contains(R, u"改行天付き")) {
@@ -1207,7 +1218,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             const size_t From = IsBlock ? 4 : 0;
             const size_t Jisage = T.find(u"字下げ");
             const View Number = Jisage > From ? T.substr(From, Jisage - From) : View();
-            const int32_t N = Number.empty() ? -1 : ReadNumber(Number, -1);
+            const int32_t N = Number.empty() ? -1 : ReadCharCount(Number, -1);
             if (N < 0) continue;
             SetIndent([N](RIndent& I) {
                 I.Enable = true;
@@ -1234,7 +1245,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
             const size_t From = IsBlock ? 7 : 3;
             const size_t Jiage = T.find(u"字上げ");
             const View Number = Jiage > From ? T.substr(From, Jiage - From) : View();
-            const int32_t N = Number.empty() ? 0 : ReadNumber(Number, 0);
+            const int32_t N = Number.empty() ? 0 : ReadCharCount(Number, 0);
             if (N <= 0) continue;
             if (IsBlock) B.JiyoseBlockDoing = true;
             B.JitukiEnable = true;
@@ -1247,7 +1258,7 @@ void AnalyzeAozoraBlock(const String& S, RAozoraBlock& Block) {
         } else if (IsBlock && !B.JizumeBlockDoing && Contains(T, u"字詰め")) {
             // "ここから30字詰め"
             const size_t Jizume = T.find(u"字詰め");
-            const int32_t N = Jizume > 4 ? ReadNumber(T.substr(4, Jizume - 4), 0) : 0;
+            const int32_t N = Jizume > 4 ? ReadCharCount(T.substr(4, Jizume - 4), 0) : 0;
             if (N <= 0) continue;
             B.JizumeBlockDoing = true;
             B.JizumeJizumeHanakuLength = 2 * N;

@@ -93,9 +93,12 @@ bool ReadSmallCharKindCode(uint32_t Code, std::u16string_view Value, TSmallCharK
 }
 
 // Emphasis dots without a value are sesame dots; any other value is a number like every other,
-// so one that is no number ("btx") reads as no dots.
+// so one that is no number ("btx") reads as no dots. A number outside the kinds reads as none too:
+// it names no mark to draw, yet would reserve the room of one beside the line and be written back
+// as it came.
 TBotenKind ReadBotenKind(std::u16string_view Value) {
-    return static_cast<TBotenKind>(Value.empty() ? 1 : TextToInt(String(Value), 0));
+    const int32_t Kind = Value.empty() ? 1 : TextToInt(String(Value), 0);
+    return Kind > btNone && Kind < TBotenKindCount ? static_cast<TBotenKind>(Kind) : btNone;
 }
 
 }  // namespace

@@ -101,6 +101,19 @@ String VlMarkupParagraphInfoToCodeText(const RVlMarkupParagraphInfo& Info) {
     return W.Text();
 }
 
+namespace {
+
+// The largest flush or line length a tag reads, in half-width columns, as for its indents. Layout
+// multiplies these lengths by a column's pixels: a length near the top of the integer range
+// overflowed there.
+constexpr int32_t kTagLengthMax = 10000;
+
+int32_t ReadTagLength(std::u16string_view Value) {
+    return std::min(TextToInt(String(Value), 0), kTagLengthMax);
+}
+
+}  // namespace
+
 void CodeTextToVlMarkupParagraphInfo(RVlMarkupParagraphInfo& Info, const String& CodeText) {
     Info.Init();
     if (CodeText.empty()) return;
@@ -116,18 +129,23 @@ void CodeTextToVlMarkupParagraphInfo(RVlMarkupParagraphInfo& Info, const String&
             Info.Alignment = amJituki;
             const size_t Bar = Value.find(u'|');
             if (Bar == std::u16string_view::npos) {
-                Info.JiyoseHankakuLength = TextToInt(String(Value), 0);
+                Info.JiyoseHankakuLength = ReadTagLength(Value);
             } else {
-                Info.JiyoseHankakuLength = TextToInt(String(Value.substr(0, Bar)), 0);
+                Info.JiyoseHankakuLength = ReadTagLength(Value.substr(0, Bar));
                 Info.InLineJiyoseCharLength = TextToInt(String(Value.substr(Bar + 1)), 0);
             }
             break;
         }
         case VlMarkupCode(u"cr"): Info.Alignment = amCentering; break;
-        case VlMarkupCode(u"jz"): Info.JizumeHankakuLength = TextToInt(String(Value), 0); break;
-        case VlMarkupCode(u"kk"):
-            Info.KeikakomiKind = static_cast<TKeikakomiKind>(TextToInt(String(Value), 0));
+        case VlMarkupCode(u"jz"): Info.JizumeHankakuLength = ReadTagLength(Value); break;
+        case VlMarkupCode(u"kk"): {
+            // A number outside the places in a box reads as none: read as it came, it opened a
+            // box that no end closes and that took in every later boxed paragraph.
+            const int32_t Kind = TextToInt(String(Value), 0);
+            Info.KeikakomiKind =
+                Kind > kkNone && Kind < TKeikakomiKindCount ? static_cast<TKeikakomiKind>(Kind) : kkNone;
             break;
+        }
         case VlMarkupCode(u"sl"):
             Info.SeparatorLineProperty = VlMarkupLineProperty(Value);
             break;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/Unit_LineProperty.h"
 #include "base/Unit_Value.h"
 #include "platform/Vcl_Screen.h"
@@ -167,6 +169,15 @@ TEST(UnitLineProperty, ReadingStoredTexts) {
     EXPECT_EQ(p.Color, 0xFFFF0000u);
     EXPECT_EQ(p.LineKind, lkSolid);
     EXPECT_FLOAT_EQ(p.Opacity, 0.5f);
+
+    // A width in dots reads within 0 to 100, the range the settings keep: a huge one drew a band
+    // over every line, a negative one a width below nothing.
+    const std::pair<const char16_t*, int32_t> widths[] = {
+        {u"k1|w99999999", 100}, {u"k1|w2147483647", 100}, {u"k1|w101", 100},
+        {u"k1|w100", 100},      {u"k1|w3", 3},            {u"k1|w-5", 0},
+    };
+    for (const auto& [markup, width] : widths)
+        EXPECT_EQ(MarkupTextToLineProperty(markup).LineWidth, width) << StringToUtf8(markup);
 }
 
 TEST(UnitLineProperty, Leading) {

@@ -375,6 +375,34 @@ TEST(AozoraMarkup, IndentBlocks) {
     EXPECT_FALSE(B[9].JisageIndent.Enable);
 }
 
+// A count beyond any line reads as 10000 characters (20000 half-width columns), so the lengths
+// layout multiplies stay in range; counts up to that read as written.
+TEST(AozoraMarkup, HugeCharacterCountsReadAsTheLargest) {
+    struct Case {
+        const char16_t* S;
+        int32_t Top, Rest, Reverse, Jizume;
+    };
+    const Case Cases[] = {
+        {u"［＃ここから1073741824字下げ］", 20000, 20000, 0, 0},
+        {u"［＃９９９９９９９９９字下げ］本文", 20000, 20000, 0, 0},
+        {u"［＃ここから2字下げ、折り返して2147483647字下げ］", 4, 20000, 0, 0},
+        {u"［＃ここから改行天付き、折り返して1073741824字下げ］", 0, 20000, 0, 0},
+        {u"［＃地から1073741824字上げ］署名", 0, 0, 20000, 0},
+        {u"［＃ここから地から2147483647字上げ］", 0, 0, 20000, 0},
+        {u"［＃ここから1073741824字詰め］", 0, 0, 0, 20000},
+        {u"［＃ここから10000字下げ、折り返して9999字下げ］", 20000, 19998, 0, 0},
+        {u"［＃ここから10001字詰め］", 0, 0, 0, 20000},
+    };
+    for (const Case& C : Cases) {
+        const RAozoraBlock B = AnalyzeAll({C.S}).back();
+        const std::string Name = StringToUtf8(C.S);
+        EXPECT_EQ(B.JisageIndent.TopIndentHankakuLength, C.Top) << Name;
+        EXPECT_EQ(B.JisageIndent.IndentHankakuLength, C.Rest) << Name;
+        EXPECT_EQ(B.JiyoseReverseIndentHankakuLength, C.Reverse) << Name;
+        EXPECT_EQ(B.JizumeJizumeHanakuLength, C.Jizume) << Name;
+    }
+}
+
 TEST(AozoraMarkup, FlushAndCentredParagraphs) {
     const auto B = AnalyzeAll({u"本文［＃地付き］署名", u"［＃地付き］署名", u"［＃地から３字上げ］署名",
                                u"次", u"［＃ここから地付き］", u"続き", u"［＃ここで地付き終わり］", u"後",

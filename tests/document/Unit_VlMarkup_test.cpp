@@ -101,6 +101,9 @@ TEST(VlMarkupCodes, NormalizeReadsAnyOrderAndDropsWhatItCannotRead) {
         {u"bt0", u""},
         {u"btx,br-", u""},                 // a value that is no number reads as no dots
         {u"br", u"br1"},
+        {u"bt99,br-1", u""},               // kinds outside the list read as no dots
+        {u"bt10,br2147483647", u""},
+        {u"bt9,br9", u"bt9,br9"},
         {u"sc", u"sc0"},                   // an empty kind is vertical-in-horizontal
         {u"fs2,fs-1", u"fs-1"},            // a later item overrides an earlier one
         {u"fs12345678901", u""},           // a number of more than ten elements reads as 0
@@ -517,6 +520,26 @@ TEST(VlMarkupParagraph, WrittenCodesReadBackTheSame) {
         EXPECT_EQ(U8(NormalizeVlMarkupCodeText(Run)), U8(Run)) << U8(In);
     }
     EXPECT_EQ(U8(NormalizeVlMarkupCodeText(u"sc2147483647")), "sc2147483647");
+}
+
+// A box place outside the list reads as none; flush and line lengths beyond any line read as
+// 10000 half-width columns, those up to it as written.
+TEST(VlMarkupParagraph, OutOfRangeBoxPlacesAndLengths) {
+    const std::pair<const char16_t*, const char16_t*> Cases[] = {
+        {u"kk99", u""},
+        {u"kk-1", u""},
+        {u"kk4,bl", u"bl"},
+        {u"kk3", u"kk3"},
+        {u"ri2147483647", u"ri10000"},
+        {u"ri99999999|2", u"ri10000|2"},
+        {u"jz2147483647", u"jz10000"},
+        {u"ri10000,jz9999", u"ri10000,jz9999"},
+    };
+    for (const auto& [In, Out] : Cases) {
+        RVlMarkupParagraphInfo Info;
+        CodeTextToVlMarkupParagraphInfo(Info, In);
+        EXPECT_EQ(U8(VlMarkupParagraphInfoToCodeText(Info)), U8(Out)) << U8(In);
+    }
 }
 
 TEST(VlMarkupParagraph, MargeOverlaysOneChange) {
