@@ -112,6 +112,8 @@ bool All_ExecuteFile(const String& FileName, const AString& Parameters, bool Wai
                 OnProgress(static_cast<int32_t>(elapsed.count()), u"ファイルを出力しています...",
                            u"数十秒ほどかかる場合があります。");
             All_ProcessMessages();
+            // A short pause between polls: polling without one would keep a processor busy for
+            // as long as the other program takes to write the file (up to three minutes).
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }

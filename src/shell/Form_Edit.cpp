@@ -873,4 +873,9 @@ void TFormVellumo3Main::HandOver(const AString& Params) {
     for (const String& Param : Params) List.Add(Param);
     if (List.Count() > 0 && EditApp) EditApp->LoadFileParamTexts(List);
     Show();
+    // The writer started the program again to see it: the window the files went to comes to the
+    // front (raising the main form instead would hide them), the main form when none were named.
+    TForm* Front = this;
+    if (List.Count() > 0 && EditApp && EditApp->Win && EditApp->Win->Form()) Front = EditApp->Win->Form();
+    Front->BringToFront();
 }

@@ -60,6 +60,32 @@ TEST(FormEdit, HandOverOpensInTheActiveWindowAndShowsAHiddenMainForm) {
     EXPECT_EQ(Further->EditFile->FileCount(), 2);
 }
 
+// A later start brings the running program to the front: the window its files opened in, or the
+// main form when it named none.
+TEST(FormEdit, HandOverBringsItsWindowToTheFront) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    T.App->WindowAddFileNew(false);
+    TWin* Further = T.App->Win;
+    ASSERT_NE(static_cast<TForm*>(Further->Form()), static_cast<TForm*>(T.Main.get()));
+    Further->Form()->BringToFront();
+    Vcl_ProcessMessages();
+    ASSERT_TRUE(Further->Form()->Active());
+
+    const String B = T.User.Document("b.txt");
+    T.Main->HandOver({B});
+    Vcl_ProcessMessages();
+    EXPECT_EQ(ShellTestApp::Documents(Further), (std::vector<String>{B}));
+    EXPECT_TRUE(Further->Form()->Active()) << "the window holding the handed-over file stays in front";
+
+    Further->Form()->BringToFront();
+    Vcl_ProcessMessages();
+    T.Main->HandOver({});
+    Vcl_ProcessMessages();
+    EXPECT_TRUE(T.Main->Active()) << "a start without files brings the main form to the front";
+    EXPECT_FALSE(Further->Form()->Active());
+}
+
 TEST(FormEdit, DroppedFileOpensInItsWindow) {
     ShellTestApp T;
     T.Start();
