@@ -256,7 +256,9 @@ TEST(WritingSupportTest, UnreadableSideFileIsReportedAndKept) {
         ASSERT_EQ(::lstat(Side.c_str(), &After), 0);
         EXPECT_EQ(After.st_mode, Made.st_mode);
         if (Small) EXPECT_EQ(ReadAll(Side), Bytes);
-        ::chmod(Side.c_str(), 0600);
+        // Readable again for the folder's removal; chmod follows a link, and the link row points
+        // at a device of the system.
+        if (S_ISREG(After.st_mode)) ::chmod(Side.c_str(), 0600);
     }
 }
 
