@@ -186,13 +186,7 @@ E ReadOrdinal(const String& Text, int32_t Default, int32_t Count) {
 
 bool Outside(float Value, double Low, double High) { return Value <= Low || Value >= High; }
 
-// The largest indent or window-heading length a paragraph text reads, in half-width columns or
-// characters. The text may hold any number (typed into the indent dialog, written by hand or by
-// another program), and layout multiplies these lengths by the pixels of a column: a length near
-// the top of the integer range overflowed there and made whole paragraphs drop out of the view.
-constexpr int32_t kIndentLengthMax = 10000;
-
-int32_t IndentLength(int32_t Value) { return std::min(Value, kIndentLengthMax); }
+int32_t IndentLength(int32_t Value) { return std::min(Value, MarkupLengthMax); }
 
 }  // namespace
 

@@ -91,6 +91,13 @@ struct RIndent {
     void InitMadomidashi();
 };
 
-// "2", "2|1" or "2|0|3|2": indent, first-line indent, window-heading characters and scale.
+// The largest indent, window-heading, flush or line length a text reads, in half-width columns
+// or characters. A text may hold any number (typed, written by hand or by another program), and
+// layout multiplies these lengths by a column's pixels: a length near the top of the integer
+// range overflowed there and made whole paragraphs drop out of the view.
+inline constexpr int32_t MarkupLengthMax = 10000;
+
+// "2", "2|1" or "2|0|3|2": indent, first-line indent, window-heading characters and scale; each
+// length read at most MarkupLengthMax.
 String IndentToIniText(const RIndent& Indent);
 void IniTextToIndent(RIndent& Indent, const String& Text);

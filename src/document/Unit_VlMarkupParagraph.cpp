@@ -103,13 +103,9 @@ String VlMarkupParagraphInfoToCodeText(const RVlMarkupParagraphInfo& Info) {
 
 namespace {
 
-// The largest flush or line length a tag reads, in half-width columns, as for its indents. Layout
-// multiplies these lengths by a column's pixels: a length near the top of the integer range
-// overflowed there.
-constexpr int32_t kTagLengthMax = 10000;
-
+// A flush or line length is bounded as the indents are.
 int32_t ReadTagLength(std::u16string_view Value) {
-    return std::min(TextToInt(String(Value), 0), kTagLengthMax);
+    return std::min(TextToInt(String(Value), 0), MarkupLengthMax);
 }
 
 }  // namespace
