@@ -341,6 +341,39 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
     }
 }
 
+// The canvas style names its cloth by a bare file name: started from a folder that does not hold
+// it, the program shows the cloth it ships (copied into the user's data folder), not a plain page.
+TEST(ProgramClicks, TheCanvasStyleShowsItsClothFromAnyFolder) {
+    if (!Ready()) GTEST_SKIP() << "needs an X display and xdotool (scripts/test runs this under xvfb-run)";
+    Vcl_EnsureApplication();
+    ShellScratchUser User;
+    WriteStartIni(User, [](TAppOption& O) { O.NewFileStyle = u"帆布"; });
+    const std::filesystem::path Started = std::filesystem::current_path();
+    std::filesystem::current_path(User.Folder + "/docs");
+    TProgram P(User, {});
+    std::filesystem::current_path(Started);
+    RLayout L = P.Await([](const RLayout& L) { return L.Has("body0"); }, 30);
+    ASSERT_FALSE(L.Fields.empty()) << ReadFile(P.ErrorFile());
+    // A text-free part of the page: plain, one colour fills nearly all of it; the cloth's
+    // threads give it many.
+    const TRect Body = L.Rect("body0");
+    const TRect Part{Body.Left + 10, (Body.Top + Body.Bottom) / 2, (Body.Left + Body.Right) / 2, Body.Bottom - 10};
+    int Share = 100;
+    for (int Attempt = 0; Attempt < 10 && Share > 30; ++Attempt) {
+        if (Attempt) Pump(300);
+        const TBitmap Shot = P.Shot();
+        std::map<uint32_t, int> Count;
+        int All = 0, Most = 0;
+        for (int32_t Y = Part.Top; Y < std::min(Part.Bottom, Shot.Height()); ++Y)
+            for (int32_t X = Part.Left; X < std::min(Part.Right, Shot.Width()); ++X, ++All)
+                Most = std::max(Most, ++Count[Rgb(Shot.Pixel(X, Y))]);
+        ASSERT_GT(All, 1000);
+        Share = Most * 100 / All;
+    }
+    EXPECT_LE(Share, 30) << "one colour fills " << Share << "% of the page: no cloth";
+    EXPECT_TRUE(FileExists(Utf8ToString(User.Folder + "/data/Vellumo3/Asa.png")));
+}
+
 // A real input method (IBus with Mozc) typing into the find input of the program's find bar:
 // "nihongo", Space, Return search for 日本語 and the bar lists its three hits, one line each.
 // Runs only inside the session that tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1).
