@@ -7,12 +7,15 @@
 // With VELLUMO_SHOTS set to a folder, every screen grab is also written there as a PNG.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +342,27 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
             Found += S.Option.StyleList().GetWinStyleByIndex(i).ToolbarCommand == u"FileSave,Copy";
         EXPECT_EQ(Found, 1) << "the window's style keeps the typed list";
     }
+}
+
+// A program a window test starts runs as the tests' own user (tests/TestMain.cpp): its HOME and
+// XDG folders are the scratch ones, not the account's, wherever the test gives no folders itself.
+TEST(ProgramClicks, AStartedProgramKeepsToTheTestsOwnUser) {
+    TempFolder Scratch("vellumo-env-");
+    const std::string Out = Scratch + "/env.txt";
+    Child Shell({"/bin/sh", "-c",
+                 "for v in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME; do eval echo \"\\$$v\"; done >&2"},
+                Out);
+    ASSERT_EQ(Shell.Wait(std::chrono::seconds(10)), 0);
+    const passwd* Account = ::getpwuid(::getuid());
+    ASSERT_NE(Account, nullptr);
+    const std::filesystem::path AccountHome = std::filesystem::weakly_canonical(Account->pw_dir);
+    std::istringstream In(ReadFile(Out));
+    std::string Home;
+    ASSERT_TRUE(std::getline(In, Home));
+    ASSERT_FALSE(Home.empty());
+    EXPECT_NE(std::filesystem::weakly_canonical(Home), AccountHome);
+    for (std::string Folder; std::getline(In, Folder);)
+        EXPECT_EQ(Folder.rfind(Home + "/", 0), 0u) << Folder << " lies outside " << Home;
 }
 
 // The canvas style names its cloth by a bare file name: started from a folder that does not hold
