@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ShellTestApp.h"
 #include "base/All_File.h"
@@ -163,6 +164,22 @@ TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
 
 // --- Page background pictures ------------------------------------------------------------------
 
+// While it lives the process works in another folder (as a program started from anywhere).
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& Folder) {
+        if (::getcwd(FOld, sizeof FOld) && ::chdir(Folder.c_str()) == 0) FMoved = true;
+    }
+    ~WorkingFolder() {
+        if (FMoved && ::chdir(FOld) != 0) std::perror("chdir");
+    }
+    bool Moved() const { return FMoved; }
+
+private:
+    char FOld[4096] = {};
+    bool FMoved = false;
+};
+
 TEST(PaneStyle, ShippedPageBackPictureIsCopiedOnlyIntoTheDataFolder) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
@@ -173,35 +190,19 @@ TEST(PaneStyle, ShippedPageBackPictureIsCopiedOnlyIntoTheDataFolder) {
     TWin& Win = *T.App->Win;
     const String InData = All_DataPath(true) + Name;
     const String Elsewhere = Utf8ToString(T.User.Folder + "/docs/") + Name;
-    // A bare name would land in whatever folder the program runs in.
-    char Old[4096];
-    ASSERT_NE(::getcwd(Old, sizeof Old), nullptr);
-    ASSERT_EQ(::chdir((T.User.Folder + "/docs").c_str()), 0);
-    for (const String& Target : {Name, Elsewhere, InData}) {
-        Win.MainWork()->WorkStyle.PageBackImageFileName = Target;
-        Win.ReflectWorkStyle(Win.MainWork(), false);
+    {
+        // The folder the program runs in: a bare name must not land there.
+        const WorkingFolder InDocs(T.User.Folder + "/docs");
+        ASSERT_TRUE(InDocs.Moved());
+        for (const String& Target : {Name, Elsewhere, InData}) {
+            Win.MainWork()->WorkStyle.PageBackImageFileName = Target;
+            Win.ReflectWorkStyle(Win.MainWork(), false);
+        }
     }
-    ASSERT_EQ(::chdir(Old), 0);
     EXPECT_FALSE(FileExists(Elsewhere)) << "a style naming another place gets no copy";
     EXPECT_TRUE(FileExists(InData));
     DeleteFileAt(Shipped);
 }
-
-// While it lives the process works in another folder (as a program started from anywhere).
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::string& Folder) {
-        if (::getcwd(FOld, sizeof FOld) && ::chdir(Folder.c_str()) == 0) FMoved = true;
-    }
-    ~WorkingFolder() {
-        if (FMoved) (void)::chdir(FOld);
-    }
-    bool Moved() const { return FMoved; }
-
-private:
-    char FOld[4096] = {};
-    bool FMoved = false;
-};
 
 // A bare name in a style is the program's data folder's, wherever the program was started from:
 // the picture shipped beside the program shows; a picture of the writer's own there is kept, and
