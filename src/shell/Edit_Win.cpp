@@ -217,6 +217,14 @@
 
 namespace {
 
+// A bare picture name in a style (the built-in styles name their pictures so) lies in the
+// program's data folder, wherever the program was started from; a name with a folder is the
+// writer's own and stays as it is.
+String PageBackImagePath(const String& Name) {
+    if (Name.empty() || !All_FilePath(Name).empty()) return Name;
+    return All_DataPath(false) + Name;
+}
+
 // A page background picture that the program ships beside itself is copied into the program's
 // data folder the first time a style names it there. A style is outside input: a name anywhere
 // else gets no copy, and the shipped file must lie in the program's folder.
@@ -1104,11 +1112,18 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     if (FForm && IsFocusWork(Work)) FForm->SetStopIme(N.StopEdit);
     ReflectHighSpeedScrollSwitches(*this, *Work);
     if (Work->Caret) Work->Caret->ResetLastMoveCaretType();
-    ProvideShippedPageBackImage(S.PageBackImageFileName);
-    Work->LoadPageBackBitmap(S.PageBackImageFileName);
+    const String BackImage = PageBackImagePath(S.PageBackImageFileName);
+    ProvideShippedPageBackImage(BackImage);
+    Work->LoadPageBackBitmap(BackImage);
     N.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
-    // Without a picture behind them the line numbers need a ground of their own.
-    if (!N.PageBackImageEnable && S.LineNoBackOpacity == 0) Work->WorkStyle.LineNoBackOpacity = 1;
+    N.PageBackImageFileName = N.PageBackImageEnable ? BackImage : String();
+    // Without a picture behind them the line numbers need a ground of their own. A clear band's
+    // colour was never meant to be seen (the numbers' colour suits the page, not it): the band
+    // takes the page's ground, which is what showed through it.
+    if (!N.PageBackImageEnable && S.LineNoBackOpacity == 0) {
+        Work->WorkStyle.LineNoBackOpacity = 1;
+        Work->WorkStyle.LineNoBackColor = S.NormalFontBackColor;
+    }
     if ((AppOption().ZoomOnlyPaperVisible || S.NormalFontSizeAutoEnable) && !N.PaperVisible)
         Now.ShowZoomSlider = Now.ShowZoomMenu = false;
     // The style's paper on the current printer.

@@ -2,6 +2,13 @@
 // filters, folder and several files, answered by the modal-dialog hook.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -160,6 +167,54 @@ TEST(FileDialogTest, FolderSeveralFilesAndTheDefaultSuffix) {
     EXPECT_EQ(Save->FileName, Dir.filePath(QStringLiteral("a.txt")).toStdU16String());
     Vcl_SetModalDialogHook([] { Vcl_AnswerActiveModalDialog(false); });
     EXPECT_FALSE(Save->Execute());
+}
+
+// The tests run as a user of their own (tests/TestMain.cpp): HOME and the XDG folders lie in a
+// scratch folder, so the folder history the file dialog keeps goes there and the account's own
+// settings file stays as it was.
+TEST(FileDialogTest, ItsHistoryStaysWithTheTestsOwnUser) {
+    namespace fs = std::filesystem;
+    const passwd* Account = ::getpwuid(::getuid());
+    ASSERT_NE(Account, nullptr);
+    const fs::path AccountHome = fs::weakly_canonical(Account->pw_dir);
+    const char* HomeText = std::getenv("HOME");
+    ASSERT_NE(HomeText, nullptr);
+    const fs::path Home = fs::weakly_canonical(HomeText);
+    ASSERT_NE(Home, AccountHome) << "the tests run in the account's own HOME";
+    auto Inside = [&](const fs::path& P) {
+        const fs::path Relative = fs::weakly_canonical(P).lexically_relative(Home);
+        return !Relative.empty() && *Relative.begin() != "..";
+    };
+    for (const char* Variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const char* Value = std::getenv(Variable);
+        EXPECT_TRUE(Value && Inside(Value)) << Variable << " lies outside the tests' HOME";
+    }
+    const fs::path Real = AccountHome / ".config" / "QtProject.conf";
+    auto Stamp = [&] {
+        struct stat St {};
+        if (::stat(Real.c_str(), &St) != 0) return std::string("none");
+        return std::to_string(St.st_size) + "/" + std::to_string(St.st_mtim.tv_sec) + "." +
+               std::to_string(St.st_mtim.tv_nsec);
+    };
+    const std::string Before = Stamp();
+
+    Vcl_EnsureApplication();
+    QTemporaryDir Dir;
+    QFile(Dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+    auto Open = CreateOpenDialog(false);
+    Open->InitialDir = Dir.path().toStdU16String();
+    Vcl_SetModalDialogHook([&] {
+        auto* D = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(D, nullptr);
+        D->selectFile(QStringLiteral("a.txt"));
+        static_cast<QDialog*>(D)->accept();
+    });
+    ASSERT_TRUE(Open->Execute());
+    Open.reset();
+    QSettings Toolkit(QSettings::UserScope, QStringLiteral("QtProject"));
+    Toolkit.sync();
+    EXPECT_TRUE(Inside(Toolkit.fileName().toStdString())) << Toolkit.fileName().toStdString();
+    EXPECT_EQ(Stamp(), Before) << Real << " changed";
 }
 
 // The folder picker picks folders only; its option bits hide the pinned places (of that one

@@ -69,9 +69,9 @@ S
 if [ "$(id -u)" -eq 0 ]; then
   chown -R nobody:nogroup "$work"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
+    env -i PATH=/usr/bin:/bin HOME="$home" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 else
-  env -i PATH=/usr/bin:/bin HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
+  env -i PATH=/usr/bin:/bin HOME="$home" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 fi
 rc=$?
 

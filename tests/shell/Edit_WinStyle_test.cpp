@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "ShellTestApp.h"
 #include "base/All_File.h"
 #include "base/Unit_Rect.h"
@@ -19,7 +23,9 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
+#include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
+#include "settings/Edit_StyleDefault.h"
 
 namespace {
 
@@ -158,6 +164,22 @@ TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
 
 // --- Page background pictures ------------------------------------------------------------------
 
+// While it lives the process works in another folder (as a program started from anywhere).
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& Folder) {
+        if (::getcwd(FOld, sizeof FOld) && ::chdir(Folder.c_str()) == 0) FMoved = true;
+    }
+    ~WorkingFolder() {
+        if (FMoved && ::chdir(FOld) != 0) std::perror("chdir");
+    }
+    bool Moved() const { return FMoved; }
+
+private:
+    char FOld[4096] = {};
+    bool FMoved = false;
+};
+
 TEST(PaneStyle, ShippedPageBackPictureIsCopiedOnlyIntoTheDataFolder) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
@@ -168,28 +190,104 @@ TEST(PaneStyle, ShippedPageBackPictureIsCopiedOnlyIntoTheDataFolder) {
     TWin& Win = *T.App->Win;
     const String InData = All_DataPath(true) + Name;
     const String Elsewhere = Utf8ToString(T.User.Folder + "/docs/") + Name;
-    // A bare name would land in whatever folder the program runs in.
-    char Old[4096];
-    ASSERT_NE(::getcwd(Old, sizeof Old), nullptr);
-    ASSERT_EQ(::chdir((T.User.Folder + "/docs").c_str()), 0);
-    for (const String& Target : {Name, Elsewhere, InData}) {
-        Win.MainWork()->WorkStyle.PageBackImageFileName = Target;
-        Win.ReflectWorkStyle(Win.MainWork(), false);
+    {
+        // The folder the program runs in: a bare name must not land there.
+        const WorkingFolder InDocs(T.User.Folder + "/docs");
+        ASSERT_TRUE(InDocs.Moved());
+        for (const String& Target : {Name, Elsewhere, InData}) {
+            Win.MainWork()->WorkStyle.PageBackImageFileName = Target;
+            Win.ReflectWorkStyle(Win.MainWork(), false);
+        }
     }
-    ASSERT_EQ(::chdir(Old), 0);
     EXPECT_FALSE(FileExists(Elsewhere)) << "a style naming another place gets no copy";
     EXPECT_TRUE(FileExists(InData));
     DeleteFileAt(Shipped);
 }
 
-TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGround) {
+// A bare name in a style is the program's data folder's, wherever the program was started from:
+// the picture shipped beside the program shows; a picture of the writer's own there is kept, and
+// a name with a folder is taken as it stands.
+TEST(PaneStyle, ABarePictureNameIsLookedUpInTheDataFolder) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    const String Name = u"vellumo-test-bare-" + IntToStr(::getpid()) + u".png";
+    const String Shipped = All_ExePath() + Name;
+    ASSERT_TRUE(TBitmap(8, 4).SaveToPngFile(Shipped));
+    const String Own = Utf8ToString(T.User.Folder + "/own.png");
+    ASSERT_TRUE(TBitmap(3, 5).SaveToPngFile(Own));
+    TWin& Win = *T.App->Win;
+    TWork* Main = Win.MainWork();
+    const WorkingFolder Elsewhere(T.User.Folder + "/docs");
+    ASSERT_TRUE(Elsewhere.Moved());
+    auto Shown = [&](const String& FileName) {
+        Main->WorkStyle.PageBackImageFileName = FileName;
+        Win.ReflectWorkStyle(Main, false);
+        return Main->BackImageBitmap() ? Main->BackImageBitmap()->Width() : 0;
+    };
+    EXPECT_EQ(Shown(Name), 8) << "the shipped picture";
+    EXPECT_EQ(Main->Now.PageBackImageFileName, All_DataPath(false) + Name);
+    ASSERT_TRUE(TBitmap(6, 6).SaveToPngFile(All_DataPath(false) + Name));
+    EXPECT_EQ(Shown(Name), 6) << "the writer's picture in the data folder stays";
+    EXPECT_EQ(Shown(Own), 3) << "a full name";
+    EXPECT_EQ(Shown(u"missing.png"), 0);
+    EXPECT_FALSE(Main->Now.PageBackImageEnable);
+    DeleteFileAt(Shipped);
+}
+
+// The pictures the built-in styles name ship beside the program and show in a fresh user's pane.
+TEST(PaneStyle, TheBuiltInStylesPicturesShip) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
     TWork* Main = T.App->Win->MainWork();
-    Main->WorkStyle.PageBackImageFileName.clear();
-    Main->WorkStyle.LineNoBackOpacity = 0;
+    const WorkingFolder Elsewhere(T.User.Folder + "/docs");
+    ASSERT_TRUE(Elsewhere.Moved());
+    for (const char16_t* Style : {u"イラスト付き", u"キッズ", u"帆布"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RWorkStyle S;
+        SetDefaultWorkStyle(Style, S);
+        ASSERT_FALSE(S.PageBackImageFileName.empty());
+        Main->WorkStyle = S;
+        T.App->Win->ReflectWorkStyle(Main, false);
+        ASSERT_TRUE(Main->Now.PageBackImageEnable) << StringToUtf8(S.PageBackImageFileName);
+        EXPECT_GT(Main->BackImageBitmap()->Width(), 100);
+        EXPECT_GT(Main->BackImageBitmap()->Height(), 100);
+    }
+}
+
+// Relative luminance contrast of two colours (1 to 21).
+double Contrast(TAlphaColor A, TAlphaColor B) {
+    auto Luminance = [](TAlphaColor C) {
+        double L = 0;
+        const double Weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int I = 0; I < 3; ++I) {
+            const double V = ((C >> (16 - 8 * I)) & 0xFF) / 255.0;
+            L += Weights[I] * (V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4));
+        }
+        return L;
+    };
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// Without a picture behind it a clear line-number band is filled; it takes the page's ground, on
+// which the style's numbers were meant to be read (the canvas style's clear band is near-white,
+// its numbers pale yellow).
+TEST(PaneStyle, WithoutAPictureTheLineNumbersGetAGroundTheyCanBeReadOn) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWork* Main = T.App->Win->MainWork();
+    RWorkStyle S;
+    SetDefaultWorkStyle(u"帆布", S);
+    S.PageBackImageFileName = u"vellumo-no-such-picture.png";
+    S.LineNoVisible = true;
+    Main->WorkStyle = S;
     T.App->Win->ReflectWorkStyle(Main, false);
-    EXPECT_EQ(Main->WorkStyle.LineNoBackOpacity, 1.0f);
+    const RWorkStyle& Now = Main->WorkStyle;
+    ASSERT_FALSE(Main->Now.PageBackImageEnable);
+    EXPECT_EQ(Now.LineNoBackOpacity, 1.0f);
+    const TAlphaColor Band = Now.LineNoBackColorIsSameNormalFontBackColor ? Now.NormalFontBackColor : Now.LineNoBackColor;
+    EXPECT_GE(Contrast(Band, Now.LineNoTextColor), 4.5);
+    EXPECT_GE(Contrast(Band, Now.LineNoCaretTextColor), 4.5);
 }
 
 // The move before a new style is forgotten: the next one-line move is not taken for a run of the

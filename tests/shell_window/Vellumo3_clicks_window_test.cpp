@@ -7,12 +7,15 @@
 // With VELLUMO_SHOTS set to a folder, every screen grab is also written there as a PNG.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -339,6 +342,60 @@ TEST(ProgramClicks, BarsFileListPaletteAndSettingsRunInTheRealProgram) {
             Found += S.Option.StyleList().GetWinStyleByIndex(i).ToolbarCommand == u"FileSave,Copy";
         EXPECT_EQ(Found, 1) << "the window's style keeps the typed list";
     }
+}
+
+// A program a window test starts runs as the tests' own user (tests/TestMain.cpp): its HOME and
+// XDG folders are the scratch ones, not the account's, wherever the test gives no folders itself.
+TEST(ProgramClicks, AStartedProgramKeepsToTheTestsOwnUser) {
+    TempFolder Scratch("vellumo-env-");
+    const std::string Out = Scratch + "/env.txt";
+    Child Shell({"/bin/sh", "-c",
+                 "for v in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME; do eval echo \"\\$$v\"; done >&2"},
+                Out);
+    ASSERT_EQ(Shell.Wait(std::chrono::seconds(10)), 0);
+    const passwd* Account = ::getpwuid(::getuid());
+    ASSERT_NE(Account, nullptr);
+    const std::filesystem::path AccountHome = std::filesystem::weakly_canonical(Account->pw_dir);
+    std::istringstream In(ReadFile(Out));
+    std::string Home;
+    ASSERT_TRUE(std::getline(In, Home));
+    ASSERT_FALSE(Home.empty());
+    EXPECT_NE(std::filesystem::weakly_canonical(Home), AccountHome);
+    for (std::string Folder; std::getline(In, Folder);)
+        EXPECT_EQ(Folder.rfind(Home + "/", 0), 0u) << Folder << " lies outside " << Home;
+}
+
+// The canvas style names its cloth by a bare file name: started from a folder that does not hold
+// it, the program shows the cloth it ships (copied into the user's data folder), not a plain page.
+TEST(ProgramClicks, TheCanvasStyleShowsItsClothFromAnyFolder) {
+    if (!Ready()) GTEST_SKIP() << "needs an X display and xdotool (scripts/test runs this under xvfb-run)";
+    Vcl_EnsureApplication();
+    ShellScratchUser User;
+    WriteStartIni(User, [](TAppOption& O) { O.NewFileStyle = u"帆布"; });
+    const std::filesystem::path Started = std::filesystem::current_path();
+    std::filesystem::current_path(User.Folder + "/docs");
+    TProgram P(User, {});
+    std::filesystem::current_path(Started);
+    RLayout L = P.Await([](const RLayout& L) { return L.Has("body0"); }, 30);
+    ASSERT_FALSE(L.Fields.empty()) << ReadFile(P.ErrorFile());
+    // A text-free part of the page: plain, one colour fills nearly all of it; the cloth's
+    // threads give it many.
+    const TRect Body = L.Rect("body0");
+    const TRect Part{Body.Left + 10, (Body.Top + Body.Bottom) / 2, (Body.Left + Body.Right) / 2, Body.Bottom - 10};
+    int Share = 100;
+    for (int Attempt = 0; Attempt < 10 && Share > 30; ++Attempt) {
+        if (Attempt) Pump(300);
+        const TBitmap Shot = P.Shot();
+        std::map<uint32_t, int> Count;
+        int All = 0, Most = 0;
+        for (int32_t Y = Part.Top; Y < std::min(Part.Bottom, Shot.Height()); ++Y)
+            for (int32_t X = Part.Left; X < std::min(Part.Right, Shot.Width()); ++X, ++All)
+                Most = std::max(Most, ++Count[Rgb(Shot.Pixel(X, Y))]);
+        ASSERT_GT(All, 1000);
+        Share = Most * 100 / All;
+    }
+    EXPECT_LE(Share, 30) << "one colour fills " << Share << "% of the page: no cloth";
+    EXPECT_TRUE(FileExists(Utf8ToString(User.Folder + "/data/Vellumo3/Asa.png")));
 }
 
 // A real input method (IBus with Mozc) typing into the find input of the program's find bar:
