@@ -1,5 +1,5 @@
 // The start of every test binary: the tests run as a user of their own. Before anything of the
-// toolkit starts, HOME and the XDG folders (settings, data, cache, state) point into a fresh
+// toolkit starts, HOME and the XDG folders (settings, data, cache, state, runtime) point into a fresh
 // scratch folder, removed at the end; the programs and helpers the tests start inherit them. So
 // the toolkit's own settings (the file dialogs' folder history in QtProject.conf), the program's
 // ini files and caches never land in the desktop settings of whoever runs the tests.
@@ -38,6 +38,12 @@ public:
             std::filesystem::create_directories(FFolder + Under);
             ::setenv(Variable, (FFolder + Under).c_str(), 1);
         }
+        // The single-instance lock and socket live in the runtime folder: a shared one would let a
+        // program a test starts hand its files to another run's instance.
+        std::filesystem::create_directories(FFolder + "/run");
+        std::filesystem::permissions(FFolder + "/run", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        ::setenv("XDG_RUNTIME_DIR", (FFolder + "/run").c_str(), 1);
         ::setenv("VELLUMO_TEST_HOME", FFolder.c_str(), 1);
     }
     ~PrivateUser() {
