@@ -19,7 +19,9 @@
 // - MoveCaret's repaint (ChooseRepaint): the fast line scroll, the lines between old and new caret
 //   while a selection is extended (DrawStartEndLineNo, flash stopped), the line range, the two
 //   caret places (DrawOldCaretNewCaret, and the status bar with dikCaret), or one full repaint
-//   through the stop-draw bracket (also when a selection starts or ends, and in box mode). The
+//   through the stop-draw bracket (also when a selection starts or ends, in box mode, and when the
+//   move changes the governing heading while the fixed heading band, the outline bar or the diary
+//   bar shows it: those lie outside the caret's lines). The
 //   multi-edit condition of the fast line scroll is not applied (both outcomes paint the same
 //   picture). The two caret places are chosen only in an undivided window: the other panes' carets
 //   follow without drawing, so redrawing the focused pane's two places would leave their old
@@ -449,6 +451,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (HasWin) FWin->BeginStopDraw();
     const RScrollVolume OldScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
     const bool SelectedBefore = W.Select && W.Select->Selected();
+    const int32_t OldHeading = W.Now.HeadingStringNo;
 
     // 2. The target.
     RCaret Target;
@@ -620,9 +623,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         return;
     }
 
-    // 12. One drawing: the cheapest that shows the same picture as a full repaint.
+    // 12. One drawing: the cheapest that shows the same picture as a full repaint. A move into
+    // another chapter changes the fixed heading band and the outline's or diary's marked row,
+    // which lie outside the caret's lines: the whole window.
     if (HasWin) {
-        const TRepaintKind Kind = ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
+        const bool HeadingShown = W.Now.HeadingFixVisible || FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar;
+        const TRepaintKind Kind = HeadingShown && W.Now.HeadingStringNo != OldHeading
+                                      ? rkFull
+                                      : ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
         const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();
         const bool HideDuring = SystemCaret && Kind == rkLineRange;
         if (HideDuring) HideSystemCaret();

@@ -164,6 +164,12 @@ void TEditWorkEdit::InputKakko() {
         TStopDraw Draw(FWin);
         RStringPoint A, B;
         W.Select->GetSelectStartEndStringPoint(A, B);
+        // A selection from a line's start begins (or, over several lines, ends) in front of a
+        // paragraph tag: the bracket goes behind it, where the paragraph's text starts.
+        if (W.WorkStyle.VlMarkupEnable) {
+            A.ElementIndex = std::max(A.ElementIndex, EditText::ParagraphBodyStart(W.Analyze->StringNoText(A.StringNo)));
+            B.ElementIndex = std::max(B.ElementIndex, EditText::ParagraphBodyStart(W.Analyze->StringNoText(B.StringNo)));
+        }
         W.Select->ClearSelect(false);
         ExecuteEdit(B, B, B, Close(0), eckMultiEdit);
         ExecuteEdit(A, A, A, Open(0), eckMultiEdit);

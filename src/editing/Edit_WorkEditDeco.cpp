@@ -55,6 +55,7 @@ namespace {
 
 using EditText::Elements;
 using EditText::Len;
+using EditText::ParagraphBodyStart;
 using TStopDraw = EditText::TStopDrawScope;
 
 constexpr const Char* NewRunId = u"９９９";
@@ -328,7 +329,10 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
                 From = std::min(From, NoteCovered.MarkupHeaderStartElement);
                 To = std::max(To, NoteCovered.MarkupFooterEndElement + 1);
             }
-            WrapInRun(T, From, To, Norm);
+            // A range from the line's start (Home, then Shift+End) starts in front of the
+            // paragraph tag: the run opens behind it.
+            From = std::max(From, ParagraphBodyStart(T));
+            if (From < To) WrapInRun(T, From, To, Norm);
         }
         RenumberVlMarkupRuns(0, T);
         ReplaceString(No, T, eckNormal);
@@ -338,9 +342,7 @@ void TEditWorkEdit::DecoExecute(const String& Codes) {
             if (No == E.StringNo && E.ElementIndex == 1) break;
             String& T = Texts.emplace_back(W.Analyze->StringNoText(No));
             // A piece never starts before the paragraph tag, which must stay at element 1.
-            const RVlMarkupParagraphInfo Tag = GetVlMarkupParagraphInfo(T);
-            const int32_t Head = Tag.Enable ? Tag.EndElement + 1 : 1;
-            const int32_t From = std::max(No == S.StringNo ? S.ElementIndex : 1, Head);
+            const int32_t From = std::max(No == S.StringNo ? S.ElementIndex : 1, ParagraphBodyStart(T));
             const int32_t To = No == E.StringNo ? std::min(E.ElementIndex, Len(T) + 1) : Len(T) + 1;
             if (From >= To) continue;
             WrapInRun(T, From, To, Norm);
@@ -461,6 +463,9 @@ void TEditWorkEdit::DecoBotenKakuyomu() {
     }
     const int32_t No = S.StringNo;
     const String T = W.Analyze->StringNoText(No);
+    // The opening brackets go behind the paragraph tag, which stays at element 1.
+    if (W.WorkStyle.VlMarkupEnable) S.ElementIndex = std::max(S.ElementIndex, ParagraphBodyStart(T));
+    if (!StringPointLess(S, E)) return;
     const RNovelMarkupInfo B =
         GetNovelBotenInfoOfPosition(T, W.Caret->StringPoint().ElementIndex, W.Analyze->GetHiddenElements(No, pnBody));
     TStopDraw Draw(FWin);

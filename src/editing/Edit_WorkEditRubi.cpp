@@ -45,12 +45,15 @@ constexpr const Char* KaeriMarks = u"レ,一,二,三,四,五,上,中,下,甲,乙
 // The range a ruby goes on: a selection inside one string, else the word at the caret. False
 // when there is none (a selection over several strings included).
 bool RubiRange(TWork& W, RStringPoint& S, RStringPoint& E) {
-    if (W.Select->Selected()) {
-        W.Select->GetSelectStartEndStringPoint(S, E);
-        return S.StringNo == E.StringNo && S.ElementIndex < E.ElementIndex;
-    }
-    W.Select->GetCaretRange(rkWord, S, E);
-    return S.ElementIndex > 0 && S.StringNo == E.StringNo && S.ElementIndex < E.ElementIndex;
+    const bool Selected = W.Select->Selected();
+    if (Selected) W.Select->GetSelectStartEndStringPoint(S, E);
+    else W.Select->GetCaretRange(rkWord, S, E);
+    if (S.ElementIndex <= 0 || S.StringNo != E.StringNo) return false;
+    // A range from the line's start (Home, then Shift+End) begins in front of the paragraph tag:
+    // the ruby's bar or run goes behind it, and the base shown is the text alone.
+    if (W.WorkStyle.VlMarkupEnable)
+        S.ElementIndex = std::max(S.ElementIndex, EditText::ParagraphBodyStart(W.Analyze->StringNoText(S.StringNo)));
+    return S.ElementIndex < E.ElementIndex;
 }
 
 // Where element P of a string stands after elements At .. At + Count - 1 were deleted.

@@ -36,6 +36,11 @@ inline int32_t ParagraphTagEnd(const String& S) {
     return P.Enable ? P.EndElement : 0;
 }
 
+// The first element a command may write in front of: behind the paragraph tag, element 1 without
+// one. The tag is read only at a string's head, so markup or text put before it would cost the
+// paragraph its indent, alignment or box.
+inline int32_t ParagraphBodyStart(const String& S) { return ParagraphTagEnd(S) + 1; }
+
 // S without the paragraph tag it starts with. A paragraph tag is read only at a string's head:
 // inserted text whose tag would land anywhere else loses it (the paragraph it goes into keeps
 // its own decoration).

@@ -245,6 +245,9 @@ void TEditWorkView::RefreshViewTableHeadingFix() {
     Row.ViewChars = MakeViewChars(Text, Row.ViewCharTopElements, FWork->Now.HeadingFixVertical, false, false, false);
     RefreshStringNo(pnHeadingFix, StringNo, FWork->Now.HeadingFixVertical, FWork->Now.HeadingFixAutoVerticalRow, false,
                     FViewTableHeadingFix);
+    // The band's sizes are measured from this row: a new text with the old heading's sizes piles
+    // its characters up (a chapter move, an edit or an undo changes the text alone).
+    if (FWork->Wrap) FWork->Wrap->RefreshCharSizeHeadingFix();
 }
 
 void TEditWorkView::RefreshViewTableSidebar() {

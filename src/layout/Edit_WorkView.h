@@ -30,6 +30,8 @@ public:
     TEditWorkView(TWinBase* Win, TWork* Work) : FWin(Win), FWork(Work) {}
 
     void RefreshViewTableBody();
+    // The fixed heading's row for the pane's current heading, and its character sizes with it
+    // (every caller that changes the band's text gets sizes that match it).
     void RefreshViewTableHeadingFix();
     // The sidebar's lines by the window's sidebar kind: the outline's headings, the document's
     // bookmarks, the find hits (none until the find engine exists); the window's

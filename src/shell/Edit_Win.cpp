@@ -1239,10 +1239,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
         const TStartPhase Phase(spLayout);
         RefreshView(Work, true, false, false, false, false);
     }
-    if (N.HeadingFixVisible) {
-        Work->View->RefreshViewTableHeadingFix();
-        Work->Wrap->RefreshCharSizeHeadingFix();
-    }
+    if (N.HeadingFixVisible) Work->View->RefreshViewTableHeadingFix();
     // The sidebar lists the main pane's document.
     if (Work->WorkPain == wpMain && Now.ShowSidebar) {
         Work->View->RefreshViewTableSidebar();

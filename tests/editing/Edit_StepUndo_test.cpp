@@ -1,5 +1,6 @@
 // The edit step, its undo and redo, and the selection around them: text typed or pasted over a
-// box, replays that cannot apply, the fixed heading's select-all.
+// box, replays that cannot apply, the fixed heading's select-all and its band after every path
+// that changes the heading it shows.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkView.h"
+#include "layout/Edit_WorkWrap.h"
 
 namespace {
 
@@ -142,6 +145,72 @@ TEST(EditSelectAll, FixedHeadingTakesItsOwnText) {
     P.Win.Now.Pain = pnBody;
     P.Select().SelectAll();
     EXPECT_EQ(U8(P.Select().SelectedText()), U8(u"□第一章\r\n本文です。\r\n□終章\r\n続き"));
+}
+
+// The fixed heading band's character sizes, one per character of its text.
+std::vector<RDim> BandSizes(TWork& W) {
+    std::vector<RDim> Sizes;
+    for (int32_t I = 1; I <= W.View->GetHeadingFixViewCharLength(); ++I) Sizes.push_back(W.Wrap->GetCharSize(pnHeadingFix, 0, I));
+    return Sizes;
+}
+
+// Every path that changes the band's heading (caret moves, a page move, a jump from the outline,
+// an edit of the heading, an undo that takes the caret into another chapter) gives it its text
+// and, with it, that text's sizes: the band of a short heading followed by a long one measures
+// every character, as a fresh measurement does (stale sizes pile the characters on one spot).
+TEST(EditFixedHeading, EveryPathMeasuresTheNewText) {
+    const String Short = u"□一", Long = u"□とても長い長い見出しの第二夜です";
+    const std::vector<String> Text = {Short, u"本文", Long, u"本文二"};
+    struct Path {
+        const char* Name;
+        std::function<void(Pane&)> Run;
+        String Shows;
+    };
+    const std::vector<Path> Paths = {
+        {"Ctrl+End", [](Pane& P) { P.Caret().CaretBottom(); }, Long.substr(1)},
+        {"next heading", [](Pane& P) { P.Caret().CaretHeadingForward(); }, Long.substr(1)},
+        {"page forward", [](Pane& P) { P.Caret().CaretGamenForwardOrPageForward(); }, Long.substr(1)},
+        {"outline jump", [](Pane& P) { P.Caret().JumpStringPoint(RStringPoint{1, 2}, cdNone, mcLeap); }, Long.substr(1)},
+        {"typing into the heading",
+         [&](Pane& P) {
+             P.At(3, 0);
+             P.Edit().Input(u"とても長い長い見出し");
+         },
+         u"一とても長い長い見出し"},
+        {"undo into the long chapter",
+         [](Pane& P) {
+             P.At(2, 3);
+             P.Edit().Input(u"あ");
+             P.Caret().CaretTop();
+             ASSERT_EQ(P.Work().Now.HeadingStringNo, 0);
+             P.Undo().UndoEdit();
+         },
+         Long.substr(1)},
+    };
+    for (const Path& R : Paths) {
+        SCOPED_TRACE(R.Name);
+        Pane P(Text, nullptr, u"章立て");
+        TWork& W = P.Work();
+        ASSERT_TRUE(W.Now.HeadingFixVisible);
+        P.At(2, 1);
+        ASSERT_EQ(W.Now.HeadingStringNo, 0);
+        ASSERT_EQ(BandSizes(W).size(), 1u);
+        R.Run(P);
+        EXPECT_EQ(U8(W.View->GetHeadingFixViewText()), U8(R.Shows));
+        const std::vector<RDim> Shown = BandSizes(W);
+        ASSERT_EQ(Shown.size(), static_cast<size_t>(GetCharLength(R.Shows)));
+        for (size_t I = 0; I < Shown.size(); ++I) {
+            EXPECT_GT(Shown[I].Width, 0) << I;
+            EXPECT_GT(Shown[I].Height, 0) << I;
+        }
+        W.Wrap->RefreshCharSizeHeadingFix();
+        const std::vector<RDim> Fresh = BandSizes(W);
+        ASSERT_EQ(Fresh.size(), Shown.size());
+        for (size_t I = 0; I < Shown.size(); ++I) {
+            EXPECT_EQ(Shown[I].Width, Fresh[I].Width) << I;
+            EXPECT_EQ(Shown[I].Height, Fresh[I].Height) << I;
+        }
+    }
 }
 
 }  // namespace

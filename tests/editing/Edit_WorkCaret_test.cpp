@@ -180,6 +180,34 @@ TEST(CaretSynchronisation, ThreePanesFollowOnce) {
     EXPECT_EQ(P.Win.PaintCount, Paints + 1);
 }
 
+// A move into another chapter changes the fixed heading band, which lies outside the caret's
+// lines: the whole window is repainted. A move inside a chapter keeps its cheaper repaint.
+TEST(CaretSynchronisation, ChapterMoveRepaintsTheHeadingBand) {
+    struct Move {
+        const char* Name;
+        void (TEditWorkCaret::*Run)();
+        RStringPoint From;
+        int32_t Heading;  // the band's heading afterwards
+        bool Whole;
+    };
+    const std::vector<Move> Moves = {
+        {"Ctrl+End", &TEditWorkCaret::CaretBottom, {2, 1}, 2, true},
+        {"one line down onto the next heading", &TEditWorkCaret::CursorDown, {2, 1}, 2, true},
+        {"one line up out of the chapter", &TEditWorkCaret::CursorUp, {2, 2}, 0, true},
+        {"a character on inside the chapter", &TEditWorkCaret::CursorRight, {1, 3}, 2, false},
+    };
+    for (const Move& M : Moves) {
+        SCOPED_TRACE(M.Name);
+        CaretTestPane P(u"章立て", {u"□一", u"本文", u"□とても長い長い見出しの第二夜です", u"本文二"});
+        ASSERT_TRUE(P.Now().HeadingFixVisible);
+        P.Caret().JumpStringPoint(M.From, cdNone, mcNormal);
+        const int32_t Paints = P.Win.PaintCount;
+        (P.Caret().*M.Run)();
+        EXPECT_EQ(P.Now().HeadingStringNo, M.Heading);
+        EXPECT_EQ(P.Win.PaintCount > Paints, M.Whole);
+    }
+}
+
 // There is no system caret: with the option on, a move puts the caret record, which the input
 // method's cursor follows, on the drawn caret; a caret out of view hides it.
 TEST(CaretSynchronisation, SystemCaretRecordFollowsTheCaret) {

@@ -11,6 +11,7 @@
 #include "EditTestPane.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_StringInfo.h"
 #include "document/Unit_VlMarkup.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
@@ -468,6 +469,95 @@ TEST(EditParagraph, FlushEndAndWindowHeading) {
         TDialogScript Script({DialogAnswerOk({u"3"})});
         P.Edit().MadomidashiTargetCharLengthDialog();
         EXPECT_EQ(U8(P.Text()), U8(Text.size() == 5 ? Text : u"[=ii0|-1|3|0,bl]見出し本文"));
+    }
+}
+
+// --- Markup written at a line's start ------------------------------------------------------------
+
+// Home, then Shift+End on a line that opens with a paragraph tag: the range starts in front of the
+// tag. Every command that writes markup (or brackets) at the range's start writes it behind the
+// tag: the tag still heads the string and reads as before (indent, alignment, box), the runs
+// balance, and one undo gives the text back byte for byte.
+TEST(EditDeco, LineStartRangeKeepsTheParagraphTag) {
+    struct Paragraph {
+        const char* Name;
+        std::vector<String> Text;
+        int32_t No;
+    };
+    const std::vector<Paragraph> Paragraphs = {
+        {"indented", {u"前", u"[=ii4]本文です", u"後"}, 1},
+        {"centred", {u"前", u"[=cr]本文です", u"後"}, 1},
+        {"flush to the end", {u"前", u"[=ri2]本文です", u"後"}, 1},
+        {"boxed", {u"[=ii4,jz60,kk1]", u"[=ii4,jz60,kk2]本文です", u"[=ii4,jz60,kk3]"}, 1},
+    };
+    struct Kind {
+        const char* Name;
+        Command Run;
+        String Opens;  // what the paragraph's text starts with afterwards
+        std::vector<RDialogScriptAnswer> Answers = {};
+    };
+    const std::vector<Kind> Kinds = {
+        {"bold", [](TEditWorkEdit& E) { E.DecoBold(); }, u"[<0]"},
+        {"italic", [](TEditWorkEdit& E) { E.DecoItalic(); }, u"[<0]"},
+        {"emphasis", [](TEditWorkEdit& E) { E.DecoEmphasis(); }, u"[<0]"},
+        {"vertical row", [](TEditWorkEdit& E) { E.DecoVerticalRow(); }, u"[<0]"},
+        {"small upper", [](TEditWorkEdit& E) { E.DecoSmallStrUpper(); }, u"[<0]"},
+        {"font scale", [](TEditWorkEdit& E) { E.DecoFontScale(2); }, u"[<0]"},
+        {"emphasis dots", [](TEditWorkEdit& E) { E.DecoBotenKind(btGomaBoten); }, u"[<0]"},
+        {"decoration line", [](TEditWorkEdit& E) { E.DecoBosen(bskWave, 2); }, u"[<0]"},
+        {"text colour", [](TEditWorkEdit& E) { E.DecoExecute(u"tcFF0000"); }, u"[<0]"},
+        {"ruby", [](TEditWorkEdit& E) { E.DecoRubi(false); }, u"[<0]", {DialogAnswerOk({u"ほんぶん"})}},
+        {"note", [](TEditWorkEdit& E) { E.InputNoteText(u"注"); }, u"[<0]"},
+        {"Aozora ruby", [](TEditWorkEdit& E) { E.DecoRubiAozora(); }, u"｜", {DialogAnswerOk({u"ほんぶん"})}},
+        {"web-novel emphasis", [](TEditWorkEdit& E) { E.DecoBotenKakuyomu(); }, u"《《"},
+        {"brackets", [](TEditWorkEdit& E) { E.InputKakko(); }, AppOption().KakkoCandidate.substr(0, 1)},
+    };
+    for (const Paragraph& Para : Paragraphs) {
+        for (const Kind& K : Kinds) {
+            SCOPED_TRACE(std::string(Para.Name) + ", " + K.Name);
+            Pane P(Para.Text, [](RWorkStyle& S) {
+                S.VlMarkupEnable = S.AozoraMarkupEnable = S.NovelMarkupEnable = true;
+                S.NovelKind = nlkKakuyomu;
+            });
+            const TStringInfoList& Read = *P.Work().Analyze->StringInfoList();
+            const auto Reading = [&] {
+                return std::vector<int32_t>{Read.GetIndentHakakuLength(Para.No), Read.Alignment(Para.No),
+                                            Read.JiyoseCount(Para.No), Read.KeiKakomiKind(Para.No),
+                                            Read.StartStringNoInKeikakomi(Para.No), Read.ColumnWrapCount(Para.No)};
+            };
+            const std::vector<int32_t> Layout = Reading();
+            const String Before = P.Work().Analyze->StringNoText(Para.No);
+            const RVlMarkupParagraphInfo Old = GetVlMarkupParagraphInfo(Before);
+            ASSERT_TRUE(Old.Enable);
+            const String Tag = Before.substr(0, static_cast<size_t>(Old.EndElement));
+            // Home, then Shift+End.
+            P.At(Old.EndElement + 3, Para.No);
+            P.Caret().CaretLineTop();
+            ASSERT_EQ(P.Caret().StringPoint().ElementIndex, 1) << "the line's start stands in front of the tag";
+            P.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+            P.Caret().CaretLineBottom();
+            P.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+            ASSERT_TRUE(P.Select().Selected());
+            TDialogScript Script(K.Answers);
+            K.Run(P.Edit());
+
+            const String After = P.Work().Analyze->StringNoText(Para.No);
+            ASSERT_NE(U8(After), U8(Before)) << "the command wrote nothing";
+            EXPECT_EQ(U8(After.substr(0, Tag.size() + K.Opens.size())), U8(Tag + K.Opens)) << U8(After);
+            EXPECT_TRUE(RunsNest(After)) << U8(After);
+            EXPECT_EQ(CountText(u"[<", After), CountText(u"[>", After)) << U8(After);
+            const RVlMarkupParagraphInfo New = GetVlMarkupParagraphInfo(After);
+            EXPECT_TRUE(New.Enable) << U8(After);
+            EXPECT_EQ(New.EndElement, Old.EndElement);
+            EXPECT_EQ(U8(VlMarkupParagraphInfoToCodeText(New)), U8(VlMarkupParagraphInfoToCodeText(Old)));
+            // The pane reads the same indent, alignment, box and line length as before.
+            EXPECT_EQ(Reading(), Layout);
+
+            ASSERT_TRUE(P.Undo().CanUndo());
+            P.Undo().UndoEdit();
+            EXPECT_EQ(U8(P.Text()), U8(Joined(Para.Text)));
+            EXPECT_FALSE(P.Undo().CanUndo());
+        }
     }
 }
 
