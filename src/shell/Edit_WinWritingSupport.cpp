@@ -16,6 +16,9 @@
 // file given by its full name, not executable and not a ".desktop" entry, is opened with its
 // program; anything else
 // ("file:", "javascript:", relative names, folders, programs) is refused with a message.
+// With a category chosen the bar's lines are no item numbers: the selected line is turned into its
+// item before an edit or delete, a move goes past the next shown item, and a changed item is
+// selected on the line it shows on (none when the category leaves it out).
 
 #include <filesystem>
 
