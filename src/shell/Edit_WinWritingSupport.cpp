@@ -246,6 +246,8 @@ void TWin::SynopsisOpenFile() {
     EditFile->RefreshFileTabToolbarStyleTab();
     if (TWork* W = FocusWork()) W->Edit->Input(u"あらすじ\r\n\r\n");
     EndStopDraw();
+    // The caption names the document shown, as after any change of document.
+    if (CurrentTextFile && EditFile->OnMessage) EditFile->OnMessage(CurrentTextFile->FileNameWithoutPathWithExt());
 }
 
 void TWin::SynopsisByAi(int32_t CharCount) {

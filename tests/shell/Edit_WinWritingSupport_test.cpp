@@ -208,6 +208,10 @@ TEST(WritingSupportActions, SynopsisNewIsUnsaved) {
     ASSERT_GE(Win.CurrentTextFile->TextList()->Count(), 3);
     EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(0)), "あらすじ");
     EXPECT_TRUE(Win.CurrentTextFile->TextList()->Strings(1).empty());
+    // The window's caption names the synopsis, not the document shown before.
+    ASSERT_NE(Win.Form(), nullptr);
+    EXPECT_NE(U8(Win.Form()->Caption()).find(U8(Win.CurrentTextFile->FileNameWithoutPathWithExt())), std::string::npos)
+        << U8(Win.Form()->Caption());
 }
 
 // An existing synopsis is opened; deleting asks, closes it and deletes the file.
