@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -100,7 +101,13 @@ void ServeConnection(QLocalSocket* socket) {
             socket->abort();
             return;
         }
-        if (serverHandler) serverHandler(parameters);
+        if (serverHandler) {
+            // Opening the documents may show a message whose own loop serves events meanwhile:
+            // the later start may stop waiting and end, and this connection be freed with it.
+            const QPointer<QLocalSocket> Alive(socket);
+            serverHandler(parameters);
+            if (!Alive) return;
+        }
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();
