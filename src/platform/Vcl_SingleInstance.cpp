@@ -1,9 +1,9 @@
 #include "platform/Vcl_SingleInstance.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -101,16 +101,15 @@ void ServeConnection(QLocalSocket* socket) {
             socket->abort();
             return;
         }
-        if (serverHandler) {
-            // Opening the documents may show a message whose own loop serves events meanwhile:
-            // the later start may stop waiting and end, and this connection be freed with it.
-            const QPointer<QLocalSocket> Alive(socket);
-            serverHandler(parameters);
-            if (!Alive) return;
-        }
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();
+        // The documents open after this signal: opening may show a message whose own loop serves
+        // events, in which the later start (tired of waiting) ends and this connection is freed;
+        // freed inside its own signal, it would bring the running editor down.
+        QTimer::singleShot(0, QCoreApplication::instance(), [parameters] {
+            if (serverHandler) serverHandler(parameters);
+        });
     });
 }
 

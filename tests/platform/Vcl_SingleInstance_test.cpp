@@ -126,7 +126,8 @@ TEST(VclSingleInstance, BusyReceiverGetsTheTextLater) {
 
 // Opening the handed-over documents may show a message (a missing file) whose own loop serves the
 // events meanwhile: the later start has stopped waiting and ended, and its connection goes. The
-// running instance keeps the text and does not touch the connection afterwards.
+// running instance keeps the text and lives on (it used to free the connection inside its own
+// signal and fall).
 TEST(VclSingleInstance, SenderGoneWhileTheTextIsOpened) {
     const String name = u"VclGoneTest" + IntToStr(::getpid());
     std::vector<AString> received;
