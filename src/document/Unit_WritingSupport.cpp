@@ -146,8 +146,7 @@ const TStringList& TWritingSupportList::GetCaptionTexts() {
     return FCaptionTexts;
 }
 
-const TStringList& TWritingSupportList::GetLongCaptionTexts() {
-    FLongCaptionTexts.Clear();
+std::vector<int32_t> TWritingSupportList::ShownItems() {
     String Category;
     bool Filter = false;
     if (FCategoryIndex > 0) {
@@ -157,6 +156,7 @@ const TStringList& TWritingSupportList::GetLongCaptionTexts() {
             Filter = true;
         }
     }
+    std::vector<int32_t> Items;
     for (int32_t I = 0, N = GetItemCount(); I < N; ++I) {
         if (Filter) {
             // Whole categories: the category 主人 does not select an item of 主人公.
@@ -164,9 +164,26 @@ const TStringList& TWritingSupportList::GetLongCaptionTexts() {
             for (const String& Part : SplitText(GetValueText(I, wsiCategory), u",")) Parts.Add(Part);
             if (Parts.IndexOf(Category) < 0) continue;
         }
-        FLongCaptionTexts.Add(GetLongCaptionText(I));
+        Items.push_back(I);
     }
+    return Items;
+}
+
+const TStringList& TWritingSupportList::GetLongCaptionTexts() {
+    FLongCaptionTexts.Clear();
+    for (const int32_t I : ShownItems()) FLongCaptionTexts.Add(GetLongCaptionText(I));
     return FLongCaptionTexts;
+}
+
+int32_t TWritingSupportList::ItemIndexOfLongCaptionLine(int32_t Line) {
+    const std::vector<int32_t> Items = ShownItems();
+    return Line >= 0 && Line < static_cast<int32_t>(Items.size()) ? Items[static_cast<size_t>(Line)] : -1;
+}
+
+int32_t TWritingSupportList::LongCaptionLineOfItem(int32_t ItemIndex) {
+    const std::vector<int32_t> Items = ShownItems();
+    const auto It = std::find(Items.begin(), Items.end(), ItemIndex);
+    return It == Items.end() ? -1 : static_cast<int32_t>(It - Items.begin());
 }
 
 const TStringList& TWritingSupportList::GetCategoryTexts() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Unit_Type.h"
 #include "platform/Vcl_StringList.h"
@@ -56,6 +57,10 @@ public:
     // The long captions of the items of the selected category (all items for CategoryIndex 0), in
     // file order; their places are no item numbers.
     const TStringList& GetLongCaptionTexts();
+    // Between the lines of GetLongCaptionTexts and the item numbers: the item shown on a line and
+    // the line showing an item; -1 for a line past the end or an item the category leaves out.
+    int32_t ItemIndexOfLongCaptionLine(int32_t Line);
+    int32_t LongCaptionLineOfItem(int32_t ItemIndex);
     // The distinct categories of all items in order of first appearance, compared without regard
     // to letter case.
     const TStringList& GetCategoryTexts();
@@ -90,6 +95,8 @@ protected:
 private:
     // The line after the item's last line (its empty end lines included).
     int32_t ItemEndLine(int32_t Line) const;
+    // The items that GetLongCaptionTexts shows, in file order.
+    std::vector<int32_t> ShownItems();
     void RemoveItemLines(int32_t ItemIndex);
 
     String FOwnerFileNameWithPathWithExt;

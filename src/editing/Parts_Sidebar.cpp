@@ -20,6 +20,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
+#include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
@@ -352,11 +353,16 @@ void TPartsSidebar::PartsMouseMove(TShiftState, TPoint P, TPoint) {
 void TPartsSidebar::PartsMouseDoubleClick(TPoint, TPoint) {
     if (!Win) return;
     const RWinNow& N = Win->Now;
+    // A writing-support bar shows the chosen category only: its lines are no item numbers.
+    const auto SelectedItem = [&] {
+        TWritingSupportList* L = Win->GetWritingSupportList(N.SidebarKind);
+        return L ? L->ItemIndexOfLongCaptionLine(N.SidebarSelectViewLineNo) : -1;
+    };
     switch (N.SidebarKind) {
         case sbFile: FilebarOpenFile(false); break;
-        case sbLibrary: Win->LibraryOpen(N.SidebarSelectViewLineNo); break;
-        case sbCharacter: Win->WritingSupportEdit(wskCharacter, N.SidebarSelectViewLineNo); break;
-        case sbIdea: Win->WritingSupportEdit(wskIdea, N.SidebarSelectViewLineNo); break;
+        case sbLibrary: Win->LibraryOpen(SelectedItem()); break;
+        case sbCharacter: Win->WritingSupportEdit(wskCharacter, SelectedItem()); break;
+        case sbIdea: Win->WritingSupportEdit(wskIdea, SelectedItem()); break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/Vcl_SingleInstance.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QString>
@@ -100,10 +101,15 @@ void ServeConnection(QLocalSocket* socket) {
             socket->abort();
             return;
         }
-        if (serverHandler) serverHandler(parameters);
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();
+        // The documents open after this signal: opening may show a message whose own loop serves
+        // events, in which the later start (tired of waiting) ends and this connection is freed;
+        // freed inside its own signal, it would bring the running editor down.
+        QTimer::singleShot(0, QCoreApplication::instance(), [parameters] {
+            if (serverHandler) serverHandler(parameters);
+        });
     });
 }
 

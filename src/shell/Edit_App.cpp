@@ -271,6 +271,8 @@ void TEditApp::OpenLastWindowFiles(const ALastWindowFile& LastWindowFiles) {
     if (Main) Main->Show();
     for (int32_t i = 1; SdiManager && i < SdiManager->FormCount(); ++i)
         if (TFormSdi* Form = SdiManager->GerSdiForm(i)) Form->Show();
+    // The captions were set while fewer windows existed: each numbers its window now.
+    RefreshWindowCaptionbar();
 }
 
 bool TEditApp::OpenRebootFiles() {

@@ -275,12 +275,12 @@ private:
             Window(TCommand(First + (cmCharactorDelIndex - cmCharactorAdd)),
                    [](TWin& Win, TWork*, TCommand C) { Win.WritingSupportDel(KindOf(C), MenuIndex()); });
             Window(TCommand(First + (cmCharactorDel - cmCharactorAdd)), [](TWin& Win, TWork*, TCommand C) {
-                Win.WritingSupportDel(KindOf(C), Win.Now.SidebarSelectViewLineNo);
+                Win.WritingSupportDel(KindOf(C), Win.WritingSupportSelectedItem(KindOf(C)));
             });
             Window(TCommand(First + (cmCharactorEditIndex - cmCharactorAdd)),
                    [](TWin& Win, TWork*, TCommand C) { Win.WritingSupportEdit(KindOf(C), MenuIndex()); });
             Window(TCommand(First + (cmCharactorEdit - cmCharactorAdd)), [](TWin& Win, TWork*, TCommand C) {
-                Win.WritingSupportEdit(KindOf(C), Win.Now.SidebarSelectViewLineNo);
+                Win.WritingSupportEdit(KindOf(C), Win.WritingSupportSelectedItem(KindOf(C)));
             });
             for (int32_t M = 0; M < TMoveKindCount; ++M)
                 Window(TCommand(First + (cmCharactorTop - cmCharactorAdd) + M), [](TWin& Win, TWork*, TCommand C) {

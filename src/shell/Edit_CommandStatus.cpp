@@ -441,13 +441,15 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
     if (TWritingSupportList* L = WritingSupportListOf(Win, C, First); L || First != cmNone) {
         const int32_t Count = L ? L->GetItemCount() : 0;
         const int32_t Selected = Win.Now.SidebarSelectViewLineNo;
+        // The moves go by the bar's lines, which show the chosen category only.
+        const int32_t Lines = L ? L->GetLongCaptionTexts().Count() : 0;
         // Within a kind's block: +3 DelMenu, +4 DelIndex, +5 Del, +6 EditMenu, +7 EditIndex, +8 Edit,
         // +9 MoveMenu, +10 Top, +11 Up, +12 Down, +13 Bottom.
         const int32_t Offset = C - First;
         if (Offset >= 3 && Offset <= 8) S.Enabled = Count > 0;
-        else if (Offset == 9) S.Enabled = Count >= 2;
-        else if (Offset == 10 || Offset == 11) S.Enabled = Count >= 2 && Selected > 0;
-        else if (Offset == 12 || Offset == 13) S.Enabled = Count >= 2 && Selected >= 0 && Selected < Count - 1;
+        else if (Offset == 9) S.Enabled = Lines >= 2;
+        else if (Offset == 10 || Offset == 11) S.Enabled = Lines >= 2 && Selected > 0 && Selected < Lines;
+        else if (Offset == 12 || Offset == 13) S.Enabled = Lines >= 2 && Selected >= 0 && Selected < Lines - 1;
         return true;
     }
 

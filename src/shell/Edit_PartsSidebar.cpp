@@ -9,6 +9,7 @@
 #include "base/Unit_Str.h"
 #include "dialogs/Form_Execute.h"
 #include "document/Edit_TextFile.h"
+#include "document/Unit_WritingSupport.h"
 #include "drawing/All_Draw.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
@@ -235,7 +236,9 @@ void TEditParts::UpdateSidebarParts() {
                           })) {
         P->SetCust(Look(F, B, B, String(), 0, 0.5f, -1));
         RefreshWritingSupportCategory(WritingSupportKindOf(N.SidebarKind));
-        P->SetDropMenuIndex(O.WritingSupportCategoryIndex);
+        // The choice the list filters by: the stored one, or "すべて" past this list's categories.
+        const TWritingSupportList* List = FWin->GetWritingSupportList(N.SidebarKind);
+        P->SetDropMenuIndex(List ? List->CategoryIndex() : 0);
         P->FrameColor = P->Cust().HalfColor;
     }
 

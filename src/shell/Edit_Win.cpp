@@ -1328,10 +1328,19 @@ int32_t TWin::GetLineNoHankakuLength(TWork* Work, TAllLineNoKind AllLineNoKind, 
 
 TWritingSupportList* TWin::GetWritingSupportList(TSidebarKind Kind) {
     if (!CurrentTextFile) return nullptr;
+    TWritingSupportList* List = nullptr;
     switch (Kind) {
-        case sbCharacter: return CurrentTextFile->CharactorList();
-        case sbLibrary: return CurrentTextFile->LibraryList();
-        case sbIdea: return CurrentTextFile->IdeaList();
+        case sbCharacter: List = CurrentTextFile->CharactorList(); break;
+        case sbLibrary: List = CurrentTextFile->LibraryList(); break;
+        case sbIdea: List = CurrentTextFile->IdeaList(); break;
         default: return nullptr;
     }
+    // One stored category choice serves the three bars and every document: the list filters by
+    // it, so the drop-down that shows it and the lines shown always agree (also after a restart or
+    // another document). A choice past this list's categories shows every item.
+    if (List) {
+        const int32_t Category = AppOption().WritingSupportCategoryIndex;
+        List->SetCategoryIndex(Category > 0 && Category <= List->GetCategoryCount() ? Category : 0);
+    }
+    return List;
 }

@@ -92,6 +92,8 @@ public:
     void WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex);
     void WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind);
     void WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex);
+    // The item on the sidebar's selected line (the bar shows the chosen category only); -1 for none.
+    int32_t WritingSupportSelectedItem(TWritingSupportKind Kind);
     // "すべて" and the list's categories (owned by the window); null without a document.
     TStringList* GetWritingSupportCategoryTexts(TWritingSupportKind Kind);
     String GetWritingSupportCaptionCommaText(TWritingSupportKind Kind);
@@ -237,12 +239,14 @@ public:
     // until the list exists.
     int32_t FUiFontNameIndex = -1;
     int32_t FFontNameIndex = -1;
-    // The writing-support entry the sidebar selects after the next application; -1 for none.
+    // The writing-support bar's line the sidebar selects after the next application (a line of the
+    // chosen category's view, not an item number); -1 for none.
     int32_t FNewWritingSupportIndex = -1;
     std::unique_ptr<TStringList> FLibraryCategoryTexts;
-    // After an item changed: the sidebar selects it when it shows the kind's bar; with ShowBar
-    // (an added or edited item) a hidden or other bar switches to the kind's bar.
-    void ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex, bool ShowBar);
+    // After an item changed: the sidebar selects its line (NewLine, -1 when the chosen category
+    // leaves it out) when it shows the kind's bar; with ShowBar (an added or edited item) a hidden
+    // or other bar switches to the kind's bar.
+    void ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewLine, bool ShowBar);
 
     // The renderer's and the caret-flash timers' doors, and the application's state (TWinBase).
     bool StopHighSpeedScroll() const override;

@@ -16,6 +16,9 @@
 // file given by its full name, not executable and not a ".desktop" entry, is opened with its
 // program; anything else
 // ("file:", "javascript:", relative names, folders, programs) is refused with a message.
+// With a category chosen the bar's lines are no item numbers: the selected line is turned into its
+// item before an edit or delete, a move goes past the next shown item, and a changed item is
+// selected on the line it shows on (none when the category leaves it out).
 
 #include <filesystem>
 
@@ -107,10 +110,10 @@ void WriteSideFile(TForm* Owner, TChange Change) {
 
 }  // namespace
 
-void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewIndex, bool ShowBar) {
+void TWin::ReflectWritingSupportChange(TWritingSupportKind Kind, int32_t NewLine, bool ShowBar) {
     const bool KindShown = Now.ShowSidebar && Now.SidebarKind == SidebarOf(Kind);
     if (!KindShown && !ShowBar) return;
-    FNewWritingSupportIndex = NewIndex;
+    FNewWritingSupportIndex = NewLine;
     // The switch applies the style too, so the new bar opens on the item.
     if (KindShown)
         ReflectWinStyle(false, false, false, false, false);
@@ -128,7 +131,7 @@ void TWin::WritingSupportAdd(TWritingSupportKind Kind) {
     WriteSideFile(Form(), [&] { L->AddItem(Text); });
     // The first item makes the side file: the kind's action-bar button shows from now on.
     RefreshActionbarVisibleAndEnable();
-    ReflectWritingSupportChange(Kind, L->GetItemCount() - 1, true);
+    ReflectWritingSupportChange(Kind, L->LongCaptionLineOfItem(L->GetItemCount() - 1), true);
 }
 
 void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
@@ -147,7 +150,7 @@ void TWin::WritingSupportEdit(TWritingSupportKind Kind, int32_t ItemIndex) {
     const String Text = ItemText(I.Title, I.Category, DateTime, UseCount, I.Value1, I.Value2, I.Value3, I.Comment);
     WriteSideFile(Form(), [&] { L->EditItem(ItemIndex, Text); });
     RefreshActionbarVisibleAndEnable();
-    ReflectWritingSupportChange(Kind, ItemIndex, true);
+    ReflectWritingSupportChange(Kind, L->LongCaptionLineOfItem(ItemIndex), true);
 }
 
 void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
@@ -156,34 +159,48 @@ void TWin::WritingSupportDel(TWritingSupportKind Kind, int32_t ItemIndex) {
     const String Caption = L->GetCaptionText(ItemIndex);
     const String Name = Caption.empty() ? Caption : Caption.substr(1);
     if (!ExecuteDialogOkCancel(Form(), u"\"" + Name + u"\" を削除します。よろしいですか？")) return;
+    // The line the item showed on shows the next item after the delete.
+    const int32_t Line = L->LongCaptionLineOfItem(ItemIndex);
     WriteSideFile(Form(), [&] { L->DelItem(ItemIndex, true); });
     RefreshActionbarVisibleAndEnable();
-    ReflectWritingSupportChange(Kind, ItemIndex, false);
+    ReflectWritingSupportChange(Kind, Line, false);
 }
 
 void TWin::WritingSupportMove(TWritingSupportKind Kind, TMoveKind MoveKind) {
     TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
     if (!L) return;
-    const int32_t From = Now.SidebarSelectViewLineNo;
-    if (From < 0 || From >= L->GetItemCount()) return;
-    int32_t To = From;
+    // The bar shows the items of the chosen category: the selected line and its neighbours are
+    // taken in that view, so the item moves past the next shown item (without a category, one
+    // place, as in the file).
+    const int32_t Line = Now.SidebarSelectViewLineNo;
+    const int32_t Lines = L->GetLongCaptionTexts().Count();
+    const int32_t From = L->ItemIndexOfLongCaptionLine(Line);
+    if (From < 0) return;
+    int32_t ToLine = Line;
     switch (MoveKind) {
-        case mkTop: To = 0; break;
-        case mkUp: To = From - 1; break;
-        case mkDown: To = From + 1; break;
-        case mkBottom: To = L->GetItemCount() - 1; break;
+        case mkTop: ToLine = 0; break;
+        case mkUp: ToLine = Line - 1; break;
+        case mkDown: ToLine = Line + 1; break;
+        case mkBottom: ToLine = Lines - 1; break;
     }
+    const int32_t To = L->ItemIndexOfLongCaptionLine(ToLine);
+    if (To < 0 || To == From) return;
     WriteSideFile(Form(), [&] { L->MoveItem(From, To); });
-    ReflectWritingSupportChange(Kind, To, false);
+    ReflectWritingSupportChange(Kind, L->LongCaptionLineOfItem(To), false);
 }
 
 void TWin::WritingSupportChangeCategory(TWritingSupportKind Kind, int32_t CategoryIndex) {
     TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
-    if (!L || L->CategoryIndex() == CategoryIndex) return;
+    if (!L || (L->CategoryIndex() == CategoryIndex && AppOption().WritingSupportCategoryIndex == CategoryIndex)) return;
     L->SetCategoryIndex(CategoryIndex);
     AppOption().WritingSupportCategoryIndex = CategoryIndex;
     ReflectWinStyle(false, false, false, false, false);
     AppOption().WriteIniAppOption();
+}
+
+int32_t TWin::WritingSupportSelectedItem(TWritingSupportKind Kind) {
+    TWritingSupportList* L = GetWritingSupportList(SidebarOf(Kind));
+    return L ? L->ItemIndexOfLongCaptionLine(Now.SidebarSelectViewLineNo) : -1;
 }
 
 TStringList* TWin::GetWritingSupportCategoryTexts(TWritingSupportKind Kind) {
@@ -229,6 +246,8 @@ void TWin::SynopsisOpenFile() {
     EditFile->RefreshFileTabToolbarStyleTab();
     if (TWork* W = FocusWork()) W->Edit->Input(u"あらすじ\r\n\r\n");
     EndStopDraw();
+    // The caption names the document shown, as after any change of document.
+    if (CurrentTextFile && EditFile->OnMessage) EditFile->OnMessage(CurrentTextFile->FileNameWithoutPathWithExt());
 }
 
 void TWin::SynopsisByAi(int32_t CharCount) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +122,32 @@ TEST(VclSingleInstance, BusyReceiverGetsTheTextLater) {
     EXPECT_EQ(received[0], AString{u"/a.txt"});
     Vcl_SingleInstanceStopListening();
     EXPECT_FALSE(Vcl_SingleInstanceHandOver(name, {u"/b.txt"}, 200));
+}
+
+// Opening the handed-over documents may show a message (a missing file) whose own loop serves the
+// events meanwhile: the later start has stopped waiting and ended, and its connection goes. The
+// running instance keeps the text and lives on (it used to free the connection inside its own
+// signal and fall).
+TEST(VclSingleInstance, SenderGoneWhileTheTextIsOpened) {
+    const String name = u"VclGoneTest" + IntToStr(::getpid());
+    std::vector<AString> received;
+    ASSERT_TRUE(Vcl_SingleInstanceListen(name, [&](const AString& items) {
+        received.push_back(items);
+        QEventLoop Message;  // a modal dialog's loop
+        QTimer::singleShot(300, &Message, &QEventLoop::quit);
+        Message.exec();
+    }));
+    EXPECT_TRUE(Vcl_SingleInstanceHandOver(name, {u"/missing.txt"}, 200));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) Vcl_ProcessMessages();
+    for (int i = 0; i < 20; ++i) {
+        Vcl_ProcessMessages();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ::usleep(10000);
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], AString{u"/missing.txt"});
+    Vcl_SingleInstanceStopListening();
 }
 
 // Without XDG_RUNTIME_DIR (or with one that others may enter) the lock and socket go to a folder

@@ -160,6 +160,9 @@ TEST(EditAppStartup, LastWindowsReopenWithTheirLayoutsAndCurrentDocuments) {
         EXPECT_EQ(Now.Width, Last.WindowLayout.Width);
         EXPECT_EQ(Now.Height, Last.WindowLayout.Height);
     }
+    // Each caption numbers its window and names its current document, as for a window added later.
+    EXPECT_EQ(StringToUtf8(T.Form(0)->Caption()), std::string("Vellumo 3　ウィンドウ 1　b.txt"));
+    EXPECT_EQ(StringToUtf8(T.Form(1)->Caption()), std::string("Vellumo 3　ウィンドウ 2　新規文書.txt"));
     // What is stored at the end is what was reopened.
     const ALastWindowFile Again = T.App->GetLastWindowFiles();
     ASSERT_EQ(Again.size(), 2u);

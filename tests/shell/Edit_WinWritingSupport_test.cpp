@@ -14,6 +14,7 @@
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_File.h"
 #include "shell/Edit_App.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_Win.h"
 
 namespace {
@@ -138,6 +139,61 @@ TEST(WritingSupportActions, CategoryFiltersTheCaptions) {
     EXPECT_EQ(L->GetLongCaptionTexts().Count(), 1);
 }
 
+// With a category chosen the bar shows only its items, so its lines are no item numbers: the
+// commands on the selected line (edit, delete, move) act on the item shown there, and a changed
+// item is selected on its own line. The stored choice is the one the bar filters by, also for a
+// list made afresh (the next start), and choosing "すべて" again is kept.
+TEST(WritingSupportActions, CategoryViewLinesActOnTheirItems) {
+    WritingSupportWindow W;
+    ASSERT_NE(W.Win, nullptr);
+    TWin& Win = *W.Win;
+    TWritingSupportList* L = Win.GetWritingSupportList(sbCharacter);
+    {
+        TDialogScript Script({DialogAnswerOk({u"甲", u"", u"", u"味方"}), DialogAnswerOk({u"乙", u"", u"", u"敵"}),
+                              DialogAnswerOk({u"丙", u"", u"", u"味方"})});
+        for (int I = 0; I < 3; ++I) Win.WritingSupportAdd(wskCharacter);
+    }
+    ASSERT_EQ(L->GetItemCount(), 3);
+    Win.WritingSupportChangeCategory(wskCharacter, 1);  // 味方: the bar shows 甲 and 丙
+    ASSERT_EQ(U8(L->GetLongCaptionTexts().CommaText()).find("乙"), std::string::npos);
+    const auto Titles = [&] {
+        std::string T;
+        for (int32_t I = 0; I < L->GetItemCount(); ++I) T += U8(L->GetLongTitleText(I)) + " ";
+        return T;
+    };
+
+    Win.Now.SidebarSelectViewLineNo = 1;
+    {
+        TDialogScript Script({DialogAnswerOk({u"丙改"})});
+        ExecuteCommand(&Win, cmCharactorEdit);
+    }
+    EXPECT_EQ(Titles(), "甲 乙 丙改 ");
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 1);
+
+    Win.WritingSupportMove(wskCharacter, mkUp);  // past 甲, the shown item above
+    EXPECT_EQ(Titles(), "丙改 甲 乙 ");
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, 0);
+
+    Win.Now.SidebarSelectViewLineNo = 1;
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        ExecuteCommand(&Win, cmCharactorDel);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(U8(Script.Calls()[0].Mes), "\"甲\" を削除します。よろしいですか？");
+    }
+    EXPECT_EQ(Titles(), "丙改 乙 ");
+
+    // A list made afresh starts unfiltered; the bar still shows the stored choice.
+    L->SetCategoryIndex(0);
+    EXPECT_EQ(Win.GetWritingSupportList(sbCharacter)->CategoryIndex(), 1);
+    EXPECT_EQ(L->GetLongCaptionTexts().Count(), 1);
+    // Past a list's categories every item shows.
+    AppOption().WritingSupportCategoryIndex = 5;
+    EXPECT_EQ(Win.GetWritingSupportList(sbCharacter)->CategoryIndex(), 0);
+    Win.WritingSupportChangeCategory(wskCharacter, 0);
+    EXPECT_EQ(AppOption().WritingSupportCategoryIndex, 0);
+}
+
 // Without a synopsis file, opening makes a new, unsaved document under its name beginning with its
 // heading and an empty line.
 TEST(WritingSupportActions, SynopsisNewIsUnsaved) {
@@ -152,6 +208,10 @@ TEST(WritingSupportActions, SynopsisNewIsUnsaved) {
     ASSERT_GE(Win.CurrentTextFile->TextList()->Count(), 3);
     EXPECT_EQ(U8(Win.CurrentTextFile->TextList()->Strings(0)), "あらすじ");
     EXPECT_TRUE(Win.CurrentTextFile->TextList()->Strings(1).empty());
+    // The window's caption names the synopsis, not the document shown before.
+    ASSERT_NE(Win.Form(), nullptr);
+    EXPECT_NE(U8(Win.Form()->Caption()).find(U8(Win.CurrentTextFile->FileNameWithoutPathWithExt())), std::string::npos)
+        << U8(Win.Form()->Caption());
 }
 
 // An existing synopsis is opened; deleting asks, closes it and deletes the file.
