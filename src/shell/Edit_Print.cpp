@@ -224,6 +224,13 @@ int32_t PagesPerSheetOfDivideKind(TPaperDivideKind Kind) {
     }
 }
 
+int32_t PrintedPaperCountOf(int32_t PaperCount, int32_t PagesPerPaper, int32_t FromPageNo, int32_t ToPageNo) {
+    const int32_t D = std::max(PagesPerPaper, 1);
+    const int32_t First = FromPageNo > 0 ? (FromPageNo - 1) / D : 0;
+    const int32_t Last = ToPageNo > 0 ? std::min((ToPageNo - 1) / D, PaperCount - 1) : PaperCount - 1;
+    return std::max(Last - First + 1, 0);
+}
+
 int32_t PrintSheetCount(int32_t PaperCount, int32_t PagesPerSheet, int32_t FromPageNo, int32_t ToPageNo) {
     if (FromPageNo <= 0 || ToPageNo <= 0) return PaperCount;
     const int32_t Pages = std::max(ToPageNo - FromPageNo + 1, 0);
@@ -339,13 +346,15 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
         Win->ReflectWinStyle(true);
     };
 
-    // Counting pass: the sheets of the whole job.
+    // Counting pass: the sheets of the whole job, as the printer's layout gives them.
     int32_t AllPaperCount = 0;
     const TWork* Consulted = Work;
     for (int32_t i = First; i <= Last; ++i) {
         Prepare(i, Consulted);
         Consulted = Win->FocusWork();
-        if (Consulted) AllPaperCount += Consulted->StartEnd->PaperCount();
+        if (Consulted)
+            AllPaperCount += PrintedPaperCountOf(Consulted->StartEnd->PaperCount(), Consulted->Now.PaperDivideCount,
+                                                 FromPageNo, ToPageNo);
     }
 
     // The job's surface opens with the paper of the document printed first.
@@ -399,10 +408,10 @@ bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int
     Cancel = false;
     if (Error) Error->clear();
     if (!Win || !Work || FileName.empty() || ToPageNo < FromPageNo || !IsPdf) return false;
-    if (FromPageNo == 0 || ToPageNo == 0) {
-        FromPageNo = 1;
-        ToPageNo = Work->StartEnd->PageCount();
-    }
+    // No page range is the whole of every document, unbounded: the pages the screen's layout
+    // counts are not the printer's (a pane without paper counts its own pages, and its wrap
+    // differs), so a bound taken from them would end a long document early.
+    if (FromPageNo <= 0 || ToPageNo <= 0) FromPageNo = ToPageNo = 0;
     const String Temporary = TemporaryOutputName(FileName);
     SetAppPdfPrinting(Win, true);
     const RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
@@ -460,6 +469,10 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     PrintOption.OpenPDF = PdfOption.OpenFile;
     PrintOption.ToPageNo = PrintOption.MaxPageNo = Work->StartEnd->PageCount();
     if (!ExecuteDialogPrint(Win->Form(), PrintOption)) return;
+    // The whole range the dialog proposed is the whole document: the job prints to the text's
+    // end on the printer's layout, not to the preview's last page.
+    if (PrintOption.FromPageNo <= 1 && PrintOption.ToPageNo >= PrintOption.MaxPageNo)
+        PrintOption.FromPageNo = PrintOption.ToPageNo = 0;
 
     AppOpt.SelectPrinterName = PrintOption.PrinterName;
     const RWorkStyle& S = Work->WorkStyle;
@@ -514,7 +527,8 @@ void ExecutePrint(TWin* Win, TWork* Work) {
 
 void ExecuteExportImage(TWin* Win) {
     if (!Win || !Win->MainWork() || !Win->EditFile->GetTextFile()) return;
-    RDialogExportImageOption Option = AppOption().DialogExportImageOption;
+    // The dialog opens with a name to write to: the folder and the document's name.
+    RDialogExportImageOption Option = Win->EditDraw->ProposedExportImageOption();
     if (!ExecuteDialogExportImage(Win->Form(), Option)) return;
     Win->EditDraw->ExportImage(Option);
 }
