@@ -13,6 +13,7 @@
 #include "PrintTestWindow.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkStartEnd.h"
+#include "platform/Vcl_Print.h"
 #include "shell/Edit_Command.h"
 
 namespace {
@@ -85,8 +86,9 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         bool Vertical;
         const std::string* Text = nullptr;  // the whole novel when null
         bool OwnStyleOnPaper = false;       // the style prints in another; the writer prints in it
+        bool PrintCommand = false;          // printed to the PDF printer with the print dialog's range too
     };
-    const Case Cases[] = {{u"標準", false},
+    const Case Cases[] = {{u"標準", false, nullptr, false, true},
                           {u"縦書き", true},
                           {u"A4印刷", false},
                           {u"原稿用紙印刷", true, &Opening, true},
@@ -107,6 +109,31 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         PrintProgressHook = [&](const String& Comment, bool, bool&) {
             if (!Comment.empty()) Comments.push_back(Comment);
         };
+        // The written PDF holds the text whole; the progress counted its sheets.
+        auto ExpectWhole = [&](const std::string& Pdf) {
+            const int Pages = PdfPages(Pdf);
+            ASSERT_GT(Pages, 10);
+            // One report a sheet, the last "N / N 枚" with N the sheets of the file.
+            ASSERT_EQ(Comments.size(), static_cast<size_t>(Pages));
+            EXPECT_EQ(U8(Comments.back()), std::to_string(Pages) + " / " + std::to_string(Pages) + " 枚");
+            const std::u16string Read = KanaOf(Utf8ToString(PdfText(Pdf)));
+            if (W.Work()->WorkStyle.PartitionCount > 1) {
+                // The partitions of a page come in the order they are drawn: every kana is there.
+                std::map<Char, int> Missing;
+                for (Char K : Written) ++Missing[K];
+                for (Char K : Read) --Missing[K];
+                for (const auto& [K, Count] : Missing) EXPECT_LE(Count, 0) << U8(String(1, K)) << " missing " << Count;
+            } else {
+                const size_t Held = InOrder(Written, Read);
+                EXPECT_EQ(Held, Written.size()) << "the text stops after kana " << Held << " of " << Written.size()
+                                                << ": \"" << U8(Written.substr(Held > 20 ? Held - 20 : 0, 20)) << "\"";
+            }
+            const std::string LastPage =
+                CommandOutput("pdftotext -raw -enc UTF-8 -f " + std::to_string(Pages) + " -l " + std::to_string(Pages) +
+                              " " + Quoted(Pdf) + " -");
+            EXPECT_NE(KanaOf(Utf8ToString(LastPage)).find(Tail), std::u16string::npos)
+                << "the text's end is not on the last page: " << U8(Tail);
+        };
         const std::string Pdf = W.Path("novel.pdf");
         {
             // A job of 100 sheets or more by the screen's count is confirmed first.
@@ -117,27 +144,19 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
             W.Win->EditFile->ExportPdf(false);
             ASSERT_EQ(Script.Pending(), 0u);
         }
-        const int Pages = PdfPages(Pdf);
-        ASSERT_GT(Pages, 10);
-        // One report a sheet, the last "N / N 枚" with N the sheets of the file.
-        ASSERT_EQ(Comments.size(), static_cast<size_t>(Pages));
-        EXPECT_EQ(U8(Comments.back()), std::to_string(Pages) + " / " + std::to_string(Pages) + " 枚");
-        const std::u16string Read = KanaOf(Utf8ToString(PdfText(Pdf)));
-        if (W.Work()->WorkStyle.PartitionCount > 1) {
-            // The partitions of a page come in the order they are drawn: every kana is there.
-            std::map<Char, int> Missing;
-            for (Char K : Written) ++Missing[K];
-            for (Char K : Read) --Missing[K];
-            for (const auto& [K, Count] : Missing) EXPECT_LE(Count, 0) << U8(String(1, K)) << " missing " << Count;
-        } else {
-            const size_t Held = InOrder(Written, Read);
-            EXPECT_EQ(Held, Written.size()) << "the text stops after kana " << Held << " of " << Written.size()
-                                            << ": \"" << U8(Written.substr(Held > 20 ? Held - 20 : 0, 20)) << "\"";
+        ExpectWhole(Pdf);
+        if (!C.PrintCommand) continue;
+        // The print dialog's range as it opens (page 1 to the preview's last page), then the
+        // 100-sheet question.
+        Comments.clear();
+        const std::string Printed = W.Path("printed.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({u"PrinterName=" + String(PrintToPdfPrinterName) + u"\nPdfFileName=" +
+                                                  Utf8ToString(Printed) + u"\nOpenPDF=0"}),
+                                  DialogAnswerOk()});
+            ExecutePrint(W.Win, W.Work());
+            ASSERT_EQ(Script.Pending(), 0u);
         }
-        const std::string LastPage =
-            CommandOutput("pdftotext -raw -enc UTF-8 -f " + std::to_string(Pages) + " -l " + std::to_string(Pages) +
-                          " " + Quoted(Pdf) + " -");
-        EXPECT_NE(KanaOf(Utf8ToString(LastPage)).find(Tail), std::u16string::npos)
-            << "the text's end is not on the last page: " << U8(Tail);
+        ExpectWhole(Printed);
     }
 }
