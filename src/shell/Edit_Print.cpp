@@ -26,6 +26,12 @@
 //   a local socket, `FileDevice Yes`, a queue of a pass-through PPD whose device is a file), sets
 //   CUPS_SERVER, and reads the job's copies with ipptool; skipped without cupsd. The DOCX test
 //   converts with LibreOffice (private profile, 120 s limit) when `soffice` is installed.
+// - A job of the whole document carries no page bound (0 to 0), also when the print dialog's range
+//   is left at its whole: the pages the screen counts (a pane without paper, a preview wrapped
+//   with the screen's metrics) are not the printer's, and a bound from them cut long documents
+//   short. The job's sheet count is that of the printer's layout over the range
+//   (`PrintedPaperCountOf`); the image export's dialog opens with the folder and the document's
+//   name (`TEditDraw::ProposedExportImageOption`).
 // - A printer named in the settings that is gone says so (the job does not go to another printer);
 //   the printer list is read anew before a job, so a queue removed while the program runs does not
 //   send a PDF export to it.
