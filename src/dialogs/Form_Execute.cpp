@@ -669,7 +669,9 @@ bool ExecuteDialogExportOoxml(TForm* Owner, String& FileNameWithPathWithExt, con
 
 bool ExecuteDialogExportImage(TForm* Owner, RDialogExportImageOption& Option) {
     const TDialogExecutingScope Running;
-    if (const auto Result = ScriptedBool("ExecuteDialogExportImage", String(), Option.FileName, Option)) return *Result;
+    // A script sees the file the dialog shows: the folder and the name.
+    const String Shown = Option.Path.empty() ? Option.FileName : All_IncludePathDelimiter(Option.Path) + Option.FileName;
+    if (const auto Result = ScriptedBool("ExecuteDialogExportImage", String(), Shown, Option)) return *Result;
     return RunOwnDialog<TDialogExportImage>(Owner,
                                             [&](TDialogExportImage& D) { return D.ExecuteDialogExportImage(Option); });
 }

@@ -98,6 +98,10 @@ public:
     // The image export of the main pane's whole document with the given export options (the
     // export dialog that asks for them belongs to the command that starts the export).
     void ExportImage(const RDialogExportImageOption& Option);
+    // What the export dialog proposes: the stored choices, the folder chosen last (the
+    // document's own folder when none was chosen or it was the document's) and the current
+    // document's name with the kind's extension.
+    RDialogExportImageOption ProposedExportImageOption() const;
 
     bool StopDraw() const { return FStopDraw; }
     void SetStopDraw(bool Value) { FStopDraw = Value; }

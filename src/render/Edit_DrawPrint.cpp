@@ -27,10 +27,14 @@
 //   job's last document, one more report with Done: "PDFファイルを開きます" when the job opens its
 //   output (TWin::PrintOpenOutputFile), else the caption with an empty comment. Caption
 //   "PDF変換中..." while printing to PDF (TWin::PdfPrinting, TEditApp::PdfPrinting), else
-//   "印刷中...". IsTempFileForExportPdf is not used.
-// - ExportImage takes the export dialog's result. An empty Path is the document's folder (the
-//   default folder without one), an empty FileName the document's name with the kind's extension;
-//   the option is stored with an empty Path when it is that folder. Overwrite: TWin::CheckOverWrite;
+//   "印刷中...". IsTempFileForExportPdf is not used. The papers run to the pane's paper count as
+//   each paper's layout leaves it (the text's end), and a sheet past AllPaperCount (a total not
+//   known) reports "N 枚目" instead of "N / total 枚".
+// - The export dialog opens with ProposedExportImageOption: the folder chosen last, else the
+//   document's folder (the default folder without one), and always the current document's name
+//   with the kind's extension (a name left from another document is not proposed). ExportImage
+//   takes the dialog's result; an empty Path or FileName there is filled the same way; the
+//   option is stored with an empty Path when it is the document's folder. Overwrite: TWin::CheckOverWrite;
 //   an existing target is never deleted first. A written picture is confirmed with its size
 //   (ExecuteDialogConfirmFileName), then opened when OpenFile asks; a failed or cancelled export
 //   confirms nothing.
@@ -107,7 +111,6 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
     if (!W || W->StartEnd->FPaperCount <= 0) return;
     const TWorkPain Pain = W->WorkPain;
     const int32_t D = std::max(W->Now.PaperDivideCount, 1);
-    const int32_t PaperCount = W->StartEnd->FPaperCount;
     // The printer's view is one paper (the one holding the window's first print page) on the one
     // sheet rectangle: each paper is laid out in its turn, in the place of the one printed
     // before, so the job holds one paper's lines and rectangles however long the document.
@@ -121,7 +124,10 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
     const bool ToPdf = FWin->PdfPrinting || FWin->AppPdfPrinting();
     const String Caption = ToPdf ? u"PDF変換中..." : u"印刷中...";
     bool RanThrough = true, SheetOpen = false;
-    for (int32_t i = 0; i < PaperCount; ++i) {
+    // The papers run until the text is exhausted: the count is read again after every paper's
+    // layout, never taken once before the loop (a count from another layout would end the job
+    // while text remains).
+    for (int32_t i = 0; i < W->StartEnd->FPaperCount; ++i) {
         const int32_t FirstPage = i * D + 1, LastPage = (i + 1) * D;
         if (FromPageNo > 0 && LastPage < FromPageNo) continue;
         if (ToPageNo > 0 && FirstPage > ToPageNo) {
@@ -130,10 +136,13 @@ void TEditDraw::DrawPrint(int32_t FromPageNo, int32_t ToPageNo, int32_t AllPaper
         }
         // Only printed papers count: the report names the sheet about to be printed out of the
         // job's sheets, and a sheet the user cancels at its report is neither counted nor begun.
+        // A job whose total is not known (or was passed) names the sheet alone, never a wrong total.
         const int32_t Sheet = PrintedPaperCount + 1;
         if (OnProgress) {
-            const bool Done = ToPageNo > 0 ? LastPage >= ToPageNo : i == PaperCount - 1;
-            OnProgress(Caption, IntToText(Sheet) + u" / " + IntToText(AllPaperCount) + u" 枚", Done, Cancel);
+            const bool Done = ToPageNo > 0 ? LastPage >= ToPageNo : i == W->StartEnd->FPaperCount - 1;
+            const String Comment = Sheet <= AllPaperCount ? IntToText(Sheet) + u" / " + IntToText(AllPaperCount) + u" 枚"
+                                                          : IntToText(Sheet) + u" 枚目";
+            OnProgress(Caption, Comment, Done, Cancel);
             if (Cancel) {
                 RanThrough = false;
                 break;
@@ -202,19 +211,37 @@ void MoveRect(TRect& R, int32_t DX, int32_t DY) {
     R.Bottom += DY;
 }
 
+TImageFileKind KindOf(const RDialogExportImageOption& Option) {
+    return Option.ImageFileKind >= 0 && Option.ImageFileKind < TImageFileKindCount ? Option.ImageFileKind : ifkPng;
+}
+
+// The document's own folder, the default document folder for a document that has none yet.
+String ExportFolderOf(const TEditTextFile* File) {
+    return !File->PathName().empty() ? File->PathName() : All_IncludePathDelimiter(AppOption().DefaultDocumentPath);
+}
+
 String SizeErrorMessage(const Char* What) {
     return String(What) + u"を更新中に、\r\nエラーが発生しました。\r\n\r\nサイズが大きすぎる可能性があります。";
 }
 
 }  // namespace
 
+RDialogExportImageOption TEditDraw::ProposedExportImageOption() const {
+    RDialogExportImageOption Opt = AppOption().DialogExportImageOption;
+    const TEditTextFile* File = FWin->CurrentTextFile;
+    if (!File) return Opt;
+    if (Opt.Path.empty()) Opt.Path = ExportFolderOf(File);
+    Opt.FileName = All_ChangeFileExt(File->FileNameWithoutPathWithExt(), ImageFileKindExtensions[KindOf(Opt)]);
+    return Opt;
+}
+
 void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
     TWork* W = FWin->MainWork();
     TEditTextFile* File = FWin->CurrentTextFile;
     if (!W || !File) return;
     RDialogExportImageOption Opt = Option;
-    const TImageFileKind Kind = Opt.ImageFileKind >= 0 && Opt.ImageFileKind < TImageFileKindCount ? Opt.ImageFileKind : ifkPng;
-    const String Before = !File->PathName().empty() ? File->PathName() : All_IncludePathDelimiter(AppOption().DefaultDocumentPath);
+    const TImageFileKind Kind = KindOf(Opt);
+    const String Before = ExportFolderOf(File);
     if (Opt.Path.empty()) Opt.Path = Before;
     if (Opt.FileName.empty())
         Opt.FileName = All_ChangeFileExt(File->FileNameWithoutPathWithExt(), ImageFileKindExtensions[Kind]);

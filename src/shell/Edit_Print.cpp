@@ -26,6 +26,12 @@
 //   a local socket, `FileDevice Yes`, a queue of a pass-through PPD whose device is a file), sets
 //   CUPS_SERVER, and reads the job's copies with ipptool; skipped without cupsd. The DOCX test
 //   converts with LibreOffice (private profile, 120 s limit) when `soffice` is installed.
+// - A job of the whole document carries no page bound (0 to 0), also when the print dialog's range
+//   is left at its whole: the pages the screen counts (a pane without paper, a preview wrapped
+//   with the screen's metrics) are not the printer's, and a bound from them cut long documents
+//   short. The job's sheet count is that of the printer's layout over the range
+//   (`PrintedPaperCountOf`); the image export's dialog opens with the folder and the document's
+//   name (`TEditDraw::ProposedExportImageOption`).
 // - A printer named in the settings that is gone says so (the job does not go to another printer);
 //   the printer list is read anew before a job, so a queue removed while the program runs does not
 //   send a PDF export to it.
@@ -224,6 +230,13 @@ int32_t PagesPerSheetOfDivideKind(TPaperDivideKind Kind) {
     }
 }
 
+int32_t PrintedPaperCountOf(int32_t PaperCount, int32_t PagesPerPaper, int32_t FromPageNo, int32_t ToPageNo) {
+    const int32_t D = std::max(PagesPerPaper, 1);
+    const int32_t First = FromPageNo > 0 ? (FromPageNo - 1) / D : 0;
+    const int32_t Last = ToPageNo > 0 ? std::min((ToPageNo - 1) / D, PaperCount - 1) : PaperCount - 1;
+    return std::max(Last - First + 1, 0);
+}
+
 int32_t PrintSheetCount(int32_t PaperCount, int32_t PagesPerSheet, int32_t FromPageNo, int32_t ToPageNo) {
     if (FromPageNo <= 0 || ToPageNo <= 0) return PaperCount;
     const int32_t Pages = std::max(ToPageNo - FromPageNo + 1, 0);
@@ -339,13 +352,15 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
         Win->ReflectWinStyle(true);
     };
 
-    // Counting pass: the sheets of the whole job.
+    // Counting pass: the sheets of the whole job, as the printer's layout gives them.
     int32_t AllPaperCount = 0;
     const TWork* Consulted = Work;
     for (int32_t i = First; i <= Last; ++i) {
         Prepare(i, Consulted);
         Consulted = Win->FocusWork();
-        if (Consulted) AllPaperCount += Consulted->StartEnd->PaperCount();
+        if (Consulted)
+            AllPaperCount += PrintedPaperCountOf(Consulted->StartEnd->PaperCount(), Consulted->Now.PaperDivideCount,
+                                                 FromPageNo, ToPageNo);
     }
 
     // The job's surface opens with the paper of the document printed first.
@@ -399,10 +414,10 @@ bool PrintToFile(TWin* Win, TWork* Work, const String& FileName, bool IsPdf, int
     Cancel = false;
     if (Error) Error->clear();
     if (!Win || !Work || FileName.empty() || ToPageNo < FromPageNo || !IsPdf) return false;
-    if (FromPageNo == 0 || ToPageNo == 0) {
-        FromPageNo = 1;
-        ToPageNo = Work->StartEnd->PageCount();
-    }
+    // No page range is the whole of every document, unbounded: the pages the screen's layout
+    // counts are not the printer's (a pane without paper counts its own pages, and its wrap
+    // differs), so a bound taken from them would end a long document early.
+    if (FromPageNo <= 0 || ToPageNo <= 0) FromPageNo = ToPageNo = 0;
     const String Temporary = TemporaryOutputName(FileName);
     SetAppPdfPrinting(Win, true);
     const RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
@@ -460,6 +475,10 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     PrintOption.OpenPDF = PdfOption.OpenFile;
     PrintOption.ToPageNo = PrintOption.MaxPageNo = Work->StartEnd->PageCount();
     if (!ExecuteDialogPrint(Win->Form(), PrintOption)) return;
+    // The whole range the dialog proposed is the whole document: the job prints to the text's
+    // end on the printer's layout, not to the preview's last page.
+    if (PrintOption.FromPageNo <= 1 && PrintOption.ToPageNo >= PrintOption.MaxPageNo)
+        PrintOption.FromPageNo = PrintOption.ToPageNo = 0;
 
     AppOpt.SelectPrinterName = PrintOption.PrinterName;
     const RWorkStyle& S = Work->WorkStyle;
@@ -514,7 +533,8 @@ void ExecutePrint(TWin* Win, TWork* Work) {
 
 void ExecuteExportImage(TWin* Win) {
     if (!Win || !Win->MainWork() || !Win->EditFile->GetTextFile()) return;
-    RDialogExportImageOption Option = AppOption().DialogExportImageOption;
+    // The dialog opens with a name to write to: the folder and the document's name.
+    RDialogExportImageOption Option = Win->EditDraw->ProposedExportImageOption();
     if (!ExecuteDialogExportImage(Win->Form(), Option)) return;
     Win->EditDraw->ExportImage(Option);
 }

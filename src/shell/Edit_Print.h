@@ -50,6 +50,9 @@ private:
 // The sheets one copy of pages FromPageNo..ToPageNo takes at PagesPerSheet pages a sheet (1, 2, 4
 // or 9); PaperCount when either page number is 0 or less.
 int32_t PrintSheetCount(int32_t PaperCount, int32_t PagesPerSheet, int32_t FromPageNo, int32_t ToPageNo);
+// The papers of a laid-out document that a print of pages FromPageNo..ToPageNo draws (0: no
+// bound), at PagesPerPaper pages a paper: the sheets the job's progress counts.
+int32_t PrintedPaperCountOf(int32_t PaperCount, int32_t PagesPerPaper, int32_t FromPageNo, int32_t ToPageNo);
 // Pages a sheet of a division kind: 1, 2, 4 or 9.
 int32_t PagesPerSheetOfDivideKind(TPaperDivideKind Kind);
 

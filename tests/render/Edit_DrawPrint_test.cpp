@@ -466,6 +466,27 @@ TEST(DrawPrint, PageRangePrintsItsPapersAloneWithATrueCount) {
     }
 }
 
+// A job whose total the caller could not give (or gave short) prints every paper to the text's
+// end and names each sheet alone once it passes the total, never "N / total" with N over it.
+TEST(DrawPrint, SheetsPastAShortTotalAreNamedAlone) {
+    TempFolder Folder("vellumo-drawprint-");
+    RenderTestWindow T(u"A4印刷", MarkedParagraphs(150), TRect{0, 0, 1200, 900});
+    const std::string File = Folder.path + "/short.pdf";
+    PdfPrintJob Job(T, File, 0, 0);
+    const int32_t Papers = T.Work().StartEnd->FPaperCount;
+    ASSERT_GE(Papers, 3);
+    int32_t Count = 0;
+    bool Cancel = false;
+    T.Win.EditDraw->DrawPrint(0, 0, 1, false, true, Count, Cancel);
+    EXPECT_TRUE(Job.End());
+    EXPECT_EQ(Count, Papers);
+    ASSERT_GE(Job.Comments.size(), static_cast<size_t>(Papers));
+    EXPECT_EQ(Job.Comments[0], u"1 / 1 枚");
+    for (int32_t I = 1; I < Papers; ++I) EXPECT_EQ(Job.Comments[I], IntToText(I + 1) + u" 枚目");
+    EXPECT_TRUE(Job.Dones[Papers - 1]);
+    if (PopplerPresent()) EXPECT_EQ(PdfPages(File), Papers);
+}
+
 namespace {
 
 // Page Page (1-based) of a PDF as a grey picture's bytes.

@@ -390,6 +390,38 @@ TEST(ImageExportCommand, DialogThenPicture) {
     EXPECT_TRUE(fs::exists(W.Path("絵.png")));
 }
 
+// The export dialog opens with a file to write to, so OK is ready at once: the document's folder
+// and name on the first export after the start, and on the next export of another document that
+// document's name (in the folder the writer chose last, else the document's own), never the name
+// of the previous picture.
+TEST(ImageExportCommand, DialogProposesTheDocumentsFolderAndName) {
+    PrintTestWindow W("一行目\n二行目\n", u"標準");
+    ASSERT_NE(W.Win, nullptr);
+    // The dialog's shown file, and OK as it stands (or with Values), then the confirmation.
+    auto Export = [&](AString Values = {}) {
+        TDialogScript Script({DialogAnswerOk(std::move(Values)), DialogAnswerOk()});
+        ExecuteExportImage(W.Win);
+        EXPECT_EQ(Script.Calls().size(), 2u);
+        return Script.Calls().empty() ? std::string() : U8(Script.Calls()[0].Mes);
+    };
+    EXPECT_EQ(Export(), W.Path("novel.png"));
+    EXPECT_TRUE(fs::exists(W.Path("novel.png")));
+
+    const String Second = W.T.User.Document("二作目.txt", "三行目\n");
+    ASSERT_EQ(W.Win->EditFile->LoadFile(Second, etResearch), 0);
+    ASSERT_EQ(U8(W.Win->EditFile->GetTextFile()->FileNameWithoutPathWithExt()), "二作目.txt");
+    EXPECT_EQ(Export({u"ImageFileKind=1\nFileName=別名.jpg"}), W.Path("二作目.png"));
+    EXPECT_TRUE(fs::exists(W.Path("別名.jpg")));
+    // The document's name again, with the extension of the kind chosen last; a folder of the
+    // writer's own is proposed again.
+    const std::string Elsewhere = W.T.User.Folder + "/絵/";
+    fs::create_directories(Elsewhere);
+    EXPECT_EQ(Export({u"Path=" + Utf8ToString(Elsewhere)}), W.Path("二作目.jpg"));
+    EXPECT_TRUE(fs::exists(Elsewhere + "二作目.jpg"));
+    ASSERT_TRUE(W.Win->EditFile->ChangeFileIndex(0));
+    EXPECT_EQ(Export(), Elsewhere + "novel.jpg");
+}
+
 // All documents into one PDF: documents of different papers ask first (cancel writes nothing);
 // confirmed, every document's pages are in the file and the first document is current again.
 TEST(PdfExport, AllDocumentsOfDifferentPapers) {
@@ -411,12 +443,25 @@ TEST(PdfExport, AllDocumentsOfDifferentPapers) {
     const int32_t PagesB = W.Work()->StartEnd->PageCount();
     Files.ChangeFileIndex(0);
     const int32_t PagesA = W.Work()->StartEnd->PageCount();
+    std::vector<String> Comments;
+    PrintProgressHook = [&](const String& Comment, bool, bool&) {
+        if (!Comment.empty()) Comments.push_back(Comment);
+    };
     {
         TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
         Files.ExportPdf(true);
         EXPECT_EQ(Script.Pending(), 0u);
     }
-    EXPECT_EQ(PdfPages(Pdf), PagesA + PagesB);
+    // Each document to its end on as many pages as the printer's layout gives it (no bound taken
+    // from one document's pages on screen), and the job counted the sheets it wrote.
+    const int Pages = PdfPages(Pdf);
+    EXPECT_GE(Pages, PagesA + PagesB);
+    ASSERT_FALSE(Comments.empty());
+    EXPECT_EQ(U8(Comments.back()), std::to_string(Pages) + " / " + std::to_string(Pages) + " 枚");
+    const std::string Text = PdfText(Pdf);
+    size_t Endings = 0;
+    for (size_t At = Text.find("記憶している"); At != std::string::npos; At = Text.find("記憶している", At + 1)) ++Endings;
+    EXPECT_EQ(Endings, 8u) << "4 paragraphs of each document";
     EXPECT_EQ(Files.FileIndex(), 0);
     W.ExpectJobStateCleared();
 }
