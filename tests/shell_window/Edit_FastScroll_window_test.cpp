@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "layout/Edit_WorkStartEnd.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_String.h"
+#include "render/Edit_Draw.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_OptionStyle.h"
 
@@ -178,3 +180,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"manuscript_deadline_on", u"原稿用紙升目", true, 1.5f, "Left"},
                     ScrollCase{"manuscript_deadline_off", u"原稿用紙升目", false, 1.5f, "Left"}),
     [](const testing::TestParamInfo<ScrollCase>& I) { return std::string(I.param.Name); });
+
+// The other partial redraws draw into the back buffer too: the caret's flash (its rectangle
+// through the scratch bitmap), a step along the line (the two caret places, the status line's
+// caret position) and a step to the next line (the two lines' numbers). Each reaches the display.
+TEST(FastScrollWindowOthers, FlashAndCaretStepsReachTheDisplay) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    ScrollWindow X(u"標準", true, 0);
+    ASSERT_NE(X.Main, nullptr);
+    ASSERT_TRUE(X.PointAtPane());
+    ASSERT_TRUE(Xdo({"key", "Down", "Down"}, 200));
+    X.Form->FormDraw();
+    Pump(150);
+    struct Other {
+        const char* Name;
+        std::function<void()> Do;
+    };
+    const Other Others[] = {
+        {"flash_off", [&] { X.Win->EditDraw->TimerFlashCaretEvent(); }},
+        {"flash_on", [&] { X.Win->EditDraw->TimerFlashCaretEvent(); }},
+        {"step_along", [&] { Xdo({"key", "Right"}, 200); }},
+        {"step_across", [&] { Xdo({"key", "Down"}, 200); }},
+    };
+    bool Flashed = true;
+    for (const Other& O : Others) {
+        SCOPED_TRACE(O.Name);
+        const bool Before = X.Win->EditDraw->DrawCaretFlashOn();
+        O.Do();
+        if (std::string(O.Name).rfind("flash", 0) == 0) Flashed = Flashed && X.Win->EditDraw->DrawCaretFlashOn() != Before;
+        const TRect Stale = X.StaleOnDisplay(std::string("others_") + O.Name);
+        EXPECT_LT(Stale.Right, Stale.Left) << "the display differs from a full repaint within " << Box(Stale);
+    }
+    EXPECT_TRUE(Flashed) << "the flash ticks toggled the caret";
+}
