@@ -158,15 +158,24 @@ private:
     bool PatternedRulesAcrossLines(TWorkPain WorkPain);
     // The end of a line or character scroll: bars, page numbers, the pending repaint dropped.
     void EndHighSpeedScroll(TWorkPain WorkPain);
-    // A scroll drawn as a full repaint, and whether a line scroll must be one.
+    // A scroll drawn as a full repaint.
     void RepaintForScroll(TWorkPain WorkPain);
+    // Whether a line scroll must be one: the pane's margins, which no shift moves, hold pieces
+    // that follow the lines (page separators every Count lines, page numbers).
     bool MarginsFollowLines(TWorkPain WorkPain) const;
+    // The margins beside the shifted rectangle Shifted drawn anew: those at the ends of the scroll's
+    // axis (ScrollEnds), and those at the lines' ends while the deadline's rule runs into them.
+    void DrawMarginsBeside(TWorkPain WorkPain, const TRect& Shifted, bool ScrollEnds);
     void DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect);
     // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).
     void SetScrollOffset(TWorkPain WorkPain, TPoint Offset);
     // The form's back-buffer image (or the formless window's image) and its showing.
     TCanvas* FormCanvas();
     void ShowFormRect(const TRect& R);
+    // While a fast scroll draws, the rectangles it shows are gathered and put on the screen at
+    // once when it ends (EndGatheredShow): the shifted picture with the bands drawn into it.
+    void BeginGatheredShow();
+    void EndGatheredShow();
     bool FormActive() const;
     bool EditorActive() const;
     bool MouseHeldOnForm() const;
@@ -206,6 +215,8 @@ private:
     bool FStopHighSpeedScroll = false;
     int32_t FDrawTime = 0;
     TBitmap* FWindowImage = nullptr;
+    bool FShowGathering = false;
+    TRect FShowGathered;
     std::unique_ptr<TCanvas> FWindowImageCanvas;
     // The colour-emoji pictures of each pane (kept with the renderer while panes carry none).
     std::array<std::unique_ptr<TEmojiCash>, TWorkPainCount> FEmojiCash;

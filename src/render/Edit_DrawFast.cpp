@@ -6,7 +6,9 @@
 // bitmap goes onto the form's back-buffer image at R and the form shows R. A high-speed scroll
 // shifts the pixels already in that image (ScrollCanvasRect) and redraws only the band that
 // scrolled into view. Offsets and shifts are whole pixels, so every pixel a fast path leaves
-// equals the one a full repaint would paint.
+// equals the one a full repaint would paint. The shift happens in the back buffer only: a line or
+// character scroll gathers what it shows (the shifted rectangle, the bands and strips drawn into
+// it) and puts their union on the screen once at its end (BeginGatheredShow, EndGatheredShow).
 //
 // What keeps a fast path equal to a full repaint:
 // - Glyph ink stands beside its cell (a stored leading, up to a third of the size across the line):
@@ -33,8 +35,17 @@
 //   current-line rule) and of lines with a patterned separator; the rows are gathered first, since
 //   each redraw lays the pane out anew. Patterned gap lines and page separators (toolkit's dash ends
 //   differ by a few levels when moved) make a character scroll repaint in full
-//   (PatternedRulesAcrossLines); so do page separators or header/footer numbers in the continuous
-//   view (MarginsFollowLines), whose margins are not shifted.
+//   (PatternedRulesAcrossLines).
+// - The continuous view's page separators run on into the page margins, which are not shifted,
+//   and its page numbers there follow the lines: line and character scrolls repaint in full while
+//   separators every Count lines or header/footer numbers are shown (MarginsFollowLines). The rule
+//   after the deadline's line is drawn into the shifted picture: the margins at the lines' ends are
+//   drawn anew (DrawMarginsBeside). Its switch, on by default, draws nothing without a deadline
+//   (EditDeadlineSeparatorShown) and then costs nothing.
+// - A line cut by the partition's edge across the lines runs on into the margin there: a line
+//   scroll draws the margins at both ends of its axis anew (DrawMarginsBeside).
+// - A character scroll under a manuscript grid repaints in full: the squares keep their places
+//   along the lines while the text moves.
 // - The continuous view's page numbers are redrawn after a scroll with the page under them
 //   (DrawWorkRectByBitmap); a scroll that repaints in full does only that (RepaintForScroll).
 // - A caret step to another line redraws both lines' numbers when shown. DrawStartEndLineNo also
@@ -66,6 +77,7 @@
 #include "parts/Unit_Scrollbar.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Canvas.h"
+#include "render/Edit_DrawLine.h"
 #include "settings/Edit_AppOption.h"
 #include "layout/Edit_WinBase.h"
 
@@ -101,7 +113,22 @@ TCanvas* TEditDraw::FormCanvas() {
 }
 
 void TEditDraw::ShowFormRect(const TRect& R) {
+    if (FShowGathering) {
+        FShowGathered = UnionOf(FShowGathered, R);
+        return;
+    }
     if (TFormParts* Form = FWin->Form()) Form->ShowBackBufferRect(R);
+}
+
+void TEditDraw::BeginGatheredShow() {
+    FShowGathering = true;
+    FShowGathered = TRect{};
+}
+
+void TEditDraw::EndGatheredShow() {
+    FShowGathering = false;
+    if (IsRectNotEmpty(FShowGathered)) ShowFormRect(FShowGathered);
+    FShowGathered = TRect{};
 }
 
 bool TEditDraw::FormActive() const {
@@ -247,26 +274,37 @@ void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
     FDrawCaretEnable = true;
     if (EndLineNo < StartLineNo) std::swap(StartLineNo, EndLineNo);
     const TWorkPain Pain = W->WorkPain;
-    TRect R = FWin->EditRect->GetRectOfStartEndLine(Pain, StartLineNo, EndLineNo);
-    const RWorkStyle& S = W->WorkStyle;
-    if (S.VlMarkupEnable || S.AozoraMarkupEnable || S.GaplineVisible) {
-        // Ruby and decorations reach into the neighbouring line spaces.
-        const int32_t Half = W->Now.LineHeight / 2;
-        const TEditWorkStartEnd& SE = *W->StartEnd;
-        const bool Later = EndLineNo < SE.FViewEndLineNo, Earlier = SE.FViewStartLineNo < StartLineNo;
-        if (S.Vertical) {
-            if (Later) R.Left -= Half;
-            if (Earlier) R.Right += Half;
+    const TEditWorkStartEnd& SE = *W->StartEnd;
+    // Only the lines in view are drawn: a caret that comes from a line scrolled out of view (a
+    // page step after the wheel moved the view) names a range that starts outside it.
+    const int32_t First = std::max(StartLineNo, SE.FViewStartLineNo), Last = std::min(EndLineNo, SE.FViewEndLineNo);
+    if (First <= Last) {
+        TRect R = FWin->EditRect->GetRectOfStartEndLine(Pain, First, Last);
+        const RWorkStyle& S = W->WorkStyle;
+        if (S.VlMarkupEnable || S.AozoraMarkupEnable || S.GaplineVisible) {
+            // Ruby and decorations reach into the neighbouring line spaces.
+            const int32_t Half = W->Now.LineHeight / 2;
+            const bool Later = Last < SE.FViewEndLineNo, Earlier = SE.FViewStartLineNo < First;
+            if (S.Vertical) {
+                if (Later) R.Left -= Half;
+                if (Earlier) R.Right += Half;
+            } else {
+                if (Earlier) R.Top -= Half;
+                if (Later) R.Bottom += Half;
+            }
+        }
+        if (IsRectNotEmpty(R)) {
+            DrawWorkRectByBitmap(Pain, R, true);
+            // The lines run on under the bars, beyond the range's rectangle.
+            DrawUnshiftedBarStrips(Pain, true);
+            DrawScrollbarsByBitmap(Pain);
         } else {
-            if (Earlier) R.Top -= Half;
-            if (Later) R.Bottom += Half;
+            // The lines lie in more than one partition or cell: no one rectangle holds them.
+            Draw(FormCanvas());
+            ShowFormRect(FWin->EditRect->AllDrawRect);
+            return;
         }
     }
-    if (!IsRectNotEmpty(R)) return;
-    DrawWorkRectByBitmap(Pain, R, true);
-    // The lines run on under the bars, beyond the range's rectangle.
-    DrawUnshiftedBarStrips(Pain, true);
-    DrawScrollbarsByBitmap(Pain);
     // A selection changes the document information (the selected characters' count): the bar
     // that holds it is drawn anew, as a full paint draws it.
     const RWinNow& N = FWin->Now;
@@ -305,8 +343,34 @@ bool TEditDraw::MarginsFollowLines(TWorkPain WorkPain) const {
     const TWork* W = Work(WorkPain);
     if (!W || W->Now.PaperVisible) return false;
     const RWorkStyle& S = W->WorkStyle;
-    return (S.EditPageSeparatorVisible && S.EditPageSeparatorLineCount > 0) || S.EditDeadlinePageSeparatorVisible ||
-           S.PageNombreHeaderVisible || S.PageNombreFooterVisible;
+    return (S.EditPageSeparatorVisible && S.EditPageSeparatorLineCount > 0) || S.PageNombreHeaderVisible ||
+           S.PageNombreFooterVisible;
+}
+
+void TEditDraw::DrawMarginsBeside(TWorkPain WorkPain, const TRect& Shifted, bool ScrollEnds) {
+    // The margins no shift moves are drawn anew where the lines reach into them: a line cut by
+    // the partition's edge across the lines runs on into the margin there (ScrollEnds, the line
+    // scroll), and the deadline's rule runs the page's length along its line space, on into the
+    // margins at the lines' ends. Within the body: the fixed heading beside it is no part of the
+    // page.
+    const TWork* W = Work(WorkPain);
+    const TRect WR = ClipRectToRect(FWin->EditRect->WorksRects[WorkPain].BodyRect, FWin->EditRect->GetWorkRect(WorkPain));
+    if (!W || !IsRectNotEmpty(WR) || !IsRectNotEmpty(Shifted)) return;
+    const bool V = W->WorkStyle.Vertical;
+    std::vector<TRect> Margins;
+    if (ScrollEnds) {
+        Margins.push_back(V ? TRect{WR.Left, WR.Top, Shifted.Left, WR.Bottom} : TRect{WR.Left, WR.Top, WR.Right, Shifted.Top});
+        Margins.push_back(V ? TRect{Shifted.Right, WR.Top, WR.Right, WR.Bottom}
+                            : TRect{WR.Left, Shifted.Bottom, WR.Right, WR.Bottom});
+    }
+    if (EditDeadlineSeparatorShown(*W)) {
+        Margins.push_back(V ? TRect{Shifted.Left, WR.Top, Shifted.Right, Shifted.Top}
+                            : TRect{WR.Left, Shifted.Top, Shifted.Left, Shifted.Bottom});
+        Margins.push_back(V ? TRect{Shifted.Left, Shifted.Bottom, Shifted.Right, WR.Bottom}
+                            : TRect{Shifted.Right, Shifted.Top, WR.Right, Shifted.Bottom});
+    }
+    for (const TRect& R : Margins)
+        if (IsRectNotEmpty(R)) DrawWorkRectByBitmap(WorkPain, R, true);
 }
 
 void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown) {
@@ -341,10 +405,13 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
             else Shifted.Top += A;
         }
     }
+    BeginGatheredShow();
     if (S.Vertical)
         ScrollCanvasRect(FormCanvas(), Shifted, V, 0);
     else
         ScrollCanvasRect(FormCanvas(), Shifted, 0, V);
+    // The shifted picture is the screen's too, not only the bands drawn into it.
+    ShowFormRect(Shifted);
     const int32_t E = std::abs(V) + A + N.LineHeight + (S.GaplineKind == gkDaihon ? N.LineHeight : 0);
     TRect Band = PR, Leaving = PR;
     if (S.Vertical) {
@@ -358,6 +425,7 @@ void TEditDraw::DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume
     // The ink of a line that left the view may still stand inside the edge it left by; a full
     // repaint no longer draws that line.
     DrawWorkRectByBitmap(WorkPain, Leaving, true);
+    DrawMarginsBeside(WorkPain, PR, true);
     DrawUnshiftedBarStrips(WorkPain, true);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? V : 0, S.Vertical ? 0 : V);
     EndHighSpeedScroll(WorkPain);
@@ -369,21 +437,27 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
     FWin->TimerFlashCaretStop();
     const RWorkStyle& S = W->WorkStyle;
     const int32_t V = ScrollVolume, M = std::abs(V);
-    if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain)) {
-        // Every line space holds a patterned rule from the line's fixed start, or page separators
-        // run the page's length (see DrawRulesAlongLines): drawing each row anew is a full repaint.
+    if (PatternedRulesAcrossLines(WorkPain) || MarginsFollowLines(WorkPain) || W->Now.GenkoLineVisible) {
+        // Every line space holds a patterned rule from the line's fixed start, page separators
+        // run the page's length (see DrawRulesAlongLines), or the manuscript grid's squares keep
+        // their places along the lines while the text moves: drawing each row anew is a full
+        // repaint.
         RepaintForScroll(WorkPain);
         return;
     }
     const TEditRect& Rect = *FWin->EditRect;
     TCanvas* Canvas = FormCanvas();
+    BeginGatheredShow();
     // The line-number column does not move along the lines.
+    TRect AllShifted;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
         const TRect PR = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
         if (S.Vertical)
             ScrollCanvasRect(Canvas, PR, 0, V);
         else
             ScrollCanvasRect(Canvas, PR, V, 0);
+        ShowFormRect(PR);
+        AllShifted = UnionOf(AllShifted, PR);
     }
     const int32_t F = W->Now.FontHeight;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
@@ -411,6 +485,7 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
             DrawWorkRectByBitmap(WorkPain, Gap, true);
         }
     }
+    DrawMarginsBeside(WorkPain, AllShifted, false);
     DrawUnshiftedBarStrips(WorkPain, false);
     DrawRulesAlongLines(WorkPain);
     DrawShiftedCaretPlaces(WorkPain, S.Vertical ? 0 : V, S.Vertical ? V : 0);
@@ -434,7 +509,7 @@ bool TEditDraw::PatternedRulesAcrossLines(TWorkPain WorkPain) {
     if (W->Now.PaperVisible) return false;
     return (S.EditPageSeparatorVisible && S.EditPageSeparatorLineCount > 0 &&
             PatternedRule(S.EditPageSeparatorLineProperty)) ||
-           (S.EditDeadlinePageSeparatorVisible && PatternedRule(S.EditDeadlinePageSeparatorLineProperty));
+           (EditDeadlineSeparatorShown(*W) && PatternedRule(S.EditDeadlinePageSeparatorLineProperty));
 }
 
 void TEditDraw::DrawRulesAlongLines(TWorkPain WorkPain) {
@@ -467,10 +542,15 @@ void TEditDraw::DrawShiftedCaretPlaces(TWorkPain WorkPain, int32_t DX, int32_t D
     // margin, scrolled past the text's end): its new and its old place are drawn anew.
     const TWork* W = Work(WorkPain);
     if (!W || !W->Caret) return;
+    // A caret on a line cut by the pane's edge stands partly outside the pane, where the window
+    // shows something else (the sidebar): only the places' parts in the pane are drawn.
     const TRect CR = FWin->EditRect->GetCaretRect(WorkPain, W->Caret->Caret());
-    if (!IsRectNotEmpty(CR)) return;
-    DrawWorkRectByBitmap(WorkPain, CR, true);
-    DrawWorkRectByBitmap(WorkPain, OffsetRect(CR, -DX, -DY), true);
+    const TRect WR = FWin->EditRect->GetWorkRect(WorkPain);
+    if (!IsRectNotEmpty(CR) || !IsRectNotEmpty(WR)) return;
+    for (const TRect& Place : {CR, OffsetRect(CR, -DX, -DY)}) {
+        TRect R;
+        if (ClipToRect(Place, WR, R)) DrawWorkRectByBitmap(WorkPain, R, true);
+    }
 }
 
 void TEditDraw::DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect) {
@@ -493,6 +573,7 @@ void TEditDraw::DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect) 
 void TEditDraw::EndHighSpeedScroll(TWorkPain WorkPain) {
     DrawScrollbarsByBitmap(WorkPain);
     DrawPageNombreByBitmap(WorkPain);
+    EndGatheredShow();
     FScrollDrawed = true;
     if (TFormParts* Form = FWin->Form()) Form->CancelFormPaintCue();
 }

@@ -84,6 +84,9 @@ void DrawGenkoStartLine(TWork& W, const RLineRects& L, const TRect& Clip);
 void DrawHashiraFrame(TWork& W, const RLineRects& L, const TRect& Clip);
 void DrawLineNoDivideLine(TWork& W, const RPartitionRects& P, const RLineRects& L, const TRect& Clip);
 void DrawEditPageSeparator(TWork& W, const RPartitionRects& P, const RLineRects& L, const TRect& Clip);
+// Whether the continuous view of W shows the rule after the line where the document's deadline
+// falls (the style asks for it and the document has a deadline in sheets or script pages).
+bool EditDeadlineSeparatorShown(const TWork& W);
 // One cell's frame (or a sub-cell's divider, SubCell) with only the sides the cell owns.
 void DrawCellFrame(TWork& W, const TRect& Rect, bool Continued, bool LastRow, bool LastCol, bool SubCell,
                    const TRect& Clip);

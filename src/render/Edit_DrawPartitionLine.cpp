@@ -232,7 +232,25 @@ int32_t EditPageSeparatorKind(int32_t PainLineNo, bool Visible, int32_t Count, b
     return 0;
 }
 
+// The document's deadline in the pane's pages: manuscript sheets or script pages (0: none).
+float EditDeadlinePages(const TWork& W) {
+    const RWorkNow& N = W.Now;
+    if (const TEditTextFile* F = W.TextFile; F && F->Option()) {
+        if (N.IsGengko) return F->Option()->DocumentDeadlineGenkoPaperCount;
+        if (N.IsScenario) return F->Option()->DocumentDeadlineDaihonPageCount;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool EditDeadlineSeparatorShown(const TWork& W) {
+    const RWorkStyle& S = W.WorkStyle;
+    const float Deadline = EditDeadlinePages(W);
+    // The rule follows the line numbered Deadline x Count - 1, from 1 on (see EditPageSeparatorKind).
+    return !W.Now.PaperVisible && S.EditDeadlinePageSeparatorVisible && Deadline > 0 &&
+           static_cast<int32_t>(Deadline * static_cast<float>(S.EditPageSeparatorLineCount)) >= 2;
+}
 
 // The rule in the gap after every Count-th line of the continuous view, and after the line where
 // the document's deadline falls.
@@ -240,13 +258,8 @@ void DrawEditPageSeparator(TWork& W, const RPartitionRects& P, const RLineRects&
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     if (N.PaperVisible) return;
-    float Deadline = 0;
-    if (const TEditTextFile* F = W.TextFile; F && F->Option()) {
-        if (N.IsGengko) Deadline = F->Option()->DocumentDeadlineGenkoPaperCount;
-        else if (N.IsScenario) Deadline = F->Option()->DocumentDeadlineDaihonPageCount;
-    }
     const int32_t Kind = EditPageSeparatorKind(L.PainLineNo, S.EditPageSeparatorVisible, S.EditPageSeparatorLineCount,
-                                               S.EditDeadlinePageSeparatorVisible, Deadline);
+                                               S.EditDeadlinePageSeparatorVisible, EditDeadlinePages(W));
     if (Kind == 0) return;
     RLineProperty LP = Kind == 2 ? S.EditDeadlinePageSeparatorLineProperty : S.EditPageSeparatorLineProperty;
     // Half a line space beyond the glyph band's edge: the middle of the gap after the line.

@@ -15,6 +15,7 @@
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
+#include "render/Edit_DrawLine.h"
 #include "render/RenderTestWindow.h"
 #include "settings/Edit_StyleDefault.h"
 
@@ -335,6 +336,23 @@ TEST(DrawFast, SelectingStepsShowWhatAFullRepaintShows) {
     }
 }
 
+// A page step after the wheel took the view away from the caret: the redraw of the lines from
+// the old caret to the new one starts out of view and draws the lines in view.
+TEST(DrawFast, PageStepFromACaretOutOfViewShowsWhatAFullRepaintShows) {
+    FastWindow W(u"標準", NovelText(160), nullptr, TRect{0, 0, 1000, 700});
+    ASSERT_TRUE(W.Work().WorkStyle.CaretLineVisible && W.Work().WorkStyle.LineNoCaretVisible);
+    W.Work().Caret->SetCaret(CaretAt(0, 0));
+    W.Repaint();
+    W.Scroll().SetScrollLineVolume(6 * W.Now().LineHeight);
+    W.Settle();
+    ASSERT_GT(W.Work().StartEnd->ViewStartLineNo(), 0);
+    const int32_t Paints = W.Win.PaintCount;
+    W.Work().Caret->MoveCaret(RCaret(), cdForward, mcGamenOrPage);
+    ASSERT_GT(W.Work().Caret->Caret().LineNo, W.Work().StartEnd->ViewStartLineNo());
+    EXPECT_EQ(W.Win.PaintCount, Paints) << "the step redraws the lines, not the window";
+    EXPECT_SAME_AS_FULL_REPAINT(W, "page_step_from_out_of_view");
+}
+
 // A redraw of some lines (after an edit confined to them) with ruby and emphasis reaching into
 // the neighbouring line spaces.
 TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
@@ -415,5 +433,86 @@ TEST(DrawFast, EveryBuiltInStyleShowsWhatAFullRepaintShows) {
         W.Repaint();
         W.Work().Caret->MoveCaret(RCaret(), cdForward, mcLine);
         if (Check("step_line")) { EXPECT_SAME_AS_FULL_REPAINT(W, Name + "_step_line"); }
+    }
+}
+
+// --- The deadline's rule ----------------------------------------------------------------------
+
+// The rule after the line where the document's deadline falls runs the page's length, on into the
+// margins at the lines' ends, which no shift moves: line and character scrolls that carry it
+// through the view leave what a full repaint shows.
+TEST(DrawFast, DeadlineRuleScrollsWithTheLines) {
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        bool Char;
+        int32_t Move;  // lines (line scroll) or pixels (character scroll)
+    };
+    const Case Cases[] = {{"vertical_forward", true, false, 3},     {"vertical_back", true, false, -2},
+                          {"horizontal_forward", false, false, 2},  {"horizontal_back", false, false, -3},
+                          {"horizontal_char", false, true, -37},    {"horizontal_char_back", false, true, 44}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        // Manuscript lines make the pane count sheets, a script outline script pages (lines
+        // longer than the pane, for the character scrolls, without a manuscript grid); the
+        // margins hold nothing else that follows the lines (no page numbers, no separators every
+        // Count lines).
+        FastWindow W(C.Vertical ? u"縦書き" : u"標準", NovelText(120), [&](RWorkStyle& S) {
+            if (C.Char) {
+                S.OutlineEnable = true;
+                S.OutlineKind = okDaihon;
+            } else {
+                S.GaplineVisible = true;
+                S.GaplineKind = gkGenko;
+            }
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = C.Char ? 160 : 40;
+            S.EditMarginVisible = true;
+            S.EditMarginLeft = S.EditMarginRight = S.EditMarginTop = S.EditMarginBottom = 0.08f;
+            S.PageNombreHeaderVisible = S.PageNombreFooterVisible = false;
+            S.EditPageSeparatorVisible = false;
+            S.EditPageSeparatorLineCount = 10;
+            S.EditDeadlinePageSeparatorVisible = true;
+            S.EditDeadlinePageSeparatorLineProperty.LineWidth = 3;
+            S.EditDeadlinePageSeparatorLineProperty.Color = 0xFF0000C0;
+        });
+        // After the 25th line.
+        W.Doc->Option()->DocumentDeadlineGenkoPaperCount = W.Doc->Option()->DocumentDeadlineDaihonPageCount = 2.5f;
+        ASSERT_TRUE(EditDeadlineSeparatorShown(W.Work()));
+        const int32_t LH = W.Now().LineHeight;
+        W.Scroll().SetScrollLineVolume(20 * LH);
+        if (C.Char) W.Scroll().SetScrollCharVolume(100);
+        W.Repaint();
+        const int32_t Fast = W.Win.HighSpeedScrollCount;
+        if (C.Char) {
+            ASSERT_GT(W.Scroll().ScrollCharVolume(), 0);
+            W.Scroll().SetScrollCharVolume(W.Scroll().ScrollCharVolume() + C.Move);
+        } else {
+            W.Scroll().SetScrollLineVolume(W.Scroll().ScrollLineVolume() + C.Move * LH);
+        }
+        ASSERT_EQ(W.Win.HighSpeedScrollCount, Fast + 1);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("deadline_") + C.Name);
+    }
+}
+
+// Every style has the deadline rule's switch on, and a document without a deadline draws no
+// rule: a line scroll shifts the picture. A mark in the middle of the pane goes with the shift;
+// a full repaint would wipe it out.
+TEST(DrawFast, DeadlineSwitchWithoutADeadlineKeepsTheShift) {
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        FastWindow W(Vertical ? u"縦書き" : u"標準", NovelText(120));
+        ASSERT_TRUE(W.Work().WorkStyle.EditDeadlinePageSeparatorVisible);
+        ASSERT_FALSE(EditDeadlineSeparatorShown(W.Work()));
+        const int32_t LH = W.Now().LineHeight;
+        W.Scroll().SetScrollLineVolume(20 * LH);
+        W.Repaint();
+        const TRect WR = W.Work().WorkRect();
+        const int32_t X = (WR.Left + WR.Right) / 2, Y = (WR.Top + WR.Bottom) / 2;
+        W.Shown.SetPixel(X, Y, 0xFFFF00FF);
+        W.Scroll().SetScrollLineVolume(21 * LH);
+        // Forward by a line: the lines move up, or right in vertical writing.
+        const int32_t ToX = Vertical ? X + LH : X, ToY = Vertical ? Y : Y - LH;
+        EXPECT_EQ(W.Shown.Pixel(ToX, ToY) | 0xFF000000u, 0xFFFF00FFu) << "the picture was shifted, not repainted";
     }
 }
