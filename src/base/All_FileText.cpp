@@ -575,13 +575,13 @@ constexpr int64_t kTextFileSizeCap = 2000000000;
 constexpr int64_t kMemoryPerFileByte = 10;
 // A limit the machine sets is a whole number of these, so that it reads plainly.
 constexpr int64_t kLimitStep = 100000000;
-// What a document costs is estimated as its bytes at kCostPerByte and its lines at kCostPerLine:
-// the program's peak for a file of empty lines and for files of short lines, beyond the bytes
-// (figures in docs/performance.md). Ordinary prose (lines of about 100 bytes) comes to less than
-// kMemoryPerFileByte a byte, so the size limit alone decides for it; files of many short lines
-// are bounded by their lines.
-constexpr int64_t kCostPerByte = 4;
-constexpr int64_t kCostPerLine = 500;
+// What a document costs is estimated as its bytes at kCostPerByte and its lines at kCostPerLine,
+// from the program's peak beyond its empty window (figures in docs/performance.md): files of
+// empty lines and of short lines took 630 to 680 bytes a line from 0.9 to 5 million lines; a
+// novel took about 5 bytes a byte beside its lines. For novels and prose the size limit decides
+// first; files of many short lines are bounded by their lines.
+constexpr int64_t kCostPerByte = 5;
+constexpr int64_t kCostPerLine = 700;
 // A bound the tests set (0: the machine's).
 int64_t MemoryBoundForTests = 0;
 

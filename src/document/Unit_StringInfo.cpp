@@ -850,12 +850,13 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
         !Option.MarkupStatus.Enable && !IsDaihonHeader)
         return ABoolean();
     UseCash = UseCash && InRange(StringNo);
-    if (UseCash && !FItems[static_cast<size_t>(StringNo)].HiddenElementsCash.empty())
-        return FItems[static_cast<size_t>(StringNo)].HiddenElementsCash;
+    if (const RStringInfoCash* Cash = UseCash ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+        Cash && !Cash->HiddenElements.empty())
+        return Cash->HiddenElements;
     ABoolean Hidden = MakeHiddenElements(StringText, LevelHeaderTexts, LevelHeaderFoldedTexts, LevelHeaderCheckedTexts,
                                          LevelHeaderFoldedCheckedTexts, OneCharHeaderText, IsDaihonHeader,
                                          Option.MarkupStatus);
-    if (UseCash) FItems[static_cast<size_t>(StringNo)].HiddenElementsCash = Hidden;
+    if (UseCash) FItems[static_cast<size_t>(StringNo)].Cash.Make().HiddenElements = Hidden;
     return Hidden;
 }
 
@@ -869,7 +870,7 @@ AInteger TStringInfoList::GetCharTopElements(const String& StringText, int32_t S
 const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                                  const ABoolean& HiddenElements, AInteger& Storage) {
     UseCash = UseCash && InRange(StringNo);
-    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
+    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].Cash.Make().CharTopElements : Storage;
     if (!UseCash || Target.empty()) {
         // Only a long paragraph is worth keeping a copy of its text for.
         constexpr size_t LongParagraph = 4096;
@@ -887,7 +888,7 @@ const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32
             // Room for the paragraph to grow: typing into it moves no megabytes to fresh memory.
             if (Target.capacity() < Target.size() + Target.size() / 16)
                 Target.reserve(Target.size() + Target.size() / 8);
-            RStringInfo& E = FItems[static_cast<size_t>(StringNo)];
+            RStringInfoCash& E = FItems[static_cast<size_t>(StringNo)].Cash.Make();
             E.CharTopsStamp = ++FLastCharTopsStamp;
             if (E.CharTopsStamp == 0) E.CharTopsStamp = ++FLastCharTopsStamp;
             FCharTopsSource.Stamp = E.CharTopsStamp;
@@ -950,8 +951,10 @@ bool TStringInfoList::MendCharTops(const String& Text, const ABoolean& Hidden, A
 
 void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
     for (int32_t I = std::max(From, 0); I <= To && I < Count(); ++I) {
-        RStringInfo& E = FItems[static_cast<size_t>(I)];
-        AInteger& Tops = E.CharTopElementsCash;
+        RStringInfoCash* Cash = FItems[static_cast<size_t>(I)].Cash.Get();
+        if (!Cash) continue;
+        RStringInfoCash& E = *Cash;
+        AInteger& Tops = E.CharTopElements;
         // The starts the kept text was made from go to the spare whatever their size.
         const bool OfSource = E.CharTopsStamp != 0 && E.CharTopsStamp == FCharTopsSource.Stamp && !Tops.empty();
         if (OfSource || (!FSpareFromSource && Tops.capacity() > FSpareCharTops.capacity())) {
@@ -962,18 +965,21 @@ void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
 }
 
 void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements) {
-    if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].HiddenElementsCash = HiddenElements;
+    if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].Cash.Make().HiddenElements = HiddenElements;
 }
 void TStringInfoList::ReflectCharTopElementsCash(int32_t StringNo, const AInteger& CharTopElements) {
     if (!InRange(StringNo)) return;
-    FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = CharTopElements;
-    FItems[static_cast<size_t>(StringNo)].CharTopsStamp = 0;
+    RStringInfoCash& Cash = FItems[static_cast<size_t>(StringNo)].Cash.Make();
+    Cash.CharTopElements = CharTopElements;
+    Cash.CharTopsStamp = 0;
 }
 ABoolean TStringInfoList::GetHiddenElementsCash(int32_t StringNo) const {
-    return InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].HiddenElementsCash : ABoolean();
+    const RStringInfoCash* Cash = InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+    return Cash ? Cash->HiddenElements : ABoolean();
 }
 AInteger TStringInfoList::GetCharTopElementsCash(int32_t StringNo) const {
-    return InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : AInteger();
+    const RStringInfoCash* Cash = InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+    return Cash ? Cash->CharTopElements : AInteger();
 }
 bool TStringInfoList::GetViewCashEnable(int32_t StringNo) const {
     return InRange(StringNo) && FItems[static_cast<size_t>(StringNo)].ViewCashEnable;

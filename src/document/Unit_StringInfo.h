@@ -68,11 +68,41 @@ struct RStringInfoOption {
 
 extern RStringInfoOption StringInfoOption;
 
-struct RStringInfo {
-    AInteger CharTopElementsCash;
-    ABoolean HiddenElementsCash;
+// The layout caches of a string: its character starts and its hidden-element mask.
+struct RStringInfoCash {
+    AInteger CharTopElements;
+    ABoolean HiddenElements;
     // Names the character starts above when they are the ones the list keeps the text of (0: not).
     uint32_t CharTopsStamp = 0;
+};
+
+// Holds a string's caches apart from its entry, made when first filled: most strings of a long
+// text never have them, and two empty lists in every entry were a fifth of its size. Copies copy
+// the caches.
+class TStringInfoCashBox {
+public:
+    TStringInfoCashBox() = default;
+    TStringInfoCashBox(const TStringInfoCashBox& Box)
+        : FCash(Box.FCash ? std::make_unique<RStringInfoCash>(*Box.FCash) : nullptr) {}
+    TStringInfoCashBox(TStringInfoCashBox&&) noexcept = default;
+    TStringInfoCashBox& operator=(const TStringInfoCashBox& Box) {
+        if (this != &Box) FCash = Box.FCash ? std::make_unique<RStringInfoCash>(*Box.FCash) : nullptr;
+        return *this;
+    }
+    TStringInfoCashBox& operator=(TStringInfoCashBox&&) noexcept = default;
+    // nullptr until made.
+    RStringInfoCash* Get() const { return FCash.get(); }
+    RStringInfoCash& Make() {
+        if (!FCash) FCash = std::make_unique<RStringInfoCash>();
+        return *FCash;
+    }
+
+private:
+    std::unique_ptr<RStringInfoCash> FCash;
+};
+
+struct RStringInfo {
+    TStringInfoCashBox Cash;
     bool ViewCashEnable = false;
     bool Bookmark = false;
     int32_t BookmarkNo = 0;

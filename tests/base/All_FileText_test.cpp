@@ -786,7 +786,7 @@ TEST_F(AllFileText, FileOfTooManyLinesIsRefusedUnreadWithItsFigures) {
     EXPECT_EQ(All_TextFileTooManyLinesMessage(u"/d/a.txt", 40000000, 100000, 12000000000), u"");
     EXPECT_EQ(All_TextFileTooManyLinesMessage(u"/d/空行.txt", 40000000, 20000000, 10000000000),
               u"「空行.txt」は行数が多すぎるため開くことができません。\r\n（このファイルは 20,000,000 行、40MB "
-              u"です。開くには約 10.2GB のメモリが要り、このコンピューターのメモリで一つの文書に使える 10GB "
+              u"です。開くには約 14.2GB のメモリが要り、このコンピューターのメモリで一つの文書に使える 10GB "
               u"を超えます。）");
 
     const TMemoryBound Bound(50000000);
