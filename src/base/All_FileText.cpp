@@ -588,7 +588,8 @@ int64_t MemoryBoundForTests = 0;
 // 1,234,567: a count as the messages write it.
 String CountWords(int64_t Count) {
     String Digits = IntToStr(Count);
-    for (int64_t At = static_cast<int64_t>(Digits.size()) - 3; At > 0; At -= 3) Digits.insert(static_cast<size_t>(At), u",");
+    for (int64_t At = static_cast<int64_t>(Digits.size()) - 3; At > 0; At -= 3)
+        Digits.insert(static_cast<size_t>(At), u",");
     return Digits;
 }
 
