@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -582,8 +583,8 @@ constexpr int64_t kLimitStep = 100000000;
 // first; files of many short lines are bounded by their lines.
 constexpr int64_t kCostPerByte = 5;
 constexpr int64_t kCostPerLine = 700;
-// A bound the tests set (0: the machine's).
-int64_t MemoryBoundForTests = 0;
+// A bound the tests set (0: the machine's); the read ahead reads it on its own thread.
+std::atomic<int64_t> MemoryBoundForTests{0};
 
 // 1,234,567: a count as the messages write it.
 String CountWords(int64_t Count) {
@@ -708,7 +709,8 @@ String All_TextFileTooBigMessage(int64_t Size, int64_t Limit) {
 String All_TextFileTooBigMessage(int64_t Size) { return All_TextFileTooBigMessage(Size, All_TextFileSizeLimit()); }
 
 int64_t All_TextFileMemoryBound() {
-    return MemoryBoundForTests > 0 ? MemoryBoundForTests : All_TextFileSizeLimit() * kMemoryPerFileByte;
+    const int64_t ForTests = MemoryBoundForTests.load();
+    return ForTests > 0 ? ForTests : All_TextFileSizeLimit() * kMemoryPerFileByte;
 }
 
 void All_SetTextFileMemoryBound(int64_t Bytes) { MemoryBoundForTests = std::max<int64_t>(Bytes, 0); }
