@@ -596,8 +596,9 @@ String CountWords(int64_t Count) {
 
 // Line ends of the file from its start: CR LF, a lone LF and a lone CR each end a line, as the
 // load reads them. UTF-16 files are counted in two-byte units (little- or big-endian), every other
-// encoding by its bytes (no Japanese encoding uses 0x0A or 0x0D inside a character). -1 when the
-// file cannot be read. EndsWithBreak tells whether the last unit is a line end.
+// encoding by its bytes (no Japanese encoding uses 0x0A or 0x0D inside a character): the LFs and
+// CRs less the CRs an LF follows. -1 when the file cannot be read.
+// EndsWithBreak tells whether the last unit is a line end.
 int64_t CountLineEnds(TFileReader& File, bool Utf16, bool BigEndian, bool& EndsWithBreak) {
     std::unique_ptr<uint8_t[]> Buffer(new uint8_t[kPieceBytes]);
     int64_t Ends = 0;
@@ -607,22 +608,32 @@ int64_t CountLineEnds(TFileReader& File, bool Utf16, bool BigEndian, bool& EndsW
     for (;;) {
         const int64_t Got = File.Read(Buffer.get(), kPieceBytes);
         if (Got < 0) return -1;
-        if (Got == 0) {
-            if (AfterCR) ++Ends;
-            return Ends;
-        }
+        if (Got == 0) return Ends;
         const uint8_t* P = Buffer.get();
         const uint8_t* const End = P + Got;
         if (!Utf16) {
             EndsWithBreak = End[-1] == '\n' || End[-1] == '\r';
-            if (AfterCR && *P != '\n') ++Ends;
+            // Sixteen bytes at a time, counted in their own lanes and summed before a lane
+            // could pass 255: CRs and LFs add, and an LF right after a CR takes one away (read
+            // from the same bytes one further on, so the loop stops a byte before the end).
+            if (AfterCR && *P == '\n') --Ends;
             AfterCR = false;
-            Ends += std::count(P, End, uint8_t('\n'));
-            for (const uint8_t* CR = P; (CR = static_cast<const uint8_t*>(std::memchr(CR, '\r', End - CR))); ++CR) {
-                if (CR + 1 == End)
-                    AfterCR = true;
-                else if (CR[1] != '\n')
-                    ++Ends;
+            using Bytes16 = uint8_t __attribute__((vector_size(16)));
+            while (End - P > 16) {
+                Bytes16 Lines{}, Pairs{};
+                for (int Rounds = 0; Rounds < 255 && End - P > 16; ++Rounds, P += 16) {
+                    Bytes16 Here, Next;
+                    std::memcpy(&Here, P, 16);
+                    std::memcpy(&Next, P + 1, 16);
+                    const Bytes16 CR = reinterpret_cast<Bytes16>(Here == '\r');
+                    Lines -= reinterpret_cast<Bytes16>(Here == '\n') + CR;
+                    Pairs -= CR & reinterpret_cast<Bytes16>(Next == '\n');
+                }
+                for (int Lane = 0; Lane < 16; ++Lane) Ends += Lines[Lane] - Pairs[Lane];
+            }
+            for (; P < End; ++P) {
+                Ends += (*P == '\n') + (*P == '\r') - (AfterCR && *P == '\n');
+                AfterCR = *P == '\r';
             }
             continue;
         }
@@ -634,9 +645,8 @@ int64_t CountLineEnds(TFileReader& File, bool Utf16, bool BigEndian, bool& EndsW
             }
             HaveOdd = false;
             const uint16_t Unit = BigEndian ? uint16_t(Odd << 8 | *P) : uint16_t(*P << 8 | Odd);
-            if (AfterCR && Unit != u'\n') ++Ends;
+            Ends += (Unit == u'\n') + (Unit == u'\r') - (AfterCR && Unit == u'\n');
             AfterCR = Unit == u'\r';
-            if (Unit == u'\n') ++Ends;
             EndsWithBreak = AfterCR || Unit == u'\n';
         }
     }
@@ -667,13 +677,41 @@ bool ReadsAsUtf16(const String& fileName, TFileReader& file, TEncodeKind kind, b
     return bigEndian || (mark[0] == 0xFF && mark[1] == 0xFE);
 }
 
+// The lines last counted, of the file as it was then: the opening commands count before the
+// load does, and the file is not read twice for it.
+struct RLineCount {
+    struct stat File {};
+    bool Utf16 = false, BigEndian = false;
+    int64_t Lines = -1;
+    bool Same(const struct stat& O, bool U, bool B) const {
+        return File.st_dev == O.st_dev && File.st_ino == O.st_ino && File.st_size == O.st_size &&
+               File.st_mtim.tv_sec == O.st_mtim.tv_sec && File.st_mtim.tv_nsec == O.st_mtim.tv_nsec &&
+               File.st_ctim.tv_sec == O.st_ctim.tv_sec && File.st_ctim.tv_nsec == O.st_ctim.tv_nsec && Utf16 == U &&
+               BigEndian == B;
+    }
+};
+std::mutex LineCountLock;
+RLineCount LastLineCount;
+
 int64_t CountLines(const String& fileName, TFileReader& file, TEncodeKind kind) {
     bool bigEndian = false;
     const bool utf16 = ReadsAsUtf16(fileName, file, kind, bigEndian);
+    struct stat now {};
+    const bool known = ::stat(StringToUtf8(fileName).c_str(), &now) == 0 && now.st_size == file.Size();
+    if (known) {
+        const std::lock_guard<std::mutex> lock(LineCountLock);
+        if (LastLineCount.Lines >= 0 && LastLineCount.Same(now, utf16, bigEndian)) return LastLineCount.Lines;
+    }
     bool endsWithBreak = true;
     const int64_t ends = CountLineEnds(file, utf16, bigEndian, endsWithBreak);
+    if (ends < 0) return ends;
     // The text after the last line end is a line too; a byte-order mark alone makes one line.
-    return ends < 0 ? ends : ends + (endsWithBreak ? 0 : 1);
+    const int64_t lines = ends + (endsWithBreak ? 0 : 1);
+    if (known) {
+        const std::lock_guard<std::mutex> lock(LineCountLock);
+        LastLineCount = RLineCount{now, utf16, bigEndian, lines};
+    }
+    return lines;
 }
 
 String TooManyLines(const String& fileName, TFileReader& file, TEncodeKind kind) {

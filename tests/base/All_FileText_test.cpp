@@ -759,6 +759,9 @@ TEST_F(AllFileText, LinesAreCountedAsTheLoadMakesThem) {
         {"crlf at the end", "a\r\nb\r\n", etResearch},
         {"empty lines", std::string(2000, '\r') + "\n", etResearch},
         {"lone cr and lf", "a\rb\nc\r\rd\n\n", etResearch},
+        {"cr lf across sixteen bytes", std::string(15, 'x') + "\r\n" + std::string(14, 'y') + "\r\r\n\n\r\r\n\r" +
+                                           std::string(40, 'z') + "\r\n\r",
+         etResearch},
         {"cr lf cut by a piece", piece + "\r\n" + piece + "\r" + "x", etResearch},
         {"shift-jis", "\x8F\xE3\x82\xD6\r\n\x89\xBA", etSJIS},
         {"utf-16 le", le, etResearch},
