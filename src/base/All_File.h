@@ -208,9 +208,27 @@ int64_t All_TextFileSizeLimit();
 // refusal in the writer's words: the limit, the file's size and, for a limit the memory sets, why.
 String All_TextFileTooBigMessage(int64_t Size, int64_t Limit);
 String All_TextFileTooBigMessage(int64_t Size);
+// What the size limit stands for: the memory one document may take, the limit at the cost of a
+// byte of ordinary text (12 GB where the limit is 1.2 GB). Files of many short lines cost more
+// than their bytes tell: every read and the opening commands also refuse a file whose estimated
+// cost (All_TextFileMemoryCost of its bytes and lines) reaches it, before its text is read. Tests
+// set a smaller bound with All_SetTextFileMemoryBound (0 gives back the machine's).
+int64_t All_TextFileMemoryBound();
+void All_SetTextFileMemoryBound(int64_t Bytes);
+int64_t All_TextFileMemoryCost(int64_t Size, int64_t Lines);
+// The lines of the file as a load in EncodeKind reads them (etResearch: UTF-16 by its byte-order
+// mark, else a line end a byte), from a fast scan of its bytes; -1 when it cannot be read.
+int64_t All_CountTextFileLines(const String& FileName, TEncodeKind EncodeKind);
+// Empty for a file of Size bytes and Lines lines that costs less than Bound; else the refusal
+// in the writer's words: the file's name, its lines and size, the memory it needs and the bound.
+String All_TextFileTooManyLinesMessage(const String& FileName, int64_t Size, int64_t Lines, int64_t Bound);
+// The same for the file as it is against this machine's bound; the lines are counted only when
+// the file is large enough to pass the bound at all. Empty when the file cannot be read.
+String All_TextFileTooManyLinesMessage(const String& FileName, TEncodeKind EncodeKind);
 // Replaces the lines of Strings by those of the file. EncodeKind names the encoding (etResearch:
 // detect it) and returns the kind used. Result 0 on success (also when Strings is missing), 2
-// when the file is past All_TextFileSizeLimit() (refused before a byte is read) or its text would
+// when the file is past All_TextFileSizeLimit() (refused before a byte is read), has too many
+// lines for All_TextFileMemoryBound() (refused after counting them, before its text is read) or its text would
 // not fit in memory, -1 on any other failure; never raises. A file that
 // cannot be opened or is no regular file (a FIFO, a pipe, a device, a socket, a folder) leaves
 // Strings as it was; Report->ErrorMessage says why a load failed. A file left torn by a save that

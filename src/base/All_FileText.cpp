@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -240,12 +241,18 @@ struct PassResult {
     int64_t Changed = 0;
 };
 
+// The refusal of a file of too many lines for the memory (All_TextFileTooManyLinesMessage), from
+// the file at its start; empty when it fits. Leaves the file anywhere: the caller rewinds.
+String TooManyLines(const String& fileName, TFileReader& file, TEncodeKind kind);
+
 // A file opened once and read from the start as often as the choice of encoding needs; the first
 // piece, read for detection, serves the first reading too. The buffer holds one piece, with
 // room before it for the bytes of a sequence that the previous piece cut.
 class TextFileLoader {
 public:
-    explicit TextFileLoader(const String& name) : FBuffer(new uint8_t[kCarryBytes + kPieceBytes]) {
+    // Kind is the encoding the load is asked for (etResearch: detected), which tells how its line
+    // ends are counted.
+    TextFileLoader(const String& name, TEncodeKind kind) : FBuffer(new uint8_t[kCarryBytes + kPieceBytes]) {
         const TFileOpenResult opened = FFile.Open(name);
         if (opened != foOk) throw LoadFailure{-1, OpenMessage(opened)};
         // Past the limit nothing is read: the refusal costs no memory and no time.
@@ -254,6 +261,11 @@ public:
         // The text takes at least two bytes for every three of the file (UTF-8 kanji).
         FAvailable = AvailableMemoryBytes();
         if (FFile.Size() / 3 * 2 > FAvailable) throw LoadFailure{2, kTooBig};
+        // Nor is a file whose lines would cost more than the size limit stands for (a few MB of
+        // empty lines took GBs); only a file large enough for that is counted.
+        const String tooManyLines = TooManyLines(name, FFile, kind);
+        if (!tooManyLines.empty()) throw LoadFailure{2, tooManyLines};
+        if (!FFile.Rewind()) throw LoadFailure{-1, kCannotRead};
         FFirstSize = Fill(FFirstEnd, nullptr);
     }
 
@@ -405,8 +417,8 @@ int32_t Load(const String& fileName, TStringList* lines, TEncodeKind& encodeKind
              bool retry, bool& retryable) {
     retryable = false;
     try {
-        TextFileLoader file(fileName);
         TEncodeKind kind = retry ? etResearch : encodeKind;
+        TextFileLoader file(fileName, kind);
         bool guessed = false;
         if (kind == etResearch) {
             if (IsWebPage(fileName)) {
@@ -564,15 +576,151 @@ constexpr int64_t kTextFileSizeCap = 2000000000;
 constexpr int64_t kMemoryPerFileByte = 10;
 // A limit the machine sets is a whole number of these, so that it reads plainly.
 constexpr int64_t kLimitStep = 100000000;
+// What a document costs is estimated as its bytes at kCostPerByte and its lines at kCostPerLine,
+// from the program's peak beyond its empty window (figures in docs/performance.md): files of
+// empty lines and of short lines took 630 to 680 bytes a line from 0.9 to 5 million lines; a
+// novel took about 5 bytes a byte beside its lines. For novels and prose the size limit decides
+// first; files of many short lines are bounded by their lines.
+constexpr int64_t kCostPerByte = 5;
+constexpr int64_t kCostPerLine = 700;
+// A bound the tests set (0: the machine's); the read ahead reads it on its own thread.
+std::atomic<int64_t> MemoryBoundForTests{0};
 
-// "2GB", "2.6GB", "800MB": the decimal units the size classes count in, to a tenth of a GB from
-// 1 GB on, else to the MB.
+// 1,234,567: a count as the messages write it.
+String CountWords(int64_t Count) {
+    String Digits = IntToStr(Count);
+    for (int64_t At = static_cast<int64_t>(Digits.size()) - 3; At > 0; At -= 3)
+        Digits.insert(static_cast<size_t>(At), u",");
+    return Digits;
+}
+
+// Line ends of the file from its start: CR LF, a lone LF and a lone CR each end a line, as the
+// load reads them. UTF-16 files are counted in two-byte units (little- or big-endian), every other
+// encoding by its bytes (no Japanese encoding uses 0x0A or 0x0D inside a character): the LFs and
+// CRs less the CRs an LF follows. -1 when the file cannot be read.
+// EndsWithBreak tells whether the last unit is a line end.
+int64_t CountLineEnds(TFileReader& File, bool Utf16, bool BigEndian, bool& EndsWithBreak) {
+    std::unique_ptr<uint8_t[]> Buffer(new uint8_t[kPieceBytes]);
+    int64_t Ends = 0;
+    bool AfterCR = false;
+    uint8_t Odd = 0;  // a unit's first byte the previous piece cut off
+    bool HaveOdd = false;
+    for (;;) {
+        const int64_t Got = File.Read(Buffer.get(), kPieceBytes);
+        if (Got < 0) return -1;
+        if (Got == 0) return Ends;
+        const uint8_t* P = Buffer.get();
+        const uint8_t* const End = P + Got;
+        if (!Utf16) {
+            EndsWithBreak = End[-1] == '\n' || End[-1] == '\r';
+            // Sixteen bytes at a time, counted in their own lanes and summed before a lane
+            // could pass 255: CRs and LFs add, and an LF right after a CR takes one away (read
+            // from the same bytes one further on, so the loop stops a byte before the end).
+            if (AfterCR && *P == '\n') --Ends;
+            AfterCR = false;
+            using Bytes16 = uint8_t __attribute__((vector_size(16)));
+            while (End - P > 16) {
+                Bytes16 Lines{}, Pairs{};
+                for (int Rounds = 0; Rounds < 255 && End - P > 16; ++Rounds, P += 16) {
+                    Bytes16 Here, Next;
+                    std::memcpy(&Here, P, 16);
+                    std::memcpy(&Next, P + 1, 16);
+                    const Bytes16 CR = reinterpret_cast<Bytes16>(Here == '\r');
+                    Lines -= reinterpret_cast<Bytes16>(Here == '\n') + CR;
+                    Pairs -= CR & reinterpret_cast<Bytes16>(Next == '\n');
+                }
+                for (int Lane = 0; Lane < 16; ++Lane) Ends += Lines[Lane] - Pairs[Lane];
+            }
+            for (; P < End; ++P) {
+                Ends += (*P == '\n') + (*P == '\r') - (AfterCR && *P == '\n');
+                AfterCR = *P == '\r';
+            }
+            continue;
+        }
+        for (; P < End; ++P) {
+            if (!HaveOdd) {
+                Odd = *P;
+                HaveOdd = true;
+                continue;
+            }
+            HaveOdd = false;
+            const uint16_t Unit = BigEndian ? uint16_t(Odd << 8 | *P) : uint16_t(*P << 8 | Odd);
+            Ends += (Unit == u'\n') + (Unit == u'\r') - (AfterCR && Unit == u'\n');
+            AfterCR = Unit == u'\r';
+            EndsWithBreak = AfterCR || Unit == u'\n';
+        }
+    }
+}
+
+// "2GB", "2.6GB", "800MB", "400KB": the decimal units the size classes count in, to a tenth of a
+// GB from 1 GB on, else to the MB, and to the KB below 1 MB.
 String SizeWords(int64_t Bytes) {
+    if (Bytes < 999500) return IntToStr((Bytes + 500) / 1000) + u"KB";
     if (Bytes >= 999950000) {
         const int64_t Tenths = (Bytes + 50000000) / 100000000;
         return IntToStr(Tenths / 10) + (Tenths % 10 ? u"." + IntToStr(Tenths % 10) : String()) + u"GB";
     }
     return IntToStr((Bytes + 500000) / 1000000) + u"MB";
+}
+
+// Whether the load reads the file as UTF-16, and big-endian: the kind asked for, or for a
+// detected one the byte-order mark (a web page is UTF-8 whatever its first bytes). Reads the
+// first two bytes and goes back to the start; false when it cannot.
+bool ReadsAsUtf16(const String& fileName, TFileReader& file, TEncodeKind kind, bool& bigEndian) {
+    bigEndian = kind == etUTF16BE;
+    if (kind == etUTF16LE || kind == etUTF16BE) return true;
+    if (kind != etResearch || IsWebPage(fileName)) return false;
+    uint8_t mark[2] = {0, 0};
+    const int64_t got = file.Read(mark, 2);
+    if (!file.Rewind() || got != 2) return false;
+    bigEndian = mark[0] == 0xFE && mark[1] == 0xFF;
+    return bigEndian || (mark[0] == 0xFF && mark[1] == 0xFE);
+}
+
+// The lines last counted, of the file as it was then: the opening commands count before the
+// load does, and the file is not read twice for it.
+struct RLineCount {
+    struct stat File {};
+    bool Utf16 = false, BigEndian = false;
+    int64_t Lines = -1;
+    bool Same(const struct stat& O, bool U, bool B) const {
+        return File.st_dev == O.st_dev && File.st_ino == O.st_ino && File.st_size == O.st_size &&
+               File.st_mtim.tv_sec == O.st_mtim.tv_sec && File.st_mtim.tv_nsec == O.st_mtim.tv_nsec &&
+               File.st_ctim.tv_sec == O.st_ctim.tv_sec && File.st_ctim.tv_nsec == O.st_ctim.tv_nsec && Utf16 == U &&
+               BigEndian == B;
+    }
+};
+std::mutex LineCountLock;
+RLineCount LastLineCount;
+
+int64_t CountLines(const String& fileName, TFileReader& file, TEncodeKind kind) {
+    bool bigEndian = false;
+    const bool utf16 = ReadsAsUtf16(fileName, file, kind, bigEndian);
+    struct stat now {};
+    const bool known = ::stat(StringToUtf8(fileName).c_str(), &now) == 0 && now.st_size == file.Size();
+    if (known) {
+        const std::lock_guard<std::mutex> lock(LineCountLock);
+        if (LastLineCount.Lines >= 0 && LastLineCount.Same(now, utf16, bigEndian)) return LastLineCount.Lines;
+    }
+    bool endsWithBreak = true;
+    const int64_t ends = CountLineEnds(file, utf16, bigEndian, endsWithBreak);
+    if (ends < 0) return ends;
+    // The text after the last line end is a line too; a byte-order mark alone makes one line.
+    const int64_t lines = ends + (endsWithBreak ? 0 : 1);
+    if (known) {
+        const std::lock_guard<std::mutex> lock(LineCountLock);
+        LastLineCount = RLineCount{now, utf16, bigEndian, lines};
+    }
+    return lines;
+}
+
+String TooManyLines(const String& fileName, TFileReader& file, TEncodeKind kind) {
+    const int64_t size = file.Size();
+    const int64_t bound = All_TextFileMemoryBound();
+    // A line end a byte at most: a file that would fit even so is not read to count.
+    if (All_TextFileMemoryCost(size, size + 1) < bound) return String();
+    const int64_t lines = CountLines(fileName, file, kind);
+    return lines < 0 ? String() : All_TextFileTooManyLinesMessage(fileName, size, lines, bound);
 }
 
 }  // namespace
@@ -597,6 +745,35 @@ String All_TextFileTooBigMessage(int64_t Size, int64_t Limit) {
 }
 
 String All_TextFileTooBigMessage(int64_t Size) { return All_TextFileTooBigMessage(Size, All_TextFileSizeLimit()); }
+
+int64_t All_TextFileMemoryBound() {
+    const int64_t ForTests = MemoryBoundForTests.load();
+    return ForTests > 0 ? ForTests : All_TextFileSizeLimit() * kMemoryPerFileByte;
+}
+
+void All_SetTextFileMemoryBound(int64_t Bytes) { MemoryBoundForTests = std::max<int64_t>(Bytes, 0); }
+
+int64_t All_TextFileMemoryCost(int64_t Size, int64_t Lines) { return Size * kCostPerByte + Lines * kCostPerLine; }
+
+String All_TextFileTooManyLinesMessage(const String& FileName, int64_t Size, int64_t Lines, int64_t Bound) {
+    const int64_t Cost = All_TextFileMemoryCost(Size, Lines);
+    if (Cost < Bound) return String();
+    return u"「" + All_FileNameWithoutPathWithExt(FileName) + u"」は行数が多すぎるため開くことができません。\r\n（このファイルは " +
+           CountWords(Lines) + u" 行、" + SizeWords(Size) + u" です。開くには約 " + SizeWords(Cost) +
+           u" のメモリが要り、このコンピューターのメモリで一つの文書に使える " + SizeWords(Bound) + u" を超えます。）";
+}
+
+int64_t All_CountTextFileLines(const String& FileName, TEncodeKind EncodeKind) {
+    TFileReader File;
+    if (File.Open(FileName) != foOk) return -1;
+    return CountLines(FileName, File, EncodeKind);
+}
+
+String All_TextFileTooManyLinesMessage(const String& FileName, TEncodeKind EncodeKind) {
+    TFileReader File;
+    if (File.Open(FileName) != foOk) return String();
+    return TooManyLines(FileName, File, EncodeKind);
+}
 
 int32_t All_LoadStringsFromFile(const String& FileName, TStringList* Strings, TEncodeKind& EncodeKind,
                                 RTextFileReport* Report) {
@@ -753,6 +930,11 @@ bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, 
     Taken->Reader.join();
     if (Restored || EncodeKind != etResearch || Strings.Sorted() || !Taken->Unchanged || !(Now == Taken->Identity))
         return false;
+    EncodeKind = Taken->Kind;
+    Report = Taken->Report;
+    Result = Taken->Result;
+    // A read that failed leaves the caller's lines as they were, as a load refused unread does.
+    if (Result != 0) return true;
     // The lines come with the settings of the caller's list.
     TStringList& Lines = Taken->Lines;
     Lines.WriteBOM = Strings.WriteBOM;
@@ -763,9 +945,6 @@ bool TakePreloaded(const String& FileName, bool Restored, TStringList& Strings, 
     Lines.Duplicates = Strings.Duplicates;
     Lines.SetCaseSensitive(Strings.CaseSensitive());
     Strings = std::move(Lines);
-    EncodeKind = Taken->Kind;
-    Report = Taken->Report;
-    Result = Taken->Result;
     return true;
 }
 

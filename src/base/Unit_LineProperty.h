@@ -74,6 +74,7 @@ struct RMadomidashi {
     // Leaves MadomidashiTargetHankakuLength as it is.
     void Init();
     bool IsEmpty() const;
+    bool operator==(const RMadomidashi&) const = default;
 };
 
 // Indentation of a paragraph, in half-width columns.
@@ -89,6 +90,7 @@ struct RIndent {
     void InitIndentWithoutMadomidashi();
     void InitTopIndent();
     void InitMadomidashi();
+    bool operator==(const RIndent&) const = default;
 };
 
 // The largest indent, window-heading, flush or line length a text reads, in half-width columns

@@ -202,6 +202,7 @@ struct RAozoraBlock {
     bool LegendDoing = false;
 
     void Init();
+    bool operator==(const RAozoraBlock&) const = default;
 };
 
 // The notes of S that decorate text; the records view S. LayoutOnly (the line breaker) keeps

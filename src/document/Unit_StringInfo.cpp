@@ -183,13 +183,93 @@ struct TStringInfoList::RPass {
     bool DoCells() const { return Option.CellEnable && Cells != nullptr; }
 };
 
+void TStringPassCarries::Clear() {
+    FLengths.clear();
+    FChapterCounters.clear();
+    FStates.clear();
+    FPool.resize(1);
+}
+
+void TStringPassCarries::Resize(int32_t Count) {
+    const size_t N = static_cast<size_t>(std::max(Count, 0));
+    const RStringPassCarry Fresh;
+    FLengths.resize(N, Fresh.Length);
+    FChapterCounters.resize(N, Fresh.ChapterCounter);
+    FStates.resize(N, 0);
+}
+
+RStringPassCarry TStringPassCarries::Get(int32_t Index) const {
+    const size_t I = static_cast<size_t>(Index);
+    const RState& State = FPool[FStates[I]];
+    RStringPassCarry C;
+    C.Block = State.Block;
+    C.AozoraBoxStart = State.AozoraBoxStart;
+    C.AozoraBoxLast = State.AozoraBoxLast;
+    C.VlBoxStart = State.VlBoxStart;
+    C.InSerifu = State.InSerifu;
+    C.ChapterCounter = FChapterCounters[I];
+    C.Length = FLengths[I];
+    return C;
+}
+
+void TStringPassCarries::Set(int32_t Index, const RStringPassCarry& C) {
+    const size_t I = static_cast<size_t>(Index);
+    FLengths[I] = C.Length;
+    FChapterCounters[I] = C.ChapterCounter;
+    FStates[I] = StateIndex(RState{C.Block, C.AozoraBoxStart, C.AozoraBoxLast, C.VlBoxStart, C.InSerifu}, Index);
+}
+
+bool TStringPassCarries::BoxOpen(int32_t Index) const {
+    const RState& State = FPool[FStates[static_cast<size_t>(Index)]];
+    return State.AozoraBoxStart >= 0 || State.VlBoxStart >= 0;
+}
+
+void TStringPassCarries::Replace(int32_t From, int32_t To, int32_t Count) {
+    const RStringPassCarry Fresh;
+    const auto At = [From](auto& V) { return V.begin() + From; };
+    const auto Past = [To](auto& V) { return V.begin() + To; };
+    const size_t N = static_cast<size_t>(std::max(Count, 0));
+    FLengths.erase(At(FLengths), Past(FLengths));
+    FLengths.insert(At(FLengths), N, Fresh.Length);
+    FChapterCounters.erase(At(FChapterCounters), Past(FChapterCounters));
+    FChapterCounters.insert(At(FChapterCounters), N, Fresh.ChapterCounter);
+    FStates.erase(At(FStates), Past(FStates));
+    FStates.insert(At(FStates), N, 0);
+}
+
+uint32_t TStringPassCarries::StateIndex(const RState& State, int32_t Index) {
+    const size_t I = static_cast<size_t>(Index);
+    // The state of the string before, the one it had, or the one met last: nearly always one of them.
+    if (I > 0 && FPool[FStates[I - 1]] == State) return FStates[I - 1];
+    if (FPool[FStates[I]] == State) return FStates[I];
+    if (FPool.back() == State) return static_cast<uint32_t>(FPool.size() - 1);
+    if (FPool[0] == State) return 0;
+    if (FPool.size() > 2 * FStates.size() + 64) Compact();
+    FPool.push_back(State);
+    return static_cast<uint32_t>(FPool.size() - 1);
+}
+
+void TStringPassCarries::Compact() {
+    std::vector<uint32_t> NewIndex(FPool.size(), UINT32_MAX);
+    std::vector<RState> Kept{FPool[0]};
+    NewIndex[0] = 0;
+    for (uint32_t& S : FStates) {
+        if (NewIndex[S] == UINT32_MAX) {
+            NewIndex[S] = static_cast<uint32_t>(Kept.size());
+            Kept.push_back(FPool[S]);
+        }
+        S = NewIndex[S];
+    }
+    FPool = std::move(Kept);
+}
+
 const RStringInfo* TStringInfoList::GetStringInfo(int32_t Index) const {
     return InRange(Index) ? &FItems[static_cast<size_t>(Index)] : nullptr;
 }
 
 void TStringInfoList::Clear() {
     FItems.clear();
-    FCarries.clear();
+    FCarries.Clear();
     FCarriesValid = false;
     FNoteInfo.clear();
     FKaiPages.clear();
@@ -530,7 +610,7 @@ void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*S
     FCharTopsSource = std::move(Source);
     FSpareFromSource = SpareFromSource;
     FItems.resize(static_cast<size_t>(N));
-    FCarries.resize(static_cast<size_t>(N));
+    FCarries.Resize(N);
     KaiPages.clear();
     RPass P{Option, HeadingInfoList, CellInfoList, KaiPages};
     P.C.Block.Init();
@@ -542,11 +622,11 @@ void TStringInfoList::RefreshStringInfo(const TStringList* TextList, int32_t /*S
             // its closing string.
             if (P.C.AozoraBoxStart < 0 && P.C.VlBoxStart < 0) break;
             FItems.emplace_back();
-            FCarries.emplace_back();
+            FCarries.Resize(s + 1);
             N = s + 1;
         }
         AnalyzeString(P, TextList->Strings(s), s);
-        FCarries[static_cast<size_t>(s)] = P.C;
+        FCarries.Set(s, P.C);
     }
     RefreshMaxStringLength();
     Finish(P, N);
@@ -566,8 +646,7 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     if (!FCarriesValid || Option.CellEnable || EditStart < 0 || DelEnd < EditStart || InputEnd < EditStart ||
         DelEnd >= Count() || Count() + Delta != N ||
         (Option.OutlineEnable && HeadingInfoList != nullptr && Option.CellEnable) ||
-        (EditStart > 0 && (FCarries[static_cast<size_t>(EditStart - 1)].AozoraBoxStart >= 0 ||
-                           FCarries[static_cast<size_t>(EditStart - 1)].VlBoxStart >= 0))) {
+        (EditStart > 0 && FCarries.BoxOpen(EditStart - 1))) {
         RefreshStringInfo(TextList, 0, HeadingInfoList, CellInfoList, KaiPages, Option);
         return;
     }
@@ -575,7 +654,7 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     // The running state before EditStart, from the table as it stands.
     RPass P{Option, HeadingInfoList, CellInfoList, KaiPages};
     if (EditStart > 0)
-        P.C = FCarries[static_cast<size_t>(EditStart - 1)];
+        P.C = FCarries.Get(EditStart - 1);
     else
         P.C.Block.Init();
     int32_t FirstHeading = 0;  // the first heading at or after EditStart
@@ -623,26 +702,25 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
     const int32_t OldMaxLength = FMaxStringLength;
     int32_t RemovedMax = 0;
     for (int32_t I = EditStart; I <= DelEnd; ++I)
-        if (FCarries[static_cast<size_t>(I)].Length == OldMaxLength) ++RemovedMax;
-    const RStringPassCarry OldAtDelEnd = FCarries[static_cast<size_t>(DelEnd)];
+        if (FCarries.Length(I) == OldMaxLength) ++RemovedMax;
+    const RStringPassCarry OldAtDelEnd = FCarries.Get(DelEnd);
     KeepSpareCharTops(EditStart, DelEnd);
     if (Delta == 0) {
         std::fill(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1, RStringInfo());
     } else {
         FItems.erase(FItems.begin() + EditStart, FItems.begin() + DelEnd + 1);
         FItems.insert(FItems.begin() + EditStart, static_cast<size_t>(InputEnd - EditStart + 1), RStringInfo());
-        FCarries.erase(FCarries.begin() + EditStart, FCarries.begin() + DelEnd + 1);
-        FCarries.insert(FCarries.begin() + EditStart, static_cast<size_t>(InputEnd - EditStart + 1), RStringPassCarry());
+        FCarries.Replace(EditStart, DelEnd + 1, InputEnd - EditStart + 1);
     }
     int32_t s = EditStart;
     int32_t TailStart = N;  // the first string whose old entry is kept
     while (s < N) {
         // The old state after this string (the same string before the edit), for the strings
         // after the edited ones.
-        const RStringPassCarry Old = s == InputEnd ? OldAtDelEnd : FCarries[static_cast<size_t>(s)];
+        const RStringPassCarry Old = s == InputEnd ? OldAtDelEnd : FCarries.Get(s);
         if (s > InputEnd) FItems[static_cast<size_t>(s)] = RStringInfo();
         AnalyzeString(P, TextList->Strings(s), s);
-        FCarries[static_cast<size_t>(s)] = P.C;
+        FCarries.Set(s, P.C);
         const int32_t Last = s++;
         if (Last >= InputEnd && Last + 1 < N && CarryMeets(P.C, Last, Old, Last - Delta)) {
             TailStart = s;
@@ -711,7 +789,7 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
         FMaxStringLengthCount -= RemovedMax;
     }
     for (int32_t I = EditStart; I <= InputEnd; ++I)
-        if (FCarries[static_cast<size_t>(I)].Length == FMaxStringLength) ++FMaxStringLengthCount;
+        if (FCarries.Length(I) == FMaxStringLength) ++FMaxStringLengthCount;
     if (FMaxStringLengthCount <= 0) RefreshMaxStringLength();
     if (Headings)
         RefreshMaxStringCountOfChapter(HeadingInfoList, ChapterCountsKept ? FirstHeading : -1, HeadingOffset,
@@ -721,12 +799,13 @@ void TStringInfoList::RefreshStringInfoEdited(const TStringList* TextList, int32
 
 void TStringInfoList::RefreshMaxStringLength() {
     FMaxStringLength = FMaxStringLengthCount = 0;
-    for (const RStringPassCarry& C : FCarries) {
-        if (C.Length > FMaxStringLength) {
-            FMaxStringLength = C.Length;
+    for (int32_t I = 0; I < FCarries.Count(); ++I) {
+        const int32_t Length = FCarries.Length(I);
+        if (Length > FMaxStringLength) {
+            FMaxStringLength = Length;
             FMaxStringLengthCount = 0;
         }
-        if (C.Length == FMaxStringLength) ++FMaxStringLengthCount;
+        if (Length == FMaxStringLength) ++FMaxStringLengthCount;
     }
 }
 
@@ -771,12 +850,13 @@ ABoolean TStringInfoList::GetHiddenElements(const String& StringText, int32_t St
         !Option.MarkupStatus.Enable && !IsDaihonHeader)
         return ABoolean();
     UseCash = UseCash && InRange(StringNo);
-    if (UseCash && !FItems[static_cast<size_t>(StringNo)].HiddenElementsCash.empty())
-        return FItems[static_cast<size_t>(StringNo)].HiddenElementsCash;
+    if (const RStringInfoCash* Cash = UseCash ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+        Cash && !Cash->HiddenElements.empty())
+        return Cash->HiddenElements;
     ABoolean Hidden = MakeHiddenElements(StringText, LevelHeaderTexts, LevelHeaderFoldedTexts, LevelHeaderCheckedTexts,
                                          LevelHeaderFoldedCheckedTexts, OneCharHeaderText, IsDaihonHeader,
                                          Option.MarkupStatus);
-    if (UseCash) FItems[static_cast<size_t>(StringNo)].HiddenElementsCash = Hidden;
+    if (UseCash) FItems[static_cast<size_t>(StringNo)].Cash.Make().HiddenElements = Hidden;
     return Hidden;
 }
 
@@ -790,7 +870,7 @@ AInteger TStringInfoList::GetCharTopElements(const String& StringText, int32_t S
 const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32_t StringNo, bool UseCash,
                                                  const ABoolean& HiddenElements, AInteger& Storage) {
     UseCash = UseCash && InRange(StringNo);
-    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : Storage;
+    AInteger& Target = UseCash ? FItems[static_cast<size_t>(StringNo)].Cash.Make().CharTopElements : Storage;
     if (!UseCash || Target.empty()) {
         // Only a long paragraph is worth keeping a copy of its text for.
         constexpr size_t LongParagraph = 4096;
@@ -808,7 +888,7 @@ const AInteger& TStringInfoList::CharTopElements(const String& StringText, int32
             // Room for the paragraph to grow: typing into it moves no megabytes to fresh memory.
             if (Target.capacity() < Target.size() + Target.size() / 16)
                 Target.reserve(Target.size() + Target.size() / 8);
-            RStringInfo& E = FItems[static_cast<size_t>(StringNo)];
+            RStringInfoCash& E = FItems[static_cast<size_t>(StringNo)].Cash.Make();
             E.CharTopsStamp = ++FLastCharTopsStamp;
             if (E.CharTopsStamp == 0) E.CharTopsStamp = ++FLastCharTopsStamp;
             FCharTopsSource.Stamp = E.CharTopsStamp;
@@ -871,8 +951,10 @@ bool TStringInfoList::MendCharTops(const String& Text, const ABoolean& Hidden, A
 
 void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
     for (int32_t I = std::max(From, 0); I <= To && I < Count(); ++I) {
-        RStringInfo& E = FItems[static_cast<size_t>(I)];
-        AInteger& Tops = E.CharTopElementsCash;
+        RStringInfoCash* Cash = FItems[static_cast<size_t>(I)].Cash.Get();
+        if (!Cash) continue;
+        RStringInfoCash& E = *Cash;
+        AInteger& Tops = E.CharTopElements;
         // The starts the kept text was made from go to the spare whatever their size.
         const bool OfSource = E.CharTopsStamp != 0 && E.CharTopsStamp == FCharTopsSource.Stamp && !Tops.empty();
         if (OfSource || (!FSpareFromSource && Tops.capacity() > FSpareCharTops.capacity())) {
@@ -883,18 +965,21 @@ void TStringInfoList::KeepSpareCharTops(int32_t From, int32_t To) {
 }
 
 void TStringInfoList::SetHiddenElementsCash(int32_t StringNo, const ABoolean& HiddenElements) {
-    if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].HiddenElementsCash = HiddenElements;
+    if (InRange(StringNo)) FItems[static_cast<size_t>(StringNo)].Cash.Make().HiddenElements = HiddenElements;
 }
 void TStringInfoList::ReflectCharTopElementsCash(int32_t StringNo, const AInteger& CharTopElements) {
     if (!InRange(StringNo)) return;
-    FItems[static_cast<size_t>(StringNo)].CharTopElementsCash = CharTopElements;
-    FItems[static_cast<size_t>(StringNo)].CharTopsStamp = 0;
+    RStringInfoCash& Cash = FItems[static_cast<size_t>(StringNo)].Cash.Make();
+    Cash.CharTopElements = CharTopElements;
+    Cash.CharTopsStamp = 0;
 }
 ABoolean TStringInfoList::GetHiddenElementsCash(int32_t StringNo) const {
-    return InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].HiddenElementsCash : ABoolean();
+    const RStringInfoCash* Cash = InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+    return Cash ? Cash->HiddenElements : ABoolean();
 }
 AInteger TStringInfoList::GetCharTopElementsCash(int32_t StringNo) const {
-    return InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].CharTopElementsCash : AInteger();
+    const RStringInfoCash* Cash = InRange(StringNo) ? FItems[static_cast<size_t>(StringNo)].Cash.Get() : nullptr;
+    return Cash ? Cash->CharTopElements : AInteger();
 }
 bool TStringInfoList::GetViewCashEnable(int32_t StringNo) const {
     return InRange(StringNo) && FItems[static_cast<size_t>(StringNo)].ViewCashEnable;

@@ -68,11 +68,41 @@ struct RStringInfoOption {
 
 extern RStringInfoOption StringInfoOption;
 
-struct RStringInfo {
-    AInteger CharTopElementsCash;
-    ABoolean HiddenElementsCash;
+// The layout caches of a string: its character starts and its hidden-element mask.
+struct RStringInfoCash {
+    AInteger CharTopElements;
+    ABoolean HiddenElements;
     // Names the character starts above when they are the ones the list keeps the text of (0: not).
     uint32_t CharTopsStamp = 0;
+};
+
+// Holds a string's caches apart from its entry, made when first filled: most strings of a long
+// text never have them, and two empty lists in every entry were a fifth of its size. Copies copy
+// the caches.
+class TStringInfoCashBox {
+public:
+    TStringInfoCashBox() = default;
+    TStringInfoCashBox(const TStringInfoCashBox& Box)
+        : FCash(Box.FCash ? std::make_unique<RStringInfoCash>(*Box.FCash) : nullptr) {}
+    TStringInfoCashBox(TStringInfoCashBox&&) noexcept = default;
+    TStringInfoCashBox& operator=(const TStringInfoCashBox& Box) {
+        if (this != &Box) FCash = Box.FCash ? std::make_unique<RStringInfoCash>(*Box.FCash) : nullptr;
+        return *this;
+    }
+    TStringInfoCashBox& operator=(TStringInfoCashBox&&) noexcept = default;
+    // nullptr until made.
+    RStringInfoCash* Get() const { return FCash.get(); }
+    RStringInfoCash& Make() {
+        if (!FCash) FCash = std::make_unique<RStringInfoCash>();
+        return *FCash;
+    }
+
+private:
+    std::unique_ptr<RStringInfoCash> FCash;
+};
+
+struct RStringInfo {
+    TStringInfoCashBox Cash;
     bool ViewCashEnable = false;
     bool Bookmark = false;
     int32_t BookmarkNo = 0;
@@ -125,6 +155,42 @@ struct RStringPassCarry {
     bool InSerifu = false;
     int32_t ChapterCounter = 0;
     int32_t Length = 0;  // of the string itself (the longest string is kept through edits)
+};
+
+// The running state after each string of a table, kept small: the length and chapter counter of
+// each string in arrays of their own, the rest (the same from one string to the next but where
+// paragraph blocks, boxes or dialogue change) as an index into the distinct states met. The whole
+// state for every string cost 236 bytes a string, the largest record of a document's line.
+class TStringPassCarries {
+public:
+    int32_t Count() const { return static_cast<int32_t>(FLengths.size()); }
+    void Clear();
+    // Count entries; new ones hold the state of a fresh RStringPassCarry.
+    void Resize(int32_t Count);
+    RStringPassCarry Get(int32_t Index) const;
+    void Set(int32_t Index, const RStringPassCarry& Carry);
+    int32_t Length(int32_t Index) const { return FLengths[static_cast<size_t>(Index)]; }
+    // Whether a ruled box is open after the string.
+    bool BoxOpen(int32_t Index) const;
+    // Removes the entries From .. To - 1 and puts Count fresh ones at From.
+    void Replace(int32_t From, int32_t To, int32_t Count);
+
+private:
+    struct RState {
+        RAozoraBlock Block;
+        int32_t AozoraBoxStart = -1;
+        int32_t AozoraBoxLast = -1;
+        int32_t VlBoxStart = -1;
+        bool InSerifu = false;
+        bool operator==(const RState&) const = default;
+    };
+    uint32_t StateIndex(const RState& State, int32_t Index);
+    // Drops the states no entry names any more (edits add states and never remove one).
+    void Compact();
+    AInteger FLengths;
+    AInteger FChapterCounters;
+    std::vector<uint32_t> FStates;      // an index into FPool for each string
+    std::vector<RState> FPool{RState()};  // FPool[0] is a fresh carry's state
 };
 
 class TStringInfoList {
@@ -258,7 +324,7 @@ private:
     void RefreshMaxStringLength();
 
     std::vector<RStringInfo> FItems;
-    std::vector<RStringPassCarry> FCarries;  // the running state after each string
+    TStringPassCarries FCarries;  // the running state after each string
     AInteger FKaiPages;
     int32_t FMaxStringLength = 0;
     int32_t FMaxStringLengthCount = 0;  // strings of that length

@@ -18,7 +18,9 @@
 // - Size refusal: a text file of the size limit or more (`All_TextFileSizeLimit`: 2 GB, lower on a
 //   machine with less than 40 GB of memory) is refused unread with the words of
 //   `All_TextFileTooBigMessage` (the limit and the file's size) and leaves a new empty document;
-//   the question for 1 GB and more comes only below the limit.
+//   the question for 1 GB and more comes only below the limit. A file of too many lines for the memory
+//   the limit stands for (`All_TextFileTooManyLinesMessage`: its lines counted from its bytes) is
+//   refused the same way, with its lines, size and the bound in the words.
 // - `ChangeEncodeReopen` reads the file in the new encoding first (appended); only on success does
 //   the old document leave (with its tab) and the new one move to its tab. A document without a
 //   file is not reopened.
@@ -216,6 +218,13 @@ uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSi
     // 2 GB and more (bfkLimioverBigSize), or less on a machine whose memory would not hold it.
     if (const String TooBig = All_TextFileTooBigMessage(FileSize); !TooBig.empty()) {
         Dialogs.MessageFileName(TooBig, FileName, false);
+        NewFile();
+        return lcTooBig;
+    }
+    // So is a file whose lines would cost more memory than that limit stands for: each line costs
+    // the same whatever it holds, and a few MB of empty lines took GBs.
+    if (const String TooMany = All_TextFileTooManyLinesMessage(FileName, etResearch); !TooMany.empty()) {
+        Dialogs.MessageFileName(TooMany, FileName, false);
         NewFile();
         return lcTooBig;
     }

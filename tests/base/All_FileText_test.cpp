@@ -732,6 +732,93 @@ TEST_F(AllFileText, FileOverTheSizeLimitIsRefusedUnread) {
     EXPECT_EQ(lines.Items(), (AString{u"一行目", u"二行目"}));
 }
 
+// A bound of memory for one document that a test sets, put back when it ends.
+struct TMemoryBound {
+    explicit TMemoryBound(int64_t Bytes) { All_SetTextFileMemoryBound(Bytes); }
+    ~TMemoryBound() { All_SetTextFileMemoryBound(0); }
+};
+
+// The lines counted from a file's bytes, before it is read, are those the load makes: CR LF, a
+// lone LF and a lone CR each end a line, a CR LF cut by the scan's pieces (256 KB) is one end,
+// UTF-16 is counted in units (上 is 4E 0A: no line end), and text after the last end is a line.
+TEST_F(AllFileText, LinesAreCountedAsTheLoadMakesThem) {
+    const std::string piece(256 * 1024 - 1, 'a');
+    struct Row {
+        const char* Name;
+        std::string Bytes;
+        TEncodeKind Kind;
+    };
+    const std::u16string utf16 = u"上へ\r\n下\r\r\n\n終わり";
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (const char16_t c : utf16) {
+        le += {char(c & 0xFF), char(c >> 8)};
+        be += {char(c >> 8), char(c & 0xFF)};
+    }
+    const Row rows[] = {
+        {"crlf", "a\r\nb\r\nc", etResearch},
+        {"crlf at the end", "a\r\nb\r\n", etResearch},
+        {"empty lines", std::string(2000, '\r') + "\n", etResearch},
+        {"lone cr and lf", "a\rb\nc\r\rd\n\n", etResearch},
+        {"cr lf across sixteen bytes", std::string(15, 'x') + "\r\n" + std::string(14, 'y') + "\r\r\n\n\r\r\n\r" +
+                                           std::string(40, 'z') + "\r\n\r",
+         etResearch},
+        {"cr lf cut by a piece", piece + "\r\n" + piece + "\r" + "x", etResearch},
+        {"shift-jis", "\x8F\xE3\x82\xD6\r\n\x89\xBA", etSJIS},
+        {"utf-16 le", le, etResearch},
+        {"utf-16 be", be, etResearch},
+        {"utf-16 le named, no mark", le.substr(2), etUTF16LE},
+        {"empty", "", etResearch},
+    };
+    for (const Row& r : rows) {
+        const String name = PutQuickly(u"count.txt", r.Bytes);
+        TStringList lines;
+        TEncodeKind kind = r.Kind;
+        ASSERT_EQ(All_LoadStringsFromFile(name, &lines, kind), 0) << r.Name;
+        EXPECT_EQ(All_CountTextFileLines(name, r.Kind), lines.Count()) << r.Name;
+    }
+    EXPECT_EQ(All_CountTextFileLines(At(u"none.txt"), etResearch), -1);
+}
+
+// A file of many short lines costs far more than its bytes tell (5 MB of empty lines took 3 GB):
+// one whose estimated cost reaches the memory bound is refused before its text is read, whatever
+// reads it (a detected or a named encoding, the read ahead at start), in words that name the
+// file and give its lines, its size, the memory it needs and the bound. A novel several times
+// its size reads under the same bound.
+TEST_F(AllFileText, FileOfTooManyLinesIsRefusedUnreadWithItsFigures) {
+    EXPECT_EQ(All_TextFileMemoryBound(), All_TextFileSizeLimit() * 10);
+    EXPECT_EQ(All_TextFileTooManyLinesMessage(u"/d/a.txt", 40000000, 100000, 12000000000), u"");
+    EXPECT_EQ(All_TextFileTooManyLinesMessage(u"/d/空行.txt", 40000000, 20000000, 10000000000),
+              u"「空行.txt」は行数が多すぎるため開くことができません。\r\n（このファイルは 20,000,000 行、40MB "
+              u"です。開くには約 14.2GB のメモリが要り、このコンピューターのメモリで一つの文書に使える 10GB "
+              u"を超えます。）");
+
+    const TMemoryBound Bound(50000000);
+    std::string empty;
+    for (int i = 0; i < 200000; ++i) empty += "\r\n";
+    const String name = PutQuickly(u"空行.txt", empty);
+    const String expected = All_TextFileTooManyLinesMessage(name, 400000, 200000, 50000000);
+    ASSERT_NE(expected, u"");
+    EXPECT_NE(expected.find(u"200,000 行、400KB"), String::npos) << StringToUtf8(expected);
+    TStringList lines({u"old"});
+    All_PreloadStringsFromFile(name);
+    for (const TEncodeKind given : {etResearch, etUTF8N, etSJIS}) {
+        TEncodeKind kind = given;
+        RTextFileReport report;
+        EXPECT_EQ(All_LoadStringsFromFile(name, &lines, kind, &report), 2) << given;
+        EXPECT_EQ(report.ErrorMessage, expected) << given;
+    }
+    EXPECT_EQ(All_TextFileTooManyLinesMessage(name, etResearch), expected);
+    EXPECT_EQ(lines.Items(), (AString{u"old"}));
+
+    const std::filesystem::path novel = std::filesystem::path(VELLUMO_CORPUS) / "aozora/wagahaiwa_nekodearu.txt";
+    if (!std::filesystem::exists(novel)) GTEST_SKIP() << "no corpus";
+    const String novelName = Utf8ToString(novel.string());
+    EXPECT_EQ(All_TextFileTooManyLinesMessage(novelName, etResearch), u"");
+    TEncodeKind kind = etResearch;
+    EXPECT_EQ(All_LoadStringsFromFile(novelName, &lines, kind), 0);
+    EXPECT_GT(lines.Count(), 2000);
+}
+
 namespace {
 
 // How many events of an inotify watch match Mask: those there now or, when none is, the first

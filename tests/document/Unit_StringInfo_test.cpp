@@ -269,4 +269,44 @@ TEST(StringInfoTest, EditedMatchesRebuild) {
     }
 }
 
+// The running states are kept as an index into the distinct ones met: through many edits that
+// each bring a state never met before (those no string names any more are dropped as they pile
+// up) every string gives back its own, and fresh entries a fresh carry's.
+TEST(StringInfoTest, CarriesKeepEachStringsStateThroughManyEdits) {
+    const auto Same = [](const RStringPassCarry& A, const RStringPassCarry& B) {
+        return A.Block == B.Block && A.AozoraBoxStart == B.AozoraBoxStart && A.AozoraBoxLast == B.AozoraBoxLast &&
+               A.VlBoxStart == B.VlBoxStart && A.InSerifu == B.InSerifu && A.ChapterCounter == B.ChapterCounter &&
+               A.Length == B.Length;
+    };
+    TStringPassCarries Carries;
+    Carries.Resize(10);
+    std::vector<RStringPassCarry> Expected(10);
+    std::mt19937 Random(3);
+    for (int32_t Step = 1; Step <= 3000; ++Step) {
+        const int32_t I = static_cast<int32_t>(Random() % static_cast<uint32_t>(Expected.size()));
+        RStringPassCarry C;
+        C.Block.StringNoInKeikakomi = Step;
+        C.Block.JisageIndent.IndentHankakuLength = Step % 7;
+        C.AozoraBoxStart = Step % 3 == 0 ? Step : -1;
+        C.InSerifu = Step % 2 == 0;
+        C.ChapterCounter = Step;
+        C.Length = 2 * Step;
+        Carries.Set(I, C);
+        Expected[static_cast<size_t>(I)] = C;
+        if (Step % 250 == 0) {
+            // Strings 2 and 3 replaced by three new ones.
+            Carries.Replace(2, 4, 3);
+            Expected.erase(Expected.begin() + 2, Expected.begin() + 4);
+            Expected.insert(Expected.begin() + 2, 3, RStringPassCarry());
+        }
+    }
+    ASSERT_EQ(Carries.Count(), static_cast<int32_t>(Expected.size()));
+    for (int32_t I = 0; I < Carries.Count(); ++I) {
+        const RStringPassCarry& E = Expected[static_cast<size_t>(I)];
+        EXPECT_TRUE(Same(Carries.Get(I), E)) << I;
+        EXPECT_EQ(Carries.Length(I), E.Length) << I;
+        EXPECT_EQ(Carries.BoxOpen(I), E.AozoraBoxStart >= 0 || E.VlBoxStart >= 0) << I;
+    }
+}
+
 }  // namespace

@@ -237,6 +237,45 @@ TEST(EditFileOpen, FilePastTheSizeLimitIsRefusedUnreadAndANovelOpens) {
     EXPECT_GT(W.Files().GetTextFile()->TextList()->Count(), 2000);
 }
 
+// A file of many short lines costs far more memory than its bytes tell (5 MB of empty lines took
+// 3 GB): the opening commands refuse it before its text is read when its lines would pass the
+// bound one document may take, with its name, lines, size and the bound in the words, and leave a
+// new empty document as for a file past the size limit; a reopen in a named encoding is refused
+// by the reading itself. A whole novel three times its size opens under the same bound.
+TEST(EditFileOpen, FileOfTooManyLinesIsRefusedUnreadAndANovelOpens) {
+    struct TMemoryBound {
+        TMemoryBound() { All_SetTextFileMemoryBound(50'000'000); }
+        ~TMemoryBound() { All_SetTextFileMemoryBound(0); }
+    } Bound;
+    FileWindow W;
+    std::string Empty;
+    for (int i = 0; i < 200'000; ++i) Empty += "\r\n";
+    WriteAll(W.Path("空行.txt"), Empty);
+    const String Name = Utf8ToString(W.Path("空行.txt"));
+    W.Open("a.txt");
+    const int32_t Count = W.Files().FileCount();
+    W.T.Messages.clear();
+    EXPECT_EQ(W.Files().LoadFile(Name, etResearch), 1);
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0], All_TextFileTooManyLinesMessage(Name, 400'000, 200'000, 50'000'000));
+    EXPECT_NE(W.T.Messages[0].find(u"「空行.txt」は行数が多すぎるため開くことができません。"), String::npos);
+    EXPECT_NE(W.T.Messages[0].find(u"200,000 行"), String::npos);
+    EXPECT_EQ(W.Files().FileCount(), Count + 1) << "a new empty document, as for a file past the size limit";
+    W.Files().LoadFileInWindow(false, Name);
+    EXPECT_EQ(W.T.Messages.size(), 2u);
+    const int32_t After = W.Files().FileCount();
+    EXPECT_EQ(W.Files().LoadFile(Name, etSJIS), 2);
+    EXPECT_EQ(W.Files().FileCount(), After) << "the refused read leaves no document behind";
+    for (int32_t i = 0; i < W.Files().FileCount(); ++i)
+        EXPECT_NE(W.Doc(i)->FileNameWithoutPathWithExt(), u"空行.txt");
+    const std::string Novel = VELLUMO_CORPUS "/aozora/wagahaiwa_nekodearu.txt";
+    if (!fs::exists(Novel)) GTEST_SKIP() << "no corpus";
+    W.T.Messages.clear();
+    EXPECT_EQ(W.Files().LoadFile(Utf8ToString(Novel), etResearch), 0);
+    EXPECT_TRUE(W.T.Messages.empty());
+    EXPECT_GT(W.Files().GetTextFile()->TextList()->Count(), 2000);
+}
+
 // What cannot be read as a document is refused with the reason in Japanese, whichever way it is
 // opened (with the pre-checks, or in a named encoding without them), and nothing of it becomes a
 // document: the window keeps its documents and the current one. A FIFO without a writer is never
