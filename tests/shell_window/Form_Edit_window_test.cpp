@@ -17,6 +17,7 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Base.h"
+#include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Menubar.h"
 #include "platform/Vcl_String.h"
 #include "shell/Edit_Menu.h"
@@ -98,6 +99,32 @@ TEST(FormEditWindow, EscAndTabInTheFindAndReplaceInputs) {
     EXPECT_TRUE(X.Active(X.Win->Editor));
     EXPECT_TRUE(X.Win->EditFind->FindText().empty()) << "Esc in the replace input clears the find as well";
     EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[0]), "本文の本文") << "no key typed into the text";
+}
+
+// A word typed into the find input finds its hits as it is typed (here far down a long text, so
+// the caret jumps past the first page); the Tab right after it still moves on to the replace
+// input, and what follows is typed there, in a horizontal and a vertical style.
+TEST(FormEditWindow, TabRightAfterAWordThatFindsHitsMovesToTheReplaceInput) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        std::string Long;
+        for (int i = 0; i < 3000; ++i) Long += i == 2500 ? "neko and neko\n" : "あいうえおかきくけこさしすせそたちつてと\n";
+        KeyWindow X(Long);
+        X.Win->CurrentTextFile->Option()->FileStyleName = Style;
+        AppOption().ReplaceInputVisible = true;
+        X.Win->ReflectWinStyle(true, false, false, false, true);
+        X.Win->ChangeSidebar(sbFind, true);
+        Pump(200);
+        ASSERT_NE(X.Win->ReplaceInput, nullptr);
+        ASSERT_TRUE(X.Active(X.Win->FindInput));
+        ASSERT_TRUE(X.Keys("n e k o Tab x y", 300));
+        EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->FindInput).Text()), "neko");
+        EXPECT_EQ(X.Win->EditFind->FindCount(), 2) << "the word found its hits as it was typed";
+        EXPECT_TRUE(X.Active(X.Win->ReplaceInput)) << "Tab gives the replace input the keys";
+        EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->ReplaceInput).Text()), "xy");
+        EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[2500]), "neko and neko") << "nothing typed into the text";
+    }
 }
 
 TEST(FormEditWindow, TheFindBarsKeyClosesItWhileTheFindInputHasTheKeys) {
