@@ -127,6 +127,26 @@ TEST(FormEditWindow, TabRightAfterAWordThatFindsHitsMovesToTheReplaceInput) {
     }
 }
 
+// A replace input once shown stays made when the option hides it again: Tab in the find input
+// must not hand the keys to it, where typing would go unseen (and Enter would replace with it).
+TEST(FormEditWindow, TabLeavesAHiddenReplaceInputAlone) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("neko and neko\n");
+    AppOption().ReplaceInputVisible = true;
+    X.Win->ChangeSidebar(sbFind, true);
+    Pump(200);
+    ASSERT_NE(X.Win->ReplaceInput, nullptr);
+    AppOption().ReplaceInputVisible = false;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    ASSERT_FALSE(X.Win->ReplaceInput->Visible);
+    X.Activate(X.Win->FindInput);
+    ASSERT_TRUE(X.Keys("n e k o Tab x y", 300));
+    EXPECT_TRUE(X.Active(X.Win->FindInput)) << "the find input keeps the keys";
+    EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->ReplaceInput).Text()), "") << "nothing typed into the hidden input";
+    EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->FindInput).Text()), "nekoxy");
+    EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[0]), "neko and neko");
+}
+
 TEST(FormEditWindow, TheFindBarsKeyClosesItWhileTheFindInputHasTheKeys) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
     KeyWindow X("本文\n");
