@@ -19,8 +19,13 @@
 #include "parts/Parts_Base.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Menubar.h"
+#include "platform/Vcl_Timer.h"
 #include "platform/Vcl_String.h"
+#include "base/Unit_Rect.h"
+#include "layout/Edit_Rect.h"
+#include "render/Edit_Draw.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Timer.h"
 
 namespace {
 
@@ -199,6 +204,47 @@ TEST(FormEditWindow, BackButtonTakesTheCaretBack) {
     ASSERT_TRUE(xdotool_run::Xdo({"mousemove", std::to_string(Centre.X), std::to_string(Centre.Y)}, 150));
     ASSERT_TRUE(xdotool_run::Xdo({"click", "8"}, 300));
     EXPECT_EQ(Main->Caret->StringPoint().StringNo, 0) << "the back button takes the caret to where it was";
+}
+
+// A key held while the flashing caret is in its dark half shows the caret steadily, also when
+// the key moves nothing (the caret already at the end of the text).
+TEST(FormEditWindow, HeldKeyShowsACaretCaughtInItsDarkHalf) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("abc\n");
+    AppOption().SystemCaretEnable = false;
+    AppOption().CaretFlashEnable = true;
+    TWork* Main = X.Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    X.Win->ActiveEditor();
+    Main->Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    TimerFlashCaretStart(X.Win);
+    const TRect R = X.Win->EditRect->GetCaretRect(Main->WorkPain, Main->Caret->Caret());
+    ASSERT_TRUE(IsRectNotEmpty(R));
+    const auto CaretPixels = [&] {
+        std::vector<TAlphaColor> P;
+        const TBitmap& B = X.Form->BackBuffer();
+        for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+            for (int32_t Xp = R.Left; Xp < R.Right; ++Xp) P.push_back(B.Pixel(Xp, Y));
+        return P;
+    };
+    const auto WaitFlash = [&](bool On) {
+        // The timers run on the test clock.
+        for (int i = 0; i < 100 && X.Win->EditDraw->DrawCaretFlashOn() != On; ++i) {
+            Vcl_AdvanceTimerClock(100);
+            Pump(10);
+        }
+        return X.Win->EditDraw->DrawCaretFlashOn() == On;
+    };
+    ASSERT_TRUE(WaitFlash(true));
+    const std::vector<TAlphaColor> Shown = CaretPixels();
+    ASSERT_TRUE(WaitFlash(false));
+    ASSERT_NE(CaretPixels(), Shown) << "the caret flashes";
+    ASSERT_TRUE(xdotool_run::Xdo({"keydown", "Right"}, 300));
+    const std::vector<TAlphaColor> Held = CaretPixels();
+    const bool FlashRuns = TimerFlashCaretEnabled();
+    ASSERT_TRUE(xdotool_run::Xdo({"keyup", "Right"}, 100));
+    EXPECT_FALSE(FlashRuns) << "no flashing while the key is held";
+    EXPECT_EQ(Held, Shown) << "the caret is drawn while the key is held";
 }
 
 }  // namespace
