@@ -6,6 +6,8 @@
 // - A window that goes calls `TimerReleaseWindow` (from `~TWin`): every module timer bound to it
 //   (flash, restart, caption message, clock) stops and is bound to no window, and each tick looks
 //   its window up, so no tick reaches a freed window.
+// - `TimerFlashCaretStop` draws the caret alone when it stopped it in its dark half (a held key
+//   that moves nothing would leave it hidden); it never repaints the window.
 // - `TimerFlashCaretHold` also stops a pending restart (which would start flashing again and undo
 //   the hold, e.g. show a caret held hidden).
 // - `TimerFlashCaretReset` counts its calls in `TWin::CaretFlashResetCount`. Engines reach the
@@ -103,8 +105,14 @@ void TimerFlashCaretStart(TWin* Win) {
 void TimerFlashCaretStop(TWin* Win) {
     if (!Win || FlashRoutinesOff() || !FlashTimer.Running()) return;
     FlashTimer.Stop();
+    const bool WasDark = !Win->EditDraw->DrawCaretFlashOn();
     Win->EditDraw->SetDrawCaretEnable(true);
     Win->EditDraw->SetDrawCaretFlashOn(true);
+    // Stopped in its dark half, the caret is drawn again (the caret alone, not the window): a key
+    // that moves nothing, held at the end of the text, would otherwise leave it hidden until the
+    // release.
+    if (TWork* Work = Win->FocusWork(); WasDark && Work && Work->Caret)
+        Win->EditDraw->DrawCaretOnOff(true, Work->Caret->Caret());
 }
 
 void TimerFlashCaretHold(TWin* Win, bool Visible) {

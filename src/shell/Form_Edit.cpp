@@ -722,7 +722,9 @@ void TFormEdit::FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shi
             StopKeyPress = true;
             return;
         }
-        if (IsTab && NoModifier && FindActive && FWin->ReplaceInput) {
+        // Only to a replace input that shows: a hidden one is kept made and would take the
+        // typing unseen.
+        if (IsTab && NoModifier && FindActive && FWin->ReplaceInput && FWin->ReplaceInput->Visible) {
             SetActivePartsIndex(FWin->ReplaceInput->PartsIndex);
             FWin->PaintCue();
             return;

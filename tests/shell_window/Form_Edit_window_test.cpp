@@ -17,9 +17,15 @@
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Base.h"
+#include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Menubar.h"
+#include "platform/Vcl_Timer.h"
 #include "platform/Vcl_String.h"
+#include "base/Unit_Rect.h"
+#include "layout/Edit_Rect.h"
+#include "render/Edit_Draw.h"
 #include "shell/Edit_Menu.h"
+#include "shell/Edit_Timer.h"
 
 namespace {
 
@@ -100,6 +106,52 @@ TEST(FormEditWindow, EscAndTabInTheFindAndReplaceInputs) {
     EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[0]), "本文の本文") << "no key typed into the text";
 }
 
+// A word typed into the find input finds its hits as it is typed (here far down a long text, so
+// the caret jumps past the first page); the Tab right after it still moves on to the replace
+// input, and what follows is typed there, in a horizontal and a vertical style.
+TEST(FormEditWindow, TabRightAfterAWordThatFindsHitsMovesToTheReplaceInput) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        std::string Long;
+        for (int i = 0; i < 3000; ++i) Long += i == 2500 ? "neko and neko\n" : "あいうえおかきくけこさしすせそたちつてと\n";
+        KeyWindow X(Long);
+        X.Win->CurrentTextFile->Option()->FileStyleName = Style;
+        AppOption().ReplaceInputVisible = true;
+        X.Win->ReflectWinStyle(true, false, false, false, true);
+        X.Win->ChangeSidebar(sbFind, true);
+        Pump(200);
+        ASSERT_NE(X.Win->ReplaceInput, nullptr);
+        ASSERT_TRUE(X.Active(X.Win->FindInput));
+        ASSERT_TRUE(X.Keys("n e k o Tab x y", 300));
+        EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->FindInput).Text()), "neko");
+        EXPECT_EQ(X.Win->EditFind->FindCount(), 2) << "the word found its hits as it was typed";
+        EXPECT_TRUE(X.Active(X.Win->ReplaceInput)) << "Tab gives the replace input the keys";
+        EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->ReplaceInput).Text()), "xy");
+        EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[2500]), "neko and neko") << "nothing typed into the text";
+    }
+}
+
+// A replace input once shown stays made when the option hides it again: Tab in the find input
+// must not hand the keys to it, where typing would go unseen (and Enter would replace with it).
+TEST(FormEditWindow, TabLeavesAHiddenReplaceInputAlone) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("neko and neko\n");
+    AppOption().ReplaceInputVisible = true;
+    X.Win->ChangeSidebar(sbFind, true);
+    Pump(200);
+    ASSERT_NE(X.Win->ReplaceInput, nullptr);
+    AppOption().ReplaceInputVisible = false;
+    X.Win->ReflectWinStyle(false, false, false, false, true);
+    ASSERT_FALSE(X.Win->ReplaceInput->Visible);
+    X.Activate(X.Win->FindInput);
+    ASSERT_TRUE(X.Keys("n e k o Tab x y", 300));
+    EXPECT_TRUE(X.Active(X.Win->FindInput)) << "the find input keeps the keys";
+    EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->ReplaceInput).Text()), "") << "nothing typed into the hidden input";
+    EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*X.Win->FindInput).Text()), "nekoxy");
+    EXPECT_EQ(StringToUtf8((*X.Win->MainWork()->TextFile->TextList())[0]), "neko and neko");
+}
+
 TEST(FormEditWindow, TheFindBarsKeyClosesItWhileTheFindInputHasTheKeys) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
     KeyWindow X("本文\n");
@@ -152,6 +204,47 @@ TEST(FormEditWindow, BackButtonTakesTheCaretBack) {
     ASSERT_TRUE(xdotool_run::Xdo({"mousemove", std::to_string(Centre.X), std::to_string(Centre.Y)}, 150));
     ASSERT_TRUE(xdotool_run::Xdo({"click", "8"}, 300));
     EXPECT_EQ(Main->Caret->StringPoint().StringNo, 0) << "the back button takes the caret to where it was";
+}
+
+// A key held while the flashing caret is in its dark half shows the caret steadily, also when
+// the key moves nothing (the caret already at the end of the text).
+TEST(FormEditWindow, HeldKeyShowsACaretCaughtInItsDarkHalf) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    KeyWindow X("abc\n");
+    AppOption().SystemCaretEnable = false;
+    AppOption().CaretFlashEnable = true;
+    TWork* Main = X.Win->MainWork();
+    ASSERT_NE(Main, nullptr);
+    X.Win->ActiveEditor();
+    Main->Caret->JumpStringPoint(RStringPoint{4, 0}, cdNone, mcNormal);
+    TimerFlashCaretStart(X.Win);
+    const TRect R = X.Win->EditRect->GetCaretRect(Main->WorkPain, Main->Caret->Caret());
+    ASSERT_TRUE(IsRectNotEmpty(R));
+    const auto CaretPixels = [&] {
+        std::vector<TAlphaColor> P;
+        const TBitmap& B = X.Form->BackBuffer();
+        for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+            for (int32_t Xp = R.Left; Xp < R.Right; ++Xp) P.push_back(B.Pixel(Xp, Y));
+        return P;
+    };
+    const auto WaitFlash = [&](bool On) {
+        // The timers run on the test clock.
+        for (int i = 0; i < 100 && X.Win->EditDraw->DrawCaretFlashOn() != On; ++i) {
+            Vcl_AdvanceTimerClock(100);
+            Pump(10);
+        }
+        return X.Win->EditDraw->DrawCaretFlashOn() == On;
+    };
+    ASSERT_TRUE(WaitFlash(true));
+    const std::vector<TAlphaColor> Shown = CaretPixels();
+    ASSERT_TRUE(WaitFlash(false));
+    ASSERT_NE(CaretPixels(), Shown) << "the caret flashes";
+    ASSERT_TRUE(xdotool_run::Xdo({"keydown", "Right"}, 300));
+    const std::vector<TAlphaColor> Held = CaretPixels();
+    const bool FlashRuns = TimerFlashCaretEnabled();
+    ASSERT_TRUE(xdotool_run::Xdo({"keyup", "Right"}, 100));
+    EXPECT_FALSE(FlashRuns) << "no flashing while the key is held";
+    EXPECT_EQ(Held, Shown) << "the caret is drawn while the key is held";
 }
 
 }  // namespace
