@@ -162,7 +162,9 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
     if (!GetTextFile())
         if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) Label->ClearLabel();
     FWin->EndStopDraw();
-    if (const TEditTextFile* Now = GetTextFile()) Message(Now->FileNameWithoutPathWithExt());
+    // After the last document the caption names none (an empty text), not the closed one.
+    const TEditTextFile* Now = GetTextFile();
+    Message(Now ? Now->FileNameWithoutPathWithExt() : String());
     return true;
 }
 
