@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -100,7 +101,11 @@ void ServeConnection(QLocalSocket* socket) {
             socket->abort();
             return;
         }
+        // The handler may run a dialog (a file that is missing): its loop lets the peer hang up
+        // and the socket go (its own time limit, or the peer's) before the handler returns.
+        const QPointer<QLocalSocket> alive(socket);
         if (serverHandler) serverHandler(parameters);
+        if (!alive || alive->state() != QLocalSocket::ConnectedState) return;
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +121,25 @@ TEST(VclSingleInstance, BusyReceiverGetsTheTextLater) {
     EXPECT_EQ(received[0], AString{u"/a.txt"});
     Vcl_SingleInstanceStopListening();
     EXPECT_FALSE(Vcl_SingleInstanceHandOver(name, {u"/b.txt"}, 200));
+}
+
+// The receiver's handler runs a dialog of its own (a missing file is told) while the later start
+// hangs up: the connection that goes away meanwhile is not answered, and nothing else happens.
+TEST(VclSingleInstance, PeerThatLeavesWhileTheHandlerRunsADialog) {
+    const String name = u"VclDialogTest" + IntToStr(::getpid());
+    int calls = 0;
+    ASSERT_TRUE(Vcl_SingleInstanceListen(name, [&](const AString&) {
+        ++calls;
+        QEventLoop dialog;
+        QTimer::singleShot(300, &dialog, &QEventLoop::quit);
+        dialog.exec();
+    }));
+    EXPECT_TRUE(Vcl_SingleInstanceHandOver(name, {u"/a.txt"}, 100));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (calls == 0 && std::chrono::steady_clock::now() < deadline) Vcl_ProcessMessages();
+    for (int i = 0; i < 20; ++i) Vcl_ProcessMessages();
+    EXPECT_EQ(calls, 1);
+    Vcl_SingleInstanceStopListening();
 }
 
 // Without XDG_RUNTIME_DIR (or with one that others may enter) the lock and socket go to a folder
