@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -101,14 +100,15 @@ void ServeConnection(QLocalSocket* socket) {
             socket->abort();
             return;
         }
-        // The handler may run a dialog (a file that is missing): its loop lets the peer hang up
-        // and the socket go (its own time limit, or the peer's) before the handler returns.
-        const QPointer<QLocalSocket> alive(socket);
-        if (serverHandler) serverHandler(parameters);
-        if (!alive || alive->state() != QLocalSocket::ConnectedState) return;
         socket->write(&AckByte, 1);
         socket->flush();
         socket->disconnectFromServer();
+        // The handler runs after this signal, from the message loop: it may run a dialog (a file
+        // that is missing), whose loop would otherwise free the socket (the peer hangs up, or the
+        // time limit aborts it) while the socket still delivers this signal.
+        QTimer::singleShot(0, server, [parameters] {
+            if (serverHandler) serverHandler(parameters);
+        });
     });
 }
 

@@ -124,7 +124,7 @@ TEST(VclSingleInstance, BusyReceiverGetsTheTextLater) {
 }
 
 // The receiver's handler runs a dialog of its own (a missing file is told) while the later start
-// hangs up: the connection that goes away meanwhile is not answered, and nothing else happens.
+// hangs up: the connection that goes away meanwhile takes nothing with it.
 TEST(VclSingleInstance, PeerThatLeavesWhileTheHandlerRunsADialog) {
     const String name = u"VclDialogTest" + IntToStr(::getpid());
     int calls = 0;
