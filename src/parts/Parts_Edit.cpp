@@ -22,6 +22,9 @@
 // square: no installed font has it. A masked field (Masked, for secrets) draws and measures every
 // character as "●"; Copy and Cut do nothing, so a secret never reaches the clipboard.
 //
+// A head icon goes before the text in every alignment; right-aligned, icon and text end together
+// at the field's right edge.
+//
 // The masked text dialog sets Masked for one run only and empties the field and its undo steps
 // when the dialog ends.
 
@@ -271,7 +274,10 @@ int32_t TPartsEdit::DrawStartX() const {
             return FEditRect.Left +
                    (W(FEditRect) - (GetAllCharsWidth() + (HeadIconStr.empty() ? 0 : FCust.FontHeight))) / 2;
         case amJituki:
-            return FEditRect.Right - GetAllCharsWidth();
+            // The head icon goes before the text: the two end together at the right edge (the
+            // text alone there would push its end past the field behind the icon).
+            return FEditRect.Right - GetAllCharsWidth() -
+                   (HeadIconStr.empty() ? 0 : FCust.FontHeight + FCust.HalfFontHeight);
         default:
             return FEditRect.Left + FCust.HeadSpace - FScrollVolume;
     }

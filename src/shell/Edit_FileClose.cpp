@@ -15,8 +15,8 @@
 //   heading), the sidebar kind (`sbDiary` and a visible sidebar for the diary file,
 //   `DiaryFileName`, set by the diary's owner; a shown diary bar closes with it). A shown sidebar
 //   closes with the document unless it is the file bar and `ShowFilebarWithoutFile` is on; after
-//   the last document the system caret is destroyed (with `SystemCaretEnable`) and the
-//   document-info label cleared.
+//   the last document the system caret is destroyed (with `SystemCaretEnable`), the
+//   document-info label cleared and the caption given an empty text (it names no document).
 // - Statistics: `GetDocumentInfo` fills `RDocumentInfo` (pages only when `LineCountInPage` > 0);
 //   the script record takes the text as laid out (`GetRestoreTexts` with line breaks, indents,
 //   heading numbers and full-width spaces, as the document-info label does), empty lines at its end
@@ -162,7 +162,9 @@ bool TEditFile::ExecuteCloseFile(int32_t Index) {
     if (!GetTextFile())
         if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo)) Label->ClearLabel();
     FWin->EndStopDraw();
-    if (const TEditTextFile* Now = GetTextFile()) Message(Now->FileNameWithoutPathWithExt());
+    // After the last document the caption names none (an empty text), not the closed one.
+    const TEditTextFile* Now = GetTextFile();
+    Message(Now ? Now->FileNameWithoutPathWithExt() : String());
     return true;
 }
 

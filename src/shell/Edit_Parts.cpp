@@ -510,12 +510,14 @@ void TEditParts::UpdateBars() {
             P->Button(K).HoverBackColorActive = BlendAlphaColor(C.FrontColor, C.BackColor, 0.75f);
             P->Button(K).HoverBackColorDeactive = BlendAlphaColor(C.FrontColor, C.BackColor, 0.4f);
         }
+        // The list first: loading it enables the drop button by the history alone, and the same
+        // button clears a find text that is set.
+        P->SetDropMenuTexts(&O.FindHistoryTexts);
         const int32_t Count = FWin->EditFind->FindCount();
         P->SetButtonEnable(ebkInRight,
                            !FWin->EditFind->FindText().empty() || Count > 0 || O.FindHistoryTexts.Count() > 0);
         P->SetButtonVisible(ebkInRightSecond, Count > 0);
         P->SetButtonVisible(ebkInRightThird, Count > 0);
-        P->SetDropMenuTexts(&O.FindHistoryTexts);
         N.FindInputWidth = ScreenDpiScale(O.FindInputWidth);
         P->IsDropUpMenu = O.FindInputPlace == ppOnStatusbar;
     }
@@ -570,6 +572,8 @@ void TEditParts::UpdateBars() {
         P->Button(ebkOutLeft).IconTextColor = F;
         P->Button(ebkOutLeft).HoverBackColorActive = BlendAlphaColor(F, B, 0.75f);
         P->SetDropMenuTexts(&O.ReplaceHistoryTexts);
+        // The inner right button empties a text that is typed, history or not.
+        P->SetButtonEnable(ebkInRight, !P->Text().empty() || O.ReplaceHistoryTexts.Count() > 0);
         P->IsDropUpMenu = O.FindInputPlace == ppOnStatusbar;
     }
 

@@ -7,6 +7,7 @@
 #include "FormEvents.h"
 #include "PartsImageForm.h"
 #include "base/Unit_Str.h"
+#include "drawing/All_Draw.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
 #include "platform/Vcl_Application.h"
@@ -149,6 +150,23 @@ TEST_F(PartsEditDropTest, TextsAndTheChooserField) {
     // Writing the index puts the item's text in.
     Drop->SetDropMenuIndex(0);
     EXPECT_EQ(Drop->Text(), u"本文");
+}
+
+// A right-aligned field with a head icon (the style menu) shows the icon and the whole text,
+// ending at the field's right edge.
+TEST_F(PartsEditDropTest, RightAlignedTextWithAHeadIconEndsInsideTheField) {
+    Drop->EditEnable = false;
+    Drop->Alignment = amJituki;
+    Drop->HeadIconStr = u"\uF354";
+    Drop->SetText(u"標準");
+    const TRect E = Drop->EditRect();
+    const RCust& C = Drop->Cust();
+    const int32_t Text = GetTextDrawWidth(u"標準", C.FontName, C.FontHeight, false);
+    const TRect Ink = BoxNot(Form.Drawn(), E, C.BackColor);
+    ASSERT_GT(Ink.Right, Ink.Left);
+    EXPECT_LE(Ink.Right, E.Right);
+    EXPECT_LE(Ink.Left, E.Right - Text - C.FontHeight / 2) << "the icon stands before the whole text";
+    EXPECT_GE(Ink.Left, E.Right - Text - C.FontHeight - C.HalfFontHeight - 4);
 }
 
 class PartsEditNumberTest : public PartsEditDropTest {

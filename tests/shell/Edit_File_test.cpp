@@ -1197,8 +1197,8 @@ INSTANTIATE_TEST_SUITE_P(EditFile, CloseSidebarTable,
                                            CloseSidebarRow{"FileList", sbFile, false, false}),
                          [](const ::testing::TestParamInfo<CloseSidebarRow>& Info) { return std::string(Info.param.Name); });
 
-// After the last document of a window the system caret and the document-information label hold
-// nothing of it.
+// After the last document of a window the system caret, the document-information label and the
+// caption hold nothing of it.
 TEST(EditFileClose, TheLastDocumentTakesItsSystemCaretAndInformationWithIt) {
     FileWindow W;
     AppOption().SystemCaretEnable = true;
@@ -1210,10 +1210,12 @@ TEST(EditFileClose, TheLastDocumentTakesItsSystemCaretAndInformationWithIt) {
     ASSERT_NE(Label, nullptr);
     ASSERT_FALSE(Label->Text().empty());
     ASSERT_TRUE(SystemCaretExists());
+    ASSERT_NE(W.Win->Form()->Caption().find(u"a.txt"), String::npos);
     ASSERT_TRUE(W.Files().CloseFile());
     ASSERT_EQ(W.Files().FileCount(), 0);
     EXPECT_FALSE(SystemCaretExists());
     EXPECT_TRUE(Label->Text().empty());
+    EXPECT_EQ(W.Win->Form()->Caption().find(u"a.txt"), String::npos) << "the caption names the closed document";
 }
 
 // ---- Statistics ---------------------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "base/Unit_Color.h"
 #include "base/Unit_DateTime.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
 
 namespace {
@@ -563,6 +564,33 @@ TEST(EditParts, HistoryClearEmptiesTheInputsDropLists) {
     EXPECT_TRUE(P.FindInput->Button(ebkInRight).Enable);
     EXPECT_TRUE(P.FindInput->Button(ebkInRightSecond).Visible);
     W.O().OnConfirm = nullptr;
+}
+
+// The inputs' inner right buttons empty a text that is set; a later style application (another
+// style, a zoom) keeps them pressable though the histories are empty.
+TEST(EditParts, ClearButtonsStayWhileATextIsSetWithoutHistory) {
+    PartsWindow W(true, "猫と猫\n");
+    TEditParts& P = *W.Parts;
+    // The find input on the file tab, the find bar closed.
+    W.Win->EditFind->ExecuteFindByText(u"猫");
+    W.O().FindHistoryTexts.Clear();
+    ChangeAppOptionStyleSelect(u"読書");
+    EXPECT_TRUE(P.FindInput->Button(ebkInRight).Enable) << "the find text is set";
+    W.Win->EditFind->FindInputClear();
+    ChangeAppOptionStyleSelect(u"標準");
+    EXPECT_FALSE(P.FindInput->Button(ebkInRight).Enable) << "no text, no matches, no history";
+    // The replace input comes with the find bar.
+    W.Win->EditFind->ShowFindbar(false);
+    Apply(*W.Win);
+    ASSERT_NE(P.ReplaceInput, nullptr);
+    P.ReplaceInput->SetText(u"犬");
+    W.O().ReplaceHistoryTexts.Clear();
+    ChangeAppOptionStyleSelect(u"読書");
+    EXPECT_TRUE(P.ReplaceInput->Button(ebkInRight).Enable) << "the replace text is typed";
+    P.ReplaceInput->Button(ebkInRight).OnMouseClick();
+    EXPECT_TRUE(P.ReplaceInput->Text().empty());
+    ChangeAppOptionStyleSelect(u"標準");
+    EXPECT_FALSE(P.ReplaceInput->Button(ebkInRight).Enable);
 }
 
 // --- Sidebar panels -----------------------------------------------------------------------------
