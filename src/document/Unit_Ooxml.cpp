@@ -202,10 +202,19 @@ bool IsSerifu(const String& L) {
     return Open != String::npos && Open >= 1 && Close != String::npos && Close == L.size() - 1;
 }
 
+// Names are counted in characters: a kanji beyond the basic plane (𠮷) is two elements, and a
+// space put between them would split it into halves that XML cannot hold.
 String RestoreSerifuName(const String& L) {
     const size_t Open = L.find(u'「');
-    if (Open == 1) return u"　" + L.substr(0, 1) + u"　" + L.substr(1);
-    if (Open == 2) return L.substr(0, 1) + u"　" + L.substr(1);
+    if (Open == String::npos) return L;
+    const auto CharEnd = [&](size_t At) {
+        return At + 1 < Open && L[At] >= 0xD800 && L[At] <= 0xDBFF && L[At + 1] >= 0xDC00 && L[At + 1] <= 0xDFFF
+                   ? At + 2
+                   : At + 1;
+    };
+    const size_t First = CharEnd(0);
+    if (First == Open) return u"　" + L.substr(0, Open) + u"　" + L.substr(Open);
+    if (CharEnd(First) == Open) return L.substr(0, First) + u"　" + L.substr(First);
     return L;
 }
 

@@ -124,6 +124,8 @@ TEST(Ooxml, ScriptLines) {
         {"number only", "○町\r\n", dsnkNumber, false, false, {"１　町"}},
         {"speaker names restored", "○町\r\n母「はい」\r\n太郎「うん」\r\n母「はい」と言う\r\n", dsnkMaru, true, false,
          {"○町", "　母　「はい」", "太　郎「うん」", "母「はい」と言う"}},
+        {"a name's kanji beyond the basic plane is one character", "○町\r\n𠮷「はい」\r\n𠮷田「うん」\r\n", dsnkMaru, true,
+         false, {"○町", "　𠮷　「はい」", "𠮷　田「うん」"}},
         {"one empty line after a heading dropped unless a heading follows",
          "○町\r\n\r\n本文\r\n○村\r\n\r\n○海\r\n", dsnkMaru, false, true, {"○町", "本文", "○村", "", "○海"}},
     };
