@@ -8,7 +8,9 @@
 
 #include "document/Unit_Ooxml.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -16,7 +18,10 @@
 
 #include "base/All_File.h"
 #include "base/Unit_Str.h"
+#include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_NovelMarkup.h"
+#include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
@@ -118,6 +123,73 @@ String BodyFragment() {
     return X.Text();
 }
 
+// --- Ruby -------------------------------------------------------------------------------------
+
+bool IsRubiMark(Char C) { return C == OoxmlRubiStart || C == OoxmlRubiMiddle || C == OoxmlRubiEnd; }
+
+String WithoutRubiMarks(String S) {
+    S.erase(std::remove_if(S.begin(), S.end(), IsRubiMark), S.end());
+    return S;
+}
+
+// The size of the template's default text in half-points (styles.xml beside the document part);
+// 21 (10.5 points, Word's own default) when it says none.
+int32_t DefaultHalfPoints(const String& DocumentFileName) {
+    const size_t Slash = DocumentFileName.find_last_of(u'/');
+    const String Folder = Slash == String::npos ? String() : DocumentFileName.substr(0, Slash + 1);
+    for (const TFileEntry& E : ListFolder(Folder, u"*")) {
+        if (E.IsFolder || !SameText(E.Name, u"styles.xml")) continue;
+        TBytes Bytes;
+        if (!ReadFileBytes(Folder + E.Name, Bytes)) break;
+        const std::string X(Bytes.begin(), Bytes.end());
+        const size_t Defaults = X.find("<w:rPrDefault>"), End = X.find("</w:rPrDefault>");
+        if (Defaults == std::string::npos || End == std::string::npos) break;
+        const size_t Sz = X.find("<w:sz w:val=\"", Defaults);
+        if (Sz == std::string::npos || Sz > End) break;
+        const int32_t N = std::atoi(X.c_str() + Sz + 13);
+        if (N >= 2 && N <= 3276) return N;
+        break;
+    }
+    return 21;
+}
+
+// Turns the ruby marks of a filled body or script item into ruby runs. Those items hold their text
+// in one run with the font and xml:space="preserve", which is closed before a ruby and opened again
+// after it.
+String ExpandRubi(const String& Item, const String& FontName, int32_t HalfPoints) {
+    if (std::find_if(Item.begin(), Item.end(), IsRubiMark) == Item.end()) return Item;
+    const String Font = OoxmlEscape(FontName);
+    const String Fonts = u"<w:rFonts w:ascii=\"" + Font + u"\" w:hAnsi=\"" + Font + u"\" w:eastAsia=\"" + Font +
+                         u"\" w:cs=\"" + Font + u"\" />";
+    const String Rt = IntToStr(std::max(1, HalfPoints / 2)), Base = IntToStr(HalfPoints),
+                 Raise = IntToStr(std::max(0, HalfPoints - 2));
+    String Out;
+    for (size_t At = 0; At < Item.size();) {
+        const Char C = Item[At];
+        if (!IsRubiMark(C)) {
+            Out += C;
+            ++At;
+            continue;
+        }
+        const size_t Middle = C == OoxmlRubiStart ? Item.find(OoxmlRubiMiddle, At + 1) : String::npos;
+        const size_t End = Middle == String::npos ? String::npos : Item.find(OoxmlRubiEnd, Middle + 1);
+        const size_t Next = Item.find(OoxmlRubiStart, At + 1);
+        if (End == String::npos || (Next != String::npos && Next < End)) {
+            ++At;  // a mark out of order is left out
+            continue;
+        }
+        const String BaseText = Item.substr(At + 1, Middle - At - 1), Reading = Item.substr(Middle + 1, End - Middle - 1);
+        Out += u"</w:t></w:r><w:r><w:rPr>" + Fonts + u"</w:rPr><w:ruby><w:rubyPr><w:rubyAlign w:val=\"distributeSpace\" />"
+               u"<w:hps w:val=\"" + Rt + u"\" /><w:hpsRaise w:val=\"" + Raise + u"\" /><w:hpsBaseText w:val=\"" + Base +
+               u"\" /><w:lid w:val=\"ja-JP\" /></w:rubyPr><w:rt><w:r><w:rPr>" + Fonts + u"<w:sz w:val=\"" + Rt +
+               u"\" /></w:rPr><w:t xml:space=\"preserve\">" + Reading + u"</w:t></w:r></w:rt><w:rubyBase><w:r><w:rPr>" + Fonts +
+               u"</w:rPr><w:t xml:space=\"preserve\">" + BaseText + u"</w:t></w:r></w:rubyBase></w:ruby></w:r><w:r><w:rPr>" +
+               Fonts + u"</w:rPr><w:t xml:space=\"preserve\">";
+        At = End + 1;
+    }
+    return Out;
+}
+
 using APlaceholders = std::vector<std::pair<String, String>>;
 
 // Fills the placeholders in one pass from left to right, so a value is never searched again;
@@ -202,10 +274,19 @@ bool IsSerifu(const String& L) {
     return Open != String::npos && Open >= 1 && Close != String::npos && Close == L.size() - 1;
 }
 
+// Names are counted in characters: a kanji beyond the basic plane (𠮷) is two elements, and a
+// space put between them would split it into halves that XML cannot hold.
 String RestoreSerifuName(const String& L) {
     const size_t Open = L.find(u'「');
-    if (Open == 1) return u"　" + L.substr(0, 1) + u"　" + L.substr(1);
-    if (Open == 2) return L.substr(0, 1) + u"　" + L.substr(1);
+    if (Open == String::npos) return L;
+    const auto CharEnd = [&](size_t At) {
+        return At + 1 < Open && L[At] >= 0xD800 && L[At] <= 0xDBFF && L[At + 1] >= 0xDC00 && L[At + 1] <= 0xDFFF
+                   ? At + 2
+                   : At + 1;
+    };
+    const size_t First = CharEnd(0);
+    if (First == Open) return u"　" + L.substr(0, Open) + u"　" + L.substr(Open);
+    if (CharEnd(First) == Open) return L.substr(0, First) + u"　" + L.substr(First);
     return L;
 }
 
@@ -220,11 +301,13 @@ String HashiraText(const String& L, int32_t Mark, int32_t SceneNo, TSceneNumberK
     return u"○" + Rest;
 }
 
-std::vector<String> BodyItems(const TStringList& Text, const ROoxmlValues& V, const String& FontName) {
+std::vector<String> BodyItems(const TStringList& Text, const ROoxmlValues& V, const String& FontName,
+                              int32_t HalfPoints) {
     std::vector<String> Items;
     const int32_t Count = Text.Count();
     if (!V.IsScript) {
-        for (int32_t I = 0; I < Count; ++I) Items.push_back(Fill(BodyFragment(), FontName, {{u"＊＊＊", Text[I]}}));
+        for (int32_t I = 0; I < Count; ++I)
+            Items.push_back(ExpandRubi(Fill(BodyFragment(), FontName, {{u"＊＊＊", Text[I]}}), FontName, HalfPoints));
         return Items;
     }
     const APlaceholders Indents = {{u"インデント柱", IntToStr(V.IndentHashira * 100)},
@@ -233,7 +316,7 @@ std::vector<String> BodyItems(const TStringList& Text, const ROoxmlValues& V, co
     const auto Item = [&](const String& Fragment, const String& Line) {
         APlaceholders P = Indents;
         P.emplace_back(u"＊＊＊", Line);
-        return Fill(Fragment, FontName, P);
+        return ExpandRubi(Fill(Fragment, FontName, P), FontName, HalfPoints);
     };
     int32_t SceneNo = 0;
     bool AfterHashira = false;
@@ -288,6 +371,58 @@ String OoxmlEscape(const String& Text) {
     return Out;
 }
 
+String OoxmlMarkupFreeLine(const String& S, const ABoolean& Hidden, const RMarkupStatus& M) {
+    String Plain = WithoutRubiMarks(S);
+    DeleteMarkup(M, Plain);
+    if (!M.Enable || Plain.size() == S.size()) return Plain;
+    struct RSpan {
+        int32_t From, To;
+        String Reading;
+    };
+    std::vector<RSpan> Spans;
+    const auto Add = [&](int32_t From, int32_t To, const String& Reading) {
+        if (From >= 1 && To >= From && To <= static_cast<int32_t>(S.size()) && !Reading.empty())
+            Spans.push_back({From, To, WithoutRubiMarks(Reading)});
+    };
+    if (M.VlMarkupEnable)
+        for (const RVlMarkupInfo& R : GetVlMarkupInfos(S, Hidden)) Add(R.TargetStartElement, R.TargetEndElement, R.RubiStr);
+    if (M.AozoraMarkupEnable)
+        for (const RAozoraMarkupInfo& R : GetAozoraRubiInfos(S, Hidden))
+            Add(R.TargetStartElement, R.TargetEndElement, String(R.Text));
+    if (M.NovelMarkupEnable)
+        for (const RNovelMarkupInfo& R : GetNovelMarkupInfos(S, M, Hidden))
+            Add(R.TargetStartElement, R.TargetEndElement, R.RubiText);
+    if (Spans.empty()) return Plain;
+    std::stable_sort(Spans.begin(), Spans.end(), [](const RSpan& A, const RSpan& B) { return A.From < B.From; });
+    String Out, Visible, OpenReading;
+    size_t K = 0;
+    int32_t OpenTo = 0;  // the last element of the ruby being written; 0 outside one
+    for (int32_t E = 1; E <= static_cast<int32_t>(S.size()); ++E) {
+        if (OpenTo == 0) {
+            // A ruby that starts inside another is passed over.
+            while (K < Spans.size() && Spans[K].From < E) ++K;
+            if (K < Spans.size() && Spans[K].From == E) {
+                Out += OoxmlRubiStart;
+                OpenTo = Spans[K].To;
+                OpenReading = Spans[K].Reading;
+                ++K;
+            }
+        }
+        const bool HiddenElement = E < static_cast<int32_t>(Hidden.size()) && Hidden[static_cast<size_t>(E)];
+        if (!HiddenElement && !IsRubiMark(S[static_cast<size_t>(E - 1)])) {
+            Out += S[static_cast<size_t>(E - 1)];
+            Visible += S[static_cast<size_t>(E - 1)];
+        }
+        if (OpenTo == E) {
+            Out += OoxmlRubiMiddle + OpenReading + OoxmlRubiEnd;
+            OpenTo = 0;
+        }
+    }
+    // The view's hidden elements and the markup removal read the notations alike; where they do
+    // not (a heading header the view hides), the text is what counts.
+    return Visible == Plain ? Out : Plain;
+}
+
 String FindOoxmlDocumentPart(const String& Folder) {
     const String Root = All_IncludePathDelimiter(Folder);
     for (const TFileEntry& W : ListFolder(Root, u"*", true)) {
@@ -339,7 +474,7 @@ bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileNam
         const int32_t Cover = FindMarker(Part, CoverMarker), Body = FindMarker(Part, BodyMarker);
         if (Cover >= 0 && Body > Cover) Part.Lines.erase(Part.Lines.begin() + Cover, Part.Lines.begin() + Body);
     }
-    const std::vector<String> Body = BodyItems(Text, V, FontName);
+    const std::vector<String> Body = BodyItems(Text, V, FontName, DefaultHalfPoints(DocumentFileName));
     // A script template keeps nothing before the first scene heading: a text without one (a
     // novel) would become an empty document, written as if it had worked.
     if (V.IsScript && Body.empty()) {

@@ -48,6 +48,17 @@ bool FillOoxmlDocument(const String& TextFileName, const String& DocumentFileNam
 // written, Error names it and gives the system's reason.
 bool ZipOoxmlPackage(const String& Folder, const String& TargetFile, String& Error);
 
+// A body line may carry ruby: U+FDD0, the base, U+FDD1, the reading, U+FDD2 (noncharacters, which
+// no document holds). The writer turns each into a ruby run of the paragraph (w:ruby, the reading
+// at half the size of the template's default text); a mark out of that order is left out.
+inline constexpr Char OoxmlRubiStart = u'\uFDD0', OoxmlRubiMiddle = u'\uFDD1', OoxmlRubiEnd = u'\uFDD2';
+
+// The line of the plain text that the DOCX export writes for string S of a pane: S without the
+// markup MarkupStatus switches on (DeleteMarkup), with the ruby of those notations kept in the
+// marks above. HiddenElements are the view's hidden elements of S; where the elements they leave
+// are not exactly the markup-free text, the line is given without ruby rather than wrong.
+String OoxmlMarkupFreeLine(const String& S, const ABoolean& HiddenElements, const RMarkupStatus& MarkupStatus);
+
 // The document part of an unpacked package: Folder + "word/document.xml" matched without regard
 // to letter case; empty when there is none.
 String FindOoxmlDocumentPart(const String& Folder);

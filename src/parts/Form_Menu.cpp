@@ -740,13 +740,17 @@ void TFormMenu::DrawRows() {
             ++Columns;
         }
         if (AcceleratorKeyMode) {
-            const int32_t x = ColumnX(Row, Columns);
-            const TRect Box{x, Row.Top + (FMenuItemHeight - FH) / 2, x + FH, Row.Top + (FMenuItemHeight - FH) / 2 + FH};
-            AllDrawFillRoundRect(Box, 6, !Item.Enable ? C.HalfBackColor : Selected ? C.QuarterBackColor : C.QuarterFrontColor);
-            const String Letter(1, static_cast<Char>(u'A' + i % 26));
-            const int32_t lw = GetTextDrawWidth(Letter, LetterFontName, CFH, false);
-            AllDrawTextOut(Letter, x + (FH - lw) / 2, Box.Top + (FH - CFH) / 2, false, LetterFontName, CFH,
-                           Selected ? C.FrontColor : C.BackColor, 1);
+            // Only A to Z choose an item, so a row past the 26th shows no letter: repeating A, B…
+            // there would promise a key that runs the first rows instead.
+            if (i < 26) {
+                const int32_t x = ColumnX(Row, Columns);
+                const TRect Box{x, Row.Top + (FMenuItemHeight - FH) / 2, x + FH, Row.Top + (FMenuItemHeight - FH) / 2 + FH};
+                AllDrawFillRoundRect(Box, 6, !Item.Enable ? C.HalfBackColor : Selected ? C.QuarterBackColor : C.QuarterFrontColor);
+                const String Letter(1, static_cast<Char>(u'A' + i));
+                const int32_t lw = GetTextDrawWidth(Letter, LetterFontName, CFH, false);
+                AllDrawTextOut(Letter, x + (FH - lw) / 2, Box.Top + (FH - CFH) / 2, false, LetterFontName, CFH,
+                               Selected ? C.FrontColor : C.BackColor, 1);
+            }
             ++Columns;
         }
         int32_t x = ColumnX(Row, Columns);

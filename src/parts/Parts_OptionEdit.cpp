@@ -239,6 +239,9 @@ void TPartsOptionEdit::ReloadControls() {
             FPartsLebelReflect->SetText(u"適用");
             FPartsLebelReflect->Enable = false;
             FPartsLebelReflect->OnMouseClick = [this] { ApplyMemo(); };
+            // Made after the part had its colours: they take them now, not at the next change.
+            FPartsMemo->SetCust(FCust);
+            FPartsLebelReflect->SetCust(FCust);
         }
         FPartsMemo->Visible = true;
         FPartsLebelReflect->Visible = true;

@@ -255,7 +255,13 @@ bool TEditFile::ExportOoxmlFile() {
         return false;
     }
     const String TextName = P + (File->IsNew ? String(u"document.txt") : File->FileNameWithoutPathWithExt());
-    if (!WriteOutputLines(TextName, Work->Analyze->GetDeleteMarkupTexts(), etUTF8)) return false;
+    // The lines without markup, their ruby kept for the word processor's own ruby.
+    TStringList Lines;
+    TEditWorkAnalyze& Analyze = *Work->Analyze;
+    for (int32_t s = 0; s < Analyze.StringCount(); ++s)
+        Lines.Add(OoxmlMarkupFreeLine(Analyze.TextList->Strings(s), Analyze.GetHiddenElements(s, pnBody),
+                                      Work->Now.MarkupStatus));
+    if (!WriteOutputLines(TextName, &Lines, etUTF8)) return false;
 
     const TEditFileOption& FileOption = *File->Option();
     ROoxmlValues Values;

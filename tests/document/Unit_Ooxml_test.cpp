@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "base/All_File.h"
 #include "base/Unit_Str.h"
+#include "document/Unit_Markup.h"
 #include "document/Unit_Ooxml.h"
 #include "document/Unit_WritingSupport.h"
 #include "platform/Vcl_File.h"
@@ -124,6 +125,8 @@ TEST(Ooxml, ScriptLines) {
         {"number only", "○町\r\n", dsnkNumber, false, false, {"１　町"}},
         {"speaker names restored", "○町\r\n母「はい」\r\n太郎「うん」\r\n母「はい」と言う\r\n", dsnkMaru, true, false,
          {"○町", "　母　「はい」", "太　郎「うん」", "母「はい」と言う"}},
+        {"a name's kanji beyond the basic plane is one character", "○町\r\n𠮷「はい」\r\n𠮷田「うん」\r\n", dsnkMaru, true,
+         false, {"○町", "　𠮷　「はい」", "𠮷　田「うん」"}},
         {"one empty line after a heading dropped unless a heading follows",
          "○町\r\n\r\n本文\r\n○村\r\n\r\n○海\r\n", dsnkMaru, false, true, {"○町", "本文", "○村", "", "○海"}},
     };
@@ -328,6 +331,73 @@ TEST(Ooxml, WorkFolderFailuresNameThePlaceAndTheReason) {
     EXPECT_FALSE(ZipExtract(Utf8ToString(F.T + "/big.zip"), Utf8ToString(Disk.path + "/tpl"), Error));
     EXPECT_NE(StringToUtf8(Error).find(Disk.path + "/tpl/word/document.xml"), std::string::npos) << StringToUtf8(Error);
     EXPECT_NE(StringToUtf8(Error).find("ディスクの空き容量が足りません。"), std::string::npos) << StringToUtf8(Error);
+}
+
+// Ruby of every notation reaches the word processor as its own ruby: the export's lines keep it
+// in marks, which the writer turns into ruby runs (the reading at half the template's text size).
+TEST(Ooxml, RubyIsKeptAsTheWordProcessorsRuby) {
+    const String B = String(1, OoxmlRubiStart), M = String(1, OoxmlRubiMiddle), E = String(1, OoxmlRubiEnd);
+    const auto Ruby = [&](const String& Base, const String& Reading) { return B + Base + M + Reading + E; };
+    RMarkupStatus Aozora, Novel, Vl, None;
+    Aozora.Reflect(false, true, false, nlkNarou);
+    Novel.Reflect(false, false, true, nlkNarou);
+    Vl.Reflect(true, false, false, nlkNarou);
+    None.Reflect(false, false, false, nlkNarou);
+    const struct {
+        const char* Name;
+        String Line;
+        RMarkupStatus Status;
+        String Expected;
+    } Rows[] = {
+        {"Aozora ruby on a kanji run", u"かの邪智暴虐《じゃちぼうぎゃく》の王", Aozora,
+         u"かの" + Ruby(u"邪智暴虐", u"じゃちぼうぎゃく") + u"の王"},
+        {"Aozora ruby after a bar", u"疲労｜困憊《こんぱい》だ", Aozora, u"疲労" + Ruby(u"困憊", u"こんぱい") + u"だ"},
+        {"other notes only removed", u"［＃５字下げ］第一夜［＃「第一夜」は中見出し］", Aozora, u"第一夜"},
+        {"web-novel ruby, two in a line", u"漢字《かんじ》本《ほん》", Novel,
+         Ruby(u"漢字", u"かんじ") + Ruby(u"本", u"ほん")},
+        {"own markup ruby", u"[<1]漢字[>1=rbかんじ]です", Vl, Ruby(u"漢字", u"かんじ") + u"です"},
+        {"a notation that is off is text", u"漢字《かんじ》", None, u"漢字《かんじ》"},
+        {"marks in the text itself are left out", u"a" + B + u"b《c》", Aozora, u"a" + Ruby(u"b", u"c")},
+    };
+    for (const auto& R : Rows) {
+        const ABoolean Hidden = MakeHiddenElements(R.Line, nullptr, nullptr, nullptr, nullptr, String(), false, R.Status);
+        EXPECT_EQ(StringToUtf8(OoxmlMarkupFreeLine(R.Line, Hidden, R.Status)), StringToUtf8(R.Expected)) << R.Name;
+    }
+
+    for (const bool Script : {false, true}) {
+        SCOPED_TRACE(Script ? "script" : "novel");
+        Fixture F;
+        WriteTemplate(F.T + "/tpl");
+        ROoxmlValues V;
+        V.IsScript = Script;
+        const std::string Line = StringToUtf8(u"○" + Ruby(u"邪智", u"じゃち") + u"の" + Ruby(u"王", u"おう") + u"\r\n" + u"母「" +
+                                              Ruby(u"花婿", u"はなむこ") + u"&」" + u"\r\n" + B + u"x\r\n");
+        const std::string Part = F.Export(Line, V);
+        const std::vector<std::string> Body = BodyOf(Part);
+        ASSERT_EQ(Body.size(), 3u);
+        // Paragraphs() joins every text of a paragraph: the reading, then its base.
+        EXPECT_EQ(Body[0], "○じゃち邪智のおう王");
+        EXPECT_EQ(Body[1], "母「はなむこ花婿&amp;」");
+        EXPECT_EQ(Body[2], "x") << "a lone mark is left out";
+        EXPECT_NE(Part.find("<w:rt><w:r><w:rPr><w:rFonts w:ascii=\"ＭＳ 明朝\""), std::string::npos);
+        EXPECT_NE(Part.find("<w:hps w:val=\"10\" />"), std::string::npos) << "half of 10.5 points";
+        EXPECT_NE(Part.find("<w:rubyBase><w:r><w:rPr><w:rFonts w:ascii=\"ＭＳ 明朝\" w:hAnsi=\"ＭＳ 明朝\" w:eastAsia=\"ＭＳ 明朝\" "
+                            "w:cs=\"ＭＳ 明朝\" /></w:rPr><w:t xml:space=\"preserve\">花婿</w:t>"),
+                  std::string::npos);
+    }
+    // The reading is half the size of the template's own text.
+    Fixture F;
+    WriteTemplate(F.T + "/tpl");
+    std::ofstream(F.T + "/tpl/word/styles.xml")
+        << "<w:styles><w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"40\" /></w:rPr></w:rPrDefault></w:docDefaults>"
+           "</w:styles>";
+    String Error;
+    ASSERT_TRUE(ExportOoxml(Utf8ToString(F.Text(StringToUtf8(Ruby(u"王", u"おう")))), Utf8ToString(F.T + "/out.docx"),
+                            Utf8ToString(F.T + "/tpl"), Utf8ToString(F.T + "/work"), ROoxmlValues(), Error));
+    ASSERT_TRUE(ZipExtract(Utf8ToString(F.T + "/out.docx"), Utf8ToString(F.T + "/back"), Error));
+    const std::string Part = ReadFile(F.T + "/back/word/document.xml");
+    EXPECT_NE(Part.find("<w:hps w:val=\"20\" /><w:hpsRaise w:val=\"38\" /><w:hpsBaseText w:val=\"40\" />"),
+              std::string::npos);
 }
 
 TEST(Ooxml, EscapeDropsWhatXmlForbids) {

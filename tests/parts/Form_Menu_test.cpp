@@ -220,6 +220,34 @@ TEST_F(FormMenuTest, AcceleratorLettersChooseByPlace) {
     }
 }
 
+// Only A to Z choose an item: a long menu (a font or history list) shows letters on its first 26
+// rows and none below, where a repeated A, B… would name a key that runs a row above.
+TEST_F(FormMenuTest, RowsPastTheAlphabetShowNoLetter) {
+    Build(30);
+    Menu->AcceleratorKeyMode = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, 29, false);
+    Menu->FormDraw();
+    const TBitmap& Buffer = Menu->BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("menu-letters-past-z");
+    const RCust& C = Menu->Cust();
+    // The letter boxes of enabled rows are filled in the quarter front colour.
+    const auto BoxPixels = [&](int32_t Index) {
+        const TRect Row = Menu->GetMenuItemRect(Index);
+        int32_t n = 0;
+        for (int32_t y = std::max(Row.Top, 0); y < std::min(Row.Bottom, Image.Bitmap.Height()); ++y)
+            for (int32_t x = Row.Left; x < Row.Right; ++x) n += Image.At(x, y) == (C.QuarterFrontColor & 0xFFFFFF);
+        return n;
+    };
+    ASSERT_GT(BoxPixels(25), C.FontHeight * C.FontHeight / 3) << "Z is shown on the 26th row";
+    EXPECT_LT(BoxPixels(26), C.FontHeight) << "no letter on the 27th row";
+    EXPECT_LT(BoxPixels(28), C.FontHeight) << "nor on those below";
+    // A still runs the first row, not one of those below.
+    Menu->FormKeyDown(0, u"a", {});
+    EXPECT_EQ(Clicked, std::vector<int32_t>{0});
+}
+
 TEST_F(FormMenuTest, UpAndDownMoveWithinTheItemsAndScroll) {
     Build(30);
     Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);

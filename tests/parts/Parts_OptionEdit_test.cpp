@@ -12,6 +12,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Label.h"
 #include "parts/Parts_Memo.h"
 #include "parts/Parts_OptionEdit.h"
 #include "platform/Vcl_Application.h"
@@ -260,6 +261,12 @@ TEST_F(OptionEditTest, TextListAppliesOnlyAChangedList) {
     ASSERT_NE(Edit->PartsMemo(), nullptr);
     EXPECT_FALSE(Number().Visible);
     EXPECT_FALSE(Edit->MemoApplyEnabled());
+    // Made on this first text list, after the part had its colours: they draw in the part's set.
+    for (const TPartsBase* Child : {static_cast<const TPartsBase*>(Edit->PartsMemo()),
+                                    static_cast<const TPartsBase*>(Edit->PartsLabelReflect())}) {
+        EXPECT_EQ(Child->Cust().FontHeight, Edit->Cust().FontHeight);
+        EXPECT_EQ(Child->Cust().BackColor, Edit->Cust().BackColor);
+    }
     Edit->PartsMemo()->SetCommaText(u"一,二,三");
     EXPECT_TRUE(Edit->MemoApplyEnabled());
     Edit->ApplyMemo();

@@ -19,6 +19,7 @@
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_Zip.h"
 #include "dialogs/Unit_DialogRule.h"
+#include "layout/Edit_Work.h"
 
 namespace fs = std::filesystem;
 
@@ -305,6 +306,27 @@ TEST(DocxExport, TemplateByTheDocumentsKindAndNoEmptyDocument) {
         ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
         EXPECT_NE(FileBytes(Unpacked + "/word/document.xml").find(R.Expected), std::string::npos);
     }
+}
+
+// A style that reads the Aozora notation exports its ruby as the word processor's ruby: no reading
+// is lost with the markup, and no notation is left in the text.
+TEST(DocxExport, RubyReadingsReachTheDocument) {
+    ProgramFolderTemplateLock Lock;
+    PrintTestWindow W("かの邪智暴虐《じゃちぼうぎゃく》の王［＃「王」に傍点］\n疲労｜困憊《こんぱい》\n", u"原稿用紙", "ruby.txt");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_TRUE(W.Win->FocusWork()->Now.MarkupStatus.AozoraMarkupEnable);
+    const std::string Docx = W.Path("ruby.docx");
+    TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx)}), DialogAnswerOk()});
+    EXPECT_FALSE(W.Win->EditFile->ExportOoxmlFile());
+    ASSERT_EQ(Script.Calls().size(), 1u) << U8(Script.Calls().back().Mes);
+    TempFolder Unpacked("vellumo-docx-");
+    String Error;
+    ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
+    const std::string Part = FileBytes(Unpacked + "/word/document.xml");
+    EXPECT_TRUE(IsWellFormedXml(Part));
+    for (const char* Text : {">じゃちぼうぎゃく</w:t>", ">邪智暴虐</w:t>", ">こんぱい</w:t>", ">困憊</w:t>", ">の王</w:t>"})
+        EXPECT_NE(Part.find(Text), std::string::npos) << Text;
+    for (const char* Notation : {"《", "［＃", "｜"}) EXPECT_EQ(Part.find(Notation), std::string::npos) << Notation;
 }
 
 // The work folders of the DOCX export and the intro texts of a PDF job lie in the data folder: a
