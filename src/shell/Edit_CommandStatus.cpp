@@ -334,6 +334,11 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         case cmChangeFileOption_ScenarioPageTime: case cmChangeFileOption_ScenarioTitleTime:
             S.Enabled = X.Pane;
             return true;
+        case cmChangeFileOption_FileAutoSaveEnable:
+            // The document's own switch, the one the command flips.
+            S.Enabled = Doc != nullptr;
+            S.Checked = DocOption && DocOption->AutoSave;
+            return true;
         case cmChangeFileOption_DeadlineClear:
             S.Enabled = DocOption && (!DocOption->DocumentDeadlineDate.IsEmpty() ||
                                       !DocOption->DocumentDeadlineInputDate.IsEmpty() ||
@@ -433,6 +438,12 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         case cmCharactorMenu: case cmCharactorbar: case cmCharactorAdd: case cmLibraryMenu: case cmLibrarybar:
         case cmLibraryAdd: case cmIdeaMenu: case cmIdeabar: case cmIdeaAdd:
             S.Enabled = Doc != nullptr;
+            // The three bars show and hide like the other bars: ticked while shown, in the main menu.
+            if (MenuOwnerKind == pmkMainMenu && Win.Now.ShowSidebar) {
+                if (C == cmCharactorbar) S.Checked = Win.Now.SidebarKind == sbCharacter;
+                if (C == cmLibrarybar) S.Checked = Win.Now.SidebarKind == sbLibrary;
+                if (C == cmIdeabar) S.Checked = Win.Now.SidebarKind == sbIdea;
+            }
             return true;
         default:
             break;
@@ -1135,6 +1146,8 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     }
     if (C == cmAibar || C == cmBookmarkMenu) {
         S.Enabled = X.Pane;
+        // The AI bar shows and hides like the bars above: ticked while shown, in the main menu.
+        if (C == cmAibar && MenuOwnerKind == pmkMainMenu) S.Checked = Win.Now.ShowSidebar && Win.Now.SidebarKind == sbAi;
         return;
     }
     // --- Find and web search.
