@@ -48,6 +48,9 @@
 //   `cmNodeEmptyInputLine` while the caret's node is empty (`IsEmptyNode`); the window-heading
 //   commands while editable with nothing selected, their scale entries checked by the caret's
 //   paragraph tag. Of the rules only the two clean-up entries touch the disk (a folder count).
+//   Every toggle shows its state where it is offered: the document's auto-save switch by the
+//   document's own option, and the character, library, idea and AI bars ticked in the main menu
+//   while shown, as the other bars are.
 
 #include "shell/Edit_CommandStatus.h"
 
