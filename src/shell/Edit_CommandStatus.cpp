@@ -360,7 +360,8 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             S.Enabled = All_FileCount(AppOption().TrashPath) > 0;
             return true;
         case cmFileSaveAs:
-            S.Enabled = X.Pane && !W->TextFile->IsImage;
+            // The toolbar asks while a document is being put into the pane: no document yet.
+            S.Enabled = X.Pane && W->TextFile && !W->TextFile->IsImage;
             return true;
         case cmExportEtcFind:
             S.Enabled = X.Pane && Win.EditFind && Win.EditFind->FindCount() > 0;

@@ -730,3 +730,20 @@ TEST(CommandStatus, WindowHeadingsAndEmptyNode) {
     X.Work().StartEnd->RefreshEditStartEnd(1);
     EXPECT_FALSE(X.Status(cmNodeEmptyInputLine).Enabled);
 }
+
+// A pane whose document is still being put into it (the toolbar refreshes while a document
+// loads): every command answers, the save entries disabled.
+TEST(CommandStatus, EveryCommandAnswersForAPaneWithoutItsDocument) {
+    StatusWindow X;
+    TEditTextFile* Doc = X.Work().TextFile;
+    X.Work().TextFile = nullptr;
+    for (int32_t id = 0; id < TCommandCount; ++id) {
+        const TCommand C = TCommand(id);
+        SCOPED_TRACE(Name(C));
+        for (TMenuOwnerKind Owner : {pmkMainMenu, pmkToolbar}) X.Status(C, Owner);
+    }
+    EXPECT_FALSE(X.Status(cmFileSaveAs, pmkToolbar).Enabled);
+    EXPECT_FALSE(X.Status(cmFileSave, pmkToolbar).Enabled);
+    X.Work().TextFile = Doc;
+    EXPECT_TRUE(X.Status(cmFileSaveAs, pmkToolbar).Enabled);
+}
