@@ -1,6 +1,6 @@
 // The command layer sits in src/shell: it needs the window (`TWin`), the forms and the options.
 // - Executor (`Edit_Command`): `ExecuteCommand` (the only entry: busy window drops the command;
-//   `Now.ExecutedCommand`; caret held shown; `DoExecuteCommand`; after the editing and option
+//   `Now.ExecutedCommand`; caret held shown; `DoExecuteCommand`; after the document and edit
 //   commands the toolbar refresh and the flash restart) and `DoExecuteCommand` (returns what it
 //   did: run, no pane, not available, nothing, option row, gap). The handlers are one table by
 //   command (`THandlerTable`, grouped as windows and documents, selection and editing,

@@ -48,6 +48,9 @@
 //   `cmNodeEmptyInputLine` while the caret's node is empty (`IsEmptyNode`); the window-heading
 //   commands while editable with nothing selected, their scale entries checked by the caret's
 //   paragraph tag. Of the rules only the two clean-up entries touch the disk (a folder count).
+//   Every toggle shows its state where it is offered: the document's auto-save switch by the
+//   document's own option, and the character, library, idea and AI bars ticked in the main menu
+//   while shown, as the other bars are.
 
 #include "shell/Edit_CommandStatus.h"
 
@@ -334,6 +337,11 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         case cmChangeFileOption_ScenarioPageTime: case cmChangeFileOption_ScenarioTitleTime:
             S.Enabled = X.Pane;
             return true;
+        case cmChangeFileOption_FileAutoSaveEnable:
+            // The document's own switch, the one the command flips.
+            S.Enabled = Doc != nullptr;
+            S.Checked = DocOption && DocOption->AutoSave;
+            return true;
         case cmChangeFileOption_DeadlineClear:
             S.Enabled = DocOption && (!DocOption->DocumentDeadlineDate.IsEmpty() ||
                                       !DocOption->DocumentDeadlineInputDate.IsEmpty() ||
@@ -352,7 +360,8 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             S.Enabled = All_FileCount(AppOption().TrashPath) > 0;
             return true;
         case cmFileSaveAs:
-            S.Enabled = X.Pane && !W->TextFile->IsImage;
+            // The toolbar asks while a document is being put into the pane: no document yet.
+            S.Enabled = X.Pane && W->TextFile && !W->TextFile->IsImage;
             return true;
         case cmExportEtcFind:
             S.Enabled = X.Pane && Win.EditFind && Win.EditFind->FindCount() > 0;
@@ -433,6 +442,12 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         case cmCharactorMenu: case cmCharactorbar: case cmCharactorAdd: case cmLibraryMenu: case cmLibrarybar:
         case cmLibraryAdd: case cmIdeaMenu: case cmIdeabar: case cmIdeaAdd:
             S.Enabled = Doc != nullptr;
+            // The three bars show and hide like the other bars: ticked while shown, in the main menu.
+            if (MenuOwnerKind == pmkMainMenu && Win.Now.ShowSidebar) {
+                if (C == cmCharactorbar) S.Checked = Win.Now.SidebarKind == sbCharacter;
+                if (C == cmLibrarybar) S.Checked = Win.Now.SidebarKind == sbLibrary;
+                if (C == cmIdeabar) S.Checked = Win.Now.SidebarKind == sbIdea;
+            }
             return true;
         default:
             break;
@@ -1137,6 +1152,8 @@ void ApplyRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S)
     }
     if (C == cmAibar || C == cmBookmarkMenu) {
         S.Enabled = X.Pane;
+        // The AI bar shows and hides like the bars above: ticked while shown, in the main menu.
+        if (C == cmAibar && MenuOwnerKind == pmkMainMenu) S.Checked = Win.Now.ShowSidebar && Win.Now.SidebarKind == sbAi;
         return;
     }
     // --- Find and web search.

@@ -123,6 +123,21 @@ TEST(CommandStatus, BarsCheckedOnlyInTheMainMenu) {
         EXPECT_FALSE(X.Status(cmOutlinebar, Owner).Checked) << Owner;
         EXPECT_EQ(X.Status(cmOutlinebar, Owner).Caption, String()) << Owner;
     }
+    // The writing-support and AI bars show and hide the same way, so they tick the same way.
+    const struct {
+        TCommand Command;
+        TSidebarKind Kind;
+    } Others[] = {{cmCharactorbar, sbCharacter}, {cmLibrarybar, sbLibrary}, {cmIdeabar, sbIdea}, {cmAibar, sbAi}};
+    for (const auto& B : Others) {
+        SCOPED_TRACE(Name(B.Command));
+        X.Win->Now.SidebarKind = B.Kind;
+        EXPECT_TRUE(X.Status(B.Command).Checked);
+        EXPECT_FALSE(X.Status(cmOutlinebar).Checked);
+        EXPECT_FALSE(X.Status(B.Command, pmkBody).Checked);
+        X.Win->Now.ShowSidebar = false;
+        EXPECT_FALSE(X.Status(B.Command).Checked);
+        X.Win->Now.ShowSidebar = true;
+    }
     bool Enabled = false, Checked = true;
     MenuOwnerKind = pmkMainMenu;
     GetCommandEnabledChecked(X.Win, cmOutlinebar, 0, Enabled, Checked);
@@ -393,6 +408,16 @@ TEST(CommandStatus, DocumentEncodingRegularDeadlinesTabsAndNotes) {
     EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineCharCount).Checked);
     EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineDate).Checked);
     EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
+
+    // The document's auto-save switch: the command flips it and the entry's tick follows.
+    Doc->Option()->AutoSave = false;
+    EXPECT_TRUE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Enabled);
+    EXPECT_FALSE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Checked);
+    ExecuteCommand(X.Win, cmChangeFileOption_FileAutoSaveEnable);
+    ASSERT_TRUE(Doc->Option()->AutoSave);
+    EXPECT_TRUE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Checked);
+    ExecuteCommand(X.Win, cmChangeFileOption_FileAutoSaveEnable);
+    EXPECT_FALSE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Checked);
 
     EXPECT_FALSE(X.Status(cmFileTabMoveMenu).Enabled) << "one tab";
     X.Win->EditFile->NewFile();
@@ -704,4 +729,21 @@ TEST(CommandStatus, WindowHeadingsAndEmptyNode) {
     EXPECT_TRUE(X.Status(cmNodeEmptyInputLine).Enabled) << "the first heading's node holds no line";
     X.Work().StartEnd->RefreshEditStartEnd(1);
     EXPECT_FALSE(X.Status(cmNodeEmptyInputLine).Enabled);
+}
+
+// A pane whose document is still being put into it (the toolbar refreshes while a document
+// loads): every command answers, the save entries disabled.
+TEST(CommandStatus, EveryCommandAnswersForAPaneWithoutItsDocument) {
+    StatusWindow X;
+    TEditTextFile* Doc = X.Work().TextFile;
+    X.Work().TextFile = nullptr;
+    for (int32_t id = 0; id < TCommandCount; ++id) {
+        const TCommand C = TCommand(id);
+        SCOPED_TRACE(Name(C));
+        for (TMenuOwnerKind Owner : {pmkMainMenu, pmkToolbar}) X.Status(C, Owner);
+    }
+    EXPECT_FALSE(X.Status(cmFileSaveAs, pmkToolbar).Enabled);
+    EXPECT_FALSE(X.Status(cmFileSave, pmkToolbar).Enabled);
+    X.Work().TextFile = Doc;
+    EXPECT_TRUE(X.Status(cmFileSaveAs, pmkToolbar).Enabled);
 }
