@@ -46,7 +46,10 @@ struct FastWindow : RenderTestWindow {
               S.HeadingFixVisible = S.HeadingFixVisible && HeadingFix;
               if (Setup) Setup(S);
           }) {
-        Now().HighSpeedScrollLineEnable = Now().HighSpeedScrollCharEnable = Now().HighSpeedScrollPaperEnable = true;
+        // Every fast path on, as far as it can give a full repaint's picture: a page picture stays
+        // where it is while lines and characters move over it, so its styles never shift them.
+        Now().HighSpeedScrollLineEnable = Now().HighSpeedScrollCharEnable = !Now().PageBackImageEnable;
+        Now().HighSpeedScrollPaperEnable = true;
         Repaint();
     }
     // The full repaint the fast paths start from.
