@@ -201,7 +201,12 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
         if (!I.TopIndentEnable) R.TopSize = R.Size;
         R.SecondSize = R.Size;
     }
-    if (N.WysiWyg) {
+    // The printer's indent grows by two dots a counted character in WYSIWYG mode. The screen's
+    // does not: the screen line's own spread (the dots it lacks against the printed line, laid
+    // out with its characters) moves the indent as much as the line needs, and growing it as well
+    // pushed the line past the partition's end where the screen's characters are wider than the
+    // printed ones at the screen's scale.
+    if (N.WysiWyg && OnPrinter) {
         const int32_t Extra = 2 * (A.HankakuSpaceCount + K + A.ZenkakuSpaceCount);
         R.SecondSize += Extra;
         R.Size += Extra;

@@ -236,7 +236,12 @@ TEST(PaneRects, FittedMarginsHoldWhatTheLinesNeed) {
         // the page's left margin.
         {74, "script, A4 in four", 17},
     };
+    // Plain paragraphs, and paragraphs whose later lines hang: after a one-character head, after
+    // a numbered item's number, by a paragraph tag's indent with and without a first-line indent.
     std::vector<String> Text(30, u"あいうえおかきくけこさしすせそ");
+    for (const char16_t* Hanging : {u"○あいうえおかきくけこさしすせそたちつてと", u"１．あいうえおかきくけこさしすせそたちつてと",
+                                    u"[=ii4]あいうえおかきくけこさしすせそたちつてと", u"[=ii4|0]あいうえおかきくけこさしすせそたちつてと"})
+        Text.insert(Text.begin() + 2, Hanging);
     for (const Row& R : Rows) {
         LayoutTestWindow W(DefaultStyleNames[R.Style], Text, TRect{0, 0, 1200, 900});
         ASSERT_TRUE(W.Now().PaperVisible);
