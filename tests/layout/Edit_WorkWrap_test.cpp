@@ -3,6 +3,7 @@
 #include "LayoutTestWindow.h"
 #include "layout/Edit_Indent.h"
 #include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkWrap.h"
 
 namespace {
@@ -138,6 +139,70 @@ TEST(Indents, ListMark) {
         EXPECT_EQ(A.Indent.TopIndentHankakuLength, 0);
         // The blanks after a mark belong to the mark, not to the indent's blank count.
         EXPECT_EQ(A.HankakuSpaceCount + A.ZenkakuSpaceCount, 0);
+    }
+}
+
+int32_t AlongStart(const TRect& R, bool V) { return V ? R.Top : R.Left; }
+int32_t AlongEnd(const TRect& R, bool V) { return V ? R.Bottom : R.Right; }
+
+// Paragraphs that hang their later lines after a head ("※", a number) and the blanks right after
+// it, with more blanks further on (after "！" and "？"), some behind a paragraph tag, in both
+// writing directions and with fixed-pitch and proportional fonts: every character of every line
+// lies within the line's text area, the later lines begin where the first line's text after the
+// head does, and the blanks further on deepen nothing.
+TEST(Indents, HangingLinesStayInTheirTextArea) {
+    const String Body = u"あいうえおかきくけこさしすせそたちつてと！　なにぬねのはひふへほまみむめもやゆよ？　"
+                        u"らりるれろわをんアイウエオカキクケコサシスセソ！　タチツテトナニヌネノ" +
+                        Repeat(u"ハヒフヘホマミムメモ？　", 6);
+    struct Case {
+        String Text;
+        int32_t Head;     // the visible characters of the head and its blanks
+        int32_t Columns;  // the hanging depth in half-width columns
+    };
+    const Case Cases[] = {
+        {u"※　" + Body, 2, 4},
+        {u"※" + Body, 1, 2},
+        {u"１．" + Body, 2, 4},
+        {u"１．　" + Body, 3, 6},
+        {u"1. " + Body, 3, 3},
+        {u"[=bl]※　" + Body, 2, 4},
+        {u"[=bl]１．　" + Body, 3, 6},
+        {u"[=bl,tc112233]（１）" + Body, 3, 6},
+    };
+    struct Pane {
+        const char16_t* Style;
+        const char16_t* Font;
+    };
+    for (const Pane P : {Pane{u"標準", u"BIZ UDGothic"}, Pane{u"縦書き", u"BIZ UDGothic"}, Pane{u"標準", u"BIZ UDPGothic"},
+                         Pane{u"縦書き", u"BIZ UDPMincho"}}) {
+        for (const Case& C : Cases) {
+            LayoutTestWindow W(P.Style, {C.Text, u"本文"}, TRect{0, 0, 500, 400}, [&](RWorkStyle& S) {
+                S.NormalFontName = P.Font;
+                S.WrapKind = wrAuto;
+            });
+            TWork& Work = W.Work();
+            const bool V = Work.WorkStyle.Vertical;
+            SCOPED_TRACE(StringToUtf8(String(P.Style) + u" " + P.Font + u" " + C.Text.substr(0, 12)) +
+                         (Work.Now.FixedPitch ? " fixed pitch" : " proportional"));
+            const int32_t Lines = Work.Analyze->LineCount() - 1;
+            ASSERT_GE(Lines, 3);
+            const RLineRects First = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, 0);
+            ASSERT_GT(First.CharLength, C.Head);
+            const int32_t Hang = AlongStart(First.CharRects[C.Head + 1], V);
+            for (int32_t L = 0; L < Lines; ++L) {
+                const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                ASSERT_TRUE(R.Enable) << L;
+                const String Shown = Work.Analyze->ViewLineText(L);
+                for (int32_t I = 1; I <= R.CharLength; ++I) {
+                    // A closing mark may hang past the line's end.
+                    if (I == R.CharLength && Work.WorkStyle.WrapHangStr.find(Shown[I - 1]) != String::npos) continue;
+                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+                }
+                if (L == 0) continue;
+                EXPECT_EQ(Work.Analyze->LineInfoList()->IndentHankakuLength(L), C.Columns) << L;
+                EXPECT_NEAR(AlongStart(R.CharRects[1], V), Hang, 1) << L;
+            }
+        }
     }
 }
 
