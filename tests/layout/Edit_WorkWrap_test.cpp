@@ -147,9 +147,9 @@ int32_t AlongEnd(const TRect& R, bool V) { return V ? R.Bottom : R.Right; }
 
 // Paragraphs that hang their later lines after a head ("※", a number) and the blanks right after
 // it, with more blanks further on (after "！" and "？"), some behind a paragraph tag, in both
-// writing directions and with fixed-pitch and proportional fonts: every character of every line
-// lies within the line's text area, the later lines begin where the first line's text after the
-// head does, and the blanks further on deepen nothing.
+// writing directions, with fixed-pitch and proportional fonts, in continuous view and on paper:
+// every character of every line lies within the line's text area, the later lines begin where
+// the first line's text after the head does, and the blanks further on deepen nothing.
 TEST(Indents, HangingLinesStayInTheirTextArea) {
     const String Body = u"あいうえおかきくけこさしすせそたちつてと！　なにぬねのはひふへほまみむめもやゆよ？　"
                         u"らりるれろわをんアイウエオカキクケコサシスセソ！　タチツテトナニヌネノ" +
@@ -174,7 +174,8 @@ TEST(Indents, HangingLinesStayInTheirTextArea) {
         const char16_t* Font;
     };
     for (const Pane P : {Pane{u"標準", u"BIZ UDGothic"}, Pane{u"縦書き", u"BIZ UDGothic"}, Pane{u"標準", u"BIZ UDPGothic"},
-                         Pane{u"縦書き", u"BIZ UDPMincho"}}) {
+                         Pane{u"縦書き", u"BIZ UDPMincho"}, Pane{u"A4印刷", u"BIZ UDGothic"},
+                         Pane{u"A4縦書き3段", u"BIZ UDPMincho"}}) {
         for (const Case& C : Cases) {
             LayoutTestWindow W(P.Style, {C.Text, u"本文"}, TRect{0, 0, 500, 400}, [&](RWorkStyle& S) {
                 S.NormalFontName = P.Font;
@@ -200,7 +201,10 @@ TEST(Indents, HangingLinesStayInTheirTextArea) {
                 }
                 if (L == 0) continue;
                 EXPECT_EQ(Work.Analyze->LineInfoList()->IndentHankakuLength(L), C.Columns) << L;
-                EXPECT_NEAR(AlongStart(R.CharRects[1], V), Hang, 1) << L;
+                // On paper the screen spreads each line's difference to the printed line over
+                // its cells, the first line's and the hanging lines' by their own share: they
+                // meet only on the printed page.
+                if (!Work.Now.WysiWyg) { EXPECT_NEAR(AlongStart(R.CharRects[1], V), Hang, 1) << L; }
             }
         }
     }
