@@ -2,6 +2,7 @@
 
 #include "LayoutTestWindow.h"
 #include "layout/Edit_Indent.h"
+#include "document/Unit_VlMarkup.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkWrap.h"
@@ -208,6 +209,23 @@ TEST(Indents, HangingLinesStayInTheirTextArea) {
             }
         }
     }
+}
+
+// A window heading hangs the paragraph's second line after the heading's own characters, which
+// follow the paragraph tag: measured on them in a proportional font, not on the tag's markup.
+TEST(Indents, WindowHeadingMeasuredOnItsOwnCharacters) {
+    LayoutTestWindow W(u"標準", {u""}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.NormalFontName = u"BIZ UDPGothic"; });
+    TWork& Work = W.Work();
+    const RWorkNow& N = Work.Now;
+    ASSERT_FALSE(N.FixedPitch);
+    const String S = u"[=ii0|0|2|0]見出本文の続き";
+    const RIndent Indent = GetVlMarkupParagraphInfo(S).Indent;
+    ASSERT_TRUE(Indent.Madomidashi.Enable);
+    const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(Work, 0, S, false, false, Indent);
+    const bool V = Work.WorkStyle.Vertical;
+    const int32_t Heading = GetTextDrawWidth(u"見", N.FontName, N.FontHeight, V) +
+                            GetTextDrawWidth(u"出", N.FontName, N.FontHeight, V) + 2 * N.CharSpace;
+    EXPECT_EQ(L.Screen.SecondSize - L.Screen.Size, Heading + N.HankakuCharWidth * Work.WorkStyle.MadomidashiSpaceHankakuLength);
 }
 
 // A pane whose line-number column numbers chapters ("第1章" for every heading).
