@@ -6,6 +6,11 @@
 //   one, else the line table's. The free caret's cells, its moves, hit testing and box selection
 //   count columns from it, as the line drawing does; a centred line's indent is the cells left
 //   empty before the text as placed (whole cells), so with an odd rest it is not the plain half.
+// - The blanks after a hidden header (a numbered item's number, a one-character head, a heading's
+//   header) deepen the later lines: only those right after it, and both the sizes and the
+//   half-width lengths hold them, so a breaker counting columns and one counting dots agree with
+//   the drawn indent. Headers and indents are measured on the characters the body shows, after a
+//   paragraph tag or other leading markup.
 // - List marks: with ItemizeListmarkEnable and ItemizeListmarkIndentEnable a paragraph whose body
 //   begins with a mark of ItemizeListmarkText (the mark and the blank after it) hangs its lines
 //   after them; the blanks count into the mark, not into the indent's blank counts; the numbered
@@ -32,11 +37,18 @@
 
 namespace {
 
-int32_t CountFrom(const String& S, int32_t Element, Char C) {
-    int32_t N = 0;
-    for (int32_t I = std::max(Element, 1); I <= static_cast<int32_t>(S.size()); ++I)
-        if (S[I - 1] == C) ++N;
-    return N;
+// The half-width and full-width blanks that follow a header from element Element on, up to the
+// first other character: blanks further on in the paragraph (after a "！" or "？") are text.
+void CountBlanksFrom(const String& S, int32_t Element, int32_t& Hankaku, int32_t& Zenkaku) {
+    Hankaku = Zenkaku = 0;
+    for (int32_t I = std::max(Element, 1); I <= static_cast<int32_t>(S.size()); ++I) {
+        if (S[I - 1] == u' ')
+            ++Hankaku;
+        else if (S[I - 1] == u'　')
+            ++Zenkaku;
+        else
+            break;
+    }
 }
 
 // The metrics an indent is measured with: the printer's when asked for the printer in WYSIWYG
@@ -131,20 +143,20 @@ RAutoIndent GetAutoIndent(TWork& Work, int32_t StringNo, const String& S, bool S
     if (!Applied && St.ItemizeNumberEnable && St.ItemizeNumberIndentEnable) {
         int32_t Number = 0, Length = 0;
         String Next;
-        AnalyzeNumberHeader(S, St.ItemizeNumberPrevStrs, St.ItemizeNumberDividers, 1, false,
+        // The number is read where the body begins, after a paragraph tag or other leading
+        // markup, and measured on those visible characters.
+        const int32_t At = std::max(Top, 1);
+        AnalyzeNumberHeader(S, St.ItemizeNumberPrevStrs, St.ItemizeNumberDividers, At, false,
                             St.ItemizeNumberIrohaniEnable, St.ItemizeNumberAiueoEnable, N.MarkupStatus, Number, Length,
                             Next);
         if (Number > 0 && Length > 0) {
             Enable();
-            I.IndentHankakuLength = GetHankakuLength(S.substr(0, Length));
+            I.IndentHankakuLength = GetHankakuLength(S.substr(At - 1, Length));
             HideHeader = true;
-            B = Length + 1;
+            B = At + Length;
         }
     }
-    if (I.Enable && I.TopIndentEnable && HideHeader && B > 0) {
-        R.HankakuSpaceCount = CountFrom(S, B, u' ');
-        R.ZenkakuSpaceCount = CountFrom(S, B, u'　');
-    }
+    if (I.Enable && I.TopIndentEnable && HideHeader && B > 0) CountBlanksFrom(S, B, R.HankakuSpaceCount, R.ZenkakuSpaceCount);
     return R;
 }
 
@@ -171,10 +183,14 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
         if (N.FixedPitch) {
             R.Size = Columns(I.IndentHankakuLength) + A.HankakuSpaceCount * H2 + A.ZenkakuSpaceCount * F2;
         } else {
-            const int32_t Chars = HankakuColumnToCharIndex(S, I.IndentHankakuLength) - 1;
+            // Measured on the characters the body shows, never on a paragraph tag's markup: the
+            // characters that fill the indent's columns, a half-width one at their end included.
+            const String Body = S.substr(std::min<size_t>(std::max(BodyTopElement(S, N.MarkupStatus), 1) - 1, S.size()));
+            const int32_t Chars =
+                I.IndentHankakuLength > 0 ? HankakuColumnToCharIndex(Body, I.IndentHankakuLength + 1) - 1 : 0;
             int32_t Width = 0, Element = 0;
-            for (int32_t C = 0; C < Chars && Element < static_cast<int32_t>(S.size()); ++C, ++Element)
-                Width += GetTextDrawWidth(S.substr(Element, 1), N.FontName, Height, Work.WorkStyle.Vertical) + Space;
+            for (int32_t C = 0; C < Chars && Element < static_cast<int32_t>(Body.size()); ++C, ++Element)
+                Width += GetTextDrawWidth(Body.substr(Element, 1), N.FontName, Height, Work.WorkStyle.Vertical) + Space;
             K = std::max(Chars, 0);
             R.Size = Width + A.HankakuSpaceCount * (HalfSpace + Metrics.HankakuSpaceWidth) +
                      A.ZenkakuSpaceCount * (HalfSpace + Metrics.ZenkakuSpaceWidth);
@@ -190,7 +206,9 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
         else {
             W = 0;
             const float Ratio = N.FontSizeRatios.GetFontSizeRatio(Mado.MadomidashiFontScale);
-            for (int32_t C = 0; C < Mado.MadomidashiTargetCharLength && C < static_cast<int32_t>(S.size()); ++C)
+            // The heading's own characters, which begin after the paragraph tag.
+            const int32_t From = std::max(Mado.MadomidashiTargetStartElement, 1) - 1;
+            for (int32_t C = From; C < From + Mado.MadomidashiTargetCharLength && C < static_cast<int32_t>(S.size()); ++C)
                 W += Space + static_cast<int32_t>(
                                  GetTextDrawWidth(S.substr(C, 1), N.FontName, Height, Work.WorkStyle.Vertical) *
                                  (Ratio > 0 ? Ratio : 1.0f));
@@ -201,7 +219,12 @@ RIndentSizes GetIndentSizes(TWork& Work, const String& S, const RAutoIndent& A, 
         if (!I.TopIndentEnable) R.TopSize = R.Size;
         R.SecondSize = R.Size;
     }
-    if (N.WysiWyg) {
+    // The printer's indent grows by two dots a counted character in WYSIWYG mode. The screen's
+    // does not: the screen line's own spread (the dots it lacks against the printed line, laid
+    // out with its characters) moves the indent as much as the line needs, and growing it as well
+    // pushed the line past the partition's end where the screen's characters are wider than the
+    // printed ones at the screen's scale.
+    if (N.WysiWyg && OnPrinter) {
         const int32_t Extra = 2 * (A.HankakuSpaceCount + K + A.ZenkakuSpaceCount);
         R.SecondSize += Extra;
         R.Size += Extra;
@@ -220,9 +243,13 @@ RParagraphIndentLengths GetParagraphIndentHankakuLengths(TWork& Work, int32_t St
     const RIndent& I = A.Indent;
     if (I.Enable) {
         R.TopIndentHankakuLength = I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
+        // The blanks after a hidden header hang the later lines as deep as the sizes do: the
+        // half-width lengths hold them too, so a breaker that counts columns leaves them room and
+        // the caret counts the columns as drawn.
+        const int32_t Blanks = A.HankakuSpaceCount + 2 * A.ZenkakuSpaceCount;
         R.SecondIndentHankakuLength =
-            I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength;
-        R.IndentHankakuLength = I.IndentHankakuLength;
+            I.Madomidashi.Enable ? I.Madomidashi.MadomidashiTargetHankakuLength : I.IndentHankakuLength + Blanks;
+        R.IndentHankakuLength = I.IndentHankakuLength + Blanks;
         R.Screen = GetIndentSizes(Work, S, A, false);
         R.Printer = GetIndentSizes(Work, S, A, true);
     }

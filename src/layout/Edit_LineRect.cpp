@@ -601,10 +601,13 @@ ARect GetLineCharRects(TWinBase* Win, TWork* Work, const TRect& StartRect, TPain
             const TLineInfoList& Lines = *Work->Analyze->LineInfoList();
             const int32_t Indent = Lines.IndentHankakuLength(LineNo);
             int32_t Offset = 0;
+            // An indented line's indent takes a share of the difference, in its direction: a
+            // line that is longer on screen than printed also starts earlier, so it ends where
+            // the printed line does and not past the partition.
             if (Indent > 0) {
                 const int32_t S = std::min(std::abs(X), FixedPitch ? Indent : Indent / 2);
-                X += X > 0 ? -S : S;
-                Offset = S;
+                Offset = X > 0 ? S : -S;
+                X -= Offset;
             }
             const int32_t AbsX = std::abs(X);
             const int32_t Sign = X < 0 ? -1 : 1;

@@ -172,7 +172,8 @@ struct PaperKept {
 };
 
 // Every built-in style in both writing directions, on screen and on the printer: the lines a
-// page holds lie inside it with every character, and the pages in view hold the view lines one
+// page holds lie inside it with every character (in the style's own direction on screen, inside
+// their partition, hanging paragraphs included), and the pages in view hold the view lines one
 // after the other, none skipped. Where a style's lines, wrap length or margins do not fit its
 // page (a landscape paper with a portrait paper's margins, a print style turned), the page holds
 // what fits.
@@ -180,6 +181,8 @@ TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
     const PaperKept Kept;
     std::vector<String> Text;
     for (int32_t I = 0; I < 40; ++I) Text.push_back(I % 3 == 0 ? String(90, u'あ') : String(12, u'い'));
+    // Paragraphs whose later lines hang after a head.
+    for (const char16_t* Head : {u"※", u"○", u"１．", u"[=ii4|0]"}) Text.insert(Text.begin() + 4, Head + String(60, u'う'));
     for (int32_t Index = 0; Index < DefaultStyleCount; ++Index) {
         for (bool Flip : {false, true}) {
             LayoutTestWindow W(DefaultStyleNames[Index], Text, TRect{0, 0, 1200, 900},
@@ -208,8 +211,15 @@ TEST(PaneRects, EveryBuiltInStyleKeepsEveryLineOnAPage) {
                                 ASSERT_FALSE(L.IsLineBottomOver) << L.PainLineNo;
                                 ASSERT_TRUE(Inside(L.LineRect, Paper ? Q.FPartitionRect : G.FPageRect)) << L.PainLineNo;
                                 if (!Paper) continue;  // the continuous view scrolls along the lines
-                                for (int32_t C = 1; C <= L.CharLength && C < static_cast<int32_t>(L.CharRects.size()); ++C)
+                                for (int32_t C = 1; C <= L.CharLength && C < static_cast<int32_t>(L.CharRects.size()); ++C) {
                                     ASSERT_TRUE(Inside(L.CharRects[C], G.FPageRect)) << L.PainLineNo << ":" << C;
+                                    // In the style's own direction, on screen, within its partition
+                                    // (an indented line's last character too).
+                                    if (!Flip && !Printer) {
+                                        EXPECT_TRUE(Inside(L.CharRects[C], Q.FPartitionRect))
+                                            << "past the partition: " << L.PainLineNo << ":" << C;
+                                    }
+                                }
                             }
                         }
                 if (!Cells) { EXPECT_GT(Next, 0) << "no line on any page"; }
@@ -236,7 +246,12 @@ TEST(PaneRects, FittedMarginsHoldWhatTheLinesNeed) {
         // the page's left margin.
         {74, "script, A4 in four", 17},
     };
+    // Plain paragraphs, and paragraphs whose later lines hang: after a one-character head, after
+    // a numbered item's number, by a paragraph tag's indent with and without a first-line indent.
     std::vector<String> Text(30, u"あいうえおかきくけこさしすせそ");
+    for (const char16_t* Hanging : {u"○あいうえおかきくけこさしすせそたちつてと", u"１．あいうえおかきくけこさしすせそたちつてと",
+                                    u"[=ii4]あいうえおかきくけこさしすせそたちつてと", u"[=ii4|0]あいうえおかきくけこさしすせそたちつてと"})
+        Text.insert(Text.begin() + 2, Hanging);
     for (const Row& R : Rows) {
         LayoutTestWindow W(DefaultStyleNames[R.Style], Text, TRect{0, 0, 1200, 900});
         ASSERT_TRUE(W.Now().PaperVisible);

@@ -2,7 +2,9 @@
 
 #include "LayoutTestWindow.h"
 #include "layout/Edit_Indent.h"
+#include "document/Unit_VlMarkup.h"
 #include "drawing/All_Draw.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_WorkWrap.h"
 
 namespace {
@@ -139,6 +141,91 @@ TEST(Indents, ListMark) {
         // The blanks after a mark belong to the mark, not to the indent's blank count.
         EXPECT_EQ(A.HankakuSpaceCount + A.ZenkakuSpaceCount, 0);
     }
+}
+
+int32_t AlongStart(const TRect& R, bool V) { return V ? R.Top : R.Left; }
+int32_t AlongEnd(const TRect& R, bool V) { return V ? R.Bottom : R.Right; }
+
+// Paragraphs that hang their later lines after a head ("※", a number) and the blanks right after
+// it, with more blanks further on (after "！" and "？"), some behind a paragraph tag, in both
+// writing directions, with fixed-pitch and proportional fonts, in continuous view and on paper:
+// every character of every line lies within the line's text area, the later lines begin where
+// the first line's text after the head does, and the blanks further on deepen nothing.
+TEST(Indents, HangingLinesStayInTheirTextArea) {
+    const String Body = u"あいうえおかきくけこさしすせそたちつてと！　なにぬねのはひふへほまみむめもやゆよ？　"
+                        u"らりるれろわをんアイウエオカキクケコサシスセソ！　タチツテトナニヌネノ" +
+                        Repeat(u"ハヒフヘホマミムメモ？　", 6);
+    struct Case {
+        String Text;
+        int32_t Head;     // the visible characters of the head and its blanks
+        int32_t Columns;  // the hanging depth in half-width columns
+    };
+    const Case Cases[] = {
+        {u"※　" + Body, 2, 4},
+        {u"※" + Body, 1, 2},
+        {u"１．" + Body, 2, 4},
+        {u"１．　" + Body, 3, 6},
+        {u"1. " + Body, 3, 3},
+        {u"[=bl]※　" + Body, 2, 4},
+        {u"[=bl]１．　" + Body, 3, 6},
+        {u"[=bl,tc112233]（１）" + Body, 3, 6},
+    };
+    struct Pane {
+        const char16_t* Style;
+        const char16_t* Font;
+    };
+    for (const Pane P : {Pane{u"標準", u"BIZ UDGothic"}, Pane{u"縦書き", u"BIZ UDGothic"}, Pane{u"標準", u"BIZ UDPGothic"},
+                         Pane{u"縦書き", u"BIZ UDPMincho"}, Pane{u"A4印刷", u"BIZ UDGothic"},
+                         Pane{u"A4縦書き3段", u"BIZ UDPMincho"}}) {
+        for (const Case& C : Cases) {
+            LayoutTestWindow W(P.Style, {C.Text, u"本文"}, TRect{0, 0, 500, 400}, [&](RWorkStyle& S) {
+                S.NormalFontName = P.Font;
+                S.WrapKind = wrAuto;
+            });
+            TWork& Work = W.Work();
+            const bool V = Work.WorkStyle.Vertical;
+            SCOPED_TRACE(StringToUtf8(String(P.Style) + u" " + P.Font + u" " + C.Text.substr(0, 12)) +
+                         (Work.Now.FixedPitch ? " fixed pitch" : " proportional"));
+            const int32_t Lines = Work.Analyze->LineCount() - 1;
+            ASSERT_GE(Lines, 3);
+            const RLineRects First = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, 0);
+            ASSERT_GT(First.CharLength, C.Head);
+            const int32_t Hang = AlongStart(First.CharRects[C.Head + 1], V);
+            for (int32_t L = 0; L < Lines; ++L) {
+                const RLineRects R = W.Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                ASSERT_TRUE(R.Enable) << L;
+                const String Shown = Work.Analyze->ViewLineText(L);
+                for (int32_t I = 1; I <= R.CharLength; ++I) {
+                    // A closing mark may hang past the line's end.
+                    if (I == R.CharLength && Work.WorkStyle.WrapHangStr.find(Shown[I - 1]) != String::npos) continue;
+                    EXPECT_LE(AlongEnd(R.CharRects[I], V), AlongEnd(R.LineMainRect, V)) << L << ":" << I;
+                }
+                if (L == 0) continue;
+                EXPECT_EQ(Work.Analyze->LineInfoList()->IndentHankakuLength(L), C.Columns) << L;
+                // On paper the screen spreads each line's difference to the printed line over
+                // its cells, the first line's and the hanging lines' by their own share: they
+                // meet only on the printed page.
+                if (!Work.Now.WysiWyg) { EXPECT_NEAR(AlongStart(R.CharRects[1], V), Hang, 1) << L; }
+            }
+        }
+    }
+}
+
+// A window heading hangs the paragraph's second line after the heading's own characters, which
+// follow the paragraph tag: measured on them in a proportional font, not on the tag's markup.
+TEST(Indents, WindowHeadingMeasuredOnItsOwnCharacters) {
+    LayoutTestWindow W(u"標準", {u""}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.NormalFontName = u"BIZ UDPGothic"; });
+    TWork& Work = W.Work();
+    const RWorkNow& N = Work.Now;
+    ASSERT_FALSE(N.FixedPitch);
+    const String S = u"[=ii0|0|2|0]見出本文の続き";
+    const RIndent Indent = GetVlMarkupParagraphInfo(S).Indent;
+    ASSERT_TRUE(Indent.Madomidashi.Enable);
+    const RParagraphIndentLengths L = GetParagraphIndentHankakuLengths(Work, 0, S, false, false, Indent);
+    const bool V = Work.WorkStyle.Vertical;
+    const int32_t Heading = GetTextDrawWidth(u"見", N.FontName, N.FontHeight, V) +
+                            GetTextDrawWidth(u"出", N.FontName, N.FontHeight, V) + 2 * N.CharSpace;
+    EXPECT_EQ(L.Screen.SecondSize - L.Screen.Size, Heading + N.HankakuCharWidth * Work.WorkStyle.MadomidashiSpaceHankakuLength);
 }
 
 // A pane whose line-number column numbers chapters ("第1章" for every heading).

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../shell/ShellTestApp.h"
+#include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "platform/Vcl_Bitmap.h"
 
@@ -80,6 +81,53 @@ TEST(Vellumo3Window, ScreenShowsTheManuscriptOnItsGrid) {
     for (int32_t Y = 0; Y < Shot.Height(); Y += 2)
         for (int32_t X = 0; X < Shot.Width(); X += 2) Other += (Shot.Pixel(X, Y) | 0xFF000000u) != (Back | 0xFF000000u);
     EXPECT_GT(Other, Shot.Width() * Shot.Height() / 400);
+}
+
+// The front matter of a B5 landscape PDF (short vertical lines on paper): a paragraph that hangs
+// its later lines after a head shows no ink past its partition's end on the screen, where the
+// indent pushed the last character a few pixels out.
+TEST(Vellumo3Window, HangingLinesOnPaperStayInTheirPartition) {
+    if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
+    ShellTestApp T;
+    std::string Text;
+    for (int I = 0; I < 4; ++I)
+        Text += "※あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめも\n"
+                "１．かきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよ\n";
+    T.Start({T.User.Document("maegaki.txt", Text)});
+    TWin& Win = *T.Main->Win();
+    Win.EditFile->GetTextFile()->Option()->FileStyleName = u"エクスポートPDF前付け_B5横向き縦書き";
+    Win.ReflectWinStyle(true, true, false, false, true);
+    for (int i = 0; i < 50; ++i) Vcl_ProcessMessages();
+    const TBitmap Shot = T.Main->GrabWindowFromScreen();
+    ASSERT_GT(Shot.Width(), 0);
+    TWork& Work = *Win.MainWork();
+    ASSERT_TRUE(Work.WorkStyle.Vertical);
+    ASSERT_TRUE(Work.Now.PaperVisible);
+    auto Ink = [&](int32_t X, int32_t Y) {
+        if (X < 0 || Y < 0 || X >= Shot.Width() || Y >= Shot.Height()) return false;
+        const TAlphaColor C = Shot.Pixel(X, Y);
+        return ((C >> 16) & 0xFF) + ((C >> 8) & 0xFF) + (C & 0xFF) < 3 * 160;
+    };
+    int32_t Hanging = 0, Inked = 0;
+    for (const RPaperRects& P : Win.EditRect->WorksRects[wpMain].PapersRects)
+        for (const RPageRects& G : P.PagesRects)
+            for (const RPartitionRects& Q : G.PartitionsRects)
+                for (int32_t I = 0; I < Work.Now.LineCountInPartition && I < static_cast<int32_t>(Q.LinesRects.size()); ++I) {
+                    const RLineRects& L = Q.LinesRects[I];
+                    if (!L.Enable || L.PainLineNo < 0 || Work.Analyze->LineInfoList()->IndentSize(L.PainLineNo) == 0) continue;
+                    if (L.LineRect.Bottom > G.FPageRect.Bottom || L.LineRect.Left < 0 || L.LineRect.Right > Shot.Width()) continue;
+                    ++Hanging;
+                    // The band just past the partition's end, across the line's glyphs.
+                    for (int32_t Y = Q.FPartitionRect.Bottom; Y < Q.FPartitionRect.Bottom + 8; ++Y)
+                        for (int32_t X = L.LineRect.Left; X < L.LineRect.Right; ++X)
+                            if (Ink(X, Y)) {
+                                ++Inked;
+                                ADD_FAILURE() << "ink past the partition: line " << L.PainLineNo << " at " << X << "," << Y;
+                                X = L.LineRect.Right, Y = Q.FPartitionRect.Bottom + 8;
+                            }
+                }
+    EXPECT_GT(Hanging, 4) << "hanging lines on the screen";
+    EXPECT_EQ(Inked, 0);
 }
 
 }  // namespace
