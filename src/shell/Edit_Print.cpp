@@ -7,7 +7,8 @@
 //   `GetExportPdfIntroStyleName`, `GetSynopsisTexts`, `GetOoxmlFormatTexts`; `ExecuteExportImage`
 //   is the image export command (its dialog, then `TEditDraw::ExportImage`).
 // - A document is printed in a style chosen without touching its options: the intro style for an
-//   intro document, the consulted pane's print style when it asks for one, else its own; the window
+//   intro document, the consulted pane's print style when it asks for one and shows no paper of
+//   its own (a style with paper prints as itself, as its preview shows), else its own; the window
 //   style is set and applied under `dpPrint`, the printer's paper set from it first. A job of one
 //   document lays it out once (the counting pass's layout is the drawing pass's).
 // - Every output is written under a hidden name in its folder and renamed over the target when
@@ -30,7 +31,9 @@
 //   is left at its whole: the pages the screen counts (a pane without paper, a preview wrapped
 //   with the screen's metrics) are not the printer's, and a bound from them cut long documents
 //   short. The job's sheet count is that of the printer's layout over the range
-//   (`PrintedPaperCountOf`); the image export's dialog opens with the folder and the document's
+//   (`PrintedPaperCountOf`); the 100-sheet question of a whole-document job counts the same way
+//   before the job (`PrinterPaperCount`: the counting pass on the printer, or the PDF printer,
+//   with window and printer put back); the image export's dialog opens with the folder and the document's
 //   name (`TEditDraw::ProposedExportImageOption`).
 // - A printer named in the settings that is gone says so (the job does not go to another printer);
 //   the printer list is read anew before a job, so a queue removed while the program runs does not

@@ -139,19 +139,23 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
             Go.During = [&] { ++Asked; };
             return Go;
         };
+        bool AnsweredTheDialog = false;
         {
             TDialogScript Script({QuestionAnswer(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
             W.Win->EditFile->ExportPdf(false);
             // A job under 100 sheets goes straight to the dialog: the first answer was the dialog's.
-            if (Script.Calls().size() == 1) {
-                Asked = 0;
-                TDialogScript Again({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
-                W.Win->EditFile->ExportPdf(false);
-                ASSERT_EQ(Again.Pending(), 0u);
-            } else {
-                ASSERT_EQ(Script.Pending(), 0u);
+            AnsweredTheDialog = Script.Calls().size() == 1;
+            if (!AnsweredTheDialog) {
+                EXPECT_EQ(Script.Pending(), 0u);
                 EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogGoAbort");
             }
+        }
+        if (AnsweredTheDialog) {
+            Asked = 0;
+            Comments.clear();
+            TDialogScript Again({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+            ASSERT_EQ(Again.Pending(), 0u);
         }
         ExpectWhole(Pdf);
         EXPECT_EQ(Asked > 0, PdfPages(Pdf) >= 100) << PdfPages(Pdf) << " sheets";
