@@ -125,6 +125,7 @@ public:
         }
         FDrawPlatform = DrawPlatform;
         FProgress = Win->EditDraw->OnProgress;
+        FFocusPane = Win->FFocusWorkPain;
     }
     TPrintJobState(const TPrintJobState&) = delete;
     TPrintJobState& operator=(const TPrintJobState&) = delete;
@@ -157,6 +158,8 @@ private:
             if (Files.TextFileList()->TextFile(i) == FDocument) Index = i;
         if (Index >= 0 && Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
         FWin->ReflectWinStyle(true, false, false, false, false);
+        // The pane that had the focus has it again (applying the style focused the main pane).
+        if (FFocusPane != FWin->FFocusWorkPain && FWin->GetWork(FFocusPane)) FWin->ChangeWork(FFocusPane);
         if (TWork* Work = FWin->FocusWork(); Work && FHasPane) {
             Work->Caret->JumpCaret(FCaret, cdNone, mcNormal);
             Work->Scroll->SetScrollVolume(FScroll);
@@ -169,6 +172,7 @@ private:
     RCaret FCaret;
     RScrollVolume FScroll;
     bool FHasPane = false;
+    TWorkPain FFocusPane = wpMain;
     TAllDrawPlatform FDrawPlatform;
     EProgress FProgress;
 };
@@ -566,7 +570,10 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     RefreshPrinterData();
     SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
     SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
-    if (ConfirmPaperCount(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false, ToFile)) {
+    if (ConfirmPaperCount(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false, ToFile) &&
+        // Counting laid the document out in its print style and back: a pane of a style with
+        // more panes may have been made anew.
+        (Work = Win->FocusWork()) != nullptr) {
         Win->PrintOpenOutputFile = false;
         bool Cancel = false;
         String Error;

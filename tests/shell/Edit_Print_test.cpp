@@ -205,6 +205,34 @@ TEST(PdfExport, HundredSheetsAskedForAStyleWithoutPaper) {
     W.ExpectJobStateCleared();
 }
 
+// The 100-sheet count lays the document out in its print style and back, which makes the panes of
+// a divided style anew: the side pane that had the focus has it again, and the export from it
+// writes as many sheets as the question said.
+TEST(PdfExport, HundredSheetsCountedFromTheSidePaneOfADividedStyle) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    std::string Text;
+    for (int i = 0; i < 2500; ++i) Text += "吾輩は猫である。\n";
+    PrintTestWindow W(Text, u"原稿用紙プレビュー付き");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
+    W.Win->ChangeWork(wpSub1);
+    ASSERT_EQ(W.Win->FocusWork(), W.Win->GetWork(wpSub1));
+    const std::string Pdf = W.Path("novel.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogGoAbort");
+        const std::string Mes = U8(Script.Calls()[0].Mes);
+        const size_t At = Mes.find("（計 ");
+        ASSERT_NE(At, std::string::npos) << Mes;
+        EXPECT_EQ(PdfPages(Pdf), std::atoi(Mes.c_str() + At + std::string("（計 ").size())) << Mes;
+    }
+    EXPECT_EQ(W.Win->FocusWork(), W.Win->GetWork(wpSub1));
+    W.ExpectJobStateCleared();
+}
+
 // A style that shows paper prints as itself, as its preview shows it, even when it is built on a
 // screen style that asks for a print style: 「原稿用紙印刷」 (on 「原稿用紙」, whose print style is
 // 「A4印刷」) is landscape manuscript paper, not portrait A4 text. A style without paper that asks
