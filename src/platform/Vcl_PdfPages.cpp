@@ -68,6 +68,8 @@ struct RPageGlyphs {
 // its freeing were a tenth of the recording thread's time.
 struct RPage {
     std::vector<TPageCall> Calls;
+    // The paper of the page: a job of several documents changes paper between them.
+    QPageLayout Layout;
     std::deque<RPageGlyphs> Runs;
     std::deque<QPen> Pens;
     std::deque<QTransform> Transforms;
@@ -652,6 +654,9 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
 
 struct TRecordedJob {
     std::function<void(QPdfWriter&)> SetUp;
+    std::function<QPageLayout()> PaperNow;
+    // The paper of the page being drawn, as the printer had it when the page began.
+    QPageLayout Paper;
     std::string Folder;
     QIODevice* Output = nullptr;
     std::function<int()> OutputError;
@@ -709,6 +714,8 @@ struct TRecordedJob {
                 }
                 // After a failure the pages are taken and dropped: the job ends without them.
                 if (Error || worker.File->Error) continue;
+                // The paper is set for the page to come, before it begins.
+                if (page.second.Layout.isValid()) writer.setPageLayout(page.second.Layout);
                 if (!painter.isActive()) {
                     if (!painter.begin(&writer)) {
                         Error = EIO;
@@ -745,7 +752,7 @@ struct TRecordedJob {
     int Finish() {
         if (Finished) return WriteError() ? WriteError() : 0;
         Finished = true;
-        Hand(Device->Engine.TakePage());
+        Hand(TakePage());
         {
             std::lock_guard<std::mutex> hold(Lock);
             Closing = true;
@@ -761,6 +768,14 @@ struct TRecordedJob {
         for (RWorker& w : Workers) w.File.reset();
         if (joined) return OutputError && OutputError() ? OutputError() : joined;
         return 0;
+    }
+
+    // The page drawn so far with its paper; the next page takes the printer's paper of now.
+    RPage TakePage() {
+        RPage page = Device->Engine.TakePage();
+        page.Layout = Paper;
+        if (PaperNow) Paper = PaperNow();
+        return page;
     }
 
     ~TRecordedJob() {
@@ -782,10 +797,12 @@ struct TRecordedJob {
 
 }  // namespace
 
-RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, const std::string& Folder,
-                                      QIODevice* Output, std::function<int()> OutputError, int Workers) {
+RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, std::function<QPageLayout()> PaperNow,
+                                      const std::string& Folder, QIODevice* Output, std::function<int()> OutputError,
+                                      int Workers) {
     auto job = std::make_shared<TRecordedJob>();
     job->SetUp = std::move(SetUp);
+    job->PaperNow = std::move(PaperNow);
     job->Folder = Folder;
     job->Output = Output;
     job->OutputError = std::move(OutputError);
@@ -794,6 +811,7 @@ RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, co
     job->ModelBuffer->open(QIODevice::WriteOnly);
     job->Model = std::make_unique<QPdfWriter>(job->ModelBuffer.get());
     job->SetUp(*job->Model);
+    job->Paper = job->Model->pageLayout();
     job->Device = std::make_unique<TRecordDevice>(*job->Model);
     job->Start(Workers);
     RRecordedPdfJob out;
@@ -802,7 +820,7 @@ RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, co
     out.Device = std::shared_ptr<QPaintDevice>(j->Device.get(), [job](QPaintDevice*) mutable { job.reset(); });
     out.NewPage = [j] {
         if (j->WriteError()) return false;
-        j->Hand(j->Device->Engine.TakePage());
+        j->Hand(j->TakePage());
         return true;
     };
     out.Finish = [j] { return j->Finish(); };

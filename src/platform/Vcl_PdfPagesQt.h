@@ -50,6 +50,8 @@ struct RRecordedPdfJob {
 // SetUp gives each worker's writer the job's paper, resolution and creator; Folder is where the
 // workers' unnamed files lie (the output's folder: a full disk shows while the pages are drawn);
 // Output receives the joined PDF at the end and OutputError tells its first write failure.
-// Workers: the count of drawing threads (at least 1).
-RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, const std::string& Folder,
-                                      QIODevice* Output, std::function<int()> OutputError, int Workers);
+// Workers: the count of drawing threads (at least 1). PaperNow (may be empty) is asked at each
+// new page for its paper: a job that prints documents of different papers changes it between them.
+RRecordedPdfJob Vcl_NewRecordedPdfJob(std::function<void(QPdfWriter&)> SetUp, std::function<QPageLayout()> PaperNow,
+                                      const std::string& Folder, QIODevice* Output, std::function<int()> OutputError,
+                                      int Workers);

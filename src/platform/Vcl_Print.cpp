@@ -175,6 +175,20 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The paper the current printer is set to, without margins: each page of a job takes the paper
+// the printer has when the page begins (the documents of one job may differ in paper).
+QPageLayout CurrentPaperLayout() {
+    const RPrinterDevice device = Vcl_GetPrinterDevice();
+    const QPageSize size = PageSizeOfPaperId(device.DeviceMode.PaperId);
+    return QPageLayout(size.isValid() ? size : QPageSize(QPageSize::A4),
+                       device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
 RPrintJobDevice Vcl_NewPrintJobDevice() {
     Start();
     RPrintJobDevice job;
@@ -182,7 +196,13 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
     if (!IsPdfPrinter(device.Device) || device.Port.empty()) {
         std::shared_ptr<QPrinter> printer = Vcl_NewPrinterDevice();
         job.Device = printer;
-        job.NewPage = [p = printer.get()] { return p->newPage(); };
+        job.NewPage = [p = printer.get()] {
+            const RPrinterDevice now = Vcl_GetPrinterDevice();
+            const QPageSize size = PageSizeOfPaperId(now.DeviceMode.PaperId);
+            if (size.isValid()) p->setPageSize(size);
+            p->setPageOrientation(now.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+            return p->newPage();
+        };
         job.Finish = [] { return 0; };
         job.WriteError = [] { return 0; };
         return job;
@@ -192,10 +212,7 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
         job.OpenError = output->Writer.Error() ? output->Writer.Error() : EIO;
         return job;
     }
-    const QPageSize size = PageSizeOfPaperId(device.DeviceMode.PaperId);
-    const QPageLayout layout(size.isValid() ? size : QPageSize(QPageSize::A4),
-                             device.DeviceMode.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                             QMarginsF(0, 0, 0, 0));
+    const QPageLayout layout = CurrentPaperLayout();
     auto setUp = [layout](QPdfWriter& writer) {
         writer.setResolution(pdfDpi);
         // A PDF page has no edge the printer cannot reach.
@@ -219,7 +236,7 @@ RPrintJobDevice Vcl_NewPrintJobDevice() {
     const std::string target = StringToUtf8(AbsoluteFileName(device.Port));
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
-    RRecordedPdfJob recorded = Vcl_NewRecordedPdfJob(setUp, folder, out, job.WriteError, workers);
+    RRecordedPdfJob recorded = Vcl_NewRecordedPdfJob(setUp, CurrentPaperLayout, folder, out, job.WriteError, workers);
     // The canvas keeps the device, the device the output.
     job.Device = std::shared_ptr<QPaintDevice>(recorded.Device.get(), [output, device = recorded.Device](QPaintDevice*) {});
     job.NewPage = recorded.NewPage;

@@ -38,6 +38,8 @@
 //   an existing target is never deleted first. A written picture is confirmed with its size
 //   (ExecuteDialogConfirmFileName), then opened when OpenFile asks; a failed or cancelled export
 //   confirms nothing.
+// - The export lays the pane out without paper and in one partition (the style's values are put
+//   back after it): the picture is the whole text as one long page.
 // - The saved back colour is the main pane's own style value. Each layout of the export is the
 //   pane's style application then the window rectangles (a style application does not refresh
 //   them); when wrapping for the export changes the line count, the pane is laid out once more
@@ -293,6 +295,13 @@ void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
     FWorkNormalBackColor = Style.NormalFontBackColor;
     // A back colour of 0 draws nothing: the page ground stays transparent.
     if (TransparentPng) Style.NormalFontBackColor = 0;
+    // The picture is the whole text as one long page of one partition: on paper the lines would
+    // take the paper's pitch, and in partitions side by side only the first would be drawn of
+    // each block, while the picture is sized for the one long run of lines (the text was cut).
+    const bool StylePaperVisible = Style.PaperVisible;
+    const int32_t StylePartitionCount = Style.PartitionCount;
+    Style.PaperVisible = false;
+    Style.PartitionCount = std::min(StylePartitionCount, 1);
     Now.ExportDrawingBlockNo = 0;
     FExportImageDrawOffset = 0;
     FWin->ExportImageDrawOffset = 0;
@@ -308,6 +317,8 @@ void TEditDraw::ExportImage(const RDialogExportImageOption& Option) {
         FWin->ExportImageDrawOffset = 0;
         DrawPlatform = SavedPlatform;
         if (TransparentPng) Style.NormalFontBackColor = FWorkNormalBackColor;
+        Style.PaperVisible = StylePaperVisible;
+        Style.PartitionCount = StylePartitionCount;
         Now.ExportTransparentBack = false;
         LayOut(true);
         FDrawCaretEnable = true;

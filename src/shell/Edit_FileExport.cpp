@@ -466,6 +466,10 @@ bool TEditFile::ExportPdf(bool AllFile) {
         !ExecuteDialogOkCancel(FWin->Form(), u"異なる用紙サイズが含まれています。\r\nよろしいですか？"))
         return false;
     if (!ConfirmPaperCount(FWin, Work, 0, 0, 1, AllFile, true)) return false;
+    // Counting laid the documents out in their print styles and back: a pane of a style with
+    // more panes may have been made anew.
+    Work = FWin->FocusWork();
+    if (!Work) return false;
 
     const TPrintPreviewScope Preview(FWin, Work);
 

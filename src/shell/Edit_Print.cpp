@@ -7,7 +7,8 @@
 //   `GetExportPdfIntroStyleName`, `GetSynopsisTexts`, `GetOoxmlFormatTexts`; `ExecuteExportImage`
 //   is the image export command (its dialog, then `TEditDraw::ExportImage`).
 // - A document is printed in a style chosen without touching its options: the intro style for an
-//   intro document, the consulted pane's print style when it asks for one, else its own; the window
+//   intro document, the consulted pane's print style when it asks for one and shows no paper of
+//   its own (a style with paper prints as itself, as its preview shows), else its own; the window
 //   style is set and applied under `dpPrint`, the printer's paper set from it first. A job of one
 //   document lays it out once (the counting pass's layout is the drawing pass's).
 // - Every output is written under a hidden name in its folder and renamed over the target when
@@ -30,7 +31,9 @@
 //   is left at its whole: the pages the screen counts (a pane without paper, a preview wrapped
 //   with the screen's metrics) are not the printer's, and a bound from them cut long documents
 //   short. The job's sheet count is that of the printer's layout over the range
-//   (`PrintedPaperCountOf`); the image export's dialog opens with the folder and the document's
+//   (`PrintedPaperCountOf`); the 100-sheet question of a whole-document job counts the same way
+//   before the job (`PrinterPaperCount`: the counting pass on the printer, or the PDF printer,
+//   with window and printer put back); the image export's dialog opens with the folder and the document's
 //   name (`TEditDraw::ProposedExportImageOption`).
 // - A printer named in the settings that is gone says so (the job does not go to another printer);
 //   the printer list is read anew before a job, so a queue removed while the program runs does not
@@ -93,10 +96,14 @@ void SetAppPdfPrinting(TWin* Win, bool Value) {
 }
 
 // The style a document is printed in: an intro document's own, else the print style of the pane
-// consulted when it asks for one, else the document's.
+// consulted when it asks for one, else the document's. A style that shows paper of its own prints
+// as itself, as its preview shows it: the print style stands in only for a style without paper
+// (a print style inherits "use print style" from the screen style it is built on, and would
+// otherwise print as that style's print style).
 String PrintStyleNameOf(const TEditTextFile* Doc, const TWork* Consulted, const String& IntroStyleName) {
     if (Doc->IsTempFileForExportPdf && !IntroStyleName.empty()) return IntroStyleName;
-    if (Consulted && Consulted->WorkStyle.UsePrintStyle && !Consulted->WorkStyle.PrintStyleName.empty())
+    if (Consulted && Consulted->WorkStyle.UsePrintStyle && !Consulted->WorkStyle.PaperVisible &&
+        !Consulted->WorkStyle.PrintStyleName.empty())
         return Consulted->WorkStyle.PrintStyleName;
     const TAppOption& Option = AppOption();
     if (Doc->IsNew && !Option.NewFileStyle.empty()) return Option.NewFileStyle;
@@ -118,6 +125,7 @@ public:
         }
         FDrawPlatform = DrawPlatform;
         FProgress = Win->EditDraw->OnProgress;
+        FFocusPane = Win->FFocusWorkPain;
     }
     TPrintJobState(const TPrintJobState&) = delete;
     TPrintJobState& operator=(const TPrintJobState&) = delete;
@@ -150,6 +158,8 @@ private:
             if (Files.TextFileList()->TextFile(i) == FDocument) Index = i;
         if (Index >= 0 && Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
         FWin->ReflectWinStyle(true, false, false, false, false);
+        // The pane that had the focus has it again (applying the style focused the main pane).
+        if (FFocusPane != FWin->FFocusWorkPain && FWin->GetWork(FFocusPane)) FWin->ChangeWork(FFocusPane);
         if (TWork* Work = FWin->FocusWork(); Work && FHasPane) {
             Work->Caret->JumpCaret(FCaret, cdNone, mcNormal);
             Work->Scroll->SetScrollVolume(FScroll);
@@ -162,6 +172,7 @@ private:
     RCaret FCaret;
     RScrollVolume FScroll;
     bool FHasPane = false;
+    TWorkPain FFocusPane = wpMain;
     TAllDrawPlatform FDrawPlatform;
     EProgress FProgress;
 };
@@ -254,15 +265,94 @@ void GetPrintFileIndexRange(TWin* Win, bool AllFile, int32_t& FirstIndex, int32_
     }
 }
 
+namespace {
+
+// Preparing a document for the printer: its place, its print style, its paper, laid out for it.
+void PrepareForPrint(TWin* Win, int32_t Index, const TWork* Consulted, const String& IntroStyleName,
+                     int32_t FromPageNo, int32_t ToPageNo) {
+    TEditFile& Files = *Win->EditFile;
+    Win->PrintFromPageNo = FromPageNo;
+    Win->PrintToPageNo = ToPageNo;
+    if (Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
+    const TEditTextFile* Doc = Files.GetTextFile();
+    if (!Doc) return;
+    Win->WinStyle = AppOption().StyleList().GetWinStyle(PrintStyleNameOf(Doc, Consulted, IntroStyleName));
+    const RWorkStyle& S = Win->WinStyle.WorkStyles[wpMain];
+    SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
+    SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
+    Win->ReflectWinStyle(true);
+}
+
+// The counting pass: every document of First..Last prepared in turn, the sheets of the printer's
+// layout summed. Consulted starts as the pane the job was given and ends as the focused pane of
+// the last document.
+int32_t CountPrintedPapers(TWin* Win, const TWork*& Consulted, int32_t First, int32_t Last, int32_t FromPageNo,
+                           int32_t ToPageNo, const String& IntroStyleName) {
+    int32_t Papers = 0;
+    for (int32_t i = First; i <= Last; ++i) {
+        PrepareForPrint(Win, i, Consulted, IntroStyleName, FromPageNo, ToPageNo);
+        Consulted = Win->FocusWork();
+        if (Consulted)
+            Papers += PrintedPaperCountOf(Consulted->StartEnd->PaperCount(), Consulted->Now.PaperDivideCount,
+                                          FromPageNo, ToPageNo);
+    }
+    return Papers;
+}
+
+// The sheets a whole-document job will print, counted on the printer's own layout (the PDF
+// printer's for a PDF job) with the window brought back afterwards: the screen's count is not
+// the printer's (a style without paper counts one page however long the text). -1 without a
+// printer.
+int64_t PrinterPaperCount(TWin* Win, TWork* Work, bool AllFile, bool IsPdf) {
+    int32_t First = 0, Last = -1;
+    GetPrintFileIndexRange(Win, AllFile, First, Last);
+    if (First < 0 || Last < First) return -1;
+    const RPrinterDevice SavedDevice = Vcl_GetPrinterDevice();
+    if (IsPdf) {
+        RefreshPrinterList();
+        SelectPrinter(PrintToPdfPrinterName, true);
+    }
+    RefreshPrinterData();
+    // The printer as it was (its paper too) before the window is laid out again.
+    struct TPrinterBack {
+        RPrinterDevice Device;
+        ~TPrinterBack() {
+            if (Vcl_GetPrinterDevice().Device != Device.Device) SelectPrinter(Device.Device, true);
+            Vcl_SetPrinterDevice(Device);
+            RefreshPrinterData();
+        }
+    };
+    if (GetCurrentPrinterName().empty()) {
+        const TPrinterBack Back{SavedDevice};
+        return -1;
+    }
+    TPrintJobState State(Win, Work);
+    const TPrinterBack Back{SavedDevice};
+    SetAppPrinting(Win, true);
+    DrawPlatform = dpPrint;
+    Win->BeginStopDraw();
+    struct TDrawBack {
+        TWin* Win;
+        ~TDrawBack() { Win->EndStopNoDraw(); }
+    } const DrawBack{Win};
+    const TWork* Consulted = Work;
+    return CountPrintedPapers(Win, Consulted, First, Last, 0, 0, String());
+}
+
+}  // namespace
+
 bool ConfirmPaperCount(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, int32_t Copies, bool AllFile,
                        bool IsPdf) {
     if (!Win || !Work) return true;
+    const int64_t Printed = FromPageNo <= 0 || ToPageNo <= 0 ? PrinterPaperCount(Win, Work, AllFile, IsPdf) : -1;
     auto SheetsOf = [&](const TWork* W) {
         return Copies * PrintSheetCount(W->StartEnd->PaperCount(),
                                         PagesPerSheetOfDivideKind(W->WorkStyle.PaperDivideKind), FromPageNo, ToPageNo);
     };
     int64_t Total = 0;
-    if (!AllFile) {
+    if (Printed >= 0) {
+        Total = int64_t(Copies) * Printed;
+    } else if (!AllFile) {
         Total = SheetsOf(Work);
     } else {
         TEditFile& Files = *Win->EditFile;
@@ -338,30 +428,14 @@ bool PrintPages(TWin* Win, TWork* Work, int32_t FromPageNo, int32_t ToPageNo, in
         Last += Added;
     }
 
-    // Preparing a document: its place, its print style, its paper, laid out for the printer.
     auto Prepare = [&](int32_t Index, const TWork* Consulted) {
-        Win->PrintFromPageNo = FromPageNo;
-        Win->PrintToPageNo = ToPageNo;
-        if (Index != Files.FileIndex()) Files.ChangeFileIndex(Index);
-        const TEditTextFile* Doc = Files.GetTextFile();
-        if (!Doc) return;
-        Win->WinStyle = AppOption().StyleList().GetWinStyle(PrintStyleNameOf(Doc, Consulted, IntroStyleName));
-        const RWorkStyle& S = Win->WinStyle.WorkStyles[wpMain];
-        SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
-        SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
-        Win->ReflectWinStyle(true);
+        PrepareForPrint(Win, Index, Consulted, IntroStyleName, FromPageNo, ToPageNo);
     };
 
     // Counting pass: the sheets of the whole job, as the printer's layout gives them.
-    int32_t AllPaperCount = 0;
     const TWork* Consulted = Work;
-    for (int32_t i = First; i <= Last; ++i) {
-        Prepare(i, Consulted);
-        Consulted = Win->FocusWork();
-        if (Consulted)
-            AllPaperCount += PrintedPaperCountOf(Consulted->StartEnd->PaperCount(), Consulted->Now.PaperDivideCount,
-                                                 FromPageNo, ToPageNo);
-    }
+    const int32_t AllPaperCount =
+        CountPrintedPapers(Win, Consulted, First, Last, FromPageNo, ToPageNo, IntroStyleName);
 
     // The job's surface opens with the paper of the document printed first.
     if (First != Last) Prepare(First, Consulted);
@@ -496,7 +570,10 @@ void ExecutePrint(TWin* Win, TWork* Work) {
     RefreshPrinterData();
     SetPrinterPaper(S.PaperSizeKind, S.PaperPortrait);
     SetPaperLayout(S.PaperSizeKind, S.PaperPortrait, PrintableDotSize);
-    if (ConfirmPaperCount(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false, ToFile)) {
+    if (ConfirmPaperCount(Win, Work, PrintOption.FromPageNo, PrintOption.ToPageNo, PrintOption.Copies, false, ToFile) &&
+        // Counting laid the document out in its print style and back: a pane of a style with
+        // more panes may have been made anew.
+        (Work = Win->FocusWork()) != nullptr) {
         Win->PrintOpenOutputFile = false;
         bool Cancel = false;
         String Error;

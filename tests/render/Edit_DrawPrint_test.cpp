@@ -866,6 +866,50 @@ TEST_P(ExportTwoBlocks, LinesRunOnAcrossTheBlocksFromTheStartOfTheWriting) {
         EXPECT_NEAR(std::abs(Lines[I] - Lines[I - 1]), Pitch, 3) << "between lines " << I - 1 << " and " << I;
 }
 
+// A long document is exported whole whatever its style shows: on paper (whose pitch is not the
+// picture's) and in partitions side by side (of which each block drew only the first), every
+// line is in the picture once, the last before its end; the style's own paper and partitions are
+// back afterwards.
+TEST(ExportImage, LongDocumentWholeOnPaperAndInPartitions) {
+    struct Row {
+        const char16_t* Style;
+        int32_t Count;
+        bool Paper;  // the paper shown (else hidden)
+    };
+    for (const Row& C : {Row{u"標準", 1400, true}, Row{u"A4印刷", 1400, true}, Row{u"原稿用紙印刷", 600, true},
+                         Row{u"原稿用紙印刷", 600, false}}) {
+        SCOPED_TRACE(StringToUtf8(C.Style) + (C.Paper ? " on paper" : " without paper"));
+        TempFolder Folder("vellumo-export-");
+        RenderTestWindow T(C.Style, MarkedParagraphs(C.Count), TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+            // Only the markers are ink at the start of the lines.
+            S.LineNoVisible = false;
+            S.PaperVisible = C.Paper;
+        });
+        const RWorkStyle& S = T.Win.MainWork()->WorkStyle;
+        const bool Vertical = S.Vertical;
+        const int32_t Partitions = S.PartitionCount;
+        const ExportRun Run = Export(T, ExportOption(Folder.path, u"long.png", 600));
+        ASSERT_TRUE(Run.Errors.empty());
+        EXPECT_GE(T.Win.Now.ExportDrawingBlockCount, 2);
+        EXPECT_EQ(S.PaperVisible, C.Paper);
+        EXPECT_EQ(S.PartitionCount, Partitions);
+        const TBitmap B = LoadPicture(Folder.path + "/long.png");
+        if (B.Empty()) continue;
+        const int32_t Along = Vertical ? B.Height() : B.Width();
+        const int32_t Across = Vertical ? B.Width() : B.Height();
+        // The runs of one line's small glyphs (a kana's parts apart) are one line: runs closer than
+        // half the pitch the picture was sized for are merged.
+        const int32_t Near = Across / (C.Count + 2) / 2;
+        std::vector<int32_t> Lines;
+        for (int32_t Run : InkLines(B, Vertical, 0, Along / 3))
+            if (Lines.empty() || std::abs(Run - Lines.back()) > Near) Lines.push_back(Run);
+        EXPECT_EQ(static_cast<int32_t>(Lines.size()), C.Count);
+        if (Lines.empty()) continue;
+        const int32_t LastFromEnd = Vertical ? Lines.back() : Across - Lines.back();
+        EXPECT_GT(LastFromEnd, 0) << "the last line is past the picture's end";
+    }
+}
+
 // A table longer than one block: the rows run on across the block boundary, each exactly once,
 // as the lines of plain text do.
 TEST(ExportImage, TableRowsRunOnAcrossTheBlocks) {

@@ -14,7 +14,6 @@
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "platform/Vcl_Print.h"
-#include "shell/Edit_Command.h"
 
 namespace {
 
@@ -85,13 +84,12 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         const char16_t* Style;
         bool Vertical;
         const std::string* Text = nullptr;  // the whole novel when null
-        bool OwnStyleOnPaper = false;       // the style prints in another; the writer prints in it
         bool PrintCommand = false;          // printed to the PDF printer with the print dialog's range too
     };
-    const Case Cases[] = {{u"標準", false, nullptr, false, true},
+    const Case Cases[] = {{u"標準", false, nullptr, true},
                           {u"縦書き", true},
                           {u"A4印刷", false},
-                          {u"原稿用紙印刷", true, &Opening, true},
+                          {u"原稿用紙印刷", true, &Opening},
                           {u"アフレコ台本印刷", true, &Table}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(U8(C.Style));
@@ -102,8 +100,6 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         const std::u16string Tail = Written.substr(Written.size() - 6);
         PrintTestWindow W(Text, C.Style, "wagahaiwa_nekodearu.txt");
         ASSERT_NE(W.Win, nullptr);
-        if (C.OwnStyleOnPaper) ExecuteCommand(W.Win, cmChangeWorkStyle_UsePrintStyle);
-        ASSERT_FALSE(W.Work()->WorkStyle.UsePrintStyle && W.Work()->WorkStyle.PaperVisible);
         ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical);
         std::vector<String> Comments;
         PrintProgressHook = [&](const String& Comment, bool, bool&) {
@@ -135,16 +131,34 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
                 << "the text's end is not on the last page: " << U8(Tail);
         };
         const std::string Pdf = W.Path("novel.pdf");
+        // The 100-sheet question counts the sheets the file will have: asked (and confirmed) for
+        // a job of 100 or more.
+        int Asked = 0;
+        auto QuestionAnswer = [&] {
+            RDialogScriptAnswer Go = DialogAnswerOk();
+            Go.During = [&] { ++Asked; };
+            return Go;
+        };
+        bool AnsweredTheDialog = false;
         {
-            // A job of 100 sheets or more by the screen's count is confirmed first.
-            std::vector<RDialogScriptAnswer> Answers;
-            if (W.Work()->StartEnd->PaperCount() >= 100) Answers.push_back(DialogAnswerOk());
-            Answers.push_back(DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"}));
-            TDialogScript Script(Answers);
+            TDialogScript Script({QuestionAnswer(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
             W.Win->EditFile->ExportPdf(false);
-            ASSERT_EQ(Script.Pending(), 0u);
+            // A job under 100 sheets goes straight to the dialog: the first answer was the dialog's.
+            AnsweredTheDialog = Script.Calls().size() == 1;
+            if (!AnsweredTheDialog) {
+                EXPECT_EQ(Script.Pending(), 0u);
+                EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogGoAbort");
+            }
+        }
+        if (AnsweredTheDialog) {
+            Asked = 0;
+            Comments.clear();
+            TDialogScript Again({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+            ASSERT_EQ(Again.Pending(), 0u);
         }
         ExpectWhole(Pdf);
+        EXPECT_EQ(Asked > 0, PdfPages(Pdf) >= 100) << PdfPages(Pdf) << " sheets";
         if (!C.PrintCommand) continue;
         // The print dialog's range as it opens (page 1 to the preview's last page), then the
         // 100-sheet question.

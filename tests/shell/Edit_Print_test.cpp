@@ -153,6 +153,115 @@ TEST(PdfExport, B5StyleGivesB5Pages) {
     EXPECT_TRUE(W.Opened.empty());
 }
 
+// The 100-sheet question counts the sheets the printer will print, also for a style without
+// paper (whose screen counts one page however long the text): declined, nothing is written and
+// the window is as before; confirmed, the file has as many sheets as the question said. The print
+// command asks the same for its whole range.
+TEST(PdfExport, HundredSheetsAskedForAStyleWithoutPaper) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    std::string Text;
+    for (int i = 0; i < 5000; ++i) Text += "吾輩は猫である。\n";
+    PrintTestWindow W(Text, u"標準");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_FALSE(W.Work()->WorkStyle.PaperVisible);
+    ASSERT_LT(W.Work()->StartEnd->PaperCount(), 100);
+    const int32_t ScreenPapers = W.Work()->StartEnd->PaperCount();
+    const std::string Pdf = W.Path("novel.pdf");
+    auto SheetsAsked = [](const TDialogScript& Script) {
+        const std::string Mes = U8(Script.Calls().at(0).Mes);
+        const size_t At = Mes.find("（計 ");
+        return At == std::string::npos ? -1 : std::atoi(Mes.c_str() + At + std::string("（計 ").size());
+    };
+    {
+        TDialogScript Script({DialogAnswerCancel(), DialogAnswerOk()});
+        W.Win->EditFile->ExportPdf(false);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogGoAbort");
+        EXPECT_EQ(U8(Script.Calls()[1].Mes), "PDF出力を中止します");
+    }
+    EXPECT_FALSE(fs::exists(Pdf));
+    EXPECT_EQ(U8(W.Win->WinStyle.StyleName), "標準");
+    EXPECT_EQ(W.Work()->StartEnd->PaperCount(), ScreenPapers);
+    W.ExpectJobStateCleared();
+    int Asked = -1;
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+        Asked = SheetsAsked(Script);
+    }
+    EXPECT_GE(Asked, 100);
+    EXPECT_EQ(PdfPages(Pdf), Asked);
+    {
+        // The print command's whole range, on the PDF printer.
+        TDialogScript Script({DialogAnswerOk({u"PrinterName=" + String(PrintToPdfPrinterName) +
+                                              u"\nPdfFileName=" + Utf8ToString(W.Path("printed.pdf")) + u"\nOpenPDF=0"}),
+                              DialogAnswerCancel(), DialogAnswerOk()});
+        ExecutePrint(W.Win, W.Work());
+        ASSERT_EQ(Script.Calls().size(), 3u);
+        EXPECT_EQ(U8(Script.Calls()[2].Mes), "PDF出力を中止します");
+    }
+    EXPECT_FALSE(fs::exists(W.Path("printed.pdf")));
+    W.ExpectJobStateCleared();
+}
+
+// The 100-sheet count lays the document out in its print style and back, which makes the panes of
+// a divided style anew: the side pane that had the focus has it again, and the export from it
+// writes as many sheets as the question said.
+TEST(PdfExport, HundredSheetsCountedFromTheSidePaneOfADividedStyle) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    std::string Text;
+    for (int i = 0; i < 2500; ++i) Text += "吾輩は猫である。\n";
+    PrintTestWindow W(Text, u"原稿用紙プレビュー付き");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
+    W.Win->ChangeWork(wpSub1);
+    ASSERT_EQ(W.Win->FocusWork(), W.Win->GetWork(wpSub1));
+    const std::string Pdf = W.Path("novel.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        EXPECT_EQ(Script.Pending(), 0u);
+        ASSERT_EQ(Script.Calls().size(), 2u);
+        EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogGoAbort");
+        const std::string Mes = U8(Script.Calls()[0].Mes);
+        const size_t At = Mes.find("（計 ");
+        ASSERT_NE(At, std::string::npos) << Mes;
+        EXPECT_EQ(PdfPages(Pdf), std::atoi(Mes.c_str() + At + std::string("（計 ").size())) << Mes;
+    }
+    EXPECT_EQ(W.Win->FocusWork(), W.Win->GetWork(wpSub1));
+    W.ExpectJobStateCleared();
+}
+
+// A style that shows paper prints as itself, as its preview shows it, even when it is built on a
+// screen style that asks for a print style: 「原稿用紙印刷」 (on 「原稿用紙」, whose print style is
+// 「A4印刷」) is landscape manuscript paper, not portrait A4 text. A style without paper that asks
+// for a print style still prints in it.
+TEST(PdfExport, PrintStyleOnlyStandsInForAStyleWithoutPaper) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    const std::pair<const char16_t*, const char*> Rows[] = {
+        {u"原稿用紙印刷", "842 x 595"},      // its own A4 landscape
+        {u"原稿用紙印刷横書き", "595 x 842"},  // its own A4 portrait
+        {u"原稿用紙", "595 x 842"},          // no paper: its print style 「A4印刷」
+    };
+    for (const auto& [Style, Size] : Rows) {
+        SCOPED_TRACE(U8(Style));
+        PrintTestWindow W(Novel(2), Style);
+        ASSERT_NE(W.Win, nullptr);
+        ASSERT_TRUE(W.Work()->WorkStyle.UsePrintStyle);
+        const std::string Pdf = W.Path("novel.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+            EXPECT_EQ(Script.Pending(), 0u);
+        }
+        const std::vector<std::string> Sizes = PdfPageSizes(Pdf);
+        ASSERT_FALSE(Sizes.empty());
+        EXPECT_EQ(Sizes[0], Size);
+        W.ExpectJobStateCleared();
+    }
+}
+
 // The name the dialog hands back is the one written; "no" to an overwrite and a cancel midway
 // keep the old PDF byte for byte and leave no partial file.
 TEST(PdfExport, ChosenNameAndOldFileKept) {
@@ -462,6 +571,14 @@ TEST(PdfExport, AllDocumentsOfDifferentPapers) {
     size_t Endings = 0;
     for (size_t At = Text.find("記憶している"); At != std::string::npos; At = Text.find("記憶している", At + 1)) ++Endings;
     EXPECT_EQ(Endings, 8u) << "4 paragraphs of each document";
+    // Each document on its own paper: A4 sheets, then B5 ones.
+    const std::vector<std::string> Sizes = PdfPageSizes(Pdf);
+    ASSERT_EQ(Sizes.size(), static_cast<size_t>(Pages));
+    const auto FirstB5 = std::find(Sizes.begin(), Sizes.end(), "516 x 729");
+    EXPECT_EQ(std::count(Sizes.begin(), FirstB5, "595 x 842"), FirstB5 - Sizes.begin());
+    EXPECT_GE(FirstB5 - Sizes.begin(), PagesA);
+    EXPECT_EQ(std::count(FirstB5, Sizes.end(), "516 x 729"), Sizes.end() - FirstB5);
+    EXPECT_GE(Sizes.end() - FirstB5, PagesB) << "the second document is on B5";
     EXPECT_EQ(Files.FileIndex(), 0);
     W.ExpectJobStateCleared();
 }

@@ -2,6 +2,7 @@
 // An editor window with one document for the print and export tests, the programs of
 // poppler-utils run on what they write, and a recorder in place of the desktop's opener.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,18 @@ inline std::string PdfPageSize(const std::string& Pdf) {
     std::string Line = Info.substr(At + 10, End - At - 10);
     Line.erase(0, Line.find_first_not_of(' '));
     return Line;
+}
+
+// The size of every page in whole points, e.g. "595 x 842" (pdfinfo's 595.276 x 841.89).
+inline std::vector<std::string> PdfPageSizes(const std::string& Pdf) {
+    std::vector<std::string> Sizes;
+    const std::string Info = CommandOutput("pdfinfo -f 1 -l 100000 " + Quoted(Pdf));
+    for (size_t At = Info.find(" size:"); At != std::string::npos; At = Info.find(" size:", At + 1)) {
+        double Width = 0, Height = 0;
+        if (std::sscanf(Info.c_str() + At + 6, "%lf x %lf", &Width, &Height) == 2)
+            Sizes.push_back(std::to_string(std::lround(Width)) + " x " + std::to_string(std::lround(Height)));
+    }
+    return Sizes;
 }
 
 // The fonts pdffonts lists and whether every one is embedded.
