@@ -8,7 +8,8 @@
 //   once, by the switch when FindbarOpenExecute is on, else here when asked. Find as you type skips
 //   only a composition still being converted; committed text searches at once. FindInputEdited adds
 //   the history as typing, so one search typed letter by letter leaves one entry; deleting the last
-//   character prunes it.
+//   character prunes it. That search leaves the keys with the input (ActiveEditorUnlessInputKey),
+//   also when the input method edited it without a key.
 // - The find bar lists one line per hit (RefreshViewTableSidebar finds the hits again first; a
 //   line with two hits twice, each marking its own, the walk starting at the hit's line);
 //   DropViewCashAndRefresh lays its lines out again; RefreshDrawPositionOnSidebar measures each hit
@@ -415,7 +416,9 @@ void TEditFind::FindHistoryToInput() {
 
 void TEditFind::ActiveEditorUnlessInputKey() {
     TPartsEditDrop* In = FindInput();
-    if (In && In->EditKeyDoing()) return;
+    // A search the input's own edit runs keeps the keys there, whatever made the edit: a key, or
+    // the input method with none (a composition emptied by Backspace, a cancelled one).
+    if (FTyping || (In && In->EditKeyDoing())) return;
     FWin->ActiveEditor();
 }
 

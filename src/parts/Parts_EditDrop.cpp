@@ -70,7 +70,9 @@ void TPartsEditDrop::SetDropMenuIndex(int32_t Value) {
         return;
     }
     if (Value >= FDropMenuTexts->Count()) return;
-    if (FDropMenuForm && FDropMenuForm->MenuIndex == Value) return;
+    // The row may be marked already while the text is another (a list filled again shows its
+    // first text): the text follows the index all the same.
+    if (FDropMenuForm && FDropMenuForm->MenuIndex == Value && Text() == FDropMenuTexts->Strings(Value)) return;
     if (FDropMenuForm) FDropMenuForm->MenuIndex = Value;
     SetText(FDropMenuTexts->Strings(Value));
 }

@@ -15,6 +15,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Parts_Sidebar.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Form_Parts.h"
@@ -569,7 +570,10 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
     FWin->Now.Pain = pnSidebar;
     FWin->Now.SidebarSelectViewLineNo = SelectLine;
     if (Sidebar) Sidebar->RefreshPanelOptionItem();
-    FWin->SidebarScrollY = ScrollY;
+    // Through the sidebar's bar, which lays the lines out again for the place (the style's
+    // application put the list back at its top).
+    if (FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->SetSidebarScrollY(ScrollY);
+    else FWin->SidebarScrollY = ScrollY;
     if (Value.Kind == ovkColor) {
         O.ColorRegular = ColorRegular;
         O.ColorHistory = ColorHistory;

@@ -858,7 +858,10 @@ bool TFormEdit::WindowCloseQuery() {
         return false;
     if (SdiManager && SdiManager->FormCount() == 1 && EditApp) EditApp->ReflectAppStartKind();
     if (!FWin->EditFile->CloseAllFile()) return false;
-    return TFormSdi::WindowCloseQuery();
+    const bool Closes = TFormSdi::WindowCloseQuery();
+    // The windows left number themselves again; the one left alone shows no number.
+    if (EditApp && SdiManager && SdiManager->FormCount() > 0) EditApp->RefreshWindowCaptionbar();
+    return Closes;
 }
 
 // --- The main form -----------------------------------------------------------------------------

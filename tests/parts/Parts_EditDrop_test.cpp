@@ -147,6 +147,13 @@ TEST_F(PartsEditDropTest, TextsAndTheChooserField) {
     EXPECT_EQ(Drop->Text(), u"見出し");
     EXPECT_EQ(Drop->CaretCharIndex(), 1);
     EXPECT_EQ(Drop->ScrollVolume(), 0);
+    // The list filled again shows its first text; the index written back brings the chosen text
+    // back, also while the list still marks that row (the option editor reloads its choice so,
+    // inside the click on the row).
+    Drop->DropMenuForm()->MenuIndex = 1;
+    Drop->SetDropMenuCommaText(u"本文,見出し");
+    Drop->SetDropMenuIndex(1);
+    EXPECT_EQ(Drop->Text(), u"見出し");
     // Writing the index puts the item's text in.
     Drop->SetDropMenuIndex(0);
     EXPECT_EQ(Drop->Text(), u"本文");

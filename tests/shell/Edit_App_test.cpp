@@ -350,6 +350,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Closing and quitting -----------------------------------------------------------------------
 
+// A closed window leaves the others numbered as they now stand: the one left alone shows no
+// number, also when the main form was the one closed (it is only hidden).
+TEST(EditAppClose, TheWindowsLeftAreNumberedAgain) {
+    for (const int32_t Closed : {1, 0}) {
+        SCOPED_TRACE(Closed);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt")});
+        T.App->WindowAddFileNew(true);
+        ASSERT_EQ(T.Sdi->FormCount(), 2);
+        TFormEdit* Left = T.Form(1 - Closed);
+        const std::string Name = StringToUtf8(Left->Win()->EditFile->GetTextFile()->FileNameWithoutPathWithExt());
+        EXPECT_NE(StringToUtf8(Left->Caption()).find("ウィンドウ "), std::string::npos);
+        T.Form(Closed)->Close();
+        ASSERT_EQ(T.Sdi->FormCount(), 1);
+        EXPECT_EQ(StringToUtf8(Left->Caption()), "Vellumo 3　" + Name);
+    }
+}
+
 TEST(EditAppClose, ClosingTheLastWindowStoresTheOpenFilesAndEnds) {
     ShellTestApp T;
     T.App->Option().AppStartKind = askLast;

@@ -18,6 +18,7 @@
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "editing/Parts_Editor.h"
 #include "editing/Parts_Sidebar.h"
 #include "layout/Edit_Work.h"
@@ -732,6 +733,39 @@ TEST(EditParts, OptionEditorStoresByIndex) {
     Color.C = 0xFF654321;
     W.Parts->OptionEditChanged(oiCaretColor, Color, Regular, W.O().ColorHistory);
     EXPECT_EQ(W.O().ColorRegular[0], 0xFF123456u);
+}
+
+// A value edited far down the whole option list keeps the list where it was, laid out for that
+// place: the edited line is still drawn in the list's body (before, the scroll came back without
+// the lines, and the list showed empty).
+TEST(EditParts, AnOptionEditedFarDownTheListKeepsItsLinesInView) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    OptionNameFilter = u"すべての設定項目";
+    W.ShowSidebar(sbCust);
+    ASSERT_NE(Win.ScrollbarSidebar, nullptr);
+    int32_t Line = -1;
+    for (int32_t i = 0; i < OptionNameList().Count(); ++i)
+        if (OptionNameListIndex(i) == oiReplaceInputVisible) Line = i;
+    ASSERT_GT(Line, 100);
+    const int32_t LH = W.Parts->Sidebar->Cust().LineHeight;
+    Win.ScrollbarSidebar->SetSidebarScrollY(LH * (Line - 2));
+    const int32_t ScrollY = Win.SidebarScrollY;
+    ASSERT_GT(ScrollY, 0);
+    Win.Now.SidebarSelectViewLineNo = Line;
+    W.Parts->Sidebar->RefreshPanelOptionItem();
+    RValue Shown;
+    Shown.Kind = ovkBoolean;
+    Shown.B = !W.O().ReplaceInputVisible;
+    W.Parts->OptionEditChanged(oiReplaceInputVisible, Shown, W.O().ColorRegular, W.O().ColorHistory);
+    EXPECT_EQ(Win.SidebarScrollY, ScrollY);
+    EXPECT_EQ(Win.Now.SidebarSelectViewLineNo, Line);
+    const RSideBarRects& SR = Win.EditRect->SideBarRects;
+    ASSERT_GT(static_cast<int32_t>(SR.LineRects.size()), Line);
+    const TRect& Row = SR.LineRects[static_cast<size_t>(Line)].LineTextRect;
+    EXPECT_GE(Row.Top, SR.BodyRect.Top) << "the edited line is laid out where the list stands";
+    EXPECT_LE(Row.Bottom, SR.BodyRect.Bottom);
+    OptionNameFilter = u"基本的な設定項目";
 }
 
 // The option editor's button beside a colour asks the window's colour dialog, titled by the

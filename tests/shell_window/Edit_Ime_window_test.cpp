@@ -12,10 +12,12 @@
 #include "../shell/ShellTestApp.h"
 #include "XdotoolRun.h"
 #include "drawing/All_Ime.h"
+#include "editing/Edit_Find.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "parts/Parts_EditDrop.h"
 #include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
@@ -73,6 +75,54 @@ TEST(EditorRealIme, NihongoGoesInAtTheCaretOfAVerticalPane) {
     ASSERT_NE(Undo, nullptr);
     ASSERT_TRUE(Undo->UndoEdit());
     EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前後");
+}
+
+// The input method edits the find input without a key of its own: Backspace that empties a
+// composition (no preedit, no commit) searches what is left, and the find input keeps the keys.
+// Before, that search gave the editor the keys: the next Backspace deleted from the text and Tab
+// typed into it instead of moving on to the replace input.
+TEST(EditorRealIme, AnEmptiedCompositionInTheFindInputKeepsItsKeys) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    Vcl_EnsureApplication();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "猫と猫と犬\n")});
+    TFormEdit* Form = T.Main.get();
+    TWin* Win = Form->Win();
+    ASSERT_NE(Win, nullptr);
+    ImeTrueInline = true;
+    AppOption().ReplaceInputVisible = true;
+    Win->ChangeSidebar(sbFind, true);
+    Form->Show();
+    Pump(500);
+    Form->SetFocus();
+    Pump(300);
+    ASSERT_NE(Win->FindInput, nullptr);
+    ASSERT_NE(Win->ReplaceInput, nullptr);
+    const auto Active = [&](const TPartsBase* Part) {
+        const int32_t I = Form->ActivePartsIndex();
+        return I >= 0 && I < Form->PartsCount() && Form->Parts(I) == Part;
+    };
+    Form->SetActivePartsIndex(Win->FindInput->PartsIndex);
+    Pump(100);
+
+    for (const char* K : {"n", "e", "k", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "space"}));
+    ASSERT_TRUE(Xdo({"key", "Return"}));
+    Pump(200);
+    ASSERT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*Win->FindInput).Text()), "猫");
+    ASSERT_EQ(Win->EditFind->FindCount(), 2) << "the committed word found its hits";
+    ASSERT_TRUE(Active(Win->FindInput));
+
+    for (const char* K : {"n", "e", "BackSpace"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(200);
+    EXPECT_TRUE(Active(Win->FindInput)) << "the emptied composition left the keys with the find input";
+    ASSERT_TRUE(Xdo({"key", "--delay", "60", "BackSpace"}));
+    ASSERT_TRUE(Xdo({"key", "--delay", "60", "Tab"}));
+    Pump(200);
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "猫と猫と犬") << "no key reached the text";
+    EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*Win->FindInput).Text()), "");
+    EXPECT_TRUE(Active(Win->ReplaceInput)) << "Tab moved on to the replace input";
 }
 
 }  // namespace
