@@ -739,16 +739,18 @@ void TFormMenu::DrawRows() {
                 AllDrawMark(Icon, String(), x, IconRect.Top, FH, c);
             ++Columns;
         }
-        if (AcceleratorKeyMode) {
+        // Only the first 26 items have a letter: past Z no key reaches an item, and a letter shown
+        // again would choose the item of its first turn instead.
+        if (AcceleratorKeyMode && i < 26) {
             const int32_t x = ColumnX(Row, Columns);
             const TRect Box{x, Row.Top + (FMenuItemHeight - FH) / 2, x + FH, Row.Top + (FMenuItemHeight - FH) / 2 + FH};
             AllDrawFillRoundRect(Box, 6, !Item.Enable ? C.HalfBackColor : Selected ? C.QuarterBackColor : C.QuarterFrontColor);
-            const String Letter(1, static_cast<Char>(u'A' + i % 26));
+            const String Letter(1, static_cast<Char>(u'A' + i));
             const int32_t lw = GetTextDrawWidth(Letter, LetterFontName, CFH, false);
             AllDrawTextOut(Letter, x + (FH - lw) / 2, Box.Top + (FH - CFH) / 2, false, LetterFontName, CFH,
                            Selected ? C.FrontColor : C.BackColor, 1);
-            ++Columns;
         }
+        if (AcceleratorKeyMode) ++Columns;
         int32_t x = ColumnX(Row, Columns);
         String Caption = CaptionOf(Item);
         if (!Caption.empty() && Caption[0] == SymbolLead) {

@@ -220,6 +220,27 @@ TEST_F(FormMenuTest, AcceleratorLettersChooseByPlace) {
     }
 }
 
+// A list longer than the alphabet (the areas, the posting sites) shows the letters A to Z on its
+// first 26 items and none after: a second A would run the first item.
+TEST_F(FormMenuTest, OnlyTheFirst26ItemsShowALetter) {
+    Build(30);
+    Menu->AcceleratorKeyMode = true;
+    Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, 29, false);  // rows 20 to 29 in view, 29 selected
+    Menu->FormDraw();
+    const TBitmap& Buffer = Menu->BackBuffer();
+    TDrawImage Image(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Image.Image.get());
+    Image.Save("menu-letters-past-z");
+    const RCust& C = Menu->Cust();
+    const auto LetterPlate = [&](int32_t i) {
+        const TRect R = Menu->GetMenuItemRect(i);
+        return CountColour(Image, R, C.QuarterFrontColor);
+    };
+    for (int32_t i = 20; i < 26; ++i) EXPECT_GT(LetterPlate(i), C.FontHeight * C.FontHeight / 4) << i;
+    for (int32_t i = 26; i < 29; ++i) EXPECT_EQ(LetterPlate(i), 0) << i;
+    Menu->HideNoActiveForm();
+}
+
 TEST_F(FormMenuTest, UpAndDownMoveWithinTheItemsAndScroll) {
     Build(30);
     Menu->ExecuteMenu(TPoint{100, 100}, 0, 10, -1, false);
