@@ -632,6 +632,15 @@ TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
     EXPECT_FALSE(A->Modified);
     EXPECT_FALSE(B->Modified);
     EXPECT_FALSE(W.SaveButtonEnabled()) << "after saving every document";
+    // The File menu's entry for it saves them too (and says nothing).
+    FileWindow::Type(A, u"v2");
+    TypeInB(u"z");
+    W.T.Messages.clear();
+    EXPECT_EQ(DoExecuteCommand(W.Win, cmFileAllSaveFile), crRun);
+    EXPECT_FALSE(A->Modified);
+    EXPECT_FALSE(B->Modified);
+    EXPECT_TRUE(W.T.Messages.empty());
+    EXPECT_NE(ReadAll(W.Path("a.txt")).find("v2"), std::string::npos);
 }
 
 TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
