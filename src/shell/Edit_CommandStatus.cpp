@@ -314,6 +314,10 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             S.Enabled = C == cmFileRegularDel ? Regular : Doc && !Doc->IsNewEmpty && !Regular;
             return true;
         }
+        case cmChangeFileOption_FileAutoSaveEnable:
+            S.Enabled = Doc != nullptr;
+            S.Checked = DocOption && DocOption->AutoSave;
+            return true;
         case cmChangeFileOption_DeadlineDate: case cmChangeFileOption_DeadlineCharCount:
             S.Enabled = Doc != nullptr;
             if (DocOption)

@@ -388,6 +388,12 @@ TEST(CommandStatus, DocumentEncodingRegularDeadlinesTabsAndNotes) {
     EXPECT_FALSE(X.Status(cmFileRegularAdd).Enabled);
     EXPECT_TRUE(X.Status(cmFileRegularDel).Enabled);
 
+    Doc->Option()->AutoSave = false;
+    EXPECT_TRUE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Enabled);
+    EXPECT_FALSE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Checked);
+    Doc->Option()->AutoSave = true;
+    EXPECT_TRUE(X.Status(cmChangeFileOption_FileAutoSaveEnable, pmkFileTab).Checked);
+
     EXPECT_FALSE(X.Status(cmChangeFileOption_DeadlineClear).Enabled);
     Doc->Option()->DocumentDeadlineCharCount = 4000;
     EXPECT_TRUE(X.Status(cmChangeFileOption_DeadlineCharCount).Checked);
