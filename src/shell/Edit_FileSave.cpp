@@ -262,7 +262,13 @@ bool TEditFile::SaveFileAsIndex(int32_t Index) {
     if (!File->ExistsFileNameWithPath()) Proposed = All_DocumentPath(true) + Proposed;
     const String Name = Dialogs.SaveDialog(
         u"", Proposed, u"テキスト文書 |*.txt|プロジェクトファイル |*.vlj|すべてのファイル |*.*", u"txt");
-    if (Name.empty() || !FWin->CheckOverWrite(Name)) return false;
+    if (Name.empty()) return false;
+    // Two tabs on one file would each write over the other's text on their next save.
+    if (const int32_t Open = FTextFileList->FindFileIndex(Name); Open >= 0 && Open != Index) {
+        Dialogs.Mes(u"「" + Name + u"」は別のタブで開いています。そのタブを閉じてから保存してください。");
+        return false;
+    }
+    if (!FWin->CheckOverWrite(Name)) return false;
     FWin->BeginStopDraw();
     const String OldName = File->FileNameWithPathWithExt();
     File->SetFileNameWithPathWithExt(Name);

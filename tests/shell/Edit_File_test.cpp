@@ -612,6 +612,28 @@ TEST(EditFileSave, TheTabOfTheSavedDocumentShowsItsNewName) {
     EXPECT_EQ(W.Strip(), W.Expected());
 }
 
+// Saving as a file that another tab holds is refused with its name: the two tabs would each
+// write over the other's text.
+TEST(EditFileSave, SaveAsOntoAFileOpenInAnotherTabIsRefused) {
+    FileWindow W;
+    W.Open("a.txt", "a0\n");
+    TEditTextFile* B = W.Open("b.txt", "b0\n");
+    FileWindow::Type(B, u"b1");
+    const std::string Tabs = W.Strip();
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(W.Path("a.txt"));
+    };
+    W.T.Messages.clear();
+    EXPECT_FALSE(W.Files().SaveFileAs());
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0], u"「" + Utf8ToString(W.Path("a.txt")) +
+                                   u"」は別のタブで開いています。そのタブを閉じてから保存してください。");
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "a0\n");
+    EXPECT_EQ(B->FileNameWithPathWithExt(), Utf8ToString(W.Path("b.txt")));
+    EXPECT_TRUE(B->Modified);
+    EXPECT_EQ(W.Strip(), Tabs);
+}
+
 TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
     FileWindow W;
     TEditTextFile* A = W.Open("a.txt", "v0\n");
