@@ -788,6 +788,39 @@ TEST(EditFileSave, CleanupsDeleteOnlyBackupFormFilesAndOptionFilesOfGoneDocument
     EXPECT_NE(W.T.Messages.back().find(u"1個"), String::npos);
 }
 
+// A clean-up that cannot delete (a trash or backup folder where the writer may not write) names
+// the first file that stayed and the reason, and counts the others.
+TEST(EditFileSave, CleanupThatCannotDeleteNamesTheFileAndTheReason) {
+    FileWindow W;
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    const std::string B1 = BackupName(W.Path("a.txt"), "20240101120000");
+    const std::string B2 = BackupName(W.Path("a.txt"), "20240101130000");
+    for (const char* Sub : {"backup", "trash"}) {
+        WriteAll(W.Root + "/" + Sub + "/" + B1, "copy\n");
+        WriteAll(W.Root + "/" + Sub + "/" + B2, "copy\n");
+        fs::permissions(W.Root + "/" + Sub, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    W.T.Messages.clear();
+    {
+        WithoutPermissionOverride AsUser;
+        W.Files().CleanupTrash();
+        W.Files().CleanupBackup();
+    }
+    for (const char* Sub : {"backup", "trash"}) fs::permissions(W.Root + "/" + Sub, fs::perms::owner_all);
+    // One message for each folder.
+    ASSERT_EQ(W.T.Messages.size(), 2u);
+    EXPECT_EQ(W.T.Messages[0], u"「" + Utf8ToString(W.Root + "/trash/" + B1) +
+                                   u"」を削除できませんでした。削除する権限がありません。ほかに 1個のファイルも削除できませんでした。");
+    EXPECT_EQ(W.T.Messages[1], u"「" + Utf8ToString(W.Root + "/backup/" + B1) +
+                                   u"」を削除できませんでした。削除する権限がありません。ほかに 1個のファイルも削除できませんでした。");
+    EXPECT_EQ(W.Folder("trash").size(), 2u);
+    // Where it can, it says nothing.
+    W.T.Messages.clear();
+    W.Files().CleanupTrash();
+    EXPECT_TRUE(W.T.Messages.empty());
+    EXPECT_TRUE(W.Folder("trash").empty());
+}
+
 TEST(EditFileSave, ImageAndIntroDocumentsAreNotSaved) {
     FileWindow W;
     WriteAll(W.Path("p.png"), "bytes");
