@@ -174,6 +174,7 @@ private:
         Window(cmFileOptionAllCleanup, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CleanupFileOption(true); });
         Window(cmFileSave, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveFile(); });
         Window(cmFileSaveAs, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveFileAs(); });
+        Window(cmFileAllSaveFile, [](TWin& Win, TWork*, TCommand) { Win.EditFile->AllSaveFile(); });
         Window(cmFileSaveOptionDialog, [](TWin& Win, TWork*, TCommand) { Win.EditFile->SaveOptionDialog(); });
         Window(cmFileClose, [](TWin& Win, TWork*, TCommand) { Win.EditFile->CloseFile(); });
         Window(cmFileCloseOther,

@@ -96,7 +96,8 @@ const RDispatchRange kDispatchRanges[] = {
     {121, 124, cdGap, cgWriting},  // IdeaTop .. IdeaBottom
     {125, 125, cdNotAvailable, cgNone},  // FileCleanup
     {126, 132, cdGap, cgFile},  // BackupCleanup .. FileSaveAs
-    {133, 134, cdNotAvailable, cgNone},  // FileAllAutoSaveFile .. FileAllSaveFile
+    {133, 133, cdNotAvailable, cgNone},  // FileAllAutoSaveFile
+    {134, 134, cdGap, cgFile},  // FileAllSaveFile: the File menu offers it
     {135, 135, cdGap, cgFile},  // FileSaveOptionDialog
     {136, 136, cdOption, cgNone},  // ChangeFileOption_FileAutoSaveEnable
     {137, 137, cdNotAvailable, cgNone},  // PrintExportMenu

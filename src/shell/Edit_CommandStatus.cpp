@@ -317,6 +317,10 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             S.Enabled = C == cmFileRegularDel ? Regular : Doc && !Doc->IsNewEmpty && !Regular;
             return true;
         }
+        case cmChangeFileOption_FileAutoSaveEnable:
+            S.Enabled = Doc != nullptr;
+            S.Checked = DocOption && DocOption->AutoSave;
+            return true;
         case cmChangeFileOption_DeadlineDate: case cmChangeFileOption_DeadlineCharCount:
             S.Enabled = Doc != nullptr;
             if (DocOption)
@@ -336,11 +340,6 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             return true;
         case cmChangeFileOption_ScenarioPageTime: case cmChangeFileOption_ScenarioTitleTime:
             S.Enabled = X.Pane;
-            return true;
-        case cmChangeFileOption_FileAutoSaveEnable:
-            // The document's own switch, the one the command flips.
-            S.Enabled = Doc != nullptr;
-            S.Checked = DocOption && DocOption->AutoSave;
             return true;
         case cmChangeFileOption_DeadlineClear:
             S.Enabled = DocOption && (!DocOption->DocumentDeadlineDate.IsEmpty() ||

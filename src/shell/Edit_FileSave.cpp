@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/All_Clipboard.h"
 #include "base/All_File.h"
@@ -131,6 +132,28 @@ private:
     EFailureMessage FFailure;
     EEditTextFileMessage FMessage;
 };
+
+// Deletes the files (names within Folder) and tells the writer of those that stay: the first by
+// name and reason, the others by count. A clean-up that seems done while the files are still
+// there would leave the writer thinking the folder is empty.
+void DeleteTellingFailures(TEditFileDialogs& Dialogs, const String& Folder, const AString& Names) {
+    String First;
+    int Error = 0;
+    int32_t Failed = 0;
+    for (const String& Name : Names) {
+        if (All_DeleteFile(Folder + Name)) continue;
+        if (Failed++ == 0) {
+            First = Folder + Name;
+            Error = errno;
+        }
+    }
+    if (Failed == 0) return;
+    const String Reason = Error == EROFS                     ? String(u"読み取り専用の場所です。")
+                          : Error == EACCES || Error == EPERM ? String(u"削除する権限がありません。")
+                                                              : FileErrorReason(Error);
+    Dialogs.Mes(u"「" + First + u"」を削除できませんでした。" + Reason +
+                (Failed > 1 ? u"ほかに " + IntToStr(Failed - 1) + u"個のファイルも削除できませんでした。" : String()));
+}
 
 }  // namespace
 
@@ -262,7 +285,13 @@ bool TEditFile::SaveFileAsIndex(int32_t Index) {
     if (!File->ExistsFileNameWithPath()) Proposed = All_DocumentPath(true) + Proposed;
     const String Name = Dialogs.SaveDialog(
         u"", Proposed, u"テキスト文書 |*.txt|プロジェクトファイル |*.vlj|すべてのファイル |*.*", u"txt");
-    if (Name.empty() || !FWin->CheckOverWrite(Name)) return false;
+    if (Name.empty()) return false;
+    // Two tabs on one file would each write over the other's text on their next save.
+    if (const int32_t Open = FTextFileList->FindFileIndex(Name); Open >= 0 && Open != Index) {
+        Dialogs.Mes(u"「" + Name + u"」は別のタブで開いています。そのタブを閉じてから保存してください。");
+        return false;
+    }
+    if (!FWin->CheckOverWrite(Name)) return false;
     FWin->BeginStopDraw();
     const String OldName = File->FileNameWithPathWithExt();
     File->SetFileNameWithPathWithExt(Name);
@@ -391,14 +420,14 @@ bool TEditFile::SaveOptionDialog() {
 void TEditFile::CleanupBackup() {
     if (!Dialogs.OkCancel(u"バックアップされたテキストファイルをすべて削除します。\r\nよろしいですか？")) return;
     const String Folder = AppOption().BackupPath;
-    for (const String& Name : BackupFormFiles(Folder)) All_DeleteFile(Folder + Name);
+    DeleteTellingFailures(Dialogs, Folder, BackupFormFiles(Folder));
     MarkBackupGroupsStale();
 }
 
 void TEditFile::CleanupTrash() {
     if (!Dialogs.OkCancel(u"くずかごのテキストファイルをすべて削除します。\r\nよろしいですか？")) return;
     const String Folder = AppOption().TrashPath;
-    for (const String& Name : BackupFormFiles(Folder)) All_DeleteFile(Folder + Name);
+    DeleteTellingFailures(Dialogs, Folder, BackupFormFiles(Folder));
     FFileNameListTrash.reset();
     MarkBackupGroupsStale();
 }

@@ -41,7 +41,7 @@ TEST(CommandDispatch, EveryCommandIsClassified) {
             EXPECT_EQ(d.Kind, cdOption);
         }
     }
-    EXPECT_EQ(notAvailable, 294);
+    EXPECT_EQ(notAvailable, 293);
     EXPECT_EQ(CommandDispatch(TCommand(TCommandCount)).Kind, cdNotAvailable);
 }
 
@@ -53,7 +53,8 @@ TEST(CommandDispatch, Rows) {
     } rows[] = {
         {cmNone, cdNotAvailable, cgNone},
         {cmFileCleanup, cdNotAvailable, cgNone},
-        {cmFileAllSaveFile, cdNotAvailable, cgNone},
+        {cmFileAllSaveFile, cdRun, cgFile},
+        {cmFileAllAutoSaveFile, cdNotAvailable, cgNone},
         {cmChangeWorkStyle_Hashira, cdNotAvailable, cgNone},
         {cmChangeAppOption_SidebarScrollbarBarOpacity, cdNotAvailable, cgNone},
         {cmBosenUnderMenu, cdNothing, cgNone},

@@ -73,8 +73,9 @@ TEST(CommandExecutor, EveryCommandIsDispatchedAsItsKindSays) {
                 break;
         }
     }
-    // Seven gaps of the table have option-command rows (itemizing, notes, the date format).
-    EXPECT_EQ(Run + Gaps, 539 + 1 - 7) << "the gaps of the table and the bookmark bar's line numbers";
+    // Seven gaps of the table have option-command rows (itemizing, notes, the date format); saving
+    // every document runs from the File menu although the table counts it as not available.
+    EXPECT_EQ(Run + Gaps, 539 + 1 - 7 + 1) << "the gaps of the table, the bookmark bar's line numbers, save all";
     EXPECT_EQ(Options, 528 + 7);
     EXPECT_EQ(Gaps, 0) << "every command of the table has its operation";
 }

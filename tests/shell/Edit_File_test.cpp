@@ -612,6 +612,28 @@ TEST(EditFileSave, TheTabOfTheSavedDocumentShowsItsNewName) {
     EXPECT_EQ(W.Strip(), W.Expected());
 }
 
+// Saving as a file that another tab holds is refused with its name: the two tabs would each
+// write over the other's text.
+TEST(EditFileSave, SaveAsOntoAFileOpenInAnotherTabIsRefused) {
+    FileWindow W;
+    W.Open("a.txt", "a0\n");
+    TEditTextFile* B = W.Open("b.txt", "b0\n");
+    FileWindow::Type(B, u"b1");
+    const std::string Tabs = W.Strip();
+    W.T.FileDialogs.SaveDialog = [&](const String&, const String&, const String&, const String&) {
+        return Utf8ToString(W.Path("a.txt"));
+    };
+    W.T.Messages.clear();
+    EXPECT_FALSE(W.Files().SaveFileAs());
+    ASSERT_EQ(W.T.Messages.size(), 1u);
+    EXPECT_EQ(W.T.Messages[0], u"「" + Utf8ToString(W.Path("a.txt")) +
+                                   u"」は別のタブで開いています。そのタブを閉じてから保存してください。");
+    EXPECT_EQ(ReadAll(W.Path("a.txt")), "a0\n");
+    EXPECT_EQ(B->FileNameWithPathWithExt(), Utf8ToString(W.Path("b.txt")));
+    EXPECT_TRUE(B->Modified);
+    EXPECT_EQ(W.Strip(), Tabs);
+}
+
 TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
     FileWindow W;
     TEditTextFile* A = W.Open("a.txt", "v0\n");
@@ -632,6 +654,15 @@ TEST(EditFileSave, TheSaveButtonFollowsEditsAndSavesThatNoCommandRan) {
     EXPECT_FALSE(A->Modified);
     EXPECT_FALSE(B->Modified);
     EXPECT_FALSE(W.SaveButtonEnabled()) << "after saving every document";
+    // The File menu's entry for it saves them too (and says nothing).
+    FileWindow::Type(A, u"v2");
+    TypeInB(u"z");
+    W.T.Messages.clear();
+    EXPECT_EQ(DoExecuteCommand(W.Win, cmFileAllSaveFile), crRun);
+    EXPECT_FALSE(A->Modified);
+    EXPECT_FALSE(B->Modified);
+    EXPECT_TRUE(W.T.Messages.empty());
+    EXPECT_NE(ReadAll(W.Path("a.txt")).find("v2"), std::string::npos);
 }
 
 TEST(EditFileSave, BackupIsAWholeCopyAndTwoSavesInAMinuteKeepOne) {
@@ -755,6 +786,39 @@ TEST(EditFileSave, CleanupsDeleteOnlyBackupFormFilesAndOptionFilesOfGoneDocument
     EXPECT_EQ(W.Folder("options"), (std::vector<std::string>{"empty.ini", "here.ini", "media.ini"}));
     ASSERT_FALSE(W.T.Messages.empty());
     EXPECT_NE(W.T.Messages.back().find(u"1個"), String::npos);
+}
+
+// A clean-up that cannot delete (a trash or backup folder where the writer may not write) names
+// the first file that stayed and the reason, and counts the others.
+TEST(EditFileSave, CleanupThatCannotDeleteNamesTheFileAndTheReason) {
+    FileWindow W;
+    W.T.FileDialogs.OkCancel = [](const String&) { return true; };
+    const std::string B1 = BackupName(W.Path("a.txt"), "20240101120000");
+    const std::string B2 = BackupName(W.Path("a.txt"), "20240101130000");
+    for (const char* Sub : {"backup", "trash"}) {
+        WriteAll(W.Root + "/" + Sub + "/" + B1, "copy\n");
+        WriteAll(W.Root + "/" + Sub + "/" + B2, "copy\n");
+        fs::permissions(W.Root + "/" + Sub, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    W.T.Messages.clear();
+    {
+        WithoutPermissionOverride AsUser;
+        W.Files().CleanupTrash();
+        W.Files().CleanupBackup();
+    }
+    for (const char* Sub : {"backup", "trash"}) fs::permissions(W.Root + "/" + Sub, fs::perms::owner_all);
+    // One message for each folder.
+    ASSERT_EQ(W.T.Messages.size(), 2u);
+    EXPECT_EQ(W.T.Messages[0], u"「" + Utf8ToString(W.Root + "/trash/" + B1) +
+                                   u"」を削除できませんでした。削除する権限がありません。ほかに 1個のファイルも削除できませんでした。");
+    EXPECT_EQ(W.T.Messages[1], u"「" + Utf8ToString(W.Root + "/backup/" + B1) +
+                                   u"」を削除できませんでした。削除する権限がありません。ほかに 1個のファイルも削除できませんでした。");
+    EXPECT_EQ(W.Folder("trash").size(), 2u);
+    // Where it can, it says nothing.
+    W.T.Messages.clear();
+    W.Files().CleanupTrash();
+    EXPECT_TRUE(W.T.Messages.empty());
+    EXPECT_TRUE(W.Folder("trash").empty());
 }
 
 TEST(EditFileSave, ImageAndIntroDocumentsAreNotSaved) {
