@@ -175,6 +175,8 @@ void TEditFile::NewFile() {
     RefreshFileTabToolbarStyleTab();
     FWin->EndStopDraw();
     if (FWin->Form()) FWin->Form()->BringToFront();
+    // The caption names the document now current, not the one shown before.
+    Message(File->FileNameWithoutPathWithExt());
 }
 
 uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSizeFileKind& Kind, bool& IsImage) {
