@@ -158,6 +158,14 @@ void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t R
 
 void TPartsTab::RefreshMaxStartTabIndex() {
     if (FTabInfos.empty()) return;
+    // Tabs that fit with the add button behind them leave nothing to scroll to: the room kept
+    // free at the end would otherwise show a scroll glyph beside (or instead of) the add button
+    // of a short strip, such as one that shares its row with the toolbar.
+    const int32_t AddLength = AddTabButtonEnable ? FEdgeWidth + ThicknessOf(FInMarginRect) : 0;
+    if (FAllTabWidth + AddLength <= LengthOf(FInMarginRect)) {
+        FMaxStartTabIndex = 0;
+        return;
+    }
     const int32_t Available = LengthOf(FInMarginRect) - TruncOf(LengthOf(FAllRect) * 0.15);
     FMaxStartTabIndex = 0;
     int32_t Sum = 0;
