@@ -365,7 +365,8 @@ void TPartsTab::PartsMouseMove(TShiftState, TPoint P, TPoint) {
             for (int32_t i = 0; i < TabCount(); ++i)
                 Set(FTabInfos[static_cast<size_t>(i)].TabButtonHover, IsPointInRect(P, TabButtonRectOnWindow(i)));
     }
-    Set(FAddTabButtonHover, AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()));
+    Set(FAddTabButtonHover, AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()) &&
+                                !(IsPointInRect(P, FScrollButtonRightSideRect) && FStartTabIndex < FMaxStartTabIndex));
     Set(FScrollButtonHoverLeftSide, IsPointInRect(P, FScrollButtonLeftSideRect));
     Set(FScrollButtonHoverRightSide, IsPointInRect(P, FScrollButtonRightSideRect));
     if (Changed) DoPaintCue();
@@ -379,7 +380,10 @@ void TPartsTab::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
         if (FScrollButtonLeftSideMouseDown) DoPaintCue();
         return;
     }
-    FAddTabButtonDown = AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow());
+    // A shown scroll glyph answers its own press: the add button behind it is not drawn (it lies
+    // partly past the tab area until the strip scrolls), so the glyph scrolls rather than adding.
+    const bool RightScrollShown = IsPointInRect(P, FScrollButtonRightSideRect) && FStartTabIndex < FMaxStartTabIndex;
+    FAddTabButtonDown = AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()) && !RightScrollShown;
     if (IsPointInRect(P, FScrollButtonRightSideRect)) {
         FScrollButtonRightSideMouseDown = FStartTabIndex < FMaxStartTabIndex;
         if (FScrollButtonRightSideMouseDown) DoPaintCue();
