@@ -273,6 +273,7 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
         File->Option()->FileStyleName = u"画像閲覧";
         FWin->ReflectWinStyle(false, false, false, false, false);
         RefreshFileTabToolbarStyleTab();
+        Message(File->FileNameWithoutPathWithExt());
         return 0;
     }
     // The document shown so far may have been analysed only up to its first page: it is made

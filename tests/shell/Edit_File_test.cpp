@@ -1233,6 +1233,11 @@ TEST(EditFileCaption, NamesTheDocumentThatBecomesCurrent) {
     EXPECT_NE(Caption().find(u"a.txt"), String::npos) << "switching back: " << StringToUtf8(Caption());
     W.Open("b.txt", "二\n");
     EXPECT_NE(Caption().find(u"b.txt"), String::npos) << "a load: " << StringToUtf8(Caption());
+    WriteAll(W.Path("p.png"), "not an image at all");
+    ASSERT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("p.png")), etResearch), 0);
+    EXPECT_NE(Caption().find(u"p.png"), String::npos) << "a picture: " << StringToUtf8(Caption());
+    ASSERT_TRUE(W.Files().CloseFile());
+    ASSERT_TRUE(W.Files().ChangeFileIndex(2));
     ASSERT_TRUE(W.Files().CloseFile());
     EXPECT_EQ(Caption().find(u"b.txt"), String::npos) << "a close: " << StringToUtf8(Caption());
     EXPECT_NE(Caption().find(W.Files().GetTextFile()->FileNameWithoutPathWithExt()), String::npos)
