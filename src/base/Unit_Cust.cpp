@@ -12,9 +12,27 @@ RCust DialogCust = [] {
 }();
 RCust PopupMenuCust;
 
+namespace {
+constexpr TAlphaColor kDefaultFrontColor = 0xFF182040;
+constexpr TAlphaColor kDefaultBackColor = 0xFFFFFFF9;
+
+bool NoColor(TAlphaColor Color) { return (Color >> 24) == 0; }
+}  // namespace
+
+void ReadableCustColors(TAlphaColor& Front, TAlphaColor& Back) {
+    if (NoColor(Front) && NoColor(Back)) {
+        Front = kDefaultFrontColor;
+        Back = kDefaultBackColor;
+    } else if (NoColor(Front)) {
+        Front = IsDarkAlphaColor(Back, 0.5f) ? kDefaultBackColor : kDefaultFrontColor;
+    } else if (NoColor(Back)) {
+        Back = IsDarkAlphaColor(Front, 0.5f) ? kDefaultBackColor : kDefaultFrontColor;
+    }
+}
+
 void RCust::Init() {
-    FrontColor = 0xFF182040;
-    BackColor = 0xFFFFFFF9;
+    FrontColor = kDefaultFrontColor;
+    BackColor = kDefaultBackColor;
     GroundColor = 0;
     AccentColor = 0xFFFFAA55;
     FontName = u"Yu Gothic UI";

@@ -67,6 +67,11 @@ struct RCust {
     void ChangeFrontBackColor();
 };
 
+// The program's own controls never take "no colour" (0 or no opacity) for their text or ground,
+// though a page may: each missing one becomes the default scheme's front or back colour,
+// whichever stands apart from the other colour given (both missing: the default pair).
+void ReadableCustColors(TAlphaColor& Front, TAlphaColor& Back);
+
 // The leading pair of a font for horizontal text, from the drawing layer's font data. The
 // drawing layer sets it at start; unset, fonts have no leading.
 extern RLeading (*CustFontLeading)(const String& FontName);

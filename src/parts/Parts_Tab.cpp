@@ -158,6 +158,14 @@ void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t R
 
 void TPartsTab::RefreshMaxStartTabIndex() {
     if (FTabInfos.empty()) return;
+    // Tabs that fit with the add button behind them leave nothing to scroll to: the room kept
+    // free at the end would otherwise show a scroll glyph beside (or instead of) the add button
+    // of a short strip, such as one that shares its row with the toolbar.
+    const int32_t AddLength = AddTabButtonEnable ? FEdgeWidth + ThicknessOf(FInMarginRect) : 0;
+    if (FAllTabWidth + AddLength <= LengthOf(FInMarginRect)) {
+        FMaxStartTabIndex = 0;
+        return;
+    }
     const int32_t Available = LengthOf(FInMarginRect) - TruncOf(LengthOf(FAllRect) * 0.15);
     FMaxStartTabIndex = 0;
     int32_t Sum = 0;
@@ -357,7 +365,8 @@ void TPartsTab::PartsMouseMove(TShiftState, TPoint P, TPoint) {
             for (int32_t i = 0; i < TabCount(); ++i)
                 Set(FTabInfos[static_cast<size_t>(i)].TabButtonHover, IsPointInRect(P, TabButtonRectOnWindow(i)));
     }
-    Set(FAddTabButtonHover, AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()));
+    Set(FAddTabButtonHover, AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()) &&
+                                !(IsPointInRect(P, FScrollButtonRightSideRect) && FStartTabIndex < FMaxStartTabIndex));
     Set(FScrollButtonHoverLeftSide, IsPointInRect(P, FScrollButtonLeftSideRect));
     Set(FScrollButtonHoverRightSide, IsPointInRect(P, FScrollButtonRightSideRect));
     if (Changed) DoPaintCue();
@@ -371,7 +380,10 @@ void TPartsTab::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P,
         if (FScrollButtonLeftSideMouseDown) DoPaintCue();
         return;
     }
-    FAddTabButtonDown = AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow());
+    // A shown scroll glyph answers its own press: the add button behind it is not drawn (it lies
+    // partly past the tab area until the strip scrolls), so the glyph scrolls rather than adding.
+    const bool RightScrollShown = IsPointInRect(P, FScrollButtonRightSideRect) && FStartTabIndex < FMaxStartTabIndex;
+    FAddTabButtonDown = AddTabButtonEnable && IsPointInRect(P, AddHoverRectOnWindow()) && !RightScrollShown;
     if (IsPointInRect(P, FScrollButtonRightSideRect)) {
         FScrollButtonRightSideMouseDown = FStartTabIndex < FMaxStartTabIndex;
         if (FScrollButtonRightSideMouseDown) DoPaintCue();

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Unit_Cust.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_OptionDefault.h"
@@ -195,8 +196,11 @@ float RWinStyle::SubWorkSizeRatio() const {
 
 void RWinStyle::RefreshUiColor() {
     const RWorkStyle& Main = WorkStyles[wpMain];
-    const TAlphaColor Text = Main.NormalFontTextColor;
-    const TAlphaColor Back = Main.NormalFontBackColor;
+    // "No colour" leaves the page's text or ground undrawn; the controls derived from them
+    // still need a colour to be seen (dialog buttons, menu entries, the settings bar's ground).
+    TAlphaColor Text = Main.NormalFontTextColor;
+    TAlphaColor Back = Main.NormalFontBackColor;
+    ReadableCustColors(Text, Back);
     switch (UiColorKind) {
         case uckAuto:
             FUiFrontColor = Text;

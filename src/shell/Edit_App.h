@@ -158,6 +158,9 @@ public:
     void CloseDiaryFile();
     // The year file's name without making anything (the close check of a document).
     String DiaryYearFileName() const;
+    // Every window that shows the diary bar lays its days out again from the year file (a saved
+    // entry gets its mark), keeping where the bar stands.
+    void RefreshDiarybars();
     // Today for the diary: Today when set, else the system's; and its header date text.
     RDate DiaryToday() const;
     String DiaryTodayText() const;

@@ -33,7 +33,10 @@
 #include "document/Edit_TextFile.h"
 #include "document/Unit_DiaryList.h"
 #include "editing/Edit_WorkCaret.h"
+#include "layout/Edit_Rect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
+#include "parts/Form_Sdi.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
@@ -42,6 +45,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Win.h"
+#include "shell/Form_Edit.h"
 
 namespace {
 
@@ -77,6 +81,19 @@ String TEditApp::DiaryFolderName() const {
 String TEditApp::DiaryYearFileName() const {
     const int32_t Year = FOption->DiaryYear == 0 ? DiaryToday().Year : FOption->DiaryYear;
     return DiaryFolderName() + u"Diary" + IntToStr(Year) + u".txt";
+}
+
+void TEditApp::RefreshDiarybars() {
+    if (!SdiManager) return;
+    for (int32_t i = 0; i < SdiManager->FormCount(); ++i) {
+        auto* Form = dynamic_cast<TFormEdit*>(SdiManager->GerSdiForm(i));
+        TWin* W = Form ? Form->Win() : nullptr;
+        if (!W || !W->EditRect || !W->Now.ShowSidebar || W->Now.SidebarKind != sbDiary) continue;
+        // Only the lines are laid out again: a style application would centre today's line.
+        W->EditRect->SideBarRects.RefreshSideBarLinesRectAndLineText();
+        if (W->ScrollbarSidebar) W->ScrollbarSidebar->ReflectScrollbar();
+        W->PaintCue();
+    }
 }
 
 String TEditApp::GetDiaryPath() {

@@ -175,6 +175,8 @@ void TEditFile::NewFile() {
     RefreshFileTabToolbarStyleTab();
     FWin->EndStopDraw();
     if (FWin->Form()) FWin->Form()->BringToFront();
+    // The caption names the document now current, not the one shown before.
+    Message(File->FileNameWithoutPathWithExt());
 }
 
 uint8_t TEditFile::CheckLoadFileName(String& FileName, int64_t& FileSize, TBigSizeFileKind& Kind, bool& IsImage) {
@@ -271,6 +273,7 @@ int32_t TEditFile::ExecuteLoadFile(bool PreCheck, const String& AFileName, TEnco
         File->Option()->FileStyleName = u"画像閲覧";
         FWin->ReflectWinStyle(false, false, false, false, false);
         RefreshFileTabToolbarStyleTab();
+        Message(File->FileNameWithoutPathWithExt());
         return 0;
     }
     // The document shown so far may have been analysed only up to its first page: it is made

@@ -187,6 +187,9 @@ bool TEditFile::SaveFileIndex(int32_t Index) {
     if (Saved && !HadFolder) AppOption().ReflectHistoryLastOpenFile(File->FileNameWithPathWithExt());
     if (Saved) File->RefreshTimeStamp();
     FWin->EndStopDraw();
+    // The diary bar reads its marks from the year file: a saved entry shows its mark at once.
+    if (Saved && EditApp && DiaryFileName && File->FileNameWithPathWithExt() == DiaryFileName())
+        EditApp->RefreshDiarybars();
     return Saved;
 }
 

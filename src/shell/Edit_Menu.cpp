@@ -94,6 +94,7 @@
 #include "base/All_Menu.h"
 #include "drawing/All_Draw.h"
 #include "drawing/Unit_FontData.h"
+#include "base/Unit_Cust.h"
 #include "base/Unit_LineProperty.h"
 #include "document/Unit_VlMarkup.h"
 #include "base/All_File.h"
@@ -936,6 +937,7 @@ void TEditMenu::DrawDecorationSample(const TRect& IconRect, bool Enable, int32_t
     if (Enable) {
         Text = Info.TextColor ? Info.TextColor : Work ? Work->WorkStyle.NormalFontTextColor : Cust.FrontColor;
         Ground = Work ? Work->WorkStyle.NormalFontBackColor : Cust.BackColor;
+        ReadableCustColors(Text, Ground);
         // The sample sits on the document's own ground, so that the text colour of a dark or
         // light document stays readable whatever the menu's colours: the cell grown by 4 px is
         // filled rather than only ringed.

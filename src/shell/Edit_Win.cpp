@@ -153,6 +153,7 @@
 
 #include "base/All_File.h"
 #include "base/All_Mouse.h"
+#include "base/Unit_Cust.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_FlagScope.h"
 #include "base/Unit_Notemark.h"
@@ -855,8 +856,11 @@ void TWin::ReflectMainWorkStyleToSidebar(TWork* Work) {
     if (!Work) return;
     const RWorkStyle& S = Work->WorkStyle;
     Now.SidebarFontName = S.NormalFontName;
+    // The sidebar's lists wear the page's colours, but must stay readable where the page's text
+    // or ground is "no colour".
     Now.SidebarTextColor = S.NormalFontTextColor;
     Now.SidebarBackColor = S.NormalFontBackColor;
+    ReadableCustColors(Now.SidebarTextColor, Now.SidebarBackColor);
     Now.SidebarSelectTextColor = S.SelectFontTextColor;
     Now.SidebarSelectBackColor = S.SelectFontBackColor;
     Now.SidebarSelectBackOpacity = S.SelectFontBackOpacity;
@@ -865,7 +869,7 @@ void TWin::ReflectMainWorkStyleToSidebar(TWork* Work) {
     Now.SidebarKeywordBackOpacity = S.KeywordFontBackOpacity;
     Now.SidebarKeywordLine = S.KeywordFontLineProperty;
     Now.SidebarLineNoFontName = S.LineNoFontName;
-    Now.SidebarLineNoBackColor = S.LineNoBackColorIsSameNormalFontBackColor ? S.NormalFontBackColor : S.LineNoBackColor;
+    Now.SidebarLineNoBackColor = S.LineNoBackColorIsSameNormalFontBackColor ? Now.SidebarBackColor : S.LineNoBackColor;
     Now.SidebarLineNoBackOpacity = S.LineNoBackOpacity;
     Now.SidebarLineNoTextColor =
         BlendAlphaColor(Now.SidebarLineNoBackColor, S.LineNoTextColor, S.SidebarLineNoTextColorRatio);

@@ -220,6 +220,58 @@ TEST_F(PartsTabTest, RightButtonMenu) {
     EXPECT_EQ(Menus, 1);
 }
 
+// A strip cut short by what shares its row (the toolbar on the file-tab row) that still holds its
+// tabs and the add button behind them has nothing to scroll: no scroll glyph is drawn beside the
+// add button, though the tabs reach into the room kept free at the end of the strip.
+TEST_F(PartsTabTest, ShortStripHoldingTabsAndAddButtonShowsNoScrollGlyph) {
+    auto* T = AddTabs(u"新規文書,新規文書", {0, 0, 600, 40});
+    int32_t All = 0;
+    for (const RTabInfo& I : T->TabInfos()) All += RectW(I.TabRect);
+    // The widest right margin that leaves room for both tabs and the add button.
+    int32_t Margin = 0;
+    for (int32_t M = 0; M < 600; ++M) {
+        T->ReflectRect(TRect{0, 0, 600, 40}, 0, M);
+        const TRect In = T->InMarginRect();
+        if (RectW(In) < All + T->EdgeWidth() + RectH(In)) break;
+        Margin = M;
+    }
+    T->ReflectRect(TRect{0, 0, 600, 40}, 0, Margin);
+    const TRect In = T->InMarginRect();
+    ASSERT_LT(RectW(In) - TruncOf(600 * 0.15), All) << "the tabs reach into the room kept free";
+    EXPECT_EQ(T->MaxStartTabIndex(), 0);
+    EXPECT_LE(T->AddTabButtonHoverRect().Right, In.Right);
+    const TDrawImage Image = Form.Drawn();
+    EXPECT_EQ(BoxNot(Image, T->ScrollButtonRightSideRect(), StripGround), TRect{}) << "a scroll glyph";
+    EXPECT_GT(BoxNot(Image, T->AddTabButtonHoverRect(), StripGround).Right, 0) << "the add button";
+}
+
+// Tabs that fit with no room for the add button: the scroll glyph stands where the add button
+// would be, and a press on it scrolls the button into view rather than adding a tab unseen.
+TEST_F(PartsTabTest, ScrollGlyphOverTheHiddenAddButtonScrolls) {
+    auto* T = AddTabs(u"a,新規文書,新規文書", {0, 0, 600, 40});
+    int Added = 0;
+    T->OnAddTabButtonClick = [&] { ++Added; };
+    int32_t All = 0;
+    for (const RTabInfo& I : T->TabInfos()) All += RectW(I.TabRect);
+    for (int32_t M = 0; M < 600; ++M) {  // the strip just long enough for the tabs alone
+        T->ReflectRect(TRect{0, 0, 600, 40}, 0, M);
+        if (RectW(T->InMarginRect()) == All) break;
+    }
+    ASSERT_EQ(RectW(T->InMarginRect()), All);
+    ASSERT_GT(T->MaxStartTabIndex(), 0);
+    const TRect Glyph = T->ScrollButtonRightSideRect();
+    const TRect Add = T->AddTabButtonHoverRect();
+    const TRect Both{std::max(Glyph.Left, Add.Left), std::max(Glyph.Top, Add.Top), std::min(Glyph.Right, Add.Right),
+                     std::min(Glyph.Bottom, Add.Bottom)};
+    ASSERT_TRUE(Both.Right > Both.Left && Both.Bottom > Both.Top) << "the add button lies under the glyph";
+    Form.Show();
+    const TPoint P{(Both.Left + Both.Right) / 2, (Both.Top + Both.Bottom) / 2};
+    Press(Form, P.X, P.Y);
+    Release(Form, P.X, P.Y);
+    EXPECT_EQ(Added, 0);
+    EXPECT_EQ(T->StartTabIndex(), 1);
+}
+
 // A vertical strip skips and stops its tabs along y: nothing is drawn past its rectangle.
 TEST_F(PartsTabTest, VerticalStripDrawsInsideItself) {
     auto* T = AddTabs(Names(12), {10, 10, 110, 150}, tkRoundTab, false);

@@ -326,6 +326,39 @@ TEST(StyleWin, DerivedInterfaceColours) {
     EXPECT_EQ(S.FUiAccentColor, BlendAlphaColor(AlphaColorWhite, 0xFFFF0000u, 0.5f));
 }
 
+// "No colour" for the page's text or ground still gives the program's own controls a readable
+// pair: something drawn, text and ground on opposite sides of dark and light.
+TEST(StyleWin, InterfaceColoursOfNoColourStayReadable) {
+    const struct {
+        TAlphaColor Text, Back;
+        TUiColorKind Kind;
+    } Cases[] = {
+        {0, AlphaColorWhite, uckAuto},      {0, 0xFF101219u, uckAuto},    {0, 0xFF101219u, uckDark},
+        {0, AlphaColorWhite, uckLight},     {0, 0xFF303030u, uckMildDark}, {AlphaColorBlack, 0, uckAuto},
+        {0xFFE0E0E0u, 0, uckAuto},          {0, 0, uckAuto},              {0, 0, uckMildLight},
+        {0x00FFFFFFu, AlphaColorWhite, uckAuto},
+    };
+    for (const auto& C : Cases) {
+        RWinStyle S;
+        S.InitWinStyle();
+        S.UiColorKind = C.Kind;
+        RWorkStyle& M = S.WorkStyles[wpMain];
+        M.NormalFontTextColor = C.Text;
+        M.NormalFontBackColor = C.Back;
+        M.CaretColor = 0;
+        M.LineNoCaretVisible = M.CaretLineVisible = false;
+        S.RefreshUiColor();
+        const auto Where = [&] { return ::testing::Message() << std::hex << C.Text << " on " << C.Back << " kind " << C.Kind; };
+        EXPECT_NE(S.FUiFrontColor >> 24, 0u) << Where();
+        EXPECT_NE(S.FUiBackColor >> 24, 0u) << Where();
+        EXPECT_NE(S.FUiAccentColor >> 24, 0u) << Where();
+        EXPECT_NE(IsDarkAlphaColor(S.FUiFrontColor, 0.5f), IsDarkAlphaColor(S.FUiBackColor, 0.5f)) << Where();
+        if (C.Back >> 24) {
+            EXPECT_EQ(IsDarkAlphaColor(S.FUiBackColor, 0.5f), IsDarkAlphaColor(C.Back, 0.5f)) << Where();
+        }
+    }
+}
+
 // The dark-mode colours laid over a style: colours change in every pane shown, layout stays.
 TEST(StyleWin, CopyWinStyleColorTakesOnlyColours) {
     RWinStyle S = Built(u"分割縦");

@@ -10,6 +10,8 @@
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Rect.h"
 #include "parts/Parts_Base.h"
 #include "layout/Edit_Work.h"
@@ -206,6 +208,23 @@ TEST(Diary, OpenWithBarShowsItAndClosesBoth) {
     EXPECT_FALSE(W.Win->Now.ShowDiarybar);
     ASSERT_EQ(W.Win->EditFile->FileCount(), 1);
     EXPECT_TRUE(W.Win->EditFile->IsNewEmpty(0));
+}
+
+// A saved entry shows its mark in the bar at once, and the bar stays where the writer scrolled it.
+TEST(Diary, SavedEntryIsMarkedWhereTheBarStands) {
+    DiaryWindow W;
+    W.T.App->LoadDiaryFile(true);
+    ASSERT_TRUE(W.Win->Now.ShowDiarybar);
+    const int32_t Day = GetDayNo(MakeDate(2025, 5, 5)) - GetDayNo(MakeDate(2025, 1, 1));
+    ASSERT_EQ(W.CaretStringNo(), Day * 11 + 1);
+    const auto Line = [&] { return U8(W.Win->EditRect->SideBarRects.LineRects[static_cast<size_t>(Day)].SimpleText); };
+    ASSERT_EQ(Line().rfind("□", 0), 0u) << Line();
+    W.Win->FocusWork()->Edit->Input(u"晴れ");
+    W.Win->ScrollbarSidebar->SetSidebarScrollY(0);  // the writer looks at January
+    W.Win->EditFile->SaveFile();
+    EXPECT_EQ(Line().rfind("■", 0), 0u) << Line();
+    EXPECT_NE(Line().find("晴れ"), std::string::npos) << Line();
+    EXPECT_EQ(W.Win->SidebarScrollY, 0) << "the bar jumped";
 }
 
 // The current year: stored as the real year, today selected in the bar and the caret after

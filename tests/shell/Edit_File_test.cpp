@@ -1282,6 +1282,32 @@ TEST(EditFileClose, TheLastDocumentTakesItsSystemCaretAndInformationWithIt) {
     EXPECT_EQ(W.Win->Form()->Caption().find(u"a.txt"), String::npos) << "the caption names the closed document";
 }
 
+// Whichever way a document becomes current, the caption names it and no longer the one before.
+TEST(EditFileCaption, NamesTheDocumentThatBecomesCurrent) {
+    FileWindow W;
+    W.Open("a.txt", "吾輩は猫である。\n");
+    const auto Caption = [&] { return W.Win->Form()->Caption(); };
+    ASSERT_NE(Caption().find(u"a.txt"), String::npos);
+    W.Files().NewFile();
+    ASSERT_EQ(W.Files().FileCount(), 2);
+    const String NewName = W.Files().GetTextFile()->FileNameWithoutPathWithExt();
+    EXPECT_EQ(Caption().find(u"a.txt"), String::npos) << "a new document: " << StringToUtf8(Caption());
+    EXPECT_NE(Caption().find(NewName), String::npos) << StringToUtf8(Caption());
+    ASSERT_TRUE(W.Files().ChangeFileIndex(0));
+    EXPECT_NE(Caption().find(u"a.txt"), String::npos) << "switching back: " << StringToUtf8(Caption());
+    W.Open("b.txt", "二\n");
+    EXPECT_NE(Caption().find(u"b.txt"), String::npos) << "a load: " << StringToUtf8(Caption());
+    WriteAll(W.Path("p.png"), "not an image at all");
+    ASSERT_EQ(W.Files().LoadFile(Utf8ToString(W.Path("p.png")), etResearch), 0);
+    EXPECT_NE(Caption().find(u"p.png"), String::npos) << "a picture: " << StringToUtf8(Caption());
+    ASSERT_TRUE(W.Files().CloseFile());
+    ASSERT_TRUE(W.Files().ChangeFileIndex(2));
+    ASSERT_TRUE(W.Files().CloseFile());
+    EXPECT_EQ(Caption().find(u"b.txt"), String::npos) << "a close: " << StringToUtf8(Caption());
+    EXPECT_NE(Caption().find(W.Files().GetTextFile()->FileNameWithoutPathWithExt()), String::npos)
+        << StringToUtf8(Caption());
+}
+
 // ---- Statistics ---------------------------------------------------------------------------------
 
 TEST(EditFileInfo, CharacterKindsOfAFixtureAndNoPagesWithoutLinesInAPage) {

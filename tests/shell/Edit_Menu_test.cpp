@@ -542,6 +542,25 @@ TEST(EditMenu, DrawnIconsStayInTheirCells) {
     EXPECT_GT(Drawn, 20) << "kana, emphasis dots, ruby and waves";
 }
 
+// A decoration sample drawn on a dark page whose text colour is "no colour" still shows its
+// character, in a light colour.
+TEST(EditMenu, DecorationSampleOfNoColourTextIsSeen) {
+    MenuWindow X;
+    TWork* Work = X.Win->FocusWork();
+    ASSERT_NE(Work, nullptr);
+    Work->WorkStyle.NormalFontTextColor = 0;
+    Work->WorkStyle.NormalFontBackColor = 0xFF101219;
+    RCust C = X.Win->CustUi;
+    C.FontHeight = 24;
+    TDrawImage Shot(64, 64);
+    Shot.Image->Fill(0xFF101219);
+    Shot.Draw(DrawPlatform, [&] { X.Win->EditMenu->CustomDrawMenuIcon(TRect{20, 20, 44, 44}, true, cmBold, 0, 0xFF000000, C); });
+    int32_t Light = 0;
+    for (int32_t y = 20; y < 44; ++y)
+        for (int32_t x = 20; x < 44; ++x) Light += !IsInk(Shot.Bitmap.Pixel(x, y));
+    EXPECT_GT(Light, 10);
+}
+
 // The File menu opened from the menu bar by keyboard selects its first entry, by mouse none; a
 // chosen entry runs its command and every menu hides.
 TEST(EditMenu, MainMenuOfTheMenubar) {

@@ -223,6 +223,31 @@ TEST(UiColor, AutomaticKindExchangesFrontAndBack) {
     }
 }
 
+// "No colour" as the page's text or ground leaves the window's own controls (dialogs, menus, bars,
+// the sidebar's lists) a visible pair of colours, one dark and one light.
+TEST(UiColor, NoColourOfThePageLeavesTheControlsReadable) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWin& Win = *T.App->Win;
+    ASSERT_NE(Win.MainWork(), nullptr);
+    const auto Readable = [](TAlphaColor Front, TAlphaColor Back) {
+        return (Front >> 24) != 0 && (Back >> 24) != 0 && IsDarkAlphaColor(Front, 0.5f) != IsDarkAlphaColor(Back, 0.5f);
+    };
+    for (const bool TextNone : {true, false}) {
+        SCOPED_TRACE(TextNone ? "text" : "ground");
+        for (RWorkStyle* S : {&Win.WinStyle.WorkStyles[wpMain], &Win.MainWork()->WorkStyle}) {
+            S->NormalFontTextColor = TextNone ? 0 : 0xFF202020u;
+            S->NormalFontBackColor = TextNone ? 0xFFFFFFFFu : 0;
+        }
+        Win.ReflectWinStyleToUiColor();
+        Win.ReflectMainWorkStyleToSidebar(Win.MainWork());
+        EXPECT_TRUE(Readable(DialogCust.FrontColor, DialogCust.BackColor));
+        EXPECT_TRUE(Readable(Win.Now.WinFrontColor, Win.Now.WinBackColor));
+        EXPECT_TRUE(Readable(CustPopupMenu.FrontColor, CustPopupMenu.BackColor));
+        EXPECT_TRUE(Readable(Win.Now.SidebarTextColor, Win.Now.SidebarBackColor));
+    }
+}
+
 // A focused list shows its selected line in the style's selection colour once a style is applied.
 TEST(UiColor, FocusedListsTakeTheStylesSelectionColour) {
     ShellTestApp T;
