@@ -244,17 +244,17 @@ private:
             return "page " + K;
         }
         case 12: {
-            const std::string K = PickOf(std::vector<std::string>{"ctrl+End", "ctrl+Home"});
             if (Pick(2)) {
+                const std::string K = PickOf(std::vector<std::string>{"ctrl+End", "ctrl+Home"});
                 Key({K});
                 return "jump " + K;
             }
-            TEditTextFile* F = Win->CurrentTextFile;
-            const int32_t N = F ? F->TextList()->Count() : 1;
-            const RStringPoint P{1, Pick(std::max(1, N))};
-            Work()->Caret->CenteringJumpStringPoint(P);
-            Pump(150);
-            return "jump to string " + std::to_string(P.StringNo);
+            const std::vector<std::pair<TCommand, std::string>> Jumps{
+                {cmCaretHeadingForward, "next heading"}, {cmCaretHeadingBack, "previous heading"},
+                {cmCaretLastEditPosition, "last edit"}, {cmCaretGamenForwardOrPageForward, "next screen"}};
+            const auto& J = PickOf(Jumps);
+            Command(J.first);
+            return "jump to " + J.second;
         }
         case 13: {
             const std::vector<std::u16string> Styles{FCase.Style, FCase.Style, u"標準", u"縦書き", u"原稿用紙升目",
