@@ -93,10 +93,9 @@ std::string Place(TWork* Work) {
 struct WalkCase {
     const char* Name;
     const char16_t* Style;
+    // The seeds every run walks: each found fault's seed is kept here once it is mended.
+    std::vector<uint32_t> KeptSeeds;
 };
-
-// The seeds every run walks (each found fault's seed is kept here once it is mended).
-const std::vector<uint32_t> KeptSeeds{1, 2};
 
 class Walker {
 public:
@@ -376,7 +375,7 @@ class ScreenWalk : public testing::TestWithParam<WalkCase> {};
 // window shows.
 TEST_P(ScreenWalk, TheScreenIsAFreshRepaint) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
-    std::vector<uint32_t> Seeds = KeptSeeds;
+    std::vector<uint32_t> Seeds = GetParam().KeptSeeds;
     if (const char* S = std::getenv("VELLUMO_WALK_SEED")) Seeds = {static_cast<uint32_t>(std::strtoul(S, nullptr, 10))};
     int Steps = 20;
     if (const char* S = std::getenv("VELLUMO_WALK_STEPS")) Steps = std::max(1, std::atoi(S));
@@ -391,6 +390,7 @@ TEST_P(ScreenWalk, TheScreenIsAFreshRepaint) {
 
 // A horizontal, a vertical and a manuscript style to start from (the walk switches among them).
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
-                         testing::Values(WalkCase{"horizontal", u"標準"}, WalkCase{"vertical", u"縦書き"},
-                                         WalkCase{"manuscript", u"原稿用紙升目"}),
+                         testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11}},
+                                         WalkCase{"vertical", u"縦書き", {3, 9}},
+                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5}}),
                          [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
