@@ -60,6 +60,7 @@
 #include "editing/Edit_WorkEditText.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkScroll.h"
@@ -460,6 +461,13 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     if (FWin) {
         const TPain P = FWin->Now.Pain;
         FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || P == pnSidebar, false, true);
+    }
+    // The lines added or removed change the scroll range: the body's bars take it (their thumbs
+    // and marks are drawn with the caret's move below). A layout that kept the body's place
+    // leaves the bars alone.
+    if (W.ScrollbarBody) {
+        W.ScrollbarBody->ReflectScrollbar();
+        W.ScrollbarBody->ReflectMark(false);
     }
     // 6. Every pane ends with its caret at the input end.
     TEditUndo* U = Undo();

@@ -241,11 +241,15 @@ void TPartsEditor::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P
         } else if (OnDragCutOrCopyPaste) {
             OnDragCutOrCopyPaste(W, Shift.Contains(ssCtrl), P);
         }
+        if (OnRefreshToolbar) OnRefreshToolbar();
         Win->PaintCue();
         return;
     }
     if (Button == mbLeft) {
         W->ScrollbarBody->ScrollbarMouseUp(P);
+        // A press or a drag made or cleared a selection: the toolbar's buttons that act on one
+        // follow (the whole form repaints when one changed).
+        if (OnRefreshToolbar && OnRefreshToolbar()) Win->PaintCue();
         if (I.IncludeArea(arRubi) && OnEditRubi) {
             Quietly(Win, [&] {
                 Win->ActiveEditor();

@@ -187,7 +187,11 @@ void TEditDraw::DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool Wi
     const TWork* W = Work(WorkPain);
     const int32_t Reach = W ? std::max(W->Now.LineHeight, W->Now.FontHeight) : 0;
     DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
-        DrawPage(WorkPain, 0, 0, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
+        const TRect Wide{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach};
+        DrawPage(WorkPain, 0, 0, Wide);
+        // The page's numbers over it, as a full paint draws them: a vertical line's band runs
+        // down through the footer, and its background would wipe the number out.
+        DrawPageNombre(WorkPain, 0, 0, Wide);
         if (WithCaret) DrawCaret(WorkPain, FWin->EditRect->EditorRect);
     });
 }

@@ -685,8 +685,16 @@ void ExecuteCommand(TWin* Win, TCommand Command) {
     // The command may close its own window (its last document, the window itself): after it,
     // the window is touched only while it lives.
     const std::weak_ptr<const bool> Alive = Win->LifeToken();
+    const auto Selected = [Win] {
+        const TWork* W = Win->FocusWork();
+        return W && W->Select && W->Select->Selected();
+    };
+    const bool WasSelected = Selected();
     DoExecuteCommand(Win, Command);
-    if (Alive.expired() || !CommandRefreshesToolbar(Command)) return;
+    if (Alive.expired()) return;
+    // Any other command that made or cleared a selection (a caret move with Shift, or one that
+    // ends the selecting): the cut, copy and marking buttons follow it.
+    if (!CommandRefreshesToolbar(Command) && Selected() == WasSelected) return;
     if (Win->RefreshToolbar()) Win->FormPaint();
     TimerFlashCaretReset(Win);
 }

@@ -52,5 +52,6 @@ bool CommandHasHandler(TCommand Command);
 // The command's handler needs a focused pane.
 bool CommandNeedsPane(TCommand Command);
 // The commands after which the toolbar is refreshed and the caret flash restarted: the document
-// commands cmFileNew .. cmFileCloseAll and the edit commands cmSelectMenu .. cmRedo.
+// commands cmFileNew .. cmFileCloseAll and the edit commands cmSelectMenu .. cmRedo (ExecuteCommand
+// also refreshes after any command that made or cleared a selection).
 bool CommandRefreshesToolbar(TCommand Command);

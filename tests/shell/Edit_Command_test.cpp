@@ -192,7 +192,8 @@ TEST(CommandExecutor, BusyWindowDropsTheCommand) {
 }
 
 // The toolbar is asked again only after the document commands 25-153 and the edit commands
-// 155-559; cmTerminate (154) between them never is.
+// 155-559 (cmTerminate, 154, between them never is), and after any other command only when it
+// made or cleared a selection.
 TEST(CommandExecutor, ToolbarRefreshOnlyAfterDocumentAndEditCommands) {
     const struct {
         int32_t Id;
@@ -208,6 +209,7 @@ TEST(CommandExecutor, ToolbarRefreshOnlyAfterDocumentAndEditCommands) {
         return X.Win->ToolbarRefreshCount - Before;
     };
     EXPECT_EQ(Refreshes(cmSelectAll), 1);
+    EXPECT_EQ(Refreshes(cmCursorLeft), 1) << "it ended the selection";
     EXPECT_EQ(Refreshes(cmCursorLeft), 0);
     EXPECT_EQ(Refreshes(cmChangeWork), 0);
     // An undivided window keeps its one pane focused.
@@ -218,6 +220,12 @@ TEST(CommandExecutor, ToolbarRefreshOnlyAfterDocumentAndEditCommands) {
     const int32_t Paints = X.Win->PaintCount;
     ExecuteCommand(X.Win, cmSelectLine);
     EXPECT_GT(X.Win->PaintCount, Paints);
+    // A caret move that ends the selection is asked about too (cut and copy go grey again).
+    const int32_t PaintsSelected = X.Win->PaintCount;
+    EXPECT_EQ(Refreshes(cmCursorLeft), 1);
+    EXPECT_FALSE(X.Work().Select->Selected());
+    EXPECT_GT(X.Win->PaintCount, PaintsSelected);
+    EXPECT_EQ(Refreshes(cmCursorLeft), 0);
 }
 
 // The side-line block: headers do nothing, the others are kind (id - 250) div 7 + 1 in colour

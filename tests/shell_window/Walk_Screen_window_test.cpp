@@ -1,0 +1,396 @@
+// A seeded walk of a writer's actions in an editor window of this process on a real display
+// (xcb under Xvfb): typing and input-method commits, caret keys and clicks, selections by key and
+// mouse, wheel, line, page and jump scrolls, style switches (a divided style among them), sidebar
+// and bar toggles, window resizes, zoom, undo and redo. After each step the window's picture is
+// taken from the X server and compared with the picture the same window draws once everything is
+// laid out anew from the text (the style applied again with a fresh analysis, then a full paint):
+// the picture a newly opened window draws for the same text, style, size, caret, selection and
+// scroll. The caret is held shown in both (its flash is not part of the comparison).
+//
+// The seeds: VELLUMO_WALK_SEED (one seed) or the kept list below; the steps of a walk:
+// VELLUMO_WALK_STEPS. A difference fails with the seed, the step and the actions so far, and
+// writes both pictures and the difference to VELLUMO_WALK_DIR (default: walk-failures in the
+// build folder). scripts/soak runs the walks with fresh seeds for a given time. Skipped without
+// a display or without xdotool.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../parts/FormEvents.h"
+#include "../shell/ShellTestApp.h"
+#include "ScreenDiff.h"
+#include "XdotoolRun.h"
+#include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkStartEnd.h"
+#include "parts/Form_Menu.h"
+#include "platform/Vcl_Bitmap.h"
+#include "platform/Vcl_String.h"
+#include "render/Edit_Draw.h"
+#include "shell/Edit_Command.h"
+#include "shell/Edit_OptionStyle.h"
+
+#ifndef WALK_FAILURES
+#define WALK_FAILURES "walk-failures"
+#endif
+
+namespace {
+
+using xdotool_run::Pump;
+using xdotool_run::Xdo;
+
+bool Skip() {
+    const char* Platform = std::getenv("QT_QPA_PLATFORM");
+    return !std::getenv("DISPLAY") || !Platform || std::string(Platform) != "xcb" || !xdotool_run::HaveXdotool() ||
+           std::getenv("VELLUMO_REAL_IME");
+}
+
+// A novel's opening with headings, ruby and dialogue, long enough to scroll far.
+std::string NovelText() {
+    const char* Lines[] = {"□第一章　猫",
+                           "　吾輩は猫である。名前はまだ無い。",
+                           "　どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。",
+                           "「そうか」と彼は言った。",
+                           "　｜書生《しょせい》という人間中で一番獰悪な種族であったそうだ。",
+                           "",
+                           "□第二章　家",
+                           "　この家の主人は滅多に吾輩と顔を合せる事がない。職業は教師だそうだ。"};
+    std::string Text;
+    for (int i = 0; i < 240; ++i) Text += std::string(Lines[i % 8]) + (i % 8 == 3 ? std::to_string(i) : "") + "\n";
+    return Text;
+}
+
+std::string Box(const TRect& R) {
+    return "(" + std::to_string(R.Left) + ", " + std::to_string(R.Top) + ", " + std::to_string(R.Right) + ", " +
+           std::to_string(R.Bottom) + ")";
+}
+
+std::string Point(const RStringPoint& P) { return std::to_string(P.StringNo) + ":" + std::to_string(P.ElementIndex); }
+
+// What a fresh window must match besides the picture: caret, selection and the view's top.
+std::string Place(TWork* Work) {
+    if (!Work) return "no pane";
+    std::string S = "caret " + Point(Work->Caret->StringPoint()) + ", top line " +
+                    std::to_string(Work->StartEnd->ViewStartLineNo());
+    if (Work->Select->Selected()) {
+        RStringPoint A, B;
+        Work->Select->GetSelectStartEndStringPoint(A, B);
+        S += ", selection " + Point(A) + ".." + Point(B);
+    }
+    return S;
+}
+
+struct WalkCase {
+    const char* Name;
+    const char16_t* Style;
+    // The seeds every run walks: each found fault's seed is kept here once it is mended.
+    std::vector<uint32_t> KeptSeeds;
+};
+
+class Walker {
+public:
+    Walker(const WalkCase& C, uint32_t Seed) : FCase(C), FSeed(Seed), FRandom(SeedOf(C, Seed)) {
+        T.Start({T.User.Document("a.txt", NovelText())});
+        Form = T.Main.get();
+        Win = Form->Win();
+        MenuExecuteShowTime = 0;
+        Form->SetBounds(20, 20, 1400, 900);
+        Form->Show();
+        Pump(400);
+        Form->SetFocus();
+        Pump(200);
+        ChangeFileStyle(C.Style, true);
+        Win->ActiveEditor();
+        Form->FormDraw();
+        Pump(300);
+    }
+    ~Walker() { MenuExecuteShowTime = 100; }
+
+    // Runs Steps steps; "" when every picture matched, else the failure's description.
+    std::string Walk(int Steps) {
+        if (!PointAtPane()) return "xdotool could not move the pointer";
+        for (int Step = 1; Step <= Steps; ++Step) {
+            const std::string Action = RandomAction();
+            FLog.push_back(std::to_string(Step) + " " + Action);
+            const std::string Fault = Compare(Step);
+            if (!Fault.empty()) return Fault;
+        }
+        return "";
+    }
+
+    ShellTestApp T;
+    TFormEdit* Form = nullptr;
+    TWin* Win = nullptr;
+
+private:
+    // The walks of the styles differ for the same seed.
+    static std::mt19937 SeedOf(const WalkCase& C, uint32_t Seed) {
+        std::seed_seq Seq{Seed, static_cast<uint32_t>(std::hash<std::string>()(C.Name))};
+        return std::mt19937(Seq);
+    }
+    TWork* Work() const { return Win->FocusWork(); }
+    int Pick(int N) { return std::uniform_int_distribution<int>(0, N - 1)(FRandom); }
+    template <class V>
+    const typename V::value_type& PickOf(const V& Values) {
+        return Values[Pick(static_cast<int>(Values.size()))];
+    }
+
+    // A point of the focused pane's body on the screen (Inset: fraction kept from the edges).
+    TPoint BodyPoint() {
+        const TRect R = Work() ? Work()->BodyRect() : TRect{0, 0, Form->ClientWidth(), Form->ClientHeight()};
+        const int W = std::max(1, R.Right - R.Left), H = std::max(1, R.Bottom - R.Top);
+        const int X = R.Left + W / 10 + Pick(std::max(1, W * 8 / 10));
+        const int Y = R.Top + H / 10 + Pick(std::max(1, H * 8 / 10));
+        return Form->ClientToScreen(TPoint{X, Y});
+    }
+    bool MoveTo(const TPoint& P) { return Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y)}, 60); }
+    bool PointAtPane() { return MoveTo(BodyPoint()); }
+    void Key(const std::vector<std::string>& Keys) {
+        std::vector<std::string> A{"key", "--delay", "30"};
+        A.insert(A.end(), Keys.begin(), Keys.end());
+        Xdo(A, 120);
+    }
+    void Repeat(const std::string& K, int N) { Key(std::vector<std::string>(N, K)); }
+    void Command(TCommand C) {
+        ExecuteCommand(Win, C);
+        Pump(120);
+    }
+
+    // One of the writer's actions, done; its description.
+    std::string RandomAction() {
+        const std::vector<std::string> Along = {"Left", "Right", "Up", "Down", "Home", "End"};
+        switch (Pick(20)) {
+        case 0: {
+            const std::string Word = PickOf(std::vector<std::string>{"abc", "Vellumo", "x y", "12"});
+            Xdo({"type", "--delay", "30", Word}, 150);
+            return "type " + Word;
+        }
+        case 1:
+        case 2: {
+            // An input method: a composition shown, then committed.
+            const std::vector<std::pair<QString, QString>> Words{
+                {QString::fromUtf8("ねこ"), QString::fromUtf8("猫")}, {QString::fromUtf8("にほんご"), QString::fromUtf8("日本語")}, {QString::fromUtf8("「"), QString::fromUtf8("「")}, {QString::fromUtf8("かな"), QString::fromUtf8("仮名")}};
+            const auto& W = PickOf(Words);
+            formtest::Ime(*Form, W.first);
+            Pump(100);
+            formtest::Ime(*Form, QString(), W.second);
+            Pump(150);
+            return "input method commits " + W.second.toUtf8().toStdString();
+        }
+        case 3: {
+            const std::string K = PickOf(std::vector<std::string>{"Return", "BackSpace", "Delete"});
+            Repeat(K, 1 + Pick(2));
+            return "key " + K;
+        }
+        case 4:
+        case 5: {
+            const std::string K = PickOf(Along);
+            const int N = 1 + Pick(6);
+            Repeat(K, N);
+            return "caret " + K + " x" + std::to_string(N);
+        }
+        case 6: {
+            const TPoint P = BodyPoint();
+            MoveTo(P);
+            Xdo({"click", "1"}, 150);
+            return "click at " + std::to_string(P.X) + "," + std::to_string(P.Y);
+        }
+        case 7: {
+            const std::string K = PickOf(Along);
+            const int N = 1 + Pick(8);
+            Repeat("shift+" + K, N);
+            return "select shift+" + K + " x" + std::to_string(N);
+        }
+        case 8: {
+            const TPoint A = BodyPoint(), B = BodyPoint();
+            MoveTo(A);
+            Xdo({"mousedown", "1"}, 80);
+            MoveTo(TPoint{(A.X + B.X) / 2, (A.Y + B.Y) / 2});
+            MoveTo(B);
+            Xdo({"mouseup", "1"}, 150);
+            return "drag from " + std::to_string(A.X) + "," + std::to_string(A.Y) + " to " + std::to_string(B.X) +
+                   "," + std::to_string(B.Y);
+        }
+        case 9: {
+            PointAtPane();
+            const std::string Button = Pick(2) ? "5" : "4";
+            const int N = 1 + Pick(3);
+            Xdo({"click", "--repeat", std::to_string(N), "--delay", "60", Button}, 200);
+            return "wheel " + Button + " x" + std::to_string(N);
+        }
+        case 10: {
+            const std::vector<std::pair<TCommand, std::string>> Scrolls{
+                {cmScrollLineDownOneLine, "line down"}, {cmScrollLineUpOneLine, "line up"},
+                {cmScrollCharDownOneChar, "char down"}, {cmScrollCharUpOneChar, "char up"},
+                {cmScrollLineDownGamenOrPage, "screen down"}};
+            const auto& S = PickOf(Scrolls);
+            Command(S.first);
+            return "scroll " + S.second;
+        }
+        case 11: {
+            const std::string K = PickOf(std::vector<std::string>{"Next", "Prior"});
+            Repeat(K, 1 + Pick(2));
+            return "page " + K;
+        }
+        case 12: {
+            if (Pick(2)) {
+                const std::string K = PickOf(std::vector<std::string>{"ctrl+End", "ctrl+Home"});
+                Key({K});
+                return "jump " + K;
+            }
+            const std::vector<std::pair<TCommand, std::string>> Jumps{
+                {cmCaretHeadingForward, "next heading"}, {cmCaretHeadingBack, "previous heading"},
+                {cmCaretLastEditPosition, "last edit"}, {cmCaretGamenForwardOrPageForward, "next screen"}};
+            const auto& J = PickOf(Jumps);
+            Command(J.first);
+            return "jump to " + J.second;
+        }
+        case 13: {
+            const std::vector<std::u16string> Styles{FCase.Style, FCase.Style, u"標準", u"縦書き", u"原稿用紙升目",
+                                                     u"分割縦", u"分割横"};
+            const std::u16string& S = PickOf(Styles);
+            ChangeFileStyle(String(S), true);
+            Win->ActiveEditor();
+            Pump(200);
+            return "style " + StringToUtf8(String(S));
+        }
+        case 14: {
+            const std::vector<std::pair<TCommand, std::string>> Bars{
+                {cmOutlinebar, "outline bar"}, {cmBookmarkbar, "bookmark bar"}, {cmFilebar, "file bar"}};
+            const auto& B = PickOf(Bars);
+            Command(B.first);
+            Win->ActiveEditor();
+            Pump(100);
+            return "toggle " + B.second;
+        }
+        case 15: {
+            const std::vector<std::pair<TCommand, std::string>> Bars{
+                {cmChangeAppOption_StatusbarVisible, "status bar"}, {cmChangeAppOption_ToolbarVisible, "toolbar"}};
+            const auto& B = PickOf(Bars);
+            Command(B.first);
+            Win->ActiveEditor();
+            return "toggle " + B.second;
+        }
+        case 16: {
+            if (Win->FHighWorkPain != wpMain && Pick(2)) {
+                Win->NextWork();
+                Pump(150);
+                return "other pane";
+            }
+            const int W = 900 + Pick(900), H = 560 + Pick(440);
+            Form->SetBounds(20, 20, W, H);
+            Pump(400);
+            return "resize to " + std::to_string(W) + "x" + std::to_string(H);
+        }
+        case 17: {
+            const std::vector<std::pair<TCommand, std::string>> Zooms{
+                {cmChangeWorkStyle_Zoom150, "150"}, {cmChangeWorkStyle_Zoom100, "100"},
+                {cmChangeWorkStyle_Zoom75, "75"}, {cmChangeWorkStyle_Zoom125, "125"}};
+            const auto& Z = PickOf(Zooms);
+            Command(Z.first);
+            return "zoom " + Z.second;
+        }
+        case 18: {
+            const int N = 1 + Pick(3);
+            for (int i = 0; i < N; ++i) Command(cmUndo);
+            return "undo x" + std::to_string(N);
+        }
+        default: {
+            Command(cmRedo);
+            return "redo";
+        }
+        }
+    }
+
+    // The caret shown and the clock brought up to the minute (as its timer does), then the
+    // display's picture.
+    TBitmap Shot() {
+        if (!Win->EditDraw->DrawCaretFlashOn()) Win->EditDraw->TimerFlashCaretEvent();
+        Win->RefreshClock();
+        Pump(150);
+        return Form->GrabWindowFromScreen();
+    }
+
+    std::string Compare(int Step) {
+        const TBitmap Shown = Shot();
+        const std::string Before = Place(Work());
+        // Laid out anew from the text, then scrolled back to where each pane stood (a window
+        // opened on the same scroll position).
+        std::vector<RScrollVolume> Volumes;
+        for (int32_t P = 0; P <= Win->FHighWorkPain; ++P)
+            Volumes.push_back(Win->GetWork(TWorkPain(P)) ? Win->GetWork(TWorkPain(P))->Scroll->ScrollVolume() : RScrollVolume());
+        Win->ReflectWinStyle(true, false, false, false, true);
+        for (int32_t P = 0; P <= Win->FHighWorkPain && P < static_cast<int32_t>(Volumes.size()); ++P)
+            if (TWork* W = Win->GetWork(TWorkPain(P))) W->Scroll->SetScrollVolume(Volumes[P]);
+        Form->FormDraw();
+        Pump(150);
+        const TBitmap Fresh = Shot();
+        const std::string After = Place(Work());
+        const TRect Stale = screen_diff::Changed(Shown, Fresh);
+        const bool SameSize = Shown.Width() == Fresh.Width() && Shown.Height() == Fresh.Height();
+        if (Stale.Left > Stale.Right && SameSize && Before == After) return "";
+        std::ostringstream Out;
+        Out << "seed " << FSeed << " (" << FCase.Name << "), step " << Step << ": ";
+        if (Before != After) Out << "laid out anew, the pane's place moved from [" << Before << "] to [" << After << "]; ";
+        if (!SameSize) Out << "the display's picture is " << Shown.Width() << "x" << Shown.Height() << ", a fresh one "
+                           << Fresh.Width() << "x" << Fresh.Height() << "; ";
+        if (Stale.Left <= Stale.Right) Out << "the display differs from a fresh window within " << Box(Stale) << "; ";
+        const char* Env = std::getenv("VELLUMO_WALK_DIR");
+        const std::string Dir = std::string(Env ? Env : WALK_FAILURES) + "/" + FCase.Name + "-seed" +
+                                std::to_string(FSeed) + "-step" + std::to_string(Step);
+        std::filesystem::create_directories(Dir);
+        Shown.SaveToPngFile(Utf8ToString(Dir + "/display.png"));
+        Fresh.SaveToPngFile(Utf8ToString(Dir + "/fresh.png"));
+        TBitmap Diff = Fresh;
+        for (int32_t Y = 0; Y < std::min(Diff.Height(), Shown.Height()); ++Y)
+            for (int32_t X = 0; X < std::min(Diff.Width(), Shown.Width()); ++X)
+                if ((Fresh.Pixel(X, Y) & 0xFFFFFF) != (Shown.Pixel(X, Y) & 0xFFFFFF)) Diff.SetPixel(X, Y, 0xFFFF00FF);
+        Diff.SaveToPngFile(Utf8ToString(Dir + "/diff.png"));
+        Out << "pictures in " << std::filesystem::absolute(Dir).string() << "\nsteps:";
+        for (const std::string& L : FLog) Out << "\n  " << L;
+        return Out.str();
+    }
+
+    const WalkCase FCase;
+    const uint32_t FSeed;
+    std::mt19937 FRandom;
+    std::vector<std::string> FLog;
+};
+
+class ScreenWalk : public testing::TestWithParam<WalkCase> {};
+
+}  // namespace
+
+// Each seed's walk from a newly opened window: after every step the display shows what a fresh
+// window shows.
+TEST_P(ScreenWalk, TheScreenIsAFreshRepaint) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    std::vector<uint32_t> Seeds = GetParam().KeptSeeds;
+    if (const char* S = std::getenv("VELLUMO_WALK_SEED")) Seeds = {static_cast<uint32_t>(std::strtoul(S, nullptr, 10))};
+    int Steps = 20;
+    if (const char* S = std::getenv("VELLUMO_WALK_STEPS")) Steps = std::max(1, std::atoi(S));
+    for (const uint32_t Seed : Seeds) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        Walker W(GetParam(), Seed);
+        ASSERT_NE(W.Win, nullptr);
+        const std::string Fault = W.Walk(Steps);
+        if (!Fault.empty()) ADD_FAILURE() << Fault;
+    }
+}
+
+// A horizontal, a vertical and a manuscript style to start from (the walk switches among them).
+INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
+                         testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11}},
+                                         WalkCase{"vertical", u"縦書き", {3, 9, 7}},
+                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5}}),
+                         [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
