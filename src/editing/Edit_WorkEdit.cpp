@@ -611,11 +611,15 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
             if (S.ElementIndex <= TagEnd) S.ElementIndex = TagEnd + 1;
             E.ElementIndex = std::max(E.ElementIndex, S.ElementIndex);
         }
-        for (const RVlMarkupInfo& R : RunsOf(First))
-            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex) {
+        // The runs the range cuts into keep their tags: one opened before it closes before the
+        // break, one closed after it opens again behind the break (one around the whole range does
+        // both).
+        for (const RVlMarkupInfo& R : RunsOf(First)) {
+            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
                 Closers = FooterText(First, R) + Closers;
+            if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
                 Openers += HeaderText(First, R);
-            }
+        }
         Base = std::max(MaxVlMarkupRunNumber(First), 0);
     } else {
         const String Last = A.StringNoText(E.StringNo);

@@ -391,6 +391,12 @@ TEST(EditParagraph, Commands) {
          u"a\n[=kp]b"},
         {"text colour clear", {u"[=tcFF0000,bl]a"}, {15, 0}, {15, 0}, C(&TEditWorkEdit::ParagraphTextColorClear),
          u"[=bl]a"},
+        {"a window heading's size", {u"[=ii0|-1|3|0]見出し本文"}, {14, 0}, {14, 0},
+         [](TEditWorkEdit& E) { E.MadomidashiTargetFontScale(2); }, u"[=ii0|-1|3|2]見出し本文"},
+        // Without a window heading the size has no place in a tag: no empty tag is written (it
+        // would not read and would stand in the text).
+        {"a window heading's size without a window heading", {u"a"}, {1, 0}, {1, 0},
+         [](TEditWorkEdit& E) { E.MadomidashiTargetFontScale(2); }, u"a"},
     });
 }
 
