@@ -6,13 +6,14 @@
 // gives the text back byte for byte and one redo the edit again.
 //
 // Registered in CTest as walk_markup (kept seeds). VELLUMO_WALK_SEED runs one seed instead,
-// VELLUMO_WALK_STEPS sets the steps of a walk; a failure names the seed, the step, the command,
-// the place and both texts.
+// VELLUMO_WALK_STEPS sets the steps of a walk, VELLUMO_WALK_BOX=1 adds box selections; a failure
+// names the seed, the step, the command, the place and both texts.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -52,7 +53,7 @@ enum TWalkKind {
 struct WalkCommand {
     const char* Name;
     TWalkKind Kind;
-    std::function<void(Pane&)> Run;
+    std::function<void(Pane&, RStringPoint)> Run;  // the second argument: a place elsewhere (a drop)
     std::vector<RDialogScriptAnswer> Answers = {};
     bool Remover = false;  // the decoration removal
     bool Brings = false;   // brings text of its own, paragraph tags and all (paste)
@@ -60,8 +61,8 @@ struct WalkCommand {
     int32_t Steps = 1;     // undo steps it may take
 };
 
-std::function<void(Pane&)> E(void (TEditWorkEdit::*M)()) {
-    return [M](Pane& P) { (P.Edit().*M)(); };
+std::function<void(Pane&, RStringPoint)> E(void (TEditWorkEdit::*M)()) {
+    return [M](Pane& P, RStringPoint) { (P.Edit().*M)(); };
 }
 
 const std::vector<WalkCommand>& Commands() {
@@ -71,18 +72,18 @@ const std::vector<WalkCommand>& Commands() {
         {"emphasis", wkDeco, E(&TEditWorkEdit::DecoEmphasis)},
         {"vertical row", wkDeco, E(&TEditWorkEdit::DecoVerticalRow)},
         {"small upper", wkDeco, E(&TEditWorkEdit::DecoSmallStrUpper)},
-        {"font scale", wkDeco, [](Pane& P) { P.Edit().DecoFontScale(2); }},
-        {"emphasis dots", wkDeco, [](Pane& P) { P.Edit().DecoBotenKind(btGomaBoten); }},
-        {"decoration line", wkDeco, [](Pane& P) { P.Edit().DecoBosen(bskWave, 2); }},
-        {"text colour", wkDeco, [](Pane& P) { P.Edit().DecoExecute(u"tcFF0000"); }},
-        {"ruby", wkDeco, [](Pane& P) { P.Edit().DecoRubi(false); }, {DialogAnswerOk({u"るび"})}},
-        {"note", wkDeco, [](Pane& P) { P.Edit().InputNoteText(u"注"); }},
+        {"font scale", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoFontScale(2); }},
+        {"emphasis dots", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoBotenKind(btGomaBoten); }},
+        {"decoration line", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoBosen(bskWave, 2); }},
+        {"text colour", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoExecute(u"tcFF0000"); }},
+        {"ruby", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoRubi(false); }, {DialogAnswerOk({u"るび"})}},
+        {"note", wkDeco, [](Pane& P, RStringPoint) { P.Edit().InputNoteText(u"注"); }},
         {"Aozora ruby", wkDeco, E(&TEditWorkEdit::DecoRubiAozora), {DialogAnswerOk({u"るび"})}},
         {"web-novel emphasis", wkDeco, E(&TEditWorkEdit::DecoBotenKakuyomu)},
         {"brackets", wkDeco, E(&TEditWorkEdit::InputKakko)},
         {"kanbun mark", wkDeco, E(&TEditWorkEdit::InputKanbunRe)},
         {"decoration removal", wkDeco, E(&TEditWorkEdit::DecoDelete), {}, true},
-        {"italic removal", wkDeco, [](Pane& P) { P.Edit().DecoDeleteExecute(u"it", true); }, {}, true},
+        {"italic removal", wkDeco, [](Pane& P, RStringPoint) { P.Edit().DecoDeleteExecute(u"it", true); }, {}, true},
         {"note removal", wkDeco, E(&TEditWorkEdit::DeleteNote), {}, true},
         {"full width", wkDeco, E(&TEditWorkEdit::ConvertZen)},
         {"half width", wkDeco, E(&TEditWorkEdit::ConvertHan)},
@@ -91,7 +92,7 @@ const std::vector<WalkCommand>& Commands() {
         {"upper case", wkDeco, E(&TEditWorkEdit::ConvertUpcase)},
         {"unification",
          wkDocument,  // without a selection it unifies the whole document
-         [](Pane& P) {
+         [](Pane& P, RStringPoint) {
              RCharTypeUnityOption O;
              O.Number = ctunAllZenkaku;
              O.Symbol = ctusAllZenkaku;
@@ -103,40 +104,46 @@ const std::vector<WalkCommand>& Commands() {
         {"centre", wkParagraph, E(&TEditWorkEdit::AlignmentCenter)},
         {"flush to the end", wkParagraph, E(&TEditWorkEdit::AlignmentRight)},
         {"alignment clear", wkParagraph, E(&TEditWorkEdit::AlignmentClear)},
-        {"ruled box", wkParagraph, [](Pane& P) { P.Edit().ParagraphKeikakomiValue(4, 60); }},
+        {"ruled box", wkParagraph, [](Pane& P, RStringPoint) { P.Edit().ParagraphKeikakomiValue(4, 60); }},
         {"paragraph bold", wkParagraph, E(&TEditWorkEdit::ParagraphBold)},
         {"page break", wkParagraph, E(&TEditWorkEdit::KaiPageInput)},
         {"paragraph markup removal", wkParagraph, E(&TEditWorkEdit::DecoDeleteParagraphAll)},
-        {"heading check", wkParagraph, [](Pane& P) { P.Edit().HeadingCheckExecute(P.Caret().StringPoint().StringNo); }},
+        {"heading check", wkParagraph, [](Pane& P, RStringPoint) { P.Edit().HeadingCheckExecute(P.Caret().StringPoint().StringNo); }},
         {"top indent up", wkParagraph, E(&TEditWorkEdit::TopIndentInc)},
-        {"window heading", wkParagraph, [](Pane& P) { P.Edit().MadomidashiTargetFontScale(2); }},
+        {"window heading", wkParagraph, [](Pane& P, RStringPoint) { P.Edit().MadomidashiTargetFontScale(2); }},
         {"page break removal", wkParagraph, E(&TEditWorkEdit::KaiPageDelete), {}, false, false, 1},
         {"paragraph tag removal", wkParagraph, E(&TEditWorkEdit::DecoDeleteParagraph)},
-        {"separator", wkText, [](Pane& P) { P.Edit().InputSeparator(0); }, {}, false, true},
+        {"separator", wkText, [](Pane& P, RStringPoint) { P.Edit().InputSeparator(0); }, {}, false, true},
         // A heading's level changes with its whole section.
         {"heading level up", wkDocument, E(&TEditWorkEdit::NodeLevelUp)},
         {"heading level down", wkDocument, E(&TEditWorkEdit::NodeLevelDown)},
         {"ruby in the pane's notation", wkDeco, E(&TEditWorkEdit::DecoRubiVlMarkupOrAozora), {DialogAnswerOk({u"るび"})}},
         // A selection goes first, as a step of its own.
-        {"input method result", wkText, [](Pane& P) { P.Edit().ImeResultInput(u"変換"); }, {}, false, false, 0, 2},
+        {"input method result", wkText, [](Pane& P, RStringPoint) { P.Edit().ImeResultInput(u"変換"); }, {}, false, false, 0, 2},
         {"delete line", wkText, E(&TEditWorkEdit::DelLine)},
         {"backspace line", wkText, E(&TEditWorkEdit::BsLine)},
         {"delete paragraph", wkText, E(&TEditWorkEdit::DelParagraph)},
         {"backspace paragraph", wkText, E(&TEditWorkEdit::BsParagraph)},
-        {"cut without markup", wkText, [](Pane& P) { P.Edit().CutClipWithoutVlMarkup(); }},
-        {"paste without markup", wkText, [](Pane& P) { P.Edit().PasteClipWithoutVlMarkup(); }},
-        {"typing", wkText, [](Pane& P) { P.Edit().InputByKeyboard(u"字"); }},
-        {"typing a line break", wkText, [](Pane& P) { P.Edit().InputByKeyboard(u"\r\n"); }},
+        {"cut without markup", wkText, [](Pane& P, RStringPoint) { P.Edit().CutClipWithoutVlMarkup(); }},
+        {"paste without markup", wkText, [](Pane& P, RStringPoint) { P.Edit().PasteClipWithoutVlMarkup(); }},
+        {"typing", wkText, [](Pane& P, RStringPoint) { P.Edit().InputByKeyboard(u"字"); }},
+        {"typing a line break", wkText, [](Pane& P, RStringPoint) { P.Edit().InputByKeyboard(u"\r\n"); }},
         {"delete", wkText, E(&TEditWorkEdit::Del)},
         {"backspace", wkText, E(&TEditWorkEdit::Bs)},
         {"delete word", wkText, E(&TEditWorkEdit::DelWord)},
         {"backspace word", wkText, E(&TEditWorkEdit::BsWord)},
-        {"cut", wkText, [](Pane& P) { P.Edit().CutClip(); }},
+        {"cut", wkText, [](Pane& P, RStringPoint) { P.Edit().CutClip(); }},
         {"copy", wkText, E(&TEditWorkEdit::CopyClip)},
-        {"paste", wkText, [](Pane& P) { P.Edit().PasteClip(); }, {}, false, true},
-        {"replace", wkDocument, [](Pane& P) { P.Win.EditFind->ExecuteReplace(u"の", u"ノ", SFindOption(), false); }},
+        {"paste", wkText, [](Pane& P, RStringPoint) { P.Edit().PasteClip(); }, {}, false, true},
+        {"drag move", wkDocument,
+         [](Pane& P, RStringPoint To) { P.Edit().DragCutOrCopyPasteTo(false, P.Caret().StringPointToCaret(To)); }, {},
+         false, true},
+        {"drag copy", wkDocument,
+         [](Pane& P, RStringPoint To) { P.Edit().DragCutOrCopyPasteTo(true, P.Caret().StringPointToCaret(To)); }, {},
+         false, true},
+        {"replace", wkDocument, [](Pane& P, RStringPoint) { P.Win.EditFind->ExecuteReplace(u"の", u"ノ", SFindOption(), false); }},
         {"replace a code letter", wkDocument,
-         [](Pane& P) { P.Win.EditFind->ExecuteReplace(u"i", u"I", SFindOption(), false); }},
+         [](Pane& P, RStringPoint) { P.Win.EditFind->ExecuteReplace(u"i", u"I", SFindOption(), false); }},
     };
     return C;
 }
@@ -226,20 +233,52 @@ uint32_t EnvNumber(const char* Name, uint32_t Default) {
     return V && *V ? static_cast<uint32_t>(std::strtoul(V, nullptr, 10)) : Default;
 }
 
-// One walk; returns false after the first fault (reported).
-bool Walk(uint32_t Seed, int32_t Steps) {
+// One walk; returns false after the first fault (reported). BoxWalk: box selections too.
+bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
     std::mt19937 Rng(Seed);
     const bool Vertical = Rng() % 2;
+    // The web-novel notation of one site or another (their ruby bars and emphasis differ).
+    const TNovelKind Novel = Rng() % 2 ? nlkKakuyomu : nlkNarou;
     const std::vector<String> Start = Fixture();
     Pane P(Start, [&](RWorkStyle& S) {
         S.VlMarkupEnable = S.AozoraMarkupEnable = S.NovelMarkupEnable = true;
-        S.NovelKind = nlkKakuyomu;
+        S.NovelKind = Novel;
         S.OutlineEnable = true;
         S.OutlineKind = okLevelHeader;
         S.Vertical = Vertical;
     });
     const std::vector<WalkCommand>& Cmds = Commands();
+    // The text after every step kept so far, for walking the history back and forth.
+    std::vector<std::vector<String>> History = {Start};
+    int32_t Changed = 0;
     for (int32_t Step = 0; Step < Steps; ++Step) {
+        // Now and then: a few steps undone one by one, each giving the text before it byte for
+        // byte, and redone again.
+        if (Rng() % 16 == 0 && History.size() > 1) {
+            const int32_t Back = 1 + static_cast<int32_t>(Rng() % std::min<size_t>(History.size() - 1, 4));
+            for (int32_t K = 1; K <= Back; ++K) {
+                P.Undo().UndoEdit();
+                const std::vector<String>& Was = History[History.size() - 1 - static_cast<size_t>(K)];
+                if (!Was.empty() && Strings(P) != Was) {
+                    ADD_FAILURE() << "seed " << Seed << " step " << Step << ": undo " << K << " of " << Back
+                                  << " did not give the text before that step\nexpected:\n"
+                                  << Numbered(History[History.size() - 1 - static_cast<size_t>(K)]) << "got:\n"
+                                  << Numbered(Strings(P));
+                    return false;
+                }
+            }
+            for (int32_t K = Back - 1; K >= 0; --K) {
+                P.Undo().RedoEdit();
+                const std::vector<String>& Was = History[History.size() - 1 - static_cast<size_t>(K)];
+                if (!Was.empty() && Strings(P) != Was) {
+                    ADD_FAILURE() << "seed " << Seed << " step " << Step << ": redo back to " << K
+                                  << " steps before the last did not give that text\nexpected:\n"
+                                  << Numbered(History[History.size() - 1 - static_cast<size_t>(K)]) << "got:\n"
+                                  << Numbered(Strings(P));
+                    return false;
+                }
+            }
+        }
         const std::vector<String> Before = Strings(P);
         const int32_t Count = static_cast<int32_t>(Before.size());
         const int32_t No = static_cast<int32_t>(Rng() % static_cast<uint32_t>(Count));
@@ -252,13 +291,19 @@ bool Walk(uint32_t Seed, int32_t Steps) {
             To = {PickElement(Rng, Before[static_cast<size_t>(Other)]), Other};
         }
         const WalkCommand& C = Cmds[Rng() % Cmds.size()];
+        const int32_t DropNo = static_cast<int32_t>(Rng() % static_cast<uint32_t>(Count));
+        const RStringPoint DropAsked{PickElement(Rng, Before[static_cast<size_t>(DropNo)]), DropNo};
         // The caret goes where a writer can put it (never inside a hidden tag); a selection runs
         // between two such places, as Shift with the arrow keys makes it.
         P.Select().ClearSelect(false);
         const auto Reachable = [&](RStringPoint SP) {
             return P.Caret().BodyCaretToStringPoint(P.Caret().StringPointToCaret(SP));
         };
-        const RStringPoint FromAt = Reachable(From), ToAt = Reachable(To);
+        const RStringPoint FromAt = Reachable(From), ToAt = Reachable(To), Drop = Reachable(DropAsked);
+        // Now and then a box selection (Alt with a drag) over several strings, when asked for:
+        // box edits still break runs and undo in ways the walk reports at once.
+        const bool Box = Shape == 2 && Rng() % 6 == 0 && BoxWalk;
+        P.Select().SetBoxSelectMode(Box);
         P.At(ToAt.ElementIndex, ToAt.StringNo);
         if (!FromAt.Equals(ToAt)) P.Sel(FromAt, ToAt);
         const bool Selected = P.Select().Selected();
@@ -271,6 +316,10 @@ bool Walk(uint32_t Seed, int32_t Steps) {
         P.Undo().SetCaretJumped(true);  // each step stands alone: no joining with the step before
 
         std::vector<String> After;
+        struct TBoxOff {
+            Pane& P;
+            ~TBoxOff() { P.Select().SetBoxSelectMode(false); }
+        } BoxOff{P};
         const auto Fail = [&](const std::string& Why) {
             std::ostringstream O;
             O << "seed " << Seed << " step " << Step << " command \"" << C.Name << "\" place "
@@ -278,14 +327,14 @@ bool Walk(uint32_t Seed, int32_t Steps) {
               << "]";
             if (Selected) O << " .. " << B.StringNo << ":" << B.ElementIndex << " [" << U8(Around(Before, B)) << "]";
             O << " (asked " << From.StringNo << ":" << From.ElementIndex << " .. " << To.StringNo << ":" << To.ElementIndex
-              << ", " << (Vertical ? "vertical" : "horizontal") << ")\n"
+              << ", " << (Vertical ? "vertical" : "horizontal") << (Box ? ", box" : "") << ")\n"
               << Why << "\nbefore:\n" << Numbered(Before) << "after:\n" << Numbered(After);
             ADD_FAILURE() << O.str();
             return false;
         };
         try {
             TDialogScript Script(C.Answers);
-            C.Run(P);
+            C.Run(P, Drop);
         } catch (const std::exception& X) {
             After = Strings(P);
             return Fail(std::string("the command threw: ") + X.what());
@@ -325,8 +374,8 @@ bool Walk(uint32_t Seed, int32_t Steps) {
                 const bool Deletes = C.Kind == wkText && I >= First && I <= Last + 1;
                 const bool Removes = C.Remover && I > First && I < Last;
                 const bool TagTaken = (Deletes || Removes) && ParagraphCode(After[U]) == u"-";
-                // Pasted lines bring their own tags.
-                if (C.Brings && I >= First && I <= Last) continue;
+                // Pasted lines bring their own tags; a drag brings them wherever it drops.
+                if (C.Brings && ((I >= First && I <= Last) || C.Kind == wkDocument)) continue;
                 if (ParagraphCode(After[U]) != ParagraphCode(Before[U]) && !TagTaken)
                     return Fail("string " + std::to_string(I) + ": the paragraph tag reads " + U8(ParagraphCode(After[U])) +
                                 " instead of " + U8(ParagraphCode(Before[U])));
@@ -339,6 +388,10 @@ bool Walk(uint32_t Seed, int32_t Steps) {
         }
         // (d): one step; undo gives the text back byte for byte, redo the edit.
         const int32_t Taken = P.Undo().UndoCount() - UndoBefore;
+        if (After != Before) ++Changed;
+        // (Of a command of two steps the text between them is not known: kept as no strings.)
+        for (int32_t K = 1; K < Taken; ++K) History.push_back({});
+        if (Taken > 0) History.push_back(After);
         if (Taken > C.Steps) return Fail("the command took " + std::to_string(Taken) + " undo steps");
         if (Taken == 0 && After != Before) return Fail("the command changed the text without an undo step");
         if (Taken > 0) {
@@ -357,6 +410,8 @@ bool Walk(uint32_t Seed, int32_t Steps) {
             }
         }
     }
+    std::cout << "walk seed " << Seed << ": " << Changed << " of " << Steps << " steps changed the text\n";
+    EXPECT_GT(Changed, Steps / 4) << "seed " << Seed << ": the walk hardly edits";
     while (P.Undo().CanUndo()) P.Undo().UndoEdit();
     if (Strings(P) != Start) {
         ADD_FAILURE() << "seed " << Seed << ": undoing every step did not give the document back:\n"
@@ -367,12 +422,13 @@ bool Walk(uint32_t Seed, int32_t Steps) {
 }
 
 TEST(MarkupWalk, CommandsKeepTheMarkupWhole) {
-    const uint32_t Steps = EnvNumber("VELLUMO_WALK_STEPS", 150);
-    std::vector<uint32_t> Seeds = {1, 2, 3, 4};  // kept seeds
+    const uint32_t Steps = EnvNumber("VELLUMO_WALK_STEPS", 400);
+    const bool Box = EnvNumber("VELLUMO_WALK_BOX", 0) != 0;
+    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};  // kept seeds
     if (const uint32_t Seed = EnvNumber("VELLUMO_WALK_SEED", 0)) Seeds = {Seed};
     for (const uint32_t Seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(Seed) + " (VELLUMO_WALK_SEED=" + std::to_string(Seed) + ")");
-        Walk(Seed, static_cast<int32_t>(Steps));
+        Walk(Seed, static_cast<int32_t>(Steps), Box);
     }
 }
 
