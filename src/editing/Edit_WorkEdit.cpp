@@ -244,7 +244,9 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         const bool OldSelected = Sel.Selected();
         RStringPoint OldSelS, OldSelE;
         if (OldSelected) Sel.GetSelectStartEndStringPoint(OldSelS, OldSelE);
-        const bool BoxMode = Sel.BoxSelectMode() && OldSelected;
+        // A box edit is the edit of the box selection's own range; a command that rewrites another
+        // range while a box stands (a string replaced whole) edits that range as a stream.
+        const bool BoxMode = Sel.BoxSelectMode() && OldSelected && DelStartSP.Equals(OldSelS) && DelEndSP.Equals(OldSelE);
 
         // 5. What goes.
         // A box is inserted at the caret's own column, also past a short line's end.

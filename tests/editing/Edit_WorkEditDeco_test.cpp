@@ -478,6 +478,18 @@ TEST(EditParagraph, FlushEndAndWindowHeading) {
     }
 }
 
+// A command that rewrites a string while a box selection stands rewrites that string, not the
+// box: before, the edit step took the box's columns instead of the range it was given.
+TEST(EditParagraph, TagRemovalBesideABoxSelection) {
+    const std::vector<String> Text = {u"[=cr]abcd", u"[=ii2]efgh"};
+    Pane P(Text, Own);
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({7, 0}, {9, 1});
+    ASSERT_TRUE(P.Select().Selected());
+    P.Edit().DecoDeleteParagraph();
+    ExpectOneStep(P, Text, u"[=cr]abcd\nefgh");
+}
+
 // --- Markup written at a line's start ------------------------------------------------------------
 
 // Home, then Shift+End on a line that opens with a paragraph tag: the range starts in front of the
