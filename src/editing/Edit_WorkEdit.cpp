@@ -245,7 +245,9 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         const bool OldSelected = Sel.Selected();
         RStringPoint OldSelS, OldSelE;
         if (OldSelected) Sel.GetSelectStartEndStringPoint(OldSelS, OldSelE);
-        const bool BoxMode = Sel.BoxSelectMode() && OldSelected;
+        // A box edit is the edit of the box selection's own range; a command that rewrites another
+        // range while a box stands (a string replaced whole) edits that range as a stream.
+        const bool BoxMode = Sel.BoxSelectMode() && OldSelected && DelStartSP.Equals(OldSelS) && DelEndSP.Equals(OldSelE);
 
         // 5. What goes.
         // A box is inserted at the caret's own column, also past a short line's end.
@@ -619,11 +621,15 @@ void TEditWorkEdit::AdjustVlMarkupOfMultiLineInput(RStringPoint& S, RStringPoint
             if (S.ElementIndex <= TagEnd) S.ElementIndex = TagEnd + 1;
             E.ElementIndex = std::max(E.ElementIndex, S.ElementIndex);
         }
-        for (const RVlMarkupInfo& R : RunsOf(First))
-            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex) {
+        // The runs the range cuts into keep their tags: one opened before it closes before the
+        // break, one closed after it opens again behind the break (one around the whole range does
+        // both).
+        for (const RVlMarkupInfo& R : RunsOf(First)) {
+            if (R.MarkupHeaderEndElement < S.ElementIndex && R.MarkupFooterStartElement >= S.ElementIndex)
                 Closers = FooterText(First, R) + Closers;
+            if (R.MarkupHeaderEndElement < E.ElementIndex && R.MarkupFooterStartElement >= E.ElementIndex)
                 Openers += HeaderText(First, R);
-            }
+        }
         Base = std::max(MaxVlMarkupRunNumber(First), 0);
     } else {
         const String Last = A.StringNoText(E.StringNo);

@@ -341,6 +341,9 @@ private:
     void DeleteNeighbour(bool IsBs);
     // Deletes S .. E keeping the tags a partial run would lose.
     void DeleteRangeKeepingTags(const RStringPoint& S, const RStringPoint& E);
+    // Takes both tags of a run, keeping its text, as one step; the caret keeps its place in the
+    // visible text.
+    void DissolveRun(const RVlMarkupInfo& Run, const RStringPoint& Caret);
     void DelSelection();
     // A delete that joins strings: the runs of the later string get ids after the first
     // string's (the range then reaches the later string's end and Kept holds its rest).

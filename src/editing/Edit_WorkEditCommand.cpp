@@ -494,7 +494,17 @@ bool TEditWorkEdit::RenumberJoinedRuns(const RStringPoint& S, RStringPoint& E, S
 void TEditWorkEdit::DeleteRangeKeepingTags(const RStringPoint& S0, const RStringPoint& E0) {
     if (!StringPointLess(S0, E0)) return;
     RStringPoint S = S0, E = E0;
-    String Kept = GetDeleteRangeKeptTags(S, E);
+    // A range of exactly one tag of a run (behind an opening tag at the line's start) dissolves
+    // the run, as the key beside the tag does: taking the one tag would leave the other alone.
+    String Kept;
+    bool Touched = false;
+    RVlMarkupInfo Run;
+    AdjustDeleteRangeForMarkup(true, FWork->Caret->StringPointToCaret(S), FWork->Caret->StringPointToCaret(E), S, E,
+                               Kept, Touched, Run);
+    if (Run.Enable) {
+        DissolveRun(Run, S);
+        return;
+    }
     RenumberJoinedRuns(S, E, Kept);
     ExecuteEdit(S, E, S, Kept, eckNormal);
 }
@@ -523,19 +533,7 @@ void TEditWorkEdit::DeleteNeighbour(bool IsBs) {
         }
     }
     if (Beside.Enable) {
-        TStopDraw Draw(FWin);
-        const RStringPoint P = W.Caret->StringPoint();
-        const RVlMarkupInfo& Run = Beside;
-        const int32_t No = P.StringNo;
-        ExecuteEdit(RStringPoint{Run.MarkupFooterStartElement, No}, RStringPoint{Run.MarkupFooterEndElement + 1, No},
-                    RStringPoint{Run.MarkupFooterStartElement, No}, String(), eckMultiEdit);
-        ExecuteEdit(RStringPoint{Run.MarkupHeaderStartElement, No}, RStringPoint{Run.MarkupHeaderEndElement + 1, No},
-                    RStringPoint{Run.MarkupHeaderStartElement, No}, String(), eckMultiEdit);
-        if (TEditUndo* U = Undo()) U->MultiEditDone();
-        int32_t At = P.ElementIndex;
-        if (Run.MarkupFooterEndElement < P.ElementIndex) At -= Run.MarkupFooterLength;
-        if (Run.MarkupHeaderEndElement < P.ElementIndex) At -= Run.MarkupHeaderLength;
-        W.Caret->ReJumpStringPoint(RStringPoint{At, No});
+        DissolveRun(Beside, W.Caret->StringPoint());
         return;
     }
     PlainCharStep = true;
@@ -549,21 +547,26 @@ void TEditWorkEdit::DeleteNeighbour(bool IsBs) {
     RVlMarkupInfo Run;
     AdjustDeleteRangeForMarkup(IsBs, IsBs ? N : C, IsBs ? C : N, S, E, Kept, Touched, Run);
     if (Run.Enable) {
-        TStopDraw Draw(FWin);
-        const int32_t No = S.StringNo;
-        ExecuteEdit(RStringPoint{Run.MarkupFooterStartElement, No}, RStringPoint{Run.MarkupFooterEndElement + 1, No},
-                    RStringPoint{Run.MarkupFooterStartElement, No}, String(), eckMultiEdit);
-        ExecuteEdit(RStringPoint{Run.MarkupHeaderStartElement, No}, RStringPoint{Run.MarkupHeaderEndElement + 1, No},
-                    RStringPoint{Run.MarkupHeaderStartElement, No}, String(), eckMultiEdit);
-        if (TEditUndo* U = Undo()) U->MultiEditDone();
-        // The caret stays where it was in the visible text.
-        const int32_t Shift = Run.MarkupHeaderEndElement < (IsBs ? E : S).ElementIndex ? Run.MarkupHeaderLength : 0;
-        const int32_t Shift2 = Run.MarkupFooterEndElement < (IsBs ? E : S).ElementIndex ? Run.MarkupFooterLength : 0;
-        W.Caret->ReJumpStringPoint(RStringPoint{(IsBs ? E : S).ElementIndex - Shift - Shift2, No});
+        DissolveRun(Run, IsBs ? E : S);
         return;
     }
     if (RenumberJoinedRuns(S, E, Kept)) Touched = true;
     ExecuteEdit(S, E, S, Kept, Touched ? eckNormal : IsBs ? eckBs : eckDel);
+}
+
+void TEditWorkEdit::DissolveRun(const RVlMarkupInfo& Run, const RStringPoint& Caret) {
+    TStopDraw Draw(FWin);
+    const int32_t No = Caret.StringNo;
+    ExecuteEdit(RStringPoint{Run.MarkupFooterStartElement, No}, RStringPoint{Run.MarkupFooterEndElement + 1, No},
+                RStringPoint{Run.MarkupFooterStartElement, No}, String(), eckMultiEdit);
+    ExecuteEdit(RStringPoint{Run.MarkupHeaderStartElement, No}, RStringPoint{Run.MarkupHeaderEndElement + 1, No},
+                RStringPoint{Run.MarkupHeaderStartElement, No}, String(), eckMultiEdit);
+    if (TEditUndo* U = Undo()) U->MultiEditDone();
+    // The caret stays where it was in the visible text.
+    int32_t At = Caret.ElementIndex;
+    if (Run.MarkupFooterEndElement < Caret.ElementIndex) At -= Run.MarkupFooterLength;
+    if (Run.MarkupHeaderEndElement < Caret.ElementIndex) At -= Run.MarkupHeaderLength;
+    FWork->Caret->ReJumpStringPoint(RStringPoint{At, No});
 }
 
 void TEditWorkEdit::Bs() { DeleteNeighbour(true); }
@@ -596,6 +599,11 @@ void TEditWorkEdit::DelSelection() {
         RVlMarkupInfo Run;
         AdjustDeleteRangeForMarkup(true, W.Caret->StringPointToCaret(S), W.Caret->StringPointToCaret(E), S, E, Kept,
                                    Touched, Run);
+        if (Run.Enable) {
+            W.Select->ClearSelect(false);
+            DissolveRun(Run, S);
+            return;
+        }
         RenumberJoinedRuns(S, E, Kept);
         ExecuteEdit(S, E, S, Kept, eckNormal);
         return;

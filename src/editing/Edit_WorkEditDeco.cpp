@@ -499,7 +499,10 @@ void TEditWorkEdit::WriteVlMarkupParagraph(int32_t StringNo, const RVlMarkupPara
             R = Old;
             R.Marge(Info);
         }
-        if (!R.IsEmpty()) Tag = u"[=" + VlMarkupParagraphInfoToCodeText(R) + u"]";
+        // A record holding only what no code carries (a window heading's size without a window
+        // heading) writes no tag: an empty "[=]" would not read and would stand in the text.
+        const String Codes = R.IsEmpty() ? String() : VlMarkupParagraphInfoToCodeText(R);
+        if (!Codes.empty()) Tag = u"[=" + Codes + u"]";
     }
     const int32_t End = Old.Enable ? Old.EndElement + 1 : 1;
     if (Elements(T, 1, End) == Tag) return;

@@ -113,7 +113,10 @@ void TEditWorkEdit::DecoRubiAozora() {
     }
     int32_t From = S.ElementIndex, To = E.ElementIndex;
     for (auto It = Old.rbegin(); It != Old.rend(); ++It) {
-        const int32_t Close = It->TargetEndElement + 1, CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
+        // The "《" stands just before the ruby's text (which views T), not always right behind
+        // the base: a run's hidden closing tag may stand between them.
+        const int32_t Close = static_cast<int32_t>(It->Text.data() - T.data());
+        const int32_t CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
         const bool Bar = It->TargetStartElement >= 2 && T[static_cast<size_t>(It->TargetStartElement - 2)] == u'｜';
         // Read again: the deletes of a later ruby do not move an earlier one.
         ExecuteEdit(RStringPoint{Close, No}, RStringPoint{Close + CloseLength, No}, RStringPoint{Close, No}, String(),

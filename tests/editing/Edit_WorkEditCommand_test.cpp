@@ -34,7 +34,16 @@ struct DeleteRow {
 TEST(EditDelete, KeepsRunsWellFormed) {
     const auto BsCmd = [](TEditWorkEdit& E) { E.Bs(); };
     const auto DelCmd = [](TEditWorkEdit& E) { E.Del(); };
+    const auto BsLineCmd = [](TEditWorkEdit& E) { E.BsLine(); };
+    const auto BsParagraphCmd = [](TEditWorkEdit& E) { E.BsParagraph(); };
     const std::vector<DeleteRow> Rows = {
+        // A range that holds exactly one tag of a run dissolves the run, as the key beside the
+        // tag does (before, the other tag stayed alone).
+        {"Backspace to the line's start behind an opening tag dissolves the run", {u"[<0]ab[>0=bl]"}, {5, 0}, {0, 0},
+         BsLineCmd, u"ab"},
+        {"Backspace to the paragraph's start behind an opening tag", {u"[<0]ab[>0=bl]c"}, {5, 0}, {0, 0},
+         BsParagraphCmd, u"abc"},
+        {"a selection of just an opening tag dissolves the run", {u"x[<0]ab[>0=bl]"}, {2, 0}, {6, 0}, DelCmd, u"xab"},
         {"Bs behind a closing tag dissolves the run", {u"x[<1]abc[>1=bl]"}, {16, 0}, {0, 0}, BsCmd, u"xabc"},
         {"Del before an opening tag dissolves the run", {u"x[<1]abc[>1=bl]"}, {2, 0}, {0, 0}, DelCmd, u"xabc"},
         {"a range over a footer keeps it", {u"[<1]abc[>1=bl]de"}, {6, 0}, {17, 0}, BsCmd, u"[<1]a[>1=bl]"},
@@ -75,6 +84,7 @@ TEST(EditRangeEdits, KeepRunsNested) {
     const auto Cut = [](TEditWorkEdit& E) { E.CutClip(); };
     const auto DelCmd = [](TEditWorkEdit& E) { E.Del(); };
     const auto Lines = [](TEditWorkEdit& E) { E.Input(u"前\r\n[<0]後[>0=it]"); };
+    const auto Break = [](TEditWorkEdit& E) { E.InputByKeyboard(u"\r\n"); };
     const std::vector<Row> Rows = {
         {"a replace from a run's head past its end takes the run", {u"a[<0]bc[>0=bl]"}, {6, 0}, {15, 0}, false, Replace, u"aX"},
         {"a replace across strings closes nested runs innermost first", {u"[<0]a[<1]b[>1=bl][>0=it]", u"cd"}, {10, 0}, {2, 1}, false, Replace, u"[<0]a[<1][>1=bl][>0=it]Xd"},
@@ -83,6 +93,14 @@ TEST(EditRangeEdits, KeepRunsNested) {
         {"a box closes nested runs innermost first", {u"[<0]a[<1]bc[>1=bl][>0=it]d", u"efghi"}, {11, 0}, {4, 1}, true, DelCmd, u"[<0]a[<1]b[>1=bl][>0=it]d\nefhi"},
         {"a selection from a paragraph's end to behind a run's opening tag takes only the paragraph tag",
          {u"ab", u"[=ii2][<0]c[>0=bl]"}, {3, 0}, {11, 1}, false, DelCmd, u"ab\n[<0]c[>0=bl]"},
+        // A line break typed over a selection in one string: a run it cuts into closes before
+        // the break or opens again behind it (before, its other tag stayed unpaired).
+        {"a break over a run's end closes the run before the break", {u"[<0]ab[>0=it]cd"}, {6, 0}, {15, 0}, false, Break,
+         u"[<0]a[>0=it]\nd"},
+        {"a break over a run's start opens the run behind the break", {u"ab[<0]cd[>0=it]"}, {2, 0}, {8, 0}, false, Break,
+         u"a\n[<0]d[>0=it]"},
+        {"a break from a run's head past its end", {u"[=ii1][<0]x[>0=it][<1]yz[>1=ep]w"}, {11, 0}, {24, 0}, false,
+         Break, u"[=ii1][<0][>0=it]\n[=ii1][<1]z[>1=ep]w"},
         {"lines typed into a string take ids of their own", {u"a[<0]b[>0=bl]"}, {1, 0}, {1, 0}, false, Lines, u"前\n[<1]後[>1=it]a[<0]b[>0=bl]"},
     };
     for (const Row& R : Rows) {

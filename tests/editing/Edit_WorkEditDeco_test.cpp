@@ -391,6 +391,12 @@ TEST(EditParagraph, Commands) {
          u"a\n[=kp]b"},
         {"text colour clear", {u"[=tcFF0000,bl]a"}, {15, 0}, {15, 0}, C(&TEditWorkEdit::ParagraphTextColorClear),
          u"[=bl]a"},
+        {"a window heading's size", {u"[=ii0|-1|3|0]見出し本文"}, {14, 0}, {14, 0},
+         [](TEditWorkEdit& E) { E.MadomidashiTargetFontScale(2); }, u"[=ii0|-1|3|2]見出し本文"},
+        // Without a window heading the size has no place in a tag: no empty tag is written (it
+        // would not read and would stand in the text).
+        {"a window heading's size without a window heading", {u"a"}, {1, 0}, {1, 0},
+         [](TEditWorkEdit& E) { E.MadomidashiTargetFontScale(2); }, u"a"},
     });
 }
 
@@ -470,6 +476,18 @@ TEST(EditParagraph, FlushEndAndWindowHeading) {
         P.Edit().MadomidashiTargetCharLengthDialog();
         EXPECT_EQ(U8(P.Text()), U8(Text.size() == 5 ? Text : u"[=ii0|-1|3|0,bl]見出し本文"));
     }
+}
+
+// A command that rewrites a string while a box selection stands rewrites that string, not the
+// box: before, the edit step took the box's columns instead of the range it was given.
+TEST(EditParagraph, TagRemovalBesideABoxSelection) {
+    const std::vector<String> Text = {u"[=cr]abcd", u"[=ii2]efgh"};
+    Pane P(Text, Own);
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({7, 0}, {9, 1});
+    ASSERT_TRUE(P.Select().Selected());
+    P.Edit().DecoDeleteParagraph();
+    ExpectOneStep(P, Text, u"[=cr]abcd\nefgh");
 }
 
 // --- Markup written at a line's start ------------------------------------------------------------

@@ -81,6 +81,17 @@ TEST(EditRubi, EditKeepsTheRunsOtherCodes) {
     ExpectOneStep(P, {u"[<0]漢字[>0=bl,rbかんじ]"}, u"[<0]漢字[>0=bl,rbおとこ，]");
 }
 
+// An old ruby whose base ends in a run: the run's closing tag stands between the base and "《",
+// and the old ruby's brackets go, not the tag (before, the tag went and the run stayed open).
+TEST(EditRubi, AozoraRubyOverARunsEnd) {
+    const std::vector<String> Text = {u"[<0]漢字[>0=bl]《かんじ》い"};
+    Pane P(Text, [](RWorkStyle& S) { S.VlMarkupEnable = S.AozoraMarkupEnable = true; });
+    Place(P, {5, 0}, {7, 0});
+    TDialogScript Script({DialogAnswerOk({u"おとこ"})});
+    P.Edit().DecoRubiAozora();
+    ExpectOneStep(P, Text, u"[<0]｜漢字《おとこ》[>0=bl]い");
+}
+
 TEST(EditRubi, AozoraNotation) {
     struct Row {
         const char* Name;
