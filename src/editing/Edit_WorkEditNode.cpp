@@ -521,6 +521,29 @@ void TEditWorkEdit::ImeResultInput(const String& InputStr) {
 
 // --- Drag move ----------------------------------------------------------------------------------
 
+namespace {
+
+// Where Offset (from 0) of Old stands in New, New being Old with its runs renumbered: the two
+// differ only in the ids inside the run tags, which stand in the same order in both.
+int32_t OffsetThroughRenumber(const String& Old, const String& New, int32_t Offset) {
+    size_t I = 0, J = 0;
+    const size_t To = static_cast<size_t>(std::max(Offset, 0));
+    while (I < To && I < Old.size() && J < New.size()) {
+        if (Old[I] == u'[' && I + 1 < Old.size() && (Old[I + 1] == u'<' || Old[I + 1] == u'>')) {
+            const size_t OldEnd = Old.find(u']', I), NewEnd = New.find(u']', J);
+            if (OldEnd == String::npos || NewEnd == String::npos || OldEnd >= To) break;
+            I = OldEnd + 1;
+            J = NewEnd + 1;
+        } else {
+            ++I;
+            ++J;
+        }
+    }
+    return static_cast<int32_t>(J) + (Offset - static_cast<int32_t>(I));
+}
+
+} // namespace
+
 void TEditWorkEdit::MouseDragCutOrCopyPaste(bool IsCopy, const TPoint& MousePointOnWindow) {
     if (!FWork || !FWin) return;
     const RPositionInfo PI = PointToPositionInfo(FWin, MousePointOnWindow);
@@ -560,17 +583,31 @@ void TEditWorkEdit::DragCutOrCopyPasteTo(bool IsCopy, const RCaret& DropCaret) {
     };
     // A removal keeps the tags of the runs it cuts into (they stand where the text was).
     RStringPoint RS = S, RE = E;
-    const String Kept = W.WorkStyle.VlMarkupEnable ? GetDeleteRangeKeptTags(RS, RE) : String();
-    const auto Remove = [&] { ExecuteEdit(RS, RE, RS, Kept, eckMultiEdit); };
+    String Kept = W.WorkStyle.VlMarkupEnable ? GetDeleteRangeKeptTags(RS, RE) : String();
+    // A removal over strings joins them: the later string's runs are numbered after the first's,
+    // so the joined string never holds two runs of one id. What stands from RS on before and
+    // after the renumbering places the text dropped behind the removal.
+    const RStringPoint RE0 = RE;
+    const int32_t KeptLength = Len(Kept);
+    String OldTail, NewTail;
+    const auto Remove = [&] {
+        const String Last = W.Analyze->StringNoText(RE.StringNo);
+        OldTail = Kept + EditText::Elements(Last, RE.ElementIndex, Len(Last) + 1);
+        NewTail = RenumberJoinedRuns(RS, RE, Kept) ? Kept : OldTail;
+        ExecuteEdit(RS, RE, RS, Kept, eckMultiEdit);
+    };
     if (StringPointLess(E, D)) {
         Insert(D);
         if (!IsCopy) {
             Remove();
             // The text now stands earlier by what was removed before it.
             const auto Moved = [&](const RStringPoint& P) {
-                return P.StringNo == RE.StringNo
-                           ? RStringPoint{RS.ElementIndex + Len(Kept) + (P.ElementIndex - RE.ElementIndex), RS.StringNo}
-                           : RStringPoint{P.ElementIndex, P.StringNo - (RE.StringNo - RS.StringNo)};
+                return P.StringNo == RE0.StringNo
+                           ? RStringPoint{RS.ElementIndex +
+                                              OffsetThroughRenumber(OldTail, NewTail,
+                                                                    KeptLength + (P.ElementIndex - RE0.ElementIndex)),
+                                          RS.StringNo}
+                           : RStringPoint{P.ElementIndex, P.StringNo - (RE0.StringNo - RS.StringNo)};
             };
             At = Moved(At);
             End = Moved(End);

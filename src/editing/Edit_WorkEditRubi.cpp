@@ -18,6 +18,8 @@
 //   the bar is the window's.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/All_Clipboard.h"
 #include "base/Unit_Str.h"
@@ -118,11 +120,24 @@ void TEditWorkEdit::DecoRubiAozora() {
         const int32_t Close = static_cast<int32_t>(It->Text.data() - T.data());
         const int32_t CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
         const bool Bar = It->TargetStartElement >= 2 && T[static_cast<size_t>(It->TargetStartElement - 2)] == u'｜';
+        // A run tag inside the reading whose partner stands outside it stays where the reading was
+        // (a run wholly inside goes with it), so no run is left with one tag.
+        std::vector<std::pair<int32_t, String>> Tags;
+        if (W.WorkStyle.VlMarkupEnable)
+            for (const RVlMarkupInfo& R : EditText::RunsOf(T)) {
+                const auto Inside = [&](int32_t P) { return P >= Close && P < Close + CloseLength; };
+                const bool HeaderIn = Inside(R.MarkupHeaderStartElement), FooterIn = Inside(R.MarkupFooterStartElement);
+                if (HeaderIn && !FooterIn) Tags.emplace_back(R.MarkupHeaderStartElement, EditText::HeaderText(T, R));
+                if (FooterIn && !HeaderIn) Tags.emplace_back(R.MarkupFooterStartElement, EditText::FooterText(T, R));
+            }
+        std::sort(Tags.begin(), Tags.end());
+        String Kept;
+        for (const auto& Tag : Tags) Kept += Tag.second;
         // Read again: the deletes of a later ruby do not move an earlier one.
-        ExecuteEdit(RStringPoint{Close, No}, RStringPoint{Close + CloseLength, No}, RStringPoint{Close, No}, String(),
+        ExecuteEdit(RStringPoint{Close, No}, RStringPoint{Close + CloseLength, No}, RStringPoint{Close, No}, Kept,
                     eckMultiEdit);
-        From = AfterDelete(From, Close, CloseLength);
-        To = AfterDelete(To, Close, CloseLength);
+        From = AfterDelete(From, Close, CloseLength - Len(Kept));
+        To = AfterDelete(To, Close, CloseLength - Len(Kept));
         if (Bar) {
             const int32_t At = It->TargetStartElement - 1;
             ExecuteEdit(RStringPoint{At, No}, RStringPoint{At + 1, No}, RStringPoint{At, No}, String(), eckMultiEdit);

@@ -358,7 +358,11 @@ TEST(EditDragMove, MoveAndCopyForwardsBackwardsAndIntoItself) {
         {"lines moved on into a run", {u"xy", u"zw", u"[<0]abcd[>0=bl]"}, {3, 0}, {2, 1}, {7, 2}, false,
          u"xyw\n[<0]ab[>0=bl]\n[<0]zcd[>0=bl]", {7, 1}, {6, 2}},
         {"lines moved on into the same paragraph's run", {u"x", u"y[<0]abcd[>0=bl]"}, {2, 0}, {2, 1}, {8, 1},
-         false, u"x[<0]ab[>0=bl]\n[<0]ycd[>0=bl]", {8, 0}, {6, 1}},
+         false, u"x[<1]ab[>1=bl]\n[<0]ycd[>0=bl]", {8, 0}, {6, 1}},
+        // The move joins two strings: the later one's runs are numbered after the first's (here with
+        // longer ids, which moves the dropped text on).
+        {"a join of two strings with runs", {u"[<9]a[>9=bl][<0]x[>0=it]b", u"c[<0]d[>0=it]e"}, {25, 0}, {2, 1},
+         {15, 1}, false, u"[<9]a[>9=bl][<0]x[>0=it][<10]d[>10=it]eb\nc", {40, 0}, {2, 1}},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);

@@ -81,15 +81,32 @@ TEST(EditRubi, EditKeepsTheRunsOtherCodes) {
     ExpectOneStep(P, {u"[<0]漢字[>0=bl,rbかんじ]"}, u"[<0]漢字[>0=bl,rbおとこ，]");
 }
 
-// An old ruby whose base ends in a run: the run's closing tag stands between the base and "《",
-// and the old ruby's brackets go, not the tag (before, the tag went and the run stayed open).
-TEST(EditRubi, AozoraRubyOverARunsEnd) {
-    const std::vector<String> Text = {u"[<0]漢字[>0=bl]《かんじ》い"};
-    Pane P(Text, [](RWorkStyle& S) { S.VlMarkupEnable = S.AozoraMarkupEnable = true; });
-    Place(P, {5, 0}, {7, 0});
-    TDialogScript Script({DialogAnswerOk({u"おとこ"})});
-    P.Edit().DecoRubiAozora();
-    ExpectOneStep(P, Text, u"[<0]｜漢字《おとこ》[>0=bl]い");
+// An old ruby beside or around run tags: the old ruby's brackets and reading go, the tags of runs
+// that go on outside it stay (before, they went and left the runs with one tag).
+TEST(EditRubi, AozoraRubyOverARunsTags) {
+    struct Row {
+        const char* Name;
+        String Text;
+        RStringPoint From, To;
+        String After;
+    };
+    const std::vector<Row> Rows = {
+        // The run's closing tag stands between the base and "《".
+        {"a run ending with the base", u"[<0]漢字[>0=bl]《かんじ》い", {5, 0}, {7, 0}, u"[<0]｜漢字《おとこ》[>0=bl]い"},
+        {"a run opening in the reading", u"漢字《かん[<0]じ》い[>0=bl]", {1, 0}, {3, 0}, u"｜漢字《おとこ》[<0]い[>0=bl]"},
+        {"a run closing in the reading", u"[<0]あ漢字《か[>0=bl]んじ》い", {6, 0}, {8, 0},
+         u"[<0]あ｜漢字《おとこ》[>0=bl]い"},
+        {"a run wholly in the reading goes with it", u"漢字《か[<0]ん[>0=bl]じ》い", {1, 0}, {3, 0}, u"｜漢字《おとこ》い"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        const std::vector<String> Text = {R.Text};
+        Pane P(Text, [](RWorkStyle& S) { S.VlMarkupEnable = S.AozoraMarkupEnable = true; });
+        Place(P, R.From, R.To);
+        TDialogScript Script({DialogAnswerOk({u"おとこ"})});
+        P.Edit().DecoRubiAozora();
+        ExpectOneStep(P, Text, R.After);
+    }
 }
 
 TEST(EditRubi, AozoraNotation) {

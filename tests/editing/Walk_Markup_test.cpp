@@ -136,14 +136,9 @@ const std::vector<WalkCommand>& Commands() {
         {"cut", wkText, [](Pane& P, RStringPoint) { P.Edit().CutClip(); }},
         {"copy", wkText, E(&TEditWorkEdit::CopyClip)},
         {"paste", wkText, [](Pane& P, RStringPoint) { P.Edit().PasteClip(); }, {}, false, true},
-        // A move of a selection over several strings is left out: the join it makes keeps the
-        // later string's run ids, so two runs of one id can share the joined string.
         {"drag move", wkDocument,
-         [](Pane& P, RStringPoint To) {
-             if (P.Select().SelectStartStringPoint().StringNo == P.Select().SelectEndStringPoint().StringNo)
-                 P.Edit().DragCutOrCopyPasteTo(false, P.Caret().StringPointToCaret(To));
-         },
-         {}, false, true},
+         [](Pane& P, RStringPoint To) { P.Edit().DragCutOrCopyPasteTo(false, P.Caret().StringPointToCaret(To)); }, {},
+         false, true},
         {"drag copy", wkDocument,
          [](Pane& P, RStringPoint To) { P.Edit().DragCutOrCopyPasteTo(true, P.Caret().StringPointToCaret(To)); }, {},
          false, true},
@@ -438,7 +433,8 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
 TEST(MarkupWalk, CommandsKeepTheMarkupWhole) {
     const uint32_t Steps = EnvNumber("VELLUMO_WALK_STEPS", 400);
     const bool Box = EnvNumber("VELLUMO_WALK_BOX", 0) != 0;
-    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};  // kept seeds
+    // Kept seeds; 1017 once moved a selection over strings whose join kept two runs of one id.
+    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1017};
     if (const uint32_t Seed = EnvNumber("VELLUMO_WALK_SEED", 0)) Seeds = {Seed};
     for (const uint32_t Seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(Seed) + " (VELLUMO_WALK_SEED=" + std::to_string(Seed) + ")");
