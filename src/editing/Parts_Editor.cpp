@@ -137,6 +137,7 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
     Win->Now.MouseDraggingOnBody = false;
     FDownButton = Button;
     if (Button == mbRight) FRightDownPoint = P;
+    if (Button == mbLeft) FLeftPressOnText = I.Pain == pnBody || I.Pain == pnHeadingFix;
     if (I.Pain == pnHeadingFix || I.Pain == pnBody) {
         const TWorkPain Pane = PressedPane(*Win, I);
         if (Pane != Win->FFocusWorkPain && Win->GetWork(Pane)) {
@@ -247,9 +248,11 @@ void TPartsEditor::PartsMouseUp(TMouseButton Button, TShiftState Shift, TPoint P
     }
     if (Button == mbLeft) {
         W->ScrollbarBody->ScrollbarMouseUp(P);
-        // A press or a drag made or cleared a selection: the toolbar's buttons that act on one
-        // follow (the whole form repaints when one changed).
-        if (OnRefreshToolbar && OnRefreshToolbar()) Win->PaintCue();
+        // A press or a drag on the text made or cleared a selection: the toolbar's buttons that
+        // act on one follow (the whole form repaints when one changed). A release after a press
+        // elsewhere (a bar's button, an input) leaves the toolbar and the popups it opened alone.
+        if (FLeftPressOnText && OnRefreshToolbar && OnRefreshToolbar()) Win->PaintCue();
+        FLeftPressOnText = false;
         if (I.IncludeArea(arRubi) && OnEditRubi) {
             Quietly(Win, [&] {
                 Win->ActiveEditor();

@@ -99,6 +99,9 @@ private:
     RCaret FSelectDraggingCaret;
     TMouseButton FDownButton = mbLeft;
     TPoint FRightDownPoint;
+    // The last left press fell on the text (body or fixed heading): only its release can have made
+    // or cleared a selection.
+    bool FLeftPressOnText = false;
     TPoint FLastDragPoint;
     bool FTimerRunning = false;
 };

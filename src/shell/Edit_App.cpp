@@ -94,10 +94,13 @@ bool IsFileInsideFolder(const String& FileName, const String& Folder) {
     if (Error) return false;
     const fs::path Root = fs::weakly_canonical(fs::path(StringToUtf8(Folder)), Error);
     if (Error || File.filename().empty() || File.filename() == "." || File.filename() == "..") return false;
-    auto RootPart = Root.begin(), ParentPart = Parent.begin();
-    for (; RootPart != Root.end(); ++RootPart, ++ParentPart) {
-        if (RootPart->empty()) continue;  // the trailing "/" of a folder text
+    // Each part of the folder must stand in the file's folder in turn; the walk along the file's
+    // folder never steps past its end (a folder text's trailing "/" is an empty part of its own).
+    auto ParentPart = Parent.begin();
+    for (auto RootPart = Root.begin(); RootPart != Root.end(); ++RootPart) {
+        if (RootPart->empty()) continue;
         if (ParentPart == Parent.end() || *RootPart != *ParentPart) return false;
+        ++ParentPart;
     }
     return true;
 }

@@ -30,11 +30,7 @@ namespace {
 using xdotool_run::Pump;
 using xdotool_run::Xdo;
 
-bool Skip() {
-    const char* Platform = std::getenv("QT_QPA_PLATFORM");
-    return !std::getenv("DISPLAY") || !Platform || std::string(Platform) != "xcb" || !xdotool_run::HaveXdotool() ||
-           std::getenv("VELLUMO_REAL_IME");
-}
+bool Skip() { return xdotool_run::CannotDriveWindow(); }
 
 // Lines that differ from their neighbours (numbered, of changing lengths), enough to scroll far.
 std::string NovelText() {

@@ -31,11 +31,7 @@ namespace {
 
 using xdotool_run::Pump;
 
-bool Skip() {
-    const char* Platform = std::getenv("QT_QPA_PLATFORM");
-    return !std::getenv("DISPLAY") || !Platform || std::string(Platform) != "xcb" || !xdotool_run::HaveXdotool() ||
-           std::getenv("VELLUMO_REAL_IME");
-}
+bool Skip() { return xdotool_run::CannotDriveWindow(); }
 
 // One editor window shown and focused on the display.
 struct KeyWindow {

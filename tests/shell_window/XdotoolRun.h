@@ -18,6 +18,15 @@ namespace xdotool_run {
 
 inline bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
 
+// Whether a test that drives an editor window of this process with xdotool cannot run: no X
+// display on the xcb platform, no xdotool, or a run inside the real input-method session (whose
+// keys go through the input method instead).
+inline bool CannotDriveWindow() {
+    const char* Platform = std::getenv("QT_QPA_PLATFORM");
+    return !std::getenv("DISPLAY") || !Platform || std::string(Platform) != "xcb" || !HaveXdotool() ||
+           std::getenv("VELLUMO_REAL_IME");
+}
+
 // Handles window messages for the given time.
 inline void Pump(int Milliseconds) {
     const auto Until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);

@@ -581,10 +581,15 @@ TEST_F(VlSupportTest, PasswordFromTheDesktopSecretStore) {
 
 // The visible window of process Pid whose title is Name (compared here: a Japanese pattern may
 // not reach xdotool's search as written); empty when there is none yet.
+// A visible window of the process named Name, or Name and a document after a full-width blank (the
+// editor's caption, "Vellumo 3　新規文書.txt").
 std::string WindowOf(pid_t pid, const std::string& name) {
     std::istringstream ids(Output("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
-    for (std::string id; std::getline(ids, id);)
-        if (!id.empty() && Output("xdotool getwindowname " + id) == name + "\n") return id;
+    for (std::string id; std::getline(ids, id);) {
+        if (id.empty()) continue;
+        const std::string caption = Output("xdotool getwindowname " + id);
+        if (caption == name + "\n" || caption.rfind(name + "\u3000", 0) == 0) return id;
+    }
     return std::string();
 }
 
