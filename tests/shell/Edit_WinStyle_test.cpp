@@ -332,3 +332,44 @@ TEST(PaneStyle, PaperOnAKnownPrinterUsesItsStoredArea) {
         EXPECT_EQ(PrintableDotSize.Height, Height);
     }
 }
+
+
+// A toolbar or style tabs on rows of their own take their height from the editor: the panes are
+// sized for the body they show, so every wrapped line ends inside it, in both writing directions.
+TEST(PaneStyle, PartsOnRowsOfTheirOwnLeaveTheLinesInsideTheBody) {
+    struct Row {
+        bool ToolbarOnFileTab, StyleTabOnStatusbar;
+    };
+    String Text;
+    for (int32_t I = 0; I < 6; ++I) Text += u"「そうか。」と彼は言った。――それから長い沈黙が続いて、夜が更けていった……。";
+    for (const char16_t* Style : {u"縦書き", u"プロポーショナル縦書き", u"標準"}) {
+        for (const Row R : {Row{true, true}, Row{false, true}, Row{true, false}, Row{false, false}}) {
+            ShellTestApp T;
+            T.Start({T.User.Document("a.txt", StringToUtf8(Text) + "\n")});
+            TAppOption& O = T.App->Option();
+            O.ToolbarVisible = O.StyleTabVisible = O.StatusbarVisible = true;
+            O.ToolbarOnFileTab = R.ToolbarOnFileTab;
+            O.StyleTabOnStatusbar = R.StyleTabOnStatusbar;
+            TWin& Win = *T.App->Win;
+            Win.EditFile->GetTextFile()->Option()->FileStyleName = Style;
+            Win.ReflectWinStyle(true, true, false, false, true);
+            SCOPED_TRACE(StringToUtf8(String(Style)) + (R.ToolbarOnFileTab ? " toolbar on the tabs" : " toolbar row") +
+                         (R.StyleTabOnStatusbar ? ", style tabs on the status bar" : ", style-tab row"));
+            ASSERT_TRUE(Win.Now.ShowToolbar && Win.Now.ShowStyleTab);
+            const TRect& Editor = Win.EditRect->EditorRect;
+            EXPECT_EQ(Win.Now.EditorDim.Height, Editor.Bottom - Editor.Top);
+            TWork& Work = *Win.MainWork();
+            const bool V = Work.WorkStyle.Vertical;
+            const TRect Body = Work.BodyRect();
+            ASSERT_GT(Work.Analyze->LineCount(), 2);
+            for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
+                const RLineRects LR = Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                if (!LR.Enable || LR.CharLength <= 0) continue;
+                // The closing mark of a line may hang past its end, never past the body.
+                const TRect& Last = LR.CharRects[LR.CharLength];
+                EXPECT_LE(V ? Last.Bottom : Last.Right, V ? Body.Bottom : Body.Right) << L;
+                EXPECT_LE(V ? LR.LineMainRect.Bottom : LR.LineMainRect.Right, V ? Body.Bottom : Body.Right) << L;
+            }
+        }
+    }
+}
