@@ -180,6 +180,26 @@ TEST(PdfExport, ScaledUpHeadingsKeepTheEndsOfTheirLines) {
     }
 }
 
+// The PDF's text is the writer's: the ideographs a CJK face draws with the glyph of a look-alike
+// radical (人 and ⼈, 日 and ⽇) are found and copied as the ideographs, in every face the styles use.
+TEST(PdfExport, TextLayerHoldsTheIdeographsNotTheirRadicals) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    const std::string Text = "人は日に一二度大分方々へ行く女の子と風の音";
+    for (const char16_t* Style : {u"標準", u"縦書き", u"小説家になろう", u"原稿用紙"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        PrintTestWindow W(Text + "\n", Style);
+        ASSERT_NE(W.Win, nullptr);
+        const std::string Pdf = W.Path("novel.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+        }
+        const std::string Read = PdfText(Pdf);
+        EXPECT_NE(Read.find(Text), std::string::npos) << Read;
+        for (Char C : Utf8ToString(Read)) EXPECT_FALSE(C >= 0x2E80 && C <= 0x2FDF) << "a radical in " << Read;
+    }
+}
+
 // The 100-sheet question counts the sheets the printer will print, also for a style without
 // paper (whose screen counts one page however long the text): declined, nothing is written and
 // the window is as before; confirmed, the file has as many sheets as the question said. The print
