@@ -21,7 +21,8 @@
 //   memory it never wrote; poppler reads them as ranges and characters vanish, change or double.
 //   The declared counts are right, so each block keeps its last lines; a map of another shape is
 //   copied as it is. The writer used directly has no such mend, so a PDF file always goes through
-//   the recorder and the join, with one worker at least.
+//   the recorder and the join, with one worker at least. The join also gives the maps the
+//   ideographs where the writer named a look-alike radical (TextMapWithIdeographs).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
 
@@ -509,6 +510,43 @@ std::string MendedTextMap(const std::string& text) {
     return mended ? out + text.substr(at) : std::string();
 }
 
+// A CJK face draws a radical and the ideograph it looks like with one glyph (人 U+4EBA and ⼈
+// U+2F08, 日 and ⽇, over two hundred pairs), and the toolkit's writer maps each glyph back to the
+// lowest character that has it: the text layer said the radical, so a search of the PDF for 人 found
+// nothing and copied text was not the writer's. A writer's text holds the ideographs: each
+// character of the map that is a radical with an ideograph of its own (its compatibility form)
+// becomes that ideograph. Text, the map with them; empty when it has none.
+std::string TextMapWithIdeographs(const std::string& text) {
+    std::string out;
+    size_t copied = 0;
+    // Only the characters a range maps to: a line's first two codes are glyphs.
+    size_t lineStart = 0, destinations = 0;
+    for (size_t at = text.find("<2"); at != std::string::npos; at = text.find("<2", at + 1)) {
+        const size_t line = text.rfind('\n', at);
+        const size_t begin = line == std::string::npos ? 0 : line + 1;
+        if (begin != lineStart || destinations == 0) {
+            lineStart = begin;
+            const size_t first = text.find('>', begin);
+            destinations = first == std::string::npos ? std::string::npos : text.find('>', first + 1);
+        }
+        if (destinations == std::string::npos || at < destinations) continue;
+        if (at + 6 > text.size() || text[at + 5] != '>' || (text[at + 2] != 'E' && text[at + 2] != 'F')) continue;
+        bool ok = false;
+        const uint code = QString::fromLatin1(text.data() + at + 1, 4).toUInt(&ok, 16);
+        if (!ok) continue;
+        const QString ideograph = QString(QChar(static_cast<char16_t>(code))).normalized(QString::NormalizationForm_KC);
+        if (ideograph.size() != 1 || ideograph[0].unicode() == code || !ideograph[0].isLetter()) continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(ideograph[0].unicode()));
+        out.append(text, copied, at + 1 - copied);
+        out += hex;
+        copied = at + 5;
+    }
+    if (copied == 0) return {};
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 bool IsDelimiter(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']' || c == '<' || c == '>' || c == '/' ||
            c == '(' || c == ')';
@@ -604,12 +642,15 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                 const std::string dict = f.Bytes.substr(headEnd, dictEnd - headEnd);
                 const size_t length = static_cast<size_t>(NumberAfter(dict, "/Length"));
                 const size_t data = dictEnd + 7;  // "stream\n"
-                const std::string mended =
-                    dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
-                            f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
-                            f.Bytes.compare(data + length, 10, "\nendstream") == 0
-                        ? MendedTextMap(f.Bytes.substr(data, length))
-                        : std::string();
+                std::string mended;
+                if (dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
+                    f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
+                    f.Bytes.compare(data + length, 10, "\nendstream") == 0) {
+                    const std::string textMap = f.Bytes.substr(data, length);
+                    mended = MendedTextMap(textMap);
+                    std::string ideographs = TextMapWithIdeographs(mended.empty() ? textMap : mended);
+                    if (!ideographs.empty()) mended = std::move(ideographs);
+                }
                 if (!mended.empty()) {
                     if (!putText(std::to_string(number) + " 0 obj\n<< /Length " + std::to_string(mended.size()) +
                                  " >>\nstream\n" + mended + "\nendstream\nendobj\n"))
