@@ -476,6 +476,12 @@ int32_t TEditWorkNombre::PageIndexOf(int32_t ViewPaperNo, int32_t PageNoInPaper)
     return P.LineNoToPageNoInTotal(LineNo);
 }
 
+int32_t TEditWorkNombre::ContinuousViewPageIndex() const {
+    if (!FWork || FWork->Now.PaperVisible) return -1;
+    if (!FWork->Now.PageNombreHeaderNeedReDrawInScroll && !FWork->Now.PageNombreFooterNeedReDrawInScroll) return -1;
+    return PageIndexOf(0, 0);
+}
+
 int32_t TEditWorkNombre::PageTopStringNo(int32_t PageIndex) const {
     TEditWorkAnalyze& Analyze = *FWork->Analyze;
     if (!FWork->Now.PaperVisible) return FPaneState->ViewStartStringPoint().StringNo;

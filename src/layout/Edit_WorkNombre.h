@@ -193,6 +193,9 @@ public:
     const RNombreData& Data() const { return FNombreData; }
     // The 0-based page index over the whole text of the page last refreshed.
     int32_t PageIndexTotalZeroStart() const { return FPageIndexTotalZeroStart; }
+    // The page whose numbers the continuous view shows now (it follows the caret inside the
+    // view); -1 in paper view or when no page header or footer depends on the page.
+    int32_t ContinuousViewPageIndex() const;
 
     // The view and caret of the pane; not owned. Null restores the default answers.
     void SetPaneState(const TNombrePaneState* State);
