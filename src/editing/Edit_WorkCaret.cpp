@@ -632,8 +632,8 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (HasWin) {
         const bool HeadingShown = W.Now.HeadingFixVisible || FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar;
         // The continuous view's page header and footer show the caret's page: a move onto another
-        // page changes them, and they lie outside the caret's lines.
-        const bool NombreMoved = W.Nombre && W.Nombre->ContinuousViewPageIndex() != OldNombrePage;
+        // page changes them, and they lie outside the caret's lines (a scroll redraws them itself).
+        const bool NombreMoved = ScrollSame && W.Nombre && W.Nombre->ContinuousViewPageIndex() != OldNombrePage;
         const TRepaintKind Kind = (HeadingShown && W.Now.HeadingStringNo != OldHeading) || NombreMoved
                                       ? rkFull
                                       : ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
