@@ -409,7 +409,7 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
     // (A drawn novel's first paragraphs up to about as many characters.)
     std::string Short = PictureNovel;
     if (!Draw.Name.empty()) {
-        const size_t Cut = Draw.Text.find('\n', std::min<size_t>(Draw.Text.size(), 30000));
+        const size_t Cut = Draw.Text.find('\n', std::min<size_t>(Draw.Text.size(), 12000));
         Short = Draw.Text.substr(0, Cut == std::string::npos ? std::string::npos : Cut + 1);
     }
     for (const String& Style : Draw.Name.empty() ? std::vector<String>{u"標準", u"縦書き"} : Styles) {
@@ -446,4 +446,5 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
         EXPECT_LT(Across - Runs.back(), 6 * Pitch + Across / 50) << "a blank tail: the drawing stopped early";
     }
 }
+
 

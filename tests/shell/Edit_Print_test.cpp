@@ -181,10 +181,11 @@ TEST(PdfExport, ScaledUpHeadingsKeepTheEndsOfTheirLines) {
 }
 
 // The PDF's text is the writer's: the ideographs a CJK face draws with the glyph of a look-alike
-// radical (人 and ⼈, 日 and ⽇) are found and copied as the ideographs, in every face the styles use.
+// radical (人 and ⼈, 青 and ⻘) and the marks it shares with rarer ones (・, ／) are found and
+// copied as the writer wrote them, in every face the styles use.
 TEST(PdfExport, TextLayerHoldsTheIdeographsNotTheirRadicals) {
     if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
-    const std::string Text = "人は日に一二度大分方々へ行く女の子と風の音";
+    const std::string Text = "人は日に一二度大分方々へ行く女の子と風の音、青い麦・黄色い竜／長い西";
     for (const char16_t* Style : {u"標準", u"縦書き", u"小説家になろう", u"原稿用紙"}) {
         SCOPED_TRACE(StringToUtf8(Style));
         PrintTestWindow W(Text + "\n", Style);
