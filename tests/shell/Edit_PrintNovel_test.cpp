@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+
+#include <QImageReader>
 #include <string>
 #include <vector>
 
@@ -429,7 +431,10 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
             EXPECT_EQ(U8(Script.Calls()[1].Mes), "PNGファイルを保存しました。");
         }
         TBitmap B;
-        ASSERT_TRUE(B.LoadFromFile(Utf8ToString(W.Path("novel.png"))));
+        // A long picture passes the toolkit reader's default size cap (128 MB of pixels).
+        QImageReader::setAllocationLimit(0);
+        String LoadError;
+        ASSERT_TRUE(B.LoadFromFile(Utf8ToString(W.Path("novel.png")), LoadError)) << U8(LoadError) << " " << std::filesystem::file_size(W.Path("novel.png"));
         size_t Paragraphs = 0;
         for (size_t At = 0; At < Short.size();) {
             size_t End = Short.find('\n', At);
