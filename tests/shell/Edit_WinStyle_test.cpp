@@ -18,6 +18,7 @@
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -26,6 +27,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
 #include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_OptionStyle.h"
 
 namespace {
 
@@ -251,6 +253,50 @@ TEST(PaneStyle, TheBuiltInStylesPicturesShip) {
         ASSERT_TRUE(Main->Now.PageBackImageEnable) << StringToUtf8(S.PageBackImageFileName);
         EXPECT_GT(Main->BackImageBitmap()->Width(), 100);
         EXPECT_GT(Main->BackImageBitmap()->Height(), 100);
+    }
+}
+
+// A stream selection keeps the free caret off, also when the pane's style is applied again (a
+// resize, a zoom, an option): the caret stays where the selection put it.
+TEST(PaneStyle, AStyleAppliedAgainKeepsTheFreeCaretOffWhileSelecting) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一行目の文\n\n三行目\n")});
+    TWin& Win = *T.App->Win;
+    ChangeFileStyle(u"原稿用紙", true);
+    TWork* Main = Win.MainWork();
+    ASSERT_TRUE(Main->WorkStyle.Vertical);
+    ASSERT_TRUE(Main->Now.FreeCaretEnable);
+    Win.Now.SelectingByNonDragAndNonKeyShift = true;
+    Main->Caret->CaretLineForward();
+    Win.Now.SelectingByNonDragAndNonKeyShift = false;
+    ASSERT_TRUE(Main->Select->Selected());
+    ASSERT_FALSE(Main->Now.FreeCaretEnable);
+    const RCaret Caret = Main->Caret->Caret();
+    const TRect Before = Win.EditRect->GetCaretRect(wpMain, Caret);
+    Win.ReflectWorkStyle(Main, false);
+    EXPECT_FALSE(Main->Now.FreeCaretEnable);
+    EXPECT_EQ(Win.EditRect->GetCaretRect(wpMain, Main->Caret->Caret()), Before);
+    Main->Select->ClearSelect(false);
+    Win.ReflectWorkStyle(Main, false);
+    EXPECT_TRUE(Main->Now.FreeCaretEnable);
+}
+
+// A style that names no picture shows none, also right after one that showed a picture: the
+// pane's loaded picture is not carried into it (it would be stretched over every page).
+TEST(PaneStyle, AStyleWithoutAPictureShowsNoneAfterOneWithAPicture) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWork* Main = T.App->Win->MainWork();
+    const WorkingFolder Elsewhere(T.User.Folder + "/docs");
+    ASSERT_TRUE(Elsewhere.Moved());
+    for (const char16_t* Style : {u"イラスト付き", u"標準", u"キッズ", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RWorkStyle S;
+        SetDefaultWorkStyle(Style, S);
+        Main->WorkStyle = S;
+        T.App->Win->ReflectWorkStyle(Main, false);
+        EXPECT_EQ(Main->Now.PageBackImageEnable, !S.PageBackImageFileName.empty());
+        EXPECT_EQ(Main->Now.PageBackImageFileName.empty(), S.PageBackImageFileName.empty());
     }
 }
 
