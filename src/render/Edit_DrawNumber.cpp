@@ -303,7 +303,20 @@ void DrawLineNo(TWinBase* /*Win*/, TWork& W, const RLineRects& L, const TRect& C
             DrawBookmarkMark(W, Band, B, Clip, Vertical, IsCaretLine);
     }
     if (Text.empty() || Kind == nkOnlyBookamrkMark) return;
-    PrepareText(Band, Clip, Text, X, Y, DrawVertical, FontName, H, Bold, Italic, Leading, TextColor, BackColor, 1);
+    // The number may be wider than its line (upright digits in narrow vertical lines): it keeps
+    // its whole extent across the lines, so that "100" does not read "00"; along the column it
+    // stays in its band. Only the GDI target, which draws it on its back colour, cuts it.
+    TRect Area = Band;
+    if (DrawPlatform != dpGdi) {
+        if (Vertical) {
+            Area.Left = std::min(Area.Left, X);
+            Area.Right = std::max(Area.Right, X + (DrawVertical ? H : Width));
+        } else {
+            Area.Top = std::min(Area.Top, Y);
+            Area.Bottom = std::max(Area.Bottom, Y + H);
+        }
+    }
+    PrepareText(Area, Clip, Text, X, Y, DrawVertical, FontName, H, Bold, Italic, Leading, TextColor, BackColor, 1);
     if (DrawPlatform == dpGdi) AllDrawTextOption.Transparent = Bookmarked;
     AllDrawText();
 }
