@@ -430,8 +430,8 @@ TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
 }
 
 // Upright numbers in narrow vertical lines are wider than their line: they are drawn whole
-// across the neighbouring lines' bands (which carry no number here), not cut to their own band
-// ("1003" must not read "00").
+// across the neighbouring lines' bands (which carry no number here), neither cut to their own
+// band nor covered by the next line's band ("1003" must not read "003").
 TEST(LineNumbers, UprightNumbersWiderThanTheLineStandWhole) {
     const String Body = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗い"
                         u"じめじめした所でニャーニャー泣いていた事だけは記憶している。";
@@ -446,7 +446,6 @@ TEST(LineNumbers, UprightNumbersWiderThanTheLineStandWhole) {
         S.LineNoCaretVisible = false;
         S.LineNoHeadingEnable = false;
         S.BookmarkLineNoVisible = false;
-        S.LineNoBackColorIsSameNormalFontBackColor = true;
     });
     T.Render();
     T.Save("line_numbers_upright_narrow");
@@ -471,7 +470,7 @@ TEST(LineNumbers, UprightNumbersWiderThanTheLineStandWhole) {
                 First = std::min(First, X);
                 Last = X;
             }
-        EXPECT_GE(Last - First + 1, Width * 8 / 10) << "line " << L->PainLineNo << " " << StringToUtf8(Number);
+        EXPECT_GE(Last - First + 1, Width * 9 / 10) << "line " << L->PainLineNo << " " << StringToUtf8(Number);
         ++Checked;
     }
     EXPECT_GT(Checked, 2);
