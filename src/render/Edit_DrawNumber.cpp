@@ -218,16 +218,17 @@ void DrawBookmarkMark(TWork& W, const TRect& MarkAreaRect, const TRect& NumberRe
 
 void DrawLineNo(TWinBase* /*Win*/, TWork& W, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
                 bool HorizontalOnVertical, const String& FontName, int32_t FontHeight, bool Bold, bool Italic,
-                float FontSizeRatio, const RLeading& Leading) {
+                float FontSizeRatio, const RLeading& Leading, TLineNoLayer Layer) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     const TRect& Band = L.LineNoLineHeightRect;
+    const bool DrawBand = Layer != lnlText, DrawNumber = Layer != lnlBand;
     if (!IsRectOverlap(Band, Clip)) return;
     if (IsScreenTarget() && !IsRectOverlap(Band, W.BodyRect())) return;
     const bool EditRange = HasEditRange(W);
     if (!N.PaperVisible && S.PageRollEnable && L.IsLineBottomOver && EditRange &&
         !S.LineNoBackColorIsSameNormalFontBackColor && S.LineNoBackColor != S.NormalFontBackColor) {
-        AllDrawFillRectClip(Band, Clip, S.WrapOutBackColor, 1);
+        if (DrawBand) AllDrawFillRectClip(Band, Clip, S.WrapOutBackColor, 1);
         return;
     }
     const TAllLineNoKind Kind = BodyLineNoKindToAllLineNoKind(S.LineNoKind);
@@ -265,7 +266,7 @@ void DrawLineNo(TWinBase* /*Win*/, TWork& W, const RLineRects& L, const TRect& C
         }
     }
     const bool Bookmarked = IsBookmarked(W, L.StringNo);
-    if (Bookmarked || N.OutTextToLineNoPartitionInterval || BackColor != S.NormalFontBackColor)
+    if (DrawBand && (Bookmarked || N.OutTextToLineNoPartitionInterval || BackColor != S.NormalFontBackColor))
         AllDrawFillRectClip(Band, Clip, BackColor, W.IsFocused() ? BackOpacity : BackOpacity / 2);
     if ((L.IsLineBottomOver && N.LinePositionFix) || !EditRange) return;
     const String Text = GetLineNoText(W, false, L.StringNo, L.PainLineNo, L.PainLineNo, Kind);
@@ -296,14 +297,27 @@ void DrawLineNo(TWinBase* /*Win*/, TWork& W, const RLineRects& L, const TRect& C
         Y = AtStart ? B.Top + N.LineNoMarginLeft : B.Bottom - N.LineNoMarginRight - Width;
     }
 
-    if (Bookmarked && S.BookmarkLineNoVisible) {
+    if (DrawBand && Bookmarked && S.BookmarkLineNoVisible) {
         const TBookMarkKind BK = S.BookmarkLineNoKind;
         const bool EveryLine = BK == bkSolid || BK == bkHeadBorder || BK == bkBorder;
         if (EveryLine || IsFirstLineOfParagraph(W, L.PainLineNo))
             DrawBookmarkMark(W, Band, B, Clip, Vertical, IsCaretLine);
     }
-    if (Text.empty() || Kind == nkOnlyBookamrkMark) return;
-    PrepareText(Band, Clip, Text, X, Y, DrawVertical, FontName, H, Bold, Italic, Leading, TextColor, BackColor, 1);
+    if (!DrawNumber || Text.empty() || Kind == nkOnlyBookamrkMark) return;
+    // The number may be wider than its line (upright digits in narrow vertical lines): it keeps
+    // its whole extent across the lines, so that "100" does not read "00"; along the column it
+    // stays in its band. Only the GDI target, which draws it on its back colour, cuts it.
+    TRect Area = Band;
+    if (DrawPlatform != dpGdi) {
+        if (Vertical) {
+            Area.Left = std::min(Area.Left, X);
+            Area.Right = std::max(Area.Right, X + (DrawVertical ? H : Width));
+        } else {
+            Area.Top = std::min(Area.Top, Y);
+            Area.Bottom = std::max(Area.Bottom, Y + H);
+        }
+    }
+    PrepareText(Area, Clip, Text, X, Y, DrawVertical, FontName, H, Bold, Italic, Leading, TextColor, BackColor, 1);
     if (DrawPlatform == dpGdi) AllDrawTextOption.Transparent = Bookmarked;
     AllDrawText();
 }
@@ -521,16 +535,19 @@ void TEditDraw::DrawLineNoColumn(TWork& W, RPartitionRects& P, const TRect& Clip
     const bool KaiPage = W.StartEnd && W.StartEnd->ExistsKaiPage();
     const int32_t LastInPartition = P.PartitionEndLineNo - P.PartitionStartLineNo;
     const TAllDrawTextRun Run;  // the column's numbers written in runs
-    for (int32_t I = 0; I < static_cast<int32_t>(P.LinesRects.size()); ++I) {
-        const RLineRects& L = P.LinesRects[I];
-        if (!L.Enable) continue;
-        const int32_t Order = CompareRectLineOrder(S.Vertical, L.LineHeightRectWithPrevNext, Clip);
-        if (Order == 1) continue;
-        if (Order == 2) break;
-        DrawLineNo(FWin, W, L, Clip, FDrawCaretEnable, KaiPage && I > LastInPartition,
-                   S.LineNoHorizontalWritingOnVertical, S.LineNoFontName, N.FontHeight, S.LineNoFontBold,
-                   S.LineNoFontItalic, S.LineNoFontSizeRatio, N.LineNoLeading);
-    }
+    // Every band first, then the numbers: a number wider than its line (upright digits in narrow
+    // vertical lines) reaches into its neighbours' bands and must not be covered by them.
+    for (TLineNoLayer Layer : {lnlBand, lnlText})
+        for (int32_t I = 0; I < static_cast<int32_t>(P.LinesRects.size()); ++I) {
+            const RLineRects& L = P.LinesRects[I];
+            if (!L.Enable) continue;
+            const int32_t Order = CompareRectLineOrder(S.Vertical, L.LineHeightRectWithPrevNext, Clip);
+            if (Order == 1) continue;
+            if (Order == 2) break;
+            DrawLineNo(FWin, W, L, Clip, FDrawCaretEnable, KaiPage && I > LastInPartition,
+                       S.LineNoHorizontalWritingOnVertical, S.LineNoFontName, N.FontHeight, S.LineNoFontBold,
+                       S.LineNoFontItalic, S.LineNoFontSizeRatio, N.LineNoLeading, Layer);
+        }
     // An exported image ends with its last line: the column beyond it shows no numbers.
     if (DrawPlatform != dpExport || FWin->Now.ExportTransparentBack) return;
     const RLineRects* LastLine = nullptr;

@@ -24,10 +24,13 @@ struct RPartitionRects;
 
 // The number column of one view line: its band (LineNoLineHeightRect) and its number's box
 // (LineNoRect). CaretHighlight: the caret's line may take the caret colours; AfterKaiPage: the
-// line lies past the partition's last line behind a forced page break.
+// line lies past the partition's last line behind a forced page break. Layer: the band's fill
+// and bookmark mark, the number's text, or both; a column draws every band before any text, so
+// that a number wider than its line is not covered by its neighbour's band.
+enum TLineNoLayer { lnlAll, lnlBand, lnlText };
 void DrawLineNo(TWinBase* Win, TWork& Work, const RLineRects& L, const TRect& Clip, bool CaretHighlight, bool AfterKaiPage,
                 bool HorizontalOnVertical, const String& FontName, int32_t FontHeight, bool Bold, bool Italic,
-                float FontSizeRatio, const RLeading& Leading);
+                float FontSizeRatio, const RLeading& Leading, TLineNoLayer Layer = lnlAll);
 
 // The bookmark mark of a line in the style's kind: MarkAreaRect is the band, NumberRect the
 // number's box.

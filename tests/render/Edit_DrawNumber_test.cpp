@@ -19,6 +19,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_CellInfo.h"
 #include "document/Unit_LineInfo.h"
+#include "drawing/All_Draw.h"
 #include "layout/Edit_LineRect.h"
 #include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkRect.h"
@@ -426,6 +427,53 @@ TEST(LineNumbers, SolidBookmarkSkipsTheCaretLine) {
     ASSERT_EQ(Lines.at(0)->StringNo, 0);
     ASSERT_EQ(T.Work().Caret->Caret().LineNo, Lines.at(0)->PainLineNo);
     EXPECT_EQ(InkIn(T.Image, BandOf(*Lines.at(0), true), S.LineNoBackColor), 0);
+}
+
+// Upright numbers in narrow vertical lines are wider than their line: they are drawn whole
+// across the neighbouring lines' bands (which carry no number here), neither cut to their own
+// band nor covered by the next line's band ("1003" must not read "003").
+TEST(LineNumbers, UprightNumbersWiderThanTheLineStandWhole) {
+    const String Body = u"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗い"
+                        u"じめじめした所でニャーニャー泣いていた事だけは記憶している。";
+    std::vector<String> Text(12, Body + Body + Body);
+    RenderTestWindow T(u"縦書き", Text, TRect{0, 0, 1200, 700}, [](RWorkStyle& S) {
+        S.LineNoVisible = true;
+        S.LineNoKind = blnkStringNo;
+        S.LineNoStartNumber = 1000;
+        S.LineNoHorizontalWritingOnVertical = true;
+        S.LineNoFontSizeRatio = 1;
+        S.LineSpaceRatio = 0.2f;
+        S.LineNoCaretVisible = false;
+        S.LineNoHeadingEnable = false;
+        S.BookmarkLineNoVisible = false;
+    });
+    T.Render();
+    T.Save("line_numbers_upright_narrow");
+    const RWorkStyle& S = T.Work().WorkStyle;
+    const RWorkNow& N = T.Now();
+    int32_t Checked = 0;
+    for (const RLineRects* L : VisibleLines(T.Win)) {
+        const String Number = GetLineNoText(T.Work(), false, L->StringNo, L->PainLineNo, L->PainLineNo, nkStringNo);
+        if (Number.empty()) continue;
+        const TRect& Band = L->LineNoLineHeightRect;
+        const int32_t Width = GetTextDrawWidth(Number, S.LineNoFontName, N.FontHeight, false);
+        ASSERT_GT(Width, Band.Right - Band.Left) << "the number must be wider than its line";
+        // A number at the pane's edge is cut there.
+        const int32_t Middle = (Band.Left + Band.Right) / 2;
+        const TRect Body = T.Work().BodyRect();
+        if (Middle - Width / 2 < Body.Left || Middle + Width / 2 > Body.Right) continue;
+        // The ink's extent across the lines, within one line's reach on either side.
+        const TAlphaColor Back = T.Image.Pixel((Band.Left + Band.Right) / 2, Band.Top + 1);
+        int32_t First = INT32_MAX, Last = -1;
+        for (int32_t X = Band.Left - N.LineHeight; X < Band.Right + N.LineHeight; ++X)
+            if (InkIn(T.Image, TRect{X, Band.Top, X + 1, Band.Bottom}, Back) > 0) {
+                First = std::min(First, X);
+                Last = X;
+            }
+        EXPECT_GE(Last - First + 1, Width * 9 / 10) << "line " << L->PainLineNo << " " << StringToUtf8(Number);
+        ++Checked;
+    }
+    EXPECT_GT(Checked, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
