@@ -253,13 +253,17 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         // A box is inserted at the caret's own column, also past a short line's end.
         const RCaret StartCaret = DelStartSP.Equals(W.Caret->StringPoint()) ? W.Caret->Caret()
                                                                               : W.Caret->StringPointToCaret(DelStartSP);
-        ABoxPositions BoxDel, BoxInput;
+        ABoxPositions BoxShown, BoxDel, BoxInput;
         String DelStr;
         if (!DelStartSP.Equals(DelEndSP)) {
             if (BoxMode) {
-                // The columns the box shows, its end past a short line included (free caret).
-                BoxDel = Sel.GetBoxSelectStringPoints();
-                DelStr = TEditWorkSelect::GetBoxText(BoxDel);
+                // The columns the box shows, its end past a short line included (free caret); the
+                // tags that keep runs and paragraphs whole stay (DelStr is the box as shown).
+                BoxShown = Sel.GetBoxSelectStringPoints();
+                BoxDel = BoxPiecesKeepingTags(BoxShown);
+                // Nothing goes when the box holds only kept tags.
+                const bool Takes = std::any_of(BoxDel.begin(), BoxDel.end(), [](const RBoxPositions& P) { return !P.Text.empty(); });
+                if (Takes) DelStr = TEditWorkSelect::GetBoxText(BoxShown);
             } else {
                 DelStr = Sel.GetRangeStr(DelStartSP, DelEndSP);
             }
@@ -269,7 +273,7 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         // the corner a drag began at, past the deleted text); a box pasted over a selection goes
         // in at the line and column where the selection began, which the delete leaves in place.
         RStringPoint InputAt = DelStartSP;
-        if (BoxMode && !BoxDel.empty()) InputAt = RStringPoint{BoxDel.front().StartElement, BoxDel.front().StringNo};
+        if (BoxMode && !BoxShown.empty()) InputAt = RStringPoint{BoxShown.front().StartElement, BoxShown.front().StringNo};
         int32_t BoxLine = StartCaret.LineNo, BoxColumn = Sel.CaretHankakuColumn(StartCaret);
         if (BoxMode) {
             RCaret SC, EC;
@@ -315,6 +319,13 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                                                 : RStringPoint{BoxInput.back().EndElement, BoxInput.back().StringNo};
                     Inserted = TEditWorkSelect::GetBoxText(BoxInput);
                 } else {
+                    // Text typed over a box goes in at its corner as at a caret: the runs it lands
+                    // in close and open again around its line breaks, the paragraph tag stays
+                    // first (read from the text without the box).
+                    if (BoxMode && W.WorkStyle.VlMarkupEnable) {
+                        RStringPoint At = InputAt;
+                        AdjustVlMarkupOfAnyInput(InputAt, At, Inserted);
+                    }
                     const RCaret& C = W.Caret->Caret();
                     if (W.Now.FreeCaretEnable && C.CharIndex >= 1 && DelStartSP.Equals(DelEndSP) && !ImeComposing) {
                         const int32_t N = C.CharIndex - (A.ViewLineCharLength(C.LineNo) + 1);

@@ -172,6 +172,10 @@ public:
     String GetDeleteRangeKeptTags(RStringPoint& S, RStringPoint& E) const;
     String CompleteStreamCopyRuns(const String& Text, const RStringPoint& S, const RStringPoint& E) const;
     String CompleteBoxCopyRuns(const ABoxPositions& Pieces) const;
+    // The pieces a box delete takes: each piece without the tags it must keep (the closing tag of
+    // a run opened before it, the opening tag of a run closed after it, a paragraph tag), so one
+    // piece may become several of one string, or none.
+    ABoxPositions BoxPiecesKeepingTags(const ABoxPositions& Pieces) const;
     // The clipboard's text with every line break as CRLF; the copy's text with every break LF.
     static String ClipboardTextToInput(const String& Text);
     static String TextToClipboardText(const String& Text);
@@ -348,7 +352,6 @@ private:
     // A delete that joins strings: the runs of the later string get ids after the first
     // string's (the range then reaches the later string's end and Kept holds its rest).
     bool RenumberJoinedRuns(const RStringPoint& S, RStringPoint& E, String& Kept) const;
-    String GetBoxDeleteKeptTags(const RBoxPositions& Piece) const;
     bool CopySelection(bool WithoutMarkup);
     bool CopyAllText(bool WithoutMarkup, bool ShowMessage);
     void CutSelection(bool WithoutMarkup);
