@@ -347,8 +347,11 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             if (BoxInput.empty() && FBoxPasting) Inserted.clear();
 
             // 9, 10. The text has changed: from here on the step is recorded whatever happens.
-            MakeEditResult(DelStartSP, DelEndSP, InputAt.Equals(DelStartSP) ? InputStartSP : InputAt, InputEnd, DelStr,
-                           Inserted, BoxDel, BoxInput,
+            // A box that held only kept tags took nothing: the step is the input alone.
+            const bool Took = !BoxMode || !DelStr.empty();
+            MakeEditResult(Took ? DelStartSP : InputAt, Took ? DelEndSP : InputAt,
+                           BoxMode || !InputAt.Equals(DelStartSP) ? InputAt : InputStartSP, InputEnd, DelStr,
+                           Inserted, Took ? BoxDel : ABoxPositions(), BoxInput,
                            EditConnectKind, OldSelected, OldSelS, OldSelE, OldCaretSP, BoxMode);
             String Failure;
             try {
