@@ -308,8 +308,31 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                 if (InputStr.empty()) {
                     InputEnd = InputAt;
                 } else if (FBoxPasting) {
+                    // The tags a selection under the box keeps go back first, as a piece of the
+                    // same step.
+                    RBoxPositions Kept;
+                    if (!FBoxPasteKept.empty() && !DelStr.empty() && !BoxMode) {
+                        Kept = RBoxPositions{DelStartSP.StringNo, DelStartSP.ElementIndex, DelStartSP.ElementIndex, FBoxPasteKept};
+                        ExecuteInput(DelStartSP, Kept.Text);
+                        Kept.EndElement = Kept.StartElement + Len(Kept.Text);
+                    }
                     if (!DelStr.empty()) {
                         // The box's lines are the view lines of the text without what went.
+                        FForceNeedAllAnalyze = Reanalysed = true;
+                        if (FWin) FWin->AnalyzeAllWork();
+                        else A.AnalyzeAll();
+                    }
+                    // A box reaching past the document's end first gets the missing lines, as
+                    // the first piece of the same step (its text the line breaks).
+                    RBoxPositions Pad;
+                    const bool OpenLast = !InputStr.ends_with(u"\r\n");
+                    const int32_t Lines = static_cast<int32_t>(CountText(u"\r\n", InputStr)) + (OpenLast ? 1 : 0);
+                    if (const int32_t Missing = BoxLine + Lines - A.LineCount(); Missing > 0) {
+                        Pad.StringNo = A.StringCount() - 1;
+                        Pad.StartElement = Len(A.StringNoText(Pad.StringNo)) + 1;
+                        for (int32_t I = 0; I < Missing; ++I) Pad.Text += u"\r\n";
+                        ExecuteInput(RStringPoint{Pad.StartElement, Pad.StringNo}, Pad.Text);
+                        Pad.EndElement = 1;
                         FForceNeedAllAnalyze = Reanalysed = true;
                         if (FWin) FWin->AnalyzeAllWork();
                         else A.AnalyzeAll();
@@ -318,6 +341,8 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                     InputEnd = BoxInput.empty() ? InputAt
                                                 : RStringPoint{BoxInput.back().EndElement, BoxInput.back().StringNo};
                     Inserted = TEditWorkSelect::GetBoxText(BoxInput);
+                    if (!Pad.Text.empty()) BoxInput.insert(BoxInput.begin(), Pad);
+                    if (!Kept.Text.empty()) BoxInput.insert(BoxInput.begin(), Kept);
                 } else {
                     // Text typed over a box goes in at its corner as at a caret: the runs it lands
                     // in close and open again around its line breaks, the paragraph tag stays
@@ -737,8 +762,14 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     if (W.WorkStyle.VlMarkupEnable && !Box) {
         AdjustVlMarkupOfAnyInput(S, E, Str);
     } else if (W.WorkStyle.VlMarkupEnable && FBoxPasting) {
+        // A stream selection under a pasted box goes as any selection's delete does, keeping the
+        // tags of the runs it cuts into (the step puts them back first).
+        if (Selected && StringPointLess(S, E)) {
+            FBoxPasteKept = GetDeleteRangeKeptTags(S, E);
+            RenumberJoinedRuns(S, E, FBoxPasteKept);
+        }
         // A pasted box's runs take ids above those of every string its lines go into.
-        int32_t Max = 0;
+        int32_t Max = std::max(MaxVlMarkupRunNumber(FBoxPasteKept), 0);
         const int32_t Lines = static_cast<int32_t>(CountText(u"\r\n", Str)) + 1;
         for (int32_t N = S.StringNo; N < W.Analyze->StringCount() && N <= S.StringNo + Lines; ++N)
             Max = std::max(Max, MaxVlMarkupRunNumber(W.Analyze->StringNoText(N)));
@@ -746,6 +777,10 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     }
     if (!ShiftHeld() && (W.WorkStyle.ItemizeListmarkEnable || W.WorkStyle.ItemizeNumberEnable))
         Str = ContinueItemize(Str, S, E);
+    struct TKeptScope {
+        String& Kept;
+        ~TKeptScope() { Kept.clear(); }
+    } KeptScope{FBoxPasteKept};
     TEditUndo* U = Undo();
     const TEditConnectKind Kind = U && U->IsMultiEditing() ? eckMultiEdit : Keyboard ? eckKeyboardInput : eckNormal;
 

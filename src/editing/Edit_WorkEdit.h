@@ -356,7 +356,6 @@ private:
     bool CopyAllText(bool WithoutMarkup, bool ShowMessage);
     void CutSelection(bool WithoutMarkup);
     void PasteExecute(bool WithoutMarkup);
-    void PadLinesForBoxPaste(const String& Text);
     // Puts the text on the clipboard with LF breaks; false when the clipboard refused it.
     bool TextToClipboard(const String& Text);
     // The clipboard's text as the reader gives it.
@@ -378,6 +377,8 @@ private:
     // still holds it.
     String FBoxCopiedText;
     bool FBoxPasting = false;
+    // The tags a stream selection under a pasted box keeps (put back by the step).
+    String FBoxPasteKept;
 
     // --- Text transformations, outline operations, IME edits and drag move -------------------
 public:

@@ -870,28 +870,6 @@ bool TEditWorkEdit::CanPaste() const {
     return FWork && !FWork->Now.StopEdit && (ClipboardReader ? !ClipboardReader().empty() : All_HasClipboardText());
 }
 
-void TEditWorkEdit::PadLinesForBoxPaste(const String& Text) {
-    TWork& W = *FWork;
-    int32_t Lines = 0;
-    for (size_t P = 0; (P = Text.find(u"\r\n", P)) != String::npos; P += 2) ++Lines;
-    if (!Text.empty() && Text.size() >= 2 && Text.compare(Text.size() - 2, 2, u"\r\n") != 0) ++Lines;
-    const int32_t Missing = W.Caret->Caret().LineNo + Lines - W.Analyze->LineCount();
-    if (Missing <= 0) return;
-    const RStringPoint Back = W.Caret->StringPoint();
-    const RCaret BackCaret = W.Caret->Caret();
-    const int32_t Last = W.Analyze->StringCount() - 1;
-    W.Caret->JumpStringPoint(RStringPoint{W.Analyze->StringTextLength(Last) + 1, Last}, cdNone, mcNormal);
-    String Breaks;
-    for (int32_t I = 0; I < Missing; ++I) Breaks += u"\r\n";
-    const bool Pasting = FBoxPasting;
-    FBoxPasting = false;
-    Input(Breaks);
-    FBoxPasting = Pasting;
-    // Back to the place of the paste (a free caret past a short line keeps its column).
-    W.Caret->JumpCaret(BackCaret, cdNone, mcNormal);
-    if (!W.Caret->StringPoint().Equals(Back)) W.Caret->JumpStringPoint(Back, cdNone, mcNormal);
-}
-
 void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
     TWork* Work = nullptr;
     if (!CanPaste() || !CanEdit(true, false, false, Work)) return;
@@ -910,7 +888,6 @@ void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
         ~TBoxScope() { Flag = false; }
     } Scope{FBoxPasting};
     FBoxPasting = true;
-    PadLinesForBoxPaste(Text);
     Input(Text);
 }
 

@@ -337,7 +337,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
             if (Selected) O << " .. " << B.StringNo << ":" << B.ElementIndex << " [" << U8(Around(Before, B)) << "]";
             O << " (asked " << From.StringNo << ":" << From.ElementIndex << " .. " << To.StringNo << ":" << To.ElementIndex
               << ", " << (Vertical ? "vertical" : "horizontal") << (Box ? ", box" : "") << ")\n"
-              << Why << "\nbefore:\n" << Numbered(Before) << "after:\n" << Numbered(After);
+              << Why<< "\nbefore:\n" << Numbered(Before) << "after:\n" << Numbered(After);
             ADD_FAILURE() << O.str();
             return false;
         };
@@ -350,6 +350,13 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
         }
         After = Strings(P);
         const int32_t NewCount = static_cast<int32_t>(After.size());
+        // A paste of the pane's own box copy goes into one view line per line it brings, from the
+        // aim's first line on: the strings the step says its pieces went into (after a selection
+        // under it took strings, they stand that many further down before the step).
+        int32_t BoxLast = Last;
+        if (C.Kind != wkDocument && P.Undo().UndoCount() > UndoBefore && P.Undo().LastEditTask())
+            for (const RBoxPositions& Piece : P.Undo().LastEditTask()->BoxInputPositions)
+                BoxLast = std::max(BoxLast, Piece.StringNo + std::max(0, Count - NewCount));
 
         // (a), (b): every string's tags.
         for (int32_t I = 0; I < NewCount; ++I) {
@@ -361,7 +368,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
         if (C.Kind != wkDocument) {
             int32_t Lo = First, Hi = Last;
             if (C.Kind == wkText) Lo = std::max(0, Lo - 1), Hi = std::min(Count - 1, Hi + 1);
-            Hi = std::min(Count - 1, Hi + C.Beyond);
+            Hi = std::min(Count - 1, std::max(Hi + C.Beyond, BoxLast));
             if (C.Kind == wkParagraph) {
                 while (Lo > 0 && GetVlMarkupParagraphInfo(Before[static_cast<size_t>(Lo)]).KeikakomiKind != kkNone) --Lo;
                 while (Hi < Count - 1 && GetVlMarkupParagraphInfo(Before[static_cast<size_t>(Hi)]).KeikakomiKind != kkNone)
@@ -384,7 +391,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
                 const bool Removes = C.Remover && I > First && I < Last;
                 const bool TagTaken = (Deletes || Removes) && ParagraphCode(After[U]) == u"-";
                 // Pasted lines bring their own tags; a drag brings them wherever it drops.
-                if (C.Brings && ((I >= First && I <= Last) || C.Kind == wkDocument)) continue;
+                if ((C.Brings || BoxLast > Last) && ((I >= First && I <= BoxLast) || C.Kind == wkDocument)) continue;
                 if (ParagraphCode(After[U]) != ParagraphCode(Before[U]) && !TagTaken)
                     return Fail("string " + std::to_string(I) + ": the paragraph tag reads " + U8(ParagraphCode(After[U])) +
                                 " instead of " + U8(ParagraphCode(Before[U])));
