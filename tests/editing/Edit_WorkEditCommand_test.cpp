@@ -526,6 +526,44 @@ TEST(EditBox, EditsOverABoxKeepTheMarkupInOneStep) {
     }
 }
 
+// A box paste is one undo step whose every state keeps runs whole: lines it needs past the
+// document's end come with it, and a stream selection under it keeps the tags of the runs it cuts.
+TEST(EditBox, PasteIsOneStepThatKeepsTheMarkupWhole) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;  // the box copied
+        RStringPoint PasteFrom, PasteTo;  // equal: a caret
+        String After;
+    };
+    const std::vector<Row> Rows = {
+        {"past the document's end", {u"abc", u"def"}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, u"abc\ndaef\n d"},
+        {"over a selection that cuts a run", {u"xy", u"zw", u"[<0]pqrs[>0=bl]tu"}, {1, 0}, {2, 1}, {6, 2}, {17, 2},
+         u"xy\nzw\n[<0]p[>0=bl]xu\n z"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        P.Select().SetBoxSelectMode(true);
+        P.Sel(R.From, R.To);
+        P.Edit().CopyClip();
+        P.Select().ClearSelect(false);
+        P.Select().SetBoxSelectMode(false);
+        const int32_t Before = P.Undo().UndoCount();
+        if (R.PasteFrom.Equals(R.PasteTo)) P.At(R.PasteFrom.ElementIndex, R.PasteFrom.StringNo);
+        else P.Sel(R.PasteFrom, R.PasteTo);
+        P.Edit().PasteClip();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        EXPECT_EQ(P.Undo().UndoCount(), Before + 1);
+        P.Undo().UndoEdit();
+        String Start;
+        for (size_t I = 0; I < R.Text.size(); ++I) Start += (I ? u"\n" : u"") + R.Text[I];
+        EXPECT_EQ(U8(P.Text()), U8(Start));
+        P.Undo().RedoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+}
+
 // The input method's text over a box that takes nothing goes in at the box's corner, not where an
 // earlier edit ended.
 TEST(EditBox, InputMethodTextOverAnEmptyBoxGoesInAtItsCorner) {
