@@ -6,7 +6,7 @@
 // gives the text back byte for byte and one redo the edit again.
 //
 // Registered in CTest as walk_markup (kept seeds). VELLUMO_WALK_SEED runs one seed instead,
-// VELLUMO_WALK_STEPS sets the steps of a walk, VELLUMO_WALK_BOX=1 adds box selections; a failure
+// VELLUMO_WALK_STEPS sets the steps of a walk, VELLUMO_WALK_BOX=0 leaves out box selections; a failure
 // names the seed, the step, the command, the place and both texts.
 
 #include <gtest/gtest.h>
@@ -309,8 +309,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
             return P.Caret().BodyCaretToStringPoint(P.Caret().StringPointToCaret(SP));
         };
         const RStringPoint FromAt = Reachable(From), ToAt = Reachable(To), Drop = Reachable(DropAsked);
-        // Now and then a box selection (Alt with a drag) over several strings, when asked for:
-        // box edits still break runs and undo in ways the walk reports at once.
+        // Now and then a box selection (Alt with a drag) over several strings (unless left out).
         const bool Box = Shape == 2 && Rng() % 6 == 0 && BoxWalk;
         P.Select().SetBoxSelectMode(Box);
         P.At(ToAt.ElementIndex, ToAt.StringNo);
@@ -439,9 +438,15 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
 
 TEST(MarkupWalk, CommandsKeepTheMarkupWhole) {
     const uint32_t Steps = EnvNumber("VELLUMO_WALK_STEPS", 400);
-    const bool Box = EnvNumber("VELLUMO_WALK_BOX", 0) != 0;
+    const bool Box = EnvNumber("VELLUMO_WALK_BOX", 1) != 0;
     // Kept seeds; 1017 once moved a selection over strings whose join kept two runs of one id.
-    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1017};
+    // Over box selections: 2001 converted the whole stream between the box's corners, 2004 and
+    // 2026 pasted a box over a stream selection that cut a run, 2004 also deleted a box in two
+    // steps, 2008 typed over a box into a run, 2013 pasted a box past the end in two steps, 2018
+    // replayed a line break over a box of tags alone as a stream delete, 2022 put the input
+    // method's text where an earlier edit ended.
+    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1017,
+                                   2001, 2004, 2008, 2013, 2018, 2022, 2026};
     if (const uint32_t Seed = EnvNumber("VELLUMO_WALK_SEED", 0)) Seeds = {Seed};
     for (const uint32_t Seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(Seed) + " (VELLUMO_WALK_SEED=" + std::to_string(Seed) + ")");
