@@ -764,7 +764,7 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     } else if (W.WorkStyle.VlMarkupEnable && FBoxPasting) {
         // A stream selection under a pasted box goes as any selection's delete does, keeping the
         // tags of the runs it cuts into (the step puts them back first).
-        if (Selected && StringPointLess(S, E)) {
+        if (Selected && !W.Select->BoxSelectMode() && StringPointLess(S, E)) {
             FBoxPasteKept = GetDeleteRangeKeptTags(S, E);
             RenumberJoinedRuns(S, E, FBoxPasteKept);
         }

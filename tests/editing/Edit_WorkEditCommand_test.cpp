@@ -535,11 +535,14 @@ TEST(EditBox, PasteIsOneStepThatKeepsTheMarkupWhole) {
         RStringPoint From, To;  // the box copied
         RStringPoint PasteFrom, PasteTo;  // equal: a caret
         String After;
+        bool OverBox = false;  // the selection pasted over is a box
     };
     const std::vector<Row> Rows = {
         {"past the document's end", {u"abc", u"def"}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, u"abc\ndaef\n d"},
         {"over a selection that cuts a run", {u"xy", u"zw", u"[<0]pqrs[>0=bl]tu"}, {1, 0}, {2, 1}, {6, 2}, {17, 2},
          u"xy\nzw\n[<0]p[>0=bl]xu\n z"},
+        {"over a box that cuts a run", {u"xy", u"zw", u"[<0]pq[>0=bl]rs", u"[<0]tuv[>0=it]"}, {1, 0}, {2, 1}, {6, 2}, {7, 3},
+         u"xy\nzw\n[<0]p[>0=bl]xrs\n[<0]tzv[>0=it]", true},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.Name);
@@ -548,7 +551,7 @@ TEST(EditBox, PasteIsOneStepThatKeepsTheMarkupWhole) {
         P.Sel(R.From, R.To);
         P.Edit().CopyClip();
         P.Select().ClearSelect(false);
-        P.Select().SetBoxSelectMode(false);
+        P.Select().SetBoxSelectMode(R.OverBox);
         const int32_t Before = P.Undo().UndoCount();
         if (R.PasteFrom.Equals(R.PasteTo)) P.At(R.PasteFrom.ElementIndex, R.PasteFrom.StringNo);
         else P.Sel(R.PasteFrom, R.PasteTo);
