@@ -336,7 +336,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
             if (Selected) O << " .. " << B.StringNo << ":" << B.ElementIndex << " [" << U8(Around(Before, B)) << "]";
             O << " (asked " << From.StringNo << ":" << From.ElementIndex << " .. " << To.StringNo << ":" << To.ElementIndex
               << ", " << (Vertical ? "vertical" : "horizontal") << (Box ? ", box" : "") << ")\n"
-              << Why<< "\nbefore:\n" << Numbered(Before) << "after:\n" << Numbered(After);
+              << Why << "\nbefore:\n" << Numbered(Before) << "after:\n" << Numbered(After);
             ADD_FAILURE() << O.str();
             return false;
         };
