@@ -70,6 +70,15 @@ String TTaskEdit::GetRedoCaption() const { return Caption(u"→"); }
 
 namespace {
 
+// Where a box step's inserted piece ends; the piece that added lines at the document's end holds
+// line breaks.
+RStringPoint InputPieceEnd(const RBoxPositions& P) {
+    const size_t Break = P.Text.rfind(u"\r\n");
+    if (Break == String::npos) return RStringPoint{P.StartElement + static_cast<int32_t>(P.Text.size()), P.StringNo};
+    return RStringPoint{static_cast<int32_t>(P.Text.size() - Break - 2) + 1,
+                        P.StringNo + static_cast<int32_t>(CountText(u"\r\n", P.Text))};
+}
+
 template <typename F>
 void ForEachPane(TWinBase* Win, TWork* Work, F&& Fn) {
     if (!Win) {
@@ -105,8 +114,7 @@ void TTaskEdit::ExecuteUndo() {
         // A box step may pair a box with a stream half (text typed over a box, a box pasted over
         // a stream selection): each half is undone in its own form, the inserted one first.
         for (auto It = BoxInputPositions.rbegin(); It != BoxInputPositions.rend(); ++It)
-            E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo},
-                            RStringPoint{It->StartElement + static_cast<int32_t>(It->Text.size()), It->StringNo});
+            E.ExecuteDelete(RStringPoint{It->StartElement, It->StringNo}, InputPieceEnd(*It));
         if (BoxInputPositions.empty() && !InputStr.empty()) {
             E.ExecuteDelete(InputStartSP, InputEndSP);
             MoveBookmarksAfterEdit(Marks, InputStartSP, InputEndSP, InputStartSP, InputStartSP);

@@ -253,13 +253,17 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         // A box is inserted at the caret's own column, also past a short line's end.
         const RCaret StartCaret = DelStartSP.Equals(W.Caret->StringPoint()) ? W.Caret->Caret()
                                                                               : W.Caret->StringPointToCaret(DelStartSP);
-        ABoxPositions BoxDel, BoxInput;
+        ABoxPositions BoxShown, BoxDel, BoxInput;
         String DelStr;
         if (!DelStartSP.Equals(DelEndSP)) {
             if (BoxMode) {
-                // The columns the box shows, its end past a short line included (free caret).
-                BoxDel = Sel.GetBoxSelectStringPoints();
-                DelStr = TEditWorkSelect::GetBoxText(BoxDel);
+                // The columns the box shows, its end past a short line included (free caret); the
+                // tags that keep runs and paragraphs whole stay (DelStr is the box as shown).
+                BoxShown = Sel.GetBoxSelectStringPoints();
+                BoxDel = BoxPiecesKeepingTags(BoxShown);
+                // Nothing goes when the box holds only kept tags.
+                const bool Takes = std::any_of(BoxDel.begin(), BoxDel.end(), [](const RBoxPositions& P) { return !P.Text.empty(); });
+                if (Takes) DelStr = TEditWorkSelect::GetBoxText(BoxShown);
             } else {
                 DelStr = Sel.GetRangeStr(DelStartSP, DelEndSP);
             }
@@ -269,7 +273,7 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
         // the corner a drag began at, past the deleted text); a box pasted over a selection goes
         // in at the line and column where the selection began, which the delete leaves in place.
         RStringPoint InputAt = DelStartSP;
-        if (BoxMode && !BoxDel.empty()) InputAt = RStringPoint{BoxDel.front().StartElement, BoxDel.front().StringNo};
+        if (BoxMode && !BoxShown.empty()) InputAt = RStringPoint{BoxShown.front().StartElement, BoxShown.front().StringNo};
         int32_t BoxLine = StartCaret.LineNo, BoxColumn = Sel.CaretHankakuColumn(StartCaret);
         if (BoxMode) {
             RCaret SC, EC;
@@ -304,8 +308,31 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                 if (InputStr.empty()) {
                     InputEnd = InputAt;
                 } else if (FBoxPasting) {
+                    // The tags a selection under the box keeps go back first, as a piece of the
+                    // same step.
+                    RBoxPositions Kept;
+                    if (!FBoxPasteKept.empty() && !DelStr.empty() && !BoxMode) {
+                        Kept = RBoxPositions{DelStartSP.StringNo, DelStartSP.ElementIndex, DelStartSP.ElementIndex, FBoxPasteKept};
+                        ExecuteInput(DelStartSP, Kept.Text);
+                        Kept.EndElement = Kept.StartElement + Len(Kept.Text);
+                    }
                     if (!DelStr.empty()) {
                         // The box's lines are the view lines of the text without what went.
+                        FForceNeedAllAnalyze = Reanalysed = true;
+                        if (FWin) FWin->AnalyzeAllWork();
+                        else A.AnalyzeAll();
+                    }
+                    // A box reaching past the document's end first gets the missing lines, as
+                    // the first piece of the same step (its text the line breaks).
+                    RBoxPositions Pad;
+                    const bool OpenLast = !InputStr.ends_with(u"\r\n");
+                    const int32_t Lines = static_cast<int32_t>(CountText(u"\r\n", InputStr)) + (OpenLast ? 1 : 0);
+                    if (const int32_t Missing = BoxLine + Lines - A.LineCount(); Missing > 0) {
+                        Pad.StringNo = A.StringCount() - 1;
+                        Pad.StartElement = Len(A.StringNoText(Pad.StringNo)) + 1;
+                        for (int32_t I = 0; I < Missing; ++I) Pad.Text += u"\r\n";
+                        ExecuteInput(RStringPoint{Pad.StartElement, Pad.StringNo}, Pad.Text);
+                        Pad.EndElement = 1;
                         FForceNeedAllAnalyze = Reanalysed = true;
                         if (FWin) FWin->AnalyzeAllWork();
                         else A.AnalyzeAll();
@@ -314,7 +341,16 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                     InputEnd = BoxInput.empty() ? InputAt
                                                 : RStringPoint{BoxInput.back().EndElement, BoxInput.back().StringNo};
                     Inserted = TEditWorkSelect::GetBoxText(BoxInput);
+                    if (!Pad.Text.empty()) BoxInput.insert(BoxInput.begin(), Pad);
+                    if (!Kept.Text.empty()) BoxInput.insert(BoxInput.begin(), Kept);
                 } else {
+                    // Text typed over a box goes in at its corner as at a caret: the runs it lands
+                    // in close and open again around its line breaks, the paragraph tag stays
+                    // first (read from the text without the box).
+                    if (BoxMode && W.WorkStyle.VlMarkupEnable) {
+                        RStringPoint At = InputAt;
+                        AdjustVlMarkupOfAnyInput(InputAt, At, Inserted);
+                    }
                     const RCaret& C = W.Caret->Caret();
                     if (W.Now.FreeCaretEnable && C.CharIndex >= 1 && DelStartSP.Equals(DelEndSP) && !ImeComposing) {
                         const int32_t N = C.CharIndex - (A.ViewLineCharLength(C.LineNo) + 1);
@@ -336,8 +372,11 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             if (BoxInput.empty() && FBoxPasting) Inserted.clear();
 
             // 9, 10. The text has changed: from here on the step is recorded whatever happens.
-            MakeEditResult(DelStartSP, DelEndSP, InputAt.Equals(DelStartSP) ? InputStartSP : InputAt, InputEnd, DelStr,
-                           Inserted, BoxDel, BoxInput,
+            // A box that held only kept tags took nothing: the step is the input alone.
+            const bool Took = !BoxMode || !DelStr.empty();
+            MakeEditResult(Took ? DelStartSP : InputAt, Took ? DelEndSP : InputAt,
+                           BoxMode || !InputAt.Equals(DelStartSP) ? InputAt : InputStartSP, InputEnd, DelStr,
+                           Inserted, Took ? BoxDel : ABoxPositions(), BoxInput,
                            EditConnectKind, OldSelected, OldSelS, OldSelE, OldCaretSP, BoxMode);
             String Failure;
             try {
@@ -727,8 +766,14 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     if (W.WorkStyle.VlMarkupEnable && !Box) {
         AdjustVlMarkupOfAnyInput(S, E, Str);
     } else if (W.WorkStyle.VlMarkupEnable && FBoxPasting) {
+        // A stream selection under a pasted box goes as any selection's delete does, keeping the
+        // tags of the runs it cuts into (the step puts them back first).
+        if (Selected && !W.Select->BoxSelectMode() && StringPointLess(S, E)) {
+            FBoxPasteKept = GetDeleteRangeKeptTags(S, E);
+            RenumberJoinedRuns(S, E, FBoxPasteKept);
+        }
         // A pasted box's runs take ids above those of every string its lines go into.
-        int32_t Max = 0;
+        int32_t Max = std::max(MaxVlMarkupRunNumber(FBoxPasteKept), 0);
         const int32_t Lines = static_cast<int32_t>(CountText(u"\r\n", Str)) + 1;
         for (int32_t N = S.StringNo; N < W.Analyze->StringCount() && N <= S.StringNo + Lines; ++N)
             Max = std::max(Max, MaxVlMarkupRunNumber(W.Analyze->StringNoText(N)));
@@ -736,6 +781,10 @@ void TEditWorkEdit::InputExecute(const String& StrIn, bool Keyboard) {
     }
     if (!ShiftHeld() && (W.WorkStyle.ItemizeListmarkEnable || W.WorkStyle.ItemizeNumberEnable))
         Str = ContinueItemize(Str, S, E);
+    struct TKeptScope {
+        String& Kept;
+        ~TKeptScope() { Kept.clear(); }
+    } KeptScope{FBoxPasteKept};
     TEditUndo* U = Undo();
     const TEditConnectKind Kind = U && U->IsMultiEditing() ? eckMultiEdit : Keyboard ? eckKeyboardInput : eckNormal;
 

@@ -172,6 +172,10 @@ public:
     String GetDeleteRangeKeptTags(RStringPoint& S, RStringPoint& E) const;
     String CompleteStreamCopyRuns(const String& Text, const RStringPoint& S, const RStringPoint& E) const;
     String CompleteBoxCopyRuns(const ABoxPositions& Pieces) const;
+    // The pieces a box delete takes: each piece without the tags it must keep (the closing tag of
+    // a run opened before it, the opening tag of a run closed after it, a paragraph tag), so one
+    // piece may become several of one string, or none.
+    ABoxPositions BoxPiecesKeepingTags(const ABoxPositions& Pieces) const;
     // The clipboard's text with every line break as CRLF; the copy's text with every break LF.
     static String ClipboardTextToInput(const String& Text);
     static String TextToClipboardText(const String& Text);
@@ -348,12 +352,10 @@ private:
     // A delete that joins strings: the runs of the later string get ids after the first
     // string's (the range then reaches the later string's end and Kept holds its rest).
     bool RenumberJoinedRuns(const RStringPoint& S, RStringPoint& E, String& Kept) const;
-    String GetBoxDeleteKeptTags(const RBoxPositions& Piece) const;
     bool CopySelection(bool WithoutMarkup);
     bool CopyAllText(bool WithoutMarkup, bool ShowMessage);
     void CutSelection(bool WithoutMarkup);
     void PasteExecute(bool WithoutMarkup);
-    void PadLinesForBoxPaste(const String& Text);
     // Puts the text on the clipboard with LF breaks; false when the clipboard refused it.
     bool TextToClipboard(const String& Text);
     // The clipboard's text as the reader gives it.
@@ -375,6 +377,8 @@ private:
     // still holds it.
     String FBoxCopiedText;
     bool FBoxPasting = false;
+    // The tags a stream selection under a pasted box keeps (put back by the step).
+    String FBoxPasteKept;
 
     // --- Text transformations, outline operations, IME edits and drag move -------------------
 public:

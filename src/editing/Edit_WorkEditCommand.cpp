@@ -572,18 +572,35 @@ void TEditWorkEdit::DissolveRun(const RVlMarkupInfo& Run, const RStringPoint& Ca
 void TEditWorkEdit::Bs() { DeleteNeighbour(true); }
 void TEditWorkEdit::Del() { DeleteNeighbour(false); }
 
-String TEditWorkEdit::GetBoxDeleteKeptTags(const RBoxPositions& P) const {
-    const String S = FWork->Analyze->StringNoText(P.StringNo);
-    String Footers, Headers;
-    for (const RVlMarkupInfo& R : RunsOf(S)) {
-        const bool HeaderBefore = R.MarkupHeaderEndElement < P.StartElement;
-        const bool HeaderInside = R.MarkupHeaderStartElement >= P.StartElement && R.MarkupHeaderEndElement < P.EndElement;
-        const bool FooterInside = R.MarkupFooterStartElement >= P.StartElement && R.MarkupFooterEndElement < P.EndElement;
-        const bool FooterAfter = R.MarkupFooterStartElement >= P.EndElement;
-        if (HeaderBefore && FooterInside) Footers = FooterText(S, R) + Footers;
-        if (HeaderInside && FooterAfter) Headers += HeaderText(S, R);
+ABoxPositions TEditWorkEdit::BoxPiecesKeepingTags(const ABoxPositions& Pieces) const {
+    if (!FWork || !FWork->WorkStyle.VlMarkupEnable) return Pieces;
+    ABoxPositions Out;
+    for (const RBoxPositions& P : Pieces) {
+        const String S = FWork->Analyze->StringNoText(P.StringNo);
+        // The kept tags as element ranges [first, last] inside the piece.
+        std::vector<std::pair<int32_t, int32_t>> Kept;
+        if (const int32_t TagEnd = EditText::ParagraphTagEnd(S); TagEnd > 0 && P.StartElement <= TagEnd)
+            Kept.push_back({P.StartElement, std::min(TagEnd, P.EndElement - 1)});
+        for (const RVlMarkupInfo& R : RunsOf(S)) {
+            const bool HeaderBefore = R.MarkupHeaderEndElement < P.StartElement;
+            const bool HeaderInside = R.MarkupHeaderStartElement >= P.StartElement && R.MarkupHeaderEndElement < P.EndElement;
+            const bool FooterInside = R.MarkupFooterStartElement >= P.StartElement && R.MarkupFooterEndElement < P.EndElement;
+            const bool FooterAfter = R.MarkupFooterStartElement >= P.EndElement;
+            if (HeaderBefore && FooterInside) Kept.push_back({R.MarkupFooterStartElement, R.MarkupFooterEndElement});
+            if (HeaderInside && FooterAfter) Kept.push_back({R.MarkupHeaderStartElement, R.MarkupHeaderEndElement});
+        }
+        std::sort(Kept.begin(), Kept.end());
+        int32_t From = P.StartElement;
+        const auto Take = [&](int32_t To) {
+            if (To > From) Out.push_back({P.StringNo, From, To, Elements(S, From, To)});
+        };
+        for (const auto& [First, Last] : Kept) {
+            Take(First);
+            From = std::max(From, Last + 1);
+        }
+        Take(P.EndElement);
     }
-    return Footers + Headers;
+    return Out;
 }
 
 void TEditWorkEdit::DelSelection() {
@@ -609,30 +626,9 @@ void TEditWorkEdit::DelSelection() {
         return;
     }
     TStopDraw Draw(FWin);
+    // One step: the edit takes the box's pieces without the tags they must keep.
     const ABoxPositions Pieces = W.Select->GetBoxSelectStringPoints();
-    AString Kept;
-    bool AnyKept = false;
-    for (const RBoxPositions& P : Pieces) {
-        Kept.push_back(W.WorkStyle.VlMarkupEnable ? GetBoxDeleteKeptTags(P) : String());
-        AnyKept = AnyKept || !Kept.back().empty();
-    }
-    RCaret SC, EC;
-    W.Select->GetSelectStartEndCaret(SC, EC);
     ExecuteEdit(S, E, S, String(), eckNormal);
-    if (AnyKept) {
-        const ABoxPositions Done = FEditResult.BoxDelPositions;
-        for (size_t I = Done.size(); I-- > 0;) {
-            if (I >= Kept.size() || Kept[I].empty()) continue;
-            // The pieces' places are in the text before the delete: earlier pieces of the same
-            // (wrapped) string have gone from before this one.
-            int32_t At = Done[I].StartElement;
-            for (size_t J = 0; J < I; ++J)
-                if (Done[J].StringNo == Done[I].StringNo) At -= Len(Done[J].Text);
-            const RStringPoint P{At, Done[I].StringNo};
-            ExecuteEdit(P, P, P, Kept[I], eckMultiEdit);
-        }
-        if (TEditUndo* U = Undo()) U->MultiEditDone();
-    }
     // The caret goes to the box's first piece, which nothing before it moved; the selection's
     // start is the corner the drag began at and may stand past the deleted text (inside a tag).
     W.Caret->JumpStringPoint(Pieces.empty() ? S : RStringPoint{Pieces.front().StartElement, Pieces.front().StringNo},
@@ -874,28 +870,6 @@ bool TEditWorkEdit::CanPaste() const {
     return FWork && !FWork->Now.StopEdit && (ClipboardReader ? !ClipboardReader().empty() : All_HasClipboardText());
 }
 
-void TEditWorkEdit::PadLinesForBoxPaste(const String& Text) {
-    TWork& W = *FWork;
-    int32_t Lines = 0;
-    for (size_t P = 0; (P = Text.find(u"\r\n", P)) != String::npos; P += 2) ++Lines;
-    if (!Text.empty() && Text.size() >= 2 && Text.compare(Text.size() - 2, 2, u"\r\n") != 0) ++Lines;
-    const int32_t Missing = W.Caret->Caret().LineNo + Lines - W.Analyze->LineCount();
-    if (Missing <= 0) return;
-    const RStringPoint Back = W.Caret->StringPoint();
-    const RCaret BackCaret = W.Caret->Caret();
-    const int32_t Last = W.Analyze->StringCount() - 1;
-    W.Caret->JumpStringPoint(RStringPoint{W.Analyze->StringTextLength(Last) + 1, Last}, cdNone, mcNormal);
-    String Breaks;
-    for (int32_t I = 0; I < Missing; ++I) Breaks += u"\r\n";
-    const bool Pasting = FBoxPasting;
-    FBoxPasting = false;
-    Input(Breaks);
-    FBoxPasting = Pasting;
-    // Back to the place of the paste (a free caret past a short line keeps its column).
-    W.Caret->JumpCaret(BackCaret, cdNone, mcNormal);
-    if (!W.Caret->StringPoint().Equals(Back)) W.Caret->JumpStringPoint(Back, cdNone, mcNormal);
-}
-
 void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
     TWork* Work = nullptr;
     if (!CanPaste() || !CanEdit(true, false, false, Work)) return;
@@ -914,7 +888,6 @@ void TEditWorkEdit::PasteExecute(bool WithoutMarkup) {
         ~TBoxScope() { Flag = false; }
     } Scope{FBoxPasting};
     FBoxPasting = true;
-    PadLinesForBoxPaste(Text);
     Input(Text);
 }
 

@@ -356,14 +356,29 @@ void TEditWorkEdit::ConvertExecute(int32_t Kind) {
     TEditWorkAnalyze& A = *W.Analyze;
     RStringPoint S, E;
     W.Select->GetSelectStartEndStringPoint(S, E);
+    const auto Convert = [Kind](const String& P) { return ConvertCharType(P, Kind); };
+    if (W.Select->BoxSelectMode()) {
+        // A box converts its own columns only, piece by piece, as one step.
+        AEditPiece Pieces;
+        for (const RBoxPositions& P : W.Select->GetBoxSelectStringPoints()) {
+            const String T = A.StringNoText(P.StringNo);
+            const String Mapped = MapVisible(T, A.GetHiddenElements(P.StringNo, pnBody), P.StartElement, P.EndElement, Convert);
+            const String New = Mapped.substr(static_cast<size_t>(P.StartElement - 1),
+                                             Mapped.size() - (T.size() - static_cast<size_t>(P.EndElement - 1)) -
+                                                 static_cast<size_t>(P.StartElement - 1));
+            if (New != P.Text)
+                Pieces.push_back({RStringPoint{P.StartElement, P.StringNo}, RStringPoint{P.EndElement, P.StringNo}, New});
+        }
+        if (ExecuteEditPieces(Pieces)) EndMultiEdit();
+        return;
+    }
     // Only the visible text converts: the tags of own markup keep their half-width brackets.
     String New;
     for (int32_t N = S.StringNo; N <= E.StringNo; ++N) {
         const String T = A.StringNoText(N);
         const int32_t From = N == S.StringNo ? S.ElementIndex : 1;
         const int32_t To = N == E.StringNo ? E.ElementIndex : Len(T) + 1;
-        const String Mapped = MapVisible(T, A.GetHiddenElements(N, pnBody), From, To,
-                                         [Kind](const String& P) { return ConvertCharType(P, Kind); });
+        const String Mapped = MapVisible(T, A.GetHiddenElements(N, pnBody), From, To, Convert);
         const int32_t Kept = Len(T) - To + 1;
         if (N > S.StringNo) New += u"\r\n";
         New += Mapped.substr(static_cast<size_t>(From - 1), Mapped.size() - static_cast<size_t>(From - 1 + Kept));

@@ -504,8 +504,10 @@ void TEditWorkEdit::ImeResultInput(const String& InputStr) {
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
     if (W.Select && W.Select->Selected()) {
+        // A box of kept tags alone takes nothing and records no step: the caret stays.
+        FEditResult.InputEndSP = RStringPoint{0, -1};
         DelSelection();
-        W.Caret->ReJumpStringPoint(FEditResult.InputEndSP);
+        if (FEditResult.InputEndSP.StringNo >= 0) W.Caret->ReJumpStringPoint(FEditResult.InputEndSP);
     }
     // Overwrite, own-markup runs and list continuation as for any entered text.
     FEditResult.InputEndSP = RStringPoint{0, -1};

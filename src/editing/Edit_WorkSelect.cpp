@@ -11,10 +11,11 @@
 //   that text (FBoxCopiedText); typing and insert commands after a box copy, and text copied
 //   elsewhere, insert as a stream. InsertBoxText inserts a part after the last CRLF as one more
 //   line and pads a line shorter than the box column with spaces; the paste adds exactly the
-//   missing lines at the document's end first.
-// - A box delete puts the kept tags of a wrapped paragraph's later pieces back where those pieces
-//   now stand and leaves the caret at the box's first piece (not the drag's start corner); a pasted
-//   box's runs take ids above those of the strings it goes into.
+//   missing lines at the document's end first, in the same undo step.
+// - A box delete (and a cut, or text typed over a box) takes each piece without the tags the runs
+//   and the paragraph around it need, in one step (TEditWorkEdit::BoxPiecesKeepingTags), and
+//   leaves the caret at the box's first piece (not the drag's start corner); a pasted box's runs
+//   take ids above those of the strings it goes into. A box converts only its own columns.
 // - The caret-move command range is read by number (620..645): the command table cannot share a
 //   unit with the document headers, both name a cmNone; a test pins the numbers.
 // - The renderer draws selected body characters (a box: only its cells) with the selection colours,

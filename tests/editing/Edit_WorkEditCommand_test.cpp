@@ -475,6 +475,110 @@ TEST(EditBox, PasteTakesFreshRunIdsAndDeleteLeavesTheCaretAtTheBox) {
     EXPECT_EQ(U8(R.Text()), U8(u"acdefgh[<0]i[>0=bl]kl"));
 }
 
+// Deleting, cutting and typing over a box are one undo step each, and every state keeps runs and
+// paragraph tags whole: the box's pieces go without the tags the runs around them need, and text
+// typed in at the box's corner splits the runs it lands in as at a caret.
+TEST(EditBox, EditsOverABoxKeepTheMarkupInOneStep) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;
+        std::function<void(TEditWorkEdit&)> Command;
+        String After;
+    };
+    const auto DelCmd = [](TEditWorkEdit& E) { E.Del(); };
+    const auto BsCmd = [](TEditWorkEdit& E) { E.Bs(); };
+    const auto CutCmd = [](TEditWorkEdit& E) { E.CutClip(); };
+    const auto Type = [](TEditWorkEdit& E) { E.InputByKeyboard(u"X"); };
+    const auto Break = [](TEditWorkEdit& E) { E.InputByKeyboard(u"\r\n"); };
+    const std::vector<Row> Rows = {
+        {"a delete keeps a cut run's closing tag", {u"[<0]ab[>0=bl]cd", u"efgh"}, {6, 0}, {4, 1}, DelCmd,
+         u"[<0]a[>0=bl]d\neh"},
+        {"a backspace keeps a cut run's opening tag", {u"ab[<0]cd[>0=bl]", u"efgh"}, {2, 0}, {4, 1}, BsCmd,
+         u"a[<0]d[>0=bl]\neh"},
+        {"a cut keeps the tags of runs cut on both lines", {u"ab[<0]cd[>0=bl]", u"[<0]ef[>0=it]gh"}, {2, 0}, {15, 1}, CutCmd,
+         u"a[<0]d[>0=bl]\n[<0]e[>0=it]h"},
+        {"a box of a paragraph's first columns keeps its tag", {u"[=bl]abc", u"def"}, {6, 0}, {2, 1}, DelCmd,
+         u"[=bl]bc\nef"},
+        {"typing over a box keeps a cut run's tags", {u"[<0]ab[>0=bl]cd", u"efgh"}, {6, 0}, {4, 1}, Type,
+         u"[<0]aX[>0=bl]d\neh"},
+        {"a line break over a box closes and reopens the run it lands in", {u"[<0]abcd[>0=bl]", u"efgh"}, {6, 0}, {4, 1},
+         Break, u"[<0]a[>0=bl]\n[<0]d[>0=bl]\neh"},
+        {"a line break over a box in a tagged paragraph gives both paragraphs the tag", {u"[=bl]abc", u"def"}, {7, 0},
+         {3, 1}, Break, u"[=bl]a\n[=bl]c\ndf"},
+        {"typing over an empty box goes in at its corner", {u"ab", u"cd"}, {2, 0}, {2, 1}, Type, u"aXb\ncd"},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        P.Select().SetBoxSelectMode(true);
+        P.Sel(R.From, R.To);
+        R.Command(P.Edit());
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        ASSERT_TRUE(P.Undo().CanUndo());
+        P.Undo().UndoEdit();
+        String Start;
+        for (size_t I = 0; I < R.Text.size(); ++I) Start += (I ? u"\n" : u"") + R.Text[I];
+        EXPECT_EQ(U8(P.Text()), U8(Start));
+        EXPECT_FALSE(P.Undo().CanUndo());
+        P.Undo().RedoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+}
+
+// A box paste is one undo step whose every state keeps runs whole: lines it needs past the
+// document's end come with it, and a stream selection under it keeps the tags of the runs it cuts.
+TEST(EditBox, PasteIsOneStepThatKeepsTheMarkupWhole) {
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        RStringPoint From, To;  // the box copied
+        RStringPoint PasteFrom, PasteTo;  // equal: a caret
+        String After;
+        bool OverBox = false;  // the selection pasted over is a box
+    };
+    const std::vector<Row> Rows = {
+        {"past the document's end", {u"abc", u"def"}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, u"abc\ndaef\n d"},
+        {"over a selection that cuts a run", {u"xy", u"zw", u"[<0]pqrs[>0=bl]tu"}, {1, 0}, {2, 1}, {6, 2}, {17, 2},
+         u"xy\nzw\n[<0]p[>0=bl]xu\n z"},
+        {"over a box that cuts a run", {u"xy", u"zw", u"[<0]pq[>0=bl]rs", u"[<0]tuv[>0=it]"}, {1, 0}, {2, 1}, {6, 2}, {7, 3},
+         u"xy\nzw\n[<0]p[>0=bl]xrs\n[<0]tzv[>0=it]", true},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, Own);
+        P.Select().SetBoxSelectMode(true);
+        P.Sel(R.From, R.To);
+        P.Edit().CopyClip();
+        P.Select().ClearSelect(false);
+        P.Select().SetBoxSelectMode(R.OverBox);
+        const int32_t Before = P.Undo().UndoCount();
+        if (R.PasteFrom.Equals(R.PasteTo)) P.At(R.PasteFrom.ElementIndex, R.PasteFrom.StringNo);
+        else P.Sel(R.PasteFrom, R.PasteTo);
+        P.Edit().PasteClip();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+        EXPECT_EQ(P.Undo().UndoCount(), Before + 1);
+        P.Undo().UndoEdit();
+        String Start;
+        for (size_t I = 0; I < R.Text.size(); ++I) Start += (I ? u"\n" : u"") + R.Text[I];
+        EXPECT_EQ(U8(P.Text()), U8(Start));
+        P.Undo().RedoEdit();
+        EXPECT_EQ(U8(P.Text()), U8(R.After));
+    }
+}
+
+// The input method's text over a box that takes nothing goes in at the box's corner, not where an
+// earlier edit ended.
+TEST(EditBox, InputMethodTextOverAnEmptyBoxGoesInAtItsCorner) {
+    Pane P({u"ab", u"cd", u"ef"}, Own);
+    P.At(3, 2);
+    P.Edit().InputByKeyboard(u"Z");
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({2, 0}, {2, 1});
+    P.Edit().ImeResultInput(u"変");
+    EXPECT_EQ(U8(P.Text()), U8(u"a変b\ncd\nefZ"));
+}
+
 // --- Input commands -----------------------------------------------------------------------------
 
 // Brackets put around a selection leave the caret right behind the closing bracket, whether the

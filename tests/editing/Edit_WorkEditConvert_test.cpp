@@ -143,6 +143,23 @@ TEST(EditConvert, SelectionConvertsVisibleTextOnly) {
     EXPECT_EQ(U8(Q.Text()), "abc");
 }
 
+// A box converts its own columns only (the tags in it stay), as one step; changed lengths of
+// several pieces keep the later ones in place.
+TEST(EditConvert, ABoxConvertsItsColumnsOnly) {
+    const std::vector<String> Start = {u"あいう", u"[<0]かき[>0=bl]く", u"ｶﾞｷﾞｸﾞ"};
+    Pane P(Start, Own);
+    P.Select().SetBoxSelectMode(true);
+    P.Sel({2, 0}, {4, 2});
+    P.Edit().ConvertKata();
+    EXPECT_EQ(U8(P.Text()), U8(u"あイう\n[<0]かキ[>0=bl]く\nｶﾞｷﾞｸﾞ"));
+    ExpectOneStep(P, Start, u"あイう\n[<0]かキ[>0=bl]く\nｶﾞｷﾞｸﾞ");
+    Pane Q(Start, Own);
+    Q.Select().SetBoxSelectMode(true);
+    Q.Sel({2, 0}, {5, 2});
+    Q.Edit().ConvertZen();
+    EXPECT_EQ(U8(Q.Text()), U8(u"あいう\n[<0]かき[>0=bl]く\nｶﾞギｸﾞ"));
+}
+
 TEST(EditCharTypeUnity, OptionTable) {
     struct Row {
         const char* Name;

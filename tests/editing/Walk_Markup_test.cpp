@@ -6,7 +6,7 @@
 // gives the text back byte for byte and one redo the edit again.
 //
 // Registered in CTest as walk_markup (kept seeds). VELLUMO_WALK_SEED runs one seed instead,
-// VELLUMO_WALK_STEPS sets the steps of a walk, VELLUMO_WALK_BOX=1 adds box selections; a failure
+// VELLUMO_WALK_STEPS sets the steps of a walk, VELLUMO_WALK_BOX=0 leaves out box selections; a failure
 // names the seed, the step, the command, the place and both texts.
 
 #include <gtest/gtest.h>
@@ -309,8 +309,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
             return P.Caret().BodyCaretToStringPoint(P.Caret().StringPointToCaret(SP));
         };
         const RStringPoint FromAt = Reachable(From), ToAt = Reachable(To), Drop = Reachable(DropAsked);
-        // Now and then a box selection (Alt with a drag) over several strings, when asked for:
-        // box edits still break runs and undo in ways the walk reports at once.
+        // Now and then a box selection (Alt with a drag) over several strings (unless left out).
         const bool Box = Shape == 2 && Rng() % 6 == 0 && BoxWalk;
         P.Select().SetBoxSelectMode(Box);
         P.At(ToAt.ElementIndex, ToAt.StringNo);
@@ -350,6 +349,13 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
         }
         After = Strings(P);
         const int32_t NewCount = static_cast<int32_t>(After.size());
+        // A paste of the pane's own box copy goes into one view line per line it brings, from the
+        // aim's first line on: the strings the step says its pieces went into (after a selection
+        // under it took strings, they stand that many further down before the step).
+        int32_t BoxLast = Last;
+        if (C.Kind != wkDocument && P.Undo().UndoCount() > UndoBefore && P.Undo().LastEditTask())
+            for (const RBoxPositions& Piece : P.Undo().LastEditTask()->BoxInputPositions)
+                BoxLast = std::max(BoxLast, Piece.StringNo + std::max(0, Count - NewCount));
 
         // (a), (b): every string's tags.
         for (int32_t I = 0; I < NewCount; ++I) {
@@ -361,7 +367,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
         if (C.Kind != wkDocument) {
             int32_t Lo = First, Hi = Last;
             if (C.Kind == wkText) Lo = std::max(0, Lo - 1), Hi = std::min(Count - 1, Hi + 1);
-            Hi = std::min(Count - 1, Hi + C.Beyond);
+            Hi = std::min(Count - 1, std::max(Hi + C.Beyond, BoxLast));
             if (C.Kind == wkParagraph) {
                 while (Lo > 0 && GetVlMarkupParagraphInfo(Before[static_cast<size_t>(Lo)]).KeikakomiKind != kkNone) --Lo;
                 while (Hi < Count - 1 && GetVlMarkupParagraphInfo(Before[static_cast<size_t>(Hi)]).KeikakomiKind != kkNone)
@@ -384,7 +390,7 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
                 const bool Removes = C.Remover && I > First && I < Last;
                 const bool TagTaken = (Deletes || Removes) && ParagraphCode(After[U]) == u"-";
                 // Pasted lines bring their own tags; a drag brings them wherever it drops.
-                if (C.Brings && ((I >= First && I <= Last) || C.Kind == wkDocument)) continue;
+                if ((C.Brings || BoxLast > Last) && ((I >= First && I <= BoxLast) || C.Kind == wkDocument)) continue;
                 if (ParagraphCode(After[U]) != ParagraphCode(Before[U]) && !TagTaken)
                     return Fail("string " + std::to_string(I) + ": the paragraph tag reads " + U8(ParagraphCode(After[U])) +
                                 " instead of " + U8(ParagraphCode(Before[U])));
@@ -432,9 +438,15 @@ bool Walk(uint32_t Seed, int32_t Steps, bool BoxWalk) {
 
 TEST(MarkupWalk, CommandsKeepTheMarkupWhole) {
     const uint32_t Steps = EnvNumber("VELLUMO_WALK_STEPS", 400);
-    const bool Box = EnvNumber("VELLUMO_WALK_BOX", 0) != 0;
+    const bool Box = EnvNumber("VELLUMO_WALK_BOX", 1) != 0;
     // Kept seeds; 1017 once moved a selection over strings whose join kept two runs of one id.
-    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1017};
+    // Over box selections: 2001 converted the whole stream between the box's corners, 2004 and
+    // 2026 pasted a box over a stream selection that cut a run, 2004 also deleted a box in two
+    // steps, 2008 typed over a box into a run, 2013 pasted a box past the end in two steps, 2018
+    // replayed a line break over a box of tags alone as a stream delete, 2022 put the input
+    // method's text where an earlier edit ended.
+    std::vector<uint32_t> Seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1017,
+                                   2001, 2004, 2008, 2013, 2018, 2022, 2026};
     if (const uint32_t Seed = EnvNumber("VELLUMO_WALK_SEED", 0)) Seeds = {Seed};
     for (const uint32_t Seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(Seed) + " (VELLUMO_WALK_SEED=" + std::to_string(Seed) + ")");
