@@ -1119,7 +1119,8 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     const String BackImage = PageBackImagePath(S.PageBackImageFileName);
     ProvideShippedPageBackImage(BackImage);
     Work->LoadPageBackBitmap(BackImage);
-    N.PageBackImageEnable = Work->BackImageBitmap() != nullptr;
+    // A style that names no picture shows none, though the pane keeps one loaded for a style before.
+    N.PageBackImageEnable = !BackImage.empty() && Work->BackImageBitmap() != nullptr;
     N.PageBackImageFileName = N.PageBackImageEnable ? BackImage : String();
     // Without a picture behind them the line numbers need a ground of their own. A clear band's
     // colour was never meant to be seen (the numbers' colour suits the page, not it): the band

@@ -254,6 +254,25 @@ TEST(PaneStyle, TheBuiltInStylesPicturesShip) {
     }
 }
 
+// A style that names no picture shows none, also in a pane that showed one under the style before
+// (the pane keeps the picture it loaded, but the page is drawn without it).
+TEST(PaneStyle, AStyleWithoutAPictureShowsNoneAfterOne) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt")});
+    TWork* Main = T.App->Win->MainWork();
+    const WorkingFolder Elsewhere(T.User.Folder + "/docs");
+    ASSERT_TRUE(Elsewhere.Moved());
+    for (const char16_t* Style : {u"イラスト付き", u"標準", u"キッズ", u"分割横"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RWorkStyle S;
+        SetDefaultWorkStyle(Style, S);
+        Main->WorkStyle = S;
+        T.App->Win->ReflectWorkStyle(Main, false);
+        EXPECT_EQ(Main->Now.PageBackImageEnable, !S.PageBackImageFileName.empty());
+        EXPECT_EQ(Main->Now.PageBackImageFileName.empty(), S.PageBackImageFileName.empty());
+    }
+}
+
 // Relative luminance contrast of two colours (1 to 21).
 double Contrast(TAlphaColor A, TAlphaColor B) {
     auto Luminance = [](TAlphaColor C) {
