@@ -418,9 +418,25 @@ String OoxmlMarkupFreeLine(const String& S, const ABoolean& Hidden, const RMarku
             OpenTo = 0;
         }
     }
-    // The view's hidden elements and the markup removal read the notations alike; where they do
-    // not (a heading header the view hides), the text is what counts.
-    return Visible == Plain ? Out : Plain;
+    if (Visible == Plain) return Out;
+    // The view reads some notation otherwise than the markup removal (the Aozora accent brackets
+    // 〔〕 with a note inside them, a heading header the view hides): the text is what counts, and
+    // each ruby goes over its base where that base comes next in it, so the rubies are not lost.
+    String Placed;
+    size_t From = 0;
+    int32_t LastTo = 0;
+    for (const RSpan& R : Spans) {
+        if (R.From <= LastTo) continue;  // a ruby inside another, as above
+        LastTo = R.To;
+        String Base = S.substr(static_cast<size_t>(R.From - 1), static_cast<size_t>(R.To - R.From + 1));
+        Base = WithoutRubiMarks(Base);
+        DeleteMarkup(M, Base);
+        const size_t At = Base.empty() ? String::npos : Plain.find(Base, From);
+        if (At == String::npos) continue;
+        Placed += Plain.substr(From, At - From) + OoxmlRubiStart + Base + OoxmlRubiMiddle + R.Reading + OoxmlRubiEnd;
+        From = At + Base.size();
+    }
+    return Placed + Plain.substr(From);
 }
 
 String FindOoxmlDocumentPart(const String& Folder) {

@@ -215,9 +215,16 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
     if (JizumeHankakuLength >= 1)
         return GetFixedPitchTailElements(S, true, JizumeHankakuLength, TopIndentHankakuLength,
                                          SecondIndentHankakuLength, IndentHankakuLength, HiddenElements);
-    if (O.WrapKind == wrLength && O.WrapHankakuLength >= 8)
-        return GetFixedPitchTailElements(S, false, O.WrapHankakuLength, TopIndentHankakuLength,
-                                         SecondIndentHankakuLength, IndentHankakuLength, HiddenElements);
+    if (O.WrapKind == wrLength && O.WrapHankakuLength >= 8) {
+        // A paragraph drawn larger than the body (a heading scaled up in a proportional pane)
+        // takes its columns at its own size: counted at the body's, its lines ran past the text
+        // area, off the screen's edge and the printed page.
+        int32_t Length = O.WrapHankakuLength;
+        const float Ratio = FontScaleInParagraph > 0 ? O.FontSizeRatios.GetFontSizeRatio(FontScaleInParagraph) : 1.0f;
+        if (Ratio > 1.0f) Length = std::max(8, static_cast<int32_t>(static_cast<float>(Length) / Ratio));
+        return GetFixedPitchTailElements(S, false, Length, TopIndentHankakuLength, SecondIndentHankakuLength,
+                                         IndentHankakuLength, HiddenElements);
+    }
     if (O.FixedPitch) {
         int32_t Width = FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength;
         if (Width - IndentHankakuLength < 8) {

@@ -39,7 +39,9 @@
 //   the address alone to the mail opener. Both openers are seams (OnOpenAddress, OnOpenMail).
 // - Bookmarks: the document's list is the stored one; the toggle and the clear refresh the action
 //   bar (RefreshActionbarVisibleAndEnable) and set the flags of every pane of the window that shows
-//   the document (documents reach only panes registered with them).
+//   the document (documents reach only panes registered with them). The first bookmark and the
+//   last one removed re-apply the style of those panes whose line-number column counts the
+//   bookmark mark's width (ReflectWorkStyle), so the column and the wrap width follow at once.
 
 #include "editing/Edit_Find.h"
 
@@ -106,6 +108,24 @@ void EachPaneShowing(TWinBase* Win, const TEditTextFile* Doc, F&& Do) {
 }
 
 bool Has(const String& S, const String& Part) { return S.find(Part) != String::npos; }
+
+// The line-number column has room for the bookmark mark only while the document has a bookmark:
+// the first bookmark and the last one removed change its width, and with it the lines' wrap
+// width. The panes that show the document are laid out again, as a style application would.
+void RefitLineNumbersAfterBookmarks(TWinBase* Win, const TEditTextFile* Doc, bool Had, bool Has) {
+    if (Had == Has) return;
+    TWork* Refit = nullptr;
+    EachPaneShowing(Win, Doc, [&](TWork* Pane) {
+        const RWorkStyle& S = Pane->WorkStyle;
+        if (S.LineNoVisible && S.LineNoKind != blnkOnlyBookamrkMark &&
+            !(S.Vertical && S.LineNoHorizontalWritingOnVertical)) {
+            Win->ReflectWorkStyle(Pane, true);
+            Refit = Pane;
+        }
+    });
+    // The window's rectangles (the column, the lines beside it) are laid out on the new widths.
+    if (Refit) Win->RefreshView(Refit, false, false, true, false, true);
+}
 
 bool StartsWithNoCase(const String& S, const String& Prefix) {
     if (S.size() < Prefix.size()) return false;
@@ -763,12 +783,14 @@ void TEditFind::BookmarkOnOff() {
     const bool Value = !W->Analyze->StringInfoList()->GetBookmark(StringNo);
     // The bookmark list's row of the paragraph: the sidebar changes by that row alone.
     const int32_t RemovedRow = O->BookmarkIndexOf(StringNo);
+    const bool Had = O->BookmarkCount() > 0;
     Doc->SetBookmark(W, StringNo, Value);
     // The panes of this window that show the document take the flag at once (the document
     // reaches only the panes registered with it; the others would show it after their next
     // analysis).
     EachPaneShowing(FWin, Doc, [&](TWork* Pane) { Pane->Analyze->SetBookmark(StringNo, Value); });
     FWin->RefreshViewAfterBookmark(W, Value ? O->BookmarkIndexOf(StringNo) : RemovedRow, Value);
+    RefitLineNumbersAfterBookmarks(FWin, Doc, Had, O->BookmarkCount() > 0);
     FWin->RefreshActionbarVisibleAndEnable();
     O->WriteIniFileOption();
     FWin->EndStopDraw();
@@ -779,9 +801,11 @@ void TEditFind::BookmarkClear() {
     TEditTextFile* Doc = FWin ? FWin->CurrentTextFile : nullptr;
     if (!W || !Doc) return;
     FWin->BeginStopDraw();
+    const bool Had = Doc->Option() && Doc->Option()->BookmarkCount() > 0;
     Doc->ClearBookmark();
     EachPaneShowing(FWin, Doc, [](TWork* Pane) { Pane->Analyze->ClearBookmark(); });
     FWin->RefreshView(W, true, true, true, true, false);
+    RefitLineNumbersAfterBookmarks(FWin, Doc, Had, false);
     // The bookmark button goes with the last bookmark.
     FWin->RefreshActionbarVisibleAndEnable();
     if (TEditFileOption* O = Doc->Option()) O->WriteIniFileOption();

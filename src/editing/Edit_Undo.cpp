@@ -25,6 +25,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Parts_DocumentInfo.h"
 #include "layout/Edit_WinBase.h"
@@ -208,6 +209,11 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
             FWin->RefreshView(W, true, true, true, false, true);
         }
         W->Caret->JumpStringPoint(IsUndo ? OldCaretSP : NewCaretSP, cdNone, mcNormal);
+        // The page header and footer values, as after the edit step.
+        if (W->Nombre) {
+            W->Nombre->RefreshCountedNeed();
+            W->Nombre->RefreshNombreFirst();
+        }
         if (OldSelected && W->Select) {
             if (IsUndo) {
                 W->Select->SetSelected(true);

@@ -21,7 +21,8 @@
 //   caret places (DrawOldCaretNewCaret, and the status bar with dikCaret), or one full repaint
 //   through the stop-draw bracket (also when a selection starts or ends, in box mode, and when the
 //   move changes the governing heading while the fixed heading band, the outline bar or the diary
-//   bar shows it: those lie outside the caret's lines). The
+//   bar shows it, or moves the continuous view's page header and footer onto another page: those
+//   lie outside the caret's lines). The
 //   multi-edit condition of the fast line scroll is not applied (both outcomes paint the same
 //   picture). The two caret places are chosen only in an undivided window: the other panes' carets
 //   follow without drawing, so redrawing the focused pane's two places would leave their old
@@ -85,6 +86,7 @@
 #include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 #include "layout/Edit_WorkRect.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkView.h"
@@ -452,6 +454,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     const RScrollVolume OldScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
     const bool SelectedBefore = W.Select && W.Select->Selected();
     const int32_t OldHeading = W.Now.HeadingStringNo;
+    const int32_t OldNombrePage = W.Nombre ? W.Nombre->ContinuousViewPageIndex() : -1;
 
     // 2. The target.
     RCaret Target;
@@ -628,7 +631,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     // which lie outside the caret's lines: the whole window.
     if (HasWin) {
         const bool HeadingShown = W.Now.HeadingFixVisible || FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar;
-        const TRepaintKind Kind = HeadingShown && W.Now.HeadingStringNo != OldHeading
+        // The continuous view's page header and footer show the caret's page: a move onto another
+        // page changes them, and they lie outside the caret's lines (a scroll redraws them itself).
+        const bool NombreMoved = ScrollSame && W.Nombre && W.Nombre->ContinuousViewPageIndex() != OldNombrePage;
+        const TRepaintKind Kind = (HeadingShown && W.Now.HeadingStringNo != OldHeading) || NombreMoved
                                       ? rkFull
                                       : ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
         const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();

@@ -367,8 +367,12 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
             }
         }
 
-        // 11. Page header and footer counts without spaces.
-        if (W.Nombre) W.Nombre->RefreshNombreFirst();
+        // 11. Page header and footer counts without spaces; the paper and page numbers appear or
+        // go when the text crosses the style's minimum count.
+        if (W.Nombre) {
+            W.Nombre->RefreshCountedNeed();
+            W.Nombre->RefreshNombreFirst();
+        }
         // 12.
         if (FWin) FWin->EndStopDraw();
         W.Caret->SetLastEditStringPoint(W.Caret->StringPoint());

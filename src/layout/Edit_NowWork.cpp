@@ -98,7 +98,9 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     N.PageNombreFooterNeedReDrawInScroll = S.GetNeedPageNombreFooterRedrawInScroll();
     N.PageNombreHeaderLeftRightReverse = S.PageNombreHeaderLeftRightReverse && N.PaperVisible;
     N.PageNombreFooterLeftRightReverse = S.PageNombreFooterLeftRightReverse && N.PaperVisible;
-    N.PageBackImageEnable = Work.BackImageBitmap() != nullptr;
+    // An empty name loads nothing and leaves the pane's last picture loaded: it shows only while
+    // the style names one.
+    N.PageBackImageEnable = !S.PageBackImageFileName.empty() && Work.BackImageBitmap() != nullptr;
     N.PageBackImageAlignment = S.PageBackImageAlignment;
     N.PageBackImageFileName = N.PageBackImageEnable ? S.PageBackImageFileName : String();
 

@@ -28,6 +28,9 @@
 // - The room of the line-end and end-of-document marks is the WidthRatio of the drawing layer's
 //   mark tables (drawing/Unit_ReturnEofTab), the tables the marks are drawn from; a kind outside a
 //   table keeps none.
+// - The editor's dimension is what the window parts leave of the window, as DividePartsRect lays
+//   them out: also a toolbar and style tabs on rows of their own, so the lines are broken for the
+//   body the pane shows.
 // - Image export (dpExport) sizes the main pane only: the length the text runs along (client width
 //   less the action bar, or client height less the three bars, less the editor margins) against
 //   ExportImageWidth (else that length) gives ExportDpi; the image is (view lines + 2) line pitches
@@ -52,6 +55,7 @@
 #include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Screen.h"
 #include "layout/Edit_WinBase.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -218,6 +222,11 @@ void TEditSize::RefreshWorkSizeBeforeInitFont() {
     if (W.ShowFileTab) Height -= W.FileTabHeight;
     if (W.ShowMainMenuBar) Height -= W.MainMenuBarHeight;
     if (W.ShowStatusbar) Height -= W.StatusbarHeight;
+    // Rows of their own that the window parts take above and below the editor (Edit_Rect's
+    // DividePartsRect): the toolbar's is as high as the file tabs, the style tabs' as the status bar.
+    const TAppOption& O = AppOption();
+    if (W.ShowToolbar && !O.ToolbarOnFileTab && W.ShowFileTab) Height -= W.FileTabHeight;
+    if (W.ShowStyleTab && !O.StyleTabOnStatusbar && W.ShowStatusbar) Height -= W.StatusbarHeight;
     TWork* Main = FWin->MainWork();
     if (Main && Main->WorkStyle.NodeOnlyMode && Main->WorkStyle.NodeOnlyModeFrameVisible) {
         Main->Now.NodeOnlyModeFrameWidth = ScreenDpiScale(Main->WorkStyle.NodeOnlyModeFrameWidth);

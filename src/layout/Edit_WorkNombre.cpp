@@ -385,6 +385,25 @@ void TEditWorkNombre::ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle) {
     RefreshNombreFirst();
 }
 
+void TEditWorkNombre::RefreshCountedNeed() {
+    if (!FWork) return;
+    const RWorkStyle& S = FWork->WorkStyle;
+    bool Paper = false, Page = false;
+    for (const String* T : {&S.PaperNombreHeaderNombreStr, &S.PaperNombreFooterNombreStr,
+                            &S.PageNombreHeaderNombreCommand, &S.PageNombreFooterNombreCommand,
+                            &S.PartitionNombreHeaderNombreStr, &S.PartitionNombreFooterNombreStr})
+        ForEachNombreCode(*T, [&](Char Code) {
+            Paper = Paper || Code == u'k';
+            Page = Page || Code == u'e' || Code == u'o' || Code == u'p';
+        });
+    RNombreData& D = FNombreData;
+    D.NeedPaperNumber = Paper && FPaneState->PaperCount() >= S.PaperNombreMinPaperCount;
+    D.NeedPageNumber = Page && FPaneState->PageCount() >= S.PageNombreMinPageCount;
+    // A number no longer needed is not left over from the last paper drawn.
+    if (!D.NeedPaperNumber) D.PaperNumber = 0;
+    if (!D.NeedPageNumber) D.PageNumber = 0;
+}
+
 bool TEditWorkNombre::WaitsForMinimumCount(const RWorkStyle& S) const {
     bool Waits = false;
     const auto Read = [&](bool Visible, const String& Template) {
@@ -474,6 +493,12 @@ int32_t TEditWorkNombre::PageIndexOf(int32_t ViewPaperNo, int32_t PageNoInPaper)
     const int32_t N = S.LineCountInPartition;
     if (!S.KaiPageEnable && !S.PageRollEnable && N > 0) return LineNo / N;
     return P.LineNoToPageNoInTotal(LineNo);
+}
+
+int32_t TEditWorkNombre::ContinuousViewPageIndex() const {
+    if (!FWork || FWork->Now.PaperVisible) return -1;
+    if (!FWork->Now.PageNombreHeaderNeedReDrawInScroll && !FWork->Now.PageNombreFooterNeedReDrawInScroll) return -1;
+    return PageIndexOf(0, 0);
 }
 
 int32_t TEditWorkNombre::PageTopStringNo(int32_t PageIndex) const {

@@ -193,6 +193,9 @@ public:
     const RNombreData& Data() const { return FNombreData; }
     // The 0-based page index over the whole text of the page last refreshed.
     int32_t PageIndexTotalZeroStart() const { return FPageIndexTotalZeroStart; }
+    // The page whose numbers the continuous view shows now (it follows the caret inside the
+    // view); -1 in paper view or when no page header or footer depends on the page.
+    int32_t ContinuousViewPageIndex() const;
 
     // The view and caret of the pane; not owned. Null restores the default answers.
     void SetPaneState(const TNombrePaneState* State);
@@ -210,6 +213,10 @@ public:
     void ReflectWorkStyleToNombre(const RWorkStyle& WorkStyle);
     // The document-wide values; after every style application and edit step.
     void RefreshNombreFirst();
+    // The paper and page number flags again from the pane style's six templates and the counts
+    // as they stand: an edit step that takes the text across the style's minimum of papers or
+    // pages shows or hides the numbers, as the style applied anew does.
+    void RefreshCountedNeed();
     // Whether a paper or page number of WorkStyle's shown header and footer texts is shown only
     // from a minimum count of papers or pages that the tables as they stand do not reach: a pane
     // whose tables end early shows its first page from them only when this is false.

@@ -21,7 +21,9 @@
 //   memory it never wrote; poppler reads them as ranges and characters vanish, change or double.
 //   The declared counts are right, so each block keeps its last lines; a map of another shape is
 //   copied as it is. The writer used directly has no such mend, so a PDF file always goes through
-//   the recorder and the join, with one worker at least.
+//   the recorder and the join, with one worker at least. The join also names in the maps the
+//   characters a Japanese text means where the writer named a look-alike that shares the glyph
+//   (a radical for its ideograph: TextMapWithIdeographs).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
 
@@ -509,6 +511,63 @@ std::string MendedTextMap(const std::string& text) {
     return mended ? out + text.substr(at) : std::string();
 }
 
+// The character a Japanese text means by a glyph the toolkit's writer named by another character
+// that shares it; 0 for none. A CJK face draws a radical and the ideograph it looks like with one
+// glyph (人 U+4EBA and ⼈ U+2F08, 青 and ⻘ U+2ED8), and the katakana middle dot and the full-width
+// solidus with the glyphs of rarer look-alikes; the writer maps each glyph back to the lowest
+// character that has it. Kangxi radicals and the supplement's radicals with a compatibility form
+// take that form; the other supplement radicals and the two marks come from a table of the pairs
+// the program's CJK faces share (found by printing every character of the corpus). Pairs of two
+// ideographs (戸 and 戶) and of two marks in common use (～ and 〜) stay as the writer names them.
+char16_t WritersCharacter(char16_t code) {
+    if ((code >= 0x2E80 && code <= 0x2EFF) || (code >= 0x2F00 && code <= 0x2FDF)) {
+        static const std::pair<char16_t, char16_t> supplement[] = {
+            {0x2E8E, 0x5140}, {0x2E94, 0x5F51}, {0x2EA0, 0x6C11}, {0x2EC4, 0x897F}, {0x2ED1, 0x9577},
+            {0x2ED8, 0x9752}, {0x2EE8, 0x9EA6}, {0x2EE9, 0x9EC4}, {0x2EEB, 0x6589}, {0x2EED, 0x6B6F},
+            {0x2EEF, 0x7ADC}, {0x2EF2, 0x4E80}};
+        for (const auto& [radical, ideograph] : supplement)
+            if (radical == code) return ideograph;
+        const QString form = QString(QChar(code)).normalized(QString::NormalizationForm_KC);
+        return form.size() == 1 && form[0].unicode() != code && form[0].isLetter() ? form[0].unicode() : 0;
+    }
+    if (code == 0x2027) return 0x30FB;  // ‧ → ・
+    if (code == 0x2215) return 0xFF0F;  // ∕ → ／
+    return 0;
+}
+
+// Text, a text map, with the characters its ranges map to named as a Japanese text means them
+// (WritersCharacter): a search of the PDF for 人, 青 or ・ finds them, and copied text is the
+// writer's. Empty when nothing changes.
+std::string TextMapWithIdeographs(const std::string& text) {
+    std::string out;
+    size_t copied = 0;
+    // Only the characters a range maps to: a line's first two codes are glyphs.
+    size_t lineStart = 0, destinations = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const size_t line = text.rfind('\n', at);
+        const size_t begin = line == std::string::npos ? 0 : line + 1;
+        if (begin != lineStart || destinations == 0) {
+            lineStart = begin;
+            const size_t first = text.find('>', begin);
+            destinations = first == std::string::npos ? std::string::npos : text.find('>', first + 1);
+        }
+        if (destinations == std::string::npos || at < destinations) continue;
+        if (at + 6 > text.size() || text[at + 5] != '>') continue;
+        bool ok = false;
+        const uint code = QString::fromLatin1(text.data() + at + 1, 4).toUInt(&ok, 16);
+        const char16_t meant = ok ? WritersCharacter(static_cast<char16_t>(code)) : 0;
+        if (!meant) continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(meant));
+        out.append(text, copied, at + 1 - copied);
+        out += hex;
+        copied = at + 5;
+    }
+    if (copied == 0) return {};
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 bool IsDelimiter(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']' || c == '<' || c == '>' || c == '/' ||
            c == '(' || c == ')';
@@ -604,12 +663,15 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                 const std::string dict = f.Bytes.substr(headEnd, dictEnd - headEnd);
                 const size_t length = static_cast<size_t>(NumberAfter(dict, "/Length"));
                 const size_t data = dictEnd + 7;  // "stream\n"
-                const std::string mended =
-                    dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
-                            f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
-                            f.Bytes.compare(data + length, 10, "\nendstream") == 0
-                        ? MendedTextMap(f.Bytes.substr(data, length))
-                        : std::string();
+                std::string mended;
+                if (dict.find("/Filter") == std::string::npos && dict.find(" R") == std::string::npos &&
+                    f.Bytes.compare(dictEnd, 7, "stream\n") == 0 && data + length < to &&
+                    f.Bytes.compare(data + length, 10, "\nendstream") == 0) {
+                    const std::string textMap = f.Bytes.substr(data, length);
+                    mended = MendedTextMap(textMap);
+                    std::string ideographs = TextMapWithIdeographs(mended.empty() ? textMap : mended);
+                    if (!ideographs.empty()) mended = std::move(ideographs);
+                }
                 if (!mended.empty()) {
                     if (!putText(std::to_string(number) + " 0 obj\n<< /Length " + std::to_string(mended.size()) +
                                  " >>\nstream\n" + mended + "\nendstream\nendobj\n"))

@@ -294,10 +294,14 @@ void DrawPageBackImage(TWork& W, const TRect& PR, const TRect& /*Clip*/) {
 
 // --- Ground between papers ---------------------------------------------------------------------
 
+TAlphaColor GroundFillColor(TAlphaColor C) {
+    return C == 0 && DrawPlatform != dpPrint && DrawPlatform != dpExport ? 0xFFFFFFFFu : C;
+}
+
 void DrawPaperGround(TWinBase* Win, TWork* W, const TRect& Clip) {
     if (!Win || !W || !W->Now.PaperVisible) return;
     const RWorkRects& WR = Win->EditRect->WorksRects[W->WorkPain];
-    const TAlphaColor C = W->WorkStyle.PaperGroundColor;
+    const TAlphaColor C = GroundFillColor(W->WorkStyle.PaperGroundColor);
     const TRect& Body = WR.BodyRect;
     if (WR.PapersRects.empty()) {
         AllDrawFillRectClip(Body, Clip, C, 1);

@@ -55,3 +55,8 @@ TRect GetPageBackImageStretchRect(TImageAlignment Alignment, const TRect& PR, in
 void DrawPageBackImage(TWork& W, const TRect& PR, const TRect& Clip);
 // The ground between and around the papers of a paper view.
 void DrawPaperGround(TWinBase* Win, TWork* W, const TRect& Clip);
+// The colour a page or paper ground of colour C is filled with. On the screen a ground without a
+// colour (0) is plain white: the window's picture is drawn over the previous one, which a ground
+// left unfilled would keep showing under the new text. Printing and image export keep 0 (nothing
+// is drawn, so a transparent export stays transparent).
+TAlphaColor GroundFillColor(TAlphaColor C);

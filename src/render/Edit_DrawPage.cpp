@@ -238,7 +238,7 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     if (!(N.PageBackImageEnable && N.PageBackImageAlignment == eaStretch))
-        AllDrawFillRectClip(PR, Clip, S.NormalFontBackColor, 1);
+        AllDrawFillRectClip(PR, Clip, GroundFillColor(S.NormalFontBackColor), 1);
     DrawPageBackDeco(W, PR);
     DrawPageBackImage(W, PR, Clip);
     if (S.BackImageOnly) return;

@@ -9,7 +9,9 @@
 //   the edit range by their string; slots after the document's end (string -1) count as inside, so
 //   a manuscript sheet's empty half gets its closing like its grid.
 // - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
-//   pass places its text (a row reaching in by its half row space would frame into the margin).
+//   pass places its text (a row reaching in by its half row space would frame into the margin), and
+//   cuts the frame of a row that runs over the partition's start or end at that edge, without the
+//   start or closing side there.
 // - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
 //   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
 //   (an empty rectangle overlaps everything, so the test is explicit).
@@ -375,6 +377,27 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
     if (!S.CellEnable || !Cells || Cells->Count() == 0) return;
     const bool V = S.Vertical;
     const int32_t LastRowNo = Cells->Count() - 1;
+    // The first row whose lines start in this partition (a top row whose first line here would lie
+    // past its last one ended in the partition before).
+    const int32_t TopRowNo = P.CellPartitionTopRowNo;
+    const int32_t FirstOwnRowNo =
+        TopRowNo >= 0 && TopRowNo <= LastRowNo && P.CellPartitionTopRowTopLineNoInRow >= Cells->RowLineCount(TopRowNo) ? TopRowNo + 1 : TopRowNo;
+    const TRect& F = P.FPartitionRect;
+    // On paper a frame stops at the partition's edges along the rows: a row cut by the partition's
+    // start (it runs on from the page before) has no start side here, and one cut by its end no
+    // closing side; either would otherwise run on across the page's margin.
+    const auto Cut = [&](TRect Rect, bool& Continued, bool& LastRow) {
+        if (!N.PaperVisible) return Rect;
+        if (V ? Rect.Right > F.Right : Rect.Top < F.Top) {
+            (V ? Rect.Right : Rect.Top) = V ? F.Right : F.Top;
+            Continued = true;
+        }
+        if (V ? Rect.Left < F.Left : Rect.Bottom > F.Bottom) {
+            (V ? Rect.Left : Rect.Bottom) = V ? F.Left : F.Bottom;
+            LastRow = false;
+        }
+        return Rect;
+    };
     for (const RRowRects& Row : P.CellRowsRects) {
         const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
         if (Range == lrContinue) continue;
@@ -382,19 +405,27 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
         const int32_t R = Row.RowNo;
         // On paper a row belongs to the partition where its lines start, as its text does: a row
         // after the partition's bottom row that reaches in only by the half row space before its
-        // first line is drawn in the next partition, not as an empty frame running into the margin.
+        // first line is drawn in the next partition, not as an empty frame running into the margin;
+        // a row before the top row that reaches in by the half row space after its last line was
+        // drawn in the partition before (only a cell joined down into this partition stays).
         if (N.PaperVisible && R > P.CellPartitionBottomRowNo) break;
+        const bool BeforeTop = N.PaperVisible && R < FirstOwnRowNo;
         const int32_t LastColNo = static_cast<int32_t>(Row.CellsRects.size()) - 1;
         for (const RCellRects& Cell : Row.CellsRects) {
             const int32_t Col = Cell.ColNo;
             if (Cells->IsHideRowConnect(R, Col)) continue;
             const int32_t Joined = Cells->RowConnectCount(R, Col);
-            const bool LastRow = R == LastRowNo || (Joined > 1 && R + Joined - 1 >= LastRowNo);
-            DrawCellFrame(W, Cell.FCellRect, false, LastRow, Col == LastColNo, false, Clip);
+            if (BeforeTop && R + std::max(Joined, 1) - 1 < FirstOwnRowNo) continue;
+            bool Continued = false;
+            bool LastRow = R == LastRowNo || (Joined > 1 && R + Joined - 1 >= LastRowNo);
+            const TRect Frame = Cut(Cell.FCellRect, Continued, LastRow);
+            DrawCellFrame(W, Frame, Continued, LastRow, Col == LastColNo, false, Clip);
             if (N.CellIntervalVisible && Col < static_cast<int32_t>(S.CellColIntervals.size()) &&
-                IsRectNotEmpty(Cell.IntervalRect))
-                AllDrawFrameRectByLineProperty(Cell.IntervalRect, Clip, S.CellLineProperty, N.FontHeight,
-                                               V ? FrameSideTop : FrameSideLeft);
+                IsRectNotEmpty(Cell.IntervalRect)) {
+                bool IntervalContinued = false, IntervalLast = false;
+                AllDrawFrameRectByLineProperty(Cut(Cell.IntervalRect, IntervalContinued, IntervalLast), Clip,
+                                               S.CellLineProperty, N.FontHeight, V ? FrameSideTop : FrameSideLeft);
+            }
             if (Cells->SubCellExists(R, Col) && IsRectNotEmpty(Cell.SubCellRect)) {
                 TRect Sub = Cell.SubCellRect;
                 // A sub-cell as long as its cell divides the whole cell.
@@ -407,20 +438,27 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
                         Sub.Bottom = Cell.FCellRect.Bottom - 1;
                     }
                 }
-                DrawCellFrame(W, Sub, false, LastRow, Col == LastColNo, true, Clip);
+                bool SubContinued = false, SubLast = LastRow;
+                Sub = Cut(Sub, SubContinued, SubLast);
+                DrawCellFrame(W, Sub, false, SubLast, Col == LastColNo, true, Clip);
             }
             const String Text = Cells->OnTheLineText(R, Col);
-            if (!Text.empty()) DrawOnTheLineText(W, Cell, Text, Cells->OnTheLineTextPositionHankakuLength(R, Col), Clip);
+            if (!Text.empty() && !Continued)
+                DrawOnTheLineText(W, Cell, Text, Cells->OnTheLineTextPositionHankakuLength(R, Col), Clip);
         }
-        if (S.LineNoVisible) {
+        if (S.LineNoVisible && !BeforeTop) {
             const TRect& RR = Row.FRowRect;
             const TRect& PR = P.FPartitionRect;
-            if (V)
-                AllDrawFrameRectByLineProperty(TRect{RR.Left, PR.Top, RR.Right, RR.Top}, Clip, S.CellLineProperty,
-                                               N.FontHeight, FrameSideRight | (R == LastRowNo ? FrameSideLeft : 0));
-            else
-                AllDrawFrameRectByLineProperty(TRect{PR.Left, RR.Top, RR.Left, RR.Bottom}, Clip, S.CellLineProperty,
-                                               N.FontHeight, FrameSideTop | (R == LastRowNo ? FrameSideBottom : 0));
+            bool Continued = false, LastRow = R == LastRowNo;
+            if (V) {
+                const TRect Band = Cut(TRect{RR.Left, PR.Top, RR.Right, RR.Top}, Continued, LastRow);
+                AllDrawFrameRectByLineProperty(Band, Clip, S.CellLineProperty, N.FontHeight,
+                                               (Continued ? 0 : FrameSideRight) | (LastRow ? FrameSideLeft : 0));
+            } else {
+                const TRect Band = Cut(TRect{PR.Left, RR.Top, RR.Left, RR.Bottom}, Continued, LastRow);
+                AllDrawFrameRectByLineProperty(Band, Clip, S.CellLineProperty, N.FontHeight,
+                                               (Continued ? 0 : FrameSideTop) | (LastRow ? FrameSideBottom : 0));
+            }
         }
     }
 }

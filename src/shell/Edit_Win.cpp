@@ -199,6 +199,7 @@
 #include "parts/Parts_Edit.h"
 #include "parts/Parts_ListBox.h"
 #include "parts/Parts_Memo.h"
+#include "editing/Edit_WorkSelect.h"
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Timer.h"
 #include "shell/Edit_WinDocumentInfo.h"
@@ -1094,10 +1095,12 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze) {
 // ExecuteDraw, StringNoForNodeOnlyMode)` (the two-flag form passes false, false, true, false and
 // the caret's string): sets the text routines' switches (`StrOption`'s three, the script trigger,
 // bracket and divider); the derived state (`ReflectWorkNowSwitches`); the focused pane's read-only
-// state detaches the form's input method (`SetStopIme`); picture; the zoom slider and menu hidden
+// state detaches the form's input method (`SetStopIme`); the picture (shown only while the style
+// names one); the zoom slider and menu hidden
 // when only paper zooms (`ZoomOnlyPaperVisible`) or the font size is automatic, without paper; with
 // paper and not printing `PaperInterval` (DPI-scaled) and the paper (below); sizes and fonts;
-// `PaperOutMargin` (DPI-scaled × zoom); page-number sizes; wrap options; `AnalyzeAndRefresh`; page
+// `PaperOutMargin` (DPI-scaled × zoom); the free caret stays off under a stream selection;
+// page-number sizes; wrap options; `AnalyzeAndRefresh`; page
 // numbering. In `AnalyzeAndRefresh` a pane that shows the fixed heading outside node-only mode
 // takes the heading of the caret's chapter (`ReflectHeadingFixAndSidebar`) once the caret is
 // recomputed, so a resize or an option does not put the document's first chapter back in the band.
@@ -1124,7 +1127,6 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     const String BackImage = PageBackImagePath(S.PageBackImageFileName);
     ProvideShippedPageBackImage(BackImage);
     Work->LoadPageBackBitmap(BackImage);
-    // A style that names no picture shows none, though the pane keeps one loaded for a style before.
     N.PageBackImageEnable = !BackImage.empty() && Work->BackImageBitmap() != nullptr;
     N.PageBackImageFileName = N.PageBackImageEnable ? BackImage : String();
     // Without a picture behind them the line numbers need a ground of their own. A clear band's
@@ -1143,6 +1145,9 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     }
     EditSize->RefreshWorkSizeBeforeInitFont();
     InitWorkFont(*this, *Work);
+    // A stream selection keeps the free caret off (the selection's rule) across a new style too:
+    // else the caret of an unchanged selection would move on the manuscript grid.
+    if (Work->Select && Work->Select->Selected() && !Work->Select->BoxSelectMode()) N.FreeCaretEnable = false;
     if (N.PaperVisible && !PrintingNow) N.PaperOutMargin = static_cast<int32_t>(ScreenDpiScale(S.PaperOutMargin) * N.ZoomRatio);
     RWorkSize& Size = EditSize->WorkSizes[Work->WorkPain];
     Size.FWin = this;

@@ -357,6 +357,9 @@ TEST(Ooxml, RubyIsKeptAsTheWordProcessorsRuby) {
          Ruby(u"漢字", u"かんじ") + Ruby(u"本", u"ほん")},
         {"own markup ruby", u"[<1]漢字[>1=rbかんじ]です", Vl, Ruby(u"漢字", u"かんじ") + u"です"},
         {"a notation that is off is text", u"漢字《かんじ》", None, u"漢字《かんじ》"},
+        {"ruby in a line with accent brackets the view shows",
+         u"「〔Quid mulier amicitiae&［＃「〔amicitiae&〕」は底本では「amiticiae」］ inimica〕……君｜羅甸語《ラテンご》じゃないか」",
+         Aozora, u"「Quid mulier amicitiae inimica……君" + Ruby(u"羅甸語", u"ラテンご") + u"じゃないか」"},
         {"marks in the text itself are left out", u"a" + B + u"b《c》", Aozora, u"a" + Ruby(u"b", u"c")},
     };
     for (const auto& R : Rows) {

@@ -16,6 +16,7 @@
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkNombre.h"
 
 namespace {
 
@@ -596,3 +597,34 @@ TEST(EditAtTextEdges, TypedTextFollowsTheRunAtTheEnd) {
 }
 
 }  // namespace
+
+// Page and paper numbers show only from the style's minimum count of pages or papers on: an edit
+// step that takes the text across it shows them, its undo hides them again, as applying the
+// style anew would.
+TEST(EditRefreshes, PageNumbersFollowThePageCountAcrossTheMinimum) {
+    EditPane P({u"短い文書です。"}, [](RWorkStyle& S) {
+        S.PaperNombreFooterVisible = true;
+        S.PaperNombreFooterNombreStr = u"&b&k&b";
+    }, u"A4印刷");
+    TWork& W = P.Work();
+    ASSERT_TRUE(W.Now.PaperVisible);
+    ASSERT_NE(W.Nombre, nullptr);
+    ASSERT_EQ(W.StartEnd->PageCount(), 1);
+    TEditWorkNombre& N = *W.Nombre;
+    const auto Shown = [&] {
+        N.RefreshNombrePaper(0);
+        N.RefreshNombrePage(0, 0);
+        return StringToUtf8(N.NombrePaper.NombreFooterTextCenter) + "|" +
+               StringToUtf8(N.NombrePage.NombreFooterTextCenter);
+    };
+    EXPECT_EQ(Shown(), "|");
+    String Breaks;
+    for (int32_t I = 0; I < 3 * std::max(W.Now.LineCountInPage, 1); ++I) Breaks += u"\r\n";
+    P.Edit().ExecuteEdit(RStringPoint{1, 0}, RStringPoint{1, 0}, RStringPoint{1, 0}, Breaks, eckNormal);
+    ASSERT_GE(W.StartEnd->PaperCount(), 2);
+    const std::string First = std::to_string(W.StartEnd->ViewStartPaperNo() + 1);
+    EXPECT_EQ(Shown(), First + "|" + First);
+    P.Undo().UndoEdit();
+    ASSERT_EQ(W.StartEnd->PageCount(), 1);
+    EXPECT_EQ(Shown(), "|");
+}

@@ -360,3 +360,52 @@ TEST(CellLines, ARowReachingAPartitionOnlyByItsHalfRowSpaceIsDrawnInTheNext) {
         }
     EXPECT_GT(Reaching, 0) << "no row reaches a partition by its half row space alone";
 }
+
+// A row cut by a partition's start or end on paper (its dialogue runs on from the page before or
+// into the next), and a row before the partition's top row that reaches in by the half row space
+// after its last line: their frames stop at the partition's edges. The rules used to run on
+// across the page's margin to the paper's edge.
+TEST(CellLines, FramesOnPaperStopAtThePartitionsEdgesAlongTheRows) {
+    int32_t Cut = 0;
+    for (int32_t Seed = 0; Seed < 6; ++Seed)
+        for (const bool Vertical : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "seed " << Seed << (Vertical ? " vertical" : " horizontal"));
+            RenderTestWindow T(u"アフレコ台本印刷", MixedRows(60, Seed), TRect{0, 0, 1400, 1000}, [&](RWorkStyle& S) {
+                Checked(S);
+                S.Vertical = Vertical;
+            });
+            ASSERT_TRUE(T.Now().PaperVisible);
+            T.RenderWithoutCaret();
+            const auto Clean = [&](TRect Band) {
+                Band = TRect{std::max(Band.Left, 0), std::max(Band.Top, 0), std::min(Band.Right, T.Image.Width()),
+                             std::min(Band.Bottom, T.Image.Height())};
+                if (Band.Right - Band.Left > 4 && Band.Bottom - Band.Top > 4) {
+                    EXPECT_EQ(ShareOf(T.Image, Band, Magenta), 0.0);
+                }
+            };
+            for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+                for (const RPageRects& Page : Paper.PagesRects)
+                    for (const RPartitionRects& P : Page.PartitionsRects) {
+                        if (!P.Enable) continue;
+                        const TRect& F = P.FPartitionRect;
+                        for (const RRowRects& Row : P.CellRowsRects) {
+                            if (P.ChackCellDrawRange(Row.RowNo) != lrNone) continue;
+                            const TRect& R = Row.FRowRect;
+                            // Bands of the margin a few pixels beyond the partition's start and
+                            // end (clear of the partition's own closing rules), across the row.
+                            const bool Before = Vertical ? R.Right > F.Right : R.Top < F.Top;
+                            const bool After = Vertical ? R.Left < F.Left : R.Bottom > F.Bottom;
+                            if (!Before && !After) continue;
+                            ++Cut;
+                            SCOPED_TRACE(testing::Message() << "row " << Row.RowNo);
+                            if (Before)
+                                Clean(Vertical ? TRect{F.Right + 3, R.Top, std::min(R.Right, F.Right + 11), R.Bottom}
+                                               : TRect{R.Left, std::max(R.Top, F.Top - 11), R.Right, F.Top - 3});
+                            if (After)
+                                Clean(Vertical ? TRect{std::max(R.Left, F.Left - 11), R.Top, F.Left - 3, R.Bottom}
+                                               : TRect{R.Left, F.Bottom + 3, R.Right, std::min(R.Bottom, F.Bottom + 11)});
+                        }
+                    }
+        }
+    EXPECT_GT(Cut, 0) << "no row runs over a partition's edge";
+}

@@ -39,21 +39,6 @@ struct ProgramFolderTemplate {
     ~ProgramFolderTemplate() { fs::remove(Path); }
 };
 
-// The test processes run side by side and share the program folder: a test that puts templates
-// there, and one that reads which templates the export proposes, take turns under this lock.
-struct ProgramFolderTemplateLock {
-    int Fd;
-    ProgramFolderTemplateLock()
-        : Fd(::open((StringToUtf8(All_ExePath()) + ".template-test-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (Fd >= 0)
-            while (::flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~ProgramFolderTemplateLock() {
-        if (Fd >= 0) ::close(Fd);
-    }
-};
-
 // A ZIP with the given entries (name, bytes); a name ending in "@link" is stored as a link.
 void WriteZip(const std::string& Path, const std::vector<std::pair<std::string, std::string>>& Entries) {
     int Error = 0;

@@ -1,19 +1,30 @@
-// A whole novel of the corpus exported to PDF as the writer does it (the export command, its
-// dialog answered): the file holds the novel to its last character, and the job's progress
-// counted the sheets it wrote. Long: CTest runs it as "outputs_novel_pdf", not with the rest of
-// the shell tests.
+// A whole novel of the corpus put out as the writer does it (the commands, their dialogs
+// answered): the PDF (exported and printed), the DOCX, the text without markup and the picture
+// each hold the novel to its last character, and a job's progress counted the sheets it wrote.
+// Long: CTest runs these as "outputs_novel_pdf" and "outputs_novel_docx_text_image", not with the
+// rest of the shell tests. With VELLUMO_WALK_SEED set (scripts/soak) each takes built-in styles
+// and a corpus novel chosen by the seed instead of its covering table.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cstdlib>
 #include <map>
+#include <random>
+
+#include <QImageReader>
 #include <string>
 #include <vector>
 
 #include "PrintTestWindow.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkStartEnd.h"
+#include "dialogs/Unit_DialogRule.h"
+#include "document/Unit_Markup.h"
+#include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_Print.h"
+#include "platform/Vcl_Zip.h"
+#include "settings/Edit_StyleDefault.h"
 
 namespace {
 
@@ -58,6 +69,117 @@ size_t InOrder(const std::u16string& Written, const std::u16string& Read) {
     return W;
 }
 
+// The seed of a soak round (0 outside the soak).
+uint32_t SoakSeed() {
+    const char* V = std::getenv("VELLUMO_WALK_SEED");
+    return V ? static_cast<uint32_t>(std::strtoul(V, nullptr, 10)) : 0;
+}
+
+// Count built-in styles and a corpus novel drawn by the soak's seed. Long novels are cut to their
+// first Paragraphs paragraphs, so a round stays a few minutes whatever it draws.
+struct SoakDraw {
+    std::vector<String> Styles;
+    std::string Name, Text;
+};
+SoakDraw DrawForSoak(uint32_t Seed, int Count, size_t Paragraphs) {
+    std::mt19937 Random(Seed);
+    SoakDraw D;
+    for (int I = 0; I < Count; ++I)
+        D.Styles.push_back(DefaultStyleNames[std::uniform_int_distribution<int>(0, DefaultStyleCount - 1)(Random)]);
+    const char* Novels[] = {"chumonno_oi_ryoriten.txt", "hashire_merosu.txt", "junshi.txt", "kokoro.txt",
+                            "lemon.txt", "momotaro.txt", "wagahaiwa_nekodearu.txt", "yume_juya.txt"};
+    D.Name = Novels[std::uniform_int_distribution<int>(0, 7)(Random)];
+    const std::string Whole = CorpusText(D.Name.c_str());
+    size_t At = 0;
+    for (size_t P = 0; P < Paragraphs && At < Whole.size(); ++P) {
+        const size_t End = Whole.find('\n', At);
+        At = End == std::string::npos ? Whole.size() : End + 1;
+    }
+    D.Text = Whole.substr(0, At);
+    return D;
+}
+
+// The soak's round, said with every failure.
+std::string SoakTrace(uint32_t Seed, const SoakDraw& D) {
+    std::string S = "seed " + std::to_string(Seed) + ": " + D.Name;
+    for (const String& Style : D.Styles) S += " 「" + U8(Style) + "」";
+    return S;
+}
+
+// The kana of the readings in 《》 of a text, in order (outside notes).
+std::u16string ReadingKana(const String& Text) {
+    std::u16string Kana;
+    int Reading = 0, Note = 0;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        const Char C = Text[I];
+        if (C == u'《') ++Reading;
+        else if (C == u'》' && Reading > 0) --Reading;
+        else if (C == u'［' && I + 1 < Text.size() && Text[I + 1] == u'＃') ++Note;
+        else if (C == u'］' && Note > 0) --Note;
+        else if (Reading && !Note && IsKana(C)) Kana += C;
+    }
+    return Kana;
+}
+
+// The kana of a DOCX's document part: of its runs' text, and apart of its ruby readings (<w:rt>).
+struct DocxKana {
+    std::u16string Body, Readings;
+};
+DocxKana KanaOfDocument(const std::string& Xml) {
+    DocxKana K;
+    bool InReading = false;
+    for (size_t At = 0; (At = Xml.find('<', At)) != std::string::npos;) {
+        const size_t End = Xml.find('>', At);
+        if (End == std::string::npos) break;
+        const std::string Tag = Xml.substr(At + 1, End - At - 1);
+        if (Tag == "w:rt") InReading = true;
+        else if (Tag == "/w:rt") InReading = false;
+        else if ((Tag == "w:t" || Tag.rfind("w:t ", 0) == 0) && Tag.back() != '/') {
+            const size_t Close = Xml.find("</w:t>", End);
+            if (Close == std::string::npos) break;
+            (InReading ? K.Readings : K.Body) += KanaOf(Utf8ToString(Xml.substr(End + 1, Close - End - 1)));
+        }
+        At = End + 1;
+    }
+    return K;
+}
+
+// Where the first difference of two kana texts lies, with what each holds there.
+std::string FirstDifference(const std::u16string& Expected, const std::u16string& Read) {
+    size_t I = 0;
+    while (I < Expected.size() && I < Read.size() && Expected[I] == Read[I]) ++I;
+    if (I == Expected.size() && I == Read.size()) return "";
+    return "kana " + std::to_string(I) + " of " + std::to_string(Expected.size()) + " (read " +
+           std::to_string(Read.size()) + "): expected \"" + U8(Expected.substr(I, 12)) + "\", read \"" +
+           U8(Read.substr(I, 12)) + "\"";
+}
+
+// Runs of ink across a picture's lines (rows in horizontal writing, columns in vertical), between
+// the near ends of runs at least Gap apart: the lines drawn, from the start of the text.
+std::vector<int32_t> InkRuns(const TBitmap& B, bool Vertical, int32_t Gap) {
+    const int32_t Across = Vertical ? B.Width() : B.Height();
+    const int32_t Along = Vertical ? B.Height() : B.Width();
+    const TAlphaColor Ground = B.Pixel(Vertical ? 0 : Along / 5, Vertical ? Along / 5 : 0);
+    std::vector<int32_t> Runs;
+    int32_t Last = -Gap;
+    for (int32_t N = 0; N < Across; ++N) {
+        const int32_t A = Vertical ? Across - 1 - N : N;
+        bool Ink = false;
+        // Past the line numbers and the indents, in the first third of the lines.
+        for (int32_t L = Along / 12; L < Along / 3 && !Ink; ++L) {
+            const TAlphaColor P = Vertical ? B.Pixel(A, L) : B.Pixel(L, A);
+            const int D = std::abs(int((P >> 16) & 255) - int((Ground >> 16) & 255)) +
+                          std::abs(int((P >> 8) & 255) - int((Ground >> 8) & 255)) + std::abs(int(P & 255) - int(Ground & 255));
+            Ink = D > 240;
+        }
+        if (Ink) {
+            if (N - Last >= Gap) Runs.push_back(N);
+            Last = N;
+        }
+    }
+    return Runs;
+}
+
 }  // namespace
 
 // 「標準」 (horizontal) and 「縦書き」 have no paper on screen (each is printed on the paper its preview
@@ -81,26 +203,34 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         At = End + 1;
     }
     struct Case {
-        const char16_t* Style;
-        bool Vertical;
+        String Style;
+        int Vertical;                       // 1 vertical, 0 horizontal, -1 either (a soak's draw)
         const std::string* Text = nullptr;  // the whole novel when null
         bool PrintCommand = false;          // printed to the PDF printer with the print dialog's range too
     };
-    const Case Cases[] = {{u"標準", false, nullptr, true},
-                          {u"縦書き", true},
-                          {u"A4印刷", false},
-                          {u"原稿用紙印刷", true, &Opening},
-                          {u"アフレコ台本印刷", true, &Table}};
+    std::vector<Case> Cases = {{u"標準", 0, nullptr, true},
+                               {u"縦書き", 1},
+                               {u"A4印刷", 0},
+                               {u"原稿用紙印刷", 1, &Opening},
+                               {u"アフレコ台本印刷", 1, &Table}};
+    std::string Name = "wagahaiwa_nekodearu.txt";
+    SoakDraw Draw;
+    if (const uint32_t Seed = SoakSeed()) {
+        Draw = DrawForSoak(Seed, 2, 300);
+        Name = Draw.Name;
+        Cases.clear();
+        for (const String& Style : Draw.Styles) Cases.push_back({Style, -1, &Draw.Text, Cases.empty()});
+    }
     for (const Case& C : Cases) {
-        SCOPED_TRACE(U8(C.Style));
+        SCOPED_TRACE(U8(C.Style) + (Draw.Name.empty() ? "" : " " + SoakTrace(SoakSeed(), Draw)));
         const std::string& Text = C.Text ? *C.Text : Novel;
         const std::u16string Written = VisibleKana(Utf8ToString(Text));
-        ASSERT_GT(Written.size(), 5000u);
+        ASSERT_GT(Written.size(), Draw.Name.empty() ? 5000u : 100u);
         // The document's last kana, on the last page.
         const std::u16string Tail = Written.substr(Written.size() - 6);
-        PrintTestWindow W(Text, C.Style, "wagahaiwa_nekodearu.txt");
+        PrintTestWindow W(Text, C.Style, Name);
         ASSERT_NE(W.Win, nullptr);
-        ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical);
+        if (C.Vertical >= 0) ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical == 1);
         std::vector<String> Comments;
         PrintProgressHook = [&](const String& Comment, bool, bool&) {
             if (!Comment.empty()) Comments.push_back(Comment);
@@ -108,7 +238,7 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         // The written PDF holds the text whole; the progress counted its sheets.
         auto ExpectWhole = [&](const std::string& Pdf) {
             const int Pages = PdfPages(Pdf);
-            ASSERT_GT(Pages, 10);
+            ASSERT_GT(Pages, Draw.Name.empty() ? 10 : 0);
             // One report a sheet, the last "N / N 枚" with N the sheets of the file.
             ASSERT_EQ(Comments.size(), static_cast<size_t>(Pages));
             EXPECT_EQ(U8(Comments.back()), std::to_string(Pages) + " / " + std::to_string(Pages) + " 枚");
@@ -169,8 +299,157 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
                                                   Utf8ToString(Printed) + u"\nOpenPDF=0"}),
                                   DialogAnswerOk()});
             ExecutePrint(W.Win, W.Work());
-            ASSERT_EQ(Script.Pending(), 0u);
+            // The 100-sheet question only for a job of 100 sheets or more.
+            EXPECT_EQ(Script.Pending(), PdfPages(Printed) >= 100 ? 0u : 1u);
         }
         ExpectWhole(Printed);
     }
 }
+
+
+// The other outputs of a novel, in styles of both directions, with the Aozora notation read and
+// not, on manuscript paper and as a script: the DOCX's document holds the visible text, exactly
+// once and in order, and every ruby reading as the word processor's ruby; the text without
+// markup holds the visible text and nothing else; the picture draws every paragraph, the last at
+// its end.
+TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
+    const std::string Novel = CorpusText("wagahaiwa_nekodearu.txt");
+    if (Novel.empty()) GTEST_SKIP() << "the corpus is absent";
+    // The picture of a whole novel would be a metre long: pictures take a short novel.
+    std::string PictureNovel = CorpusText("hashire_merosu.txt");
+    std::string Name = "wagahaiwa_nekodearu.txt";
+    std::vector<String> Styles = {u"標準", u"縦書き", u"原稿用紙", u"読書", u"アフレコ台本"};
+    SoakDraw Draw;
+    std::string Novelty;
+    if (const uint32_t Seed = SoakSeed()) {
+        Draw = DrawForSoak(Seed, 3, 400);
+        Styles = Draw.Styles;
+        Name = Draw.Name;
+        Novelty = " " + SoakTrace(Seed, Draw);
+    }
+    const std::string& Text = Draw.Name.empty() ? Novel : Draw.Text;
+    for (const String& Style : Styles) {
+        SCOPED_TRACE(U8(Style) + Novelty);
+        ProgramFolderTemplateLock Lock;
+        PrintTestWindow W(Text, Style, Name);
+        ASSERT_NE(W.Win, nullptr);
+        const RMarkupStatus& Markup = W.Work()->Now.MarkupStatus;
+        const bool Aozora = Markup.AozoraMarkupEnable;
+        // Where only the Aozora notation is read, what a reader sees is known here: the readings
+        // stand over their base as ruby and the notes are hidden. Otherwise (the web-novel
+        // notation, whose ruby rules are its own) the outputs are held to the text's kana: what the
+        // body and the ruby hold together, in order, nothing lost and nothing doubled.
+        const bool Known = Aozora && !Markup.NovelMarkupEnable;
+        const String Source = Utf8ToString(Text);
+
+        const std::string Docx = W.Path("novel.docx");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Docx)}), DialogAnswerOk()});
+            EXPECT_FALSE(W.Win->EditFile->ExportOoxmlFile());
+            ASSERT_FALSE(Script.Calls().empty());
+            EXPECT_EQ(Script.Calls()[0].Routine, "ExecuteDialogExportOoxml");
+        }
+        // A script's template begins at the first scene heading (what comes before is its title
+        // page) and refuses a text without one.
+        String Scenes = Source;
+        if (IsScenarioFormatName(AppOption().DialogExportOoxmlOption.OoxmlFormatName)) {
+            size_t At = 0;
+            for (; At < Source.size(); At = Source.find(u'\n', At) + 1) {
+                const size_t End = Source.find(u'\n', At);
+                const int32_t Mark = SceneHashiraMarkIndex(Source.substr(At, End == String::npos ? End : End - At), Markup);
+                if (Mark != 0 && Source[At] != u'□') break;
+                if (End == String::npos) {
+                    At = Source.size();
+                    break;
+                }
+            }
+            Scenes = Source.substr(At);
+            if (Scenes.empty()) {
+                EXPECT_FALSE(std::filesystem::exists(Docx)) << "a script without scenes written";
+                continue;
+            }
+        }
+        TempFolder Unpacked("vellumo-docx-");
+        String Error;
+        ASSERT_TRUE(ZipExtract(Utf8ToString(Docx), Unpacked.Name(), Error)) << U8(Error);
+        const DocxKana Document = KanaOfDocument(FileBytes(Unpacked + "/word/document.xml"));
+        // The text's kana, without the notes where the Aozora notation hides them.
+        const std::u16string All = Aozora ? VisibleKana(Scenes) + ReadingKana(Scenes) : KanaOf(Scenes);
+        const std::u16string Ordered = Aozora ? [&] {
+            String WithoutNotes;
+            int Note = 0;
+            for (size_t I = 0; I < Scenes.size(); ++I) {
+                if (Scenes[I] == u'［' && I + 1 < Scenes.size() && Scenes[I + 1] == u'＃') ++Note;
+                else if (Scenes[I] == u'］' && Note > 0) --Note;
+                else if (!Note) WithoutNotes += Scenes[I];
+            }
+            return KanaOf(WithoutNotes);
+        }() : KanaOf(Scenes);
+        EXPECT_EQ(Document.Body.size() + Document.Readings.size(), All.size()) << "DOCX: kana lost or doubled";
+        EXPECT_EQ(InOrder(Document.Body, Ordered), Document.Body.size()) << "DOCX text out of order";
+        EXPECT_EQ(InOrder(Document.Readings, Ordered), Document.Readings.size()) << "DOCX ruby out of order";
+        if (Known) {
+            EXPECT_TRUE(Document.Body == VisibleKana(Scenes)) << "DOCX text: " << FirstDifference(VisibleKana(Scenes), Document.Body);
+            EXPECT_TRUE(Document.Readings == ReadingKana(Scenes))
+                << "DOCX ruby: " << FirstDifference(ReadingKana(Scenes), Document.Readings);
+        }
+
+        String Saved;
+        W.T.FileDialogs.SaveDialog = [&](const String&, const String& Proposed, const String&, const String&) {
+            Saved = Proposed;
+            return Proposed;
+        };
+        EXPECT_TRUE(W.Win->EditFile->ExportEtc(eekDeleteMarkup));
+        // The text keeps the document's encoding: the corpus is UTF-8. Without markup it holds
+        // what the reader sees, the readings left out with their notation.
+        const std::u16string Plain = KanaOf(Utf8ToString(FileBytes(U8(Saved))));
+        if (Known) EXPECT_TRUE(Plain == VisibleKana(Source)) << "text without markup: " << FirstDifference(VisibleKana(Source), Plain);
+        else if (Scenes.size() == Source.size())
+            EXPECT_TRUE(Plain == Document.Body) << "text without markup: " << FirstDifference(Document.Body, Plain);
+    }
+    // The picture: every paragraph of a short novel, the last near the picture's end.
+    // (A drawn novel's first paragraphs up to about as many characters.)
+    std::string Short = PictureNovel;
+    if (!Draw.Name.empty()) {
+        const size_t Cut = Draw.Text.find('\n', std::min<size_t>(Draw.Text.size(), 12000));
+        Short = Draw.Text.substr(0, Cut == std::string::npos ? std::string::npos : Cut + 1);
+    }
+    for (const String& Style : Draw.Name.empty() ? std::vector<String>{u"標準", u"縦書き"} : Styles) {
+        SCOPED_TRACE(U8(Style) + " picture" + Novelty);
+        PrintTestWindow W(Short, Style, "short.txt");
+        ASSERT_NE(W.Win, nullptr);
+        const RWorkStyle& S = W.Work()->WorkStyle;
+        // Ink runs count lines only without the grid and rules that cross every line.
+        if (S.CellEnable || S.GaplineVisible || S.PaperVisible || S.PartitionCount > 1 || !S.PageBackImageFileName.empty())
+            continue;
+        {
+            TDialogScript Script(
+                {DialogAnswerOk({u"Path=" + Utf8ToString(W.Folder) + u"/\nFileName=novel.png\nImageSize=1200"}),
+                 DialogAnswerOk()});
+            ExecuteExportImage(W.Win);
+            ASSERT_EQ(Script.Calls().size(), 2u);
+            EXPECT_EQ(U8(Script.Calls()[1].Mes), "PNGファイルを保存しました。");
+        }
+        TBitmap B;
+        // A long picture passes the toolkit reader's default size cap (128 MB of pixels).
+        QImageReader::setAllocationLimit(0);
+        String LoadError;
+        ASSERT_TRUE(B.LoadFromFile(Utf8ToString(W.Path("novel.png")), LoadError)) << U8(LoadError) << " " << std::filesystem::file_size(W.Path("novel.png"));
+        size_t Paragraphs = 0;
+        for (size_t At = 0; At < Short.size();) {
+            size_t End = Short.find('\n', At);
+            if (End == std::string::npos) End = Short.size();
+            if (Short.find_first_not_of(" \r", At) < End) ++Paragraphs;
+            At = End + 1;
+        }
+        const bool Vertical = S.Vertical;
+        const std::vector<int32_t> Runs = InkRuns(B, Vertical, 4);
+        EXPECT_GE(Runs.size(), Paragraphs * 9 / 10) << "lines drawn against paragraphs";
+        ASSERT_FALSE(Runs.empty());
+        const int32_t Across = Vertical ? B.Width() : B.Height();
+        const int32_t Pitch = Runs.size() > 1 ? (Runs.back() - Runs.front()) / int32_t(Runs.size() - 1) : Across;
+        EXPECT_LT(Across - Runs.back(), 6 * Pitch + Across / 50) << "a blank tail: the drawing stopped early";
+    }
+}
+
+

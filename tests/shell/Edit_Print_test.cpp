@@ -153,6 +153,54 @@ TEST(PdfExport, B5StyleGivesB5Pages) {
     EXPECT_TRUE(W.Opened.empty());
 }
 
+// A heading the web-novel styles draw larger than the body, in lines of a fixed length, breaks at
+// its own size: each of its lines stays on the page, and the printed text holds every character
+// (counted at the body's size, the ends of its lines fell off the page's edge).
+TEST(PdfExport, ScaledUpHeadingsKeepTheEndsOfTheirLines) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    const std::string Heading = "○○と云う人に今日の会で始めて出逢った。あの人は大分放蕩をした人だと云うがなるほど通人らしい"
+                                "風采をしている。こう云う質の人は女に好かれるものだから余儀なくせられたと云うのが適当であろう";
+    for (const char16_t* Style : {u"小説家になろう", u"カクヨム"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        PrintTestWindow W("本文です。\n" + Heading + "\n本文の続きです。\n", Style);
+        ASSERT_NE(W.Win, nullptr);
+        const std::string Pdf = W.Path("novel.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+        }
+        // Every kana of the heading, in order (its kanji are looked at elsewhere).
+        const auto Kana = [](const std::string& Text) {
+            std::u16string K;
+            for (Char C : Utf8ToString(Text))
+                if (C >= 0x3041 && C <= 0x30FF) K += C;
+            return K;
+        };
+        EXPECT_NE(Kana(PdfText(Pdf)).find(Kana(Heading)), std::u16string::npos) << PdfText(Pdf);
+    }
+}
+
+// The PDF's text is the writer's: the ideographs a CJK face draws with the glyph of a look-alike
+// radical (人 and ⼈, 青 and ⻘) and the marks it shares with rarer ones (・, ／) are found and
+// copied as the writer wrote them, in every face the styles use.
+TEST(PdfExport, TextLayerHoldsTheIdeographsNotTheirRadicals) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    const std::string Text = "人は日に一二度大分方々へ行く女の子と風の音、青い麦・黄色い竜／長い西";
+    for (const char16_t* Style : {u"標準", u"縦書き", u"小説家になろう", u"原稿用紙"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        PrintTestWindow W(Text + "\n", Style);
+        ASSERT_NE(W.Win, nullptr);
+        const std::string Pdf = W.Path("novel.pdf");
+        {
+            TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+            W.Win->EditFile->ExportPdf(false);
+        }
+        const std::string Read = PdfText(Pdf);
+        EXPECT_NE(Read.find(Text), std::string::npos) << Read;
+        for (Char C : Utf8ToString(Read)) EXPECT_FALSE(C >= 0x2E80 && C <= 0x2FDF) << "a radical in " << Read;
+    }
+}
+
 // The 100-sheet question counts the sheets the printer will print, also for a style without
 // paper (whose screen counts one page however long the text): declined, nothing is written and
 // the window is as before; confirmed, the file has as many sheets as the question said. The print

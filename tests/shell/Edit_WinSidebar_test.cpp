@@ -801,6 +801,59 @@ TEST(Actionbar, BookmarkButtonFollowsTheBookmarkCommands) {
     EXPECT_FALSE(Bar->ButtonItem(3).Visible);
 }
 
+// The line-number column makes room for the bookmark mark while the document has a bookmark: the
+// first bookmark widens it and the last one removed (or a clear) narrows it at once, as wide as
+// a fresh application of the style makes it (the text beside it wraps to that width).
+TEST(Bookmarks, TheLineNumberColumnFollowsTheFirstAndTheLastBookmark) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一\n二\n三\n")});
+    TWin& Win = *T.App->Win;
+    Win.CurrentTextFile->Option()->FileStyleName = u"標準";
+    Win.ReflectWinStyle(false, false, false, false, true);
+    ASSERT_TRUE(Win.FocusWork()->WorkStyle.LineNoVisible);
+    ASSERT_NE(Win.FocusWork()->WorkStyle.LineNoKind, blnkOnlyBookamrkMark);
+    const int32_t Mark = Win.FocusWork()->Now.LineNoBookmarkWidth;
+    ASSERT_GT(Mark, 0);
+    // The column's width in the state and on the laid-out partition, and the first line's left
+    // edge beside it.
+    struct RColumn {
+        int32_t Width, Laid, TextLeft;
+        bool operator==(const RColumn&) const = default;
+    };
+    const auto Column = [&] {
+        const RPartitionRects& P =
+            Win.EditRect->WorksRects[wpMain].PapersRects.at(0).PagesRects.at(0).PartitionsRects.at(0);
+        return RColumn{Win.FocusWork()->Now.LineNoWidth, P.PartitionLineNoRect.Right - P.PartitionLineNoRect.Left,
+                       P.LinesRects.at(0).LineHeightRect.Left};
+    };
+    const auto Fresh = [&] {
+        Win.ReflectWinStyle(false, false, false, false, true);
+        return Column();
+    };
+    const auto At = [&](int32_t StringNo) {
+        Win.FocusWork()->Caret->JumpStringPoint(MakeStringPoint(1, StringNo), cdNone, mcNormal);
+    };
+    const RColumn Without = Column();
+
+    At(1);
+    Win.EditFind->BookmarkOnOff();
+    const RColumn With = Column();
+    EXPECT_EQ(With.Width, Without.Width + Mark) << "the first bookmark";
+    EXPECT_TRUE(With == Fresh()) << "as a fresh application";
+    At(2);
+    Win.EditFind->BookmarkOnOff();
+    EXPECT_TRUE(Column() == With) << "a second bookmark";
+    Win.EditFind->BookmarkOnOff();
+    At(1);
+    Win.EditFind->BookmarkOnOff();
+    EXPECT_TRUE(Column() == Without) << "the last bookmark removed";
+    EXPECT_TRUE(Without == Fresh());
+    Win.EditFind->BookmarkOnOff();
+    ASSERT_TRUE(Column() == With);
+    Win.EditFind->BookmarkClear();
+    EXPECT_TRUE(Column() == Without) << "cleared";
+}
+
 // The menu-bar clock repaints the window only when the minute changed.
 TEST(Clock, RepaintsOnlyWhenTheMinuteChanged) {
     ShellTestApp T;

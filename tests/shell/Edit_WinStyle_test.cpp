@@ -18,6 +18,7 @@
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
@@ -26,6 +27,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
 #include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_OptionStyle.h"
 
 namespace {
 
@@ -254,15 +256,40 @@ TEST(PaneStyle, TheBuiltInStylesPicturesShip) {
     }
 }
 
-// A style that names no picture shows none, also in a pane that showed one under the style before
-// (the pane keeps the picture it loaded, but the page is drawn without it).
-TEST(PaneStyle, AStyleWithoutAPictureShowsNoneAfterOne) {
+// A stream selection keeps the free caret off, also when the pane's style is applied again (a
+// resize, a zoom, an option): the caret stays where the selection put it.
+TEST(PaneStyle, AStyleAppliedAgainKeepsTheFreeCaretOffWhileSelecting) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "一行目の文\n\n三行目\n")});
+    TWin& Win = *T.App->Win;
+    ChangeFileStyle(u"原稿用紙", true);
+    TWork* Main = Win.MainWork();
+    ASSERT_TRUE(Main->WorkStyle.Vertical);
+    ASSERT_TRUE(Main->Now.FreeCaretEnable);
+    Win.Now.SelectingByNonDragAndNonKeyShift = true;
+    Main->Caret->CaretLineForward();
+    Win.Now.SelectingByNonDragAndNonKeyShift = false;
+    ASSERT_TRUE(Main->Select->Selected());
+    ASSERT_FALSE(Main->Now.FreeCaretEnable);
+    const RCaret Caret = Main->Caret->Caret();
+    const TRect Before = Win.EditRect->GetCaretRect(wpMain, Caret);
+    Win.ReflectWorkStyle(Main, false);
+    EXPECT_FALSE(Main->Now.FreeCaretEnable);
+    EXPECT_EQ(Win.EditRect->GetCaretRect(wpMain, Main->Caret->Caret()), Before);
+    Main->Select->ClearSelect(false);
+    Win.ReflectWorkStyle(Main, false);
+    EXPECT_TRUE(Main->Now.FreeCaretEnable);
+}
+
+// A style that names no picture shows none, also right after one that showed a picture: the
+// pane's loaded picture is not carried into it (it would be stretched over every page).
+TEST(PaneStyle, AStyleWithoutAPictureShowsNoneAfterOneWithAPicture) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
     TWork* Main = T.App->Win->MainWork();
     const WorkingFolder Elsewhere(T.User.Folder + "/docs");
     ASSERT_TRUE(Elsewhere.Moved());
-    for (const char16_t* Style : {u"イラスト付き", u"標準", u"キッズ", u"分割横"}) {
+    for (const char16_t* Style : {u"イラスト付き", u"標準", u"キッズ", u"縦書き"}) {
         SCOPED_TRACE(StringToUtf8(Style));
         RWorkStyle S;
         SetDefaultWorkStyle(Style, S);
@@ -349,5 +376,46 @@ TEST(PaneStyle, PaperOnAKnownPrinterUsesItsStoredArea) {
         Win.ReflectWorkStyle(Main, false);
         EXPECT_EQ(PrintableDotSize.Width, Width);
         EXPECT_EQ(PrintableDotSize.Height, Height);
+    }
+}
+
+
+// A toolbar or style tabs on rows of their own take their height from the editor: the panes are
+// sized for the body they show, so every wrapped line ends inside it, in both writing directions.
+TEST(PaneStyle, PartsOnRowsOfTheirOwnLeaveTheLinesInsideTheBody) {
+    struct Row {
+        bool ToolbarOnFileTab, StyleTabOnStatusbar;
+    };
+    String Text;
+    for (int32_t I = 0; I < 6; ++I) Text += u"「そうか。」と彼は言った。――それから長い沈黙が続いて、夜が更けていった……。";
+    for (const char16_t* Style : {u"縦書き", u"プロポーショナル縦書き", u"標準"}) {
+        for (const Row R : {Row{true, true}, Row{false, true}, Row{true, false}, Row{false, false}}) {
+            ShellTestApp T;
+            T.Start({T.User.Document("a.txt", StringToUtf8(Text) + "\n")});
+            TAppOption& O = T.App->Option();
+            O.ToolbarVisible = O.StyleTabVisible = O.StatusbarVisible = true;
+            O.ToolbarOnFileTab = R.ToolbarOnFileTab;
+            O.StyleTabOnStatusbar = R.StyleTabOnStatusbar;
+            TWin& Win = *T.App->Win;
+            Win.EditFile->GetTextFile()->Option()->FileStyleName = Style;
+            Win.ReflectWinStyle(true, true, false, false, true);
+            SCOPED_TRACE(StringToUtf8(String(Style)) + (R.ToolbarOnFileTab ? " toolbar on the tabs" : " toolbar row") +
+                         (R.StyleTabOnStatusbar ? ", style tabs on the status bar" : ", style-tab row"));
+            ASSERT_TRUE(Win.Now.ShowToolbar && Win.Now.ShowStyleTab);
+            const TRect& Editor = Win.EditRect->EditorRect;
+            EXPECT_EQ(Win.Now.EditorDim.Height, Editor.Bottom - Editor.Top);
+            TWork& Work = *Win.MainWork();
+            const bool V = Work.WorkStyle.Vertical;
+            const TRect Body = Work.BodyRect();
+            ASSERT_GT(Work.Analyze->LineCount(), 2);
+            for (int32_t L = 0; L < Work.Analyze->LineCount(); ++L) {
+                const RLineRects LR = Win.EditRect->LineNoToLineRectsRecord(wpMain, L);
+                if (!LR.Enable || LR.CharLength <= 0) continue;
+                // The closing mark of a line may hang past its end, never past the body.
+                const TRect& Last = LR.CharRects[LR.CharLength];
+                EXPECT_LE(V ? Last.Bottom : Last.Right, V ? Body.Bottom : Body.Right) << L;
+                EXPECT_LE(V ? LR.LineMainRect.Bottom : LR.LineMainRect.Right, V ? Body.Bottom : Body.Right) << L;
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 // An editor window with one document for the print and export tests, the programs of
 // poppler-utils run on what they write, and a recorder in place of the desktop's opener.
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "ShellTestApp.h"
+#include "base/All_File.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Edit_TextFile.h"
 #include "drawing/All_Draw.h"
@@ -35,6 +41,21 @@ inline std::string CommandOutput(const std::string& Command) {
 inline bool HaveProgram(const std::string& Name) {
     return !CommandOutput("command -v " + Name).empty();
 }
+
+// The test processes run side by side and share the program folder: a test that puts templates
+// there, and one that reads which templates the export proposes, take turns under this lock.
+struct ProgramFolderTemplateLock {
+    int Fd;
+    ProgramFolderTemplateLock()
+        : Fd(::open((StringToUtf8(All_ExePath()) + ".template-test-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (Fd >= 0)
+            while (::flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~ProgramFolderTemplateLock() {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
 
 inline std::string Quoted(const std::string& Path) { return "'" + Path + "'"; }
 

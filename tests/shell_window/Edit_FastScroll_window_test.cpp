@@ -16,6 +16,7 @@
 #include "../shell/ShellTestApp.h"
 #include "ScreenDiff.h"
 #include "XdotoolRun.h"
+#include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "layout/Edit_WorkStartEnd.h"
@@ -208,4 +209,33 @@ TEST(FastScrollWindowOthers, FlashAndCaretStepsReachTheDisplay) {
         EXPECT_LT(Stale.Right, Stale.Left) << "the display differs from a full repaint within " << Box(Stale);
     }
     EXPECT_TRUE(Flashed) << "the flash ticks toggled the caret";
+}
+
+// The continuous view's page footer shows the caret's page while the caret is inside the view: a
+// caret step onto the next page without a scroll changes the number, which lies outside the
+// caret's lines.
+TEST(FastScrollWindowOthers, ACaretStepOntoTheNextPageRenumbersTheFooter) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    ScrollWindow X(u"原稿用紙", false, 0);
+    ASSERT_NE(X.Main, nullptr);
+    ExecuteCommand(X.Win, cmChangeWorkStyle_PageNombreFooterVisible);
+    X.Main = X.Win->MainWork();
+    ASSERT_TRUE(X.Main->WorkStyle.PageNombreFooterVisible);
+    ASSERT_FALSE(X.Main->Now.PaperVisible);
+    const int32_t PageLines = X.Main->WorkStyle.LineCountInPartition;
+    ASSERT_GT(X.Main->StartEnd->ViewEndLineNo(), PageLines + 2) << "the window shows more than a page";
+    X.Form->FormDraw();
+    ASSERT_TRUE(X.PointAtPane());
+    // Onto the first page's last line, then one step across onto the second page.
+    std::vector<std::string> Keys{"key", "--delay", "40", "ctrl+Home"};
+    for (int32_t i = 0; i < PageLines - 1; ++i) Keys.push_back("Left");
+    ASSERT_TRUE(Xdo(Keys, 200));
+    X.Form->FormDraw();
+    Pump(150);
+    const int32_t Top = X.Main->StartEnd->ViewStartLineNo();
+    ASSERT_TRUE(Xdo({"key", "Left"}, 200));
+    ASSERT_EQ(X.Main->Caret->Caret().LineNo, PageLines);
+    ASSERT_EQ(X.Main->StartEnd->ViewStartLineNo(), Top) << "the step did not scroll";
+    const TRect Stale = X.StaleOnDisplay("nombre_next_page");
+    EXPECT_LT(Stale.Right, Stale.Left) << "the display differs from a full repaint within " << Box(Stale);
 }
