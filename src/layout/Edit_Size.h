@@ -52,7 +52,7 @@ struct RWorkSize {
     RDim GetPageDim(int32_t W, int32_t H) const;
     RDim GetPartitionDim(int32_t B, int32_t C, int32_t FontHeight, int32_t& IntervalSize, int32_t& IntervalRest,
                          const RDim& Current) const;
-    int32_t GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const;
+    int32_t GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight, bool OnPrinter) const;
     // Printer dots as screen dots at the pane's zoom.
     int32_t PrinterDotToScreen(int32_t Dots) const;
     // What a printed line needs along its direction: the line-number column as last measured,

@@ -16,7 +16,8 @@
 //   (TWinBase::SwitchStyleForPreview), else the pane's style is applied again with paper. A switch
 //   may free the asking sub-pane: nothing of it is touched afterwards (the destructor clears the
 //   file-static marker of the pane switching), and applying the print style does not turn that
-//   pane's preview off. Off switches back only when on switched.
+//   pane's preview off. Off switches back only when on switched. Applying the pane's style alone
+//   is followed by the window's rectangles, so the paper the preview shows is laid out at once.
 // - GetDocumentLocation(): the view position a closing document stores (the four scroll amounts,
 //   the caret's string point, and in node-only mode Now.HeadingStringNo).
 // - TEditWork keeps one std::array of three unique_ptr<TWork> per document, in file-tab order; a
@@ -210,7 +211,11 @@ void TWork::SetPreview(bool Value) {
                 }
                 FPreviewStyleSwitched = Switched;
             }
-            if (!Switched) Win->ReflectWorkStyle(this, true);
+            if (!Switched) {
+                Win->ReflectWorkStyle(this, true);
+                // A pane's style application leaves the rectangles to the window's.
+                Win->RefreshView(this, false, false, false, false, true);
+            }
         }
     } else {
         const String Before = FBeforePrintStyleName;
@@ -218,8 +223,10 @@ void TWork::SetPreview(bool Value) {
         FBeforePrintStyleName.clear();
         FPreviewStyleSwitched = false;
         // After a switch back this pane may be gone: it is not touched again.
-        if (Win && !Before.empty() && !(Switched && Win->SwitchStyleForPreview(Before, true)))
+        if (Win && !Before.empty() && !(Switched && Win->SwitchStyleForPreview(Before, true))) {
             Win->ReflectWorkStyle(this, true);
+            Win->RefreshView(this, false, false, false, false, true);
+        }
     }
     if (Win) Win->EndStopDraw();
 }

@@ -2,6 +2,9 @@
 // line shares and extra widths.
 // - The printer's table columns are cut with the printer's character widths, head margin, line-end
 //   mark and hanging characters, so a column on paper holds what the printer draws.
+// - The printer's line-number column measures the printer's digits (the printer's line-number
+//   font height and bookmark mark), so in paper view the screen's lines break where the printed
+//   lines break; the screen's column is that one scaled.
 
 #include "layout/Edit_WysiWyg.h"
 
@@ -28,16 +31,20 @@ void PageLengths(const RWorkStyle& S, float& Screen, float& Printer) {
 
 }  // namespace
 
-int32_t RWorkSize::GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight) const {
+int32_t RWorkSize::GetLineNoWidth(int32_t MarginLeft, int32_t MarginRight, bool OnPrinter) const {
     const RWorkStyle& S = FWork->WorkStyle;
     const RWorkNow& N = FWork->Now;
     if (!S.LineNoVisible) return 0;
-    if (S.LineNoKind == blnkOnlyBookamrkMark) return N.LineNoBookmarkWidth;
-    if (S.Vertical && S.LineNoHorizontalWritingOnVertical) return N.LineNoFontHeight + MarginLeft + MarginRight;
-    int32_t Width = GetTextDrawWidth(u"8", S.LineNoFontName, N.LineNoFontHeight, S.Vertical) * N.LineNoMaxHankakuLength +
+    // The printer's column holds the printer's digits: measured at the screen's height it would be
+    // narrower than the printed column, and the screen would lay longer lines than the page.
+    const int32_t FontHeight = OnPrinter ? Trunc(N.FontHeightOnPrinter * S.LineNoFontSizeRatio) : N.LineNoFontHeight;
+    const int32_t BookmarkWidth = OnPrinter ? Trunc(FontHeight * 1.2) : N.LineNoBookmarkWidth;
+    if (S.LineNoKind == blnkOnlyBookamrkMark) return BookmarkWidth;
+    if (S.Vertical && S.LineNoHorizontalWritingOnVertical) return FontHeight + MarginLeft + MarginRight;
+    int32_t Width = GetTextDrawWidth(u"8", S.LineNoFontName, FontHeight, S.Vertical) * N.LineNoMaxHankakuLength +
                     MarginLeft + MarginRight;
     const TNumberList* Bookmarks = FWork->Analyze->BookmarkList;
-    if (Bookmarks && Bookmarks->Count() > 0) Width += N.LineNoBookmarkWidth;
+    if (Bookmarks && Bookmarks->Count() > 0) Width += BookmarkWidth;
     return Width;
 }
 
@@ -89,11 +96,11 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
     if (S.LineNoVisible) {
         N.LineNoMarginLeft = Trunc(N.FontHeight * S.LineNoMarginTopRatio);
         N.LineNoMarginRight = Trunc(N.FontHeight * S.LineNoMarginBottomRatio);
-        N.LineNoWidth = Size.GetLineNoWidth(N.LineNoMarginLeft, N.LineNoMarginRight);
+        N.LineNoWidth = Size.GetLineNoWidth(N.LineNoMarginLeft, N.LineNoMarginRight, false);
         if (N.PaperVisible) {
             N.LineNoMarginLeftOnPrinter = Trunc(N.FontHeightOnPrinter * S.LineNoMarginTopRatio);
             N.LineNoMarginRightOnPrinter = Trunc(N.FontHeightOnPrinter * S.LineNoMarginBottomRatio);
-            N.LineNoWidthOnPrinter = Size.GetLineNoWidth(N.LineNoMarginLeftOnPrinter, N.LineNoMarginRightOnPrinter);
+            N.LineNoWidthOnPrinter = Size.GetLineNoWidth(N.LineNoMarginLeftOnPrinter, N.LineNoMarginRightOnPrinter, true);
             const int32_t Old = N.LineNoWidth;
             N.LineNoWidth = Trunc(N.LineNoWidthOnPrinter * SP / PP * N.ZoomRatio);
             if (Old != 0) {

@@ -972,6 +972,11 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
             }
         }
     }
+    // The bars' caret marks read the caret's column from the lines: a pane's bars were refreshed
+    // before the window's rectangles, so the marks are taken again once every pane is laid out.
+    // A pass for the printer or an export leaves the window's bars as they are.
+    for (int32_t P = wpMain; DrawPlatform != dpPrint && DrawPlatform != dpExport && P <= FHighWorkPain; ++P)
+        if (TWork* Work = GetWork(TWorkPain(P)); Work && Work->ScrollbarBody) Work->ScrollbarBody->ReflectMark(false);
 }
 
 bool TWin::FirstViewLeavesAnalysedLines(const TWork& Work) const {

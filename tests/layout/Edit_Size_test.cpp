@@ -7,6 +7,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Screen.h"
+#include "platform/Vcl_String.h"
 
 namespace {
 
@@ -419,3 +420,41 @@ TEST(PaneSizes, ImageExport) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window laid out for the printer, as a print applies its style, and back to the screen.
+struct PrintingApplication {
+    LayoutTestWindow& W;
+    TAllDrawPlatform Saved = DrawPlatform;
+    explicit PrintingApplication(LayoutTestWindow& AW) : W(AW) {
+        DrawPlatform = dpPrint;
+        W.Win.ReflectWinStyle(true);
+    }
+    ~PrintingApplication() {
+        DrawPlatform = Saved;
+        W.Win.ReflectWinStyle(true);
+    }
+};
+
+}  // namespace
+
+// A paper view with line numbers keeps the printer's line-number column as wide as the printed
+// one, so the screen breaks its lines where the printed page breaks them.
+TEST(PaneSizes, PaperViewKeepsThePrintedLineNumberColumn) {
+    const std::vector<String> Text(4, String(300, u'あ'));
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        LayoutTestWindow W(Style, Text, TRect{0, 0, 1400, 900}, [](RWorkStyle& S) { S.PaperVisible = true; });
+        const RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.WysiWyg);
+        ASSERT_TRUE(W.Work().WorkStyle.LineNoVisible);
+        const int32_t Column = N.LineNoWidthOnPrinter, Lines = W.Work().Analyze->LineCount();
+        {
+            const PrintingApplication Printing(W);
+            EXPECT_EQ(Column, N.LineNoWidthOnPrinter);
+            EXPECT_EQ(Lines, W.Work().Analyze->LineCount());
+        }
+        EXPECT_EQ(Column, N.LineNoWidthOnPrinter);
+    }
+}

@@ -547,6 +547,25 @@ TEST(PaneScrollbars, MouseLeaveReportsOnlyActiveBars) {
     EXPECT_TRUE(W.Win.PaintCued);
 }
 
+// After a new zoom the caret's marks stand where a fresh pass of the bars puts them: they are taken
+// from the caret's place on the new paper, not on the paper of the zoom before.
+TEST(PaneScrollbars, MarksFollowANewZoom) {
+    LayoutTestWindow W = Papers(false, pdkNoDivide, false, 400);
+    W.Win.Now.ScrollbarBodyActiveSize = 16;
+    W.Win.Now.ScrollbarBodyDeactiveSize = 4;
+    SetCaretLine(W, 30, 8);
+    for (const int32_t Zoom : {25, 0, 200, -1}) {
+        SCOPED_TRACE(Zoom);
+        W.Win.WinStyle.WorkStyles[wpMain].Zoom = Zoom;
+        W.Win.ReflectWinStyle(true);
+        TScrollbarBody& Bars = *W.Work().ScrollbarBody;
+        const int32_t H = Bars.HScrollbar->MarkStartPositionDot(), V = Bars.VScrollbar->MarkStartPositionDot();
+        Bars.ReflectScrollbar();
+        EXPECT_EQ(H, Bars.HScrollbar->MarkStartPositionDot());
+        EXPECT_EQ(V, Bars.VScrollbar->MarkStartPositionDot());
+    }
+}
+
 // The marks cover the selection, from its start to its end, and fall back to the caret once it is
 // cleared; over several lines in paper view the mark along X is one partition wide.
 TEST(PaneScrollbars, MarksCoverTheSelection) {

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "layout/Edit_Now.h"
 #include "layout/Edit_NowWork.h"
+#include "layout/Edit_Rect.h"
 #include "drawing/Unit_FontData.h"
 
 namespace {
@@ -115,6 +116,36 @@ TEST(Pane, PreviewAndPageBackground) {
     EXPECT_TRUE(Work.BeforePrintStyleName().empty());
     EXPECT_FALSE(W.Now().PaperVisible);
     EXPECT_EQ(W.Win.StopDrawCount(), 0);
+}
+
+// The print preview of a pane without paper lays the pane out on its paper at once: the paper
+// and the lines lie where the preview's sizes put them, not where the view without paper had
+// them; ending it puts the pane back on the body.
+TEST(Pane, PreviewLaysThePaneOutOnItsPaper) {
+    const std::vector<String> Text(3, String(120, u'あ'));
+    LayoutTestWindow W(u"標準", Text, TRect{0, 0, 1400, 900});
+    TWork& Work = W.Work();
+    const auto FirstPaper = [&]() -> const RPaperRects& { return W.Win.EditRect->WorksRects[wpMain].PapersRects.at(0); };
+    const auto FirstLine = [&]() -> const RLineRects& {
+        return FirstPaper().PagesRects.at(0).PartitionsRects.at(0).LinesRects.at(0);
+    };
+    const TRect Body = W.Win.EditRect->WorksRects[wpMain].BodyRect;
+    ASSERT_EQ(FirstPaper().FPaperRect.Right - FirstPaper().FPaperRect.Left, Body.Right - Body.Left);
+
+    Work.SetPreview(true);
+    ASSERT_TRUE(W.Now().PaperVisible);
+    const TRect Paper = FirstPaper().FPaperRect;
+    EXPECT_EQ(Paper.Right - Paper.Left, W.Now().PaperWidth);
+    EXPECT_EQ(Paper.Bottom - Paper.Top, W.Now().PaperHeight);
+    const RLineRects& Line = FirstLine();
+    ASSERT_GT(Line.CharRects.size(), 1u);
+    EXPECT_GE(Line.CharRects[1].Left, Paper.Left);
+    EXPECT_LE(Line.CharRects.back().Right, Paper.Right) << "the line runs past its paper";
+
+    Work.SetPreview(false);
+    ASSERT_FALSE(W.Now().PaperVisible);
+    EXPECT_EQ(FirstPaper().FPaperRect.Right - FirstPaper().FPaperRect.Left, Body.Right - Body.Left);
+    EXPECT_GT(FirstLine().CharRects.back().Right, Paper.Right);
 }
 
 // Resetting the state empties the outline header lists but keeps them.
