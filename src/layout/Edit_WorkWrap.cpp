@@ -105,7 +105,9 @@ namespace {
 void FillWrapOption(RWrapOption& O, const TWork& Work, bool OnPrinter) {
     const RWorkStyle& S = Work.WorkStyle;
     const RWorkNow& N = Work.Now;
-    O.WrapKind = S.WrapKind;
+    // A page has an edge: a style that never breaks its lines on screen breaks them at the page's
+    // width on paper (in paper view and in print), or their ends would be off the page, lost.
+    O.WrapKind = OnPrinter && S.WrapKind == wrNone ? wrAuto : S.WrapKind;
     O.WrapHankakuLength = S.WrapHankakuLength;
     O.FixedPitch = N.FixedPitch;
     O.Vertical = S.Vertical;

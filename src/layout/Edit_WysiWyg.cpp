@@ -153,7 +153,9 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
     int32_t Length;
     const int32_t PrinterPitch = N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter;
     const int32_t ScreenPitch = N.HankakuCharWidth + N.HalfCharSpace;
-    if (S.WrapKind == wrNone)
+    // On paper a style that never breaks its lines breaks them at the page (as the printer's
+    // breaker does, Edit_WorkWrap.cpp).
+    if (S.WrapKind == wrNone && !N.PaperVisible)
         Length = 0;
     else if (N.WrapHankakuLengthEnable)
         // The style's length, but never past the printed partition's end (as the lines per

@@ -226,11 +226,13 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         const std::string& Text = C.Text ? *C.Text : Novel;
         const std::u16string Written = VisibleKana(Utf8ToString(Text));
         ASSERT_GT(Written.size(), Draw.Name.empty() ? 5000u : 100u);
-        // The document's last kana, on the last page.
-        const std::u16string Tail = Written.substr(Written.size() - 6);
+        // The document's last kana, on the last page (the lines before it may end the page before).
+        const std::u16string Tail = Written.substr(Written.size() - 2);
         PrintTestWindow W(Text, C.Style, Name);
         ASSERT_NE(W.Win, nullptr);
         if (C.Vertical >= 0) ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical == 1);
+        // A picture viewer's style draws its pictures and no text.
+        if (W.Work()->WorkStyle.BackImageOnly) continue;
         std::vector<String> Comments;
         PrintProgressHook = [&](const String& Comment, bool, bool&) {
             if (!Comment.empty()) Comments.push_back(Comment);
@@ -451,5 +453,6 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
         EXPECT_LT(Across - Runs.back(), 6 * Pitch + Across / 50) << "a blank tail: the drawing stopped early";
     }
 }
+
 
 

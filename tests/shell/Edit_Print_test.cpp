@@ -180,6 +180,26 @@ TEST(PdfExport, ScaledUpHeadingsKeepTheEndsOfTheirLines) {
     }
 }
 
+// A style that never breaks its lines on screen breaks them at the page's edge on paper: the PDF
+// holds each long paragraph whole (before, each line's end was off the page, lost).
+TEST(PdfExport, AStyleThatNeverBreaksLinesBreaksThemOnThePage) {
+    if (!PopplerPresent()) GTEST_SKIP() << "poppler-utils is not installed";
+    std::string Paragraph;
+    for (int I = 0; I < 12; ++I) Paragraph += "二人の若い紳士が、すっかりイギリスの兵隊のかたちをして、";
+    Paragraph += "おしまいです";
+    PrintTestWindow W("はじめ\n" + Paragraph + "\nおわり\n", u"旧シンプル");
+    ASSERT_NE(W.Win, nullptr);
+    ASSERT_EQ(W.Work()->WorkStyle.WrapKind, wrNone);
+    const std::string Pdf = W.Path("novel.pdf");
+    {
+        TDialogScript Script({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+    }
+    EXPECT_NE(PdfText(Pdf).find(Paragraph), std::string::npos) << PdfText(Pdf);
+    // The screen keeps its one long line.
+    EXPECT_EQ(W.Work()->Analyze->LineCount(), 3);
+}
+
 // The PDF's text is the writer's: the ideographs a CJK face draws with the glyph of a look-alike
 // radical (人 and ⼈, 青 and ⻘) and the marks it shares with rarer ones (・, ／) are found and
 // copied as the writer wrote them, in every face the styles use.
