@@ -10,6 +10,8 @@
 //   a manuscript sheet's empty half gets its closing like its grid.
 // - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
 //   pass places its text (a row reaching in by its half row space would frame into the margin).
+//   A row cut by the partition's ends has its rules cut there too (a band a few line widths wider),
+//   and a row going on from the partition before writes no border text (that border stood there).
 // - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
 //   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
 //   (an empty rectangle overlaps everything, so the test is explicit).
@@ -375,6 +377,26 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
     if (!S.CellEnable || !Cells || Cells->Count() == 0) return;
     const bool V = S.Vertical;
     const int32_t LastRowNo = Cells->Count() - 1;
+    // On paper a row cut by the partition's ends keeps its rules inside the partition, as its shades
+    // and text stay: the frame of a row running on into the next partition (or coming from the one
+    // before) would otherwise be drawn through the margin. The band is wider than the partition by
+    // a few line widths along the rows, so the rules standing on its ends keep their whole width.
+    TRect LineClip = Clip;
+    if (N.PaperVisible) {
+        const int32_t Reach = 3 * std::abs(S.CellLineProperty.GetLineWidth(N.FontHeight)) + 2;
+        const TRect& PR = P.FPartitionRect;
+        TRect Band = IsRectNotEmpty(Clip) ? Clip
+                                          : TRect{PR.Left - Reach, PR.Top - Reach, PR.Right + Reach, PR.Bottom + Reach};
+        if (V) {
+            Band.Left = std::max(Band.Left, PR.Left - Reach);
+            Band.Right = std::min(Band.Right, PR.Right + Reach);
+        } else {
+            Band.Top = std::max(Band.Top, PR.Top - Reach);
+            Band.Bottom = std::min(Band.Bottom, PR.Bottom + Reach);
+        }
+        if (!IsRectNotEmpty(Band)) return;
+        LineClip = Band;
+    }
     for (const RRowRects& Row : P.CellRowsRects) {
         const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
         if (Range == lrContinue) continue;
@@ -385,15 +407,17 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
         // first line is drawn in the next partition, not as an empty frame running into the margin.
         if (N.PaperVisible && R > P.CellPartitionBottomRowNo) break;
         const int32_t LastColNo = static_cast<int32_t>(Row.CellsRects.size()) - 1;
+        const bool FromPrevious =
+            N.PaperVisible && R == P.CellPartitionTopRowNo && P.CellPartitionTopRowTopLineNoInRow > 0;
         for (const RCellRects& Cell : Row.CellsRects) {
             const int32_t Col = Cell.ColNo;
             if (Cells->IsHideRowConnect(R, Col)) continue;
             const int32_t Joined = Cells->RowConnectCount(R, Col);
             const bool LastRow = R == LastRowNo || (Joined > 1 && R + Joined - 1 >= LastRowNo);
-            DrawCellFrame(W, Cell.FCellRect, false, LastRow, Col == LastColNo, false, Clip);
+            DrawCellFrame(W, Cell.FCellRect, false, LastRow, Col == LastColNo, false, LineClip);
             if (N.CellIntervalVisible && Col < static_cast<int32_t>(S.CellColIntervals.size()) &&
                 IsRectNotEmpty(Cell.IntervalRect))
-                AllDrawFrameRectByLineProperty(Cell.IntervalRect, Clip, S.CellLineProperty, N.FontHeight,
+                AllDrawFrameRectByLineProperty(Cell.IntervalRect, LineClip, S.CellLineProperty, N.FontHeight,
                                                V ? FrameSideTop : FrameSideLeft);
             if (Cells->SubCellExists(R, Col) && IsRectNotEmpty(Cell.SubCellRect)) {
                 TRect Sub = Cell.SubCellRect;
@@ -407,19 +431,20 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
                         Sub.Bottom = Cell.FCellRect.Bottom - 1;
                     }
                 }
-                DrawCellFrame(W, Sub, false, LastRow, Col == LastColNo, true, Clip);
+                DrawCellFrame(W, Sub, false, LastRow, Col == LastColNo, true, LineClip);
             }
-            const String Text = Cells->OnTheLineText(R, Col);
+            // A row coming from the partition before had its border text there.
+            const String Text = FromPrevious ? String() : Cells->OnTheLineText(R, Col);
             if (!Text.empty()) DrawOnTheLineText(W, Cell, Text, Cells->OnTheLineTextPositionHankakuLength(R, Col), Clip);
         }
         if (S.LineNoVisible) {
             const TRect& RR = Row.FRowRect;
             const TRect& PR = P.FPartitionRect;
             if (V)
-                AllDrawFrameRectByLineProperty(TRect{RR.Left, PR.Top, RR.Right, RR.Top}, Clip, S.CellLineProperty,
+                AllDrawFrameRectByLineProperty(TRect{RR.Left, PR.Top, RR.Right, RR.Top}, LineClip, S.CellLineProperty,
                                                N.FontHeight, FrameSideRight | (R == LastRowNo ? FrameSideLeft : 0));
             else
-                AllDrawFrameRectByLineProperty(TRect{PR.Left, RR.Top, RR.Left, RR.Bottom}, Clip, S.CellLineProperty,
+                AllDrawFrameRectByLineProperty(TRect{PR.Left, RR.Top, RR.Left, RR.Bottom}, LineClip, S.CellLineProperty,
                                                N.FontHeight, FrameSideTop | (R == LastRowNo ? FrameSideBottom : 0));
         }
     }
