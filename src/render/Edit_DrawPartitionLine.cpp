@@ -10,8 +10,7 @@
 //   a manuscript sheet's empty half gets its closing like its grid.
 // - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
 //   pass places its text (a row reaching in by its half row space would frame into the margin).
-//   A row cut by the partition's ends has its rules cut there too (a band a few line widths wider),
-//   and a row going on from the partition before writes no border text (that border stood there).
+//   A row cut by the partition's ends has its rules cut there too (a band a few line widths wider).
 // - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
 //   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
 //   (an empty rectangle overlaps everything, so the test is explicit).
@@ -407,8 +406,6 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
         // first line is drawn in the next partition, not as an empty frame running into the margin.
         if (N.PaperVisible && R > P.CellPartitionBottomRowNo) break;
         const int32_t LastColNo = static_cast<int32_t>(Row.CellsRects.size()) - 1;
-        const bool FromPrevious =
-            N.PaperVisible && R == P.CellPartitionTopRowNo && P.CellPartitionTopRowTopLineNoInRow > 0;
         for (const RCellRects& Cell : Row.CellsRects) {
             const int32_t Col = Cell.ColNo;
             if (Cells->IsHideRowConnect(R, Col)) continue;
@@ -433,8 +430,7 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
                 }
                 DrawCellFrame(W, Sub, false, LastRow, Col == LastColNo, true, LineClip);
             }
-            // A row coming from the partition before had its border text there.
-            const String Text = FromPrevious ? String() : Cells->OnTheLineText(R, Col);
+            const String Text = Cells->OnTheLineText(R, Col);
             if (!Text.empty()) DrawOnTheLineText(W, Cell, Text, Cells->OnTheLineTextPositionHankakuLength(R, Col), Clip);
         }
         if (S.LineNoVisible) {
