@@ -9,8 +9,9 @@
 //   the edit range by their string; slots after the document's end (string -1) count as inside, so
 //   a manuscript sheet's empty half gets its closing like its grid.
 // - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
-//   pass places its text (a row reaching in by its half row space would frame into the margin).
-//   A row cut by the partition's ends has its rules cut there too (a band a few line widths wider).
+//   pass places its text (a row reaching in by its half row space would frame into the margin). A
+//   row cut by the partition's ends has its rules cut there too, on paper and in the continuous
+//   view (a band the rule's breadth wider than the partition).
 // - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
 //   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
 //   (an empty rectangle overlaps everything, so the test is explicit).
@@ -376,13 +377,14 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
     if (!S.CellEnable || !Cells || Cells->Count() == 0) return;
     const bool V = S.Vertical;
     const int32_t LastRowNo = Cells->Count() - 1;
-    // On paper a row cut by the partition's ends keeps its rules inside the partition, as its shades
-    // and text stay: the frame of a row running on into the next partition (or coming from the one
-    // before) would otherwise be drawn through the margin. The band is wider than the partition by
-    // a few line widths along the rows, so the rules standing on its ends keep their whole width.
+    // A row cut by the partition's ends keeps its rules inside the partition, as its shades and text
+    // stay: the frame of a row running on into the next partition (or coming from the one before)
+    // would otherwise be drawn through the margin. The band is wider than the partition by the rule's
+    // breadth along the rows, so the rules standing on its ends keep their whole width.
     TRect LineClip = Clip;
-    if (N.PaperVisible) {
-        const int32_t Reach = 3 * std::abs(S.CellLineProperty.GetLineWidth(N.FontHeight)) + 2;
+    {
+        const int32_t Width = std::abs(S.CellLineProperty.GetLineWidth(N.FontHeight));
+        const int32_t Reach = (S.CellLineProperty.LineKind == lkDouble ? 3 * Width : Width) + 1;
         const TRect& PR = P.FPartitionRect;
         TRect Band = IsRectNotEmpty(Clip) ? Clip
                                           : TRect{PR.Left - Reach, PR.Top - Reach, PR.Right + Reach, PR.Bottom + Reach};

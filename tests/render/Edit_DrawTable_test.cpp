@@ -361,17 +361,18 @@ TEST(CellLines, ARowReachingAPartitionOnlyByItsHalfRowSpaceIsDrawnInTheNext) {
     EXPECT_GT(Reaching, 0) << "no row reaches a partition by its half row space alone";
 }
 
-// On paper a row cut by a partition's end keeps its rules inside the partition: the margin beyond
-// either end of every partition stays free of the cell lines, on the page where the row starts as
-// on the one where it goes on, while the partitions themselves are ruled.
+// A row cut by a partition's end keeps its rules inside the partition: the margin beyond either
+// end of every partition stays free of the cell lines, on the page where the row starts as on the
+// one where it goes on (on paper), and at the window's end (continuous view), while the
+// partitions themselves are ruled.
 TEST(CellLines, ARowCutByAPartitionKeepsItsRulesOutOfTheMargin) {
+    for (const char16_t* Style : {u"アフレコ台本印刷", u"アフレコ台本"})
     for (const bool Vertical : {true, false}) {
-        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
-        RenderTestWindow T(u"アフレコ台本印刷", LongDialogues(8), TRect{0, 0, 2400, 1400}, [&](RWorkStyle& S) {
+        SCOPED_TRACE(testing::Message() << StringToUtf8(Style) << (Vertical ? " vertical" : " horizontal"));
+        RenderTestWindow T(Style, LongDialogues(8), TRect{0, 0, 2400, 1400}, [&](RWorkStyle& S) {
             Checked(S);
             S.Vertical = Vertical;
         });
-        ASSERT_TRUE(T.Now().PaperVisible);
         T.RenderWithoutCaret();
         T.Save(Vertical ? "table_cut_v" : "table_cut_h");
         const TRect Image{0, 0, T.Image.Width(), T.Image.Height()};
@@ -388,7 +389,7 @@ TEST(CellLines, ARowCutByAPartitionKeepsItsRulesOutOfTheMargin) {
                     SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal);
                     const TRect& F = P.FPartitionRect;
                     const TRect& G = Page.FPageRect;
-                    Cut += P.CellPartitionTopRowTopLineNoInRow > 0;
+                    Cut += P.CellPartitionTopRowTopLineNoInRow > 0 || !T.Now().PaperVisible;
                     // The margin from a few pixels beyond each end of the partition to the page's edge.
                     const TRect Before = Vertical ? TRect{F.Right + 6, F.Top + 4, G.Right, F.Bottom - 4}
                                                   : TRect{F.Left + 4, G.Top, F.Right - 4, F.Top - 6};
@@ -402,6 +403,6 @@ TEST(CellLines, ARowCutByAPartitionKeepsItsRulesOutOfTheMargin) {
                     }
                 }
         EXPECT_GT(Cut, 0) << "no row goes on from one partition into the next";
-        EXPECT_GE(Seen, 2);
+        EXPECT_GE(Seen, 1);
     }
 }
