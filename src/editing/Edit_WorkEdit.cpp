@@ -13,6 +13,8 @@
 //   std::out_of_range) or is done.
 // - After a step every pane's caret stands exactly at the input end (JumpStringPoint, also beside
 //   hidden markup).
+// - The sidebar's rows (outline, bookmarks, find hits) are built again after a step that analysed
+//   the whole text or changed the body's line count: their body line numbers moved.
 // - Bookmarks (step, undo and redo alike, MoveBookmarksAfterEdit): one on a deleted string goes to
 //   the edit's first string, one on the first string stays unless line breaks were inserted at its
 //   element 1 with nothing deleted, later ones move by the net change; none lands before the edit.
@@ -483,6 +485,7 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     if (FirstPane)
         MoveBookmarksAfterEdit(A.BookmarkList, S, R.BoxDelPositions.empty() ? E : S, R.InputStartSP,
                                R.BoxInputPositions.empty() ? IE : R.InputStartSP);
+    const int32_t OldLineCount = A.LineCount();
     // 3.
     if (Whole) {
         A.AnalyzeStringInfo(0);
@@ -502,10 +505,12 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     W.Caret->SetCaret(NewCaret);
     if (!ImeComposing && W.Select) W.Select->ClearSelect(false);
     W.StartEnd->RefreshViewStartEndLineNo();
-    // 5.
+    // 5. Lines added or removed move the body line numbers the sidebar's rows show (outline,
+    // bookmarks, find hits): their table is built again, as after a heading edit.
     if (FWin) {
         const TPain P = FWin->Now.Pain;
-        FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || P == pnSidebar, false, true);
+        const bool LinesMoved = A.LineCount() != OldLineCount;
+        FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || LinesMoved || P == pnSidebar, false, true);
     }
     // The lines added or removed change the scroll range: the body's bars take it (their thumbs
     // and marks are drawn with the caret's move below). A layout that kept the body's place

@@ -11,7 +11,8 @@
 // - DrawCellLines on paper frames a row only in the partition where its lines start, as the text
 //   pass places its text (a row reaching in by its half row space would frame into the margin), and
 //   cuts the frame of a row that runs over the partition's start or end at that edge, without the
-//   start or closing side there.
+//   start or closing side there. In the continuous view too the rules stay within a band the rule's
+//   breadth wider than the partition, so a cut row's frame does not reach into the edit margin.
 // - Horizontal and vertical rules are cut to the clip before they reach the line routine. No number
 //   column (empty LineNoLineHeightRect / LineNoRect): no divide line and no number band of a frame
 //   (an empty rectangle overlaps everything, so the test is explicit).
@@ -398,6 +399,24 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
         }
         return Rect;
     };
+    // The rules are drawn within a band the rule's breadth wider than the partition along the rows
+    // (the rules standing on its ends keep their whole width): in the continuous view a row cut by
+    // the partition's ends would otherwise frame into the edit margin.
+    TRect LineClip = Clip;
+    {
+        const int32_t Width = std::abs(S.CellLineProperty.GetLineWidth(N.FontHeight));
+        const int32_t Reach = (S.CellLineProperty.LineKind == lkDouble ? 3 * Width : Width) + 1;
+        TRect Band = IsRectNotEmpty(Clip) ? Clip : TRect{F.Left - Reach, F.Top - Reach, F.Right + Reach, F.Bottom + Reach};
+        if (V) {
+            Band.Left = std::max(Band.Left, F.Left - Reach);
+            Band.Right = std::min(Band.Right, F.Right + Reach);
+        } else {
+            Band.Top = std::max(Band.Top, F.Top - Reach);
+            Band.Bottom = std::min(Band.Bottom, F.Bottom + Reach);
+        }
+        if (!IsRectNotEmpty(Band)) return;
+        LineClip = Band;
+    }
     for (const RRowRects& Row : P.CellRowsRects) {
         const TLoopResult Range = P.ChackCellDrawRange(Row.RowNo);
         if (Range == lrContinue) continue;
@@ -419,11 +438,11 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
             bool Continued = false;
             bool LastRow = R == LastRowNo || (Joined > 1 && R + Joined - 1 >= LastRowNo);
             const TRect Frame = Cut(Cell.FCellRect, Continued, LastRow);
-            DrawCellFrame(W, Frame, Continued, LastRow, Col == LastColNo, false, Clip);
+            DrawCellFrame(W, Frame, Continued, LastRow, Col == LastColNo, false, LineClip);
             if (N.CellIntervalVisible && Col < static_cast<int32_t>(S.CellColIntervals.size()) &&
                 IsRectNotEmpty(Cell.IntervalRect)) {
                 bool IntervalContinued = false, IntervalLast = false;
-                AllDrawFrameRectByLineProperty(Cut(Cell.IntervalRect, IntervalContinued, IntervalLast), Clip,
+                AllDrawFrameRectByLineProperty(Cut(Cell.IntervalRect, IntervalContinued, IntervalLast), LineClip,
                                                S.CellLineProperty, N.FontHeight, V ? FrameSideTop : FrameSideLeft);
             }
             if (Cells->SubCellExists(R, Col) && IsRectNotEmpty(Cell.SubCellRect)) {
@@ -440,7 +459,7 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
                 }
                 bool SubContinued = false, SubLast = LastRow;
                 Sub = Cut(Sub, SubContinued, SubLast);
-                DrawCellFrame(W, Sub, false, SubLast, Col == LastColNo, true, Clip);
+                DrawCellFrame(W, Sub, false, SubLast, Col == LastColNo, true, LineClip);
             }
             const String Text = Cells->OnTheLineText(R, Col);
             if (!Text.empty() && !Continued)
@@ -452,11 +471,11 @@ void DrawCellLines(TWork& W, const RPartitionRects& P, const TRect& Clip) {
             bool Continued = false, LastRow = R == LastRowNo;
             if (V) {
                 const TRect Band = Cut(TRect{RR.Left, PR.Top, RR.Right, RR.Top}, Continued, LastRow);
-                AllDrawFrameRectByLineProperty(Band, Clip, S.CellLineProperty, N.FontHeight,
+                AllDrawFrameRectByLineProperty(Band, LineClip, S.CellLineProperty, N.FontHeight,
                                                (Continued ? 0 : FrameSideRight) | (LastRow ? FrameSideLeft : 0));
             } else {
                 const TRect Band = Cut(TRect{PR.Left, RR.Top, RR.Left, RR.Bottom}, Continued, LastRow);
-                AllDrawFrameRectByLineProperty(Band, Clip, S.CellLineProperty, N.FontHeight,
+                AllDrawFrameRectByLineProperty(Band, LineClip, S.CellLineProperty, N.FontHeight,
                                                (Continued ? 0 : FrameSideTop) | (LastRow ? FrameSideBottom : 0));
             }
         }

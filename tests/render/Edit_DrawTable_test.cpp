@@ -409,3 +409,49 @@ TEST(CellLines, FramesOnPaperStopAtThePartitionsEdgesAlongTheRows) {
         }
     EXPECT_GT(Cut, 0) << "no row runs over a partition's edge";
 }
+
+// A row cut by a partition's end keeps its rules inside the partition: the margin beyond either
+// end of every partition stays free of the cell lines, on the page where the row starts as on the
+// one where it goes on (on paper), and at the window's end (continuous view), while the
+// partitions themselves are ruled.
+TEST(CellLines, ARowCutByAPartitionKeepsItsRulesOutOfTheMargin) {
+    for (const char16_t* Style : {u"アフレコ台本印刷", u"アフレコ台本"})
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(testing::Message() << StringToUtf8(Style) << (Vertical ? " vertical" : " horizontal"));
+        RenderTestWindow T(Style, LongDialogues(8), TRect{0, 0, 2400, 1400}, [&](RWorkStyle& S) {
+            Checked(S);
+            S.Vertical = Vertical;
+        });
+        T.RenderWithoutCaret();
+        T.Save(Vertical ? "table_cut_v" : "table_cut_h");
+        const TRect Image{0, 0, T.Image.Width(), T.Image.Height()};
+        auto InImage = [&](TRect R) {
+            return TRect{std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, Image.Right),
+                         std::min(R.Bottom, Image.Bottom)};
+        };
+        auto Wide = [](const TRect& R) { return R.Right - R.Left > 6 && R.Bottom - R.Top > 6; };
+        int32_t Cut = 0, Seen = 0;
+        for (const RPaperRects& Paper : T.Win.EditRect->WorksRects[wpMain].PapersRects)
+            for (const RPageRects& Page : Paper.PagesRects)
+                for (const RPartitionRects& P : Page.PartitionsRects) {
+                    if (!P.Enable) continue;
+                    SCOPED_TRACE(testing::Message() << "partition " << P.PartitionNoInTotal);
+                    const TRect& F = P.FPartitionRect;
+                    const TRect& G = Page.FPageRect;
+                    Cut += P.CellPartitionTopRowTopLineNoInRow > 0 || !T.Now().PaperVisible;
+                    // The margin from a few pixels beyond each end of the partition to the page's edge.
+                    const TRect Before = Vertical ? TRect{F.Right + 6, F.Top + 4, G.Right, F.Bottom - 4}
+                                                  : TRect{F.Left + 4, G.Top, F.Right - 4, F.Top - 6};
+                    const TRect After = Vertical ? TRect{G.Left, F.Top + 4, F.Left - 6, F.Bottom - 4}
+                                                 : TRect{F.Left + 4, F.Bottom + 6, F.Right - 4, G.Bottom};
+                    for (const TRect& M : {InImage(Before), InImage(After)})
+                        if (Wide(M)) { EXPECT_EQ(ShareOf(T.Image, M, Magenta), 0.0); }
+                    if (const TRect In = InImage(F); Wide(In)) {
+                        ++Seen;
+                        EXPECT_GT(ShareOf(T.Image, In, Magenta), 0.0);
+                    }
+                }
+        EXPECT_GT(Cut, 0) << "no row goes on from one partition into the next";
+        EXPECT_GE(Seen, 1);
+    }
+}

@@ -20,6 +20,7 @@
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
 #include "editing/Unit_ChatGpt.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_Memo.h"
@@ -567,5 +568,47 @@ TEST(SidebarDraw, AiBarComesWithItsTitle) {
         EXPECT_GE(Title->Cust().FontSize, 9);
         EXPECT_LE(Title->Cust().FontSize, 26);
         Ai.WaitForTheEnd();
+    }
+}
+
+// The outline and bookmark bars show body line numbers: an edit that adds or removes lines in
+// plain body text (no heading touched) moves the numbers of the rows after it, as laying the
+// sidebar out anew gives them; an edit inside a line leaves the rows as they were.
+TEST(SidebarDraw, RowNumbersFollowLinesAddedInBodyText) {
+    for (const TSidebarKind Kind : {sbOutline, sbBookmark}) {
+        SCOPED_TRACE(Kind == sbOutline ? "outline" : "bookmarks");
+        RenderTestWindow T(u"標準", {u"□第一章", u"本文の一行目。", u"本文の二行目。", u"□第二章", u"本文。"},
+                           TRect{0, 0, 1200, 900}, [](RWorkStyle& S) { S.OutlineEnable = true; });
+        TWin& Win = T.Win;
+        TWork& Work = T.Work();
+        Win.ChangeSidebar(Kind, true);
+        Win.Now.ShowSidebar = Win.Now.ShowSidebarUseWork = true;
+        Win.Now.SidebarKind = Kind;
+        Win.Now.SidebarWidth = 320;
+        InitOptionOfWork(Win, Work);
+        for (const int32_t StringNo : {0, 3}) {
+            Work.Caret->JumpStringPoint(MakeStringPoint(1, StringNo), cdNone, mcLeap);
+            if (Kind == sbBookmark) Win.EditFind->BookmarkOnOff();
+        }
+        ShowSidebarLines(Win);
+        Win.Now.Pain = pnBody;
+        ASSERT_EQ(Win.Now.SidebarLineCount, 2);
+        const auto Numbers = [&] {
+            std::string R;
+            for (int32_t I = 0; I < Win.Now.SidebarLineCount; ++I)
+                R += std::to_string(Win.EditRect->SideBarRects.Line(I).LineNoOfBody) + " ";
+            return R;
+        };
+        ASSERT_EQ(Numbers(), "0 3 ");
+        TEditWorkEdit& Edit = *Work.Edit;
+        // Two line breaks in the first body line.
+        Edit.ExecuteEdit(MakeStringPoint(3, 1), MakeStringPoint(3, 1), MakeStringPoint(3, 1), u"\r\n\r\n", eckNormal);
+        EXPECT_EQ(Numbers(), "0 5 ");
+        // A character inside a line moves nothing.
+        Edit.ExecuteEdit(MakeStringPoint(1, 2), MakeStringPoint(1, 2), MakeStringPoint(1, 2), u"a", eckNormal);
+        EXPECT_EQ(Numbers(), "0 5 ");
+        // The lines taken away again.
+        Edit.ExecuteEdit(MakeStringPoint(3, 1), MakeStringPoint(1, 3), MakeStringPoint(3, 1), u"", eckNormal);
+        EXPECT_EQ(Numbers(), "0 3 ");
     }
 }
