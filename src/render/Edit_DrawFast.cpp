@@ -26,7 +26,9 @@
 //   bar came out a pixel out of phase; the page alone would erase a footer number or a sheet's
 //   margin). The shifts leave out the bars' strips, and the text runs on under a bar:
 //   DrawUnshiftedBarStrips draws them anew.
-// - A paper scroll redraws its band and the strips under the bars through the bitmap
+// - A paper scroll redraws its band reaching a line into the shifted picture, a strip one line wide
+//   at the edge the picture leaves by (a mark crossing the body's edge is left out, a glyph cut by
+//   it is whole once inside), and the strips under the bars through the bitmap
 //   (DrawWorkByBitmap, bars hidden then drawn): TScrollbar::Draw ignores clips, and a translucent bar
 //   drawn over the shifted picture would blend twice. A paper centred in the body moves by half the
 //   scroll: such a scroll (and one larger than the pane) repaints in full.
@@ -629,18 +631,31 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
     else
         ScrollCanvasRect(Canvas, BR, 0, V);
     FDrawCaretEnable = true;
+    // The band reaches a line into the shifted picture: a mark or glyph that crossed the edge the
+    // picture came in by was left out or cut there, and now stands whole inside.
+    const int32_t Reach = std::max(N.LineHeight, N.FontHeight);
     TRect Band = BR;
     if (IsX && Vertical) {
-        if (V < 0) Band.Right = BR.Left - V;
-        else Band.Left = BR.Right - V;
+        if (V < 0) Band.Right = BR.Left - V + Reach;
+        else Band.Left = BR.Right - V - Reach;
     } else if (IsX) {
-        if (V < 0) Band.Left = BR.Right + V;
-        else Band.Right = BR.Left + V;
+        if (V < 0) Band.Left = BR.Right + V - Reach;
+        else Band.Right = BR.Left + V + Reach;
     } else {
-        if (V <= 0) Band.Top = BR.Bottom + V;
-        else Band.Bottom = BR.Top + V;
+        if (V <= 0) Band.Top = BR.Bottom + V - Reach;
+        else Band.Bottom = BR.Top + V + Reach;
     }
-    DrawWorkByBitmap(WorkPain, ClipRectToRect(Band, BR));
+    Band = ClipRectToRect(Band, BR);
+    DrawWorkByBitmap(WorkPain, Band);
+    // The edge the picture leaves by cuts what the shift moved onto it: a ruby or emphasis mark
+    // and a glyph's ink. A full repaint leaves out the marks that cross the body's edge, so the
+    // strip along that edge is drawn anew.
+    TRect Leaving = BR;
+    if (Band.Left > BR.Left) Leaving.Right = std::min(BR.Right, BR.Left + Reach);
+    else if (Band.Right < BR.Right) Leaving.Left = std::max(BR.Left, BR.Right - Reach);
+    else if (Band.Top > BR.Top) Leaving.Bottom = std::min(BR.Bottom, BR.Top + Reach);
+    else Leaving.Top = std::max(BR.Top, BR.Bottom - Reach);
+    DrawWorkByBitmap(WorkPain, Leaving);
     // The strips of the body under the bars were not shifted (the bars stay): they are drawn
     // anew with the bars.
     const TRect Body = Rect.WorksRects[WorkPain].BodyRect;

@@ -382,12 +382,9 @@ TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
 TEST(DrawFast, EveryBuiltInStyleShowsWhatAFullRepaintShows) {
     std::vector<String> Text = NovelText(45);
     Text[7] = u"――「そうだ」――と彼は言った。";
-    // Still differing from a full repaint (style, step), left for later: a one-pixel row or
-    // column at the body's edge after a paper scroll (antialiased ink of glyphs the edge cuts),
-    // and the dot paper's dots a level apart where a caret step redraws the line numbers.
-    const std::set<std::pair<int32_t, std::string>> Later = {
-        {20, "paper"}, {25, "paper"}, {26, "paper"}, {27, "paper"}, {119, "paper"}, {123, "paper"},
-        {133, "paper"}, {155, "paper"}, {37, "step_line"}};
+    // Still differing from a full repaint (style, step), left for later: the dot paper's dots a
+    // level apart where a caret step redraws the line numbers.
+    const std::set<std::pair<int32_t, std::string>> Later = {{37, "step_line"}};
     struct Case {
         int32_t Style;
         bool NoWrap;
