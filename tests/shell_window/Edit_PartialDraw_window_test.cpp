@@ -119,6 +119,9 @@ class PartialDrawWindow : public testing::TestWithParam<DrawCase> {};
 
 }  // namespace
 
+// Clicks, typing, an input method's commit, deletion, wheel turns (in the paper styles the wheel
+// shifts the sheets, with ruby and emphasis crossing the body's edge), line and character scrolls,
+// a selection and the flash: after each, the display shows a fresh window.
 TEST_P(PartialDrawWindow, ClicksTypingAndWheelShowAFreshRepaint) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
     DrawWindow X(GetParam().Style);
@@ -132,13 +135,22 @@ TEST_P(PartialDrawWindow, ClicksTypingAndWheelShowAFreshRepaint) {
         {"click_b", [&] { X.MoveTo(X.BodyPoint(0.32, 0.5)); Xdo({"click", "1"}, 200); }},
         {"click_c", [&] { X.MoveTo(X.BodyPoint(0.7, 0.3)); Xdo({"click", "1"}, 200); }},
         {"type", [&] { Xdo({"type", "--delay", "40", "abc"}, 200); }},
-        {"ime", [&] { formtest::Ime(*X.Form, QString::fromUtf8("ねこ")); Pump(100); formtest::Ime(*X.Form, QString(), QString::fromUtf8("猫")); Pump(150); }},
+        {"ime",
+         [&] {
+             formtest::Ime(*X.Form, QString::fromUtf8("ねこ"));
+             Pump(100);
+             formtest::Ime(*X.Form, QString(), QString::fromUtf8("猫"));
+             Pump(150);
+         }},
         {"backspace", [&] { Xdo({"key", "--delay", "40", "BackSpace", "BackSpace"}, 200); }},
         {"return", [&] { Xdo({"key", "Return"}, 200); }},
         {"wheel_down", [&] { X.MoveTo(X.BodyPoint(0.5, 0.5)); Xdo({"click", "5"}, 250); }},
         {"wheel_down3", [&] { Xdo({"click", "--repeat", "3", "--delay", "60", "5"}, 250); }},
         {"wheel_up", [&] { Xdo({"click", "4"}, 250); }},
         {"click_d", [&] { X.MoveTo(X.BodyPoint(0.5, 0.4)); Xdo({"click", "1"}, 200); }},
+        {"line_scroll", [&] { ExecuteCommand(X.Win, cmScrollLineDownOneLine); Pump(150); }},
+        {"char_scroll", [&] { ExecuteCommand(X.Win, cmScrollCharDownOneChar); Pump(150); }},
+        {"select_across", [&] { Xdo({"key", "--delay", "40", "shift+Down", "shift+Left"}, 200); }},
         {"flash", [&] { X.Win->EditDraw->TimerFlashCaretEvent(); Pump(100); X.Win->EditDraw->TimerFlashCaretEvent(); }},
     };
     for (const Action& A : Actions) {
