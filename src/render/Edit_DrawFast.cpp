@@ -14,7 +14,10 @@
 // - Glyph ink stands beside its cell (a stored leading, up to a third of the size across the line):
 //   a partial redraw draws the page for R widened by max(LineHeight, FontHeight).
 // - After a shift, a strip one line (line scroll) or one font height (character scroll) wide at the
-//   edge the text leaves by is redrawn: the ink of a line that left the view was shifted in.
+//   edge the text leaves by is redrawn: the ink of a line that left the view was shifted in. A
+//   character scroll widens both its strips by the farthest a ruby drawn in the window reached past
+//   its base (FRubiOverhangSeen): the overhang of a base that left stays in the shifted picture, and
+//   that of a base that came in reaches into it.
 // - A line scroll shifts all partitions and their intervals as one rectangle; a character scroll
 //   shifts each partition and redraws the intervals (end characters' ink reaches into them).
 // - After a line or character scroll the caret's new and old places are redrawn (a caret in a
@@ -58,6 +61,7 @@
 // - Most of a line scroll is the layout pass each bitmap redraw runs twice (offset and back).
 
 #include "render/Edit_Draw.h"
+#include "render/Edit_DrawChar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -465,17 +469,28 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         ShowFormRect(PR);
         AllShifted = UnionOf(AllShifted, PR);
     }
-    const int32_t F = W->Now.FontHeight;
+    // A ruby longer than its base overhangs it: one whose base came in reaches on into the shifted
+    // picture, and one whose base left (a full repaint drops it) may still stand inside the edge.
+    int32_t Overhang = FRubiOverhangSeen;
+    for (const RPaperRects& Paper : Rect.WorksRects[WorkPain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& PR : Page.PartitionsRects)
+                for (const RLineRects& L : PR.LinesRects)
+                    Overhang = std::max(Overhang, LineRubiOverhang(*W, L, S.Vertical));
+    FRubiOverhangSeen = Overhang;
+    const int32_t F = std::max(W->Now.FontHeight, Overhang), B = M + Overhang;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
         const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
         TRect Band = Whole, Leaving = Whole;
         if (S.Vertical) {
-            if (V < 0) Band.Top = Band.Bottom - M, Leaving.Bottom = Leaving.Top + F;
-            else Band.Bottom = Band.Top + M, Leaving.Top = Leaving.Bottom - F;
+            if (V < 0) Band.Top = Band.Bottom - B, Leaving.Bottom = Leaving.Top + F;
+            else Band.Bottom = Band.Top + B, Leaving.Top = Leaving.Bottom - F;
         } else {
-            if (V <= 0) Band.Left = Band.Right - M, Leaving.Right = Leaving.Left + F;
-            else Band.Right = Band.Left + M, Leaving.Left = Leaving.Right - F;
+            if (V <= 0) Band.Left = Band.Right - B, Leaving.Right = Leaving.Left + F;
+            else Band.Right = Band.Left + B, Leaving.Left = Leaving.Right - F;
         }
+        Band = ClipRectToRect(Band, Whole);
+        Leaving = ClipRectToRect(Leaving, Whole);
         DrawWorkRectByBitmap(WorkPain, Band, true);
         // As for lines: the ink of characters that left by the other edge.
         DrawWorkRectByBitmap(WorkPain, Leaving, true);
