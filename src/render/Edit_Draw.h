@@ -213,6 +213,9 @@ private:
     TCanvas* FPrintCanvas = nullptr;  // the page surface of the print job between start and end
     bool FCaretDrawed = false;
     bool FStopHighSpeedScroll = false;
+    // The farthest any ruby drawn so far reached past its base along the line: what a character
+    // scroll may have to draw anew beyond its strips.
+    int32_t FRubiOverhangSeen = 0;
     int32_t FDrawTime = 0;
     TBitmap* FWindowImage = nullptr;
     bool FShowGathering = false;

@@ -619,6 +619,23 @@ void DrawLineRubi(TWork& W, const RLineRects& L, bool Vertical, bool ClipAtBlock
     }
 }
 
+int32_t LineRubiOverhang(TWork& W, const RLineRects& L, bool Vertical) {
+    if (L.CharLength <= 0 || L.RubiRects.empty() || L.IsLineBottomOver) return 0;
+    const RWorkStyle& S = W.WorkStyle;
+    int32_t Reach = 0;
+    for (const RRubiRect& RR : L.RubiRects) {
+        const RViewRubi Rubi = W.View->GetViewRubi(L.Pain, L.PainLineNo, RR.RubiIndex);
+        if (Rubi.IsEmpty() || Rubi.RubiStr.empty()) continue;
+        const float Ratio = W.Now.FixedPitch ? S.RubiFontSizeRatio : Rubi.TargetFontSizeRatio * S.RubiFontSizeRatio;
+        const ARect Cells = GetRubiTextCells(RR.Rect, false, Rubi.RubiStr, Vertical,
+                                             static_cast<int32_t>(W.Now.FontHeight * Ratio));
+        if (Cells.empty()) continue;
+        Reach = std::max({Reach, Vertical ? RR.Rect.Top - Cells.front().Top : RR.Rect.Left - Cells.front().Left,
+                          Vertical ? Cells.back().Bottom - RR.Rect.Bottom : Cells.back().Right - RR.Rect.Right});
+    }
+    return Reach;
+}
+
 void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, const TRect& Clip) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;

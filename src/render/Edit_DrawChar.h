@@ -65,6 +65,9 @@ void DrawRubiText(const TRect& Rect, const TRect& Block, const TRect& Clip, bool
                   const RLeading& Leading, TAlphaColor Color, float Opacity);
 // The cells DrawRubiText draws into (same rules, no clip), one per visible character.
 ARect GetRubiTextCells(const TRect& Rect, bool CentreAcross, const String& Text, bool Vertical, int32_t Size);
+// How far the ruby of L reaches past its bases along the line (0 without ruby): a ruby longer
+// than its base overhangs both ends.
+int32_t LineRubiOverhang(TWork& W, const RLineRects& L, bool Vertical);
 // Line-end marks of L: the return mark (the cell-end mark instead on a cell's last line,
 // CellEnd), the page-break mark before a paragraph that starts a new page, the end-of-file mark.
 void DrawLineMarks(TWork& W, const RLineRects& L, bool Vertical, bool CellEnd, const TRect& Clip);

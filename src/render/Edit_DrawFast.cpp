@@ -14,7 +14,10 @@
 // - Glyph ink stands beside its cell (a stored leading, up to a third of the size across the line):
 //   a partial redraw draws the page for R widened by max(LineHeight, FontHeight).
 // - After a shift, a strip one line (line scroll) or one font height (character scroll) wide at the
-//   edge the text leaves by is redrawn: the ink of a line that left the view was shifted in.
+//   edge the text leaves by is redrawn: the ink of a line that left the view was shifted in. A
+//   character scroll widens both its strips by the farthest a ruby drawn in the window reached past
+//   its base (FRubiOverhangSeen): the overhang of a base that left stays in the shifted picture, and
+//   that of a base that came in reaches into it.
 // - A line scroll shifts all partitions and their intervals as one rectangle; a character scroll
 //   shifts each partition and redraws the intervals (end characters' ink reaches into them).
 // - After a line or character scroll the caret's new and old places are redrawn (a caret in a
@@ -26,7 +29,9 @@
 //   bar came out a pixel out of phase; the page alone would erase a footer number or a sheet's
 //   margin). The shifts leave out the bars' strips, and the text runs on under a bar:
 //   DrawUnshiftedBarStrips draws them anew.
-// - A paper scroll redraws its band and the strips under the bars through the bitmap
+// - A paper scroll redraws its band reaching a line into the shifted picture, a strip one line wide
+//   at the edge the picture leaves by (a mark crossing the body's edge is left out, a glyph cut by
+//   it is whole once inside), and the strips under the bars through the bitmap
 //   (DrawWorkByBitmap, bars hidden then drawn): TScrollbar::Draw ignores clips, and a translucent bar
 //   drawn over the shifted picture would blend twice. A paper centred in the body moves by half the
 //   scroll: such a scroll (and one larger than the pane) repaints in full.
@@ -56,6 +61,7 @@
 // - Most of a line scroll is the layout pass each bitmap redraw runs twice (offset and back).
 
 #include "render/Edit_Draw.h"
+#include "render/Edit_DrawChar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -463,17 +469,28 @@ void TEditDraw::DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume
         ShowFormRect(PR);
         AllShifted = UnionOf(AllShifted, PR);
     }
-    const int32_t F = W->Now.FontHeight;
+    // A ruby longer than its base overhangs it: one whose base came in reaches on into the shifted
+    // picture, and one whose base left (a full repaint drops it) may still stand inside the edge.
+    int32_t Overhang = FRubiOverhangSeen;
+    for (const RPaperRects& Paper : Rect.WorksRects[WorkPain].PapersRects)
+        for (const RPageRects& Page : Paper.PagesRects)
+            for (const RPartitionRects& PR : Page.PartitionsRects)
+                for (const RLineRects& L : PR.LinesRects)
+                    Overhang = std::max(Overhang, LineRubiOverhang(*W, L, S.Vertical));
+    FRubiOverhangSeen = Overhang;
+    const int32_t F = std::max(W->Now.FontHeight, Overhang), B = M + Overhang;
     for (int32_t P = 0; P < S.PartitionCount; ++P) {
         const TRect Whole = Rect.GetPartitionRectWithoutScrollbar(WorkPain, P, false);
         TRect Band = Whole, Leaving = Whole;
         if (S.Vertical) {
-            if (V < 0) Band.Top = Band.Bottom - M, Leaving.Bottom = Leaving.Top + F;
-            else Band.Bottom = Band.Top + M, Leaving.Top = Leaving.Bottom - F;
+            if (V < 0) Band.Top = Band.Bottom - B, Leaving.Bottom = Leaving.Top + F;
+            else Band.Bottom = Band.Top + B, Leaving.Top = Leaving.Bottom - F;
         } else {
-            if (V <= 0) Band.Left = Band.Right - M, Leaving.Right = Leaving.Left + F;
-            else Band.Right = Band.Left + M, Leaving.Left = Leaving.Right - F;
+            if (V <= 0) Band.Left = Band.Right - B, Leaving.Right = Leaving.Left + F;
+            else Band.Right = Band.Left + B, Leaving.Left = Leaving.Right - F;
         }
+        Band = ClipRectToRect(Band, Whole);
+        Leaving = ClipRectToRect(Leaving, Whole);
         DrawWorkRectByBitmap(WorkPain, Band, true);
         // As for lines: the ink of characters that left by the other edge.
         DrawWorkRectByBitmap(WorkPain, Leaving, true);
@@ -629,18 +646,31 @@ void TEditDraw::DrawHighSpeedScrollPaper(TWorkPain WorkPain, bool IsX, int32_t S
     else
         ScrollCanvasRect(Canvas, BR, 0, V);
     FDrawCaretEnable = true;
+    // The band reaches a line into the shifted picture: a mark or glyph that crossed the edge the
+    // picture came in by was left out or cut there, and now stands whole inside.
+    const int32_t Reach = std::max(N.LineHeight, N.FontHeight);
     TRect Band = BR;
     if (IsX && Vertical) {
-        if (V < 0) Band.Right = BR.Left - V;
-        else Band.Left = BR.Right - V;
+        if (V < 0) Band.Right = BR.Left - V + Reach;
+        else Band.Left = BR.Right - V - Reach;
     } else if (IsX) {
-        if (V < 0) Band.Left = BR.Right + V;
-        else Band.Right = BR.Left + V;
+        if (V < 0) Band.Left = BR.Right + V - Reach;
+        else Band.Right = BR.Left + V + Reach;
     } else {
-        if (V <= 0) Band.Top = BR.Bottom + V;
-        else Band.Bottom = BR.Top + V;
+        if (V <= 0) Band.Top = BR.Bottom + V - Reach;
+        else Band.Bottom = BR.Top + V + Reach;
     }
-    DrawWorkByBitmap(WorkPain, ClipRectToRect(Band, BR));
+    Band = ClipRectToRect(Band, BR);
+    DrawWorkByBitmap(WorkPain, Band);
+    // The edge the picture leaves by cuts what the shift moved onto it: a ruby or emphasis mark
+    // and a glyph's ink. A full repaint leaves out the marks that cross the body's edge, so the
+    // strip along that edge is drawn anew.
+    TRect Leaving = BR;
+    if (Band.Left > BR.Left) Leaving.Right = std::min(BR.Right, BR.Left + Reach);
+    else if (Band.Right < BR.Right) Leaving.Left = std::max(BR.Left, BR.Right - Reach);
+    else if (Band.Top > BR.Top) Leaving.Bottom = std::min(BR.Bottom, BR.Top + Reach);
+    else Leaving.Top = std::max(BR.Top, BR.Bottom - Reach);
+    DrawWorkByBitmap(WorkPain, Leaving);
     // The strips of the body under the bars were not shifted (the bars stay): they are drawn
     // anew with the bars.
     const TRect Body = Rect.WorksRects[WorkPain].BodyRect;

@@ -505,6 +505,7 @@ void TEditDraw::DrawPageRubiBoten(TWorkPain WorkPain, int32_t ViewPaperNo, int32
                           N.BotenMincyoLeading, N.BotenTextColor, R2);
             DrawLineRubi(W, L, Vertical, ClipAtBlockEnd, N.RubiFontName, N.FontHeight, N.FontWeight, N.NormalLeading,
                          N.RubiTextColor, R2);
+            FRubiOverhangSeen = std::max(FRubiOverhangSeen, LineRubiOverhang(W, L, Vertical));
         });
     }
 }

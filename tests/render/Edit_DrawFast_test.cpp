@@ -382,12 +382,9 @@ TEST(DrawFast, LineRangeShowsWhatAFullRepaintShows) {
 TEST(DrawFast, EveryBuiltInStyleShowsWhatAFullRepaintShows) {
     std::vector<String> Text = NovelText(45);
     Text[7] = u"――「そうだ」――と彼は言った。";
-    // Still differing from a full repaint (style, step), left for later: a one-pixel row or
-    // column at the body's edge after a paper scroll (antialiased ink of glyphs the edge cuts),
-    // and the dot paper's dots a level apart where a caret step redraws the line numbers.
-    const std::set<std::pair<int32_t, std::string>> Later = {
-        {20, "paper"}, {25, "paper"}, {26, "paper"}, {27, "paper"}, {119, "paper"}, {123, "paper"},
-        {133, "paper"}, {155, "paper"}, {37, "step_line"}};
+    // Still differing from a full repaint (style, step), left for later: the dot paper's dots a
+    // level apart where a caret step redraws the line numbers.
+    const std::set<std::pair<int32_t, std::string>> Later = {{37, "step_line"}};
     struct Case {
         int32_t Style;
         bool NoWrap;
@@ -517,5 +514,28 @@ TEST(DrawFast, DeadlineSwitchWithoutADeadlineKeepsTheShift) {
         // Forward by a line: the lines move up, or right in vertical writing.
         const int32_t ToX = Vertical ? X + LH : X, ToY = Vertical ? Y : Y - LH;
         EXPECT_EQ(W.Shown.Pixel(ToX, ToY) | 0xFF000000u, 0xFFFF00FFu) << "the picture was shifted, not repainted";
+    }
+}
+
+// A ruby longer than its base overhangs it along the line: character scrolls both ways carry bases
+// in and out at the pane's edges, in vertical and horizontal writing, and each leaves what a full
+// repaint shows (no overhang left behind by a base that went, none missing beside one that came).
+TEST(DrawFast, CharacterScrollCarriesOverhangingRuby) {
+    std::vector<String> Text;
+    for (int32_t i = 0; i < 40; ++i)
+        Text.push_back(i % 2 ? u"｜短《ながいながいながいながいるび》の例と吾輩《わがはい》は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で泣いていた。"
+                             : u"　｜長い本文《みじかい》と書生《しょせい》という人間中で一番獰悪な種族であったそうだ。この書生というのは時々我々を捕えて煮て食うという話である。");
+    for (const char16_t* Style : {u"縦書き", u"標準"}) {
+        FastWindow W(Style, Text, [](RWorkStyle& S) {
+            S.WrapKind = wrNone;
+            S.AozoraMarkupEnable = true;
+        }, TRect{0, 0, 700, 500});
+        for (int32_t k = 0; k < 12; ++k) {
+            SCOPED_TRACE(StringToUtf8(Style) + " step " + std::to_string(k));
+            const int32_t Char = W.Scroll().ScrollCharVolume();
+            W.Scroll().SetScrollCharVolume(Char + (k < 8 ? 17 + k * 3 : -(13 + k)));
+            ASSERT_NE(W.Scroll().ScrollCharVolume(), Char) << "the lines run past the pane";
+            EXPECT_SAME_AS_FULL_REPAINT(W, "overhang_" + std::to_string(k));
+        }
     }
 }
