@@ -383,7 +383,8 @@ String TEditWorkSelect::GetSelectTextOrCaretWordTextLimitCharCount(int32_t TopCh
     if (T.empty()) T = CaretRangeText(rkWord);
     DeleteMarkup(FWork->Now.MarkupStatus, T);
     if (TopCharCount > 0) T = LeftChars(T, TopCharCount, true, 0);
-    return ReplaceAllText(T, u"\r\n", u" ");
+    // The shortening may cut a line break in two: its lone CR is a blank too.
+    return ReplaceAllText(ReplaceAllText(T, u"\r\n", u" "), u"\r", u" ");
 }
 
 // --- For the renderer ---------------------------------------------------------------------------

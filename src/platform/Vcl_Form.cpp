@@ -72,13 +72,26 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     return shift;
 }
 
+// The desktop's usual keyboard map turns the Alt key pressed while Shift is down into Meta (the
+// Alt key's second level): it is still the Alt key, and Shift+Alt must read as both held.
+bool IsShiftedAltKey(const QKeyEvent* e) { return e->key() == Qt::Key_Meta; }
+
 uint16_t VirtualKeyOf(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
-    default: return Vcl_QtKeyToVirtualKey(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
+    default:
+        if (IsShiftedAltKey(e)) return VK_MENU;
+        return Vcl_QtKeyToVirtualKey(e->key(), (e->modifiers() & Qt::KeypadModifier) != 0);
     }
+}
+
+// The shift state of a key going down: a modifier key counts itself, as Alt alone does.
+TShiftState KeyDownShiftOf(const QKeyEvent* e) {
+    TShiftState shift = ShiftOf(e->modifiers(), Qt::NoButton);
+    if (IsShiftedAltKey(e)) shift.Include(ssAlt);
+    return shift;
 }
 
 Qt::CursorShape ShapeOf(TCursor cursor) {
@@ -304,7 +317,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override {
         if (!FImpl) return;
-        FImpl->KeyDown(VirtualKeyOf(e), ShiftOf(e->modifiers(), Qt::NoButton), e->text().toStdU16String());
+        FImpl->KeyDown(VirtualKeyOf(e), KeyDownShiftOf(e), e->text().toStdU16String());
     }
 
     void keyReleaseEvent(QKeyEvent* e) override {

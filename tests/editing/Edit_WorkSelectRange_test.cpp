@@ -76,4 +76,24 @@ TEST(EditSelectRange, NodeAroundTheCaret) {
     EXPECT_EQ(U8(Node.Select().CaretRangeText(rkNode)), "本文一\r\n本文二");
 }
 
+// The selection's start as menu captions show it: shortened to its first characters with "...",
+// every line break a blank, also where the cut falls between a line break's two halves (a lone
+// CR shows as a box in a caption).
+TEST(EditSelectRange, ShortenedSelectionHasNoLineBreak) {
+    EditTestPane P({u"abcd", u"efghij", u"吾輩は猫で", u"ある"});
+    const std::vector<std::pair<std::pair<RStringPoint, RStringPoint>, std::string>> Rows = {
+        {{{1, 0}, {5, 1}}, "abcd ..."},   // the cut falls between CR and LF
+        {{{2, 0}, {5, 1}}, "bcd ..."},    // the whole break is inside the cut
+        {{{3, 0}, {2, 0}}, "b"},          // short: kept whole
+        {{{1, 2}, {3, 3}}, "吾輩は猫で..."},  // the break after the cut
+    };
+    for (const auto& [Range, Want] : Rows) {
+        SCOPED_TRACE(Want);
+        P.Sel(Range.first, Range.second);
+        EXPECT_EQ(U8(P.Select().GetSelectTextOrCaretWordTextLimitCharCount(6)), Want);
+    }
+    P.Sel({1, 0}, {3, 1});
+    EXPECT_EQ(U8(P.Select().GetSelectTextOrCaretWordText()), "abcd ef");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "XdotoolRun.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
 #include "parts/Parts_Base.h"
@@ -241,6 +242,33 @@ TEST(FormEditWindow, HeldKeyShowsACaretCaughtInItsDarkHalf) {
     ASSERT_TRUE(xdotool_run::Xdo({"keyup", "Right"}, 100));
     EXPECT_FALSE(FlashRuns) << "no flashing while the key is held";
     EXPECT_EQ(Held, Shown) << "the caret is drawn while the key is held";
+}
+
+// Shift and Alt held while clicking select a box, whichever of the two went down first: the
+// desktop's usual keyboard map gives the Alt key pressed after Shift as another key (Meta).
+TEST(FormEditWindow, ShiftAltClickSelectsABoxInEitherKeyOrder) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const auto& Order : std::vector<std::vector<std::string>>{{"shift", "alt"}, {"alt", "shift"}}) {
+        SCOPED_TRACE(Order.front() + " first");
+        KeyWindow X("abcdef\nabcdef\nabcdef\n");
+        TWork* Main = X.Win->MainWork();
+        ASSERT_NE(Main, nullptr);
+        X.Win->ActiveEditor();
+        Main->Caret->JumpStringPoint(RStringPoint{2, 0}, cdNone, mcNormal);
+        Pump(100);
+        const TRect R = X.Win->EditRect->GetCaretRect(Main->WorkPain, Main->Caret->StringPointToCaret(RStringPoint{5, 2}));
+        ASSERT_TRUE(IsRectNotEmpty(R));
+        const TPoint At = X.Form->ClientToScreen(TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        ASSERT_TRUE(xdotool_run::Xdo({"mousemove", std::to_string(At.X), std::to_string(At.Y)}, 100));
+        ASSERT_TRUE(xdotool_run::Xdo({"keydown", Order[0]}, 100));
+        ASSERT_TRUE(xdotool_run::Xdo({"keydown", Order[1]}, 100));
+        ASSERT_TRUE(xdotool_run::Xdo({"click", "1"}, 200));
+        ASSERT_TRUE(xdotool_run::Xdo({"keyup", Order[1]}, 50));
+        ASSERT_TRUE(xdotool_run::Xdo({"keyup", Order[0]}, 200));
+        EXPECT_TRUE(Main->Select->Selected());
+        EXPECT_TRUE(Main->Select->BoxSelectMode());
+        EXPECT_EQ(StringToUtf8(Main->Select->SelectedText()), "bcd\r\nbcd\r\nbcd\r\n");
+    }
 }
 
 }  // namespace
