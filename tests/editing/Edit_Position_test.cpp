@@ -136,6 +136,43 @@ TEST(HitTest, PastTheLineEnd) {
     }
 }
 
+// The free caret past a paragraph's end lands on the blank cell under the point, as the cells are
+// drawn: on paper the screen spreads the printer's left-over dots over a line's cells, so the
+// cells are not all one width and the point cannot be divided by the cell width alone.
+TEST(HitTest, FreeCaretPastTheEndIsTheCellUnderThePoint) {
+    for (const char16_t* Style : {u"標準", u"A4印刷"}) {
+        for (bool Vertical : {false, true}) {
+            SCOPED_TRACE(std::string(Style[0] == u'A' ? "paper " : "") + (Vertical ? "vertical" : "horizontal"));
+            CaretTestPane P(Style, Novel, [&](RWorkStyle& S) {
+                S.Vertical = Vertical;
+                S.ForceFixedPitch = S.FreeCaretEnable = true;
+            });
+            ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+            const TLineInfoList& LI = *P.Work().Analyze->LineInfoList();
+            const int32_t U = P.Work().Now.HankakuCharWidthHalfCharSpaceWidth;
+            int32_t Checked = 0;
+            for (const RLineRects& L : BodyLines(P.Win)) {
+                if (!LI.IsReturn(L.PainLineNo)) continue;
+                const int32_t Far = Vertical ? L.CharsRect.Bottom : L.CharsRect.Right;
+                const int32_t LineFar = Vertical ? L.LineHeightRect.Bottom : L.LineHeightRect.Right;
+                for (int32_t A = Far + U; A < LineFar - 2 * U; A += U + 1) {
+                    const TPoint Probe = PointAlong(L.LineRect, Vertical, A);
+                    if (P.Work().ScrollbarBody->IncludeScrollbarRect(Probe)) continue;
+                    const RPositionInfo PI = PointToPositionInfo(&P.Win, Probe);
+                    ASSERT_EQ(PI.Caret.LineNo, L.PainLineNo);
+                    const TRect C = P.Win.EditRect->CaretToRectBody(wpMain, PI.Caret);
+                    ASSERT_TRUE(IsRectNotEmpty(C));
+                    const int32_t Drawn = Vertical ? C.Top : C.Left;
+                    SCOPED_TRACE("point " + std::to_string(A) + " caret " + std::to_string(PI.Caret.CharIndex));
+                    EXPECT_LE(std::abs(Drawn - A), U);
+                    ++Checked;
+                }
+            }
+            EXPECT_GT(Checked, 20);
+        }
+    }
+}
+
 // The areas around the text: the gaps between pages and their margins, the pane scrollbars,
 // the window's bars, and a point outside everything.
 TEST(HitTest, AreasOfTheWindow) {
