@@ -139,6 +139,20 @@ void HitTestLine(const RHit& H, TWork& W, const RLineRects& R) {
             // The cell from the line's first (-indent) to the one next to the text (-1).
             const int32_t Cell = std::max(Offset, 0) / U - Indent;
             PI.Caret.CharIndex = Cell < 0 ? Cell : 1;
+            // The cells as drawn decide where they can be read: they start at the line's head
+            // (not at its text) and on paper take the printer's left-over dots as well.
+            if (Indent > 0 && H.Win && H.Win->EditRect) {
+                int32_t Drawn = 0;
+                for (int32_t I = -Indent; I <= -1; ++I) {
+                    const TRect C = H.Win->EditRect->CaretToRectBody(W.WorkPain, MakeCaret(I, R.PainLineNo));
+                    if (!IsRectNotEmpty(C)) {
+                        Drawn = 0;
+                        break;
+                    }
+                    if (I == -Indent || NearEdge(C, Vertical) <= A) Drawn = I;
+                }
+                if (Drawn < 0) PI.Caret.CharIndex = Drawn;
+            }
         } else if (PastEnd && Ends) {
             PI.Caret.CharIndex = R.CharLength + 1;
             if (W.Now.FreeCaretEnable) {

@@ -95,6 +95,38 @@ TEST(HitTest, FreeCaretInTheBlankBeforeACentredLine) {
     }
 }
 
+// The free caret in a paragraph's indentation: every blank cell before the text is a place of
+// its own, the one drawn under the point, on screen and on paper.
+TEST(HitTest, FreeCaretInTheIndentationIsTheCellUnderThePoint) {
+    for (const char16_t* Style : {u"標準", u"A4印刷"}) {
+        for (bool Vertical : {false, true}) {
+            SCOPED_TRACE(std::string(Style[0] == u'A' ? "paper " : "") + (Vertical ? "vertical" : "horizontal"));
+            CaretTestPane P(Style, {u"", u"[=ii8]字下げの段落"}, [&](RWorkStyle& S) {
+                S.Vertical = Vertical;
+                S.VlMarkupEnable = true;
+                S.ForceFixedPitch = S.FreeCaretEnable = true;
+            });
+            ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+            const std::vector<RLineRects> Lines = BodyLines(P.Win);
+            ASSERT_FALSE(Lines.empty());
+            const RLineRects& L = Lines[0];
+            int32_t Checked = 0;
+            for (int32_t I = -8; I <= -1; ++I) {
+                SCOPED_TRACE("cell " + std::to_string(I));
+                const TRect C = P.Win.EditRect->CaretToRectBody(wpMain, RCaret{I, L.PainLineNo});
+                ASSERT_TRUE(IsRectNotEmpty(C));
+                // A little into the cell, along the line; a cell drawn over the text is the text's.
+                const int32_t Along = (Vertical ? C.Top : C.Left) + 1;
+                if (Along >= (Vertical ? L.CharsRect.Top : L.CharsRect.Left)) continue;
+                ++Checked;
+                const RPositionInfo PI = PointToPositionInfo(&P.Win, PointAlong(L.LineHeightRect, Vertical, Along));
+                EXPECT_EQ(Show(PI.Caret), Show(RCaret{I, L.PainLineNo}));
+            }
+            EXPECT_GE(Checked, 2);
+        }
+    }
+}
+
 // Past a line's end: the end of the paragraph, or the marker on a wrapped line (the next line's
 // start while selecting); the marker's string point is the next line's start.
 TEST(HitTest, PastTheLineEnd) {
