@@ -62,6 +62,38 @@ struct RHit {
     RPositionInfo& PI;
 };
 
+// A free-caret place past a paragraph's end, first counted in whole cells of width
+// HankakuCharWidthHalfCharSpaceWidth, moved to the cell drawn under the point: with paper shown
+// the screen spreads the printer's left-over dots over a line's cells, so the drawn cells are
+// wider than the count assumes. A point in a cell's trailing 30 % is the place after it, as on
+// a character.
+void SettleOnDrawnCell(const RHit& H, TWork& W, const RLineRects& R, int32_t A, int32_t& CharIndex) {
+    if (!H.Win || !H.Win->EditRect) return;
+    const bool Vertical = W.WorkStyle.Vertical;
+    const int32_t U = std::max(W.Now.HankakuCharWidthHalfCharSpaceWidth, 1);
+    const int32_t Lead = U - static_cast<int32_t>(U * 0.7);
+    // The drawn start of place I, or nothing where the place has no cell.
+    const auto Start = [&](int32_t I, int32_t& At) {
+        const TRect C = H.Win->EditRect->CaretToRectBody(W.WorkPain, MakeCaret(I, R.PainLineNo));
+        if (!IsRectNotEmpty(C)) return false;
+        At = NearEdge(C, Vertical);
+        return true;
+    };
+    // The left-over dots of a line are fewer than its cells, so a few steps settle it.
+    for (int32_t Step = 0; Step < 1000; ++Step) {
+        int32_t At = 0;
+        if (CharIndex > R.CharLength + 1 && Start(CharIndex, At) && A <= At - Lead) {
+            --CharIndex;
+            continue;
+        }
+        if (Start(CharIndex + 1, At) && A > At - Lead) {
+            ++CharIndex;
+            continue;
+        }
+        break;
+    }
+}
+
 // The caret place of a point on a body line (the line record R is enabled and holds P).
 void HitTestLine(const RHit& H, TWork& W, const RLineRects& R) {
     RPositionInfo& PI = H.PI;
@@ -107,11 +139,26 @@ void HitTestLine(const RHit& H, TWork& W, const RLineRects& R) {
             // The cell from the line's first (-indent) to the one next to the text (-1).
             const int32_t Cell = std::max(Offset, 0) / U - Indent;
             PI.Caret.CharIndex = Cell < 0 ? Cell : 1;
+            // The cells as drawn decide where they can be read: they start at the line's head
+            // (not at its text) and on paper take the printer's left-over dots as well.
+            if (Indent > 0 && H.Win && H.Win->EditRect) {
+                int32_t Drawn = 0;
+                for (int32_t I = -Indent; I <= -1; ++I) {
+                    const TRect C = H.Win->EditRect->CaretToRectBody(W.WorkPain, MakeCaret(I, R.PainLineNo));
+                    if (!IsRectNotEmpty(C)) {
+                        Drawn = 0;
+                        break;
+                    }
+                    if (I == -Indent || NearEdge(C, Vertical) <= A) Drawn = I;
+                }
+                if (Drawn < 0) PI.Caret.CharIndex = Drawn;
+            }
         } else if (PastEnd && Ends) {
             PI.Caret.CharIndex = R.CharLength + 1;
             if (W.Now.FreeCaretEnable) {
                 const int32_t D = A - CharsFar;
                 PI.Caret.CharIndex += D / U + (D % U > static_cast<int32_t>(U * 0.7) ? 1 : 0);
+                SettleOnDrawnCell(H, W, R, A, PI.Caret.CharIndex);
                 if (W.Now.WrapHankakuLengthEnable) {
                     // Blank cells reach the wrap length, counted in half-width cells: the last
                     // place is the line end the keys reach.

@@ -195,7 +195,15 @@ void TEditWorkEdit::InputKanbunMark(const String& Codes) {
     TStopDraw Draw(FWin);
     if (!W.Select->Selected()) {
         W.Caret->CaretCharBack();
-        W.Select->SelectCaretRange(rkOneChar);
+        // From behind a run's closing tag the step back stops on the tag's near side, still
+        // behind the character; one more step stands in front of it.
+        if (W.Caret->Caret().AfterIsMarkup) W.Caret->CaretCharBack();
+        // The character alone: a run tag behind it stays outside, so the mark joins the run the
+        // character already has instead of wrapping the tag in an empty run of its own.
+        const RStringPoint S = W.Caret->StringPoint();
+        const int32_t Length = GetCharElementLength(W.Analyze->StringNoText(S.StringNo), S.ElementIndex);
+        if (Length <= 0) return;
+        W.Select->SelectStartEndStringPoint(S, RStringPoint{S.ElementIndex + Length, S.StringNo});
     }
     DecoExecute(Codes);
 }

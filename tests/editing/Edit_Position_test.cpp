@@ -95,6 +95,38 @@ TEST(HitTest, FreeCaretInTheBlankBeforeACentredLine) {
     }
 }
 
+// The free caret in a paragraph's indentation: every blank cell before the text is a place of
+// its own, the one drawn under the point, on screen and on paper.
+TEST(HitTest, FreeCaretInTheIndentationIsTheCellUnderThePoint) {
+    for (const char16_t* Style : {u"標準", u"A4印刷"}) {
+        for (bool Vertical : {false, true}) {
+            SCOPED_TRACE(std::string(Style[0] == u'A' ? "paper " : "") + (Vertical ? "vertical" : "horizontal"));
+            CaretTestPane P(Style, {u"", u"[=ii8]字下げの段落"}, [&](RWorkStyle& S) {
+                S.Vertical = Vertical;
+                S.VlMarkupEnable = true;
+                S.ForceFixedPitch = S.FreeCaretEnable = true;
+            });
+            ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+            const std::vector<RLineRects> Lines = BodyLines(P.Win);
+            ASSERT_FALSE(Lines.empty());
+            const RLineRects& L = Lines[0];
+            int32_t Checked = 0;
+            for (int32_t I = -8; I <= -1; ++I) {
+                SCOPED_TRACE("cell " + std::to_string(I));
+                const TRect C = P.Win.EditRect->CaretToRectBody(wpMain, RCaret{I, L.PainLineNo});
+                ASSERT_TRUE(IsRectNotEmpty(C));
+                // A little into the cell, along the line; a cell drawn over the text is the text's.
+                const int32_t Along = (Vertical ? C.Top : C.Left) + 1;
+                if (Along >= (Vertical ? L.CharsRect.Top : L.CharsRect.Left)) continue;
+                ++Checked;
+                const RPositionInfo PI = PointToPositionInfo(&P.Win, PointAlong(L.LineHeightRect, Vertical, Along));
+                EXPECT_EQ(Show(PI.Caret), Show(RCaret{I, L.PainLineNo}));
+            }
+            EXPECT_GE(Checked, 2);
+        }
+    }
+}
+
 // Past a line's end: the end of the paragraph, or the marker on a wrapped line (the next line's
 // start while selecting); the marker's string point is the next line's start.
 TEST(HitTest, PastTheLineEnd) {
@@ -133,6 +165,43 @@ TEST(HitTest, PastTheLineEnd) {
         }
         EXPECT_GT(Wrapped, 0);
         EXPECT_GT(Ends, 0);
+    }
+}
+
+// The free caret past a paragraph's end lands on the blank cell under the point, as the cells are
+// drawn: on paper the screen spreads the printer's left-over dots over a line's cells, so the
+// cells are not all one width and the point cannot be divided by the cell width alone.
+TEST(HitTest, FreeCaretPastTheEndIsTheCellUnderThePoint) {
+    for (const char16_t* Style : {u"標準", u"A4印刷"}) {
+        for (bool Vertical : {false, true}) {
+            SCOPED_TRACE(std::string(Style[0] == u'A' ? "paper " : "") + (Vertical ? "vertical" : "horizontal"));
+            CaretTestPane P(Style, Novel, [&](RWorkStyle& S) {
+                S.Vertical = Vertical;
+                S.ForceFixedPitch = S.FreeCaretEnable = true;
+            });
+            ASSERT_TRUE(P.Work().Now.FreeCaretEnable);
+            const TLineInfoList& LI = *P.Work().Analyze->LineInfoList();
+            const int32_t U = P.Work().Now.HankakuCharWidthHalfCharSpaceWidth;
+            int32_t Checked = 0;
+            for (const RLineRects& L : BodyLines(P.Win)) {
+                if (!LI.IsReturn(L.PainLineNo)) continue;
+                const int32_t Far = Vertical ? L.CharsRect.Bottom : L.CharsRect.Right;
+                const int32_t LineFar = Vertical ? L.LineHeightRect.Bottom : L.LineHeightRect.Right;
+                for (int32_t A = Far + U; A < LineFar - 2 * U; A += U + 1) {
+                    const TPoint Probe = PointAlong(L.LineRect, Vertical, A);
+                    if (P.Work().ScrollbarBody->IncludeScrollbarRect(Probe)) continue;
+                    const RPositionInfo PI = PointToPositionInfo(&P.Win, Probe);
+                    ASSERT_EQ(PI.Caret.LineNo, L.PainLineNo);
+                    const TRect C = P.Win.EditRect->CaretToRectBody(wpMain, PI.Caret);
+                    ASSERT_TRUE(IsRectNotEmpty(C));
+                    const int32_t Drawn = Vertical ? C.Top : C.Left;
+                    SCOPED_TRACE("point " + std::to_string(A) + " caret " + std::to_string(PI.Caret.CharIndex));
+                    EXPECT_LE(std::abs(Drawn - A), U);
+                    ++Checked;
+                }
+            }
+            EXPECT_GT(Checked, 20);
+        }
     }
 }
 

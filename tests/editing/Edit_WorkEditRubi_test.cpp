@@ -169,6 +169,13 @@ TEST(EditKanbun, MarksTheCharacterBeforeTheCaret) {
          {DialogAnswerOk({u"天"})}, u"学[<0]而[>0=sc4,kt天]"},
         {"okurigana with a comma", {u"学而"}, {2, 0}, [](TEditWorkEdit& E) { E.InputKanbunOkurigana(); },
          {DialogAnswerOk({u"ブ,"})}, u"[<0]学[>0=sc5,okブ，]而"},
+        // The step back from behind a run's closing tag stops on the tag's near side first; the
+        // mark still goes on the character, not on an empty run of its own.
+        {"okurigana behind a bold character", {u"[<0]学[>0=bl]"}, {11, 0},
+         [](TEditWorkEdit& E) { E.InputKanbunOkurigana(); }, {DialogAnswerOk({u"ス"})},
+         u"[<0]学[>0=bl,sc5,okス]"},
+        {"re behind a ruby run", {u"[<0]学[>0=rbまなぶ]而"}, {16, 0}, [](TEditWorkEdit& E) { E.InputKanbunRe(); }, {},
+         u"[<0]学[>0=sc4,ktレ,rbまなぶ]而"},
         {"okurigana cancelled", {u"学而"}, {2, 0}, [](TEditWorkEdit& E) { E.InputKanbunOkurigana(); },
          {DialogAnswerCancel()}, u"学而"},
     };
@@ -185,7 +192,9 @@ TEST(EditKanbun, MarksTheCharacterBeforeTheCaret) {
             ExpectOneStep(P, R.Text, R.After);
         }
     }
-    EXPECT_EQ(U8(AppOption().OkuriganaHistorTexts[0]), U8(u"ブ,"));
+    ASSERT_GE(AppOption().OkuriganaHistorTexts.Count(), 2);
+    EXPECT_EQ(U8(AppOption().OkuriganaHistorTexts[0]), U8(u"ス"));
+    EXPECT_EQ(U8(AppOption().OkuriganaHistorTexts[1]), U8(u"ブ,"));
 }
 
 TEST(EditKanbun, BothWritingDirections) {
