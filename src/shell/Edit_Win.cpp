@@ -1217,7 +1217,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
                                     ? -1
                                     : Headings->TopHeadingStringNo;
     const bool CaretWasVisible = EditRect->IsCaretRectInWorkWrea();
-    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaret();
+    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaretAfterLayout();
     // Turning node-only mode on or off shows another range of the text: start at its top.
     if (ScrollReset || (Old.OutlineEnable && Old.NodeOnlyMode) != N.NodeOnlyMode) {
         Work->Scroll->Reset();

@@ -155,6 +155,38 @@ TEST(CaretConversion, FreeCaretPlacesConvertToTheLineEdges) {
               Show(MakeStringPoint(A.StringTextLength(0) + 1, 0)));
 }
 
+// A free caret in a line's blank keeps its place when the pane is laid out anew (a bar shown, the
+// window resized to the same wrap): End stands at the column's foot and Home in the indentation,
+// and neither goes back to the line's edge, in horizontal and in manuscript writing.
+TEST(CaretConversion, FreeCaretPlacesSurviveANewLayout) {
+    struct Case {
+        const char* Name;
+        const char16_t* Style;
+        void (TEditWorkCaret::*Move)();
+    };
+    const std::vector<Case> Cases = {{"End, horizontal", u"標準", &TEditWorkCaret::CaretLineBottom},
+                                     {"Home, horizontal", u"標準", &TEditWorkCaret::CaretLineTop},
+                                     {"End, manuscript", u"原稿用紙升目", &TEditWorkCaret::CaretLineBottom},
+                                     {"Home, manuscript", u"原稿用紙升目", &TEditWorkCaret::CaretLineTop}};
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        CaretTestPane P(K.Style, {u"[=ii2]あいう", u"かきく"}, [](RWorkStyle& S) {
+            S.FreeCaretEnable = true;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        P.Caret().JumpStringPoint(MakeStringPoint(8, 0), cdNone, mcNormal);
+        (P.Caret().*K.Move)();
+        const RCaret Placed = P.Caret().Caret();
+        const int32_t Chars = P.Work().Analyze->ViewLineCharLength(Placed.LineNo);
+        ASSERT_TRUE(Placed.CharIndex > Chars + 1 || Placed.CharIndex < 0) << Show(Placed);
+        P.Win.ReflectWinStyle(true);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(Placed));
+        // Typing would still pad from the line's edge: the string point is the line's end or start.
+        EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(Placed)));
+    }
+}
+
 // Three panes show one document: a move in one brings the others to the same point, once each.
 TEST(CaretSynchronisation, ThreePanesFollowOnce) {
     CaretTestPane P(u"標準", {u"一行目", u"二行目です", u"三行目"}, [](RWorkStyle&) {});
