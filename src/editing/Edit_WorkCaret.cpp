@@ -535,6 +535,13 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         // move of the user's own ends the typing, Delete or Backspace run of the undo.
         if (UserMove) {
             if (W.Select) W.Select->SelectByJumpCaret();
+            // A selection turns the free caret off (except in box mode): a caret the move put in
+            // a line's blank stands at its string point's place, where the selection ends.
+            if (!W.Now.FreeCaretEnable && FCaret.LineNo >= 0 && FCaret.LineNo < W.Analyze->LineCount() &&
+                (FCaret.CharIndex < 0 || FCaret.CharIndex > W.Analyze->ViewLineCharLength(FCaret.LineNo) + 1)) {
+                FCaret = StringPointToCaret(FStringPoint);
+                if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
+            }
             if (Undo && !Undo->UndoRedoExecuting()) Undo->SetCaretJumped(true);
             // The label that shows the caret's line and column follows every move (a jump from
             // the outline, a page move); the edit step refreshes it itself when it is done.

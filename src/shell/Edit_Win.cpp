@@ -164,6 +164,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Ime.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -1137,6 +1138,9 @@ void TWin::ReflectWorkStyle(TWork* Work, bool ExecuteAnalyze, bool ScrollReset, 
     }
     EditSize->RefreshWorkSizeBeforeInitFont();
     InitWorkFont(*this, *Work);
+    // A selection keeps the caret in the text (the free caret serves only box selection), also
+    // across a new layout of its pane.
+    if (Work->Select && Work->Select->Selected() && !Work->Select->BoxSelectMode()) N.FreeCaretEnable = false;
     if (N.PaperVisible && !PrintingNow) N.PaperOutMargin = static_cast<int32_t>(ScreenDpiScale(S.PaperOutMargin) * N.ZoomRatio);
     RWorkSize& Size = EditSize->WorkSizes[Work->WorkPain];
     Size.FWin = this;

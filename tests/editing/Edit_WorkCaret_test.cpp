@@ -6,6 +6,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_CaretMove.h"
+#include "editing/Edit_WorkSelect.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
@@ -185,6 +186,34 @@ TEST(CaretConversion, FreeCaretPlacesSurviveANewLayout) {
         // Typing would still pad from the line's edge: the string point is the line's end or start.
         EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(Placed)));
     }
+}
+
+// A selection keeps the caret in the text: a selecting move into a line's blank stands at the
+// line's end, a new layout of the pane does not bring the free caret back while the selection
+// lasts, and clearing the selection (as an edit that replaces it does) brings it back.
+TEST(CaretConversion, ASelectionTurnsTheFreeCaretOff) {
+    CaretTestPane P(u"原稿用紙升目", {u"あいう", u"かきくけこ"}, [](RWorkStyle& S) {
+        S.FreeCaretEnable = true;
+        S.WrapKind = wrLength;
+        S.WrapHankakuLength = 20;
+    });
+    ASSERT_TRUE(P.Now().FreeCaretEnable);
+    const auto SelectIntoTheBlank = [&P] {
+        P.Caret().JumpStringPoint(MakeStringPoint(2, 1), cdNone, mcNormal);
+        P.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+        P.Caret().JumpCaret(RCaret{6, 0, false}, cdNone, mcNormal);
+        P.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        ASSERT_TRUE(P.Work().Select->Selected());
+        EXPECT_FALSE(P.Now().FreeCaretEnable);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{4, 0, false}));
+    };
+    SelectIntoTheBlank();
+    P.Work().Select->ClearSelect(false);
+    EXPECT_TRUE(P.Now().FreeCaretEnable);
+    SelectIntoTheBlank();
+    P.Win.ReflectWinStyle(true);
+    EXPECT_FALSE(P.Now().FreeCaretEnable);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{4, 0, false}));
 }
 
 // Three panes show one document: a move in one brings the others to the same point, once each.
