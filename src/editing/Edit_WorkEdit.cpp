@@ -440,6 +440,7 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     if (FirstPane)
         MoveBookmarksAfterEdit(A.BookmarkList, S, R.BoxDelPositions.empty() ? E : S, R.InputStartSP,
                                R.BoxInputPositions.empty() ? IE : R.InputStartSP);
+    const int32_t LinesBefore = A.LineCount();
     // 3.
     if (Whole) {
         A.AnalyzeStringInfo(0);
@@ -462,7 +463,10 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
     // 5.
     if (FWin) {
         const TPain P = FWin->Now.Pain;
-        FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || P == pnSidebar, false, true);
+        // The outline's rows show their headings' line numbers: lines added or removed before
+        // a heading move them.
+        const bool LinesMoved = A.LineCount() != LinesBefore;
+        FWin->RefreshView(Work, true, Whole || P == pnHeadingFix, Whole || P == pnSidebar || LinesMoved, false, true);
     }
     // The lines added or removed change the scroll range: the body's bars take it (their thumbs
     // and marks are drawn with the caret's move below). A layout that kept the body's place
