@@ -23,6 +23,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
@@ -228,9 +229,17 @@ void TTaskEdit::RefreshAfterReplay(bool IsUndo) {
                 W->Select->SetBoxSelectMode(!BoxDelPositions.empty());
                 W->Select->SetSelectStartStringPoint(OldSelectStartSP);
                 W->Select->SetSelectEndStringPoint(OldSelectEndSP);
+                // A selection keeps the caret in the text, as one made by the writer does.
+                if (BoxDelPositions.empty()) W->Now.FreeCaretEnable = false;
             } else {
                 W->Select->SetSelected(false);
+                W->Now.FreeCaretEnable = W->WorkStyle.FreeCaretEnable && W->Now.FixedPitch;
             }
+        }
+        // The replay added or removed lines: the body's bars take the new range and marks.
+        if (W->ScrollbarBody) {
+            W->ScrollbarBody->ReflectScrollbar();
+            W->ScrollbarBody->ReflectMark(false);
         }
     });
     if (FWin) FWin->FFocusWorkPain = Work->WorkPain;

@@ -14,7 +14,8 @@
 //   "]" with AfterIsMarkup) only on the paragraph's first line; on a later line it is that line's
 //   first element. Free-caret places in the indentation convert to the line's first character, past
 //   the end to the line's end (an edit there pads first); CharIndexPastWrappedLineEnd converts to
-//   the line's end (the next line's start).
+//   the line's end (the next line's start). A new layout of the pane (ReCalcCaretAfterLayout) keeps
+//   such a blank place on the caret's line as far as the line still has it.
 // - GetEditEndCaret is the end of the edit range's own last view line in visible characters.
 // - MoveCaret's repaint (ChooseRepaint): the fast line scroll, the lines between old and new caret
 //   while a selection is extended (DrawStartEndLineNo, flash stopped), the line range, the two
@@ -321,6 +322,23 @@ void TEditWorkCaret::ReCalcCaret() {
     FCaret = StringPointToCaret(FStringPoint);
 }
 
+void TEditWorkCaret::ReCalcCaretAfterLayout() {
+    if (FWork == nullptr) return;
+    const RCaret Old = FCaret;
+    ReCalcCaret();
+    if (!FWork->Now.FreeCaretEnable || Old.AfterIsMarkup || Old.LineNo != FCaret.LineNo || FCaret.LineNo < 0 ||
+        FCaret.LineNo >= FWork->Analyze->LineCount())
+        return;
+    const int32_t L = FCaret.LineNo;
+    const int32_t Chars = FWork->Analyze->ViewLineCharLength(L);
+    if (Old.CharIndex > Chars + 1 && FCaret.CharIndex == Chars + 1) {
+        FCaret.CharIndex = std::min(Old.CharIndex, std::max(LineCaretPositionCount(FWin, FWork, L), Chars + 1));
+    } else if (Old.CharIndex < 0 && FCaret.CharIndex == 1) {
+        const int32_t Indent = GetLineIndentHankakuLength(FWin, FWork, L);
+        if (Indent > 0) FCaret.CharIndex = std::max(Old.CharIndex, -Indent);
+    }
+}
+
 void TEditWorkCaret::Reset() {
     if (FWork == nullptr) return;
     const TEditWorkStartEnd& SE = *FWork->StartEnd;
@@ -520,6 +538,13 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         // move of the user's own ends the typing, Delete or Backspace run of the undo.
         if (UserMove) {
             if (W.Select) W.Select->SelectByJumpCaret();
+            // A selection turns the free caret off (except in box mode): a caret the move put in
+            // a line's blank stands at its string point's place, where the selection ends.
+            if (!W.Now.FreeCaretEnable && FCaret.LineNo >= 0 && FCaret.LineNo < W.Analyze->LineCount() &&
+                (FCaret.CharIndex < 0 || FCaret.CharIndex > W.Analyze->ViewLineCharLength(FCaret.LineNo) + 1)) {
+                FCaret = StringPointToCaret(FStringPoint);
+                if (HasWin && FWin->EditRect) W.Now.CaretRect = FWin->EditRect->GetCaretRect(W.WorkPain, FCaret);
+            }
             if (Undo && !Undo->UndoRedoExecuting()) Undo->SetCaretJumped(true);
             // The label that shows the caret's line and column follows every move (a jump from
             // the outline, a page move); the edit step refreshes it itself when it is done.

@@ -71,6 +71,10 @@ public:
     void JumpPosition(const TPoint& PointOnWindow, bool IsDragging);
     // FCaret from FStringPoint, nothing else (after re-wrapping).
     void ReCalcCaret();
+    // FCaret from FStringPoint after the pane is laid out anew; a free caret in the blank past
+    // its line's end or in the line's indentation stays in that blank of the same line (as far
+    // as the line still has it), where the string point alone would pull it to the line's edge.
+    void ReCalcCaretAfterLayout();
     // To the start of the text, clamped into the edit range.
     void Reset();
     // DefaultColPosition from the caret.

@@ -138,6 +138,7 @@ void TEditWorkSelect::SelectByJumpCaret() {
             Other->Select->FSelectStartStringPoint = FSelectStartStringPoint;
             Other->Select->FSelectEndStringPoint = FSelectEndStringPoint;
             Other->Select->FSelected = true;
+            if (!FBoxSelectMode) Other->Now.FreeCaretEnable = false;
             if (Other->ScrollbarBody) Other->ScrollbarBody->ReflectMark(false);
         });
         // The caret mover marked the bars before the selection took the move.
@@ -153,6 +154,9 @@ void TEditWorkSelect::ClearSelect(bool) {
         if (!W->Select) return;
         W->Select->FSelected = false;
         W->Select->FBoxSelectMode = false;
+        // Without a selection the style's free caret is back (an edit that replaces the
+        // selection clears it without a caret move of the user's).
+        W->Now.FreeCaretEnable = W->WorkStyle.FreeCaretEnable && W->Now.FixedPitch;
         W->Select->FSelectStartStringPoint.Init();
         W->Select->FSelectEndStringPoint.Init();
         if (W->ScrollbarBody) W->ScrollbarBody->ReflectMark(false);

@@ -164,6 +164,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Ime.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_NowWork.h"
 #include "layout/Edit_ScrollbarBody.h"
@@ -1228,7 +1229,7 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
                                     ? -1
                                     : Headings->TopHeadingStringNo;
     const bool CaretWasVisible = EditRect->IsCaretRectInWorkWrea();
-    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaret();
+    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaretAfterLayout();
     // Turning node-only mode on or off shows another range of the text: start at its top.
     if (ScrollReset || (Old.OutlineEnable && Old.NodeOnlyMode) != N.NodeOnlyMode) {
         Work->Scroll->Reset();

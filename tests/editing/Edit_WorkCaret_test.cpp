@@ -6,6 +6,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_CaretMove.h"
+#include "editing/Edit_WorkSelect.h"
 #include "base/Unit_Rect.h"
 #include "drawing/All_Ime.h"
 #include "drawing/All_SystemCaret.h"
@@ -153,6 +154,66 @@ TEST(CaretConversion, FreeCaretPlacesConvertToTheLineEdges) {
     const int32_t Chars = A.ViewLineCharLength(Last);
     EXPECT_EQ(Show(C.CaretToStringPoint(RCaret{Chars + 4, Last, false})),
               Show(MakeStringPoint(A.StringTextLength(0) + 1, 0)));
+}
+
+// A free caret in a line's blank keeps its place when the pane is laid out anew (a bar shown, the
+// window resized to the same wrap): End stands at the column's foot and Home in the indentation,
+// and neither goes back to the line's edge, in horizontal and in manuscript writing.
+TEST(CaretConversion, FreeCaretPlacesSurviveANewLayout) {
+    struct Case {
+        const char* Name;
+        const char16_t* Style;
+        void (TEditWorkCaret::*Move)();
+    };
+    const std::vector<Case> Cases = {{"End, horizontal", u"標準", &TEditWorkCaret::CaretLineBottom},
+                                     {"Home, horizontal", u"標準", &TEditWorkCaret::CaretLineTop},
+                                     {"End, manuscript", u"原稿用紙升目", &TEditWorkCaret::CaretLineBottom},
+                                     {"Home, manuscript", u"原稿用紙升目", &TEditWorkCaret::CaretLineTop}};
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        CaretTestPane P(K.Style, {u"[=ii2]あいう", u"かきく"}, [](RWorkStyle& S) {
+            S.FreeCaretEnable = true;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        P.Caret().JumpStringPoint(MakeStringPoint(8, 0), cdNone, mcNormal);
+        (P.Caret().*K.Move)();
+        const RCaret Placed = P.Caret().Caret();
+        const int32_t Chars = P.Work().Analyze->ViewLineCharLength(Placed.LineNo);
+        ASSERT_TRUE(Placed.CharIndex > Chars + 1 || Placed.CharIndex < 0) << Show(Placed);
+        P.Win.ReflectWinStyle(true);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(Placed));
+        // Typing would still pad from the line's edge: the string point is the line's end or start.
+        EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(Placed)));
+    }
+}
+
+// A selection keeps the caret in the text: a selecting move into a line's blank stands at the
+// line's end, a new layout of the pane does not bring the free caret back while the selection
+// lasts, and clearing the selection (as an edit that replaces it does) brings it back.
+TEST(CaretConversion, ASelectionTurnsTheFreeCaretOff) {
+    CaretTestPane P(u"原稿用紙升目", {u"あいう", u"かきくけこ"}, [](RWorkStyle& S) {
+        S.FreeCaretEnable = true;
+        S.WrapKind = wrLength;
+        S.WrapHankakuLength = 20;
+    });
+    ASSERT_TRUE(P.Now().FreeCaretEnable);
+    const auto SelectIntoTheBlank = [&P] {
+        P.Caret().JumpStringPoint(MakeStringPoint(2, 1), cdNone, mcNormal);
+        P.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+        P.Caret().JumpCaret(RCaret{6, 0, false}, cdNone, mcNormal);
+        P.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        ASSERT_TRUE(P.Work().Select->Selected());
+        EXPECT_FALSE(P.Now().FreeCaretEnable);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{4, 0, false}));
+    };
+    SelectIntoTheBlank();
+    P.Work().Select->ClearSelect(false);
+    EXPECT_TRUE(P.Now().FreeCaretEnable);
+    SelectIntoTheBlank();
+    P.Win.ReflectWinStyle(true);
+    EXPECT_FALSE(P.Now().FreeCaretEnable);
+    EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{4, 0, false}));
 }
 
 // Three panes show one document: a move in one brings the others to the same point, once each.

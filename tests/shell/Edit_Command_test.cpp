@@ -9,7 +9,10 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_ScrollbarBody.h"
 #include "layout/Edit_Work.h"
+#include "layout/Edit_WorkScroll.h"
+#include "parts/Unit_Scrollbar.h"
 #include "parts/Form_Menu.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_String.h"
@@ -137,6 +140,21 @@ TEST(CommandExecutor, PaneCommandsEditTheFocusedPane) {
         EXPECT_EQ(Text(X.Work()), R.Text);
     }
     LastMenuItemIndex = -1;
+}
+
+// An edit, its undo and its redo add and remove lines: after each the body's line bar covers the
+// lines the pane has (the bar's range is the pane's line scroll range).
+TEST(CommandExecutor, UndoAndRedoGiveTheBodyBarTheNewRange) {
+    std::string Body;
+    for (int I = 0; I < 120; ++I) Body += "吾輩は猫である。\n";
+    CommandWindow X(Body);
+    X.CaretAt(3, 4);
+    const TScrollbar& Bar = *X.Work().ScrollbarBody->VScrollbar;
+    for (TCommand C : {cmInputReturn, cmInputReturn, cmInputReturn, cmUndo, cmUndo, cmRedo}) {
+        SCOPED_TRACE(Name(C));
+        ExecuteCommand(X.Win, C);
+        EXPECT_EQ(Bar.Max(), X.Work().Scroll->MaxScrollVolumeLine());
+    }
 }
 
 TEST(CommandExecutor, SelectionCommandsAndStateFlips) {

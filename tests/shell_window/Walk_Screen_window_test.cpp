@@ -30,6 +30,7 @@
 #include "XdotoolRun.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkSelect.h"
+#include "layout/Edit_SidebarScroll.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkStartEnd.h"
@@ -320,14 +321,20 @@ private:
     std::string Compare(int Step) {
         const TBitmap Shown = Shot();
         const std::string Before = Place(Work());
-        // Laid out anew from the text, then scrolled back to where each pane stood (a window
-        // opened on the same scroll position).
+        // Laid out anew from the text, then scrolled back to where each pane and the sidebar
+        // stood (a window opened on the same scroll positions: a new application puts the
+        // sidebar's list back at its top, as it does the panes).
         std::vector<RScrollVolume> Volumes;
         for (int32_t P = 0; P <= Win->FHighWorkPain; ++P)
             Volumes.push_back(Win->GetWork(TWorkPain(P)) ? Win->GetWork(TWorkPain(P))->Scroll->ScrollVolume() : RScrollVolume());
+        const int32_t SidebarX = Win->SidebarScrollX, SidebarY = Win->SidebarScrollY;
         Win->ReflectWinStyle(true, false, false, false, true);
         for (int32_t P = 0; P <= Win->FHighWorkPain && P < static_cast<int32_t>(Volumes.size()); ++P)
             if (TWork* W = Win->GetWork(TWorkPain(P))) W->Scroll->SetScrollVolume(Volumes[P]);
+        if (Win->ScrollbarSidebar) {
+            Win->ScrollbarSidebar->SetSidebarScrollX(SidebarX);
+            Win->ScrollbarSidebar->SetSidebarScrollY(SidebarY);
+        }
         Form->FormDraw();
         Pump(150);
         const TBitmap Fresh = Shot();
@@ -386,7 +393,7 @@ TEST_P(ScreenWalk, TheScreenIsAFreshRepaint) {
 
 // A horizontal, a vertical and a manuscript style to start from (the walk switches among them).
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
-                         testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11}},
+                         testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11, 5002, 5006}},
                                          WalkCase{"vertical", u"縦書き", {3, 9, 7}},
-                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5}}),
+                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002}}),
                          [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
