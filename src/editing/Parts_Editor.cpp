@@ -121,7 +121,12 @@ void TPartsEditor::TimerJumpCaretEvent() {
     // The scroll routines' "up" grows the volume: towards the end of the text.
     if (Lines) W->Scroll->ScrollLine(1, !TowardsStart);
     else W->Scroll->ScrollChar(1, !TowardsStart);
-    W->Caret->JumpPosition(FLastDragPoint, true);
+    // A pointer on the text places the caret; one beyond the body (where the drag went out)
+    // finds no place, so the caret takes one step the way the view scrolled and the selection
+    // goes on with the view instead of stopping at the edge where the pointer left it.
+    const RPositionInfo I = PointToPositionInfo(Win, FLastDragPoint);
+    if (I.WorkPain == W->WorkPain && I.IncludeArea(arBodyText)) W->Caret->JumpPosition(FLastDragPoint, true);
+    else W->Caret->TimerJumpCaretEvent();
     Win->PaintCue();
 }
 

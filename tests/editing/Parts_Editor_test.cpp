@@ -12,7 +12,9 @@
 #include "editing/Edit_Position.h"
 #include "editing/Parts_Editor.h"
 #include "layout/Edit_Rect.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "parts/Form_Parts.h"
 
 namespace {
@@ -194,6 +196,31 @@ TEST(PartsEditor, AutoScrollDirections) {
     EXPECT_EQ(P.TimerStarts, 2);
     P.Up(TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5});
     EXPECT_EQ(P.TimerStops, 2);
+}
+
+// Each tick of the drag timer with the pointer beyond the body scrolls a line and takes the
+// caret, and the selection with it, one line on: the selection stopped at the line where the
+// pointer left the body while the view scrolled away from it.
+TEST(PartsEditor, DragBeyondTheBodyCarriesTheSelectionAlong) {
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical, left of the body" : "horizontal, below the body");
+        EditorPane P(std::vector<String>(200, u"行の文字"), [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        P.Down(P.At(RCaret{2, 1}));
+        P.Drag(P.At(RCaret{2, 3}));
+        const TRect Body = P.Work().BodyRect();
+        const TPoint Out = Vertical ? TPoint{Body.Left - 5, (Body.Top + Body.Bottom) / 2}
+                                    : TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5};
+        P.Drag(Out);
+        ASSERT_EQ(P.TimerStarts, 1);
+        const int32_t Line = P.Work().Caret->Caret().LineNo;
+        const int32_t Top = P.Work().StartEnd->ViewStartLineNo();
+        for (int I = 0; I < 5; ++I) P.Part->TimerJumpCaretEvent();
+        EXPECT_EQ(P.Work().StartEnd->ViewStartLineNo(), Top + 5) << "the view scrolled a line a tick";
+        EXPECT_EQ(P.Work().Caret->Caret().LineNo, Line + 5) << "the caret went with it";
+        ASSERT_TRUE(P.Work().Select->Selected());
+        EXPECT_EQ(Show(P.Work().Select->SelectEndStringPoint()), P.CaretSP()) << "the selection too";
+        P.Up(Out);
+    }
 }
 
 TEST(PartsEditor, WheelScrollsLinesOrCharacters) {
