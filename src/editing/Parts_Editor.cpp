@@ -119,8 +119,13 @@ void TPartsEditor::TimerJumpCaretEvent() {
     const bool TowardsStart = Vertical ? (D == drRight || D == drTop) : (D == drTop || D == drLeft);
     if (D == drNone) return;
     // The scroll routines' "up" grows the volume: towards the end of the text.
-    if (Lines) W->Scroll->ScrollLine(1, !TowardsStart);
-    else W->Scroll->ScrollChar(1, !TowardsStart);
+    // Papers are scrolled by the caret's step below; lines only scroll the continuous view.
+    if (W->WorkStyle.PaperVisible) {
+    } else if (Lines) {
+        W->Scroll->ScrollLine(1, !TowardsStart);
+    } else {
+        W->Scroll->ScrollChar(1, !TowardsStart);
+    }
     // A pointer on the text places the caret; one beyond the body (where the drag went out)
     // finds no place, so the caret takes one step the way the view scrolled and the selection
     // goes on with the view instead of stopping at the edge where the pointer left it.

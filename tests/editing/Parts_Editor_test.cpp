@@ -16,6 +16,8 @@
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "parts/Form_Parts.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -221,6 +223,30 @@ TEST(PartsEditor, DragBeyondTheBodyCarriesTheSelectionAlong) {
         EXPECT_EQ(Show(P.Work().Select->SelectEndStringPoint()), P.CaretSP()) << "the selection too";
         P.Up(Out);
     }
+    // In paper view a tick scrolls the papers by the option's step and leaves the caret.
+    EditorPane P(std::vector<String>(400, u"行の文字"), [](RWorkStyle& S) { S.PaperVisible = true; });
+    P.Down(P.At(RCaret{2, 1}));
+    P.Drag(P.At(RCaret{2, 3}));
+    const TRect Body = P.Work().BodyRect();
+    // Out of the body on the side the papers run to.
+    TPoint Out;
+    for (const TPoint Q : {TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5}, TPoint{Body.Right + 5, (Body.Top + Body.Bottom) / 2}}) {
+        Out = Q;
+        P.Drag(Q);
+        if (P.Work().Caret->TimerScrollDirection() != drNone) break;
+    }
+    ASSERT_NE(P.Work().Caret->TimerScrollDirection(), drNone);
+    const RScrollVolume Before = P.Work().Scroll->ScrollVolume();
+    const RCaret Caret = P.Work().Caret->Caret();
+    for (int I = 0; I < 3; ++I) P.Part->TimerJumpCaretEvent();
+    const RScrollVolume After = P.Work().Scroll->ScrollVolume();
+    const int32_t Step = static_cast<int32_t>(ScreenDpiScale(AppOption().MouseDragTimerScrollVolumePaperVisible) *
+                                              P.Work().Now.ZoomRatio);
+    EXPECT_EQ(After.ScrollPaperXVolume - Before.ScrollPaperXVolume + After.ScrollPaperYVolume - Before.ScrollPaperYVolume,
+              3 * Step);
+    EXPECT_EQ(After.ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_TRUE(P.Work().Caret->Caret().Equal(Caret));
+    P.Up(Out);
 }
 
 TEST(PartsEditor, WheelScrollsLinesOrCharacters) {
