@@ -18,6 +18,7 @@
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
@@ -196,6 +197,29 @@ TEST(StyleTable, NodeOnlyEditingKeepsItsNodeWhenTheWindowIsLaidOutAgain) {
         EXPECT_EQ(Shown(), (std::vector<int32_t>{N.Heading, N.Start, N.End})) << "the outline bar opened";
         if (N.Start >= 0) EXPECT_EQ(Main.Caret->StringPoint().StringNo, N.CaretStringNo - 1) << "the caret stays";
     }
+}
+
+// An empty node (its heading shown in the fixed heading, no line of its own): the double click's
+// input line goes in under its heading and the pane goes on showing that node. The caret was
+// parked at the text's start, whose node then took over.
+TEST(StyleTable, AnEmptyNodesInputLineStaysInThatNode) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "■一\n本文一\n■二\n■三\n本文三\n")});
+    TWin& Win = *T.App->Win;
+    TWork& Main = *Win.MainWork();
+    ExecuteCommand(&Win, cmChangeWorkStyle_HeadingFixVisible);
+    Main.Caret->JumpStringPoint(RStringPoint{2, 4}, cdNone, mcNormal);
+    ExecuteCommand(&Win, cmChangeWorkStyle_NodeOnlyMode);
+    ChangeNode(&Main, 2);
+    ASSERT_EQ(Main.StartEnd->EditStartStringNo(), -1);
+    ASSERT_EQ(Main.StartEnd->EditHeadingStringNo(), 2);
+    Main.Edit->NodeEmptyInputLine();
+    EXPECT_EQ(StringToUtf8((*Win.CurrentTextFile->TextList())[3]), "");
+    EXPECT_EQ(StringToUtf8((*Win.CurrentTextFile->TextList())[4]), "■三");
+    EXPECT_EQ(Main.StartEnd->EditHeadingStringNo(), 2);
+    EXPECT_EQ(Main.StartEnd->EditStartStringNo(), 3);
+    EXPECT_EQ(Main.StartEnd->EditEndStringNo(), 3);
+    EXPECT_EQ(Main.Caret->StringPoint().StringNo, 3) << "the caret on the new line";
 }
 
 // --- Page background pictures ------------------------------------------------------------------
