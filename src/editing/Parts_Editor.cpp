@@ -176,8 +176,14 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
     Quietly(Win, [&] {
         Win->ActiveEditor();
         if (I.Pain == pnHeadingFix) {
-            if (!W->Now.NodeOnlyMode && W->Now.HeadingStringNo >= 0)
-                W->Caret->JumpStringPoint(RStringPoint{1, W->Now.HeadingStringNo}, cdNone, mcLeap);
+            // Outside node-only mode the band names the chapter: a press goes to its heading in
+            // the text. In node-only mode the heading line is edited in the band itself.
+            if (!W->Now.NodeOnlyMode) {
+                if (W->Now.HeadingStringNo >= 0)
+                    W->Caret->JumpStringPoint(RStringPoint{1, W->Now.HeadingStringNo}, cdNone, mcLeap);
+            } else if (Button == mbLeft) {
+                W->Caret->JumpPosition(P, false);
+            }
             return;
         }
         if (I.IncludeArea(arBodyLineNo)) {

@@ -7,6 +7,7 @@
 #include "EditTestPane.h"
 #include "base/All_Mouse.h"
 #include "base/Unit_Hint.h"
+#include "base/Unit_Rect.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
@@ -247,6 +248,36 @@ TEST(PartsEditor, DragBeyondTheBodyCarriesTheSelectionAlong) {
     EXPECT_EQ(After.ScrollLineVolume, Before.ScrollLineVolume);
     EXPECT_TRUE(P.Work().Caret->Caret().Equal(Caret));
     P.Up(Out);
+}
+
+// A press on the fixed heading: outside node-only mode the caret goes to the chapter's heading in
+// the text; in node-only mode, where the heading line is edited in the band, into the band (keys
+// and the input method then go there). The press in node-only mode did nothing.
+TEST(PartsEditor, PressOnTheFixedHeading) {
+    for (const bool NodeOnly : {false, true}) {
+        SCOPED_TRACE(NodeOnly ? "node-only mode" : "whole text");
+        EditorPane P({u"□第一章", u"本文です。", u"□第二章", u"続き"}, [&](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.HeadingFixVisible = true;
+            S.NodeOnlyMode = NodeOnly;
+        });
+        P.Work().StartEnd->RefreshEditStartEnd(2);
+        P.Work().StartEnd->RefreshViewStartEndLineNo();
+        P.Work().Caret->JumpStringPoint(RStringPoint{2, 3}, cdNone, mcLeap);
+        ASSERT_EQ(P.Work().Now.HeadingStringNo, 2);
+        const TRect H = P.Win.EditRect->WorksRects[wpMain].HeadingFixRect;
+        ASSERT_TRUE(IsRectNotEmpty(H));
+        const TPoint At{(H.Left + H.Right) / 2, (H.Top + H.Bottom) / 2};
+        ASSERT_EQ(PointToPositionInfo(&P.Win, At).Pain, pnHeadingFix);
+        P.Down(At);
+        P.Up(At);
+        if (NodeOnly) {
+            EXPECT_EQ(P.Win.Now.Pain, pnHeadingFix);
+        } else {
+            EXPECT_EQ(P.Win.Now.Pain, pnBody);
+            EXPECT_EQ(P.CaretSP(), "[1,2]");
+        }
+    }
 }
 
 TEST(PartsEditor, WheelScrollsLinesOrCharacters) {
