@@ -228,7 +228,13 @@ void EditImeExecute(TWinBase* Win, void* Handle) {
         Y = std::max(Y, 0) + static_cast<int32_t>(ImeFontHeight * ImeFontLeading.Y);
         Win->ShowImeComposition(R.ImeStr, TPoint{X, Y});
     }
-    if (ImeTrueInline && (Win->Now.Pain == pnHeadingFix || Win->Now.Pain == pnBody)) {
+    if (ImeTrueInline && Win->Now.Pain == pnHeadingFix) {
+        // The heading line is not among the body's lines (node-only mode edits it in the band):
+        // its body rectangle is empty and put the list at the window's corner. The band's caret
+        // stands where the list belongs.
+        const TRect R = Win->EditRect->CaretToRectHeadingFix(W->WorkPain, W->Caret->Caret());
+        if (R.Right > R.Left && R.Bottom > R.Top) ImeCandidateRect = R;
+    } else if (ImeTrueInline && Win->Now.Pain == pnBody) {
         ImeCandidateRect = Win->EditRect->StringPointToBodyRect(
             W->WorkPain, RStringPoint{CandidateElement, W->Caret->StringPoint().StringNo});
         if (AppOption().GoogleImeVerticalAdjust && W->WorkStyle.Vertical) {

@@ -347,6 +347,10 @@ void TEditWorkCaret::Reset() {
         FStringPoint.Input(1, SE.FEditStartStringNo);
     else if (FStringPoint.StringNo > SE.FEditEndStringNo && SE.FEditEndStringNo >= 0)
         FStringPoint.Input(1, SE.FEditEndStringNo);
+    else if (SE.FEditEndStringNo < 0 && SE.FEditHeadingStringNo >= 0 && FWork->Now.NodeOnlyMode)
+        // An empty node has no line to stand on: the caret stays with its heading, so that what
+        // follows the caret (an analysis, the input line) keeps this node, not the text's first.
+        FStringPoint.Input(1, SE.FEditHeadingStringNo);
     FCaret = StringPointToCaret(FStringPoint);
     FDefaultColPosition = 0;
 }

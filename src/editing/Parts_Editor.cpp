@@ -119,9 +119,19 @@ void TPartsEditor::TimerJumpCaretEvent() {
     const bool TowardsStart = Vertical ? (D == drRight || D == drTop) : (D == drTop || D == drLeft);
     if (D == drNone) return;
     // The scroll routines' "up" grows the volume: towards the end of the text.
-    if (Lines) W->Scroll->ScrollLine(1, !TowardsStart);
-    else W->Scroll->ScrollChar(1, !TowardsStart);
-    W->Caret->JumpPosition(FLastDragPoint, true);
+    // Papers are scrolled by the caret's step below; lines only scroll the continuous view.
+    if (W->WorkStyle.PaperVisible) {
+    } else if (Lines) {
+        W->Scroll->ScrollLine(1, !TowardsStart);
+    } else {
+        W->Scroll->ScrollChar(1, !TowardsStart);
+    }
+    // A pointer on the text places the caret; one beyond the body (where the drag went out)
+    // finds no place, so the caret takes one step the way the view scrolled and the selection
+    // goes on with the view instead of stopping at the edge where the pointer left it.
+    const RPositionInfo I = PointToPositionInfo(Win, FLastDragPoint);
+    if (I.WorkPain == W->WorkPain && I.IncludeArea(arBodyText)) W->Caret->JumpPosition(FLastDragPoint, true);
+    else W->Caret->TimerJumpCaretEvent();
     Win->PaintCue();
 }
 
@@ -166,8 +176,14 @@ void TPartsEditor::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint
     Quietly(Win, [&] {
         Win->ActiveEditor();
         if (I.Pain == pnHeadingFix) {
-            if (!W->Now.NodeOnlyMode && W->Now.HeadingStringNo >= 0)
-                W->Caret->JumpStringPoint(RStringPoint{1, W->Now.HeadingStringNo}, cdNone, mcLeap);
+            // Outside node-only mode the band names the chapter: a press goes to its heading in
+            // the text. In node-only mode the heading line is edited in the band itself.
+            if (!W->Now.NodeOnlyMode) {
+                if (W->Now.HeadingStringNo >= 0)
+                    W->Caret->JumpStringPoint(RStringPoint{1, W->Now.HeadingStringNo}, cdNone, mcLeap);
+            } else if (Button == mbLeft) {
+                W->Caret->JumpPosition(P, false);
+            }
             return;
         }
         if (I.IncludeArea(arBodyLineNo)) {

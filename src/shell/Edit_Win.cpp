@@ -906,7 +906,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze) {
 // window-style entry's `WorkBaseStyleName`; a pane without paper follows the printer as its
 // preview (`SetPreview(DrawPlatform == dpPrint)`, which does nothing when unchanged); its
 // analysis reports to the caption; `ReflectWorkStyle` with the document's stored node-only
-// heading; for the main pane the view position: with `ReflectDocumentLocation` and a stored
+// heading when the stored location is restored, else with the node being edited; for the main pane the view position: with `ReflectDocumentLocation` and a stored
 // location the caret jumps to it (`JumpStringPoint`, as the caret engine names it) and the stored
 // scroll amounts are set (a pane wrapped at a fixed length without paper first at character
 // scroll 0), the scrollbar marks refreshed and, with the fixed heading,
@@ -956,7 +956,16 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
         if (!Work->WorkStyle.PaperVisible) Work->SetPreview(DrawPlatform == dpPrint);
         Work->Analyze->OnMessage = OnDocumentMessage;
         const TEditFileOption* FileOption = Work->TextFile ? Work->TextFile->Option() : nullptr;
-        const int32_t NodeStringNo = FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1;
+        // The node stored with the document is where its view is restored; any other pass keeps
+        // the node being edited (the caret's, or an empty node's heading, which holds no caret).
+        // The stored one is only written on closing, so a resize or an option would otherwise put
+        // the node of the document's opening back and pull the caret into it.
+        const TEditWorkStartEnd& Range = *Work->StartEnd;
+        const int32_t NodeStringNo =
+            ReflectDocumentLocation ? (FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1)
+            : Range.EditStartStringNo() < 0 && Range.EditHeadingStringNo() >= 0 ? Range.EditHeadingStringNo()
+            : Work->Caret ? Work->Caret->StringPoint().StringNo
+                          : -1;
         // A loaded document's panes show their first page at once; the rest of their text is
         // analysed after the first paint.
         FFirstPageOnly = FFileBootLoading && !FCompletingFirstPage;

@@ -7,13 +7,18 @@
 #include "EditTestPane.h"
 #include "base/All_Mouse.h"
 #include "base/Unit_Hint.h"
+#include "base/Unit_Rect.h"
 #include "document/Unit_LineInfo.h"
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Position.h"
 #include "editing/Parts_Editor.h"
 #include "layout/Edit_Rect.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkScroll.h"
+#include "layout/Edit_WorkStartEnd.h"
 #include "parts/Form_Parts.h"
+#include "platform/Vcl_Screen.h"
+#include "settings/Edit_AppOption.h"
 
 namespace {
 
@@ -194,6 +199,85 @@ TEST(PartsEditor, AutoScrollDirections) {
     EXPECT_EQ(P.TimerStarts, 2);
     P.Up(TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5});
     EXPECT_EQ(P.TimerStops, 2);
+}
+
+// Each tick of the drag timer with the pointer beyond the body scrolls a line and takes the
+// caret, and the selection with it, one line on: the selection stopped at the line where the
+// pointer left the body while the view scrolled away from it.
+TEST(PartsEditor, DragBeyondTheBodyCarriesTheSelectionAlong) {
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical, left of the body" : "horizontal, below the body");
+        EditorPane P(std::vector<String>(200, u"行の文字"), [&](RWorkStyle& S) { S.Vertical = Vertical; });
+        P.Down(P.At(RCaret{2, 1}));
+        P.Drag(P.At(RCaret{2, 3}));
+        const TRect Body = P.Work().BodyRect();
+        const TPoint Out = Vertical ? TPoint{Body.Left - 5, (Body.Top + Body.Bottom) / 2}
+                                    : TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5};
+        P.Drag(Out);
+        ASSERT_EQ(P.TimerStarts, 1);
+        const int32_t Line = P.Work().Caret->Caret().LineNo;
+        const int32_t Top = P.Work().StartEnd->ViewStartLineNo();
+        for (int I = 0; I < 5; ++I) P.Part->TimerJumpCaretEvent();
+        EXPECT_EQ(P.Work().StartEnd->ViewStartLineNo(), Top + 5) << "the view scrolled a line a tick";
+        EXPECT_EQ(P.Work().Caret->Caret().LineNo, Line + 5) << "the caret went with it";
+        ASSERT_TRUE(P.Work().Select->Selected());
+        EXPECT_EQ(Show(P.Work().Select->SelectEndStringPoint()), P.CaretSP()) << "the selection too";
+        P.Up(Out);
+    }
+    // In paper view a tick scrolls the papers by the option's step and leaves the caret.
+    EditorPane P(std::vector<String>(400, u"行の文字"), [](RWorkStyle& S) { S.PaperVisible = true; });
+    P.Down(P.At(RCaret{2, 1}));
+    P.Drag(P.At(RCaret{2, 3}));
+    const TRect Body = P.Work().BodyRect();
+    // Out of the body on the side the papers run to.
+    TPoint Out;
+    for (const TPoint Q : {TPoint{(Body.Left + Body.Right) / 2, Body.Bottom + 5}, TPoint{Body.Right + 5, (Body.Top + Body.Bottom) / 2}}) {
+        Out = Q;
+        P.Drag(Q);
+        if (P.Work().Caret->TimerScrollDirection() != drNone) break;
+    }
+    ASSERT_NE(P.Work().Caret->TimerScrollDirection(), drNone);
+    const RScrollVolume Before = P.Work().Scroll->ScrollVolume();
+    const RCaret Caret = P.Work().Caret->Caret();
+    for (int I = 0; I < 3; ++I) P.Part->TimerJumpCaretEvent();
+    const RScrollVolume After = P.Work().Scroll->ScrollVolume();
+    const int32_t Step = static_cast<int32_t>(ScreenDpiScale(AppOption().MouseDragTimerScrollVolumePaperVisible) *
+                                              P.Work().Now.ZoomRatio);
+    EXPECT_EQ(After.ScrollPaperXVolume - Before.ScrollPaperXVolume + After.ScrollPaperYVolume - Before.ScrollPaperYVolume,
+              3 * Step);
+    EXPECT_EQ(After.ScrollLineVolume, Before.ScrollLineVolume);
+    EXPECT_TRUE(P.Work().Caret->Caret().Equal(Caret));
+    P.Up(Out);
+}
+
+// A press on the fixed heading: outside node-only mode the caret goes to the chapter's heading in
+// the text; in node-only mode, where the heading line is edited in the band, into the band (keys
+// and the input method then go there). The press in node-only mode did nothing.
+TEST(PartsEditor, PressOnTheFixedHeading) {
+    for (const bool NodeOnly : {false, true}) {
+        SCOPED_TRACE(NodeOnly ? "node-only mode" : "whole text");
+        EditorPane P({u"□第一章", u"本文です。", u"□第二章", u"続き"}, [&](RWorkStyle& S) {
+            S.OutlineEnable = true;
+            S.HeadingFixVisible = true;
+            S.NodeOnlyMode = NodeOnly;
+        });
+        P.Work().StartEnd->RefreshEditStartEnd(2);
+        P.Work().StartEnd->RefreshViewStartEndLineNo();
+        P.Work().Caret->JumpStringPoint(RStringPoint{2, 3}, cdNone, mcLeap);
+        ASSERT_EQ(P.Work().Now.HeadingStringNo, 2);
+        const TRect H = P.Win.EditRect->WorksRects[wpMain].HeadingFixRect;
+        ASSERT_TRUE(IsRectNotEmpty(H));
+        const TPoint At{(H.Left + H.Right) / 2, (H.Top + H.Bottom) / 2};
+        ASSERT_EQ(PointToPositionInfo(&P.Win, At).Pain, pnHeadingFix);
+        P.Down(At);
+        P.Up(At);
+        if (NodeOnly) {
+            EXPECT_EQ(P.Win.Now.Pain, pnHeadingFix);
+        } else {
+            EXPECT_EQ(P.Win.Now.Pain, pnBody);
+            EXPECT_EQ(P.CaretSP(), "[1,2]");
+        }
+    }
 }
 
 TEST(PartsEditor, WheelScrollsLinesOrCharacters) {

@@ -10,11 +10,14 @@
 #include "parts/FormEvents.h"
 #include "drawing/All_Ime.h"
 #include "editing/Edit_Ime.h"
+#include "base/Unit_Rect.h"
+#include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_ImeComposition.h"
 #include "render/Edit_Draw.h"
+#include "shell/Edit_Command.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
 
@@ -113,6 +116,48 @@ TEST(EditorIme, CommitPaintsOneFrameAsAFreshPaintWould) {
     // The commit shows the caret again.
     EXPECT_GT(CaretPhaseDifference(*Win, *T.Main), 0);
     Vcl_ImeReset();
+}
+
+// In node-only mode the fixed heading takes compositions of its own: the candidate list opens
+// in the band by the heading's caret. It opened at the window's top-left corner: the heading's
+// string has no rectangle among the body's lines.
+TEST(EditorIme, CandidateListOfAFixedHeadingCompositionStaysInTheBand) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "■一\n本文一\n■二\n本文二\n")});
+    TWin* Win = T.Main->Win();
+    TWork* Work = Win->FocusWork();
+    ASSERT_NE(Work, nullptr);
+    const bool OldInline = ImeTrueInline;
+    ImeTrueInline = true;
+    ExecuteCommand(Win, cmChangeWorkStyle_HeadingFixVisible);
+    Work->Caret->JumpStringPoint(RStringPoint{2, 3}, cdNone, mcNormal);
+    ExecuteCommand(Win, cmChangeWorkStyle_NodeOnlyMode);
+    ASSERT_TRUE(Work->Now.NodeOnlyMode && Work->Now.HeadingFixVisible);
+    Win->FormPaint();
+    const TRect Band = Win->EditRect->WorksRects[Work->WorkPain].HeadingFixRect;
+    ASSERT_TRUE(IsRectNotEmpty(Band));
+    const TPoint In{Band.Right - 2, (Band.Top + Band.Bottom) / 2};
+    ASSERT_EQ(PointToPositionInfo(Win, In).Pain, pnHeadingFix);
+    Work->Caret->JumpPosition(In, false);
+    ASSERT_EQ(Win->Now.Pain, pnHeadingFix);
+
+    RVclImeReport R;
+    R.CompositionStr = u"あ";
+    R.CursorPos = 1;
+    Vcl_ImeTakeReport(R);
+    EditImeStart(Win, T.Main->Handle());
+    EditImeExecute(Win, T.Main->Handle());
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[2]), "■二あ") << "the composition is in the heading";
+    const TRect List = Vcl_ImeCursorRect();
+    EXPECT_TRUE(IsPointInRect(TPoint{List.Left, List.Top}, Band))
+        << List.Left << "," << List.Top << " outside the band " << Band.Left << "," << Band.Top << "-" << Band.Right
+        << "," << Band.Bottom;
+    R = RVclImeReport();
+    Vcl_ImeTakeReport(R);
+    EditImeExecute(Win, T.Main->Handle());
+    EditImeEnd(Win);
+    Vcl_ImeReset();
+    ImeTrueInline = OldInline;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "drawing/All_Print.h"
 #include "settings/Edit_AppOption.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Rect.h"
@@ -27,6 +28,7 @@
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_File.h"
 #include "settings/Edit_StyleDefault.h"
+#include "shell/Edit_Command.h"
 #include "shell/Edit_OptionStyle.h"
 
 namespace {
@@ -162,6 +164,62 @@ TEST(StyleTable, ReapplyingWithAnalysisKeepsTheTextAtTheViewsTop) {
     Win.ReflectWorkStyle(Main, true, false, true, true, false, -1);
     ASSERT_NE(Main->Analyze->LineCount(), Lines) << "the larger font must wrap anew";
     EXPECT_EQ(Main->StartEnd->ViewStartStringPoint().StringNo, TopStringNo);
+}
+
+// Node-only editing shows one heading's node. Laying the window out again (a resize, an option,
+// the outline bar opened) keeps the node being edited: it went back to the node stored when the
+// document was opened (the first one here), and the caret was pulled into it.
+TEST(StyleTable, NodeOnlyEditingKeepsItsNodeWhenTheWindowIsLaidOutAgain) {
+    const struct {
+        const char* Why;
+        bool HeadingFix;
+        int32_t CaretStringNo, Heading, Start, End;
+    } Nodes[] = {{"a node with text", false, 4, 3, 3, 4},
+                 {"an empty node under the fixed heading", true, 2, 2, -1, -1}};
+    for (const auto& N : Nodes) {
+        SCOPED_TRACE(N.Why);
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "■一\n本文一\n■二\n■三\n本文三\n")});
+        TWin& Win = *T.App->Win;
+        TWork& Main = *Win.MainWork();
+        if (N.HeadingFix) ExecuteCommand(&Win, cmChangeWorkStyle_HeadingFixVisible);
+        Main.Caret->JumpStringPoint(RStringPoint{2, N.CaretStringNo}, cdNone, mcNormal);
+        ExecuteCommand(&Win, cmChangeWorkStyle_NodeOnlyMode);
+        ASSERT_TRUE(Main.Now.NodeOnlyMode);
+        const auto Shown = [&] {
+            return std::vector<int32_t>{Main.StartEnd->EditHeadingStringNo(), Main.StartEnd->EditStartStringNo(),
+                                        Main.StartEnd->EditEndStringNo()};
+        };
+        ASSERT_EQ(Shown(), (std::vector<int32_t>{N.Heading, N.Start, N.End}));
+        Win.ReflectWinStyle(true, false, true, false, true);
+        EXPECT_EQ(Shown(), (std::vector<int32_t>{N.Heading, N.Start, N.End})) << "the window laid out again";
+        Win.ChangeSidebar(sbOutline, false);
+        EXPECT_EQ(Shown(), (std::vector<int32_t>{N.Heading, N.Start, N.End})) << "the outline bar opened";
+        if (N.Start >= 0) EXPECT_EQ(Main.Caret->StringPoint().StringNo, N.CaretStringNo - 1) << "the caret stays";
+    }
+}
+
+// An empty node (its heading shown in the fixed heading, no line of its own): the double click's
+// input line goes in under its heading and the pane goes on showing that node. The caret was
+// parked at the text's start, whose node then took over.
+TEST(StyleTable, AnEmptyNodesInputLineStaysInThatNode) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "■一\n本文一\n■二\n■三\n本文三\n")});
+    TWin& Win = *T.App->Win;
+    TWork& Main = *Win.MainWork();
+    ExecuteCommand(&Win, cmChangeWorkStyle_HeadingFixVisible);
+    Main.Caret->JumpStringPoint(RStringPoint{2, 4}, cdNone, mcNormal);
+    ExecuteCommand(&Win, cmChangeWorkStyle_NodeOnlyMode);
+    ChangeNode(&Main, 2);
+    ASSERT_EQ(Main.StartEnd->EditStartStringNo(), -1);
+    ASSERT_EQ(Main.StartEnd->EditHeadingStringNo(), 2);
+    Main.Edit->NodeEmptyInputLine();
+    EXPECT_EQ(StringToUtf8((*Win.CurrentTextFile->TextList())[3]), "");
+    EXPECT_EQ(StringToUtf8((*Win.CurrentTextFile->TextList())[4]), "■三");
+    EXPECT_EQ(Main.StartEnd->EditHeadingStringNo(), 2);
+    EXPECT_EQ(Main.StartEnd->EditStartStringNo(), 3);
+    EXPECT_EQ(Main.StartEnd->EditEndStringNo(), 3);
+    EXPECT_EQ(Main.Caret->StringPoint().StringNo, 3) << "the caret on the new line";
 }
 
 // --- Page background pictures ------------------------------------------------------------------
