@@ -616,6 +616,9 @@ void TEditFind::RefreshFindInputButton() {
         // A jump to a hit redraws only the lines it touches: the input is drawn again by itself
         // when its buttons changed.
         const bool Now[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        // Shown or hidden buttons take or give back their room: the input is laid out again
+        // (a search that moves no caret would otherwise leave them without a place).
+        if (Was[1] != Now[1]) In->RefreshRect();
         if (WasIcon != Clear.IconStr || !std::equal(std::begin(Was), std::end(Was), std::begin(Now))) In->DoPaintCue();
     }
     if (TPartsEditDrop* Re = ReplaceInput()) {
@@ -631,6 +634,7 @@ void TEditFind::ReflectFindReplaceHistoryClear() {
         In->SetButtonEnable(ebkInRight, !FFindText.empty() || !FFindSPs.empty());
         In->SetButtonVisible(ebkInRightSecond, !FFindSPs.empty());
         In->SetButtonVisible(ebkInRightThird, !FFindSPs.empty());
+        In->RefreshRect();
         In->DoPaintCue();
     }
     // The replace input's list is a copy of its history as well: left alone it would still offer
