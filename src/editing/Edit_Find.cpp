@@ -20,7 +20,8 @@
 //   FindAllTextRangesFolding, which reads the set literally. There is no pattern language.
 // - RefreshFindInfo refreshes the find input's buttons with the list, so next and previous show
 //   again when an undo brings hits back; RefreshFindInputButton cues a paint of the input when a
-//   button changed (a jump to a hit redraws only lines).
+//   button changed (a jump to a hit redraws only lines) and lays it out again when next and
+//   previous show or hide.
 // - RFindInfo keeps each match's end (EndStringPoint, also for a folded ガ over ｶﾞ) for highlight,
 //   sidebar and replace. Next/previous jump only to matches of the list (non-overlapping,
 //   hidden-markup starts dropped), inside the edit range.
