@@ -280,8 +280,9 @@ String NthOfList(std::u16string_view List, int32_t N) {
     return String(1, List[static_cast<size_t>(N) - 1]);
 }
 
+// A run of several characters is no number of a one-character style ("abc" is a word, not "a").
 int32_t PlaceInList(std::u16string_view List, const String& Text) {
-    if (Text.empty()) return 0;
+    if (Text.size() != 1) return 0;
     const size_t At = List.find(Text);
     return At == std::u16string_view::npos ? 0 : static_cast<int32_t>(At) + 1;
 }

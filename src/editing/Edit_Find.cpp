@@ -20,7 +20,8 @@
 //   FindAllTextRangesFolding, which reads the set literally. There is no pattern language.
 // - RefreshFindInfo refreshes the find input's buttons with the list, so next and previous show
 //   again when an undo brings hits back; RefreshFindInputButton cues a paint of the input when a
-//   button changed (a jump to a hit redraws only lines).
+//   button changed (a jump to a hit redraws only lines) and lays it out again when next and
+//   previous show or hide.
 // - RFindInfo keeps each match's end (EndStringPoint, also for a folded ガ over ｶﾞ) for highlight,
 //   sidebar and replace. Next/previous jump only to matches of the list (non-overlapping,
 //   hidden-markup starts dropped), inside the edit range.
@@ -616,6 +617,9 @@ void TEditFind::RefreshFindInputButton() {
         // A jump to a hit redraws only the lines it touches: the input is drawn again by itself
         // when its buttons changed.
         const bool Now[] = {Clear.Enable, Next.Visible, Next.Enable, Prev.Enable};
+        // Shown or hidden buttons take or give back their room: the input is laid out again
+        // (a search that moves no caret would otherwise leave them without a place).
+        if (Was[1] != Now[1]) In->RefreshRect();
         if (WasIcon != Clear.IconStr || !std::equal(std::begin(Was), std::end(Was), std::begin(Now))) In->DoPaintCue();
     }
     if (TPartsEditDrop* Re = ReplaceInput()) {
@@ -631,6 +635,7 @@ void TEditFind::ReflectFindReplaceHistoryClear() {
         In->SetButtonEnable(ebkInRight, !FFindText.empty() || !FFindSPs.empty());
         In->SetButtonVisible(ebkInRightSecond, !FFindSPs.empty());
         In->SetButtonVisible(ebkInRightThird, !FFindSPs.empty());
+        In->RefreshRect();
         In->DoPaintCue();
     }
     // The replace input's list is a copy of its history as well: left alone it would still offer

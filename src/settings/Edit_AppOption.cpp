@@ -639,7 +639,14 @@ void AddFindHistory(TStringList& List, const String& Text, bool Typing) {
         const int32_t Last = static_cast<int32_t>(Text.size());
         const String Shorter = Text.substr(0, Text.size() - (IsLowSurrogateAt(Text, Last) && Last >= 2 ? 2 : 1));
         if (List[0] == Shorter) List.Delete(0);
-        if (List.Count() > 0 && List[0].size() > Text.size()) List.Delete(0);
+        // Only that text itself gives way: an older search that is merely longer stays.
+        if (List.Count() > 0 && List[0].size() > Text.size() && List[0].compare(0, Text.size(), Text) == 0) {
+            const String& Longer = List[0];
+            const size_t Extra = Longer.size() - Text.size();
+            const bool OneLetter =
+                Extra == 1 || (Extra == 2 && IsLowSurrogateAt(Longer, static_cast<int32_t>(Longer.size())));
+            if (OneLetter) List.Delete(0);
+        }
     }
     PutOnTop(List, Text, FindHistoryMaxCount);
 }

@@ -125,6 +125,7 @@ TEST(UnitStrNumber, NumberingStylesRoundTrip) {
         EXPECT_EQ(S.Write(S.Count + 1), u"") << S.Name;
         EXPECT_EQ(S.Read(u""), 0) << S.Name;
         EXPECT_EQ(S.Read(u"?"), 0) << S.Name;
+        EXPECT_EQ(S.Read(S.Write(1) + S.Write(2)), 0) << S.Name;  // two characters are no number
     }
     EXPECT_EQ(IntToCircledNumber(50), u"㊿");
     EXPECT_EQ(IntToHiraganaIroha(47), u"す");

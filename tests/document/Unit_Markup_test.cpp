@@ -396,6 +396,8 @@ TEST(MarkupHeadings, NumberedHeaders) {
         {u"１．章", false, false, false, 1, 2, u"２．"},
         {u"Ⅲ　章", false, false, false, 3, 2, u"Ⅳ　"},
         {u"B) 節", false, false, false, 2, 3, u"C) "},
+        {u"abc def", false, false, false, 0, 4, u"a "},         // a word is no letter number
+        {u"ⅡⅢ　章", false, false, false, 0, 3, u"Ⅰ　"},
         {u"三、章", false, false, false, 3, 2, u"四、"},
         {u"十、章", false, false, false, 0, 2, u"一、"},       // kanji numbers read digit by digit
         {u"い. 章", false, false, false, 0, 0, u""},

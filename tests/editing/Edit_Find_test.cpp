@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditTestPane.h"
+#include "base/Unit_Rect.h"
 #include "dialogs/Form_ExecuteScript.h"
 #include "document/Unit_StringInfo.h"
 #include "layout/Edit_WorkScroll.h"
@@ -313,6 +314,9 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_EQ(Scope.O.FindHistoryTexts.Count(), 1);
     EXPECT_EQ(U8(In->Button(ebkInRight).IconStr), "\uE711");
     EXPECT_TRUE(In->Button(ebkInRightSecond).Visible);
+    // Shown buttons have their places in the input (drawn and clickable without a caret jump).
+    EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightSecond)));
+    EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightThird)));
     // Each typed letter searched on from the caret: "a" went to 7, "ab" to the second string, and
     // "abc" has no match after it: next is off, previous on.
     EXPECT_EQ(P.Caret(), "[1,1]");
@@ -344,6 +348,7 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_TRUE(P.Find().FindText().empty());
     EXPECT_EQ(U8(In->Button(ebkInRight).IconStr), "\uE019");
     EXPECT_FALSE(In->Button(ebkInRightSecond).Visible);
+    EXPECT_FALSE(IsRectNotEmpty(In->ButtonRect(ebkInRightSecond)));
     EXPECT_FALSE(In->CanUndo());
 
     In->Input(u"x");
@@ -351,6 +356,14 @@ TEST(EditFind, FindInputAsYouType) {
     In->Del(true, mcChar);  // the only character deleted
     EXPECT_TRUE(P.Find().FindText().empty());
     EXPECT_EQ(Scope.O.FindHistoryTexts.IndexOf(u"x"), -1);
+
+    // Hits only before the caret: nothing moves, and the shown buttons still get their places.
+    P.Work().Caret->CaretBottom();
+    In->Input(u"x");
+    EXPECT_EQ(P.Find().FindCount(), 1);
+    EXPECT_TRUE(In->Button(ebkInRightThird).Visible);
+    EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightSecond)));
+    EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightThird)));
     P.Win.FindInput = nullptr;
 }
 

@@ -695,6 +695,8 @@ TEST(EditInputCommands, ItemizeContinuation) {
         {"number mid-paragraph", {u"1．項目"}, {4, 0}, false, true, u"1．項\n目"},
         {"numbers off", {u"1．項目"}, {5, 0}, false, false, u"1．項目\n"},
         {"no number", {u"項目"}, {3, 0}, false, true, u"項目\n"},
+        {"lettered item", {u"a item"}, {7, 0}, false, true, u"a item\nb "},
+        {"word, not a letter", {u"abc def"}, {8, 0}, false, true, u"abc def\n"},
     };
     AppOption().ItemizeListmarkText = u"・•";
     for (const Row& R : Rows) {

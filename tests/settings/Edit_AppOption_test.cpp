@@ -339,6 +339,10 @@ TEST_F(EditAppOption, HistoriesMoveToTheTopAndKeepTheirBounds) {
     EXPECT_EQ(option.FindHistoryTexts.Items(), AString{u"猫であ"});
     option.FindHistoryAdd(u"猫で", true);
     EXPECT_EQ(option.FindHistoryTexts.Items(), AString{u"猫で"});
+    // A new search typed over an older, longer one leaves the older one in the history.
+    option.FindHistoryAdd(u"concat", false);
+    for (const String typed : {u"c", u"ca", u"cat"}) option.FindHistoryAdd(typed, true);
+    EXPECT_EQ(option.FindHistoryTexts.Items(), (AString{u"cat", u"concat", u"猫で"}));
     option.FindHistoryAdd(u"犬", false);
     for (int32_t i = 0; i < 40; ++i) option.FindHistoryAdd(u"語" + IntToStr(i));
     EXPECT_EQ(option.FindHistoryTexts.Count(), FindHistoryMaxCount);

@@ -185,6 +185,31 @@ TEST(CommandStatus, FindByTheFindTextAndTheWordAtTheCaret) {
     EXPECT_TRUE(X.Status(cmExecuteInternet1).Enabled);
 }
 
+// A tick on a find option says the option holds: each caption names what the tick means, in the
+// words of the replace dialog's check boxes.
+TEST(CommandStatus, FindOptionsTickedByWhatTheySay) {
+    StatusWindow X;
+    const struct {
+        TCommand Command;
+        TFindOption Option;
+        const char* Caption;
+    } Rows[] = {
+        {cmFindOptionZenHan, foZenHan, "全角半角を区別する"},
+        {cmFindOptionHiraKanna, foHiraKana, "ひらがなカタカナを区別する"},
+        {cmFindOptionUpLowCase, foUpLowCase, "大文字小文字を区別する"},
+        {cmFindOptionWord, foWord, "単語単位で検索"},
+    };
+    for (const auto& R : Rows) {
+        for (int Toggle = 0; Toggle < 2; ++Toggle) {
+            const RCommandStatus S = X.Status(R.Command);
+            EXPECT_EQ(S.Checked, AppOption().FindOptions().Contains(R.Option)) << Name(R.Command);
+            EXPECT_EQ(StringToUtf8(S.Caption.empty() ? String(CommandItems()[R.Command].Caption) : S.Caption), R.Caption)
+                << Name(R.Command);
+            AppOption().ChangeFindOptions(R.Option);
+        }
+    }
+}
+
 // The outline settings and the node commands need the outline on; the outline switch only a pane.
 TEST(CommandStatus, OutlineFamilyNeedsTheOutline) {
     StatusWindow X;
