@@ -226,11 +226,13 @@ TEST(NovelOutput, WholeNovelInEveryKindOfPage) {
         const std::string& Text = C.Text ? *C.Text : Novel;
         const std::u16string Written = VisibleKana(Utf8ToString(Text));
         ASSERT_GT(Written.size(), Draw.Name.empty() ? 5000u : 100u);
-        // The document's last kana, on the last page (the lines before it may end the page before).
-        const std::u16string Tail = Written.substr(Written.size() - 2);
+        // The document's last kana, on the last page (the lines before it may end the page before;
+        // in a page of partitions the last line may go on in the next partition, read apart).
+        std::u16string Tail = Written.substr(Written.size() - 2);
         PrintTestWindow W(Text, C.Style, Name);
         ASSERT_NE(W.Win, nullptr);
         if (C.Vertical >= 0) ASSERT_EQ(W.Work()->WorkStyle.Vertical, C.Vertical == 1);
+        if (W.Work()->WorkStyle.PartitionCount > 1) Tail = Written.substr(Written.size() - 1);
         // A picture viewer's style draws its pictures and no text.
         if (W.Work()->WorkStyle.BackImageOnly) continue;
         std::vector<String> Comments;
@@ -421,8 +423,9 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
         PrintTestWindow W(Short, Style, "short.txt");
         ASSERT_NE(W.Win, nullptr);
         const RWorkStyle& S = W.Work()->WorkStyle;
-        // Ink runs count lines only without the grid and rules that cross every line.
-        if (S.CellEnable || S.GaplineVisible || S.PaperVisible || S.PartitionCount > 1 || !S.PageBackImageFileName.empty())
+        // Ink runs count lines only without the grid and rules that cross every line; a picture
+        // viewer's style draws no text.
+        if (S.BackImageOnly || S.CellEnable || S.GaplineVisible || S.PaperVisible || S.PartitionCount > 1 || !S.PageBackImageFileName.empty())
             continue;
         {
             TDialogScript Script(
@@ -453,6 +456,7 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
         EXPECT_LT(Across - Runs.back(), 6 * Pitch + Across / 50) << "a blank tail: the drawing stopped early";
     }
 }
+
 
 
 
