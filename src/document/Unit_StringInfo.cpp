@@ -1052,8 +1052,10 @@ bool TStringInfoList::ParagraphMarkupEnable(int32_t StringNo) const {
 bool TStringInfoList::ParagraphMarkupFontSatusEnable(int32_t StringNo) const {
     if (!InRange(StringNo)) return false;
     const RStringInfo& E = FItems[static_cast<size_t>(StringNo)];
-    return E.ParagraphTextColor != 0 || E.ParagraphTextOpacity < 1.0f || E.ParagraphBackColor != 0 ||
-           E.ParagraphBackOpacity < 1.0f;
+    // Bold and italic are font status too: a paragraph tag holding only "bl" or "it" must still
+    // reach the drawing of its characters.
+    return E.ParagraphBold || E.ParagraphItalic || E.ParagraphTextColor != 0 || E.ParagraphTextOpacity < 1.0f ||
+           E.ParagraphBackColor != 0 || E.ParagraphBackOpacity < 1.0f;
 }
 
 bool TStringInfoList::Equal(const TStringInfoList& List) const {

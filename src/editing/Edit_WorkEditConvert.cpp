@@ -584,7 +584,11 @@ void TEditWorkEdit::Restore() {
             // (the spaces go behind it), and a run cut by a line end closes there and opens
             // again at the next string's head.
             const int32_t TagEnd = Own && L == L0 ? ParagraphTagEndOf(Old) : 0;
-            String Line = TagEnd > 0 ? Elements(Text, 1, TagEnd + 1) + Spaces + Elements(Text, TagEnd + 1, INT32_MAX)
+            // A kept tag that holds an indent still indents the first string by itself: spaces
+            // there would indent its first line twice and wrap it anew.
+            const bool TagIndents = TagEnd > 0 && GetVlMarkupParagraphInfo(Old).Indent.Enable;
+            String Line = TagEnd > 0 ? Elements(Text, 1, TagEnd + 1) + (TagIndents ? String() : Spaces) +
+                                           Elements(Text, TagEnd + 1, INT32_MAX)
                                      : Spaces + Text;
             if (Own && L > L0)
                 for (const RVlMarkupInfo& R : EditText::RunsAt(Old, A.LineInfoList()->StartElement(L)))

@@ -440,7 +440,15 @@ void TEditWorkEdit::DecoFontScaleDialog() {
         DecoFontScale(5 - Index);
 }
 
-void TEditWorkEdit::DecoFontScale(int32_t FontScaleValue) { DecoExecute(u"fs" + IntToStr(FontScaleValue)); }
+void TEditWorkEdit::DecoFontScale(int32_t FontScaleValue) {
+    // Step 0 ("標準") writes no code, so it would leave a scaled run at the caret as it is: the
+    // writer asked for the normal size, so that run's own step is switched off instead.
+    if (FontScaleValue == 0 && FWork && FWork->Select && !FWork->Select->Selected()) {
+        const RVlMarkupInfo Run = GetVlMarkupOfCaret();
+        if (Run.Enable && Run.FontScale != 0) FontScaleValue = Run.FontScale;
+    }
+    DecoExecute(u"fs" + IntToStr(FontScaleValue));
+}
 
 void TEditWorkEdit::DecoBotenKind(TBotenKind BotenKind) { DecoExecute(u"bt" + IntToStr(BotenKind)); }
 void TEditWorkEdit::DecoBotenReverseKind(TBotenKind BotenKind) { DecoExecute(u"br" + IntToStr(BotenKind)); }

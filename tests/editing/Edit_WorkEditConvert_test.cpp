@@ -276,6 +276,34 @@ TEST(EditRestore, OwnRunsAndParagraphTagStayWellFormed) {
     EXPECT_EQ(U8(Visible), U8(String(60, u'う') + String(60, u'え')));
 }
 
+// A paragraph indented by its own tag wraps as before once made permanent: every new string is one
+// view line with the text and the indent that line had, the first one included (it keeps the tag).
+TEST(EditRestore, TagIndentedParagraphKeepsItsLines) {
+    for (const char16_t* Tag : {u"[=ii4]", u"[=ii4|0]", u"[=ii4|8,bl]"}) {
+        SCOPED_TRACE(U8(Tag));
+        Pane P({Tag + String(300, u'あ'), u"後"}, Own);
+        TEditWorkAnalyze& A = *P.Work().Analyze;
+        const int32_t Lines = A.LineCountOfString(0);
+        ASSERT_GE(Lines, 3);
+        std::vector<std::pair<String, int32_t>> Before;
+        for (int32_t L = 0; L < Lines; ++L)
+            Before.push_back({A.ViewLineText(L), A.LineInfoList()->IndentHankakuLength(L)});
+        P.At(3, 0);
+        P.Edit().Restore();
+        ASSERT_EQ(P.Doc->TextList()->Count(), Lines + 1);
+        for (int32_t N = 0; N < Lines; ++N) {
+            SCOPED_TRACE(U8((*P.Doc->TextList())[N]));
+            EXPECT_EQ(A.LineCountOfString(N), 1);
+            const int32_t L = A.LineInfoList()->StringNoToLineNo(N);
+            // Spaces written for an indent count as indent when the line is laid out again.
+            const String Shown = A.ViewLineText(L);
+            const size_t Lead = Shown.find_first_not_of(u' ');
+            EXPECT_EQ(U8(Shown.substr(Lead)), U8(Before[N].first));
+            EXPECT_EQ(A.LineInfoList()->IndentHankakuLength(L) + static_cast<int32_t>(Lead), Before[N].second);
+        }
+    }
+}
+
 TEST(EditRestore, FormattedCopy) {
     const String Long(120, u'い');
     Pane P({u"ab", u"", Long});

@@ -167,6 +167,19 @@ TEST(EditDeco, DialogsGiveTheirCodes) {
              E.DecoFontScaleDialog();
          },
          u"[<0]ab[>0=fs2]"},
+        // "標準" with the caret in a scaled run brings its text back to the normal size.
+        {"size list: the normal size inside a run", {u"[<0]ab[>0=fs3]"}, {6, 0}, {6, 0},
+         [](TEditWorkEdit& E) {
+             TDialogScript S({DialogAnswerOk({u"5"})});
+             E.DecoFontScaleDialog();
+         },
+         u"ab"},
+        {"size list: the normal size keeps the run's other codes", {u"[<0]ab[>0=bl,fs-2]"}, {6, 0}, {6, 0},
+         [](TEditWorkEdit& E) {
+             TDialogScript S({DialogAnswerOk({u"5"})});
+             E.DecoFontScaleDialog();
+         },
+         u"[<0]ab[>0=bl]"},
         {"line dialog", {u"ab"}, {1, 0}, {3, 0},
          [](TEditWorkEdit& E) {
              TDialogScript S({DialogAnswerOk({u"", u"", u"1,0,0,5,55,-1,100,1,2"})});

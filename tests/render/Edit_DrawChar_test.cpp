@@ -315,6 +315,44 @@ TEST(EditDrawChar, LineBandsLieUnderTheirParagraph) {
     }
 }
 
+// A paragraph made bold or italic by its paragraph tag looks like the same text in a run of that
+// decoration, and unlike the plain text; a tag with only an indent keeps the plain font.
+TEST(EditDrawChar, ParagraphFontLooksLikeItsRun) {
+    struct {
+        const char* Name;
+        String Paragraph, Run;
+        bool Styled;
+    } const Cases[] = {
+        {"bold", u"[=bl]吾輩は猫である。", u"[<0]吾輩は猫である。[>0=bl]", true},
+        {"italic", u"[=it]吾輩は猫である。", u"[<0]吾輩は猫である。[>0=it]", true},
+        {"bold and italic", u"[=bl,it]吾輩は猫である。", u"[<0]吾輩は猫である。[>0=bl,it]", true},
+        {"indent only", u"[=ii0]吾輩は猫である。", u"吾輩は猫である。", false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RenderTestWindow T(u"標準", {C.Paragraph, C.Run, u"吾輩は猫である。"}, TRect{0, 0, 1200, 900},
+                           [](RWorkStyle& S) {
+                               S.VlMarkupEnable = true;
+                               S.CaretLineVisible = false;
+                               S.CaretLineBackVisible = false;
+                           });
+        T.RenderWithoutCaret();
+        const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+        ASSERT_GE(Lines.size(), 3u);
+        // The same text in lines one below the other: compare the lines' glyph bands pixel by pixel.
+        auto Differing = [&T](const RLineRects& A, const RLineRects& B) {
+            int32_t N = 0;
+            const TRect& R = A.LineMainRect;
+            const int32_t Dy = B.LineMainRect.Top - R.Top;
+            for (int32_t Y = R.Top; Y < R.Bottom; ++Y)
+                for (int32_t X = R.Left; X < R.Right; ++X) N += T.Image.Pixel(X, Y) != T.Image.Pixel(X, Y + Dy);
+            return N;
+        };
+        EXPECT_EQ(Differing(*Lines[0], *Lines[1]), 0) << "the tagged paragraph draws like its run";
+        if (C.Styled) EXPECT_GT(Differing(*Lines[0], *Lines[2]), 20) << "and unlike the plain text";
+    }
+}
+
 // A pane whose numbering texts all read "第1章" (they are the line-number column's).
 class ChapterNumberWork : public TWork {
 public:
