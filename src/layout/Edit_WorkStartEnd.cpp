@@ -175,7 +175,12 @@ void TEditWorkStartEnd::RefreshPaperPageCount() {
     FKaiPageLineNos.clear();
     FStartLineNoOfPages.clear();
     const int32_t n = EditLineCount();
-    if (n <= 0) return;
+    if (n <= 0) {
+        // An empty node still shows its paper, blank: without one the pane would draw nothing at
+        // all, and the screen would keep the node shown before (its text and its heading).
+        if (IsEmptyNode()) FPaperCount = FPageCount = 1;
+        return;
+    }
     const RWorkNow& N = FWork->Now;
     const int32_t LP = N.LineCountInPage;
     const int32_t PDC = N.PaperDivideCount;
@@ -306,6 +311,9 @@ bool TEditWorkStartEnd::RefreshViewStartEndLineNo() {
         Last = First + LP - 1;
     }
     ClampPapersAndPages();
+    // An empty node has no line of its own: the view holds one row that shows nothing (the
+    // edit range's -1 would make line numbers of other nodes' lines).
+    if (FEditStartLineNo < 0) First = Last = 0;
     FViewStartPaperNo = StartPaper;
     FViewEndPaperNo = EndPaper;
     FViewPaperCount = EndPaper - StartPaper + 1;
