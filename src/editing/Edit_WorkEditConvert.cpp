@@ -36,6 +36,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_HeadingInfo.h"
 #include "document/Unit_LineInfo.h"
 #include "document/Unit_Markup.h"
@@ -575,11 +576,25 @@ void TEditWorkEdit::Restore() {
         if (L0 < 0 || Count <= 1) continue;
         const String Old = A.StringNoText(N);
         const bool Own = W.WorkStyle.VlMarkupEnable;
+        // Inside an Aozora indent block every new string is indented by the block again: the
+        // spaces written are only what a line had beyond the first-line indent its new string gets
+        // (the block's state is carried over the strings before, then over the new strings).
+        const bool Aozora = W.WorkStyle.AozoraMarkupEnable;
+        RAozoraBlock Block;
+        if (Aozora) {
+            Block.Init();
+            for (int32_t S = 0; S < N; ++S) AnalyzeAozoraBlock(A.StringNoText(S), Block);
+        }
         String New;
         for (int32_t L = L0; L < L0 + Count; ++L) {
-            const int32_t Indent = A.LineInfoList()->IndentHankakuLength(L);
-            const String Spaces = Indent > 0 ? String(static_cast<size_t>(Indent), u' ') : String();
             String Text = A.LineText(L);
+            int32_t Indent = A.LineInfoList()->IndentHankakuLength(L);
+            if (Aozora) {
+                AnalyzeAozoraBlock(Text, Block);
+                const RIndent& I = Block.JisageIndent;
+                if (I.Enable) Indent -= I.TopIndentEnable ? I.TopIndentHankakuLength : I.IndentHankakuLength;
+            }
+            const String Spaces = Indent > 0 ? String(static_cast<size_t>(Indent), u' ') : String();
             // Own markup stays well-formed: the paragraph tag keeps the head of the first string
             // (the spaces go behind it), and a run cut by a line end closes there and opens
             // again at the next string's head.

@@ -304,6 +304,50 @@ TEST(EditRestore, TagIndentedParagraphKeepsItsLines) {
     }
 }
 
+// Inside an Aozora block of indented paragraphs every new string is indented by the block again,
+// so the spaces written are only what a line had beyond the block's own indent: each view line
+// keeps its text and its indent, the first one included.
+TEST(EditRestore, BlockIndentedParagraphKeepsItsLines) {
+    const String Body(300, u'あ');
+    struct Row {
+        const char* Name;
+        std::vector<String> Text;
+        int32_t Target;
+    };
+    const std::vector<Row> Rows = {
+        {"block of two", {u"［＃ここから２字下げ］", Body, u"［＃ここで字下げ終わり］"}, 1},
+        {"block opened on the paragraph", {u"［＃ここから２字下げ］" + Body, u"［＃ここで字下げ終わり］"}, 0},
+        {"block with a turned indent", {u"［＃ここから２字下げ、折り返して４字下げ］", Body, u"［＃ここで字下げ終わり］"}, 1},
+        {"single-string note", {u"［＃２字下げ］" + Body}, 0},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        Pane P(R.Text, [](RWorkStyle& S) { S.AozoraMarkupEnable = true; });
+        TEditWorkAnalyze& A = *P.Work().Analyze;
+        const int32_t Lines = A.LineCountOfString(R.Target);
+        ASSERT_GE(Lines, 3);
+        const int32_t L0 = A.LineInfoList()->StringNoToLineNo(R.Target);
+        std::vector<std::pair<String, int32_t>> Before;
+        for (int32_t L = L0; L < L0 + Lines; ++L)
+            Before.push_back({A.ViewLineText(L), A.LineInfoList()->IndentHankakuLength(L)});
+        P.At(3, R.Target);
+        P.Edit().Restore();
+        ASSERT_EQ(P.Doc->TextList()->Count(), static_cast<int32_t>(R.Text.size()) + Lines - 1);
+        for (int32_t I = 0; I < Lines; ++I) {
+            const int32_t N = R.Target + I;
+            SCOPED_TRACE(U8((*P.Doc->TextList())[N]));
+            EXPECT_EQ(A.LineCountOfString(N), 1);
+            const int32_t L = A.LineInfoList()->StringNoToLineNo(N);
+            const String Shown = A.ViewLineText(L);
+            const size_t Lead = Shown.find_first_not_of(u' ');
+            ASSERT_NE(Lead, String::npos);
+            EXPECT_EQ(U8(Shown.substr(Lead)), U8(Before[static_cast<size_t>(I)].first));
+            EXPECT_EQ(A.LineInfoList()->IndentHankakuLength(L) + static_cast<int32_t>(Lead),
+                      Before[static_cast<size_t>(I)].second);
+        }
+    }
+}
+
 TEST(EditRestore, FormattedCopy) {
     const String Long(120, u'い');
     Pane P({u"ab", u"", Long});
