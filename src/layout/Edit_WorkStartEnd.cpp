@@ -23,6 +23,8 @@
 //   that partition's last row (first line: the first row's first line over all columns).
 // - Continuous view with forced breaks (page roll): the shown page is the page of edit start + line
 //   volume div line height.
+// - An empty node (node-only mode, a heading without body text, the heading in the fixed band) has
+//   no edit line (range -1) but one blank paper and page, and a view of one row that shows nothing.
 // - TWin::AnalyzeAndRefresh refreshes the edit range after the string pass and after the line pass,
 //   then the visible range, then the view tables.
 
