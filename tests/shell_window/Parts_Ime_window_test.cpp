@@ -1,6 +1,6 @@
-// A real input method (IBus with Mozc) typing into the edit and the memo: "nihongo", Space,
-// Return commit 日本語 at the caret, one undo removes it, and the cursor rectangle reported to
-// the input method is the caret's cell. Runs only inside the session that
+// A real input method (IBus with Mozc) typing into the edit and the memo, and digits into a number
+// field: "nihongo", Space, Return commit 日本語 at the caret, one undo removes it, and the cursor
+// rectangle reported to the input method is the caret's cell. Runs only inside the session that
 // tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
 
 #include <gtest/gtest.h>
