@@ -1,6 +1,6 @@
 // The base's waits are timers of the modal loop on TTimer (the test clock drives them): 100 ms of
-// a pressed button before the result, 200 ms before the slide-in, frames DialogAnimationFrame (16
-// ms) apart stepping 1 % of the height (3 to 15 px). Once a button, key or the close button chose
+// a pressed button before the result, 200 ms before the slide-in, frames DialogAnimationFrame (1 ms,
+// the timer's least: as fast as they paint) apart stepping 1 % of the height (3 to 15 px). Once a button, key or the close button chose
 // a result (ResultPending), further input sets no other one; a result during the slide-in puts the
 // buttons in place. RunningDialog() names the innermost running dialog for test hosts.
 // DialogHintVisible is copied into each run.

@@ -29,10 +29,12 @@ extern TDialogAnimationKind DialogAnimationKind;
 extern bool DialogHintVisible;
 
 // The milliseconds a pressed button stays drawn before the result, the pause before the
-// slide-in and the time between its frames.
+// slide-in and the time between its frames: the timer's least, so the slide-in goes as fast as
+// its frames paint (16 ms apart, a small dialog's buttons crawled for a second and a half, cut
+// off by its bottom edge and deaf to clicks meanwhile).
 inline constexpr int32_t DialogButtonPressWait = 100;
 inline constexpr int32_t DialogAnimationWait = 200;
-inline constexpr int32_t DialogAnimationFrame = 16;
+inline constexpr int32_t DialogAnimationFrame = 1;
 
 class TFormDialog;
 // The innermost dialog whose modal run is going on, or null (the test hosts answer it).

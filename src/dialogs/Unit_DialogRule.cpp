@@ -172,6 +172,8 @@ String BoundText(double Bound) {
 }
 
 // Optional sign, digits with at most one point, at least one digit; blanks around are allowed.
+// Full-width digits, point and signs (what the input method commits while it is on) read as
+// their half-width forms.
 bool ReadNumber(const String& Text, double& Value) {
     size_t B = 0, E = Text.size();
     while (B < E && (Text[B] == u' ' || Text[B] == u'\u3000')) ++B;
@@ -179,7 +181,9 @@ bool ReadNumber(const String& Text, double& Value) {
     std::string A;
     bool Digit = false, Point = false;
     for (size_t i = B; i < E; ++i) {
-        const Char C = Text[i];
+        Char C = Text[i];
+        if (C >= u'\uFF0B' && C <= u'\uFF19') C = static_cast<Char>(C - 0xFF00 + 0x20);
+        else if (C == u'\u2212') C = u'-';
         if (C >= u'0' && C <= u'9') Digit = true;
         else if (C == u'.' && !Point) Point = true;
         else if (!((C == u'+' || C == u'-') && i == B)) return false;

@@ -58,7 +58,8 @@ TEST_F(ValueDialogs, NumberIsWrittenOnlyOnOk) {
 }
 
 // OK takes a number, and with limits one inside them: anything else keeps the dialog open with
-// the reason under the field (an emptied field once answered 0, and any number was taken).
+// the reason under the field (an emptied field once answered 0, and any number was taken). The
+// text is put in as the input method puts its commit (past the field's filter of typed keys).
 TEST_F(ValueDialogs, NumberOutsideItsLimitsIsRefusedWithAMessage) {
     struct Case {
         const char* Typed;
@@ -68,6 +69,8 @@ TEST_F(ValueDialogs, NumberOutsideItsLimitsIsRefusedWithAMessage) {
     const Case Cases[] = {
         {"1", true, 1}, {"200", true, 200}, {"0", false, 12}, {"201", false, 12},
         {"", false, 12}, {"1-2", false, 12}, {"-5", false, 12},
+        // Digits committed by the input method come full-width.
+        {"１２０", true, 120}, {"２０１", false, 12},
     };
     RDialogInfo Limited = Info(u"文字サイズを入力してください。");
     Limited.NumberLimited = true;

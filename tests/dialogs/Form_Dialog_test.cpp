@@ -227,6 +227,34 @@ TEST_F(DialogBase, SlideInKinds) {
     }
 }
 
+// The slide-in goes as fast as its frames paint: after the pause, one frame follows the other with
+// no wait between them, so the buttons stand in place (and take clicks) after about one
+// millisecond of timer per frame, not a second and a half of crawling for a small dialog.
+TEST_F(DialogBase, SlideInFramesFollowOneAnotherWithoutAWait) {
+    DialogAnimationEnable = true;
+    DialogAnimationKind = dakSlideUp;
+    const struct {
+        TDialogButtonKind Kind;
+        int32_t ShownButtons;
+    } Cases[] = {{dkClose, 1}, {dkOkCancel, 2}, {dkYesNoCancel, 3}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Kind);
+        bool DoneInTime = false;
+        OnNextRun(
+            [&](TFormDialog& D) {
+                // The lowest shown button starts this far below its place and moves at least 3 px
+                // per frame.
+                const int32_t Distance = C.ShownButtons * D.ButtonHeight + D.ButtonMarginY;
+                Vcl_AdvanceTimerClock(DialogAnimationWait + Distance / 3 + 2);
+                DoneInTime = D.AnimationDone() && !D.Animationing();
+                Key(D, Qt::Key_Escape);
+            },
+            0);
+        Dialog.ExecuteDialogConfirm(u"保存しますか？", C.Kind);
+        EXPECT_TRUE(DoneInTime);
+    }
+}
+
 TEST_F(DialogBase, CentresOnAVisibleOwnerElseOnThePrimaryMonitor) {
     TForm Owner;
     const TRect Area = GetMonitors().front().WorkArea;

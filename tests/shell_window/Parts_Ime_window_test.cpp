@@ -1,6 +1,6 @@
-// A real input method (IBus with Mozc) typing into the edit and the memo: "nihongo", Space,
-// Return commit 日本語 at the caret, one undo removes it, and the cursor rectangle reported to
-// the input method is the caret's cell. Runs only inside the session that
+// A real input method (IBus with Mozc) typing into the edit and the memo, and digits into a number
+// field: "nihongo", Space, Return commit 日本語 at the caret, one undo removes it, and the cursor
+// rectangle reported to the input method is the caret's cell. Runs only inside the session that
 // tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
 
 #include <gtest/gtest.h>
@@ -16,11 +16,14 @@
 
 #include "XdotoolRun.h"
 #include "drawing/All_Ime.h"
+#include "dialogs/Unit_DialogRule.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Edit.h"
+#include "parts/Parts_EditNumber.h"
 #include "parts/Parts_Memo.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
+#include "platform/Vcl_String.h"
 
 namespace {
 
@@ -94,6 +97,33 @@ TEST(PartsRealIme, NihongoCommitsJapaneseInEditAndMemo) {
     EXPECT_EQ(Form.Memo->UndoHistory().UndoCount(), 1);
     Form.Memo->Undo();
     EXPECT_EQ(Form.Memo->GetText(), u"一行目\r\n二");
+    ImeTrueInline = false;
+}
+
+
+// Digits typed while the input method is on arrive full-width in a number field ("12" commits
+// １２), and the number dialog reads them as the number typed.
+TEST(PartsRealIme, DigitsTypedWithTheInputMethodOnReadAsANumber) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    Vcl_EnsureApplication();
+    ImeTrueInline = true;
+    TFormParts Form(nullptr, u"TImeNumberForm");
+    Form.SetSizable(false);
+    Form.SetBounds(80, 80, 520, 200);
+    TPartsEditNumber* Number = Form.CreatePartsOf<TPartsEditNumber>();
+    Number->SetAllRect(TRect{20, 20, 200, 50});
+    Form.Show();
+    Pump(500);
+    Form.SetFocus();
+    Form.SetActivePartsIndex(Number->PartsIndex);
+    Pump(500);
+    for (const char* K : {"1", "2"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "Return"}));
+    ASSERT_FALSE(Number->Text().empty());
+    double Value = 0;
+    EXPECT_EQ(NumberDialogRefusal(Number->Text(), true, 1, 200, Value), u"") << StringToUtf8(Number->Text());
+    EXPECT_DOUBLE_EQ(Value, 12);
     ImeTrueInline = false;
 }
 
