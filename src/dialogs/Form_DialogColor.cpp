@@ -110,6 +110,13 @@ void TDialogColor::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
         FPartsColorGridRegular->DraggingColor = FMouseDragColor;
         ButtonHoverEnable = false;
         FormPaintCue();
+        // The palette would take this drag as its own: over the strip it ends the form's drag
+        // (the square would stop following), over the square it picks a new colour. It sits the
+        // swatch's drag out; the other parts (the grid's drop target) still see it.
+        FPartsColorPalette->MouseDragEnable = false;
+        TFormDialog::FormMouseDrag(Shift, P, Q);
+        FPartsColorPalette->MouseDragEnable = true;
+        return;
     }
     TFormDialog::FormMouseDrag(Shift, P, Q);
 }

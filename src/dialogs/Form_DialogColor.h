@@ -36,6 +36,7 @@ public:
     TPartsColorGrid* HistoryGrid() const { return FPartsColorGridHistory; }
     TPartsEdit* CodeEdit() const { return FPartsEditCode; }
     bool MouseDragging() const { return FMouseDragging; }
+    const TRect& MouseDragRect() const { return FMouseDragRect; }
 
 private:
     void ShowCode();

@@ -503,7 +503,12 @@ void TPartsEdit::SetText(const String& Value) {
         StopUndoAdd = false;
         return;
     }
-    if (Value != FText) ReplaceText(1, static_cast<int32_t>(FText.size()) + 1, Value);
+    if (Value == FText) return;
+    ReplaceText(1, static_cast<int32_t>(FText.size()) + 1, Value);
+    // A whole new text is placed afresh, as above: the old text's scroll could leave a long text
+    // shown by its last character alone, the caret at the left edge.
+    FScrollVolume = 0;
+    AdjustScroll();
 }
 
 // --- Clipboard ----------------------------------------------------------------------------------

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "DialogTestRun.h"
+#include "base/All_Mouse.h"
 #include "dialogs/Form_DialogColor.h"
 #include "dialogs/Form_Execute.h"
 #include "editing/Edit_WorkEditAsk.h"
@@ -100,6 +103,36 @@ TEST_F(ColorDialog, TheSwatchDraggedOntoARegularCellReplacesItOnOkOnly) {
     }));
     EXPECT_EQ(Regular[3], 0xFFFF0000u);
     EXPECT_EQ(Regular[2], Before[2]);
+    EXPECT_EQ(Color, 0xFFFF0000u);
+}
+
+// A hand drags the swatch a few pixels along it before leaving it, and may cross the palette's
+// square on the way to the grid: the dragged square keeps following the pointer, and the colour
+// carried (and dropped) stays the one picked up.
+TEST_F(ColorDialog, TheDraggedSwatchFollowsThePointerAndKeepsItsColour) {
+    EXPECT_TRUE(Run([&](TDialogColor& D) {
+        D.Palette()->SetSelectColor(0xFFFF0000u);
+        const TRect Strip = D.Palette()->SelectColorRect();
+        const TPoint From = Centre(Strip);
+        const TPoint To = Centre(D.RegularGrid()->GridRect()[5]);
+        formtest::Press(D, From.X, From.Y);
+        formtest::Move(D, From.X + 12, From.Y, Qt::LeftButton);
+        const TRect First = D.MouseDragRect();
+        // Across the middle of the square, then onto a regular cell.
+        const TPoint Mid{(Strip.Left + Strip.Right) / 2, Strip.Bottom + (Strip.Right - Strip.Left) / 2};
+        formtest::Move(D, Mid.X, Mid.Y, Qt::LeftButton);
+        formtest::Move(D, To.X, To.Y, Qt::LeftButton);
+        EXPECT_TRUE(D.MouseDragging());
+        EXPECT_NE(D.MouseDragRect().Left, First.Left);
+        // Under the cursor's picture, centred on it.
+        const int32_t Cursor = All_CursorBaseSize();
+        EXPECT_LE(std::abs((D.MouseDragRect().Left + D.MouseDragRect().Right) / 2 - (To.X + Cursor / 2)), 1);
+        EXPECT_EQ(D.MouseDragRect().Top, To.Y + Cursor);
+        EXPECT_EQ(D.Palette()->SelectColor(), 0xFFFF0000u);
+        formtest::Release(D, To.X, To.Y);
+        Key(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Regular[5], 0xFFFF0000u);
     EXPECT_EQ(Color, 0xFFFF0000u);
 }
 

@@ -109,6 +109,23 @@ TEST_F(ListEditors, AddWorksOnAnEmptyListAndSelectsTheNewLine) {
     EXPECT_EQ(Lines.Items(), (AString{u"a", u"n", u"b"}));
 }
 
+// A line longer than the edit, shown after an even longer one, ends at the edit's right side
+// with the caret there: the writer sees its end, not its last character alone at the left.
+TEST_F(ListEditors, ALongLineShownAfterALongerOneFillsTheEdit) {
+    const String Long = String(60, u'あ') + u"→＃";
+    const String Longer = String(120, u'い');
+    TStringList Lines = ListOf({Longer.c_str(), Long.c_str()});
+    EXPECT_FALSE(RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+        ClickButton(D, D.Buttons().Button(lbDel));
+        ASSERT_EQ(D.PartsEdit()->Text(), Long);
+        const TRect Edit = D.PartsEdit()->EditRect();
+        const TRect Caret = D.PartsEdit()->GetCaretRect();
+        EXPECT_GT(Caret.Left, (Edit.Left + Edit.Right) / 2) << "scroll " << D.PartsEdit()->ScrollVolume();
+        EXPECT_LE(Caret.Left, Edit.Right);
+        Key(D, Qt::Key_Escape);
+    }));
+}
+
 TEST_F(ListEditors, OneLineAllowsOnlyAddAndCancelKeepsTheList) {
     TStringList Lines = ListOf({u"only"});
     bool Enabled[TListButtonCount] = {};
