@@ -28,6 +28,10 @@ TDialogPhrase::TDialogPhrase(TForm* AOwner)
     FPartsListBoxPhrase->Name = u"List";
     FPartsListBoxPhrase->Caption = u"定型文の選択";
     FButtons.Create(*this, [this](TListButton Kind) { ButtonClick(Kind); });
+    // Here only the add button gets the plate under the pointer; the five that act on the
+    // selected phrase are drawn without it.
+    for (int32_t i = 0; i < TListButtonCount; ++i)
+        if (static_cast<TListButton>(i) != lbAdd) FButtons.Button(static_cast<TListButton>(i))->HoverBackVisible = false;
     FPartsMemoPhraseTitle = CreatePartsOf<TPartsEdit>();
     FPartsMemoPhraseTitle->Name = u"Title";
     FPartsMemoPhraseTitle->Caption = u"選択定型文のタイトル";

@@ -118,6 +118,9 @@ public:
 
     // --- Properties.
     bool IsFullScreen() const { return FIsFullScreen; }
+    // Draws now when a repaint was asked for. The form's own events end with this; a change made
+    // from another window's event (a pick in a drop list) calls it itself.
+    void FlushPaintCue();
     bool FormPaintCueEnable() const { return FFormPaintCueEnable; }
     // The repaints drawn through FormPaint (a cue's flush included; the skipped one after the show
     // is not counted).
@@ -187,7 +190,6 @@ protected:
     void UseFormDpi() const;
 
 private:
-    void FlushPaintCue();
     void NonClientDown(bool OnCaption);
     void NonClientUp();
     void StartHolddown();

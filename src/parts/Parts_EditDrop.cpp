@@ -163,6 +163,8 @@ void TPartsEditDrop::DropMenuClick(const RMenuItem& MenuItem) {
     }
     if (OnDropMenuClick) OnDropMenuClick(MenuItem);
     if (OnAfterDropMenuClick) OnAfterDropMenuClick();
+    // The pick came through the menu's window: the form's own event flush does not run.
+    if (Form()) Form()->FlushPaintCue();
 }
 
 void TPartsEditDrop::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

@@ -115,6 +115,8 @@ void TPartsLabelDrop::MenuClick(const RMenuItem& Item) {
     if (Form()) Form()->BringToFront();
     SetDropMenuIndex(Item.Index);
     if (OnDropMenuClick) OnDropMenuClick(Item);
+    // The pick came through the menu's window: the form's own event flush does not run.
+    if (Form()) Form()->FlushPaintCue();
 }
 
 void TPartsLabelDrop::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DialogTestRun.h"
 #include "base/Unit_Rect.h"
 #include "dialogs/Form_DialogPhrase.h"
@@ -227,6 +229,32 @@ TEST_F(ListEditors, ButtonsLeaveTheListCaptionReadable) {
     TStringList Stored = ListOf({u"挨拶|こんにちは"});
     RunPhrase(Stored, [&](TDialogPhrase& D) {
         Check(D.PartsListBox(), D.Buttons());
+        Key(D, Qt::Key_Escape);
+    });
+}
+
+// Under the pointer the stock-phrase dialog lights only its add button; the value-list editor
+// lights every enabled one.
+TEST_F(ListEditors, HoverPlateUnderThePointer) {
+    const auto Plates = [](TFormDialog& D, const TDialogListButtons& Buttons) {
+        std::vector<bool> Shown;
+        for (int32_t B = 0; B < TListButtonCount; ++B) {
+            TPartsLabel* L = Buttons.Button(static_cast<TListButton>(B));
+            const TPoint P = Centre(L->AllRect());
+            formtest::Move(D, P.X, P.Y);
+            Shown.push_back(L->IsMouseHover() && L->HoverBackVisible);
+        }
+        return Shown;
+    };
+    TStringList Stored = ListOf({u"一|a", u"二|b", u"三|c"});
+    RunPhrase(Stored, [&](TDialogPhrase& D) {
+        EXPECT_EQ(Plates(D, D.Buttons()), (std::vector<bool>{true, false, false, false, false, false}));
+        Key(D, Qt::Key_Escape);
+    });
+    TStringList Lines = ListOf({u"一", u"二", u"三"});
+    RunValueEdit(Lines, [&](TDialogValueEdit& D) {
+        // The first line is selected: Top and Up are disabled and never lit.
+        EXPECT_EQ(Plates(D, D.Buttons()), (std::vector<bool>{true, true, false, false, true, true}));
         Key(D, Qt::Key_Escape);
     });
 }

@@ -215,6 +215,10 @@ TEST(DialogExportImage, KindSizeAndTransparency) {
 
     D->SelectImageSize(2);
     EXPECT_FALSE(D->ImageSize()->Visible);
+    D->SelectImageSize(7);  // choosing the free value makes its number field the active part
+    EXPECT_TRUE(D->ImageSize()->Visible);
+    EXPECT_TRUE(D->ImageSize()->Active());
+    D->SelectImageSize(2);
     EXPECT_EQ(D->ImageSize()->NumberInteger(), 1920);
     D->SelectImageSize(0);
     EXPECT_EQ(D->ImageSize()->NumberInteger(), 720);

@@ -5,12 +5,15 @@
 
 #include "DialogStepTest.h"
 #include "DialogTestRun.h"
+#include "dialogs/Form_DialogExportImage.h"
 #include "dialogs/Form_DialogExportPdf.h"
 #include "dialogs/Form_DialogPathList.h"
 #include "dialogs/Form_DialogPrint.h"
 #include "dialogs/Form_Execute.h"
 #include "dialogs/Parts_EditFileName.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Form_Menu.h"
+#include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Print.h"
 #include "platform/Vcl_StringList.h"
@@ -86,6 +89,29 @@ TEST_F(DialogRun, FolderListOpensOnItsListAndHandsBackOnlyOnOk) {
     });
     EXPECT_TRUE(ExecuteDialogPathList(nullptr, Folders));
     EXPECT_EQ(Folders.Count(), 1);
+}
+
+// A pick from a drop list is drawn at once: the dialog changed by the pick (here the free image
+// size shows its number field) used to stay as it was on screen until the next input reached it.
+TEST_F(DialogRun, DropPickRedrawsTheDialogAtOnce) {
+    RDialogExportImageOption O;
+    O.Path = u"/img/";
+    O.FileName = u"a.png";
+    O.ImageSize = 1920;
+    OnNextRun([](TFormDialog& D) {
+        auto& I = dynamic_cast<TDialogExportImage&>(D);
+        Click(D, Centre(I.ImageSizeChoice()->AllRect()));
+        TFormMenu* Menu = I.ImageSizeChoice()->DropMenuForm();
+        ASSERT_NE(Menu, nullptr);
+        const int64_t Painted = D.FormPaintCount();
+        Menu->MenuIndex = 7;
+        Menu->ExecuteMenuItem();
+        EXPECT_TRUE(I.ImageSize()->Visible);
+        EXPECT_FALSE(D.FormPaintCueEnable());
+        EXPECT_GT(D.FormPaintCount(), Painted);
+        Key(D, Qt::Key_Escape);
+    });
+    ExecuteDialogExportImage(nullptr, O);
 }
 
 }  // namespace
