@@ -842,6 +842,7 @@ TEST(EditParts, PressOnTheColourTargetsKeepsTheirKeys) {
     ASSERT_EQ(Target.SelectIndex, 0);
     EXPECT_EQ(Form.ActivePartsIndex(), Target.PartsIndex);
     Form.FormKeyDown(VkPartsDown, String(), TShiftState());
+    Form.FormKeyUp(VkPartsDown, TShiftState());
     EXPECT_EQ(Target.SelectIndex, 1) << "the down arrow moves to the next target";
 }
 
