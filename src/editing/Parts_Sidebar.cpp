@@ -4,6 +4,7 @@
 // - The file list opens an entry by the full name its line carries (TFileInfo of the group's list).
 // - A split drag stores the width at 96 DPI for every kind, the diary's included (DiarybarWidth);
 //   the split is reachable only once the window writes SideBarDivideLineSize.
+// - A press in the colour bar leaves the keys with the part pressed (target choice, palette).
 // - The settings bar takes a pressed line as a line of OptionNameList, bounded by its count; the
 //   paper size is offered as the current printer's papers (PaperNames, read again each time).
 // - A tilt moves the sidebar only while the form's pointer is over the part (every part hears a
@@ -129,7 +130,9 @@ void TPartsSidebar::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPoin
 
 void TPartsSidebar::ListMouseDown(TMouseButton Button, const RPositionInfo& Info, const TPoint& P) {
     RWinNow& N = Win->Now;
-    if (Win->Form()) Win->Form()->SetActivePartsIndex(PartsIndex);
+    // The colour bar's target choice and palette take their own keys: the form made the pressed
+    // one active, and a press on the bar's empty ground already made the sidebar active.
+    if (Win->Form() && N.SidebarKind != sbColor) Win->Form()->SetActivePartsIndex(PartsIndex);
     const int32_t L = Info.LineNoInSideBar;
     const RStringPoint S = Info.StringPoint;
     TWork* Work = Win->MainWork();

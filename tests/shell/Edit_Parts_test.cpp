@@ -28,6 +28,7 @@
 #include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_EditNumber.h"
+#include "parts/Parts_Keys.h"
 #include "parts/Parts_Label.h"
 #include "parts/Parts_LabelDrop.h"
 #include "parts/Parts_Memo.h"
@@ -824,6 +825,25 @@ TEST(EditParts, PressOnTheOptionEditorKeepsTheKeysFromTheDocument) {
     for (const char16_t C : std::u16string(u"Copy")) W.T.Main->FormKeyDown(0, String(1, C), TShiftState());
     EXPECT_EQ(U8(Box.Text()), "Copy");
     EXPECT_EQ(U8(Win.MainWork()->Analyze->StringNoText(0)), "本文");
+}
+
+// The colour bar's target choice keeps the keys after a press on it: the sidebar, which hears every
+// press in its area, does not take them back for this bar.
+TEST(EditParts, PressOnTheColourTargetsKeepsTheirKeys) {
+    PartsWindow W;
+    W.ShowSidebar(sbColor);
+    TFormParts& Form = *W.T.Main;
+    TPartsRadioButton& Target = *W.Parts->ColorTarget;
+    ASSERT_TRUE(Target.Visible);
+    const TRect R = Target.AllRect();
+    const TPoint P{(R.Left + R.Right) / 2, R.Top + 2};
+    Form.FormMouseDown(mbLeft, TShiftState(), P, P);
+    Form.FormMouseUp(mbLeft, TShiftState(), P, P);
+    ASSERT_EQ(Target.SelectIndex, 0);
+    EXPECT_EQ(Form.ActivePartsIndex(), Target.PartsIndex);
+    Form.FormKeyDown(VkPartsDown, String(), TShiftState());
+    Form.FormKeyUp(VkPartsDown, TShiftState());
+    EXPECT_EQ(Target.SelectIndex, 1) << "the down arrow moves to the next target";
 }
 
 TEST(EditParts, NoteMemoJoinsLinesWithBars) {
