@@ -8,7 +8,7 @@
 //   ending inside a two-line note or a vertical-row run reaches the group's end (the return mark
 //   never covers a group's longer half-line); a group's space rectangle starts at the group's end.
 // - The alignment shift also moves the half space before the first character when every character
-//   moves.
+//   moves. A line of a table cell is aligned against its column's wrap, not the page's.
 // - GetTotalWidth(Vertical = false): the along-line length; the fixed heading passes its direction,
 //   the sidebar keeps the default.
 // - Half-width columns: a vertical-row run's first member counts 2 and the others 0 (as the line
