@@ -8,7 +8,7 @@
 //   ending inside a two-line note or a vertical-row run reaches the group's end (the return mark
 //   never covers a group's longer half-line); a group's space rectangle starts at the group's end.
 // - The alignment shift also moves the half space before the first character when every character
-//   moves.
+//   moves. A line of a table cell is aligned against its column's wrap, not the page's.
 // - GetTotalWidth(Vertical = false): the along-line length; the fixed heading passes its direction,
 //   the sidebar keeps the default.
 // - Half-width columns: a vertical-row run's first member counts 2 and the others 0 (as the line
@@ -31,6 +31,7 @@
 #include "base/Unit_Rect.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_CellInfo.h"
 #include "drawing/All_Draw.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_RectAxis.h"
@@ -291,10 +292,17 @@ void RLineRects::AdjustAlignment(TWinBase* Win, TWork* Work, TAlignment Alignmen
         Z += Strings.GetIndentHakakuLength(StringNo);
     else if (Z == 0 && Now.WrapHankakuLengthEnable)
         Z = Now.PartitionWrapHankakuLength;
+    // A line of a table cell fills its column, not the page: measured against the page, a raised
+    // line was pushed past the cell's end and its tail cut off.
+    const TCellInfoList* Cells = Style.CellEnable ? Work->Analyze->CellInfoList() : nullptr;
+    const RRowCol Cell = Cells ? Cells->GetRowCol(PainLineNo) : RRowCol{-1, -1, false};
     int32_t D = 0;
     if (Now.FixedPitch) {
+        if (Z <= 0 && !Cell.IsEmpty()) Z = Work->CellFixedPitchHankakuLength(Cell);
         if (Z <= 0) Z = FixedPitchWrapLengthOf(Win, Work);
         D = Z * (Now.HankakuCharWidth + Now.HalfCharSpace) - 2 * Now.HalfCharSpace;
+    } else if (!Cell.IsEmpty()) {
+        D = Work->CellProportionalDrawWidth(Cell);
     } else {
         D = Win && Win->EditSize ? Win->EditSize->GetProportionalAndFixedPitchWrapDrawWidth(Work->WorkPain) : 0;
     }

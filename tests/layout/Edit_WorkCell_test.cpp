@@ -525,3 +525,23 @@ TEST(CellRect, SubCellBesideItsTargetLines) {
         }
     }
 }
+
+// A raised (bottom-aligned) paragraph in a cell ends inside its column: measured against the
+// page's wrap instead, its tail was pushed past the cell's end and cut off.
+TEST(CellRect, RaisedParagraphEndsInsideItsCell) {
+    for (const char16_t* Style : {u"アフレコ台本印刷（インデントなし）", u"アフレコ台本"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        LayoutTestWindow W(Style, {u"走った。", u"［＃地から１字上げ］（古伝説と、シルレルの詩から。）"});
+        const ARowsRects Rows = ContinuousRows(W, TRect{0, 0, 3000, 2000});
+        int32_t Raised = 0;
+        for (const RRowRects& Row : Rows)
+            for (const RCellRects& Cell : Row.CellsRects)
+                for (const RLineRects& L : Cell.LinesRects) {
+                    if (!L.Enable || L.StringNo != 1 || !L.JitukiJiyoseIndentSize) continue;
+                    ++Raised;
+                    EXPECT_LE(L.CharsRect.Bottom, Cell.CellRectWithoutInterval.Bottom);
+                    EXPECT_GE(L.CharsRect.Top, Cell.CellRectWithoutInterval.Top);
+                }
+        EXPECT_EQ(Raised, 1);
+    }
+}
