@@ -84,7 +84,9 @@ void TDialogDocumentInfoView::GetValueText(int32_t Index, String& Name, String& 
         case 15: Name = u"規定ページ数"; Value = SetOrNot(I.DeadlineDaihonPageCount, u"ページ"); break;
         case 16: Name = u"規定脚本尺"; Value = SetOrNot(I.DeadlineScenarioTime, u"分"); break;
         case 17: Name = u"規定用紙数"; Value = SetOrNot(I.DeadlineGenkoPaperCount, u"枚"); break;
-        case 18: Name = u"文字数"; Value = Grouped(I.CharCount + I.HankakuSpace + I.ZenkakuSpace) + u"文字"; break;
+        // The visible character count already holds the blanks: adding them again would count
+        // every blank twice.
+        case 18: Name = u"文字数"; Value = Grouped(I.CharCount) + u"文字"; break;
         case 19: Name = u"空白以外の文字数"; Value = Grouped(I.CharCountWithoutSpace) + u"文字"; break;
         case 20: Name = u"ページ数"; Value = Grouped(I.PageCount) + u"ページ"; break;
         case 21: Name = u"段落数"; Value = Grouped(I.ParagraphCount) + u"段落"; break;

@@ -281,6 +281,13 @@ void TFormParts::FormMouseHolddown(TPoint P, TPoint Q) {
     });
 }
 
+void TFormParts::FormShowingChanging(bool Showing, bool FirstShow) {
+    // A drop menu is a window of its own: left open, it would stay on the screen after its form
+    // went (Enter ending a dialog while one of its lists is open).
+    if (!Showing) EachPart(FPartsList, [](TPartsBase* p) { p->HideDropMenu(); });
+    TFormBase::FormShowingChanging(Showing, FirstShow);
+}
+
 void TFormParts::FormNonClientMouseDown() {
     EachPart(FPartsList, [](TPartsBase* p) { p->HideDropMenu(); });
 }

@@ -83,6 +83,7 @@ public:
     void FormMouseDoubleClick(TPoint P, TPoint Q) override;
     void FormMouseTripleClick(TPoint P, TPoint Q) override;
     void FormMouseHolddown(TPoint P, TPoint Q) override;
+    void FormShowingChanging(bool Showing, bool FirstShow) override;
     void FormNonClientMouseDown() override;
     void FormKeyDown(uint16_t Key, const String& KeyChar, TShiftState Shift) override;
     void FormKeyUp(uint16_t Key, TShiftState Shift) override;

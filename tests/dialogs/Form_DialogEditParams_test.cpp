@@ -138,6 +138,25 @@ TEST_F(EditParamDialogs, CharTypeMarksAndSymbolList) {
     EXPECT_EQ(Option.SymbolChars, (AInteger{2, 7}));
 }
 
+// Enter ends the dialog even while a list is open; the list must go with it, not stay on the
+// screen over the editor.
+TEST_F(EditParamDialogs, CharTypeListOpenAtEnterGoesWithTheDialog) {
+    RCharTypeUnityOption Option;
+    TPartsLabelDrop* Drop = nullptr;
+    OnNextRun([&](TFormDialog& Dialog) {
+        auto& D = static_cast<TDialogCharTypeUnity&>(Dialog);
+        Drop = D.PartsLabelDropAlphabet();
+        Click(D, Centre(Drop->AllRect()));
+        ASSERT_TRUE(Drop->DropMenuShowing());
+        ASSERT_TRUE(Drop->DropMenuForm()->Visible());
+        Key(D, Qt::Key_Return);
+    });
+    EXPECT_TRUE(ExecuteDialogCharTypeUnity(nullptr, Option));
+    ASSERT_NE(Drop, nullptr);
+    EXPECT_FALSE(Drop->DropMenuShowing());
+    EXPECT_FALSE(Drop->DropMenuForm()->Visible());
+}
+
 // --- Replace ---------------------------------------------------------------------------------
 
 TEST_F(EditParamDialogs, ReplaceNeedsAFindTextAndWritesOnlyOnOk) {

@@ -109,10 +109,13 @@ TEST_F(StatisticsDialogs, DocumentViewLines) {
         EXPECT_EQ(Name, C.Name) << C.Index;
     }
     I.Path = u"/home/作家/";
-    I.CharCount = 200;
+    // The visible character count holds the blanks, as the window counts it: 200 others and 1,003
+    // blanks are 1,203 characters, not 2,206.
+    I.CharCount = 1203;
+    I.CharCountWithoutSpace = 200;
     I.HankakuSpace = 3;
     I.ZenkakuSpace = 1000;
-    I.Kanji = 91;
+    I.Kanji = 541;
     I.ZenKakuKatakana = 40;
     I.HanKakuKatakana = 10;
     I.DeadlineCharCount = 12000;
@@ -123,7 +126,8 @@ TEST_F(StatisticsDialogs, DocumentViewLines) {
     const Case Filled[] = {
         {5, u"場所", u"/home/作家/"},     {6, u"使用回数", u"1234回"},  {9, u"自動保存", u"行う"},
         {14, u"規定文字数", u"12,000文字"}, {17, u"規定用紙数", u"2.5枚"}, {18, u"文字数", u"1,203文字"},
-        {23, u"漢字の割合", u"45%"},      {25, u"カタカナの割合", u"25%"}, {28, u"全角空白＋半角空白", u"1,003"},
+        {19, u"空白以外の文字数", u"200文字"}, {23, u"漢字の割合", u"44%"}, {25, u"カタカナの割合", u"4%"},
+        {28, u"全角空白＋半角空白", u"1,003"},
     };
     for (const Case& C : Filled) {
         EXPECT_EQ(Line(D, C.Index, &Name), C.Value) << C.Index;
