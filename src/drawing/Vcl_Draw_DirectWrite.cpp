@@ -206,8 +206,16 @@ void DwDrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Width, T
     } else if (LineKind == lkSolid) {
         CrispStroke(X1, Y1, X2, Y2, pen);
     } else {
+        // The toolkit lays a dash pattern out from the line's start in the canvas's own
+        // coordinates and does not keep it exactly over a part it skips outside the canvas: a
+        // partial redraw, whose bitmap puts the line's start elsewhere (often far outside), would
+        // put the dots a fraction of a pixel off the full paint's. Drawn from the origin of a
+        // canvas moved to the start, the pattern is the same wherever the line stands.
         canvas->SetAntialias(true);
-        canvas->DrawLine(X1, Y1, X2, Y2, pen);
+        canvas->SaveState();
+        canvas->Translate(static_cast<float>(X1), static_cast<float>(Y1));
+        canvas->DrawLine(0, 0, static_cast<float>(X2 - X1), static_cast<float>(Y2 - Y1), pen);
+        canvas->RestoreState();
     }
 }
 

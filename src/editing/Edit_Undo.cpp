@@ -100,7 +100,19 @@ void SetBookmarkList(TNumberList* Marks, const AInteger& Items) {
 
 }  // namespace
 
+TWork* TTaskEdit::LivePane() const {
+    if (!FWin || !FWin->EditWork || !Work) return Work;
+    for (int32_t F = 0; F < FWin->EditWork->Count(); ++F)
+        for (int32_t P = wpMain; P < TWorkPainCount; ++P)
+            if (FWin->EditWork->GetWork(F, static_cast<TWorkPain>(P)) == Work) return Work;
+    // The pane the step was made in was closed (a divided style gave way to an undivided one):
+    // the document's panes all show the same text, and its history is replayed only while it is
+    // the window's document, so its main pane replays the step.
+    return FWin->MainWork();
+}
+
 void TTaskEdit::ExecuteUndo() {
+    Work = LivePane();
     if (!Work) return;
     TEditWorkEdit& E = *Work->Edit;
     TNumberList* Marks = Work->Analyze->BookmarkList;
@@ -135,6 +147,7 @@ void TTaskEdit::ExecuteUndo() {
 }
 
 void TTaskEdit::ExecuteRedo() {
+    Work = LivePane();
     if (!Work) return;
     TEditWorkEdit& E = *Work->Edit;
     TNumberList* Marks = Work->Analyze->BookmarkList;

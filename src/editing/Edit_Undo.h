@@ -53,6 +53,8 @@ public:
     void ExecuteRedo() override;
 
 private:
+    // Work while it is still one of the window's panes, else the window's main pane.
+    TWork* LivePane() const;
     String Caption(const String& Arrow) const;
     // After a replay: every pane re-analysed, its scroll and caret put back.
     void RefreshAfterReplay(bool IsUndo);

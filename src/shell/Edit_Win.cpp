@@ -390,9 +390,12 @@ void TWin::ShowImeComposition(const String& Text, const TPoint& PointOnWindow) {
 
 void TWin::ChangeWork(TWorkPain WorkPain) {
     // A composition ends in the pane it was typed in.
-    if (WorkPain != FFocusWorkPain) EditImeCommit(this, FForm ? FForm->Handle() : nullptr);
+    const bool Changed = WorkPain != FFocusWorkPain;
+    if (Changed) EditImeCommit(this, FForm ? FForm->Handle() : nullptr);
     FFocusWorkPain = WorkPain;
     ReflectWorkStyle(GetWork(WorkPain), false);
+    // Both panes look different now: the caret, its line and its marks move to the focused one.
+    if (Changed) PaintCue();
 }
 
 void TWin::NextWork() {

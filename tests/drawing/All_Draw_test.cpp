@@ -332,6 +332,45 @@ TEST(AllDrawShape, ClippedPatternedRuleKeepsThePhaseOfTheWholeRule) {
             }
 }
 
+// A partial redraw draws into a small bitmap with the layout moved by the bitmap's place, so the
+// rule's start lies elsewhere, often far outside the bitmap: its pattern must still fall on the
+// pixels of the whole rule (a caret step along a dotted current-line rule showed the dots a
+// fraction of a pixel off).
+TEST(AllDrawShape, PatternedRuleInAMovedBitmapKeepsThePhaseOfTheWholeRule) {
+    struct Case {
+        TLineKind Kind;
+        int32_t Width;
+    };
+    const Case cases[] = {{lkDot, 2}, {lkDot, 3}, {lkDash, 2}, {lkDashDot, 2}};
+    // Bitmaps along the rule: near its start, in its middle, at its end.
+    const TRect places[] = {TRect{0, 40, 106, 119}, TRect{0, 318, 106, 397}, TRect{0, 700, 106, 760}};
+    for (const Case& c : cases)
+        for (bool vertical : {false, true})
+            for (const TRect& place : places) {
+                RLineProperty line;
+                line.LineKind = c.Kind;
+                line.LineWidth = c.Width;
+                line.Color = 0xFFF0B070;
+                const TRect p = vertical ? place : TRect{place.Top, place.Left, place.Bottom, place.Right};
+                const TPoint a = vertical ? TPoint{29, 31} : TPoint{31, 29};
+                const TPoint b = vertical ? TPoint{29, 737} : TPoint{737, 29};
+                const int32_t side = 770;
+                TDrawImage whole(vertical ? 106 : side, vertical ? side : 106);
+                TDrawImage part(p.Right - p.Left, p.Bottom - p.Top);
+                whole.Draw(dpDirectWrite, [&] { AllDrawLineByLineProperty(a.X, a.Y, b.X, b.Y, line, 20, 0, TRect{}); });
+                const TRect own{0, 0, p.Right - p.Left, p.Bottom - p.Top};
+                part.Draw(dpDirectWrite, [&] {
+                    AllDrawLineByLineProperty(a.X - p.Left, a.Y - p.Top, b.X - p.Left, b.Y - p.Top, line, 20, 0, own);
+                });
+                int32_t differing = 0;
+                for (int32_t y = own.Top; y < own.Bottom; ++y)
+                    for (int32_t x = own.Left; x < own.Right; ++x)
+                        if (part.At(x, y) != whole.At(x + p.Left, y + p.Top)) ++differing;
+                EXPECT_EQ(differing, 0) << "kind " << c.Kind << " width " << c.Width << " vertical " << vertical
+                                        << " bitmap at " << p.Left << "," << p.Top;
+            }
+}
+
 // Frame sides and filled triangles paint nothing beside their clip either.
 TEST(AllDrawShape, ClippedFrameAndTriangleStayInsideTheClip) {
     RLineProperty frame;

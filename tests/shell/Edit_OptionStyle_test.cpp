@@ -13,7 +13,9 @@
 #include "base/All_File.h"
 #include "settings/Edit_StyleDefault.h"
 #include "shell/Edit_OptionStyle.h"
+#include "editing/Edit_WorkEdit.h"
 #include "layout/Edit_Work.h"
+#include "shell/Edit_Command.h"
 #include "parts/Parts_EditDrop.h"
 #include "parts/Parts_Tab.h"
 #include "shell/Edit_Parts.h"
@@ -492,4 +494,22 @@ TEST_F(StyleCommands, PreviewOfASubPaneMayFreeIt) {
     EXPECT_EQ(U8(Win().WinStyle.StyleName), "A4印刷");
     EXPECT_EQ(Win().GetWork(wpSub1), nullptr);
     EXPECT_NE(Win().MainWork(), nullptr);
+}
+
+// Text typed in the second pane of a divided style, then an undivided style: the pane is gone, and
+// undo and redo still take the step back and again in the document.
+TEST_F(StyleCommands, UndoOfAStepTypedInAPaneClosedSince) {
+    ChangeAppOptionStyleSelect(u"分割縦");
+    ASSERT_NE(Win().GetWork(wpSub1), nullptr);
+    ExecuteCommand(&Win(), cmChangeWork);
+    ASSERT_EQ(Win().FFocusWorkPain, wpSub1);
+    Win().FocusWork()->Edit->Input(u"晴れ");
+    ChangeAppOptionStyleSelect(u"標準");
+    ASSERT_EQ(Win().GetWork(wpSub1), nullptr);
+    const auto Text = [&] { return U8(Doc()->TextList()->Strings(0)); };
+    EXPECT_EQ(Text(), "晴れ本文");
+    ExecuteCommand(&Win(), cmUndo);
+    EXPECT_EQ(Text(), "本文");
+    ExecuteCommand(&Win(), cmRedo);
+    EXPECT_EQ(Text(), "晴れ本文");
 }

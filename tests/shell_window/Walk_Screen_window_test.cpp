@@ -125,6 +125,13 @@ public:
         return "";
     }
 
+    // One given action, then the comparison: "" when the display matched a fresh window.
+    std::string After(const std::string& Action, const std::function<void()>& Do) {
+        Do();
+        FLog.push_back(std::to_string(FLog.size() + 1) + " " + Action);
+        return Compare(static_cast<int>(FLog.size()));
+    }
+
     ShellTestApp T;
     TFormEdit* Form = nullptr;
     TWin* Win = nullptr;
@@ -280,7 +287,7 @@ private:
         }
         case 16: {
             if (Win->FHighWorkPain != wpMain && Pick(2)) {
-                Win->NextWork();
+                Key({"ctrl+Tab"});
                 Pump(150);
                 return "other pane";
             }
@@ -328,7 +335,11 @@ private:
         for (int32_t P = 0; P <= Win->FHighWorkPain; ++P)
             Volumes.push_back(Win->GetWork(TWorkPain(P)) ? Win->GetWork(TWorkPain(P))->Scroll->ScrollVolume() : RScrollVolume());
         const int32_t SidebarX = Win->SidebarScrollX, SidebarY = Win->SidebarScrollY;
+        const TWorkPain Focus = Win->FFocusWorkPain;
         Win->ReflectWinStyle(true, false, false, false, true);
+        // Applying the style focuses the main pane; a window opened on the divided text with
+        // the other pane focused is what the writer's window stands for.
+        if (Focus != Win->FFocusWorkPain && Win->GetWork(Focus)) Win->ChangeWork(Focus);
         for (int32_t P = 0; P <= Win->FHighWorkPain && P < static_cast<int32_t>(Volumes.size()); ++P)
             if (TWork* W = Win->GetWork(TWorkPain(P))) W->Scroll->SetScrollVolume(Volumes[P]);
         if (Win->ScrollbarSidebar) {
@@ -388,6 +399,25 @@ TEST_P(ScreenWalk, TheScreenIsAFreshRepaint) {
         ASSERT_NE(W.Win, nullptr);
         const std::string Fault = W.Walk(Steps);
         if (!Fault.empty()) ADD_FAILURE() << Fault;
+    }
+}
+
+// Ctrl+Tab moves the focus to the other pane of a divided window: the caret, its line and the
+// focused pane's line number leave the one pane and show in the other at once.
+TEST(ScreenWalkSteps, SwitchingPanesByKeyRepaintsBothPanes) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Style : {u"分割横", u"分割縦"}) {
+        Walker W(WalkCase{"divided", Style, {}}, 1);
+        ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            const TWorkPain Before = W.Win->FFocusWorkPain;
+            EXPECT_EQ(W.After("other pane", [] {
+                Xdo({"key", "ctrl+Tab"}, 120);
+                Pump(150);
+            }),
+                      "");
+            EXPECT_NE(W.Win->FFocusWorkPain, Before);
+        }
     }
 }
 
