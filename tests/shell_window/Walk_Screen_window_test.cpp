@@ -40,6 +40,8 @@
 #include "render/Edit_Draw.h"
 #include "shell/Edit_Command.h"
 #include "shell/Edit_OptionStyle.h"
+#include "platform/Vcl_DateTime.h"
+#include "shell/Edit_Timer.h"
 
 #ifndef WALK_FAILURES
 #define WALK_FAILURES "walk-failures"
@@ -97,6 +99,9 @@ struct WalkCase {
 class Walker {
 public:
     Walker(const WalkCase& C, uint32_t Seed) : FCase(C), FSeed(Seed), FRandom(SeedOf(C, Seed)) {
+        // The menu bar's clock stands still: a minute turning between the display's picture and
+        // the fresh one would be a difference of the clock, not of the drawing.
+        OnClockNow = [At = Now()] { return At; };
         T.Start({T.User.Document("a.txt", NovelText())});
         Form = T.Main.get();
         Win = Form->Win();
@@ -111,7 +116,10 @@ public:
         Form->FormDraw();
         Pump(300);
     }
-    ~Walker() { MenuExecuteShowTime = 100; }
+    ~Walker() {
+        MenuExecuteShowTime = 100;
+        OnClockNow = nullptr;
+    }
 
     // Runs Steps steps; "" when every picture matched, else the failure's description.
     std::string Walk(int Steps) {
