@@ -37,9 +37,9 @@ std::string CorpusText(const char* Name) {
 
 bool IsKana(Char C) { return C >= 0x3041 && C <= 0x30FF; }
 
-// The kana a reader sees of a text: without the readings in 《》 and the notes in ［＃］ (the
-// style may show them as ruby elsewhere on the page, or hide them).
-std::u16string VisibleKana(const String& Text) {
+// The kana of a text outside the notes in ［＃］: those a reader sees (without the readings in
+// 《》, which the style may show as ruby elsewhere on the page, or hide), or those of the readings.
+std::u16string KanaOutsideNotes(const String& Text, bool Readings) {
     std::u16string Kana;
     int Reading = 0, Note = 0;
     for (size_t I = 0; I < Text.size(); ++I) {
@@ -48,10 +48,13 @@ std::u16string VisibleKana(const String& Text) {
         else if (C == u'》' && Reading > 0) --Reading;
         else if (C == u'［' && I + 1 < Text.size() && Text[I + 1] == u'＃') ++Note;
         else if (C == u'］' && Note > 0) --Note;
-        else if (!Reading && !Note && IsKana(C)) Kana += C;
+        else if ((Reading > 0) == Readings && !Note && IsKana(C)) Kana += C;
     }
     return Kana;
 }
+
+std::u16string VisibleKana(const String& Text) { return KanaOutsideNotes(Text, false); }
+std::u16string ReadingKana(const String& Text) { return KanaOutsideNotes(Text, true); }
 
 std::u16string KanaOf(const String& Text) {
     std::u16string Kana;
@@ -104,21 +107,6 @@ std::string SoakTrace(uint32_t Seed, const SoakDraw& D) {
     std::string S = "seed " + std::to_string(Seed) + ": " + D.Name;
     for (const String& Style : D.Styles) S += " 「" + U8(Style) + "」";
     return S;
-}
-
-// The kana of the readings in 《》 of a text, in order (outside notes).
-std::u16string ReadingKana(const String& Text) {
-    std::u16string Kana;
-    int Reading = 0, Note = 0;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        const Char C = Text[I];
-        if (C == u'《') ++Reading;
-        else if (C == u'》' && Reading > 0) --Reading;
-        else if (C == u'［' && I + 1 < Text.size() && Text[I + 1] == u'＃') ++Note;
-        else if (C == u'］' && Note > 0) --Note;
-        else if (Reading && !Note && IsKana(C)) Kana += C;
-    }
-    return Kana;
 }
 
 // The kana of a DOCX's document part: of its runs' text, and apart of its ruby readings (<w:rt>).
