@@ -5,7 +5,9 @@
 // shortcut (Shift+arrow, Ctrl+up do nothing).
 //
 // Grid: an empty cell (colour 0) shows no selection marker, even when the selected colour is 0;
-// otherwise every empty cell would look chosen.
+// otherwise every empty cell would look chosen. The pressed cell is the one of the press being
+// held: a press outside the cells clears it, so that pressing the palette or a button beside the
+// grid does not show the last picked cell pressed.
 
 #include "parts/Parts_ColorPalette.h"
 
@@ -309,6 +311,10 @@ void TPartsColorGrid::PartsMouseDown(TMouseButton Button, TShiftState Shift, TPo
     if (i >= 0) {
         FSelectIndex = i;
         SelectColor = FGridColor[static_cast<size_t>(i)];
+        DoPaintCue();
+    } else if (FSelectIndex >= 0) {
+        // The form offers every press to every part: a press elsewhere is no longer this cell's.
+        FSelectIndex = -1;
         DoPaintCue();
     }
     TPartsBase::PartsMouseDown(Button, Shift, P, Q);

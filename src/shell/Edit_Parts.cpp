@@ -699,6 +699,8 @@ void TEditParts::UpdateBars() {
             P.Center = 100;
             P.Min = 25;
             P.Max = 400;
+            // A double click on the line goes back to the usual size, not to the smallest one.
+            P.DoubleClickValue = 100;
             P.UnitStr = u"%";
             P.OnSlide = [this] { ZoomSliderSlide(); };
             P.OnPopupMenuShowExecute = [this](TPoint Q) { FWin->EditMenu->ExecutePopupMenuZoomSliderAtMouse(Q); };

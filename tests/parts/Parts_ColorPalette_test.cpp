@@ -179,4 +179,26 @@ TEST_F(PartsColorTest, GridLayoutAndDrop) {
     EXPECT_EQ(Dropped, 1);
 }
 
+// A cell looks pressed (drawn lower) only while its own press is held: a later press on another
+// part of the form (the palette, a button) leaves the cell where it is.
+TEST_F(PartsColorTest, GridCellLooksPressedOnlyUnderItsOwnPress) {
+    auto* G = Form.CreatePartsOf<TPartsColorGrid>();
+    G->SetAllRect(TRect{10, 10, 110, 200});
+    AGridColor Colors{};
+    Colors[3] = 0xFF102030;
+    G->ReflectOption(Colors, 0);
+    Form.Show();
+    // The top row of cell 3 (40..49 × 10..19): ground while the cell is drawn lower.
+    const auto CellAtRest = [&] { return Form.Drawn().At(45, 10) != (FormGround & 0xFFFFFFu); };
+    EXPECT_TRUE(CellAtRest());
+    Press(Form, 44, 14);
+    EXPECT_FALSE(CellAtRest());
+    Release(Form, 44, 14);
+    EXPECT_TRUE(CellAtRest());
+    Press(Form, 200, 300);
+    EXPECT_TRUE(CellAtRest());
+    Release(Form, 200, 300);
+    EXPECT_EQ(G->SelectColor, 0xFF102030u);  // the pick stays
+}
+
 }  // namespace

@@ -490,6 +490,25 @@ TEST(EditParts, BarsShowTheWindowsStyleAndZoom) {
     EXPECT_EQ(U8(P.ZoomMenu->Text()), "200%");
 }
 
+// The zoom slider: a press beside the bar steps the pane's zoom, and a double click on the line
+// goes back to 100 %, not to the smallest zoom.
+TEST(EditParts, ZoomSliderStepsAndADoubleClickResetsToTheUsualSize) {
+    PartsWindow W;
+    TWin& Win = *W.Win;
+    TPartsSlider& S = *W.Parts->ZoomSlider;
+    ASSERT_TRUE(S.Visible && S.Enable);
+    const TRect& Line = S.DoubleClickRect();
+    const TPoint P{Line.Right - 2, S.CenterY()};
+    S.PartsMouseDown(mbLeft, TShiftState(), P, P);
+    S.PartsMouseUp(mbLeft, TShiftState(), P, P);
+    EXPECT_EQ(Win.WinStyle.WorkStyles[wpMain].Zoom, 130);
+    // The second press of a double click arrives as the double click.
+    S.PartsMouseDoubleClick(P, P);
+    S.PartsMouseUp(mbLeft, TShiftState(), P, P);
+    EXPECT_EQ(Win.WinStyle.WorkStyles[wpMain].Zoom, 100);
+    EXPECT_EQ(S.Value(), 100);
+}
+
 // The style tab's own events: a tab dragged onto its neighbour moves in the tab list too, and the
 // add button asks for the style to add.
 TEST(EditParts, StyleTabDragAndAddButton) {
