@@ -253,7 +253,13 @@ bool IsEmojiAt(const String& Text, int32_t I) {
     if (!T.InRange(I)) return false;
     const Char C = T.At(I);
     if (C == 0xA9 || C == 0xAE) return true;
-    if (I < T.Len && T.At(I + 1) == 0x20E3 && (C == u'#' || C == u'*' || (C >= u'0' && C <= u'9'))) return true;
+    // A keycap: the key, then the enclosing keycap mark, with or without the emoji selector
+    // between them. The form with the selector is the one input methods and emoji lists write;
+    // taken for text it drew the digit and a missing-glyph box.
+    if (C == u'#' || C == u'*' || (C >= u'0' && C <= u'9')) {
+        const int32_t Mark = I < T.Len && T.At(I + 1) == 0xFE0F ? I + 2 : I + 1;
+        if (Mark <= T.Len && T.At(Mark) == 0x20E3) return true;
+    }
     const uint32_t Cp = CodePointAt(T, I);
     if (Cp < 0x203C || (Cp >= 0x329A && Cp <= 0x1F003) || Cp > 0x1FAF6) return false;
     struct RRange32 {

@@ -467,7 +467,14 @@ void TWin::ExecuteModified() {
     TimerAutoSaveStart(this, GetFocusWorkTextFile());
 }
 void TWin::AddInputCharCount(int32_t Count) {
-    if (EditApp) EditApp->AddInputCharCount(Count);
+    if (!EditApp) return;
+    EditApp->AddInputCharCount(Count);
+    // The edit step drew the label before the typed text was counted: a label that shows the
+    // day's count is brought up to date, or it would stay one keystroke behind.
+    if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo)) {
+        const TDocumentInfoKind Shown = Label->Info().DocumentInfoKind;
+        if (Shown == dikInputCharCountOneDay) Label->RefreshDocumentInfo();
+    }
 }
 
 String TWin::AppEmoji(int32_t Category, int32_t Index) const { return EditApp ? EditApp->Emoji(Category, Index) : String(); }

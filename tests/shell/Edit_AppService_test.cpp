@@ -7,6 +7,7 @@
 #include "dialogs/DialogTestRun.h"
 #include "dialogs/Form_DialogKeyCustomize.h"
 #include "parts/Parts_Check.h"
+#include "parts/Parts_DocumentInfo.h"
 #include "parts/Parts_Label.h"
 #include "shell/Edit_Key.h"
 #include "TestHttpServer.h"
@@ -124,6 +125,26 @@ TEST(AppServices, DailyCountMessageTimes) {
                   R.Started ? R.Now.Hour * 60 + R.Now.Min : R.Last.Hour * 60 + R.Last.Min)
             << R.Now.Hour << ":" << R.Now.Min;
     }
+}
+
+// The label that shows the day's typing counts what was just typed, not one keystroke less: the
+// edit step draws the label before the typed text is added to the day's count.
+TEST(AppServices, DailyCountLabelFollowsEachKeystroke) {
+    ShellTestApp T;
+    T.Start();
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.InputCharCountOneDayEnable = true;
+    auto* Label = dynamic_cast<TPartsDocumentInfo*>(Win.DocumentInfo);
+    ASSERT_NE(Label, nullptr);
+    ASSERT_NE(Win.FocusWork(), nullptr);
+    Label->Info().DocumentInfoKind = dikInputCharCountOneDay;
+    Label->RefreshDocumentInfo();
+    const int32_t Before = O.InputCharCountOneDay;
+    Win.FocusWork()->Edit->InputByKeyboard(u"あい");
+    EXPECT_EQ(U8(Label->Text()), U8(IntToCommaText(Before + 2) + u"文字 ／ 日"));
+    Win.FocusWork()->Edit->InputByKeyboard(u"う");
+    EXPECT_EQ(U8(Label->Text()), U8(IntToCommaText(Before + 3) + u"文字 ／ 日"));
 }
 
 // The font list of the font commands, the font bar and the DOCX export: the installed Japanese
