@@ -17,7 +17,8 @@
 // the main form appears). An exception escaping a window event goes to the
 // Vcl_SetOnUnhandledException handler (else standard error) and the process goes on.
 // GrabWindowFromScreen reads what the display server shows of the window, not the back buffer, and
-// is empty without a screen. DestroyWindow deletes the widget at once and detaches it, so no later
+// is empty without a screen; it names the window by its window handle's id, the one a popup is
+// shown in (its widget's id is that of a native window the popup's flags replaced). DestroyWindow deletes the widget at once and detaches it, so no later
 // event reaches the form; every form destructor calls it first.
 //
 // A drawn caption's drag (StartSystemMove) is the desktop's window move where there is one;
@@ -691,7 +692,11 @@ TBitmap BitmapOfGrab(const QPixmap& Grab) {
 
 TBitmap TForm::GrabWindowFromScreen() const {
     if (!FImpl->Widget || !FImpl->Widget->screen()) return TBitmap();
-    return BitmapOfGrab(FImpl->Widget->screen()->grabWindow(FImpl->Widget->winId()));
+    // The native window is the one the widget's window handle holds now: a popup's flags make the
+    // toolkit build its native window again, and the widget's own id still names the first one.
+    const QWindow* window = FImpl->Widget->windowHandle();
+    if (!window) return TBitmap();
+    return BitmapOfGrab(FImpl->Widget->screen()->grabWindow(window->winId()));
 }
 
 TBitmap Vcl_GrabScreen(const TRect& RectOnScreen) {

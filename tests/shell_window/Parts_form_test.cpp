@@ -17,6 +17,7 @@
 #include "../parts/MenubarTestMenus.h"
 #include "base/Unit_DateTime.h"
 #include "base/Unit_Rect.h"
+#include "parts/Form_Hint.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_Button.h"
 #include "parts/Parts_Buttonbar.h"
@@ -377,6 +378,31 @@ TEST_P(PartsOnScreen, TrapezoidHoverAccentLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PartsOnScreen, ::testing::Values(u"標準", u"ダークモード"));
+
+// A popup (here the hint window) is grabbed as the display shows it: its ground fills the
+// window inside the frame and its text leaves ink. The popup's flags replace its first native
+// window, so a grab that names the window by a stale id gets nothing.
+TEST(PopupOnScreen, HintWindowIsGrabbedAsShown) {
+    if (!OnDisplay()) GTEST_SKIP() << "needs an X display (scripts/test runs this under xvfb-run)";
+    Vcl_EnsureApplication();
+    TFormHint Hint(nullptr);
+    RHintInfo Info;
+    Info.Init();
+    Info.HintText = u"やり直し";
+    Info.HintWindowPointOnScreen = TPoint{120, 120};
+    Hint.HintExecute(Info);
+    Pump(300);
+    const TBitmap Shot = Hint.GrabWindowFromScreen();
+    ASSERT_EQ(Shot.Width(), Hint.ClientWidth());
+    ASSERT_EQ(Shot.Height(), Hint.ClientHeight());
+    SaveCrop(Shot, TRect{0, 0, Shot.Width(), Shot.Height()}, "hint_window");
+    const TRect Inside{1, 1, Shot.Width() - 1, Shot.Height() - 1};
+    const int32_t Area = RectW(Inside) * RectH(Inside);
+    const int32_t Ground = Count(Shot, Inside, HintBackColor);
+    EXPECT_GT(Ground, Area / 2);
+    EXPECT_GT(Area - Ground, Info.HintFontHeight);  // the text's ink
+    Hint.HideHintWindow();
+}
 
 class PartsByHand : public ::testing::Test {
 protected:
