@@ -18,8 +18,9 @@
 // Vcl_SetOnUnhandledException handler (else standard error) and the process goes on.
 // GrabWindowFromScreen reads what the display server shows of the window, not the back buffer, and
 // is empty without a screen; it names the window by its window handle's id, the one a popup is
-// shown in (its widget's id is that of a native window the popup's flags replaced). DestroyWindow deletes the widget at once and detaches it, so no later
-// event reaches the form; every form destructor calls it first.
+// shown in (its widget's id is that of a native window the popup's flags replaced).
+// DestroyWindow deletes the widget at once and detaches it, so no later event reaches the form;
+// every form destructor calls it first.
 //
 // A drawn caption's drag (StartSystemMove) is the desktop's window move where there is one;
 // without a window manager the form moves itself with the pointer. ShowModal runs a loop of its
