@@ -534,7 +534,12 @@ void TPartsEdit::Paste() {
     // One line: the text up to its first line break.
     const size_t Break = S.find_first_of(u"\r\n");
     if (Break != String::npos) S.erase(Break);
-    if (IsNumber) std::erase_if(S, [](Char C) { return !IsNumberChar(C); });
+    if (IsNumber) {
+        // Digits copied from a manuscript are full-width: they paste as the digits they are.
+        for (Char& C : S)
+            if (C >= 0xFF0B && C <= 0xFF19 && IsNumberChar(static_cast<Char>(C - 0xFEE0))) C = static_cast<Char>(C - 0xFEE0);
+        std::erase_if(S, [](Char C) { return !IsNumberChar(C); });
+    }
     Input(S);
 }
 

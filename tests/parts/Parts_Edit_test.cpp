@@ -113,6 +113,11 @@ TEST_F(PartsEditTest, NumberFieldsTakeOnlyNumberCharacters) {
     Load(u"");
     Edit->Paste();
     EXPECT_EQ(Edit->Text(), u"12.5");
+    // Full-width digits, point and signs copied from a manuscript paste as their half-width forms.
+    All_TextToClipboard(u"－１２．５ａ＋");
+    Load(u"");
+    Edit->Paste();
+    EXPECT_EQ(Edit->Text(), u"-12.5+");
 }
 
 TEST_F(PartsEditTest, PasteTakesTheFirstLine) {
