@@ -8,9 +8,9 @@
 //
 // IME in true-inline mode: the composition is edited into the text without undo steps; the
 // committed result is recorded against the text before the composition (one step, selection
-// included); a cancelled composition restores that text. A composition that replaces a selection
-// starts at the selection's start. With thumb-shift input (Oyayubi) and no modifier held, an
-// inline state ending in a full-width letter is edited in without a repaint.
+// included); a cancelled composition restores that text and its selection. A composition that
+// replaces a selection starts at the selection's start. With thumb-shift input (Oyayubi) and no
+// modifier held, an inline state ending in a full-width letter is edited in without a repaint.
 //
 // A press on any visible button leaves the focus where it was; a disabled one swallows the press;
 // a press anywhere else in the field's box (padding included) activates it. A leftward drag that
@@ -921,6 +921,9 @@ void TPartsEdit::RestoreImeSnapshot() {
     FSelEndElement = FImeSnapshotSelEnd;
     FSelStartCharIndex = ElementToChar(FSelStartElement);
     FSelEndCharIndex = ElementToChar(FSelEndElement + 1) - 1;
+    FAnchorCharIndex = !FSelected                              ? FCaretCharIndex
+                       : FCaretCharIndex == FSelStartCharIndex ? FSelEndCharIndex + 1
+                                                               : FSelStartCharIndex;
     FImeSnapshotTaken = false;
 }
 
@@ -947,12 +950,8 @@ void TPartsEdit::PartsImeCommit() {
 
 void TPartsEdit::PartsImeEnd(void*) {
     if (PartsImeOwner == this && FImeSnapshotTaken) {
-        // Cancelled composition: the text as it was before it.
-        FText = FImeSnapshotText;
-        RefreshCharSize();
-        MoveCaret(ElementToChar(FImeSnapshotCaretElement), false);
-        FScrollVolume = std::clamp(FImeSnapshotScroll, 0, FMaxScrollVolume);
-        FImeSnapshotTaken = false;
+        // Cancelled composition: the text as it was before it, with the selection it replaced.
+        RestoreImeSnapshot();
         if (!DontEditEvent && OnEdit) OnEdit();
     }
     ImeEndComposition();

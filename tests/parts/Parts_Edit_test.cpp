@@ -337,6 +337,21 @@ TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     Ime(Form, QString());
     EXPECT_EQ(Edit->Text(), u"語");
     EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
+
+    // A composition over a selection, cancelled: the text and the selection come back, so the
+    // next key still replaces what was selected.
+    Load(u"abcd");
+    Edit->MoveCaret(2, false);
+    Edit->MoveCaret(4, true);
+    Ime(Form, QString::fromUtf16(u"か"));
+    Ime(Form, QString());
+    EXPECT_EQ(Edit->Text(), u"abcd");
+    EXPECT_TRUE(Edit->Selected());
+    EXPECT_EQ(Edit->SelStartCharIndex(), 2);
+    EXPECT_EQ(Edit->SelEndCharIndex(), 3);
+    EXPECT_EQ(Edit->CaretCharIndex(), 4);
+    Type(u"x");
+    EXPECT_EQ(Edit->Text(), u"axd");
 }
 
 // Thumb-shift input: an inline state that ends in a full-width letter (the next key turns it
