@@ -305,7 +305,11 @@ void TPartsEdit::SetScrollVolume(int32_t Value) { FScrollVolume = std::clamp(Val
 void TPartsEdit::AdjustScroll() {
     const int32_t Width = W(FEditRect);
     if (Width == 0) return;
-    if (FCaretCharIndex <= 1 || GetAllCharsWidth() <= Width) {
+    // A start-aligned text counts as fitting only with one font height to spare: the strip that
+    // covers the right end of the text area would otherwise hide its last character and the caret
+    // after it, with no scroll to bring them out.
+    const int32_t Room = Alignment == amTentuki ? FCust.FontHeight : 0;
+    if (FCaretCharIndex <= 1 || GetAllCharsWidth() + Room <= Width) {
         FScrollVolume = 0;
         return;
     }

@@ -217,7 +217,13 @@ TEST_F(PartsEditTest, ANarrowFieldKeepsTheCaretInsideWhileTyping) {
     Edit->SetAllRect(TRect{10, 10, 110, 40});
     Load(u"");
     const int32_t FH = Edit->Cust().FontHeight;
-    for (int32_t i = 0; i < 30; ++i) Type(u"w");
+    // After every key the caret and the last character stay left of the strip that covers the
+    // right end of the text area, also while the text has only just outgrown the field.
+    for (int32_t i = 0; i < 30; ++i) {
+        Type(u"w");
+        const int32_t Strip = Edit->EditRect().Right - Edit->Cust().HalfFontHeight;
+        EXPECT_LE(Edit->GetCaretRect().Right, Strip) << i + 1 << " characters";
+    }
     EXPECT_GT(Edit->ScrollVolume(), 0);
     const TRect Caret = Edit->GetCaretRect();
     EXPECT_LE(Caret.Left, Edit->EditRect().Right - FH + 1);
