@@ -8,9 +8,9 @@
 //
 // IME in true-inline mode: the composition is edited into the text without undo steps; the
 // committed result is recorded against the text before the composition (one step, selection
-// included); a cancelled composition restores that text. A composition that replaces a selection
-// starts at the selection's start. With thumb-shift input (Oyayubi) and no modifier held, an
-// inline state ending in a full-width letter is edited in without a repaint.
+// included); a cancelled composition restores that text and its selection. A composition that
+// replaces a selection starts at the selection's start. With thumb-shift input (Oyayubi) and no
+// modifier held, an inline state ending in a full-width letter is edited in without a repaint.
 //
 // A press on any visible button leaves the focus where it was; a disabled one swallows the press;
 // a press anywhere else in the field's box (padding included) activates it. A leftward drag that
@@ -305,7 +305,11 @@ void TPartsEdit::SetScrollVolume(int32_t Value) { FScrollVolume = std::clamp(Val
 void TPartsEdit::AdjustScroll() {
     const int32_t Width = W(FEditRect);
     if (Width == 0) return;
-    if (FCaretCharIndex <= 1 || GetAllCharsWidth() <= Width) {
+    // A start-aligned text counts as fitting only with one font height to spare: the strip that
+    // covers the right end of the text area would otherwise hide its last character and the caret
+    // after it, with no scroll to bring them out.
+    const int32_t Room = Alignment == amTentuki ? FCust.FontHeight : 0;
+    if (FCaretCharIndex <= 1 || GetAllCharsWidth() + Room <= Width) {
         FScrollVolume = 0;
         return;
     }
@@ -534,7 +538,12 @@ void TPartsEdit::Paste() {
     // One line: the text up to its first line break.
     const size_t Break = S.find_first_of(u"\r\n");
     if (Break != String::npos) S.erase(Break);
-    if (IsNumber) std::erase_if(S, [](Char C) { return !IsNumberChar(C); });
+    if (IsNumber) {
+        // Digits copied from a manuscript are full-width: they paste as the digits they are.
+        for (Char& C : S)
+            if (C >= 0xFF0B && C <= 0xFF19 && IsNumberChar(static_cast<Char>(C - 0xFEE0))) C = static_cast<Char>(C - 0xFEE0);
+        std::erase_if(S, [](Char C) { return !IsNumberChar(C); });
+    }
     Input(S);
 }
 
@@ -916,6 +925,9 @@ void TPartsEdit::RestoreImeSnapshot() {
     FSelEndElement = FImeSnapshotSelEnd;
     FSelStartCharIndex = ElementToChar(FSelStartElement);
     FSelEndCharIndex = ElementToChar(FSelEndElement + 1) - 1;
+    FAnchorCharIndex = !FSelected                              ? FCaretCharIndex
+                       : FCaretCharIndex == FSelStartCharIndex ? FSelEndCharIndex + 1
+                                                               : FSelStartCharIndex;
     FImeSnapshotTaken = false;
 }
 
@@ -942,12 +954,8 @@ void TPartsEdit::PartsImeCommit() {
 
 void TPartsEdit::PartsImeEnd(void*) {
     if (PartsImeOwner == this && FImeSnapshotTaken) {
-        // Cancelled composition: the text as it was before it.
-        FText = FImeSnapshotText;
-        RefreshCharSize();
-        MoveCaret(ElementToChar(FImeSnapshotCaretElement), false);
-        FScrollVolume = std::clamp(FImeSnapshotScroll, 0, FMaxScrollVolume);
-        FImeSnapshotTaken = false;
+        // Cancelled composition: the text as it was before it, with the selection it replaced.
+        RestoreImeSnapshot();
         if (!DontEditEvent && OnEdit) OnEdit();
     }
     ImeEndComposition();

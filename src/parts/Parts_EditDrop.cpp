@@ -188,7 +188,8 @@ void TPartsEditDrop::PartsKeyDown(uint16_t Key, const String& KeyChar, TShiftSta
         DoPaintCue();
         return;
     }
-    if (Key == VkDown && Shift.IsEmpty() && Active() && ButtonEnable(ebkInRight)) {
+    // The right-button menu takes its keys first: Down moves its cursor and opens no list.
+    if (Key == VkDown && Shift.IsEmpty() && Active() && ButtonEnable(ebkInRight) && !PopupMenuShowing()) {
         FExecuteByKey = true;
         ShowDropMenu();
         FExecuteByKey = false;

@@ -6,6 +6,7 @@
 
 #include "FormEvents.h"
 #include "PartsImageForm.h"
+#include "base/All_Clipboard.h"
 #include "base/Unit_Str.h"
 #include "drawing/All_Draw.h"
 #include "parts/Parts_EditDrop.h"
@@ -121,6 +122,26 @@ TEST_F(PartsEditDropTest, TheListMarksTheCurrentTextAndKeysChoose) {
     Drop->HideNoActiveForm();
     Drop->PartsKeyDown(40, String(), {});
     EXPECT_TRUE(Drop->DropMenuShowing());
+}
+
+// With the right-button menu open, Down moves that menu's cursor and Return runs the row: the
+// key does not close the menu to open the history list instead.
+TEST_F(PartsEditDropTest, TheRightButtonMenuKeepsItsKeysBeforeTheList) {
+    Fill({u"赤", u"青"});
+    Drop->StopUndoAdd = true;
+    Drop->SetText(u"abc");
+    Drop->SelectAll();
+    Drop->PartsMouseUp(mbRight, {}, TPoint{40, 20}, TPoint{140, 120});
+    ASSERT_TRUE(Drop->PopupMenuShowing());
+    Drop->PartsKeyDown(40, String(), {});
+    Drop->PartsKeyDown(40, String(), {});
+    EXPECT_TRUE(Drop->PopupMenuShowing());
+    EXPECT_FALSE(Drop->DropMenuShowing());
+    EXPECT_EQ(Drop->PopupMenu()->MenuIndex, 1);
+    Drop->PartsKeyDown(13, String(), {});  // copy
+    EXPECT_EQ(All_TextFromClipboard(), u"abc");
+    EXPECT_FALSE(Drop->PopupMenuShowing());
+    EXPECT_FALSE(Drop->DropMenuShowing());
 }
 
 TEST_F(PartsEditDropTest, TextsAndTheChooserField) {

@@ -113,6 +113,11 @@ TEST_F(PartsEditTest, NumberFieldsTakeOnlyNumberCharacters) {
     Load(u"");
     Edit->Paste();
     EXPECT_EQ(Edit->Text(), u"12.5");
+    // Full-width digits, point and signs copied from a manuscript paste as their half-width forms.
+    All_TextToClipboard(u"－１２．５ａ＋");
+    Load(u"");
+    Edit->Paste();
+    EXPECT_EQ(Edit->Text(), u"-12.5+");
 }
 
 TEST_F(PartsEditTest, PasteTakesTheFirstLine) {
@@ -212,7 +217,13 @@ TEST_F(PartsEditTest, ANarrowFieldKeepsTheCaretInsideWhileTyping) {
     Edit->SetAllRect(TRect{10, 10, 110, 40});
     Load(u"");
     const int32_t FH = Edit->Cust().FontHeight;
-    for (int32_t i = 0; i < 30; ++i) Type(u"w");
+    // After every key the caret and the last character stay left of the strip that covers the
+    // right end of the text area, also while the text has only just outgrown the field.
+    for (int32_t i = 0; i < 30; ++i) {
+        Type(u"w");
+        const int32_t Strip = Edit->EditRect().Right - Edit->Cust().HalfFontHeight;
+        EXPECT_LE(Edit->GetCaretRect().Right, Strip) << i + 1 << " characters";
+    }
     EXPECT_GT(Edit->ScrollVolume(), 0);
     const TRect Caret = Edit->GetCaretRect();
     EXPECT_LE(Caret.Left, Edit->EditRect().Right - FH + 1);
@@ -332,6 +343,21 @@ TEST_F(PartsEditTest, InlineImeCompositionsAddNoStepsAndTheResultIsOne) {
     Ime(Form, QString());
     EXPECT_EQ(Edit->Text(), u"語");
     EXPECT_EQ(Edit->UndoHistory().UndoCount(), 1);
+
+    // A composition over a selection, cancelled: the text and the selection come back, so the
+    // next key still replaces what was selected.
+    Load(u"abcd");
+    Edit->MoveCaret(2, false);
+    Edit->MoveCaret(4, true);
+    Ime(Form, QString::fromUtf16(u"か"));
+    Ime(Form, QString());
+    EXPECT_EQ(Edit->Text(), u"abcd");
+    EXPECT_TRUE(Edit->Selected());
+    EXPECT_EQ(Edit->SelStartCharIndex(), 2);
+    EXPECT_EQ(Edit->SelEndCharIndex(), 3);
+    EXPECT_EQ(Edit->CaretCharIndex(), 4);
+    Type(u"x");
+    EXPECT_EQ(Edit->Text(), u"axd");
 }
 
 // Thumb-shift input: an inline state that ends in a full-width letter (the next key turns it
