@@ -1,7 +1,9 @@
 // A closed further window is hidden and removed from the list at the close query; when its close
 // is complete the manager frees it after the current event (its window first, then the form with
-// its timers and parts), so no handler runs on a freed form. A new window is offset by its frame
-// height (outer Height - ClientHeight).
+// its timers and parts), so no handler runs on a freed form. A new window takes the active
+// window's client rectangle moved right and down by the frame height (outer Height -
+// ClientHeight); it has no frame of its own before the desktop shows it, so the active window's
+// frame stands for its own until then.
 //
 // The desktop may activate a window once more on its way out: SetActive ignores a window that is
 // neither the main form nor in the list (IsOpenForm), so ActiveForm stays an open window and
@@ -104,7 +106,11 @@ void TSdiManager::SetActive(TFormSdi* Form) {
 void TSdiManager::AddForm(bool ExecuteShow) {
     if (!FActiveForm) return;
     const TFormSdi* from = FActiveForm;
-    const int32_t left = from->Left(), top = from->Top(), width = from->Width(), height = from->Height();
+    // Placed by client rectangles: a window not yet shown has no frame, so outer bounds given to
+    // it would become its client size and its client position.
+    const TPoint origin = from->ClientToScreen(TPoint{0, 0});
+    const int32_t width = from->ClientWidth(), height = from->ClientHeight();
+    const int32_t fromFrame = from->Height() - from->ClientHeight();
     std::unique_ptr<TForm> made = FFormClass(nullptr);
     auto* form = dynamic_cast<TFormSdi*>(made.get());
     if (!form) return;
@@ -113,9 +119,11 @@ void TSdiManager::AddForm(bool ExecuteShow) {
     FSubFormList.push_back(form);
     FActiveForm = form;
     FFormIndex = FormCount() - 1;
-    // Right and down by the new window's caption and frame.
-    const int32_t offset = form->Height() - form->ClientHeight();
-    form->SetBounds(left + offset, top + offset, width, height);
+    // Right and down by the new window's caption and frame; until the desktop frames it, the
+    // active window's frame stands for it (the editor's windows all get the same one).
+    const int32_t ownFrame = form->Height() - form->ClientHeight();
+    const int32_t offset = ownFrame > 0 ? ownFrame : fromFrame;
+    SetFormBounds(form->Handle(), origin.X + offset, origin.Y + offset, width, height);
     MakeFormFullyVisible(form->Handle());
     form->Name = u"Form" + IntToStr(FNextFormNumber++);
     if (ExecuteShow) form->Show();
@@ -165,5 +173,7 @@ void TSdiManager::ChangeForm(int32_t FormIndex) {
     FFormIndex = FormIndex;
     FActiveForm = GerSdiForm(FormIndex);
     FActiveForm->Show();
+    // A minimised window comes back: choosing it from the window list is the way back to it.
+    FActiveForm->Restore();
     FActiveForm->BringToFront();
 }

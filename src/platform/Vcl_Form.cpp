@@ -538,6 +538,11 @@ void TForm::Minimize() {
     if (FImpl->Widget) FImpl->Widget->showMinimized();
 }
 
+void TForm::Restore() {
+    if (FImpl->Widget && FImpl->Widget->isMinimized())
+        FImpl->Widget->setWindowState(FImpl->Widget->windowState() & ~Qt::WindowMinimized);
+}
+
 void TForm::SetFullScreen(bool On) {
     if (!FImpl->Widget) return;
     if (On) {

@@ -99,6 +99,8 @@ public:
     void SetFocus();
     bool Minimized() const;
     void Minimize();
+    // Undoes a minimise; a window that was maximised comes back maximised.
+    void Restore();
     void SetFullScreen(bool On);
 
     // Window kinds; set before the form is first shown.

@@ -125,6 +125,20 @@ TEST_F(FormSdiTest, MainFormAloneEndsTheProgram) {
     EXPECT_EQ(terminated, 1);
 }
 
+// Choosing a minimised window from the window list brings it back: only its own state was
+// minimised, and the list is the writer's way back to it.
+TEST_F(FormSdiTest, ChangeFormRestoresAMinimisedWindow) {
+    manager->AddForm(true);
+    main->Minimize();
+    ProcessEvents();
+    ASSERT_TRUE(main->Minimized());
+    manager->ChangeForm(0);
+    ProcessEvents();
+    EXPECT_FALSE(main->Minimized());
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(manager->ActiveForm(), main.get());
+}
+
 TEST_F(FormSdiTest, ChangeFormIgnoresBadIndexes) {
     manager->AddForm(true);
     TFormSdi* a = manager->ActiveForm();
