@@ -50,8 +50,8 @@ public:
     TRect MainMenuBarRect, MainMenuButtonRect, FileTabRect, ToolbarRect, FindInputRect, ReplaceInputRect,
         StyleMenuRect, ActionbarRect, StatusbarRect, DocumentInfoRect, DocumentInfoBackRect, StyleTabRect,
         StyleTabLeftOverRect, StyleTabRightOverRect, ZoomSliderRect, ZoomMenuRect;
-    // Offset applied to WindowRect when AllDrawRect is formed; the renderer sets it while it
-    // draws a part of the window into a bitmap of its own.
+    // Offset applied to WindowRect when AllDrawRect is formed; zero on the screen (the renderer's
+    // partial redraws draw in the window's own coordinates).
     TPoint ScrollOffsetXY;
 
     // Empties the editor's and the parts' rectangles; with InitSidebar the sidebar's too.

@@ -144,8 +144,8 @@ private:
     void DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool WithCaret);
     void DrawScrollbarsByBitmap(TWorkPain WorkPain);
     void DrawPageNombreByBitmap(TWorkPain WorkPain);
-    // R of the window drawn by Draw into the scratch bitmap (its coordinates starting at R's
-    // top-left corner, the layout moved there) and put on the form's image at R.
+    // R of the window drawn by Draw into the scratch bitmap (the window's size and coordinates,
+    // the pass clipped to R, which Draw gets as B) and put on the form's image at R.
     void DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
                                const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw);
     // DrawWork of the pane for R through the scratch bitmap (the paper scroll's band).
@@ -167,8 +167,6 @@ private:
     // axis (ScrollEnds), and those at the lines' ends while the deadline's rule runs into them.
     void DrawMarginsBeside(TWorkPain WorkPain, const TRect& Shifted, bool ScrollEnds);
     void DrawUnshiftedBarStrips(TWorkPain WorkPain, bool WithLineNoRect);
-    // Moves the layout of the window by Offset (the negated top-left of a bitmap's place).
-    void SetScrollOffset(TWorkPain WorkPain, TPoint Offset);
     // The form's back-buffer image (or the formless window's image) and its showing.
     TCanvas* FormCanvas();
     void ShowFormRect(const TRect& R);

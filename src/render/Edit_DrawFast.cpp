@@ -1,9 +1,11 @@
 // Partial redraws through the scratch bitmap and the high-speed scrolls.
 //
-// A partial redraw paints one rectangle R of the window into the scratch bitmap (FBitmapCash
-// sized to R) with the ordinary page drawing: the layout is moved by -R's top-left
-// (TEditRect::ScrollOffsetXY) so that R starts at the bitmap's origin, then moved back. The
-// bitmap goes onto the form's back-buffer image at R and the form shows R. A high-speed scroll
+// A partial redraw paints one rectangle R of the window into the scratch bitmap (FBitmapCash,
+// the window's size) with the ordinary page drawing, laid out anew in the window's own
+// coordinates and clipped to R. R of the bitmap goes onto the form's back-buffer image and the
+// form shows R. The bitmap is not moved to R: the toolkit antialiases a glyph lying on its side
+// slightly differently where it crosses the surface's left edge at a fractional place, so a glyph
+// whose ink reaches into R from the left came out unlike the full repaint's. A high-speed scroll
 // shifts the pixels already in that image (ScrollCanvasRect) and redraws only the band that
 // scrolled into view. Offsets and shifts are whole pixels, so every pixel a fast path leaves
 // equals the one a full repaint would paint. The shift happens in the back buffer only: a line or
@@ -58,7 +60,7 @@
 //   selection, so the selected count shows at once.
 // - DrawHighSpeedScrollChar stops the flash; every scroll drops the form's pending repaint
 //   (CancelFormPaintCue) and sets ScrollDrawed; nothing is drawn while StopHighSpeedScroll is set.
-// - Most of a line scroll is the layout pass each bitmap redraw runs twice (offset and back).
+// - Most of a line scroll is the layout pass each bitmap redraw runs once.
 
 #include "render/Edit_Draw.h"
 #include "render/Edit_DrawChar.h"
@@ -155,19 +157,21 @@ bool TEditDraw::MouseHeldOnForm() const {
 
 // --- The bitmap procedure -------------------------------------------------------------------------
 
-void TEditDraw::SetScrollOffset(TWorkPain WorkPain, TPoint Offset) {
-    FWin->EditRect->ScrollOffsetXY = Offset;
-    FWin->RefreshView(Work(WorkPain), false, false, false, false, true);
-}
-
 void TEditDraw::DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
                                       const std::function<void(TCanvas& Canvas, const TRect& B)>& Draw) {
-    const int32_t Width = R.Right - R.Left, Height = R.Bottom - R.Top;
-    if (Width <= 0 || Height <= 0 || !Work(WorkPain)) return;
+    TWork* W = Work(WorkPain);
+    if (!IsRectNotEmpty(R) || !W) return;
+    // The bitmap stands where the window does, so every glyph and pattern is drawn at the
+    // coordinates a full paint gives it (see the top of this file).
+    const TRect& A = FWin->EditRect->AllDrawRect;
+    const int32_t Width = std::max(A.Right, R.Right), Height = std::max(A.Bottom, R.Bottom);
     if (!FBitmapCash) FBitmapCash = std::make_unique<TBitmap>();
     if (FBitmapCash->Width() != Width || FBitmapCash->Height() != Height) FBitmapCash->SetSize(Width, Height);
-    const TRect B{0, 0, Width, Height};
-    SetScrollOffset(WorkPain, TPoint{-R.Left, -R.Top});
+    TRect B;
+    if (FBitmapCash->Empty() || !ClipToRect(R, TRect{0, 0, Width, Height}, B)) return;
+    // Laid out anew, as the paint it stands for.
+    FWin->EditRect->ScrollOffsetXY = TPoint{0, 0};
+    FWin->RefreshView(W, false, false, false, false, true);
     {
         TCanvas Canvas(*FBitmapCash);
         if (AllDrawBegin(&Canvas, B)) {
@@ -175,9 +179,18 @@ void TEditDraw::DrawRectThroughBitmap(TWorkPain WorkPain, const TRect& R,
             AllDrawEnd();
         }
     }
-    SetScrollOffset(WorkPain, TPoint{0, 0});
-    DrawBitmapOnCanvas(FormCanvas(), R.Left, R.Top, FBitmapCash.get());
-    ShowFormRect(R);
+    if (TCanvas* Form = FormCanvas()) {
+        const bool Opened = !Form->Active();
+        if (!Opened || Form->Begin()) {
+            Form->SaveState();
+            Form->SetClipRect(TRectF{static_cast<float>(B.Left), static_cast<float>(B.Top), static_cast<float>(B.Right),
+                                     static_cast<float>(B.Bottom)});
+            Form->DrawBitmap(0, 0, *FBitmapCash, 1);
+            Form->RestoreState();
+            if (Opened) Form->End();
+        }
+    }
+    ShowFormRect(B);
 }
 
 void TEditDraw::DrawWorkRectByBitmap(TWorkPain WorkPain, const TRect& R, bool WithCaret) {
@@ -604,9 +617,8 @@ void TEditDraw::DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R) {
     if (!W || !IsRectNotEmpty(R)) return;
     TScrollbarBody* Body = W->ScrollbarBody.get();
     const int32_t Reach = std::max(W->Now.LineHeight, W->Now.FontHeight);
-    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas& Canvas, const TRect& B) {
-        // The bars keep window coordinates: the pane is drawn without them, then they are
-        // drawn through the canvas moved to R.
+    DrawRectThroughBitmap(WorkPain, R, [&](TCanvas&, const TRect& B) {
+        // The pane is drawn without the bars, then the bars over it.
         bool Shown[2] = {false, false};
         TScrollbar* Bars[2] = {Body ? Body->VScrollbar.get() : nullptr, Body ? Body->HScrollbar.get() : nullptr};
         for (int32_t i = 0; i < 2; ++i)
@@ -614,11 +626,7 @@ void TEditDraw::DrawWorkByBitmap(TWorkPain WorkPain, const TRect& R) {
         DrawWork(WorkPain, TRect{B.Left - Reach, B.Top - Reach, B.Right + Reach, B.Bottom + Reach});
         for (int32_t i = 0; i < 2; ++i)
             if (Bars[i]) std::swap(Shown[i], Bars[i]->Visible);
-        if (!Body) return;
-        Canvas.SaveState();
-        Canvas.Translate(static_cast<float>(-R.Left), static_cast<float>(-R.Top));
-        Body->DrawScrollbar(R);
-        Canvas.RestoreState();
+        if (Body) Body->DrawScrollbar(B);
     });
 }
 

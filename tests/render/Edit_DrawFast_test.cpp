@@ -311,6 +311,28 @@ TEST(DrawFast, CaretStepsDrawOnlyWhatChanged) {
     EXPECT_SAME_AS_FULL_REPAINT(W, "step_scroll");
 }
 
+// Caret steps along a Latin run and across the lines beside it: in vertical writing the run's
+// glyphs lie on their side at a fractional place across the column (the font's leading), and a
+// redraw of the lines to its right cuts through the ink they put beside their cell; each glyph
+// keeps the antialiasing a full repaint gives it.
+TEST(DrawFast, CaretStepsAlongGlyphsOnTheirSideShowWhatAFullRepaintShows) {
+    for (const char16_t* Style : {u"縦書き", u"標準"})
+        for (int32_t LineNo = 2; LineNo <= 5; ++LineNo) {
+            SCOPED_TRACE(StringToUtf8(Style) + " line " + std::to_string(LineNo));
+            FastWindow W(Style, NovelText(12));
+            W.Work().Caret->SetCaret(CaretAt(2, LineNo));
+            W.Repaint();
+            for (int32_t i = 0; i < 4; ++i) {
+                W.Work().Caret->MoveCaret(RCaret(), cdForward, mcChar);
+                EXPECT_SAME_AS_FULL_REPAINT(W, "latin_step_" + std::to_string(i));
+            }
+            for (TMoveCaretDirection D : {cdForward, cdBack, cdBack}) {
+                W.Work().Caret->MoveCaret(RCaret(), D, mcLine);
+                EXPECT_SAME_AS_FULL_REPAINT(W, "latin_line");
+            }
+        }
+}
+
 // Caret steps that extend, start, end or shrink a selection leave what a full repaint shows:
 // the selection's colour follows the caret over the characters and lines it passed.
 TEST(DrawFast, SelectingStepsShowWhatAFullRepaintShows) {
