@@ -6,6 +6,8 @@ the folder given as the only argument (the build puts them beside the program):
   styles, which place it in the page's lower right corner under the text: light, soft colours;
 - "Asa.png": a plain-woven hemp canvas, opaque, for the canvas style, which stretches it over the
   whole page under near-white text: dark brown threads with little contrast between them.
+- "Back.jpg": misty mountain ridges under a night sky, opaque, for the old background style,
+  which stretches it over the whole page under white text: dim slate blues, soft wide shapes.
 
 Only the standard library is used, and every value comes from fixed numbers and a fixed hash, so
 the same script always writes the same pictures."""
@@ -235,11 +237,207 @@ def asa(path):
     write_png(path, size, size, rows, False)
 
 
+# --- JPEG writing -------------------------------------------------------------------------------
+# A baseline JPEG (8-bit YCbCr, no subsampling) with the example tables of the JPEG standard: the
+# old background style names a ".jpg" file, and the standard library writes no JPEG of its own.
+
+ZIGZAG = [0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6, 7,
+          14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39,
+          46, 53, 60, 61, 54, 47, 55, 62, 63]
+LUMA_QUANT = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40, 57, 69, 56, 14, 17,
+              22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92, 49, 64, 78,
+              87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99]
+CHROMA_QUANT = [17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99, 99, 99, 47,
+                66, 99, 99, 99, 99, 99, 99] + [99] * 32
+# Huffman tables: code counts by length 1..16, then the symbols.
+DC_LUMA = ([0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0], list(range(12)))
+DC_CHROMA = ([0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0], list(range(12)))
+AC_LUMA = ([0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7D], bytes.fromhex(
+    "01020300041105122131410613516107227114328191a1082342b1c11552d1f02433627282090a161718191a25262728292a3435363738"
+    "393a434445464748494a535455565758595a636465666768696a737475767778797a838485868788898a92939495969798999aa2a3a4a5"
+    "a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae1e2e3e4e5e6e7e8e9eaf1f2f3f4f5f6f7f8f9fa"))
+AC_CHROMA = ([0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77], bytes.fromhex(
+    "000102031104052131061241510761711322328108144291a1b1c109233352f0156272d10a162434e125f11718191a262728292a3536"
+    "3738393a434445464748494a535455565758595a636465666768696a737475767778797a82838485868788898a92939495969798999aa2"
+    "a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6e7e8e9eaf2f3f4f5f6f7f8f9fa"))
+
+
+def huffman_codes(table):
+    """symbol -> (code, length) of a table given as counts by length and symbols."""
+    counts, symbols = table
+    codes, code, k = {}, 0, 0
+    for length in range(1, 17):
+        for _ in range(counts[length - 1]):
+            codes[symbols[k]] = (code, length)
+            code += 1
+            k += 1
+        code <<= 1
+    return codes
+
+
+def scaled_quant(table, quality):
+    scale = 5000 // quality if quality < 50 else 200 - 2 * quality
+    return [min(255, max(1, (q * scale + 50) // 100)) for q in table]
+
+
+class BitWriter:
+    def __init__(self):
+        self.out = bytearray()
+        self.bits = 0
+        self.count = 0
+
+    def write(self, value, length):
+        self.bits = (self.bits << length) | (value & ((1 << length) - 1))
+        self.count += length
+        while self.count >= 8:
+            self.count -= 8
+            byte = (self.bits >> self.count) & 0xFF
+            self.out.append(byte)
+            if byte == 0xFF:
+                self.out.append(0)  # byte stuffing
+        self.bits &= (1 << self.count) - 1
+
+    def flush(self):
+        if self.count:
+            self.write(0x7F, 8 - self.count)  # pad with one bits
+
+
+COS = [[(math.sqrt(0.5) if u == 0 else 1.0) * 0.5 * math.cos((2 * x + 1) * u * math.pi / 16) for x in range(8)]
+       for u in range(8)]
+
+
+def fdct(block):
+    """Two-dimensional DCT-II of 64 level-shifted samples, row by row."""
+    rows = [[sum(COS[u][x] * block[y * 8 + x] for x in range(8)) for u in range(8)] for y in range(8)]
+    return [sum(COS[v][y] * rows[y][u] for y in range(8)) for v in range(8) for u in range(8)]
+
+
+def magnitude(value):
+    """The size category of a coefficient and its bits."""
+    size = abs(value).bit_length()
+    return size, (value if value >= 0 else value + (1 << size) - 1)
+
+
+def write_jpeg(path, width, height, rows, quality=90):
+    """rows: one bytes object per row of RGB values."""
+    quants = [scaled_quant(LUMA_QUANT, quality), scaled_quant(CHROMA_QUANT, quality)]
+    dc_codes = [huffman_codes(DC_LUMA), huffman_codes(DC_CHROMA)]
+    ac_codes = [huffman_codes(AC_LUMA), huffman_codes(AC_CHROMA)]
+    planes = [[], [], []]
+    for row in rows:
+        for p in planes:
+            p.append([0.0] * width)
+        for x in range(width):
+            r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
+            planes[0][-1][x] = 0.299 * r + 0.587 * g + 0.114 * b - 128
+            planes[1][-1][x] = -0.168736 * r - 0.331264 * g + 0.5 * b
+            planes[2][-1][x] = 0.5 * r - 0.418688 * g - 0.081312 * b
+    bits = BitWriter()
+    previous_dc = [0, 0, 0]
+    for by in range(0, height, 8):
+        for bx in range(0, width, 8):
+            for c in range(3):
+                table = 0 if c == 0 else 1
+                # Edge blocks repeat the last row and column.
+                block = [planes[c][min(by + y, height - 1)][min(bx + x, width - 1)] for y in range(8) for x in range(8)]
+                coefficients = fdct(block)
+                q = [int(round(coefficients[ZIGZAG[k]] / quants[table][ZIGZAG[k]])) for k in range(64)]
+                size, value = magnitude(q[0] - previous_dc[c])
+                previous_dc[c] = q[0]
+                bits.write(*dc_codes[table][size])
+                if size:
+                    bits.write(value, size)
+                run = 0
+                for k in range(1, 64):
+                    if q[k] == 0:
+                        run += 1
+                        continue
+                    while run > 15:
+                        bits.write(*ac_codes[table][0xF0])
+                        run -= 16
+                    size, value = magnitude(q[k])
+                    bits.write(*ac_codes[table][(run << 4) | size])
+                    bits.write(value, size)
+                    run = 0
+                if run:
+                    bits.write(*ac_codes[table][0x00])
+    bits.flush()
+
+    def segment(marker, data):
+        return struct.pack(">HH", marker, len(data) + 2) + data
+
+    data = b"\xff\xd8" + segment(0xFFE0, b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00")
+    for n, quant in enumerate(quants):
+        data += segment(0xFFDB, bytes([n]) + bytes(quant[ZIGZAG[k]] for k in range(64)))
+    data += segment(0xFFC0, struct.pack(">BHHB", 8, height, width, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
+    for kind_id, table in ((0x00, DC_LUMA), (0x10, AC_LUMA), (0x01, DC_CHROMA), (0x11, AC_CHROMA)):
+        data += segment(0xFFC4, bytes([kind_id]) + bytes(table[0]) + bytes(table[1]))
+    data += segment(0xFFDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
+    data += bytes(bits.out) + b"\xff\xd9"
+    temporary = path + ".part"
+    with open(temporary, "wb") as f:
+        f.write(data)
+    os.replace(temporary, path)
+
+
+# --- Back.jpg -----------------------------------------------------------------------------------
+
+def back(path):
+    """Misty mountain ridges under a night sky in the slate blue of the old background style's
+    page: the style stretches the picture over the whole page under white text, so it holds only
+    soft, wide shapes (nothing that looks wrong drawn wider or taller) in dim tones close to the
+    page's own colour (42 4A 66)."""
+    width, height = 800, 520
+    sky_top, sky_low = (0x2C, 0x33, 0x50), (0x5A, 0x63, 0x82)
+    mist = (0x6E, 0x77, 0x94)
+    # Ridges from the farthest (light, high) to the nearest (dark, low): their mean height as a
+    # share of the picture's height, their roughness and their colour.
+    ridges = ((0.50, 0.09, (0x50, 0x59, 0x78)), (0.62, 0.08, (0x42, 0x4A, 0x69)),
+              (0.74, 0.07, (0x36, 0x3D, 0x5A)), (0.86, 0.05, (0x2C, 0x32, 0x4C)))
+
+    def ridge_line(n, x):
+        u = x / width
+        return height * (ridges[n][0] - ridges[n][1] * (0.6 * smooth_noise(u * 5 + n * 3, 60 + n) +
+                                                         0.3 * smooth_noise(u * 13 + n, 70 + n) +
+                                                         0.1 * smooth_noise(u * 37, 80 + n)))
+
+    lines = [[ridge_line(n, x + 0.5) for x in range(width)] for n in range(len(ridges))]
+    stars = {}
+    for k in range(260):
+        sx, sy = int(hash01(k, 91) * width), int(hash01(k, 92) * height * 0.45)
+        stars[(sx, sy)] = 0.15 + 0.3 * hash01(k, 93)
+
+    def mix(a, b, t):
+        return tuple(p + (q - p) * t for p, q in zip(a, b))
+
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        fy = y + 0.5
+        sky = mix(sky_top, sky_low, (fy / height) ** 1.4)
+        for x in range(width):
+            colour = sky
+            if (x, y) in stars:
+                colour = mix(colour, (0xD8, 0xDC, 0xEA), stars[(x, y)])
+            for n, (_, _, tone) in enumerate(ridges):
+                cover = max(0.0, min(1.0, fy - lines[n][x]))
+                if cover <= 0:
+                    continue
+                # Mist gathers in the valleys: the ridge's tone fades upwards into it.
+                depth = (fy - lines[n][x]) / (height * 0.12)
+                ground = mix(mist, tone, min(1.0, 0.35 + depth))
+                colour = mix(colour, ground, cover)
+            row += bytes(round(c) for c in colour)
+        rows.append(bytes(row))
+    write_jpeg(path, width, height, rows)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     hanzaki(os.path.join(folder, "Hanzaki.png"))
     asa(os.path.join(folder, "Asa.png"))
+    back(os.path.join(folder, "Back.jpg"))
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@
 //   `base/Unit_Type.h` (`PaneOptionMemberNames`, `BosenKindNames`, `LineKindNames`); two-decimal
 //   numbers are written with "." whatever the locale.
 // - A style import (`LoadFromFile(FileName, &ErrorMessage)`) says why in Japanese (not found, no
-//   permission, no regular file, too big, no style file) and leaves the
-//   record as it was.
+//   permission, no regular file, too big, cut short or spoilt under its byte-order mark, no style
+//   file) and leaves the record as it was.
 
 #include "settings/Edit_StyleWin.h"
 
@@ -155,6 +155,8 @@ bool RWinStyle::LoadFromFile(const String& FileName, String* ErrorMessage) {
     if (FileName.empty()) return Fail(IniLoadFailureText(ilMissing));
     const TMemIniFile IniFile(FileName, StyleFileMaxBytes);
     if (IniFile.LoadResult() != ilOk) return Fail(IniLoadFailureText(IniFile.LoadResult()));
+    // A file cut short would become a style of a broken name and whatever values survived.
+    if (IniFile.TextDamaged()) return Fail(u"ファイルが途中で切れているか、壊れています。");
     // A file that is no style file must not turn the style into "標準" unasked.
     if (!IniFile.SectionExists(StyleFileSectionName)) return Fail(u"スタイルファイルではありません。");
     const String Base = ReadIniOptionString(IniFile, StyleFileSectionName, 0, oiBaseStyleName, u"標準");

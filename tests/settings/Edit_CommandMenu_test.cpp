@@ -130,7 +130,7 @@ TEST(CommandItems, TableFacts) {
     EXPECT_EQ(emptyCaptions, (std::set<int32_t>{cmNone, cmInputEmojiCategory, cmInputDakuonKana, cmInputHanDakuonKana,
                                                 cmInputSmallKana, cmInputOldKana}));
     EXPECT_TRUE(items[cmNone].Icon.empty());
-    EXPECT_EQ(icons, 850);
+    EXPECT_EQ(icons, 851);
     EXPECT_EQ(glyphs, 809);
     EXPECT_EQ(drawn, 127);
     EXPECT_EQ(dialogs, 301);

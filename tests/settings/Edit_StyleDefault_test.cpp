@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <tuple>
 
@@ -392,6 +393,20 @@ TEST(StyleDefault, SecondaryColoursFollowTheMainColours) {
     EXPECT_EQ(W.BookmarkBodyBackColor, 0u);
     EXPECT_EQ(W.SymbolColor, 0xFF010203u);
     EXPECT_EQ(W.HeadingBodyBackColor, BlendAlphaColor(W.NormalFontBackColor, W.NormalFontTextColor, 0.1f));
+}
+
+// Where a style shows the space beyond the wrap, it lies on the page in a shade of the page's own
+// ground: a dark style whose parent is light must not keep its parent's light band across the
+// dark page ("読書ダーク" over "読書").
+TEST(StyleDefault, TheSpaceBeyondTheWrapIsAShadeOfThePage) {
+    auto Luma = [](TAlphaColor C) { return 0.299 * ((C >> 16) & 0xFF) + 0.587 * ((C >> 8) & 0xFF) + 0.114 * (C & 0xFF); };
+    for (int32_t Index = 0; Index < DefaultStyleCount; ++Index) {
+        const RWorkStyle W = Pane(DefaultStyleNames[Index]);
+        if (!W.WrapOutVisible) continue;
+        EXPECT_LE(std::abs(Luma(W.WrapOutBackColor) - Luma(W.NormalFontBackColor)), 60)
+            << StringToUtf8(DefaultStyleNames[Index]);
+    }
+    EXPECT_EQ(Pane(u"読書ダーク").WrapOutBackColor, 0xFF111111u);
 }
 
 TEST(StyleDefault, NormalFontSizeStandardTakesTheBuiltinSize) {

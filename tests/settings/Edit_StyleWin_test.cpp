@@ -220,6 +220,12 @@ TEST(StyleWin, ImportFailuresAreReported) {
         {"empty name", [] {}, u"見つかりません"},
         {"missing", [] {}, u"見つかりません"},
         {"no style file", [&] { WriteAll(Path, "[Vellumo3]\nVertical=1\n"); }, u"スタイルファイルではありません"},
+        // UTF-16 with its mark, cut in the middle of a character ("Style" + half a "N").
+        {"cut short",
+         [&] { WriteAll(Path, std::string("\xFF\xFE[\0V\0e\0l\0l\0u\0m\0o\0\x33\0_\0S\0t\0y\0l\0e\0]\0\n\0N", 37)); },
+         u"途中で切れている"},
+        {"spoilt under a UTF-8 mark",
+         [&] { WriteAll(Path, "\xEF\xBB\xBF[Vellumo3_Style]\nStyleName=\xE6\x97\n"); }, u"壊れています"},
         {"FIFO", [&] { ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0); }, u"通常のファイルではありません"},
         {"link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", Path.c_str()), 0); }, u"通常のファイルではありません"},
         {"folder", [&] { ASSERT_EQ(::mkdir(Path.c_str(), 0700), 0); }, u"通常のファイルではありません"},

@@ -733,6 +733,35 @@ TEST(EditMenu, ToolbarDecorationButtonsShowTheSample) {
     EXPECT_TRUE(HasColourNear(InkOfIcons(With, Without, Bar->ButtonItem(5).ButtonRect), 0xEE6666));
 }
 
+// A novel-posting style brings its own toolbar; each of its buttons shows an icon, the web-novel
+// emphasis among them (a blank button tells the writer nothing).
+TEST(EditMenu, ThePostingStylesToolbarButtonsAllShowAnIcon) {
+    MenuWindow X;
+    TAppOption& O = X.T.App->Option();
+    O.ToolbarVisible = true;
+    O.ToolbarOnFileTab = false;
+    ChangeFileStyle(u"カクヨム", true);
+    ASSERT_FALSE(X.Win->WinStyle.ToolbarCommand.empty());
+    TPartsButtonbar* Bar = X.Win->EditParts->Toolbar;
+    ASSERT_NE(Bar, nullptr);
+    ASSERT_TRUE(Bar->Visible);
+    ASSERT_GE(Bar->ButtonCount(), 9);
+    X.Win->FormPaint();
+    const TBitmap& Buffer = X.T.Main->BackBuffer();
+    TDrawImage Shot(Buffer.Width(), Buffer.Height());
+    CopyBitmapPixels(0, 0, &Buffer, Shot.Image.get());
+    Shot.Save("posting_toolbar");
+    for (int32_t i = 0; i < Bar->ButtonCount(); ++i) {
+        SCOPED_TRACE(StringToUtf8(CommandToName(TCommand(Bar->GetButtonCommandNo(i)))));
+        const TRect& R = Bar->ButtonItem(i).ButtonRect;
+        const TAlphaColor Ground = Shot.At(R.Left, R.Top);
+        int32_t Ink = 0;
+        for (int32_t y = R.Top; y < R.Bottom; ++y)
+            for (int32_t x = R.Left; x < R.Right; ++x) Ink += Shot.At(x, y) != Ground;
+        EXPECT_GT(Ink, Bar->Cust().FontHeight);
+    }
+}
+
 // The main menus drop in the window's own colours, like the bar they come from, framed in the
 // quarter back colour; the popups take the popup set (the UI colours with the popup spacing), the
 // body's with a full frame.

@@ -294,18 +294,19 @@ TEST(PaneStyle, ABarePictureNameIsLookedUpInTheDataFolder) {
     DeleteFileAt(Shipped);
 }
 
-// The pictures the built-in styles name ship beside the program and show in a fresh user's pane.
+// Every picture a built-in style names ships beside the program and shows in a fresh user's pane.
 TEST(PaneStyle, TheBuiltInStylesPicturesShip) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt")});
     TWork* Main = T.App->Win->MainWork();
     const WorkingFolder Elsewhere(T.User.Folder + "/docs");
     ASSERT_TRUE(Elsewhere.Moved());
-    for (const char16_t* Style : {u"イラスト付き", u"キッズ", u"帆布"}) {
+    for (int32_t Index = 0; Index < DefaultStyleCount; ++Index) {
+        const String Style(DefaultStyleNames[Index]);
         SCOPED_TRACE(StringToUtf8(Style));
         RWorkStyle S;
         SetDefaultWorkStyle(Style, S);
-        ASSERT_FALSE(S.PageBackImageFileName.empty());
+        if (S.PageBackImageFileName.empty()) continue;
         Main->WorkStyle = S;
         T.App->Win->ReflectWorkStyle(Main, false);
         ASSERT_TRUE(Main->Now.PageBackImageEnable) << StringToUtf8(S.PageBackImageFileName);
