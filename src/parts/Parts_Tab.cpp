@@ -598,12 +598,14 @@ void TPartsTab::DrawRoundTab(int32_t Index, const TRect& R, bool& Stop) {
     DrawTabButton(Index);
 }
 
+// Cut to the strip: the hidden tab before the first shown one lies mostly outside it, and its
+// press gap above the strip's top.
 void TPartsTab::DrawTrapezoidRightSide(const TRect& R, TAlphaColor Color, bool Pressed) {
     const int32_t Edge = FEdgeWidth;
-    AllDrawFillTriangle(TPoint{R.Right - 1, R.Top}, TPoint{R.Right - 1 + Edge, R.Top},
-                        TPoint{R.Right - 1, R.Bottom - Edge / 2}, Color);
-    AllDrawSolidLine(R.Left, R.Top + 1, R.Right, R.Top + 1, 1, Color);
-    if (Pressed) AllDrawFillRect(TRect{R.Left, R.Top - MouseDownOffset, R.Right, R.Top + 1}, Color);
+    AllDrawFillTriangleClip(TPoint{R.Right - 1, R.Top}, TPoint{R.Right - 1 + Edge, R.Top},
+                            TPoint{R.Right - 1, R.Bottom - Edge / 2}, Color, 1, FAllRect);
+    AllDrawLineClip(R.Left, R.Top + 1, R.Right, R.Top + 1, 1, lkSolid, Color, 1, ekFlat, FAllRect);
+    if (Pressed) AllDrawFillRectClip(TRect{R.Left, R.Top - MouseDownOffset, R.Right, R.Top + 1}, FAllRect, Color, 1);
 }
 
 void TPartsTab::DrawTrapezoidTab(int32_t Index, const TRect& R, bool& Stop) {

@@ -284,6 +284,25 @@ TEST_F(PartsTabTest, VerticalStripDrawsInsideItself) {
     EXPECT_GT(Image.InkCount(T->InMarginRect()), 0);
 }
 
+// Scrolled on, a trapezoid strip shows the right edge of the tab before its first one; that
+// hidden tab lies mostly outside the strip, and nothing of it is drawn there (above the strip
+// lies the editor's page, to its left the status label).
+TEST_F(PartsTabTest, TheHiddenTabPeeksInOnlyInsideTheStrip) {
+    const TRect Strip{120, 60, 420, 90};
+    auto* T = AddTabs(Names(8), Strip, tktrapezoid, false);
+    T->SetTabIndex(7);
+    ASSERT_GT(T->StartTabIndex(), 0);
+    ASSERT_LT(T->TabRectOnWindow(T->StartTabIndex() - 1).Left, Strip.Left);
+    const TDrawImage Image = Form.Drawn();
+    EXPECT_EQ(BoxNot(Image, TRect{0, Strip.Top - 20, Strip.Right + 20, Strip.Top}, FormGround), TRect{}) << "above the strip";
+    EXPECT_EQ(BoxNot(Image, TRect{0, Strip.Top, Strip.Left, Strip.Bottom}, FormGround), TRect{}) << "left of it";
+    // The edge still peeks in beside the first shown tab.
+    const TRect First = T->TabRectOnWindow(T->StartTabIndex());
+    EXPECT_GT(CountColour(Image, TRect{First.Left - T->EdgeWidth(), Strip.Top, First.Left, Strip.Bottom},
+                          T->Cust().BackColor),
+              0);
+}
+
 }  // namespace
 
 // A strip scrolled while narrow scrolls back once it is wide enough for all its tabs, and a press
