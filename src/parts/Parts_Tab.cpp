@@ -5,9 +5,10 @@
 //
 // A new rectangle (ReflectRect) shows the tabs from the first when the tab area holds them all,
 // else scrolls back at most to the largest start, so a strip scrolled while narrow does not stay
-// scrolled once widened with its first tabs hidden. A tab press released over another tab still
-// selects the pressed tab; the close button (OnBatuClick) needs the release over it. Hold-down
-// repeat of the scroll buttons works when the owner sets MouseHolddownEnable.
+// scrolled once widened with its first tabs hidden; a rectangle of the same size only moved keeps
+// the scroll as it is (the selected tab may stay scrolled out). A tab press released over another
+// tab still selects the pressed tab; the close button (OnBatuClick) needs the release over it.
+// Hold-down repeat of the scroll buttons works when the owner sets MouseHolddownEnable.
 
 #include "parts/Parts_Tab.h"
 
@@ -144,10 +145,18 @@ void TPartsTab::ReflectAllRect(const TRect& R) {
 
 void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t RightMargin) {
     if (AAllRect == FAllRect && LeftMargin == FLeftMargin && RightMargin == FRightMargin) return;
+    // The window lays its parts out again whenever it draws a pane through its bitmap, at times
+    // at a shifted origin: a strip only moved keeps the tabs the writer scrolled to.
+    const bool OnlyMoved = RectW(AAllRect) == RectW(FAllRect) && RectH(AAllRect) == RectH(FAllRect) &&
+                           LeftMargin == FLeftMargin && RightMargin == FRightMargin;
     FLeftMargin = LeftMargin;
     FRightMargin = RightMargin;
     SetAllRect(AAllRect);
     RefreshMaxStartTabIndex();
+    if (OnlyMoved) {
+        RefreshOffset();
+        return;
+    }
     // A wider strip may hold the tabs from an earlier start: the strip scrolls back so that no
     // room is left empty behind a scroll button. A strip that holds every tab shows them from the
     // first, even where the largest start (which keeps room free at the end) is above 0.
@@ -598,12 +607,14 @@ void TPartsTab::DrawRoundTab(int32_t Index, const TRect& R, bool& Stop) {
     DrawTabButton(Index);
 }
 
+// Cut to the strip: the hidden tab before the first shown one lies mostly outside it, and its
+// press gap above the strip's top.
 void TPartsTab::DrawTrapezoidRightSide(const TRect& R, TAlphaColor Color, bool Pressed) {
     const int32_t Edge = FEdgeWidth;
-    AllDrawFillTriangle(TPoint{R.Right - 1, R.Top}, TPoint{R.Right - 1 + Edge, R.Top},
-                        TPoint{R.Right - 1, R.Bottom - Edge / 2}, Color);
-    AllDrawSolidLine(R.Left, R.Top + 1, R.Right, R.Top + 1, 1, Color);
-    if (Pressed) AllDrawFillRect(TRect{R.Left, R.Top - MouseDownOffset, R.Right, R.Top + 1}, Color);
+    AllDrawFillTriangleClip(TPoint{R.Right - 1, R.Top}, TPoint{R.Right - 1 + Edge, R.Top},
+                            TPoint{R.Right - 1, R.Bottom - Edge / 2}, Color, 1, FAllRect);
+    AllDrawLineClip(R.Left, R.Top + 1, R.Right, R.Top + 1, 1, lkSolid, Color, 1, ekFlat, FAllRect);
+    if (Pressed) AllDrawFillRectClip(TRect{R.Left, R.Top - MouseDownOffset, R.Right, R.Top + 1}, FAllRect, Color, 1);
 }
 
 void TPartsTab::DrawTrapezoidTab(int32_t Index, const TRect& R, bool& Stop) {

@@ -131,6 +131,26 @@ TEST_F(PartsTabTest, ScrollingKeepsTheSelectedTabInView) {
     EXPECT_EQ(T->StartTabIndex(), Start - 1);
 }
 
+// The window lays its parts out again, at times at a shifted origin, whenever it draws a pane
+// through its bitmap: a strip moved without a change of size keeps the tabs the writer scrolled
+// to, even with the selected tab scrolled out before them.
+TEST_F(PartsTabTest, AStripMovedWithoutAChangeOfSizeKeepsItsScroll) {
+    for (const TTabKind Kind : {tktrapezoid, tkRoundTab}) {
+        const TRect Strip = Kind == tktrapezoid ? TRect{0, 0, 600, 40} : TRect{0, 50, 600, 90};
+        auto* T = AddTabs(Names(20), Strip, Kind, Kind == tkRoundTab);
+        T->SetTabIndex(2);
+        Form.Show();
+        for (int32_t i = 0; i < 5; ++i) Wheel(Form, 300, Strip.Top + 20, 0, -120);
+        const int32_t Start = T->StartTabIndex();
+        ASSERT_GT(Start, 2) << Kind;
+        const int32_t FirstLeft = T->TabRectOnWindow(Start).Left;
+        T->ReflectRect(MovedRect(Strip, -150, -100), 0, 0);
+        T->ReflectRect(Strip, 0, 0);
+        EXPECT_EQ(T->StartTabIndex(), Start) << Kind;
+        EXPECT_EQ(T->TabRectOnWindow(Start).Left, FirstLeft) << Kind;
+    }
+}
+
 TEST_F(PartsTabTest, InvalidIndicesAreIgnored) {
     auto* T = AddTabs(u"一,二,三");
     T->SetTabIndex(2);
@@ -282,6 +302,25 @@ TEST_F(PartsTabTest, VerticalStripDrawsInsideItself) {
     const TDrawImage Image = Form.Drawn();
     EXPECT_EQ(BoxNot(Image, TRect{0, 151, 200, 190}, FormGround), TRect{});
     EXPECT_GT(Image.InkCount(T->InMarginRect()), 0);
+}
+
+// Scrolled on, a trapezoid strip shows the right edge of the tab before its first one; that
+// hidden tab lies mostly outside the strip, and nothing of it is drawn there (above the strip
+// lies the editor's page, to its left the status label).
+TEST_F(PartsTabTest, TheHiddenTabPeeksInOnlyInsideTheStrip) {
+    const TRect Strip{120, 60, 420, 90};
+    auto* T = AddTabs(Names(8), Strip, tktrapezoid, false);
+    T->SetTabIndex(7);
+    ASSERT_GT(T->StartTabIndex(), 0);
+    ASSERT_LT(T->TabRectOnWindow(T->StartTabIndex() - 1).Left, Strip.Left);
+    const TDrawImage Image = Form.Drawn();
+    EXPECT_EQ(BoxNot(Image, TRect{0, Strip.Top - 20, Strip.Right + 20, Strip.Top}, FormGround), TRect{}) << "above the strip";
+    EXPECT_EQ(BoxNot(Image, TRect{0, Strip.Top, Strip.Left, Strip.Bottom}, FormGround), TRect{}) << "left of it";
+    // The edge still peeks in beside the first shown tab.
+    const TRect First = T->TabRectOnWindow(T->StartTabIndex());
+    EXPECT_GT(CountColour(Image, TRect{First.Left - T->EdgeWidth(), Strip.Top, First.Left, Strip.Bottom},
+                          T->Cust().BackColor),
+              0);
 }
 
 }  // namespace

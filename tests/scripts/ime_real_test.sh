@@ -21,6 +21,11 @@ work=$(mktemp -d /tmp/vellumo-ime-XXXXXX)
 chmod 755 "$work"
 home="$work/home"
 mkdir -p "$home/.config/mozc"
+# The program's single-instance lock and socket live in the runtime folder; without one of its
+# own every session of this user (nobody) meets in one shared folder in /tmp, and a program one
+# session starts hands its files to another session's program.
+mkdir -p "$home/run"
+chmod 700 "$home/run"
 # Mozc starts in direct input unless told otherwise.
 cat > "$home/.config/mozc/ibus_config.textproto" <<'T'
 engines {
@@ -69,9 +74,9 @@ S
 if [ "$(id -u)" -eq 0 ]; then
   chown -R nobody:nogroup "$work"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
+    env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 else
-  env -i PATH=/usr/bin:/bin HOME="$home" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" VELLUMO_TEST_HOME="$home" WORK="$work" BIN="$bin" PROGRAM="$program" FILTER="$filter" bash -c "$session"
 fi
 rc=$?
 
