@@ -145,8 +145,8 @@ void TPartsTab::ReflectAllRect(const TRect& R) {
 
 void TPartsTab::ReflectRect(const TRect& AAllRect, int32_t LeftMargin, int32_t RightMargin) {
     if (AAllRect == FAllRect && LeftMargin == FLeftMargin && RightMargin == FRightMargin) return;
-    // The window lays its parts out again whenever it draws a pane through its bitmap, at times
-    // at a shifted origin: a strip only moved keeps the tabs the writer scrolled to.
+    // The window lays its parts out again on many redraws: a strip only moved, not resized,
+    // keeps the tabs the writer scrolled to.
     const bool OnlyMoved = RectW(AAllRect) == RectW(FAllRect) && RectH(AAllRect) == RectH(FAllRect) &&
                            LeftMargin == FLeftMargin && RightMargin == FRightMargin;
     FLeftMargin = LeftMargin;
