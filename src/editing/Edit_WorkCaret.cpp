@@ -38,6 +38,8 @@
 //   document-information label when it shows the caret's place.
 // - The caret's rectangle is read after the move, and keeping it in view also runs for a move that
 //   does not change the caret, so a caret out of view is scrolled back.
+// - A line step forward from the edit range's last line (free caret, cells: the motion rule does
+//   not clamp) leaves the caret where it is, also when the empty lines after the text are in view.
 // - A move clears a selection it does not extend also when the target equals the caret (Ctrl+End or
 //   Down at the text's end right after select-all); a click on the caret's own place clears it too.
 // - Line start, text start, the paragraph-start move and the paragraph and heading moves keep typed
@@ -486,6 +488,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (D == cdBack || D == cdForward) {
         Target = GetMoveCaret(FWin, FWork, FCaret, D, T);
         RefreshColumn = T != mcLine;
+        // The free caret's and the cells' line step leaves its target unclamped; from the range's
+        // last line there is no line to step to (a manuscript's empty columns after the text end
+        // are in view, so no scroll would set it back): the caret stays.
+        if (Target.LineNo > SE.FEditEndLineNo && FCaret.LineNo >= SE.FEditEndLineNo) Target = FCaret;
     } else {
         Target = ACaret;
         if (W.Now.FreeCaretEnable && Target.LineNo > SE.FEditEndLineNo) Target = MakeCaret(1, SE.FEditEndLineNo);
