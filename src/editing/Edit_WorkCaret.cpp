@@ -22,8 +22,9 @@
 //   caret places (DrawOldCaretNewCaret, and the status bar with dikCaret), or one full repaint
 //   through the stop-draw bracket (also when a selection starts or ends, in box mode, and when the
 //   move changes the governing heading while the fixed heading band, the outline bar or the diary
-//   bar shows it, or moves the continuous view's page header and footer onto another page: those
-//   lie outside the caret's lines). The
+//   bar shows it, scrolls the outline list by centring its row (also within one chapter), or moves
+//   the continuous view's page header and footer onto another page: those lie outside the caret's
+//   lines). A move to the caret's own place that only scrolls the outline list paints it too. The
 //   multi-edit condition of the fast line scroll is not applied (both outcomes paint the same
 //   picture). The two caret places are chosen only in an undivided window: the other panes' carets
 //   follow without drawing, so redrawing the focused pane's two places would leave their old
@@ -37,6 +38,8 @@
 //   document-information label when it shows the caret's place.
 // - The caret's rectangle is read after the move, and keeping it in view also runs for a move that
 //   does not change the caret, so a caret out of view is scrolled back.
+// - A line step forward from the edit range's last line (free caret, cells: the motion rule does
+//   not clamp) leaves the caret where it is, also when the empty lines after the text are in view.
 // - A move clears a selection it does not extend also when the target equals the caret (Ctrl+End or
 //   Down at the text's end right after select-all); a click on the caret's own place clears it too.
 // - Line start, text start, the paragraph-start move and the paragraph and heading moves keep typed
@@ -476,6 +479,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     const RScrollVolume OldScroll = W.Scroll ? W.Scroll->ScrollVolume() : RScrollVolume{};
     const bool SelectedBefore = W.Select && W.Select->Selected();
     const int32_t OldHeading = W.Now.HeadingStringNo;
+    const int32_t OldSidebarY = HasWin ? FWin->SidebarScrollY : 0;
     const int32_t OldNombrePage = W.Nombre ? W.Nombre->ContinuousViewPageIndex() : -1;
 
     // 2. The target.
@@ -484,6 +488,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (D == cdBack || D == cdForward) {
         Target = GetMoveCaret(FWin, FWork, FCaret, D, T);
         RefreshColumn = T != mcLine;
+        // The free caret's and the cells' line step leaves its target unclamped; from the range's
+        // last line there is no line to step to (a manuscript's empty columns after the text end
+        // are in view, so no scroll would set it back): the caret stays.
+        if (Target.LineNo > SE.FEditEndLineNo && FCaret.LineNo >= SE.FEditEndLineNo) Target = FCaret;
     } else {
         Target = ACaret;
         if (W.Now.FreeCaretEnable && Target.LineNo > SE.FEditEndLineNo) Target = MakeCaret(1, SE.FEditEndLineNo);
@@ -624,6 +632,9 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (RefreshColumn) RefreshDefaultColPosition();
     if (HasWin && FWin->Now.ShowOutlinebar && FWin->ScrollbarSidebar) FWin->ScrollbarSidebar->AdjustSidebarForSelectLine();
     if (HasWin) FWin->EndStopNoDraw();
+    // Centring the outline's row may scroll the list also when the chapter stays the same (the
+    // first move after the bar opened with the row in view, or after the list was scrolled away).
+    const bool SidebarMoved = HasWin && FWin->SidebarScrollY != OldSidebarY;
 
     // 9. A move of the user's to the same place (Ctrl+End at the text's end, Down on the last
     // line) still ends a selection that it does not extend: after select-all the caret stands at
@@ -632,7 +643,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (!Changed && UserMove && !(Undo && Undo->UndoRedoExecuting()) && W.Select && W.Select->Selected() &&
         !W.Select->GetIsSelecting())
         W.Select->ClearSelect(true);
-    if (!Changed && ScrollSame) return;
+    if (!Changed && ScrollSame && !SidebarMoved) return;
 
     // 10. The other panes show the same document: their carets follow, once.
     if (!Synchronizing && HasWin && FWin->WinStyle.WorkDivideKind != wdNoDivide) {
@@ -657,13 +668,14 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
 
     // 12. One drawing: the cheapest that shows the same picture as a full repaint. A move into
     // another chapter changes the fixed heading band and the outline's or diary's marked row,
-    // which lie outside the caret's lines: the whole window.
+    // and a scrolled outline list all its rows, which lie outside the caret's lines: the whole
+    // window.
     if (HasWin) {
         const bool HeadingShown = W.Now.HeadingFixVisible || FWin->Now.ShowOutlinebar || FWin->Now.ShowDiarybar;
         // The continuous view's page header and footer show the caret's page: a move onto another
         // page changes them, and they lie outside the caret's lines (a scroll redraws them itself).
         const bool NombreMoved = ScrollSame && W.Nombre && W.Nombre->ContinuousViewPageIndex() != OldNombrePage;
-        const TRepaintKind Kind = (HeadingShown && W.Now.HeadingStringNo != OldHeading) || NombreMoved
+        const TRepaintKind Kind = (HeadingShown && W.Now.HeadingStringNo != OldHeading) || NombreMoved || SidebarMoved
                                       ? rkFull
                                       : ChooseRepaint(D, T, OldScroll, ScrollSame, NewInside, OldInside, SelectedBefore);
         const bool SystemCaret = AppOption().SystemCaretEnable && JumpSystemCaret();

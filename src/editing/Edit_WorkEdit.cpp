@@ -12,7 +12,9 @@
 //   before it touches the text (a point outside the string, a reversed delete range:
 //   std::out_of_range) or is done.
 // - After a step every pane's caret stands exactly at the input end (JumpStringPoint, also beside
-//   hidden markup).
+//   hidden markup). Every pane of the document is analysed before any pane's caret moves: a move
+//   brings the other panes' carets along, and a pane scrolled there would lay out (and keep) rows
+//   from tables that do not describe the changed text yet.
 // - The sidebar's rows (outline, bookmarks, find hits) are built again after a step that analysed
 //   the whole text or changed the body's line count: their body line numbers moved.
 // - Bookmarks (step, undo and redo alike, MoveBookmarksAfterEdit): one on a deleted string goes to
@@ -382,17 +384,20 @@ void TEditWorkEdit::ExecuteEdit(const RStringPoint& DelStartSP, const RStringPoi
                            EditConnectKind, OldSelected, OldSelS, OldSelE, OldCaretSP, BoxMode);
             String Failure;
             try {
-                bool First = true;
+                std::vector<TWork*> Panes;
                 if (FWin) {
                     for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
                         TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
                         if (!Other || Other->TextFile != W.TextFile || !Other->Edit) continue;
                         Other->Edit->FForceNeedAllAnalyze = Other->Edit->FForceNeedAllAnalyze || FForceNeedAllAnalyze;
-                        RefreshWorkAfterEdit(Other, BoxMode || !BoxInput.empty(), First);
-                        First = false;
+                        Panes.push_back(Other);
                     }
                 }
-                if (First) RefreshWorkAfterEdit(FWork, BoxMode || !BoxInput.empty(), true);
+                if (Panes.empty()) Panes.push_back(FWork);
+                std::vector<RPaneAnalysed> Analysed;
+                for (TWork* Pane : Panes)
+                    Analysed.push_back(AnalyzeWorkAfterEdit(Pane, BoxMode || !BoxInput.empty(), Analysed.empty()));
+                for (size_t I = 0; I < Analysed.size(); ++I) RefreshWorkAfterEdit(Analysed[I], I == 0);
             } catch (const std::exception& E) {
                 Failure = ErrorText(E);
             }
@@ -471,7 +476,7 @@ void MoveBookmarksAfterEdit(TNumberList* List, const RStringPoint& S, const RStr
     for (int32_t N : Items) List->AddNumber(N);
 }
 
-void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane) {
+TEditWorkEdit::RPaneAnalysed TEditWorkEdit::AnalyzeWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane) {
     TWork& W = *Work;
     TEditWorkAnalyze& A = *W.Analyze;
     const REditResult& R = FEditResult;
@@ -499,6 +504,17 @@ void TEditWorkEdit::RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPa
         A.AnalyzeLineInfoEdited(S.StringNo, E.StringNo, IE.StringNo);
         W.StartEnd->RefreshEditStartEndLineNo();
     }
+    return RPaneAnalysed{Work, Whole, OldLineCount};
+}
+
+void TEditWorkEdit::RefreshWorkAfterEdit(const RPaneAnalysed& Pane, bool FirstPane) {
+    TWork* Work = Pane.Work;
+    TWork& W = *Work;
+    TEditWorkAnalyze& A = *W.Analyze;
+    const REditResult& R = FEditResult;
+    const RStringPoint& IE = R.InputEndSP;
+    const bool Whole = Pane.Whole;
+    const int32_t OldLineCount = Pane.OldLineCount;
     // 4.
     RCaret NewCaret = W.Caret->StringPointToCaret(IE);
     NewCaret.AfterIsMarkup = false;

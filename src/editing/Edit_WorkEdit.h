@@ -331,7 +331,16 @@ private:
                         const String& InputStr, const ABoxPositions& BoxDel, const ABoxPositions& BoxInput,
                         TEditConnectKind Kind, bool OldSelected, const RStringPoint& OldSelectStartSP,
                         const RStringPoint& OldSelectEndSP, const RStringPoint& OldCaretSP, bool BoxMode);
-    void RefreshWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane);
+    // After the text changed: every pane of the document is analysed first, then each one's
+    // caret, view and bars follow (a pane's caret move brings the others along, which must not
+    // lay out a text their tables do not describe yet).
+    struct RPaneAnalysed {
+        TWork* Work = nullptr;
+        bool Whole = false;
+        int32_t OldLineCount = 0;
+    };
+    RPaneAnalysed AnalyzeWorkAfterEdit(TWork* Work, bool BoxMode, bool FirstPane);
+    void RefreshWorkAfterEdit(const RPaneAnalysed& Pane, bool FirstPane);
     void AddEditUndo(TEditConnectKind EditConnectKind, bool BoxMode);
     AScrollVolume GetScrollVolumes() const;
     void ExecuteModified();

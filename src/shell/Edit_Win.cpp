@@ -551,11 +551,12 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
 // memos and lists (`PartsScrollbarActiveBarSize`/`DeactiveBarSize` from the DPI-scaled
 // `UiMenuScrollbarActiveSize`/`DeactiveSize`, the grab and bar opacities from
 // `PartsMenuScrollbarGrabOpacity`/`BarOpacity`); the sidebar scrollbar sizes (DPI-scaled options)
-// when the sidebar shows; `PartsMouseCursorSize := All_CursorBaseSize()`; unless the style is a
-// sidebar-only editor the action bar's buttons and, with the toolbar shown, the toolbar's enabled
-// states (`RefreshActionbarVisibleAndEnable`, `RefreshToolbar`; the parts were rebuilt with every
-// button on; a return from a sidebar-only style refreshes the file tab first); focus on the main
-// pane and the form's input method detached while the main pane is read-only (`SetStopIme`;
+// when the sidebar shows; `PartsMouseCursorSize := All_CursorBaseSize()`; focus on the main pane
+// (before the bars ask the focused pane: the other pane of a divided style left behind would
+// answer); unless the style is a sidebar-only editor the action bar's buttons and, with the
+// toolbar shown, the toolbar's enabled states (`RefreshActionbarVisibleAndEnable`,
+// `RefreshToolbar`; the parts were rebuilt with every button on; a return from a sidebar-only
+// style refreshes the file tab first); the form's input method detached while the main pane is read-only (`SetStopIme`;
 // another style gives it back), the main pane's fast-scroll switches again (the sidebar is known
 // at that point), the sidebar's look from the main pane, its scrollbar, and by kind: note
 // (`RefreshNotebar(Main, 0)`; the find bar needs nothing here: its list finds the hits again each
@@ -649,6 +650,9 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
             Now.SidebarScrollbarDeactiveSize = ScreenDpiScale(Option.SidebarScrollbarDeactiveSize);
         }
         PartsMouseCursorSize = All_CursorBaseSize();
+        // The focus goes back to the main pane before the bars ask it: a pane of the style left
+        // (the other pane of a divided style) would answer for buttons of a window without it.
+        FFocusWorkPain = wpMain;
         // The bars' buttons follow the document and panes now bound: the action bar shows the
         // buttons the document has lists for, the toolbar greys what cannot run (the parts
         // were rebuilt above with every button on).
@@ -660,7 +664,6 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
             }
         }
 
-        FFocusWorkPain = wpMain;
         TWork* Main = MainWork();
         // A read-only main pane takes no input method; another style gives it back.
         FForm->SetStopIme(Main && Main->Now.StopEdit);

@@ -12,6 +12,7 @@
 #include "drawing/All_SystemCaret.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
+#include "platform/Vcl_String.h"
 #include "settings/Edit_AppOption.h"
 
 namespace {
@@ -185,6 +186,30 @@ TEST(CaretConversion, FreeCaretPlacesSurviveANewLayout) {
         EXPECT_EQ(Show(P.Caret().Caret()), Show(Placed));
         // Typing would still pad from the line's edge: the string point is the line's end or start.
         EXPECT_EQ(Show(P.Caret().StringPoint()), Show(P.Caret().CaretToStringPoint(Placed)));
+    }
+}
+
+// The free caret steps from line to line without clamping: on the text's last line a step to the
+// next line finds none and the caret stays, also where the empty lines after the text end are in
+// view (a manuscript's blank columns), in both writing directions.
+TEST(CaretMove, ALineStepFromTheLastLineStaysOnIt) {
+    for (const char16_t* Style : {u"原稿用紙升目", u"標準"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        CaretTestPane P(Style, {u"あいう", u"かき"}, [](RWorkStyle& S) {
+            S.FreeCaretEnable = true;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 20;
+        });
+        ASSERT_TRUE(P.Now().FreeCaretEnable);
+        const int32_t Last = P.Work().StartEnd->FEditEndLineNo;
+        for (const RCaret& From : {RCaret{3, Last, false}, RCaret{6, Last, false}}) {
+            P.Caret().JumpCaret(From, cdNone, mcNormal);
+            const RCaret Placed = P.Caret().Caret();
+            const RStringPoint Point = P.Caret().StringPoint();
+            P.Caret().CaretLineForward();
+            EXPECT_EQ(Show(P.Caret().Caret()), Show(Placed));
+            EXPECT_EQ(Show(P.Caret().StringPoint()), Show(Point));
+        }
     }
 }
 

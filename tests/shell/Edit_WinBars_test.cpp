@@ -27,6 +27,7 @@
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Timer.h"
 #include "parts/Parts_ListBox.h"
 #include "platform/Vcl_Screen.h"
@@ -537,6 +538,42 @@ TEST(AfterPanes, FirstNoteShowsTheActionbarsNoteButton) {
     }
     ASSERT_NE(W.Analyze->StringNoText(0).find(u"=ntねこ]"), String::npos);
     EXPECT_TRUE(Bar->ButtonItem(4).Visible);
+}
+
+// Leaving a divided style from its other pane: the action bar and the toolbar answer for the main
+// pane of the style taken (its outline button; save and undo enabled after typing), as in a
+// window opened on that style.
+TEST(AfterPanes, LeavingADividedStyleFromItsOtherPaneShowsTheMainPanesButtons) {
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "□第一章\n本文です。\n")});
+    TWin& Win = *T.App->Win;
+    TAppOption& O = T.App->Option();
+    O.ActionbarVisible = O.ToolbarVisible = true;
+    TEditTextFile* Doc = Win.EditFile->GetTextFile();
+    Doc->Option()->FileStyleName = u"分割横";
+    Win.ReflectWinStyle(true, false, false, false, true);
+    ASSERT_NE(Win.GetWork(wpSub1), nullptr);
+    Win.FocusWork()->Edit->Input(u"晴れ");
+    Win.ChangeWork(wpSub1);
+    ASSERT_EQ(Win.FFocusWorkPain, wpSub1);
+    Doc->Option()->FileStyleName = u"標準";
+    Win.ReflectWinStyle(true, false, false, false, true);
+    ASSERT_TRUE(Win.MainWork()->WorkStyle.OutlineEnable);
+    auto* Actions = dynamic_cast<TPartsButtonbar*>(Win.Actionbar);
+    ASSERT_NE(Actions, nullptr);
+    ASSERT_GT(Actions->ButtonCount(), 1);
+    EXPECT_TRUE(Actions->ButtonItem(1).Visible);
+    TPartsButtonbar* Tools = Win.EditParts->Toolbar;
+    ASSERT_NE(Tools, nullptr);
+    int32_t Checked = 0;
+    for (int32_t I = 0; I < Tools->ButtonCount(); ++I) {
+        const int32_t Command = Tools->GetButtonCommandNo(I);
+        if (Command != cmFileSave && Command != cmUndo) continue;
+        SCOPED_TRACE(Command);
+        EXPECT_TRUE(Tools->GetButtonEnable(I));
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, 2) << "the default toolbar holds save and undo";
 }
 
 // The program's own edit boxes and memos select and show their caret in the main pane's colours;

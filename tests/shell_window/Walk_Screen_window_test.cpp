@@ -429,6 +429,33 @@ TEST(ScreenWalkSteps, SwitchingPanesByKeyRepaintsBothPanes) {
     }
 }
 
+// The outline list centres the caret's chapter at every caret move: when the outline bar opened
+// with that row already in view, the first move inside the chapter scrolls the list, and the
+// display shows the scrolled list, not the one from before the move.
+TEST(ScreenWalkSteps, ACaretMoveThatScrollsTheOutlineRepaintsIt) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const char16_t* Style : {u"縦書き", u"標準"}) {
+        Walker W(WalkCase{"outline", Style, {}}, 1);
+        // A chapter in the list's lower half, the caret inside its first paragraph; the pointer
+        // on the text, away from the list.
+        W.Win->FocusWork()->Caret->JumpStringPoint(RStringPoint{3, 81}, cdNone, mcLeap);
+        const TRect Body = W.Win->FocusWork()->BodyRect();
+        const TPoint P = W.Form->ClientToScreen(TPoint{(Body.Left + Body.Right) / 2, (Body.Top + Body.Bottom) / 2});
+        Xdo({"mousemove", std::to_string(P.X), std::to_string(P.Y)}, 100);
+        EXPECT_EQ(W.After("toggle outline bar",
+                          [&] {
+                              ExecuteCommand(W.Win, cmOutlinebar);
+                              W.Win->ActiveEditor();
+                              Pump(100);
+                          }),
+                  "");
+        ASSERT_TRUE(W.Win->Now.ShowOutlinebar);
+        ASSERT_EQ(W.Win->SidebarScrollY, 0);
+        EXPECT_EQ(W.After("caret End", [] { Xdo({"key", "End"}, 120); }), "");
+        EXPECT_GT(W.Win->SidebarScrollY, 0);
+    }
+}
+
 // A horizontal, a vertical and a manuscript style to start from (the walk switches among them).
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
                          testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11, 5002, 5006}},
