@@ -174,7 +174,9 @@ bool TEditTextFile::ConfirmLossBeforeSave(const RTextFileBytes& Bytes) {
 
 bool TEditTextFile::SaveFile() {
     if (!All_DirectoryExists(All_FilePath(FFileNameWithPathWithExt))) {
-        Tell(u"パスが存在しないため保存することができません。");
+        // The writer learns which document could not be saved and where it was to go: with
+        // several documents open, the message alone names neither.
+        Tell(u"パスが存在しないため保存することができません。\r\n" + FFileNameWithPathWithExt);
         return false;
     }
     try {

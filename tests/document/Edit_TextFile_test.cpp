@@ -549,7 +549,7 @@ TEST_F(EditTextFile, QuestionsGoThroughTheDocumentsEvents) {
     file.OnMessage = [&](const String& Mes) { told = Mes; };
     file.SetFileNameWithPathWithExt(dir + u"gone/lossy.txt");
     EXPECT_FALSE(file.SaveFile());
-    EXPECT_EQ(told, u"パスが存在しないため保存することができません。");
+    EXPECT_EQ(told, u"パスが存在しないため保存することができません。\r\n" + dir + u"gone/lossy.txt");
 }
 
 // EUC-JP as a standard encoder writes it comes back byte for byte without a question; a file
