@@ -3,6 +3,8 @@
 
 #include "parts/Parts_EditNumber.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "base/All_Mouse.h"
@@ -12,7 +14,20 @@
 
 namespace {
 const String TriangleFontName = u"Segoe UI Symbol";
+
+// The field shows digits: beyond seven digits the settings' form turns to an exponent
+// ("1.000000E+008"), which a writer cannot read back as the number typed.
+String NumberText(float Value, int32_t Decimal, bool Plus) {
+    const String Text = SingleToText(Value, Decimal, Plus);
+    if (Text.find(u'E') == String::npos) return Text;
+    char Buffer[80];
+    const std::to_chars_result R = std::to_chars(Buffer, Buffer + sizeof Buffer, static_cast<double>(Value),
+                                                 std::chars_format::fixed, std::clamp(Decimal, 0, 18));
+    String Fixed = Plus && Value > 0 ? String(u"+") : String();
+    for (const char* C = Buffer; C != R.ptr; ++C) Fixed += static_cast<Char>(*C);
+    return Fixed;
 }
+}  // namespace
 
 TPartsEditNumber::TPartsEditNumber(TFormBase* Form) : TPartsEditDrop(Form) {
     IsNumber = true;
@@ -30,7 +45,7 @@ void TPartsEditNumber::SetNumberSingle(float Value) {
     if (Value < static_cast<float>(Min)) Value = static_cast<float>(Min);
     if (Value > static_cast<float>(Max)) Value = static_cast<float>(Max);
     FNumber = Value;
-    SetText(SingleToText(Value, Decimal, PlusSimbol));
+    SetText(NumberText(Value, Decimal, PlusSimbol));
 }
 
 void TPartsEditNumber::ReflectAllRect(const TRect& AAllRect) {

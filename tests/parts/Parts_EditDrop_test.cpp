@@ -232,6 +232,15 @@ TEST_F(PartsEditNumberTest, ValuesAreWrittenInsideMinAndMaxWithTheirTexts) {
     EXPECT_EQ(Number->Text(), u"-2");
     EXPECT_EQ(Number->NumberInteger(), -2);
     EXPECT_FALSE(Number->ButtonVisible(ebkInRight));
+    // Large counts (a deadline of characters) are shown in digits, not as an exponent.
+    Number->Max = 1000000000;
+    Number->PlusSimbol = false;
+    Number->SetNumberSingle(100000000);
+    EXPECT_EQ(Number->Text(), u"100000000");
+    EXPECT_EQ(Number->NumberInteger(), 100000000);
+    Number->Decimal = 1;
+    Number->SetNumberSingle(12345678);
+    EXPECT_EQ(Number->Text(), u"12345678.0");
 }
 
 TEST_F(PartsEditNumberTest, TrianglesStepTheNumberShown) {
