@@ -133,9 +133,13 @@ bool StartsScene(const String& L, const RMarkupStatus& MarkupStatus) {
 }
 
 // The speaker name as the summary lists it: the text before the dialogue opens, less a final
-// "Ｎ" (narration) and then a final "Ｍ" (monologue).
+// "Ｎ" (narration) and then a final "Ｍ" (monologue). The statistics read the text as laid out,
+// where short names are spaced out to the name width ("太　郎") and indented; spaces are no part
+// of a name, so one speaker is listed once however the line was laid out.
 String SpeakerName(const String& L, int32_t Open) {
-    String Name = Copy(L, 1, Open - 1);
+    String Name;
+    for (Char C : Copy(L, 1, Open - 1))
+        if (C != u' ' && C != u'　') Name.push_back(C);
     if (!Name.empty() && Name.back() == u'Ｎ') Name.pop_back();
     if (!Name.empty() && Name.back() == u'Ｍ') Name.pop_back();
     return Name;

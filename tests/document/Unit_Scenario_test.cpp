@@ -188,6 +188,22 @@ TEST(ScenarioTest, SummarySplitsSpeakersAtTheSettingsBracket) {
     EXPECT_EQ(Names, AString{u"花子"});
 }
 
+TEST(ScenarioTest, SummaryListsASpeakerOnceHoweverTheNameIsLaidOut) {
+    // The statistics read the text as laid out: names of one and two characters spaced out to
+    // the name width, one-character names also indented.
+    TStringList L;
+    L.Add(u"１　○駅");
+    L.Add(u"太　郎「遅かったな」");
+    L.Add(u"太郎Ｍ「まだだ」");
+    L.Add(u"　犬　「ワン」");
+    L.Add(u"犬Ｎ「クウン」");
+    AString Names;
+    float Page, Ratio, Average, Time;
+    GetScenarioInfo(&L, 60, 30, false, Markup(false, false), Page, Ratio, Average, Time, Names);
+    EXPECT_EQ(Names, (AString{u"太郎", u"犬"}));
+    EXPECT_FLOAT_EQ(Ratio, 4.0f / 5);
+}
+
 TEST(ScenarioTest, PageCountAndTimeDropsTrailingEmptyLines) {
     TStringList L;
     L.Add(u"○部屋");

@@ -1383,6 +1383,18 @@ TEST(EditFileInfo, ScriptFiguresCountTheTextAsLaidOut) {
     EXPECT_FLOAT_EQ(Info.DaihonPage, 3.0f / ScenarioPageLineCount);
 }
 
+// A two-character name is spaced out to the name width in the laid-out text; its speaker is
+// still one speaker with the monologue of the same name.
+TEST(EditFileInfo, ScriptSpeakersAreCountedOnceWhateverTheLayout) {
+    FileWindow W;
+    W.Open("drama.txt", "○公園\n太郎「ただいま」\n太郎Ｍ「よし」\n犬「ワン」\n");
+    ChangeFileStyle(u"脚本", true);
+    RScenarioInfo Info;
+    W.T.FileDialogs.ScenarioInfoView = [&](const RScenarioInfo& I) { Info = I; };
+    ASSERT_TRUE(W.Files().ExecuteScenarioInfoView());
+    EXPECT_EQ(Info.SerifuNames, (AString{u"太郎", u"犬"}));
+}
+
 TEST(EditFileAutoSave, TheTimerSavesOneIntervalAfterTheEditOnTheTestClock) {
     FileWindow W;
     AppOption().AutoSaveTimerInterval = 2;
