@@ -176,6 +176,7 @@ struct TextStore {
     String Wide;    // Decoded
     TBytes Bytes;   // Utf8, Utf16Le
     size_t Begin = 0;  // the first byte after the byte-order marks
+    bool Damaged = false;  // the bytes break off inside a character of the form the mark names
 
     size_t Size() const {
         switch (Kind) {
@@ -228,6 +229,7 @@ struct TextStore {
         Bytes.clear();
         Bytes.shrink_to_fit();
         Begin = 0;
+        Damaged = false;
     }
 };
 
@@ -264,6 +266,8 @@ void TakeIniBytes(TBytes bytes, TextStore& text) {
     auto decode = [&](QStringDecoder::Encoding e, qsizetype skip) {
         QStringDecoder d(e, QStringDecoder::Flag::Stateless);
         text.Wide = DecodeInto(d, p + skip, n - skip);
+        // A byte-order mark names the form: bytes that do not fit it were cut off or spoilt.
+        text.Damaged = d.hasError() || ((e == QStringDecoder::Utf16LE || e == QStringDecoder::Utf16BE) && n % 2 != 0);
     };
     auto keep = [&](TextStore::Form kind, size_t begin) {
         text.Kind = kind;
@@ -517,6 +521,8 @@ bool TMemIniFile::Reload() {
 }
 
 TIniLoadResult TMemIniFile::LoadResult() const { return FImpl->LoadResult; }
+
+bool TMemIniFile::TextDamaged() const { return FImpl->Text.Damaged; }
 
 String TMemIniFile::ReadString(const String& section, const String& ident, const String& def) const {
     const Section* s = FImpl->FindSection(section);

@@ -59,6 +59,10 @@ public:
     TIniLoadResult LoadResult() const;
     // The file exists but could not be read: its contents are unknown to this object.
     bool LoadFailed() const { return LoadResult() != ilOk && LoadResult() != ilMissing; }
+    // The file read has a byte-order mark but breaks off inside a character, or holds bytes the
+    // mark's form cannot hold (a file cut short in transfer): what it says is read as far as it
+    // goes, with U+FFFD in place of the broken character.
+    bool TextDamaged() const;
 
     // A missing key gives Default; a key with an empty value gives the empty text.
     String ReadString(const String& section, const String& ident, const String& def) const;
