@@ -1,7 +1,8 @@
 // - An application ini that exists but cannot be read is reported once by `ReadIniAppOption`
 //   through `RaiseErrorMessage` ("設定の読み込みエラー", with the reason), the options keep their defaults,
 //   and `WriteIniAppOption` (the write at exit included) never writes over it in this process
-//   (`IniFileUnreadable`). A document option file that cannot be read is not written over either. A
+//   (`IniFileUnreadable`). One cut short or spoilt under its byte-order mark is read as far as it
+//   goes and that is said once, with the file. A document option file that cannot be read is not written over either. A
 //   readable ini in a folder that cannot be written keeps its settings; the failed write is
 //   reported.
 // - Key assignments by command: `GetCustomCommandOfShortcut`, `KeyCustomizeIsUseDefaultShortcut`
@@ -293,6 +294,11 @@ void TAppOption::ReadIniAppOption() {
         ShowFailureMessage(u"設定ファイルを読み込めませんでした。\r\n" + Ini.FileName() + u"\r\n" +
                            IniLoadFailureText(Ini.LoadResult()) +
                            u"\r\n\r\n既定の設定で起動します。このファイルは書き換えません。");
+    // A file cut short (a full disk, a copy broken off) reads as far as it goes; the next write
+    // keeps that much, so the writer is told now that the settings after the break are gone.
+    else if (Ini.TextDamaged())
+        ShowFailureMessage(u"設定ファイルが途中で切れているか、壊れています。\r\n" + Ini.FileName() +
+                           u"\r\n\r\n読み込めたところまでの設定で起動します。");
     for (int32_t i = FirstApplicationOption; i <= LastApplicationOption; ++i) {
         const auto Index = static_cast<TOptionIndex>(i);
         SetValue(Index, ReadIniOptionValue(Ini, OptionSection, 0, GetOptionDefault(Index), Index));

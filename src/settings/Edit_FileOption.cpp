@@ -149,9 +149,15 @@ bool TEditFileOption::WriteIniFileOption() {
         WriteIniOptionValue(*FIniFile, FSectionName, 0, GetOptionDefault(index), GetValue(index), index);
     }
     int error = 0;
-    if (FIniFile->UpdateFile(&error)) return true;
+    if (FIniFile->UpdateFile(&error)) {
+        FWriteFailureReported = false;
+        return true;
+    }
     // The bookmarks and the rest would be gone at the next opening without a word: the writer
-    // learns it now, while the document still shows them.
+    // learns it now, while the document still shows them. Once: with a read-only file every
+    // bookmark toggle and the close of the document would bring the same message back.
+    if (FWriteFailureReported) return false;
+    FWriteFailureReported = true;
     ShowFailureMessage(u"文書の設定（ブックマークなど）を保存できませんでした。\r\n" +
                        All_FileSaveErrorMessage(FOptionFileNameWithPathWithExt, error));
     return false;

@@ -148,6 +148,8 @@ private:
     bool FIniFileExists = false;
     // The option file exists but could not be read: it is not written over.
     bool FIniFileUnreadable = false;
+    // A failed write was told; the next failures are quiet until a write succeeds again.
+    bool FWriteFailureReported = false;
     String FSectionName;
     String FOwnerFileNameWithPathWithExt;
     RWindowLayout FWindowLayout;

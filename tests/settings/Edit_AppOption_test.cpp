@@ -512,6 +512,53 @@ TEST_F(EditAppOption, AnUnreadableIniIsReportedAndLeftAsItIs) {
     }
 }
 
+// A settings file cut short or spoilt under its byte-order mark is read as far as it goes and the
+// writer is told once, with the file; what was read survives the next write, which leaves a whole
+// file that reads back without a word.
+TEST_F(EditAppOption, ADamagedIniIsReadAsFarAsItGoesAndTold) {
+    auto utf16 = [](const std::string& utf8) {
+        const String text = Utf8ToString(utf8);
+        std::string bytes = "\xFF\xFE";
+        for (const Char c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        return bytes;
+    };
+    const std::string text = "[Option]\nTrashMaxCount=123\n[FileHistory]\n1=/h/a.txt\n2=/h/b.txt\n";
+    const struct {
+        const char* Case;
+        std::string Bytes;
+        bool SecondEntry;
+    } rows[] = {
+        {"UTF-16 cut inside a character", utf16(text).substr(0, utf16(text).find(std::string("2\0=", 3))) + "2", false},
+        {"UTF-8 with a spoilt byte", "\xEF\xBB\xBF[Option]\nTrashMaxCount=123\nX=\xFF\n[FileHistory]\n1=/h/a.txt\n2=/h/b.txt\n", true},
+    };
+    const std::string path = StringToUtf8(iniName);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        ASSERT_TRUE(ForceFolders(dir + u"data/Vellumo3"));
+        WriteAll(path, row.Bytes);
+        std::vector<String> errors;
+        OnFailureMessage = [&](const String& Message) { errors.push_back(Message); };
+        {
+            TMemIniFile ini(iniName);
+            auto option = Start(ini);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].find(u"設定ファイルが途中で切れているか、壊れています。"), 0u);
+            EXPECT_NE(errors[0].find(iniName), String::npos);
+            EXPECT_EQ(option->TrashMaxCount, 123);
+            EXPECT_EQ(option->FileHistoryTexts.Count(), row.SecondEntry ? 2 : 1);
+            EXPECT_TRUE(option->WriteIniAppOption());
+        }
+        errors.clear();
+        TMemIniFile ini(iniName);
+        auto option = Start(ini);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(option->TrashMaxCount, 123);
+        EXPECT_EQ(option->FileHistoryTexts[0], u"/h/a.txt");
+        option->ExecutedAppOpionIni = true;
+        ::unlink(path.c_str());
+    }
+}
+
 // Lists read from the application ini file keep their bounds: a file made by hand or by a
 // program without them (a history of 200,000 entries, 600 custom styles ...) is cut on reading,
 // and the next write holds only what the bounds keep.

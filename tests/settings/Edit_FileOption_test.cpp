@@ -306,6 +306,16 @@ TEST_F(EditFileOption, AWriteReplacesTheFileOrSaysWhyNot) {
         ASSERT_EQ(Messages.size(), 2u);
         EXPECT_NE(Messages[1].find(Name), String::npos);
         EXPECT_NE(Messages[1].find(u"ブックマーク"), String::npos);
+        // Told once: the next toggles and the close fail as quietly, until a write succeeds.
+        Early.AddBookmark(200001);
+        EXPECT_FALSE(Early.WriteIniFileOption());
+        EXPECT_EQ(Messages.size(), 2u);
+        ASSERT_TRUE(DeleteFolderTree(Name));
+        EXPECT_TRUE(Early.WriteIniFileOption());
+        ASSERT_TRUE(DeleteFileAt(Name));
+        ASSERT_TRUE(ForceFolders(Name));
+        EXPECT_FALSE(Early.WriteIniFileOption());
+        EXPECT_EQ(Messages.size(), 3u);
     }
     OnFailureMessage = Saved;
 }
