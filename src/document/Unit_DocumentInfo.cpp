@@ -176,9 +176,13 @@ void TDocumentInfo::RefreshDocumentInfo() {
         const int32_t N = FWork->LineCountInPaper();
         FPaperCount = N > 0 ? static_cast<float>(A->LineCount()) / static_cast<float>(N) : 0;
     }
-    if ((K == dikGenkoPaperCount || K == dikAll) && Gengko) {
+    // A pane that draws the squares on paper without a fixed line length (a pen-practice sheet)
+    // has no 20 x 20 sheet: its sheets are its papers.
+    const bool GridOnPaper =
+        !Gengko && FWork->ShowsGenkoGrid() && P->PaperVisible && FWork->LineCountInPaper() > 0;
+    if ((K == dikGenkoPaperCount || K == dikAll) && (Gengko || GridOnPaper)) {
         // A sheet holds the grid's own lines.
-        int32_t N = FWork->GenkoLineCountInSheet();
+        int32_t N = GridOnPaper ? FWork->LineCountInPaper() : FWork->GenkoLineCountInSheet();
         if (N <= 0) N = 20;
         FGenkoPaperCount = static_cast<float>(A->LineCount()) / static_cast<float>(N);
     }

@@ -53,6 +53,8 @@ public:
     // The manuscript grid's lines per sheet (20 on the common 20 x 20 sheet).
     virtual int32_t GenkoLineCountInSheet() { return 20; }
     virtual bool IsGengko() { return false; }
+    // The pane draws the manuscript squares, with or without a fixed line length.
+    virtual bool ShowsGenkoGrid() { return false; }
     virtual bool IsScenario() { return false; }
     // The pane's edit range as formatted plain lines, for the script summary.
     virtual std::unique_ptr<TStringList> ScenarioTexts() { return std::make_unique<TStringList>(); }

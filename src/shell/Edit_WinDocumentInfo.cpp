@@ -60,6 +60,7 @@ public:
     int32_t SelectCharCount() override { return FWork->Select ? FWork->Select->SelectCharCount() : 0; }
     int32_t LineCountInPaper() override { return FWork->Now.LineCountInPaper; }
     bool IsGengko() override { return FWork->Now.IsGengko; }
+    bool ShowsGenkoGrid() override { return FWork->Now.GenkoLineVisible; }
     bool IsScenario() override { return FWork->Now.IsScenario; }
     std::unique_ptr<TStringList> ScenarioTexts() override {
         auto Lines = std::make_unique<TStringList>();

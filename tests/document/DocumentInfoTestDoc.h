@@ -41,7 +41,7 @@ struct RDoc : TDocumentInfoWork {
     TStringList SL;
     TNumberList Bookmarks;
     TEditWorkAnalyze A{&Pane};
-    bool Gengko = false, Scenario = false, Select = false;
+    bool Gengko = false, Grid = false, Scenario = false, Select = false;
     int32_t SheetLines = 20, PaperLines = 0;
     RDoc(bool Markup, const AString& Lines, int32_t Columns = 20) : Pane(Markup, Columns) {
         for (const String& L : Lines) SL.Add(L);
@@ -58,6 +58,7 @@ struct RDoc : TDocumentInfoWork {
     int32_t LineCountInPaper() override { return PaperLines; }
     int32_t GenkoLineCountInSheet() override { return SheetLines; }
     bool IsGengko() override { return Gengko; }
+    bool ShowsGenkoGrid() override { return Grid || Gengko; }
     bool IsScenario() override { return Scenario; }
     std::unique_ptr<TStringList> ScenarioTexts() override { return std::make_unique<TStringList>(SL.Items()); }
 };

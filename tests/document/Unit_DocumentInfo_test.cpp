@@ -147,6 +147,20 @@ TEST(DocumentInfoTest, SheetsPapersPagesAndMinutes) {
         EXPECT_TRUE(L.FGraphVisible);
     }
     {
+        // Squares on paper without a fixed line length (a pen-practice sheet): a sheet is a paper.
+        RDoc D(false, Text, 40);
+        D.Grid = true;
+        D.Pane.PaperVisible = true;
+        D.PaperLines = 12;
+        TDocumentInfo L;
+        RWin W;
+        L.ReflectWin(&W);
+        L.ReflectWork(&D);
+        L.DocumentInfoKind = dikGenkoPaperCount;
+        L.RefreshDocumentInfo();
+        EXPECT_EQ(L.Caption, u"原稿用紙 5.0 枚");
+    }
+    {
         RDoc D(false, Text, 40);
         D.Pane.PaperVisible = true;
         D.PaperLines = 40;

@@ -215,6 +215,45 @@ TEST(ManuscriptSheet, ClosesItsGridAndMarksTheFold) {
     }
 }
 
+// The sheet's frame and the crosses in its squares have no colour of their own in the built-in
+// styles: each takes the grid's colour, so a style that turns them on shows them.
+TEST(ManuscriptSheet, FrameAndCrossesWithoutAColourOfTheirOwnTakeTheGrids) {
+    {
+        SCOPED_TRACE("frame of a two-partition sheet");
+        RenderTestWindow T(u"原稿用紙印刷", {u"吾輩は猫である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+            S.GaplineLineProperty = Solid(Red, 1);
+            S.GyobiVisible = false;
+        });
+        ASSERT_TRUE(T.Work().WorkStyle.GenkoPageFrameLineVisible);
+        ASSERT_EQ(T.Work().WorkStyle.GenkoPageFrameLineProperty.Color, 0u);
+        T.RenderWithoutCaret();
+        const TRect G = FirstPage(T.Win).PageGenkoLineRect;
+        const int32_t D = T.Now().GenkoPageFrameLineDistance;
+        ASSERT_GT(D, 2);
+        // The outer line stands D outside the grid all round; along the top and the left side.
+        EXPECT_GE(CountIn(T.Image, TRect{G.Left, G.Top - D - 2, G.Right, G.Top - D + 3}, Red), (G.Right - G.Left) * 9 / 10);
+        EXPECT_GE(CountIn(T.Image, TRect{G.Left - D - 2, G.Top, G.Left - D + 3, G.Bottom}, Red), (G.Bottom - G.Top) * 9 / 10);
+    }
+    {
+        SCOPED_TRACE("crosses in the squares");
+        const auto Draw = [](bool Crosses) {
+            RenderTestWindow T(u"ペン習字", {u"永"}, TRect{0, 0, 900, 900}, [&](RWorkStyle& S) {
+                S.GaplineLineProperty.Color = Red;
+                S.GenkoCrossLineVisible = Crosses;
+            });
+            EXPECT_EQ(T.Work().WorkStyle.GenkoCrossLineProperty.Color, 0u);
+            T.RenderWithoutCaret();
+            return T.Image;
+        };
+        const TBitmap With = Draw(true), Without = Draw(false);
+        ASSERT_EQ(With.Width(), Without.Width());
+        int32_t Differ = 0;
+        for (int32_t Y = 0; Y < With.Height(); ++Y)
+            for (int32_t X = 0; X < With.Width(); ++X) Differ += With.Pixel(X, Y) != Without.Pixel(X, Y);
+        EXPECT_GT(Differ, 200);
+    }
+}
+
 // The rule between the two halves runs down the middle of the fold, the fold's whole length.
 TEST(PartitionDivideLine, RunsDownTheFold) {
     RenderTestWindow T(u"原稿用紙印刷", {u"吾輩は猫である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
