@@ -12,7 +12,9 @@
 //   100/1000/10000 by kind (negatives kept where they mean "default": scrollbar sizes, find input
 //   and action bar widths, caret timers), paper codes 0 .. 32767, page and line number offsets
 //   ±1,000,000, counts 0 .. 1,000,000,000, the mark rows (`Symbol*Kind`) one of their labels;
-//   Singles: opacities 0 .. 1, edit margins 0 .. 1, other ratios -100 .. 100, millimetres -1000 ..
+//   Singles: opacities 0 .. 1, edit margins 0 .. 0.45 per side (both sides leave a tenth of the
+//   page to the text), line and character spaces 0 .. 100 (a negative space lays the text over
+//   itself, and from minus its own size hides it), other ratios -100 .. 100, millimetres -1000 ..
 //   1000 (margins 0 .. 1000), point sizes 1 .. 200, deadline targets 0 .. 1,000,000,000. A test
 //   pins that every default and every value of the 166 built-in styles lies inside, so no stored
 //   value the program wrote reads differently. Stored texts that read differently: numbers outside
@@ -187,8 +189,12 @@ ROptionRange SingleRange(TOptionIndex OptionIndex) {
     const Char* Name = OptionIdentifiers[OptionIndex];
     if (Unit == u"％") {
         if (EndsWith(Name, u"Opacity")) return {0, 1};
-        // Of the page's width or height, on each side: more would leave no text area.
-        if (String(Name).find(u"EditMargin") != String::npos) return {0, 1};
+        // A negative space lays lines or characters over each other, and from minus their own
+        // size on nothing is left to see (or to wrap by).
+        if (EndsWith(Name, u"LineSpaceRatio") || EndsWith(Name, u"CharSpaceRatio")) return {0, LineRatioRange.Max};
+        // Of the page's width or height, on each side: both sides together leave a tenth of it
+        // for the text.
+        if (String(Name).find(u"EditMargin") != String::npos) return {0, 0.45};
         return LineRatioRange;
     }
     if (Unit == u"㎜") return String(Name).find(u"Margin") != String::npos ? ROptionRange{0, 1000} : ROptionRange{-1000, 1000};

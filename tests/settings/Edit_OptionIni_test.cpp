@@ -55,29 +55,29 @@ TEST(OptionIni, SinglesAsNearestThousandths) {
     };
     for (const Row& R : Rows) {
         MemIni Ini;
-        WriteIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.5f, R.Value);
+        WriteIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.5f, R.Value);
         SCOPED_TRACE(R.Value);
-        if (R.Text) EXPECT_EQ(Ini.ReadString(S, u"LineSpaceRatio", u"?"), R.Text);
-        else EXPECT_FALSE(Ini.ValueExists(S, u"LineSpaceRatio"));
-        EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.5f), R.ReadBack);
+        if (R.Text) EXPECT_EQ(Ini.ReadString(S, u"LineTextHeadMarginRatio", u"?"), R.Text);
+        else EXPECT_FALSE(Ini.ValueExists(S, u"LineTextHeadMarginRatio"));
+        EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.5f), R.ReadBack);
     }
     // 0.7 over many saves against different references stays 0.7.
     float V = 0.7f;
     for (int i = 0; i < 5; ++i) {
         MemIni Ini;
-        WriteIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.1f * float(i), V);
-        V = ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.9f);
+        WriteIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.1f * float(i), V);
+        V = ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.9f);
     }
     EXPECT_EQ(V, 0.7f);
 
     MemIni Ini;
-    Ini.WriteString(S, u"LineSpaceRatio", u"699");  // written by the truncating writer
-    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.5f), 0.699f);
-    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.7f), 0.7f) << "the reference, truncated";
-    Ini.WriteString(S, u"LineSpaceRatio", u"123");  // the default's own thousandths
-    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.1234f), 0.1234f);
-    Ini.WriteString(S, u"LineSpaceRatio", u"0.5");  // no integer
-    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineSpaceRatio, 0.25f), 0.25f);
+    Ini.WriteString(S, u"LineTextHeadMarginRatio", u"699");  // written by the truncating writer
+    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.5f), 0.699f);
+    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.7f), 0.7f) << "the reference, truncated";
+    Ini.WriteString(S, u"LineTextHeadMarginRatio", u"123");  // the default's own thousandths
+    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.1234f), 0.1234f);
+    Ini.WriteString(S, u"LineTextHeadMarginRatio", u"0.5");  // no integer
+    EXPECT_EQ(ReadIniOptionSingle(Ini, S, 0, oiLineTextHeadMarginRatio, 0.25f), 0.25f);
 }
 
 // Every Single option's default, stored truncated by older writers (0.6 as "599"), reads back

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "layout/LayoutTestWindow.h"
 #include "platform/Vcl_File.h"
@@ -9,6 +11,7 @@
 #include "settings/Edit_OptionDefault.h"
 #include "settings/Edit_OptionIni.h"
 #include "settings/Edit_StyleWin.h"
+#include "settings/Edit_StyleWork.h"
 
 namespace {
 
@@ -71,4 +74,48 @@ TEST(StyleWin, HostileNumbersAreBroughtIntoRangeAndLaidOut) {
             EXPECT_LE(W.Now().LineCountInPartition, 1000);
         }
     DeleteFileAt(File);
+}
+
+// Spacing and margins inside their ranges still leave the text on the page: a stored (or typed)
+// space of minus the font's size or below hid every line and character, and two edit margins that
+// met left no text area, while the document took typing unseen.
+TEST(StyleWin, StoredSpacingAndMarginsLeaveTheTextVisible) {
+    struct Row {
+        const char* Name;
+        std::vector<std::pair<String, String>> Keys;
+    };
+    const Row Rows[] = {
+        {"line space far below", {{u"LineSpaceRatio", u"-5000"}}},
+        {"line space of minus the font", {{u"LineSpaceRatio", u"-1000"}}},
+        {"char space of minus the font", {{u"CharSpaceRatio", u"-1000"}}},
+        {"fixed heading spaces", {{u"HeadingFixLineSpaceRatio", u"-1000"}, {u"HeadingFixCharSpaceRatio", u"-1000"}}},
+        {"edit margins that meet",
+         {{u"EditMarginVisible", u"1"}, {u"EditMarginLeft", u"900"}, {u"EditMarginRight", u"900"},
+          {u"EditMarginTop", u"600"}, {u"EditMarginBottom", u"600"}}},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        TMemIniFile Ini(u"/nonexistent/vellumo-test.ini");
+        for (const auto& [Key, Text] : R.Keys) Ini.WriteString(u"Style", Key, Text);
+        RWorkStyle Base;
+        SetDefaultWorkStyle(u"標準", Base);
+        RWorkStyle Read;
+        Read.ReadFromIni(Ini, u"Style", 0, Base);
+        EXPECT_GE(Read.HeadingFixLineSpaceRatio, 0.0f);
+        EXPECT_GE(Read.HeadingFixCharSpaceRatio, 0.0f);
+        LayoutTestWindow W(u"標準", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"},
+                           TRect{0, 0, 1200, 900}, [&](RWorkStyle& Pane) { Pane = Read; });
+        const RWorkNow& N = W.Now();
+        EXPECT_GE(N.LineHeight, N.FontHeight);
+        EXPECT_GE(N.CharWidthCharSpaceWidth, N.CharWidth);
+        EXPECT_GE(N.PageWidth - N.PageMarginLeft - N.PageMarginRight, N.PageWidth / 10);
+        EXPECT_GE(N.PageHeight - N.PageMarginTop - N.PageMarginBottom, N.PageHeight / 10);
+    }
+    // Typed in the option editor or a dialog: the same bounds.
+    RValue V = GetOptionDefault(oiLineSpaceRatio);
+    V.F = -0.5f;
+    EXPECT_EQ(ClampOptionValue(oiLineSpaceRatio, V).F, 0.0f);
+    V = GetOptionDefault(oiEditMarginLeft);
+    V.F = 0.9f;
+    EXPECT_FLOAT_EQ(ClampOptionValue(oiEditMarginLeft, V).F, 0.45f);
 }
