@@ -34,7 +34,8 @@
 // - Image export (dpExport) sizes the main pane only: the length the text runs along (client width
 //   less the action bar, or client height less the three bars, less the editor margins) against
 //   ExportImageWidth (else that length) gives ExportDpi; the image is (view lines + 2) line pitches
-//   at that resolution (GetExportLineHeight), or the cell table's total size
+//   at that resolution (GetExportLineHeight; a style that fits its font to the line length, as the
+//   manuscript sheet does on screen, fits it to the picture's line length), or the cell table's total size
 //   (GetExportCellLineSizes) when the style has cells and the table has rows, plus top and bottom
 //   margins as ratios of ExportImageWidth; ExportImageHeight holds it, capped at
 //   MaxExportImageLength for the editor's dimension, turned for vertical writing. No room for text

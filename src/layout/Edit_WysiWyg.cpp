@@ -1,5 +1,8 @@
 // Line-number column, wrap widths, wrap length and its minimum (8), table columns, WYSIWYG rests,
 // line shares and extra widths.
+// - On a manuscript grid (fixed pitch) a wrap length taken from a width is whole cells (even): the
+//   grid draws whole cells, and an odd count let a line's last half-width character stand half a
+//   cell past the grid. A style's own fixed length is kept as it is.
 // - The printer's table columns are cut with the printer's character widths, head margin, line-end
 //   mark and hanging characters, so a column on paper holds what the printer draws.
 // - The printer's line-number column measures the printer's digits (the printer's line-number
