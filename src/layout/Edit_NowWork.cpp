@@ -46,8 +46,10 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     N.MarkupStatus.Reflect(S.VlMarkupEnable, S.AozoraMarkupEnable, S.NovelMarkupEnable, S.NovelKind);
     N.KaiPageEnable = S.KaiPageEnable && (S.VlMarkupEnable || S.AozoraMarkupEnable) && (N.PaperVisible || S.PageRollEnable);
     N.WrapHankakuLengthEnable = S.WrapKind == wrLength && S.WrapHankakuLength > 0;
+    // An image export shows the sheet as the screen does: the font fills the picture's line length.
     N.NormalFontSizeAutoEnable = S.NormalFontSizeAutoEnable && !N.PaperVisible &&
-                                 (DrawingOnScreen() || DrawPlatform == dpFireMonkey) && N.WrapHankakuLengthEnable;
+                                 (DrawingOnScreen() || DrawPlatform == dpFireMonkey || DrawPlatform == dpExport) &&
+                                 N.WrapHankakuLengthEnable;
     N.GenkoLineVisible = S.GaplineVisible && (S.GaplineKind == gkGenko || S.GaplineKind == gkGenkoMasu);
     N.DrawPageBackEnable = S.PageBackDecoVisible && (S.WrapKind == wrAuto || S.NormalFontSizeAutoEnable);
     N.OutTextToLineNoPartitionInterval = S.WrapKind == wrNone || (S.WrapKind == wrLength && !S.NormalFontSizeAutoEnable);

@@ -34,7 +34,8 @@
 // - Image export (dpExport) sizes the main pane only: the length the text runs along (client width
 //   less the action bar, or client height less the three bars, less the editor margins) against
 //   ExportImageWidth (else that length) gives ExportDpi; the image is (view lines + 2) line pitches
-//   at that resolution (GetExportLineHeight), or the cell table's total size
+//   at that resolution (GetExportLineHeight; a style that fits its font to the line length, as the
+//   manuscript sheet does on screen, fits it to the picture's line length), or the cell table's total size
 //   (GetExportCellLineSizes) when the style has cells and the table has rows, plus top and bottom
 //   margins as ratios of ExportImageWidth; ExportImageHeight holds it, capped at
 //   MaxExportImageLength for the editor's dimension, turned for vertical writing. No room for text
@@ -51,6 +52,7 @@
 #include "drawing/All_Draw.h"
 #include "drawing/All_Print.h"
 #include "drawing/Unit_ReturnEofTab.h"
+#include "layout/Edit_InitFont.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WysiWyg.h"
 #include "platform/Vcl_Screen.h"
@@ -150,21 +152,23 @@ RDim PrinterPageDim() { return Positive(PaperDotSize) ? PaperDotSize : DefaultPr
 
 namespace {
 
-// The body font's height at Dpi for an exported image.
-int32_t ExportFontHeight(const TWork& Work, int32_t Dpi) {
+// The body font's height at Dpi for an exported image; a style that fits its font to the line
+// length fits it to the picture's (RefreshExportWorkSize gives the pane that length first).
+int32_t ExportFontHeight(TWinBase& Win, TWork& Work, int32_t Dpi) {
+    if (Work.Now.NormalFontSizeAutoEnable) return GetAutoFontHeight(Win, Work);
     return std::max(1, PointToDot(Work.WorkStyle.NormalFontSize, Dpi, 1.0f));
 }
 
 }  // namespace
 
-int32_t GetExportLineHeight(TWinBase&, TWork& Work, int32_t Dpi) {
-    const int32_t F = ExportFontHeight(Work, Dpi);
+int32_t GetExportLineHeight(TWinBase& Win, TWork& Work, int32_t Dpi) {
+    const int32_t F = ExportFontHeight(Win, Work, Dpi);
     return F + Trunc(F * Work.WorkStyle.LineSpaceRatio);
 }
 
 void GetExportCellLineSizes(TWinBase& Win, TWork& Work, int32_t Dpi, int32_t& LineHeight, int32_t& RowSpace) {
     const RWorkStyle& S = Work.WorkStyle;
-    const int32_t F = ExportFontHeight(Work, Dpi);
+    const int32_t F = ExportFontHeight(Win, Work, Dpi);
     LineHeight = GetExportLineHeight(Win, Work, Dpi);
     RowSpace = S.CellSpaceIsLineHeight ? Trunc(F * (S.LineSpaceRatio + 1)) : Trunc(F * S.CellSpaceRatio);
 }
@@ -186,6 +190,11 @@ void TEditSize::RefreshExportWorkSize() {
     const int32_t L = W.ExportImageWidth > 0 ? W.ExportImageWidth : A;
     // A window with no room for text exports at the screen's resolution.
     ExportDpi = A > 0 ? Trunc(static_cast<double>(L) / A * ScreenPixelsPerInch) : ScreenPixelsPerInch;
+    RWorkSize& R = WorkSizes[wpMain];
+    R.FWin = FWin;
+    R.FWork = Main;
+    // The line length first: a font fitted to it gives the line pitch the picture's length needs.
+    R.FWorkDim = S.Vertical ? RDim{0, L} : RDim{L, 0};
     int32_t Length;
     TCellInfoList* Cells = Main->Analyze->CellInfoList();
     if (S.CellEnable && Cells && Cells->Count() > 0) {
@@ -203,9 +212,6 @@ void TEditSize::RefreshExportWorkSize() {
     // depend on whether it is also the last).
     W.ExportDrawingBlockCount = Side > 0 ? (Length + Side - 1) / Side : 0;
     W.EditorDim = S.Vertical ? RDim{Side, L} : RDim{L, Side};
-    RWorkSize& R = WorkSizes[wpMain];
-    R.FWin = FWin;
-    R.FWork = Main;
     R.RefreshZoomRatio(W.EditorDim);
 }
 

@@ -522,9 +522,13 @@ AInteger RPageRects::GetGenkoCharLinePositions(const RLineRects& FirstLine) cons
     const int32_t X = T.OnPrinter ? 0 : GetWysiWygExtraWidth(*FWin, *FWork, std::max(FirstLine.PainLineNo, 0));
     const int32_t F = FWin->EditSize->GetFixedPitchWrapHankakuLength(FWork->WorkPain) / 2;
     const int32_t AX = std::abs(X), Sign = X > 0 ? 1 : -1;
+    // A fixed-pitch line holds F whole cells at the full-width pitch, and the grid draws those.
+    // The wrap width counts half-width columns, and on the printer a full-width pitch may be a dot
+    // more than two half-width ones: cut at that width the grid would lose its last cell.
+    const bool FixedPitch = FWork->Now.FixedPitch;
     for (int32_t I = 1;; ++I) {
         S += T.CharPitch;
-        if (S > Limit) break;
+        if (FixedPitch ? I > F : S > Limit) break;
         if (I <= AX && F > 0) S += Sign * (AX / F + (I <= AX % F ? 1 : 0));
         Positions.push_back(S);
     }

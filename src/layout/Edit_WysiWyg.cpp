@@ -1,5 +1,8 @@
 // Line-number column, wrap widths, wrap length and its minimum (8), table columns, WYSIWYG rests,
 // line shares and extra widths.
+// - On a manuscript grid (fixed pitch) a wrap length taken from a width is whole cells (even): the
+//   grid draws whole cells, and an odd count let a line's last half-width character stand half a
+//   cell past the grid. A style's own fixed length is kept as it is.
 // - The printer's table columns are cut with the printer's character widths, head margin, line-end
 //   mark and hanging characters, so a column on paper holds what the printer draws.
 // - The printer's line-number column measures the printer's digits (the printer's line-number
@@ -153,6 +156,14 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
     int32_t Length;
     const int32_t PrinterPitch = N.HankakuCharWidthOnPrinter + N.HalfCharSpaceOnPrinter;
     const int32_t ScreenPitch = N.HankakuCharWidth + N.HalfCharSpace;
+    // The half-width columns a width holds. A manuscript grid draws whole cells of two columns
+    // each, so on a grid a width holds whole cells only: an odd count would let a line's last
+    // half-width character stand half a cell past the grid's end.
+    const bool WholeCells = N.GenkoLineVisible && N.FixedPitch;
+    const auto Columns = [WholeCells](int32_t Width, int32_t Pitch) {
+        const int32_t C = Width / Pitch;
+        return WholeCells ? C - C % 2 : C;
+    };
     // On paper a style that never breaks its lines breaks them at the page (as the printer's
     // breaker does, Edit_WorkWrap.cpp).
     if (S.WrapKind == wrNone && !N.PaperVisible)
@@ -161,12 +172,13 @@ void RefreshWysiwygSizes(RWorkSize& Size) {
         // The style's length, but never past the printed partition's end (as the lines per
         // partition, Edit_Size): the line-end mark and hanging characters may stand beyond it.
         Length = N.PaperVisible && PrinterPitch > 0
-                     ? std::min(S.WrapHankakuLength, (N.PartitionTextWidthOnPrinter - N.LineTextHeadMarginOnPrinter) / PrinterPitch)
+                     ? std::min(S.WrapHankakuLength,
+                                Columns(N.PartitionTextWidthOnPrinter - N.LineTextHeadMarginOnPrinter, PrinterPitch))
                      : S.WrapHankakuLength;
     else if (N.PaperVisible && PrinterPitch > 0)
-        Length = B / PrinterPitch;
+        Length = Columns(B, PrinterPitch);
     else
-        Length = ScreenPitch > 0 ? F / ScreenPitch : 0;
+        Length = ScreenPitch > 0 ? Columns(F, ScreenPitch) : 0;
     N.PartitionWrapHankakuLength = Length;
     const bool Min = (!N.FixedPitch && Length / 2 < MinWrapHankakuLength) || (N.FixedPitch && Length < MinWrapHankakuLength);
     Work->Wrap->WrapBody.SetIsWrapLengthMin(Min);

@@ -31,7 +31,8 @@
 //   takes the selected characters' colour (GetCharBackColor). The tail margin holds the line-end
 //   area, so it is filled first, or it would cover the selected line break.
 // - Image export: on the last block the page beyond the first partition's last line takes the page
-//   colour, and the wrap-out area and line stop at the partition's last line.
+//   colour (not on a manuscript grid, whose squares stand on every line of the picture, as on
+//   screen), and the wrap-out area and line stop at the partition's last line.
 // - Table mode: DrawCellsBack and DrawCellsText walk ForEachCellLine (each cell's lines, then its
 //   sub-cell's; cells covered by a joined cell skipped; a per-cell hook draws DrawCellGingham). The
 //   back pass takes every row ChackCellDrawRange lets through; the text pass only the partition's
@@ -286,9 +287,11 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
         !(DrawPlatform == dpExport && FWin->Now.ExportTransparentBack)) {
         const TAlphaColor C = S.PageMarginColorIsSameNormalBackColor ? S.NormalFontBackColor : S.EditMarginColor;
         if (N.OutTextToPageMargin && !N.PageBackImageEnable) AllDrawFillRectExcept(PR, Page.InMarginRect, Clip, C, 1);
-        // The last block of an export: the page beyond the text is the page's ground.
+        // The last block of an export: the page beyond the text is the page's ground. A manuscript
+        // sheet keeps its grid on every line of the picture, as the screen shows it.
         const RWinNow& WN = FWin->Now;
-        if (DrawPlatform == dpExport && WN.ExportDrawingBlockCount == WN.ExportDrawingBlockNo + 1 && Count > 0)
+        if (DrawPlatform == dpExport && WN.ExportDrawingBlockCount == WN.ExportDrawingBlockNo + 1 && Count > 0 &&
+            !N.GenkoLineVisible)
             if (const RLineRects* Last = LastLineOf(Page.PartitionsRects[0])) {
                 const TRect& LH = Last->LineHeightRect;
                 const TRect Beyond = S.Vertical ? TRect{PR.Left, PR.Top, LH.Left, PR.Bottom}

@@ -333,6 +333,50 @@ TEST(PaneRects, ManuscriptSheetGrid) {
     EXPECT_EQ(G.IntervalRects[0].Left, G.PartitionsRects[1].FPartitionRect.Right);
 }
 
+// A grid whose lines break at the page: a cell holds two half-width characters, so no line may
+// hold more half-width characters than twice the cells the grid draws, on screen or printer. On
+// screen every character of runs of half-width dashes after a full-width start of either parity
+// stands inside the squares, and a full line of full-width text ends in the last square. The
+// manuscript sheet of a fixed length keeps its twenty squares.
+TEST(PaneRects, GridOfASheetHoldsEveryCharacter) {
+    const String Dashes(201, u'-');
+    const std::vector<String> Text{String(30, u'あ'), Dashes, u"あ" + Dashes};
+    for (const char16_t* Style : {u"ペン習字", u"原稿用紙印刷"}) {
+        LayoutTestWindow W(Style, Text);
+        for (bool Printer : {false, true}) {
+            SCOPED_TRACE(StringToUtf8(Style) + (Printer ? " printer" : " screen"));
+            std::unique_ptr<PrinterPass> Pass;
+            if (Printer) Pass = std::make_unique<PrinterPass>(W);
+            const bool V = W.Work().WorkStyle.Vertical;
+            const RPageRects G = W.Win.EditRect->PageRectRecord(wpMain, 0, 0);
+            const AInteger& P = G.PageGenkoLineCharLinePositions;
+            ASSERT_GE(P.size(), 2u);
+            const int32_t Cells = static_cast<int32_t>(P.size()) - 1;
+            if (Style == std::u16string_view(u"原稿用紙印刷")) EXPECT_EQ(Cells, 20);
+            int32_t Chars = 0, FullLines = 0;
+            for (const RPartitionRects& Q : G.PartitionsRects)
+                for (const RLineRects& L : Q.LinesRects) {
+                    if (L.PainLineNo < 0 || L.CharRects.size() < 2) continue;
+                    EXPECT_LE(W.Work().Analyze->ViewLineHankakuLength(L.PainLineNo), 2 * Cells)
+                        << "line " << L.PainLineNo;
+                    if (Printer) continue;  // the printer's characters are placed as it draws
+                    for (size_t I = 1; I < L.CharRects.size(); ++I, ++Chars) {
+                        const TRect& C = L.CharRects[I];
+                        EXPECT_GE(V ? C.Top : C.Left, P.front()) << "line " << L.PainLineNo << " char " << I;
+                        EXPECT_LE(V ? C.Bottom : C.Right, P.back()) << "line " << L.PainLineNo << " char " << I;
+                    }
+                    if (L.PainLineNo == 0) {
+                        ++FullLines;
+                        EXPECT_EQ(static_cast<int32_t>(L.CharRects.size()) - 1, Cells);
+                        EXPECT_GT(V ? L.CharRects.back().Bottom : L.CharRects.back().Right, P[P.size() - 2]);
+                    }
+                }
+            if (!Printer) EXPECT_GT(Chars, 2 * Cells * 3);
+            if (!Printer) EXPECT_EQ(FullLines, 1);
+        }
+    }
+}
+
 // Random documents: every visible line has exactly one line record, and looking it up by its
 // number gives the record found by walking papers, pages and partitions.
 TEST(PaneRects, EveryVisibleLineHasOneRecord) {

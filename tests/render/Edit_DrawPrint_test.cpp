@@ -1064,6 +1064,53 @@ TEST(ExportImage, WrapLineEndsWithTheText) {
     }
 }
 
+// A manuscript sheet exported as the screen shows it: the grid of twenty squares fills the
+// picture's line length less its margins (the style fits its font to that length) and stands on
+// every line slot of the picture, used or not, as the screen draws it on every column.
+TEST(ExportImage, ManuscriptGridFillsThePicture) {
+    for (const bool Vertical : {true, false}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        TempFolder Folder("vellumo-export-");
+        const TAlphaColor Grid = 0xFF00C000;
+        RenderTestWindow T(u"原稿用紙", {u"吾輩は猫である。名前はまだ無い。", u"どこで生れたかとんと見当がつかぬ。"},
+                           TRect{0, 0, 1200, 900}, [&](RWorkStyle& S) {
+                               S.Vertical = Vertical;
+                               S.GaplineLineProperty.Color = Grid;
+                               S.LineNoVisible = false;
+                           });
+        const int32_t Size = 900;
+        ASSERT_TRUE(Export(T, ExportOption(Folder.path, u"sheet.png", Size)).Errors.empty());
+        const TBitmap B = LoadPicture(Folder.path + "/sheet.png");
+        if (B.Empty()) continue;
+        if (const char* Dir = std::getenv("RENDER_TEST_PNG_DIR"))
+            B.SaveToPngFile(Utf8ToString(std::string(Dir) + (Vertical ? "/export_sheet_v.png" : "/export_sheet_h.png")));
+        const auto IsGrid = [](TAlphaColor C) {
+            return ((C >> 8) & 255) > 150 && ((C >> 16) & 255) < 90 && (C & 255) < 90;
+        };
+        int32_t AlongLow = INT32_MAX, AlongHigh = -1, AcrossLow = INT32_MAX, AcrossHigh = -1;
+        for (int32_t Y = 0; Y < B.Height(); ++Y)
+            for (int32_t X = 0; X < B.Width(); ++X)
+                if (IsGrid(B.Pixel(X, Y))) {
+                    AlongLow = std::min(AlongLow, Vertical ? Y : X);
+                    AlongHigh = std::max(AlongHigh, Vertical ? Y : X);
+                    AcrossLow = std::min(AcrossLow, Vertical ? X : Y);
+                    AcrossHigh = std::max(AcrossHigh, Vertical ? X : Y);
+                }
+        ASSERT_GE(AlongHigh, 0) << "no grid";
+        // The margins as the layout takes them: along the lines from the line length, across them
+        // added to the picture's length.
+        const RWorkStyle& S = T.Work().WorkStyle;
+        const int32_t Line = Vertical ? B.Height() : B.Width(), Across = Vertical ? B.Width() : B.Height();
+        const auto Part = [](int32_t L, float R) { return static_cast<int32_t>(L * R); };
+        const int32_t Text = Vertical ? Line - Part(Line, S.EditMarginTop) - Part(Line, S.EditMarginBottom)
+                                      : Line - Part(Line, S.EditMarginLeft) - Part(Line, S.EditMarginRight);
+        const int32_t Lines = Across - Part(Size, S.EditMarginTop) - Part(Size, S.EditMarginBottom);
+        // (A line keeps room for a hanging character after its squares.)
+        EXPECT_GE(AlongHigh - AlongLow, Text * 85 / 100) << "the grid is " << AlongHigh - AlongLow << " of " << Text;
+        EXPECT_GE(AcrossHigh - AcrossLow, Lines * 9 / 10) << "the grid is " << AcrossHigh - AcrossLow << " of " << Lines;
+    }
+}
+
 // A write that fails is told as a message naming the file and the system's reason (never as an
 // error report, and a full disk never as "the file may be open elsewhere"), and leaves an older
 // file of the name as it was; declining to overwrite writes nothing. No scratch file is left
