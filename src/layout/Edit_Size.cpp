@@ -2,7 +2,10 @@
 // - ScreenPageDim/PrinterPageDim fall back to A4 at 96/600 DPI when the drawing layer's paper has
 //   no size, so a pane is never laid out on a paper of nothing.
 // - Zoom: a stored zoom below -2 shows the paper at 100 % (not "unchanged"); a zoom that comes out
-//   0 or negative (a body smaller than its ground) is taken as 100 %.
+//   0 or negative (a body smaller than its ground) is taken as 100 %. A fitting zoom fits the page
+//   and the fixed heading band together (the band's thickness at 100 % grows with the zoom; the
+//   window's divide line in its level strip does not), so the paper fitted to what the band
+//   leaves is the page the text is sized for.
 // - A page never hides a line: where a style's numbers cannot fit its page, the page holds what
 //   fits (a landscape paper with a portrait paper's margins, a print style turned to the other
 //   writing direction). In paper view, screen and printer alike: the page margins are fitted on the
@@ -76,6 +79,31 @@ constexpr RDim DefaultScreenPageDim{794, 1122};
 constexpr RDim DefaultPrinterPageDim{4960, 7014};
 
 bool Positive(const RDim& D) { return D.Width > 0 && D.Height > 0; }
+
+// The fixed heading band's text line and level strip for a body font of FontHeight dots; the
+// window's divide line is added to the strip of a band on the right or at the bottom.
+struct RHeadingFixBand {
+    int32_t FontHeight = 0, LevelFontHeight = 0, LevelMargin = 0, LevelSize = 0, LineSize = 0;
+    int32_t Size() const { return LineSize + LevelSize; }
+};
+
+RHeadingFixBand GetHeadingFixBand(const RWorkStyle& S, bool LevelVisible, int32_t FontHeight, int32_t DivideLine) {
+    RHeadingFixBand B;
+    B.FontHeight = Trunc(FontHeight * S.HeadingFixFontSizeRatio);
+    B.LevelFontHeight = Trunc(FontHeight * S.HeadingFixLevelFontSizeRatio);
+    B.LevelMargin = Trunc(B.LevelFontHeight * S.HeadingFixLevelMarginRatio);
+    if (LevelVisible) {
+        B.LevelSize = B.LevelFontHeight + 2 * B.LevelMargin;
+        if (S.HeadingFixDirection == drRight || S.HeadingFixDirection == drBottom) B.LevelSize += DivideLine;
+    }
+    B.LineSize = B.FontHeight + 2 * Trunc(B.FontHeight * S.HeadingFixLineSpaceRatio);
+    return B;
+}
+
+// The band is taken off the body's height when it lies above or below the text, else off its width.
+bool HeadingFixBandTakesHeight(const RWorkStyle& S) {
+    return S.HeadingFixDirection == drTop || S.HeadingFixDirection == drBottom;
+}
 
 }  // namespace
 
@@ -288,9 +316,28 @@ void RWorkSize::RefreshZoomRatio(const RDim& Dim) {
     N.BodyWidth = Dim.Width;
     N.BodyHeight = Dim.Height;
     const RDim Page = ScreenPageDim();
-    const float W = static_cast<float>(Dim.Width), H = static_cast<float>(Dim.Height);
-    const float FitWidth = (W - 2 * N.PaperOutMargin) / Page.Width;
-    const float FitHeight = (H - 2 * N.PaperOutMargin) / Page.Height;
+    float W = static_cast<float>(Dim.Width), H = static_cast<float>(Dim.Height);
+    float PageWidth = static_cast<float>(Page.Width), PageHeight = static_cast<float>(Page.Height);
+    // The fixed heading band is taken off the body before the paper is fitted to the rest, and it
+    // grows with the zoom that sizes the text: a fitting zoom fits the page and the band together,
+    // else the text, sized for the whole body, would run past the smaller paper's page.
+    if (N.PaperVisible && N.HeadingFixVisible && !N.NormalFontSizeAutoEnable && Zoom <= 0 && Zoom >= -2) {
+        const RWorkStyle& S = FWork->WorkStyle;
+        const int32_t FontHeight = PointToDot(S.NormalFontSize, ScreenPixelsPerInch, 1.0f);
+        const int32_t Grows = GetHeadingFixBand(S, N.HeadingFixLevelVisible, FontHeight, 0).Size();
+        const int32_t Fixed =
+            FWin ? GetHeadingFixBand(S, N.HeadingFixLevelVisible, FontHeight, FWin->Now.SideBarDivideLineSize).Size() - Grows
+                 : 0;
+        if (HeadingFixBandTakesHeight(S)) {
+            H -= Fixed;
+            PageHeight += Grows;
+        } else {
+            W -= Fixed;
+            PageWidth += Grows;
+        }
+    }
+    const float FitWidth = (W - 2 * N.PaperOutMargin) / PageWidth;
+    const float FitHeight = (H - 2 * N.PaperOutMargin) / PageHeight;
     if (DrawPlatform == dpPrint)
         N.ZoomRatio = 1.0f;
     else if (Zoom >= 1)
@@ -299,7 +346,7 @@ void RWorkSize::RefreshZoomRatio(const RDim& Dim) {
         // A stored zoom that names no fitting shows the paper at 100 %.
         N.ZoomRatio = 1.0f;
     else if (Zoom == 0)
-        N.ZoomRatio = (H > 0 && static_cast<float>(Page.Width) / Page.Height > W / H) ? FitWidth : FitHeight;
+        N.ZoomRatio = (H > 0 && PageWidth / PageHeight > W / H) ? FitWidth : FitHeight;
     else if (Zoom == -1)
         N.ZoomRatio = FitWidth;
     else
@@ -460,17 +507,14 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
 
     // a. The fixed heading band.
     if (N.HeadingFixVisible) {
-        N.HeadingFixFontHeight = Trunc(N.FontHeight * S.HeadingFixFontSizeRatio);
-        N.HeadingFixLevelFontHeight = Trunc(N.FontHeight * S.HeadingFixLevelFontSizeRatio);
-        N.HeadingFixLevelMargin = Trunc(N.HeadingFixLevelFontHeight * S.HeadingFixLevelMarginRatio);
-        N.HeadingFixLevelSize = 0;
-        if (N.HeadingFixLevelVisible) {
-            N.HeadingFixLevelSize = N.HeadingFixLevelFontHeight + 2 * N.HeadingFixLevelMargin;
-            if (S.HeadingFixDirection == drRight || S.HeadingFixDirection == drBottom)
-                N.HeadingFixLevelSize += FWin->Now.SideBarDivideLineSize;
-        }
-        N.HeadingFixLineSize = N.HeadingFixFontHeight + 2 * Trunc(N.HeadingFixFontHeight * S.HeadingFixLineSpaceRatio);
-        N.HeadingFixSize = N.HeadingFixLineSize + N.HeadingFixLevelSize;
+        const RHeadingFixBand Band =
+            GetHeadingFixBand(S, N.HeadingFixLevelVisible, N.FontHeight, FWin->Now.SideBarDivideLineSize);
+        N.HeadingFixFontHeight = Band.FontHeight;
+        N.HeadingFixLevelFontHeight = Band.LevelFontHeight;
+        N.HeadingFixLevelMargin = Band.LevelMargin;
+        N.HeadingFixLevelSize = Band.LevelSize;
+        N.HeadingFixLineSize = Band.LineSize;
+        N.HeadingFixSize = Band.Size();
         N.HeadingFixCharWidth = Trunc(N.CharWidth * S.HeadingFixFontSizeRatio);
         N.HeadingFixHankakuCharWidth = N.HeadingFixCharWidth / 2;
         N.HeadingFixFontFallbackCharWidth = N.HeadingFixCharWidth;
@@ -484,7 +528,7 @@ void RWorkSize::RefreshSizeBeforeLoadFile() {
             N.HeadingFixWidth = N.BodyWidth;
             N.HeadingFixHeight = N.HeadingFixSize;
         }
-        if (S.HeadingFixDirection == drTop || S.HeadingFixDirection == drBottom)
+        if (HeadingFixBandTakesHeight(S))
             N.BodyHeight -= N.HeadingFixSize;
         else
             N.BodyWidth -= N.HeadingFixSize;

@@ -249,7 +249,9 @@ void RWorkRects::RefreshHeadingFixLineRects() {
 }
 
 void RWorkRects::RefreshHeadingFix(TWork* Work) {
-    if (!Work) return;
+    // A record not laid out yet has no window (a stored place taken while a document opens moves
+    // the caret before the first layout pass): that pass measures the band.
+    if (!Work || !FWin) return;
     const RWorkNow& N = Work->Now;
     RLineRects& L = HeadingFixLineRects;
     L.StringNo = N.HeadingStringNo;

@@ -458,3 +458,46 @@ TEST(PaneSizes, PaperViewKeepsThePrintedLineNumberColumn) {
         EXPECT_EQ(Column, N.LineNoWidthOnPrinter);
     }
 }
+
+// A fitted paper view with the fixed heading band: the band takes its room off the body, and the
+// page is fitted to the rest together with the band, so the text, sized by the zoom, stays inside
+// the smaller page as it does without the band (the lines of a partition never run past it).
+TEST(PaneSizes, FittedPaperLeavesRoomForTheFixedHeading) {
+    struct Case { const char16_t* Style; int32_t Direction; bool Level; TRect Client; };
+    const Case Cases[] = {
+        {u"標準", drTop, true, {0, 0, 1400, 900}},     // wide window: the height is fitted
+        {u"標準", drBottom, true, {0, 0, 1400, 900}},  // the window's divide line in the strip
+        {u"標準", drTop, false, {0, 0, 1400, 900}},
+        {u"縦書き", drRight, true, {0, 0, 700, 1000}},  // tall window: the width is fitted
+        {u"縦書き", drLeft, true, {0, 0, 700, 1000}},
+    };
+    const std::vector<String> Text(60, String(80, u'あ'));
+    // How far a partition reaches past the page's text area across the lines (negative: inside).
+    const auto Overrun = [](LayoutTestWindow& W) {
+        const RWorkNow& N = W.Now();
+        const int32_t Across = W.Work().WorkStyle.Vertical ? N.PageWidth - N.PageMarginLeft - N.PageMarginRight
+                                                           : N.PageHeight - N.PageMarginTop - N.PageMarginBottom;
+        return N.PartitionHeight - Across;
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(&C - Cases);
+        const auto Setup = [&](bool Band) {
+            return [&C, Band](RWorkStyle& S) {
+                S.PaperVisible = true;
+                S.Zoom = 0;
+                S.HeadingFixVisible = Band;
+                S.HeadingFixDirection = static_cast<TFourDirection>(C.Direction);
+                S.HeadingFixLevelVisible = C.Level;
+            };
+        };
+        LayoutTestWindow Plain(C.Style, Text, C.Client, Setup(false));
+        LayoutTestWindow W(C.Style, Text, C.Client, Setup(true));
+        const RWorkNow& N = W.Now();
+        ASSERT_TRUE(N.HeadingFixVisible);
+        ASSERT_TRUE(N.WysiWyg);
+        ASSERT_GT(N.HeadingFixSize, 0);
+        EXPECT_LE(N.PaperWidth + 2 * N.PaperOutMargin, N.BodyWidth);
+        EXPECT_LE(N.PaperHeight + 2 * N.PaperOutMargin, N.BodyHeight);
+        EXPECT_LE(Overrun(W), std::max(Overrun(Plain), 0) + 2);
+    }
+}

@@ -46,10 +46,11 @@ std::string ShownTables(TWin& Win) {
     return R;
 }
 
-// A novel of 6000 paragraphs in Style, its options stored as a returning document's, started with
-// the program; Location (when not empty) is the stored place it reopens at.
-void StartNovel(ShellTestApp& T, const String& Style, const RDocumentLocation& Location = {}) {
-    const String Doc = T.User.Document("novel.txt", Novel(6000));
+// A novel (of 6000 paragraphs unless Text is given) in Style, its options stored as a returning
+// document's, started with the program; Location (when not empty) is the stored place it reopens at.
+void StartNovel(ShellTestApp& T, const String& Style, const RDocumentLocation& Location = {},
+                const std::string& Text = Novel(6000)) {
+    const String Doc = T.User.Document("novel.txt", Text);
     TAppOption& O = T.App->Option();
     O.DocumentInfoVisible = true;
     O.DocumentInfoPlace = ppOnFileTab;
@@ -107,6 +108,28 @@ TEST(FirstPageAtBoot, AStoredPlaceIsTakenAsAWholeAnalysisTakesIt) {
         Win->ReflectWinStyle(true, true, false, true, true);
         EXPECT_EQ(Reopened, Place());
     }
+}
+
+// A returning document whose stored place lies under a heading, in a style that shows the fixed
+// heading band: the start places the caret before the window is first laid out, and the band
+// shows the caret's heading once it is.
+TEST(FirstPageAtBoot, AStoredPlaceUnderAHeadingOpensWithTheFixedHeading) {
+    std::string Text;
+    for (const char* Chapter : {"□第一章　出発", "□第二章　帰還"}) {
+        Text += std::string(Chapter) + "\n";
+        for (int32_t i = 0; i < 40; ++i) Text += "　メロスは激怒した。必ず、かの邪智暴虐の王を除かなければならぬと決意した。\n";
+    }
+    RDocumentLocation Location;
+    Location.StringNo = 50;
+    Location.ElementIndex = 3;
+    ShellTestApp T;
+    ASSERT_NO_FATAL_FAILURE(StartNovel(T, u"章立て", Location, Text));
+    TWin* Win = T.Main->Win();
+    TWork& W = *Win->MainWork();
+    ASSERT_TRUE(W.Now.HeadingFixVisible);
+    EXPECT_EQ(W.Caret->StringPoint().StringNo, 50);
+    EXPECT_EQ(W.Now.HeadingStringNo, 41);
+    EXPECT_GT(W.Now.HeadingFixDrawWidth, 0);
 }
 
 // Documents opened together at a start: each shown one holds whole tables (a document is made
