@@ -514,17 +514,34 @@ TRect TEditRect::GetWorkBodyRectWithoutScrollbar(TWorkPain WorkPain) const {
     return R;
 }
 
+namespace {
+
+// The partition, or the part of it past the line-number column: the text and, with a fixed wrap
+// length, the space beyond the wrap, which moves along the lines with the text. Not the text
+// rectangle: that one ends at the wrap, which may lie far past the partition's end.
+TRect PartitionOrPastLineNumbers(const RPartitionRects& P, const TWork* Work, bool WithLineNoRect) {
+    TRect R = P.FPartitionRect;
+    if (WithLineNoRect || !Work) return R;
+    if (Work->WorkStyle.Vertical)
+        R.Top = P.PartitionTextRect.Top;
+    else
+        R.Left = P.PartitionTextRect.Left;
+    return R;
+}
+
+}  // namespace
+
 TRect TEditRect::GetPartitionRectWithScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const {
     const RPartitionRects* P = FindPartition(WorkPain, 0, 0, PartitionNo);
     if (!P) return TRect();
-    return WithLineNoRect ? P->FPartitionRect : P->PartitionTextRect;
+    return PartitionOrPastLineNumbers(*P, WorksRects[WorkPain].FWork, WithLineNoRect);
 }
 
 TRect TEditRect::GetPartitionRectWithoutScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const {
     const RPartitionRects* P = FindPartition(WorkPain, 0, 0, PartitionNo);
     if (!P) return TRect();
-    TRect R = WithLineNoRect ? P->FPartitionRect : P->PartitionTextRect;
     const TWork* Work = WorksRects[WorkPain].FWork;
+    TRect R = PartitionOrPastLineNumbers(*P, Work, WithLineNoRect);
     if (!Work || !Work->ScrollbarBody || Work->WorkStyle.EditMarginVisible) return R;
     const RWorkStyle& S = Work->WorkStyle;
     const bool Last = PartitionNo == S.PartitionCount - 1;

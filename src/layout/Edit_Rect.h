@@ -90,10 +90,12 @@ public:
     TRect GetPartitionNombreFooterRect(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNoInPaper,
                                        int32_t PartitionNoInPage) const;
 
-    // Rectangles less the pane's visible scrollbars (the renderer's fast scroll paths).
+    // Rectangles less the pane's visible scrollbars (the renderer's fast scroll paths). Without
+    // WithLineNoRect: the partition past its line-number column (text and the space beyond a
+    // fixed wrap alike: what a character scroll moves), never past the partition's end.
     TRect GetWorkBodyRectWithoutScrollbar(TWorkPain WorkPain) const;
     TRect GetPartitionRectWithoutScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const;
-    // The same with the bars' strips (the partition or its text area as laid out).
+    // The same with the bars' strips (the partition, or that part of it, as laid out).
     TRect GetPartitionRectWithScrollbar(TWorkPain WorkPain, int32_t PartitionNo, bool WithLineNoRect) const;
 
     // Caret and range queries (Edit_RectCaret.cpp).

@@ -21,7 +21,9 @@
 //   its base (FRubiOverhangSeen): the overhang of a base that left stays in the shifted picture, and
 //   that of a base that came in reaches into it.
 // - A line scroll shifts all partitions and their intervals as one rectangle; a character scroll
-//   shifts each partition and redraws the intervals (end characters' ink reaches into them).
+//   shifts each partition past its line-number column, the space beyond a fixed wrap with the text
+//   (never to the wrap itself, which may lie past the pane), and redraws the intervals (end
+//   characters' ink reaches into them).
 // - After a line or character scroll the caret's new and old places are redrawn (a caret in a
 //   margin is not shifted), widened by 3 pixels (CaretReach). DrawOldCaretNewCaret draws the new
 //   place from the page with the caret on it, never the old picture under a translucent caret.

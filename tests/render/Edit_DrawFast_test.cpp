@@ -226,6 +226,51 @@ TEST(DrawFast, CharScrollShowsWhatAFullRepaintShows) {
     }
 }
 
+// With a fixed wrap length the lines run past the pane, and the space beyond the wrap (its own
+// ground, the wrap line) moves along with the text. Character scrolls while the wrap lies beyond
+// the pane's end (the characters coming in at that end) and while it lies in view (the space
+// beyond it growing or shrinking) leave what a full repaint shows, in vertical and horizontal
+// writing, with and without the line-number column.
+TEST(DrawFast, CharScrollAlongAFixedWrapShowsWhatAFullRepaintShows) {
+    struct Case {
+        const char* Name;
+        bool Vertical;
+        bool WrapInView;  // start a few characters short of the far end, where the wrap shows
+        int32_t Chars;    // characters to scroll by (forward: towards the wrap)
+        bool LineNumbers;
+    };
+    const Case Cases[] = {{"vertical_wrap_beyond", true, false, 1, false},
+                          {"vertical_wrap_beyond_numbers", true, false, 2, true},
+                          {"vertical_wrap_in_view_forward", true, true, 1, false},
+                          {"vertical_wrap_in_view_back", true, true, -1, true},
+                          {"horizontal_wrap_beyond", false, false, 1, true},
+                          {"horizontal_wrap_in_view_forward", false, true, 2, false},
+                          {"horizontal_wrap_in_view_back", false, true, -1, false}};
+    // Paragraphs longer than the wrap, so that every line of the pane runs on to it.
+    std::vector<String> Text;
+    for (const String& L : NovelText(60)) Text.push_back(L + L + L + L);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FastWindow W(C.Vertical ? u"縦書き" : u"標準", Text, [&](RWorkStyle& S) {
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 160;
+            S.WrapOutVisible = S.WraplineVisible = true;
+            S.WrapOutBackColor = 0xFFC0D0E0;
+            S.LineNoVisible = C.LineNumbers;
+        }, TRect{0, 0, 900, 600});
+        const int32_t Step = W.Now().CharWidthCharSpaceWidth;
+        const int32_t Max = W.Scroll().MaxScrollVolumeChar();
+        W.Scroll().SetScrollCharVolume(C.WrapInView ? Max - 4 * Step : 3 * Step);
+        W.Repaint();
+        const int32_t From = W.Scroll().ScrollCharVolume();
+        const int32_t Fast = W.Win.HighSpeedScrollCount;
+        W.Scroll().SetScrollCharVolume(From + C.Chars * Step);
+        ASSERT_EQ(W.Scroll().ScrollCharVolume(), From + C.Chars * Step);
+        ASSERT_EQ(W.Win.HighSpeedScrollCount, Fast + 1);
+        EXPECT_SAME_AS_FULL_REPAINT(W, std::string("char_fixed_wrap_") + C.Name);
+    }
+}
+
 // Paper views shift the papers across and along; a move larger than the pane repaints.
 TEST(DrawFast, PaperScrollShowsWhatAFullRepaintShows) {
     struct Case {
