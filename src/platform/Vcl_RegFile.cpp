@@ -174,6 +174,7 @@ const RRegValue* RRegKey::FindValue(const String& Name) const {
 
 bool TRegFile::LoadFromFile(const String& FileName, String* ErrorMessage) {
     FKeys.clear();
+    FIndex.clear();
     auto Fail = [&](const Char* Reason) {
         if (ErrorMessage) *ErrorMessage = Reason;
         return false;
@@ -216,6 +217,7 @@ bool TRegFile::LoadFromBytes(const TBytes& Bytes, String* ErrorMessage) {
 
 bool TRegFile::LoadFromText(const String& Text, String* ErrorMessage) {
     FKeys.clear();
+    FIndex.clear();
     const std::vector<String> Lines = LogicalLines(Text);
     size_t Row = 0;
     while (Row < Lines.size() && Trim(Lines[Row]).empty()) ++Row;
@@ -237,16 +239,25 @@ bool TRegFile::LoadFromText(const String& Text, String* ErrorMessage) {
             const String Path = Line.substr(Remove ? 2 : 1, Close - (Remove ? 2 : 1));
             const String Key = PathKey(Path);
             if (Remove) {
+                bool Removed = false;
                 for (size_t k = FKeys.size(); k-- > 0;)
                     if (PathKeys[k] == Key || PathKeys[k].starts_with(Key + u"\\")) {
                         FKeys.erase(FKeys.begin() + static_cast<std::ptrdiff_t>(k));
                         PathKeys.erase(PathKeys.begin() + static_cast<std::ptrdiff_t>(k));
+                        Removed = true;
                     }
+                if (Removed) {
+                    FIndex.clear();
+                    for (size_t k = 0; k < PathKeys.size(); ++k) FIndex.emplace(PathKeys[k], k);
+                }
                 continue;
             }
-            for (size_t k = 0; k < FKeys.size() && !Current; ++k)
-                if (PathKeys[k] == Key) Current = &FKeys[k];
-            if (!Current) {
+            // By a map: an export of a whole branch holds hundreds of thousands of keys, and a
+            // search through all of them for each one held the program for minutes.
+            if (const auto Found = FIndex.find(Key); Found != FIndex.end()) {
+                Current = &FKeys[Found->second];
+            } else {
+                FIndex.emplace(Key, FKeys.size());
                 FKeys.push_back(RRegKey{Path, {}});
                 PathKeys.push_back(Key);
                 Current = &FKeys.back();
@@ -279,8 +290,6 @@ bool TRegFile::LoadFromText(const String& Text, String* ErrorMessage) {
 }
 
 const RRegKey* TRegFile::FindKey(const String& Path) const {
-    const String Key = PathKey(Path);
-    for (const RRegKey& K : FKeys)
-        if (PathKey(K.Path) == Key) return &K;
-    return nullptr;
+    const auto Found = FIndex.find(PathKey(Path));
+    return Found == FIndex.end() ? nullptr : &FKeys[Found->second];
 }

@@ -23,6 +23,7 @@
 // a few hundred kilobytes at most).
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Vcl_Types.h"
@@ -74,4 +75,5 @@ public:
 
 private:
     std::vector<RRegKey> FKeys;
+    std::unordered_map<String, size_t> FIndex;  // the look-up form of each key's path: its position
 };

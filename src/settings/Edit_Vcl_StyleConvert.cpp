@@ -9,8 +9,8 @@
 //   room under `CustomStyleMaxCount`). The file is outside input: converted pane options are
 //   bounded like ini values (ranges, enumeration members, non-finite numbers give the default); a
 //   body size of 0 or less reads as 12 points and no element size of 0 or less is a divisor;
-//   "default" and "no colour" leave the new colour at its reset value (only line colours and the
-//   hidden caret are black by rule); a line width of 0 or less is the standard ratio 0.05 (never a
+//   "default", "no colour" and the desktop's colours (clWindow ...) leave the new colour at its
+//   reset value (only line colours and the hidden caret are black by rule); a line width of 0 or less is the standard ratio 0.05 (never a
 //   negative ratio from a stored -1); with the paper hidden the header and footer distances keep
 //   their defaults. fuzz/fuzz_regfile feeds any bytes through the reader and the conversion and
 //   checks every converted option against its range.
@@ -88,8 +88,12 @@ String FontOf(const String& Name) { return !Name.empty() && Name[0] == u'@' ? Na
 bool IsBold(TFontStyleEx S) { return S == feBold || S == feBoldItalic; }
 bool IsItalic(TFontStyleEx S) { return S == feItalic || S == feBoldItalic; }
 
-// "Default" and "no colour" are no colour the new style can take: the field keeps its value.
-bool IsStoredColor(TColor C) { return C != Vellumo2DefaultColor && C != Vellumo2NoColor; }
+// "Default", "no colour" and the desktop's colours (clWindow and the like: the high bit set, the
+// low bytes a colour number, not red, green and blue, so they would read as near-black) are no
+// colour the new style can take: the field keeps its value.
+bool IsStoredColor(TColor C) {
+    return C != Vellumo2DefaultColor && C != Vellumo2NoColor && (static_cast<uint32_t>(C) & 0x80000000u) == 0;
+}
 void SetColor(TAlphaColor& Field, TColor C) {
     if (IsStoredColor(C)) Field = VclColorToAlphaColor(C);
 }

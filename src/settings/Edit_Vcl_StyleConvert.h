@@ -17,8 +17,9 @@
 //   outside their members take the default); a value that is no finite number changes nothing.
 // - A font size of 0 or less (or none at all) is never a divisor: the body size takes 12 points,
 //   the size of another element leaves its ratio at the default.
-// - An element colour stored as "default" or "no colour" leaves the new colour at its reset
-//   value; only the line colours and the hidden caret are black by rule.
+// - An element colour stored as "default", "no colour" or one of the desktop's colours
+//   (clWindow, clWindowText ...) leaves the new colour at its reset value; only the line colours
+//   and the hidden caret are black by rule.
 // - A line width of 0 or less is "no width set" (the standard ratio 0.05), never a negative one.
 // - With the paper hidden, the stored header and footer distances (millimetres) are not
 //   written: the defaults stay.

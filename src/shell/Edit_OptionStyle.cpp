@@ -29,7 +29,7 @@
 //   tab already is selected there.
 // - The previous version's styles come through a hook (`SetImportVellumo2Styles`, the importer of
 //   `settings/Edit_Vcl_StyleConvert` by default, tests set their own); without one the command says
-//   there are none.
+//   there are none. What it added is written to the application ini file at once.
 
 #include "shell/Edit_OptionStyle.h"
 
@@ -538,6 +538,10 @@ void ChangeAppOptionVellumo2StyleImport() {
     for (int32_t i = List.AllStyleCount() - d; i < List.AllStyleCount(); ++i)
         Mes += u"\r\n　" + List.AllStyleNameList()[i];
     ExecuteDialogMes(OptionOwner(), Mes);
+    // Stored at once, as a style loaded from a file is: left for a later write, the styles were
+    // lost without a word when the settings folder could not be written (that write comes at the
+    // exit, where no message can be shown any more).
+    WriteAppIni();
 }
 
 void ChangeAppOptionStyleDefault() {

@@ -106,15 +106,24 @@ TEST(VclRegFile, ValueForms) {
     EXPECT_EQ(File.FindKey(Key)->FindValue(u"")->Text, u"default");
 }
 
-// "[-path]" removes the key and the keys under it, not a key whose name only starts alike.
+// "[-path]" removes the key and the keys under it, not a key whose name only starts alike; a key
+// named again later (in any letter case) starts empty, and a key written twice keeps both parts.
 TEST(VclRegFile, RemovedKeysAndFilesThatAreNoExport) {
     TRegFile File;
     ASSERT_TRUE(File.LoadFromText(u"REGEDIT4\n[A\\B]\n\"v\"=\"1\"\n[A\\B\\C]\n\"v\"=\"2\"\n[A\\BC]\n\"v\"=\"3\"\n"
-                                  u"[-A\\B]\n[A\\D]\n\"v\"=\"4\"\n"));
-    EXPECT_EQ(File.FindKey(u"A\\B"), nullptr);
+                                  u"[-A\\B]\n[A\\D]\n\"v\"=\"4\"\n[a\\b]\n\"w\"=\"5\"\n[A\\BC]\n\"x\"=\"6\"\n"));
     EXPECT_EQ(File.FindKey(u"A\\B\\C"), nullptr);
-    EXPECT_NE(File.FindKey(u"A\\BC"), nullptr);
-    EXPECT_NE(File.FindKey(u"A\\D"), nullptr);
+    EXPECT_EQ(File.Keys().size(), 3u);
+    auto Text = [&](const char16_t* Key, const char16_t* Name) {
+        const RRegKey* K = File.FindKey(Key);
+        const RRegValue* V = K ? K->FindValue(Name) : nullptr;
+        return V ? V->Text : String(u"(none)");
+    };
+    EXPECT_EQ(Text(u"A\\B", u"v"), u"(none)");
+    EXPECT_EQ(Text(u"A\\B", u"w"), u"5");
+    EXPECT_EQ(Text(u"A\\BC", u"v"), u"3");
+    EXPECT_EQ(Text(u"A\\BC", u"x"), u"6");
+    EXPECT_EQ(Text(u"a/d", u"v"), u"4");
 
     String Message;
     EXPECT_FALSE(File.LoadFromText(u"[Settings]\nKey=1\n", &Message));

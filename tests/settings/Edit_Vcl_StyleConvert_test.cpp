@@ -237,6 +237,17 @@ TEST(Vellumo2Convert, Cases) {
              EXPECT_EQ(W.NormalFontBackColor, D.NormalFontBackColor);
              EXPECT_EQ(W.NormalFontTextColor, D.NormalFontTextColor);
          }},
+        {"desktop colours (clWindow, clWindowText) keep the reset colours, not near-black ones",
+         [](RVellumo2Style& O) {
+             TextToViewInfo(O.Normal, u"1,\"ＭＳ ゴシック\",12,Normal,0,,clWindowText,clWindow,clBtnShadow");
+             O.CaretLine.Status = 1;
+             O.CaretLine.DecorateColor = O.Normal.DecorateColor;
+         },
+         [D](const RWinStyle&, const RWorkStyle& W) {
+             EXPECT_EQ(W.NormalFontBackColor, D.NormalFontBackColor);
+             EXPECT_EQ(W.NormalFontTextColor, D.NormalFontTextColor);
+             EXPECT_EQ(W.CaretLineProperty.Color, D.CaretLineProperty.Color);
+         }},
         {"a stored colour is taken (BBGGRR to ARGB)",
          [](RVellumo2Style& O) { O.Normal.BackColor = 0x123456; },
          [](const RWinStyle&, const RWorkStyle& W) { EXPECT_EQ(W.NormalFontBackColor, 0xFF563412u); }},

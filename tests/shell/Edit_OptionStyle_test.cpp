@@ -404,7 +404,17 @@ TEST_F(StyleCommands, ImportReportsWhatTheImporterAdded) {
         const std::string Mes = U8(Script.Calls().back().Mes);
         EXPECT_NE(Mes.find(R.Message), std::string::npos) << R.Name << ": " << Mes;
         EXPECT_EQ(O().StyleList().AllStyleCount(), Before + R.Adds) << R.Name;
-        if (R.Adds == 2) { EXPECT_NE(Mes.find("\r\n　旧スタイル1"), std::string::npos) << Mes; }
+        if (R.Adds == 2) {
+            EXPECT_NE(Mes.find("\r\n　旧スタイル1"), std::string::npos) << Mes;
+            // Stored at once: the exit's write cannot tell the writer that the folder refused it.
+            TMemIniFile Ini(T.App->IniFileName());
+            TStringList Sections;
+            Ini.ReadSections(Sections);
+            AString Stored;
+            for (int32_t i = 0; i < Sections.Count(); ++i)
+                if (Sections[i].starts_with(u"Style_")) Stored.push_back(Ini.ReadString(Sections[i], u"StyleName", u""));
+            EXPECT_EQ(Stored, (AString{u"旧スタイル0", u"旧スタイル1"}));
+        }
         O().StyleList().DeleteCustomWinStyle(u"旧スタイル0");
         O().StyleList().DeleteCustomWinStyle(u"旧スタイル1");
     }
