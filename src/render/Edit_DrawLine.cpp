@@ -17,6 +17,8 @@
 //   CaretOffsetFromLineStart (the fixed heading: HeadingFixCharToColPosition) and is
 //   GetStartEndCaretWidth - Trunc(FontHeight x 0.1) long; an item outside the text is passed over;
 //   a composition font height of 0 moves nothing.
+// - Manuscript grid: the crosses in the cells without a colour of their own take the grid's colour
+//   (a colour of 0 draws nothing, and the cross-line decoration has none by default).
 // - Gap line: the line must lie in the block (LineMainUpperHalfLineSpaceRect overlaps
 //   BlockTextRect; without line spaces LineMainRect is tested).
 // - Enclosure frame: without fixed pitch its length is the longest TotalTextWidthWithCharSpace of
@@ -96,6 +98,7 @@ void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawin
         DrawLinePropertyClipped(X1, Y1, X2, Y2, Prop, Base, BackColor, Clip);
     };
     const int32_t Half = N.CharWidthCharSpaceWidth / 2;
+    const RLineProperty Cross = LinePropertyWithColor(S.GenkoCrossLineProperty, LP.Color);
     if (S.Vertical) {
         const int32_t D = Masu ? N.HalfLineSpace : N.GenkoLineDistance;
         const int32_t H = L.LineMainRect.Top + N.LineTextHeadMargin;
@@ -105,8 +108,8 @@ void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawin
             Line(X1, P[i], X2, P[i], LP);
             if (S.GenkoCrossLineVisible) {
                 const int32_t Mid = (L.LineRect.Left + L.LineRect.Right) / 2;
-                Line(X1, P[i] - Half, X2, P[i] - Half, S.GenkoCrossLineProperty);
-                Line(Mid, P[i] - N.CharWidthCharSpaceWidth, Mid, P[i], S.GenkoCrossLineProperty);
+                Line(X1, P[i] - Half, X2, P[i] - Half, Cross);
+                Line(Mid, P[i] - N.CharWidthCharSpaceWidth, Mid, P[i], Cross);
             }
         }
         Line(X1, H, X1, E, LP);
@@ -128,8 +131,8 @@ void DrawGenkoLine(TWork& W, const RLineRects& L, TAlphaColor BackColor, TDrawin
             Line(P[i], Y1, P[i], Y2, LP);
             if (S.GenkoCrossLineVisible) {
                 const int32_t Mid = (L.LineRect.Top + L.LineRect.Bottom) / 2;
-                Line(P[i] - Half, Y1, P[i] - Half, Y2, S.GenkoCrossLineProperty);
-                Line(P[i] - N.CharWidthCharSpaceWidth, Mid, P[i], Mid, S.GenkoCrossLineProperty);
+                Line(P[i] - Half, Y1, P[i] - Half, Y2, Cross);
+                Line(P[i] - N.CharWidthCharSpaceWidth, Mid, P[i], Mid, Cross);
             }
         }
         Line(H, Y1, E, Y1, LP);

@@ -243,13 +243,15 @@ void TEditDraw::DrawPage(TWorkPain WorkPain, int32_t ViewPaperNo, int32_t PageNo
     DrawPageBackImage(W, PR, Clip);
     if (S.BackImageOnly) return;
     if (N.PaperVisible && N.GenkoLineVisible && S.PartitionCount == 2 && S.GenkoPageFrameLineVisible) {
-        RLineProperty Inner = S.GenkoPageFrameLineProperty;
+        // Without a colour of its own (the default) the frame takes the grid's colour.
+        const RLineProperty Frame = LinePropertyWithColor(S.GenkoPageFrameLineProperty, S.GaplineLineProperty.Color);
+        RLineProperty Inner = Frame;
         Inner.LineWidthRatio = 0.05f;
         AllDrawFrameRectByLineProperty(Page.PageGenkoLineRect, TRect(), Inner, N.FontHeight, FrameSideAll);
         TRect Outer = Page.PageGenkoLineRect;
         const int32_t D = N.GenkoPageFrameLineDistance;
         Outer = TRect{Outer.Left - D, Outer.Top - D, Outer.Right + D, Outer.Bottom + D};
-        AllDrawFrameRectByLineProperty(Outer, TRect(), S.GenkoPageFrameLineProperty, N.FontHeight, FrameSideAll);
+        AllDrawFrameRectByLineProperty(Outer, TRect(), Frame, N.FontHeight, FrameSideAll);
     }
     const int32_t Count = static_cast<int32_t>(Page.PartitionsRects.size());
     for (int32_t k = Count - 1; k >= 0; --k) {

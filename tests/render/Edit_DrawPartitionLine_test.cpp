@@ -215,6 +215,44 @@ TEST(ManuscriptSheet, ClosesItsGridAndMarksTheFold) {
     }
 }
 
+// Without a colour of their own (their default), the crosses in the cells and the sheet's page
+// frame take the grid's colour. Before, a colour of 0 drew nothing: the crosses switched on (as
+// the pen-practice style has them) and the frame shown by default never appeared.
+TEST(ManuscriptSheet, CrossesAndFrameWithoutAColourTakeTheGrids) {
+    RenderTestWindow T(u"原稿用紙印刷", {u"吾輩は猫である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+        S.GaplineLineProperty = Solid(Red, 1);
+        S.GenkoCrossLineVisible = true;
+        S.GenkoPageFrameLineVisible = true;
+        S.GyobiVisible = false;
+    });
+    ASSERT_EQ(T.Win.MainWork()->WorkStyle.GenkoCrossLineProperty.Color, 0u);
+    ASSERT_EQ(T.Win.MainWork()->WorkStyle.GenkoPageFrameLineProperty.Color, 0u);
+    T.Render();
+    T.Save("sheet_cross_frame");
+    // The crosses are dashed at half opacity: red mixed into the white paper.
+    const auto Reddish = [&](const TRect& R) {
+        int32_t Count = 0;
+        for (int32_t Y = std::max(0, R.Top); Y < std::min(T.Image.Height(), R.Bottom); ++Y)
+            for (int32_t X = std::max(0, R.Left); X < std::min(T.Image.Width(), R.Right); ++X) {
+                const TAlphaColor P = T.Image.Pixel(X, Y);
+                const int Red_ = (P >> 16) & 255, Green_ = (P >> 8) & 255, Blue_ = P & 255;
+                Count += Red_ > 200 && Red_ - Green_ > 40 && Red_ - Blue_ > 40;
+            }
+        return Count;
+    };
+    const RWorkNow& N = T.Now();
+    const RLineRects& L = *TextLines(T.Win).at(0);
+    const AInteger& P = L.PageGenkoLineCharLinePositions;
+    ASSERT_GE(P.size(), 15u);
+    // An empty cell of the first column: its vertical arm down the column's middle.
+    const int32_t Mid = (L.LineRect.Left + L.LineRect.Right) / 2;
+    EXPECT_GT(Reddish(TRect{Mid - 1, P[12] - N.CharWidthCharSpaceWidth + 3, Mid + 2, P[12] - 3}), 0);
+    // The frame's outer rule, the frame distance above the grid.
+    const TRect& G = FirstPage(T.Win).PageGenkoLineRect;
+    const int32_t Y = G.Top - N.GenkoPageFrameLineDistance;
+    EXPECT_GT(Reddish(TRect{G.Left + 20, Y - 1, G.Right - 20, Y + 2}), (G.Right - G.Left - 40) / 2);
+}
+
 // The rule between the two halves runs down the middle of the fold, the fold's whole length.
 TEST(PartitionDivideLine, RunsDownTheFold) {
     RenderTestWindow T(u"原稿用紙印刷", {u"吾輩は猫である。"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
