@@ -22,7 +22,8 @@
 //   beyond the table reads as its last row.
 // - `ClampOptionValue` brings a number into its option's range (`GetOptionRange`) wherever a value
 //   is changed (the option commands' `SetOptionValue`, the option editor, the deadline counts), not
-//   only when an ini file is read: the window shows what the next start reads.
+//   only when an ini file is read: the window shows what the next start reads. An enumeration's
+//   ordinal is brought to its nearest member.
 
 #include "settings/Edit_OptionDefault.h"
 
@@ -225,6 +226,15 @@ bool GetOptionRange(TOptionIndex OptionIndex, ROptionRange& Range) {
 }
 
 RValue ClampOptionValue(TOptionIndex OptionIndex, RValue Value) {
+    // An ordinal typed for an enumeration without labels (no drop list offers its members) is
+    // brought to the nearest member: the records index tables by it, and a file holding an
+    // ordinal outside the members reads as the default.
+    if (OptionIndex >= 0 && OptionIndex < TOptionIndexCount && Value.Kind == ovkInteger) {
+        if (const int32_t Count = OptionEnumerationCounts[OptionIndex]; Count > 0) {
+            Value.N = std::clamp(Value.N, 0, Count - 1);
+            return Value;
+        }
+    }
     ROptionRange Range;
     if (!GetOptionRange(OptionIndex, Range)) return Value;
     if (Value.Kind == ovkInteger) Value.N = static_cast<int32_t>(Range.Clamp(Value.N));

@@ -15,6 +15,7 @@
 # - Unit "％" on the ratios `FindFontBackOpacity`, `SymbolZenkakuSpaceOpacity` and
 #   `SidebarLineNoFontSizeRatio`, like their neighbours: shown and typed as percent, and a stored
 #   value is bounded as a ratio (opacities 0 .. 1).
+# - `NoteMarkNumberKind`'s third label reads "全角数字" (full-width digits), not "全拓数字".
 # - `AibarLineSpaceRatio` is named "ＡＩバーの行間" ("日記バーの行間" is `DiarybarLineSpaceRatio`);
 #   `EmojiHistoryTexts` starts empty (the bracket pairs are `KakkoCandidate`'s default).
 """Generates the C++ option tables from OptionTable.tsv.

@@ -395,18 +395,33 @@ void ChangeAppOptionCustomStyleDelete() {
     WriteAppIni();
 }
 
+namespace {
+
+// The built-in styles keep their names: the style files and the documents name them.
+bool RefuseBuiltinRename(const String& Name) {
+    if (Option().StyleList().ExistsStyleNameCustom(Name)) return false;
+    ExecuteDialogMes(OptionOwner(), u"デフォルトスタイルの名前は変更できません。");
+    return true;
+}
+
+}  // namespace
+
 void ChangeAppOptionCustomStyleNameChange() {
+    TWin* Win = OptionWin();
+    if (!Win) return;
+    const String OldName = Win->WinStyle.StyleName;
+    if (RefuseBuiltinRename(OldName)) return;
+    String NewName = OldName;
+    if (!AskText(u"スタイル名変更", u"スタイル名を入力してください。", NewName)) return;
+    RenameWindowStyle(NewName);
+}
+
+void RenameWindowStyle(const String& NewName) {
     TWin* Win = OptionWin();
     if (!Win) return;
     TAppOption& O = Option();
     const String OldName = Win->WinStyle.StyleName;
-    // The built-in styles keep their names: the style files and the documents name them.
-    if (!O.StyleList().ExistsStyleNameCustom(OldName)) {
-        ExecuteDialogMes(OptionOwner(), u"デフォルトスタイルの名前は変更できません。");
-        return;
-    }
-    String NewName = OldName;
-    if (!AskText(u"スタイル名変更", u"スタイル名を入力してください。", NewName) || NewName == OldName) return;
+    if (NewName.empty() || NewName == OldName || RefuseBuiltinRename(OldName)) return;
     if (O.StyleList().ExistsStyleNameAll(NewName)) {
         ShowNameTaken(NewName);
         return;

@@ -54,6 +54,10 @@ void ChangeAppOptionStyleTabMoveNext();
 void ChangeAppOptionCustomStyleAdd();
 void ChangeAppOptionCustomStyleDelete();
 void ChangeAppOptionCustomStyleNameChange();
+// Renames the window's style to NewName as the command above does once the name is given: a
+// built-in style or a name another style has is refused with a message; an empty or unchanged
+// name changes nothing.
+void RenameWindowStyle(const String& NewName);
 // Edits the style tab list (and renames and copies styles) in the style edit dialog.
 void ChangeAppOptionStyleEditDialog();
 void ChangeAppOptionStyleLoadFromFile();

@@ -33,6 +33,7 @@
 #include "shell/Edit_File.h"
 #include "shell/Edit_Menu.h"
 #include "shell/Edit_OptionChange.h"
+#include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 
@@ -551,6 +552,14 @@ void TEditParts::OptionCategoryApply() {
 
 void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValue, const AGridColor& ColorRegular,
                                    const AGridColor& ColorHistory) {
+    // The style's name is its key in the style list: a new name is a rename of the style. Set
+    // into the window's copy alone it named no style of the list, the window fell back to a fresh
+    // built-in record, and the next change stored that record over the writer's style.
+    if (OptionIndex == oiStyleName) {
+        RenameWindowStyle(AValue.S);
+        if (Sidebar) Sidebar->RefreshPanelOptionItem();
+        return;
+    }
     const RValue Value = ClampOptionValue(OptionIndex, AValue);
     FWin->BeginStopDraw();
     const int32_t SelectLine = FWin->Now.SidebarSelectViewLineNo;

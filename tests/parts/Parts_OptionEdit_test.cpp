@@ -84,7 +84,8 @@ TEST_F(OptionEditTest, NumbersAndTheApplyButton) {
 }
 
 // A typed number beyond the option's range is stored as its bound, and the field shows what was
-// stored (99999 points and a zoom of 99999 % were reported as typed).
+// stored (99999 points, a zoom of 99999 % and a document-information kind of 50 were reported as
+// typed).
 TEST_F(OptionEditTest, TypedNumbersStayInTheOptionsRange) {
     struct Row { TOptionIndex Option; int32_t Kind; const char16_t* Typed; double Reported; const char* Shown; };
     const Row Rows[] = {
@@ -93,6 +94,9 @@ TEST_F(OptionEditTest, TypedNumbersStayInTheOptionsRange) {
         {oiNormalFontSize, 2, u"0", 1, "1.0"},
         {oiZoom, 1, u"99999", 1000, "1000"},
         {oiDocumentDeadlineCharCount, 1, u"-5", 0, "0"},
+        // Enumerations without labels are typed as ordinals: the nearest member is stored.
+        {oiDocumentInfoKind, 1, u"50", 8, "8"},
+        {oiOutlinebarTreeKnotKind, 1, u"-3", 0, "0"},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(StringToUtf8(R.Typed));

@@ -140,7 +140,7 @@ TEST(OptionTable, CompiledTableMatchesTheDataFile) {
 TEST(OptionTable, WholeTableIsPinned) {
     uint64_t H = 14695981039346656037ull;
     for (int32_t i = 0; i < TOptionIndexCount; ++i) H = Fnv1a(DescriptorText(i) + "\n", H);
-    EXPECT_EQ(H, 0xbbf4ab8cfcc2fec8ull) << std::hex << H;
+    EXPECT_EQ(H, 0x39f5aec4c320979dull) << std::hex << H;
 }
 
 // The store of an option follows from its ordinal, and its path names the store first; 564
@@ -201,6 +201,8 @@ TEST(OptionTable, SelectedRows) {
         {oiVlMarkupEnable, "ヴェルモマークアップ", "ワークスタイル,書体", "", "無効,有効"},
         {oiNovelKind, "小説投稿種別", "ワークスタイル,書体", "", nullptr},
         {oiNoteMarkVisible, "注記号表示", "ワークスタイル,文字拡大縮小と小文字", "", "表示しない,表示する"},
+        {oiNoteMarkNumberKind, "注記号の数字種別", "ワークスタイル,文字拡大縮小と小文字", "",
+         "数字なし,半角数字,全角数字,アルファベット小文字,アルファベット大文字,ローマ数字小文字,ローマ数字大文字"},
         {oiSymbolZenkakuSpaceOpacity, "全角空白記号透過率", "ワークスタイル,書体", "％", nullptr},
         {oiGaplineKind, "罫線種別", "ワークスタイル,罫線", "", "行間罫線,原稿用紙罫線,原稿用紙升目罫線,台本罫線"},
         {oiDocumentInfoKind, "文書情報種別", "文書オプション", "", ""},

@@ -149,6 +149,45 @@ TEST_F(StyleCommands, RenameIsRefusedForTakenNamesAndBuiltInStyles) {
     EXPECT_NE(Ini.ReadString(u"Option", u"StyleTabCommaText", u"").find(u"丙"), String::npos);
 }
 
+// A name typed over the style's name in the settings bar renames the style as the rename command
+// does. The built-in style keeps its name and the writer's changes to it stay: before, the window
+// fell back to a fresh built-in record, and the next change stored it over the writer's style.
+TEST_F(StyleCommands, StyleNameTypedInTheSettingsBarRenamesOrIsRefused) {
+    TEditParts& Parts = *Win().EditParts;
+    const auto Change = [&](TOptionIndex Index, const RValue& Value) {
+        Parts.OptionEditChanged(Index, Value, O().ColorRegular, O().ColorHistory);
+    };
+    RValue Size;
+    Size.Kind = ovkSingle;
+    Size.F = 16;
+    Change(oiNormalFontSize, Size);
+    RValue Name;
+    Name.Kind = ovkString;
+    Name.S = u"別名";
+    {
+        TDialogScript Script({DialogAnswerOk()});
+        Change(oiStyleName, Name);
+        EXPECT_EQ(Script.Pending(), 0u);
+        ASSERT_FALSE(Script.Calls().empty());
+        EXPECT_EQ(U8(Script.Calls().back().Mes), "デフォルトスタイルの名前は変更できません。");
+    }
+    ExpectOneName(u"標準");
+    RValue Kind;
+    Kind.Kind = ovkInteger;
+    Kind.N = 2;
+    Change(oiDocumentInfoKind, Kind);
+    EXPECT_EQ(Win().MainWork()->WorkStyle.NormalFontSize, 16.f);
+    EXPECT_EQ(O().StyleList().GetWinStyle(u"標準").WorkStyles[wpMain].NormalFontSize, 16.f);
+    EXPECT_EQ(O().StyleList().GetWinStyle(u"標準").WorkStyles[wpMain].DocumentInfoKind, 2);
+
+    AddCustom(u"甲");
+    Name.S = u"乙";
+    Change(oiStyleName, Name);
+    ExpectOneName(u"乙");
+    EXPECT_FALSE(O().StyleList().ExistsStyleNameAll(u"甲"));
+    EXPECT_EQ(Win().MainWork()->WorkStyle.NormalFontSize, 16.f);
+}
+
 // The style edit dialog's renames and copies reach the style list; what the list refuses (a
 // built-in style renamed) leaves the tab on the old name.
 TEST_F(StyleCommands, StyleEditDialogAppliesRenamesAndCopies) {
