@@ -20,8 +20,6 @@
 #include "shell/Edit_Command.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
-#include "shell/Edit_Parts.h"
-#include "parts/Parts_Buttonbar.h"
 #include "editing/Edit_WorkSelect.h"
 
 namespace {
@@ -179,14 +177,8 @@ TEST(EditorIme, ACommitOverASelectionGreysTheSelectionButtons) {
         TWin* Win = T.Main->Win();
         TWork* Work = Win->FocusWork();
         ASSERT_NE(Work, nullptr);
-        TPartsButtonbar* Bar = Win->EditParts ? Win->EditParts->Toolbar : nullptr;
-        ASSERT_TRUE(Bar && Win->Now.ShowToolbar);
-        const auto Enabled = [&](TCommand Command) {
-            for (int32_t I = 0; I < Bar->ButtonCount(); ++I)
-                if (Bar->GetButtonCommandNo(I) == Command) return Bar->GetButtonEnable(I);
-            ADD_FAILURE() << "no toolbar button " << Command;
-            return false;
-        };
+        ASSERT_TRUE(Win->EditParts && Win->EditParts->Toolbar && Win->Now.ShowToolbar);
+        const auto Enabled = [&](TCommand Command) { return ShellTestApp::ToolbarButtonEnabled(Win, Command); };
         Work->Caret->JumpStringPoint(RStringPoint{5, 0}, cdNone, mcNormal);
         for (int K : C.ShiftKeys) {
             formtest::KeyDown(*T.Main, K, Qt::ShiftModifier);

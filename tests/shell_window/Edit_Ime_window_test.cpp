@@ -19,12 +19,10 @@
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
-#include "parts/Parts_Buttonbar.h"
 #include "parts/Parts_EditDrop.h"
 #include "platform/Vcl_Ime.h"
 #include "platform/Vcl_Screen.h"
 #include "settings/Edit_FileOption.h"
-#include "shell/Edit_Parts.h"
 
 namespace {
 
@@ -142,14 +140,8 @@ TEST(EditorRealIme, ACommitOverASelectionGreysTheSelectionButtons) {
     TWork* Work = Win->FocusWork();
     ASSERT_NE(Work, nullptr);
     ImeTrueInline = true;
-    TPartsButtonbar* Bar = Win->EditParts ? Win->EditParts->Toolbar : nullptr;
-    ASSERT_TRUE(Bar && Win->Now.ShowToolbar);
-    const auto Enabled = [&](TCommand Command) {
-        for (int32_t I = 0; I < Bar->ButtonCount(); ++I)
-            if (Bar->GetButtonCommandNo(I) == Command) return Bar->GetButtonEnable(I);
-        ADD_FAILURE() << "no toolbar button " << Command;
-        return false;
-    };
+    ASSERT_TRUE(Win->EditParts && Win->EditParts->Toolbar && Win->Now.ShowToolbar);
+    const auto Enabled = [&](TCommand Command) { return ShellTestApp::ToolbarButtonEnabled(Win, Command); };
     Form->Show();
     Pump(500);
     Form->SetFocus();
