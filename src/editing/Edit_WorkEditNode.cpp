@@ -15,7 +15,9 @@
 //   own-markup headings writes "[=lvN]（見出し）".
 // - Composition edits: ImeStrDelete/ImeInput run with the undo's StopAddUndo (cleared by a scope
 //   guard) and count nothing; ImeResultInput deletes a selection keeping own runs, enters the text
-//   through the input path, and adds the result's visible length to the day's count once.
+//   through the input path, and adds the result's visible length to the day's count once. Its
+//   caret move ends the selection last, after the steps' own toolbar refresh: it refreshes the
+//   toolbar again.
 // - Drag move (DragCutOrCopyPasteTo; MouseDragCutOrCopyPaste takes the window point): nothing when
 //   the drop lies in the selection or on its ends; the removal keeps the tags of runs it cuts; the
 //   text is selected where the step actually put it (its input start and end), not by the dragged
@@ -512,13 +514,18 @@ void TEditWorkEdit::ImeResultInput(const String& InputStr) {
     // Overwrite, own-markup runs and list continuation as for any entered text.
     FEditResult.InputEndSP = RStringPoint{0, -1};
     InputExecute(InputStr, false);
-    if (FEditResult.InputEndSP.StringNo < 0) return;
-    W.Caret->ReJumpStringPoint(FEditResult.InputEndSP);
-    if (FWin && AppOption().InputCharCountOneDayEnable) {
-        String Visible = InputStr;
-        DeleteMarkup(W.Now.MarkupStatus, Visible);
-        FWin->AddInputCharCount(GetCharLength(Visible));
+    if (FEditResult.InputEndSP.StringNo >= 0) {
+        W.Caret->ReJumpStringPoint(FEditResult.InputEndSP);
+        if (FWin && AppOption().InputCharCountOneDayEnable) {
+            String Visible = InputStr;
+            DeleteMarkup(W.Now.MarkupStatus, Visible);
+            FWin->AddInputCharCount(GetCharLength(Visible));
+        }
     }
+    // The edit steps refreshed the toolbar while the composition kept the selection; the caret's
+    // move above ends it (also one the delete did not take: the caret back at its anchor). The
+    // selection's buttons follow, as they do after a typed key.
+    if (FWin) FWin->RefreshToolbar();
 }
 
 // --- Drag move ----------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "layout/Edit_WorkNombre.h"
+#include "layout/Edit_WorkView.h"
 
 namespace {
 
@@ -627,4 +628,53 @@ TEST(EditRefreshes, PageNumbersFollowThePageCountAcrossTheMinimum) {
     P.Undo().UndoEdit();
     ASSERT_EQ(W.StartEnd->PageCount(), 1);
     EXPECT_EQ(Shown(), "|");
+}
+
+// --- Two panes of one document --------------------------------------------------------------------
+
+// Typing over a selection at the text's end in one pane, the other pane standing at the text's
+// start: the step brings the other pane's caret to the input end, which scrolls that pane to the
+// text's end. Its rows then show the changed text's lines, the last line included, as a pane
+// laid out anew from the text does (it showed the last line empty: its rows were built while its
+// tables still described the text before the step).
+TEST(EditTwoPanes, AnEditThatScrollsTheOtherPaneShowsItTheChangedText) {
+    for (TWorkDivideKind Division : {wdHorz2, wdVert2}) {
+        SCOPED_TRACE("division " + std::to_string(Division));
+        // The strings after the selection differ in length: a row laid out from the old
+        // tables shows a string's new text with the old one's extent.
+        std::vector<String> Text;
+        for (int32_t I = 0; I < 60; ++I) Text.push_back(u"吾輩は猫である。" + Utf8ToString(std::to_string(I)));
+        for (const char16_t* S : {u"名前はまだ無い。", u"", u"□第二章　家", u"この家の主人は教師だそうだ。"}) Text.push_back(S);
+        EditPane P(Text);
+        // The selection made before the window is divided: the new pane opens at the text's
+        // start.
+        const RStringPoint SelectStart{static_cast<int32_t>(Text[59].size()) + 1, 59};
+        P.At(SelectStart.ElementIndex, SelectStart.StringNo);
+        P.Sel(SelectStart, RStringPoint{1, 61});
+        P.Win.WinStyle.WorkDivideKind = Division;
+        P.Win.ReflectWinStyle(true);
+        P.CatchMessages();
+        ASSERT_EQ(P.Panes().size(), 2u);
+        TWork& Main = *P.Panes()[0];
+        TWork& Other = *P.Panes()[1];
+        ASSERT_EQ(P.Win.FocusWork(), &Main);
+        ASSERT_TRUE(Main.Select->Selected());
+        ASSERT_EQ(Other.StartEnd->ViewStartLineNo(), 0);
+        Main.Edit->InputByKeyboard(u"Vellumo");
+        ASSERT_EQ(U8(P.Doc->TextList()->Strings(59)), "吾輩は猫である。59Vellumo");
+
+        for (TWork* W : P.Panes()) {
+            const bool IsMain = W == &Main;
+            SCOPED_TRACE(IsMain ? "the edited pane" : "the other pane");
+            const int32_t LastLine = W->Analyze->LineCount() - 1;
+            ASSERT_GE(W->View->GetViewCharLength(pnBody, LastLine), 0) << "the text's last line is in view";
+            for (int32_t L = W->StartEnd->ViewStartLineNo(); L <= LastLine; ++L) {
+                if (W->View->GetViewCharLength(pnBody, L) < 0) continue;
+                String Shown;
+                for (int32_t C = 1; C <= W->View->GetViewCharLength(pnBody, L); ++C)
+                    Shown += W->View->GetViewOneChar(pnBody, L, C);
+                EXPECT_EQ(U8(Shown), U8(W->View->ViewLineText(L))) << "line " << L;
+            }
+        }
+    }
 }

@@ -20,6 +20,7 @@
 #include "shell/Edit_Command.h"
 #include "platform/Vcl_Application.h"
 #include "platform/Vcl_Ime.h"
+#include "editing/Edit_WorkSelect.h"
 
 namespace {
 
@@ -158,6 +159,46 @@ TEST(EditorIme, CandidateListOfAFixedHeadingCompositionStaysInTheBand) {
     EditImeEnd(Win);
     Vcl_ImeReset();
     ImeTrueInline = OldInline;
+}
+
+// A commit over a selection ends it, and the toolbar's selection buttons (cut, copy, the
+// decorations) grey as in a fresh window: also when the selection is one the caret came back to
+// its anchor in, which the delete leaves standing until the result's caret move.
+TEST(EditorIme, ACommitOverASelectionGreysTheSelectionButtons) {
+    struct Case {
+        const char* Name;
+        std::vector<int> ShiftKeys;
+        const char* Text;
+    };
+    for (const Case& C : {Case{"two characters", {Qt::Key_Left, Qt::Key_Left}, "前後日本章です"},
+                          Case{"back at its anchor", {Qt::Key_Right, Qt::Key_Left}, "前後の文日本章です"}}) {
+        ShellTestApp T;
+        T.Start({T.User.Document("a.txt", "前後の文章です\n")});
+        TWin* Win = T.Main->Win();
+        TWork* Work = Win->FocusWork();
+        ASSERT_NE(Work, nullptr);
+        ASSERT_TRUE(Win->EditParts && Win->EditParts->Toolbar && Win->Now.ShowToolbar);
+        const auto Enabled = [&](TCommand Command) { return ShellTestApp::ToolbarButtonEnabled(Win, Command); };
+        Work->Caret->JumpStringPoint(RStringPoint{5, 0}, cdNone, mcNormal);
+        for (int K : C.ShiftKeys) {
+            formtest::KeyDown(*T.Main, K, Qt::ShiftModifier);
+            formtest::KeyUp(*T.Main, K, Qt::ShiftModifier);
+        }
+        Vcl_ProcessMessages();
+        ASSERT_TRUE(Work->Select->Selected()) << C.Name;
+        ASSERT_TRUE(Enabled(cmCut)) << C.Name;
+
+        formtest::Ime(*T.Main, QStringLiteral("にほ"));
+        Vcl_ProcessMessages();
+        formtest::Ime(*T.Main, QString(), QStringLiteral("日本"));
+        Vcl_ProcessMessages();
+        EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), C.Text) << C.Name;
+        EXPECT_FALSE(Work->Select->Selected()) << C.Name;
+        EXPECT_FALSE(Enabled(cmCut)) << C.Name;
+        EXPECT_FALSE(Enabled(cmCopy)) << C.Name;
+        EXPECT_FALSE(Win->RefreshToolbar()) << C.Name << ": a fresh refresh changed the toolbar";
+        Vcl_ImeReset();
+    }
 }
 
 }  // namespace

@@ -20,10 +20,12 @@
 #include "document/Edit_TextFile.h"
 #include "parts/Form_Sdi.h"
 #include "platform/Vcl_Application.h"
+#include "parts/Parts_Buttonbar.h"
 #include "platform/Vcl_Timer.h"
 #include "settings/Edit_AppOption.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 #include "shell/Edit_Win.h"
 #include "shell/Form_Edit.h"
 
@@ -136,6 +138,15 @@ public:
             Names.push_back(Files.TextFileList()->TextFile(i)->IsNew ? String()
                                                                       : Files.TextFileList()->TextFile(i)->FileNameWithPathWithExt());
         return Names;
+    }
+
+    // Whether the window's toolbar button of Command can be pressed (a failure without one).
+    static bool ToolbarButtonEnabled(const TWin* Win, TCommand Command) {
+        TPartsButtonbar* Bar = Win->EditParts ? Win->EditParts->Toolbar : nullptr;
+        for (int32_t i = 0; Bar && i < Bar->ButtonCount(); ++i)
+            if (Bar->GetButtonCommandNo(i) == Command) return Bar->GetButtonEnable(i);
+        ADD_FAILURE() << "no toolbar button " << Command;
+        return false;
     }
 
     ShellScratchUser User;

@@ -1,7 +1,8 @@
 // A real input method (IBus with Mozc) typing into the editor's vertical pane: "nihongo", Space,
 // Return put 日本語 at the caret, one undo removes it, the day's typing count rises by 3, and the
-// cursor rectangle reported to the input method lies by the caret. Runs only inside the session
-// that tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
+// cursor rectangle reported to the input method lies by the caret; a commit over a selection
+// greys the toolbar's selection buttons. Runs only inside the session that
+// tests/scripts/ime_real_test.sh starts (VELLUMO_REAL_IME=1); skipped everywhere else.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "editing/Edit_Find.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Rect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Parts_EditDrop.h"
@@ -123,6 +125,44 @@ TEST(EditorRealIme, AnEmptiedCompositionInTheFindInputKeepsItsKeys) {
     EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "猫と猫と犬") << "no key reached the text";
     EXPECT_EQ(StringToUtf8(dynamic_cast<TPartsEditDrop&>(*Win->FindInput).Text()), "");
     EXPECT_TRUE(Active(Win->ReplaceInput)) << "Tab moved on to the replace input";
+}
+
+// Mozc's commit over a selection whose caret came back to its anchor: the selection ends with
+// the commit, and the toolbar's cut and copy grey as a fresh window's do.
+TEST(EditorRealIme, ACommitOverASelectionGreysTheSelectionButtons) {
+    if (!std::getenv("VELLUMO_REAL_IME")) GTEST_SKIP() << "runs inside tests/scripts/ime_real_test.sh";
+    Vcl_EnsureApplication();
+    ShellTestApp T;
+    T.Start({T.User.Document("a.txt", "前後の文章です\n")});
+    TFormEdit* Form = T.Main.get();
+    TWin* Win = Form->Win();
+    ASSERT_NE(Win, nullptr);
+    TWork* Work = Win->FocusWork();
+    ASSERT_NE(Work, nullptr);
+    ImeTrueInline = true;
+    ASSERT_TRUE(Win->EditParts && Win->EditParts->Toolbar && Win->Now.ShowToolbar);
+    const auto Enabled = [&](TCommand Command) { return ShellTestApp::ToolbarButtonEnabled(Win, Command); };
+    Form->Show();
+    Pump(500);
+    Form->SetFocus();
+    Pump(300);
+    Work->Caret->JumpStringPoint(RStringPoint{5, 0}, cdNone, mcNormal);
+    Pump(100);
+    for (const char* K : {"shift+Right", "shift+Left"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(200);
+    ASSERT_TRUE(Work->Select->Selected());
+    ASSERT_TRUE(Enabled(cmCut));
+
+    for (const char* K : {"n", "i", "h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
+    Pump(300);
+    ASSERT_TRUE(Xdo({"key", "space"}));
+    ASSERT_TRUE(Xdo({"key", "Return"}));
+    Pump(200);
+    EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前後の文日本語章です");
+    EXPECT_FALSE(Work->Select->Selected());
+    EXPECT_FALSE(Enabled(cmCut));
+    EXPECT_FALSE(Enabled(cmCopy));
+    EXPECT_FALSE(Win->RefreshToolbar()) << "a fresh refresh changed the toolbar";
 }
 
 }  // namespace

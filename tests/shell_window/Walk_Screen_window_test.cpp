@@ -460,5 +460,5 @@ TEST(ScreenWalkSteps, ACaretMoveThatScrollsTheOutlineRepaintsIt) {
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenWalk,
                          testing::Values(WalkCase{"horizontal", u"標準", {3, 4, 11, 5002, 5006}},
                                          WalkCase{"vertical", u"縦書き", {3, 9, 7, 7001}},
-                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002}}),
+                                         WalkCase{"manuscript", u"原稿用紙升目", {2, 5, 5005, 5006, 5002, 557921370}}),
                          [](const testing::TestParamInfo<WalkCase>& I) { return std::string(I.param.Name); });
