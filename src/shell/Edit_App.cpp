@@ -415,6 +415,10 @@ void TEditApp::RefreshChangeAppOptionWinStyle(bool ExecuteAnalyze) {
     FOption->Reflect();
     if (Win) {
         FOption->StyleList().UpdateWinStyle(Win->WinStyle);
+        // The tab marks take their colours from the options only when set: a changed mark colour
+        // shows at once, not at the next save or tab switch.
+        if (Win->EditFile)
+            for (int32_t i = 0; i < Win->EditFile->FileCount(); ++i) Win->EditFile->RefreshFileTabMark(i);
         if (TWork* Main = Win->MainWork()) {
             Main->WorkStyle = Win->WinStyle.WorkStyles[wpMain];
             if (Main->TextFile) Main->TextFile->Option()->FileStyleName = Win->WinStyle.StyleName;

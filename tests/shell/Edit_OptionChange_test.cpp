@@ -12,11 +12,13 @@
 #include "dialogs/Form_DialogValue.h"
 #include "parts/Parts_EditNumber.h"
 #include "dialogs/Form_ExecuteScript.h"
+#include "document/Edit_TextFile.h"
 #include "editing/Edit_WorkCaret.h"
 #include "editing/Edit_WorkEdit.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_Work.h"
 #include "parts/Form_Menu.h"
+#include "parts/Parts_Tab.h"
 #include "platform/Vcl_Dialog.h"
 #include "platform/Vcl_IniFile.h"
 #include "settings/Edit_AppOption.h"
@@ -26,6 +28,8 @@
 #include "shell/Edit_OptionChange.h"
 #include "shell/Edit_OptionCommand.h"
 #include "shell/Edit_OptionWorkStyle.h"
+#include "shell/Edit_File.h"
+#include "shell/Edit_Parts.h"
 
 namespace {
 
@@ -651,4 +655,29 @@ TEST(OptionCommandTable, AfterProceduresOfTheApplicationToggles) {
     EXPECT_TRUE(X.Option().MainMenubarVisible);
     DialogAnimationEnable = AnimationEnable;
     DialogAnimationKind = AnimationKind;
+}
+
+// A tab mark colour changed through the option flow shows on every tab of the window at once,
+// not at the next save or tab switch.
+TEST(OptionChange, ChangedTabMarkColoursShowOnTheTabsAtOnce) {
+    OptionWindow X;
+    X.Win->EditFile->NewFile();
+    TEditFile& Files = *X.Win->EditFile;
+    ASSERT_EQ(Files.FileCount(), 2);
+    TPartsTab* Tab = X.Win->EditParts ? X.Win->EditParts->FileTab : nullptr;
+    ASSERT_NE(Tab, nullptr);
+    TEditTextFile* First = Files.TextFileList()->TextFile(0);
+    First->Modified = true;
+    Files.RefreshFileTabMark(0);
+    ASSERT_EQ(Tab->MarkColor(0), X.Option().FileTabMarkColorModified);
+    const struct {
+        TOptionIndex Option;
+        int32_t TabIndex;
+    } Cases[] = {{oiFileTabMarkColorModified, 0}, {oiFileTabMarkColorNew, 1}};
+    for (const auto& C : Cases) {
+        RValue Value = GetOptionValue(GetOptionStore(C.Option), C.Option);
+        Value.C = 0xFF33CC66;
+        SetOptionValue(GetOptionStore(C.Option), C.Option, Value, nullptr);
+        EXPECT_EQ(Tab->MarkColor(C.TabIndex), 0xFF33CC66u) << StringToUtf8(OptionIdentifiers[C.Option]);
+    }
 }
