@@ -186,7 +186,7 @@ TEST(EditorIme, ACommitOverASelectionGreysTheSelectionButtons) {
         }
         Vcl_ProcessMessages();
         ASSERT_TRUE(Work->Select->Selected()) << C.Name;
-        ASSERT_TRUE(Enabled(cmCut)) << C.Name;
+        ASSERT_EQ(Enabled(cmCut), true) << C.Name;
 
         formtest::Ime(*T.Main, QStringLiteral("にほ"));
         Vcl_ProcessMessages();
@@ -194,8 +194,8 @@ TEST(EditorIme, ACommitOverASelectionGreysTheSelectionButtons) {
         Vcl_ProcessMessages();
         EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), C.Text) << C.Name;
         EXPECT_FALSE(Work->Select->Selected()) << C.Name;
-        EXPECT_FALSE(Enabled(cmCut)) << C.Name;
-        EXPECT_FALSE(Enabled(cmCopy)) << C.Name;
+        EXPECT_EQ(Enabled(cmCut), false) << C.Name;
+        EXPECT_EQ(Enabled(cmCopy), false) << C.Name;
         EXPECT_FALSE(Win->RefreshToolbar()) << C.Name << ": a fresh refresh changed the toolbar";
         Vcl_ImeReset();
     }

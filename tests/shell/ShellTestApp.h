@@ -140,13 +140,13 @@ public:
         return Names;
     }
 
-    // Whether the window's toolbar button of Command can be pressed (a failure without one).
-    static bool ToolbarButtonEnabled(const TWin* Win, TCommand Command) {
+    // Whether the window's toolbar button of Command can be pressed; nothing when the bar has no
+    // such button (this header is also used by the benchmarks, without the test framework).
+    static std::optional<bool> ToolbarButtonEnabled(const TWin* Win, TCommand Command) {
         TPartsButtonbar* Bar = Win->EditParts ? Win->EditParts->Toolbar : nullptr;
         for (int32_t i = 0; Bar && i < Bar->ButtonCount(); ++i)
             if (Bar->GetButtonCommandNo(i) == Command) return Bar->GetButtonEnable(i);
-        ADD_FAILURE() << "no toolbar button " << Command;
-        return false;
+        return std::nullopt;
     }
 
     ShellScratchUser User;

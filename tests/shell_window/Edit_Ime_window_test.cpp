@@ -151,7 +151,7 @@ TEST(EditorRealIme, ACommitOverASelectionGreysTheSelectionButtons) {
     for (const char* K : {"shift+Right", "shift+Left"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
     Pump(200);
     ASSERT_TRUE(Work->Select->Selected());
-    ASSERT_TRUE(Enabled(cmCut));
+    ASSERT_EQ(Enabled(cmCut), true);
 
     for (const char* K : {"n", "i", "h", "o", "n", "g", "o"}) ASSERT_TRUE(Xdo({"key", "--delay", "60", K}));
     Pump(300);
@@ -160,8 +160,8 @@ TEST(EditorRealIme, ACommitOverASelectionGreysTheSelectionButtons) {
     Pump(200);
     EXPECT_EQ(StringToUtf8((*Win->CurrentTextFile->TextList())[0]), "前後の文日本語章です");
     EXPECT_FALSE(Work->Select->Selected());
-    EXPECT_FALSE(Enabled(cmCut));
-    EXPECT_FALSE(Enabled(cmCopy));
+    EXPECT_EQ(Enabled(cmCut), false);
+    EXPECT_EQ(Enabled(cmCopy), false);
     EXPECT_FALSE(Win->RefreshToolbar()) << "a fresh refresh changed the toolbar";
 }
 
