@@ -117,6 +117,12 @@ TEST(DocumentInfoTest, CharCountLabelCountsOnTheWorker) {
 
 TEST(DocumentInfoTest, SheetsPapersPagesAndMinutes) {
     Vcl_EnsureApplication();
+    const auto Show = [](TDocumentInfo& L, RWin& W, RDoc& D, TDocumentInfoKind Kind) {
+        L.ReflectWin(&W);
+        L.ReflectWork(&D);
+        L.DocumentInfoKind = Kind;
+        L.RefreshDocumentInfo();
+    };
     // Thirty strings of 40 full-width characters on a 20-column manuscript grid: 60 view lines.
     AString Text(30, String(40, u'あ'));
     struct {
@@ -152,12 +158,9 @@ TEST(DocumentInfoTest, SheetsPapersPagesAndMinutes) {
         D.Grid = true;
         D.Pane.PaperVisible = true;
         D.PaperLines = 12;
-        TDocumentInfo L;
         RWin W;
-        L.ReflectWin(&W);
-        L.ReflectWork(&D);
-        L.DocumentInfoKind = dikGenkoPaperCount;
-        L.RefreshDocumentInfo();
+        TDocumentInfo L;
+        Show(L, W, D, dikGenkoPaperCount);
         EXPECT_EQ(L.Caption, u"原稿用紙 5.0 枚");
     }
     {
@@ -167,10 +170,7 @@ TEST(DocumentInfoTest, SheetsPapersPagesAndMinutes) {
         RWin W;
         W.Option.DocumentDeadlinePaperCount = 2;
         TDocumentInfo L;
-        L.ReflectWin(&W);
-        L.ReflectWork(&D);
-        L.DocumentInfoKind = dikPaperCount;
-        L.RefreshDocumentInfo();
+        Show(L, W, D, dikPaperCount);
         EXPECT_EQ(L.Caption, u"用紙 1.5 / 2.0 枚");
         EXPECT_EQ(L.FGraphPercent, 75);
         EXPECT_EQ(L.FFrameColor, 0xFF66CC77u);
