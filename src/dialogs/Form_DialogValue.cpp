@@ -190,10 +190,22 @@ bool TDialogNumber::ExecuteDialogNumber(const RDialogInfo& DialogInfo, float& Nu
     FMin = DialogInfo.NumberMin;
     FMax = DialogInfo.NumberMax;
     FRefusal.clear();
-    // Wide enough for the message and for the refusal naming the bounds.
-    double Unused = 0;
-    const String Widest = NumberDialogRefusal(u"-0000000000", FLimited, FMin, FMax, Unused);
-    AdjustFormWidth(GetTextWidth(Widest) > GetTextWidth(Mes) ? Widest : Mes);
+    // Wide enough for the message and for each line of a refusal (one sentence a line, as drawn
+    // below): a number below any bound and a text that is no number, as long as the field holds.
+    // (A probe inside the bounds has no refusal to measure.)
+    String Widest = Mes;
+    for (const Char* Probe : {u"-9999999999", u"-999999999x"}) {
+        double Unused = 0;
+        const String Refusal = NumberDialogRefusal(Probe, FLimited, FMin, FMax, Unused);
+        for (size_t Start = 0; Start < Refusal.size();) {
+            size_t End = Refusal.find(u'。', Start);
+            End = End == String::npos ? Refusal.size() : End + 1;
+            const String Line = Refusal.substr(Start, End - Start);
+            if (GetTextWidth(Line) > GetTextWidth(Widest)) Widest = Line;
+            Start = End;
+        }
+    }
+    AdjustFormWidth(Widest);
     FPartsEditNumber->UnitStr = DialogInfo.UnitStr;
     FPartsEditNumber->Decimal = DialogInfo.Decimal;
     FPartsEditNumber->SetNumberSingle(NumberSingle);

@@ -102,6 +102,44 @@ TEST_F(ValueDialogs, NumberOutsideItsLimitsIsRefusedWithAMessage) {
     }
 }
 
+// The refusal stands under the field, clear of the buttons, however long the range it names.
+TEST_F(ValueDialogs, NumberRefusalStaysClearOfTheButtons) {
+    RDialogInfo Limited = Info(u"行間を入力してください。");
+    Limited.NumberLimited = true;
+    Limited.NumberMin = 0;
+    Limited.NumberMax = 10000;
+    int32_t Number = 80;
+    int32_t RedAll = 0, RedOnButtons = 0;
+    OnNextRun([&](TFormDialog& D) {
+        auto& N = dynamic_cast<TDialogNumber&>(D);
+        N.PartsEditNumber()->SelectAll();
+        N.PartsEditNumber()->Input(u"-10");
+        Key(D, Qt::Key_Return);
+        Vcl_AdvanceTimerClock(1000);
+        ASSERT_FALSE(N.Refusal().empty());
+        D.FormPaint();
+        D.FormPaint();
+        const TBitmap& Image = D.BackBuffer();
+        const auto IsRed = [](TAlphaColor P) {
+            const int R = (P >> 16) & 255, G = (P >> 8) & 255, B = P & 255;
+            return R > 150 && R - G > 60 && R - B > 60;
+        };
+        const auto Inside = [](const TRect& R, int32_t X, int32_t Y) {
+            return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
+        };
+        for (int32_t Y = 0; Y < Image.Height(); ++Y)
+            for (int32_t X = 0; X < Image.Width(); ++X) {
+                if (!IsRed(Image.Pixel(X, Y))) continue;
+                ++RedAll;
+                RedOnButtons += Inside(D.Button1Rect, X, Y) || Inside(D.Button2Rect, X, Y);
+            }
+        Key(D, Qt::Key_Escape);
+    });
+    ExecuteDialogNumberInteger(nullptr, Limited, Number);
+    EXPECT_GT(RedAll, 50);
+    EXPECT_EQ(RedOnButtons, 0);
+}
+
 TEST_F(ValueDialogs, TextNeedsATextAndShowsTheDropButtonOnlyWithAHistory) {
     String Text;
     bool DropShown = true;
