@@ -10,9 +10,9 @@
 //   bounded like ini values (ranges, enumeration members, non-finite numbers give the default); a
 //   body size of 0 or less reads as 12 points and no element size of 0 or less is a divisor;
 //   "default", "no colour" and the desktop's colours (clWindow ...) leave the new colour at its
-//   reset value (only line colours and the hidden caret are black by rule); a line width of 0 or less is the standard ratio 0.05 (never a
-//   negative ratio from a stored -1); with the paper hidden the header and footer distances keep
-//   their defaults. fuzz/fuzz_regfile feeds any bytes through the reader and the conversion and
+//   reset value (only line colours and the hidden caret are black by rule); a line width of 0 or
+//   less is the standard ratio 0.05 (never a negative ratio from a stored -1); with the paper
+//   hidden the header and footer distances keep their defaults. fuzz/fuzz_regfile feeds any bytes through the reader and the conversion and
 //   checks every converted option against its range.
 
 #include "settings/Edit_Vcl_StyleConvert.h"
