@@ -253,10 +253,13 @@ bool WalkField(TField& F, std::mt19937& Rng, int32_t Steps, uint32_t Seed, Strin
     TForm& Form = *F.Form;
     // Activate the field with a press into it, as a writer does.
     Vcl_AdvanceTimerClock(1000);
-    if (const std::optional<TPoint> P = F.PointOf(0)) {
-        formtest::Move(Form, P->X, P->Y);
-        formtest::Press(Form, P->X, P->Y);
-        formtest::Release(Form, P->X, P->Y);
+    // (At the caret when it is in view, else at the first place in view: a long text scrolls.)
+    std::optional<TPoint> At = F.PointOf(F.State().Caret);
+    for (int32_t I = 0; !At && I <= static_cast<int32_t>(F.State().Text.size()); ++I) At = F.PointOf(I);
+    if (At) {
+        formtest::Move(Form, At->X, At->Y);
+        formtest::Press(Form, At->X, At->Y);
+        formtest::Release(Form, At->X, At->Y);
     }
     if (!F.IsActive()) {
         ADD_FAILURE() << "seed " << Seed << " field " << F.Name << ": a press into it does not give it the keys";
