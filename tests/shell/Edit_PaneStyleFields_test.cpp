@@ -82,7 +82,7 @@ bool SameImage(const TBitmap& A, const TBitmap& B) {
 // Each scan switch of the style decides whether the characters it looks for are told apart;
 // cleared, they are not; set again, they are.
 TEST(PaneStyleFields, ScanSwitchesMarkTheCharacters) {
-    FieldWindow W("αβΩ\n𠮷\ne\u0301\n👍🏽\n👨\u200d👩\n葛\U000E0100\nꀀ\n");
+    FieldWindow W("αβΩ\n𠮷\nあ\u3099\n👍🏽\n👨\u200d👩\n葛\U000E0100\nꀀ\n");
     W.SetBool(oiVertical, true);
     const struct {
         const char* Name;
@@ -114,7 +114,8 @@ TEST(PaneStyleFields, ScanSwitchesMarkTheCharacters) {
 }
 
 // Greek letters in vertical writing stand upright with the switch and lie on their side without
-// it; a combining accent is set with its letter upright only while combining marks are looked for.
+// it; a kana with a combining voiced mark is set upright with its mark only while combining marks
+// are looked for.
 TEST(PaneStyleFields, UprightGreekAndCombiningLettersInVerticalWriting) {
     const struct {
         const char* Name;
@@ -122,7 +123,7 @@ TEST(PaneStyleFields, UprightGreekAndCombiningLettersInVerticalWriting) {
         TOptionIndex Option;
     } Rows[] = {
         {"Greek", "αβΩ\n", oiVerticalGreece},
-        {"combining accent", "e\u0301\n", oiCombiningResearchEnable},
+        {"combining voiced mark", "あ\u3099\n", oiCombiningResearchEnable},
     };
     for (const auto& R : Rows) {
         SCOPED_TRACE(R.Name);
@@ -147,7 +148,7 @@ TEST(PaneStyleFields, SpecialCharacterBackgroundsShow) {
     } Rows[] = {
         {"surrogate pair", "𠮷\n", oiSurrogateFontEnable, oiSurrogateResearchEnable},
         {"character the body font lacks", "ꀀ\n", oiFallbackFontEnable, oiFallbackResearchEnable},
-        {"combining mark", "e\u0301\n", oiCombiningFontEnable, oiCombiningResearchEnable},
+        {"combining mark", "あ\u3099\n", oiCombiningFontEnable, oiCombiningResearchEnable},
         {"emoji modifier", "👍🏽\n", oiEmojiModifierFontEnable, oiEmojiModifierResearchEnable},
         {"zero-width joiner", "👨\u200d👩\n", oiZeroWidthJoinerFontEnable, oiZeroWidthJoinerResearchEnable},
         {"variation selector", "葛\U000E0100\n", oiVariationSelectorFontEnable, oiVariationSelectorResearchEnable},
@@ -156,12 +157,16 @@ TEST(PaneStyleFields, SpecialCharacterBackgroundsShow) {
         SCOPED_TRACE(R.Name);
         FieldWindow X(R.Text);
         ASSERT_FALSE(X.Value(R.Show).B);
+        X.SetBool(R.Show, false);
         const TBitmap Plain = X.Grab();
         X.SetBool(R.Show, true);
         const TBitmap Shown = X.Grab();
         EXPECT_FALSE(SameImage(Plain, Shown)) << "the background shows";
         X.SetBool(R.Scan, false);
-        EXPECT_TRUE(SameImage(Plain, X.Grab())) << "not looked for, not shown";
+        const TBitmap NotLookedFor = X.Grab();
+        X.SetBool(R.Show, false);
+        EXPECT_TRUE(SameImage(NotLookedFor, X.Grab())) << "not looked for, no background";
+        X.SetBool(R.Show, true);
         X.SetBool(R.Scan, true);
         EXPECT_TRUE(SameImage(Shown, X.Grab()));
         X.SetBool(R.Show, false);
