@@ -32,6 +32,12 @@ struct FieldWindow {
         T.Start({T.User.Document("a.txt", Text)});
         Win = T.App->Win;
         if (Style != Win->WinStyle.StyleName) ChangeAppOptionStyleSelect(Style);
+        // The window marks a style that differs from its built-in one: the style differs from the
+        // start (by a field that changes nothing on screen), so that mark stays alike in every
+        // picture.
+        RValue Length = Value(oiHeadingIndentHankakuLength);
+        Length.N += 1;
+        Set(oiHeadingIndentHankakuLength, Length);
     }
     TAppOption& O() { return T.App->Option(); }
     TWork& Work() { return *Win->MainWork(); }
