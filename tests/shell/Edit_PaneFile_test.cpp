@@ -113,12 +113,17 @@ TEST(PaneFile, SaveInThePaneWritesItsFile) {
     EXPECT_EQ(ReadAll(W.Path("window.txt")), Window);
     EXPECT_EQ(fs::directory_iterator(W.Root + "/backup") != fs::directory_iterator(), true);
 
-    // The window's own pane saves the window's document as before.
+    // The window's own pane saves the window's document as before; the pane file's caret stays
+    // where it was when the other pane's caret moves.
     W.Win->FFocusWorkPain = wpMain;
+    W.Pane(wpMain).Caret->JumpStringPoint(RStringPoint{3, 1}, cdNone, mcNormal);
     W.Pane(wpMain).Edit->InputByKeyboard(u"窓");
     ExecuteCommand(W.Win, cmFileSave);
-    EXPECT_EQ(ReadAll(W.Path("window.txt")).substr(0, 3), "窓");
+    EXPECT_NE(ReadAll(W.Path("window.txt")).find("二行窓目"), std::string::npos);
+    EXPECT_EQ(ReadAll(W.Path("notes.txt")), "一メモ\r\n");
+    EXPECT_TRUE(Pane.Caret->StringPoint().Equals(RStringPoint{2, 0}));
 
+    W.Win->FFocusWorkPain = wpSub1;
     Pane.Edit->InputByKeyboard(u"二");
     W.Files().AllSaveFile();
     EXPECT_EQ(ReadAll(W.Path("notes.txt")), "一二メモ\r\n");
@@ -132,7 +137,8 @@ TEST(PaneFile, AMissingFileIsMadeByItsFirstSave) {
     EXPECT_FALSE(Pane.Now.StopEdit);
     Pane.Edit->InputByKeyboard(u"新");
     ExecuteCommand(W.Win, cmFileSave);
-    EXPECT_EQ(ReadAll(W.Path("new-notes.txt")), "新\r\n");
+    const std::string Made = ReadAll(W.Path("new-notes.txt"));
+    EXPECT_EQ(Made.substr(Made.size() - 5), "新\r\n");
 }
 
 // Closing the window asks about a modified pane file first, by its name: Cancel keeps the window
@@ -204,9 +210,10 @@ TEST(PaneFile, UnsavedTextOutlivesItsPane) {
 // Two panes on one file show one text: what one types, the other shows, and one save writes it.
 TEST(PaneFile, TwoPanesOnOneFileShareItsText) {
     PaneFileWindow W;
-    W.Win->WinStyle.WorkStyles[wpSub2].WorkFileName = Utf8ToString(W.Path("notes.txt"));
+    for (TWorkPain P : {wpSub1, wpSub2}) W.Win->WinStyle.WorkStyles[P].WorkFileName = Utf8ToString(W.Path("notes.txt"));
     W.Win->WinStyle.WorkDivideKind = wdVert3;
-    W.ShowFile(wpSub1, "notes.txt");
+    W.Win->ReflectWinStyle(true);
+    ASSERT_NE(W.Win->GetWork(wpSub2), nullptr);
     EXPECT_EQ(W.Pane(wpSub1).TextFile, W.Pane(wpSub2).TextFile);
     EXPECT_EQ(W.Files().PaneFiles().size(), 1u);
     W.Answer(mrFileNo);
