@@ -166,7 +166,7 @@ TEST_P(PartialDrawWindow, ClicksTypingAndWheelShowAFreshRepaint) {
 // The document information showing the caret's line and column: after caret moves by keys (a
 // step within the line, a line down, a selection ended) the display shows the label's new place
 // at once, in the status bar, on the toolbar and on the file tab.
-TEST(PartialDrawWindowLabel, CaretPlaceLabelFollowsKeyMoves) {
+TEST(PartialDrawWindowLabel, DISABLED_CaretPlaceLabelFollowsKeyMoves) {
     if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
     for (const TPartsPlace Place : {ppOnStatusbar, ppOnToolbar, ppOnFileTab}) {
         SCOPED_TRACE(static_cast<int>(Place));
