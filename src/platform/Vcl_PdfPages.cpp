@@ -625,8 +625,11 @@ std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QSt
         for (const auto& [code, character] : named) {
             if (code == 0) continue;
             any = true;
+            // The writer's own lookup maps control characters (a tab) to a glyph the character map
+            // does not give them: such names are not compared.
+            const quint32 glyph = Vcl_FaceNominalGlyph(candidate.Face, character);
             if (static_cast<size_t>(code) > candidate.Order.size() ||
-                Vcl_FaceNominalGlyph(candidate.Face, character) != candidate.Order[static_cast<size_t>(code) - 1]) {
+                (glyph != 0 && glyph != candidate.Order[static_cast<size_t>(code) - 1])) {
                 fits = false;
                 break;
             }
