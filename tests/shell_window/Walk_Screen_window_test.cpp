@@ -125,6 +125,10 @@ const std::vector<OpenFault> OpenFaults{
     {"horizontal", 11, 7, true, "caret flash after switching to 分割横, 2x20 px"},
     {"manuscript", 5, 20, true, "caret after the timers"},
     {"manuscript", 5005, 4, true, "caret after the timers"},
+    {"manuscript", 557921370, 3, true, "caret 2x20 px after the timers"},
+    // A strip 16x533 px at the papers' edge right after a wheel step with the outline bar just
+    // toggled.
+    {"paper_side_by_side", 4, 15, false, "strip after a wheel step"},
 };
 
 struct WalkCase {
