@@ -255,6 +255,39 @@ TEST(LineRects, TwoLineNoteLongerThanALine) {
         }
 }
 
+// A window heading stands between its paragraph's first two lines; the heading of a paragraph
+// of one line stays on that line and is never drawn over the next paragraph's characters.
+TEST(LineRects, WindowHeadingKeepsToItsParagraph) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        String Long;
+        for (int32_t I = 0; I < 60; ++I) Long += u'あ';
+        LayoutTestWindow W = Pane(u"標準", V,
+                                  {u"［＃窓中見出し］見出し［＃窓中見出し終わり］短い段落", u"次の段落の文字",
+                                   u"［＃窓中見出し］見出し［＃窓中見出し終わり］" + Long},
+                                  [](RWorkStyle& S) {
+                                      S.WrapKind = wrLength;
+                                      S.WrapHankakuLength = 40;
+                                  });
+        TWork& Work = W.Work();
+        const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+        ASSERT_EQ(Lines.LineCountOfString(0), 1);
+        ASSERT_GE(Lines.LineCountOfString(2), 2);
+        const RLineRects Heading = LayLine(W, 0, kPartition, 0), Next = LayLine(W, 1, kPartition, 1);
+        for (int32_t I = 1; I <= Heading.CharLength; ++I)
+            for (int32_t K = 1; K <= Next.CharLength; ++K)
+                EXPECT_FALSE(IsRectOverlap(Heading.CharRects[static_cast<size_t>(I)], Next.CharRects[static_cast<size_t>(K)]))
+                    << I << " over " << K;
+        // A longer paragraph's heading stands half a line further than its body characters.
+        const int32_t First = Lines.GetEndLineNoOfStringNo(1) + 1;
+        const RLineRects Shared = LayLine(W, First, kPartition, 0);
+        const TRect& H = Shared.CharRects[1];
+        const TRect& B = Shared.CharRects[static_cast<size_t>(Shared.CharLength)];
+        EXPECT_EQ(V ? (B.Left + B.Right) / 2 - (H.Left + H.Right) / 2 : (H.Top + H.Bottom) / 2 - (B.Top + B.Bottom) / 2,
+                  Work.Now.LineHeight / 2);
+    }
+}
+
 // The return mark: in vertical writing the with-half-space form begins one pixel before the
 // characters' end and the mark HalfCharSpace after it; the document's last line has an
 // end-of-file mark of EofWidth; a wrapped line whose paragraph goes on has none.
