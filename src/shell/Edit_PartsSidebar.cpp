@@ -575,7 +575,12 @@ void TEditParts::OptionEditChanged(TOptionIndex OptionIndex, const RValue& AValu
     } else if (IsPaneOption(OptionIndex)) {
         FWin->WinStyle.WorkStyles[wpMain].SetValue(OptionIndex, Value);
     } else if (IsDocumentOption(OptionIndex)) {
-        if (TEditTextFile* File = FWin->CurrentTextFile) File->Option()->SetValue(OptionIndex, Value);
+        // Written now, as the option commands write it: nothing else writes the document's
+        // options before it is saved or closed, and a crash would lose the change.
+        if (TEditTextFile* File = FWin->CurrentTextFile) {
+            File->Option()->SetValue(OptionIndex, Value);
+            File->Option()->WriteIniFileOption();
+        }
     } else if (IsApplicationOption(OptionIndex)) {
         O.SetValue(OptionIndex, Value);
     }

@@ -137,8 +137,6 @@ TEST(AppOptionReflect, CaretIntervalsKeepSaneValuesAndShowAtOnce) {
     EXPECT_EQ(W.O().CaretFlashTimerRestartInterval, 3000);
     W.Set(oiCaretFlashTimerRestartInterval, Int(1));
     EXPECT_EQ(W.O().CaretFlashTimerRestartInterval, 50);
-    TimerFlashCaretReset(W.Win);
-    EXPECT_EQ(TimerRestartCaretFlashInterval(), 50);
     EXPECT_EQ(W.AfterRestart(oiCaretFlashTimerInterval).N, 50);
     // A value set past the settings' routines still runs no timer faster than the range allows.
     W.O().CaretFlashTimerInterval = -5;

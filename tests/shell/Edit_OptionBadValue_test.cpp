@@ -93,6 +93,7 @@ RValue ReadBack(TWin& Win, TAppOption& Started, TOptionIndex I) {
         case osFileOption: {
             TEditFileOption Option;
             Option.SetOwnerFileNameWithPathWithExt(Win.CurrentTextFile->Option()->OwnerFileNameWithPathWithExt());
+            Option.ReadIniFileOption();
             return Option.GetValue(I);
         }
         default: return RValue();
