@@ -122,12 +122,15 @@ void TDialogColor::FormMouseDrag(TShiftState Shift, TPoint P, TPoint Q) {
 }
 
 void TDialogColor::FormMouseDown(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {
+    // The code field shows a colour the press picked; a press that picks none (one into the field
+    // itself, to place its caret) leaves the typed code and its caret alone.
+    const TAlphaColor Before = FPartsColorPalette->SelectColor();
     TAlphaColor Picked = FPartsColorGridRegular->GetColorOfMousePointOnWindow(P);
     if (Picked == 0) Picked = FPartsColorGridHistory->GetColorOfMousePointOnWindow(P);
     if (Picked != 0) FPartsColorPalette->SetSelectColor(Picked);
     TFormDialog::FormMouseDown(Button, Shift, P, Q);
     FormPaintCue();
-    ShowCode();
+    if (FPartsColorPalette->SelectColor() != Before) ShowCode();
 }
 
 void TDialogColor::FormMouseUp(TMouseButton Button, TShiftState Shift, TPoint P, TPoint Q) {

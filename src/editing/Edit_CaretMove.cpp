@@ -21,6 +21,9 @@
 //   indentation cells the line has). It does not map through the half-width column as a line move
 //   does: half-width characters on either line would shift it, and a page forward and back would
 //   not return to the same place.
+// - The line-end rule without the free caret stops before a wrapped line's last character (the
+//   caret cannot show behind it on that line); while a stream selection is being extended it
+//   answers the next line's start instead, so Shift+End selects the whole shown line.
 // - The line rules scroll through the pane's scroll steps; they do not read the renderer's
 //   StopHighSpeedScroll.
 
@@ -32,6 +35,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "editing/Edit_Position.h"
 #include "editing/Edit_WorkCaret.h"
+#include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Size.h"
@@ -333,6 +337,12 @@ RCaret LineEnd(const RMove& M) {
         return M.At(std::max(Room, M.Ends(M.L) ? Chars + 1 : Chars), M.L);
     }
     if (Now.FreeCaretEnable || M.Ends(M.L)) return M.At(Chars + 1, M.L);
+    // The caret cannot stand behind a wrapped line's last character on that line; a selection
+    // extended to the line's end takes that character in by ending at the next line's start.
+    // (A box keeps its corner on the line: its columns are the caret's.)
+    const TEditWorkSelect* Select = M.Work->Select;
+    if (Select && Select->GetIsSelecting() && !Select->BoxSelectMode() && M.L + 1 < M.LI.Count())
+        return M.At(1, M.L + 1);
     return M.At(Chars, M.L);
 }
 

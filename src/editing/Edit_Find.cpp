@@ -453,7 +453,10 @@ void TEditFind::ExecuteFind() {
     SetFindText(Text);
     RefreshFindInfo();
     DropViewCashAndRefresh(false);
-    if (In) In->SetCaretCharIndex(In->CharLength() + 1);
+    // A search the writer starts (Enter, the history, a button) leaves the input's caret at the
+    // end of its text; one the input's own edit runs leaves it where the typing put it, or the
+    // next key would land at the end.
+    if (In && !FTyping) In->SetCaretCharIndex(In->CharLength() + 1);
     FindNext();
     // Typed letter by letter, one search leaves one history entry.
     AppOption().FindHistoryAdd(Text, FTyping);

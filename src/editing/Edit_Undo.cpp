@@ -102,13 +102,18 @@ void SetBookmarkList(TNumberList* Marks, const AInteger& Items) {
 
 TWork* TTaskEdit::LivePane() const {
     if (!FWin || !FWin->EditWork || !Work) return Work;
+    // A pane closed since (a divided style gave way to an undivided one, a style switched away
+    // from a file of the pane's own) or one that shows another text now is no place for the step:
+    // the replay goes to a pane that shows the step's document, never into another text.
+    const auto Shows = [&](const TWork* W) { return W && (!TextFile || W->TextFile == TextFile); };
+    TWork* Any = nullptr;
     for (int32_t F = 0; F < FWin->EditWork->Count(); ++F)
         for (int32_t P = wpMain; P < TWorkPainCount; ++P)
-            if (FWin->EditWork->GetWork(F, static_cast<TWorkPain>(P)) == Work) return Work;
-    // The pane the step was made in was closed (a divided style gave way to an undivided one):
-    // the document's panes all show the same text, and its history is replayed only while it is
-    // the window's document, so its main pane replays the step.
-    return FWin->MainWork();
+            if (FWin->EditWork->GetWork(F, static_cast<TWorkPain>(P)) == Work && Shows(Work)) return Work;
+    if (TWork* Focus = FWin->FocusWork(); Shows(Focus)) return Focus;
+    for (int32_t P = wpMain; P <= FWin->FHighWorkPain && !Any; ++P)
+        if (TWork* W = FWin->GetWork(static_cast<TWorkPain>(P)); Shows(W)) Any = W;
+    return Any;
 }
 
 void TTaskEdit::ExecuteUndo() {
@@ -294,6 +299,7 @@ void TEditUndo::UndoAddEdit(const REditResult& R, TEditConnectKind K) {
     }
     auto T = std::make_unique<TTaskEdit>(FWin);
     T->Work = R.Work;
+    T->TextFile = R.Work ? R.Work->TextFile : nullptr;
     T->OldScrollVolume = R.OldScrollVolume;
     T->NewScrollVolume = R.NewScrollVolume;
     T->OldCaretSP = R.OldCaretSP;

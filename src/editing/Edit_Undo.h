@@ -13,6 +13,7 @@
 #include "base/Unit_Undo.h"
 
 class TWinBase;  // the editor window (layout/Edit_WinBase.h)
+class TEditTextFile;
 
 // One part of a multi-place step.
 struct RMultiEditPositions {
@@ -29,6 +30,8 @@ public:
     TUndoConnectKind UndoConnectKind = uckDelete;
     TEditConnectKind EditConnectKind = eckNormal;
     TWork* Work = nullptr;
+    // The document the step changed (the one whose history holds it).
+    TEditTextFile* TextFile = nullptr;
     bool OldSelected = false;
     RStringPoint OldSelectStartSP, OldSelectEndSP;
     AScrollVolume OldScrollVolume{}, NewScrollVolume{};
@@ -53,7 +56,8 @@ public:
     void ExecuteRedo() override;
 
 private:
-    // Work while it is still one of the window's panes, else the window's main pane.
+    // A pane of the current document's that shows the step's document: Work while it still
+    // does, else the focused pane, else any; nullptr when none does (nothing is replayed).
     TWork* LivePane() const;
     String Caption(const String& Arrow) const;
     // After a replay: every pane re-analysed, its scroll and caret put back.

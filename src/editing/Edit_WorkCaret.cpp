@@ -649,7 +649,9 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
     if (!Synchronizing && HasWin && FWin->WinStyle.WorkDivideKind != wdNoDivide) {
         for (int32_t P = wpMain; P <= FWin->FHighWorkPain; ++P) {
             TWork* Other = FWin->GetWork(static_cast<TWorkPain>(P));
-            if (Other == nullptr || Other == FWork || !Other->Caret) continue;
+            // A pane that shows a file of its own (or the window's document beside one) has a
+            // text of its own: its caret stays where it is.
+            if (Other == nullptr || Other == FWork || !Other->Caret || Other->TextFile != FWork->TextFile) continue;
             // A pane analysed only up to its first page is analysed whole before its caret
             // follows into the rest.
             if (Other->Analyze->AnalyzedPartly() && FStringPoint.StringNo >= Other->Analyze->AnalyzedStringCount() / 2)

@@ -36,17 +36,20 @@ String HeadingNoWithLevelText(const THeadingInfoList& Headings, int32_t StringNo
     return Text;
 }
 
-// 第１章, 序章, 終章, 12章: the chapter text of a heading at outline level Level.
-String ChapterText(const RWorkStyle& S, const THeadingInfoList& Headings, int32_t StringNo) {
+// 第１章, 序章, 終章, 12章: the chapter text of a heading at outline level Level. The outline bar
+// numbers its chapters by its own three settings, the body and the fixed heading by the heading's.
+String ChapterText(const RWorkStyle& S, const THeadingInfoList& Headings, int32_t StringNo, bool Outlinebar) {
     const int32_t Level = Headings.StringNoToOutlineLevel(StringNo);
     if (Level <= 0) return String();
+    const bool Dai = Outlinebar ? S.OutlinebarLineNoChapterDai : S.HeadingChapterDai;
+    const String& Unit = Outlinebar ? S.OutlinebarLineNoChapterUnit : S.HeadingChapterUnit;
     const AInteger Numbers = Headings.HeadingNumbers(StringNo);
     const int32_t Number = Level < static_cast<int32_t>(Numbers.size()) ? Numbers[Level] : 0;
-    const bool JyoSyu = S.HeadingChapterJyoSyu && Level == 1;
+    const bool JyoSyu = (Outlinebar ? S.OutlinebarLineNoChapterJyoSyu : S.HeadingChapterJyoSyu) && Level == 1;
     const bool Prologue = JyoSyu && Number == 1;
     const bool Ending = JyoSyu && !Prologue && Headings.NextSameLevelHeadingStringNo(StringNo) == INT_MAX;
     String Text;
-    if (S.HeadingChapterDai && !Prologue && !Ending) Text += u"第";
+    if (Dai && !Prologue && !Ending) Text += u"第";
     if (Prologue) {
         Text += u"序";
     } else if (Ending) {
@@ -57,7 +60,7 @@ String ChapterText(const RWorkStyle& S, const THeadingInfoList& Headings, int32_
         const String Digits = IntToText(N);
         Text += N >= 1 && N <= 9 ? ConvertCharType(Digits, 0) : Digits;
     }
-    if (static_cast<int32_t>(S.HeadingChapterUnit.size()) >= Level) Text += S.HeadingChapterUnit[Level - 1];
+    if (static_cast<int32_t>(Unit.size()) >= Level) Text += Unit[Level - 1];
     return Text;
 }
 
@@ -87,7 +90,7 @@ String PositiveNumber(int32_t N) { return N > 0 ? IntToText(N) : String(); }
 }  // namespace
 
 String GetLineNoText(TWork& W, bool IgnoreEditRange, int32_t StringNo, int32_t LineNo, int32_t Index,
-                     TAllLineNoKind Kind) {
+                     TAllLineNoKind Kind, bool Outlinebar) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
     if (!W.StartEnd || !W.Analyze) return String();
@@ -135,7 +138,7 @@ String GetLineNoText(TWork& W, bool IgnoreEditRange, int32_t StringNo, int32_t L
             return HeadingNoWithLevelText(*Headings, StringNo);
         case nkChapter:
             if (!Headings || !HeadingLineQualifies(W, IgnoreEditRange, StringNo, LineNo)) return String();
-            return ChapterText(S, *Headings, StringNo);
+            return ChapterText(S, *Headings, StringNo, Outlinebar);
         case nkSceneNumber:
             if (!Headings || !HeadingLineQualifies(W, IgnoreEditRange, StringNo, LineNo)) return String();
             return SceneNumberText(S, *Headings, StringNo);

@@ -15,5 +15,7 @@ class TWork;
 
 // The number text of a view line (or, with IgnoreEditRange, of a string for the outline); empty
 // when the line gets none. Index is the place in a list the caller numbers (nkSimpleIndex).
+// Outlinebar: chapter numbers take the outline bar's settings (OutlinebarLineNoChapterDai,
+// OutlinebarLineNoChapterJyoSyu, OutlinebarLineNoChapterUnit) in place of the heading's.
 String GetLineNoText(TWork& Work, bool IgnoreEditRange, int32_t StringNo, int32_t LineNo, int32_t Index,
-                     TAllLineNoKind Kind);
+                     TAllLineNoKind Kind, bool Outlinebar = false);

@@ -4,6 +4,7 @@
 // NoteEnable, HeadingIsSceneNumber, the string-pass options).
 // - HeadingFixVertical (and so HeadingFixAutoVerticalRow) is set only while the fixed heading is
 //   shown; SpaceCharSquareLineWidth is 1.
+// - StopEdit: the style's read-only switches, or a pane file that could not be read.
 // - RWorkNow.FreeCaretEnable is the style's free caret with fixed-pitch text (ForceFixedPitch here,
 //   then the body font's FixedPitch once the fonts are set up); the caret takes FreeCaretColor
 //   then. ReflectCaretColor runs after both steps, so a font fixed pitch by its own data gives the
@@ -58,7 +59,8 @@ void ReflectWorkNowSwitches(TWinBase& Win, TWork& Work) {
     N.IsGengko = N.GenkoLineVisible && S.WrapKind == wrLength;
     N.HeadingIsSceneNumber = S.OutlineEnable && S.OutlineKind == okDaihon;
     N.IsScenario = N.HeadingIsSceneNumber && S.WrapKind == wrLength;
-    N.StopEdit = S.BackImageOnly || S.ReadOnly;
+    // A file of the pane's own that could not be read takes no edit: its save would replace it.
+    N.StopEdit = S.BackImageOnly || S.ReadOnly || Work.OwnFileReadOnly();
     N.GdiOrPrintingPaper = (DrawPlatform == dpGdi || DrawPlatform == dpPrint) && !Win.PdfPrinting;
     N.PaperDivideCount = N.PaperVisible ? S.GetPaperDivideCount() : 1;
     N.FontSizeRatios = S.GetFontSizeRatios();

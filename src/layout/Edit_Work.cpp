@@ -1,8 +1,12 @@
 // The pane (TWork) and the panes of each document (TEditWork).
-// - Ownership of the document is decided once, when the pane is bound: a pane whose style names a
-//   file of its own loads it once (kept across applications) and frees it; reused under a style
-//   without one it frees its own document and binds the window's, which it never frees
-//   (OwnsTextFile).
+// - A pane whose style names a file of its own shows the window's pane store's document of that
+//   file (TEditWork::PaneFile: read once, kept across applications of the style, one per file, so
+//   two panes on one file show one text). The store keeps such a document while a pane shows it
+//   or it holds unsaved text; the window asks about those when it closes. A file that cannot be
+//   read is shown read-only (OwnFileReadOnly); one that does not exist is empty, made by its first
+//   save. Bound to another document than before (either way), the pane notes it
+//   (TakeDocumentChanged): its caret and scroll belong to the other text. A pane without a window
+//   loads its file itself and frees it (reused under a style without one, it frees it then).
 // - ReflectWork makes Nombre the first time the style needs it (NombreEnable: page header/footer
 //   shown, or in paper view any paper, page or partition header/footer) and keeps it until the pane
 //   goes; TWin::ReflectWorkStyle ends with Nombre->ReflectWorkStyleToNombre. CellPartition and
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 
+#include "base/All_File.h"
 #include "document/Edit_TextFile.h"
 #include "layout/Edit_Indent.h"
 #include "layout/Edit_Rect.h"
@@ -52,6 +57,7 @@
 #include "layout/Edit_WorkWrap.h"
 #include "layout/Edit_WinBase.h"
 #include "layout/Edit_WorkStartEnd.h"
+#include "platform/Vcl_File.h"
 
 TWork::TWork(TWinBase* Win) : FWin(Win) {
     StartEnd = std::make_unique<TEditWorkStartEnd>(Win, this);
@@ -99,14 +105,21 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
                         const std::function<void(const String&)>& AOnMessage) {
     WorkPain = AWorkPain;
     WorkStyle = AWorkStyle;
+    TEditTextFile* const Before = TextFile;
     if (!WorkStyle.WorkFileName.empty()) {
-        // A pane that shows a file of its own: loaded once, kept across applications of the style.
-        if (!FOwnsTextFile) {
+        // A pane that shows a file of its own: read once, kept across applications of the style.
+        if (FWin && FWin->EditWork) {
+            bool ReadOnly = false;
+            TextFile = FWin->EditWork->PaneFile(WorkStyle.WorkFileName, ReadOnly);
+            FOwnFileReadOnly = ReadOnly;
+        } else if (!FOwnsTextFile) {
             auto* Own = new TEditTextFile(FWin);
-            Own->LoadFile(WorkStyle.WorkFileName, TEncodeKind(0));
+            FOwnFileReadOnly = Own->LoadFile(WorkStyle.WorkFileName, TEncodeKind(0)) != 0;
             TextFile = Own;
             FOwnsTextFile = true;
         }
+        FShowsOwnFile = true;
+        FDocumentChanged = FDocumentChanged || (Before && Before != TextFile);
         Analyze->TextList = TextFile->TextList();
         // The analysis moves the bookmarks of the document it reads, never those of the window's
         // document this pane may have shown under an earlier style.
@@ -118,6 +131,9 @@ void TWork::ReflectWork(TWorkPain AWorkPain, TEditTextFile* AEditTextFile, const
         delete TextFile;
         FOwnsTextFile = false;
     }
+    FShowsOwnFile = false;
+    FOwnFileReadOnly = false;
+    FDocumentChanged = FDocumentChanged || (Before && Before != AEditTextFile);
     TextFile = AEditTextFile;
     Analyze->TextList = TextFile ? TextFile->TextList() : nullptr;
     Analyze->FileName = TextFile ? TextFile->FileNameWithPathWithExt() : String();
@@ -238,6 +254,71 @@ TEditWork::TEditWork(TWinBase* Win) : FWin(Win) {
     FWorkSet[0][wpMain] = std::make_unique<TWork>(Win);
 }
 
+TEditWork::~TEditWork() {
+    // The panes go before the documents they show.
+    FWorkSet.clear();
+    FPaneFiles.clear();
+}
+
+TEditTextFile* TEditWork::PaneFile(const String& FileName, bool& ReadOnly) {
+    for (RPaneFile& P : FPaneFiles)
+        if (P.Name == FileName) {
+            ReadOnly = P.ReadOnly;
+            return P.File.get();
+        }
+    RPaneFile P;
+    P.Name = FileName;
+    P.File = std::make_unique<TEditTextFile>(FWin);
+    const bool Existed = FileExists(FileName);
+    RTextFileReport Report;
+    if (P.File->LoadFile(FileName, TEncodeKind(0), &Report) != 0) {
+        if (!Existed && !All_DirectoryExists(FileName)) {
+            // Not written yet: an empty document under the style's name, which the first save makes.
+            P.File->SetFileNameWithPathWithExt(FileName);
+        } else {
+            // Shown as it is (nothing), and never written: a save would put an empty text over it.
+            P.ReadOnly = true;
+            P.File->SetFileNameWithPathWithExt(FileName);
+            if (P.File->OnMessage)
+                P.File->OnMessage(u"ペインに表示するファイルを読み込めませんでした。\r\n" + FileName +
+                                  (Report.ErrorMessage.empty() ? String() : u"\r\n" + Report.ErrorMessage) +
+                                  u"\r\n\r\nこのペインは読み取り専用です。");
+        }
+    }
+    ReadOnly = P.ReadOnly;
+    FPaneFiles.push_back(std::move(P));
+    return FPaneFiles.back().File.get();
+}
+
+std::vector<TEditTextFile*> TEditWork::PaneFiles() const {
+    std::vector<TEditTextFile*> R;
+    for (const RPaneFile& P : FPaneFiles) R.push_back(P.File.get());
+    return R;
+}
+
+bool TEditWork::IsPaneFile(const TEditTextFile* File) const {
+    return File && std::any_of(FPaneFiles.begin(), FPaneFiles.end(),
+                               [&](const RPaneFile& P) { return P.File.get() == File; });
+}
+
+bool TEditWork::PaneFileReadOnly(const TEditTextFile* File) const {
+    return File && std::any_of(FPaneFiles.begin(), FPaneFiles.end(),
+                               [&](const RPaneFile& P) { return P.File.get() == File && P.ReadOnly; });
+}
+
+bool TEditWork::Shown(const TEditTextFile* File) const {
+    for (const TWorkSet& Set : FWorkSet)
+        for (const std::unique_ptr<TWork>& W : Set)
+            if (W && W->TextFile == File) return true;
+    return false;
+}
+
+void TEditWork::ReleasePaneFiles(bool EvenModified) {
+    std::erase_if(FPaneFiles, [&](const RPaneFile& P) {
+        return !Shown(P.File.get()) && (EvenModified || !P.File->Modified);
+    });
+}
+
 void TEditWork::ReflectWorks() {
     if (!FWin || !FWin->CurrentTextFile) return;
     const int32_t Index = FWin->CurrentTextFile->Index;
@@ -254,11 +335,14 @@ void TEditWork::ReflectWorks() {
         Set[P]->ReflectWork(TWorkPain(P), FWin->CurrentTextFile, FWin->WinStyle.WorkStyles[P],
                             FWin->OnDocumentMessage);
     }
+    // A pane file that is shown no more and holds nothing unsaved is read again when shown again.
+    ReleasePaneFiles(false);
 }
 
 void TEditWork::DeleteWork(int32_t DeleteIndex) {
     if (DeleteIndex < 0 || DeleteIndex >= Count()) return;
     FWorkSet.erase(FWorkSet.begin() + DeleteIndex);
+    ReleasePaneFiles(false);
 }
 
 void TEditWork::WorkMove(int32_t FromIndex, int32_t ToIndex) {

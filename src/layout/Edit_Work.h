@@ -9,10 +9,11 @@
 // also names WorkStyle; the indents and the widths of table columns the analysis asks for come from
 // the layout of this pane.
 //
-// Ownership of the document: a pane whose style names a file of its own (WorkFileName) loads that
-// file into a document it creates, and it alone frees it. Whether the pane owns its document is
-// decided once, when the document is bound, and never read again from the style (which the window
-// may have replaced since).
+// A pane whose style names a file of its own (WorkFileName) shows that file instead of the window's
+// document. The window's pane store keeps such documents, one per file (TEditWork::PaneFile): a
+// pane only shows one, so text typed into it outlives the pane (a style switched away, a division
+// that frees the pane, the document the pane was shown with closed) until it is saved or the
+// writer says it may go. A pane made without a window loads its file itself and frees it.
 //
 // TEditWork: the window's store of panes, one set of three pane slots per open document, in
 // file-tab order.
@@ -54,7 +55,7 @@ public:
 
     // Which pane of its document this is.
     TWorkPain WorkPain = wpMain;
-    // The document shown; owned only when OwnsTextFile.
+    // The document shown: the window's, or a file of the pane's own (ShowsOwnFile).
     TEditTextFile* TextFile = nullptr;
     RWorkNow Now;
     // The pane's own copy of its style (the analysis pane's Style).
@@ -93,7 +94,19 @@ public:
     TRect WorkRect() const;
     TRect HeadingFixRect() const;
     TRect BodyRect() const;
-    bool OwnsTextFile() const { return FOwnsTextFile; }
+    // The pane shows a file its style names instead of the window's document.
+    bool ShowsOwnFile() const { return FShowsOwnFile; }
+    // That file could not be read: the pane shows it read-only (its edits are refused), so that no
+    // save writes an empty or partial text over it.
+    bool OwnFileReadOnly() const { return FShowsOwnFile && FOwnFileReadOnly; }
+    // The pane was bound to another document than before: its caret, selection and scroll still
+    // stand where they stood in the other text. Answered once; the window puts them at the top.
+    bool TakeDocumentChanged() {
+        const bool R = FDocumentChanged;
+        FDocumentChanged = false;
+        return R;
+    }
+    bool DocumentChanged() const { return FDocumentChanged; }
     TBitmap* BackImageBitmap() const { return FBackImageBitmap.get(); }
     const String& BeforePrintStyleName() const { return FBeforePrintStyleName; }
 
@@ -141,7 +154,11 @@ public:
 
 private:
     TWinBase* FWin;
+    // Without a window the pane owns the document of its own file.
     bool FOwnsTextFile = false;
+    bool FShowsOwnFile = false;
+    bool FOwnFileReadOnly = false;
+    bool FDocumentChanged = false;
     bool FNombreEnable = false;
     String FBeforePrintStyleName;
     std::unique_ptr<TBitmap> FBackImageBitmap;
@@ -159,6 +176,7 @@ using TWorkSet = std::array<std::unique_ptr<TWork>, TWorkPainCount>;
 class TEditWork {
 public:
     explicit TEditWork(TWinBase* Win);
+    ~TEditWork();
     TEditWork(const TEditWork&) = delete;
     TEditWork& operator=(const TEditWork&) = delete;
 
@@ -173,7 +191,30 @@ public:
     // Replaces the pane of an existing entry; an index outside the entries is ignored.
     void SetWork(int32_t FileIndex, TWorkPain WorkPainIndex, std::unique_ptr<TWork> Value);
 
+    // The document of a file that pane styles name (WorkFileName), by the name as the style gives
+    // it: the one already kept, or read now. A file that does not exist yet is an empty document
+    // under that name (the first save makes it); one that cannot be read is kept read-only
+    // (ReadOnly), said once through the document's message event with the name and the reason.
+    TEditTextFile* PaneFile(const String& FileName, bool& ReadOnly);
+    // The kept documents of pane files, in the order they were first read.
+    std::vector<TEditTextFile*> PaneFiles() const;
+    bool IsPaneFile(const TEditTextFile* File) const;
+    // A kept pane file that could not be read (never written).
+    bool PaneFileReadOnly(const TEditTextFile* File) const;
+    // Frees the kept documents that no pane shows and that hold no unsaved text (with
+    // EvenModified, also those: the writer answered for them).
+    void ReleasePaneFiles(bool EvenModified);
+
 private:
+    struct RPaneFile {
+        String Name;
+        bool ReadOnly = false;
+        std::unique_ptr<TEditTextFile> File;
+    };
+    bool Shown(const TEditTextFile* File) const;
+
     TWinBase* FWin;
+    // Declared before the panes, so the panes go first: a pane never outlives what it shows.
+    std::vector<RPaneFile> FPaneFiles;
     std::vector<TWorkSet> FWorkSet;
 };

@@ -19,7 +19,8 @@
 // - Keywords: with KeywordFontEnable, an existing option file and its keyword list, every keyword
 //   in list order, matched as written, marks csKeyWord in the colours of the area (body: the
 //   style's; fixed heading: the band's; sidebar: the window's). Find hits are matched with the
-//   writer's find options (AppOption().FindOptions()).
+//   writer's find options (AppOption().FindOptions()). The fixed heading marks find hits only with
+//   HeadingFixFindEnable and keywords only with HeadingFixKeywordEnable.
 // - Body rows read the text and hidden elements of a string once for all its rows in view, and the
 //   attribute pass finds a range's first character by search; it reads the character starts by
 //   reference (CharTopElementsOfAnalyze) and the paragraph in place, never a copy (a 1 M paragraph
@@ -45,7 +46,9 @@
 // - Visible spaces and tabs: a body row takes the window-wide ViewCharOption with the pane's own
 //   switches (SymbolTabVisible, SymbolHankakuSpaceVisible, SymbolZenkakuSpaceVisible:
 //   PaneViewCharOption), so each pane of a divided window marks csHankakuSpace, csZenkakuSpace and
-//   csTab as its style says; it also takes the pane state's vertical-glyph corrections, font
+//   csTab as its style says, and looks for surrogate pairs, characters the body font lacks,
+//   combining marks, emoji modifiers, joiners, variation selectors and upright Greek letters as
+//   its style says; it also takes the pane state's vertical-glyph corrections, font
 //   switches (VerticalYuFont and its kin, Rotate90Leading), FontName and FixedPitch: the pane's own
 //   body font, where the window-wide record holds the pane applied last. Fixed-heading and sidebar
 //   rows keep the window-wide record (their fonts are not the body's).
@@ -81,10 +84,8 @@ bool IsSmallRunStatus(const SCharStatus& S) {
     return S.Contains(csVerticalRow) || S.Contains(csSmallUpper) || S.Contains(csSmallUnder) || S.Contains(csWarichu);
 }
 
-// The pane's own visible-symbol switches (tabs, half- and full-width spaces) over the window-wide
-// options: each pane of a divided window shows its spaces as its style says. The vertical-glyph
-// corrections and the font switches are the pane's too, worked out for its body font and draw
-// target when its fonts were set up.
+}  // namespace
+
 RViewCharOption PaneViewCharOption(const TWork& W) {
     const RWorkStyle& S = W.WorkStyle;
     const RWorkNow& N = W.Now;
@@ -92,6 +93,17 @@ RViewCharOption PaneViewCharOption(const TWork& W) {
     O.SymbolTabVisible = S.SymbolTabVisible;
     O.SymbolHankakuSpaceVisible = S.SymbolHankakuSpaceVisible;
     O.SymbolZenkakuSpaceVisible = S.SymbolZenkakuSpaceVisible;
+    // Which characters the scan looks into: without these a surrogate pair, a character the body
+    // font lacks, a combining mark or a Greek letter in vertical writing is never told apart, and
+    // its background, fallback font and upright setting never show.
+    O.AdvancedUnicodeEnable = S.AdvancedUnicodeEnable;
+    O.SurrogateResearchEnable = S.SurrogateResearchEnable;
+    O.FallbackResearchEnable = S.FallbackResearchEnable;
+    O.CombiningResearchEnable = S.CombiningResearchEnable;
+    O.EmojiModifierResearchEnable = S.EmojiModifierResearchEnable;
+    O.ZeroWidthJoinerResearchEnable = S.ZeroWidthJoinerResearchEnable;
+    O.VariationSelectorResearchEnable = S.VariationSelectorResearchEnable;
+    O.VerticalGreeceEnable = S.VerticalGreece;
     static_cast<RVerticalGlyphCorrections&>(O) = N;
     O.VerticalYuFont = N.VerticalYuFont;
     O.Rotate90Leading = N.Rotate90Leading;
@@ -104,8 +116,6 @@ RViewCharOption PaneViewCharOption(const TWork& W) {
     O.FixedPitch = N.FixedPitch;
     return O;
 }
-
-}  // namespace
 
 int32_t TEditWorkView::ViewStartLineNo() const { return FWork->StartEnd->FViewStartLineNo; }
 int32_t TEditWorkView::ViewLineCount() const { return FWork->StartEnd->FViewLineCount; }
@@ -493,7 +503,9 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         Apply(Whole, V);
     }
     // 11. Find hits, with the find options the writer chose.
-    if (St.FindFontEnable && FWin && !FWin->FindText.empty() && (!FWin->Printing || St.FindFontPrint)) {
+    // The fixed heading marks hits and keywords only with switches of its own.
+    if (St.FindFontEnable && (Pain != pnHeadingFix || St.HeadingFixFindEnable) && FWin && !FWin->FindText.empty() &&
+        (!FWin->Printing || St.FindFontPrint)) {
         V.Init();
         V.Status.Include(csFind);
         if (Pain == pnHeadingFix)
@@ -506,7 +518,8 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
     }
     // 12. Keywords of the document's option file, in list order, matched as they are written.
     const TEditFileOption* Option = FWork->TextFile->Option();
-    if (St.KeywordFontEnable && Option && Option->IniFileExists() && Option->Keyword()) {
+    if (St.KeywordFontEnable && (Pain != pnHeadingFix || St.HeadingFixKeywordEnable) && Option &&
+        Option->IniFileExists() && Option->Keyword()) {
         V.Init();
         V.Status.Include(csKeyWord);
         if (Pain == pnSidebar && FWin)

@@ -20,10 +20,17 @@
 
 #include "base/Unit_Type.h"
 #include "base/Unit_TypeRecord.h"
+#include "document/Unit_ViewChar.h"
 #include "document/Unit_ViewLine.h"
 
 class TWinBase;
 class TWork;
+
+// The character scan's switches for a pane: the window-wide record with the pane's own style
+// switches (visible symbols, the special-character scans, upright Greek letters in vertical
+// writing) and the vertical-glyph corrections and body font its state worked out. Each pane of a
+// divided window scans its body as its own style says.
+RViewCharOption PaneViewCharOption(const TWork& W);
 
 class TEditWorkView {
 public:

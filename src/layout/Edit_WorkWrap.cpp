@@ -212,6 +212,9 @@ void FillCharSizeSpaceOption(RCharSizeSpaceOption& O, TWork& Work, TPain Pain) {
 
 void InitOptionOfWork(TWinBase& Win, TWork& Work) {
     TEditWorkWrap& W = *Work.Wrap;
+    // The window-wide scan switches follow the pane set up last (its fixed heading and the sidebar
+    // read them).
+    ViewCharOption = PaneViewCharOption(Work);
     FillWrapOption(W.WrapBody.WrapOption, Work, false);
     if (Work.Now.PaperVisible) {
         if (!W.WrapPrinter) {

@@ -451,6 +451,9 @@ void TPartsMemo::ReplaceRange(const RCaret& A, const RCaret& B, const String& St
 void TPartsMemo::ReplaceText(RStringPoint StartSP, RStringPoint EndSP, const String& Str) {
     if (ReadOnly) return;
     if (Before(EndSP, StartSP)) std::swap(StartSP, EndSP);
+    // Nothing to change (Delete at the end, Backspace at the start): no step, or the next undo
+    // would seem to do nothing.
+    if (StartSP.Equals(EndSP) && Str.empty()) return;
     const bool Record = !FUndo->UndoRedoExecuting() && !FImeNoUndo;
     RPartsMemoTaskOption O;
     if (Record) {
@@ -600,7 +603,12 @@ void TPartsMemo::Paste() { Input(All_TextFromClipboard()); }
 void TPartsMemo::RememberCaretX() { FCaretPositionX = CaretToPoint(FCaret).X; }
 
 void TPartsMemo::MoveCaretTo(const RCaret& Target) {
-    if (Target.EqualPosition(FCaret)) return;
+    // A move that does not extend the selection ends it, also where the caret cannot go on (Right
+    // at the text's end).
+    if (Target.EqualPosition(FCaret)) {
+        if (!FSelecting) FIsSelected = false;
+        return;
+    }
     const RCaret Old = FCaret;
     FCaret = Target;
     if (FSelecting) {

@@ -157,11 +157,14 @@ void DrawSpaceSymbol(const TWork& W, const RViewChar& VC, const TRect& CR, const
 
 // Kanbun reading marks of a character: the return mark below it on the far side of the column
 // (below it in horizontal writing), the okurigana beside it, both at KanbunFontSizeRatio.
-void DrawKanbun(const TWork& W, const RViewChar& VC, const TRect& CR, const RAllDrawTextOption& Base,
+// The marks take the character's font, or the style's kanbun font when it names one of its own.
+void DrawKanbun(const TWork& W, const RViewChar& VC, const TRect& CR, const RAllDrawTextOption& CharRequest,
                 bool FixedPitch, bool Vertical, int32_t Size, TAlphaColor Color) {
     const RWorkStyle& S = W.WorkStyle;
     const int32_t g = static_cast<int32_t>(Size * S.KanbunFontSizeRatio);
     if (g <= 0) return;
+    RAllDrawTextOption Base = CharRequest;
+    if (!S.KanbunFontSameNormalFont && !S.KanbunFontName.empty()) SetDrawTextOptionFont(Base, S.KanbunFontName);
     const bool Kaeri = VC.Status.Contains(csKaeri) && !VC.KaeriStr.empty();
     if (Kaeri) {
         int32_t X, Y;

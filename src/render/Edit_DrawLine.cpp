@@ -10,6 +10,9 @@
 //   top/bottom vertically). The middle segment of a run over three or more lines is marked
 //   wpkWrapBottom only; DrawViewDecoLines recognises it (from character 1, the previous body line
 //   ending with the same property) and draws only its two long sides.
+// - The find hit that starts at the caret (FindMatchStartsAtCaret, with FindOnCaretFontEnable) is
+//   lined with FindOnCaretFontLineProperty over its characters on the caret's line, in place of the
+//   hits' run; the line is drawn at draw time, so it follows the caret without a new layout.
 // - Current-line rule: never on dpPrint or dpExport; hidden while composing with
 //   ImeExecuteHideCaretLine.
 // - IME underlines: the focused body (WinNow.Pain = pnBody) stands for the active editor part until
@@ -51,6 +54,7 @@
 #include "layout/Edit_WysiWyg.h"
 #include "settings/Edit_AppOption.h"
 #include "layout/Edit_WinBase.h"
+#include "render/Edit_DrawBack.h"
 
 bool LinePropertyOnSide(const RLineProperty& LineProperty, TDrawingSideOfText Side) {
     return LinePropertyHasLine(LineProperty) && LineProperty.DrawingSideOfText == Side;
@@ -182,6 +186,33 @@ bool IsMiddlePiece(TWork& W, const RLineRects& L, const RViewDecoLine& D) {
 
 }  // namespace
 
+namespace {
+
+// The characters of the find hit that starts at the caret on this body line (First > Last: none).
+void FindHitAtCaret(TWork& W, const RLineRects& L, int32_t Last, int32_t& First, int32_t& End) {
+    First = 1;
+    End = 0;
+    const RWorkStyle& S = W.WorkStyle;
+    if (L.Pain != pnBody || !S.FindOnCaretFontEnable || S.ReadOnly || !W.Caret ||
+        L.PainLineNo != W.Caret->Caret().LineNo)
+        return;
+    const int32_t C = W.Caret->Caret().CharIndex;
+    const RViewChar* VC = C >= 1 && C <= Last ? W.View->ViewCharAt(L.Pain, L.PainLineNo, C) : nullptr;
+    if (!VC || !FindMatchStartsAtCaret(W, L, C, *VC)) return;
+    First = End = C;
+    if (VC->ContinueKind != cnkStart) return;
+    while (End < Last) {
+        const RViewChar* Next = W.View->ViewCharAt(L.Pain, L.PainLineNo, End + 1);
+        if (!Next || !Next->Status.Contains(csFind) ||
+            (Next->ContinueKind != cnkMiddle && Next->ContinueKind != cnkEnd))
+            break;
+        ++End;
+        if (Next->ContinueKind == cnkEnd) break;
+    }
+}
+
+}  // namespace
+
 void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TDrawingSideOfText Side, bool Vertical,
                        int32_t FontHeight, TAlphaColor DecoColor, TAlphaColor TextColor, TAlphaColor BackColor,
                        const TRect& Clip) {
@@ -191,18 +222,16 @@ void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TD
     // With the old drawing method every run is drawn in every pass, whatever its side.
     const bool AnySide = AppOption().GdiEnable;
     const int32_t Last = static_cast<int32_t>(L.CharRects.size()) - 1;
-    const int32_t Count = W.View->GetViewLineDecoLineCount(L.Pain, L.PainLineNo);
-    for (int32_t i = 0; i < Count; ++i) {
-        const RViewDecoLine D = W.View->GetViewDecoLine(L.Pain, L.PainLineNo, i);
+    const auto DrawRun = [&](const RViewDecoLine& D) {
         RLineProperty P = D.LineProperty;
-        if (!LinePropertyHasLine(P) || (!AnySide && P.DrawingSideOfText != Side)) continue;
+        if (!LinePropertyHasLine(P) || (!AnySide && P.DrawingSideOfText != Side)) return;
         // Character 0 has no rectangle: a run must start on a character of the line.
-        if (D.StartCharIndex < 1 || D.StartCharIndex > Last || D.EndCharIndex < 0 || D.EndCharIndex > Last) continue;
-        if (D.EndCharIndex != 0 && D.EndCharIndex < D.StartCharIndex) continue;
+        if (D.StartCharIndex < 1 || D.StartCharIndex > Last || D.EndCharIndex < 0 || D.EndCharIndex > Last) return;
+        if (D.EndCharIndex != 0 && D.EndCharIndex < D.StartCharIndex) return;
         const TRect& EndRect = D.EndCharIndex == 0 ? L.CharsRect : L.CharRects[D.EndCharIndex];
         TRect R = L.LineTextRect;
         SetAlong(R, Vertical, AlongStart(L.CharRects[D.StartCharIndex], Vertical), AlongEnd(EndRect, Vertical));
-        if (!IsRectNotEmpty(R) || !IsRectOverlap(R, Area)) continue;
+        if (!IsRectNotEmpty(R) || !IsRectOverlap(R, Area)) return;
         SetAlong(R, Vertical, std::max(AlongStart(R, Vertical), AlongStart(BoundRect, Vertical)),
                  std::min(AlongEnd(R, Vertical), AlongEnd(BoundRect, Vertical)));
         if (P.BosenKind != bskNone) {
@@ -225,9 +254,26 @@ void DrawViewDecoLines(TWork& W, const RLineRects& L, const TRect& BoundRect, TD
                          : TRect{R.Left, R.Top - d, R.Right, R.Bottom + d};
             AllDrawFrameRectByLineProperty(R, Clip, P, FontHeight,
                                            Vertical ? FrameSideLeft | FrameSideRight : FrameSideTop | FrameSideBottom);
-            continue;
+            return;
         }
         AllDrawLinePropertyOnRect(R, Clip, P, Vertical, FontHeight, BackColor, D.WrapPositionKind);
+    };
+    // The find hit at the caret is lined with its own line in place of the hits' line.
+    int32_t CaretFirst, CaretEnd;
+    FindHitAtCaret(W, L, Last, CaretFirst, CaretEnd);
+    const int32_t Count = W.View->GetViewLineDecoLineCount(L.Pain, L.PainLineNo);
+    for (int32_t i = 0; i < Count; ++i) {
+        const RViewDecoLine D = W.View->GetViewDecoLine(L.Pain, L.PainLineNo, i);
+        if (D.StartCharIndex == CaretFirst && D.LineProperty.Equal(W.WorkStyle.FindFontLineProperty)) continue;
+        DrawRun(D);
+    }
+    if (CaretFirst <= CaretEnd) {
+        RViewDecoLine D;
+        D.Init();
+        D.StartCharIndex = CaretFirst;
+        D.EndCharIndex = CaretEnd;
+        D.LineProperty = W.WorkStyle.FindOnCaretFontLineProperty;
+        DrawRun(D);
     }
 }
 

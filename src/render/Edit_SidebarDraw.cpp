@@ -182,7 +182,7 @@ String GetSidebarLineNoText(TWinBase* Win, TWork& Work, const RLineRects& L, int
     if ((Kind == nkHeadingNoWithLevel || Kind == nkSceneNumber) && Headings)
         StringNo = Headings->StringNoToHeadingStringNo(StringNo);
     // The number text counts the index from one itself: the first line reads 1.
-    String Text = GetLineNoText(Work, true, StringNo, L.LineNoOfBody, LineIndex, Kind);
+    String Text = GetLineNoText(Work, true, StringNo, L.LineNoOfBody, LineIndex, Kind, N.ShowOutlinebar);
     if (Kind == nkChapter && Headings) {
         const int32_t Level = Headings->HeadingViewLineNoToOutlineLevel(LineIndex);
         if (Level == 1)

@@ -153,6 +153,20 @@ public:
     void CleanupTrash();
     void CleanupFileOption(bool All);
     bool Saving() const { return FSaving > 0; }
+
+    // Files that panes show as their own (a pane style's WorkFileName): the window keeps their
+    // documents (TEditWork::PaneFile), which are saved and asked about as the tabs' documents are,
+    // but have no tab. Save in such a pane saves its file; saving every document and automatic
+    // saving take them too; closing the window asks about the modified ones first.
+    std::vector<TEditTextFile*> PaneFiles() const;
+    // The focused pane's own file; nullptr when it shows the window's document.
+    TEditTextFile* FocusPaneFile() const;
+    // Writes a pane file (with a backup, as a document); false for a file that could not be read
+    // (never written over) and when the save failed (said, the document stays modified).
+    bool SavePaneFile(TEditTextFile* File);
+    // The question about each modified pane file (a file that saves automatically is saved
+    // without one); false when one was cancelled or its save failed.
+    bool CheckSavePaneFiles();
     // The last automatic save failed (its message was shown; the next ones keep quiet until a
     // save succeeds).
     bool AutoSaveFailed() const { return FAutoSaveFailed; }
@@ -241,6 +255,8 @@ private:
     int32_t ExecuteLoadFile(bool PreCheck, const String& FileName, TEncodeKind EncodeKind, int64_t FileSize,
                             bool IsImage);
     bool ExecuteCloseFile(int32_t Index);
+    // The backup, the save and the stamp of one document; true when written.
+    bool WriteWithBackup(TEditTextFile* File);
     void CheckSaveBeforeClose(int32_t Index, bool& CanClose);
     void BeginSaving() { ++FSaving; }
     void EndSaving() { if (FSaving > 0) --FSaving; }

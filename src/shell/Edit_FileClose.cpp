@@ -92,11 +92,34 @@ void TEditFile::CheckSaveBeforeClose(int32_t Index, bool& CanClose) {
     }
 }
 
+bool TEditFile::CheckSavePaneFiles() {
+    const TFormBase* Form = FWin->Form();
+    const bool Ctrl = Form && Form->KeyDownShift().Contains(ssCtrl);
+    for (TEditTextFile* Own : PaneFiles()) {
+        if (!Own->Modified) continue;
+        if (Own->AutoSaveEnable() && !Ctrl) {
+            if (!SavePaneFile(Own)) return false;
+            continue;
+        }
+        const int32_t Answer = Dialogs.ConfirmFileName(u"文書をファイルに保存します。よろしいですか？",
+                                                       Own->FileNameWithPathWithExt(), dkYesNoCancel, false);
+        if (Answer == mrFileCancel) return false;
+        // Its text is not on the disk: the window stays, with the pane file as it is.
+        if (Answer == mrFileYes && !SavePaneFile(Own)) return false;
+    }
+    return true;
+}
+
 bool TEditFile::ExecuteCloseFile(int32_t Index) {
     if (Index < 0 || Index >= FileCount()) return true;
     // The window lays out lines of a document: nothing is pulled from under it, and the close
     // reports that the document stayed.
     if (FWin->FAnalyzing && !Terminating()) return false;
+    // Closing the last document closes the window: the files of panes' own are answered for
+    // first (closing every document asked already).
+    if (!FAllClosing && FileCount() == 1 && AppOption().LastFileCloseTerminate && EditApp && SdiManager &&
+        !CheckSavePaneFiles())
+        return false;
     bool CanClose = true;
     CheckSaveBeforeClose(Index, CanClose);
     if (!CanClose || All_IsTerminated()) return false;
@@ -180,12 +203,17 @@ bool TEditFile::CloseFileOther(int32_t DontCloseFileIndex) {
 }
 
 bool TEditFile::CloseAllFile() {
+    // The files of panes' own first: a refusal keeps every document, so the pane that shows the
+    // unsaved text stays where the writer can reach it.
+    if (!CheckSavePaneFiles()) return false;
     FAllClosing = true;
     FWin->BeginStopDraw();
     bool Result = true;
     // A refusal does not stop the walk: every other document still gets its question.
     for (int32_t i = FileCount() - 1; i >= 0; --i)
         if (!CloseFileIndex(i)) Result = false;
+    // Pane files answered for and shown no more go with the documents.
+    if (Result && FWin->EditWork) FWin->EditWork->ReleasePaneFiles(true);
     if (Result) FWin->EndStopNoDraw();
     else FWin->EndStopDraw();
     FAllClosing = false;

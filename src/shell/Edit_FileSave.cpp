@@ -43,6 +43,7 @@
 #include "base/All_FileProcess.h"
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
+#include "layout/Edit_Work.h"
 #include "platform/Vcl_File.h"
 #include "platform/Vcl_StringList.h"
 #include "settings/Edit_AppOption.h"
@@ -178,18 +179,50 @@ bool TEditFile::SaveFileIndex(int32_t Index) {
         RefreshFileTabText(Index);
     }
     FWin->BeginStopDraw();
+    const bool Saved = WriteWithBackup(File);
+    RefreshFileTabMark(Index);
+    if (Saved && !HadFolder) AppOption().ReflectHistoryLastOpenFile(File->FileNameWithPathWithExt());
+    FWin->EndStopDraw();
+    // The diary bar reads its marks from the year file: a saved entry shows its mark at once.
+    if (Saved && EditApp && DiaryFileName && File->FileNameWithPathWithExt() == DiaryFileName())
+        EditApp->RefreshDiarybars();
+    return Saved;
+}
+
+bool TEditFile::WriteWithBackup(TEditTextFile* File) {
     const TAppOption& Option = AppOption();
     const String Backup = Option.BackupEnable ? ExecuteBackup(File->FileNameWithPathWithExt()) : String();
     const bool Saved = File->SaveFile();
     // The previous version is still under the document's name: its copy is not needed.
     if (!Saved && !Backup.empty()) All_DeleteFile(Backup);
-    RefreshFileTabMark(Index);
-    if (Saved && !HadFolder) AppOption().ReflectHistoryLastOpenFile(File->FileNameWithPathWithExt());
     if (Saved) File->RefreshTimeStamp();
+    return Saved;
+}
+
+// ---- Files of panes' own ------------------------------------------------------------------------
+
+std::vector<TEditTextFile*> TEditFile::PaneFiles() const {
+    return FWin && FWin->EditWork ? FWin->EditWork->PaneFiles() : std::vector<TEditTextFile*>();
+}
+
+TEditTextFile* TEditFile::FocusPaneFile() const {
+    const TWork* Work = FWin ? FWin->FocusWork() : nullptr;
+    return Work && Work->ShowsOwnFile() ? Work->TextFile : nullptr;
+}
+
+bool TEditFile::SavePaneFile(TEditTextFile* File) {
+    if (!File || !FWin->EditWork || !FWin->EditWork->IsPaneFile(File)) return false;
+    // A file that could not be read is never written over with what the pane shows of it.
+    if (FWin->EditWork->PaneFileReadOnly(File)) return false;
+    struct TSavingScope {
+        TEditFile* F;
+        ~TSavingScope() { F->EndSaving(); }
+    } Scope{this};
+    BeginSaving();
+    FWin->BeginStopDraw();
+    const bool Saved = WriteWithBackup(File);
+    if (Saved) TimerAutoSaveStop(File);
     FWin->EndStopDraw();
-    // The diary bar reads its marks from the year file: a saved entry shows its mark at once.
-    if (Saved && EditApp && DiaryFileName && File->FileNameWithPathWithExt() == DiaryFileName())
-        EditApp->RefreshDiarybars();
     return Saved;
 }
 
@@ -272,7 +305,14 @@ void TEditFile::AddTrashFile(const String& TrashFileName) {
 
 // ---- Commands ---------------------------------------------------------------------------------
 
-void TEditFile::SaveFile() { SaveFileIndex(FFileIndex); }
+void TEditFile::SaveFile() {
+    // Save in a pane that shows a file of its own saves that file, which is what the pane edits.
+    if (TEditTextFile* Own = FocusPaneFile()) {
+        SavePaneFile(Own);
+        return;
+    }
+    SaveFileIndex(FFileIndex);
+}
 
 bool TEditFile::SaveFileAs() { return SaveFileAsIndex(FFileIndex); }
 
@@ -311,6 +351,8 @@ void TEditFile::AllSaveFile() {
     BeginSaving();
     FWin->BeginStopDraw();
     for (int32_t i = 0; i < FileCount(); ++i) SaveFileIndex(i);
+    for (TEditTextFile* Own : PaneFiles())
+        if (Own->Modified) SavePaneFile(Own);
     FWin->RefreshToolbar();
     FWin->EndStopDraw();
     EndSaving();
@@ -326,12 +368,15 @@ void TEditFile::AllAutoSaveFile() {
         TEditTextFile* File = FTextFileList->TextFile(i);
         if (File->Modified && File->AutoSaveEnable()) SaveFileIndex(i);
     }
+    for (TEditTextFile* Own : PaneFiles())
+        if (Own->Modified && Own->AutoSaveEnable()) SavePaneFile(Own);
     FWin->EndStopDraw();
     EndSaving();
 }
 
 void TEditFile::TimerAutoSaveEvent(TEditTextFile* TextFile) {
-    if (!TextFile || !TextFile->Modified || FTextFileList->TextFile(TextFile->Index) != TextFile) return;
+    const bool Own = FWin->EditWork && FWin->EditWork->IsPaneFile(TextFile);
+    if (!TextFile || !TextFile->Modified || (!Own && FTextFileList->TextFile(TextFile->Index) != TextFile)) return;
     if (FSaving > 0) {
         TimerAutoSaveStart(FWin, TextFile);
         return;
@@ -342,7 +387,7 @@ void TEditFile::TimerAutoSaveEvent(TEditTextFile* TextFile) {
         // A failure says so once; the timer keeps running, so the save is tried again after one
         // interval until it succeeds, and no typing is left unsaved for longer than that.
         TQuietSave Quiet(FAutoSaveFailed, TextFile);
-        Saved = SaveFileIndex(TextFile->Index);
+        Saved = Own ? SavePaneFile(TextFile) : SaveFileIndex(TextFile->Index);
     }
     FAutoSaveFailed = !Saved;
     if (Saved) TimerAutoSaveStop(TextFile);

@@ -999,6 +999,7 @@ void TWin::ReflectAllWorkStyle(bool ExecuteAnalyze, bool ScrollReset, bool Scrol
         const TEditWorkStartEnd& Range = *Work->StartEnd;
         const int32_t NodeStringNo =
             ReflectDocumentLocation ? (FileOption ? FileOption->DocumentLocation.HeadingStringNoForNodeOnlyMode : -1)
+            : Work->DocumentChanged() ? -1
             : Range.EditStartStringNo() < 0 && Range.EditHeadingStringNo() >= 0 ? Range.EditHeadingStringNo()
             : Work->Caret ? Work->Caret->StringPoint().StringNo
                           : -1;
@@ -1274,9 +1275,19 @@ void TWin::AnalyzeAndRefresh(TWork* Work, bool ExecuteAnalyze, bool ScrollReset,
                                     ? -1
                                     : Headings->TopHeadingStringNo;
     const bool CaretWasVisible = EditRect->IsCaretRectInWorkWrea();
-    if (ExecuteReCalcCaret) Work->Caret->ReCalcCaretAfterLayout();
+    // A pane bound to another document (a style that names a file of the pane's own, or no longer
+    // does) holds the caret and selection of the text it showed before: they start at the top of
+    // this one, or the next key would be typed past a line's end.
+    const bool DocumentChanged = Work->TakeDocumentChanged();
+    if (DocumentChanged && Work->Select) {
+        Work->Select->SetSelected(false);
+        Work->Select->SetBoxSelectMode(false);
+        Work->Select->SetSelectStartStringPoint(RStringPoint());
+        Work->Select->SetSelectEndStringPoint(RStringPoint());
+    }
+    if (ExecuteReCalcCaret && !DocumentChanged) Work->Caret->ReCalcCaretAfterLayout();
     // Turning node-only mode on or off shows another range of the text: start at its top.
-    if (ScrollReset || (Old.OutlineEnable && Old.NodeOnlyMode) != N.NodeOnlyMode) {
+    if (ScrollReset || DocumentChanged || (Old.OutlineEnable && Old.NodeOnlyMode) != N.NodeOnlyMode) {
         Work->Scroll->Reset();
         Work->Caret->Reset();
     }

@@ -220,6 +220,9 @@ void TWin::RefreshNotebar(TWork* Work, int32_t NoteIndex) {
         Now.SidebarSelectViewLineNo = NoteIndex;
         Work->Analyze->GetNoteText(NoteIndex, FNoteMarkText, FNoteReferenceText);
     }
+    // The memo the writer is typing in is not written back under them: its own edit wrote this
+    // note, and it shows it as typed (its caret and its undo with it).
+    if (NoteReference && NoteReference->Active()) return;
     if (auto* Memo = dynamic_cast<TPartsMemo*>(NoteReference)) Memo->SetText(FNoteReferenceText);
 }
 

@@ -61,6 +61,27 @@ TEST_F(ColorDialog, TypedCodesSelectOnlyWholeColours) {
     }
 }
 
+// A press into the code field places its caret and leaves the typed code as it is, a code the
+// palette would write otherwise ("-102030" reads as a colour) or one half typed.
+TEST_F(ColorDialog, APressIntoTheCodeKeepsTheTypedCode) {
+    for (const char* Typed : {"-102030", "ff80"}) {
+        SCOPED_TRACE(Typed);
+        Run([&](TDialogColor& D) {
+            TPartsEdit& E = *D.CodeEdit();
+            D.SetActivePartsIndex(E.PartsIndex);
+            E.SelectAll();
+            Type(D, Typed);
+            const TRect R = E.GetCharRect(3);
+            Click(D, TPoint{R.Left + 1, (E.EditRect().Top + E.EditRect().Bottom) / 2});
+            EXPECT_EQ(StringToUtf8(E.Text()), Typed);
+            EXPECT_EQ(E.CaretCharIndex(), 3);
+            Type(D, "0");
+            EXPECT_EQ(StringToUtf8(E.Text()).substr(0, 3), std::string(Typed).substr(0, 2) + "0");
+            Key(D, Qt::Key_Escape);
+        });
+    }
+}
+
 TEST_F(ColorDialog, AChosenHistoryColourMovesToTheFrontOnce) {
     for (size_t i = 2; i < 20; ++i) History[i] = 0xFF000000u | static_cast<TAlphaColor>(i);
     EXPECT_TRUE(Run([](TDialogColor& D) {

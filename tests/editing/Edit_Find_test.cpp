@@ -11,6 +11,7 @@
 #include "layout/Edit_WorkScroll.h"
 #include "parts/Form_Parts.h"
 #include "parts/Parts_EditDrop.h"
+#include "parts/Parts_Keys.h"
 #include "editing/Edit_Find.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -364,6 +365,43 @@ TEST(EditFind, FindInputAsYouType) {
     EXPECT_TRUE(In->Button(ebkInRightThird).Visible);
     EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightSecond)));
     EXPECT_TRUE(IsRectNotEmpty(In->ButtonRect(ebkInRightThird)));
+    P.Win.FindInput = nullptr;
+}
+
+// Typing into the find input's middle searches as it types and leaves each key where the caret
+// is: "XYZ" typed after "abc" of "abcdef" reads "abcXYZdef". A search the writer starts (Enter,
+// the history) puts the caret at the end of the text.
+TEST(EditFind, TypingInTheFindInputsMiddleKeepsTheCaret) {
+    FindOptionsScope Scope;
+    Scope.Set(true, true, false, false);
+    Scope.O.FindHistoryTexts.Clear();
+    FindPane P({u"abcdef abcXYZdef"});
+    TFormParts Form(nullptr, u"TFindForm");
+    auto* In = Form.CreatePartsOf<TPartsEditDrop>();
+    In->SetAllRect(TRect{0, 0, 300, 30});
+    P.Win.FindInput = In;
+    P.Win.Now.ShowFindInput = true;
+    In->OnEdit = [&] { P.Find().FindInputEdited(); };
+    In->OnReturn = [&] { P.Find().FindInputFindExecute(); };
+    Form.SetActivePartsIndex(In->PartsIndex);
+    for (const char16_t C : std::u16string(u"abcdef")) In->PartsKeyDown(0, String(1, C), TShiftState());
+    In->MoveCaret(4, false);
+    for (const char16_t C : std::u16string(u"XYZ")) {
+        In->PartsKeyDown(0, String(1, C), TShiftState());
+        EXPECT_EQ(U8(P.Find().FindText()), U8(In->Text())) << "each key searches";
+    }
+    EXPECT_EQ(U8(In->Text()), "abcXYZdef");
+    EXPECT_EQ(In->CaretCharIndex(), 7);
+    EXPECT_EQ(P.Find().FindCount(), 1);
+
+    In->MoveCaret(2, false);
+    In->PartsKeyDown(VkPartsReturn, String(), TShiftState());
+    EXPECT_EQ(In->CaretCharIndex(), 10) << "Enter's search puts the caret at the end";
+    In->MoveCaret(2, false);
+    Scope.O.FindHistoryAdd(u"abc", false);
+    P.Find().ExecuteFindByHistory(0);
+    EXPECT_EQ(U8(In->Text()), "abc");
+    EXPECT_EQ(In->CaretCharIndex(), 4);
     P.Win.FindInput = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EditTestPane.h"
+#include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_LineInfo.h"
 #include "editing/Edit_WorkSelect.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "layout/Edit_Work.h"
@@ -94,6 +96,66 @@ TEST(EditSelectRange, ShortenedSelectionHasNoLineBreak) {
     }
     P.Sel({1, 0}, {3, 1});
     EXPECT_EQ(U8(P.Select().GetSelectTextOrCaretWordText()), "abcd ef");
+}
+
+}  // namespace
+
+namespace {
+
+// Shift+End on a wrapped line selects the whole shown line, its last character too, so a cut
+// leaves nothing of the line behind; without a selection, and for a box, the caret stays on the
+// line (before its last character); a paragraph's last line ends after its last character either
+// way. Both writing directions.
+TEST(EditSelectRange, LineEndOfAWrappedLineWhileSelecting) {
+    const String Para = u"あいうえおかきくけこさしすせそたちつてと";
+    for (const bool Vertical : {false, true}) {
+        SCOPED_TRACE(Vertical ? "vertical" : "horizontal");
+        EditTestPane P({Para, u"次"}, [&](RWorkStyle& S) {
+            S.Vertical = Vertical;
+            S.WrapKind = wrLength;
+            S.WrapHankakuLength = 10;
+        });
+        const TLineInfoList& LI = *P.Work().Analyze->LineInfoList();
+        ASSERT_FALSE(LI.IsReturn(0)) << "the paragraph wraps";
+        const int32_t Chars = P.Work().Analyze->ViewLineCharLength(0);
+        ASSERT_GT(Chars, 2);
+        const auto ShiftEnd = [&](bool Box) {
+            P.Select().SetBoxSelectMode(Box);
+            P.Win.Now.SelectingByNonDragAndNonKeyShift = true;
+            P.Caret().CaretLineBottom();
+            P.Win.Now.SelectingByNonDragAndNonKeyShift = false;
+        };
+
+        P.At(1, 0);
+        P.Caret().CaretLineBottom();
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{Chars, 0})) << "End alone stays on the line";
+
+        P.At(1, 0);
+        ShiftEnd(false);
+        P.Edit().CutClip();
+        EXPECT_EQ(U8(P.Clipboard), U8(Para.substr(0, static_cast<size_t>(Chars))));
+        EXPECT_EQ(U8(P.Text()), U8(Para.substr(static_cast<size_t>(Chars)) + u"\n次"));
+        ASSERT_TRUE(P.Undo().UndoEdit());
+
+        // From the line's middle, and on to the paragraph's last line.
+        P.Select().ClearSelect(false);
+        P.At(3, 0);
+        ShiftEnd(false);
+        P.Edit().CopyClip();
+        EXPECT_EQ(U8(P.Clipboard), U8(Para.substr(2, static_cast<size_t>(Chars - 2))));
+        const int32_t Last = LI.StringNoToLineNo(1) - 1;
+        P.Select().ClearSelect(false);
+        P.Caret().JumpCaret(RCaret{1, Last}, cdNone, mcNormal);
+        ShiftEnd(false);
+        EXPECT_EQ(Show(P.Caret().Caret()), Show(RCaret{P.Work().Analyze->ViewLineCharLength(Last) + 1, Last}));
+
+        P.Select().ClearSelect(false);
+        P.At(1, 0);
+        ShiftEnd(true);
+        EXPECT_EQ(P.Caret().Caret().LineNo, 0) << "a box keeps its corner on the line";
+        P.Select().SetBoxSelectMode(false);
+        P.Select().ClearSelect(false);
+    }
 }
 
 }  // namespace

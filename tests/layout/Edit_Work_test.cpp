@@ -72,28 +72,36 @@ TEST(PaneSets, EntriesFollowTheFileTabs) {
     Win.EditWork.reset();
 }
 
-// A pane whose style names a file of its own loads it once and owns it; reused under a style
-// without one, it frees its own document and shows the window's, which it never frees.
+// A pane whose style names a file of its own shows the window's document of that file, read once;
+// reused under a style without one, it shows the window's document again, and the pane file,
+// unchanged and shown no more, goes. A style naming another file shows that one.
 TEST(PaneSets, OwnFileDocumentOwnership) {
     TempFolder Dir("layout");
     WriteAll(Dir + "/own.txt", "own text\n");
+    WriteAll(Dir + "/other.txt", "other text\n");
     const String Own = Utf8ToString(Dir + "/own.txt");
     LayoutTestWindow W(u"標準", {u"window text"});
     W.Win.WinStyle.WorkStyles[wpMain].WorkFileName = Own;
     W.Win.ReflectWinStyle(true);
     TWork& Work = W.Work();
-    ASSERT_TRUE(Work.OwnsTextFile());
+    ASSERT_TRUE(Work.ShowsOwnFile());
     TEditTextFile* OwnDoc = Work.TextFile;
     EXPECT_NE(OwnDoc, W.Doc.get());
     EXPECT_EQ(Work.Analyze->StringNoText(0), u"own text");
     W.Win.ReflectWinStyle(true);
     EXPECT_EQ(Work.TextFile, OwnDoc);  // loaded once
+    EXPECT_EQ(W.Win.EditWork->PaneFiles().size(), 1u);
+
+    W.Win.WinStyle.WorkStyles[wpMain].WorkFileName = Utf8ToString(Dir + "/other.txt");
+    W.Win.ReflectWinStyle(true);
+    EXPECT_EQ(Work.Analyze->StringNoText(0), u"other text");
 
     W.Win.WinStyle.WorkStyles[wpMain].WorkFileName.clear();
     W.Win.ReflectWinStyle(true);
-    EXPECT_FALSE(Work.OwnsTextFile());
+    EXPECT_FALSE(Work.ShowsOwnFile());
     EXPECT_EQ(Work.TextFile, W.Doc.get());
     EXPECT_EQ(Work.Analyze->StringNoText(0), u"window text");
+    EXPECT_TRUE(W.Win.EditWork->PaneFiles().empty());
     W.Win.EditWork.reset();
     EXPECT_EQ(W.Doc->TextList()->Count(), 1);  // the window's document outlives the pane
 }
@@ -266,7 +274,7 @@ TEST(PaneSets, OwnFilePaneKeepsItsOwnBookmarks) {
     W.Win.WinStyle.WorkStyles[wpMain].WorkFileName = Utf8ToString(Dir + "/own.txt");
     W.Win.ReflectWinStyle(true);
     TWork& Work = W.Work();
-    ASSERT_TRUE(Work.OwnsTextFile());
+    ASSERT_TRUE(Work.ShowsOwnFile());
     EXPECT_EQ(Work.Analyze->BookmarkList, Work.TextFile->Option()->Bookmark());
     Work.Analyze->BookmarkOffsetStringNo(0, 3);
     EXPECT_EQ(W.Doc->Option()->Bookmark()->Integers(), AInteger{1});

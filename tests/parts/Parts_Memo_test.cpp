@@ -226,6 +226,26 @@ TEST_F(PartsMemoTest, CaretKeysAndScrolling) {
     EXPECT_EQ(Memo->GetSelectText(), u"行\r\n一");
     Key(39);  // without Shift the selection goes
     EXPECT_FALSE(Memo->IsSelected());
+    // Also where the caret cannot go on: Right at the text's end, Left at its start.
+    // Delete at the end and Backspace at the start change nothing and add no undo step.
+    ASSERT_FALSE(Memo->CanUndo());
+    Key(35, S({ssCtrl}));
+    Key(46);
+    Key(36, S({ssCtrl}));
+    Key(8);
+    EXPECT_FALSE(Memo->CanUndo());
+    Memo->SelectAll();
+    ASSERT_TRUE(Memo->IsSelected());
+    Key(39);
+    EXPECT_FALSE(Memo->IsSelected());
+    Key(36, S({ssCtrl}));
+    Memo->MoveCaretTo(RCaret{3, 0});
+    Key(37, S({ssShift}));
+    Key(37, S({ssShift}));
+    ASSERT_TRUE(Memo->IsSelected());
+    Key(37);
+    EXPECT_FALSE(Memo->IsSelected());
+    Memo->MoveCaretTo(RCaret{2, 0});
     // PageDown scrolls by the height less one line and leaves the caret.
     const RCaret Caret = Memo->Caret();
     const int32_t Height = Memo->AllRect().Bottom - Memo->AllRect().Top;

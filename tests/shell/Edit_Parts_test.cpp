@@ -875,6 +875,26 @@ TEST(EditParts, NoteMemoJoinsLinesWithBars) {
     EXPECT_EQ(U8(Work.Analyze->StringNoText(0)), "[<0]猫[>0=nt一行目||二行目]が好き");
 }
 
+// Typing into the note memo's middle writes the note as typed and leaves the caret after each
+// key: the note bar's refresh after the note's edit does not write the memo back.
+TEST(EditParts, TypingIntoTheNoteMemoKeepsItsCaret) {
+    PartsWindow W(true, "[<0]猫[>0=nt古い]が好き\n");
+    W.ShowSidebar(sbNote);
+    TWork& Work = *W.Win->MainWork();
+    Work.Caret->JumpStringPoint(RStringPoint{5, 0}, cdNone, mcNormal);
+    TPartsMemo& Memo = *W.Parts->NoteReference;
+    ASSERT_EQ(U8(Memo.GetText()), "古い");
+    W.T.Main->SetActivePartsIndex(Memo.PartsIndex);
+    Memo.MoveCaretTo(RCaret{2, 0});
+    for (const char16_t C : std::u16string(u"xy")) W.T.Main->FormKeyDown(0, String(1, C), TShiftState());
+    EXPECT_EQ(U8(Memo.GetText()), "古xyい");
+    EXPECT_TRUE(Memo.Caret().EqualPosition(RCaret{4, 0}));
+    EXPECT_EQ(U8(Work.Analyze->StringNoText(0)), "[<0]猫[>0=nt古xyい]が好き");
+    Memo.Undo();
+    EXPECT_EQ(U8(Memo.GetText()), "古xい");
+    EXPECT_EQ(U8(Work.Analyze->StringNoText(0)), "[<0]猫[>0=nt古xい]が好き");
+}
+
 TEST(EditParts, ThreeAddedFoldersComeFirstAndSetApart) {
     PartsWindow W;
     for (const char* Folder : {"/tmp/甲/", "/tmp/乙", "/tmp/丙.d"}) W.O().FilebarGroupAddPathTexts.Add(Utf8ToString(Folder));
