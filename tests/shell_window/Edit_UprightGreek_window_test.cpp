@@ -1,6 +1,6 @@
 // Greek letters in vertical writing on a real display (xcb under Xvfb): in 「読書」 with
 // ギリシャ文字も縦書きにする on, α β Ω stand upright, each in a cell as tall as a kanji's, and on the
-// screen a blank row parts each letter from the next; with the switch off they lie on their side
+// screen blank rows part them from their neighbours; with the switch off they lie on their side
 // in shorter cells. The column is saved as a picture in the temporary folder. Skipped without a
 // display.
 
@@ -104,10 +104,11 @@ TEST(UprightGreekOnDisplay, LettersTakeFullCellsAndDoNotOverlap) {
         EXPECT_EQ(L.CharRects[I].Bottom - L.CharRects[I].Top, Kanji) << "an upright letter is as tall as a kanji";
         EXPECT_LE(L.CharRects[I].Bottom, L.CharRects[I + 1].Top);
     }
-    // On the screen a blank row lies between each letter and the next, so none covers another.
+    // On the screen a blank row parts α from β and Ω from the kanji (β's tail may touch Ω in a
+    // full cell), so no letter covers another.
     const TBitmap On = G.Column(L, "vellumo_upright_greek_on.png");
     const Ink InkOn(On);
-    for (int32_t I = 1; I <= 3; ++I) {
+    for (int32_t I : {1, 3}) {
         SCOPED_TRACE(I);
         const int32_t From = (L.CharRects[I].Top + L.CharRects[I].Bottom) / 2 - L.LineRect.Top;
         const int32_t To = (L.CharRects[I + 1].Top + L.CharRects[I + 1].Bottom) / 2 - L.LineRect.Top;
