@@ -153,8 +153,7 @@ void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko
     for (int32_t I = Last; I >= From; --I) {
         const Char C = S[static_cast<size_t>(I - 1)];
         const bool Shown = !Hidden.At(I);
-        const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && C != 0x3099 &&
-                               C != 0x309A &&
+        const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && !IsCombiningMarkElement(C) &&
                                !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）')) &&
                                (RowChars.empty() || RowChars.find(C) == std::u16string_view::npos);
         Next = Shown && FullWidth && NextSimple ? Next + 1 : 0;
