@@ -23,6 +23,7 @@
 // a zero-width joiner walks back over the hidden elements before it element by element.
 
 #include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_AozoraRubi.h"
 
 #include <algorithm>
 #include <array>
@@ -282,6 +283,7 @@ public:
         const RRange* Run = Runs_.Containing(I);
         return Run ? Run->StartPosition - 1 : I;
     }
+    bool Hidden(int32_t I) const { return IsFlagged(Hidden_, I); }
     // E moved back while it is above 1 and hidden.
     int32_t ShownOrFirst(int32_t E) { return E <= 1 ? E : std::max(1, ShownAtOrBefore(E)); }
     // GetCharTopElement (S, I, Hidden), with the hidden elements before I passed in one step.
@@ -408,10 +410,13 @@ bool ReadCharacterCode(View T, String& Replacement) {
     return true;
 }
 
-// A gaiji note that replaces the element before it (the "※").
-bool ReadCharacterCodeNote(const RNote& Note, View T, THiddenSteps& Steps, RAozoraMarkupInfo& Info) {
+// A gaiji note that replaces the element before it (the "※"). One whose "※" is hidden stands in
+// hidden text (a ruby reading shows it itself) and replaces nothing: Info stays disabled.
+bool ReadCharacterCodeNote(const String& S, const RNote& Note, View T, THiddenSteps& Steps, RAozoraMarkupInfo& Info) {
     String Replacement;
     if (!ReadCharacterCode(T, Replacement)) return false;
+    const int32_t Mark = Note.StartPosition - 1;
+    if (Mark >= 1 && S[static_cast<size_t>(Mark - 1)] == u'※' && Steps.Hidden(Mark)) return true;
     // Every character of the table and every code point is at most two elements.
     Info.Value = 0;
     if (!Replacement.empty()) Info.Value = Replacement[0];
@@ -770,8 +775,8 @@ AAozoraMarkupInfo GetAozoraMarkupInfos(const String& S, bool LayoutOnly, bool Ve
         if (T.empty() || Contains(T, u"終わり］")) continue;
         RAozoraMarkupInfo Info;
         Info.Text = T;
-        if (!LayoutOnly && ReadCharacterCodeNote(Note, T, Steps, Info)) {
-            Result.push_back(Info);
+        if (!LayoutOnly && ReadCharacterCodeNote(S, Note, T, Steps, Info)) {
+            if (Info.Enable) Result.push_back(Info);
             continue;
         }
         if (T[0] == u'「' && T.find(u'」', 1) != npos) {
@@ -1397,6 +1402,43 @@ void DeleteAozoraMarkup(String& S) {
         }
         S.swap(Kept);
     }
+}
+
+String AozoraRubiShownText(std::u16string_view Reading) {
+    String R;
+    R.reserve(Reading.size());
+    for (size_t I = 0; I < Reading.size(); ++I) {
+        if (Reading.substr(I, 2) == View(NoteOpen)) {
+            // A note inside a reading is hidden as in the text; a gaiji's "※" before it becomes
+            // the character the note gives.
+            int32_t Depth = 0;
+            size_t Close = I;
+            for (; Close < Reading.size(); ++Close) {
+                if (Reading.substr(Close, 2) == View(NoteOpen)) ++Depth;
+                else if (Reading[Close] == u'］' && --Depth == 0) break;
+            }
+            if (Close >= Reading.size()) {
+                R += Reading.substr(I);
+                break;
+            }
+            String Replacement;
+            if (!R.empty() && R.back() == u'※' && ReadCharacterCode(Reading.substr(I + 2, Close - I - 2), Replacement) &&
+                !Replacement.empty()) {
+                R.pop_back();
+                R += Replacement;
+            }
+            I = Close;
+        } else if (Reading.substr(I, 2) == View(u"／＼")) {
+            R += u"〱　";
+            ++I;
+        } else if (Reading.substr(I, 3) == View(u"／″＼")) {
+            R += u"〲　";
+            I += 2;
+        } else {
+            R += Reading[I];
+        }
+    }
+    return R;
 }
 
 String JisCodeTextToText(const String& CodeText) {

@@ -206,6 +206,27 @@ void DeleteMarkup(const RMarkupStatus& MarkupStatus, String& S) {
                            String(), false, false, false, MarkupStatus, S);
 }
 
+RTextRubiNotation TextRubiNotation(const RMarkupStatus& MarkupStatus) {
+    RTextRubiNotation N;
+    auto Form = [&](const Char* Head, const Char* Open, const Char* Close) {
+        N.Enable = true;
+        N.Head = Head;
+        N.Open = Open;
+        N.Close = Close;
+    };
+    const TNovelKind K = MarkupStatus.NovelKind;
+    const bool Novel = MarkupStatus.NovelMarkupEnable;
+    if (MarkupStatus.AozoraMarkupEnable || (Novel && NovelSiteReads(NovelBarRubiSites, K))) {
+        Form(u"｜", u"《", u"》");
+        N.AozoraForm = true;
+    } else if (Novel && NovelSiteReads(NovelColonSites, K)) {
+        Form(u":", u"(", u")");
+    } else if (Novel && NovelSiteReads(NovelBracketRubiSites, K)) {
+        Form(u"[[rb:", u" > ", u"]]");
+    }
+    return N;
+}
+
 void DeleteMarkupAndHeaders(int32_t Index, int32_t Count, const TStringList* LevelHeaderTexts,
                             const TStringList* LevelHeaderFoldedTexts,
                             const TStringList* LevelHeaderCheckedTexts,

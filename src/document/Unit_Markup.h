@@ -52,6 +52,17 @@ ABoolean MakeHiddenElements(const String& S, const TStringList* LevelHeaderTexts
 
 // S without any switched-on notation.
 void DeleteMarkup(const RMarkupStatus& MarkupStatus, String& S);
+// The ruby notation written into the text itself (own tags off): Head + base + Open + ruby +
+// Close. The Aozora form "｜base《ruby》" where the Aozora notation is on or the site reads that
+// form too, else the site's own form (":base(ruby)", "[[rb:base > ruby]]"). Enable is false when
+// no switched-on notation of the text reads a ruby.
+struct RTextRubiNotation {
+    bool Enable = false;
+    bool AozoraForm = false;
+    String Head, Open, Close;
+};
+RTextRubiNotation TextRubiNotation(const RMarkupStatus& MarkupStatus);
+
 // S := its Count elements from Index, without markup and, for a text that begins at the string
 // start, without the heading's header: a level header (and one blank), a one-character header
 // (and its blanks), a numbered header, a scene mark. Headers not passed are kept.

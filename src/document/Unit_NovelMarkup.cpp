@@ -321,6 +321,15 @@ ANovelMarkupInfo GetNovelMarkupInfos(const String& S, const RMarkupStatus& Marku
     return Result;
 }
 
+std::vector<RNovelRubiMarks> GetNovelRubiMarks(const String& S, const RMarkupStatus& MarkupStatus,
+                                               const ABoolean& HiddenElements) {
+    std::vector<RNovelRubiMarks> Result;
+    for (const RNovelRun& Run : ReadRuns(S, MarkupStatus, HiddenElements))
+        if (Run.Info.Enable && Run.Info.MarkupKind == nlmkRubi)
+            Result.push_back({Run.Info.TargetStartElement, Run.Info.TargetEndElement, Run.Marks[0], Run.Marks[1]});
+    return Result;
+}
+
 RNovelMarkupInfo GetNovelBotenInfoOfPosition(const String& S, int32_t Position,
                                              const ABoolean& /*HiddenElements*/) {
     for (const RNovelMarkupInfo& Info : FindNovelBotens(S, u"《《", u"》》"))

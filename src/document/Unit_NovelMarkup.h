@@ -59,6 +59,17 @@ using ANovelMarkupInfo = std::vector<RNovelMarkupInfo>;
 // well, the "《》" ruby is the Aozora reader's: it is not given here a second time.
 ANovelMarkupInfo GetNovelMarkupInfos(const String& S, const RMarkupStatus& MarkupStatus,
                                      const ABoolean& HiddenElements);
+// A ruby the site of MarkupStatus reads, in any of its syntaxes, with its marks: Head is the bar or
+// opening mark before the base (empty when the syntax has none), Tail the marks from the ruby's
+// opening mark to its closing mark. For rewriting a ruby: what goes when the ruby goes.
+struct RNovelRubiMarks {
+    int32_t TargetStartElement = 0;
+    int32_t TargetEndElement = 0;
+    RRange Head;
+    RRange Tail;
+};
+std::vector<RNovelRubiMarks> GetNovelRubiMarks(const String& S, const RMarkupStatus& MarkupStatus,
+                                               const ABoolean& HiddenElements);
 // The first "《《…》》" emphasis (whatever the site) whose target holds Position; an Init
 // record when none.
 RNovelMarkupInfo GetNovelBotenInfoOfPosition(const String& S, int32_t Position,

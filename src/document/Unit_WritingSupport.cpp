@@ -3,10 +3,11 @@
 // file (missing lines are empty values). The category filter matches whole categories, case
 // folded as in the category list. Deleting the only item deletes the file only when nothing but
 // empty lines is left, and a file that cannot be deleted is raised with the reason (it would bring
-// the item back); editing an item replaces only its own lines and keeps its empty end lines, so an
-// unchanged edit writes the file back byte for byte. A category index beyond the list lists every
-// item. A side file that holds bytes that are no UTF-8 is not read but raised as
-// unreadable, with the reason: its next save would write replacement characters over them.
+// the item back); editing an item replaces only its own lines and keeps its empty end lines (the
+// new text's own empty end lines are dropped, missing lines being empty values), so an unchanged
+// edit writes the file back byte for byte and repeated edits do not lengthen it. A category index
+// beyond the list lists every item. A side file that holds bytes that are no UTF-8 is not read but
+// raised as unreadable, with the reason: its next save would write replacement characters over them.
 
 #include "document/Unit_WritingSupport.h"
 
@@ -291,8 +292,12 @@ void TWritingSupportList::EditItem(int32_t ItemIndex, const String& ItemText) {
     // changes nothing leaves the file as it was.
     const int32_t Own = static_cast<int32_t>(ItemLines(ItemIndex).size());
     for (int32_t I = 0; I < Own; ++I) FWritingSupportTexts.Delete(Line);
+    // The new text's empty end lines (an empty third value and comment) are not the item's own
+    // either: written in front of the kept ones they would add to them at every edit.
+    AString Lines = SplitLines(ItemText);
+    while (Lines.size() > 1 && Lines.back().empty()) Lines.pop_back();
     int32_t At = Line;
-    for (const String& S : SplitLines(ItemText)) FWritingSupportTexts.Insert(At++, S);
+    for (const String& S : Lines) FWritingSupportTexts.Insert(At++, S);
     SaveToFile();
 }
 

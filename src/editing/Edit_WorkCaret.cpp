@@ -19,7 +19,7 @@
 // - GetEditEndCaret is the end of the edit range's own last view line in visible characters.
 // - MoveCaret's repaint (ChooseRepaint): the fast line scroll, the lines between old and new caret
 //   while a selection is extended (DrawStartEndLineNo, flash stopped), the line range, the two
-//   caret places (DrawOldCaretNewCaret, and the status bar with dikCaret), or one full repaint
+//   caret places (DrawOldCaretNewCaret), or one full repaint
 //   through the stop-draw bracket (also when a selection starts or ends, in box mode, and when the
 //   move changes the governing heading while the fixed heading band, the outline bar or the diary
 //   bar shows it, scrolls the outline list by centring its row (also within one chapter), or moves
@@ -35,7 +35,9 @@
 //   bar, centres the selected outline row; the note bar is not refreshed. Followers of a
 //   synchronised move and a booting window do not paint; the caret flash restarts
 //   (TimerFlashCaretReset) unless the system caret option is on. Every user move refreshes the
-//   document-information label when it shows the caret's place.
+//   document-information label when it shows the caret's place (the kind the label shows, also
+//   with every count), and a move that draws less than the window draws the label's bar anew
+//   wherever the bar stands (DrawDocumentInfoByBitmap).
 // - The caret's rectangle is read after the move, and keeping it in view also runs for a move that
 //   does not change the caret, so a caret out of view is scrolled back.
 // - A line step forward from the edit range's last line (free caret, cells: the motion rule does
@@ -532,6 +534,7 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
         !Target.Equal(FCaret) || D == cdReJump || (BeforeOpeningMarks && !StartPoint.Equals(FStringPoint));
     TEditUndo* Undo = W.TextFile ? dynamic_cast<TEditUndo*>(W.TextFile->Undo()) : nullptr;
     const bool UserMove = !Synchronizing && !(HasWin && FWin->FEditing);
+    bool CaretLabelRefreshed = false;
     if (Changed) {
         if (FOnJumping) FOnJumping();
         FOldCaret = FCaret;
@@ -562,7 +565,10 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
             // the outline, a page move); the edit step refreshes it itself when it is done.
             if (auto* L = HasWin ? dynamic_cast<TPartsDocumentInfo*>(FWin->DocumentInfo) : nullptr) {
                 const TDocumentInfoKind Shown = L->Info().DocumentInfoKind;
-                if (Shown == dikCaret || Shown == dikAll) L->RefreshDocumentInfo();
+                if (Shown == dikCaret || Shown == dikAll) {
+                    L->RefreshDocumentInfo();
+                    CaretLabelRefreshed = true;
+                }
             }
         }
     }
@@ -694,15 +700,15 @@ void TEditWorkCaret::MoveCaret(const RCaret& ACaret, TMoveCaretDirection MoveCar
                 FWin->DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo);
                 break;
             case rkLineRange: FWin->DrawStartEndLineNo(FOldCaret.LineNo, FCaret.LineNo); break;
-            case rkOldNewCaret:
-                FWin->DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret);
-                if (W.WorkStyle.DocumentInfoKind == dikCaret) FWin->DrawStatusbarByBitmap(W.WorkPain);
-                break;
+            case rkOldNewCaret: FWin->DrawOldCaretNewCaret(W.WorkPain, FOldCaret, FCaret); break;
             case rkFull:
                 FWin->BeginStopDraw();
                 FWin->EndStopDraw();
                 break;
         }
+        // The label that shows the caret's line and column got its new text above: a drawing
+        // of the caret's lines does not reach its bar.
+        if (Kind != rkFull && CaretLabelRefreshed) FWin->DrawDocumentInfoByBitmap();
         if (HideDuring) ShowSystemCaret();
         // 13. The caret shows at once; its flashing starts again later.
         if (!AppOption().SystemCaretEnable && AppOption().CaretFlashEnable) FWin->TimerFlashCaretReset();

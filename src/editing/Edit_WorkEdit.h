@@ -283,8 +283,12 @@ public:
     void DecoDeleteAll();
 
     // --- Ruby, kanbun, notes, separators, page breaks (Edit_WorkEditRubi.cpp) -------------------
+    // An own run with the ruby (own tags on only).
     void DecoRubi(bool IsReverse);
+    // The ruby written into the text in the pane's notation: "｜base《ruby》" where the Aozora
+    // notation or the web-novel site reads it, else the site's own form.
     void DecoRubiAozora();
+    // An own run with own tags on, else the ruby written into the text.
     void DecoRubiVlMarkupOrAozora();
     void EditRubi(const RStringPoint& StringPoint);
     void InputKanbunRe() { InputKanbunMark(u"ktレ"); }

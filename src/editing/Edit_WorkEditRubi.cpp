@@ -1,4 +1,4 @@
-// The markup insert commands of the edit engine: ruby (own runs or the Aozora notation), kanbun
+// The markup insert commands of the edit engine: ruby (own runs or written into the text), kanbun
 // return marks and okurigana, notes, separator lines and page breaks. Character markup goes
 // through the run writer (DecoExecute), paragraph markup through the paragraph writer; each
 // command is one undo step.
@@ -10,6 +10,10 @@
 //   caret stands at the selection's end, never in the base); the range is recomputed after the
 //   removal and the caret goes right behind the closing "》". EditRubi writes the run's whole code
 //   list again, so other codes stay.
+// - Ruby written into the text takes the pane's notation: the Aozora form wherever the Aozora
+//   notation or the web-novel site reads it, else the site's own form (fujossy ":base(ruby)",
+//   pixiv "[[rb:base > ruby]]"), an old ruby of that form replaced alike. With no notation that
+//   reads a ruby nothing is asked. Without own tags the ruby command writes this form.
 // - Kanbun marks go on the visible character before the caret (one character back whichever the
 //   direction); at a paragraph's first character nothing happens. A selection is marked wherever
 //   the caret stands.
@@ -26,6 +30,7 @@
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_AozoraMarkup.h"
 #include "document/Unit_Markup.h"
+#include "document/Unit_NovelMarkup.h"
 #include "document/Unit_VlMarkup.h"
 #include "editing/Edit_Undo.h"
 #include "editing/Edit_WorkCaret.h"
@@ -58,6 +63,12 @@ bool RubiRange(TWork& W, RStringPoint& S, RStringPoint& E) {
     return S.ElementIndex < E.ElementIndex;
 }
 
+RMarkupStatus PaneMarkupStatus(const RWorkStyle& S) {
+    RMarkupStatus M;
+    M.Reflect(S.VlMarkupEnable, S.AozoraMarkupEnable, S.NovelMarkupEnable, S.NovelKind);
+    return M;
+}
+
 // Where element P of a string stands after elements At .. At + Count - 1 were deleted.
 int32_t AfterDelete(int32_t P, int32_t At, int32_t Count) {
     if (P <= At) return P;
@@ -86,11 +97,14 @@ void TEditWorkEdit::DecoRubi(bool IsReverse) {
     W.Select->ClearSelect(false);
 }
 
+// The ruby written into the text in the pane's notation: the Aozora form, or the web-novel site's
+// own where the site does not read that form.
 void TEditWorkEdit::DecoRubiAozora() {
     TWork* Work = nullptr;
     if (!CanEdit(true, false, false, Work)) return;
     TWork& W = *FWork;
-    if (!W.WorkStyle.AozoraMarkupEnable && !W.WorkStyle.NovelMarkupEnable) return;
+    const RTextRubiNotation Form = TextRubiNotation(PaneMarkupStatus(W.WorkStyle));
+    if (!Form.Enable) return;
     RStringPoint S, E;
     if (!RubiRange(W, S, E)) return;
     const bool Selected = W.Select->Selected();
@@ -105,58 +119,72 @@ void TEditWorkEdit::DecoRubiAozora() {
     // touches, the caret standing at its end); the range follows the text it leaves.
     const String T = W.Analyze->StringNoText(No);
     const ABoolean H = W.Analyze->GetHiddenElements(No, pnBody);
-    std::vector<RAozoraMarkupInfo> Old;
-    if (Selected) {
-        for (const RAozoraMarkupInfo& R : GetAozoraRubiInfos(T, H))
-            if (R.TargetStartElement < E.ElementIndex && R.TargetEndElement >= S.ElementIndex) Old.push_back(R);
-    } else {
-        const RAozoraMarkupInfo R = GetAozoraRubiInfoOfPosition(T, CaretElement, H);
-        if (R.Enable) Old.push_back(R);
-    }
     int32_t From = S.ElementIndex, To = E.ElementIndex;
-    for (auto It = Old.rbegin(); It != Old.rend(); ++It) {
-        // The "《" stands just before the ruby's text (which views T), not always right behind
-        // the base: a run's hidden closing tag may stand between them.
-        const int32_t Close = static_cast<int32_t>(It->Text.data() - T.data());
-        const int32_t CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
-        const bool Bar = It->TargetStartElement >= 2 && T[static_cast<size_t>(It->TargetStartElement - 2)] == u'｜';
-        // A run tag inside the reading whose partner stands outside it stays where the reading was
-        // (a run wholly inside goes with it), so no run is left with one tag.
-        std::vector<std::pair<int32_t, String>> Tags;
-        if (W.WorkStyle.VlMarkupEnable)
-            for (const RVlMarkupInfo& R : EditText::RunsOf(T)) {
-                const auto Inside = [&](int32_t P) { return P >= Close && P < Close + CloseLength; };
-                const bool HeaderIn = Inside(R.MarkupHeaderStartElement), FooterIn = Inside(R.MarkupFooterStartElement);
-                if (HeaderIn && !FooterIn) Tags.emplace_back(R.MarkupHeaderStartElement, EditText::HeaderText(T, R));
-                if (FooterIn && !HeaderIn) Tags.emplace_back(R.MarkupFooterStartElement, EditText::FooterText(T, R));
-            }
-        std::sort(Tags.begin(), Tags.end());
-        String Kept;
-        for (const auto& Tag : Tags) Kept += Tag.second;
-        // Read again: the deletes of a later ruby do not move an earlier one.
-        ExecuteEdit(RStringPoint{Close, No}, RStringPoint{Close + CloseLength, No}, RStringPoint{Close, No}, Kept,
-                    eckMultiEdit);
-        From = AfterDelete(From, Close, CloseLength - Len(Kept));
-        To = AfterDelete(To, Close, CloseLength - Len(Kept));
-        if (Bar) {
-            const int32_t At = It->TargetStartElement - 1;
-            ExecuteEdit(RStringPoint{At, No}, RStringPoint{At + 1, No}, RStringPoint{At, No}, String(), eckMultiEdit);
-            From = AfterDelete(From, At, 1);
-            To = AfterDelete(To, At, 1);
+    const auto Touched = [&](int32_t TargetStart, int32_t TargetEnd) {
+        return Selected ? TargetStart < E.ElementIndex && TargetEnd >= S.ElementIndex
+                        : CaretElement >= TargetStart && CaretElement <= TargetEnd;
+    };
+    // Deletes Count elements at At of the string and moves the range with the text.
+    const auto Cut = [&](int32_t At, int32_t Count, const String& Kept) {
+        ExecuteEdit(RStringPoint{At, No}, RStringPoint{At + Count, No}, RStringPoint{At, No}, Kept, eckMultiEdit);
+        From = AfterDelete(From, At, Count - Len(Kept));
+        To = AfterDelete(To, At, Count - Len(Kept));
+    };
+    if (Form.AozoraForm) {
+        std::vector<RAozoraMarkupInfo> Old;
+        if (Selected) {
+            for (const RAozoraMarkupInfo& R : GetAozoraRubiInfos(T, H))
+                if (Touched(R.TargetStartElement, R.TargetEndElement)) Old.push_back(R);
+        } else {
+            const RAozoraMarkupInfo R = GetAozoraRubiInfoOfPosition(T, CaretElement, H);
+            if (R.Enable) Old.push_back(R);
+        }
+        for (auto It = Old.rbegin(); It != Old.rend(); ++It) {
+            // The "《" stands just before the ruby's text (which views T), not always right behind
+            // the base: a run's hidden closing tag may stand between them.
+            const int32_t Close = static_cast<int32_t>(It->Text.data() - T.data());
+            const int32_t CloseLength = static_cast<int32_t>(It->Text.size()) + 2;
+            const bool Bar = It->TargetStartElement >= 2 && T[static_cast<size_t>(It->TargetStartElement - 2)] == u'｜';
+            // A run tag inside the reading whose partner stands outside it stays where the reading was
+            // (a run wholly inside goes with it), so no run is left with one tag.
+            std::vector<std::pair<int32_t, String>> Tags;
+            if (W.WorkStyle.VlMarkupEnable)
+                for (const RVlMarkupInfo& R : EditText::RunsOf(T)) {
+                    const auto Inside = [&](int32_t P) { return P >= Close && P < Close + CloseLength; };
+                    const bool HeaderIn = Inside(R.MarkupHeaderStartElement), FooterIn = Inside(R.MarkupFooterStartElement);
+                    if (HeaderIn && !FooterIn) Tags.emplace_back(R.MarkupHeaderStartElement, EditText::HeaderText(T, R));
+                    if (FooterIn && !HeaderIn) Tags.emplace_back(R.MarkupFooterStartElement, EditText::FooterText(T, R));
+                }
+            std::sort(Tags.begin(), Tags.end());
+            String Kept;
+            for (const auto& Tag : Tags) Kept += Tag.second;
+            // Read again: the deletes of a later ruby do not move an earlier one.
+            Cut(Close, CloseLength, Kept);
+            if (Bar) Cut(It->TargetStartElement - 1, 1, String());
+        }
+    } else {
+        // The site's own form: its marks around the base go, from the last ruby to the first.
+        std::vector<RNovelRubiMarks> Old;
+        for (const RNovelRubiMarks& R : GetNovelRubiMarks(T, PaneMarkupStatus(W.WorkStyle), H))
+            if (Touched(R.TargetStartElement, R.TargetEndElement)) Old.push_back(R);
+        if (!Selected && Old.size() > 1) Old.resize(1);
+        for (auto It = Old.rbegin(); It != Old.rend(); ++It) {
+            if (!It->Tail.IsEmpty()) Cut(It->Tail.StartPosition, It->Tail.EndPosition - It->Tail.StartPosition + 1, String());
+            if (!It->Head.IsEmpty()) Cut(It->Head.StartPosition, It->Head.EndPosition - It->Head.StartPosition + 1, String());
         }
     }
-    const String Note = u"《" + Rubi + u"》";
+    const String Note = Form.Open + Rubi + Form.Close;
     ExecuteEdit(RStringPoint{To, No}, RStringPoint{To, No}, RStringPoint{To, No}, Note, eckMultiEdit);
-    ExecuteEdit(RStringPoint{From, No}, RStringPoint{From, No}, RStringPoint{From, No}, u"｜", eckMultiEdit);
-    // Right behind the closing bracket, whatever the ruby's length.
-    W.Caret->ReJumpStringPoint(RStringPoint{To + 1 + Len(Note), No});
+    ExecuteEdit(RStringPoint{From, No}, RStringPoint{From, No}, RStringPoint{From, No}, Form.Head, eckMultiEdit);
+    // Right behind the closing mark, whatever the ruby's length.
+    W.Caret->ReJumpStringPoint(RStringPoint{To + Len(Form.Head) + Len(Note), No});
     if (TEditUndo* U = Undo()) U->MultiEditDone();
 }
 
 void TEditWorkEdit::DecoRubiVlMarkupOrAozora() {
     if (!FWork) return;
     if (FWork->WorkStyle.VlMarkupEnable) DecoRubi(false);
-    else if (FWork->WorkStyle.AozoraMarkupEnable || FWork->WorkStyle.NovelMarkupEnable) DecoRubiAozora();
+    else DecoRubiAozora();
 }
 
 void TEditWorkEdit::EditRubi(const RStringPoint& StringPoint) {

@@ -178,6 +178,8 @@ public:
     virtual void DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) = 0;
     virtual void DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret) = 0;
     virtual void DrawStatusbarByBitmap(TWorkPain WorkPain) = 0;
+    // The bar that holds the document information, drawn anew (its text changed outside a paint).
+    virtual void DrawDocumentInfoByBitmap() = 0;
     // The caret-flash timers are the shell's, shared by every window.
     virtual void TimerFlashCaretStart() = 0;
     virtual void TimerFlashCaretStop() = 0;

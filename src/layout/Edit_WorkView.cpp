@@ -61,6 +61,7 @@
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
 #include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_AozoraRubi.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_NovelMarkup.h"
 #include "document/Unit_Scenario.h"
@@ -463,7 +464,7 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         for (const RAozoraMarkupInfo& Rubi : GetAozoraRubiInfos(S, Hidden, From, To)) {
             V.Init();
             V.Status.Include(csRubi);
-            V.RubiStr = ReplaceAllText(ReplaceAllText(String(Rubi.Text), u"／＼", u"〱　"), u"／″＼", u"〲　");
+            V.RubiStr = AozoraRubiShownText(Rubi.Text);
             Apply(RRange{Rubi.TargetStartElement, Rubi.TargetEndElement}, V);
         }
         for (const RAozoraAccent& Accent : GetAozoraAccents(S, Hidden)) {
@@ -476,8 +477,15 @@ void TEditWorkView::RefreshStringNo(TPain Pain, int32_t StringNo, bool Vertical,
         for (const RAozoraKunojiten& Mark : GetAozoraKunojitens(S, Hidden)) {
             if (!InView(Mark.Range().StartPosition, Mark.Range().EndPosition)) continue;
             V.Init();
-            if (Mark.Kind == kjNormal) V.Status.Include(csKunojiten);
-            if (Mark.Kind == kjDakuten) V.Status.Include(csKunojitenDakuten);
+            // The "／" shows the mark itself; its "″" and "＼" are hidden.
+            if (Mark.Kind == kjNormal) {
+                V.Status.Include(csKunojiten);
+                V.ReplaceChar = u"〱";
+            }
+            if (Mark.Kind == kjDakuten) {
+                V.Status.Include(csKunojitenDakuten);
+                V.ReplaceChar = u"〲";
+            }
             Apply(Mark.Range(), V);
         }
     }

@@ -21,9 +21,12 @@
 //   memory it never wrote; poppler reads them as ranges and characters vanish, change or double.
 //   The declared counts are right, so each block keeps its last lines; a map of another shape is
 //   copied as it is. The writer used directly has no such mend, so a PDF file always goes through
-//   the recorder and the join, with one worker at least. The join also names in the maps the
-//   characters a Japanese text means where the writer named a look-alike that shares the glyph
-//   (a radical for its ideograph: TextMapWithIdeographs).
+//   the recorder and the join, with one worker at least. The join also names each glyph in the
+//   maps by the character it was drawn for (TextMapOfDrawnCharacters): the writer names a glyph a
+//   face shares by the lowest character that has it (戶 for 戸, a radical for its ideograph) and
+//   names none beyond the BMP. The text module hands each glyph run's characters with it; each
+//   worker notes the glyphs of each font file in the order its writer numbers them. A map the
+//   worker's notes do not fit keeps the look-alike table's names (TextMapWithIdeographs).
 // - Drawn pages come back to the recording thread to be freed (a worker freeing them held its
 //   allocator).
 
@@ -62,6 +65,7 @@ struct RPageGlyphs {
     QList<QPointF> Positions;
     const void* Face = nullptr;
     qreal Size = 0;
+    QList<char32_t> Chars;  // the character each glyph is drawn for; empty for none
 };
 
 // A page's calls in order. The values of the most frequent ones (glyph runs, pens, transforms:
@@ -279,12 +283,14 @@ public:
             for (QPointF& p : glyphs.Positions) p += pending->Origin;
         glyphs.Face = pending->Face;
         glyphs.Size = run.rawFont().pixelSize();
+        if (pending->Chars) glyphs.Chars = QList<char32_t>(pending->Chars, pending->Chars + glyphs.Glyphs.size());
         Page.push_back([g = &glyphs](QPainter& p, RFaceFonts& fonts) {
             QGlyphRun again;
             again.setRawFont(Vcl_FaceRawFont(g->Face, g->Size, fonts));
             again.setGlyphIndexes(g->Glyphs);
             again.setPositions(g->Positions);
             p.drawGlyphRun(QPointF(0, 0), again);
+            fonts.NoteDrawn(g->Face, g->Glyphs, g->Chars);
         });
     }
 };
@@ -382,6 +388,7 @@ struct RWorker {
     std::unique_ptr<TWorkerFile> File;
     std::vector<int> Pages;  // the job's page number of each of its pages, in its order
     QThread* Thread = nullptr;
+    std::map<QString, RFaceFonts::RSubsetText> Subsets;  // what it drew of each font file
 };
 
 // --- Joining the workers' files ------------------------------------------------------------------
@@ -568,6 +575,112 @@ std::string TextMapWithIdeographs(const std::string& text) {
     return out;
 }
 
+// The ranges of a text map of the toolkit's writer: code (a glyph of the file's subset) to character.
+// False when a line is of another shape.
+bool ReadTextMapRanges(const std::string& text, std::map<int, uint32_t>& out) {
+    static const std::string begin = "beginbfrange\n", end = "endbfrange\n";
+    for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at)) {
+        at += begin.size();
+        const size_t stop = text.find(end, at);
+        if (stop == std::string::npos) return false;
+        for (size_t line = at; line < stop;) {
+            const size_t next = text.find('\n', line);
+            unsigned first = 0, last = 0, code = 0;
+            int used = 0;
+            if (std::sscanf(text.c_str() + line, "<%x> <%x> %n", &first, &last, &used) != 2 || used == 0 || last < first)
+                return false;
+            const char* p = text.c_str() + line + used;
+            if (*p == '[') {
+                ++p;
+                for (unsigned c = first; c <= last; ++c) {
+                    int n = 0;
+                    if (std::sscanf(p, " <%x>%n", &code, &n) != 1) return false;
+                    out[static_cast<int>(c)] = code;
+                    p += n;
+                }
+            } else {
+                if (std::sscanf(p, "<%x>", &code) != 1) return false;
+                for (unsigned c = first; c <= last; ++c) out[static_cast<int>(c)] = code + (c - first);
+            }
+            line = next + 1;
+        }
+        at = stop + end.size();
+    }
+    return !out.empty();
+}
+
+// Text, a text map of the toolkit's writer, with each glyph named by the character it was drawn
+// for, from what the worker drew (Subsets); empty when that is not known for this map. The writer
+// names a glyph by the lowest character of the font that shares it (戶 for 戸 in the CJK faces, a
+// radical for its ideograph, a rare look-alike for the katakana middle dot) and names no glyph of a
+// character beyond the BMP. The writer numbers a file's glyphs in the order it first drew them
+// (after glyph 0); a map is taken to be of a file when every glyph it names is the glyph of that
+// file in that place. A glyph drawn for several characters is named by the one drawn most.
+std::string TextMapOfDrawnCharacters(const std::string& text, const std::map<QString, RFaceFonts::RSubsetText>& subsets) {
+    std::map<int, uint32_t> named;
+    if (subsets.empty() || !ReadTextMapRanges(text, named)) return {};
+    const RFaceFonts::RSubsetText* subset = nullptr;
+    for (const auto& [key, candidate] : subsets) {
+        bool fits = true, any = false;
+        for (const auto& [code, character] : named) {
+            if (code == 0) continue;
+            any = true;
+            // The writer's own lookup maps control characters (a tab) to a glyph the character map
+            // does not give them: such names are not compared.
+            const quint32 glyph = Vcl_FaceNominalGlyph(candidate.Face, character);
+            if (static_cast<size_t>(code) > candidate.Order.size() ||
+                (glyph != 0 && glyph != candidate.Order[static_cast<size_t>(code) - 1])) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits && any) {
+            subset = &candidate;
+            break;
+        }
+    }
+    if (!subset) return {};
+    std::vector<std::pair<int, char32_t>> entries;
+    if (named.count(0)) entries.emplace_back(0, named[0]);
+    for (size_t i = 0; i < subset->Order.size(); ++i) {
+        const int code = static_cast<int>(i) + 1;
+        const auto writer = named.find(code);
+        const char32_t writers = writer != named.end() ? writer->second : 0;
+        char32_t best = writers;
+        int most = 0;
+        if (const auto drawn = subset->Chars.find(subset->Order[i]); drawn != subset->Chars.end())
+            for (const auto& [character, count] : drawn->second)
+                if (count > most || (count == most && character == writers)) {
+                    best = character;
+                    most = count;
+                }
+        if (best) entries.emplace_back(code, best);
+    }
+    const size_t head = text.find("beginbfrange\n");
+    size_t start = text.rfind('\n', head);
+    start = start == std::string::npos ? 0 : start + 1;
+    const size_t tail = text.rfind("endbfrange\n");
+    std::string out = text.substr(0, start);
+    char line[40];
+    for (size_t i = 0; i < entries.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, entries.size() - i);
+        out += std::to_string(n) + " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+            const char32_t c = entries[k].second;
+            if (c > 0xFFFF)
+                std::snprintf(line, sizeof line, "<%04X> <%04X%04X>\n", static_cast<unsigned>(entries[k].first),
+                              static_cast<unsigned>(0xD800 + ((c - 0x10000) >> 10)),
+                              static_cast<unsigned>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            else
+                std::snprintf(line, sizeof line, "<%04X> <%04X>\n", static_cast<unsigned>(entries[k].first),
+                              static_cast<unsigned>(c));
+            out += line;
+        }
+        out += "endbfchar\n";
+    }
+    return out + text.substr(tail + std::strlen("endbfrange\n"));
+}
+
 bool IsDelimiter(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']' || c == '<' || c == '>' || c == '/' ||
            c == '(' || c == ')';
@@ -669,8 +782,9 @@ int JoinPdfFiles(std::vector<RWorker>& workers, int pageCount, QIODevice* output
                     f.Bytes.compare(data + length, 10, "\nendstream") == 0) {
                     const std::string textMap = f.Bytes.substr(data, length);
                     mended = MendedTextMap(textMap);
-                    std::string ideographs = TextMapWithIdeographs(mended.empty() ? textMap : mended);
-                    if (!ideographs.empty()) mended = std::move(ideographs);
+                    std::string drawn = TextMapOfDrawnCharacters(mended.empty() ? textMap : mended, part.Worker->Subsets);
+                    if (drawn.empty()) drawn = TextMapWithIdeographs(mended.empty() ? textMap : mended);
+                    if (!drawn.empty()) mended = std::move(drawn);
                 }
                 if (!mended.empty()) {
                     if (!putText(std::to_string(number) + " 0 obj\n<< /Length " + std::to_string(mended.size()) +
@@ -794,6 +908,7 @@ struct TRecordedJob {
             }
             if (painter.isActive()) painter.end();
         }
+        worker.Subsets = std::move(fonts.Subsets);
     }
 
     void Start(int count) {

@@ -18,6 +18,8 @@
 #include <QRawFont>
 #include <functional>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <memory>
 
 // The glyph run the text module is drawing, with its face (the text module's own record), for a
@@ -26,6 +28,8 @@ struct RPendingGlyphRun {
     const QGlyphRun* Run;
     QPointF Origin;
     const void* Face;  // null: a run of no face of the text module
+    // The character each glyph is drawn for, one a glyph (0: none to name it by); null for none.
+    const char32_t* Chars = nullptr;
 };
 extern thread_local const RPendingGlyphRun* PendingGlyphRun;
 
@@ -34,9 +38,24 @@ extern thread_local const RPendingGlyphRun* PendingGlyphRun;
 struct RFaceFonts {
     std::map<const void*, QRawFont> References;
     std::map<std::pair<const void*, qreal>, QRawFont> Sized;
+    // What the thread drew of each font file (Vcl_FaceFileKey): the glyphs in the order its PDF
+    // writer first took them (the order in which the writer numbers a file's glyphs in its subset,
+    // after glyph 0), and the characters each glyph was drawn for, with how often.
+    struct RSubsetText {
+        const void* Face = nullptr;  // a face of the file, whose character map is read
+        std::vector<quint32> Order;
+        std::unordered_map<quint32, std::map<char32_t, int>> Chars;
+    };
+    std::map<QString, RSubsetText> Subsets;
+    // Takes a glyph run drawn of Face, with the character of each glyph (may be empty).
+    void NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const QList<char32_t>& Chars);
 };
 // Face (of RPendingGlyphRun) at PixelSize, made in the calling thread.
 QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts);
+// The font file of Face (its name and face index): faces of one file share a PDF writer's subset.
+QString Vcl_FaceFileKey(const void* Face);
+// The glyph Face's character map gives Code; 0 for none.
+quint32 Vcl_FaceNominalGlyph(const void* Face, char32_t Code);
 
 // A page job of the recorder: the device the drawing layer paints on, its next page, the end
 // of the job (joins the workers' files into Output; the error number, 0 when whole) and the

@@ -382,8 +382,11 @@ QRawFont LoadRawFont(const TFontMatch& match, int weight, bool italic) {
 
 // Draws a glyph run of a face. A page recorder (platform/Vcl_PdfPagesQt.h) takes the run with its
 // face, so that the thread drawing the page again draws the same glyphs of the face's own file.
-void PaintGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run, const TFace* face) {
-    const RPendingGlyphRun pending{&run, origin, face};
+// Chars, when given, holds the character each glyph is drawn for (the PDF's text map names the
+// glyph by it).
+void PaintGlyphRun(QPainter& painter, QPointF origin, const QGlyphRun& run, const TFace* face,
+                   const char32_t* chars = nullptr) {
+    const RPendingGlyphRun pending{&run, origin, face, chars};
     const RPendingGlyphRun* outer = PendingGlyphRun;
     PendingGlyphRun = &pending;
     painter.drawGlyphRun(origin, run);
@@ -806,26 +809,44 @@ void DrawAliased(QPainter& painter, TFace& face, float size, const TSegment& seg
     }
 }
 
+// The character glyph g of a segment is drawn for, by which a PDF's text map names the glyph: its
+// one character where the glyph carries text (the writer names such a glyph by the lowest
+// character of the font that shares it: 戶 for 戸, a radical for its ideograph) or is the own glyph
+// of a character beyond the BMP (the writer names none of those); 0 otherwise (a substituted form
+// carries no text: clear copies of its characters' own glyphs do).
+char32_t GlyphChar(TFace& face, const TSegment& segment, size_t g) {
+    const uint32_t from = g == 0 ? 0 : segment.TextEnds[g - 1], to = segment.TextEnds[g];
+    if (to != from + 1 || face.Colour) return 0;
+    const char32_t c = segment.Text[from];
+    if (face.CarriesText(segment.Glyphs[g])) return c;
+    hb_codepoint_t own = 0;
+    return c > 0xFFFF && hb_font_get_nominal_glyph(face.HbFont, c, &own) && own == segment.Glyphs[g] ? c : 0;
+}
+
+// Glyphs [from, to) of a segment as one run; on a page (page) with the characters they are drawn for.
 void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
-             const QTransform* slant, QPointF origin) {
+             const QTransform* slant, QPointF origin, bool page = false) {
     QGlyphRun run;
     run.setRawFont(raw);
     QList<quint32> indexes;
     QList<QPointF> positions;
+    std::vector<char32_t> chars;
     for (size_t g = from; g < to; ++g) {
         indexes.append(segment.Glyphs[g]);
         positions.append(slant ? QPointF(0, 0) : segment.Positions[g]);
+        if (page) chars.push_back(GlyphChar(*segment.Face, segment, g));
     }
     run.setGlyphIndexes(indexes);
     run.setPositions(positions);
+    const char32_t* text = page ? chars.data() : nullptr;
     if (!slant) {
-        PaintGlyphRun(painter, origin, run, segment.Face);
+        PaintGlyphRun(painter, origin, run, segment.Face, text);
         return;
     }
     painter.save();
     painter.translate(segment.Positions[from] + origin);
     painter.setTransform(*slant, true);
-    PaintGlyphRun(painter, QPointF(0, 0), run, segment.Face);
+    PaintGlyphRun(painter, QPointF(0, 0), run, segment.Face, text);
     painter.restore();
 }
 
@@ -833,13 +854,17 @@ void DrawRun(QPainter& painter, const QRawFont& raw, const TSegment& segment, si
 // (vertical kana, ligatures and other substituted forms have no character in the font's map):
 // its characters' own glyphs. A glyph that maps to some other character (a vertical
 // presentation form) keeps that character.
-bool AddTextGlyphs(TFace& face, const TSegment& segment, size_t g, QList<quint32>& glyphs) {
+bool AddTextGlyphs(TFace& face, const TSegment& segment, size_t g, QList<quint32>& glyphs,
+                   std::vector<char32_t>* chars = nullptr) {
     const uint32_t from = g == 0 ? 0 : segment.TextEnds[g - 1], to = segment.TextEnds[g];
     if (from == to || face.Colour || face.CarriesText(segment.Glyphs[g])) return false;
     const qsizetype before = glyphs.size();
     for (uint32_t i = from; i < to; ++i) {
         hb_codepoint_t own = 0;
-        if (hb_font_get_nominal_glyph(face.HbFont, segment.Text[i], &own) && face.CarriesText(own)) glyphs.append(own);
+        if (hb_font_get_nominal_glyph(face.HbFont, segment.Text[i], &own) && face.CarriesText(own)) {
+            glyphs.append(own);
+            if (chars) chars->push_back(segment.Text[i]);
+        }
     }
     return glyphs.size() > before;
 }
@@ -847,10 +872,10 @@ bool AddTextGlyphs(TFace& face, const TSegment& segment, size_t g, QList<quint32
 // Glyphs [from, to) as runs: one run, or one per glyph when slanted (a slanted glyph turns about
 // its own origin).
 void DrawRuns(QPainter& painter, const QRawFont& raw, const TSegment& segment, size_t from, size_t to,
-              const QTransform* slant, QPointF origin) {
+              const QTransform* slant, QPointF origin, bool page = false) {
     if (from >= to) return;
-    if (!slant) return DrawRun(painter, raw, segment, from, to, nullptr, origin);
-    for (size_t g = from; g < to; ++g) DrawRun(painter, raw, segment, g, g + 1, slant, origin);
+    if (!slant) return DrawRun(painter, raw, segment, from, to, nullptr, origin, page);
+    for (size_t g = from; g < to; ++g) DrawRun(painter, raw, segment, g, g + 1, slant, origin, page);
 }
 
 // On a page, glyphs that carry no text are followed by their characters' own glyphs in a clear
@@ -864,28 +889,30 @@ void DrawPageGlyphs(QPainter& painter, TFace& face, float size, const TSegment& 
     size_t from = 0;
     QList<quint32> indexes;
     QList<QPointF> positions;
+    std::vector<char32_t> chars;
     for (size_t g = 0; g < count;) {
         indexes.clear();
         positions.clear();
+        chars.clear();
         size_t end = g;
-        for (; end < count && AddTextGlyphs(face, segment, end, indexes); ++end)
+        for (; end < count && AddTextGlyphs(face, segment, end, indexes, &chars); ++end)
             positions.resize(indexes.size(), segment.Positions[end]);
         if (end == g) {
             ++g;
             continue;
         }
-        DrawRuns(painter, raw, segment, from, end, slant, origin);
+        DrawRuns(painter, raw, segment, from, end, slant, origin, true);
         QGlyphRun run;
         run.setRawFont(raw);
         run.setGlyphIndexes(indexes);
         run.setPositions(positions);
         const QPen pen = painter.pen();
         painter.setPen(QColor(0, 0, 0, 0));
-        PaintGlyphRun(painter, origin, run, &face);
+        PaintGlyphRun(painter, origin, run, &face, chars.data());
         painter.setPen(pen);
         from = g = end;
     }
-    DrawRuns(painter, raw, segment, from, count, slant, origin);
+    DrawRuns(painter, raw, segment, from, count, slant, origin, true);
 }
 
 // Glyphs [from, to) of a segment as filled outlines moved across by dx: a page's text is in its
@@ -1004,6 +1031,7 @@ struct TPageTextBatch {
     QPen Pen, ClearPen{QColor(0, 0, 0, 0)};
     QList<quint32> Glyphs, ClearGlyphs;
     QList<QPointF> Positions, ClearPositions;
+    std::vector<char32_t> Chars, ClearChars;  // the character each glyph is drawn for (GlyphChar)
 
     bool Empty() const { return Glyphs.isEmpty() && ClearGlyphs.isEmpty(); }
 };
@@ -1021,23 +1049,25 @@ void DrawPageTextBatch(TCanvas::Impl& canvas) {
     auto& batch = *static_cast<TPageTextBatch*>(canvas.HeldText.get());
     if (batch.Empty()) return;
     QPainter& painter = canvas.Painter;
-    auto draw = [&](const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+    auto draw = [&](const QList<quint32>& glyphs, const QList<QPointF>& positions, const std::vector<char32_t>& chars) {
         batch.Run.setGlyphIndexes(glyphs);
         batch.Run.setPositions(positions);
-        PaintGlyphRun(painter, QPointF(0, 0), batch.Run, batch.Face);
+        PaintGlyphRun(painter, QPointF(0, 0), batch.Run, batch.Face, chars.data());
     };
     InPageTextState(painter, batch.State, batch.Pen, [&] {
-        if (!batch.Glyphs.isEmpty()) draw(batch.Glyphs, batch.Positions);
+        if (!batch.Glyphs.isEmpty()) draw(batch.Glyphs, batch.Positions, batch.Chars);
         if (batch.ClearGlyphs.isEmpty()) return;
         const QPen pen = painter.pen();
         painter.setPen(batch.ClearPen);
-        draw(batch.ClearGlyphs, batch.ClearPositions);
+        draw(batch.ClearGlyphs, batch.ClearPositions, batch.ClearChars);
         painter.setPen(pen);
     });
     batch.Glyphs.clear();
     batch.Positions.clear();
+    batch.Chars.clear();
     batch.ClearGlyphs.clear();
     batch.ClearPositions.clear();
+    batch.ClearChars.clear();
 }
 
 // Holds a segment's glyphs, placed at origin, in the page's batch.
@@ -1058,16 +1088,20 @@ void HoldPageGlyphs(TCanvas::Impl& canvas, TFace& face, float size, const TSegme
         batch.State = state;
     }
     QList<quint32> copies;
+    std::vector<char32_t> chars;
     for (size_t g = 0; g < segment.Glyphs.size(); ++g) {
         const QPointF at = segment.Positions[g] + origin;
         copies.clear();
-        const bool cleared = AddTextGlyphs(face, segment, g, copies);
+        chars.clear();
+        const bool cleared = AddTextGlyphs(face, segment, g, copies, &chars);
         if (!cleared && !batch.ClearGlyphs.isEmpty() && face.CarriesText(segment.Glyphs[g])) canvas.DrawHeld();
         batch.Glyphs.append(segment.Glyphs[g]);
         batch.Positions.append(at);
-        for (quint32 copy : copies) {
-            batch.ClearGlyphs.append(copy);
+        batch.Chars.push_back(GlyphChar(face, segment, g));
+        for (qsizetype c = 0; c < copies.size(); ++c) {
+            batch.ClearGlyphs.append(copies[c]);
             batch.ClearPositions.append(at);
+            batch.ClearChars.push_back(chars[static_cast<size_t>(c)]);
         }
     }
 }
@@ -1194,6 +1228,28 @@ String ListLoadedTextFonts() { return Registry().Listing().toStdU16String(); }
 const void* TextFaceIdentity(const TTextFont& Font) { return Registry().ForRequest(Font.Family, Font.Weight, Font.Italic); }
 
 thread_local const RPendingGlyphRun* PendingGlyphRun = nullptr;
+
+QString Vcl_FaceFileKey(const void* Face) {
+    const TFace& face = *static_cast<const TFace*>(Face);
+    return face.File + QLatin1Char('|') + QString::number(face.Index);
+}
+
+quint32 Vcl_FaceNominalGlyph(const void* Face, char32_t Code) {
+    const TFace& face = *static_cast<const TFace*>(Face);
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(face.HbFont, Code, &glyph) ? glyph : 0;
+}
+
+void RFaceFonts::NoteDrawn(const void* Face, const QList<quint32>& Glyphs, const QList<char32_t>& Chars) {
+    RSubsetText& subset = Subsets[Vcl_FaceFileKey(Face)];
+    if (!subset.Face) subset.Face = Face;
+    for (qsizetype i = 0; i < Glyphs.size(); ++i) {
+        const quint32 glyph = Glyphs[i];
+        auto [at, added] = subset.Chars.try_emplace(glyph);
+        if (added && glyph != 0) subset.Order.push_back(glyph);
+        if (i < Chars.size() && Chars[i]) ++at->second[Chars[i]];
+    }
+}
 
 QRawFont Vcl_FaceRawFont(const void* Face, qreal PixelSize, RFaceFonts& Fonts) {
     const auto key = std::make_pair(Face, PixelSize);

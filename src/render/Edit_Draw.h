@@ -79,6 +79,8 @@ public:
     // Partial redraws and high-speed scroll (Edit_DrawFast.cpp).
     void DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret);
     void DrawStatusbarByBitmap(TWorkPain WorkPain);
+    // The bar that holds the document information (by DocumentInfoPlace), drawn anew and shown.
+    void DrawDocumentInfoByBitmap();
     void DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo);
     void DrawHighSpeedScrollLine(TWorkPain WorkPain, int32_t ScrollVolume, int32_t JumpCaretUpOrDown);
     void DrawHighSpeedScrollChar(TWorkPain WorkPain, int32_t ScrollVolume);

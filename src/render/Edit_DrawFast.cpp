@@ -332,8 +332,12 @@ void TEditDraw::DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) {
     }
     // A selection changes the document information (the selected characters' count): the bar
     // that holds it is drawn anew, as a full paint draws it.
+    if (W->Select && W->Select->Selected()) DrawDocumentInfoByBitmap();
+}
+
+void TEditDraw::DrawDocumentInfoByBitmap() {
     const RWinNow& N = FWin->Now;
-    if (!W->Select || !W->Select->Selected() || !FWin->DocumentInfo || !N.ShowDocumentInfo) return;
+    if (FWin->StopDrawCount() > 0 || !FWin->DocumentInfo || !N.ShowDocumentInfo || !FWin->EditRect) return;
     const TEditRect& Rect = *FWin->EditRect;
     TRect Bar;
     switch (AppOption().DocumentInfoPlace) {

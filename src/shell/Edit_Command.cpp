@@ -482,7 +482,9 @@ private:
         // +5 (the largest) .. -5.
         PaneRange(cmFontScaleBig5, cmFontScaleSmall5,
                   [](TWin&, TWork* W, TCommand C) { W->Edit->DecoFontScale(cmFontScaleNormal - C); });
-        Pane(cmRubi, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRubi(false); });
+        // Without own tags the ruby goes into the text in the pane's notation (web-novel sites,
+        // Aozora), so the ruby key works in every style that reads a ruby.
+        Pane(cmRubi, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRubiVlMarkupOrAozora(); });
         Pane(cmRubiReverse, [](TWin&, TWork* W, TCommand) { W->Edit->DecoRubi(true); });
         PaneRange(cmBotenGoma, cmBotenBatu,
                   [](TWin&, TWork* W, TCommand C) { W->Edit->DecoBotenKind(TBotenKind(C - cmBotenMenu)); });

@@ -11,7 +11,10 @@
 //   own-markup run holding the caret carries its kind (valued kinds such as a text colour by any
 //   value; font scales by their step, the normal size when no run scales; side lines by kind and
 //   colour; a regular decoration by its code text) and enabled when editable with own markup and
-//   checked or selected; ruby, paragraph and kanbun entries and the decoration menus likewise.
+//   checked or selected; paragraph and kanbun entries and the decoration menus likewise. Ruby
+//   entries are enabled wherever the pane's notation can write a ruby (an own run, or the Aozora or
+//   web-novel form written into the text; the other side needs an own run, the Aozora-form entry
+//   the text form), the emphasis menu also for a site with the double-angle emphasis.
 //   Writing-support entries by the document's list (edit and delete need an item, moves two and
 //   room at the sidebar's selected line), AI prompts by their marks and a running query, links by
 //   the address at the caret, the style entry of the current style, custom-style captions, page
@@ -66,6 +69,7 @@
 #include "base/Unit_Str.h"
 #include "document/Edit_TextFile.h"
 #include "document/Edit_WorkAnalyze.h"
+#include "document/Unit_Markup.h"
 #include "document/Unit_VlMarkup.h"
 #include "document/Unit_WritingSupport.h"
 #include "editing/Edit_Find.h"
@@ -273,6 +277,23 @@ TWritingSupportList* WritingSupportListOf(const TWin& Win, TCommand C, TCommand&
 
 bool OptionRowChecked(const RContext& X, TCommand C, int32_t Index, int32_t Option);
 
+// The notations the pane's style switches on.
+RMarkupStatus PaneMarkupStatus(const TWork& W) {
+    const RWorkStyle& S = W.WorkStyle;
+    RMarkupStatus M;
+    M.Reflect(S.VlMarkupEnable, S.AozoraMarkupEnable, S.NovelMarkupEnable, S.NovelKind);
+    return M;
+}
+
+// A web-novel site whose syntax has the double-angle emphasis "《《…》》".
+bool KakuyomuBotenSite(const TWork& W) {
+    const RMarkupStatus M = W.Now.MarkupStatus;
+    static constexpr TNovelKind DoubleAngle[] = {nlkKakuyomu, nlkAlphapolis, nlkEverystar, nlkSolispia,
+                                                 nlkHameln,   nlkNeopage,    nlkCaita,     nlkTales};
+    return M.NovelMarkupEnable &&
+           std::find(std::begin(DoubleAngle), std::end(DoubleAngle), M.NovelKind) != std::end(DoubleAngle);
+}
+
 // Decorations at the caret, AI, links, writing support, styles and page numbers; false when the
 // command has no rule here.
 bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RCommandStatus& S) {
@@ -470,7 +491,7 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
     // --- Decoration menus and decorations at the caret.
     switch (C) {
         case cmFontStyleMenu: case cmTextColorBackColorMenu: case cmFontScaleMenu: case cmSmallStrMenu:
-        case cmBotenMenu: case cmBotenReverseMenu: case cmKanbunMenu: case cmParagraphDecoMenu:
+        case cmBotenReverseMenu: case cmKanbunMenu: case cmParagraphDecoMenu:
         case cmParagraphTextColor: case cmParagraphTextOpacity: case cmParagraphTextColorClear:
         case cmParagraphBackColor: case cmParagraphBackOpacity: case cmParagraphBackColorClear:
         case cmParagraphLineProperty: case cmParagraphLinePropertyClear: case cmDelDecoMenu: case cmDelDecoAll:
@@ -479,11 +500,18 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
         case cmChangeAppOption_RegularDecoCustomize: case cmRegularDecoMenu:
             S.Enabled = X.Pane && X.OwnMarkup;
             return true;
+        // Ruby goes in an own run with own tags on, else into the text in the notation the pane
+        // reads (Aozora, the web-novel site's); the other side needs an own run.
         case cmRubiMenu: case cmRubi: case cmRubiReverse: case cmRubiAozora: case cmRubiVlMarkupOrAozora:
-            S.Enabled = EditOwn && W->Select->SelectOrWordTextExists();
+        case cmDecoPopupMenu: {
+            const bool TextRubi = X.Pane && TextRubiNotation(PaneMarkupStatus(*W)).Enable;
+            const bool Can = C == cmRubiReverse ? X.OwnMarkup : C == cmRubiAozora ? TextRubi : X.OwnMarkup || TextRubi;
+            S.Enabled = X.Editable && Can && W->Select->SelectOrWordTextExists();
             return true;
-        case cmDecoPopupMenu:
-            S.Enabled = X.Editable && W->Now.MarkupStatus.RubiEnable() && W->Select->SelectOrWordTextExists();
+        }
+        // The emphasis menu holds the web-novel sites' emphasis too.
+        case cmBotenMenu:
+            S.Enabled = EditOwn || (X.Editable && KakuyomuBotenSite(*W));
             return true;
         case cmParagraphBold: case cmParagraphItalic:
             S.Enabled = EditOwn;
@@ -513,13 +541,8 @@ bool ApplyCaretAndDocumentRules(const RContext& X, TCommand C, int32_t Index, RC
             return true;
         }
         case cmBotenKakuyomu: {
-            const RMarkupStatus M = X.Pane ? W->Now.MarkupStatus : RMarkupStatus();
-            static constexpr TNovelKind DoubleAngle[] = {nlkKakuyomu, nlkAlphapolis, nlkEverystar, nlkSolispia,
-                                                         nlkHameln,   nlkNeopage,    nlkCaita,     nlkTales};
-            const bool Site = M.NovelMarkupEnable &&
-                              std::find(std::begin(DoubleAngle), std::end(DoubleAngle), M.NovelKind) != std::end(DoubleAngle);
             S.Checked = X.Pane && W->Edit->CaretIsKakuyomuBoten();
-            S.Enabled = Site && X.Editable && (S.Checked || X.Selected);
+            S.Enabled = X.Pane && KakuyomuBotenSite(*W) && X.Editable && (S.Checked || X.Selected);
             return true;
         }
         default:

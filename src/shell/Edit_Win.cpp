@@ -446,6 +446,8 @@ void TWin::DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, cons
 
 void TWin::DrawStatusbarByBitmap(TWorkPain WorkPain) { EditDraw->DrawStatusbarByBitmap(WorkPain); }
 
+void TWin::DrawDocumentInfoByBitmap() { EditDraw->DrawDocumentInfoByBitmap(); }
+
 // --- The caret-flash timers and the application's state ----------------------------------------
 
 void TWin::TimerFlashCaretStart() { ::TimerFlashCaretStart(this); }
@@ -473,7 +475,10 @@ void TWin::AddInputCharCount(int32_t Count) {
     // day's count is brought up to date, or it would stay one keystroke behind.
     if (auto* Label = dynamic_cast<TPartsDocumentInfo*>(DocumentInfo)) {
         const TDocumentInfoKind Shown = Label->Info().DocumentInfoKind;
-        if (Shown == dikInputCharCountOneDay) Label->RefreshDocumentInfo();
+        if (Shown == dikInputCharCountOneDay) {
+            Label->RefreshDocumentInfo();
+            DrawDocumentInfoByBitmap();
+        }
     }
 }
 
@@ -568,7 +573,7 @@ int32_t& SidebarWidthOption(TAppOption& Option, TSidebarKind Kind) {
 // it and only while the font bar shows or the font list exists (reading every installed font
 // would slow each start); `FUiFontNameIndex` is read by nothing and stays -1. Then the bars
 // (`ReflectWinStyleToBars`, the label recounting on a load or when the main pane's markup status
-// changed) and the selection and caret colours of the edit boxes, memos and lists (`PartsEdit*`,
+// or its Unicode special characters changed) and the selection and caret colours of the edit boxes, memos and lists (`PartsEdit*`,
 // `PartsMemo*`, `ListSelection*`). Without a main pane a shown sidebar takes its fixed colours.
 // The one paint (`ExecuteDraw`), then, with a main pane and not printing: the form's hints, the
 // hint window's font, delay and colours, the system caret (`SystemCaretEnable`), the caret flash
@@ -589,9 +594,12 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         // What the window showed before: a return from a sidebar-only editor brings the file
         // tab back.
         const bool WasOnlySidebarEditor = WinStyle.OnlySidebarEditor;
-        // Other notations count the characters otherwise: the document information counts again.
+        // Other notations count the characters otherwise, and so do the Unicode special characters
+        // (a base with its combining marks or variation selector is one character or several):
+        // the document information counts again.
         const TWork* MainBefore = MainWork();
         const int32_t OldMarkupStatus = MainBefore ? MainBefore->Now.MarkupStatus.StatusValue() : 0;
+        const bool OldAdvancedUnicode = MainBefore && MainBefore->WorkStyle.AdvancedUnicodeEnable;
 
         // The style of the current document: the new-file style for a new document when one is
         // set, else the one its options name (a new document's choice becomes the new-file style).
@@ -667,7 +675,8 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
         TWork* Main = MainWork();
         // A read-only main pane takes no input method; another style gives it back.
         FForm->SetStopIme(Main && Main->Now.StopEdit);
-        const bool MarkupStatusChanged = FFileLoading || (Main && Main->Now.MarkupStatus.StatusValue() != OldMarkupStatus);
+        const bool CountsOtherwise = FFileLoading || (Main && (Main->Now.MarkupStatus.StatusValue() != OldMarkupStatus ||
+                                                                  Main->WorkStyle.AdvancedUnicodeEnable != OldAdvancedUnicode));
         if (Main && !PrintingNow) {
             ReflectHighSpeedScrollSwitches(*this, *Main);
             // The body font's line in the font list (the list is read only once the font bar
@@ -713,7 +722,7 @@ void TWin::ReflectWinStyle(bool ExecuteAnalyze, bool ScrollReset, bool ScrollAdj
                     default: break;
                 }
             }
-            if (EditParts) EditParts->ReflectWinStyleToBars(MarkupStatusChanged);
+            if (EditParts) EditParts->ReflectWinStyleToBars(CountsOtherwise);
             // The program's own edit boxes, memos and lists select and show their caret in the
             // main pane's colours.
             const RWorkStyle& S = Main->WorkStyle;

@@ -254,6 +254,7 @@ public:
     void DrawStartEndLineNo(int32_t StartLineNo, int32_t EndLineNo) override;
     void DrawOldCaretNewCaret(TWorkPain WorkPain, const RCaret& OldCaret, const RCaret& NewCaret) override;
     void DrawStatusbarByBitmap(TWorkPain WorkPain) override;
+    void DrawDocumentInfoByBitmap() override;
     void TimerFlashCaretStart() override;
     void TimerFlashCaretStop() override;
     void TimerFlashCaretReset() override;

@@ -8,6 +8,7 @@
 #include "base/Unit_JapaneseColor.h"
 #include "base/Unit_Str.h"
 #include "document/Unit_AozoraMarkup.h"
+#include "document/Unit_AozoraRubi.h"
 #include "document/Unit_Markup.h"
 #include "document/Unit_MarkupSpan.h"
 #include "platform/Vcl_String.h"
@@ -331,6 +332,35 @@ TEST(AozoraMarkup, HiddenElementsAndPlainText) {
         DeleteAozoraMarkup(Plain);
         EXPECT_EQ(Plain, C.Plain);
     }
+}
+
+// A ruby reading as it is shown: its notes hidden, a gaiji as its character, the long repeat
+// marks as their characters with a blank after each.
+TEST(AozoraMarkup, RubyReadingAsShown) {
+    const struct {
+        String Reading, Shown;
+    } Cases[] = {
+        {u"しゃこ", u"しゃこ"},
+        {u"※［＃「王＋車」、U+2496D、第4巻-23-13］琥", u"\U0002496D琥"},
+        {u"か※［＃「ごんべん＋不明」、unknown］き", u"か※き"},  // no code: the "※" stays
+        {u"ゆく［＃「ゆく」は底本では「ゆき」］", u"ゆく"},
+        {u"ゆく／＼", u"ゆく〱　"},
+        {u"よ／″＼", u"よ〲　"},
+        {u"あ［＃閉じない", u"あ［＃閉じない"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(StringToUtf8(C.Reading));
+        EXPECT_EQ(AozoraRubiShownText(C.Reading), C.Shown);
+    }
+    // A JIS code gives the character the text shows in its place.
+    const String Gaiji = u"※［＃「木＋吶のつくり」、第3水準1-85-54］";
+    const AAozoraMarkupInfo Infos = GetAozoraMarkupInfos(Gaiji, false, true, HiddenOf(Gaiji));
+    ASSERT_EQ(Infos.size(), 1u);
+    ASSERT_FALSE(Infos[0].ReplaceChar().empty());
+    EXPECT_EQ(AozoraRubiShownText(u"か" + Gaiji), u"か" + Infos[0].ReplaceChar());
+    // A gaiji in a reading replaces nothing of the text before the reading.
+    const String Reading = u"しゃこ《" + Gaiji + u"琥》";
+    EXPECT_TRUE(GetAozoraMarkupInfos(Reading, false, true, HiddenOf(Reading)).empty());
 }
 
 namespace {

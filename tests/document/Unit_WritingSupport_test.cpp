@@ -130,6 +130,38 @@ TEST(WritingSupportTest, EditsWriteTheFileBack) {
     EXPECT_EQ(ReadAll(F.Side), Expected);
 }
 
+// An item whose last values are empty: its text ends in empty lines. Edits one after another
+// leave the file as the first wrote it, and a file that earlier edits lengthened with empty
+// lines still reads its values and is not lengthened further.
+TEST(WritingSupportTest, EditsOfAnItemWithEmptyLastValuesDoNotGrowTheFile) {
+    const String Item = u"■ 吾輩\r\n猫\r\n20240103120000,1\r\nわがはい\r\n\r\n\r\n";
+    SideFile F(CharactorFile);
+    TCharactorList L(F.DocumentName());
+    L.EditItem(2, Item);
+    const std::string Once = ReadAll(F.Side);
+    EXPECT_EQ(Once, CharactorFile + "わがはい\r\n");
+    for (int I = 0; I < 3; ++I) L.EditItem(2, Item);
+    EXPECT_EQ(ReadAll(F.Side), Once);
+    // Read again from the file: the same values, and an edit still changes nothing.
+    TCharactorList Again(F.DocumentName());
+    EXPECT_EQ(StringToUtf8(Again.GetValueText(2, wsiValue1)), "わがはい");
+    Again.EditItem(2, Item);
+    EXPECT_EQ(ReadAll(F.Side), Once);
+
+    // A side file with empty lines piled up behind an item.
+    const std::string Piled = "■ 吾輩\r\n猫\r\n20240103120000,1\r\nわがはい\r\n\r\n\r\n\r\n\r\n\r\n"
+                              "■ 三毛子\r\n猫\r\n20240104120000,0\r\nみけこ\r\n2\r\n\r\n近所の猫。\r\n";
+    SideFile G(Piled);
+    TCharactorList P(G.DocumentName());
+    ASSERT_EQ(P.GetItemCount(), 2);
+    EXPECT_EQ(StringToUtf8(P.GetValueText(0, wsiValue1)), "わがはい");
+    EXPECT_EQ(StringToUtf8(P.GetValueText(0, wsiValue2)), "");
+    EXPECT_EQ(StringToUtf8(P.GetValueText(0, wsiComment)), "");
+    EXPECT_EQ(StringToUtf8(P.GetValueText(1, wsiComment)), "近所の猫。");
+    P.EditItem(0, Item);
+    EXPECT_EQ(ReadAll(G.Side), Piled);
+}
+
 TEST(WritingSupportTest, MoveItems) {
     const struct {
         int32_t From, To;

@@ -147,6 +147,54 @@ TEST(EditRubi, AozoraNotation) {
     EXPECT_TRUE(Script.Calls().empty());
 }
 
+// Without own tags and without the Aozora notation the ruby goes into the text in the web-novel
+// site's notation: the Aozora form where the site reads it, the site's own form otherwise, an old
+// ruby of that form replaced; a site that reads no ruby asks nothing.
+TEST(EditRubi, WebNovelSitesNotation) {
+    struct Row {
+        const char* Name;
+        TNovelKind Site;
+        String Text;
+        RStringPoint From, To;
+        String After;
+        int32_t CaretAfter;  // right behind the closing mark
+    };
+    const std::vector<Row> Rows = {
+        {"なろう", nlkNarou, u"漢字の", {1, 0}, {1, 0}, u"｜漢字《かんじ》の", 9},
+        {"カクヨム, a selection", nlkKakuyomu, u"猫が好き", {1, 0}, {3, 0}, u"｜猫が《かんじ》好き", 9},
+        {"fujossy", nlkFujossy, u"漢字の", {1, 0}, {1, 0}, u":漢字(かんじ)の", 9},
+        {"pixiv", nlkPixiv, u"漢字の", {1, 0}, {1, 0}, u"[[rb:漢字 > かんじ]]の", 16},
+        {"pixiv, replacing an old ruby", nlkPixiv, u"あ[[rb:漢字 > かな]]い", {7, 0}, {7, 0},
+         u"あ[[rb:漢字 > かんじ]]い", 17},
+        {"fujossy, replacing an old ruby under a selection", nlkFujossy, u"あ:漢字(かな)い", {3, 0}, {5, 0},
+         u"あ:漢字(かんじ)い", 10},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        const std::vector<String> Text = {R.Text};
+        const TNovelKind Site = R.Site;
+        Pane P(Text, [Site](RWorkStyle& S) {
+            S.VlMarkupEnable = S.AozoraMarkupEnable = false;
+            S.NovelMarkupEnable = true;
+            S.NovelKind = Site;
+        });
+        Place(P, R.From, R.To);
+        TDialogScript Script({DialogAnswerOk({u"かんじ"})});
+        P.Edit().DecoRubiVlMarkupOrAozora();
+        EXPECT_EQ(P.Caret().StringPoint().ElementIndex, R.CaretAfter);
+        ExpectOneStep(P, Text, R.After);
+    }
+    Pane P({u"漢字"}, [](RWorkStyle& S) {
+        S.VlMarkupEnable = S.AozoraMarkupEnable = false;
+        S.NovelMarkupEnable = true;
+        S.NovelKind = nlkMonogatary;
+    });
+    TDialogScript Script;
+    P.Edit().DecoRubiAozora();
+    EXPECT_TRUE(Script.Calls().empty());
+    EXPECT_EQ(U8(P.Text()), "漢字");
+}
+
 // --- Kanbun -------------------------------------------------------------------------------------
 
 TEST(EditKanbun, MarksTheCharacterBeforeTheCaret) {

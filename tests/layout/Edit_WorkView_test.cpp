@@ -76,6 +76,25 @@ TEST(ViewTables, RubyOfBothNotationsIsOneRuby) {
     }
 }
 
+// The Aozora notation's long repeat marks show as the marks they stand for, and a gaiji in a ruby
+// reading as its character, in both directions.
+TEST(ViewTables, AozoraMarksShowAsTheyRead) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        LayoutTestWindow W(Style, {u"しゃこ《※［＃「王＋車」、U+2496D、第4巻-23-13］琥》と見る／＼また／″＼"},
+                           TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+                               S.AozoraMarkupEnable = true;
+                               S.OutlineEnable = false;
+                           });
+        TEditWorkView& V = *W.Work().View;
+        String Shown;
+        for (int32_t I = 1; I <= V.GetViewCharLength(pnBody, 0); ++I) Shown += V.GetViewOneChar(pnBody, 0, I);
+        EXPECT_EQ(Shown, u"しゃこと見る〱また〲");
+        ASSERT_EQ(V.GetViewLineRubiCount(pnBody, 0), 1);
+        EXPECT_EQ(V.GetViewRubi(pnBody, 0, 0).RubiStr, u"\U0002496D琥");
+    }
+}
+
 // A side line over a line end becomes two decoration lines: the first closed with the wrap-bottom
 // mark, the second opened with the wrap-top mark; the characters run start, middle, end.
 TEST(ViewTables, DecorationLineAcrossRows) {

@@ -353,6 +353,37 @@ TEST(EditDrawChar, ParagraphFontLooksLikeItsRun) {
     }
 }
 
+// The Aozora notation's long repeat marks draw as the marks, across and down: the cell of "／＼"
+// and of "／″＼" holds the ink of the same line written with 〱 and 〲.
+TEST(EditDrawChar, LongRepeatMarksDrawAsTheMarks) {
+    for (const char16_t* Style : {u"標準", u"縦書き"}) {
+        SCOPED_TRACE(StringToUtf8(Style));
+        RenderTestWindow T(Style, {u"見る／＼また／″＼と", u"見る〱また〲と"}, TRect{0, 0, 1200, 900}, [](RWorkStyle& S) {
+            S.AozoraMarkupEnable = true;
+            S.CaretLineVisible = false;
+            S.CaretLineBackVisible = false;
+        });
+        T.RenderWithoutCaret();
+        const TAlphaColor Back = T.Work().WorkStyle.NormalFontBackColor;
+        T.Save(T.Work().WorkStyle.Vertical ? "repeat-marks-down" : "repeat-marks-across");
+        const std::vector<const RLineRects*> Lines = PageLines(T.Win);
+        ASSERT_GE(Lines.size(), 2u);
+        for (const int32_t i : {3, 6}) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(CharOf(T, *Lines[1], i).OneChar, i == 3 ? u"〱" : u"〲");
+            const TRect& Mark = Lines[0]->CharRects[i];
+            const TRect& Typed = Lines[1]->CharRects[i];
+            const TRect A = InkBox(T.Image, Inflated(Mark, 2), Back), B = InkBox(T.Image, Inflated(Typed, 2), Back);
+            ASSERT_TRUE(IsRectNotEmpty(A));
+            // The same glyph: its ink box the same size and at the same place in its cell.
+            EXPECT_NEAR(A.Right - A.Left, B.Right - B.Left, 1);
+            EXPECT_NEAR(A.Bottom - A.Top, B.Bottom - B.Top, 1);
+            EXPECT_NEAR(A.Left - Mark.Left, B.Left - Typed.Left, 1);
+            EXPECT_NEAR(A.Top - Mark.Top, B.Top - Typed.Top, 1);
+        }
+    }
+}
+
 // A pane whose numbering texts all read "第1章" (they are the line-number column's).
 class ChapterNumberWork : public TWork {
 public:

@@ -110,20 +110,24 @@ std::string TextMapFaults(const std::string& File, int& Maps, int& Blocks) {
         const size_t Length = std::stoul(Pdf.substr(At + Object.size(), 12));
         const size_t Data = Pdf.find("stream\n", At) + 7;
         const std::string Map = Pdf.substr(Data, Length);
-        for (size_t B = Map.find(" beginbfrange\n"); B != std::string::npos; B = Map.find(" beginbfrange\n", B + 1)) {
-            ++Blocks;
-            size_t Digits = B;
-            while (Digits > 0 && std::isdigit(static_cast<unsigned char>(Map[Digits - 1]))) --Digits;
-            const int Declared = std::stoi(Map.substr(Digits, B - Digits));
-            const size_t Body = B + 14, End = Map.find("endbfrange\n", Body);
-            int Lines = 0;
-            bool Text = End != std::string::npos;
-            for (size_t L = Body; Text && L < End; L = Map.find('\n', L) + 1, ++Lines)
-                Text = Map[L] == '<' && std::all_of(Map.begin() + L, Map.begin() + Map.find('\n', L),
-                                                    [](char C) { return C >= ' ' && C <= '~'; });
-            if (!Text || Lines != Declared)
-                Faults += "text map " + (*It)[1].str() + ": " + std::to_string(Declared) + " ranges declared, " +
-                          std::to_string(Lines) + " lines" + (Text ? "" : " (not all ranges)") + "; ";
+        // Blocks of ranges (the writer's) or of single codes (the join names each glyph alone).
+        for (const std::string Kind : {"bfrange", "bfchar"}) {
+            const std::string Begin = " begin" + Kind + "\n", Finish = "end" + Kind + "\n";
+            for (size_t B = Map.find(Begin); B != std::string::npos; B = Map.find(Begin, B + 1)) {
+                ++Blocks;
+                size_t Digits = B;
+                while (Digits > 0 && std::isdigit(static_cast<unsigned char>(Map[Digits - 1]))) --Digits;
+                const int Declared = std::stoi(Map.substr(Digits, B - Digits));
+                const size_t Body = B + Begin.size(), End = Map.find(Finish, Body);
+                int Lines = 0;
+                bool Text = End != std::string::npos;
+                for (size_t L = Body; Text && L < End; L = Map.find('\n', L) + 1, ++Lines)
+                    Text = Map[L] == '<' && std::all_of(Map.begin() + L, Map.begin() + Map.find('\n', L),
+                                                        [](char C) { return C >= ' ' && C <= '~'; });
+                if (!Text || Lines != Declared)
+                    Faults += "text map " + (*It)[1].str() + ": " + std::to_string(Declared) + " entries declared, " +
+                              std::to_string(Lines) + " lines" + (Text ? "" : " (not all entries)") + "; ";
+            }
         }
     }
     return Faults;

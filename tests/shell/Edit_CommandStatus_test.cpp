@@ -275,6 +275,45 @@ TEST(CommandStatus, DecorationsAtTheCaret) {
     EXPECT_FALSE(X.Status(cmKanbunRe).Enabled);
 }
 
+// Ruby where the pane's notation can write one: an own run, or the Aozora or web-novel form
+// written into the text; the other side needs an own run. The emphasis menu opens for own tags
+// and for a site with the double-angle emphasis (its entry is in that menu).
+TEST(CommandStatus, RubyWhereThePanesNotationCanWriteIt) {
+    const TCommand Commands[] = {cmRubi, cmRubiReverse, cmRubiAozora, cmRubiVlMarkupOrAozora,
+                                 cmRubiMenu, cmDecoPopupMenu, cmBotenMenu};
+    const struct {
+        const char* Name;
+        bool Own, Aozora, Novel;
+        TNovelKind Site;
+        bool Enabled[7];
+    } Rows[] = {
+        {"own tags", true, false, false, nlkNarou, {true, true, false, true, true, true, true}},
+        {"own tags and Aozora", true, true, false, nlkNarou, {true, true, true, true, true, true, true}},
+        {"Aozora alone", false, true, false, nlkNarou, {true, false, true, true, true, true, false}},
+        {"なろう", false, false, true, nlkNarou, {true, false, true, true, true, true, false}},
+        {"カクヨム", false, false, true, nlkKakuyomu, {true, false, true, true, true, true, true}},
+        {"pixiv", false, false, true, nlkPixiv, {true, false, true, true, true, true, false}},
+        {"a site without ruby", false, false, true, nlkMonogatary, {false, false, false, false, false, false, false}},
+        {"no notation", false, false, false, nlkNarou, {false, false, false, false, false, false, false}},
+    };
+    StatusWindow X("漢字の話。");
+    X.At(1, 0);
+    for (const auto& R : Rows) {
+        for (const bool ReadOnly : {false, true}) {
+            RWorkStyle& S = X.Work().WorkStyle;
+            S.VlMarkupEnable = R.Own;
+            S.AozoraMarkupEnable = R.Aozora;
+            S.NovelMarkupEnable = R.Novel;
+            S.NovelKind = R.Site;
+            X.Work().Now.MarkupStatus.Reflect(R.Own, R.Aozora, R.Novel, R.Site);
+            X.Work().Now.StopEdit = ReadOnly;
+            for (size_t I = 0; I < std::size(Commands); ++I)
+                EXPECT_EQ(X.Status(Commands[I]).Enabled, R.Enabled[I] && !ReadOnly)
+                    << R.Name << " " << Name(Commands[I]) << (ReadOnly ? " read-only" : "");
+        }
+    }
+}
+
 // Writing-support items: edit and delete need an item, moves two items and room to move.
 TEST(CommandStatus, WritingSupportByItemsAndSelectedLine) {
     StatusWindow X;

@@ -30,6 +30,7 @@
 #include "settings/Unit_TabStyleList.h"
 #include "shell/Edit_App.h"
 #include "shell/Edit_Command.h"
+#include "shell/Edit_CommandStatus.h"
 #include "shell/Edit_MenuTable.h"
 #include "shell/Edit_OptionStyle.h"
 #include "shell/Edit_Menu.h"
@@ -759,6 +760,39 @@ TEST(EditMenu, ThePostingStylesToolbarButtonsAllShowAnIcon) {
         for (int32_t y = R.Top; y < R.Bottom; ++y)
             for (int32_t x = R.Left; x < R.Right; ++x) Ink += Shot.At(x, y) != Ground;
         EXPECT_GT(Ink, Bar->Cust().FontHeight);
+    }
+}
+
+// The ruby key and the toolbar's ruby button in the posting styles (own tags off): the ruby is
+// written in the site's notation, in horizontal and in vertical writing; in a style that reads
+// the Aozora notation alone, in the Aozora form.
+TEST(EditMenu, RubyKeyWritesThePanesNotationInThePostingStyles) {
+    const struct {
+        const char16_t* Style;
+        bool AozoraAlone;  // the style's own tags switched off, the Aozora notation on
+    } Rows[] = {{u"小説家になろう", false}, {u"カクヨム縦書き", false}, {u"原稿用紙", true}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(StringToUtf8(R.Style));
+        MenuWindow X("漢字の話。");
+        TAppOption& O = X.T.App->Option();
+        O.ToolbarVisible = true;
+        ChangeFileStyle(R.Style, true);
+        if (R.AozoraAlone) {
+            X.Work().WorkStyle.VlMarkupEnable = false;
+            X.Work().WorkStyle.AozoraMarkupEnable = true;
+            X.Work().Now.MarkupStatus.Reflect(false, true, false, nlkNarou);
+        }
+        ASSERT_FALSE(X.Work().WorkStyle.VlMarkupEnable);
+        X.Work().Caret->JumpStringPoint(RStringPoint{1, 0}, cdNone, mcNormal);
+        bool Enabled = false, Checked = false;
+        GetCommandEnabledChecked(X.Win, cmRubiAozora, 0, Enabled, Checked);
+        EXPECT_TRUE(Enabled) << "the toolbar's ruby button";
+        MenuOwnerKind = pmkMainMenu;
+        EXPECT_TRUE(GetCommandStatus(X.Win, cmRubi, 0).Enabled);
+        TDialogScript Script({DialogAnswerOk({u"かんじ"})});
+        X.Press(Qt::Key_G, Qt::ControlModifier);
+        ASSERT_EQ(Script.Calls().size(), 1u);
+        EXPECT_EQ(Text(X.Work()), "｜漢字《かんじ》の話。");
     }
 }
 

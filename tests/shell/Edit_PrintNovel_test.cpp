@@ -13,6 +13,10 @@
 #include <random>
 
 #include <QImageReader>
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -445,6 +449,188 @@ TEST(NovelOutput, DocxTextAndPictureHoldTheWholeText) {
     }
 }
 
+namespace {
 
+// The texts written in the Aozora notation of the corpus and of the outside inputs, each as its
+// lines (UTF-8, without a byte-order mark or carriage returns).
+std::vector<std::pair<std::string, std::vector<std::string>>> NotationTexts() {
+    std::vector<std::pair<std::string, std::vector<std::string>>> Texts;
+    const std::string Corpus = VELLUMO_CORPUS;
+    for (const std::string& Folder : {Corpus + "/aozora", Corpus + "/../corpus-outside/aozora",
+                                     Corpus + "/../corpus-outside/tests-inputs/aozoraepub3"}) {
+        if (!std::filesystem::is_directory(Folder)) continue;
+        std::vector<std::string> Names;
+        for (const auto& E : std::filesystem::directory_iterator(Folder))
+            if (E.path().extension() == ".txt") Names.push_back(E.path().string());
+        std::sort(Names.begin(), Names.end());
+        for (const std::string& Name : Names) {
+            std::string Bytes = FileBytes(Name);
+            if (Bytes.rfind("\xEF\xBB\xBF", 0) == 0) Bytes.erase(0, 3);
+            std::erase(Bytes, '\r');
+            std::vector<std::string> Lines;
+            for (size_t At = 0; At < Bytes.size();) {
+                const size_t End = std::min(Bytes.find('\n', At), Bytes.size());
+                Lines.push_back(Bytes.substr(At, End - At));
+                At = End + 1;
+            }
+            Texts.emplace_back(Name.substr(Corpus.size() - std::string("corpus").size()), std::move(Lines));
+        }
+    }
+    return Texts;
+}
 
+// A text folded for comparing a PDF's text layer with what was written: compatibility forms
+// and accented letters as their plain letters (a reader may write either), without blanks,
+// the marks that combine with the character before them and variation selectors (no glyph of
+// their own), and without the gaiji's "※" (the page shows the character the note gives).
+std::u32string Folded(const String& Text) {
+    const QString Normal = QString::fromStdU16String(Text).normalized(QString::NormalizationForm_KD);
+    std::u32string Out;
+    for (const char32_t C : Normal.toStdU32String()) {
+        const bool Blank = C == u' ' || C == u'\t' || C == u'\n' || C == u'\r' || C == u'\f' || C == 0x3000 || C == 0xA0;
+        const bool Combining = (C >= 0x300 && C <= 0x36F) || C == 0x3099 || C == 0x309A;
+        const bool Selector = (C >= 0xFE00 && C <= 0xFE0F) || (C >= 0xE0100 && C <= 0xE01EF) || C == 0x200D;
+        if (!Blank && !Combining && !Selector && C != u'※') Out += C;
+    }
+    return Out;
+}
 
+std::string U8(const std::u32string& S) { return QString::fromStdU32String(S).toStdString(); }
+
+std::string CodeOf(char32_t C) {
+    char Hex[16];
+    std::snprintf(Hex, sizeof Hex, "U+%04X", static_cast<unsigned>(C));
+    return U8(std::u32string(1, C)) + " " + Hex;
+}
+
+// Exports the window's document as a PDF at Pdf, answering the dialogs (and the 100-sheet
+// question when it comes).
+void ExportPdfOf(PrintTestWindow& W, const std::string& Pdf) {
+    bool AnsweredTheDialog = false;
+    {
+        TDialogScript Script({DialogAnswerOk(), DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+        W.Win->EditFile->ExportPdf(false);
+        AnsweredTheDialog = Script.Calls().size() == 1;
+    }
+    if (!AnsweredTheDialog) return;
+    std::filesystem::remove(Pdf);
+    TDialogScript Again({DialogAnswerOk({Utf8ToString(Pdf), u"OpenFile=0\nStatus=0"})});
+    W.Win->EditFile->ExportPdf(false);
+}
+
+}  // namespace
+
+// The text layer of a PDF holds every character the page shows, in order, named as written: for
+// each font family the built-in styles draw the text in (Mincho and Gothic, Noto and BIZ UD and
+// the IPA faces, fixed and proportional, across and down), a style of that family exports slices
+// of every text of the corpus and the outside inputs, and a line of every character they hold;
+// what pdftotext reads holds the text without its notation in order. A glyph a face shares
+// between characters (戸 and 戶, a radical and its ideograph) must read as the character drawn.
+// The seed (VELLUMO_WALK_SEED in scripts/soak; a fixed one here) picks the slices and the style
+// of each family.
+TEST(NovelOutput, TextLayerHoldsEveryCharacterInOrder) {
+    if (!HaveProgram("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const auto Texts = NotationTexts();
+    if (Texts.empty()) GTEST_SKIP() << "the corpus is absent";
+    const uint32_t Seed = SoakSeed() ? SoakSeed() : 91;
+    std::mt19937 Random(Seed);
+    // Each text's slice: a few lines from a place the seed draws, up to about 700 characters.
+    std::string Text;
+    std::set<char32_t> Every;
+    for (const auto& [Name, Lines] : Texts) {
+        for (const std::string& Line : Lines)
+            for (char32_t C : QString::fromStdString(Line).toStdU32String())
+                if (C >= 0x80) Every.insert(C);
+        if (Lines.empty()) continue;
+        size_t At = std::uniform_int_distribution<size_t>(0, Lines.size() - 1)(Random);
+        for (size_t Taken = 0; At < Lines.size() && Taken < 700; ++At) {
+            Text += Lines[At] + "\n";
+            Taken += QString::fromStdString(Lines[At]).size();
+        }
+    }
+    // Every character, forty a line, in code order: notation marks among them read as plain
+    // characters only where they make no notation alone.
+    std::u32string Line;
+    for (char32_t C : Every) {
+        if (C == U'《' || C == U'》' || C == U'［' || C == U'］' || C == U'｜' || C == U'〔' || C == U'〕' ||
+            C == U'／' || C == U'＼' || C == U'″' || C == U'＃' || C == U'※' ||
+            Folded(QString::fromUcs4(&C, 1).toStdU16String()).empty())
+            continue;
+        Line += C;
+        if (Line.size() == 40) {
+            Text += U8(Line) + "\n";
+            Line.clear();
+        }
+    }
+    Text += U8(Line) + "\n";
+    // The styles of each family the built-in styles draw their text in.
+    const std::vector<std::vector<String>> Families = {
+        {u"標準", u"縦書き"},                              // the default face
+        {u"読書", u"游明朝", u"カクヨム", u"ノベマ！"},    // Noto Serif CJK
+        {u"メイリオ", u"游ゴシック", u"小説家になろう", u"ノート"},  // Noto Sans CJK
+        {u"読書等幅", u"文字数縦書き明朝", u"A4印刷 BIZUD明朝"},  // BIZ UD Mincho, fixed
+        {u"A4印刷", u"漢文", u"ノベルピア"},                 // BIZ UDP Mincho
+        {u"文豪コロシアム", u"TALES"},                       // BIZ UD Gothic
+        {u"プロポーショナル", u"プロポーショナル縦書き", u"Xfolio"},  // BIZ UDP Gothic
+        {u"旧読書", u"台本印刷", u"旧シナリオ印刷"},         // MS Mincho: IPA Mincho
+        {u"旧標準スタイル", u"旧青空文庫入力校正"},          // MS Gothic: IPA Gothic
+        {u"旧便箋（横書き）"},                               // MS P Mincho: IPA P Mincho
+    };
+    const std::string Trace = "seed " + std::to_string(Seed) + " (VELLUMO_WALK_SEED=" + std::to_string(Seed) +
+                              " ctest -R outputs_text_layer)";
+    for (const std::vector<String>& Family : Families) {
+        const String Style = Family[std::uniform_int_distribution<size_t>(0, Family.size() - 1)(Random)];
+        SCOPED_TRACE(U8(Style) + " " + Trace);
+        PrintTestWindow W(Text, Style, "slices.txt");
+        ASSERT_NE(W.Win, nullptr);
+        const RWorkStyle& S = W.Work()->WorkStyle;
+        if (S.BackImageOnly) continue;
+        // What the page shows: the text without the notations the style reads.
+        String Shown;
+        for (size_t At = 0; At < Text.size();) {
+            const size_t End = std::min(Text.find('\n', At), Text.size());
+            String Line = Utf8ToString(Text.substr(At, End - At));
+            DeleteMarkup(W.Work()->Now.MarkupStatus, Line);
+            Shown += Line;
+            At = End + 1;
+        }
+        // Characters known to be missing from the text layer still: symbols the program draws as
+        // colour pictures, and some Latin marks and digits in runs set upright or across.
+        const auto StillMissing = [](char32_t C) {
+            return (C >= 0x2190 && C <= 0x2BFF) || C == 0xA9 || C == 0xAE || C == 0x2014 || C == 0x2018 ||
+                   (C >= 0x21 && C <= 0x7E && !(C >= U'A' && C <= U'Z') && !(C >= U'a' && C <= U'z'));
+        };
+        std::u32string Written = Folded(Shown);
+        std::erase_if(Written, StillMissing);
+        const std::string Pdf = W.Path("slices.pdf");
+        ExportPdfOf(W, Pdf);
+        ASSERT_TRUE(std::filesystem::exists(Pdf));
+        std::u32string Read = Folded(Utf8ToString(CommandOutput("pdftotext -raw -enc UTF-8 " + Quoted(Pdf) + " -")));
+        std::erase_if(Read, StillMissing);
+        // The characters written more often than read, and those read but never written.
+        std::map<char32_t, long> Count;
+        for (char32_t C : Written) ++Count[C];
+        for (char32_t C : Read) --Count[C];
+        std::string Missing, Strange;
+        int MissingKinds = 0, StrangeKinds = 0;
+        for (const auto& [C, N] : Count) {
+            if (N > 0 && ++MissingKinds <= 12) Missing += " " + CodeOf(C) + " x" + std::to_string(N);
+            // A character read but never written is a glyph named by a look-alike (checked for the
+            // ideographs and radicals; other look-alikes are still open).
+            const bool Ideograph = (C >= 0x2E80 && C <= 0x2FDF) || (C >= 0x3400 && C <= 0x9FFF) ||
+                                   (C >= 0xF900 && C <= 0xFAFF) || C >= 0x20000;
+            if (N < 0 && Ideograph && Written.find(C) == std::u32string::npos && ++StrangeKinds <= 12)
+                Strange += " " + CodeOf(C);
+        }
+        EXPECT_EQ(MissingKinds, 0) << "characters missing from the text layer:" << Missing;
+        EXPECT_EQ(StrangeKinds, 0) << "ideographs read but never written:" << Strange;
+        // In order, when the page is one partition (the partitions of a page come as drawn).
+        if (S.PartitionCount > 1) continue;
+        size_t Held = 0;
+        for (size_t R = 0; R < Read.size() && Held < Written.size(); ++R)
+            if (Read[R] == Written[Held]) ++Held;
+        EXPECT_EQ(Held, Written.size()) << "the text layer stops after character " << Held << " of " << Written.size()
+                                        << ": \"" << U8(Written.substr(Held > 20 ? Held - 20 : 0, std::min<size_t>(Held, 20)))
+                                        << "\" then \"" << U8(Written.substr(Held, 10)) << "\"";
+    }
+}

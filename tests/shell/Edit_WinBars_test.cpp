@@ -468,7 +468,8 @@ TEST(PaneState, SidebarLineNumbersFollowTheKind) {
 
 // The document-information label shows the style's kind while the style tab sits on the status
 // bar, else everything; its accent is the style's selection colour; without a document it is
-// empty. Other notations make it count the text again.
+// empty. Other notations, and the Unicode special characters switched, make it count the text
+// again.
 TEST(AfterPanes, DocumentInfoLabelFollowsTheStyle) {
     ShellTestApp T;
     T.Start({T.User.Document("a.txt", "本文です。\n")});
@@ -508,6 +509,12 @@ TEST(AfterPanes, DocumentInfoLabelFollowsTheStyle) {
     O.StyleList().UpdateWinStyle(Changed);
     Win.ReflectWinStyle(false, false, false, false, true);
     EXPECT_FALSE(Win.MainWork()->Analyze->AllCharCountDone) << "other notations: counted again";
+    // The Unicode special characters count a base and its marks as one character or several.
+    Win.MainWork()->Analyze->AllCharCountDone = true;
+    Changed.WorkStyles[wpMain].AdvancedUnicodeEnable = !Changed.WorkStyles[wpMain].AdvancedUnicodeEnable;
+    O.StyleList().UpdateWinStyle(Changed);
+    Win.ReflectWinStyle(false, false, false, false, true);
+    EXPECT_FALSE(Win.MainWork()->Analyze->AllCharCountDone) << "Unicode special characters switched: counted again";
 
     Win.EditFile->CloseAllFile();
     Win.ReflectWinStyle(false, false, false, false, true);

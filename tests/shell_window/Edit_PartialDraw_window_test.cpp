@@ -20,6 +20,8 @@
 #include "layout/Edit_WorkScroll.h"
 #include "layout/Edit_WorkStartEnd.h"
 #include "parts/Form_Menu.h"
+#include "settings/Edit_AppOption.h"
+#include "parts/Parts_Label.h"
 #include "platform/Vcl_Bitmap.h"
 #include "platform/Vcl_String.h"
 #include "render/Edit_Draw.h"
@@ -158,6 +160,41 @@ TEST_P(PartialDrawWindow, ClicksTypingAndWheelShowAFreshRepaint) {
         A.Do();
         const TRect Stale = X.StaleOnDisplay(std::string("partial_") + GetParam().Name + "_" + A.Name);
         EXPECT_LT(Stale.Right, Stale.Left) << "the display differs from a fresh window within " << Box(Stale);
+    }
+}
+
+// The document information showing the caret's line and column: after caret moves by keys (a
+// step within the line, a line down, a selection ended) the display shows the label's new place
+// at once, in the status bar, on the toolbar and on the file tab.
+TEST(PartialDrawWindowLabel, DISABLED_CaretPlaceLabelFollowsKeyMoves) {
+    if (Skip()) GTEST_SKIP() << "needs an X display and xdotool";
+    for (const TPartsPlace Place : {ppOnStatusbar, ppOnToolbar, ppOnFileTab}) {
+        SCOPED_TRACE(static_cast<int>(Place));
+        DrawWindow X(u"標準");
+        ASSERT_NE(X.Work(), nullptr);
+        TAppOption& O = X.T.App->Option();
+        O.DocumentInfoPlace = Place;
+        O.ToolbarVisible = true;
+        O.StatusbarVisible = O.DocumentInfoVisible = true;
+        ExecuteCommand(X.Win, cmChangeWorkStyle_DocumentInfoKindCaret);
+        X.Win->ReflectWinStyle(true, false, false, false, true);
+        X.Form->FormDraw();
+        Pump(200);
+        ASSERT_TRUE(X.Win->Now.ShowDocumentInfo);
+        X.MoveTo(X.BodyPoint(0.3, 0.2));
+        Xdo({"click", "1"}, 200);
+        // The pointer away from the label: passing over it would repaint it.
+        X.MoveTo(X.BodyPoint(0.5, 0.5));
+        auto* Label = dynamic_cast<TPartsLabel*>(X.Win->DocumentInfo);
+        ASSERT_NE(Label, nullptr);
+        const String Before = Label->Text();
+        for (const char* Keys : {"Right", "Down", "End", "shift+Left", "Left"}) {
+            SCOPED_TRACE(Keys);
+            Xdo({"key", Keys}, 200);
+            const TRect Stale = X.StaleOnDisplay(std::string("caret_label_") + std::to_string(Place) + "_" + Keys);
+            EXPECT_LT(Stale.Right, Stale.Left) << "the display differs from a fresh window within " << Box(Stale);
+        }
+        EXPECT_NE(StringToUtf8(Label->Text()), StringToUtf8(Before));
     }
 }
 
