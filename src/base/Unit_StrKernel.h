@@ -46,10 +46,8 @@ inline uint32_t CodePointAt(RText T, int32_t I) {
 // joiner at its place, so the stepping rules need not look further. Low surrogates are kept
 // as candidates because the tests read a pair's code point from either half.
 inline bool CannotExtend(Char C) {
-    if (C < 0x200D) return true;
-    if (C == 0x200D) return false;
-    if (C >= 0x20DD && C <= 0x20E4) return false;
-    if (C == 0x3099 || C == 0x309A) return false;
+    if (C < 0x0300) return true;
+    if (C == 0x200D || IsCombiningMarkElement(C)) return false;
     if (C >= 0xFE00 && C <= 0xFE0F) return false;
     if (C >= 0xD800 && C <= 0xDFFF) return !(C == 0xD83C || C == 0xDB40 || IsLow(C));
     return true;
@@ -69,7 +67,7 @@ inline int32_t SelectorLengthAt(RText T, int32_t I) {
 
 inline int32_t CombiningLengthAt(RText T, int32_t I) {
     const uint32_t Cp = CodePointAt(T, I);
-    return ((Cp >= 0x20DD && Cp <= 0x20E4) || Cp == 0x3099 || Cp == 0x309A) ? 1 : 0;
+    return Cp <= 0xFFFF && IsCombiningMarkElement(static_cast<Char>(Cp)) ? 1 : 0;
 }
 
 inline bool IsJoinerAt(RText T, int32_t I) { return T.InRange(I) && T.At(I) == ZeroWidthJoiner; }
@@ -224,13 +222,17 @@ inline bool InHankakuRange(Char C) {
            (C >= 0xFFE8 && C <= 0xFFEE);
 }
 
+// Whether a combining mark makes the character it joins full-width: the enclosing marks
+// U+20DD..20E4 (a keycap) and the kana voiced marks. An accent keeps its letter's width.
+inline bool IsWideningMark(Char C) { return (C >= 0x20DD && C <= 0x20E4) || C == 0x3099 || C == 0x309A; }
+
 // Whether the character that begins at element I is half-width.
 inline bool IsHankakuAt(RText T, int32_t I, bool Advanced) {
     if (!T.InRange(I)) return false;
     const Char C = T.At(I);
     if (IsHigh(C)) return false;
     if (Advanced && I < T.Len && !CannotExtend(T.At(I + 1)) &&
-        (CombiningLengthAt(T, I + 1) > 0 || SelectorLengthAt(T, I + 1) > 0))
+        (IsWideningMark(T.At(I + 1)) || SelectorLengthAt(T, I + 1) > 0))
         return false;
     return InHankakuRange(C);
 }

@@ -610,7 +610,9 @@ void ReadKuntenOkuri(const String& S, const RNote& Note, THiddenSteps& Steps, RA
     Result.push_back(Info);
 }
 
-// Each "〔" and the first "〕" after it, as 1-based elements.
+// Each "〔" and the first "〕" after it that enclose Latin text (the accented letters written out),
+// as 1-based elements. Brackets round anything else ("〔一〕", a note's "〔呎〕", a two-line note
+// in brackets) are the text's own and stay.
 template <typename Visit>
 void ForEachAccentBracket(const String& S, Visit&& VisitPair) {
     size_t From = 0;
@@ -619,6 +621,13 @@ void ForEachAccentBracket(const String& S, Visit&& VisitPair) {
         if (Open == String::npos) return;
         const size_t Close = FindInText(S, u"〕", Open + 1);
         if (Close == String::npos) return;
+        const bool Latin = Close > Open + 1 && std::all_of(S.begin() + static_cast<ptrdiff_t>(Open) + 1,
+                                                           S.begin() + static_cast<ptrdiff_t>(Close),
+                                                           [](Char C) { return C >= 0x20 && C < 0x7F; });
+        if (!Latin) {
+            From = Open + 1;
+            continue;
+        }
         VisitPair(static_cast<int32_t>(Open) + 1, static_cast<int32_t>(Close) + 1);
         From = Close + 1;
     }
@@ -1379,9 +1388,8 @@ void DeleteAozoraMarkup(String& S) {
             ForEachAccentKey(S, Open, Close, [&](int32_t At, const RAccentRow& Row) {
                 Cut[static_cast<size_t>(At) + View(Row.Key).size() - 1] = true;
             });
+            Cut[static_cast<size_t>(Open)] = Cut[static_cast<size_t>(Close)] = true;
         });
-        for (size_t I = 0; I < S.size(); ++I)
-            if (S[I] == u'〔' || S[I] == u'〕') Cut[I + 1] = true;
         CutFlagged();
     }
 

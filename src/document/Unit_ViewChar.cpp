@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/Unit_Str.h"
+#include "document/Unit_GreekLetters.h"
 #include "platform/Vcl_String.h"
 
 int32_t GetKanbunSpaceCharLength(const String& KaeriStr, const String& OkuriStr, bool Vertical) {
@@ -363,6 +364,8 @@ void ApplyVerticalCorrections(RViewChar& C, const RViewCharOption& O) {
 
 }  // namespace
 
+bool IsUprightGreekLetter(const String& OneChar) { return OneChar.size() == 1 && InList(OneChar, GreekLetters); }
+
 AViewChars MakeViewChars(const String& ViewText, const AInteger& ViewCharTopElements, bool Vertical,
                          bool KutotenKagikakkoEnable, bool DashEnable, bool ThreePointLeaderEnable,
                          TWrapMeasure* Measure, const RViewCharOption& O) {
@@ -387,7 +390,7 @@ AViewChars MakeViewChars(const String& ViewText, const AInteger& ViewCharTopElem
         if (O.SurrogateResearchEnable && IsHighSurrogateAt(ViewText, Top)) C.AddStatus(csSurrogate);
         if (O.FallbackResearchEnable && !Emoji && Measure != nullptr && !Measure->FontHasChar(O.FontName, C.OneChar))
             C.AddStatus(csFallback);
-        if (Vertical && O.VerticalGreeceEnable && InList(C.OneChar, GreekLetters)) C.AddStatus(csGreece);
+        if (Vertical && O.VerticalGreeceEnable && IsUprightGreekLetter(C.OneChar)) C.AddStatus(csGreece);
         if (O.AdvancedUnicodeEnable)
             for (int32_t E = 1; E <= Length(C.OneChar); ++E) {
                 if (O.CombiningResearchEnable && IsCombiningMarkAt(C.OneChar, E)) C.AddStatus(csCombining);

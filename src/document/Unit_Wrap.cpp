@@ -153,8 +153,7 @@ void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko
     for (int32_t I = Last; I >= From; --I) {
         const Char C = S[static_cast<size_t>(I - 1)];
         const bool Shown = !Hidden.At(I);
-        const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && C != 0x3099 &&
-                               C != 0x309A &&
+        const bool FullWidth = ((C >= 0x3000 && C < 0xD800) || (C >= 0xE000 && C < 0xFF61)) && !IsCombiningMarkElement(C) &&
                                !(KutotenKagikakko && (C == u'。' || C == u'、' || C == u'」' || C == u'）')) &&
                                (RowChars.empty() || RowChars.find(C) == std::u16string_view::npos);
         Next = Shown && FullWidth && NextSimple ? Next + 1 : 0;
@@ -177,8 +176,19 @@ std::u16string_view FullWidthRowChars() {
     return FullWidth;
 }
 
-// Round with halves to the even neighbour.
-int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Value)); }
+// The shown members of a two-line note met so far on a line, and the last one's number in the note.
+struct RWarichuPart {
+    int32_t Count = 0, LastNo = 0;
+};
+
+// Whether a member of a two-line note opens a cell along the line. A line's part of the note is
+// set in two half-lines of its own (the note goes on in two more on the next line): its shown
+// members pair up from the part's first (a hidden mark inside the note takes no place).
+bool WarichuCellStarts(const RSmallCharInfoForCharSize& Info, RWarichuPart& Part) {
+    if (Info.No <= Part.LastNo) Part.Count = 0;  // another note
+    Part.LastNo = Info.No;
+    return ++Part.Count % 2 == 1;
+}
 
 }  // namespace
 
@@ -575,6 +585,7 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
     int32_t Col = 1;  // the column where the next character begins
     int32_t Idx = Start;
     int32_t Tail = 0;
+    RWarichuPart Warichu;
     while (Idx <= P.Len && Col <= Width) {
         // A run of plain full-width characters is taken in one step, as far as each of them still
         // ends within the line.
@@ -595,8 +606,9 @@ int32_t TWrap::GetFixedPitchTailElement(const RParagraph& P, int32_t Start, int3
                 } else if (Info.Kind == sckSmallUpper || Info.Kind == sckSmallUnder) {
                     Col += 1;
                 } else if (Info.Kind == sckWarichu) {
-                    // Two lines of half size: the first half of the run takes the columns.
-                    Col += Info.No <= std::max(1, RoundEven(Info.Length / 2.0)) ? 1 : 0;
+                    // Two lines of half size: each line's part of the note is set in two
+                    // half-lines of its own, every second member beside the one before it.
+                    Col += WarichuCellStarts(Info, Warichu) ? 1 : 0;
                 } else if (S[static_cast<size_t>(Idx - 1)] == u'\t' && Tab > 0) {
                     Col += Col % Tab == 0 ? 1 : Tab - Col % Tab + 1;
                 } else if (IsHankakuQuick(S, P.Len, Idx)) {
@@ -816,9 +828,17 @@ int32_t TWrap::GetProportionalLineLength(const RParagraph& P, int32_t Start, int
     int32_t Run = 0;  // the extent so far, for tab stops
     int32_t Idx = NextVisible(S, Start, P.Hidden);
     bool Placed = false;
+    RWarichuPart Warichu;
     while (Idx <= P.Len) {
         RSmallCharInfoForCharSize Info;
-        const int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
+        int32_t Size = GetCharDrawSize(P, Idx, Run, Info);
+        // A two-line note goes on in two half-lines of its own on the next line: the part a line
+        // holds takes a cell for every second member from its own first.
+        if (Info.Kind == sckWarichu) {
+            RSmallCharInfoForCharSize First = Info;
+            First.No = 1;
+            Size = WarichuCellStarts(Info, Warichu) ? GetSmallCharDrawSize(P, Idx, First) : 0;
+        }
         // The line's first character is placed even when it is wider than the line.
         if (Placed && Pos + Size > Width) return FinishTail(S, Start, Idx - 1, P.Hidden) + 1 - Start;
         Placed = true;

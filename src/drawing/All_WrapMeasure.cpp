@@ -7,22 +7,27 @@
 
 #include "drawing/All_WrapMeasure.h"
 
+#include "document/Unit_GreekLetters.h"
 #include "drawing/All_Draw.h"
 #include "drawing/All_Font.h"
 #include "drawing/All_Notemark.h"
 
 TAllWrapMeasure::TAllWrapMeasure() { Cash.Clear(); }
 
-void TAllWrapMeasure::SetFont(const String& AFontName, int32_t AFontHeight, bool AVertical) {
-    if (AFontName == FontName && AFontHeight == FontHeight && AVertical == Vertical) return;
+void TAllWrapMeasure::SetFont(const String& AFontName, int32_t AFontHeight, bool AVertical, bool AUprightGreek) {
+    if (AFontName == FontName && AFontHeight == FontHeight && AVertical == Vertical && AUprightGreek == UprightGreek)
+        return;
     FontName = AFontName;
     FontHeight = AFontHeight;
     Vertical = AVertical;
+    UprightGreek = AUprightGreek;
     Cash.Clear();
 }
 
 int32_t TAllWrapMeasure::TextDrawWidth(const String& Text, const String& AFontName, int32_t AFontHeight,
                                        bool AVertical) {
+    // Drawn upright, the letter fills the column as a full-width character does.
+    if (AVertical && UprightGreek && IsUprightGreekLetter(Text)) return AFontHeight;
     return GetTextDrawWidth(Text, AFontName, AFontHeight, AVertical);
 }
 

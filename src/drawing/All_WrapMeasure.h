@@ -5,8 +5,10 @@
 // their font and keeps the pane's character-size cache.
 //
 // One object per pane font set-up: SetFont names the body font, height and direction it serves
-// and clears the cache whenever one of them changes, so a size measured for one font is never
-// served for another. Main thread only.
+// and whether Greek letters stand upright in vertical writing, and clears the cache whenever one
+// of them changes, so a size measured for one set-up is never served for another. A Greek letter
+// set upright takes the advance of an upright character (the font height), not the one it has
+// lying on its side. Main thread only.
 
 #include <cstdint>
 
@@ -18,7 +20,7 @@ public:
     TAllWrapMeasure();
 
     // The font the cache serves; a change of any of them clears the cache.
-    void SetFont(const String& FontName, int32_t FontHeight, bool Vertical);
+    void SetFont(const String& FontName, int32_t FontHeight, bool Vertical, bool UprightGreek = false);
     // Forgets every size (the owner calls it when the pane's font is set up anew).
     void Clear() { Cash.Clear(); }
 
@@ -43,4 +45,5 @@ private:
     String FontName;
     int32_t FontHeight = 0;
     bool Vertical = false;
+    bool UprightGreek = false;
 };

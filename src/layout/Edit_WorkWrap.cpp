@@ -279,19 +279,21 @@ void InitWrapWidthOfWork(TWinBase& Win, TWork& Work) {
     W.WrapBody.SetDrawWidthOfNoWrapline(0);
     // The style's wrap length as far as the printed partition holds it (Edit_WysiWyg).
     if (Work.Now.WrapHankakuLengthEnable) W.WrapBody.WrapOption.WrapHankakuLength = Work.Now.PartitionWrapHankakuLength;
-    W.BodyMeasure.SetFont(Work.Now.FontName, Work.Now.FontHeight, Work.WorkStyle.Vertical);
+    const bool UprightGreek = Work.WorkStyle.VerticalGreece;
+    W.BodyMeasure.SetFont(Work.Now.FontName, Work.Now.FontHeight, Work.WorkStyle.Vertical, UprightGreek);
     if (W.WrapPrinter) {
         W.WrapPrinter->SetProportionalWrapDrawWidth(Size.GetProportionalAndFixedPitchWrapDrawWidthOnPrinter(Work.WorkPain));
         W.WrapPrinter->SetFixedPitchWrapHankakuLength(Size.GetFixedPitchWrapHankakuLength(Work.WorkPain));
         W.WrapPrinter->SetDrawWidthOfNoWrapline(0);
         if (Work.Now.WrapHankakuLengthEnable) W.WrapPrinter->WrapOption.WrapHankakuLength = Work.Now.PartitionWrapHankakuLength;
-        W.PrinterMeasure->SetFont(Work.Now.FontName, Work.Now.FontHeightOnPrinter, Work.WorkStyle.Vertical);
+        W.PrinterMeasure->SetFont(Work.Now.FontName, Work.Now.FontHeightOnPrinter, Work.WorkStyle.Vertical,
+                                  UprightGreek);
     }
     // The fixed heading's and the sidebar's caches serve their own fonts.
-    auto Prepare = [](TViewCharSizeSpaceTable* Table, TAllWrapMeasure* Measure) {
+    auto Prepare = [UprightGreek](TViewCharSizeSpaceTable* Table, TAllWrapMeasure* Measure) {
         if (!Table) return;
         const RCharSizeSpaceOption& O = Table->CharSizeSpaceOption;
-        Measure->SetFont(O.FontName, O.FontHeight, O.Vertical);
+        Measure->SetFont(O.FontName, O.FontHeight, O.Vertical, UprightGreek);
     };
     Prepare(W.ViewCharSizeSpaceTableHeadingFix.get(), W.HeadingFixMeasure.get());
     Prepare(W.ViewCharSizeSpaceTableSidebar.get(), W.SidebarMeasure.get());

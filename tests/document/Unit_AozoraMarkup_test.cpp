@@ -314,7 +314,8 @@ TEST(AozoraMarkup, HiddenElementsAndPlainText) {
         {u"《《強調》》", "------", u"《《強調》》"},
         {u"〔cafe'〕", "x----xx", u"cafe"},
         {u"〔ae&〕", "x-xxx", u"ae"},
-        {u"〔注〕", "x-x", u"注"},
+        {u"〔注〕", "---", u"〔注〕"},  // brackets round anything but Latin text are the text's own
+        {u"〔一〕と〔e'〕", "----x-xx", u"〔一〕とe"},
         {u"行く／＼", "---x", u"行く〱"},
         {u"／″＼", "-xx", u"〲"},
         {u"※［＃「木＋吶のつくり」、第3水準1-85-54］", "-" + std::string(24, 'x'), u"※"},
@@ -597,7 +598,7 @@ TEST(AozoraMarkup, SampleOfEveryAnnotation) {
 }
 
 // Whole real manuscripts: every note is hidden, and plain text keeps no notation but the empty
-// brackets of the legend at the top ("《》：ルビ", "［＃］：入力者注").
+// brackets of the legend at the top ("《》：ルビ", "［＃］：入力者注", "〔〕：アクセント分解…").
 TEST(AozoraMarkup, CorpusManuscripts) {
     namespace fs = std::filesystem;
     const fs::path Folder = fs::path(VELLUMO_CORPUS) / "aozora";
@@ -617,7 +618,7 @@ TEST(AozoraMarkup, CorpusManuscripts) {
                 if (Info.Kind == akHeading2) ++Headings;
             String Plain = S;
             DeleteAozoraMarkup(Plain);
-            Plain = StringReplaceAll(StringReplaceAll(Plain, u"《》", u""), u"［＃］", u"");
+            Plain = StringReplaceAll(StringReplaceAll(StringReplaceAll(Plain, u"《》", u""), u"［＃］", u""), u"〔〕", u"");
             for (const char16_t* Mark : {u"［＃", u"《", u"》", u"｜", u"〔", u"／＼"})
                 EXPECT_EQ(Plain.find(Mark), String::npos) << StringToUtf8(String(Mark));
         }

@@ -190,8 +190,8 @@ TEST(WrapTest, MarkupInHalfWidthColumns) {
         {"hidden tags", Bold + u"えおかきく", OwnTags, Bold + u"えお|かきく"},
         {"hidden tag before hanging", TagRun(u"あいうえお", [](RVlMarkupInfo& I) { I.Bold = true; }) + u"」かき",
          OwnTags, TagRun(u"あいうえお", [](RVlMarkupInfo& I) { I.Bold = true; }) + u"」|かき"},
-        // Warichu: a run of 5 counts 2 columns (half of it, halves to even).
-        {"warichu", u"あいう" + Warichu5 + u"えおかき", OwnTags, u"あいう" + Warichu5 + u"え|おかき"},
+        // Warichu: a run of 5 takes 3 columns, as it is drawn (three over two).
+        {"warichu", u"あいう" + Warichu5 + u"えおかき", OwnTags, u"あいう" + Warichu5 + u"|えおかき"},
         // Superscripts count one column each.
         {"small upper", u"あいう" + Upper + u"かきくけ", OwnTags, u"あいう" + Upper + u"か|きくけ"},
         // Ruby longer than its base: the hidden ruby stays with its base.

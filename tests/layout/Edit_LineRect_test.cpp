@@ -210,6 +210,84 @@ TEST(LineRects, TwoLineNoteHalfLines) {
     }
 }
 
+// A two-line note longer than a line goes on over the next lines: each line sets its part of the
+// note in two half-lines of its own, every character inside the partition along the line, and
+// the lines together show the whole note in order, with the text before and after it.
+TEST(LineRects, TwoLineNoteLongerThanALine) {
+    String Note;
+    for (int32_t I = 0; I < 30; ++I) Note += u"法王の宮殿の名をツェ・ポタラという。"[I % 18];
+    for (int32_t I = 0; I < 6; ++I) Note += Note.substr(0, 30);
+    const String Text = u"本文［＃割り注］" + Note + u"［＃割り注終わり］続き";
+    for (bool Proportional : {false, true})
+        for (bool V : {true, false}) {
+            SCOPED_TRACE(std::string(V ? "vertical" : "horizontal") + (Proportional ? ", proportional" : ""));
+            LayoutTestWindow W = Pane(u"標準", V, {Text}, [&](RWorkStyle& S) {
+                S.WrapKind = wrLength;
+                S.WrapHankakuLength = 40;
+                if (Proportional) ProportionalFont(S);
+            });
+            TWork& Work = W.Work();
+            const int32_t Lines = Work.Analyze->LineCount();
+            // The wrap width (20 cells), and a hanging mark past it.
+            const int32_t Cell = Work.Now.CharWidth + Work.Now.CharSpace;
+            const int32_t Longest = std::max(20 * Cell, W.Win.EditSize->GetProportionalAndFixedPitchWrapDrawWidth(wpMain)) + Cell;
+            ASSERT_GE(Lines, 2);
+            String Shown;
+            for (int32_t L = 0; L < Lines; ++L) {
+                SCOPED_TRACE("line " + std::to_string(L));
+                const RLineRects LR = LayLine(W, L, kPartition, L);
+                int32_t Members = 0, FirstHalf = 0;
+                for (int32_t I = 1; I <= LR.CharLength; ++I) {
+                    const RViewChar VC = Work.View->GetViewChar(pnBody, L, I);
+                    Shown += VC.OneChar;
+                    const TRect& R = LR.CharRects[static_cast<size_t>(I)];
+                    ASSERT_TRUE(IsRectNotEmpty(R)) << I;
+                    EXPECT_LE(AlongEnd(R, V) - AlongStart(LR.CharRects[1], V), Longest) << I;
+                    if (VC.SmallChar.Kind != sckWarichu) continue;
+                    ++Members;
+                    const int32_t Centre = V ? (LR.LineRect.Left + LR.LineRect.Right) / 2 : (LR.LineRect.Top + LR.LineRect.Bottom) / 2;
+                    FirstHalf += V ? R.Left >= Centre : R.Bottom <= Centre;
+                }
+                // The line's part is split in two halves, the first the longer by one at most.
+                EXPECT_EQ(FirstHalf, (Members + 1) / 2);
+            }
+            EXPECT_EQ(StringToUtf8(Shown), StringToUtf8(u"本文" + Note + u"続き"));
+        }
+}
+
+// A window heading stands between its paragraph's first two lines; the heading of a paragraph
+// of one line stays on that line and is never drawn over the next paragraph's characters.
+TEST(LineRects, WindowHeadingKeepsToItsParagraph) {
+    for (bool V : {true, false}) {
+        SCOPED_TRACE(V ? "vertical" : "horizontal");
+        String Long;
+        for (int32_t I = 0; I < 60; ++I) Long += u'あ';
+        LayoutTestWindow W = Pane(u"標準", V,
+                                  {u"［＃窓中見出し］見出し［＃窓中見出し終わり］短い段落", u"次の段落の文字",
+                                   u"［＃窓中見出し］見出し［＃窓中見出し終わり］" + Long},
+                                  [](RWorkStyle& S) {
+                                      S.WrapKind = wrLength;
+                                      S.WrapHankakuLength = 40;
+                                  });
+        TWork& Work = W.Work();
+        const TLineInfoList& Lines = *Work.Analyze->LineInfoList();
+        ASSERT_EQ(Lines.LineCountOfString(0), 1);
+        ASSERT_GE(Lines.LineCountOfString(2), 2);
+        const RLineRects Heading = LayLine(W, 0, kPartition, 0), Next = LayLine(W, 1, kPartition, 1);
+        for (int32_t I = 1; I <= Heading.CharLength; ++I)
+            for (int32_t K = 1; K <= Next.CharLength; ++K)
+                EXPECT_FALSE(IsRectOverlap(Heading.CharRects[static_cast<size_t>(I)], Next.CharRects[static_cast<size_t>(K)]))
+                    << I << " over " << K;
+        // A longer paragraph's heading stands half a line further than its body characters.
+        const int32_t First = Lines.GetEndLineNoOfStringNo(1) + 1;
+        const RLineRects Shared = LayLine(W, First, kPartition, 0);
+        const TRect& H = Shared.CharRects[1];
+        const TRect& B = Shared.CharRects[static_cast<size_t>(Shared.CharLength)];
+        EXPECT_EQ(V ? (B.Left + B.Right) / 2 - (H.Left + H.Right) / 2 : (H.Top + H.Bottom) / 2 - (B.Top + B.Bottom) / 2,
+                  Work.Now.LineHeight / 2);
+    }
+}
+
 // The return mark: in vertical writing the with-half-space form begins one pixel before the
 // characters' end and the mark HalfCharSpace after it; the document's last line has an
 // end-of-file mark of EofWidth; a wrapped line whose paragraph goes on has none.
