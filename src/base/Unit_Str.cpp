@@ -115,7 +115,7 @@ void CalcCharTopElements(const String& Text, RHiddenElements HiddenElements, AIn
         if (B >= NextTry && B + 64 <= T.Len && (MaskSize == 0 || NoneHidden(*Mask, B, B + 64))) {
             int32_t Spoilt = 0;
             for (int32_t I = B + 64; I >= B; --I)
-                if (!IsSimpleElement(T.At(I))) {
+                if (!IsLoneElement(T.At(I))) {
                     Spoilt = I;
                     break;
                 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/Unit_Str.h"
+#include "base/Unit_StrElement.h"
 
 namespace StrKernel {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/Unit_StrElement.h"
 #include "document/Unit_Scenario.h"
 #include "document/Unit_TextDiff.h"
 #include "document/Unit_ViewChar.h"
@@ -117,9 +118,9 @@ void ReadWindowHeading(TWrap::RParagraph& P) {
 // GetNextCharElement (S, Idx, Hidden) for 1 <= Idx <= Len, without the call when a simple element
 // is followed by a simple element that is shown (or by the end).
 inline int32_t NextCharQuick(const String& S, int32_t Len, int32_t Idx, RHiddenElements Hidden) {
-    if (IsSimpleElement(S[static_cast<size_t>(Idx - 1)])) {
+    if (IsLoneElement(S[static_cast<size_t>(Idx - 1)])) {
         if (Idx == Len) return Len + 1;
-        if (IsSimpleElement(S[static_cast<size_t>(Idx)]) && !Hidden.At(Idx + 1)) return Idx + 1;
+        if (IsLoneElement(S[static_cast<size_t>(Idx)]) && !Hidden.At(Idx + 1)) return Idx + 1;
     }
     return GetNextCharElement(S, Idx, Hidden);
 }
@@ -127,7 +128,7 @@ inline int32_t NextCharQuick(const String& S, int32_t Len, int32_t Idx, RHiddenE
 // IsHankakuCharAt (S, Idx) for 1 <= Idx <= Len, without the call for printable ASCII and the
 // full-width block when nothing that could change the answer follows.
 inline bool IsHankakuQuick(const String& S, int32_t Len, int32_t Idx) {
-    if (Idx == Len || IsSimpleElement(S[static_cast<size_t>(Idx)])) {
+    if (Idx == Len || IsLoneElement(S[static_cast<size_t>(Idx)])) {
         const Char C = S[static_cast<size_t>(Idx - 1)];
         if (C >= 0x20 && C < 0x7F) return true;
         if (C >= 0x3000 && C < 0xD800) return false;
@@ -148,7 +149,7 @@ void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko
     const int32_t Len = Length(S);
     const int32_t Last = static_cast<int32_t>(std::min<int64_t>(Len, static_cast<int64_t>(To) + Cap));
     // The element after Last is the end, or simple and shown.
-    bool NextSimple = Last == Len || (!Hidden.At(Last + 1) && IsSimpleElement(S[static_cast<size_t>(Last)]));
+    bool NextSimple = Last == Len || (!Hidden.At(Last + 1) && IsLoneElement(S[static_cast<size_t>(Last)]));
     int32_t Next = 0;
     for (int32_t I = Last; I >= From; --I) {
         const Char C = S[static_cast<size_t>(I - 1)];
@@ -158,7 +159,7 @@ void FillPlainRun(const String& S, RHiddenElements Hidden, bool KutotenKagikakko
                                (RowChars.empty() || RowChars.find(C) == std::u16string_view::npos);
         Next = Shown && FullWidth && NextSimple ? Next + 1 : 0;
         Run[static_cast<size_t>(I)] = Next;
-        NextSimple = Shown && IsSimpleElement(C);
+        NextSimple = Shown && IsLoneElement(C);
     }
 }
 
@@ -374,8 +375,8 @@ void WidenByMarkup(const std::vector<T>& Old, const std::vector<T>& New, int32_t
 
 // Element I and the one before it are simple: a character ends before I whatever came earlier.
 bool SimpleBoundary(const String& S, int32_t I) {
-    return I >= 2 && I <= Length(S) && IsSimpleElement(S[static_cast<size_t>(I - 2)]) &&
-           IsSimpleElement(S[static_cast<size_t>(I - 1)]);
+    return I >= 2 && I <= Length(S) && IsLoneElement(S[static_cast<size_t>(I - 2)]) &&
+           IsLoneElement(S[static_cast<size_t>(I - 1)]);
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ const CharCase CharCases[] = {
     {"skin tone and selector before joiner", Cps({0x1F44D, 0x1F3FD, 0xFE0F, 0x200D, 0x1F525}), {1},
      {1, 3, 5, 6, 7}},
     {"combining voiced mark", Cps({0x304B, 0x3099, 0x304B}), {1, 3}, {1, 2, 3}},
+    {"combining accent", Cps({'e', 0x0301, 'x'}), {1, 3}, {1, 2, 3}},
+    {"two accents on one letter", Cps({'a', 0x0323, 0x0302, 'b'}), {1, 4}, {1, 2, 3, 4}},
+    {"accent of the extended blocks", Cps({'o', 0x1DC4, 0x1AB0, 'p'}), {1, 4}, {1, 2, 3, 4}},
+    {"half mark over two letters", Cps({'o', 0xFE20, 'o', 0xFE21}), {1, 3}, {1, 2, 3, 4}},
     {"lone low surrogate", Cps({0xDC00, 'a', 0xDC01}), {1, 2, 3}, {1, 2, 3}},
     {"lone high surrogate at end", Cps({'a', 0xD800}), {1, 2}, {1, 2}},
     {"regional indicators stay apart", Cps({0x1F1EF, 0x1F1F5}), {1, 3}, {1, 3}},
@@ -389,6 +393,8 @@ TEST(UnitStr, HalfWidthTest) {
         {u"\u3042", false}, {u"\uFF71", true}, {u"\uFFBF", false}, {u"\uFFE8", true},
         {u"\t", false},    {u"\r", false},     {Cps({0x1F600}), false},
         {Cps({'a', 0xFE0F}), false},           {Cps({'1', 0x20E3}), false},
+        // An accent keeps its letter's width; a kana voiced mark joins a full-width cell.
+        {Cps({'e', 0x0301}), true},            {Cps({0xFF76, 0x3099}), false},
     };
     for (const HankakuCase& C : Cases) EXPECT_EQ(IsHankakuCharAt(C.Text, 1), C.Expected) << int(C.Text[0]);
     EXPECT_TRUE(IsHankakuCharAt(Cps({'1', 0x20E3}), 1, Basic()));
