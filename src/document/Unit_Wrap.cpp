@@ -223,9 +223,20 @@ AInteger TWrap::GetTailElements(const String& S, int32_t ProportionalDrawWidth, 
         }
         return AInteger{Len};
     }
-    if (JizumeHankakuLength >= 1)
-        return GetFixedPitchTailElements(S, true, JizumeHankakuLength, TopIndentHankakuLength,
-                                         SecondIndentHankakuLength, IndentHankakuLength, HiddenElements);
+    if (JizumeHankakuLength >= 1) {
+        // A block's character count ignores the indents, but never reaches past the line: where
+        // the pane counts its line in columns, a block set after a deep indent takes only the
+        // columns the indent leaves (a 20-character block after 16 characters of indent on a
+        // 20-character manuscript line holds 4 characters a line).
+        int32_t Block = JizumeHankakuLength;
+        const int32_t Line = O.WrapKind == wrLength && O.WrapHankakuLength >= 8 ? O.WrapHankakuLength
+                             : O.FixedPitch ? (FixedPitchHankakuLength > 0 ? FixedPitchHankakuLength : FFixedPitchWrapHankakuLength)
+                                            : 0;
+        const int32_t Room = Line - std::max({TopIndentHankakuLength, SecondIndentHankakuLength, IndentHankakuLength});
+        if (Line > 0 && Block > Room) Block = std::max(Room, 2);
+        return GetFixedPitchTailElements(S, true, Block, TopIndentHankakuLength, SecondIndentHankakuLength,
+                                         IndentHankakuLength, HiddenElements);
+    }
     if (O.WrapKind == wrLength && O.WrapHankakuLength >= 8) {
         // A paragraph drawn larger than the body (a heading scaled up in a proportional pane)
         // takes its columns at its own size: counted at the body's, its lines ran past the text

@@ -173,7 +173,10 @@ TEST(UnitStr, ElementTests) {
     EXPECT_EQ(GetVariationSelectorLength(Cps({0xE01F0}), 1), 0);
     EXPECT_EQ(GetCombiningMarkLength(Cps({0x20E3}), 1), 1);
     EXPECT_EQ(GetCombiningMarkLength(Cps({0x309A}), 1), 1);
-    EXPECT_EQ(GetCombiningMarkLength(Cps({0x20E5}), 1), 0);
+    EXPECT_EQ(GetCombiningMarkLength(Cps({0x0301}), 1), 1);
+    EXPECT_EQ(GetCombiningMarkLength(Cps({0x20E5}), 1), 1);  // the reverse solidus overlay
+    EXPECT_EQ(GetCombiningMarkLength(Cps({0x02FF}), 1), 0);
+    EXPECT_EQ(GetCombiningMarkLength(Cps({0x2100}), 1), 0);
     EXPECT_TRUE(IsSkinToneModifierAt(Cps({0x1F3FF}), 2));
     EXPECT_FALSE(IsSkinToneModifierAt(Cps({0x1F3FA}), 1));
     EXPECT_TRUE(IsZeroWidthJoinerAt(Cps({0x200D}), 1));

@@ -227,6 +227,13 @@ TEST(WrapTest, WidthsAndIndentsInColumns) {
     // A block's character count ignores the indents; one column still advances a character
     // at a time.
     EXPECT_EQ(I.GetTailElements(u"あいう", 0, 0, 4, 4, 4, 0, 0, 0, 1, 0, 0, {}), (AInteger{1, 1, 1}));
+    // ... but never reaches past the line: after 6 of its 10 columns of indent, a block of 8
+    // columns holds 2 characters a line.
+    EXPECT_EQ(I.GetTailElements(u"あいうえお", 0, 0, 6, 6, 6, 0, 0, 0, 8, 0, 0, {}), (AInteger{2, 2, 1}));
+    TWrap Pitch = Columns(0);
+    Pitch.WrapOption.FixedPitch = true;
+    Pitch.SetFixedPitchWrapHankakuLength(10);
+    EXPECT_EQ(Pitch.GetTailElements(u"あいうえお", 0, 0, 6, 6, 6, 0, 0, 0, 8, 0, 0, {}), (AInteger{2, 2, 1}));
     // An indent that leaves no column makes the paragraph one line.
     TWrap Narrow = Columns(8);
     EXPECT_EQ(Narrow.GetTailElements(u"あいうえおかき", 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, {}), (AInteger{7}));

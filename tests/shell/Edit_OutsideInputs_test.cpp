@@ -361,9 +361,10 @@ struct ROpenFault {
 
 const ROpenFault OpenFaults[] = {
     {"test_wrc.txt", "fixed pitch", ECheck::ScreenBox, "the two-line note of full-width digits runs past its line",
-     "open fault, not mended yet"},
-    {"test_chuki.txt", "manuscript", ECheck::ScreenBox, "the line 「…月二十九日京都義…」 stands outside its box",
-     "open fault, not mended yet"},
+     "open fault: in fixed-pitch vertical panes only; the breaker's count of the note (TWrap) fits the line, "
+     "the digits' places in the half-lines (layout) are not traced yet"},
+    {"test_chuki.txt", "manuscript", ECheck::ScreenBox, "the same two-line note of full-width digits runs past its line",
+     "open fault, the same cause as in test_wrc.txt"},
     {"test_gaiji.txt", "manuscript", ECheck::ScreenText, "「王＋車」 comes out of order on screen",
      "open fault, not mended yet"},
     {"test_title.txt", "", ECheck::ScreenText, "the screen stops at 「〲!?」", "open fault, not mended yet"},
@@ -436,10 +437,13 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             for (size_t F = 0; F < std::min<size_t>(D.Faults.size(), 8); ++F) ADD_FAILURE() << "screen: " << D.Faults[F];
         const String Screen = D.JoinedBody(), Ruby = D.JoinedReadings();
         const size_t Held = InOrder(V.Body, Screen);
-        if (Checked(ECheck::ScreenText)) EXPECT_EQ(Held, V.Body.size()) << "screen: " << StopsAt(V.Body, Held);
+        if (Checked(ECheck::ScreenText)) {
+            EXPECT_EQ(Held, V.Body.size()) << "screen: " << StopsAt(V.Body, Held);
+        }
         const size_t HeldRuby = InOrder(V.Readings, Ruby);
-        if (Checked(ECheck::ScreenRuby))
+        if (Checked(ECheck::ScreenRuby)) {
             EXPECT_EQ(HeldRuby, V.Readings.size()) << "screen ruby: " << StopsAt(V.Readings, HeldRuby);
+        }
         EXPECT_EQ(NotationLeft(Screen, V, false), "") << "screen";
 
         const std::string Pdf = W.Path("outside.pdf");
@@ -473,6 +477,8 @@ TEST(NovelOutput, OutsideInputsDrawnWhole) {
             const size_t HeldPdfRuby = InOrder(V.Readings, Written);
             EXPECT_EQ(HeldPdfRuby, V.Readings.size()) << "PDF ruby: " << StopsAt(V.Readings, HeldPdfRuby);
         }
-        if (Checked(ECheck::PdfNotation)) EXPECT_EQ(NotationLeft(Written, V, true), "") << "PDF";
+        if (Checked(ECheck::PdfNotation)) {
+            EXPECT_EQ(NotationLeft(Written, V, true), "") << "PDF";
+        }
     }
 }
