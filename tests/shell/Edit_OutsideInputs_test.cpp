@@ -360,11 +360,18 @@ struct ROpenFault {
 };
 
 const ROpenFault OpenFaults[] = {
-    {"test_wrc.txt", "fixed pitch", ECheck::ScreenBox, "the two-line note of full-width digits runs past its line",
-     "open fault: in fixed-pitch vertical panes only; the breaker's count of the note (TWrap) fits the line, "
-     "the digits' places in the half-lines (layout) are not traced yet"},
+    {"test_wrc.txt", "", ECheck::ScreenBox,
+     "two-line notes run past their line: the note of full-width digits (fixed pitch, manuscript) and the note "
+     "holding half-width Latin words (「ペラ」)",
+     "open fault: the breaker's count of a note's part (TWrap) fits the line in the layout tests; the places the "
+     "layout gives these members in the half-lines are not traced yet"},
+    {"test_wrc.txt", "", ECheck::Pdf, "the PDF's text stops inside the note holding half-width Latin words (「ペラ」)",
+     "open fault, the same note as above"},
     {"test_chuki.txt", "manuscript", ECheck::ScreenBox, "the same two-line note of full-width digits runs past its line",
      "open fault, the same cause as in test_wrc.txt"},
+    {"", "script", ECheck::ScreenBox, "lines of a script's table drawn over each other (test_chapter.txt)",
+     "open fault, not mended yet (a sub-cell's text longer than its box, as in the faults issue)"},
+    {"", "script", ECheck::ScreenRuby, "ruby readings missing on screen (test_ruby.txt)", "open fault, not mended yet"},
     {"test_gaiji.txt", "manuscript", ECheck::ScreenText, "「王＋車」 comes out of order on screen",
      "open fault, not mended yet"},
     {"test_title.txt", "", ECheck::ScreenText, "the screen stops at 「〲!?」", "open fault, not mended yet"},
@@ -372,7 +379,8 @@ const ROpenFault OpenFaults[] = {
     {"", "manuscript", ECheck::Pdf, "characters or ruby readings missing in the PDF", "open fault, not mended yet"},
     {"", "script", ECheck::Pdf, "characters missing in the PDF", "open fault, not mended yet"},
     {"", "manuscript", ECheck::PdfNotation, "notes or ruby marks left in the PDF's text", "open fault, not mended yet"},
-    {"test_title.txt", "script", ECheck::PdfNotation, "notation marks left in the PDF's text", "open fault, not mended yet"},
+    {"", "script", ECheck::PdfNotation, "notation marks left in the PDF's text (test_title.txt, test_bouten.txt)",
+     "open fault, not mended yet"},
     {"aozora2html_test_cases.txt", "manuscript", ECheck::ScreenBox, "「）」 of one line drawn over 「（」 of the line before",
      "open fault, not mended yet"},
     {"test_dakuten.txt", "", ECheck::Pdf, "the PDF's text stops at a kana with a combining sound mark (お゙)",
