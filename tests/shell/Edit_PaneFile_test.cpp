@@ -343,7 +343,8 @@ TEST(PaneFile, AFileOpenInATabIsOneDocument) {
         ExecuteCommand(W.Win, cmFileSave);
         W.Files().LoadFile(Utf8ToString(W.Path("notes.txt")), etResearch);
         EXPECT_EQ(W.Files().FileCount(), 2);
-        W.Win->ReflectWinStyle(true);
+        W.ShowFile(wpSub1, "notes.txt");
+        ASSERT_NE(W.Win->GetWork(wpSub1), nullptr);
         EXPECT_TRUE(W.Pane(wpSub1).OwnFileReadOnly());
         W.Answer(mrFileNo);
     }
